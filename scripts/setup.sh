@@ -1,0 +1,32 @@
+# Sourced by test.sh and run.sh: installs the Debian packages the build needs
+# (only those missing, quietly when none is) and configures a build folder.
+
+ROVINDEL_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+rovindel_install_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${ROVINDEL_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq || return 1
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || return 1
+}
+
+# rovindel_build <folder> <cmake options...>
+rovindel_build() {
+  local dir=$1
+  shift
+  cmake -S "$ROVINDEL_ROOT" -B "$ROVINDEL_ROOT/$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake --build "$ROVINDEL_ROOT/$dir" -j "$(nproc)" || return 1
+}

@@ -1,0 +1,282 @@
+#include "platform/settings/settings_store.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Hive>, 7> kHiveNames{{
+    {"HKEY_CLASSES_ROOT", Hive::ClassesRoot},
+    {"HKEY_CURRENT_CONFIG", Hive::CurrentConfig},
+    {"HKEY_CURRENT_USER", Hive::CurrentUser},
+    {"HKEY_DYN_DATA", Hive::DynData},
+    {"HKEY_LOCAL_MACHINE", Hive::LocalMachine},
+    {"HKEY_PERFORMANCE_DATA", Hive::PerformanceData},
+    {"HKEY_USERS", Hive::Users},
+}};
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// "a\\b\" and "\a\b" name the same key as "a\b".
+std::string NormalizePath(std::string_view key) {
+  std::string out;
+  bool pendingSeparator = false;
+  for (char c : key) {
+    if (c == '\\' || c == '/') {
+      pendingSeparator = !out.empty();
+      continue;
+    }
+    if (pendingSeparator) out.push_back('\\');
+    pendingSeparator = false;
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::string Escape(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\0': out += "\\0"; break;
+      default: out.push_back(c);
+    }
+  }
+  return out;
+}
+
+// Reads a quoted string starting at s[pos] == '"'; advances pos past the closing quote.
+bool ReadQuoted(std::string_view s, size_t& pos, std::string& out) {
+  if (pos >= s.size() || s[pos] != '"') return false;
+  ++pos;
+  out.clear();
+  while (pos < s.size()) {
+    char c = s[pos++];
+    if (c == '"') return true;
+    if (c != '\\') {
+      out.push_back(c);
+      continue;
+    }
+    if (pos >= s.size()) return false;
+    switch (s[pos++]) {
+      case '\\': out.push_back('\\'); break;
+      case '"': out.push_back('"'); break;
+      case 'n': out.push_back('\n'); break;
+      case 'r': out.push_back('\r'); break;
+      case 't': out.push_back('\t'); break;
+      case '0': out.push_back('\0'); break;
+      default: return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Hive> HiveFromHandle(uint32_t handle) {
+  for (const auto& [name, hive] : kHiveNames)
+    if (static_cast<uint32_t>(hive) == handle) return hive;
+  return std::nullopt;
+}
+
+std::string_view HiveName(Hive hive) {
+  for (const auto& [name, h] : kHiveNames)
+    if (h == hive) return name;
+  return {};
+}
+
+std::optional<Hive> HiveFromName(std::string_view name) {
+  for (const auto& [n, hive] : kHiveNames)
+    if (n == name) return hive;
+  return std::nullopt;
+}
+
+std::string SettingsStore::GetText(Hive hive, std::string_view key, std::string_view name) const {
+  auto v = Get(hive, key, name);
+  return v && v->type == SettingValue::Type::Text ? v->text : std::string();
+}
+
+void SettingsStore::SetText(Hive hive, std::string_view key, std::string_view name, std::string text) {
+  Set(hive, key, name, SettingValue::OfText(std::move(text)));
+}
+
+void SettingsStore::SetDword(Hive hive, std::string_view key, std::string_view name, uint32_t value) {
+  Set(hive, key, name, SettingValue::OfDword(value));
+}
+
+bool MemorySettingsStore::KeyExists(Hive hive, std::string_view key) const {
+  const std::string path = NormalizePath(key);
+  if (path.empty()) return true;  // the hive itself
+  return tree_.count({hive, Upper(path)}) != 0;
+}
+
+std::optional<SettingValue> MemorySettingsStore::Get(Hive hive, std::string_view key, std::string_view name) const {
+  auto k = tree_.find({hive, Upper(NormalizePath(key))});
+  if (k == tree_.end()) return std::nullopt;
+  auto v = k->second.values.find(Upper(name));
+  if (v == k->second.values.end()) return std::nullopt;
+  return v->second.value;
+}
+
+void MemorySettingsStore::CreateKey(Hive hive, std::string_view key) { CreateKeyPath(hive, key); }
+
+void MemorySettingsStore::CreateKeyPath(Hive hive, std::string_view key) {
+  const std::string path = NormalizePath(key);
+  size_t pos = 0;
+  while (pos <= path.size() && !path.empty()) {
+    size_t next = path.find('\\', pos);
+    if (next == std::string::npos) next = path.size();
+    const std::string prefix = path.substr(0, next);
+    auto [it, inserted] = tree_.try_emplace({hive, Upper(prefix)});
+    if (inserted) it->second.path = prefix;
+    pos = next + 1;
+  }
+}
+
+void MemorySettingsStore::Set(Hive hive, std::string_view key, std::string_view name, SettingValue value) {
+  CreateKeyPath(hive, key);
+  Key& k = tree_[{hive, Upper(NormalizePath(key))}];
+  auto [it, inserted] = k.values.try_emplace(Upper(name));
+  if (inserted) it->second.name = std::string(name);
+  it->second.value = std::move(value);
+}
+
+FileSettingsStore::FileSettingsStore(std::filesystem::path file, std::ostream* diagnostics, ReplaceFileStep replace)
+    : file_(std::move(file)), replace_(std::move(replace)) {
+  Load(diagnostics);
+}
+
+void FileSettingsStore::CreateKey(Hive hive, std::string_view key) {
+  Tree before = tree_;
+  MemorySettingsStore::CreateKey(hive, key);
+  try {
+    Save();
+  } catch (...) {
+    tree_ = std::move(before);
+    throw;
+  }
+}
+
+void FileSettingsStore::Set(Hive hive, std::string_view key, std::string_view name, SettingValue value) {
+  Tree before = tree_;
+  MemorySettingsStore::Set(hive, key, name, std::move(value));
+  try {
+    Save();
+  } catch (...) {
+    tree_ = std::move(before);
+    throw;
+  }
+}
+
+void FileSettingsStore::Save() const {
+  std::ostringstream out;
+  out << "; Rovindel settings: one [hive\\key] section a key, one \"name\"=value line a value\n";
+  for (const auto& [id, key] : tree_) {
+    out << "\n[" << HiveName(id.first) << "\\" << Escape(key.path) << "]\n";
+    for (const auto& [upper, nv] : key.values) {
+      out << '"' << Escape(nv.name) << "\"=";
+      if (nv.value.type == SettingValue::Type::Text) {
+        out << '"' << Escape(nv.value.text) << "\"\n";
+      } else {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%08x", nv.value.dword);
+        out << "dword:" << buf << "\n";
+      }
+    }
+  }
+  WriteFileAtomically(file_, out.str(), replace_);
+}
+
+void FileSettingsStore::Load(std::ostream* diagnostics) {
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) return;  // no file yet: an empty store
+  std::string line;
+  int lineNumber = 0;
+  Hive hive = Hive::LocalMachine;
+  std::string keyPath;
+  bool inKey = false;
+  std::string failure;
+  while (failure.empty() && std::getline(in, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view s(line);
+    if (s.empty() || s.front() == ';') continue;
+    if (s.front() == '[') {
+      if (s.back() != ']') { failure = "unclosed section"; break; }
+      std::string_view inner = s.substr(1, s.size() - 2);
+      const size_t slash = inner.find('\\');
+      auto h = HiveFromName(inner.substr(0, slash));
+      if (!h) { failure = "unknown hive"; break; }
+      hive = *h;
+      keyPath.clear();
+      if (slash != std::string_view::npos) {
+        // Key paths escape only backslash-free characters; unescape the same way names are.
+        std::string quoted = "\"" + std::string(inner.substr(slash + 1)) + "\"";
+        size_t pos = 0;
+        if (!ReadQuoted(quoted, pos, keyPath) || pos != quoted.size()) { failure = "bad key path"; break; }
+      }
+      CreateKeyPath(hive, keyPath);
+      inKey = true;
+      continue;
+    }
+    if (!inKey) { failure = "value outside a key"; break; }
+    size_t pos = 0;
+    std::string name, text;
+    if (!ReadQuoted(s, pos, name) || pos >= s.size() || s[pos] != '=') { failure = "bad value name"; break; }
+    ++pos;
+    if (pos < s.size() && s[pos] == '"') {
+      if (!ReadQuoted(s, pos, text) || pos != s.size()) { failure = "bad text value"; break; }
+      MemorySettingsStore::Set(hive, keyPath, name, SettingValue::OfText(text));
+    } else if (s.substr(pos, 6) == "dword:" && s.size() == pos + 14 &&
+               std::all_of(s.begin() + static_cast<long>(pos) + 6, s.end(),
+                           [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; })) {
+      const auto v = static_cast<uint32_t>(std::strtoul(std::string(s.substr(pos + 6)).c_str(), nullptr, 16));
+      MemorySettingsStore::Set(hive, keyPath, name, SettingValue::OfDword(v));
+    } else {
+      failure = "bad value";
+    }
+  }
+  if (failure.empty()) return;
+
+  tree_.clear();
+  in.close();
+  std::filesystem::path aside = file_;
+  aside += ".bad";
+  std::error_code ec;
+  std::filesystem::rename(file_, aside, ec);
+  if (diagnostics) {
+    *diagnostics << "rovindel: the settings file " << file_.string() << " could not be read (line " << lineNumber
+                 << ": " << failure << ")";
+    if (ec) *diagnostics << " and could not be moved aside (" << ec.message() << ")";
+    else *diagnostics << "; it was kept as " << aside.string();
+    *diagnostics << ". Starting with empty settings.\n";
+  }
+}
+
+std::filesystem::path DefaultSettingsPath() {
+  if (const char* explicitPath = std::getenv("ROVINDEL_SETTINGS"); explicitPath && *explicitPath)
+    return explicitPath;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "rovindel" / "settings.ini";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / ".config" / "rovindel" / "settings.ini";
+}
+
+}  // namespace rovindel

@@ -1,0 +1,115 @@
+// The settings store stands in for the registry: hives holding keys with
+// subkeys, each key holding named text and 32-bit values. Key paths and value
+// names compare without regard to case, as the registry's do.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/atomic_file.h"
+
+namespace rovindel {
+
+// The predefined hive handles.
+enum class Hive : uint32_t {
+  ClassesRoot = 0x80000000u,
+  CurrentUser = 0x80000001u,
+  LocalMachine = 0x80000002u,
+  Users = 0x80000003u,
+  PerformanceData = 0x80000004u,
+  CurrentConfig = 0x80000005u,
+  DynData = 0x80000006u,
+};
+
+std::optional<Hive> HiveFromHandle(uint32_t handle);
+std::string_view HiveName(Hive hive);
+// Exact-case lookup of the seven hive names.
+std::optional<Hive> HiveFromName(std::string_view name);
+
+struct SettingValue {
+  enum class Type { Text = 1, Dword = 4 };
+  Type type = Type::Text;
+  std::string text;
+  uint32_t dword = 0;
+
+  static SettingValue OfText(std::string t) { return {Type::Text, std::move(t), 0}; }
+  static SettingValue OfDword(uint32_t v) { return {Type::Dword, {}, v}; }
+  bool operator==(const SettingValue&) const = default;
+};
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+
+  virtual bool KeyExists(Hive hive, std::string_view key) const = 0;
+  virtual std::optional<SettingValue> Get(Hive hive, std::string_view key, std::string_view name) const = 0;
+  // Creates the key and every key along its path.
+  virtual void CreateKey(Hive hive, std::string_view key) = 0;
+  // Creates the key path as needed, then writes the value.
+  virtual void Set(Hive hive, std::string_view key, std::string_view name, SettingValue value) = 0;
+
+  // The stored text; empty when the value is missing or not text.
+  std::string GetText(Hive hive, std::string_view key, std::string_view name) const;
+  void SetText(Hive hive, std::string_view key, std::string_view name, std::string text);
+  void SetDword(Hive hive, std::string_view key, std::string_view name, uint32_t value);
+};
+
+// Keeps everything in memory; the test store and the base of the file store.
+class MemorySettingsStore : public SettingsStore {
+ public:
+  bool KeyExists(Hive hive, std::string_view key) const override;
+  std::optional<SettingValue> Get(Hive hive, std::string_view key, std::string_view name) const override;
+  void CreateKey(Hive hive, std::string_view key) override;
+  void Set(Hive hive, std::string_view key, std::string_view name, SettingValue value) override;
+
+ protected:
+  struct NamedValue {
+    std::string name;  // as first written
+    SettingValue value;
+  };
+  struct Key {
+    std::string path;                           // as first written
+    std::map<std::string, NamedValue> values;  // by upper-cased name
+  };
+  using Tree = std::map<std::pair<Hive, std::string>, Key>;  // by upper-cased path
+
+  void CreateKeyPath(Hive hive, std::string_view key);
+
+  Tree tree_;
+};
+
+// The registry of a real session: the store kept in one text file. Every
+// change rewrites the file atomically; a change that cannot be written is
+// undone in memory too and reported as RuntimeError 75.
+class FileSettingsStore : public MemorySettingsStore {
+ public:
+  // A file that cannot be parsed is moved aside to "<file>.bad", reported once
+  // on `diagnostics`, and the store starts empty.
+  explicit FileSettingsStore(std::filesystem::path file, std::ostream* diagnostics = nullptr,
+                             ReplaceFileStep replace = RenameReplace);
+
+  void CreateKey(Hive hive, std::string_view key) override;
+  void Set(Hive hive, std::string_view key, std::string_view name, SettingValue value) override;
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  void Load(std::ostream* diagnostics);
+  void Save() const;
+
+  std::filesystem::path file_;
+  ReplaceFileStep replace_;
+};
+
+// $ROVINDEL_SETTINGS, else $XDG_CONFIG_HOME/rovindel/settings.ini, else
+// ~/.config/rovindel/settings.ini.
+std::filesystem::path DefaultSettingsPath();
+
+}  // namespace rovindel

@@ -1,0 +1,28 @@
+// Number-to-text conversions the displayed values rely on: the picture masks
+// of the input fields ("##0.0000", "#0.000", "##0.0###") and the number text
+// with a blank before non-negative numbers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rovindel {
+
+// Formats value with a picture mask: "0" a digit always shown, "#" a digit
+// shown only when significant, "." the decimal point, anything else literal.
+// Rounds half away from zero on the value's 15-digit decimal form, so
+// 9.99995 with "##0.0000" gives "10.0000". A leading "-" for negatives that
+// do not round to zero.
+std::string FormatNumber(double value, std::string_view mask);
+
+// The number text of the original's Str(): a blank before a non-negative
+// number, no zero before the point (" .25", "-.25"), at most 15 significant
+// digits, exponent form outside 1E-5..1E15 (" 1E+15", " 1E-05").
+std::string NumberText(double value);
+// The same for a Single: 7 significant digits.
+std::string NumberText(float value);
+// CStr(): the same digits without the leading blank.
+std::string PlainNumberText(double value);
+std::string PlainNumberText(float value);
+
+}  // namespace rovindel

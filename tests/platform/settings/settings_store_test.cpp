@@ -1,0 +1,107 @@
+#include "platform/settings/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "support/runtime_error.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+constexpr const char* kKey = "SOFTWARE\\Tessivane\\Applications\\Rovindel";
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(FileSettingsStore, ValuesSurviveAReopen) {
+  testing::TempDir dir;
+  const auto file = dir / "cfg/settings.ini";
+  {
+    FileSettingsStore store(file);
+    store.SetText(Hive::LocalMachine, kKey, "RV Units", "3");
+    store.SetText(Hive::LocalMachine, std::string(kKey) + "\\Spur", "Quote \"and\" \\ back", "line1\nline2\ttab");
+    store.SetDword(Hive::CurrentUser, "Software\\Host\\General", "Use English language", 1);
+    store.CreateKey(Hive::LocalMachine, std::string(kKey) + "\\Empty\\Deeper");
+  }
+  FileSettingsStore reopened(file);
+  EXPECT_EQ(reopened.GetText(Hive::LocalMachine, kKey, "RV Units"), "3");
+  EXPECT_EQ(reopened.GetText(Hive::LocalMachine, std::string(kKey) + "\\Spur", "Quote \"and\" \\ back"),
+            "line1\nline2\ttab");
+  EXPECT_EQ(reopened.Get(Hive::CurrentUser, "Software\\Host\\General", "Use English language"),
+            SettingValue::OfDword(1));
+  EXPECT_TRUE(reopened.KeyExists(Hive::LocalMachine, std::string(kKey) + "\\Empty\\Deeper"));
+  // The registry compares key paths and value names without regard to case.
+  EXPECT_EQ(reopened.GetText(Hive::LocalMachine, "software\\tessivane\\applications\\rovindel", "rv units"), "3");
+  EXPECT_FALSE(reopened.Get(Hive::CurrentUser, kKey, "RV Units"));
+}
+
+TEST(FileSettingsStore, AFailedReplaceLeavesThePreviousFileWhole) {
+  testing::TempDir dir;
+  const auto file = dir / "settings.ini";
+  { FileSettingsStore(file).SetText(Hive::LocalMachine, kKey, "RV Units", "0"); }
+  const std::string before = ReadAll(file);
+
+  FileSettingsStore store(file, nullptr, [](const auto&, const auto&) {
+    throw std::filesystem::filesystem_error("rename", std::make_error_code(std::errc::io_error));
+  });
+  try {
+    store.SetText(Hive::LocalMachine, kKey, "RV Units", "4");
+    FAIL() << "a write that could not be put in place must be reported";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 75);
+  }
+  EXPECT_EQ(ReadAll(file), before);
+  EXPECT_FALSE(std::filesystem::exists(dir / "settings.ini.tmp"));
+  // Memory and file agree: the change that could not be kept is not shown either.
+  EXPECT_EQ(store.GetText(Hive::LocalMachine, kKey, "RV Units"), "0");
+}
+
+TEST(FileSettingsStore, AnUnreadableFileIsKeptAsideAndReportedOnce) {
+  testing::TempDir dir;
+  const auto file = dir / "settings.ini";
+  const std::string garbage = "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\"ok\"=\"1\"\nthis is not a setting\n";
+  { std::ofstream(file) << garbage; }
+  std::ostringstream diagnostics;
+  FileSettingsStore store(file, &diagnostics);
+  EXPECT_FALSE(store.Get(Hive::LocalMachine, "SOFTWARE", "ok"));
+  EXPECT_EQ(ReadAll(dir / "settings.ini.bad"), garbage);
+  EXPECT_NE(diagnostics.str().find("line 3"), std::string::npos) << diagnostics.str();
+  EXPECT_NE(diagnostics.str().find("settings.ini.bad"), std::string::npos);
+  const std::string said = diagnostics.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+
+  store.SetText(Hive::LocalMachine, "SOFTWARE", "fresh", "True");
+  EXPECT_EQ(ReadAll(dir / "settings.ini.bad"), garbage);
+  EXPECT_EQ(FileSettingsStore(file).GetText(Hive::LocalMachine, "SOFTWARE", "fresh"), "True");
+}
+
+TEST(FileSettingsStore, AMissingFileIsAnEmptyStore) {
+  testing::TempDir dir;
+  std::ostringstream diagnostics;
+  FileSettingsStore store(dir / "none.ini", &diagnostics);
+  EXPECT_FALSE(store.KeyExists(Hive::LocalMachine, kKey));
+  EXPECT_TRUE(diagnostics.str().empty());
+  EXPECT_FALSE(std::filesystem::exists(dir / "none.ini"));
+}
+
+TEST(DefaultSettingsPath, EnvironmentChoosesTheFile) {
+  const char* saved = std::getenv("ROVINDEL_SETTINGS");
+  const std::string savedValue = saved ? saved : "";
+  setenv("ROVINDEL_SETTINGS", "/tmp/explicit.ini", 1);
+  EXPECT_EQ(DefaultSettingsPath(), "/tmp/explicit.ini");
+  unsetenv("ROVINDEL_SETTINGS");
+  setenv("XDG_CONFIG_HOME", "/tmp/xdg", 1);
+  EXPECT_EQ(DefaultSettingsPath(), "/tmp/xdg/rovindel/settings.ini");
+  if (saved) setenv("ROVINDEL_SETTINGS", savedValue.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace rovindel

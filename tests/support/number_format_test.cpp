@@ -1,0 +1,67 @@
+#include "support/number_format.h"
+
+#include <gtest/gtest.h>
+
+namespace rovindel {
+namespace {
+
+struct MaskCase {
+  double value;
+  const char* mask;
+  const char* expected;
+};
+
+TEST(FormatNumber, PictureMasks) {
+  const MaskCase cases[] = {
+      {0, "##0.0000", "0.0000"},
+      {0, "#0.000", "0.000"},
+      {0, "##0.0###", "0.0"},
+      {1.5, "##0.0###", "1.5"},
+      {1.23456, "##0.0###", "1.2346"},
+      {1.2, "##0.0###", "1.2"},
+      {1.20301, "##0.0###", "1.203"},
+      {9.99995, "##0.0000", "10.0000"},  // rounds up across every digit
+      {99.9999, "#0.000", "100.000"},
+      {2.675, "0.00", "2.68"},  // half away from zero on the decimal value, not the binary one
+      {0.00005, "##0.0000", "0.0001"},
+      {0.00004, "##0.0000", "0.0000"},
+      {-0.00004, "##0.0000", "0.0000"},  // no negative zero
+      {-2.5, "#0.000", "-2.500"},
+      {-0.5, "##0.000", "-0.500"},
+      {-9.99995, "##0.0000", "-10.0000"},
+      {12345.6789, "##0.0000", "12345.6789"},
+      {1234567.891, "##0.00000", "1234567.89100"},
+      {0.0254, "#0.0000", "0.0254"},
+      {0.5, "#.##", ".5"},
+      {3, "0.000in", "3.000in"},
+      {20, "#0.000deg", "20.000deg"},
+      {1e-12, "0.000", "0.000"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatNumber(c.value, c.mask), c.expected) << "case: " << c.value << " with " << c.mask;
+}
+
+TEST(NumberText, BlankBeforeNonNegativeAndNoLeadingZero) {
+  const std::pair<double, const char*> cases[] = {
+      {3, " 3"},
+      {0, " 0"},
+      {0.25, " .25"},
+      {-0.25, "-.25"},
+      {-1234.5, "-1234.5"},
+      {0.1 + 0.2, " .3"},  // 15 significant digits
+      {123456789012345.0, " 123456789012345"},
+      {1e15, " 1E+15"},
+      {0.0001, " .0001"},
+      {0.00001, " 1E-05"},
+      {1.5e-5, " 1.5E-05"},
+      {-2.5e20, "-2.5E+20"},
+  };
+  for (const auto& [value, expected] : cases) EXPECT_EQ(NumberText(value), expected) << "case: " << value;
+  EXPECT_EQ(NumberText(0.1f), " .1");
+  EXPECT_EQ(NumberText(1.0f / 3.0f), " .3333333");
+  EXPECT_EQ(PlainNumberText(0.25), ".25");
+  EXPECT_EQ(PlainNumberText(28.0), "28");
+}
+
+}  // namespace
+}  // namespace rovindel
