@@ -4,6 +4,8 @@
 ROVINDEL_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev
+  qt6-base-dev
 )
 
 rovindel_install_packages() {

@@ -1,8 +1,27 @@
 #include "program/program.h"
 
+#include "platform/forms/no_desktop.h"
+
 namespace rovindel {
 
-Program::Program(ProgramServices services) : settings(services.settings) {}
+namespace {
+// Stands in for whichever toolkit service the caller did not give; it holds
+// no state.
+forms::NoDesktop& NoDesktop() {
+  static forms::NoDesktop none;
+  return none;
+}
+}  // namespace
+
+Program::Program(ProgramServices services)
+    : settings(services.settings),
+      cadApplication(services.cad),
+      messageBoxes(services.messageBoxes ? *services.messageBoxes : NoDesktop()),
+      dialogs(services.dialogs ? *services.dialogs : NoDesktop()),
+      clipboard(services.clipboard ? *services.clipboard : NoDesktop()),
+      windows(services.windows ? *services.windows : NoDesktop()) {
+  main.AttachWindowSystem(windows);
+}
 
 Program::~Program() = default;
 

@@ -4,13 +4,30 @@
 // Program&; a test builds a fresh one over test services.
 #pragma once
 
+#include "controls/main_window_controls.h"
+#include "platform/forms/clipboard.h"
+#include "platform/forms/common_dialog.h"
+#include "platform/forms/form.h"
+#include "platform/forms/message_boxes.h"
 #include "platform/settings/settings_store.h"
+#include "records/data_table_labels.h"
+#include "records/design_record.h"
+#include "records/host_names.h"
+#include "records/host_session.h"
+#include "records/message_texts.h"
 
 namespace rovindel {
 
 // The platform services a Program runs on; the caller owns them.
 struct ProgramServices {
   SettingsStore& settings;
+  cad::Application* cad = nullptr;  // the CAD host, when the program runs inside one
+  // The window toolkit's services; a program without them (a batch run)
+  // fails loudly when it would show a window or a message.
+  forms::MessageBoxes* messageBoxes = nullptr;
+  forms::CommonDialogs* dialogs = nullptr;
+  forms::Clipboard* clipboard = nullptr;
+  forms::WindowSystem* windows = nullptr;
 };
 
 class Program {
@@ -21,6 +38,25 @@ class Program {
   ~Program();
 
   SettingsStore& settings;
+  cad::Application* const cadApplication;  // the host StartSolidWorks attaches to
+
+  DesignRecord design;
+  DataTableLabels labels;
+  MessageTexts messages;
+  HostNames hostNames;
+  HostSession session;
+
+  // The window toolkit's services.
+  forms::MessageBoxes& messageBoxes;
+  forms::CommonDialogs& dialogs;
+  forms::Clipboard& clipboard;
+  forms::WindowSystem& windows;
+
+  // The controls of the main window.
+  MainWindowControls main;
+
+  // Validity of the last number entry; every caller of ExtractNumber passes it.
+  bool blnNumberOK = false;
 };
 
 }  // namespace rovindel

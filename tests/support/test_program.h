@@ -1,23 +1,46 @@
-// A fresh Program over test services: an in-memory settings store. Each
-// test makes its own, so no state leaks between tests.
+// A fresh Program over test services: an in-memory settings store, a CAD host, scripted
+// message boxes and common dialogs, a memory clipboard and a modal driver.
+// Each test makes its own, so no state leaks between tests; a message, a
+// dialog or a modal form the test did not script fails it.
 #pragma once
 
+#include "platform/cad/application.h"
+#include "platform/forms/clipboard.h"
 #include "platform/settings/settings_store.h"
 #include "program/program.h"
+#include "support/modal_driver.h"
+#include "support/scripted_common_dialogs.h"
+#include "support/scripted_message_boxes.h"
 
 namespace rovindel::testing {
 
 class TestProgram {
  public:
-  TestProgram() : program_(ProgramServices{settings_}) {}
+  TestProgram()
+      : program_(ProgramServices{.settings = settings_,
+                                 .cad = &cad_,
+                                 .messageBoxes = &messageBoxes_,
+                                 .dialogs = &dialogs_,
+                                 .clipboard = &clipboard_,
+                                 .windows = &modal_}) {}
 
   Program& operator*() { return program_; }
   Program* operator->() { return &program_; }
   Program& program() { return program_; }
   MemorySettingsStore& settings() { return settings_; }
+  cad::Application& cad() { return cad_; }
+  ScriptedMessageBoxes& messageBoxes() { return messageBoxes_; }
+  ScriptedCommonDialogs& dialogs() { return dialogs_; }
+  forms::MemoryClipboard& clipboard() { return clipboard_; }
+  ModalDriver& modal() { return modal_; }
 
  private:
   MemorySettingsStore settings_;
+  cad::Application cad_;
+  ScriptedMessageBoxes messageBoxes_;
+  ScriptedCommonDialogs dialogs_;
+  forms::MemoryClipboard clipboard_;
+  ModalDriver modal_;
   Program program_;
 };
 

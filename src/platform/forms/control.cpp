@@ -1,37 +1,226 @@
 #include "platform/forms/control.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "platform/forms/form.h"
 #include "support/runtime_error.h"
 
 namespace rovindel::forms {
 
+namespace {
+
+constexpr int kInvalidPropertyValue = 380;
+constexpr int kTextReadOnly = 383;
+constexpr int kNoSuchArrayElement = 340;
+
+bool IsInputKind(ControlKind kind) {
+  return kind == ControlKind::TextBox || kind == ControlKind::ComboBox || kind == ControlKind::ListBox;
+}
+
+int32_t DefaultBackColor(ControlKind kind) {
+  return IsInputKind(kind) ? kColorWindowBackground : kColorButtonFace;
+}
+
+bool DefaultTabStop(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::CommandButton:
+    case ControlKind::TabControl:
+    case ControlKind::PictureBox:
+    case ControlKind::UpDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::TextBox: return "text box";
+    case ControlKind::ComboBox: return "combo box";
+    case ControlKind::ListBox: return "list box";
+    case ControlKind::CheckBox: return "check box";
+    case ControlKind::OptionButton: return "option button";
+    case ControlKind::CommandButton: return "command button";
+    case ControlKind::Label: return "label";
+    case ControlKind::Frame: return "frame";
+    case ControlKind::TabControl: return "tab control";
+    case ControlKind::UpDown: return "up-down";
+    case ControlKind::Image: return "image";
+    case ControlKind::ImageList: return "image list";
+    case ControlKind::PictureBox: return "picture box";
+    case ControlKind::MenuItem: return "menu item";
+    case ControlKind::Animation: return "animation";
+    case ControlKind::CommonDialog: return "common dialog";
+  }
+  return "control";
+}
+
 Control::Control(std::string name, ControlKind kind, int index)
-    : name_(std::move(name)), kind_(kind), index_(index) {}
+    : BackColor(*this, Property::BackColor, DefaultBackColor(kind)),
+      TabStop(*this, Property::TabStop, DefaultTabStop(kind)),
+      name_(std::move(name)),
+      kind_(kind),
+      index_(index) {
+  CaptureDesignState();
+}
+
+Control::Control(Form& form, std::string name, ControlKind kind, const Design& design, int index)
+    : Control(std::move(name), kind, index) {
+  form_ = &form;
+  Apply(design);
+  form.Register(*this);
+  CaptureDesignState();
+}
+
+void Control::Apply(const Design& d) {
+  page_ = d.page;
+  container_ = d.container;
+  label_ = d.label;
+  buddy_ = d.buddy;
+  listOnly_ = d.listOnly;
+  text_ = d.text;
+  value_ = d.value;
+  items_ = d.items;
+  listIndex_ = d.listIndex;
+  Locked = d.locked || d.readOnly;
+  Enabled = d.enabled;
+  Visible = d.visible;
+  TabStop = d.tabStop.value_or(d.readOnly ? false : DefaultTabStop(kind_));
+  BackColor = d.backColor.value_or(d.readOnly ? kColorReadOnly : DefaultBackColor(kind_));
+  ToolTipText = d.toolTip;
+  Picture = d.picture;
+  Min = d.min;
+  Max = d.max;
+  Increment = d.increment;
+  Move(d.left, d.top, d.width, d.height);
+}
+
+std::string Control::FullName() const {
+  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
 
 void Control::SetText(std::string_view text) {
+  if (kind_ == ControlKind::ComboBox && listOnly_) {
+    // A list-only combo takes one of its items (and chooses it) or nothing.
+    const int found = FindItem(text);
+    if (found < 0 && !text.empty()) throw RuntimeError(kTextReadOnly, "'Text' property is read-only");
+    if (found >= 0) SetListIndex(found);
+    else SetListIndex(-1);
+    return;
+  }
+  SetTextFromCode(text, kind_ == ControlKind::TextBox || kind_ == ControlKind::ComboBox);
+}
+
+void Control::SetTextFromCode(std::string_view text, bool fireChange) {
+  // A combo box shows an item when its text names one; the program sets the
+  // text of its lists and relies on the choice following it.
+  if (kind_ == ControlKind::ComboBox) {
+    const int found = FindItem(text);
+    if (found != listIndex_) {
+      listIndex_ = found;
+      Notify(Property::ListIndex);
+    }
+  }
   if (text_ == text) return;
   text_ = std::string(text);
-  if (kind_ == ControlKind::TextBox || kind_ == ControlKind::ComboBox) FireChange();
+  Notify(Property::Text);
+  if (fireChange) FireChange();
+}
+
+int Control::FindItem(std::string_view text) const {
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (EqualIgnoringCase(items_[i], text)) return static_cast<int>(i);
+  return -1;
 }
 
 void Control::SetValue(int value) {
-  if (value_ == value) {
-    // An option button set True again still reports the click.
-    if (kind_ == ControlKind::OptionButton && value != 0) FireClick();
-    return;
+  switch (kind_) {
+    case ControlKind::CheckBox:
+      if (value < kUnchecked || value > kGrayed) throw RuntimeError(kInvalidPropertyValue, "Invalid property value");
+      if (value_ == value) return;
+      value_ = value;
+      Notify(Property::Value);
+      FireClick();
+      return;
+    case ControlKind::OptionButton: {
+      const int normalized = value != 0 ? 1 : 0;
+      if (normalized == 0) {
+        if (value_ == 0) return;
+        value_ = 0;
+        Notify(Property::Value);
+        return;
+      }
+      // Choosing an option clears the others of its group; an option set
+      // True again still reports the click.
+      if (form_ != nullptr) {
+        for (Control* other : form_->Controls()) {
+          if (other == this || other->kind_ != ControlKind::OptionButton || other->value_ == 0) continue;
+          if (other->page_ != page_ || other->container_ != container_) continue;
+          other->value_ = 0;
+          other->Notify(Property::Value);
+        }
+      }
+      if (value_ != 1) {
+        value_ = 1;
+        Notify(Property::Value);
+      }
+      FireClick();
+      return;
+    }
+    case ControlKind::CommandButton:
+      if (value != 0) FireClick();
+      return;
+    case ControlKind::UpDown:
+      if (value < std::min<int>(Min, Max) || value > std::max<int>(Min, Max))
+        throw RuntimeError(kInvalidPropertyValue, "Invalid property value");
+      if (value_ == value) return;
+      value_ = value;
+      Notify(Property::Value);
+      FireChange();
+      return;
+    default:
+      if (value_ == value) return;
+      value_ = value;
+      Notify(Property::Value);
+      return;
   }
-  value_ = value;
-  if (kind_ == ControlKind::CheckBox || (kind_ == ControlKind::OptionButton && value != 0)) FireClick();
-  else if (kind_ == ControlKind::UpDown) FireChange();
 }
 
 void Control::AddItem(std::string item, int index) {
-  if (index < 0 || index > ListCount()) {
-    if (index > ListCount()) throw RuntimeError(err::InvalidCall, "Invalid procedure call or argument");
+  if (index > ListCount()) throw RuntimeError(err::InvalidCall, "Invalid procedure call or argument");
+  if (index < 0) {
     items_.push_back(std::move(item));
-    return;
+    newIndex_ = ListCount() - 1;
+  } else {
+    items_.insert(items_.begin() + index, std::move(item));
+    if (listIndex_ >= index) ++listIndex_;
+    newIndex_ = index;
   }
-  items_.insert(items_.begin() + index, std::move(item));
-  if (listIndex_ >= index) ++listIndex_;
+  Notify(Property::Items);
 }
 
 void Control::RemoveItem(int index) {
@@ -39,12 +228,15 @@ void Control::RemoveItem(int index) {
   items_.erase(items_.begin() + index);
   if (listIndex_ == index) listIndex_ = -1;
   else if (listIndex_ > index) --listIndex_;
+  Notify(Property::Items);
 }
 
 void Control::Clear() {
   items_.clear();
   listIndex_ = -1;
+  newIndex_ = -1;
   if (kind_ == ControlKind::ComboBox) text_.clear();
+  Notify(Property::Items);
 }
 
 const std::string& Control::List(int index) const {
@@ -53,23 +245,45 @@ const std::string& Control::List(int index) const {
 }
 
 void Control::SetListIndex(int index) {
-  if (index < -1 || index >= ListCount()) throw RuntimeError(err::InvalidCall, "Invalid property value");
+  if (index < -1 || index >= ListCount()) throw RuntimeError(kInvalidPropertyValue, "Invalid property value");
   if (index == -1) {
+    if (listIndex_ == -1 && (kind_ != ControlKind::ComboBox || text_.empty())) return;
     listIndex_ = -1;
     if (kind_ == ControlKind::ComboBox) text_.clear();
+    Notify(Property::ListIndex);
     return;
   }
   listIndex_ = index;
   text_ = items_[static_cast<size_t>(index)];
+  Notify(Property::ListIndex);
   FireClick();
 }
 
 void Control::SetTab(int tab) {
+  if (tab < 0 || (Tabs() > 0 && tab >= Tabs())) throw RuntimeError(kInvalidPropertyValue, "Invalid property value");
   if (tab == tab_) return;
   const int previous = tab_;
   tab_ = tab;
+  Notify(Property::Tab);
   if (TabClick) TabClick(previous);
 }
+
+void Control::Move(double left, double top, double width, double height) {
+  Left = left;
+  Top = top;
+  Width = width;
+  Height = height;
+}
+
+bool Control::HasTabStop() const { return DefaultTabStop(kind_); }
+
+bool Control::CanTakeFocus() const { return HasTabStop() && Enabled && Visible; }
+
+void Control::SetFocus() {
+  if (form_ != nullptr) form_->FocusRequested(*this);
+}
+
+bool Control::HasFocus() const { return form_ != nullptr && form_->ActiveControl() == this; }
 
 void Control::FireClick() {
   if (Click) Click();
@@ -83,9 +297,137 @@ void Control::FireKeyPress(int16_t& keyAscii) {
   if (KeyPress) KeyPress(keyAscii);
 }
 
+bool Control::FocusForUser() {
+  if (form_ == nullptr || !CanTakeFocus()) return true;
+  form_->MoveFocus(*this);
+  return HasFocus();
+}
+
+void Control::UserTypes(std::string_view text) {
+  if (!TakesUserInput()) return;
+  if (kind_ != ControlKind::TextBox && kind_ != ControlKind::ComboBox) return;
+  // Typing starts by entering the field; a field that kept the focus on a
+  // rejected value gets the keys instead.
+  if (!FocusForUser() || Locked) return;
+  if (kind_ == ControlKind::ComboBox && listOnly_) return;
+  SetTextFromCode(text, true);
+}
+
+int16_t Control::UserPressesKey(int16_t keyAscii) {
+  if (!TakesUserInput() || !FocusForUser()) return 0;
+  FireKeyPress(keyAscii);
+  return keyAscii;
+}
+
+void Control::UserClicks() {
+  if (!TakesUserInput()) return;
+  // The click takes the focus first, so the field being edited commits
+  // before the click is handled; a field that keeps the focus does not stop
+  // the click, as in the toolkit.
+  FocusForUser();
+  switch (kind_) {
+    case ControlKind::CheckBox:
+      SetValue(value_ == kChecked ? kUnchecked : kChecked);
+      break;
+    case ControlKind::OptionButton:
+      SetValue(1);
+      break;
+    case ControlKind::TabControl:
+      break;
+    default:
+      FireClick();
+      break;
+  }
+}
+
+void Control::UserDoubleClicks() {
+  if (!TakesUserInput()) return;
+  FocusForUser();
+  if (DblClick) DblClick();
+}
+
+void Control::UserOpensList() {
+  if (!TakesUserInput() || kind_ != ControlKind::ComboBox) return;
+  FocusForUser();
+  if (DropDown) DropDown();
+}
+
+void Control::UserChooses(int index) {
+  if (!TakesUserInput()) return;
+  FocusForUser();
+  if (Locked) return;
+  if (index < 0 || index >= ListCount()) return;
+  SetListIndex(index);
+}
+
+void Control::UserSpins(bool up) {
+  if (!TakesUserInput() || kind_ != ControlKind::UpDown) return;
+  // The arrows step from what the box shows, so a count typed into the box
+  // and not yet committed is where the step starts.
+  Control* buddy = Buddy();
+  int position = value_;
+  if (buddy != nullptr) {
+    if (auto shown = WholeNumber(buddy->Text())) position = *shown;
+  }
+  const int low = std::min<int>(Min, Max), high = std::max<int>(Min, Max);
+  const int step = Min <= Max ? Increment : -Increment;
+  const int next = std::clamp(position + (up ? step : -step), low, high);
+  if (next == value_ && (buddy == nullptr || WholeNumber(buddy->Text()) == next)) return;
+  value_ = next;
+  Notify(Property::Value);
+  if (buddy != nullptr) buddy->SetTextFromCode(std::to_string(next), true);
+  FireChange();
+  if (up && UpClick) UpClick();
+  if (!up && DownClick) DownClick();
+}
+
+void Control::UserSelectsTab(int tab) {
+  if (!TakesUserInput() || kind_ != ControlKind::TabControl) return;
+  if (tab < 0 || tab >= Tabs()) return;
+  SetTab(tab);
+}
+
+void Control::UserMovesFocusHere() {
+  if (form_ == nullptr || !CanTakeFocus()) return;
+  form_->MoveFocus(*this);
+}
+
+void Control::UserMouseDown(int button, int shift, double x, double y) {
+  if (TakesUserInput() && MouseDown) MouseDown(button, shift, x, y);
+}
+
+void Control::UserMouseUp(int button, int shift, double x, double y) {
+  if (TakesUserInput() && MouseUp) MouseUp(button, shift, x, y);
+}
+
+void Control::UserMouseMove(int button, int shift, double x, double y) {
+  if (TakesUserInput() && MouseMove) MouseMove(button, shift, x, y);
+}
+
+Control* Control::Buddy() const {
+  if (buddy_.empty() || form_ == nullptr) return nullptr;
+  return form_->FindByFullName(buddy_);
+}
+
+int Control::Subscribe(Observer observer) {
+  observers_.emplace_back(nextSubscription_, std::move(observer));
+  return nextSubscription_++;
+}
+
+void Control::Unsubscribe(int subscription) {
+  std::erase_if(observers_, [&](const auto& o) { return o.first == subscription; });
+}
+
+void Control::Notify(Property what) {
+  if (observers_.empty()) return;
+  const auto observers = observers_;  // an observer may unsubscribe while told
+  for (const auto& [id, observer] : observers) observer(*this, what);
+}
+
 void Control::CaptureDesignState() {
-  design_ = DesignState{text_, value_, items_, listIndex_, tab_, BackColor, ForeColor, Enabled, Visible,
-                        Locked, TabStop, Tag, ToolTipText, Min, Max, Increment};
+  design_ = DesignState{text_, value_, items_, listIndex_, tab_, BackColor, ForeColor, Enabled, Visible, Locked,
+                        TabStop, Checked, Tag, ToolTipText, Picture, Min, Max, Increment, BorderStyle, Left,
+                        Top, Width, Height};
 }
 
 void Control::Reset() {
@@ -93,21 +435,31 @@ void Control::Reset() {
   value_ = design_.value;
   items_ = design_.items;
   listIndex_ = design_.listIndex;
+  newIndex_ = -1;
   tab_ = design_.tab;
+  Notify(Property::Text);
+  Notify(Property::Value);
+  Notify(Property::Items);
+  Notify(Property::Tab);
   BackColor = design_.backColor;
   ForeColor = design_.foreColor;
   Enabled = design_.enabled;
   Visible = design_.visible;
   Locked = design_.locked;
   TabStop = design_.tabStop;
+  Checked = design_.checked;
   Tag = design_.tag;
   ToolTipText = design_.toolTip;
+  Picture = design_.picture;
   Min = design_.min;
   Max = design_.max;
   Increment = design_.increment;
+  BorderStyle = design_.borderStyle;
+  Move(design_.left, design_.top, design_.width, design_.height);
   Click = Change = GotFocus = LostFocus = DropDown = DblClick = UpClick = DownClick = nullptr;
   TabClick = nullptr;
   KeyPress = nullptr;
+  MouseDown = MouseUp = MouseMove = nullptr;
 }
 
 ControlArray::ControlArray(std::string name, ControlKind kind, std::initializer_list<int> indices)
@@ -115,9 +467,15 @@ ControlArray::ControlArray(std::string name, ControlKind kind, std::initializer_
   for (int i : indices) controls_.emplace(i, std::make_unique<Control>(name_, kind, i));
 }
 
+ControlArray::ControlArray(Form& form, std::string name, ControlKind kind, std::initializer_list<Element> elements)
+    : name_(std::move(name)) {
+  for (const Element& e : elements) controls_.emplace(e.index, std::make_unique<Control>(form, name_, kind, e.design, e.index));
+}
+
 Control& ControlArray::operator()(int index) {
   auto it = controls_.find(index);
-  if (it == controls_.end()) throw RuntimeError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
+  if (it == controls_.end())
+    throw RuntimeError(kNoSuchArrayElement, "Control array element '" + std::to_string(index) + "' doesn't exist");
   return *it->second;
 }
 

@@ -1,0 +1,341 @@
+// The document's feature calls: reference axes and planes, extrusions,
+// revolves, helices, sweep cuts and patterns, and the rebuild.
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+
+namespace rovindel::cad {
+
+namespace {
+
+std::optional<Line3> AxisOf(const Entity* e) {
+  if (const auto* f = dynamic_cast<const Feature*>(e); f != nullptr && f->axis) return f->axis;
+  if (const auto* s = dynamic_cast<const SketchSegment*>(e); s != nullptr && s->Type() == SegmentType::Line) {
+    const Vec3 a = s->start->ModelPosition(), b = s->end->ModelPosition();
+    return Line3{a, Normalized(b - a)};
+  }
+  return std::nullopt;
+}
+
+const Feature* PlaneOf(const Entity* e) {
+  const auto* f = dynamic_cast<const Feature*>(e);
+  return f != nullptr && f->plane ? f : nullptr;
+}
+
+// Reference planes and axes follow the entities they were made from.
+void Recompute(Feature& f) {
+  if (f.Type() == FeatureType::RefAxis) {
+    const auto planes = f.ReferencesOf("plane");
+    const auto points = f.ReferencesOf("point");
+    auto at = [](const Entity* e) { return static_cast<const SketchPoint*>(e)->ModelPosition(); };
+    if (planes.size() == 2) {
+      const Frame& p1 = *PlaneOf(planes[0])->plane;
+      const Frame& p2 = *PlaneOf(planes[1])->plane;
+      const Vec3 u = Cross(p1.n, p2.n);
+      const double d1 = Dot(p1.n, p1.origin), d2 = Dot(p2.n, p2.origin);
+      f.axis = Line3{Cross(p2.n * d1 - p1.n * d2, u) * (1.0 / Dot(u, u)), Normalized(u)};
+    } else if (planes.size() == 1 && points.size() == 1) {
+      f.axis = Line3{at(points[0]), PlaneOf(planes[0])->plane->n};
+    } else if (points.size() == 2) {
+      f.axis = Line3{at(points[0]), Normalized(at(points[1]) - at(points[0]))};
+    }
+  } else if (f.Type() == FeatureType::RefPlane && f.Reference("axis") != nullptr) {
+    const Line3 axis = *AxisOf(f.Reference("axis"));
+    const Frame& base = *PlaneOf(f.Reference("plane"))->plane;
+    const double angle = f.Parameter("Angle") * (std::get<bool>(f.Option("flip")) ? -1 : 1);
+    const Vec3 foot = axis.origin + axis.direction * Dot(base.origin - axis.origin, axis.direction);
+    f.plane = Frame{foot, Rotated(base.u, axis.direction, angle), Rotated(base.v, axis.direction, angle),
+                    Rotated(base.n, axis.direction, angle)};
+  }
+}
+
+bool IsAxisFeature(const Feature& f) { return f.Type() == FeatureType::RefAxis; }
+bool IsSketchFeature(const Feature& f) { return f.Type() == FeatureType::Sketch; }
+
+std::string FlagText(const std::vector<int>& flags) {
+  std::ostringstream out;
+  for (size_t i = 0; i < flags.size(); ++i) out << (i ? "," : "") << flags[i];
+  return out.str();
+}
+
+}  // namespace
+
+bool Document::InsertAxis() {
+  std::vector<Entity*> planes, points;
+  for (const SelectedItem& item : selection_) {
+    if (PlaneOf(item.entity) != nullptr) planes.push_back(item.entity);
+    if (item.entity->Kind() == EntityKind::SketchPoint) points.push_back(item.entity);
+  }
+  const bool twoPlanes = planes.size() == 2 && points.empty();
+  const bool pointAndPlane = planes.size() == 1 && points.size() == 1;
+  const bool twoPoints = planes.empty() && points.size() == 2;
+  if (!twoPlanes && !pointAndPlane && !twoPoints) return false;
+  if (twoPlanes && Length(Cross(PlaneOf(planes[0])->plane->n, PlaneOf(planes[1])->plane->n)) < 1e-12) return false;
+  if (twoPoints && Distance(static_cast<SketchPoint*>(points[0])->ModelPosition(),
+                            static_cast<SketchPoint*>(points[1])->ModelPosition()) == 0)
+    return false;
+  Feature& f = AddFeature(FeatureType::RefAxis, NameKind::Axis);
+  for (Entity* p : planes) f.AddReference("plane", p);
+  for (Entity* p : points) f.AddReference("point", p);
+  Recompute(f);
+  SelectOnly(f);
+  return true;
+}
+
+Feature* Document::CreatePlaneAtAngle(double angle, bool flip) {
+  Entity* axis = nullptr;
+  Entity* plane = nullptr;
+  for (const SelectedItem& item : selection_) {
+    if (axis == nullptr && AxisOf(item.entity)) axis = item.entity;
+    else if (plane == nullptr && PlaneOf(item.entity) != nullptr) plane = item.entity;
+  }
+  if (axis == nullptr || plane == nullptr) return nullptr;
+  Feature& f = AddFeature(FeatureType::RefPlane, NameKind::Plane);
+  f.AddReference("axis", axis);
+  f.AddReference("plane", plane);
+  f.SetOption("flip", flip);
+  f.AddParameter("Angle", DimensionUnit::Angle, angle);
+  Recompute(f);
+  SelectOnly(f);
+  return &f;
+}
+
+Feature* Document::TakeProfile() {
+  if (activeSketch_ != nullptr) {
+    Feature& open = activeSketch_->GetFeature();
+    InsertSketch();
+    return &open;
+  }
+  const auto sketches = SelectedFeatures(IsSketchFeature);
+  return sketches.empty() ? nullptr : sketches.front();
+}
+
+Feature* Document::Extrude(bool cut, bool singleDirection, bool flip, bool reverseDirection, int endCondition1,
+                           int endCondition2, double depth1, double depth2, bool draft1, bool draft2,
+                           bool draftInward1, bool draftInward2, double draftAngle1, double draftAngle2,
+                           bool offsetReverse1, bool offsetReverse2, bool normalCut) {
+  bool hasBody = false;
+  for (const auto& f : features_) hasBody = hasBody || f->IsBodyFeature();
+  Feature* profile = TakeProfile();
+  // A cut needs a body to cut from.
+  if (profile == nullptr || (cut && !hasBody)) return nullptr;
+  const NameKind kind = cut ? NameKind::CutExtrude : (hasBody ? NameKind::BossExtrude : NameKind::BaseExtrude);
+  Feature& f = AddFeature(cut ? FeatureType::CutExtrusion : FeatureType::Extrusion, kind);
+  f.AddReference("profile", profile);
+  f.SetOption("singleDirection", singleDirection);
+  f.SetOption("flip", flip);
+  f.SetOption("reverseDirection", reverseDirection);
+  f.SetOption("endCondition1", endCondition1);
+  f.SetOption("endCondition2", endCondition2);
+  f.SetOption("draft1", draft1);
+  f.SetOption("draft2", draft2);
+  f.SetOption("draftInward1", draftInward1);
+  f.SetOption("draftInward2", draftInward2);
+  f.SetOption("offsetReverse1", offsetReverse1);
+  f.SetOption("offsetReverse2", offsetReverse2);
+  if (cut) f.SetOption("normalCut", normalCut);
+  f.AddParameter("Depth1", DimensionUnit::Length, depth1);
+  if (!singleDirection) f.AddParameter("Depth2", DimensionUnit::Length, depth2);
+  if (draft1) f.AddParameter("DraftAngle1", DimensionUnit::Angle, draftAngle1);
+  if (draft2) f.AddParameter("DraftAngle2", DimensionUnit::Angle, draftAngle2);
+  SelectOnly(f);
+  return &f;
+}
+
+Feature* Document::FeatureExtrusion(bool singleDirection, bool flip, bool reverseDirection, int endCondition1,
+                                    int endCondition2, double depth1, double depth2, bool draft1, bool draft2,
+                                    bool draftInward1, bool draftInward2, double draftAngle1, double draftAngle2,
+                                    bool offsetReverse1, bool offsetReverse2) {
+  return Extrude(false, singleDirection, flip, reverseDirection, endCondition1, endCondition2, depth1, depth2, draft1,
+                 draft2, draftInward1, draftInward2, draftAngle1, draftAngle2, offsetReverse1, offsetReverse2, false);
+}
+
+void Document::FeatureCut(bool singleDirection, bool flip, bool reverseDirection, int endCondition1,
+                          int endCondition2, double depth1, double depth2, bool draft1, bool draft2, bool draftInward1,
+                          bool draftInward2, double draftAngle1, double draftAngle2, bool offsetReverse1,
+                          bool offsetReverse2) {
+  Extrude(true, singleDirection, flip, reverseDirection, endCondition1, endCondition2, depth1, depth2, draft1, draft2,
+          draftInward1, draftInward2, draftAngle1, draftAngle2, offsetReverse1, offsetReverse2, false);
+}
+
+void Document::FeatureCut2(bool singleDirection, bool flip, bool reverseDirection, int endCondition1,
+                           int endCondition2, double depth1, double depth2, bool draft1, bool draft2,
+                           bool draftInward1, bool draftInward2, double draftAngle1, double draftAngle2,
+                           bool offsetReverse1, bool offsetReverse2, bool normalCut) {
+  Extrude(true, singleDirection, flip, reverseDirection, endCondition1, endCondition2, depth1, depth2, draft1, draft2,
+          draftInward1, draftInward2, draftAngle1, draftAngle2, offsetReverse1, offsetReverse2, normalCut);
+}
+
+Feature* Document::FeatureCut3(bool singleDirection, bool flip, bool reverseDirection, int endCondition1,
+                               int endCondition2, double depth1, double depth2, bool draft1, bool draft2,
+                               bool draftInward1, bool draftInward2, double draftAngle1, double draftAngle2,
+                               bool offsetReverse1, bool offsetReverse2, bool normalCut) {
+  return Extrude(true, singleDirection, flip, reverseDirection, endCondition1, endCondition2, depth1, depth2, draft1,
+                 draft2, draftInward1, draftInward2, draftAngle1, draftAngle2, offsetReverse1, offsetReverse2,
+                 normalCut);
+}
+
+Feature* Document::Revolve(bool cut, double angle, bool reverseDirection, double angle2, int revolveType) {
+  bool hasBody = false;
+  for (const auto& f : features_) hasBody = hasBody || f->IsBodyFeature();
+  const auto axes = SelectedFeatures(IsAxisFeature);
+  Feature* profile = TakeProfile();
+  if (profile == nullptr || (cut && !hasBody)) return nullptr;
+  Entity* axis = axes.empty() ? nullptr : axes.front();
+  if (axis == nullptr)
+    for (const auto& s : profile->GetSpecificFeature()->Segments())
+      if (axis == nullptr && s->Type() == SegmentType::Line && s->ConstructionGeometry()) axis = s.get();
+  if (axis == nullptr) return nullptr;
+  const NameKind kind = cut ? NameKind::CutRevolve : (hasBody ? NameKind::BossRevolve : NameKind::BaseRevolve);
+  Feature& f = AddFeature(cut ? FeatureType::CutRevolution : FeatureType::Revolution, kind);
+  f.AddReference("profile", profile);
+  f.AddReference("axis", axis);
+  f.SetOption("reverseDirection", reverseDirection);
+  f.SetOption("revolveType", revolveType);
+  f.AddParameter("Angle", DimensionUnit::Angle, angle);
+  if (angle2 != 0) f.AddParameter("Angle2", DimensionUnit::Angle, angle2);
+  SelectOnly(f);
+  return &f;
+}
+
+Feature* Document::FeatureRevolve(double angle, bool reverseDirection, double angle2, int revolveType) {
+  return Revolve(false, angle, reverseDirection, angle2, revolveType);
+}
+
+Feature* Document::FeatureRevolveCut(double angle, bool reverseDirection, double angle2, int revolveType) {
+  return Revolve(true, angle, reverseDirection, angle2, revolveType);
+}
+
+Feature* Document::InsertHelix(bool variablePitch, bool clockwise, bool tapered, bool outward, int definedBy,
+                               double height, double pitch, double revolutions, double taperAngle,
+                               double startAngle) {
+  if (!(pitch > 0) || !(revolutions > 0) || !std::isfinite(height))
+    Fail(err::InvalidCall, "A helix needs a pitch and revolutions greater than 0");
+  Feature* profile = TakeProfile();
+  if (profile == nullptr) return nullptr;
+  bool circle = false;
+  for (const auto& s : profile->GetSpecificFeature()->Segments()) circle = circle || s->Type() == SegmentType::Circle;
+  if (!circle) return nullptr;
+  Feature& f = AddFeature(FeatureType::Helix, NameKind::Helix);
+  f.AddReference("profile", profile);
+  f.SetOption("variablePitch", variablePitch);
+  f.SetOption("clockwise", clockwise);
+  f.SetOption("tapered", tapered);
+  f.SetOption("outward", outward);
+  f.SetOption("definedBy", definedBy);
+  f.AddParameter("Height", DimensionUnit::Length, height);
+  f.AddParameter("Pitch", DimensionUnit::Length, pitch);
+  f.AddParameter("StartAngle", DimensionUnit::Angle, startAngle);
+  f.AddParameter("TaperAngle", DimensionUnit::Angle, taperAngle);
+  f.AddParameter("Revolutions", DimensionUnit::Number, revolutions);
+  SelectOnly(f);
+  return &f;
+}
+
+Feature* Document::CutSweep(const std::string& form, const std::vector<int>& flags) {
+  Feature *profile = nullptr, *path = nullptr, *guide = nullptr;
+  for (const SelectedItem& item : selection_) {
+    auto* f = dynamic_cast<Feature*>(item.entity);
+    if (f == nullptr) continue;
+    if (IsSketchFeature(*f) && (profile == nullptr || item.mark == 1)) profile = f;
+    if (f->IsReferenceCurve() && (path == nullptr || item.mark == 4)) path = f;
+    if (IsAxisFeature(*f) && guide == nullptr) guide = f;
+  }
+  bool hasBody = false;
+  for (const auto& f : features_) hasBody = hasBody || f->IsBodyFeature();
+  if (profile == nullptr || path == nullptr || !hasBody) return nullptr;
+  if (activeSketch_ != nullptr) InsertSketch();
+  Feature& f = AddFeature(FeatureType::CutSweep, NameKind::CutSweep);
+  f.AddReference("profile", profile);
+  f.AddReference("path", path);
+  if (guide != nullptr) f.AddReference("guide", guide);
+  f.SetOption("form", form);
+  f.SetOption("flags", FlagText(flags));
+  SelectOnly(f);
+  return &f;
+}
+
+void Document::InsertCutSwept(std::initializer_list<int> flags) {
+  if (flags.size() != 5) Fail(err::WrongArgumentCount, "Wrong number of arguments");
+  CutSweep("oldest", std::vector<int>(flags));
+}
+
+void Document::InsertCutSwept2(std::initializer_list<bool> flags) {
+  if (flags.size() != 13) Fail(err::WrongArgumentCount, "Wrong number of arguments");
+  CutSweep("document", std::vector<int>(flags.begin(), flags.end()));
+}
+
+Feature* FeatureManager::InsertCutSwept(std::initializer_list<bool> flags) {
+  if (flags.size() != 16) Fail(err::WrongArgumentCount, "Wrong number of arguments");
+  return document_.CutSweep("feature manager", std::vector<int>(flags.begin(), flags.end()));
+}
+
+Feature* Document::CircularPattern(int count, double spacing, bool flipDirection, bool geometryPattern) {
+  Feature* axis = nullptr;
+  std::vector<Feature*> seeds;
+  for (const SelectedItem& item : selection_) {
+    auto* f = dynamic_cast<Feature*>(item.entity);
+    if (f != nullptr && IsAxisFeature(*f) && axis == nullptr) axis = f;
+    if (f != nullptr && f->IsBodyFeature()) seeds.push_back(f);
+  }
+  if (axis == nullptr || seeds.empty() || count < 1 || !std::isfinite(spacing)) return nullptr;
+  Feature& f = AddFeature(FeatureType::CircularPattern, NameKind::CircularPattern);
+  f.AddReference("axis", axis);
+  for (Feature* s : seeds) f.AddReference("seed", s);
+  f.SetOption("flipDirection", flipDirection);
+  f.SetOption("geometryPattern", geometryPattern);
+  f.AddParameter("Count", DimensionUnit::Count, count);
+  f.AddParameter("Spacing", DimensionUnit::Angle, spacing);
+  SelectOnly(f);
+  return &f;
+}
+
+void Document::FeatureCircularPattern(int count, double spacing, bool flipDirection, const std::string&) {
+  CircularPattern(count, spacing, flipDirection, false);
+}
+
+Feature* FeatureManager::FeatureCircularPattern(int count, double spacing, bool flipDirection, const std::string&,
+                                                bool geometryPattern) {
+  return document_.CircularPattern(count, spacing, flipDirection, geometryPattern);
+}
+
+Feature* Document::LinearPattern(int count1, double spacing1, int count2, double spacing2, bool flip1, bool flip2,
+                                 bool geometryPattern) {
+  Entity* direction = nullptr;
+  std::vector<Feature*> seeds;
+  for (const SelectedItem& item : selection_) {
+    auto* f = dynamic_cast<Feature*>(item.entity);
+    if (f != nullptr && f->IsBodyFeature()) seeds.push_back(f);
+    else if (direction == nullptr && AxisOf(item.entity)) direction = item.entity;
+  }
+  if (direction == nullptr || seeds.empty() || count1 < 1 || count2 < 1) return nullptr;
+  Feature& f = AddFeature(FeatureType::LinearPattern, NameKind::LinearPattern);
+  f.AddReference("direction", direction);
+  for (Feature* s : seeds) f.AddReference("seed", s);
+  f.SetOption("flip1", flip1);
+  f.SetOption("flip2", flip2);
+  f.SetOption("geometryPattern", geometryPattern);
+  f.AddParameter("Count1", DimensionUnit::Count, count1);
+  f.AddParameter("Spacing1", DimensionUnit::Length, spacing1);
+  f.AddParameter("Count2", DimensionUnit::Count, count2);
+  f.AddParameter("Spacing2", DimensionUnit::Length, spacing2);
+  SelectOnly(f);
+  return &f;
+}
+
+Feature* FeatureManager::FeatureLinearPattern(int count1, double spacing1, int count2, double spacing2, bool flip1,
+                                              bool flip2, const std::string&, const std::string&,
+                                              bool geometryPattern) {
+  return document_.LinearPattern(count1, spacing1, count2, spacing2, flip1, flip2, geometryPattern);
+}
+
+bool Document::EditRebuild() {
+  for (const auto& f : features_) Recompute(*f);
+  ++rebuildCount_;
+  return true;
+}
+
+}  // namespace rovindel::cad

@@ -1,0 +1,189 @@
+#include "platform/cad/invariants.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace rovindel::cad {
+
+namespace {
+
+// Geometry that should coincide may differ by rounding only.
+constexpr double kTolerance = 1e-9;
+
+class Checker {
+ public:
+  explicit Checker(const Document& doc) : doc_(doc) {}
+
+  std::vector<std::string> Run() {
+    Collect();
+    std::set<std::string> featureNames;
+    for (size_t i = 0; i < doc_.Features().size(); ++i) {
+      const Feature& f = *doc_.Features()[i];
+      if (!featureNames.insert(f.Name()).second) Problem("two features are named " + f.Name());
+      CheckFeature(f, i);
+    }
+    for (const SelectedItem& item : doc_.Selection())
+      if (!Live(item.entity)) Problem("the selection holds an entity that is gone");
+    if (const Sketch* s = doc_.GetActiveSketch(); s != nullptr && !Live(&s->GetFeature()))
+      Problem("the open sketch is not in the document");
+    return problems_;
+  }
+
+ private:
+  void Problem(std::string text) { problems_.push_back(std::move(text)); }
+  bool Live(const Entity* e) const { return e != nullptr && owner_.count(e) != 0; }
+
+  void Add(const Entity& e, size_t featureIndex) {
+    owner_[&e] = featureIndex;
+    if (!ids_.insert(e.Id()).second) Problem("two entities have the id " + std::to_string(e.Id()));
+  }
+
+  void Collect() {
+    for (size_t i = 0; i < doc_.Features().size(); ++i) {
+      const Feature& f = *doc_.Features()[i];
+      Add(f, i);
+      for (const auto& d : f.Dimensions()) Add(*d, i);
+      if (const Sketch* s = f.GetSpecificFeature()) {
+        for (const auto& p : s->Points()) Add(*p, i);
+        for (const auto& g : s->Segments()) Add(*g, i);
+        for (const auto& d : s->Dimensions()) Add(*d, i);
+      }
+    }
+  }
+
+  void CheckFeature(const Feature& f, size_t index) {
+    const std::string where = f.Name() + ": ";
+    for (const FeatureReference& r : f.References()) {
+      if (!Live(r.entity)) {
+        Problem(where + "its " + r.role + " is gone");
+      } else if (owner_.at(r.entity) >= index) {
+        Problem(where + "its " + r.role + " comes after it");
+      }
+    }
+    switch (f.Type()) {
+      case FeatureType::Sketch:
+      case FeatureType::Origin:
+        if (f.GetSpecificFeature() == nullptr) Problem(where + "a sketch feature without a sketch");
+        else CheckSketch(*f.GetSpecificFeature());
+        break;
+      case FeatureType::RefPlane:
+        if (!f.plane) Problem(where + "a plane without geometry");
+        break;
+      case FeatureType::RefAxis:
+        if (!f.axis) Problem(where + "an axis without geometry");
+        break;
+      case FeatureType::Extrusion:
+      case FeatureType::CutExtrusion:
+      case FeatureType::Revolution:
+      case FeatureType::CutRevolution:
+      case FeatureType::Helix:
+      case FeatureType::Sweep:
+      case FeatureType::CutSweep:
+        if (f.Reference("profile") == nullptr) Problem(where + "no profile sketch");
+        break;
+      case FeatureType::CircularPattern:
+      case FeatureType::LinearPattern:
+        if (f.Reference("seed") == nullptr) Problem(where + "a pattern of nothing");
+        break;
+      case FeatureType::Annotations:
+        break;
+    }
+    std::set<std::string> dims;
+    for (const auto& d : f.Dimensions()) {
+      if (!dims.insert(d->Name()).second) Problem(where + "two parameters are named " + d->Name());
+      if (!std::isfinite(d->SystemValue())) Problem(d->FullName() + " has no value");
+    }
+  }
+
+  Vec3 CentreOf(const Entity* e) const {
+    if (const auto* p = dynamic_cast<const SketchPoint*>(e)) return p->ModelPosition();
+    const auto* s = static_cast<const SketchSegment*>(e);
+    return s->centre->ModelPosition();
+  }
+
+  void CheckSketch(const Sketch& s) {
+    const std::string where = s.Name() + ": ";
+    std::set<const SketchPoint*> points;
+    std::set<std::string> pointNames, segmentNames, dimNames;
+    for (const auto& p : s.Points()) {
+      points.insert(p.get());
+      if (!pointNames.insert(p->Name()).second) Problem(where + "two points are named " + p->Name());
+    }
+    for (const auto& g : s.Segments()) {
+      if (!segmentNames.insert(g->Name()).second) Problem(where + "two segments are named " + g->Name());
+      for (const SketchPoint* p : g->DefiningPoints())
+        if (points.count(p) == 0) Problem(where + g->Name() + " is made of a point of another sketch");
+      if (g->Type() == SegmentType::Arc && std::abs(Distance(g->end->ModelPosition(), g->centre->ModelPosition()) -
+                                                    g->Radius()) > kTolerance)
+        Problem(where + g->Name() + " does not end on its circle");
+      if ((g->Type() == SegmentType::Arc || g->Type() == SegmentType::Circle) && !(g->Radius() > 0))
+        Problem(where + g->Name() + " has no radius");
+      if (g->Type() == SegmentType::Spline && g->fitPoints.size() < 2) Problem(where + g->Name() + " has too few points");
+    }
+    for (const Relation& r : s.Relations()) {
+      bool live = true;
+      for (const Entity* e : r.entities) live = live && Live(e);
+      if (!live) {
+        Problem(where + r.type + " relates an entity that is gone");
+        continue;
+      }
+      if (!RelationHolds(r)) Problem(where + r.type + " does not hold");
+    }
+    for (const auto& d : s.Dimensions()) {
+      if (!dimNames.insert(d->Name()).second) Problem(where + "two dimensions are named " + d->Name());
+      bool live = true;
+      for (const Entity* e : d->References()) live = live && Live(e);
+      if (!live) Problem(d->FullName() + " measures an entity that is gone");
+      else if (!std::isfinite(d->SystemValue())) Problem(d->FullName() + " has no value");
+    }
+  }
+
+  bool RelationHolds(const Relation& r) const {
+    const auto& e = r.entities;
+    auto line = [](const Entity* x) { return dynamic_cast<const SketchSegment*>(x); };
+    if (r.type == "sgHORIZONTAL" || r.type == "sgVERTICAL") {
+      const bool horizontal = r.type == "sgHORIZONTAL";
+      auto flat = [&](Point2 a, Point2 b) { return std::abs(horizontal ? a.y - b.y : a.x - b.x) <= kTolerance; };
+      if (e.size() == 2 && e[0]->Kind() == EntityKind::SketchPoint) {
+        const auto* a = static_cast<const SketchPoint*>(e[0]);
+        const auto* b = static_cast<const SketchPoint*>(e[1]);
+        return flat(a->Position(), b->Position());
+      }
+      for (const Entity* x : e)
+        if (!flat(line(x)->start->Position(), line(x)->end->Position())) return false;
+      return true;
+    }
+    if (r.type == "sgCONCENTRIC") {
+      const Vec3 c = CentreOf(e[0]);
+      for (const Entity* x : e)
+        if (Distance(CentreOf(x), c) > kTolerance) return false;
+      return true;
+    }
+    if (r.type == "sgCOINCIDENT") {
+      const Entity* point = e[0]->Kind() == EntityKind::SketchPoint ? e[0] : e[1];
+      const Entity* other = point == e[0] ? e[1] : e[0];
+      const Vec3 p = static_cast<const SketchPoint*>(point)->ModelPosition();
+      if (other->Kind() == EntityKind::SketchPoint)
+        return Distance(p, static_cast<const SketchPoint*>(other)->ModelPosition()) <= kTolerance;
+      const auto* s = static_cast<const SketchSegment*>(other);
+      if (s->Type() == SegmentType::Line) {
+        const Vec3 a = s->start->ModelPosition(), b = s->end->ModelPosition();
+        return Line3{a, Normalized(b - a)}.DistanceTo(p) <= kTolerance;
+      }
+      if (s->Type() != SegmentType::Spline) return std::abs(Distance(p, s->centre->ModelPosition()) - s->Radius()) <= kTolerance;
+    }
+    return true;
+  }
+
+  const Document& doc_;
+  std::map<const Entity*, size_t> owner_;  // live entity -> index of its feature
+  std::set<int> ids_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckDocument(const Document& document) { return Checker(document).Run(); }
+
+}  // namespace rovindel::cad

@@ -1,0 +1,32 @@
+// The worm and worm gear set: the fields the gear core, the standard lists and
+// the worm page share. Lengths in the current unit, angles in degrees.
+#pragma once
+
+#include <cstdint>
+
+namespace rovindel {
+
+struct WormDesign {
+  int16_t WormPitchOption = 0;  // 0 diametral pitch, 1 module, 2 non-standard
+  int16_t intWormToothProportions = 0;
+  int16_t WormGearNumberOfTeeth = 0;
+  int16_t iGearThread = 0;
+  int16_t iWormDirection = 0;  // 1 right hand, -1 left hand
+  double WormDiametralPitch = 0;
+  double WormModularPitch = 0;
+  double WormPressureAngle = 0;
+  double WormPitchDiameter = 0;
+  double WormGearPitchDiameter = 0;
+  double WormCenterDistance = 0;
+  double WormGearFaceWidth = 0;
+  double WormAddendum = 0;
+  double WormDedendum = 0;
+  double WormFilletRadius = 0;
+  double WormOD = 0;
+  double WormGearOD = 0;
+  double WormGearLead = 0;
+  double WormLead = 0;
+  double WormLeadAngle = 0;
+};
+
+}  // namespace rovindel
