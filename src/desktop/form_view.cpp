@@ -1,0 +1,914 @@
+#include "desktop/form_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "desktop/picture_view.h"
+#include "platform/forms/message_boxes.h"
+#include "platform/forms/picture_box.h"
+
+namespace rovindel::desktop {
+
+namespace {
+
+using forms::Control;
+using forms::ControlKind;
+using forms::Property;
+
+// Every property a widget mirrors, in the order a fresh widget takes them:
+// a list's items before the choice among them.
+constexpr Property kMirrored[] = {Property::Items,     Property::ListIndex, Property::Text,      Property::Value,
+                                  Property::Tab,       Property::BackColor, Property::ForeColor, Property::Enabled,
+                                  Property::Visible,   Property::Locked,    Property::TabStop,   Property::ToolTipText,
+                                  Property::Geometry,  Property::Checked,   Property::Picture};
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// Captions break their lines with a carriage return.
+QString CaptionText(const std::string& text) {
+  QString out = ToQString(text);
+  out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  out.replace(QChar('\r'), QChar('\n'));
+  return out;
+}
+
+QColor ToQColor(int32_t color) { return QColor(ToQString(forms::CssColor(color))); }
+
+int Pixels(double twips) { return static_cast<int>(std::lround(twips / forms::kTwipsPerPixel)); }
+
+bool TakesText(ControlKind kind) {
+  return kind == ControlKind::TextBox || kind == ControlKind::ComboBox || kind == ControlKind::ListBox;
+}
+
+// Kinds whose click the toolkit reported on the button's release; the
+// buttons and boxes report theirs through their own signals.
+bool ClickedOnRelease(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::PictureBox ||
+         kind == ControlKind::Frame;
+}
+
+int ToolkitButtons(Qt::MouseButtons buttons) {
+  int out = 0;
+  if (buttons & Qt::LeftButton) out |= forms::kLeftButton;
+  if (buttons & Qt::RightButton) out |= forms::kRightButton;
+  if (buttons & Qt::MiddleButton) out |= 4;
+  return out;
+}
+
+int ToolkitShift(Qt::KeyboardModifiers modifiers) {
+  int out = 0;
+  if (modifiers & Qt::ShiftModifier) out |= 1;
+  if (modifiers & Qt::ControlModifier) out |= 2;
+  if (modifiers & Qt::AltModifier) out |= 4;
+  return out;
+}
+
+// A mouse position in the units the program reads: the picture's own scale
+// on a picture box, twips elsewhere.
+std::pair<double, double> ModelPoint(const Control& control, QPointF pixel) {
+  const double x = pixel.x() * forms::kTwipsPerPixel, y = pixel.y() * forms::kTwipsPerPixel;
+  const auto* picture = dynamic_cast<const forms::PictureBox*>(&control);
+  if (picture == nullptr || picture->Width <= 0 || picture->Height <= 0) return {x, y};
+  return {picture->ScaleLeft() + x / picture->Width * picture->ScaleWidth(),
+          picture->ScaleTop() + y / picture->Height * picture->ScaleHeight()};
+}
+
+// A combo box that tells the model before its list opens: the program's
+// DropDown handler fills or unlocks the list for the choice.
+class ComboWidget : public QComboBox {
+ public:
+  explicit ComboWidget(std::function<void()> opening) : opening_(std::move(opening)) {}
+  void showPopup() override {
+    opening_();
+    QComboBox::showPopup();
+  }
+
+ private:
+  std::function<void()> opening_;
+};
+
+}  // namespace
+
+class FormView::Impl : public QObject {
+ public:
+  explicit Impl(forms::Form& model);
+  ~Impl() override;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  struct Binding {
+    Control* control;
+    QWidget* widget = nullptr;  // the control's own widget
+    QWidget* holder = nullptr;  // what shows and hides with it in its row
+    QLabel* rowLabel = nullptr;
+    QAction* action = nullptr;  // menu items
+    QMenu* menu = nullptr;      // menu items that hold others
+    int subscription = 0;
+  };
+
+  forms::Form& form;
+  std::unique_ptr<QWidget> window;
+  std::vector<Binding> bindings;  // in the form's creation order
+  std::map<const Control*, size_t> bindingOf;
+  std::map<const QObject*, Control*> controlOf;
+  Control* tabControl = nullptr;
+  std::vector<QWidget*> pages;
+  bool placed = false;
+  bool sized = false;
+  bool closing = false;
+  bool applyingFocus = false;
+  bool inUserFocus = false;
+  int formSubscription = 0;
+
+  Binding* Find(const Control& control) {
+    auto it = bindingOf.find(&control);
+    return it == bindingOf.end() ? nullptr : &bindings[it->second];
+  }
+
+  // Runs a user action on the model. An error that ends the program's
+  // handler ends the action and is shown; it must not unwind through Qt.
+  template <typename F>
+  void Act(F&& action) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      QMessageBox::critical(window.get(), QString::fromUtf8(forms::kApplicationTitle),
+                            QString::fromStdString(error.what()));
+    }
+  }
+
+  void CreateWidget(Binding& b);
+  void BuildMenus(QVBoxLayout& outer);
+  QWidget* BuildPlaced();
+  QWidget* BuildRows();
+  std::pair<const Control*, int> RowParent(const Control& control) const;
+  void AddRow(QFormLayout& rows, Binding& b, QWidget* arrows);
+  void Arrange(QWidget& area, QWidget* loose, const std::vector<QWidget*>& blocks);
+
+  void Sync(Binding& b, Property what);
+  void SyncAction(Binding& b, Property what);
+  void SyncText(Binding& b);
+  void SyncValue(Binding& b);
+  void SyncList(Binding& b);
+  void SyncColors(Binding& b);
+  void SyncForm(Property what);
+  void ApplyModelFocus();
+  void FitToContent();
+
+  void UserFocus(Control& control);
+  bool UserKey(Control& control, QKeyEvent& key);
+};
+
+FormView::Impl::Impl(forms::Form& model) : form(model), window(std::make_unique<QWidget>()) {
+  window->setObjectName(ToQString(form.Name()));
+  window->installEventFilter(this);
+
+  bindings.reserve(form.Controls().size());
+  for (Control* c : form.Controls()) {
+    bindingOf[c] = bindings.size();
+    bindings.push_back(Binding{c});
+    if (tabControl == nullptr && c->Kind() == ControlKind::TabControl) tabControl = c;
+  }
+  for (Binding& b : bindings) CreateWidget(b);
+
+  // A form is placed by geometry when every control it shows carries a size.
+  placed = std::any_of(bindings.begin(), bindings.end(), [](const Binding& b) { return b.widget != nullptr; }) &&
+           std::all_of(bindings.begin(), bindings.end(), [](const Binding& b) {
+             return b.widget == nullptr || (b.control->Width > 0 && b.control->Height > 0);
+           });
+
+  auto* outer = new QVBoxLayout(window.get());
+  BuildMenus(*outer);
+  outer->addWidget(placed ? BuildPlaced() : BuildRows());
+
+  for (Binding& b : bindings) {
+    for (Property p : kMirrored) Sync(b, p);
+    b.subscription = b.control->Subscribe([this](Control& c, Property what) {
+      if (Binding* bound = Find(c)) Sync(*bound, what);
+    });
+  }
+  formSubscription = form.Subscribe([this](forms::Form&, Property what) { SyncForm(what); });
+  for (Property p : {Property::Caption, Property::Geometry, Property::MousePointer, Property::TopMost, Property::Shown})
+    SyncForm(p);
+}
+
+FormView::Impl::~Impl() {
+  closing = true;
+  form.Unsubscribe(formSubscription);
+  for (Binding& b : bindings) b.control->Unsubscribe(b.subscription);
+  window.reset();
+}
+
+void FormView::Impl::CreateWidget(Binding& b) {
+  Control* c = b.control;
+  QWidget* w = nullptr;
+  switch (c->Kind()) {
+    case ControlKind::TextBox: {
+      auto* edit = new QLineEdit;
+      connect(edit, &QLineEdit::textEdited, this, [this, c](const QString& text) {
+        Act([&] { c->UserTypes(text.toStdString()); });
+      });
+      w = edit;
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto* box = new ComboWidget([this, c] { Act([&] { c->UserOpensList(); }); });
+      // Always editable, so that a text apart from the items can show; the
+      // line is read-only while the model refuses typing.
+      box->setEditable(true);
+      box->setInsertPolicy(QComboBox::NoInsert);
+      box->setCompleter(nullptr);
+      connect(box, &QComboBox::activated, this, [this, c](int index) {
+        Act([&] { c->UserChooses(index); });
+        if (Binding* bound = Find(*c)) SyncList(*bound);
+      });
+      connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, c](const QString& text) {
+        Act([&] { c->UserTypes(text.toStdString()); });
+      });
+      w = box;
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget;
+      connect(list, &QListWidget::itemClicked, this, [this, c, list](QListWidgetItem* item) {
+        Act([&] { c->UserChooses(list->row(item)); });
+        if (Binding* bound = Find(*c)) SyncList(*bound);
+      });
+      w = list;
+      break;
+    }
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::CommandButton: {
+      QAbstractButton* button;
+      if (c->Kind() == ControlKind::CheckBox) {
+        button = new QCheckBox;
+      } else if (c->Kind() == ControlKind::OptionButton) {
+        auto* option = new QRadioButton;
+        // The model clears the other options of the group itself.
+        option->setAutoExclusive(false);
+        button = option;
+      } else {
+        auto* push = new QPushButton;
+        push->setAutoDefault(false);
+        button = push;
+      }
+      connect(button, &QAbstractButton::clicked, this, [this, c] {
+        Act([&] { c->UserClicks(); });
+        // Qt has already toggled the box; the model decides what it shows.
+        if (Binding* bound = Find(*c)) SyncValue(*bound);
+      });
+      w = button;
+      break;
+    }
+    case ControlKind::Label:
+    case ControlKind::Image: {
+      auto* label = new QLabel;
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(c->Kind() == ControlKind::Label);
+      w = label;
+      break;
+    }
+    case ControlKind::Frame:
+      w = new QGroupBox;
+      break;
+    case ControlKind::TabControl: {
+      auto* tabs = new QTabWidget;
+      connect(tabs, &QTabWidget::currentChanged, this, [this, c, tabs](int index) {
+        Act([&] { c->UserSelectsTab(index); });
+        const QSignalBlocker block(tabs);
+        tabs->setCurrentIndex(c->Tab());
+      });
+      w = tabs;
+      break;
+    }
+    case ControlKind::UpDown: {
+      auto* arrows = new QWidget;
+      auto* column = new QVBoxLayout(arrows);
+      column->setContentsMargins(0, 0, 0, 0);
+      column->setSpacing(0);
+      for (bool up : {true, false}) {
+        auto* arrow = new QToolButton;
+        arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setAutoRepeat(true);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setFixedSize(18, 11);
+        arrow->setObjectName(up ? QStringLiteral("up") : QStringLiteral("down"));
+        connect(arrow, &QToolButton::clicked, this, [this, c, up] { Act([&] { c->UserSpins(up); }); });
+        column->addWidget(arrow);
+      }
+      w = arrows;
+      break;
+    }
+    case ControlKind::PictureBox:
+      if (const auto* picture = dynamic_cast<const forms::PictureBox*>(c)) w = new PictureView(*picture);
+      else w = new QWidget;
+      break;
+    default:
+      return;
+  }
+  w->setObjectName(ToQString(c->FullName()));
+  w->installEventFilter(this);
+  controlOf[w] = c;
+  b.widget = w;
+  b.holder = w;
+}
+
+void FormView::Impl::BuildMenus(QVBoxLayout& outer) {
+  // A menu item that others name as their container is a menu of its own.
+  std::set<std::string> parents;
+  for (const Binding& b : bindings)
+    if (b.control->Kind() == ControlKind::MenuItem && !b.control->Container().empty())
+      parents.insert(b.control->Container());
+
+  QMenuBar* bar = nullptr;
+  for (Binding& b : bindings) {
+    Control* c = b.control;
+    if (c->Kind() != ControlKind::MenuItem) continue;
+    if (parents.count(c->FullName()) != 0) {
+      b.menu = new QMenu(window.get());
+      b.action = b.menu->menuAction();
+      // The toolkit reported a click on a menu as it opened, so that the
+      // program could set the check marks of its items.
+      connect(b.menu, &QMenu::aboutToShow, this, [this, c] { Act([&] { c->UserClicks(); }); });
+    } else {
+      b.action = new QAction(window.get());
+      connect(b.action, &QAction::triggered, this, [this, c] {
+        Act([&] { c->UserClicks(); });
+        if (Binding* bound = Find(*c)) SyncAction(*bound, Property::Checked);
+      });
+    }
+    b.action->setObjectName(ToQString(c->FullName()));
+  }
+  for (Binding& b : bindings) {
+    if (b.action == nullptr) continue;
+    const Control* parent = form.FindByFullName(b.control->Container());
+    Binding* holder = parent != nullptr ? Find(*parent) : nullptr;
+    if (holder != nullptr && holder->menu != nullptr) {
+      holder->menu->addAction(b.action);
+      continue;
+    }
+    if (bar == nullptr) {
+      bar = new QMenuBar;
+      outer.setMenuBar(bar);
+    }
+    bar->addAction(b.action);
+  }
+}
+
+QWidget* FormView::Impl::BuildPlaced() {
+  auto* body = new QWidget;
+  if (tabControl != nullptr) {
+    auto* tabs = static_cast<QTabWidget*>(Find(*tabControl)->widget);
+    const QSignalBlocker block(tabs);
+    for (int i = 0; i < tabControl->Tabs(); ++i) {
+      pages.push_back(new QWidget);
+      tabs->addTab(pages.back(), CaptionText(tabControl->TabCaption(i)));
+    }
+  }
+  double right = 0, bottom = 0;
+  for (Binding& b : bindings) {
+    if (b.widget == nullptr) continue;
+    const Control& c = *b.control;
+    QWidget* parent = body;
+    const Control* container = form.FindByFullName(c.Container());
+    if (const Binding* holder = container != nullptr ? Find(*container) : nullptr; holder && holder->widget) {
+      parent = holder->widget;
+    } else if (&c != tabControl && c.Page() >= 0 && c.Page() < static_cast<int>(pages.size())) {
+      parent = pages[static_cast<size_t>(c.Page())];
+    } else {
+      right = std::max(right, c.Left + c.Width);
+      bottom = std::max(bottom, c.Top + c.Height);
+    }
+    b.widget->setParent(parent);
+  }
+  body->setMinimumSize(Pixels(right), Pixels(bottom));
+  return body;
+}
+
+std::pair<const Control*, int> FormView::Impl::RowParent(const Control& control) const {
+  // The nearest frame among the containers; a picture box's controls go with
+  // the picture. Without a frame, the first page named along the way.
+  const Control* at = &control;
+  int page = control.Page();
+  for (size_t depth = 0; depth < bindings.size(); ++depth) {
+    if (page < 0) page = at->Page();
+    const Control* holder = form.FindByFullName(at->Container());
+    if (holder == nullptr || holder == at) break;
+    if (holder->Kind() == ControlKind::Frame) return {holder, page};
+    at = holder;
+  }
+  return {nullptr, page};
+}
+
+void FormView::Impl::AddRow(QFormLayout& rows, Binding& b, QWidget* arrows) {
+  const Control& c = *b.control;
+  if (!TakesText(c.Kind())) {
+    rows.addRow(b.widget);
+    return;
+  }
+  // Without designed widths, a field is wide enough for a length with its
+  // unit, "90.0000deg".
+  b.widget->setMinimumWidth(b.widget->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000deg")));
+  QWidget* field = b.widget;
+  if (arrows != nullptr) {
+    field = new QWidget;
+    auto* line = new QHBoxLayout(field);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(2);
+    line->addWidget(b.widget);
+    line->addWidget(arrows);
+  }
+  // Fields the model gives no label text are named by the control.
+  b.rowLabel = new QLabel(ToQString(c.LabelText().empty() ? c.FullName() : c.LabelText()));
+  b.holder = field;
+  rows.addRow(b.rowLabel, field);
+}
+
+QWidget* FormView::Impl::BuildRows() {
+  struct Area {
+    QWidget* content = nullptr;
+    QWidget* loose = nullptr;  // the rows outside any frame
+    QFormLayout* looseRows = nullptr;
+    std::vector<QWidget*> blocks;  // frames, pictures
+  };
+  std::map<int, Area> areas;
+  auto* body = new QWidget;
+  areas[-1].content = body;
+  if (tabControl != nullptr) {
+    auto* tabs = static_cast<QTabWidget*>(Find(*tabControl)->widget);
+    const QSignalBlocker block(tabs);
+    for (int i = 0; i < tabControl->Tabs(); ++i) {
+      auto* scroll = new QScrollArea;
+      scroll->setWidgetResizable(true);
+      scroll->setFrameShape(QFrame::NoFrame);
+      auto* content = new QWidget;
+      content->setObjectName(ToQString(tabControl->FullName() + " page " + std::to_string(i)));
+      scroll->setWidget(content);
+      tabs->addTab(scroll, CaptionText(tabControl->TabCaption(i)));
+      areas[i].content = content;
+      pages.push_back(content);
+    }
+  }
+
+  std::map<const Control*, QFormLayout*> frameRows;
+  std::map<const Control*, QWidget*> arrowsOf;  // a field's up-down
+  for (Binding& b : bindings) {
+    if (b.control->Kind() == ControlKind::Frame) {
+      frameRows[b.control] = new QFormLayout(b.widget);
+    } else if (b.control->Kind() == ControlKind::UpDown) {
+      const Control* buddy = form.FindByFullName(b.control->BuddyName());
+      const Binding* field = buddy != nullptr ? Find(*buddy) : nullptr;
+      if (field != nullptr && field->widget != nullptr && TakesText(buddy->Kind())) arrowsOf[buddy] = b.widget;
+    }
+  }
+
+  for (Binding& b : bindings) {
+    const Control& c = *b.control;
+    if (b.widget == nullptr || &c == tabControl) continue;
+    if (c.Kind() == ControlKind::UpDown && form.FindByFullName(c.BuddyName()) != nullptr &&
+        arrowsOf.count(form.FindByFullName(c.BuddyName())) != 0)
+      continue;  // it sits beside its field
+    const auto [frame, page] = RowParent(c);
+    const auto arrows = arrowsOf.find(&c);
+    QWidget* beside = arrows == arrowsOf.end() ? nullptr : arrows->second;
+    if (frame != nullptr) {
+      AddRow(*frameRows.at(frame), b, beside);
+      continue;
+    }
+    Area& area = areas.count(page) != 0 ? areas[page] : areas[-1];
+    if (c.Kind() == ControlKind::Frame || c.Kind() == ControlKind::PictureBox) {
+      area.blocks.push_back(b.widget);
+      continue;
+    }
+    if (area.looseRows == nullptr) {
+      area.loose = new QWidget;
+      area.looseRows = new QFormLayout(area.loose);
+      area.looseRows->setContentsMargins(0, 0, 0, 0);
+    }
+    AddRow(*area.looseRows, b, beside);
+  }
+
+  for (auto& [page, area] : areas)
+    if (page >= 0) Arrange(*area.content, area.loose, area.blocks);
+
+  // The window itself: the tab control across the top, the rest below.
+  auto* bodyColumns = new QWidget;
+  Arrange(*bodyColumns, areas[-1].loose, areas[-1].blocks);
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  if (tabControl != nullptr) column->addWidget(Find(*tabControl)->widget, 1);
+  column->addWidget(bodyColumns);
+  return body;
+}
+
+void FormView::Impl::Arrange(QWidget& area, QWidget* loose, const std::vector<QWidget*>& blocks) {
+  std::vector<QWidget*> items;
+  if (loose != nullptr) items.push_back(loose);
+  items.insert(items.end(), blocks.begin(), blocks.end());
+  auto* columns = new QHBoxLayout(&area);
+  if (items.empty()) return;
+  // Up to three columns, each block going to the shortest so far.
+  const size_t count = std::min<size_t>(3, items.size());
+  std::vector<QVBoxLayout*> stacks;
+  std::vector<int> heights(count, 0);
+  for (size_t i = 0; i < count; ++i) {
+    stacks.push_back(new QVBoxLayout);
+    columns->addLayout(stacks.back());
+  }
+  for (QWidget* item : items) {
+    const auto shortest = static_cast<size_t>(std::min_element(heights.begin(), heights.end()) - heights.begin());
+    stacks[shortest]->addWidget(item);
+    heights[shortest] += item->sizeHint().height();
+  }
+  for (QVBoxLayout* stack : stacks) stack->addStretch(1);
+  columns->addStretch(1);
+}
+
+void FormView::Impl::Sync(Binding& b, Property what) {
+  if (b.action != nullptr) {
+    SyncAction(b, what);
+    return;
+  }
+  QWidget* w = b.widget;
+  if (w == nullptr) return;
+  const Control& c = *b.control;
+  switch (what) {
+    case Property::Text:
+      SyncText(b);
+      break;
+    case Property::Value:
+      SyncValue(b);
+      break;
+    case Property::Items:
+    case Property::ListIndex:
+      SyncList(b);
+      break;
+    case Property::Tab:
+      if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        const QSignalBlocker block(tabs);
+        tabs->setCurrentIndex(c.Tab());
+      }
+      break;
+    case Property::BackColor:
+    case Property::ForeColor:
+      SyncColors(b);
+      break;
+    case Property::Enabled:
+      w->setEnabled(c.Enabled);
+      if (b.rowLabel != nullptr) b.rowLabel->setEnabled(c.Enabled);
+      break;
+    case Property::Visible:
+      b.holder->setVisible(c.Visible);
+      if (b.rowLabel != nullptr) b.rowLabel->setVisible(c.Visible);
+      break;
+    case Property::Locked:
+      if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setReadOnly(c.Locked);
+      if (auto* box = qobject_cast<QComboBox*>(w)) box->lineEdit()->setReadOnly(c.Locked || c.ListOnly());
+      break;
+    case Property::TabStop:
+      // Leaving the tab order still lets a click give the focus.
+      if (c.HasTabStop()) w->setFocusPolicy(c.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+      break;
+    case Property::ToolTipText:
+      w->setToolTip(ToQString(c.ToolTipText));
+      break;
+    case Property::Geometry:
+      if (placed) {
+        w->setGeometry(Pixels(c.Left), Pixels(c.Top), Pixels(c.Width), Pixels(c.Height));
+      } else if (c.Kind() == ControlKind::PictureBox) {
+        w->setFixedSize(std::max(Pixels(c.Width), 16), std::max(Pixels(c.Height), 16));
+      }
+      break;
+    case Property::Picture:
+      if (c.Kind() == ControlKind::Image) {
+        auto* label = static_cast<QLabel*>(w);
+        const QPixmap pixmap(ToQString(c.Picture));
+        if (pixmap.isNull()) label->clear();
+        else label->setPixmap(pixmap);
+      }
+      break;
+    case Property::Drawing:
+      w->update();
+      break;
+    case Property::Repaint:
+      w->repaint();
+      break;
+    case Property::Focus:
+      ApplyModelFocus();
+      break;
+    default:
+      break;
+  }
+}
+
+void FormView::Impl::SyncAction(Binding& b, Property what) {
+  const Control& c = *b.control;
+  switch (what) {
+    case Property::Text:
+      b.action->setText(ToQString(c.Caption()));
+      break;
+    case Property::Enabled:
+      b.action->setEnabled(c.Enabled);
+      break;
+    case Property::Visible:
+      b.action->setVisible(c.Visible);
+      break;
+    case Property::Checked:
+      // Only a checked item shows the mark; Qt then unticks it on a click,
+      // and the program's handler says what stays.
+      b.action->setCheckable(c.Checked);
+      b.action->setChecked(c.Checked);
+      break;
+    default:
+      break;
+  }
+}
+
+void FormView::Impl::SyncText(Binding& b) {
+  const Control& c = *b.control;
+  QWidget* w = b.widget;
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    // Only a real change: setting the same text would move the caret.
+    if (edit->text() != ToQString(c.Text())) edit->setText(ToQString(c.Text()));
+  } else if (qobject_cast<QComboBox*>(w) != nullptr) {
+    SyncList(b);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    button->setText(CaptionText(c.Caption()));
+  } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+    frame->setTitle(CaptionText(c.Caption()));
+  } else if (auto* label = qobject_cast<QLabel*>(w); label && c.Kind() == ControlKind::Label) {
+    label->setText(CaptionText(c.Caption()));
+  }
+}
+
+void FormView::Impl::SyncValue(Binding& b) {
+  const Control& c = *b.control;
+  if (auto* box = qobject_cast<QCheckBox*>(b.widget)) {
+    const QSignalBlocker block(box);
+    if (c.Value() == forms::kGrayed) box->setTristate(true);
+    box->setCheckState(c.Value() == forms::kChecked  ? Qt::Checked
+                       : c.Value() == forms::kGrayed ? Qt::PartiallyChecked
+                                                     : Qt::Unchecked);
+  } else if (auto* option = qobject_cast<QRadioButton*>(b.widget)) {
+    const QSignalBlocker block(option);
+    option->setChecked(c.Value() != 0);
+  }
+}
+
+void FormView::Impl::SyncList(Binding& b) {
+  const Control& c = *b.control;
+  QStringList items;
+  for (const std::string& item : c.Items()) items << ToQString(item);
+  if (auto* box = qobject_cast<QComboBox*>(b.widget)) {
+    const QSignalBlocker block(box);
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+    if (shown != items) {
+      box->clear();
+      box->addItems(items);
+    }
+    box->setCurrentIndex(c.ListIndex());
+    if (box->currentText() != ToQString(c.Text())) box->setEditText(ToQString(c.Text()));
+  } else if (auto* list = qobject_cast<QListWidget*>(b.widget)) {
+    const QSignalBlocker block(list);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    if (shown != items) {
+      list->clear();
+      list->addItems(items);
+    }
+    list->setCurrentRow(c.ListIndex());
+  } else if (auto* tabs = qobject_cast<QTabWidget*>(b.widget)) {
+    for (int i = 0; i < tabs->count() && i < c.Tabs(); ++i) tabs->setTabText(i, CaptionText(c.TabCaption(i)));
+  }
+}
+
+void FormView::Impl::SyncColors(Binding& b) {
+  const Control& c = *b.control;
+  QWidget* w = b.widget;
+  if (c.Kind() == ControlKind::PictureBox) {
+    w->update();  // painted with the display list
+    return;
+  }
+  // System colours follow the desktop's theme; set colours are the model's.
+  const QPalette theme = QApplication::palette(w);
+  QPalette palette = w->palette();
+  const bool ownBack = c.BackColor >= 0, ownFore = c.ForeColor >= 0;
+  if (TakesText(c.Kind())) {
+    palette.setColor(QPalette::Base, ToQColor(c.BackColor));
+  } else {
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+      palette.setColor(role, ownBack ? ToQColor(c.BackColor) : theme.color(role));
+    w->setAutoFillBackground(ownBack);
+  }
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, ownFore ? ToQColor(c.ForeColor) : theme.color(role));
+  w->setPalette(palette);
+}
+
+void FormView::Impl::SyncForm(Property what) {
+  switch (what) {
+    case Property::Caption:
+      window->setWindowTitle(ToQString(form.Caption()));
+      break;
+    case Property::Geometry:
+      if (form.Width > 0 && form.Height > 0) {
+        window->move(Pixels(form.Left), Pixels(form.Top));
+        window->resize(Pixels(form.Width), Pixels(form.Height));
+        sized = true;
+      }
+      break;
+    case Property::MousePointer:
+      if (form.MousePointer == forms::kPointerHourglass) window->setCursor(Qt::WaitCursor);
+      else window->unsetCursor();
+      break;
+    case Property::TopMost: {
+      const bool wasVisible = window->isVisible();
+      window->setWindowFlag(Qt::WindowStaysOnTopHint, form.TopMost);
+      if (wasVisible) window->show();  // changing a window flag hides the window
+      break;
+    }
+    case Property::Shown:
+    case Property::Loaded:
+      if (form.IsLoaded() && form.IsVisible()) {
+        if (!window->isVisible()) {
+          window->setWindowModality(form.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
+          FitToContent();
+          window->show();
+        }
+        ApplyModelFocus();
+      } else {
+        window->hide();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void FormView::Impl::FitToContent() {
+  if (sized) return;
+  sized = true;
+  // A scrolled page asks for little room; give the window what its largest
+  // page needs, within the screen.
+  QSize wanted = window->sizeHint();
+  for (QWidget* page : pages) {
+    const QSize content = page->sizeHint() + QSize(48, 96);
+    wanted = wanted.expandedTo(QSize(content.width(), wanted.height() + content.height()));
+  }
+  if (const QScreen* screen = window->screen()) wanted = wanted.boundedTo(screen->availableSize());
+  window->resize(wanted);
+}
+
+void FormView::Impl::ApplyModelFocus() {
+  const Control* active = form.ActiveControl();
+  const Binding* b = active != nullptr ? Find(*active) : nullptr;
+  if (b == nullptr || b->widget == nullptr || b->widget->hasFocus()) return;
+  applyingFocus = true;
+  b->widget->setFocus(Qt::OtherFocusReason);
+  applyingFocus = false;
+}
+
+void FormView::Impl::UserFocus(Control& control) {
+  // Focus moves that the program's own handlers cause (a message box, a
+  // field taking the focus back) are the model's business, not the user's.
+  if (applyingFocus || inUserFocus) return;
+  inUserFocus = true;
+  Act([&] { control.UserMovesFocusHere(); });
+  inUserFocus = false;
+  ApplyModelFocus();
+}
+
+bool FormView::Impl::UserKey(Control& control, QKeyEvent& key) {
+  if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+      !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // The model keeps the tab order, so that LostFocus runs in its order.
+    const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+    inUserFocus = true;
+    Act([&] { form.UserTabs(forward); });
+    inUserFocus = false;
+    ApplyModelFocus();
+    return true;
+  }
+  const QString text = key.text();
+  if (text.size() != 1 || text[0].unicode() == 0 || text[0].unicode() > 127) return false;
+  const auto ascii = static_cast<int16_t>(text[0].unicode());
+  int16_t left = ascii;
+  Act([&] { left = control.UserPressesKey(ascii); });
+  if (left == ascii) return false;
+  // The handler swallowed the key, or put another in its place.
+  if (left > 31 && left < 127) {
+    QWidget* w = Find(control)->widget;
+    auto* box = qobject_cast<QComboBox*>(w);
+    if (auto* edit = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(w)) {
+      edit->insert(QString(QChar(left)));
+      Act([&] { control.UserTypes(edit->text().toStdString()); });
+    }
+  }
+  return true;
+}
+
+bool FormView::Impl::eventFilter(QObject* watched, QEvent* event) {
+  if (closing) return false;
+  if (watched == window.get()) {
+    if (event->type() != QEvent::Close) return false;
+    // Closing the window is unloading the form, which its handlers may refuse.
+    Act([&] { form.Unload(); });
+    if (!form.IsLoaded()) return false;
+    event->ignore();
+    return true;
+  }
+  const auto it = controlOf.find(watched);
+  if (it == controlOf.end()) return false;
+  Control& c = *it->second;
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      UserFocus(c);
+      return false;
+    case QEvent::KeyPress:
+      return UserKey(c, static_cast<QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+      const auto& mouse = static_cast<QMouseEvent&>(*event);
+      const auto [x, y] = ModelPoint(c, mouse.position());
+      const int shift = ToolkitShift(mouse.modifiers());
+      if (event->type() == QEvent::MouseMove) {
+        Act([&] { c.UserMouseMove(ToolkitButtons(mouse.buttons()), shift, x, y); });
+      } else if (event->type() == QEvent::MouseButtonPress) {
+        Act([&] { c.UserMouseDown(ToolkitButtons(mouse.button()), shift, x, y); });
+        // Qt hands an ignored press to the parent, and the release with it;
+        // these kinds keep both, to report the click.
+        return ClickedOnRelease(c.Kind());
+      } else {
+        Act([&] { c.UserMouseUp(ToolkitButtons(mouse.button()), shift, x, y); });
+        const auto* w = static_cast<QWidget*>(watched);
+        if (ClickedOnRelease(c.Kind()) && mouse.button() == Qt::LeftButton &&
+            w->rect().contains(mouse.position().toPoint()))
+          Act([&] { c.UserClicks(); });
+      }
+      return false;
+    }
+    case QEvent::MouseButtonDblClick:
+      Act([&] { c.UserDoubleClicks(); });
+      return ClickedOnRelease(c.Kind());
+    default:
+      return false;
+  }
+}
+
+FormView::FormView(forms::Form& form) : impl_(std::make_unique<Impl>(form)) {}
+
+FormView::~FormView() = default;
+
+forms::Form& FormView::Model() const { return impl_->form; }
+
+QWidget& FormView::Window() const { return *impl_->window; }
+
+QWidget* FormView::WidgetOf(const forms::Control& control) const {
+  const Impl::Binding* b = impl_->Find(control);
+  return b != nullptr ? b->widget : nullptr;
+}
+
+QAction* FormView::ActionOf(const forms::Control& control) const {
+  const Impl::Binding* b = impl_->Find(control);
+  return b != nullptr ? b->action : nullptr;
+}
+
+QWidget* FormView::PageContent(int page) const {
+  if (page < 0 || page >= static_cast<int>(impl_->pages.size())) return nullptr;
+  return impl_->pages[static_cast<size_t>(page)];
+}
+
+}  // namespace rovindel::desktop

@@ -1,0 +1,251 @@
+// The main window as the designer sees it: its widgets mirror the control
+// model, and what the designer does on them reaches the model's events.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "controls/main_window_controls.h"
+#include "desktop/form_view.h"
+
+namespace rovindel::desktop {
+namespace {
+
+class MainWindowView : public ::testing::Test {
+ protected:
+  template <typename W>
+  W* Widget(const forms::Control& control) {
+    W* widget = qobject_cast<W*>(view.WidgetOf(control));
+    EXPECT_NE(widget, nullptr) << control.FullName();
+    return widget;
+  }
+
+  // Shows the window and makes it the active one, so the focus moves as on
+  // a desktop.
+  void ShowActive() {
+    form.Show();
+    view.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view.Window()));
+  }
+
+  MainWindowControls form;
+  FormView view{form};
+};
+
+TEST_F(MainWindowView, SpurPageRendersAndFieldsFollowTheModelBothWays) {
+  form.Show();
+  ASSERT_TRUE(view.Window().isVisible());
+  ASSERT_EQ(Widget<QTabWidget>(form.SSTab1)->currentIndex(), 0);
+
+  // The page as a picture: the read-only backlash field shows in the
+  // read-only colour where the field sits.
+  QWidget* page = view.PageContent(0);
+  ASSERT_NE(page, nullptr);
+  const auto png = std::filesystem::temp_directory_path() / "rovindel-spur-page.png";
+  ASSERT_TRUE(page->grab().save(QString::fromStdString(png.string())));
+  std::cout << "spur page: " << png.string() << "\n";
+  const QImage image(QString::fromStdString(png.string()));
+  ASSERT_FALSE(image.isNull());
+  auto* backlash = Widget<QLineEdit>(form.txtBacklash);
+  ASSERT_TRUE(backlash->isVisible());
+  const QPoint inField = backlash->mapTo(page, QPoint(backlash->width() - 6, backlash->height() / 2));
+  EXPECT_EQ(image.pixelColor(inField), QColor(240, 245, 245));
+  // Fields of the other pages are not on it.
+  EXPECT_FALSE(Widget<QLineEdit>(form.txtBevelFaceWidth)->isVisible());
+
+  // A change in the model shows in the widget.
+  EXPECT_EQ(backlash->text(), "0.0050in");
+  form.txtBacklash.SetText("0.0100in");
+  EXPECT_EQ(backlash->text(), "0.0100in");
+
+  // A typed change reaches the model as the toolkit reported it: a key
+  // press and a change per key, Enter as key 13.
+  std::vector<int> keys;
+  std::vector<std::string> changes;
+  auto& teeth = form.txtPinionNumberofTeeth;
+  teeth.KeyPress = [&](int16_t& key) { keys.push_back(key); };
+  teeth.Change = [&] { changes.push_back(teeth.Text()); };
+  auto* teethField = Widget<QLineEdit>(teeth);
+  QTest::keyClicks(teethField, "\b\b24");
+  QTest::keyClick(teethField, Qt::Key_Return);
+  EXPECT_EQ(teeth.Text(), "24");
+  EXPECT_EQ(changes, (std::vector<std::string>{"1", "", "2", "24"}));
+  EXPECT_EQ(keys, (std::vector<int>{8, 8, '2', '4', 13}));
+
+  // A locked field takes no typing, on either side.
+  QTest::keyClicks(backlash, "9");
+  EXPECT_EQ(form.txtBacklash.Text(), "0.0100in");
+  EXPECT_EQ(backlash->text(), "0.0100in");
+}
+
+TEST_F(MainWindowView, FieldsSitInTheirFrameOnTheirPageWithTheirLabel) {
+  auto* gearData = view.WidgetOf(form.fraTab1(5));
+  EXPECT_EQ(qobject_cast<QGroupBox*>(gearData)->title(), "Gear Data");
+  EXPECT_TRUE(gearData->isAncestorOf(view.WidgetOf(form.txtBacklash)));
+  EXPECT_TRUE(view.PageContent(0)->isAncestorOf(gearData));
+  // A control inside a picture goes with the picture.
+  EXPECT_TRUE(view.PageContent(0)->isAncestorOf(view.WidgetOf(form.lblPicMFG)));
+  EXPECT_TRUE(view.PageContent(7)->isAncestorOf(view.WidgetOf(form.txtBore(2))));
+
+  // The worm's tooth count: its label, and its up-down beside it.
+  QWidget* wormPage = view.PageContent(5);
+  const auto labels = wormPage->findChildren<QLabel*>();
+  const auto label = std::find_if(labels.begin(), labels.end(),
+                                  [](const QLabel* l) { return l->text() == "Number of teeth:"; });
+  ASSERT_NE(label, labels.end());
+  QWidget* field = view.WidgetOf(form.txtWorm(0));
+  QWidget* arrows = view.WidgetOf(form.sbWormNumberofTeeth);
+  EXPECT_EQ(field->parentWidget(), arrows->parentWidget());
+  EXPECT_EQ((*label)->parentWidget(), field->parentWidget()->parentWidget());
+}
+
+TEST_F(MainWindowView, ButtonsAndBoxesReportClicksAndShowTheModelsValue) {
+  int clicks = 0;
+  form.chkInternal.Click = [&] { ++clicks; };
+  auto* internal = Widget<QCheckBox>(form.chkInternal);
+  internal->click();
+  EXPECT_EQ(form.chkInternal.Value(), forms::kChecked);
+  EXPECT_EQ(clicks, 1);
+  form.chkInternal.SetValue(forms::kGrayed);
+  EXPECT_EQ(internal->checkState(), Qt::PartiallyChecked);
+  // Clicks step the box as the toolkit did (grayed, checked, unchecked,
+  // checked), not through Qt's three states.
+  for (int expected : {forms::kChecked, forms::kUnchecked, forms::kChecked}) {
+    internal->click();
+    EXPECT_EQ(form.chkInternal.Value(), expected);
+    EXPECT_EQ(internal->checkState(), expected == forms::kChecked ? Qt::Checked : Qt::Unchecked);
+  }
+  EXPECT_EQ(clicks, 5);
+  form.chkInternal.Enabled = false;
+  EXPECT_FALSE(internal->isEnabled());
+
+  // Options of one group clear each other through the model.
+  Widget<QRadioButton>(form.optWormCreate(1))->click();
+  EXPECT_EQ(form.optWormCreate(1).Value(), 1);
+  EXPECT_EQ(form.optWormCreate(0).Value(), 0);
+  EXPECT_FALSE(Widget<QRadioButton>(form.optWormCreate(0))->isChecked());
+
+  int exits = 0;
+  form.cmdExit.Click = [&] { ++exits; };
+  Widget<QAbstractButton>(form.cmdExit)->click();
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(MainWindowView, ListTakesAChoiceOnlyWhenItsOpeningUnlockedIt) {
+  auto& gearType = form.cmbGearType;
+  int clicks = 0;
+  gearType.Click = [&] { ++clicks; };
+  auto* box = Widget<QComboBox>(gearType);
+  EXPECT_EQ(box->currentText(), "Spur");
+
+  // Locked: a choice made with the keyboard is refused and undone.
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(gearType.ListIndex(), 0);
+  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_EQ(clicks, 0);
+
+  // Opening the list runs DropDown, which unlocks it for the choice.
+  gearType.DropDown = [&] { gearType.Locked = false; };
+  box->showPopup();
+  box->hidePopup();
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(gearType.ListIndex(), 1);
+  EXPECT_EQ(gearType.Text(), "Helical R.H.");
+  EXPECT_EQ(clicks, 1);
+
+  gearType.SetListIndex(2);
+  EXPECT_EQ(box->currentText(), "Helical L.H.");
+  // A list shows a text of its own apart from its items.
+  EXPECT_EQ(Widget<QComboBox>(form.cmbBevelDiametralPitch)->currentText(), "5 Diametral Pitch");
+  form.cmbGearDP.AddItem("8");
+  form.cmbGearDP.AddItem("10");
+  form.cmbGearDP.SetListIndex(1);
+  EXPECT_EQ(Widget<QComboBox>(form.cmbGearDP)->count(), 2);
+  EXPECT_EQ(Widget<QComboBox>(form.cmbGearDP)->currentText(), "10");
+}
+
+TEST_F(MainWindowView, UpDownArrowsStepTheirField) {
+  auto* up = view.WidgetOf(form.sbPinionTeeth)->findChild<QToolButton*>("up");
+  ASSERT_NE(up, nullptr);
+  up->click();
+  EXPECT_EQ(form.sbPinionTeeth.Value(), 19);
+  EXPECT_EQ(Widget<QLineEdit>(form.txtPinionNumberofTeeth)->text(), "19");
+}
+
+TEST_F(MainWindowView, TabsMenusAndColoursFollowTheModel) {
+  auto* tabs = Widget<QTabWidget>(form.SSTab1);
+  EXPECT_EQ(tabs->tabText(5), "Worm Gears");
+  std::vector<int> previous;
+  form.SSTab1.TabClick = [&](int tab) { previous.push_back(tab); };
+  form.SSTab1.SetTab(5);
+  EXPECT_EQ(tabs->currentIndex(), 5);
+  tabs->setCurrentIndex(2);  // as a click on the tab would
+  EXPECT_EQ(form.SSTab1.Tab(), 2);
+  EXPECT_EQ(previous, (std::vector<int>{0, 5}));
+
+  QAction* update = view.ActionOf(form.mnuUpdate);
+  ASSERT_NE(update, nullptr);
+  EXPECT_EQ(update->text(), "Update Linked Part");
+  EXPECT_FALSE(update->isEnabled());
+  form.mnuKeepOnTop.Click = [&] { form.mnuKeepOnTop.Checked = !form.mnuKeepOnTop.Checked; };
+  QAction* keepOnTop = view.ActionOf(form.mnuKeepOnTop);
+  keepOnTop->trigger();
+  EXPECT_TRUE(keepOnTop->isChecked());
+  keepOnTop->trigger();
+  EXPECT_FALSE(keepOnTop->isChecked());
+  EXPECT_FALSE(form.mnuKeepOnTop.Checked);
+
+  auto* helix = Widget<QLineEdit>(form.txtHelicalAngle);
+  form.txtHelicalAngle.BackColor = forms::kColorYellow;
+  EXPECT_EQ(helix->palette().color(QPalette::Base), QColor(255, 255, 0));
+  form.txtHelicalAngle.Visible = false;
+  EXPECT_TRUE(helix->isHidden());
+  form.txtHelicalAngle.Locked = true;
+  EXPECT_TRUE(helix->isReadOnly());
+}
+
+TEST_F(MainWindowView, RejectedFieldKeepsTheFocusAndTabFollowsTheModelsOrder) {
+  ShowActive();
+  auto& pinion = form.txtPinionNumberofTeeth;
+  auto* pinionField = Widget<QLineEdit>(pinion);
+  auto* gearField = Widget<QLineEdit>(form.txtGearNumberofTeeth);
+  int lostFocus = 0;
+  pinion.LostFocus = [&] {
+    ++lostFocus;
+    if (pinion.Text() == "0") pinion.SetFocus();
+  };
+  pinion.SetFocus();
+  EXPECT_EQ(QApplication::focusWidget(), pinionField);
+
+  QTest::keyClicks(pinionField, "\b\b0");
+  QTest::mouseClick(gearField, Qt::LeftButton);
+  EXPECT_EQ(lostFocus, 1);
+  EXPECT_EQ(form.ActiveControl(), &pinion);
+  EXPECT_EQ(QApplication::focusWidget(), pinionField);
+
+  QTest::keyClicks(pinionField, "\b7");
+  QTest::mouseClick(gearField, Qt::LeftButton);
+  EXPECT_EQ(lostFocus, 2);
+  EXPECT_EQ(form.ActiveControl(), &form.txtGearNumberofTeeth);
+  EXPECT_EQ(QApplication::focusWidget(), gearField);
+
+  QTest::keyClick(gearField, Qt::Key_Tab);
+  ASSERT_NE(form.ActiveControl(), &form.txtGearNumberofTeeth);
+  EXPECT_EQ(QApplication::focusWidget(), view.WidgetOf(*form.ActiveControl()));
+}
+
+}  // namespace
+}  // namespace rovindel::desktop
