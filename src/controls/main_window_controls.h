@@ -51,6 +51,7 @@ class MainWindowControls : public forms::Form {
   Control chkShowPicture{*this, "chkShowPicture", CheckBox};
   Control cmdPin{*this, "cmdPin", CommandButton};
   Control cmdExit{*this, "cmdExit", CommandButton, {.text = "E&xit"}};
+  Control cmdDraw{*this, "cmdDraw", CommandButton, {.text = "&Create"}};
   // Status panel.
   Control fraWorking{*this, "fraWorking", Frame, {.text = "Status"}};
   Control lblWorking{*this, "lblWorking", Label, {.container = "fraWorking", .text = "User Input"}};
@@ -71,10 +72,11 @@ class MainWindowControls : public forms::Form {
   Control mnuPrintCI{*this, "mnuPrintCI", MenuItem, {.text = "Print Content of Custom Information"}};
   ControlArray file1{*this, "file1", MenuItem, {E{0, {.text = "E&xit"}}}};
   Control mnuKeepOnTop{*this, "mnuKeepOnTop", MenuItem, {.text = "&Keep On Top"}};
-  Control mnuUnits{*this, "mnuUnits", MenuItem};
+  Control mnuUnits{*this, "mnuUnits", MenuItem, {.text = "Units"}};
   ControlArray mnuUnit{*this, "mnuUnit", MenuItem,
-                       {E{0, {.text = "Millimeters"}}, E{1, {.text = "Centimeters"}}, E{2, {.text = "Meters"}},
-                        E{3, {.text = "Inches"}}, E{4, {.text = "Feet"}}}};
+                       {E{0, {.container = "mnuUnits", .text = "Millimeters"}}, E{1, {.container = "mnuUnits", .text = "Centimeters"}},
+                        E{2, {.container = "mnuUnits", .text = "Meters"}}, E{3, {.container = "mnuUnits", .text = "Inches"}},
+                        E{4, {.container = "mnuUnits", .text = "Feet"}}}};
   Control mnuInsert{*this, "mnuInsert", MenuItem, {.text = "Insert Annotations..."}};
   Control mnuLink{*this, "mnuLink", MenuItem, {.text = "Link to Active Part "}};
   Control mnuUpdate{*this, "mnuUpdate", MenuItem, {.text = "Update Linked Part", .enabled = false}};
@@ -103,7 +105,7 @@ class MainWindowControls : public forms::Form {
                                  E{2, {.page = 2, .readOnly = true}}}};
   ControlArray txtCenterDistance{*this, "txtCenterDistance", TextBox,
                                  {E{0, {.page = 0, .readOnly = true}}}};
-  ControlArray txtRatio{*this, "txtRatio", TextBox, {E{0, {.page = 0, .readOnly = true}}}};
+  ControlArray txtRatio{*this, "txtRatio", TextBox, {E{0, {.page = 0, .readOnly = true}}, E{1, {.page = 1, .readOnly = true}}}};
   // Member labels and captions named by index.
   ControlArray Label1{*this, "Label1", Label,
                       {E{0, {.page = 1, .container = "picBevel", .text = "PINION"}},

@@ -29,8 +29,12 @@ TEST_F(MainWindowControlsTest, EveryControlIsOnceInTheCollectionAndEveryReferenc
     if (!c->Container().empty()) {
       const Control* holder = main.FindByFullName(c->Container());
       ASSERT_NE(holder, nullptr) << c->FullName() << " sits in the unknown " << c->Container();
-      EXPECT_TRUE(holder->Kind() == ControlKind::Frame || holder->Kind() == ControlKind::PictureBox)
-          << c->FullName() << " in " << c->Container();
+      if (c->Kind() == ControlKind::MenuItem) {
+        EXPECT_EQ(holder->Kind(), ControlKind::MenuItem) << c->FullName() << " in " << c->Container();
+      } else {
+        EXPECT_TRUE(holder->Kind() == ControlKind::Frame || holder->Kind() == ControlKind::PictureBox)
+            << c->FullName() << " in " << c->Container();
+      }
       if (holder->Page() >= 0) {
         EXPECT_EQ(c->Page(), holder->Page()) << c->FullName();
       }
