@@ -21,6 +21,7 @@ Program::Program(ProgramServices services)
       clipboard(services.clipboard ? *services.clipboard : NoDesktop()),
       windows(services.windows ? *services.windows : NoDesktop()) {
   main.AttachWindowSystem(windows);
+  options.AttachWindowSystem(windows);
 }
 
 Program::~Program() = default;

@@ -5,16 +5,23 @@
 #pragma once
 
 #include "controls/main_window_controls.h"
+#include "controls/options_window_controls.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/settings/settings_store.h"
 #include "records/data_table_labels.h"
+#include "records/design_identity.h"
 #include "records/design_record.h"
+#include "records/design_template_file.h"
 #include "records/host_names.h"
 #include "records/host_session.h"
 #include "records/message_texts.h"
+#include "records/name_counters.h"
+#include "records/option_values.h"
+#include "records/part_feature_names.h"
+#include "records/reference_geometry_names.h"
 
 namespace rovindel {
 
@@ -45,6 +52,12 @@ class Program {
   MessageTexts messages;
   HostNames hostNames;
   HostSession session;
+  NameCounters counters;
+  PartFeatureNames featureNames;
+  ReferenceGeometryNames referenceNames;
+  OptionValues optionValues;
+  DesignTemplateFile templateFile;
+  DesignIdentity identity;
 
   // The window toolkit's services.
   forms::MessageBoxes& messageBoxes;
@@ -54,9 +67,15 @@ class Program {
 
   // The controls of the main window.
   MainWindowControls main;
+  // The controls of the options window: the live option values.
+  OptionsWindowControls options;
 
   // Validity of the last number entry; every caller of ExtractNumber passes it.
   bool blnNumberOK = false;
+  // Whether the main window stays above the host's windows.
+  bool blnKeepOnTop = false;
+  // The document's add-to-database switch as a command found it.
+  bool blnAddToDB = false;
 };
 
 }  // namespace rovindel

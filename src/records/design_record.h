@@ -5,11 +5,17 @@
 
 #include "records/active_member.h"
 #include "records/bevel_design.h"
+#include "records/chain_data.h"
+#include "records/gear_belt_pulley.h"
+#include "records/mounting.h"
+#include "records/mounting_slot.h"
 #include "records/pitch_list_state.h"
+#include "records/spline_data.h"
 #include "records/spur_design.h"
 #include "records/tooth_geometry_arrays.h"
 #include "records/tooth_proportion_rack.h"
 #include "records/unit_system.h"
+#include "records/v_belt_pulley.h"
 #include "records/worm_design.h"
 
 namespace rovindel {
@@ -23,6 +29,13 @@ struct DesignRecord {
   UnitSystem units;
   WormDesign worm;
   ToothGeometryArrays arrays;
+  ChainData chain;
+  GearBeltPulley gearBelt;
+  VBeltPulley vBelt;
+  SplineData spline;
+  CurrentMounting mounting;
+  MountingPageState mountingPage;
+  MountingSlots mountingSlots;
 };
 
 }  // namespace rovindel

@@ -12,6 +12,9 @@ struct WormDesign {
   int16_t WormGearNumberOfTeeth = 0;
   int16_t iGearThread = 0;
   int16_t iWormDirection = 0;  // 1 right hand, -1 left hand
+  // The page's choice (0 worm and gear, 1 worm only, 2 gear only); while the
+  // set is built, the member being built (1 worm, 2 worm gear).
+  int16_t WormCreate = 0;
   double WormDiametralPitch = 0;
   double WormModularPitch = 0;
   double WormPressureAngle = 0;

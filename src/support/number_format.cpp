@@ -69,7 +69,15 @@ void RoundDecimal(const Decimal& d, int decimals, std::string& integer, std::str
 
 bool IsDigitPlaceholder(char c) { return c == '0' || c == '#'; }
 
+// A value that is no number has no digits to lay into a mask; showing what it
+// is beats showing a plausible figure.
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value < 0 ? "-Infinity" : "Infinity";
+}
+
 std::string NumberTextImpl(double value, int significant, bool leadingBlank) {
+  if (!std::isfinite(value)) return (leadingBlank && !(value < 0) ? " " : "") + NonFiniteText(value);
   std::string out;
   if (value < 0) out = "-";
   else if (leadingBlank) out = " ";
@@ -93,6 +101,7 @@ std::string NumberTextImpl(double value, int significant, bool leadingBlank) {
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view mask) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
   // The numeric section runs from the first to the last placeholder or point.
   size_t begin = std::string_view::npos, end = 0;
   for (size_t i = 0; i < mask.size(); ++i) {

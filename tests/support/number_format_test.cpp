@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace rovindel {
 namespace {
 
@@ -39,6 +41,12 @@ TEST(FormatNumber, PictureMasks) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatNumber(c.value, c.mask), c.expected) << "case: " << c.value << " with " << c.mask;
+}
+
+TEST(FormatNumber, NonFiniteValuesSayWhatTheyAre) {
+  EXPECT_EQ(FormatNumber(std::nan(""), "##0.0000"), "NaN");
+  EXPECT_EQ(FormatNumber(-1.0 / 0.0, "#0.000"), "-Infinity");
+  EXPECT_EQ(NumberText(1.0 / 0.0), " Infinity");
 }
 
 TEST(NumberText, BlankBeforeNonNegativeAndNoLeadingZero) {

@@ -1,6 +1,7 @@
 #include "platform/cad/application.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/cad/document_json.h"
 #include "platform/cad/errors.h"
@@ -23,8 +24,15 @@ int Application::MajorVersion() const {
   return v;
 }
 
+// Class names compare without regard to case, as automation class names do.
 bool Application::AnswersToClass(const std::string& className) const {
-  return std::find(config_.classNames.begin(), config_.classNames.end(), className) != config_.classNames.end();
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  const std::string wanted = lower(className);
+  return std::any_of(config_.classNames.begin(), config_.classNames.end(),
+                     [&](const std::string& name) { return lower(name) == wanted; });
 }
 
 bool Application::GetUserPreferenceToggle(int toggle) const {
@@ -47,7 +55,8 @@ bool Application::UnloadAddin(Addin& addin) {
   const auto it = std::find_if(addins_.begin(), addins_.end(), [&](const auto& a) { return a.second == &addin; });
   if (it == addins_.end()) return false;
   addins_.erase(it);
-  return addin.DisconnectFromSW();
+  bool disconnected = false;
+  return IgnoreErrors([&] { disconnected = addin.DisconnectFromSW(); }) && disconnected;
 }
 
 bool Application::SetAddinCallbackInfo(int64_t, Addin* addin, int32_t& cookie) {

@@ -161,6 +161,14 @@ class Document {
   bool SketchFillet(double radius);
   // Sets the fit tolerance of the selected splines.
   bool SketchSplineTolerance(double tolerance);
+  // Dynamic mirroring in the open sketch: while it is on, every line, arc,
+  // circle and spline drawn gets its mirror image about the line that was
+  // selected when it was switched on, and both are selected. SketchMirror is
+  // the older call, which switches it over; SetDynamicMirror the newer one.
+  // Both answer whether it is on afterwards; without a selected line it stays
+  // off. Closing the sketch ends it.
+  bool SketchMirror();
+  bool SetDynamicMirror(bool on);
 
   // Dimensions on the selected sketch entities, with the text at (x, y, z).
   // The older forms return nothing and leave the new dimension selected; the
@@ -312,7 +320,8 @@ class Document {
                          bool geometryPattern);
   std::vector<Feature*> SelectedFeatures(bool (*accept)(const Feature&)) const;
   void FinishSpline();
-  std::vector<Entity*> Candidates(const std::string& type) const;
+  void MirrorNew(SketchSegment& segment);
+  std::vector<Entity*> Candidates(const std::string& type, bool everySketch = false) const;
   Entity* FindByName(const std::string& name, const std::string& type) const;
   friend class FeatureManager;
 
@@ -325,6 +334,7 @@ class Document {
   int nextId_ = 1;
   Sketch* activeSketch_ = nullptr;
   std::vector<Point2> pendingSpline_;
+  SketchSegment* mirrorLine_ = nullptr;  // the open sketch's mirror line while mirroring is on
   std::vector<SelectedItem> selection_;
   SelectionManager selectionManager_{*this};
   ModelDocExtension extension_{*this};

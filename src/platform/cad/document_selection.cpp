@@ -86,7 +86,7 @@ std::string Document::SelectionTypeOf(const Entity& entity) {
   }
 }
 
-std::vector<Entity*> Document::Candidates(const std::string& type) const {
+std::vector<Entity*> Document::Candidates(const std::string& type, bool everySketch) const {
   std::vector<Entity*> out;
   for (const auto& f : features_) {
     if (type == "PLANE" && f->Type() == FeatureType::RefPlane) out.push_back(f.get());
@@ -101,8 +101,9 @@ std::vector<Entity*> Document::Candidates(const std::string& type) const {
     if (type == "DIMENSION")
       for (const auto& d : s->Dimensions()) out.push_back(d.get());
     // Inside an open sketch its own entities are the ones a pick reaches;
-    // points of other sketches and of the origin are external.
-    const bool own = activeSketch_ == nullptr || s == activeSketch_;
+    // points of other sketches and of the origin are external. A full name
+    // reaches into any sketch.
+    const bool own = everySketch || activeSketch_ == nullptr || s == activeSketch_;
     if (type == "SKETCHSEGMENT" && own)
       for (const auto& g : s->Segments()) out.push_back(g.get());
     if (type == "SKETCHPOINT" && own)
@@ -115,7 +116,7 @@ std::vector<Entity*> Document::Candidates(const std::string& type) const {
 
 Entity* Document::FindByName(const std::string& name, const std::string& type) const {
   const bool full = name.find('@') != std::string::npos;
-  for (Entity* e : Candidates(type)) {
+  for (Entity* e : Candidates(type, full)) {
     if ((type == "DIMENSION" || full) ? e->FullName() == name : e->Name() == name) return e;
   }
   return nullptr;

@@ -68,6 +68,7 @@ bool Document::InsertSketch() {
     FinishSpline();
     Feature& closed = activeSketch_->GetFeature();
     activeSketch_ = nullptr;
+    mirrorLine_ = nullptr;
     SelectOnly(closed);
     return true;
   }
@@ -100,6 +101,7 @@ bool Document::EditSketch() {
 SketchSegment* Document::CreateLine(double x1, double y1, double, double x2, double y2, double) {
   SketchSegment& s = RequireActiveSketch().AddLine({x1, y1}, {x2, y2});
   SelectOnly(s);
+  MirrorNew(s);
   return &s;
 }
 
@@ -112,12 +114,14 @@ SketchSegment* Document::CreateCenterLine(double x1, double y1, double z1, doubl
 SketchSegment* Document::CreateCircle(double xc, double yc, double, double xp, double yp, double) {
   SketchSegment& s = RequireActiveSketch().AddCircle({xc, yc}, std::hypot(xp - xc, yp - yc));
   SelectOnly(s);
+  MirrorNew(s);
   return &s;
 }
 
 SketchSegment* Document::CreateCircleByRadius(double xc, double yc, double, double radius) {
   SketchSegment& s = RequireActiveSketch().AddCircle({xc, yc}, radius);
   SelectOnly(s);
+  MirrorNew(s);
   return &s;
 }
 
@@ -135,6 +139,7 @@ SketchSegment* Document::Create3PointArc(double x1, double y1, double, double x2
   const bool clockwise = CcwAngle(a1, a3) > CcwAngle(a1, a2);
   SketchSegment& s = sketch.AddArc({cx, cy}, {x1, y1}, {x2, y2}, clockwise);
   SelectOnly(s);
+  MirrorNew(s);
   return &s;
 }
 
@@ -143,6 +148,7 @@ SketchSegment* Document::CreateArc(double xc, double yc, double, double x1, doub
   if (direction != 1 && direction != -1) Fail(err::InvalidCall, "An arc turns in direction 1 or -1");
   SketchSegment& s = RequireActiveSketch().AddArc({xc, yc}, {x1, y1}, {x2, y2}, direction == -1);
   SelectOnly(s);
+  MirrorNew(s);
   return &s;
 }
 
@@ -169,7 +175,10 @@ void Document::FinishSpline() {
   std::vector<Point2> points;
   points.swap(pendingSpline_);
   // A spline the add-in left unfinished keeps the points it was given.
-  if (points.size() >= 2) SelectOnly(activeSketch_->AddSpline(points));
+  if (points.size() < 2) return;
+  SketchSegment& s = activeSketch_->AddSpline(points);
+  SelectOnly(s);
+  MirrorNew(s);
 }
 
 bool Document::SketchAddConstraints(const std::string& relation) {

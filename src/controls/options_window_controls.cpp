@@ -1,0 +1,7 @@
+#include "controls/options_window_controls.h"
+
+namespace rovindel {
+
+OptionsWindowControls::OptionsWindowControls() : forms::Form("frmOptions", "Options") {}
+
+}  // namespace rovindel

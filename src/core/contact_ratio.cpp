@@ -1,0 +1,66 @@
+#include "core/contact_ratio.h"
+
+#include <cmath>
+
+#include "core/angle_functions.h"
+#include "core/checked_arithmetic.h"
+#include "program/program.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+constexpr double k = kRadiansPerDegree;
+
+double Square(double x) { return x * x; }
+}  // namespace
+
+double ContactPath(double phi, double C, double Dbm, double Do) {
+  // The law of sines in the triangle of the member's centre, the pitch point
+  // and the point where the tip circle cuts the line of action. Each step that
+  // fails is skipped and the next runs with the values as they stand.
+  const double Ro = Do / 2;
+  const double A = phi + 90;
+  double r = 0;
+  IgnoreErrors([&] { r = C - Divide(Dbm / 2, std::cos(phi * k)); });
+  double B = 0;
+  IgnoreErrors([&] { B = ArcSin(Divide(std::sin(A * k), Ro) * r) / k; });
+  const double G = 180 - (A + B);
+  double L = 0;
+  IgnoreErrors([&] { L = Divide(Ro, std::sin(A * k)) * std::sin(G * k); });
+  return L;
+}
+
+double ContactPathPinion(const Program& program, double phi, double C, double Dbm, double Do) {
+  const double L = ContactPath(phi, C, Dbm, Do);
+  return program.main.chkInternal.Value() == 1 ? 0 : L;
+}
+
+double ContactPathGear(const Program& program, double phi, double C, double Dbm, double Do) {
+  return ContactPathPinion(program, phi, C, Dbm, Do);
+}
+
+double ContactRatio(double phi, double C, double Rb2, double Rb1, double Ro2, double Ro1, double p) {
+  if (p == 0) return 0;
+  double m = 0;
+  IgnoreErrors([&] { m = SquareRoot(Square(Ro1) - Square(Rb1)) + SquareRoot(Square(Ro2) - Square(Rb2)); });
+  m = m - std::sin(phi * k) * C;
+  IgnoreErrors([&] { m = Divide(m, std::cos(phi * k) * p); });
+  return m;
+}
+
+double ContactRatioRack(double phi, double Rb1, double Ro1, double a, double p, double R1) {
+  const double s = std::sin(phi * k);
+  return Divide((SquareRoot(Square(Ro1) - Square(Rb1)) - R1 * s) * s + a, s * p * std::cos(phi * k));
+}
+
+double ContactRatioInternal(double phi, double C, double Rb1, double Rb2, double Ri2, double Ro1, double p) {
+  double ratio = 0;
+  IgnoreErrors([&] {
+    ratio = Divide(SquareRoot(Square(Ro1) - Square(Rb1)) + C * std::sin(phi * k) - SquareRoot(Square(Ri2) - Square(Rb2)),
+                   std::cos(phi * k) * p);
+  });
+  return ratio;
+}
+
+}  // namespace rovindel

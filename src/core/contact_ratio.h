@@ -1,0 +1,31 @@
+// The contact between two spur or helical gears: the lengths of approach and
+// recess along the line of action, and the transverse contact ratio of an
+// external pair, of a pinion with a rack and of a pinion with an internal
+// gear. Lengths in the current unit, angles in degrees.
+#pragma once
+
+namespace rovindel {
+
+class Program;
+
+// Length along the line of action from the pitch point to the tip circle of
+// the member whose tip diameter Do is given; Dbm is the base diameter of the
+// mating member. A failing step is skipped, so it never fails.
+double ContactPath(double phi, double C, double Dbm, double Do);
+
+// The same as seen by the main window: 0 while its internal-gear box is
+// ticked. The two compute alike; the caller picks the member by the
+// arguments (approach: pinion base, gear tip; recess: gear base, pinion tip).
+double ContactPathPinion(const Program& program, double phi, double C, double Dbm, double Do);
+double ContactPathGear(const Program& program, double phi, double C, double Dbm, double Do);
+
+// External pair: the path of contact over p cos(phi); 0 when p is 0. A tip
+// radius below its base radius leaves a negative ratio (-C sin phi / p cos phi).
+double ContactRatio(double phi, double C, double Rb2, double Rb1, double Ro2, double Ro1, double p);
+// Pinion with a rack of addendum a. Raises the error of a pinion tip below
+// its base circle or of a zero pressure angle.
+double ContactRatioRack(double phi, double Rb1, double Ro1, double a, double p, double R1);
+// Pinion with an internal gear of tip radius Ri2; 0 when the formula fails.
+double ContactRatioInternal(double phi, double C, double Rb1, double Rb2, double Ri2, double Ro1, double p);
+
+}  // namespace rovindel

@@ -1,0 +1,241 @@
+#include "core/number_entry.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "platform/forms/control.h"
+#include "program/program.h"
+#include "support/number_format.h"
+
+namespace rovindel {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool EndsWith(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+void ReplaceAll(std::string& s, char from, char to) {
+  for (char& c : s)
+    if (c == from) c = to;
+}
+
+// Converts a clean "[-]digits[.digits][e[-]digits]" text; independent of the
+// C library's locale, which a desktop front-end may have changed.
+std::optional<double> ToDouble(const std::string& clean) {
+  double value = 0;
+  const char* first = clean.data();
+  if (*first == '+') ++first;
+  const auto [end, ec] = std::from_chars(first, clean.data() + clean.size(), value);
+  if (ec != std::errc() || end != clean.data() + clean.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// Appends an exponent starting at text[i] ('e' or 'E') when digits follow it;
+// returns the index after it, or i when there is none.
+size_t TakeExponent(std::string_view text, size_t i, std::string& clean) {
+  if (i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return i;
+  size_t j = i + 1;
+  std::string exponent = "e";
+  if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+  const size_t digitsStart = j;
+  while (j < text.size() && IsDigit(text[j])) exponent += text[j++];
+  if (j == digitsStart) return i;
+  clean += exponent;
+  return j;
+}
+
+// How a typed length goes into the current unit: the operation and its
+// factor, exactly as the conversions are written (x 25.4, / (2.54 x 12)...),
+// so a value keeps the digits a designer expects. Rows typed, columns current,
+// both in the order of kUnitTexts.
+enum class Op { None, Multiply, Divide };
+struct Conversion {
+  Op op;
+  double factor;
+};
+constexpr std::array<std::string_view, 5> kUnitTexts = {"mm", "cm", "m ", "in", "ft"};
+constexpr Conversion kConversions[5][5] = {
+    {{Op::None, 1}, {Op::Divide, 10}, {Op::Divide, 1000}, {Op::Divide, 25.4}, {Op::Divide, 25.4 * 12}},
+    {{Op::Multiply, 10}, {Op::None, 1}, {Op::Divide, 100}, {Op::Divide, 2.54}, {Op::Divide, 2.54 * 12}},
+    {{Op::Multiply, 1000}, {Op::Multiply, 100}, {Op::None, 1}, {Op::Divide, 0.0254}, {Op::Divide, 0.0254 * 12}},
+    {{Op::Multiply, 25.4}, {Op::Multiply, 2.54}, {Op::Multiply, 0.0254}, {Op::Divide, 1}, {Op::Divide, 12}},
+    {{Op::Multiply, 25.4 * 12}, {Op::Multiply, 2.54 * 12}, {Op::Multiply, 0.0254 * 12}, {Op::Multiply, 12},
+     {Op::None, 1}},
+};
+
+int UnitPosition(std::string_view unit) {
+  for (size_t i = 0; i < kUnitTexts.size(); ++i)
+    if (kUnitTexts[i] == unit) return static_cast<int>(i);
+  return -1;
+}
+
+double Apply(Conversion c, double value) {
+  switch (c.op) {
+    case Op::Multiply:
+      return value * c.factor;
+    case Op::Divide:
+      return value / c.factor;
+    case Op::None:
+      break;
+  }
+  return value;
+}
+
+std::string LengthText(double value, const UnitSystem& units) {
+  // With no unit set the mask is empty, and an empty mask shows the plain
+  // number.
+  if (units.strNumberFormat.empty()) return PlainNumberText(value) + units.strUnit;
+  return FormatNumber(value, units.strNumberFormat) + units.strUnit;
+}
+
+}  // namespace
+
+std::optional<double> LocaleNumber(std::string_view text, const NumberLocale& locale) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && IsBlank(text[i])) ++i;
+  std::string clean;
+  if (i < n && (text[i] == '+' || text[i] == '-')) clean += text[i++];
+  bool digits = false;
+  while (i < n) {
+    if (IsDigit(text[i])) {
+      clean += text[i];
+      digits = true;
+    } else if (text[i] != locale.groupSeparator || !digits) {
+      break;
+    }
+    ++i;
+  }
+  if (i < n && text[i] == locale.decimalSeparator) {
+    clean += '.';
+    ++i;
+    while (i < n && IsDigit(text[i])) {
+      clean += text[i++];
+      digits = true;
+    }
+  }
+  if (!digits) return std::nullopt;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    const size_t after = TakeExponent(text, i, clean);
+    if (after == i) return std::nullopt;
+    i = after;
+  }
+  while (i < n && IsBlank(text[i])) ++i;
+  if (i != n) return std::nullopt;
+  return ToDouble(clean);
+}
+
+double LeadingNumber(std::string_view text) {
+  std::string compact;
+  for (char c : text)
+    if (!IsBlank(c) && c != '\n' && c != '\r') compact += c;
+  size_t i = 0;
+  std::string clean;
+  if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) clean += compact[i++];
+  bool digits = false;
+  while (i < compact.size() && IsDigit(compact[i])) {
+    clean += compact[i++];
+    digits = true;
+  }
+  if (i < compact.size() && compact[i] == '.') {
+    clean += compact[i++];
+    while (i < compact.size() && IsDigit(compact[i])) {
+      clean += compact[i++];
+      digits = true;
+    }
+  }
+  if (!digits) return 0;
+  TakeExponent(compact, i, clean);
+  return ToDouble(clean).value_or(0);
+}
+
+double ParseDecimal(std::string_view text) {
+  std::string s(text.substr(0, text.find(' ')));
+  if (const auto comma = s.find(','); comma != std::string::npos) s[comma] = '.';
+  return LeadingNumber(s);
+}
+
+NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, const NumberLocale& locale) {
+  std::string s(text);
+  if (!s.empty()) {
+    if (StartsWith(s, "-.")) s = "-0." + s.substr(2);
+    if (StartsWith(s, "-,")) s = "-0," + s.substr(2);
+  }
+  // Either separator is accepted: both are turned into the one that reads as
+  // a decimal point in this locale (or into the period, where the comma means
+  // nothing here).
+  if (LocaleNumber("1000,00", locale))
+    ReplaceAll(s, '.', ',');
+  else
+    ReplaceAll(s, ',', '.');
+  if (StartsWith(s, ",")) s.insert(0, "0");
+  // A metre suffix "m" becomes the unit text "m ".
+  if (EndsWith(s, "m") && !EndsWith(s, "mm") && !EndsWith(s, "cm")) s += ' ';
+
+  NumberEntry entry;
+  entry.ok = true;
+  if (LocaleNumber(s, locale)) {
+    ReplaceAll(s, ',', '.');
+    entry.value = LeadingNumber(s);
+    entry.text = LengthText(*entry.value, units);
+    return entry;
+  }
+  if (s.size() <= 2) {
+    entry.ok = false;
+    return entry;
+  }
+
+  const std::string_view whole(s);
+  const std::string_view stem = whole.substr(0, whole.size() - 2);
+  const std::string_view suffix = whole.substr(whole.size() - 2);
+  if (LocaleNumber(stem, locale)) {
+    // With no unit set yet there is nothing to convert into, and an unknown
+    // suffix converts nothing: the number is taken as typed.
+    const int typed = UnitPosition(suffix);
+    const int current = UnitPosition(units.strUnit);
+    entry.value = ParseDecimal(s);
+    if (typed >= 0 && current >= 0) entry.value = Apply(kConversions[typed][current], *entry.value);
+    entry.text = LengthText(*entry.value, units);
+  } else {
+    entry.ok = false;
+  }
+
+  if (s.size() > 3 && EndsWith(s, "deg")) {
+    // Only a number may stand before the degree suffix; anything else is
+    // refused like any unreadable entry.
+    if (!LocaleNumber(whole.substr(0, whole.size() - 3), locale)) return NumberEntry{};
+    ReplaceAll(s, '.', ',');
+    entry.value = ParseDecimal(std::string_view(s).substr(0, s.size() - 3));
+    entry.ok = true;
+  }
+  return entry;
+}
+
+void ExtractNumber(const Program& program, forms::Control& field, double& value, bool& ok) {
+  // The program writes every number with a period, so its number format is
+  // the period one.
+  const NumberEntry entry = ReadNumberEntry(field.Text(), program.design.units, NumberLocale{});
+  ok = entry.ok;
+  if (entry.value) value = *entry.value;
+  if (entry.text) field.SetText(*entry.text);
+}
+
+void SetControlEditable(forms::Control& field, int editable, bool tabStop) {
+  if (editable == -1) {
+    field.BackColor = forms::kColorWindowBackground;
+    field.Locked = false;
+    field.TabStop = tabStop;
+  } else if (editable == 0) {
+    field.BackColor = forms::kColorReadOnly;
+    field.Locked = true;
+    field.TabStop = false;
+  }
+}
+
+}  // namespace rovindel

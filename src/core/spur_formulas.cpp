@@ -1,0 +1,286 @@
+#include "core/spur_formulas.h"
+
+#include <cmath>
+
+#include "core/angle_functions.h"
+#include "core/checked_arithmetic.h"
+#include "core/contact_ratio.h"
+#include "core/helix_angle.h"
+#include "program/program.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr double k = kRadiansPerDegree;
+constexpr int16_t kRackTeeth = 999;
+
+std::string LengthText(const Program& program, double value) {
+  return FormatNumber(value, "##0.0000") + program.design.units.strUnit;
+}
+
+// Thickness of a tight mesh in inches: the tooth thickness with the backlash
+// allowance added back.
+double TightThicknessSum(const SpurDesign& s, double upi) {
+  return Divide(s.ToothThickness[1] + s.Backlash[1], upi) + Divide(s.ToothThickness[2] + s.Backlash[2], upi);
+}
+
+// Centre distance of an internal pair from the involute of the given angle.
+// The cosine ratio takes the normal pressure angle in both pitch systems.
+double InternalCenterDistance(const SpurDesign& s, double upi, double involuteAngle) {
+  const int16_t difference = CheckedSub16(s.NumberOfTeeth[2], s.NumberOfTeeth[1]);
+  if (difference == 0) return 0;
+  const double P = s.DiametralPitch;
+  const double thickness = TightThicknessSum(s, upi);
+  const double phiw = InvInvolute(Involute(involuteAngle * k) - (thickness * P - kPi) / difference);
+  return Divide(std::cos(s.NormalPressureAngle * k) / std::cos(phiw) * difference, 2 * P) * upi;
+}
+
+}  // namespace
+
+int ActiveSpurMember(const DesignRecord& design) { return design.active.blnGearActive ? 2 : 1; }
+
+void ComputePitchDiameters(SpurDesign& s, double upi) {
+  const double inchPitch = Divide(s.DiametralPitch, upi);
+  s.PitchDiameter[2] = Divide(s.NumberOfTeeth[2], inchPitch);
+  s.PitchDiameter[1] = Divide(s.NumberOfTeeth[1], inchPitch);
+  s.NormalPitchDiameter[2] = s.CosHelixAngle * s.PitchDiameter[2];
+  s.NormalPitchDiameter[1] = s.CosHelixAngle * s.PitchDiameter[1];
+}
+
+std::string SpurPitchListText(double P, int16_t pitchOption) {
+  std::string text;
+  if (pitchOption == 0)
+    text = FormatNumber(P, "##0.0###") + " Diametral Pitch";
+  else if (pitchOption == 1)
+    text = FormatNumber(Divide(25.4, P), "##0.0###") + " Module";
+  else
+    text = "Non-standard";
+  // The list's items carry a decimal period whatever the number format.
+  if (const auto comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+  return text;
+}
+
+void ComputeToothThickness(SpurDesign& s, double upi) {
+  s.NormalCircularThickness = Divide(upi * (kPi / 2), s.NormalDiametralPitch);
+  const double standard = Divide(upi * (kPi / 2), s.DiametralPitch);
+  const double widening = 2 * std::tan(s.PressureAngle * k);
+  for (int i : {2, 1}) {
+    s.ToothThickness[i] = standard + widening * s.AddendumModification[i] - s.Backlash[i];
+    s.NormalToothThickness[i] = s.CosHelixAngle * s.ToothThickness[i];
+  }
+}
+
+void ComputeMajorMinorDiameters(SpurDesign& s, bool gearActive) {
+  const auto& D = s.PitchDiameter;
+  const auto& Dn = s.NormalPitchDiameter;
+  const auto& a = s.Addendum;
+  const auto& b = s.Dedendum;
+  if (s.Internal == 0) {
+    s.MinorDiameter[2] = D[2] - 2 * b[2];
+    s.MajorDiameter[2] = D[2] + 2 * a[2];
+    s.MinorDiameter[1] = D[1] - 2 * b[1];
+    s.MajorDiameter[1] = D[1] + 2 * a[1];
+    s.NormalMinorDiameter[2] = Dn[2] - 2 * b[2];
+    s.NormalMinorDiameter[1] = Dn[1] - 2 * b[1];
+  } else if (s.Internal == 1) {
+    // The ring's root circle lies outside its tip circle.
+    s.MajorDiameter[2] = D[2] + 2 * b[2];
+    s.MinorDiameter[2] = D[2] - 2 * a[2];
+    s.MinorDiameter[1] = D[1] - 2 * b[1];
+    s.MajorDiameter[1] = D[1] + 2 * a[1];
+    s.NormalMinorDiameter[2] = Dn[2] - 2 * a[2];
+    s.NormalMinorDiameter[1] = Dn[1] - 2 * b[1];
+    if (gearActive) s.InternalMinorDiameter = s.MinorDiameter[2];
+  }
+}
+
+void ComputeBaseDiameters(SpurDesign& s) {
+  const double c = std::cos(s.PressureAngle * k);
+  const double cn = std::cos(s.NormalPressureAngle * k);
+  s.BaseDiameter[2] = c * s.PitchDiameter[2];
+  s.BaseDiameter[1] = c * s.PitchDiameter[1];
+  s.NormalBaseDiameter[2] = cn * s.NormalPitchDiameter[2];
+  s.NormalBaseDiameter[1] = cn * s.NormalPitchDiameter[1];
+}
+
+void ComputeCenterDistance(SpurDesign& s, double upi) {
+  const int16_t N1 = s.NumberOfTeeth[1];
+  const int16_t N2 = s.NumberOfTeeth[2];
+  const int16_t sum = CheckedAdd16(N1, N2);
+  if (sum == 0) return;
+  const double P = s.DiametralPitch;
+  const double meanPitchDiameter = (s.PitchDiameter[2] + s.PitchDiameter[1]) / 2;
+  if (s.PitchOption == 0 || s.PitchOption == 1) {
+    if (s.ToothThickness[1] == 0) s.ToothThickness[1] = s.ToothThickness[2];
+    if (s.Internal == 0) {
+      const double thickness = TightThicknessSum(s, upi);
+      const double phiw = InvInvolute((thickness * P - kPi) / sum + Involute(s.PressureAngle * k));
+      s.CenterDistance = Divide(std::cos(s.PressureAngle * k) / std::cos(phiw) * sum, 2 * P) * upi;
+      s.CenterDistanceExtension = s.CenterDistance - meanPitchDiameter;
+    } else {
+      s.CenterDistance = InternalCenterDistance(s, upi, s.PressureAngle);
+    }
+  } else if (s.Internal == 0) {
+    // Non-standard and company pitches take the extension as an input.
+    s.CenterDistance = s.CenterDistanceExtension + meanPitchDiameter;
+  } else {
+    s.CenterDistance = InternalCenterDistance(s, upi, s.NormalPressureAngle);
+  }
+  s.NormalCenterDistance = std::cos(s.HelixAngle * k) * s.CenterDistance;
+}
+
+double OperatingPressureAngleOf(const SpurDesign& s) {
+  const auto& D = s.PitchDiameter;
+  const auto& Db = s.BaseDiameter;
+  const double C = s.CenterDistance;
+  // An internal pair meshes at half the difference of its diameters; the sum
+  // relation would put the cosine above 1.
+  if (s.Internal == 1) {
+    if (C == 0) return 0;  // equal tooth counts: the pair does not mesh
+    if ((D[2] - D[1]) / 2 == C) return s.PressureAngle;
+    return ArcCos((Db[2] - Db[1]) / (2 * C)) / k;
+  }
+  if ((D[2] + D[1]) / 2 == C) return s.PressureAngle;
+  if (C == 0) return 0;
+  return ArcCos((Db[1] + Db[2]) / (2 * C)) / k;
+}
+
+double SpurSetContactRatio(const SpurDesign& s, int internalBox) {
+  const double phi = s.PressureAngle;
+  const double C = s.CenterDistance;
+  const auto& Db = s.BaseDiameter;
+  const double Do1 = s.MajorDiameter[1] - 2 * s.ToppingAdjustment[1];
+  const double Do2 = s.MajorDiameter[2] - 2 * s.ToppingAdjustment[2];
+  if (internalBox == 1)
+    return ContactRatioInternal(phi, C, Db[1] / 2, Db[2] / 2, (s.MinorDiameter[2] - 2 * s.ToppingAdjustment[2]) / 2,
+                                s.MajorDiameter[1] / 2, s.CircularPitch);
+  if (s.NumberOfTeeth[2] == kRackTeeth)
+    return ContactRatioRack(phi, Db[1] / 2, Do1 / 2, s.Addendum[2], s.CircularPitch, s.PitchDiameter[1] / 2);
+  if (internalBox == 0)
+    return ContactRatio(s.OperatingPressureAngle, C, Db[2] / 2, Db[1] / 2, Do2 / 2, s.MajorDiameter[1] / 2,
+                        s.CircularPitch);
+  return 0;
+}
+
+void CalcPitchDiameters(Program& program) {
+  SpurDesign& s = program.design.spur;
+  ComputePitchDiameters(s, program.design.units.UnitsPerInch);
+  program.main.txtPitchDiameter(0).SetText(LengthText(program, s.PitchDiameter[ActiveSpurMember(program.design)]));
+}
+
+void ShowPitch(Program& program) {
+  SpurDesign& s = program.design.spur;
+  const double P = s.DiametralPitch;
+  s.NormalDiametralPitch = P / std::cos(s.HelixAngle * k);
+  program.main.txtNormalPitch.SetText(FormatNumber(s.NormalDiametralPitch, "##0.0000"));
+  program.main.cmbGearDP.SetText(SpurPitchListText(P, s.PitchOption));
+  s.NormalModularPitch = Divide(25.4, s.NormalDiametralPitch);
+  s.ModularPitch = Divide(25.4, P);
+  program.main.txtNormalModularPitch.SetText(FormatNumber(s.NormalModularPitch, "##0.00000"));
+}
+
+void PitchFromDiameter(Program& program) {
+  SpurDesign& s = program.design.spur;
+  s.DiametralPitch = Divide(s.NumberOfTeeth[2], Divide(s.PitchDiameter[2], program.design.units.UnitsPerInch));
+  ShowPitch(program);
+  SetHelixAngle(s);
+  program.main.txtPitchDiameter(0).SetText(LengthText(program, s.PitchDiameter[ActiveSpurMember(program.design)]));
+  const double shown = program.main.cmbDiametralPitch.ListIndex() == 1 ? s.NormalModularPitch : s.NormalDiametralPitch;
+  program.main.txtNormalDiametralPitch.SetText(FormatNumber(shown, "##0.0000"));
+}
+
+void CalcToothThickness(Program& program) {
+  SpurDesign& s = program.design.spur;
+  // A non-standard or company pitch keeps the thicknesses that were entered.
+  if (s.PitchOption >= 2 && !s.blnUseCoefficients) return;
+  ComputeToothThickness(s, program.design.units.UnitsPerInch);
+  program.main.txtGearToothThickness.SetText(
+      LengthText(program, s.NormalToothThickness[ActiveSpurMember(program.design)]));
+}
+
+void CalcMajorMinorDiameters(Program& program) {
+  SpurDesign& s = program.design.spur;
+  // A data sheet being read supplies these values itself.
+  if (s.blnReadingDataSheet) return;
+  ComputeMajorMinorDiameters(s, program.design.active.blnGearActive);
+}
+
+void CalcSpurGearSet(Program& program) {
+  SpurDesign& s = program.design.spur;
+  ComputeBaseDiameters(s);
+  program.main.txtBaseCircle.SetText(LengthText(program, s.BaseDiameter[ActiveSpurMember(program.design)]));
+  CalcMajorMinorDiameters(program);
+  // The information dialog tags the centre distance of a helical pair it has
+  // fixed; that distance stays.
+  if (!(program.main.txtCenterDistance(0).Tag == "1" && s.GearType != 0)) CalcCenterDistance(program, 0);
+  s.OperatingPressureAngle = OperatingPressureAngleOf(s);
+  const double phiw = s.OperatingPressureAngle;
+  const double Do1 = s.MajorDiameter[1] - 2 * s.ToppingAdjustment[1];
+  const double Do2 = s.MajorDiameter[2] - 2 * s.ToppingAdjustment[2];
+  s.RecessLength = ContactPathGear(program, phiw, s.CenterDistance, s.BaseDiameter[2], Do1);
+  s.ApproachLength = ContactPathPinion(program, phiw, s.CenterDistance, s.BaseDiameter[1], Do2);
+  s.SpurContactRatio = SpurSetContactRatio(s, program.main.chkInternal.Value());
+}
+
+void CalcCenterDistance(Program& program, int16_t tab) {
+  if (tab != 0) return;
+  SpurDesign& s = program.design.spur;
+  if (CheckedAdd16(s.NumberOfTeeth[1], s.NumberOfTeeth[2]) == 0) return;
+  ComputeCenterDistance(s, program.design.units.UnitsPerInch);
+  program.main.txtCenterDistance(0).SetText(LengthText(program, s.CenterDistance));
+}
+
+double CenterDistanceForSheet(const Program& program, double P, double phi, double Da, double Db, double ta,
+                              double tb, int16_t Na, int16_t Nb, double ext) {
+  const SpurDesign& s = program.design.spur;
+  const std::string& standard = program.main.cmbToothProportions.Text();
+  const std::string head = standard.substr(0, 3);
+  if (head == "DIN" || head == "JIS" || program.main.chkEnlargedPinion.Value() == 1) {
+    const double upi = program.design.units.UnitsPerInch;
+    const int16_t sum = CheckedAdd16(Na, Nb);
+    const double thickness = Divide(ta, upi) + Divide(tb, upi);
+    // The involute is taken at the design's pressure angle, the cosine at the
+    // argument's.
+    const double phiw = InvInvolute(Divide(thickness * P - kPi, sum) + Involute(s.PressureAngle * k));
+    return Divide(std::cos(phi * k) / std::cos(phiw) * sum, 2 * P) * upi;
+  }
+  if (s.Internal != 0) return (Da - Db) / 2 + ext;
+  return (Da + Db) / 2 + ext;
+}
+
+void ShowRatio(Program& program) {
+  const SpurDesign& s = program.design.spur;
+  if (s.NumberOfTeeth[1] == 0) return;
+  auto& main = program.main;
+  switch (main.SSTab1.Tab()) {
+    case 0:
+      main.txtGearNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[2]));
+      main.txtPinionNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[1]));
+      main.txtRatio(0).SetText(FormatNumber(static_cast<double>(s.NumberOfTeeth[2]) / s.NumberOfTeeth[1], "#0.0000"));
+      break;
+    case 1: {
+      const BevelDesign& b = program.design.bevel;
+      main.txtBevelNumberofTeeth.SetText(std::to_string(b.BevelNumberOfTeeth[2]));
+      main.txtBevelPinionNumberofTeeth.SetText(std::to_string(b.BevelNumberOfTeeth[1]));
+      if (b.BevelNumberOfTeeth[1] != 0)
+        main.txtRatio(1).SetText(
+            FormatNumber(static_cast<double>(b.BevelNumberOfTeeth[2]) / b.BevelNumberOfTeeth[1], "#0.0000"));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void CalcWormDiametralPitch(DesignRecord& design) {
+  WormDesign& w = design.worm;
+  if (w.WormGearPitchDiameter == 0) return;
+  w.WormDiametralPitch = Divide(w.WormGearNumberOfTeeth, Divide(w.WormGearPitchDiameter, design.units.UnitsPerInch));
+  w.WormModularPitch = Divide(25.4, w.WormDiametralPitch);
+}
+
+}  // namespace rovindel

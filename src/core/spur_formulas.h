@@ -1,0 +1,69 @@
+// The geometry of a spur or helical pair (external, internal or with a rack)
+// from the inputs in SpurDesign: diameters, pitches, tooth thicknesses, the
+// operating centre distance and pressure angle, and the contact data. The
+// routines named as on the spur page read and write its fields; the Compute
+// functions under them are the arithmetic alone.
+//
+// Callers run them in this order after an input, because each reads what the
+// ones before it wrote: CalcPitchDiameters (or PitchFromDiameter), the tooth
+// proportions, CalcMajorMinorDiameters, CalcSpurGearSet, CalcMajorMinorDiameters,
+// CalcToothThickness, CalcCenterDistance. The page refresh runs ShowPitch and
+// ShowRatio.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rovindel {
+
+class Program;
+struct DesignRecord;
+struct SpurDesign;
+
+// Element of the pair arrays the spur page shows: 2 the gear, 1 the pinion.
+int ActiveSpurMember(const DesignRecord& design);
+
+// ---- Arithmetic ----
+
+// Pitch diameters N / P in inches, in the current unit, and in the normal plane.
+void ComputePitchDiameters(SpurDesign& spur, double unitsPerInch);
+// The pitch list's text: "10.0 Diametral Pitch", "2.5 Module" or
+// "Non-standard", always with a decimal period.
+std::string SpurPitchListText(double diametralPitch, int16_t pitchOption);
+// Standard circular thicknesses at the pitch circle, widened by the addendum
+// modification and thinned by the backlash of each member.
+void ComputeToothThickness(SpurDesign& spur, double unitsPerInch);
+// Outside and root diameters; for an internal set the gear's addendum points
+// inwards. InternalMinorDiameter is kept when the gear is active.
+void ComputeMajorMinorDiameters(SpurDesign& spur, bool gearActive);
+// Base diameters, transverse and normal.
+void ComputeBaseDiameters(SpurDesign& spur);
+// Operating centre distance from the tight-mesh thicknesses (standard
+// pitches) or from the entered extension (other pitches), and its normal
+// projection. Leaves everything alone when both tooth counts are 0.
+void ComputeCenterDistance(SpurDesign& spur, double unitsPerInch);
+// The pressure angle at which the base circles mesh at CenterDistance; the
+// standard angle when the centre distance is the standard one exactly, 0 when
+// there is no centre distance.
+double OperatingPressureAngleOf(const SpurDesign& spur);
+// Transverse contact ratio of the set by the state of the internal-gear box:
+// 1 internal, else a rack (gear of 999 teeth), else 0 external; 0 otherwise.
+double SpurSetContactRatio(const SpurDesign& spur, int internalBox);
+
+// ---- Routines of the spur page ----
+
+void CalcPitchDiameters(Program& program);
+void ShowPitch(Program& program);
+void PitchFromDiameter(Program& program);
+void CalcToothThickness(Program& program);
+void CalcMajorMinorDiameters(Program& program);
+void CalcSpurGearSet(Program& program);
+// Recomputes only for tab 0: callers pass the current page.
+void CalcCenterDistance(Program& program, int16_t tab);
+// Centre distance of a pair for the information dialog, the gear's values first.
+double CenterDistanceForSheet(const Program& program, double P, double phi, double Da, double Db, double ta,
+                              double tb, int16_t Na, int16_t Nb, double ext);
+void ShowRatio(Program& program);
+void CalcWormDiametralPitch(DesignRecord& design);
+
+}  // namespace rovindel

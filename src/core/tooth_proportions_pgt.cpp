@@ -1,0 +1,114 @@
+#include "core/tooth_proportions_pgt.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/addendum_modification.h"
+#include "core/angle_functions.h"
+#include "core/checked_arithmetic.h"
+#include "core/mating_teeth_limits.h"
+#include "core/tooth_proportion_controls.h"
+#include "core/tooth_proportion_factors.h"
+#include "program/program.h"
+#include "support/int16.h"
+
+namespace rovindel {
+
+namespace {
+
+// The PGT tooth forms 1 to 4: addendum, clearance and fillet coefficients,
+// the thickness rule's constant and the pinion count from which the form
+// stays standard.
+constexpr std::array<PgtForm, 4> kPgtForms{{
+    {1.0, 0.33, 0.43032635, 2.3329, 18, 1.33},
+    {1.15, 0.33, 0.35235584, 2.4793, 24, 1.48},
+    {1.25, 0.33, 0.30037551, 2.5768, 24, 1.58},
+    {1.35, 0.33, 0.24839517, 2.6751, 24, 1.68},
+}};
+
+constexpr double kThicknessPerTooth = 0.0426;
+constexpr double kRackAngle = 0.3490658503988889;  // 20 degrees, the forms' generating rack
+
+void PgtProportions(Program& program, int form, int16_t n1, int16_t n2, double pitch, double& addendum,
+                    double& dedendum, double& filletRadius, bool isGear) {
+  SpurDesign& spur = program.design.spur;
+  const PgtForm& f = PgtFormData(form);
+  const double upi = program.design.units.UnitsPerInch;
+  const int i = isGear ? 2 : 1;
+  if (form == 4) {
+    spur.MinGearTeeth = MatingTeethLimitB(program, spur.intToothProportions, n1);
+    spur.MinPinionTeeth = MatingTeethLimitA(program, spur.intToothProportions, n2);
+  } else {
+    spur.MinPinionTeeth = 6;
+  }
+  SetProportionCoefficients(spur, f.addendumCoef, f.clearanceCoef, f.filletCoef);
+  spur.StandardAddendum = f.addendumCoef / pitch * upi;
+  spur.StandardDedendum = f.dedendumCoef / pitch * upi;
+  spur.NormalCircularThickness = Divide(upi * kStandardThicknessFactor / pitch, spur.CosHelixAngle);
+  filletRadius = spur.FilletCoeff[2] / pitch * upi;
+
+  if (AllowModification(program) == ModificationMode::Manual) {
+    const double t = TanPressureAngle(spur);
+    StoreToothThicknesses(spur, ModifiedThickness(pitch, upi, t, spur.AddendumModification[2]),
+                          ModifiedThickness(pitch, upi, t, spur.AddendumModification[1]));
+    dedendum = spur.StandardDedendum - spur.AddendumModification[i];
+    addendum = f.addendumCoef / pitch * upi + spur.AddendumModification[i];
+    return;
+  }
+
+  const PgtAutomatic choice = PgtAutomaticFactors(f, n1);
+  spur.MinGearTeeth = choice.smallestGear;
+  StoreToothThicknesses(spur, static_cast<float>(choice.gearThickness / pitch * upi),
+                        static_cast<float>(choice.pinionThickness / pitch * upi));
+  addendum = (isGear ? choice.gearAddendum : choice.pinionAddendum) / pitch * upi;
+  dedendum = (isGear ? choice.gearDedendum : choice.pinionDedendum) / pitch * upi;
+  if (form != 1) {
+    spur.StandardAddendum = addendum;
+    spur.StandardDedendum = dedendum;
+  }
+  ColorToothCountBoxes(program, true);
+  SetAddendumModification(program, choice.gearAddendum, choice.pinionAddendum, pitch);
+}
+
+}  // namespace
+
+const PgtForm& PgtFormData(int form) { return kPgtForms.at(static_cast<size_t>(form - 1)); }
+
+PgtAutomatic PgtAutomaticFactors(const PgtForm& form, int16_t n1) {
+  PgtAutomatic a{};
+  if (n1 < form.tableLimit) {
+    a.pinionThickness = form.k - kThicknessPerTooth * n1;
+    a.gearThickness = kPi - a.pinionThickness;
+    a.m = (a.pinionThickness - kPi / 2) / (2 * std::tan(kRackAngle));
+    a.smallestGear = CheckedSub16(2 * form.tableLimit, n1);
+  } else {
+    a.pinionThickness = kPi / 2;
+    a.gearThickness = kPi / 2;
+    a.m = 0;
+    a.smallestGear = n1;
+  }
+  a.pinionAddendum = static_cast<float>(form.addendumCoef + a.m);
+  a.gearAddendum = static_cast<float>(form.addendumCoef - a.m);
+  a.pinionDedendum = static_cast<float>(form.dedendumCoef - a.m);
+  a.gearDedendum = static_cast<float>(form.dedendumCoef + a.m);
+  return a;
+}
+
+void PGT1Proportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
+                     double& filletRadius, bool isGear) {
+  PgtProportions(program, 1, n1, n2, pitch, addendum, dedendum, filletRadius, isGear);
+}
+void PGT2Proportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
+                     double& filletRadius, bool isGear) {
+  PgtProportions(program, 2, n1, n2, pitch, addendum, dedendum, filletRadius, isGear);
+}
+void PGT3Proportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
+                     double& filletRadius, bool isGear) {
+  PgtProportions(program, 3, n1, n2, pitch, addendum, dedendum, filletRadius, isGear);
+}
+void PGT4Proportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
+                     double& filletRadius, bool isGear) {
+  PgtProportions(program, 4, n1, n2, pitch, addendum, dedendum, filletRadius, isGear);
+}
+
+}  // namespace rovindel

@@ -1,0 +1,42 @@
+#include "core/units.h"
+
+#include "platform/settings/registry.h"
+#include "program/program.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+constexpr const char* kProgramKey = "SOFTWARE\\Tessivane\\Applications\\Rovindel";
+}  // namespace
+
+UnitSystem UnitSystemForIndex(int32_t index) {
+  // The inch and foot factors are divisions, not stored decimals, so that a
+  // round trip through metres gives back the same digits.
+  switch (index) {
+    case 1:
+      return {100, 2.54, "cm", "#0.0000"};
+    case 2:
+      return {1, 0.0254, "m ", "#0.0000"};
+    case 3:
+      return {1 / 0.0254, 1, "in", "#0.0000"};
+    case 4:
+    case 5:
+      return {1 / 0.0254 / 12, 1.0 / 12, "ft", "#0.0000"};
+    default:
+      return {1000, 25.4, "mm", "##0.0000"};
+  }
+}
+
+void SetUnitSystem(Program& program, const int32_t& index) {
+  const bool known = index >= 0 && index <= 5;
+  program.design.units = UnitSystemForIndex(index);
+  const int32_t inForce = known ? index : 0;
+  IgnoreErrors([&] {
+    SaveRegistryString(program.settings, kHkeyLocalMachine, "RV Units", kProgramKey,
+                       NumberText(static_cast<double>(inForce)));
+  });
+}
+
+}  // namespace rovindel

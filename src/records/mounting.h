@@ -1,0 +1,39 @@
+// The hubs, bore and key of the part being built, and the mounting page's
+// own state. The current values are loaded from the stored ones of the part
+// page before a build; sides and members are indexed 1 and 2, element 0
+// unused. Lengths in the current unit unless stated.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace rovindel {
+
+struct CurrentMounting {
+  double BoreDiameter = 0;
+  std::array<double, 3> HubDiameter{};
+  std::array<double, 3> HubProjection{};  // beyond the face; not positive means a counterbore
+  std::array<double, 3> HubFillet{};
+  // 0 none, 1 ANSI square key, 2 ANSI rectangular key, 3 British standard
+  // key, 4 split taper bushing.
+  int16_t MountingStyle = 0;
+  double KeyHeight = 0;     // inches, whatever the current unit
+  double KeyseatDepth = 0;  // bore centre to the bottom of the hub keyway
+  // The bevel members' stored hubs, by side.
+  std::array<double, 3> BevelGearHubDiameter{};
+  std::array<double, 3> BevelPinionHubDiameter{};
+  std::array<double, 3> BevelGearHubProjection{};
+  std::array<double, 3> BevelPinionHubProjection{};
+  std::array<double, 3> BevelGearHubFillet{};
+  std::array<double, 3> BevelPinionHubFillet{};
+};
+
+struct MountingPageState {
+  // The part page shown before the mounting page; there, the page whose
+  // mounting is edited.
+  int16_t PreviousTab = 0;
+  // The part page the mounting page was last opened from.
+  int16_t MountingPartTab = 0;
+};
+
+}  // namespace rovindel

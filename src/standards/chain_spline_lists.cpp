@@ -1,0 +1,113 @@
+#include <array>
+#include <string_view>
+
+#include "standards/list_fill.h"
+#include "standards/standard_list_pages.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+namespace {
+
+// Roller chains the sprocket builder knows. The chain data are looked up from
+// these texts: a "Spec..." text is the special geometry, a text ending in
+// "87-1" a DIN chain, any other by the number it begins with.
+constexpr std::array<std::string_view, 1> kSpecialChain = {"Special geometry (ASA)"};
+constexpr std::string_view kSpecialChainSuffix = {};
+
+// ANSI B29.1 chain numbers with their ISO 606 designations; the 180 chain has
+// no ISO counterpart.
+constexpr std::array<std::string_view, 14> kAnsiChains = {
+    "25 (04C)",  "35 (06C)",  "41 (085)",  "40 (08A)",  "50 (10A)", "60 (12A)", "80 (16A)",
+    "100 (20A)", "120 (24A)", "140 (28A)", "160 (32A)", "180 ()",   "200 (40A)", "240 (48A)"};
+constexpr std::string_view kAnsiChainSuffix = " ANSI (ISO) Chain Number";
+
+// ANSI B29.3 double-pitch chains, transmission and conveyor series.
+constexpr std::array<std::string_view, 12> kDoublePitchChains = {
+    "2040/C-2040", "2042/C-2042", "2050/C-2050", "2052/C-2052", "2060/C-2060", "2062/C-2062",
+    "2080/C-2080", "2082/C-2082", "2100/C-2100", "2102/C-2102", "2120/C-2120", "2122/C-2122"};
+constexpr std::string_view kDoublePitchChainSuffix = " Double Pitch Chain";
+
+// DIN 8187-1 (European, ISO 606 B series) chains.
+constexpr std::array<std::string_view, 22> kDinChains = {
+    "03",    "04",    "05B-1", "06B-1", "081",   "082",   "083",   "084",   "085",   "08B-1", "10B-1",
+    "12B-1", "16B-1", "20B-1", "24B-1", "28B-1", "32B-1", "40B-1", "48B-1", "56B-1", "64B-1", "72B-1"};
+constexpr std::string_view kDinChainSuffix = " DIN 8187-1";
+
+constexpr std::string_view kDefaultChain = "60 (12A)";
+
+// Involute spline pitches: ANSI B92.1 inch pitches (diametral pitch over stub
+// pitch) and ANSI B92.2M modules, by pressure angle. 45 degree splines start
+// at the finer pitches; the non-standard list spans both ranges.
+constexpr std::string_view kSplineInchSuffix = kDiametralPitchSuffix;
+constexpr std::string_view kSplineMetricSuffix = " Module System (ANSI)";
+
+constexpr std::array<std::string_view, 14> kSplinePitchesA = {
+    "2.5/5", "3/6", "4/8", "5/10", "6/12", "8/16", "10/20", "12/24", "16/32", "20/40", "24/48", "32/64", "40/80",
+    "48/96"};
+constexpr std::array<std::string_view, 3> kSplineFinePitches = {"64/128", "80/160", "128/256"};
+constexpr std::array<std::string_view, 11> kSplinePitchesB = {"10/20", "12/24", "16/32",  "20/40",  "24/48",
+                                                              "32/64", "40/80", "48/96", "64/128", "80/160",
+                                                              "128/256"};
+constexpr std::array<std::string_view, 14> kSplineModulesM1 = {
+    "0.50", "0.75", "1.00", "1.25", "1.50", "1.75", "2.00", "2.50", "3.00", "4.00", "5.00", "6.00", "8.00", "10.0"};
+constexpr std::array<std::string_view, 9> kSplineModulesM2 = {"0.25", "0.50", "0.75", "1.00", "1.25",
+                                                              "1.50", "1.75", "2.00", "2.50"};
+constexpr std::array<std::string_view, 1> kSplineFinestModule = {"0.25"};
+
+// After a fill the list chooses its fourth pitch ("5/10", or "20/40" at 45
+// degrees), so the spline page always has a pitch to compute with.
+constexpr int kSplineStartingItem = 3;
+
+// Placeholder until the spline record holds the pressure-angle style: the
+// style is the position chosen in the pressure-angle list, and 30 degrees
+// (style 0) while none is chosen, which is where the window starts.
+int16_t SplinePressureAngleStyle(const Program& program) {
+  const int position = program.main.cmbPressureAngle.ListIndex();
+  return static_cast<int16_t>(position < 0 ? 0 : position);
+}
+
+}  // namespace
+
+void LoadChainList(Program& program) {
+  PitchListState& flags = program.design.pitchLists;
+  if (flags.blnChainListLoaded) return;
+  FillList(program.main.cmbChainNumber, WithSuffix(kDefaultChain, kAnsiChainSuffix),
+           {{kSpecialChain, kSpecialChainSuffix},
+            {kAnsiChains, kAnsiChainSuffix},
+            {kDoublePitchChains, kDoublePitchChainSuffix},
+            {kDinChains, kDinChainSuffix}});
+  flags.blnChainListLoaded = true;
+}
+
+void LoadSplineList(Program& program) {
+  PitchListState& flags = program.design.pitchLists;
+  const std::array<bool*, 4> styleFlags = {&flags.blnSpline30ListLoaded, &flags.blnSpline375ListLoaded,
+                                           &flags.blnSpline45ListLoaded, &flags.blnSplineNonStandardListLoaded};
+  const int16_t style = SplinePressureAngleStyle(program);
+  if (style < 0 || style > 3 || *styleFlags[style]) return;
+  for (bool* flag : styleFlags) *flag = false;
+  *styleFlags[style] = true;
+
+  auto& list = program.main.cmbSplineDP;
+  switch (style) {
+    case 0:
+    case 1:
+      FillList(list, WithSuffix("2.5/5", kSplineInchSuffix),
+               {{kSplinePitchesA, kSplineInchSuffix}, {kSplineModulesM1, kSplineMetricSuffix}});
+      break;
+    case 2:
+      FillList(list, WithSuffix("10/20", kSplineInchSuffix),
+               {{kSplinePitchesB, kSplineInchSuffix}, {kSplineModulesM2, kSplineMetricSuffix}});
+      break;
+    default:
+      FillList(list, WithSuffix("2.5/5", kSplineInchSuffix),
+               {{kSplinePitchesA, kSplineInchSuffix},
+                {kSplineFinePitches, kSplineInchSuffix},
+                {kSplineFinestModule, kSplineMetricSuffix},
+                {kSplineModulesM1, kSplineMetricSuffix}});
+      break;
+  }
+  if (list.ListIndex() == -1) IgnoreErrors([&] { list.SetListIndex(kSplineStartingItem); });
+}
+
+}  // namespace rovindel

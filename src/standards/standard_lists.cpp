@@ -1,0 +1,80 @@
+#include "standards/standard_lists.h"
+
+#include <string>
+
+#include "core/number_entry.h"
+#include "standards/list_fill.h"
+#include "standards/pitch_series.h"
+#include "standards/pulley_groove_data.h"
+#include "standards/standard_list_pages.h"
+
+namespace rovindel {
+namespace {
+
+// SetControlEditable's "not editable": locked, read-only colour, no tab stop.
+constexpr int kReadOnly = 0;
+
+enum Page { kSpurPage, kBevelPage, kSprocketPage, kTimingBeltPage, kVBeltPage, kWormPage, kSplinePage, kMountingPage };
+
+void LoadSpurLists(Program& program) {
+  auto& main = program.main;
+  PitchListState& flags = program.design.pitchLists;
+  const int16_t kind = program.design.spur.PitchOption;
+  switch (kind) {
+    case 0:
+    case 1: {
+      bool& loaded = kind == 0 ? flags.blnSpurDPListLoaded : flags.blnSpurModuleListLoaded;
+      bool& other = kind == 0 ? flags.blnSpurModuleListLoaded : flags.blnSpurDPListLoaded;
+      if (loaded) return;
+      LoadCoarsePitchSeries(main.cmbGearDP, kind);
+      FillList(main.cmbToothProportions, kDefaultToothProportions, {{kToothProportionStandards, {}}});
+      loaded = true;
+      other = false;
+      return;
+    }
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      // The standards stay in their list; only its shown text says that none
+      // of them applies.
+      main.cmbGearDP.Clear();
+      main.cmbGearDP.AddItem(std::string(kNonStandard));
+      main.cmbGearDP.SetText(kNonStandard);
+      main.cmbToothProportions.SetText(kNonStandard);
+      flags.blnSpurDPListLoaded = false;
+      flags.blnSpurModuleListLoaded = false;
+      return;
+    default:
+      return;
+  }
+}
+
+void PrepareMountingPage(Program& program) {
+  PitchListState& flags = program.design.pitchLists;
+  if (flags.blnMountingPageLoaded) return;
+  flags.blnMountingPageLoaded = true;
+  auto& main = program.main;
+  SetControlEditable(main.txtHubDiameter, kReadOnly, false);
+  SetControlEditable(main.txtHubProjection, kReadOnly, false);
+  SetControlEditable(main.txtFillet, kReadOnly, false);
+}
+
+}  // namespace
+
+void LoadStandardLists(Program& program) {
+  SetControlEditable(program.main.txtAddModCoef, kReadOnly, false);
+  switch (program.main.SSTab1.Tab()) {
+    case kSpurPage: LoadSpurLists(program); break;
+    case kBevelPage: LoadBevelLists(program); break;
+    case kSprocketPage: LoadChainList(program); break;
+    case kTimingBeltPage: break;
+    case kVBeltPage: LoadGrooveData(program); break;
+    case kWormPage: LoadWormLists(program); break;
+    case kSplinePage: LoadSplineList(program); break;
+    case kMountingPage: PrepareMountingPage(program); break;
+    default: break;
+  }
+}
+
+}  // namespace rovindel

@@ -1,0 +1,15 @@
+// The standard selection lists of the main window's pages: tooth-form
+// standards, pitch series, chain numbers and spline pitches.
+#pragma once
+
+#include "program/program.h"
+
+namespace rovindel {
+
+// Fills the lists of the current page for its pitch kind (or spline pressure
+// angle) and prepares the V-belt and mounting pages. A list that already
+// holds the wanted variant, with the designer's choice in it, is left alone;
+// the flags of the design record say which variant each list holds.
+void LoadStandardLists(Program& program);
+
+}  // namespace rovindel
