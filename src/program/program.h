@@ -17,6 +17,7 @@
 #include "records/design_template_file.h"
 #include "records/host_names.h"
 #include "records/host_session.h"
+#include "records/main_window_state.h"
 #include "records/message_texts.h"
 #include "records/name_counters.h"
 #include "records/option_values.h"
@@ -65,8 +66,9 @@ class Program {
   forms::Clipboard& clipboard;
   forms::WindowSystem& windows;
 
-  // The controls of the main window.
+  // The controls of the main window, and what the window keeps beside them.
   MainWindowControls main;
+  MainWindowState mainState;
   // The controls of the options window: the live option values.
   OptionsWindowControls options;
 

@@ -1,0 +1,100 @@
+// What the main window keeps beside the design record and the control model:
+// its own flags, the preview's stop flags, and those fields of the mounting,
+// spline, chain and pulley records that the records do not hold yet but the
+// start-up, the option handlers and the page refreshes read and write. Each
+// group names the record the fields belong to; they move there with their
+// subsystems, under the same names.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+
+namespace rovindel {
+
+class Program;
+
+// Of CurrentMounting and MountingPageState.
+struct PendingMounting {
+  int16_t FirstSideHub = 0;
+  double KeyWidth = 0;  // inches, whatever the current unit
+  int16_t ActiveHubSide = 0;
+};
+
+// Of SplineData.
+struct PendingSpline {
+  int16_t SplinePitchOption = 0;
+  double SplineDiametralPitch = 0;
+  double SplineModule = 0;
+  int16_t SplinePressureAngleStyle = 0;
+  double SplinePressureAngle = 0;
+  int16_t intSplineClass = 0;
+  double SplineOD = 0;
+  double SplineLengthInt = 0;
+  double SplineStubPitch = 0;
+  double SplinePitchDiameter = 0;
+  double SplineBaseDiameter = 0;
+  double SplineCircularPitch = 0;
+  double SplineSpaceWidthEffMin = 0;
+  double SplineMajorDiaIntMin = 0;
+  double SplineMajorDiaExtMax = 0;
+  double SplineMinorDiaIntMin = 0;
+  double SplineMinorDiaExtMin = 0;
+  double SplineFormDiameterInt = 0;
+  double SplineFormDiameterExt = 0;
+  double SplineFormClearance = 0;
+  double SplineToothClearance = 0;
+  double SplineModelToothThickness = 0;
+  double SplineModelSpaceWidth = 0;
+};
+
+// Of ChainData.
+struct PendingChain {
+  int16_t ChainSeries = 0;  // 0 standard series, 1 heavy series
+  int16_t NumberOfStrands = 0;
+  int16_t StrandWidthClass = 0;
+};
+
+// Of GearBeltPulley.
+struct PendingGearBelt {
+  int16_t FlangeType = 0;  // position in cmbFlange: 0 none, 1 drawn, 2 cast, 3 single cast
+  float BeltPitchOverPi = 0;
+  double GearBeltFlangeThickness = 0;
+  double GearBeltToothWidth = 0;
+};
+
+// Of VBeltPulley.
+struct PendingVBelt {
+  int16_t NumberOfGrooves = 0;
+  double PulleyOD = 0;
+  double PulleyPitchDiameter = 0;
+};
+
+// What the bevel builder reads of the blank after a refresh of the bevel page.
+struct BevelBlank {
+  float BevelMountingDistance = 0;
+  float BevelApexDistance = 0;
+};
+
+struct MainWindowState {
+  // False until the load step has run to its end; the mesh preview draws
+  // nothing before.
+  bool blnFormLoaded = false;
+  // Set to stop a running play of the spur or the bevel preview.
+  bool SpurStopFlag = false;
+  bool BevelStopFlag = false;
+
+  PendingMounting mounting;
+  PendingSpline spline;
+  PendingChain chain;
+  PendingGearBelt gearBelt;
+  PendingVBelt vBelt;
+  BevelBlank bevelBlank;
+  double WormLength = 0;  // of WormDesign
+
+  // The status panel belongs to the add-in above this layer; the add-in
+  // gives the main window its idle step (showing "User input" with the clip).
+  std::function<void(Program&)> loadStatusPanel;
+};
+
+}  // namespace rovindel

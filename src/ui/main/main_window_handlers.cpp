@@ -1,0 +1,120 @@
+#include "ui/main/main_window_handlers.h"
+
+#include "ui/main/main_window_lifecycle.h"
+#include "ui/main/main_window_load.h"
+#include "ui/main/neighbour_services.h"
+#include "ui/main/page_option_handlers.h"
+#include "ui/main/part_pictures.h"
+#include "ui/main/spur_bevel_lists.h"
+#include "ui/main/worm_page.h"
+
+namespace rovindel {
+
+namespace {
+
+using forms::Control;
+
+void AttachWindow(Program& program) {
+  MainWindowControls& w = program.main;
+  w.Form_Load = [&program] { Form_Load(program); };
+  w.Form_Activate = [&program] { Form_Activate(program); };
+  w.Form_Unload = [&program](int16_t& cancel) { Form_Unload(program, cancel); };
+  w.chkShowPicture.Click = [&program] { chkShowPicture_Click(program); };
+  w.cmdPIC.ForEach([&program](Control& button) {
+    const auto index = static_cast<int16_t>(button.Index());
+    button.MouseDown = [&program, index](int b, int shift, double x, double y) {
+      cmdPIC_MouseDown(program, index, static_cast<int16_t>(b), static_cast<int16_t>(shift), static_cast<float>(x),
+                       static_cast<float>(y));
+    };
+  });
+}
+
+// A list takes no typing: it is unlocked only while its drop-down is open,
+// and a choice locks it again before anything else. Lists whose choice
+// changes nothing else yet get only the lock.
+void AttachListLocking(Program& program) {
+  for (Control* control : program.main.Controls()) {
+    if (control->Kind() != forms::ControlKind::ComboBox) continue;
+    control->DropDown = [control] { control->Locked = false; };
+    control->Click = [control] { control->Locked = true; };
+  }
+}
+
+void AttachSpurPage(Program& program) {
+  MainWindowControls& w = program.main;
+  w.cmbDiametralPitch.Click = [&program] { cmbDiametralPitch_Click(program); };
+  w.cmbGearDP.Click = [&program] { cmbGearDP_Click(program); };
+  w.cmbToothProportions.Click = [&program] { cmbToothProportions_Click(program); };
+  w.cmbGearType.Click = [&program] { cmbGearType_Click(program); };
+}
+
+void AttachBevelPage(Program& program) {
+  MainWindowControls& w = program.main;
+  w.cmbBevelDiametralModule.Click = [&program] { cmbBevelDiametralModule_Click(program); };
+  w.cmbBevelDiametralPitch.Click = [&program] { cmbBevelDiametralPitch_Click(program); };
+}
+
+void AttachSprocketPage(Program& program) {
+  MainWindowControls& w = program.main;
+  w.cmbSeries.Click = [&program] { cmbSeries_Click(program); };
+  w.cmbSeries.Change = [&program] { cmbSeries_Change(program); };
+  w.cmbSeries.LostFocus = [&program] { cmbSeries_LostFocus(program); };
+  w.cmbChainNumber.Click = [&program] { cmbChainNumber_Click(program); };
+  w.cmbChainNumber.LostFocus = [&program] { cmbChainNumber_LostFocus(program); };
+  w.chkDoublePitchSingleDuty.Click = [&program] { chkDoublePitchSingleDuty_Click(program); };
+  w.chkMultiStrand.Click = [&program] { chkMultiStrand_Click(program); };
+}
+
+void AttachTimingBeltPage(Program& program) {
+  program.main.cmbFlange.Click = [&program] { cmbFlange_Click(program); };
+}
+
+void AttachVBeltPage(Program& program) {
+  MainWindowControls& w = program.main;
+  w.chkMultiGroove.Click = [&program] { chkMultiGroove_Click(program); };
+  w.chkDeepGroove.Click = [&program] { chkDeepGroove_Click(program); };
+}
+
+void AttachWormPage(Program& program) {
+  MainWindowControls& w = program.main;
+  w.cmbDiametralModule.Click = [&program] { cmbDiametralModule_Click(program); };
+  w.cmbWormToothProportions.Click = [&program] { cmbWormToothProportions_Click(program); };
+  w.cmbWormDiametralPitch.Click = [&program] { cmbWormDiametralPitch_Click(program); };
+}
+
+void AttachSplinePage(Program& program) {
+  MainWindowControls& w = program.main;
+  w.cmbClassFit.Click = [&program] { cmbClassFit_Click(program); };
+  w.cmbPressureAngle.Click = [&program] { cmbPressureAngle_Click(program); };
+  w.cmbSplineDP.Click = [&program] { cmbSplineDP_Click(program); };
+}
+
+void AttachMountingPage(Program& program) {
+  program.main.chkSetScrew.MouseUp = [&program](int button, int shift, double x, double y) {
+    chkSetScrew_MouseUp(program, static_cast<int16_t>(button), static_cast<int16_t>(shift), static_cast<float>(x),
+                        static_cast<float>(y));
+  };
+}
+
+}  // namespace
+
+void AttachMainWindowHandlers(Program& program) {
+  AttachWindow(program);
+  AttachListLocking(program);
+  AttachSpurPage(program);
+  AttachBevelPage(program);
+  AttachSprocketPage(program);
+  AttachTimingBeltPage(program);
+  AttachVBeltPage(program);
+  AttachWormPage(program);
+  AttachSplinePage(program);
+  AttachMountingPage(program);
+}
+
+void LoadMainWindow(Program& program) {
+  if (program.main.IsLoaded()) return;
+  AttachMainWindowHandlers(program);
+  program.main.Load();
+}
+
+}  // namespace rovindel

@@ -1,0 +1,37 @@
+#include "ui/main/main_window_lifecycle.h"
+
+#include "standards/standard_lists.h"
+#include "ui/main/main_window_settings.h"
+#include "ui/main/main_window_state.h"
+#include "ui/main/neighbour_services.h"
+
+namespace rovindel {
+
+namespace {
+
+// The pause button of the spur preview.
+constexpr int16_t kPauseButton = 3;
+
+}  // namespace
+
+void Form_Activate(Program& program) {
+  MainWindowControls& w = program.main;
+  w.cmbToothProportions.Locked = true;
+  w.cmbBevelDiametralPitch.Locked = true;
+  w.cmbTaperBushing.Locked = true;
+  LoadStandardLists(program);
+}
+
+void Form_Unload(Program& program, int16_t&) {
+  cmdPIC_MouseDown(program, kPauseButton, 0, 0, 0, 0);
+  // The pause above stops a play of the spur page only; a play of the bevel
+  // page must not go on drawing into a closed window either.
+  MainState(program).BevelStopFlag = true;
+  SaveSetting(program, "Show Picture", program.main.chkShowPicture.Value() != forms::kUnchecked ? "True" : "False");
+  program.session.SWDoc = nullptr;
+  program.session.SWApp = nullptr;
+  // The options window is the only other window the program has so far.
+  program.options.Unload();
+}
+
+}  // namespace rovindel

@@ -1,0 +1,289 @@
+#include "ui/main/main_window_load.h"
+
+#include <string>
+
+#include "core/bevel_gear_set.h"
+#include "core/number_entry.h"
+#include "core/units.h"
+#include "standards/data_table_labels.h"
+#include "standards/message_table.h"
+#include "standards/standard_lists.h"
+#include "standards/user_language.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_settings.h"
+#include "ui/main/main_window_state.h"
+#include "ui/main/neighbour_services.h"
+#include "ui/main/option_settings.h"
+#include "ui/main/page_text.h"
+#include "ui/main/part_pictures.h"
+#include "ui/main/spur_bevel_lists.h"
+#include "ui/main/startup_settings.h"
+#include "ui/main/tab_order.h"
+#include "ui/main/teeth_to_draw.h"
+#include "ui/main/worm_page.h"
+
+namespace rovindel {
+
+namespace {
+
+using forms::Control;
+
+constexpr double kStartPressureAngle = 20;
+constexpr double kStartSplinePressureAngle = 30;
+constexpr int16_t kCoarsePitch20 = 4;
+constexpr double kStartWormLeadInches = 0.1570796;
+constexpr double kStartBevelPinionPitchDiameter = 2.8;  // inches
+constexpr double kStartSpiralAngle = 35;
+
+int16_t Count(const Control& box) { return ToInt16(ParseDecimal(box.Text())); }
+
+// A length or angle from a field, in the current unit; the field may be
+// rewritten by the entry.
+void Read(Program& program, Control& field, double& value) {
+  ExtractNumber(program, field, value, program.blnNumberOK);
+}
+
+// A length read into a box rewritten in the unit's own mask.
+void ReadAndShow(Program& program, Control& field, double& value) {
+  Read(program, field, value);
+  field.SetText(LengthText(value, program.design.units));
+}
+
+void StartingValues(Program& program) {
+  MainWindowControls& w = program.main;
+  DesignRecord& d = program.design;
+  MainWindowState& state = MainState(program);
+  d.active.blnGearActive = true;
+  d.active.blnPinionActive = false;
+  d.spur.PressureAngle = kStartPressureAngle;
+  w.txtGearPressureAngle.SetText(AngleText(d.spur.NormalPressureAngle, "#0.000"));
+  d.bevel.BevelPressureAngle = kStartPressureAngle;
+  w.txtBevelPressureAngle.SetText(FormatNumber(d.bevel.BevelPressureAngle, "#0.000"));
+  d.worm.WormPressureAngle = kStartPressureAngle;
+  w.txtWorm(1).SetText(FormatNumber(d.worm.WormPressureAngle, "#0.000"));
+  d.spur.HelixAngle = 0;
+  if (auto helix = LocaleNumber(w.txtHelicalAngle.Text(), NumberLocale{}))
+    w.txtHelicalAngle.SetText(FormatNumber(*helix, "#0.000"));
+  state.spline.SplinePressureAngle = kStartSplinePressureAngle;
+  w.txtNonStandardPA.SetText(FormatNumber(state.spline.SplinePressureAngle, "#0.000"));
+  d.spur.intToothProportions = kCoarsePitch20;
+  state.mounting.ActiveHubSide = 1;
+  d.bevel.BevelBaseStyle = 1;
+  state.vBelt.NumberOfGrooves = 1;
+}
+
+void ReadUnit(Program& program) {
+  const int32_t unit = UnitIndexSetting(ReadSetting(program, "RV Units"));
+  if (OverRideSplinesSetting(ReadSetting(program, "Over Ride Splines")))
+    program.options.chkOverRide.SetValue(forms::kChecked);
+  SetUnitSystem(program, unit);
+  program.main.mnuUnit.ForEach([](Control& item) { item.Checked = false; });
+  program.main.mnuUnit(UnitMenuItem(unit)).Checked = true;
+}
+
+void WormValues(Program& program) {
+  MainWindowControls& w = program.main;
+  WormDesign& worm = program.design.worm;
+  Read(program, w.txtWorm(9), worm.WormPitchDiameter);
+  cmbWormDiametralPitch_Click(program);
+  Read(program, w.txtWorm(4), worm.WormGearFaceWidth);
+  Read(program, w.txtWorm(10), MainState(program).WormLength);
+  worm.WormGearNumberOfTeeth = Count(w.txtWorm(0));
+  cmbWormDiametralPitch_Click(program);
+  SetWormGearTeeth(program);
+  UpdateWormCenterDistance(program);
+  UpdateWormLeadAngle(program);
+  UpdateWormLead(program);
+}
+
+void BevelValues(Program& program) {
+  MainWindowControls& w = program.main;
+  BevelDesign& b = program.design.bevel;
+  const double upi = program.design.units.UnitsPerInch;
+  b.BevelMemberIndex = 2;
+  b.BevelSpiralHand[1] = 1;
+  b.BevelSpiralHand[2] = -1;
+  // The pinion starts at its own diameter, read through the gear's box so
+  // that it is taken in the current unit like the gear's.
+  const std::string gearDiameter = w.txtBevelPitchDiameter.Text();
+  w.txtBevelPitchDiameter.SetText(PlainNumberText(kStartBevelPinionPitchDiameter) + "in");
+  Read(program, w.txtBevelPitchDiameter, b.BevelPitchDiameter[1]);
+  w.txtBevelPitchDiameter.SetText(gearDiameter);
+  Read(program, w.txtBevelPitchDiameter, b.BevelPitchDiameter[2]);
+  Read(program, w.txtBevelFaceWidth, b.BevelFaceWidth[1]);
+  b.BevelFaceWidth[2] = b.BevelFaceWidth[1];
+  Read(program, w.txtBevelClearance, b.BevelBacklash[2]);
+  b.BevelBacklash[1] = b.BevelBacklash[2];
+  b.BevelPitchAngle[0] = ParseDecimal(w.txtPitchAngle.Text());
+  Read(program, w.dwgMountingDistance(1), b.MountingDistance[1]);
+  Read(program, w.dwgMountingDistance(2), b.MountingDistance[2]);
+  b.CrowntoBack[2] = 0.5 * upi;
+  b.CrowntoBack[1] = 0.25 * upi;
+  w.txtBevelClearance.SetText(LengthText(b.BevelBacklash[2], program.design.units));
+}
+
+void BevelPitchKind(Program& program) {
+  MainWindowControls& w = program.main;
+  BevelDesign& b = program.design.bevel;
+  w.cmbBevelDiametralModule.SetListIndex(PitchKindSetting(ReadSetting(program, "Bevel Diametral Pitch")));
+  cmbBevelDiametralPitch_Click(program);
+  if (auto pitch = BevelPitchAtStartUp(w.cmbBevelDiametralPitch.Text(), b.BevelPitchOption))
+    b.BevelDiametralPitch = *pitch;
+}
+
+void BoxValues(Program& program) {
+  MainWindowControls& w = program.main;
+  MainWindowState& state = MainState(program);
+  CurrentMounting& mounting = program.design.mounting;
+  const int side = state.mounting.ActiveHubSide;
+  Read(program, w.txtBore(2), mounting.BoreDiameter);
+  Read(program, w.txtHubDiameter, mounting.HubDiameter[side]);
+  Read(program, w.txtHubProjection, mounting.HubProjection[side]);
+  Read(program, w.txtFillet, mounting.HubFillet[side]);
+  Read(program, w.txtPulleyOD, state.vBelt.PulleyOD);
+  Read(program, w.txtPulleyPitch, state.vBelt.PulleyPitchDiameter);
+  Read(program, w.txtWeb, program.design.bevel.Web);
+  program.design.chain.SprocketNumberOfTeeth = Count(w.txtSprocketNumberofTeeth);
+  Read(program, w.txtSplineOD, state.spline.SplineOD);
+  Read(program, w.txtSplineIntLength, state.spline.SplineLengthInt);
+  Read(program, w.txtSplineExtLength, program.design.spline.SplineLengthExt);
+}
+
+void SplineValues(Program& program) {
+  PendingSpline& spline = MainState(program).spline;
+  spline.SplinePitchOption = 1;
+  spline.SplineDiametralPitch = 2.5;
+  spline.SplineModule = 10.16;
+  spline.SplinePressureAngleStyle = 0;
+  program.design.spline.intSplineTeeth = 16;
+  CalculateSpline(program);
+  Read(program, program.main.txtToothThicknessExternal, spline.SplineModelToothThickness);
+  Read(program, program.main.txtSpaceWidthInternal, spline.SplineModelSpaceWidth);
+}
+
+}  // namespace
+
+int ProgramMajorVersion() { return ROVINDEL_MAJOR_VERSION; }
+
+void Form_Load(Program& program) {
+  MainWindowControls& w = program.main;
+  DesignRecord& d = program.design;
+  MainWindowState& state = MainState(program);
+
+  LoadDataTableLabels(program);
+  LoadStandardLists(program);
+  LoadMessages(program.messages, GetUserLanguage(program.settings));
+  LoadOptionsWindow(program);
+  w.SetCaption("Rovindel" + std::to_string(ProgramMajorVersion()));
+
+  w.cmbHand.Clear();
+  w.cmbHand.AddItem("Right Hand");
+  w.cmbHand.AddItem("Left Hand");
+  d.worm.iWormDirection = 1;
+  w.chkCreateAssembly(5).Visible = true;
+  w.cmbHand.SetText("Right Hand");
+
+  d.spur.CosHelixAngle = 1.0;
+  LoadTaperBushings(program);
+  for (int16_t page = 1; page <= 5; ++page) SetTabStops(program, page, false);
+  SetTabStops(program, 0, true);
+  if (state.loadStatusPanel) state.loadStatusPanel(program);
+  DropDownForm(program);
+  StartingValues(program);
+
+  d.spur.NumberOfTeeth[2] = Count(w.txtGearNumberofTeeth);
+  d.worm.WormGearNumberOfTeeth = Count(w.txtWorm(0));
+  d.worm.iGearThread = 1;
+  d.spur.ToothCreation = 0;
+
+  ReadUnit(program);
+  // The worm lead is read once the unit is known, so that it is taken in it
+  // like every other length.
+  d.worm.WormLead = 0;
+  Read(program, w.txtWorm(13), d.worm.WormLead);
+  if (d.worm.WormLead == 0) d.worm.WormLead = kStartWormLeadInches * d.units.UnitsPerInch;
+  d.worm.WormGearLead = d.worm.WormLead;
+  if (w.cmbKeySeat.ListIndex() == 1) d.mounting.MountingStyle = 1;
+  state.mounting.FirstSideHub = 0;
+  w.SSTab1.SetTab(0);
+  state.spline.intSplineClass = 5;
+  LoadStandardLists(program);
+  w.cmbChainNumber.Visible = true;
+
+  ReadAndShow(program, w.txtGearFaceWidth, d.spur.FaceWidth[2]);
+  d.spur.FaceWidth[1] = d.spur.FaceWidth[2];
+  // The spur page's first refresh, in the pitch step below, rewrites these
+  // two boxes from the record: they are read while they still hold their
+  // starting texts.
+  ReadAndShow(program, w.txtBacklash, d.spur.Backlash[2]);
+  Read(program, w.txtOutsideDiameter2, d.spur.InternalOD);
+  d.gearBelt.GearBeltNumberOfTeeth = Count(w.txtGearBeltNumberOfTeeth);
+  CheckGearBeltType(program);
+  SetGearBeltPulleyWidth(program);
+
+  Read(program, w.txtPitchDiameter(0), d.spur.PitchDiameter[2]);
+  d.spur.NumberOfTeeth[2] = Count(w.txtGearNumberofTeeth);
+  d.spur.NumberOfTeeth[1] = Count(w.txtPinionNumberofTeeth);
+  cmbGearDP_Click(program);
+  WormValues(program);
+
+  BevelValues(program);
+  d.bevel.BevelNumberOfTeeth[2] = Count(w.txtBevelNumberofTeeth);
+  d.bevel.BevelNumberOfTeeth[1] = Count(w.txtBevelPinionNumberofTeeth);
+  BevelPitchKind(program);
+  ShowBevelPitch(program);
+  d.bevel.SpiralAngle = kStartSpiralAngle;
+  BoxValues(program);
+
+  d.active.blnBevelGearActive = true;
+  CalcBevelPitchAngles(program);
+  d.bevel.BevelTeethToDraw[1] = 14;
+  d.bevel.BevelTeethToDraw[2] = 28;
+  for (int k = 1; k <= 2; ++k) d.spur.WholeDepth[k] = d.spur.Dedendum[k] + d.spur.Addendum[k];
+
+  LoadPulleyLists(program);
+  d.bevel.BevelMemberIndex = 2;
+  d.worm.iGearThread = 1;
+  d.worm.iWormDirection = 1;
+  state.gearBelt.FlangeType = 1;
+  SplineValues(program);
+  MaxGearTeeth(program, d.spur.NumberOfTeeth[2]);
+
+  w.Show(forms::ShowMode::Modeless);
+  txtBevelNumberofTeeth_LostFocus(program);
+  w.cmbBevelVisibles.SetListIndex(0);
+  DropDownForm(program);
+  txtGearNumberofTeeth_LostFocus(program);
+
+  for (const char* kind : {"Diametral pitches", "Module pitches", "Non-standard pitches"})
+    w.cmbDiametralPitch.AddItem(kind);
+  LoadCompanyStandards(program);
+  w.cmbDiametralPitch.SetListIndex(PitchKindSetting(ReadSetting(program, "Spur Diametral Pitch")));
+  const int16_t wormKind = WormPitchKindSetting(ReadSetting(program, "Worm Diametral Pitch"));
+  w.cmbDiametralModule.SetListIndex(wormKind);
+  d.worm.WormPitchOption = wormKind;
+  Update_Form(program);
+
+  if (UpdateCheckWanted(ReadSetting(program, "NewVersion"))) CheckWebSite(program, false);
+  d.rack.ProportionDedendumCoeff = 1.25f;
+  d.rack.ProportionAddendumCoeff = 1.0f;
+  w.cmbSeries.AddItem("Standard series");
+  w.cmbSeries.AddItem("Heavy series");
+  w.cmbFlange.Clear();
+  w.cmbFlange.SetText("Draw flange");
+  w.cmbFlange.AddItem("No flange");
+  w.cmbFlange.AddItem("Draw flange");
+  w.cmbFlange.SetText("Draw flange");
+  state.gearBelt.FlangeType = 1;
+  d.worm.iWormDirection = 1;
+  w.cmbGearType.SetListIndex(0);
+  cmbSplineDP_Click(program);
+  cmbWormToothProportions_Click(program);
+  for (int k = 0; k <= 7; ++k) w.fraShow(k).BorderStyle = 0;
+  state.blnFormLoaded = true;
+  if (ShowPictureSetting(ReadSetting(program, "Show Picture"))) w.chkShowPicture.SetValue(forms::kChecked);
+}
+
+}  // namespace rovindel

@@ -1,0 +1,17 @@
+// The main window's load step, the real start-up of the program: labels and
+// lists, the user's language, the options, the starting values of the
+// design record, the settings the window keeps, the first refresh.
+#pragma once
+
+#include "program/program.h"
+
+namespace rovindel {
+
+// Runs when the window loads. An error ends it at the failing step and
+// reaches the code that loaded the window.
+void Form_Load(Program& program);
+
+// The program's own major version, which the window's caption carries.
+int ProgramMajorVersion();
+
+}  // namespace rovindel

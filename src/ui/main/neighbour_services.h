@@ -1,0 +1,69 @@
+// The services of neighbouring subsystems that the main window's start-up,
+// option handlers and refreshes call. The small ones are built here; the
+// others stand in with their real signatures and the least behaviour the
+// main window relies on, until their subsystems replace them.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/forms/picture_box.h"
+#include "program/program.h"
+
+namespace rovindel {
+
+// ---- Built ----------------------------------------------------------------
+
+// On the bevel page: blank style 1 for an active gear whose pitch angle
+// exceeds 45 degrees, else 0. Other pages: nothing.
+void SetBevelBaseStyle(Program& program);
+// The twelve V-belt and Poly-V pulley types and the timing-belt lists.
+void LoadPulleyLists(Program& program);
+// The preview buttons: pause, play, step of the spur or bevel mesh.
+void cmdPIC_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+// One drawing of the spur mesh on picTooth in the given direction, with the
+// spur set's values.
+void DrawSpurMesh(Program& program, int16_t Direction);
+
+// ---- Standing in --------------------------------------------------------
+
+// Draws the meshing teeth; draws nothing yet.
+void UpdateToothPicture(Program& program, forms::PictureBox& picObject, int16_t Direction, int16_t myGearTeeth,
+                        int16_t myPinionTeeth, double myNormalPitch, double myNormalGearPitchDiameter,
+                        double myNormalPinionPitchDiameter, double myNormalGearToothThickness,
+                        double myNormalPinionToothThickness, double myNormalGearBaseDiameter,
+                        double myNormalPinionBaseDiameter, double myNormalPressureAngle, double mySpurGearAddendum,
+                        double mySpurGearDedendum, double mySpurPinionAddendum, double mySpurPinionDedendum,
+                        double myGearBacklash, double myPinionBacklash, double myGearFillet, double myPinionFillet,
+                        double myNormalSpurCenterDistance, double myNormalCirclePitch,
+                        double myGearToppingAdjustment, double myPinionToppingAdjustment, int16_t myGearMFG,
+                        float myMeshAdvance);
+// Draws the bevel section; draws nothing yet.
+void UpdateBevelPicture(Program& program, int16_t Index);
+// Selects the stored taper bushing (or the default size); the catalogue
+// itself is not loaded yet.
+void LoadTaperBushings(Program& program);
+// Adds the titles of the three company standards to the spur pitch-kind list.
+void LoadCompanyStandards(Program& program);
+// The update check: does nothing yet.
+void CheckWebSite(Program& program, bool ManualCheck);
+// The key of the current bore: keeps the key values as they stand.
+void Get_Bore_Key_Info(Program& program);
+// Timing-belt tooth data and pulley width: nothing yet.
+void CheckGearBeltType(Program& program);
+void SetGearBeltPulleyWidth(Program& program);
+// Sprocket pitch diameter: nothing yet.
+void Update_Sprocket_Pitch_Diameter(Program& program);
+// The spline calculation: refreshes the page with the spline values as they
+// stand.
+void CalculateSpline(Program& program);
+// Spline root and fit types: nothing yet.
+void LoadSplineFitTypes(Program& program);
+// The spline pressure angle was chosen: keeps the style, refills the pitch
+// list and refreshes the page.
+void cmbPressureAngle_Click(Program& program);
+// The spline pitch was chosen: recomputes the spline.
+void cmbSplineDP_Click(Program& program);
+// Commit of the bevel gear's tooth count: nothing yet.
+void txtBevelNumberofTeeth_LostFocus(Program& program);
+
+}  // namespace rovindel

@@ -1,0 +1,170 @@
+#include "ui/main/page_option_handlers.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/number_entry.h"
+#include "standards/pulley_groove_data.h"
+#include "ui/main/main_window_state.h"
+#include "ui/main/neighbour_services.h"
+#include "ui/main/pulley_types.h"
+
+namespace rovindel {
+
+namespace {
+
+// The one chain without a multiple-strand form.
+constexpr double kSingleStrandOnlyChain = 41;
+
+// A section that has no deep-groove form falls back to section A.
+bool WithoutDeepGroove(const std::string& type) {
+  return type == "3V Pulley" || type == "A-B Combo Pulley" || type == "5V Pulley" || type == "8V Pulley";
+}
+
+template <std::size_t N>
+void FillTypes(forms::Control& list, const std::array<std::string_view, N>& types) {
+  for (std::string_view type : types) list.AddItem(std::string(type));
+}
+
+}  // namespace
+
+void cmbSeries_Click(Program& program) {
+  program.main.cmbSeries.Locked = true;
+  MainState(program).chain.ChainSeries = static_cast<int16_t>(program.main.cmbSeries.ListIndex());
+}
+
+void cmbSeries_Change(Program& program) {
+  MainState(program).chain.ChainSeries = static_cast<int16_t>(program.main.cmbSeries.ListIndex());
+}
+
+void cmbSeries_LostFocus(Program& program) { program.main.cmbSeries.Locked = false; }
+
+void cmbFlange_Click(Program& program) {
+  program.main.cmbFlange.Locked = true;
+  MainState(program).gearBelt.FlangeType = static_cast<int16_t>(program.main.cmbFlange.ListIndex());
+  SetGearBeltPulleyWidth(program);
+}
+
+void cmbChainNumber_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  w.cmbChainNumber.Locked = true;
+  // "Special geometry (ASA)": the designer types the chain data.
+  const bool special = w.cmbChainNumber.Text().starts_with("Spec");
+  for (int i : {0, 2, 3}) SetControlEditable(w.txtSprocket(i), special ? -1 : 0, special);
+  if (special) return;
+  w.cmbSeries.Enabled = true;
+  Update_Sprocket_Pitch_Diameter(program);
+}
+
+void cmbChainNumber_LostFocus(Program& program) { Update_Sprocket_Pitch_Diameter(program); }
+
+void chkDoublePitchSingleDuty_Click(Program& program) { Update_Sprocket_Pitch_Diameter(program); }
+
+void chkMultiStrand_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  if (w.chkMultiStrand.Value() == forms::kChecked) {
+    if (ParseDecimal(w.cmbChainNumber.Text()) != kSingleStrandOnlyChain) {
+      w.txtMultiStrand.Enabled = true;
+      w.udMultiStrand.Enabled = true;
+      return;
+    }
+    program.messageBoxes.MsgBox("Multi-Strand chain not available for #41 chain.");
+    // Clearing the box runs this handler again, which sets one strand.
+    w.chkMultiStrand.SetValue(forms::kUnchecked);
+    return;
+  }
+  w.txtMultiStrand.Enabled = false;
+  w.udMultiStrand.Enabled = false;
+  w.txtMultiStrand.SetText("1");
+  PendingChain& chain = MainState(program).chain;
+  chain.StrandWidthClass = 1;
+  chain.NumberOfStrands = 1;
+}
+
+void chkMultiGroove_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  PendingVBelt& pulley = MainState(program).vBelt;
+  switch (w.chkMultiGroove.Value()) {
+    case forms::kChecked:
+      w.txtMultiGroove.Enabled = true;
+      w.txtMultiGroove.SetText(std::to_string(pulley.NumberOfGrooves));
+      w.txtMultiGroove.Refresh();
+      w.sbMultiGroove.Enabled = true;
+      return;
+    case forms::kUnchecked:
+      pulley.NumberOfGrooves = 1;
+      w.txtMultiGroove.SetText("1");
+      w.txtMultiGroove.Enabled = false;
+      w.txtMultiGroove.Refresh();
+      w.sbMultiGroove.Enabled = false;
+      return;
+    default:
+      return;
+  }
+}
+
+void chkDeepGroove_Click(Program& program) {
+  forms::Control& list = program.main.cmbVBeltPulleys;
+  const std::string cur = list.Text();
+  switch (program.main.chkDeepGroove.Value()) {
+    case forms::kChecked:
+      list.Clear();
+      FillTypes(list, kDeepGroovePulleyTypes);
+      list.SetText(WithoutDeepGroove(cur) ? "A Pulley" : cur);
+      break;
+    case forms::kUnchecked:
+      // Every section comes back, the Poly-V ones included.
+      list.Clear();
+      list.SetText(cur);
+      FillTypes(list, kPulleyTypes);
+      list.SetText(cur);
+      break;
+    default:
+      break;
+  }
+  LoadGrooveData(program);
+}
+
+void chkSetScrew_MouseUp(Program& program, int16_t, int16_t, float, float) {
+  MountingSlots& m = program.design.mountingSlots;
+  const int16_t value = static_cast<int16_t>(program.main.chkSetScrew.Value());
+  switch (program.design.mountingPage.PreviousTab) {
+    case 0: (program.design.active.blnGearActive ? m.SpurGearSetScrew : m.SpurPinionSetScrew) = value; break;
+    case 1: (program.design.active.blnBevelGearActive ? m.BevelGearSetScrew : m.BevelPinionSetScrew) = value; break;
+    case 2: m.SprocketSetScrew = value; break;
+    case 3: m.GearBeltSetScrew = value; break;
+    case 4: m.BeltPulleySetScrew = value; break;
+    case 5: m.WormGearSetScrew = value; break;
+    default: break;
+  }
+}
+
+void cmbClassFit_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  PendingSpline& spline = MainState(program).spline;
+  w.cmbClassFit.Locked = true;
+  w.cmbSplineDP.Enabled = true;
+  SetControlEditable(w.txtSplineNumberofTeeth, -1, true);
+  w.udSpline.Enabled = true;
+  SetControlEditable(w.txtNonStandardPA, 0, false);
+  const std::string head = w.cmbClassFit.Text().substr(0, 7);
+  spline.intSplineClass = 0;
+  for (int16_t cls = 4; cls <= 7; ++cls)
+    if (head == "Class " + std::to_string(cls)) spline.intSplineClass = cls;
+  if (spline.intSplineClass == 0) SetControlEditable(w.txtNonStandardPA, -1, true);
+  w.txtSpaceWidthInternal.Refresh();
+  w.txtToothThicknessExternal.Refresh();
+  SetClassFitColor(program, spline.intSplineClass == 0);
+  CalculateSpline(program);
+  LoadSplineFitTypes(program);
+}
+
+void SetClassFitColor(Program& program, bool flag) {
+  for (int i = 3; i <= 16; ++i) {
+    if (i == 14) continue;
+    program.main.cmdSpline(i).BackColor = flag ? kInfoButtonEditable : kInfoButtonFixed;
+  }
+}
+
+}  // namespace rovindel

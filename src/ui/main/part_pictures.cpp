@@ -1,0 +1,126 @@
+#include "ui/main/part_pictures.h"
+
+#include "support/int16.h"
+#include "support/runtime_error.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/neighbour_services.h"
+
+namespace rovindel {
+
+namespace {
+
+// How far the pictures reach below the "Number of Teeth" frame.
+constexpr double kPictureAreaHeight = 4200;
+
+bool Ticked(const Program& program) { return program.main.chkShowPicture.Value() == forms::kChecked; }
+
+// The spur drawing of the set: the internal one only for the gear of an
+// internal set; any other Internal value leaves the drawings as they are.
+void ShowSpurDrawing(Program& program) {
+  MainWindowControls& w = program.main;
+  const int16_t internal = program.design.spur.Internal;
+  if (internal != 0 && internal != 1) return;
+  const bool internalGear = internal == 1 && program.design.active.blnGearActive;
+  w.imgGear(1).Visible = !internalGear;
+  w.imgGear(2).Visible = internalGear;
+}
+
+}  // namespace
+
+void ShowPicture(Program& program) {
+  MainWindowControls& w = program.main;
+  const bool ticked = Ticked(program);
+  switch (w.SSTab1.Tab()) {
+    case 0: ShowSpurDrawing(program); break;
+    case 1: w.imgGear(3).Visible = ticked; break;
+    case 2: w.imgGear(4).Visible = ticked; break;
+    case 3: w.imgGear(5).Visible = ticked; break;
+    case 4: {
+      const std::string& pulley = w.cmbVBeltPulleys.Text();
+      const bool polyV = pulley.size() >= 8 && pulley.compare(2, 6, "Poly-V") == 0;
+      w.imgGear(7).Visible = ticked && !polyV;
+      w.imgGear(10).Visible = ticked && polyV;
+      break;
+    }
+    case 5: w.imgGear(6).Visible = ticked; break;
+    case 6: w.imgGear(8).Visible = ticked; break;
+    case 7: {
+      const bool british = program.design.mounting.MountingStyle == 3;
+      w.imgGear(11).Visible = ticked && british;
+      w.imgGear(9).Visible = ticked && !british;
+      break;
+    }
+    default: break;
+  }
+}
+
+void UpdateGearPicture(Program& program) {
+  MainWindowControls& w = program.main;
+  if (!Ticked(program)) {
+    w.imgGear(1).Visible = false;
+    w.imgGear(2).Visible = false;
+    return;
+  }
+  w.dwgGearPressueAngle.SetText(w.txtGearPressureAngle.Text());
+  w.dwgGearCircularPitch.SetText(w.txtGearCircularPitch.Text());
+  w.dwgGearAddendum.SetText(w.txtAddendum.Text());
+  w.dwgGearDedendum.SetText(w.txtDedendum.Text());
+  w.dwgGearWholeDepth.SetText(w.txtGearWholeDepth.Text());
+  w.dwgGearPitchDiameter.SetText(w.txtPitchDiameter(0).Text());
+  w.dwgGearBaseCircle.SetText(w.txtBaseCircle.Text());
+  w.dwgGearDedendumCircle.SetText(w.txtSpurMinorDiameter.Text());
+  w.dwgGearAddendumCircle.SetText(w.txtSpurMajorDiameter.Text());
+  w.frmAnimation.Visible = true;
+
+  const bool mesh = w.chkShowMesh.Value() == forms::kChecked;
+  if (mesh) {
+    w.imgGear(1).Visible = false;
+    w.imgGear(2).Visible = false;
+  }
+  w.picTooth.Visible = mesh;
+  for (int i : {1, 2, 3, 0}) w.cmdPIC(i).Enabled = mesh;
+  w.Label1(20).Visible = mesh;
+  w.Label1(46).Visible = mesh;
+  w.cmbScale(0).Enabled = mesh;
+  w.cmbScale(1).Enabled = mesh;
+  const int page = w.SSTab1.Tab();
+  w.chkLineOfAction(page).Enabled = mesh;
+  w.chkReadout(page).Enabled = mesh;
+  if (mesh) return;
+
+  ShowSpurDrawing(program);
+  if (program.design.spur.Internal == 1 && program.design.active.blnGearActive) {
+    // The internal gear's teeth point inwards: its addendum is measured where
+    // an external gear's dedendum is.
+    w.dwgGearDedendum.SetText(w.txtAddendum.Text());
+    w.dwgGearAddendum.SetText(w.txtDedendum.Text());
+  }
+}
+
+void DropDownForm(Program& program) {
+  MainWindowControls& w = program.main;
+  if (Ticked(program)) {
+    for (int k = 0; k <= 7; ++k) w.fraShow(k).Visible = true;
+  } else {
+    for (int k = 1; k <= 9; ++k) {
+      w.imgGear(k).Visible = false;
+      // There is no frame 8.
+      IgnoreErrors([&] { w.fraShow(k - 1).Visible = false; });
+    }
+    w.picTooth.Visible = false;
+  }
+  forms::Control& numberOfTeeth = w.fraTab1(1);
+  const int16_t reference =
+      ToInt16(numberOfTeeth.Top + numberOfTeeth.Height + kPictureAreaHeight * w.chkShowPicture.Value());
+  w.SSTab1.Height = reference + 100.0;
+  w.fraBack.Height = reference + 700.0;
+  w.Height = reference + 900.0;
+}
+
+void chkShowPicture_Click(Program& program) {
+  Update_Form(program);
+  SetBevelBaseStyle(program);
+  DropDownForm(program);
+}
+
+}  // namespace rovindel

@@ -1,0 +1,21 @@
+// The explanatory pictures of the pages, the boxes over the spur drawing and
+// the window layout with or without the picture area.
+#pragma once
+
+#include "program/program.h"
+
+namespace rovindel {
+
+// Shows the pictures of the current page that fit the design and the
+// picture box.
+void ShowPicture(Program& program);
+// Copies the spur page's values onto its drawing and switches between the
+// drawing and the mesh preview.
+void UpdateGearPicture(Program& program);
+// Shows or hides the picture frames and sets the heights of the tab control,
+// the background frame and the window.
+void DropDownForm(Program& program);
+// The picture box was ticked or cleared.
+void chkShowPicture_Click(Program& program);
+
+}  // namespace rovindel

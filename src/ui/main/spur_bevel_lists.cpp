@@ -1,0 +1,224 @@
+#include "ui/main/spur_bevel_lists.h"
+
+#include <string>
+
+#include "core/bevel_gear_set.h"
+#include "core/bevel_tooth_proportions.h"
+#include "core/helix_angle.h"
+#include "core/number_entry.h"
+#include "core/spur_formulas.h"
+#include "core/tooth_proportion_selection.h"
+#include "standards/standard_lists.h"
+#include "support/int16.h"
+#include "support/runtime_error.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_settings.h"
+#include "ui/main/page_text.h"
+#include "ui/main/teeth_to_draw.h"
+#include "ui/main/value_display_setters.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr const char* kDefaultSpurPitch = "10 Diametral Pitch";
+
+void SpurProportions(Program& program) {
+  SpurDesign& s = program.design.spur;
+  SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions, s.DiametralPitch,
+                      s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], true);
+  SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions, s.DiametralPitch,
+                      s.Addendum[1], s.Dedendum[1], s.FilletRadius[1], false);
+}
+
+void BevelProportions(Program& program) {
+  BevelDesign& b = program.design.bevel;
+  SetBevelToothProportions(program, b.BevelAddendum[1], b.BevelDedendum[1], b.BevelAddendumModificationCoef[1],
+                           b.BevelAddendumModification[1], b.BevelFillet[1], false);
+  SetBevelToothProportions(program, b.BevelAddendum[2], b.BevelDedendum[2], b.BevelAddendumModificationCoef[2],
+                           b.BevelAddendumModification[2], b.BevelFillet[2], true);
+}
+
+bool StandardPitch(int16_t pitchOption) { return pitchOption == 0 || pitchOption == 1; }
+
+// The bevel diametral pitch a list text gives: the number before the first
+// blank, as a diametral pitch or (pitch kind 1) as a module; 0 for none.
+double BevelPitchFromList(const std::string& text, int16_t bevelPitchOption) {
+  const double number = ParseDecimal(text);
+  if (number == 0) return 0;
+  return bevelPitchOption == 1 ? kMillimetresPerInch / number : number;
+}
+
+}  // namespace
+
+void cmbGearDP_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  const UnitSystem& units = program.design.units;
+  w.cmbGearDP.Locked = true;
+  if (w.cmbGearDP.Text().empty()) w.cmbGearDP.SetText(kDefaultSpurPitch);
+  const std::string text = w.cmbGearDP.Text();
+  const double v = ParseDecimal(text);
+  if (text.empty() || v == 0) {
+    w.cmbGearDP.Locked = false;
+    return;
+  }
+  s.SpurPitchText = text;
+  if (s.PitchOption == 0) {
+    s.DiametralPitch = v;
+    s.ModularPitch = kMillimetresPerInch / v;
+  } else if (s.PitchOption == 1) {
+    s.ModularPitch = v;
+    s.DiametralPitch = kMillimetresPerInch / v;
+  }
+  SetCircularPitch(program);
+  CalcPitchDiameters(program);
+  SpurProportions(program);
+  CalcMajorMinorDiameters(program);
+  CalcCenterDistance(program, 0);
+  w.txtGearFillet.SetText(LengthText(s.FilletRadius[2], "##0.0000", units));
+  s.WholeDepth[2] = s.Addendum[2] + s.Dedendum[2];
+  s.WholeDepth[1] = s.Dedendum[1] + s.Addendum[1];
+  w.txtGearCircularPitch.SetText(LengthText(s.CircularPitch, "##0.0000", units));
+  w.txtGearWholeDepth.SetText(LengthText(s.WholeDepth[2], "##0.0000", units));
+  PitchFromDiameter(program);
+  w.txtGearToothThickness.SetText(
+      LengthText(s.NormalToothThickness[ActiveSpurMember(program.design)], "##0.00000", units));
+  ShowPitch(program);
+  SetHelixAngle(s);
+  SetPressureAngle(program);
+  if (program.design.active.blnGearActive) txtGearNumberofTeeth_LostFocus(program);
+  else txtPinionNumberofTeeth_LostFocus(program);
+  MaxGearTeeth(program, s.NumberOfTeeth[2]);
+  Update_Form(program);
+}
+
+void cmbDiametralPitch_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  w.cmbDiametralPitch.Locked = true;
+  s.PitchOption = static_cast<int16_t>(w.cmbDiametralPitch.ListIndex());
+  switch (s.PitchOption) {
+    case 1: SaveSetting(program, "Spur Diametral Pitch", "Module"); break;
+    case 2: SaveSetting(program, "Spur Diametral Pitch", "Non-standard"); break;
+    case 0:
+    case 3:
+    case 4:
+    case 5: SaveSetting(program, "Spur Diametral Pitch", "Diametral"); break;
+    default: break;
+  }
+  s.MeshRotation = 0;
+  LoadStandardLists(program);
+  cmbGearDP_Click(program);
+}
+
+void cmbToothProportions_Click(Program& program) { program.main.cmbToothProportions.Locked = true; }
+
+void cmbGearType_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  w.cmbGearType.Locked = true;
+  s.GearType = static_cast<int16_t>(w.cmbGearType.ListIndex());
+  (program.design.active.blnGearActive ? s.SpurGearGearType : s.SpurPinionGearType) = s.GearType;
+  if (s.GearType == 0) {
+    w.chkEnlargedPinion.Enabled = true;
+    SetControlEditable(w.txtHelicalAngle, 0, false);
+    w.txtHelicalAngle.SetText("0.0000");
+    s.HelixAngle = 0;
+    s.CosHelixAngle = 1;
+    s.DiametralPitch = s.NormalDiametralPitch;
+  }
+  SetPressureAngle(program);
+  Update_Form(program);
+}
+
+void cmbBevelDiametralModule_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  BevelDesign& b = program.design.bevel;
+  PitchListState& flags = program.design.pitchLists;
+  w.cmbBevelDiametralModule.Locked = true;
+  // The spur lists are filled again too on the next visit of the spur page.
+  flags.blnSpurDPListLoaded = flags.blnSpurModuleListLoaded = false;
+  flags.blnBevelDPListLoaded = flags.blnBevelModuleListLoaded = false;
+  b.BevelPitchOption = static_cast<int16_t>(w.cmbBevelDiametralModule.ListIndex());
+  switch (b.BevelPitchOption) {
+    case 0: SaveSetting(program, "Bevel Diametral Pitch", "Diametral"); break;
+    case 1: SaveSetting(program, "Bevel Diametral Pitch", "Module"); break;
+    case 2: SaveSetting(program, "Bevel Diametral Pitch", "Non-standard"); break;
+    default: break;
+  }
+  cmbBevelDiametralPitch_Click(program);
+  LoadStandardLists(program);
+  w.lblBevel(16).SetCaption(b.BevelPitchOption == 1 ? "Module:" : "Diametral pitch:");
+  cmbBevelDiametralPitch_Click(program);
+}
+
+void cmbBevelDiametralPitch_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  BevelDesign& b = program.design.bevel;
+  const std::string text = w.cmbBevelDiametralPitch.Text();
+  if (text.empty() || text.starts_with("Non")) return;
+  w.cmbBevelDiametralPitch.Locked = true;
+  if (b.BevelDiametralPitch == 0) b.BevelDiametralPitch = 5;
+  if (b.BevelPitchOption == 0 || b.BevelPitchOption == 1) {
+    const double pitch = BevelPitchFromList(text, b.BevelPitchOption);
+    b.BevelDiametralPitch = pitch == 0 ? 5 : pitch;
+  }
+  SetBevelCirclePitch(program);
+  if (b.BevelPitchOption != 2) BevelProportions(program);
+  for (int k = 1; k <= 2; ++k) {
+    b.BevelWholeDepth[k] = b.BevelAddendum[k] + b.BevelDedendum[k];
+    b.BevelDedendumCircle[k] = b.BevelPitchDiameter[k] - 2 * b.BevelDedendum[k];
+    b.BevelAddendumCircle[k] = 2 * b.BevelAddendum[k] + b.BevelPitchDiameter[k];
+  }
+  w.cmbBevelDiametralPitch.Locked = false;
+  CalcBevelPitchAngles(program);
+  Update_Form(program);
+}
+
+void txtGearNumberofTeeth_LostFocus(Program& program) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  forms::Control& box = w.txtGearNumberofTeeth;
+  if (!LocaleNumber(box.Text(), NumberLocale{})) {
+    box.SetText(std::to_string(s.NumberOfTeeth[2]));
+    box.SetFocus();
+    ShowRatio(program);
+    return;
+  }
+  const double v = ParseDecimal(box.Text());
+  if (StandardPitch(s.PitchOption)) SetColor(box, !(v < s.NumberOfTeeth[1] && v < s.MinGearTeeth));
+  if (v < s.NumberOfTeeth[1]) {
+    box.SetText(std::to_string(s.NumberOfTeeth[2]));
+    return;
+  }
+  IgnoreErrors([&] { s.NumberOfTeeth[2] = ToInt16(v); });
+  box.SetText(std::to_string(s.NumberOfTeeth[2]));
+  const double pitch = ParseDecimal(w.txtNormalPitch.Text());
+  SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions, pitch, s.Addendum[2],
+                      s.Dedendum[2], s.FilletRadius[2], true);
+  SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions, pitch, s.Addendum[1],
+                      s.Dedendum[1], s.FilletRadius[1], false);
+  CalcPitchDiameters(program);
+  PitchFromDiameter(program);
+  CalcSpurGearSet(program);
+  CalcCenterDistance(program, static_cast<int16_t>(w.SSTab1.Tab()));
+  if (StandardPitch(s.PitchOption)) {
+    CalcPitchDiameters(program);
+  } else {
+    PitchFromDiameter(program);
+    s.WholeDepth[2] = s.Addendum[2] + s.Dedendum[2];
+    w.txtGearCircularPitch.SetText(LengthText(s.CircularPitch, "##0.0000", program.design.units));
+    w.txtGearWholeDepth.SetText(LengthText(s.WholeDepth[2], "##0.0000", program.design.units));
+  }
+  CalcSpurGearSet(program);
+  w.txtPitchDiameter(0).Refresh();
+  box.Refresh();
+  MaxGearTeeth(program, s.NumberOfTeeth[program.design.active.blnGearActive ? 2 : 1]);
+  Update_Form(program);
+}
+
+void txtPinionNumberofTeeth_LostFocus(Program&) {}
+
+}  // namespace rovindel

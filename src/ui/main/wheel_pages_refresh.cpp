@@ -1,0 +1,112 @@
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/tooth_proportion_selection.h"
+#include "support/number_format.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_state.h"
+#include "ui/main/neighbour_services.h"
+#include "ui/main/page_text.h"
+#include "ui/main/worm_page.h"
+
+namespace rovindel {
+
+namespace {
+
+// The hub boxes of a picture are grey while no hub is asked for on the first
+// side. The sprocket page leaves them alone while the box is greyed; the
+// other pages take the greyed box as ticked.
+void ColourHubBoxes(forms::Control& diameter, forms::Control& projection, int hubValue, bool greyedKeepsColour) {
+  if (greyedKeepsColour && hubValue != forms::kUnchecked && hubValue != forms::kChecked) return;
+  const int32_t colour = hubValue == forms::kUnchecked ? forms::kColorHubOff : forms::kColorWindowBackground;
+  diameter.BackColor = colour;
+  projection.BackColor = colour;
+}
+
+// The hub of the first side.
+void ShowHub(forms::Control& diameter, forms::Control& projection, const std::array<double, 3>& hubDiameter,
+             const std::array<double, 3>& hubProjection, const UnitSystem& units) {
+  diameter.SetText(LengthText(hubDiameter[1], "##0.0000", units));
+  projection.SetText(LengthText(hubProjection[1], "##0.0000", units));
+}
+
+// The width as the picture shows it: the width list's text up to its first
+// blank, looked for in the first ten characters only.
+std::optional<std::string> BeltWidthOnPicture(const std::string& width) {
+  for (std::size_t i = 0; i < 10 && i < width.size(); ++i)
+    if (width[i] == ' ') return width.substr(0, i);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void RefreshSprocketPage(Program& program) {
+  MainWindowControls& w = program.main;
+  const MountingSlots& hubs = program.design.mountingSlots;
+  ColourHubBoxes(w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, w.chkHub(1).Value(), true);
+  ShowHub(w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, hubs.SprocketHubDiameter, hubs.SprocketHubProjection,
+          program.design.units);
+}
+
+void RefreshTimingBeltPage(Program& program) {
+  MainWindowControls& w = program.main;
+  const MainWindowState& state = MainState(program);
+  const UnitSystem& units = program.design.units;
+  CheckGearBeltType(program);
+  w.dwgGearBelt(2).SetText(w.txtGearBelt(2).Text());
+  const MountingSlots& hubs = program.design.mountingSlots;
+  ShowHub(w.dwgGearBeltHubDiameter, w.dwgGearBeltHubProjection, hubs.GearBeltHubDiameter, hubs.GearBeltHubProjection,
+          units);
+  w.dwgGearBelt(0).SetText(w.txtGearBelt(0).Text());
+  w.txtGearBelt(1).SetText(LengthText(state.gearBelt.GearBeltFlangeThickness, units));
+  w.txtGearBelt(4).SetText(LengthText(state.gearBelt.GearBeltToothWidth, units));
+  w.txtGearBelt(5).SetText(LengthText(program.design.gearBelt.GearBeltPulleyWidth, units));
+  if (auto width = BeltWidthOnPicture(w.cmbGearBeltWidth.Text())) w.dwgGearBelt(4).SetText(*width);
+  ColourHubBoxes(w.dwgGearBeltHubDiameter, w.dwgGearBeltHubProjection, w.chkHub(1).Value(), false);
+}
+
+void RefreshVBeltPage(Program& program) {
+  MainWindowControls& w = program.main;
+  const MountingSlots& hubs = program.design.mountingSlots;
+  ShowHub(w.dwgPulleyHubDiameter, w.dwgPulleyHubProjection, hubs.BeltPulleyHubDiameter, hubs.BeltPulleyHubProjection,
+          program.design.units);
+  w.dwgPulleyPitchDiameter.SetText(w.txtPulleyPitch.Text());
+  w.dwgPulleyOD.SetText(w.txtPulleyOD.Text());
+  ColourHubBoxes(w.dwgPulleyHubDiameter, w.dwgPulleyHubProjection, w.chkHub(1).Value(), false);
+}
+
+void RefreshWormPage(Program& program) {
+  MainWindowControls& w = program.main;
+  WormDesign& worm = program.design.worm;
+  const UnitSystem& units = program.design.units;
+  UpdateWormCenterDistance(program);
+  DefaultToothProportions(program, worm.WormGearNumberOfTeeth, worm.WormGearPitchDiameter,
+                          worm.intWormToothProportions, worm.WormDiametralPitch, worm.WormAddendum,
+                          worm.WormDedendum, worm.WormFilletRadius, worm.WormPitchOption);
+  worm.WormOD = worm.WormPitchDiameter + 2 * worm.WormAddendum;
+  UpdateWormGearLead(program);
+  UpdateWormLead(program);
+  w.txtWorm(2).SetText(LengthText(worm.WormGearPitchDiameter, "##0.0000", units));
+  w.txtWorm(9).SetText(LengthText(worm.WormPitchDiameter, "##0.0000", units));
+  w.txtWorm(5).SetText(LengthText(worm.WormAddendum, units));
+  w.txtWorm(6).SetText(LengthText(worm.WormDedendum, units));
+  UpdateWormDiameters(program);
+  w.txtWorm(11).SetText(LengthText(worm.WormOD, units));
+  w.txtWorm(8).SetText(LengthText(worm.WormFilletRadius, "##0.0000", units));
+  w.txtWormDiametralPitch.SetText(FormatNumber(worm.WormDiametralPitch, "##0.0000"));
+  w.txtWormModularPitch.SetText(FormatNumber(worm.WormModularPitch, "##0.00000"));
+  w.txtWorm(13).SetText(LengthText(worm.WormLead, "##0.00000", units));
+  w.txtWorm(12).SetText(AngleText(worm.WormLeadAngle, "##0.0000"));
+  w.txtWorm(14).SetText(LengthText(worm.WormGearLead, "##0.00000", units));
+  w.txtWorm(1).SetText(AngleText(worm.WormPressureAngle, "##0.0000"));
+  w.dwgWormPitchDiameter.SetText(w.txtWorm(9).Text());
+  w.dwgCenterDistance.SetText(w.txtWorm(7).Text());
+  w.dwgWormLength.SetText(w.txtWorm(10).Text());
+  w.dwgWormGearPitchDiameter.SetText(w.txtWorm(2).Text());
+  const MountingSlots& hubs = program.design.mountingSlots;
+  ShowHub(w.dwgWormHubDiameter, w.dwgWormHubProjection, hubs.WormGearHubDiameter, hubs.WormGearHubProjection, units);
+  ColourHubBoxes(w.dwgWormHubDiameter, w.dwgWormHubProjection, w.chkHub(1).Value(), false);
+}
+
+}  // namespace rovindel

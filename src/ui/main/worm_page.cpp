@@ -1,0 +1,164 @@
+#include "ui/main/worm_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/angle_functions.h"
+#include "core/checked_arithmetic.h"
+#include "core/number_entry.h"
+#include "core/spur_formulas.h"
+#include "core/tooth_proportion_selection.h"
+#include "standards/pitch_series.h"
+#include "standards/standard_lists.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_settings.h"
+#include "ui/main/page_text.h"
+#include "ui/main/teeth_to_draw.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int16_t kFewestWormGearTeeth = 6;
+constexpr int16_t kMostWormGearTeeth = 500;
+
+// The worm standards in list order: the index the proportions know them by,
+// their pressure angle and the pitch series that goes with them.
+struct WormStandard {
+  int16_t index;
+  double pressureAngle;
+  void (*loadSeries)(forms::Control&, int16_t);
+};
+constexpr WormStandard kWormStandards[] = {
+    {3, 20, LoadGeneralPitchSeries}, {4, 20, LoadCoarsePitchSeries}, {5, 25, LoadCoarsePitchSeries},
+    {6, 14.5, LoadFinePitchSeries},  {7, 20, LoadFinePitchSeries},   {8, 25, LoadFinePitchSeries},
+    {9, 20, LoadDinPitchSeries},
+};
+
+void RecomputeWormProportions(Program& program) {
+  WormDesign& w = program.design.worm;
+  DefaultToothProportions(program, w.WormGearNumberOfTeeth, w.WormGearPitchDiameter, w.intWormToothProportions,
+                          w.WormDiametralPitch, w.WormAddendum, w.WormDedendum, w.WormFilletRadius,
+                          w.WormPitchOption);
+}
+
+}  // namespace
+
+void UpdateWormCenterDistance(Program& program) {
+  WormDesign& w = program.design.worm;
+  w.WormCenterDistance = (w.WormPitchDiameter + w.WormGearPitchDiameter) / 2;
+  program.main.txtWorm(7).SetText(LengthText(w.WormCenterDistance, "##0.0000", program.design.units));
+}
+
+void UpdateWormDiameters(Program& program) {
+  WormDesign& w = program.design.worm;
+  const double r = w.WormPitchDiameter / 2 - w.WormAddendum;
+  const double halfFace = std::min(r * 0.707106781, w.WormGearFaceWidth / 4);
+  const double throat = 2 * w.WormCenterDistance - w.WormPitchDiameter + 2 * w.WormAddendum;
+  const double rise = std::min(r - SquareRoot(r * r - halfFace * halfFace), w.WormAddendum);
+  w.WormGearOD = throat + rise;
+  program.main.txtWorm(3).SetText(LengthText(w.WormGearOD, program.design.units));
+}
+
+void UpdateWormLeadAngle(Program& program) {
+  WormDesign& w = program.design.worm;
+  if (w.WormPitchDiameter == 0 || w.WormLead == 0) return;
+  w.WormLeadAngle = std::atan(w.WormLead / (w.WormPitchDiameter * kPi)) / kRadiansPerDegree;
+}
+
+void UpdateWormLead(Program& program) {
+  WormDesign& w = program.design.worm;
+  w.WormLead = w.iGearThread * w.WormGearLead;
+}
+
+void UpdateWormGearLead(Program& program) {
+  WormDesign& w = program.design.worm;
+  w.WormGearLead = Divide(kPi, w.WormDiametralPitch) * program.design.units.UnitsPerInch;
+}
+
+void SetWormGearTeeth(Program& program) {
+  WormDesign& w = program.design.worm;
+  forms::Control& box = program.main.txtWorm(0);
+  if (!LocaleNumber(box.Text(), NumberLocale{})) {
+    box.SetText(std::to_string(w.WormGearNumberOfTeeth));
+  } else {
+    RecomputeWormProportions(program);
+    const double n = ParseDecimal(box.Text());
+    if (n < kFewestWormGearTeeth || n > kMostWormGearTeeth) {
+      box.SetText(std::to_string(w.WormGearNumberOfTeeth));
+      return;
+    }
+    w.WormGearNumberOfTeeth = ToInt16(*LocaleNumber(box.Text(), NumberLocale{}));
+    box.SetText(std::to_string(w.WormGearNumberOfTeeth));
+    if (w.WormLead != 0) w.WormGearPitchDiameter = w.WormGearNumberOfTeeth * w.WormGearLead / kPi;
+  }
+  RecomputeWormProportions(program);
+  MaxGearTeeth(program, w.WormGearNumberOfTeeth);
+  UpdateWormCenterDistance(program);
+  UpdateWormDiameters(program);
+  Update_Form(program);
+}
+
+void cmbDiametralModule_Click(Program& program) {
+  MainWindowControls& m = program.main;
+  m.cmbDiametralModule.Locked = true;
+  const int16_t kind = static_cast<int16_t>(m.cmbDiametralModule.ListIndex());
+  program.design.worm.WormPitchOption = kind;
+  SaveSetting(program, "Worm Diametral Pitch", kind == 0 ? "True" : "False");
+  LoadStandardLists(program);
+  for (forms::Control* box : {&m.txtWorm(2), &m.txtWorm(5), &m.txtWorm(6), &m.txtWorm(3), &m.txtWorm(11),
+                              &m.txtWorm(1), &m.txtWormDiametralPitch, &m.txtWormModularPitch})
+    SetControlEditable(*box, 0, false);
+  m.cmbWormDiametralPitch.Enabled = true;
+  m.cmbWormToothProportions.Enabled = true;
+  cmbWormDiametralPitch_Click(program);
+}
+
+void cmbWormToothProportions_Click(Program& program) {
+  MainWindowControls& m = program.main;
+  WormDesign& w = program.design.worm;
+  forms::Control& list = m.cmbWormToothProportions;
+  list.Locked = true;
+  for (int i = 0; i < static_cast<int>(std::size(kWormStandards)) && i < list.ListCount(); ++i) {
+    if (list.Text() != list.List(i)) continue;
+    w.intWormToothProportions = kWormStandards[i].index;
+    w.WormPressureAngle = kWormStandards[i].pressureAngle;
+    kWormStandards[i].loadSeries(m.cmbWormDiametralPitch, w.WormPitchOption);
+    break;
+  }
+  m.txtWorm(1).SetText(FormatNumber(w.WormPressureAngle, "#0.000"));
+  RecomputeWormProportions(program);
+  m.txtWorm(6).SetText(LengthText(w.WormDedendum, program.design.units));
+  m.txtWorm(5).SetText(LengthText(w.WormAddendum, program.design.units));
+  CalcWormDiametralPitch(program.design);
+  cmbWormDiametralPitch_Click(program);
+}
+
+void cmbWormDiametralPitch_Click(Program& program) {
+  MainWindowControls& m = program.main;
+  WormDesign& w = program.design.worm;
+  m.cmbWormDiametralPitch.Locked = true;
+  SetControlEditable(m.txtWorm(5), 0, false);
+  SetControlEditable(m.txtWorm(6), 0, false);
+  const double v = ParseDecimal(m.cmbWormDiametralPitch.Text());
+  // A list without a pitch in it gives no pitch to divide by; the worm set
+  // keeps the one it has.
+  if (v == 0) return;
+  if (w.WormPitchOption == 1) {
+    w.WormModularPitch = v;
+    w.WormDiametralPitch = 25.4 / v;
+  } else {
+    w.WormDiametralPitch = v;
+    w.WormModularPitch = 25.4 / v;
+  }
+  w.WormGearPitchDiameter = w.WormGearNumberOfTeeth / w.WormDiametralPitch * program.design.units.UnitsPerInch;
+  UpdateWormGearLead(program);
+  UpdateWormLead(program);
+  if (w.intWormToothProportions == 0) w.intWormToothProportions = 4;
+  RecomputeWormProportions(program);
+  Update_Form(program);
+}
+
+}  // namespace rovindel

@@ -1,0 +1,27 @@
+// The worm set's shared computations and the choice handlers of the worm
+// page's three lists, which the start-up and the page refresh run.
+#pragma once
+
+#include "program/program.h"
+
+namespace rovindel {
+
+// Centre distance of worm and gear, shown in txtWorm(7).
+void UpdateWormCenterDistance(Program& program);
+// Outside diameter of the worm gear at its throat, shown in txtWorm(3).
+void UpdateWormDiameters(Program& program);
+// Lead angle from lead and worm pitch diameter, when both are known.
+void UpdateWormLeadAngle(Program& program);
+// Lead = threads x axial pitch.
+void UpdateWormLead(Program& program);
+// Axial pitch from the diametral pitch; a zero pitch is a division error.
+void UpdateWormGearLead(Program& program);
+
+// Commit of the worm gear's tooth count (txtWorm(0)).
+void SetWormGearTeeth(Program& program);
+// The worm pitch kind, tooth standard and pitch were chosen.
+void cmbDiametralModule_Click(Program& program);
+void cmbWormToothProportions_Click(Program& program);
+void cmbWormDiametralPitch_Click(Program& program);
+
+}  // namespace rovindel
