@@ -6,8 +6,10 @@
 // subsystems, under the same names.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 
 namespace rovindel {
@@ -46,6 +48,8 @@ struct PendingSpline {
   double SplineToothClearance = 0;
   double SplineModelToothThickness = 0;
   double SplineModelSpaceWidth = 0;
+  int16_t intSplineFit = 0;
+  double SplineBasicSpaceWidth = 0;
 };
 
 // Of ChainData.
@@ -53,6 +57,11 @@ struct PendingChain {
   int16_t ChainSeries = 0;  // 0 standard series, 1 heavy series
   int16_t NumberOfStrands = 0;
   int16_t StrandWidthClass = 0;
+  double ChainPitch = 0;
+  double RollerDiameter = 0;
+  std::array<double, 4> SprocketToothWidth{};  // by StrandWidthClass 1 to 3
+  bool blnDoublePitch = false;
+  double SprocketRootDiameter = 0;
 };
 
 // Of GearBeltPulley.
@@ -61,6 +70,11 @@ struct PendingGearBelt {
   float BeltPitchOverPi = 0;
   double GearBeltFlangeThickness = 0;
   double GearBeltToothWidth = 0;
+  double GearBeltPitchDiameter = 0;
+  double GearBeltFlangeOD = 0;  // flange outside diameter less the pitch diameter
+  double GearBeltFlangeID = 0;  // pitch diameter less the flange inside diameter
+  double GearBeltShoulderWidth = 0;
+  bool blnFlangeThicknessEntered = false;
 };
 
 // Of VBeltPulley.
@@ -68,6 +82,7 @@ struct PendingVBelt {
   int16_t NumberOfGrooves = 0;
   double PulleyOD = 0;
   double PulleyPitchDiameter = 0;
+  float VBeltPitchLineOffset = 0;
 };
 
 // What the bevel builder reads of the blank after a refresh of the bevel page.
@@ -91,6 +106,9 @@ struct MainWindowState {
   PendingVBelt vBelt;
   BevelBlank bevelBlank;
   double WormLength = 0;  // of WormDesign
+  double WormCircularPitch = 0;  // of WormDesign; the current unit
+  // The spline pitch text at the end of the last pitch choice.
+  std::string LastSplinePitchText;
 
   // The status panel belongs to the add-in above this layer; the add-in
   // gives the main window its idle step (showing "User input" with the clip).

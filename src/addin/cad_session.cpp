@@ -1,0 +1,91 @@
+#include "addin/cad_session.h"
+
+#include <array>
+#include <utility>
+
+#include "addin/status_panel.h"
+#include "core/number_entry.h"
+#include "platform/cad/application.h"
+#include "standards/host_version.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr const char* kPlainClass = "SldWorks.Application";
+
+// Start-up choices and the versioned classes they ask for.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kStartupClasses = {{
+    {"Use SolidWorks version from last session", "CAMWorks.Application"},
+    {"Use SolidWorks 2000", "SldWorks.Application.8"},
+    {"Use SolidWorks 2001", "SldWorks.Application.9"},
+    {"Use SolidWorks 2001Plus", "SldWorks.Application.10"},
+    {"Use SolidWorks 2003", "SldWorks.Application.11"},
+    {"Use SolidWorks 2004", "SldWorks.Application.12"},
+    {"Use SolidWorks 2005", "SldWorks.Application.13"},
+    {"Use SolidWorks 2006", "SldWorks.Application.14"},
+    {"Use SolidWorks 2007", "SldWorks.Application.15"},
+    {"Use SolidWorks 2008", "SldWorks.Application.16"},
+    {"Use SolidWorks 2009", "SldWorks.Application.17"},
+    {"Use SolidWorks 2010", "SldWorks.Application.18"},
+}};
+
+constexpr int32_t kOldestDateCode = 1999207;
+constexpr int kNewestMajorVersion = 18;
+
+}  // namespace
+
+std::string StartupClassName(std::string_view startupChoice) {
+  for (const auto& [choice, className] : kStartupClasses)
+    if (choice == startupChoice) return std::string(className);
+  return kPlainClass;
+}
+
+cad::Application* CreateHostObject(const Program& program, const std::string& className) {
+  if (program.cadApplication == nullptr || !program.cadApplication->AnswersToClass(className))
+    throw RuntimeError(err::NoAutomationServer, "ActiveX component can't create object");
+  return program.cadApplication;
+}
+
+void StartSolidWorks(Program& program) {
+  if (!IgnoreErrors([&] {
+        program.session.SWApp = CreateHostObject(program, StartupClassName(StartupOptionText(program)));
+      }))
+    program.session.SWApp = CreateHostObject(program, kPlainClass);
+  program.session.SWApp->Visible = true;
+  program.session.SWApp->UserControl = true;
+}
+
+void SetObjectsToNothing(Program& program) {
+  program.session.SWDoc = nullptr;
+  program.session.SWApp = nullptr;
+}
+
+bool HostAccepted(Program& program) {
+  if (program.session.SWApp == nullptr) throw RuntimeError(91, "Object variable or With block variable not set");
+  cad::Application& host = *program.session.SWApp;
+  if (host.DateCode() < kOldestDateCode) {
+    program.session.SWApp = nullptr;
+    SetScreenMousePointer(program, forms::kPointerDefault);
+    FinishGearAVI(program);
+    program.messageBoxes.MsgBox("The version of SolidWorks must be at least 1999.207", forms::msgbox::Critical);
+    return false;
+  }
+  // The major version as the first two characters read it: "9." gives 9.
+  if (LeadingNumber(host.RevisionNumber().substr(0, 2)) > kNewestMajorVersion) {
+    SetScreenMousePointer(program, forms::kPointerDefault);
+    FinishGearAVI(program);
+    program.messageBoxes.MsgBox(
+        "This version of Rovindel is not compatible with this version of SolidWorks.\r"
+        "Please visit the Tessivane web site for a newer version of Rovindel.",
+        forms::msgbox::Critical);
+    SetScreenMousePointer(program, forms::kPointerDefault);
+    FinishGearAVI(program);
+    program.session.SWApp = nullptr;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rovindel

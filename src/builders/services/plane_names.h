@@ -1,0 +1,32 @@
+// The names of the part's main planes and origin, read from the feature tree
+// because they differ between host versions and languages, and the open
+// sketch the builders draw into. All work on the session's document.
+#pragma once
+
+#include <string>
+
+#include "program/program.h"
+
+namespace rovindel {
+
+namespace cad {
+class Feature;
+}
+
+// Reads PlaneName1 to PlaneName3 and the origin point's select name
+// ("Point1@" and the origin's name) from the first reference plane on, and
+// raises PlaneCount to the highest plane number among them. False, with
+// nothing changed, when the document has no feature.
+bool GetPlaneNames(Program& program);
+
+// Counts the open sketch, or opens one on the current selection and counts
+// it as the first.
+void InsertFirstSketch(Program& program);
+
+// The open sketch's name; empty without a document or an open sketch.
+std::string GetLastSketchName(const Program& program);
+
+// The first reference axis among the first features of the part, or nothing.
+cad::Feature* GetAxisObject(const Program& program);
+
+}  // namespace rovindel

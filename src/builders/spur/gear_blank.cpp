@@ -1,0 +1,204 @@
+#include "builders/spur/gear_blank.h"
+
+#include <cmath>
+#include <utility>
+
+#include "builders/services/named_dimensions.h"
+#include "builders/services/plane_names.h"
+#include "builders/services/session_objects.h"
+#include "builders/spur/sketch_support.h"
+#include "core/involute_array.h"
+#include "core/pgt_array.h"
+#include "core/spur_formulas.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/neighbour_services.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr double kPi = 3.14159265359;
+// The builders end the involute this far (inches) beyond the outside circle,
+// so the tooth cut clears the blank.
+constexpr float kTipAllowance = 0.01f;
+constexpr int kDimensionPromptToggle = 10;
+constexpr int kIsometricView = 7;
+constexpr int kMidPlane = 6;
+constexpr int kBlind = 0;
+constexpr double kOneDegree = 0.01745329251994;
+
+bool IsPgtForm(const Program& program) { return program.main.cmbToothProportions.Text().starts_with("PGT"); }
+
+// A plain diameter dimension with the host's prompt held off; the part
+// update finds it by its default name.
+void AddPlainDimension(Program& program, cad::Document& document, double x) {
+  PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
+  document.AddDimension(x, 0.05, 0);
+  prompt.Restore();
+}
+
+void MakeConcentricWithOrigin(Program& program, cad::Document& document, const std::string& circle,
+                              bool circleFirst) {
+  const std::string& origin = program.hostNames.OriginPointName;
+  if (circleFirst) {
+    document.SelectByID(circle, "SKETCHSEGMENT", 0, 0, 0);
+    document.AndSelectByID(origin, "EXTSKETCHPOINT", 0, 0, 0);
+  } else {
+    document.SelectByID(origin, "EXTSKETCHPOINT", 0, 0, 0);
+    document.AndSelectByID(circle, "SKETCHSEGMENT", 0, 0, 0);
+  }
+  document.SketchAddConstraints("sgCONCENTRIC");
+  document.ClearSelection2(true);
+}
+
+}  // namespace
+
+float PitchNumber(double NumberOfTeeth, double PitchDiameter, double UnitsPerInch) {
+  if (PitchDiameter == 0) throw RuntimeError(err::DivisionByZero, "Division by zero");
+  return static_cast<float>(NumberOfTeeth / PitchDiameter * UnitsPerInch);
+}
+
+double ThicknessOffset(bool internalGear, double PitchDiameter, double NumberOfTeeth, double ToothThickness) {
+  if (NumberOfTeeth == 0) throw RuntimeError(err::DivisionByZero, "Division by zero");
+  const double halfPitch = kPi * PitchDiameter / NumberOfTeeth / 2;
+  return internalGear ? ToothThickness - halfPitch : halfPitch - ToothThickness;
+}
+
+double KeyseatDepth(double BoreDiameter, double KeyHeight, double UnitsPerInch) {
+  const double key = KeyHeight * UnitsPerInch;
+  if (!(BoreDiameter > key)) return 0;
+  return std::sqrt(BoreDiameter * BoreDiameter - key * key) / 2 + key / 2;
+}
+
+std::string GearBaseFeatureName(const Program& program) {
+  const MainWindowControls& w = program.main;
+  const SpurDesign& s = program.design.spur;
+  std::string pitch;
+  if (s.GearType == 0) {
+    pitch = s.PitchOption == 0 || s.PitchOption == 1 ? w.cmbGearDP.Text() : w.cmbDiametralPitch.Text();
+  } else if (s.PitchOption == 0) {
+    pitch = w.txtNormalPitch.Text() + " Pitch";
+  } else if (s.PitchOption == 1) {
+    pitch = w.txtNormalModularPitch.Text() + " Module";
+  } else {
+    pitch = w.cmbDiametralPitch.Text();
+  }
+  return pitch + ", " + w.txtPitchDiameter(w.SSTab1.Tab()).Text() + " P.D.";
+}
+
+bool PrepareGearInvolute(Program& program) {
+  Update_Form(program);
+  program.counters.SketchPointCount = 0;
+  SpurDesign& s = program.design.spur;
+  const UnitSystem& units = program.design.units;
+  MainWindowControls& w = program.main;
+
+  if ((s.GearType == 1 || s.GearType == 2) && s.HelixAngle <= 0) {
+    program.messageBoxes.MsgBox("Helical angle must be > 0", forms::msgbox::OkOnly);
+    w.txtHelicalAngle.SetFocus();
+    return false;
+  }
+
+  CurrentMounting& mounting = program.design.mounting;
+  Get_Bore_Key_Info(program);
+  mounting.KeyseatDepth = KeyseatDepth(mounting.BoreDiameter, mounting.KeyHeight, units.UnitsPerInch);
+
+  const int m = ActiveSpurMember(program.design);
+  const bool gearActive = program.design.active.blnGearActive;
+  const bool internalGear = s.Internal == 1 && gearActive;
+  w.txtBaseCircle.SetText(FormatNumber(s.BaseDiameter[m], "##0.0000") + units.strUnit);
+
+  const double h = ThicknessOffset(internalGear, s.PitchDiameter[m], s.NumberOfTeeth[m], s.ToothThickness[m]);
+  const float P = PitchNumber(s.NumberOfTeeth[m], s.PitchDiameter[m], units.UnitsPerInch);
+
+  // The gear of an internal set cuts its space from the other side: the
+  // dedendum is the outer extent of the space.
+  double outer = s.Addendum[m];
+  double inner = s.Dedendum[m];
+  if (IsPgtForm(program)) {
+    const double backlash = s.Internal == 1 ? -s.Backlash[m] : s.Backlash[m];
+    if (s.Internal == 1) outer = inner;
+    CalcFilletArray(program, P, s.PitchDiameter[m], s.BaseDiameter[m], s.PressureAngle, backlash, outer, inner,
+                    s.FilletRadius[m], h, gearActive);
+    return true;
+  }
+  if (internalGear) std::swap(outer, inner);
+  bool ok = true;
+  CalcInvoluteArray(program, P, s.PitchDiameter[m], s.BaseDiameter[m], s.PressureAngle, 0.0, outer, inner,
+                    s.FilletRadius[m], h, gearActive, kTipAllowance, ok);
+  if (!ok) {
+    // Drawing from a flank the point routine gave up on would leave a part
+    // that looks built but has no true tooth.
+    program.messageBoxes.MsgBox(
+        "The tooth points of this gear cannot be computed, so the gear is not built.\r"
+        "Check the tooth proportions and the involute precision in the options.",
+        forms::msgbox::Exclamation);
+    return false;
+  }
+  return true;
+}
+
+void DrawGearBaseSketch(Program& program, double& FaceOffset) {
+  cad::Document& document = SessionDoc(program);
+  const SpurDesign& s = program.design.spur;
+  const double upm = program.design.units.UnitsPerMeter;
+  PartFeatureNames& names = program.featureNames;
+  const ReferenceGeometryNames& planes = program.referenceNames;
+  const int m = ActiveSpurMember(program.design);
+
+  names.BaseFeatureName = GearBaseFeatureName(program);
+  names.GearBaseSketchName = "Gear-BaseSketch";
+
+  document.ClearSelection2(true);
+  document.SelectByID(planes.PlaneName2, "PLANE", 0, 0, 0);
+  document.AndSelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
+  document.InsertAxis();
+  program.session.AxisFeature = document.FeatureByPositionReverse(0);
+
+  InsertFirstSketch(program);
+  document.ClearSelection2(true);
+  FaceOffset = s.GearType == 0 ? s.FaceWidth[m] / 2 : 0;
+  document.ShowNamedView2("*Isometric", kIsometricView);
+
+  NameCounters& counters = program.counters;
+  const std::string& firstArc = program.hostNames.strHostArc1;
+  if (!program.design.active.blnGearActive || s.Internal == 0) {
+    const double r = (s.MajorDiameter[m] - 2 * s.ToppingAdjustment[m]) / 2 / upm;
+    document.CreateCircle(0, 0, 0, r, 0, 0);
+    AddDiameterDimensionNamed(program, document, -0.05, 0.05, 0, "D1");
+    Advance(counters.SketchPointCount, 1);
+    MakeConcentricWithOrigin(program, document, firstArc, false);
+    const double bore = program.design.mounting.BoreDiameter;
+    if (bore > 0) {
+      document.CreateCircle(0, 0, 0, bore / 2 / upm, 0, 0);
+      AddDiameterDimensionNamed(program, document, 0.05, 0.05, 0, "D2");
+      Advance(counters.SketchPointCount, 1);
+      MakeConcentricWithOrigin(program, document, "Arc2", true);
+    }
+  } else {
+    document.CreateCircle(0, 0, 0, s.InternalOD / 2 / upm, 0, 0);
+    AddPlainDimension(program, document, -0.05);
+    Advance(counters.SketchPointCount, 1);
+    MakeConcentricWithOrigin(program, document, firstArc, false);
+    document.CreateCircle(0, 0, 0, s.InternalMinorDiameter / 2 / upm, 0, 0);
+    AddPlainDimension(program, document, 0.05);
+    Advance(counters.SketchPointCount, 1);
+    MakeConcentricWithOrigin(program, document, "Arc2", true);
+    Advance(counters.SketchPointCount, 1);
+  }
+
+  if (cad::Sketch* sketch = document.GetActiveSketch())
+    IgnoreErrors([&] { sketch->SetName(names.GearBaseSketchName); });
+  const int endCondition = s.GearType == 0 ? kMidPlane : kBlind;
+  document.FeatureExtrusion(true, false, false, endCondition, 0, s.FaceWidth[m] / upm, 0, false, false, false, false,
+                            kOneDegree, kOneDegree, false, false);
+  document.FeatureByPositionReverse(0)->SetName(names.BaseFeatureName);
+  document.ClearSelection2(true);
+  document.ViewZoomtofit2();
+}
+
+}  // namespace rovindel

@@ -1,0 +1,37 @@
+// The opening of every spur, helical and internal gear build: the check of
+// the helix, the keyseat depth and the tooth points of the active member
+// (PrepareGearInvolute), then the blank with its axis, its named base sketch
+// and its extrusion (DrawGearBaseSketch).
+#pragma once
+
+#include <string>
+
+#include "program/program.h"
+
+namespace rovindel {
+
+// Teeth per inch of pitch diameter, for a pitch diameter in the current unit.
+float PitchNumber(double NumberOfTeeth, double PitchDiameter, double UnitsPerInch);
+
+// The thickness offset along the pitch circle: half the circular pitch less
+// the tooth thickness, turned round for the gear of an internal set.
+double ThicknessOffset(bool internalGear, double PitchDiameter, double NumberOfTeeth, double ToothThickness);
+
+// Distance from the bore centre to the bottom of the keyseat, for a key
+// height in inches; 0 when the bore is no larger than the key.
+double KeyseatDepth(double BoreDiameter, double KeyHeight, double UnitsPerInch);
+
+// "<pitch>, <pitch diameter> P.D.", the name of the blank's extrusion.
+std::string GearBaseFeatureName(const Program& program);
+
+// Refreshes the page and fills the tooth point arrays of the active member.
+// False, with a message, when a helical gear has no helix angle or when the
+// points cannot be computed: the build must not go on.
+bool PrepareGearInvolute(Program& program);
+
+// Builds the blank and hands back the distance from its sketch plane to its
+// first face: half the face width for a spur gear, whose blank is symmetric
+// about the plane, 0 for a helical gear.
+void DrawGearBaseSketch(Program& program, double& FaceOffset);
+
+}  // namespace rovindel

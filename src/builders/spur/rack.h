@@ -1,0 +1,52 @@
+// Racks: a gear of 999 teeth is built as a straight toothed bar. The body is
+// twenty circular pitches long; one tooth space, a trapezoid with rounded
+// bottom corners, is cut through it (across the face at the helix angle for
+// a helical rack) and repeated along the bar by a linear pattern.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "builders/spur/sketch_support.h"
+#include "program/program.h"
+
+namespace rovindel {
+
+// The rack body in metres: its length and the heights of its top (the
+// addendum line) and bottom, for a diametral pitch per inch and an addendum
+// in the current unit.
+struct RackBody {
+  double length = 0;
+  double top = 0;
+  double bottom = 0;
+};
+RackBody RackBodySize(double DiametralPitch, double Addendum, double UnitsPerInch, double UnitsPerMeter);
+
+// The corners of the tooth space in metres: top left, top right, bottom
+// right, bottom left. The space is centred half a normal pitch along the
+// pitch line (y = 0); at the pitch line it is half a pitch wide, widened by
+// the backlash and narrowed by a positive addendum modification (passed
+// negated, as the rack's callers pass it).
+std::array<SketchXY, 4> RackToothSpace(double NormalDiametralPitch, double Addendum, double Dedendum,
+                                       double NegatedAddendumModification, double Backlash,
+                                       double NormalPressureAngle, double UnitsPerInch, double UnitsPerMeter);
+
+// The linear pattern's spacing in metres: one transverse circular pitch.
+double RackPatternSpacing(double DiametralPitch, double UnitsPerInch, double UnitsPerMeter);
+
+// The body, extruded symmetrically by the face width; its axis along the
+// bar is the pattern's direction. The dedendum, fillet and tooth count are
+// passed by Create but not needed.
+void DrawRackBase(Program& program, double DiametralPitch, double Addendum, double Dedendum, double FilletRadius,
+                  int16_t RackTeeth, double FaceWidth);
+// One tooth space cut through the body, named RackToothCutName. PGT forms
+// are refused with a message and leave the body uncut; a cut the host does
+// not make ends the command with error 5.
+void DrawRackTooth(Program& program, double NormalDiametralPitch, double Addendum, double Dedendum,
+                   double NegatedAddendumModification, double Backlash, double FilletRadius, int16_t RackTeeth,
+                   double FaceWidth, double NormalPressureAngle);
+// Repeats the tooth cut along the bar; when the host makes no pattern the
+// designer is told the spacing to pattern by hand.
+void PatternRackTeeth(Program& program, double DiametralPitch);
+
+}  // namespace rovindel

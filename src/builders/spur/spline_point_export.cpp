@@ -1,0 +1,35 @@
+#include "builders/spur/spline_point_export.h"
+
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int kLastCounter = 198;
+
+}  // namespace
+
+SplinePointTable BuildSplinePointTable(const ToothGeometryArrays& arrays, int16_t joinIndex, int16_t filletIndex) {
+  if (joinIndex > ToothGeometryArrays::kLastFlankRow || filletIndex > ToothGeometryArrays::kLastFilletRow)
+    throw RuntimeError(err::SubscriptOutOfRange, "The tooth point arrays hold no such row.");
+  SplinePointTable table{};
+  // The flank never fills the table: it has at most 150 rows.
+  int counter = 1;
+  for (int i = 1; i <= joinIndex; ++i) {
+    table[counter - 1] = {arrays.ToothPoints[i][1], arrays.ToothPoints[i][2]};
+    ++counter;
+  }
+  for (int k = filletIndex; k >= 1 && counter <= kLastCounter; --k) {
+    table[counter - 1] = {arrays.FilletPoints[k][3], arrays.FilletPoints[k][4]};
+    ++counter;
+  }
+  return table;
+}
+
+void ExportSplinePoints(Program& program, const SplinePointTable&) {
+  program.messageBoxes.MsgBox("Writing the spline points to a workbook is not available in this version of Rovindel.",
+                              forms::msgbox::Information);
+}
+
+}  // namespace rovindel

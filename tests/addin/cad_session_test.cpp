@@ -1,0 +1,96 @@
+// Attaching to the host, letting go of it, and the host acceptance check at
+// its thresholds.
+#include "addin/cad_session.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cad/application.h"
+#include "support/runtime_error.h"
+#include "support/test_program.h"
+
+namespace rovindel {
+namespace {
+
+using forms::msgbox::Critical;
+
+TEST(CadSession, StartupChoiceGivesTheHostClass) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Use SolidWorks version from last session", "CAMWorks.Application"},
+      {"Use SolidWorks 2000", "SldWorks.Application.8"},
+      {"Use SolidWorks 2001Plus", "SldWorks.Application.10"},
+      {"Use SolidWorks 2010", "SldWorks.Application.18"},
+      {"", "SldWorks.Application"},
+      {"Use SolidWorks 2011", "SldWorks.Application"},
+      {"use solidworks 2000", "SldWorks.Application"},  // the whole text, exactly
+  };
+  for (const auto& [choice, className] : cases) EXPECT_EQ(StartupClassName(choice), className) << "case: " << choice;
+}
+
+TEST(CadSession, AttachingFallsBackSilentlyToThePlainClass) {
+  testing::TestProgram program;
+  // The start-up list's default asks for a class this host does not answer to.
+  ASSERT_FALSE(program.cad().AnswersToClass("CAMWorks.Application"));
+  StartSolidWorks(*program);
+  EXPECT_EQ(program->session.SWApp, &program.cad());
+  EXPECT_TRUE(program.cad().Visible);
+  EXPECT_TRUE(program.cad().UserControl);
+}
+
+TEST(CadSession, NoHostToAttachToReachesTheCaller) {
+  MemorySettingsStore settings;
+  cad::Application host({.classNames = {"Other.Application"}});
+  Program program(ProgramServices{.settings = settings, .cad = &host});
+  try {
+    StartSolidWorks(program);
+    FAIL() << "attached to a host that answers to no class asked for";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 429);
+  }
+  EXPECT_EQ(program.session.SWApp, nullptr);
+}
+
+TEST(CadSession, LettingGoEmptiesTheReferencesButNotTheAxes) {
+  testing::TestProgram program;
+  StartSolidWorks(*program);
+  cad::Document* doc = program.cad().NewPart();
+  program->session.SWDoc = doc;
+  program->session.AxisFeature = doc->FeatureByName("Plane1");
+  SetObjectsToNothing(*program);
+  EXPECT_EQ(program->session.SWDoc, nullptr);
+  EXPECT_EQ(program->session.SWApp, nullptr);
+  EXPECT_EQ(program->session.AxisFeature, doc->FeatureByName("Plane1"));
+}
+
+TEST(CadSession, HostAcceptanceAtItsThresholds) {
+  const char* kTooOld = "The version of SolidWorks must be at least 1999.207";
+  const char* kTooNew =
+      "This version of Rovindel is not compatible with this version of SolidWorks.\r"
+      "Please visit the Tessivane web site for a newer version of Rovindel.";
+  const struct {
+    int32_t dateCode;
+    const char* revision;
+    const char* message;  // nullptr: accepted
+  } cases[] = {
+      {1999206, "18.0.0", kTooOld},
+      {1999207, "18.0.0", nullptr},
+      {2010100, "19.0.0", kTooNew},
+      {2010100, "9.1", nullptr},  // "9." reads as 9
+      {1999206, "19.0.0", kTooOld},  // the date code is asked first
+  };
+  for (const auto& c : cases) {
+    testing::TestProgram program;
+    program.cad().SetDateCode(c.dateCode);
+    program.cad().SetRevisionNumber(c.revision);
+    if (c.message != nullptr) program.messageBoxes().Expect(c.message, Critical, forms::msgbox::Ok);
+    program->main.lblWorking.SetCaption("Loading SW");
+    StartSolidWorks(*program);
+    EXPECT_EQ(HostAccepted(*program), c.message == nullptr) << "case: " << c.dateCode << " " << c.revision;
+    EXPECT_EQ(program->session.SWApp, c.message == nullptr ? &program.cad() : nullptr)
+        << "case: " << c.dateCode << " " << c.revision;
+    EXPECT_EQ(program->main.lblWorking.Caption(), c.message == nullptr ? "Loading SW" : "Finished....")
+        << "case: " << c.dateCode << " " << c.revision;
+  }
+}
+
+}  // namespace
+}  // namespace rovindel

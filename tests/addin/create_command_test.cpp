@@ -1,0 +1,521 @@
+// The Create command with stand-ins for the part builders and the mounting
+// features, building into the test host: its refusals and messages, the
+// part it prepares (units, counters, pattern, auxiliary sketch), the mounting
+// step, and the host and window settings given back on every way out.
+#include "addin/create_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "builders/services/part_fixture.h"
+#include "builders/services/tooth_pattern.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+namespace {
+
+using namespace forms::msgbox;
+
+constexpr int kPartBuildToggle = 11;
+
+struct SetScrewCut {
+  double position;
+  int16_t side;
+  double angle;
+};
+
+// A test program with a spur gear design, the stand-in builders and what
+// they were asked to do.
+struct Bench {
+  Bench() {
+    Program& p = *program;
+    // A 28-tooth spur gear of module 2.5 in millimetres, the gear member built.
+    p.design.units = {.UnitsPerMeter = 1000, .UnitsPerInch = 25.4, .strUnit = "mm", .strNumberFormat = "##0.0000"};
+    SpurDesign& s = p.design.spur;
+    s.NumberOfTeeth = {0, 18, 28};
+    s.PitchDiameter = {0, 45, 70};
+    s.MajorDiameter = {0, 50, 75};
+    s.MinorDiameter = {0, 38.75, 63.75};
+    s.BaseDiameter = {0, 42.29, 65.78};
+    s.FaceWidth = {0, 25, 25};
+    s.ManufacturingMethod = 1;
+    p.design.active.blnGearActive = true;
+    p.main.chkCreateCircularPattern(0).SetValue(forms::kChecked);
+    p.main.txtTeethToDraw(0).SetText("5");
+    // A quarter-inch key, as the key table gives it for the bores used here.
+    p.design.mounting.KeyHeight = 0.25;
+    program.cad().SetUserPreferenceToggle(kPartBuildToggle, true);
+    // The main window is kept on top by the designer.
+    p.blnKeepOnTop = true;
+    p.main.TopMost = true;
+  }
+
+  // Stand-ins: the spur builder makes a disc, the axis and one tooth cut;
+  // the mounting features only note what they were asked.
+  CreateBuilders Builders() {
+    CreateBuilders b;
+    SpurPageBuilder& s = b.spur;
+    s.PrepareGearInvolute = [this](Program& p) {
+      countersAtBuild = p.counters;
+      topMostDuringBuild = p.main.TopMost;
+      return prepares;
+    };
+    s.DrawRackBase = [this](Program&, double, double, double, double, int16_t teeth, double) {
+      calls.push_back("DrawRackBase " + std::to_string(teeth));
+    };
+    s.DrawRackTooth = [this](Program&, double, double, double, double, double, double, int16_t, double, double) {
+      calls.push_back("DrawRackTooth");
+    };
+    s.PatternRackTeeth = [this](Program&, double) { calls.push_back("PatternRackTeeth"); };
+    s.DrawGearBaseSketch = [this](Program& p, double& offset) {
+      calls.push_back("DrawGearBaseSketch");
+      offset = p.design.spur.FaceWidth[2] / 2;
+    };
+    s.DrawFullInvoluteTooth = [this](Program&, const std::string& mode) {
+      calls.push_back("DrawFullInvoluteTooth " + mode);
+    };
+    s.DrawGeneratedToothSketch = [this](Program&, const std::string& mode, double, double, double, double, double,
+                                        double, double, double, int16_t, int16_t) {
+      calls.push_back("DrawGeneratedToothSketch " + mode);
+    };
+    s.CutGearTooth = [this](Program& p) {
+      if (cutFails) throw RuntimeError(5, "The tooth cut failed");
+      p.featureNames.SpurToothExtrusionName = "Tooth-Cut";
+      testing::BuildToothedBlank(p, *p.session.SWDoc, "Tooth-Cut");
+    };
+    b.CreateHub1 = [this](Program&, double& offset) { calls.push_back("CreateHub1 " + std::to_string(offset)); };
+    b.CreateHub2 = [this](Program&, double& offset) { calls.push_back("CreateHub2 " + std::to_string(offset)); };
+    b.CutSetScrew = [this](Program&, double position, int16_t side, double angle) {
+      setScrews.push_back({position, side, angle});
+    };
+    b.CutBoreKeyway = [this](Program&, double angle) { keywayAngle = angle; };
+    b.DrawBushingBore = [this](Program&, double&) { calls.push_back("DrawBushingBore"); };
+    b.WriteCustomInfo = [this](Program& p, const std::string& prefix, const std::string& mode) {
+      calls.push_back("WriteCustomInfo '" + prefix + "' " + mode);
+      patternNameRecorded = p.featureNames.ToothPattern;
+    };
+    return b;
+  }
+
+  void Create() { cmdDraw_Click(*program, Builders()); }
+  void Create(const CreateBuilders& builders) { cmdDraw_Click(*program, builders); }
+
+  cad::Document* Built() { return program.cad().ActiveDoc(); }
+
+  // The host, the document and the window as a command must leave them.
+  void ExpectGivenBack(const char* when) {
+    EXPECT_TRUE(program.cad().GetUserPreferenceToggle(kPartBuildToggle)) << when;
+    if (Built() != nullptr) {
+      EXPECT_FALSE(Built()->GetAddToDB()) << when;
+    }
+    EXPECT_EQ(program->session.SWApp, nullptr) << when;
+    EXPECT_EQ(program->session.SWDoc, nullptr) << when;
+    EXPECT_TRUE(program->main.TopMost) << when;
+    EXPECT_EQ(program->main.MousePointer, forms::kPointerDefault) << when;
+  }
+
+  void TickHub(int side, double diameter, double projection, double fillet = 0) {
+    program->main.chkHub(side).SetValue(forms::kChecked);
+    program->design.mounting.HubDiameter[side] = diameter;
+    program->design.mounting.HubProjection[side] = projection;
+    program->design.mounting.HubFillet[side] = fillet;
+  }
+
+  testing::TestProgram program;
+  bool prepares = true;
+  bool cutFails = false;
+  std::vector<std::string> calls;
+  std::vector<SetScrewCut> setScrews;
+  std::optional<double> keywayAngle;
+  NameCounters countersAtBuild;
+  bool topMostDuringBuild = true;
+  std::string patternNameRecorded;
+};
+
+const cad::Feature* FindPattern(const cad::Document& doc) {
+  for (const auto& f : doc.Features())
+    if (f->Type() == cad::FeatureType::CircularPattern) return f.get();
+  return nullptr;
+}
+
+TEST(CreateCommand, BuildsTheSpurGearWithItsPatternAndGivesTheHostBack) {
+  Bench t;
+  t.program->counters = {.LineCount = 7, .SketchPointCount = 2, .PlaneCount = 9, .CutRevolveCount = 4,
+                         .CutExtrudeCount = 5, .BushingCutCount = 6, .CirPatternCount = 8};
+  t.Create();
+
+  ASSERT_NE(t.Built(), nullptr);
+  const cad::Document& doc = *t.Built();
+  const cad::Feature* pattern = FindPattern(doc);
+  ASSERT_NE(pattern, nullptr);
+  EXPECT_EQ(pattern->Name(), "Tooth Pattern, 28 / 5");
+  EXPECT_EQ(pattern->Parameter("Count"), 5);
+  EXPECT_NEAR(pattern->Parameter("Spacing"), 2 * std::numbers::pi / 28, 1e-10);
+  EXPECT_EQ(t.patternNameRecorded, "Tooth Pattern, 28 / 5");
+  // The gear's circles in the auxiliary sketch, in metres.
+  ASSERT_NE(doc.Parameter("PitchDiameter@Auxiliary Sketch"), nullptr);
+  EXPECT_NEAR(doc.Parameter("PitchDiameter@Auxiliary Sketch")->SystemValue(), 0.070, 1e-12);
+  EXPECT_NEAR(doc.Parameter("BaseDiameter@Auxiliary Sketch")->SystemValue(), 0.06578, 1e-12);
+
+  EXPECT_EQ(t.calls, (std::vector<std::string>{"DrawGearBaseSketch", "DrawFullInvoluteTooth New",
+                                                "WriteCustomInfo '' new"}));
+  // The feature counters were reset before the build; the tooth sketch's
+  // are the builder's own.
+  EXPECT_EQ(t.countersAtBuild.PlaneCount, 3);
+  EXPECT_EQ(t.countersAtBuild.CutRevolveCount, 0);
+  EXPECT_EQ(t.countersAtBuild.CutExtrudeCount, 0);
+  EXPECT_EQ(t.countersAtBuild.BushingCutCount, 0);
+  EXPECT_EQ(t.countersAtBuild.CirPatternCount, 0);
+  EXPECT_EQ(t.countersAtBuild.LineCount, 7);
+
+  EXPECT_FALSE(t.topMostDuringBuild);
+  EXPECT_GT(doc.RebuildCount(), 0);
+  EXPECT_EQ(t.program->main.lblWorking.Caption(), "Finished....");
+  t.ExpectGivenBack("after a build");
+}
+
+TEST(CreateCommand, DocumentUnitsFollowTheLengthUnit) {
+  const struct {
+    const char* unit;
+    int16_t code;
+    int16_t places;
+  } cases[] = {{"mm", 0, 2}, {"cm", 1, 3}, {"m ", 2, 5}, {"in", 3, 4}, {"ft", 4, 5}};
+  for (const auto& c : cases) {
+    Bench t;
+    t.program->design.units.strUnit = c.unit;
+    t.Create();
+    ASSERT_NE(t.Built(), nullptr);
+    EXPECT_EQ(t.Built()->GetUnits(), (cad::DocumentUnits{c.code, 1, 4, c.places, false})) << c.unit;
+  }
+  // A unit outside the table leaves the template's units.
+  Bench t;
+  t.program->design.units.strUnit = "yd";
+  t.Create();
+  EXPECT_EQ(t.Built()->GetUnits(), cad::DocumentUnits{});
+}
+
+TEST(CreateCommand, RefusalsBeforeTheHostIsTouched) {
+  const struct {
+    const char* what;
+    std::function<void(Bench&, CreateBuilders&)> setUp;
+    const char* message;
+    int style;
+    int answer;
+    bool panelHidden;
+  } cases[] = {
+      {"a page without its builder",
+       [](Bench& t, CreateBuilders&) { t.program->main.SSTab1.SetTab(2); },
+       "Building Sprockets is not available in this version of Rovindel.", Information, Ok, false},
+      {"a hub without its builder",
+       [](Bench& t, CreateBuilders& b) {
+         t.TickHub(1, 40, 10);
+         b.CreateHub1 = nullptr;
+       },
+       "Hubs, bores and keyways are not available in this version of Rovindel. Clear them in the Mounting tab.",
+       Information, Ok, false},
+      {"hub no larger than the bore",
+       [](Bench& t, CreateBuilders&) {
+         t.TickHub(2, 30, 10, 5);
+         t.program->design.mounting.BoreDiameter = 20;
+       },
+       "The bore is larger than the hub diameter. Set the bore size in the Mounting tab.", Information, Ok, true},
+      {"keyseat deeper than the hub, whatever the last build left",
+       [](Bench& t, CreateBuilders&) {
+         // Bore 20 mm, key 1/4 in: the keyseat bottom is 12.66 mm out, so a
+         // 24 mm hub is too small; 0 held from before would let it pass.
+         t.TickHub(1, 30, 10, 3);
+         t.program->design.mounting.BoreDiameter = 20;
+         t.program->design.mounting.MountingStyle = 1;
+         t.program->design.mounting.KeyseatDepth = 0;
+       },
+       "The bore with key is larger than the hub diameter. Set the bore size in the Mounting tab.", Information, Ok,
+       true},
+      {"internal blank inside the root circle",
+       [](Bench& t, CreateBuilders&) {
+         // The internal gear's root is its major diameter: a blank of 78 mm
+         // clears the 63.75 mm inside diameter but not the 80 mm root.
+         t.program->design.spur.Internal = 1;
+         t.program->design.spur.MajorDiameter[2] = 80;
+         t.program->design.spur.InternalOD = 78;
+       },
+       "Outside diameter of the internal gear is to small.", Information, Ok, true},
+      {"internal gear that may need relieving, cancelled",
+       [](Bench& t, CreateBuilders&) {
+         t.program->design.spur.Internal = 1;
+         t.program->design.spur.MajorDiameter[2] = 60;
+         t.program->design.spur.BaseDiameter[2] = 65.78;
+         t.program->design.spur.InternalOD = 90;
+       },
+       "The internal gear may require relieving.\rConsider increasing the Pressure angle or the Dimetral pitch.",
+       OkCancel | SetForeground, Cancel, false},
+  };
+  for (const auto& c : cases) {
+    Bench t;
+    CreateBuilders builders = t.Builders();
+    c.setUp(t, builders);
+    t.program.messageBoxes().Expect(c.message, c.style, c.answer);
+    t.Create(builders);
+    t.program.messageBoxes().VerifyAllShown();
+    EXPECT_TRUE(t.program.cad().Documents().empty()) << c.what;
+    EXPECT_EQ(t.program->main.fraWorking.Visible.Get(), !c.panelHidden) << c.what;
+    EXPECT_TRUE(t.program->main.TopMost) << c.what;
+    EXPECT_TRUE(t.program.cad().GetUserPreferenceToggle(kPartBuildToggle)) << c.what;
+  }
+}
+
+TEST(CreateCommand, TheFocusGoesToTheInternalBlankAfterItsRefusal) {
+  Bench t;
+  t.program->design.spur.Internal = 1;
+  t.program->design.spur.InternalOD = 60;
+  t.program.messageBoxes().Expect("Outside diameter of the internal gear is to small.");
+  t.Create();
+  EXPECT_TRUE(t.program->main.txtOutsideDiameter2.HasFocus());
+}
+
+TEST(CreateCommand, RefusalsByTheHostGiveEverythingBack) {
+  {
+    // A host built before the oldest accepted day.
+    Bench t;
+    t.program.cad().SetDateCode(1999206);
+    t.program.messageBoxes().Expect("The version of SolidWorks must be at least 1999.207", Critical, Ok);
+    t.Create();
+    EXPECT_TRUE(t.program.cad().Documents().empty());
+    t.ExpectGivenBack("refused host");
+  }
+  // A spiral bevel gear on a host of major version 10: the new part stays.
+  Bench t;
+  CreateBuilders b = t.Builders();
+  b.CreateBevelBaseFeature = [](Program&, bool&, bool) {};
+  b.CreateBevelGear = [](Program&, double&) { FAIL() << "built on a host that cannot"; };
+  t.program.cad().SetRevisionNumber("10.0.0");
+  t.program->main.SSTab1.SetTab(1);
+  t.program->main.chkSpiral.SetValue(forms::kChecked);
+  t.program.messageBoxes().Expect("SolidWorks 2003 or greater must be used to create spiral bevel gears.",
+                                  Information, Ok);
+  t.Create(b);
+  EXPECT_EQ(t.program.cad().Documents().size(), 1u);
+  EXPECT_EQ(t.program->main.lblWorking.Caption(), "User input");
+  t.ExpectGivenBack("spiral bevel on an old host");
+}
+
+TEST(CreateCommand, AFailedBuildGivesTheHostBack) {
+  {
+    // The gear preparation says no.
+    Bench t;
+    t.prepares = false;
+    t.Create();
+    ASSERT_NE(t.Built(), nullptr);
+    EXPECT_EQ(FindPattern(*t.Built()), nullptr);
+    t.ExpectGivenBack("preparation failed");
+  }
+  // The builder's error ends the command and reaches the caller.
+  Bench t;
+  t.cutFails = true;
+  EXPECT_THROW(t.Create(), RuntimeError);
+  ASSERT_NE(t.Built(), nullptr);
+  t.ExpectGivenBack("tooth cut failed");
+}
+
+TEST(CreateCommand, AnInvalidTemplateIsNamedAndTheDefaultPartUsed) {
+  {
+    Bench t;
+    t.program->options.txtTemplateName.SetText("/no/such/template.prtdot");
+    t.program.messageBoxes().Expect("The template file name is invalid.  See the Options menu.", Information, Ok);
+    t.Create();
+    ASSERT_NE(t.Built(), nullptr);
+    EXPECT_NE(FindPattern(*t.Built()), nullptr);
+  }
+  // A one-character name is taken as no template, without a word.
+  Bench t;
+  t.program->options.txtTemplateName.SetText("x");
+  t.Create();
+  EXPECT_NE(t.Built(), nullptr);
+}
+
+TEST(CreateCommand, ThePatternQuestionAboveTheToothLimit) {
+  {
+    Bench t;
+    t.program->optionValues.ToothPatternInquiry = 2;
+    t.program->optionValues.MinimumInquiry = 20;
+    t.program->main.txtTeethToDraw(0).SetText("20");
+    t.Create();
+    ASSERT_NE(FindPattern(*t.Built()), nullptr);
+    EXPECT_EQ(FindPattern(*t.Built())->Parameter("Count"), 20);
+  }
+  Bench t;
+  t.program->optionValues.ToothPatternInquiry = 2;
+  t.program->optionValues.MinimumInquiry = 20;
+  t.program->main.txtTeethToDraw(0).SetText("21");
+  t.program.messageBoxes().Expect(
+      "You have selected 'Create Tooth Pattern'.  Please be patient, this may require some time.",
+      OkCancel | Question | SystemModal | SetForeground, Cancel);
+  t.Create();
+  EXPECT_EQ(FindPattern(*t.Built()), nullptr);
+  EXPECT_EQ(t.patternNameRecorded, "");
+  t.ExpectGivenBack("pattern declined");
+}
+
+TEST(CreateCommand, SetScrewsSitHalfAToothOffTheKeywayPositionOfASpurMember) {
+  const struct {
+    const char* what;
+    int16_t gearType;
+    bool keyOnToothSpace;
+    double angle;
+  } cases[] = {
+      {"spur, keyway not on a tooth space", 0, false, 81},
+      {"spur, keyway on a tooth space", 0, true, 90},
+      {"helical", 1, false, 90},
+  };
+  for (const auto& c : cases) {
+    Bench t;
+    Program& p = *t.program;
+    p.design.spur.NumberOfTeeth[2] = 20;
+    p.design.spur.GearType = c.gearType;
+    p.options.chkKeyPos(0).SetValue(c.keyOnToothSpace ? forms::kChecked : forms::kUnchecked);
+    p.main.txtTeethToDraw(0).SetText("20");
+    t.TickHub(1, 40, 10);
+    t.TickHub(2, 40, 8);
+    p.main.chkSetScrew.SetValue(forms::kChecked);
+    p.design.mounting.BoreDiameter = 12;
+    p.design.mounting.MountingStyle = 1;
+    t.Create();
+    ASSERT_EQ(t.setScrews.size(), 2u) << c.what;
+    // First side: half the hub's projection beyond the first face, which is
+    // half the 25 mm face off the base plane; the second side mirrors it.
+    EXPECT_NEAR(t.setScrews[0].position, (5 + 12.5) / 1000, 1e-12) << c.what;
+    EXPECT_EQ(t.setScrews[0].side, 1) << c.what;
+    EXPECT_NEAR(t.setScrews[1].position, -(4 + 25 - 12.5) / 1000, 1e-12) << c.what;
+    EXPECT_EQ(t.setScrews[1].side, 2) << c.what;
+    for (const SetScrewCut& cut : t.setScrews) EXPECT_DOUBLE_EQ(cut.angle, c.angle) << c.what;
+    ASSERT_TRUE(t.keywayAngle.has_value()) << c.what;
+    EXPECT_DOUBLE_EQ(*t.keywayAngle, c.angle) << c.what;
+    // The keyseat of a 12 mm bore and a quarter-inch key.
+    EXPECT_NEAR(p.design.mounting.KeyseatDepth, std::sqrt(144 - 6.35 * 6.35) / 2 + 3.175, 1e-12) << c.what;
+  }
+}
+
+TEST(CreateCommand, ACounterboreOnTheSecondSideTakesNoSetScrew) {
+  Bench t;
+  t.TickHub(1, 40, -3);
+  t.TickHub(2, 40, 0);
+  t.program->main.chkSetScrew.SetValue(forms::kChecked);
+  t.Create();
+  ASSERT_EQ(t.setScrews.size(), 1u);
+  EXPECT_EQ(t.setScrews[0].side, 1);
+  EXPECT_EQ(t.calls[2], "CreateHub1 " + std::to_string(12.5));
+  EXPECT_EQ(t.calls[3], "CreateHub2 " + std::to_string(25 - 12.5));
+}
+
+TEST(CreateCommand, RacksAndInternalSetsTakeNoBore) {
+  {
+    // A rack: no hubs, set screws or bore, whatever the mounting page says;
+    // its pattern only when the box is ticked.
+    Bench t;
+    t.program->design.spur.NumberOfTeeth[2] = 999;
+    t.TickHub(1, 40, 10);
+    t.program->main.chkSetScrew.SetValue(forms::kChecked);
+    t.program->design.mounting.BoreDiameter = 12;
+    t.program->design.mounting.MountingStyle = 4;
+    t.program->main.chkCreateCircularPattern(0).SetValue(forms::kUnchecked);
+    t.Create();
+    EXPECT_EQ(t.calls, (std::vector<std::string>{"DrawRackBase 20", "DrawRackTooth", "WriteCustomInfo '' new"}));
+    EXPECT_TRUE(t.setScrews.empty());
+  }
+  // An internal set, either member: no bore features.
+  for (const bool gearActive : {true, false}) {
+    Bench t;
+    Program& p = *t.program;
+    p.design.spur.Internal = 1;
+    p.design.spur.InternalOD = 90;
+    p.design.spur.MajorDiameter[2] = 80;
+    p.design.active.blnGearActive = gearActive;
+    p.design.mounting.BoreDiameter = 12;
+    p.design.mounting.MountingStyle = 1;
+    t.Create();
+    EXPECT_FALSE(t.keywayAngle.has_value()) << "gear active " << gearActive;
+    EXPECT_EQ(t.calls[1], "DrawFullInvoluteTooth New") << "gear active " << gearActive;
+  }
+}
+
+TEST(CreateCommand, OnTheMountingPageThePartPageShownBeforeIsBuilt) {
+  Bench t;
+  CreateBuilders b = t.Builders();
+  bool sprocketBuilt = false;
+  b.CreateSprocket = [&](Program& p, double& offset) {
+    sprocketBuilt = true;
+    offset = 3;
+    p.design.chain.SprocketTotalWidth = 10;
+  };
+  t.program->design.mountingPage.PreviousTab = 2;
+  t.program->main.SSTab1.SetTab(7);
+  t.program->design.chain.SprocketPitchDiameter = 120;
+  t.TickHub(2, 60, 0);
+  t.Create(b);
+  EXPECT_TRUE(sprocketBuilt);
+  EXPECT_EQ(t.program->main.SSTab1.Tab(), 2);
+  ASSERT_FALSE(t.calls.empty());
+  EXPECT_EQ(t.calls[0], "CreateHub2 " + std::to_string(10.0 - 3));
+  ASSERT_NE(t.Built()->Parameter("PitchDiameter@Auxiliary Sketch"), nullptr);
+  EXPECT_NEAR(t.Built()->Parameter("PitchDiameter@Auxiliary Sketch")->SystemValue(), 0.120, 1e-12);
+}
+
+TEST(CreateCommand, TheWormPageBuildsItsOwnHubsAndPatternsTheWormGear) {
+  Bench t;
+  CreateBuilders b = t.Builders();
+  b.DrawWormGearSet = [](Program& p, double&) {
+    p.design.worm.WormCreate = 2;
+    p.featureNames.WormToothExtrusionName = "Worm-Cut";
+    testing::BuildToothedBlank(p, *p.session.SWDoc, "Worm-Cut");
+    Pattern_Tooth(p);
+  };
+  b.CreateWormAssembly = [&t](Program&) { t.calls.push_back("CreateWormAssembly"); };
+  Program& p = *t.program;
+  p.main.SSTab1.SetTab(5);
+  p.design.worm.WormGearNumberOfTeeth = 40;
+  p.main.txtTeethToDraw(5).SetText("10");
+  p.main.chkCreateCircularPattern(5).SetValue(forms::kChecked);
+  t.TickHub(1, 40, 10);
+  p.design.mounting.BoreDiameter = 12;
+  p.design.mounting.MountingStyle = 2;
+  t.Create(b);
+  const cad::Feature* pattern = FindPattern(*t.Built());
+  ASSERT_NE(pattern, nullptr);
+  EXPECT_EQ(pattern->Name(), "Tooth Pattern, 10 / 40");
+  EXPECT_NEAR(pattern->Parameter("Spacing"), 2 * std::numbers::pi / 40, 1e-10);
+  EXPECT_EQ(t.calls, (std::vector<std::string>{"WriteCustomInfo '' new"}));
+  ASSERT_TRUE(t.keywayAngle.has_value());
+  EXPECT_DOUBLE_EQ(*t.keywayAngle, 90);
+}
+
+TEST(CreateCommand, TheButtonsOfTheWindowRunTheirCommands) {
+  Bench t;
+  AttachCreateCommand(*t.program, CreateBuilders{});
+  t.program.messageBoxes().Expect("Building Spur/Helical is not available in this version of Rovindel.");
+  t.program->main.cmdDraw.FireClick();
+  t.program->main.cmdPin.FireClick();
+  EXPECT_FALSE(t.program->blnKeepOnTop);
+  t.program->main.mnuKeepOnTop.FireClick();
+  EXPECT_TRUE(t.program->blnKeepOnTop);
+}
+
+TEST(CreateCommand, ABoreSmallerThanItsKeyHasNoKeyseat) {
+  // 5 mm is more than the key's 0.25 taken as a length of the current unit,
+  // but less than the quarter inch the key is.
+  Bench t;
+  t.program->design.mounting.BoreDiameter = 5;
+  t.program->design.mounting.MountingStyle = 1;
+  t.program->design.mounting.KeyseatDepth = 99;
+  t.Create();
+  EXPECT_EQ(t.program->design.mounting.KeyseatDepth, 0);
+  EXPECT_TRUE(t.keywayAngle.has_value());
+}
+
+}  // namespace
+}  // namespace rovindel

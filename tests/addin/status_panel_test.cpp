@@ -1,0 +1,65 @@
+// The status panel through a command's life: idle, working, paused,
+// finished, hidden.
+#include "addin/status_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cad/application.h"
+#include "support/runtime_error.h"
+#include "support/test_program.h"
+
+namespace rovindel {
+namespace {
+
+class StatusPanel : public ::testing::Test {
+ protected:
+  MainWindowControls& w() { return program->main; }
+  testing::TestProgram program;
+};
+
+TEST_F(StatusPanel, IdleWorkingFinishedAndHidden) {
+  // The clip is not beside the test program: the panel works with its text.
+  ASSERT_FALSE(std::filesystem::exists(GearClipFile()));
+  LoadGearAVI(*program);
+  EXPECT_EQ(w().lblWorking.Caption(), "User input");
+  EXPECT_TRUE(w().fraWorking.Visible);
+  EXPECT_TRUE(w().Animation1.Visible);
+  EXPECT_FALSE(w().Animation1.AutoPlay());
+
+  ShowGearAVI(*program, "Working....");
+  EXPECT_EQ(w().lblWorking.Caption(), "Working....");
+  EXPECT_EQ(w().MousePointer, forms::kPointerHourglass);
+  EXPECT_TRUE(w().Animation1.AutoPlay());
+
+  ShowGearAVI(*program, "");
+  EXPECT_EQ(w().lblWorking.Caption(), "");
+  EXPECT_EQ(w().MousePointer, forms::kPointerHourglass);
+
+  FinishGearAVI(*program);  // no document: finishing still works
+  EXPECT_EQ(w().lblWorking.Caption(), "Finished....");
+  EXPECT_EQ(w().MousePointer, forms::kPointerDefault);
+  EXPECT_FALSE(w().Animation1.AutoPlay());
+
+  HideGearAVI(*program);
+  EXPECT_FALSE(w().fraWorking.Visible);
+  EXPECT_FALSE(w().lblWorking.Visible);
+  EXPECT_FALSE(w().Animation1.Visible);
+  EXPECT_FALSE(w().Animation1.IsPlaying());
+  // The text stays for the next time the panel shows.
+  EXPECT_EQ(w().lblWorking.Caption(), "Finished....");
+}
+
+TEST_F(StatusPanel, PausingNeedsTheCommandsDocument) {
+  ShowGearAVI(*program, "Creating Pattern");
+  EXPECT_THROW(PauseGearAVI(*program), RuntimeError);
+  EXPECT_EQ(w().lblWorking.Caption(), "Paused....");
+
+  cad::Document* doc = program.cad().NewPart();
+  program->session.SWDoc = doc;
+  PauseGearAVI(*program);
+  FinishGearAVI(*program);
+  EXPECT_EQ(doc->RefreshCount(), 2);
+}
+
+}  // namespace
+}  // namespace rovindel

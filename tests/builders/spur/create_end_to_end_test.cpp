@@ -1,0 +1,203 @@
+// Create on the spur page, clicked in the main window with the spur builder
+// plugged in, builds each kind of spur-page part in the test host by both
+// manufacturing methods. Each build is checked by its geometry: the flank on
+// the involute of the base circle, the tip and root arcs on their circles,
+// the pattern, the helix's lead and the names later commands look for. The
+// parts are left as JSON documents with their tooth sketches as SVG.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+#include "addin/create_command.h"
+#include "builders/spur/full_involute_tooth.h"
+#include "builders/spur/gear_blank.h"
+#include "builders/spur/generated_tooth.h"
+#include "builders/spur/rack.h"
+#include "builders/spur/tooth_cut.h"
+#include "platform/cad/application.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/invariants.h"
+#include "platform/cad/sketch_svg.h"
+#include "spur_bench.h"
+#include "tooth_geometry.h"
+
+namespace rovindel {
+namespace {
+
+using testing::SpurBench;
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+enum class Kind { Spur, RightHand, LeftHand, Internal, Rack };
+
+struct Build {
+  const char* name;
+  Kind kind;
+  int16_t method;  // 0 Hobbing, 1 Full Involute
+};
+
+std::string PrintName(const ::testing::TestParamInfo<Build>& info) { return info.param.name; }
+
+CreateBuilders SpurBuilder() {
+  CreateBuilders b;
+  SpurPageBuilder& s = b.spur;
+  s.PrepareGearInvolute = PrepareGearInvolute;
+  s.DrawRackBase = DrawRackBase;
+  s.DrawRackTooth = DrawRackTooth;
+  s.PatternRackTeeth = PatternRackTeeth;
+  s.DrawGearBaseSketch = DrawGearBaseSketch;
+  s.DrawFullInvoluteTooth = DrawFullInvoluteTooth;
+  s.DrawGeneratedToothSketch = DrawGeneratedToothSketch;
+  s.CutGearTooth = CutGearTooth;
+  return b;
+}
+
+// Where a person finds the built parts: under the temporary folder, never
+// in the source tree.
+std::filesystem::path ArtefactFolder() {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rovindel-spur-builder";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+class CreateOnTheSpurPage : public ::testing::TestWithParam<Build> {
+ protected:
+  void SetUp() override {
+    const Build& b = GetParam();
+    t.Module("2.5");
+    t.Method(b.method);
+    t.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
+    switch (b.kind) {
+      case Kind::Spur: t.Teeth(28, 18); break;
+      case Kind::RightHand: t.Teeth(28, 18); t.Helical("Helical R.H.", 20); break;
+      case Kind::LeftHand: t.Teeth(28, 18); t.Helical("Helical L.H.", 20); break;
+      case Kind::Internal: t.Teeth(40, 18); t.Internal(); break;
+      case Kind::Rack: t.Teeth(999, 18); t.Helical("Helical R.H.", 20); break;
+    }
+    AttachCreateCommand(t.program(), SpurBuilder());
+  }
+
+  void Click() { t.window().cmdDraw.UserClicks(); }
+
+  void Keep(const cad::Document& part, const cad::Sketch* tooth) {
+    const std::filesystem::path folder = ArtefactFolder();
+    const std::string name = GetParam().name;
+    cad::Document& doc = const_cast<cad::Document&>(part);
+    doc.SaveAs(folder / (name + ".json"));
+    if (tooth != nullptr) std::ofstream(folder / (name + "-tooth.svg")) << cad::SketchToSvg(*tooth);
+  }
+
+  Program& p() { return t.program(); }
+  SpurBench t;
+};
+
+TEST_P(CreateOnTheSpurPage, BuildsThePartInTheHost) {
+  const Build& b = GetParam();
+  // The hobbed tooth asks, each time, whether to write its spline points.
+  if (b.method == 0 && b.kind != Kind::Internal && b.kind != Kind::Rack)
+    t.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
+                                       forms::msgbox::No);
+  Click();
+
+  cad::Document* part = t.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(t.window().lblWorking.Caption(), "Finished....");
+  EXPECT_TRUE(cad::CheckDocument(*part).empty());
+  const SpurDesign& s = t.spur();
+  const PartFeatureNames& names = p().featureNames;
+  const int m = 2;
+
+  if (b.kind == Kind::Rack) {
+    Keep(*part, nullptr);
+    ASSERT_NE(part->FeatureByName(names.RackToothCutName), nullptr);
+    const cad::Feature* pattern = nullptr;
+    for (const auto& f : part->Features())
+      if (f->Type() == cad::FeatureType::LinearPattern) pattern = f.get();
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_EQ(pattern->Parameter("Count1"), 21);
+    EXPECT_NEAR(pattern->Parameter("Spacing1"), std::numbers::pi / s.DiametralPitch * 0.0254, 1e-12);
+    return;
+  }
+
+  ASSERT_NE(part->FeatureByName("Gear-BaseSketch"), nullptr);
+  EXPECT_EQ(names.ToothSketchName, "Tooth-Sketch; Backlash: " + t.window().txtBacklash.Text());
+  const cad::Feature* toothFeature = part->FeatureByName(names.ToothSketchName);
+  ASSERT_NE(toothFeature, nullptr);
+  const cad::Sketch& tooth = *toothFeature->GetSpecificFeature();
+  Keep(*part, &tooth);
+  const bool helical = b.kind == Kind::RightHand || b.kind == Kind::LeftHand;
+  EXPECT_EQ(names.SpurToothExtrusionName,
+            std::string(helical ? "Tooth-Cut-Sweep, " : "Tooth-Cut, ") + t.window().cmbToothProportions.Text());
+  const cad::Feature* cut = part->FeatureByName(names.SpurToothExtrusionName);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->Reference("profile"), toothFeature);
+
+  // The flank: on the involute of the base circle, placed so the space at
+  // the pitch circle is the circular pitch less the tooth thickness.
+  const double module = s.PitchDiameter[m] / s.NumberOfTeeth[m] / 1000;
+  const double rb = s.BaseDiameter[m] / 2000, rp = s.PitchDiameter[m] / 2000;
+  const cad::SketchSegment* spline = tooth.SegmentByName("Spline1");
+  ASSERT_NE(spline, nullptr);
+  std::vector<cad::Point2> flank;
+  for (const cad::Point2& q : testing::FitPoints(*spline))
+    if (b.method == 1 || b.kind == Kind::Internal || std::hypot(q.x, q.y) >= rp) flank.push_back(q);
+  ASSERT_GE(flank.size(), 5u);
+  const testing::InvoluteFit fit = testing::FitInvolute(flank, rb, 1);
+  EXPECT_LT(fit.worst, 1e-6 * module);
+  EXPECT_NEAR(testing::HalfSpaceAngle(fit, rb, rp, 1),
+              (std::numbers::pi * s.PitchDiameter[m] / s.NumberOfTeeth[m] - s.ToothThickness[m]) / s.PitchDiameter[m],
+              1e-6);
+  EXPECT_TRUE(testing::ClosedProfile(tooth, 1e-12));
+  EXPECT_TRUE(testing::SymmetricAboutYAxis(tooth, 1e-12));
+
+  const std::vector<double> radii = testing::ArcRadiiAboutOrigin(tooth);
+  ASSERT_FALSE(radii.empty());
+  if (b.kind == Kind::Internal) {
+    // The space reaches the internal gear's root circle and starts on its
+    // tip circle, the bore of the ring.
+    EXPECT_NEAR(radii.back(), s.MajorDiameter[m] / 2000, 1e-6 * module);
+    double inner = 1;
+    for (const cad::Point2& q : testing::FitPoints(*spline)) inner = std::min(inner, std::hypot(q.x, q.y));
+    EXPECT_NEAR(inner, s.InternalMinorDiameter / 2000, 1e-6 * module);
+  } else {
+    // The tip arc lies on the outside circle, or beyond it by no more than
+    // the builders' allowance of 0.01 in; the root arc on the root circle.
+    const double outside = (s.MajorDiameter[m] - 2 * s.ToppingAdjustment[m]) / 2000;
+    EXPECT_GE(radii.back(), outside);
+    EXPECT_LE(radii.back(), outside + 0.0001270);
+    EXPECT_NEAR(radii.front(), s.MinorDiameter[m] / 2000, 1e-6 * module);
+  }
+
+  // The tooth pattern: every tooth drawn, one tooth pitch apart.
+  const cad::Feature* pattern = part->FeatureByName(names.ToothPattern);
+  ASSERT_NE(pattern, nullptr);
+  EXPECT_EQ(names.ToothPattern, "Tooth Pattern, " + std::to_string(s.NumberOfTeeth[m]) + " / " +
+                                    t.window().txtTeethToDraw(0).Text());
+  EXPECT_EQ(pattern->Parameter("Count"), s.NumberOfTeeth[m]);
+  EXPECT_NEAR(pattern->Parameter("Spacing"), 2 * std::numbers::pi / s.NumberOfTeeth[m], 1e-9);
+  EXPECT_EQ(pattern->Reference("seed"), cut);
+
+  if (helical) {
+    const auto* helix = dynamic_cast<const cad::Feature*>(cut->Reference("path"));
+    ASSERT_NE(helix, nullptr);
+    EXPECT_NEAR(helix->Parameter("Pitch"), std::numbers::pi * 2 * rp / std::tan(s.HelixAngle * kDegree), 1e-12);
+    EXPECT_EQ(std::get<bool>(helix->Option("clockwise")), b.kind == Kind::LeftHand);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindByBothMethods, CreateOnTheSpurPage,
+    ::testing::Values(Build{"SpurFullInvolute", Kind::Spur, 1}, Build{"SpurHobbed", Kind::Spur, 0},
+                      Build{"RightHandFullInvolute", Kind::RightHand, 1}, Build{"RightHandHobbed", Kind::RightHand, 0},
+                      Build{"LeftHandFullInvolute", Kind::LeftHand, 1}, Build{"LeftHandHobbed", Kind::LeftHand, 0},
+                      Build{"InternalFullInvolute", Kind::Internal, 1}, Build{"InternalHobbed", Kind::Internal, 0},
+                      Build{"RackFullInvolute", Kind::Rack, 1}, Build{"RackHobbed", Kind::Rack, 0}),
+    PrintName);
+
+}  // namespace
+}  // namespace rovindel

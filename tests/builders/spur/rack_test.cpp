@@ -1,0 +1,159 @@
+// Racks: the body twenty circular pitches long, one trapezoidal tooth space
+// with rounded bottom corners cut through it (on a plane turned by the helix
+// angle for a helical rack), and its linear pattern.
+#include "builders/spur/rack.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/cad/feature.h"
+#include "platform/cad/invariants.h"
+#include "spur_bench.h"
+
+namespace rovindel {
+namespace {
+
+using testing::SpurBench;
+
+constexpr double kMetresPerInch = 0.0254;
+
+TEST(RackBodySize, TwentyCircularPitchesLongAndTenOverThePitchHighBelowTheAddendumLine) {
+  // 10 diametral pitch in inches: pitches of pi / 10 in.
+  const RackBody body = RackBodySize(10, 0.1, 1, 1 / kMetresPerInch);
+  EXPECT_NEAR(body.length / kMetresPerInch, 2 * std::numbers::pi, 1e-9);
+  EXPECT_NEAR(body.top / kMetresPerInch, 0.1, 1e-12);
+  EXPECT_NEAR((body.top - body.bottom) / kMetresPerInch, 1, 1e-12);
+  EXPECT_NEAR(RackPatternSpacing(10, 1, 1 / kMetresPerInch) / kMetresPerInch, 0.314159, 1e-6);
+}
+
+TEST(RackToothSpace, HalfAPitchWideAtThePitchLineWidenedByBacklashNarrowedByModification) {
+  struct Case {
+    double backlash;
+    double modification;
+  };
+  // Module 2 in millimetres, 20 degrees: a pitch of 2 pi mm.
+  const double upi = 25.4, upm = 1000, P = 25.4 / 2, phi = 20;
+  const double pitch = 2 * std::numbers::pi;
+  for (const Case& c : {Case{0, 0}, Case{0.1, 0}, Case{0, 0.3}, Case{0.1, -0.2}}) {
+    SCOPED_TRACE(c.backlash);
+    const auto corner = RackToothSpace(P, 2, 2.5, -c.modification, c.backlash, phi, upi, upm);
+    // Where each flank crosses the pitch line (y = 0).
+    auto atPitchLine = [](SketchXY top, SketchXY bottom) {
+      return top.x + (bottom.x - top.x) * top.y / (top.y - bottom.y);
+    };
+    const double left = atPitchLine(corner[0], corner[3]) * upm;
+    const double right = atPitchLine(corner[1], corner[2]) * upm;
+    const double expected = pitch / 2 + c.backlash - 2 * c.modification * std::tan(phi * std::numbers::pi / 180);
+    EXPECT_NEAR(right - left, expected, 1e-9);
+    EXPECT_NEAR((left + right) / 2, pitch / 2, 1e-9);
+    // The flanks lean at the pressure angle; top at the addendum, bottom at the dedendum.
+    EXPECT_NEAR((corner[3].x - corner[0].x) / (corner[0].y - corner[3].y), std::tan(phi * std::numbers::pi / 180),
+                1e-9);
+    EXPECT_NEAR(corner[0].y * upm, 2, 1e-12);
+    EXPECT_NEAR(corner[2].y * upm, -2.5, 1e-12);
+  }
+}
+
+class Rack : public ::testing::Test {
+ protected:
+  explicit Rack(const std::string& unit = "") : t(unit) {}
+
+  void Build() {
+    t.Teeth(999, 18);
+    t.NewPart();
+    const SpurDesign& s = t.spur();
+    DrawRackBase(p(), s.DiametralPitch, s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], 20, s.FaceWidth[2]);
+    DrawRackTooth(p(), s.NormalDiametralPitch, s.Addendum[2], s.Dedendum[2], -s.AddendumModification[2],
+                  s.Backlash[2], s.FilletRadius[2], 20, s.FaceWidth[2], s.NormalPressureAngle);
+    PatternRackTeeth(p(), s.DiametralPitch);
+  }
+  Program& p() { return t.program(); }
+  cad::Feature* Pattern() {
+    for (const auto& f : t.part().Features())
+      if (f->Type() == cad::FeatureType::LinearPattern) return f.get();
+    return nullptr;
+  }
+
+  SpurBench t;
+};
+
+TEST_F(Rack, ASpurRackIsItsBodyItsToothSpaceAndTwentyTeethAPitchApart) {
+  Build();
+  const SpurDesign& s = t.spur();
+  cad::Feature* body = t.part().FeatureByName("Rack Base, " + t.window().cmbGearDP.Text());
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->Type(), cad::FeatureType::Extrusion);
+  cad::Feature* cut = t.part().FeatureByName(p().featureNames.RackToothCutName);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(p().featureNames.RackToothCutName, "Tooth-Cut, Coarse Pitch Involute 20 deg");
+  EXPECT_EQ(cut->Reference("profile")->Name(), "Tooth-Sketch; Backlash: " + t.window().txtBacklash.Text());
+  // Four sides, the two bottom corners rounded by the fillet radius.
+  cad::Sketch& tooth = t.SketchNamed(p().featureNames.ToothSketchName);
+  int lines = 0, rounds = 0;
+  for (const auto& seg : tooth.Segments()) {
+    lines += seg->Type() == cad::SegmentType::Line;
+    if (seg->Type() == cad::SegmentType::Arc) {
+      ++rounds;
+      EXPECT_NEAR(seg->Radius(), s.FilletRadius[2] / 1000, 1e-12);
+    }
+  }
+  EXPECT_EQ(lines, 4);
+  EXPECT_EQ(rounds, 2);
+  cad::Feature* pattern = Pattern();
+  ASSERT_NE(pattern, nullptr);
+  EXPECT_EQ(pattern->Parameter("Count1"), 20);
+  EXPECT_NEAR(pattern->Parameter("Spacing1"), std::numbers::pi / s.DiametralPitch * kMetresPerInch, 1e-12);
+  EXPECT_EQ(pattern->Reference("seed"), cut);
+  EXPECT_EQ(pattern->Reference("direction"), p().session.AxisFeature);
+  EXPECT_EQ(p().counters.SketchCount, 2);
+  EXPECT_TRUE(cad::CheckDocument(t.part()).empty());
+}
+
+TEST_F(Rack, AHelicalRacksSpaceStandsOnAPlaneTurnedByTheHelixAngleInItsHand) {
+  for (const auto& [hand, flipped] : {std::pair{"Helical R.H.", true}, std::pair{"Helical L.H.", false}}) {
+    SCOPED_TRACE(hand);
+    p().counters = {};
+    t.Helical(hand, 25);
+    Build();
+    cad::Feature* plane = t.part().FeatureByName("PlaneAtAngle");
+    ASSERT_NE(plane, nullptr);
+    EXPECT_NEAR(plane->Parameter("Angle"), 25 * std::numbers::pi / 180, 1e-12);
+    EXPECT_EQ(std::get<bool>(plane->Option("flip")), flipped);
+    cad::Sketch& tooth = t.SketchNamed(p().featureNames.ToothSketchName);
+    EXPECT_EQ(tooth.Plane(), plane);
+    ASSERT_NE(Pattern(), nullptr);
+    EXPECT_EQ(Pattern()->Parameter("Count1"), 21);
+  }
+}
+
+class RackInInches : public Rack {
+ protected:
+  RackInInches() : Rack(" 3") {}
+};
+
+// PGT racks are not made: the body stays uncut, and the pattern of a cut
+// that is not there fails with the spacing to pattern by hand.
+TEST_F(RackInInches, APgtRackIsRefusedAndThePatternSpacingGivenForTheDesigner) {
+  t.Choose(t.window().cmbGearDP, "10.0 Diametral Pitch");
+  t.Choose(t.window().cmbToothProportions, "PGT-1 Tooth Form");
+  t.services().messageBoxes()
+      .Expect("This version of Rovindel does not support PGT racks.")
+      .Expect("Creating the pattern failed.  Manually create the pattern at 0.31416 spacing.");
+  Build();
+  EXPECT_EQ(Pattern(), nullptr);
+}
+
+TEST_F(Rack, ThePatternSpacingForTheDesignerIsInTheCurrentUnit) {
+  t.Choose(t.window().cmbGearDP, "10.0 Diametral Pitch");
+  t.Choose(t.window().cmbToothProportions, "PGT-1 Tooth Form");
+  t.services().messageBoxes()
+      .Expect("This version of Rovindel does not support PGT racks.")
+      .Expect("Creating the pattern failed.  Manually create the pattern at 7.97965 spacing.");
+  Build();
+}
+
+}  // namespace
+}  // namespace rovindel
