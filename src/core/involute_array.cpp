@@ -40,9 +40,7 @@ constexpr int kSplinePage = 6;
 
 // Placeholder until the spline record carries the external spline's form
 // diameter (SplineFormDiameterExt), where its flank starts.
-double SplineFormDiameterExtOf(const Program&) {
-  throw std::logic_error("The external spline's flank needs its form diameter, which the spline record does not hold yet.");
-}
+double SplineFormDiameterExtOf(const Program& program) { return program.mainState.spline.SplineFormDiameterExt; }
 
 }  // namespace
 

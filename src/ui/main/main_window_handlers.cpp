@@ -1,12 +1,25 @@
 #include "ui/main/main_window_handlers.h"
 
+#include "ui/main/bevel_page_inputs.h"
 #include "ui/main/main_window_lifecycle.h"
 #include "ui/main/main_window_load.h"
+#include "ui/main/mounting_page_inputs.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/page_option_handlers.h"
+#include "ui/main/page_switching.h"
 #include "ui/main/part_pictures.h"
+#include "ui/main/picture_dimension_inputs.h"
+#include "ui/main/spline_page_fields.h"
+#include "ui/main/spline_page_inputs.h"
+#include "ui/main/sprocket_page_inputs.h"
 #include "ui/main/spur_bevel_lists.h"
+#include "ui/main/spur_page_inputs.h"
+#include "ui/main/teeth_to_draw.h"
+#include "ui/main/timing_belt_page_inputs.h"
+#include "ui/main/v_belt_page_inputs.h"
+#include "ui/main/worm_face_width_advice.h"
 #include "ui/main/worm_page.h"
+#include "ui/main/worm_page_inputs.h"
 
 namespace rovindel {
 
@@ -85,8 +98,6 @@ void AttachWormPage(Program& program) {
 void AttachSplinePage(Program& program) {
   MainWindowControls& w = program.main;
   w.cmbClassFit.Click = [&program] { cmbClassFit_Click(program); };
-  w.cmbPressureAngle.Click = [&program] { cmbPressureAngle_Click(program); };
-  w.cmbSplineDP.Click = [&program] { cmbSplineDP_Click(program); };
 }
 
 void AttachMountingPage(Program& program) {
@@ -109,6 +120,19 @@ void AttachMainWindowHandlers(Program& program) {
   AttachWormPage(program);
   AttachSplinePage(program);
   AttachMountingPage(program);
+  AttachMountingPageHandlers(program);
+  AttachWormPageHandlers(program);
+  AttachPictureDimensionHandlers(program);
+  AttachSprocketPageHandlers(program);
+  AttachTimingBeltPageHandlers(program);
+  AttachVBeltPageHandlers(program);
+  AttachSplinePageHandlers(program);
+  AttachPageSwitching(program);
+  AttachSpurPageInputs(program);
+  AttachBevelPageInputs(program);
+  AttachTeethToDrawHandlers(program);
+  AttachSplinePageFields(program);
+  AttachWormFaceWidthAdvice(program);
 }
 
 void LoadMainWindow(Program& program) {

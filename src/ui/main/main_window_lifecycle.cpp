@@ -27,6 +27,8 @@ void Form_Unload(Program& program, int16_t&) {
   // The pause above stops a play of the spur page only; a play of the bevel
   // page must not go on drawing into a closed window either.
   MainState(program).BevelStopFlag = true;
+  // The next window starts without a spline pitch, as its class list does.
+  MainState(program).LastSplinePitchText.clear();
   SaveSetting(program, "Show Picture", program.main.chkShowPicture.Value() != forms::kUnchecked ? "True" : "False");
   program.session.SWDoc = nullptr;
   program.session.SWApp = nullptr;

@@ -11,6 +11,7 @@
 #include "standards/user_language.h"
 #include "support/int16.h"
 #include "support/number_format.h"
+#include "ui/main/bevel_page_inputs.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
@@ -18,6 +19,7 @@
 #include "ui/main/option_settings.h"
 #include "ui/main/page_text.h"
 #include "ui/main/part_pictures.h"
+#include "ui/main/spline_page_inputs.h"
 #include "ui/main/spur_bevel_lists.h"
 #include "ui/main/startup_settings.h"
 #include "ui/main/tab_order.h"
@@ -184,6 +186,11 @@ void Form_Load(Program& program) {
   d.worm.iWormDirection = 1;
   w.chkCreateAssembly(5).Visible = true;
   w.cmbHand.SetText("Right Hand");
+
+  // A missing setting leaves the box as the options window set it.
+  const std::string fixInvolute = ReadSetting(program, "Fix_Involute_Sketch");
+  if (!fixInvolute.empty())
+    program.options.chkFixInvoluteSketch.SetValue(FixInvoluteSketchSetting(fixInvolute) ? forms::kChecked : 0);
 
   d.spur.CosHelixAngle = 1.0;
   LoadTaperBushings(program);

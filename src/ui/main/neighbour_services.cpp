@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "standards/standard_lists.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
@@ -150,24 +149,6 @@ void CheckGearBeltType(Program&) {}
 
 void SetGearBeltPulleyWidth(Program&) {}
 
-void Update_Sprocket_Pitch_Diameter(Program&) {}
-
 void CalculateSpline(Program& program) { Update_Form(program); }
-
-void LoadSplineFitTypes(Program&) {}
-
-void cmbPressureAngle_Click(Program& program) {
-  program.main.cmbPressureAngle.Locked = true;
-  MainState(program).spline.SplinePressureAngleStyle = static_cast<int16_t>(program.main.cmbPressureAngle.ListIndex());
-  LoadStandardLists(program);
-  Update_Form(program);
-}
-
-void cmbSplineDP_Click(Program& program) {
-  program.main.cmbSplineDP.Locked = true;
-  CalculateSpline(program);
-}
-
-void txtBevelNumberofTeeth_LostFocus(Program&) {}
 
 }  // namespace rovindel

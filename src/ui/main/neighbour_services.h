@@ -51,19 +51,8 @@ void Get_Bore_Key_Info(Program& program);
 // Timing-belt tooth data and pulley width: nothing yet.
 void CheckGearBeltType(Program& program);
 void SetGearBeltPulleyWidth(Program& program);
-// Sprocket pitch diameter: nothing yet.
-void Update_Sprocket_Pitch_Diameter(Program& program);
 // The spline calculation: refreshes the page with the spline values as they
 // stand.
 void CalculateSpline(Program& program);
-// Spline root and fit types: nothing yet.
-void LoadSplineFitTypes(Program& program);
-// The spline pressure angle was chosen: keeps the style, refills the pitch
-// list and refreshes the page.
-void cmbPressureAngle_Click(Program& program);
-// The spline pitch was chosen: recomputes the spline.
-void cmbSplineDP_Click(Program& program);
-// Commit of the bevel gear's tooth count: nothing yet.
-void txtBevelNumberofTeeth_LostFocus(Program& program);
 
 }  // namespace rovindel

@@ -9,6 +9,8 @@
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/pulley_types.h"
+#include "ui/main/spline_page_inputs.h"
+#include "ui/main/sprocket_page_inputs.h"
 
 namespace rovindel {
 

@@ -219,6 +219,50 @@ void txtGearNumberofTeeth_LostFocus(Program& program) {
   Update_Form(program);
 }
 
-void txtPinionNumberofTeeth_LostFocus(Program&) {}
+void txtPinionNumberofTeeth_LostFocus(Program& program) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  forms::Control& box = w.txtPinionNumberofTeeth;
+  if (!LocaleNumber(box.Text(), NumberLocale{})) {
+    box.SetText(std::to_string(s.NumberOfTeeth[1]));
+    box.SetFocus();
+    ShowRatio(program);
+    return;
+  }
+  const double v = ParseDecimal(box.Text());
+  if (v > s.NumberOfTeeth[2] || v < 2) {
+    box.SetText(std::to_string(s.NumberOfTeeth[1]));
+    return;
+  }
+  s.NumberOfTeeth[1] = ToInt16(v);
+  box.SetText(std::to_string(s.NumberOfTeeth[1]));
+  const int16_t tab = static_cast<int16_t>(w.SSTab1.Tab());
+  CalcPitchDiameters(program);
+  if (StandardPitch(s.PitchOption)) {
+    const double pitch = ParseDecimal(w.txtNormalPitch.Text());
+    SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions, pitch,
+                        s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], true);
+    SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions, pitch,
+                        s.Addendum[1], s.Dedendum[1], s.FilletRadius[1], false);
+  }
+  CalcPitchDiameters(program);
+  PitchFromDiameter(program);
+  CalcSpurGearSet(program);
+  CalcCenterDistance(program, tab);
+  if (w.cmbGearDP.Text().starts_with("Non-stan")) {
+    PitchFromDiameter(program);
+    s.WholeDepth[2] = s.Addendum[1] + s.Dedendum[1];
+    w.txtGearCircularPitch.SetText(LengthText(s.CircularPitch, "##0.0000", program.design.units));
+    w.txtGearWholeDepth.SetText(LengthText(s.WholeDepth[2], "##0.0000", program.design.units));
+  } else {
+    CalcPitchDiameters(program);
+  }
+  w.txtPitchDiameter(0).Refresh();
+  box.Refresh();
+  if (program.design.active.blnPinionActive) MaxGearTeeth(program, s.NumberOfTeeth[1]);
+  Update_Form(program);
+  CalcCenterDistance(program, tab);
+  ShowRatio(program);
+}
 
 }  // namespace rovindel

@@ -33,6 +33,10 @@ int UnitMenuItem(int32_t unitIndex) {
 
 bool OverRideSplinesSetting(const std::string& read) { return StartsTrue(read); }
 
+// Unlike the other Booleans this one compares in exact case, and only a
+// value longer than its NUL-terminated four letters counts.
+bool FixInvoluteSketchSetting(const std::string& read) { return read.size() > 4 && read.compare(0, 4, "True") == 0; }
+
 int16_t PitchKindSetting(const std::string& read) {
   if (read.size() < 4) return 0;
   return read.compare(0, 4, "Modu") == 0 ? 1 : 0;

@@ -16,6 +16,7 @@ int32_t UnitIndexSetting(const std::string& read);
 int UnitMenuItem(int32_t unitIndex);
 // "Over Ride Splines": whether the options' box is ticked.
 bool OverRideSplinesSetting(const std::string& read);
+bool FixInvoluteSketchSetting(const std::string& read);
 // "Spur Diametral Pitch" and "Bevel Diametral Pitch": 1 for module, else 0.
 int16_t PitchKindSetting(const std::string& read);
 // "Worm Diametral Pitch": 0 for "True", 1 for "False", else 0.

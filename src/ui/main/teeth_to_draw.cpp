@@ -1,24 +1,132 @@
 #include "ui/main/teeth_to_draw.h"
 
+#include <string>
+
 #include "core/number_entry.h"
 #include "support/int16.h"
-#include "support/number_format.h"
+#include "ui/main/main_window_refresh.h"
 
 namespace rovindel {
 
-void MaxGearTeeth(Program& program, double dblMaxTeeth) {
-  MainWindowControls& w = program.main;
-  const int page = w.SSTab1.Tab();
-  if (page == 4 || page == 7) return;
-  forms::Control& pattern = w.chkCreateCircularPattern(page);
+namespace {
+
+// Ticked: the box is editable and shows the count; clear: locked at "1".
+// Gives whether the box was ticked.
+bool FollowPattern(MainWindowControls& w, int page, int16_t count) {
   forms::Control& box = w.txtTeethToDraw(page);
-  if (pattern.Value() == forms::kChecked) {
+  if (w.chkCreateCircularPattern(page).Value() == forms::kChecked) {
     SetControlEditable(box, -1, true);
-    box.SetText(PlainNumberText(static_cast<double>(ToInt16(dblMaxTeeth))));
-  } else {
-    SetControlEditable(box, 0, false);
-    box.SetText("1");
+    box.SetText(std::to_string(count));
+    return true;
   }
+  SetControlEditable(box, 0, false);
+  box.SetText("1");
+  return false;
+}
+
+bool IsNumeric(const std::string& text) { return LocaleNumber(text, NumberLocale{}).has_value(); }
+
+}  // namespace
+
+void MaxGearTeeth(Program& program, double dblMaxTeeth) {
+  const int page = program.main.SSTab1.Tab();
+  if (page == 4 || page == 7) return;
+  FollowPattern(program.main, page, ToInt16(dblMaxTeeth));
+}
+
+void MaxBevelTeeth(Program& program, double dblMaxTeeth) {
+  BevelDesign& b = program.design.bevel;
+  const int16_t count = ToInt16(dblMaxTeeth);
+  if (FollowPattern(program.main, 1, count)) b.BevelTeethToDraw[b.BevelMemberIndex] = count;
+}
+
+void MaxTeeth(Program& program) {
+  const DesignRecord& d = program.design;
+  const int page = program.main.SSTab1.Tab();
+  switch (page) {
+    case 0: FollowPattern(program.main, 0, d.spur.NumberOfTeeth[d.active.blnGearActive ? 2 : 1]); break;
+    case 1: FollowPattern(program.main, 1, d.bevel.BevelNumberOfTeeth[d.active.blnBevelGearActive ? 2 : 1]); break;
+    case 2: FollowPattern(program.main, 2, d.chain.SprocketNumberOfTeeth); break;
+    case 5: FollowPattern(program.main, 5, d.worm.WormGearNumberOfTeeth); break;
+    default: break;
+  }
+}
+
+void txtTeethToDraw_LostFocus(Program& program, int16_t Index) {
+  MainWindowControls& w = program.main;
+  DesignRecord& d = program.design;
+  if (!w.txtTeethToDraw.Has(Index)) return;
+  forms::Control& box = w.txtTeethToDraw(Index);
+  const std::string text = box.Text();
+  const bool numeric = IsNumeric(text);
+  const double v = ParseDecimal(text);
+  switch (Index) {
+    case 0: {
+      const int16_t n = d.spur.NumberOfTeeth[d.active.blnGearActive ? 2 : 1];
+      if (!numeric) {
+        program.messageBoxes.MsgBox(
+            " Number of Teeth must be greater than 1 and less than or equal to " + std::to_string(n),
+            forms::msgbox::Exclamation);
+        box.SetFocus();
+        box.SetText(d.active.blnGearActive ? w.txtGearNumberofTeeth.Text() : w.txtPinionNumberofTeeth.Text());
+      } else if (v > n) {
+        box.SetText(std::to_string(n));
+      } else if (v < 2) {
+        box.SetText("2");
+      } else {
+        Update_Form(program);
+      }
+      return;
+    }
+    case 1: {
+      int16_t& toDraw = d.bevel.BevelTeethToDraw[d.bevel.BevelMemberIndex];
+      const int16_t n = d.bevel.BevelNumberOfTeeth[d.bevel.BevelMemberIndex];
+      if (!numeric || v > n) {
+        box.SetText(std::to_string(n));
+        toDraw = n;
+      } else if (v < 2) {
+        box.SetText("2");
+        toDraw = 2;
+      } else {
+        toDraw = ToInt16(v);
+        Update_Form(program);
+      }
+      return;
+    }
+    case 2:
+    case 5: {
+      const int16_t n = Index == 2 ? d.chain.SprocketNumberOfTeeth : d.worm.WormGearNumberOfTeeth;
+      if (!numeric) {
+        // The sprocket box puts the full count back, the worm box the least.
+        if (Index == 2) {
+          box.SetText(std::to_string(n));
+          box.SetFocus();
+        } else {
+          box.SetText("2");
+        }
+      } else if (v > n) {
+        box.SetText(std::to_string(n));
+        box.SetFocus();
+      } else if (v < 2) {
+        box.SetText("2");
+        box.SetFocus();
+      } else {
+        Update_Form(program);
+      }
+      return;
+    }
+    default: return;
+  }
+}
+
+void AttachTeethToDrawHandlers(Program& program) {
+  program.main.txtTeethToDraw.ForEach([&program](forms::Control& box) {
+    const auto index = static_cast<int16_t>(box.Index());
+    box.LostFocus = [&program, index] { txtTeethToDraw_LostFocus(program, index); };
+    box.KeyPress = [&program, index](int16_t& key) {
+      if (key == forms::kKeyReturn) txtTeethToDraw_LostFocus(program, index);
+    };
+  });
 }
 
 }  // namespace rovindel

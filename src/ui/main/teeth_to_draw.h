@@ -1,12 +1,30 @@
-// The teeth-to-draw box of the current page: the tooth count when the page's
-// pattern box is ticked, else a locked "1".
+// The teeth-to-draw boxes of the spur, bevel, sprocket and worm pages: the
+// number of teeth Create cuts and patterns. Each follows its page's pattern
+// box and tooth count; the designer may lower it to no fewer than 2.
 #pragma once
+
+#include <cstdint>
 
 #include "program/program.h"
 
 namespace rovindel {
 
-// Nothing on the V-belt and mounting pages, which have no such box.
+// The current page's box: the tooth count when the pattern box is ticked,
+// else a locked "1". Nothing on the V-belt and mounting pages, which have no
+// such box.
 void MaxGearTeeth(Program& program, double dblMaxTeeth);
+// The same for the bevel page whatever page is current; with the pattern
+// box ticked the active member's teeth to draw follow.
+void MaxBevelTeeth(Program& program, double dblMaxTeeth);
+// MaxGearTeeth with the current page's own count (spur and bevel: the
+// active member's); nothing off the spur, bevel, sprocket and worm pages.
+void MaxTeeth(Program& program);
+
+// Commit of the teeth-to-draw box of page Index: held between 2 and the
+// page's tooth count.
+void txtTeethToDraw_LostFocus(Program& program, int16_t Index);
+
+// Enter commits the box; every key is passed on.
+void AttachTeethToDrawHandlers(Program& program);
 
 }  // namespace rovindel

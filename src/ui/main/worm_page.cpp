@@ -14,6 +14,7 @@
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
+#include "ui/main/main_window_state.h"
 #include "ui/main/page_text.h"
 #include "ui/main/teeth_to_draw.h"
 
@@ -156,6 +157,7 @@ void cmbWormDiametralPitch_Click(Program& program) {
   w.WormGearPitchDiameter = w.WormGearNumberOfTeeth / w.WormDiametralPitch * program.design.units.UnitsPerInch;
   UpdateWormGearLead(program);
   UpdateWormLead(program);
+  MainState(program).WormCircularPitch = kPi / w.WormDiametralPitch * program.design.units.UnitsPerInch;
   if (w.intWormToothProportions == 0) w.intWormToothProportions = 4;
   RecomputeWormProportions(program);
   Update_Form(program);

@@ -169,7 +169,9 @@ TEST_F(OptionHandlersTest, ClassOfFitSetsTheClassAndWhatTheDesignerMayEdit) {
     Choose(w.cmbClassFit, c.item);
     EXPECT_EQ(state().spline.intSplineClass, c.cls) << c.item;
     const bool free = c.cls == 0;
-    EXPECT_EQ(w.txtNonStandardPA.Locked.Get(), !free) << c.item;
+    // The fit types reloaded last take the pressure angle back for a
+    // standard angle, whatever the class.
+    EXPECT_TRUE(w.txtNonStandardPA.Locked.Get()) << c.item;
     for (int i = 3; i <= 16; ++i) {
       if (i == 14) continue;
       EXPECT_EQ(w.cmdSpline(i).BackColor.Get(), free ? kInfoButtonEditable : kInfoButtonFixed) << c.item << " " << i;

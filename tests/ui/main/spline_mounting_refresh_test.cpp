@@ -43,11 +43,12 @@ TEST_F(MountingPageRefreshTest, KeyedBoreShowsKeyWidthKeywayDepthAndDistanceAcro
     testing::TestProgram fresh;
     SaveSetting(*fresh, "RV Units", c.unit);
     LoadMainWindow(*fresh);
+    // Entering the page loads the part's stored mounting; the key is set after.
+    fresh->main.SSTab1.SetTab(7);
     fresh->design.mounting.BoreDiameter = 1 * c.upi;
     fresh->design.mounting.MountingStyle = 1;
     MainState(*fresh).mounting.KeyWidth = 0.25;
     fresh->design.mounting.KeyHeight = 0.25;
-    fresh->main.SSTab1.SetTab(7);
     Update_Form(*fresh);
     EXPECT_EQ(fresh->main.dwgMounting(0).Text(), FormatNumber(0.25 * c.upi, c.mask) + c.text);
     EXPECT_EQ(fresh->main.dwgMounting(2).Text(), FormatNumber(0.125 * c.upi, c.mask) + c.text);
@@ -58,6 +59,7 @@ TEST_F(MountingPageRefreshTest, KeyedBoreShowsKeyWidthKeywayDepthAndDistanceAcro
 
 TEST_F(MountingPageRefreshTest, InchesShowTheWorkedExample) {
   OpenInInches();
+  window().SSTab1.SetTab(7);
   Key(1, 1, 0.25, 0.25);
   ShowMounting();
   EXPECT_EQ(window().dwgMounting(0).Text(), "0.2500in");
@@ -82,9 +84,9 @@ TEST_F(MountingPageRefreshTest, ABushingHasNoKeyAndTheBoreFollowsTheSpurMember) 
 TEST_F(MountingPageRefreshTest, AKeyWiderThanTheBoreEndsTheRefreshAfterWidthAndDepth) {
   OpenInInches();
   MainWindowControls& w = window();
+  w.SSTab1.SetTab(7);
   w.dwgMounting(1).SetText("before");
   Key(0.2, 2, 0.25, 0.25);
-  w.SSTab1.SetTab(7);
   EXPECT_THROW(Update_Form(program()), RuntimeError);
   EXPECT_EQ(w.dwgMounting(0).Text(), "0.2500in");
   EXPECT_EQ(w.dwgMounting(2).Text(), "0.1250in");
@@ -94,13 +96,14 @@ TEST_F(MountingPageRefreshTest, AKeyWiderThanTheBoreEndsTheRefreshAfterWidthAndD
 TEST_F(MountingPageRefreshTest, SplinePitchesCarryNoUnitAndThePictureTakesThePageTexts) {
   OpenInInches();
   MainWindowControls& w = window();
+  // Showing the page chooses a pitch of its own; the record is set after.
+  w.SSTab1.SetTab(6);
   PendingSpline& spline = MainState(program()).spline;
   spline.SplineDiametralPitch = 2.5;
   spline.SplineStubPitch = 5;
   spline.SplineModule = 10.16;
   spline.SplinePitchDiameter = 6.4;
   spline.SplineSpaceWidthEffMin = 0.6283;
-  w.SSTab1.SetTab(6);
   Update_Form(program());
   EXPECT_EQ(w.txtSpline(0).Text(), "2.500");
   EXPECT_EQ(w.txtSpline(2).Text(), "5.000");

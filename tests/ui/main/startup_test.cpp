@@ -159,6 +159,17 @@ TEST(StartUp, WormValuesFollowTheLeadInEveryUnit) {
   }
 }
 
+TEST_F(StartUpTest, InvoluteSketchSettingIsReadInExactCase) {
+  Store("Fix_Involute_Sketch", "true");  // any other case counts as not fixed
+  Open();
+  EXPECT_EQ(program().options.chkFixInvoluteSketch.Value(), 0);
+}
+
+TEST_F(StartUpTest, AMissingInvoluteSketchSettingKeepsTheOptionsChoice) {
+  Open();
+  EXPECT_EQ(program().options.chkFixInvoluteSketch.Value(), forms::kChecked);
+}
+
 TEST_F(StartUpTest, ReopeningGivesTheSameStartAndKeepsWhatTheStartDoesNotSet) {
   Open();
   std::vector<std::string> first;
@@ -194,6 +205,9 @@ TEST(StartUpSettings, ReadersFallBackAsTheStoreLeavesThem) {
   EXPECT_EQ(UnitMenuItem(9), 0);  // a damaged index gives millimetres
 
   EXPECT_TRUE(OverRideSplinesSetting("true" + nul));
+  EXPECT_TRUE(FixInvoluteSketchSetting("True" + nul));
+  EXPECT_FALSE(FixInvoluteSketchSetting("TRUE" + nul));
+  EXPECT_FALSE(FixInvoluteSketchSetting("True"));  // without its NUL the text is too short
   EXPECT_FALSE(OverRideSplinesSetting(""));
 
   EXPECT_EQ(PitchKindSetting(""), 0);

@@ -117,9 +117,9 @@ TEST_F(WheelPagesRefreshTest, TheWormPageShowsTheWholeSetFromItsPitch) {
 }
 
 TEST_F(WheelPagesRefreshTest, AWormWithoutPitchEndsTheRefreshAfterTheCentreDistance) {
+  window().SSTab1.SetTab(5);
   design().worm.WormDiametralPitch = 0;
   design().worm.WormPitchDiameter = 2;
-  window().SSTab1.SetTab(5);
   EXPECT_THROW(Update_Form(program()), RuntimeError);
   EXPECT_NEAR(design().worm.WormCenterDistance, (2 + design().worm.WormGearPitchDiameter) / 2, 1e-12);
 }

@@ -1,0 +1,204 @@
+#include "ui/main/bevel_page_inputs.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/bevel_gear_set.h"
+#include "core/bevel_tooth_proportions.h"
+#include "core/number_entry.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/neighbour_services.h"
+#include "ui/main/page_text.h"
+#include "ui/main/teeth_to_draw.h"
+
+namespace rovindel {
+
+namespace {
+
+using forms::Control;
+namespace msgbox = forms::msgbox;
+
+// Under the non-standard pitch any pair of more than 5 teeth goes.
+constexpr int kNonStandardLeastTeeth = 6;
+constexpr int kStraightLeastPinionTeeth = 13;
+constexpr int kMostTeeth = 500;
+
+bool NonStandardPitch(const BevelDesign& b) { return b.BevelPitchOption == 2; }
+
+// The least gear count of a straight bevel pair whose pinion has 13 or more
+// teeth: fewer gear teeth would undercut the pinion.
+int LeastGearTeeth(int pinionTeeth) {
+  switch (pinionTeeth) {
+    case 13: return 30;
+    case 14: return 20;
+    case 15: return 17;
+    default: return pinionTeeth;
+  }
+}
+
+// The least pinion count a straight pair with this gear allows; none below
+// 17 gear teeth, where the limit stays as it is.
+std::optional<int> LeastPinionTeeth(int gearTeeth) {
+  if (gearTeeth >= 30) return 13;
+  if (gearTeeth >= 20) return 14;
+  if (gearTeeth >= 17) return 15;
+  return std::nullopt;
+}
+
+void SetProportions(Program& program) {
+  BevelDesign& b = program.design.bevel;
+  SetBevelToothProportions(program, b.BevelAddendum[1], b.BevelDedendum[1], b.BevelAddendumModificationCoef[1],
+                           b.BevelAddendumModification[1], b.BevelFillet[1], false);
+  SetBevelToothProportions(program, b.BevelAddendum[2], b.BevelDedendum[2], b.BevelAddendumModificationCoef[2],
+                           b.BevelAddendumModification[2], b.BevelFillet[2], true);
+}
+
+void Recompute(Program& program) {
+  CalcBevelToothThickness(program);
+  CalcBevelPitchAngles(program);
+  SetBevelBaseStyle(program);
+  Update_Form(program);
+}
+
+// The count a box gives; none when its text is not a number.
+std::optional<double> TypedCount(const Control& box) {
+  if (!LocaleNumber(box.Text(), NumberLocale{})) return std::nullopt;
+  return ParseDecimal(box.Text());
+}
+
+// The gear count has no upper bound of its own; one beyond the integer range
+// is refused like a count below the pinion's rather than failing the commit.
+bool FitsInteger(double v) { return v < 32767.5; }
+
+void OnEnter(Control& field, std::function<void()> commit) {
+  field.KeyPress = [commit = std::move(commit)](int16_t& key) {
+    if (key == forms::kKeyReturn) commit();
+  };
+}
+
+}  // namespace
+
+void txtBevelPinionNumberofTeeth_LostFocus(Program& program) {
+  MainWindowControls& w = program.main;
+  BevelDesign& b = program.design.bevel;
+  Control& box = w.txtBevelPinionNumberofTeeth;
+  const auto typed = TypedCount(box);
+  if (!typed) {
+    program.messageBoxes.MsgBox(program.messages.strMsgInvalidTeeth, msgbox::OkOnly);
+    box.SetText(std::to_string(b.BevelNumberOfTeeth[1]));
+    box.SetFocus();
+    return;
+  }
+  const double v = *typed;
+  if (v > b.BevelNumberOfTeeth[2] || v <= 5) {
+    box.SetText(std::to_string(b.BevelNumberOfTeeth[1]));
+    return;
+  }
+  b.BevelNumberOfTeeth[1] = ToInt16(v);
+  box.SetText(std::to_string(b.BevelNumberOfTeeth[1]));
+  if (NonStandardPitch(b)) {
+    w.sbBevel.Min = kNonStandardLeastTeeth;
+    w.sbBevelPinion.Min = kNonStandardLeastTeeth;
+  } else {
+    if (b.BevelNumberOfTeeth[1] < w.sbBevelPinion.Min.Get()) {
+      b.BevelNumberOfTeeth[1] = static_cast<int16_t>(w.sbBevelPinion.Min.Get());
+      box.SetText(std::to_string(b.BevelNumberOfTeeth[1]));
+    }
+    w.sbBevelPinion.Min = kStraightLeastPinionTeeth;
+    if (b.BevelNumberOfTeeth[1] >= kStraightLeastPinionTeeth) w.sbBevel.Min = LeastGearTeeth(b.BevelNumberOfTeeth[1]);
+    if (b.BevelNumberOfTeeth[2] < w.sbBevel.Min.Get()) {
+      b.BevelNumberOfTeeth[2] = static_cast<int16_t>(w.sbBevel.Min.Get());
+      w.txtBevelNumberofTeeth.SetText(std::to_string(b.BevelNumberOfTeeth[2]));
+    }
+    SetProportions(program);
+  }
+  if (!program.design.active.blnBevelGearActive) MaxBevelTeeth(program, b.BevelNumberOfTeeth[1]);
+  b.BevelTeethToDraw[1] = b.BevelNumberOfTeeth[1];
+  Recompute(program);
+}
+
+void txtBevelNumberofTeeth_LostFocus(Program& program) {
+  MainWindowControls& w = program.main;
+  BevelDesign& b = program.design.bevel;
+  Control& box = w.txtBevelNumberofTeeth;
+  const auto typed = TypedCount(box);
+  if (!typed) {
+    program.messageBoxes.MsgBox(program.messages.strMsgTeethOver7, msgbox::OkOnly);
+    box.SetFocus();
+    return;
+  }
+  const double v = *typed;
+  if (v < b.BevelNumberOfTeeth[1] || !FitsInteger(v)) {
+    box.SetText(std::to_string(b.BevelNumberOfTeeth[2]));
+    return;
+  }
+  b.BevelNumberOfTeeth[2] = ToInt16(v);
+  box.SetText(std::to_string(b.BevelNumberOfTeeth[2]));
+  if (!NonStandardPitch(b)) {
+    if (b.BevelNumberOfTeeth[2] < w.sbBevel.Min.Get()) {
+      b.BevelNumberOfTeeth[2] = static_cast<int16_t>(w.sbBevel.Min.Get());
+      box.SetText(std::to_string(b.BevelNumberOfTeeth[2]));
+    }
+    SetProportions(program);
+  }
+  b.BevelTeethToDraw[2] = b.BevelNumberOfTeeth[2];
+  if (program.design.active.blnBevelGearActive) MaxBevelTeeth(program, b.BevelNumberOfTeeth[2]);
+  if (NonStandardPitch(b)) {
+    w.sbBevel.Min = kNonStandardLeastTeeth;
+    w.sbBevelPinion.Min = kNonStandardLeastTeeth;
+  } else if (const auto least = LeastPinionTeeth(b.BevelNumberOfTeeth[2])) {
+    w.sbBevelPinion.Min = *least;
+  }
+  w.sbBevel.Max = kMostTeeth;
+  w.sbBevelPinion.Max = kMostTeeth;
+  Recompute(program);
+}
+
+void txtKFactor_LostFocus(Program& program) {
+  BevelDesign& b = program.design.bevel;
+  Control& field = program.main.txtKFactor;
+  double value = b.KFactor;
+  ExtractNumber(program, field, value, program.blnNumberOK);
+  if (!program.blnNumberOK) {
+    program.messageBoxes.MsgBox(program.messages.strMsgEnterNumber, msgbox::Exclamation | msgbox::SystemModal);
+    field.SetFocus();
+    return;
+  }
+  b.KFactor = value;
+  field.SetText(FormatNumber(b.KFactor, "#0.000"));
+  if (!NonStandardPitch(b)) SetProportions(program);
+}
+
+void txtSpiral_LostFocus(Program& program) {
+  BevelDesign& b = program.design.bevel;
+  Control& field = program.main.txtSpiral;
+  double value = 0;
+  ExtractNumber(program, field, value, program.blnNumberOK);
+  if (!program.blnNumberOK || value <= 0) {
+    program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero, msgbox::Exclamation | msgbox::SystemModal);
+    field.SetFocus();
+    return;
+  }
+  b.SpiralAngle = value;
+  field.SetText(AngleText(b.SpiralAngle, "#0.000"));
+}
+
+void AttachBevelPageInputs(Program& program) {
+  MainWindowControls& w = program.main;
+  w.txtBevelPinionNumberofTeeth.LostFocus = [&program] { txtBevelPinionNumberofTeeth_LostFocus(program); };
+  OnEnter(w.txtBevelPinionNumberofTeeth, [&program] { txtBevelPinionNumberofTeeth_LostFocus(program); });
+  w.sbBevelPinion.Change = [&program] { txtBevelPinionNumberofTeeth_LostFocus(program); };
+  w.txtBevelNumberofTeeth.LostFocus = [&program] { txtBevelNumberofTeeth_LostFocus(program); };
+  OnEnter(w.txtBevelNumberofTeeth, [&program] { txtBevelNumberofTeeth_LostFocus(program); });
+  w.sbBevel.Change = [&program] { txtBevelNumberofTeeth_LostFocus(program); };
+  w.txtKFactor.LostFocus = [&program] { txtKFactor_LostFocus(program); };
+  OnEnter(w.txtKFactor, [&program] { txtKFactor_LostFocus(program); });
+  w.txtSpiral.LostFocus = [&program] { txtSpiral_LostFocus(program); };
+  OnEnter(w.txtSpiral, [&program] { txtSpiral_LostFocus(program); });
+}
+
+}  // namespace rovindel

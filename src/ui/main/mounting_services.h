@@ -1,0 +1,48 @@
+// The mounting subsystem's services that the main window's pages call. The
+// part's stored mounting is reached through PartMountingOf; the two
+// procedures below stand in with their real signatures until the mounting
+// subsystem replaces them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "program/program.h"
+
+namespace rovindel {
+
+// The stored mounting of one part page: hub states by side, key style,
+// set screw, taper bushing, hub dimensions and bore.
+struct PartMounting {
+  std::array<int16_t, 3>& hub;
+  int16_t& mountingStyle;
+  int16_t& setScrew;
+  std::string& taperBushing;
+  std::array<double, 3>& hubDiameter;
+  std::array<double, 3>& hubProjection;
+  std::array<double, 3>& hubFillet;
+  double& bore;
+};
+
+// The part page `tab` edits (0 to 5; on pages 0 and 1 the active member,
+// on page 5 the worm gear); none for the spline page and any other value.
+std::optional<PartMounting> PartMountingOf(DesignRecord& design, int tab);
+
+// Sets a hub box from code. The hub boxes' own handling answers the
+// designer's change only, so it does not run here.
+void SetHubBox(Program& program, int side, int value);
+
+// ---- Standing in --------------------------------------------------------
+
+// Loads the stored mounting of part page intTab (0 to 5) into the current
+// mounting values and the mounting page, then shows side intHubSide's hub
+// in the three hub boxes. A side other than 1 or 2 is error 9. The bores
+// are not shown in the bore boxes yet.
+void SetMountingValues(Program& program, int16_t intTab, int16_t intHubSide);
+// Ticks the first-side hub box, enables the hub-side list and makes the
+// three hub boxes editable; nothing stored changes.
+void EnableHub1(Program& program);
+
+}  // namespace rovindel

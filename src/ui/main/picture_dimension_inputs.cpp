@@ -1,0 +1,217 @@
+#include "ui/main/picture_dimension_inputs.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/bevel_gear_set.h"
+#include "core/number_entry.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/mounting_services.h"
+#include "ui/main/page_text.h"
+
+namespace rovindel {
+
+namespace {
+
+enum class Range { NotNegative, Positive };
+
+// What a rejected entry leaves: a hub goes back to its previous value (0
+// when that was negative); the pinion bore keeps its previous value but
+// never 0; the others keep theirs and show a bare "1" to start again from.
+enum class Rejected { RestoreHub, PinionBore, ShowOne };
+
+// The box elsewhere in the window that shows the same value.
+enum class Twin { NoTwin, Bore1, Bore2, HubDiameter, HubProjection, MountingDistance };
+
+// Whose twin follows the picture: the mounting page and the bevel page's
+// own boxes show one bevel member at a time.
+enum class Member { Any, Pinion, Gear };
+
+enum class HubSwitch {
+  NoSwitch,
+  Always,          // tick the first-side hub and record it for the part
+  WhenActive,      // the same, only while the member is the active one
+  EnableAndStore,  // the mounting page's whole switch, then record it
+  TickOnly,        // tick the box; the part's record follows on its next load
+};
+
+struct PictureInput {
+  forms::Control* box;
+  double* value;
+  Range range;
+  Rejected rejected;
+  Twin twin;
+  Member member;
+  HubSwitch hubSwitch;
+  int16_t* storedHub;  // the part's first-side hub state, where it is recorded here
+  bool bevelBlank;     // the blank's distances follow the value
+  bool lockable;       // ignored while locked
+};
+
+std::vector<PictureInput> PictureInputs(Program& program) {
+  MainWindowControls& w = program.main;
+  MountingSlots& s = program.design.mountingSlots;
+  CurrentMounting& c = program.design.mounting;
+  BevelDesign& b = program.design.bevel;
+  using enum Range;
+  using enum Rejected;
+  using enum Twin;
+  using enum Member;
+  using enum HubSwitch;
+  return {
+      {&w.dwgBevelPinionBore, &s.BevelPinionBore, NotNegative, PinionBore, Bore1, Pinion, NoSwitch, nullptr, false,
+       false},
+      {&w.dwgBevelGearBore, &s.BevelGearBore, NotNegative, ShowOne, Bore2, Gear, NoSwitch, nullptr, false, false},
+      {&w.dwgBevelPinionHubDiameter(1), &c.BevelPinionHubDiameter[1], NotNegative, RestoreHub, HubDiameter, Pinion,
+       Always, &s.BevelPinionHub[1], false, true},
+      {&w.dwgBevelGearHubDiameter(1), &c.BevelGearHubDiameter[1], NotNegative, RestoreHub, HubDiameter, Gear, Always,
+       &s.BevelGearHub[1], false, true},
+      {&w.dwgBevelPinionHubProjection(1), &c.BevelPinionHubProjection[1], NotNegative, RestoreHub, HubProjection,
+       Pinion, WhenActive, &s.BevelPinionHub[1], true, true},
+      {&w.dwgBevelGearHubProjection(1), &c.BevelGearHubProjection[1], NotNegative, RestoreHub, HubProjection, Gear,
+       WhenActive, &s.BevelGearHub[1], true, true},
+      {&w.dwgMountingDistance(1), &b.MountingDistance[1], Positive, ShowOne, MountingDistance, Pinion, NoSwitch,
+       nullptr, true, false},
+      {&w.dwgMountingDistance(2), &b.MountingDistance[2], Positive, ShowOne, MountingDistance, Gear, NoSwitch, nullptr,
+       true, false},
+      {&w.dwgWeb, &b.Web, Positive, ShowOne, NoTwin, Any, NoSwitch, nullptr, false, false},
+      {&w.dwgSprocketHubDiameter, &s.SprocketHubDiameter[1], NotNegative, RestoreHub, HubDiameter, Any, EnableAndStore,
+       &s.SprocketHub[1], false, false},
+      {&w.dwgSprocketHubProjection, &s.SprocketHubProjection[1], NotNegative, RestoreHub, HubProjection, Any,
+       EnableAndStore, &s.SprocketHub[1], false, false},
+      {&w.dwgGearBeltHubDiameter, &s.GearBeltHubDiameter[1], NotNegative, RestoreHub, HubDiameter, Any, TickOnly,
+       nullptr, false, false},
+      {&w.dwgGearBeltHubProjection, &s.GearBeltHubProjection[1], NotNegative, RestoreHub, HubProjection, Any, TickOnly,
+       nullptr, false, false},
+      {&w.dwgPulleyHubDiameter, &s.BeltPulleyHubDiameter[1], NotNegative, RestoreHub, HubDiameter, Any, TickOnly,
+       nullptr, false, false},
+      {&w.dwgPulleyHubProjection, &s.BeltPulleyHubProjection[1], NotNegative, RestoreHub, HubProjection, Any, TickOnly,
+       nullptr, false, false},
+      {&w.dwgWormHubDiameter, &s.WormGearHubDiameter[1], NotNegative, RestoreHub, HubDiameter, Any, TickOnly, nullptr,
+       false, false},
+      {&w.dwgWormHubProjection, &s.WormGearHubProjection[1], NotNegative, RestoreHub, HubProjection, Any, TickOnly,
+       nullptr, false, false},
+  };
+}
+
+std::optional<PictureInput> PictureInputOf(Program& program, const forms::Control& box) {
+  for (const PictureInput& input : PictureInputs(program))
+    if (input.box == &box) return input;
+  return std::nullopt;
+}
+
+forms::Control* TwinBox(MainWindowControls& w, Twin twin) {
+  switch (twin) {
+    case Twin::Bore1: return &w.txtBore(1);
+    case Twin::Bore2: return &w.txtBore(2);
+    case Twin::HubDiameter: return &w.txtHubDiameter;
+    case Twin::HubProjection: return &w.txtHubProjection;
+    case Twin::MountingDistance: return &w.txtMountingDistance;
+    case Twin::NoTwin: break;
+  }
+  return nullptr;
+}
+
+bool IsActive(const Program& program, Member member) {
+  const bool gearActive = program.design.active.blnBevelGearActive;
+  switch (member) {
+    case Member::Pinion: return !gearActive;
+    case Member::Gear: return gearActive;
+    case Member::Any: break;
+  }
+  return true;
+}
+
+void SwitchHubOn(Program& program, const PictureInput& input) {
+  const auto recordHub = [&] {
+    SetHubBox(program, 1, forms::kChecked);
+    *input.storedHub = 1;
+  };
+  switch (input.hubSwitch) {
+    case HubSwitch::Always: recordHub(); break;
+    case HubSwitch::WhenActive:
+      if (IsActive(program, input.member)) recordHub();
+      break;
+    case HubSwitch::EnableAndStore:
+      EnableHub1(program);
+      *input.storedHub = 1;
+      break;
+    case HubSwitch::TickOnly: SetHubBox(program, 1, forms::kChecked); break;
+    case HubSwitch::NoSwitch: break;
+  }
+}
+
+// The blank's back faces follow the mounting distances and hub projections,
+// and the pitch angles follow the blank, which keeps the mounting distances
+// as long as it is given the same projections.
+void RecomputeBevelBlank(Program& program) {
+  BevelDesign& b = program.design.bevel;
+  const CurrentMounting& c = program.design.mounting;
+  b.PitchApextoBack[2] = b.MountingDistance[2] + c.BevelGearHubProjection[1];
+  b.PitchApextoBack[1] = b.MountingDistance[1] + c.BevelPinionHubProjection[1];
+  b.CrowntoBack[2] = b.PitchApextoBack[2] - b.PitchApexToCrown[2];
+  b.CrowntoBack[1] = b.PitchApextoBack[1] - b.PitchApexToCrown[1];
+  CalcBevelPitchAngles(b, c.BevelPinionHubProjection[1], c.BevelGearHubProjection[1]);
+}
+
+void Reject(Program& program, const PictureInput& input, double previous) {
+  program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero,
+                              forms::msgbox::Exclamation | forms::msgbox::SystemModal);
+  const UnitSystem& units = program.design.units;
+  double& value = *input.value;
+  switch (input.rejected) {
+    case Rejected::RestoreHub:
+      value = previous < 0 ? 0 : previous;
+      input.box->SetText(LengthText(value, units));
+      break;
+    case Rejected::PinionBore:
+      value = previous == 0 ? 1 : previous;
+      input.box->SetText(LengthText(value, units));
+      break;
+    case Rejected::ShowOne:
+      value = previous;
+      input.box->SetText("1");
+      break;
+  }
+  input.box->SetFocus();
+}
+
+void Commit(Program& program, const PictureInput& input) {
+  if (input.lockable && input.box->Locked) return;
+  // The entry is read aside, so that a rejected value never reaches the
+  // design.
+  const double previous = *input.value;
+  double entered = previous;
+  ExtractNumber(program, *input.box, entered, program.blnNumberOK);
+  const bool inRange = input.range == Range::Positive ? entered > 0 : entered >= 0;
+  if (!program.blnNumberOK || !inRange) {
+    Reject(program, input, previous);
+    return;
+  }
+  *input.value = entered;
+  if (forms::Control* twin = TwinBox(program.main, input.twin); twin && IsActive(program, input.member))
+    twin->SetText(input.box->Text());
+  SwitchHubOn(program, input);
+  if (input.bevelBlank) RecomputeBevelBlank(program);
+  Update_Form(program);
+}
+
+}  // namespace
+
+void PictureDimension_LostFocus(Program& program, forms::Control& box) {
+  if (const std::optional<PictureInput> input = PictureInputOf(program, box)) Commit(program, *input);
+}
+
+void PictureDimension_KeyPress(Program& program, forms::Control& box, int16_t& KeyAscii) {
+  if (KeyAscii == forms::kKeyReturn) PictureDimension_LostFocus(program, box);
+}
+
+void AttachPictureDimensionHandlers(Program& program) {
+  for (const PictureInput& input : PictureInputs(program)) {
+    forms::Control& box = *input.box;
+    box.LostFocus = [&program, &box] { PictureDimension_LostFocus(program, box); };
+    box.KeyPress = [&program, &box](int16_t& key) { PictureDimension_KeyPress(program, box, key); };
+  }
+}
+
+}  // namespace rovindel

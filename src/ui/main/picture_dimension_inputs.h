@@ -1,0 +1,21 @@
+// The input boxes on the part pictures of the bevel, sprocket, timing-belt,
+// V-belt and worm pages: bores, first-side hubs, the bevel mounting
+// distances and the web, edited where the picture shows them.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/forms/control.h"
+#include "program/program.h"
+
+namespace rovindel {
+
+// Leaving one of the input boxes commits it; a box that is not an input
+// box is left alone.
+void PictureDimension_LostFocus(Program& program, forms::Control& box);
+// Enter commits the box as leaving it does; the key is passed on unchanged.
+void PictureDimension_KeyPress(Program& program, forms::Control& box, int16_t& KeyAscii);
+
+void AttachPictureDimensionHandlers(Program& program);
+
+}  // namespace rovindel

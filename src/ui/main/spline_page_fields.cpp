@@ -1,0 +1,45 @@
+#include "ui/main/spline_page_fields.h"
+
+#include "core/number_entry.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_state.h"
+#include "ui/main/neighbour_services.h"
+#include "ui/main/page_text.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr double kLeastPressureAngle = 10;
+constexpr double kMostPressureAngle = 45;
+
+}  // namespace
+
+void txtNonStandardPA_LostFocus(Program& program) {
+  forms::Control& field = program.main.txtNonStandardPA;
+  if (field.Locked) return;
+  double& angle = MainState(program).spline.SplinePressureAngle;
+  double value = 0;
+  ExtractNumber(program, field, value, program.blnNumberOK);
+  if (value < kLeastPressureAngle || value > kMostPressureAngle) {
+    program.messageBoxes.MsgBox("Please enter a number between 10 and 45.", forms::msgbox::Critical);
+    field.SetText(AngleText(angle, "#0.000"));
+    return;
+  }
+  angle = value;
+  field.SetText(AngleText(angle, "#0.000"));
+  CalculateSpline(program);
+}
+
+void txtSpaceWidthInternal_LostFocus(Program& program) { Update_Form(program); }
+
+void AttachSplinePageFields(Program& program) {
+  MainWindowControls& w = program.main;
+  w.txtNonStandardPA.LostFocus = [&program] { txtNonStandardPA_LostFocus(program); };
+  w.txtNonStandardPA.KeyPress = [&program](int16_t& key) {
+    if (key == forms::kKeyReturn) txtNonStandardPA_LostFocus(program);
+  };
+  w.txtSpaceWidthInternal.LostFocus = [&program] { txtSpaceWidthInternal_LostFocus(program); };
+}
+
+}  // namespace rovindel

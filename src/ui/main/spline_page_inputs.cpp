@@ -1,0 +1,269 @@
+#include "ui/main/spline_page_inputs.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/number_entry.h"
+#include "platform/forms/message_boxes.h"
+#include "standards/standard_lists.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "ui/main/field_commit.h"
+#include "ui/main/main_window_state.h"
+#include "ui/main/neighbour_services.h"
+#include "ui/main/page_input_stand_ins.h"
+#include "ui/main/page_text.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int16_t kMillimetres = 0;
+constexpr double kFewestTeeth = 6;
+constexpr int kMostTeethInch = 60;
+constexpr int kMostTeethModule = 100;
+constexpr int kMostTeethOpen = 400;
+
+// Diametral pitches of the inch splines (ANSI B92.1), codes 1 to 17, and the
+// modules of the metric ones (ANSI B92.2M), codes 18 to 32.
+constexpr std::array<double, 17> kInchPitches = {2.5, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24, 32, 40, 48, 64, 80, 128};
+constexpr std::array<double, 15> kModules = {0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5, 6, 8, 10};
+
+constexpr const char* kFilletSideFit = "Fillet root, side fit";
+constexpr std::array<const char*, 3> kAllFits = {kFilletSideFit, "Flat root, side fit",
+                                                 "Flat root, major diameter fit"};
+
+// Inch pitch texts end in "Pitch", module texts in "ANSI)"; only these last
+// characters tell the two apart.
+std::string_view Kind(std::string_view pitchText) {
+  return pitchText.size() < 5 ? pitchText : pitchText.substr(pitchText.size() - 5);
+}
+bool IsInchPitch(std::string_view pitchText) { return Kind(pitchText) == "Pitch"; }
+
+void RebuildClassList(forms::Control& list, bool inch) {
+  const std::string suffix = inch ? "" : "h";
+  list.Clear();
+  list.SetText("Class 5" + suffix);
+  list.AddItem("No Class");
+  for (int cls = 4; cls <= 7; ++cls) list.AddItem("Class " + std::to_string(cls) + suffix);
+}
+
+void FillFits(forms::Control& list, bool all) {
+  list.Clear();
+  if (all) {
+    for (const char* fit : kAllFits) list.AddItem(fit);
+  } else {
+    list.AddItem(kFilletSideFit);
+  }
+  list.SetListIndex(0);
+}
+
+// A length or diameter refused for being 0 or less shows a length of one
+// for the designer to correct; an unreadable one shows what is stored.
+void RefuseLength(Program& program, forms::Control& box, double stored, bool readable) {
+  const UnitSystem& units = program.design.units;
+  if (readable) {
+    program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero, forms::msgbox::Critical);
+    box.SetText("1.000" + units.strUnit);
+  } else {
+    box.SetText(LengthText(stored, units));
+  }
+  box.SetFocus();
+}
+
+void CommitSplineLength(Program& program, forms::Control& box, double& stored) {
+  double v = 0;
+  ExtractNumber(program, box, v, program.blnNumberOK);
+  if (program.blnNumberOK && v > 0)
+    stored = v;
+  else
+    RefuseLength(program, box, stored, program.blnNumberOK);
+  CalculateSpline(program);
+}
+
+}  // namespace
+
+std::optional<int16_t> SplinePitchCode(int listIndex, int16_t style) {
+  switch (style) {
+    case 0:
+    case 1: {
+      // Both lists hold 14 inch pitches, then the modules from 0.50 on,
+      // which skip the three finest pitches and the finest module.
+      const int code = listIndex + 1;
+      return static_cast<int16_t>(code > 14 ? code + 4 : code);
+    }
+    case 2: return static_cast<int16_t>(listIndex + 7);
+    case 3: return static_cast<int16_t>(listIndex + 1);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<double> SplineDiametralPitchOf(int16_t code) {
+  if (code >= 1 && code <= 17) return kInchPitches[code - 1];
+  if (code >= 18 && code <= 32) return 25.4 / kModules[code - 18];
+  return std::nullopt;
+}
+
+void cmbSplineDP_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  MainWindowState& state = MainState(program);
+  PendingSpline& spline = state.spline;
+  w.cmbSplineDP.Locked = true;
+  // The list is filled when the page is first shown; until then there is no
+  // pitch to switch units for or to compute with.
+  if (w.cmbSplineDP.ListIndex() < 0) return;
+  if (program.design.units.strUnit != "mm" && !IsInchPitch(w.cmbSplineDP.Text())) {
+    program.messageBoxes.MsgBox(
+        "Rovindel is switching the units to millimeters.\rPlease leave in millimeters for module splines.",
+        forms::msgbox::Information);
+    mnuUnit_Click(program, kMillimetres);
+  }
+  if (auto code = SplinePitchCode(w.cmbSplineDP.ListIndex(), spline.SplinePressureAngleStyle))
+    spline.SplinePitchOption = *code;
+  const auto pitch = SplineDiametralPitchOf(spline.SplinePitchOption);
+  if (!pitch) return;
+  spline.SplineDiametralPitch = *pitch;
+  const std::string text = w.cmbSplineDP.Text();
+  if (Kind(text) != Kind(state.LastSplinePitchText) && spline.intSplineClass != 0) {
+    RebuildClassList(w.cmbClassFit, IsInchPitch(text));
+    spline.intSplineClass = 5;
+  }
+  spline.SplineModule = 25.4 / spline.SplineDiametralPitch;
+  LoadSplineFitTypes(program);
+  state.LastSplinePitchText = text;
+  CalculateSpline(program);
+  UpdateSplineSpaceWidths(program);
+}
+
+void cmbPressureAngle_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  PendingSpline& spline = MainState(program).spline;
+  w.cmbPressureAngle.Locked = true;
+  spline.SplinePressureAngleStyle = static_cast<int16_t>(w.cmbPressureAngle.ListIndex());
+  LoadStandardLists(program);
+  LoadSplineFitTypes(program);
+  w.txtNonStandardPA.SetText(FormatNumber(spline.SplinePressureAngle, "#0.000"));
+  cmbSplineDP_Click(program);
+  CalculateSpline(program);
+  UpdateSplineSpaceWidths(program);
+  ChangeSplinePicture(program);
+}
+
+void cmbFit_Click(Program& program) {
+  program.main.cmbFit.Locked = true;
+  MainState(program).spline.intSplineFit = static_cast<int16_t>(program.main.cmbFit.ListIndex());
+  CalculateSpline(program);
+  ChangeSplinePicture(program);
+}
+
+void LoadSplineFitTypes(Program& program) {
+  MainWindowControls& w = program.main;
+  PendingSpline& spline = MainState(program).spline;
+  SetControlEditable(w.txtNonStandardPA, 0, false);
+  w.cmbClassFit.Enabled = true;
+  const int byPitch = IsInchPitch(w.cmbSplineDP.Text()) ? kMostTeethInch : kMostTeethModule;
+  switch (spline.SplinePressureAngleStyle) {
+    case 0:
+      FillFits(w.cmbFit, true);
+      spline.SplinePressureAngle = 30;
+      w.udSpline.Max = byPitch;
+      break;
+    case 1:
+      FillFits(w.cmbFit, false);
+      spline.SplinePressureAngle = 37.5;
+      w.udSpline.Max = byPitch;
+      break;
+    case 2:
+      FillFits(w.cmbFit, false);
+      spline.SplinePressureAngle = 45;
+      w.udSpline.Max = kMostTeethModule;
+      break;
+    case 3:
+      FillFits(w.cmbFit, true);
+      spline.SplinePressureAngle = 30;
+      w.udSpline.Max = kMostTeethOpen;
+      w.cmbClassFit.Enabled = false;
+      SetControlEditable(w.txtNonStandardPA, -1, true);
+      break;
+    default:
+      break;
+  }
+  if (w.cmbClassFit.Text() == "No Class") w.udSpline.Max = kMostTeethOpen;
+}
+
+void UpdateSplineSpaceWidths(Program& program) {
+  PendingSpline& spline = MainState(program).spline;
+  if (spline.intSplineClass != 0) return;
+  MainWindowControls& w = program.main;
+  const UnitSystem& units = program.design.units;
+  spline.SplineModelSpaceWidth = spline.SplineBasicSpaceWidth;
+  w.txtSpaceWidthInternal.SetText(LengthText(spline.SplineModelSpaceWidth, units));
+  spline.SplineModelToothThickness = spline.SplineBasicSpaceWidth;
+  w.txtToothThicknessExternal.SetText(LengthText(spline.SplineModelToothThickness, units));
+}
+
+void txtSplineNumberofTeeth_Change(Program& program) {
+  MainWindowControls& w = program.main;
+  const std::string& text = w.txtSplineNumberofTeeth.Text();
+  if (LocaleNumber(text, NumberLocale{})) {
+    const double n = ParseDecimal(text);
+    if (n >= kFewestTeeth && n <= w.udSpline.Max) {
+      SplineData& spline = program.design.spline;
+      spline.intSplineTeeth = ToInt16(n);
+      w.txtTeethToDraw(6).SetText(std::to_string(spline.intSplineTeeth));
+    }
+  }
+  CalculateSpline(program);
+}
+
+void txtSplineNumberofTeeth_LostFocus(Program& program) {
+  MainWindowControls& w = program.main;
+  forms::Control& box = w.txtSplineNumberofTeeth;
+  SplineData& spline = program.design.spline;
+  const auto typed = LocaleNumber(box.Text(), NumberLocale{});
+  const double n = typed ? ParseDecimal(box.Text()) : 0;
+  if (typed && n >= kFewestTeeth && n <= w.udSpline.Max) {
+    spline.intSplineTeeth = ToInt16(*typed);
+    CalculateSpline(program);
+    return;
+  }
+  program.messageBoxes.MsgBox("Number of Teeth must be between 6 and " + std::to_string(w.udSpline.Max) + ".");
+  box.SetText(std::to_string(spline.intSplineTeeth));
+  box.SetFocus();
+}
+
+void txtSplineExtLength_LostFocus(Program& program) {
+  CommitSplineLength(program, program.main.txtSplineExtLength, program.design.spline.SplineLengthExt);
+}
+
+void txtSplineIntLength_LostFocus(Program& program) {
+  CommitSplineLength(program, program.main.txtSplineIntLength, MainState(program).spline.SplineLengthInt);
+}
+
+void txtSplineOD_LostFocus(Program& program) {
+  forms::Control& box = program.main.txtSplineOD;
+  PendingSpline& spline = MainState(program).spline;
+  double v = 0;
+  ExtractNumber(program, box, v, program.blnNumberOK);
+  if (!program.blnNumberOK || v <= 0) {
+    RefuseLength(program, box, spline.SplineOD, program.blnNumberOK);
+    return;
+  }
+  spline.SplineOD = v;
+  box.BackColor = v <= spline.SplineMajorDiaIntMin ? kColorLightYellow : forms::kColorWhite;
+}
+
+void AttachSplinePageHandlers(Program& program) {
+  MainWindowControls& w = program.main;
+  w.cmbSplineDP.Click = [&program] { cmbSplineDP_Click(program); };
+  w.cmbPressureAngle.Click = [&program] { cmbPressureAngle_Click(program); };
+  w.cmbFit.Click = [&program] { cmbFit_Click(program); };
+  w.txtSplineNumberofTeeth.Change = [&program] { txtSplineNumberofTeeth_Change(program); };
+  BindCommit(w.txtSplineNumberofTeeth, [&program] { txtSplineNumberofTeeth_LostFocus(program); });
+  BindCommit(w.txtSplineExtLength, [&program] { txtSplineExtLength_LostFocus(program); });
+  BindCommit(w.txtSplineIntLength, [&program] { txtSplineIntLength_LostFocus(program); });
+  BindCommit(w.txtSplineOD, [&program] { txtSplineOD_LostFocus(program); });
+}
+
+}  // namespace rovindel

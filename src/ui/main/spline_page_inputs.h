@@ -1,0 +1,38 @@
+// The inputs of the involute spline page: pitch, pressure angle, fit, tooth
+// count, the two lengths and the outside diameter of the internal part.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "program/program.h"
+
+namespace rovindel {
+
+// Light yellow: an outside diameter that does not clear the internal
+// spline's major diameter.
+inline constexpr int32_t kColorLightYellow = 12648447;
+
+// The pitch code of a position in the pitch list for a pressure-angle style;
+// none for a style the lists do not know.
+std::optional<int16_t> SplinePitchCode(int listIndex, int16_t style);
+// The diametral pitch of a pitch code; none for code 0 or one outside the table.
+std::optional<double> SplineDiametralPitchOf(int16_t code);
+
+void cmbSplineDP_Click(Program& program);
+void cmbPressureAngle_Click(Program& program);
+void cmbFit_Click(Program& program);
+// Rebuilds the fit list for the pressure-angle style, sets the pressure
+// angle and the largest tooth count.
+void LoadSplineFitTypes(Program& program);
+// Without a tolerance class the model widths are the basic space width.
+void UpdateSplineSpaceWidths(Program& program);
+void txtSplineNumberofTeeth_Change(Program& program);
+void txtSplineNumberofTeeth_LostFocus(Program& program);
+void txtSplineExtLength_LostFocus(Program& program);
+void txtSplineIntLength_LostFocus(Program& program);
+void txtSplineOD_LostFocus(Program& program);
+
+void AttachSplinePageHandlers(Program& program);
+
+}  // namespace rovindel

@@ -1,0 +1,177 @@
+#include "ui/main/sprocket_page_inputs.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/number_entry.h"
+#include "platform/forms/message_boxes.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "ui/main/field_commit.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_state.h"
+#include "ui/main/page_input_stand_ins.h"
+#include "ui/main/page_text.h"
+#include "ui/main/teeth_to_draw.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int kSprocketPage = 2;
+constexpr double kFewestTeeth = 7;
+constexpr double kMostTeeth = 500;
+constexpr double kFewestStrands = 1;
+constexpr double kMostStrands = 8;
+// The constants the pitch diameter has always been computed with, kept so
+// that stored designs give the same sprocket.
+constexpr double kPi = 3.14159265359;
+constexpr double kRadiansPerDegree = 0.017453292519944444;
+
+// DIN 8187-1 chains end their list text so.
+bool IsDinChain(const std::string& chain) { return chain.ends_with("87-1"); }
+
+// The DIN chains 03, 04 and 081 to 085 are made as single strand only.
+bool SingleStrandOnly(double code) { return code == 3 || code == 4 || (code >= 81 && code <= 85); }
+
+double SprocketPitchDiameter(double chainPitch, double halfAngleRadians) {
+  return chainPitch / std::sin(halfAngleRadians);
+}
+
+int16_t StrandWidthClassFor(int16_t strands) {
+  if (strands <= 1) return 1;
+  return strands <= 3 ? 2 : 3;
+}
+
+}  // namespace
+
+void Update_Sprocket_Pitch_Diameter(Program& program) {
+  MainWindowControls& w = program.main;
+  if (w.SSTab1.Tab() != kSprocketPage) return;
+  ChainData& chain = program.design.chain;
+  PendingChain& data = MainState(program).chain;
+  LoadChainData(program);
+  CalcSprocketGeometry(program);
+  const std::string chainText = w.cmbChainNumber.Text();
+  if (!IsDinChain(chainText)) {
+    // A sprocket without teeth has no pitch diameter; the page says so
+    // below rather than dividing by zero.
+    if (chain.SprocketTeeth > 0) {
+      double halfAngle = kPi / chain.SprocketTeeth;
+      // A double-pitch chain on a standard sprocket engages every other tooth.
+      if (data.blnDoublePitch && w.chkDoublePitchSingleDuty.Value() != forms::kChecked) halfAngle *= 2;
+      chain.SprocketPitchDiameter = SprocketPitchDiameter(data.ChainPitch, halfAngle);
+    }
+    w.chkMultiStrand.Enabled = true;
+  } else {
+    if (chain.SprocketNumberOfTeeth > 0) {
+      chain.SprocketPitchDiameter =
+          SprocketPitchDiameter(data.ChainPitch, 180.0 / chain.SprocketNumberOfTeeth * kRadiansPerDegree);
+      data.SprocketRootDiameter = chain.SprocketPitchDiameter - data.RollerDiameter;
+    }
+    if (SingleStrandOnly(std::round(ParseDecimal(chainText)))) {
+      w.txtMultiStrand.Enabled = false;
+      w.udMultiStrand.Enabled = false;
+      w.txtMultiStrand.SetText("1");
+      data.StrandWidthClass = 1;
+      data.NumberOfStrands = 1;
+      w.chkMultiStrand.SetValue(forms::kUnchecked);
+      w.chkMultiStrand.Enabled = false;
+    } else {
+      w.chkMultiStrand.Enabled = true;
+      const bool multiple = w.chkMultiStrand.Value() == forms::kChecked;
+      w.txtMultiStrand.Enabled = multiple;
+      w.udMultiStrand.Enabled = multiple;
+    }
+  }
+  const UnitSystem& units = program.design.units;
+  w.txtPitchDiameter(2).SetText(chain.SprocketTeeth > 0 ? LengthText(chain.SprocketPitchDiameter, "##0.000", units)
+                                                        : "Undefined");
+  w.txtPitchDiameter(2).Refresh();
+  w.dwgSprocketPitchDiameter.SetText(w.txtPitchDiameter(2).Text());
+  w.txtSprocket(0).SetText(LengthText(data.ChainPitch, "#0.0000", units));
+  w.txtSprocket(2).SetText(LengthText(data.RollerDiameter, "#0.0000", units));
+  if (data.StrandWidthClass == 0) data.StrandWidthClass = 1;
+  w.txtSprocket(3).SetText(LengthText(data.SprocketToothWidth.at(data.StrandWidthClass), "#0.0000", units));
+}
+
+void txtSprocketNumberofTeeth_LostFocus(Program& program) {
+  forms::Control& box = program.main.txtSprocketNumberofTeeth;
+  ChainData& chain = program.design.chain;
+  const auto typed = LocaleNumber(box.Text(), NumberLocale{});
+  if (!typed) {
+    box.SetText(std::to_string(chain.SprocketNumberOfTeeth));
+    box.SetFocus();
+    return;
+  }
+  const double count = ParseDecimal(box.Text());
+  if (count < kFewestTeeth || count > kMostTeeth) {
+    box.SetText(std::to_string(chain.SprocketNumberOfTeeth));
+    return;
+  }
+  chain.SprocketNumberOfTeeth = ToInt16(*typed);
+  MaxTeeth(program);
+  Update_Sprocket_Pitch_Diameter(program);
+  Update_Form(program);
+}
+
+void txtSprocket_LostFocus(Program& program, int16_t Index) {
+  forms::Control& box = program.main.txtSprocket(Index);
+  PendingChain& data = MainState(program).chain;
+  double value = 0;
+  ExtractNumber(program, box, value, program.blnNumberOK);
+  if (!program.blnNumberOK || value <= 0) {
+    program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero,
+                                forms::msgbox::Exclamation | forms::msgbox::SystemModal);
+    box.SetFocus();
+    return;
+  }
+  switch (Index) {
+    case 0: data.ChainPitch = value; break;
+    case 2: data.RollerDiameter = value; break;
+    case 3: data.SprocketToothWidth.at(data.StrandWidthClass) = value; break;
+    default: break;
+  }
+  Update_Form(program);
+}
+
+void txtMultiStrand_LostFocus(Program& program) {
+  forms::Control& box = program.main.txtMultiStrand;
+  PendingChain& data = MainState(program).chain;
+  if (!LocaleNumber(box.Text(), NumberLocale{})) {
+    box.SetFocus();
+    return;
+  }
+  // The whole part is bounded before it is stored, so a huge entry cannot
+  // overflow the count.
+  const double whole = std::floor(ParseDecimal(box.Text()));
+  if (whole < kFewestStrands) {
+    // One strand is the single-strand width class as well.
+    data.NumberOfStrands = 1;
+    data.StrandWidthClass = 1;
+    box.SetText("1");
+    box.SetFocus();
+  } else if (whole > kMostStrands) {
+    data.NumberOfStrands = 8;
+    box.SetText("8");
+    box.SetFocus();
+    return;
+  } else {
+    data.NumberOfStrands = static_cast<int16_t>(whole);
+    box.SetText(std::to_string(data.NumberOfStrands));
+    data.StrandWidthClass = StrandWidthClassFor(data.NumberOfStrands);
+  }
+  Update_Sprocket_Pitch_Diameter(program);
+}
+
+void AttachSprocketPageHandlers(Program& program) {
+  MainWindowControls& w = program.main;
+  BindCommit(w.txtSprocketNumberofTeeth, [&program] { txtSprocketNumberofTeeth_LostFocus(program); });
+  w.sbSprocketTeeth.Change = [&program] { txtSprocketNumberofTeeth_LostFocus(program); };
+  for (int16_t index : {0, 2, 3})
+    BindCommit(w.txtSprocket(index), [&program, index] { txtSprocket_LostFocus(program, index); });
+  BindCommit(w.txtMultiStrand, [&program] { txtMultiStrand_LostFocus(program); });
+  w.udMultiStrand.Change = [&program] { txtMultiStrand_LostFocus(program); };
+}
+
+}  // namespace rovindel

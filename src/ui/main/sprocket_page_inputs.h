@@ -1,0 +1,22 @@
+// The inputs of the sprocket page: tooth count, chain data typed over the
+// catalogue, number of strands, and the pitch diameter they give.
+#pragma once
+
+#include <cstdint>
+
+#include "program/program.h"
+
+namespace rovindel {
+
+// Loads the chain and its geometry and shows the pitch diameter and chain
+// data; nothing unless the sprocket page is shown.
+void Update_Sprocket_Pitch_Diameter(Program& program);
+
+void txtSprocketNumberofTeeth_LostFocus(Program& program);
+// Index 0 chain pitch, 2 roller diameter, 3 tooth width of the strand class.
+void txtSprocket_LostFocus(Program& program, int16_t Index);
+void txtMultiStrand_LostFocus(Program& program);
+
+void AttachSprocketPageHandlers(Program& program);
+
+}  // namespace rovindel

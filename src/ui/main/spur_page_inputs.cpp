@@ -1,0 +1,139 @@
+#include "ui/main/spur_page_inputs.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/angle_functions.h"
+#include "core/number_entry.h"
+#include "core/spur_formulas.h"
+#include "core/tooth_proportion_selection.h"
+#include "support/number_format.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/page_text.h"
+#include "ui/main/spur_bevel_lists.h"
+#include "ui/main/value_display_setters.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr const char* kHelixRange = "Helic angle must be between 0 and 75 deg.";
+constexpr double kMaxHelixAngle = 75;
+
+using forms::Control;
+namespace msgbox = forms::msgbox;
+
+void OnEnter(Control& field, std::function<void()> commit) {
+  field.KeyPress = [commit = std::move(commit)](int16_t& key) {
+    if (key == forms::kKeyReturn) commit();
+  };
+}
+
+int16_t CurrentTab(Program& program) { return static_cast<int16_t>(program.main.SSTab1.Tab()); }
+
+void ShowHelixAngle(Program& program) {
+  program.main.txtHelicalAngle.SetText(FormatNumber(program.design.spur.HelixAngle, "##0.0000"));
+}
+
+void ReapplyToothProportions(Program& program) {
+  SpurDesign& s = program.design.spur;
+  const double pitch = ParseDecimal(program.main.txtNormalPitch.Text());
+  SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions, pitch, s.Addendum[2],
+                      s.Dedendum[2], s.FilletRadius[2], true);
+  SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions, pitch, s.Addendum[1],
+                      s.Dedendum[1], s.FilletRadius[1], false);
+}
+
+// The diameter the field gives, or none when it does not give one greater
+// than 0. The record is not touched, so a refused entry leaves the stored
+// diameter as it was.
+std::optional<double> InternalDiameterEntry(Program& program) {
+  double value = program.design.spur.InternalOD;
+  ExtractNumber(program, program.main.txtOutsideDiameter2, value, program.blnNumberOK);
+  if (!program.blnNumberOK || value <= 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void txtHelicalAngle_LostFocus(Program& program) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  Control& field = w.txtHelicalAngle;
+  if (!LocaleNumber(field.Text(), NumberLocale{})) {
+    program.messageBoxes.MsgBox(kHelixRange, msgbox::Exclamation);
+    ShowHelixAngle(program);
+    field.SetFocus();
+  } else {
+    const double v = ParseDecimal(field.Text());
+    if (v < 0 || v > kMaxHelixAngle) {
+      program.messageBoxes.MsgBox(kHelixRange, msgbox::OkOnly);
+      ShowHelixAngle(program);
+      field.SetFocus();
+      return;
+    }
+    std::string text = field.Text();
+    if (const auto comma = text.find(','); comma != std::string::npos) {
+      text[comma] = '.';
+      field.SetText(text);
+    }
+    s.HelixAngle = ParseDecimal(field.Text());
+    ShowHelixAngle(program);
+    s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
+    s.DiametralPitch = s.NormalDiametralPitch * std::cos(s.HelixAngle * kRadiansPerDegree);
+    SetPressureAngle(program);
+    CalcPitchDiameters(program);
+    PitchFromDiameter(program);
+    CalcSpurGearSet(program);
+    CalcCenterDistance(program, CurrentTab(program));
+    Update_Form(program);
+  }
+  ReapplyToothProportions(program);
+  ShowPitch(program);
+  SetCircularPitch(program);
+  CalcCenterDistance(program, CurrentTab(program));
+  SetPressureAngle(program);
+  Update_Form(program);
+}
+
+void txtOutsideDiameter2_KeyPress(Program& program, int16_t& KeyAscii) {
+  if (KeyAscii != forms::kKeyReturn) return;
+  SpurDesign& s = program.design.spur;
+  const double previous = s.InternalOD;
+  if (const auto diameter = InternalDiameterEntry(program)) {
+    s.InternalOD = *diameter;
+    Update_Form(program);
+    return;
+  }
+  program.messageBoxes.MsgBox(program.messages.strMsgEnterNumber, msgbox::Exclamation | msgbox::SystemModal);
+  program.main.txtOutsideDiameter2.SetText(LengthText(previous, program.design.units));
+  program.main.txtOutsideDiameter2.SetFocus();
+}
+
+void txtOutsideDiameter2_LostFocus(Program& program) {
+  if (const auto diameter = InternalDiameterEntry(program)) {
+    program.design.spur.InternalOD = *diameter;
+    return;
+  }
+  program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero, msgbox::Exclamation | msgbox::SystemModal);
+  program.main.txtOutsideDiameter2.SetFocus();
+}
+
+void AttachSpurPageInputs(Program& program) {
+  MainWindowControls& w = program.main;
+  w.txtGearNumberofTeeth.LostFocus = [&program] { txtGearNumberofTeeth_LostFocus(program); };
+  OnEnter(w.txtGearNumberofTeeth, [&program] { txtGearNumberofTeeth_LostFocus(program); });
+  w.sbGearTeeth.Change = [&program] { txtGearNumberofTeeth_LostFocus(program); };
+  w.txtPinionNumberofTeeth.LostFocus = [&program] { txtPinionNumberofTeeth_LostFocus(program); };
+  OnEnter(w.txtPinionNumberofTeeth, [&program] { txtPinionNumberofTeeth_LostFocus(program); });
+  w.sbPinionTeeth.Change = [&program] { txtPinionNumberofTeeth_LostFocus(program); };
+  w.txtHelicalAngle.LostFocus = [&program] { txtHelicalAngle_LostFocus(program); };
+  OnEnter(w.txtHelicalAngle, [&program] { txtHelicalAngle_LostFocus(program); });
+  w.txtOutsideDiameter2.LostFocus = [&program] { txtOutsideDiameter2_LostFocus(program); };
+  w.txtOutsideDiameter2.KeyPress = [&program](int16_t& key) { txtOutsideDiameter2_KeyPress(program, key); };
+}
+
+}  // namespace rovindel

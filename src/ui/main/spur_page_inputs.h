@@ -1,0 +1,23 @@
+// The commits of the spur and helical page's input fields: the two tooth
+// counts with their spin buttons, the helix angle and the outside diameter
+// of an internal gear's blank.
+#pragma once
+
+#include <cstdint>
+
+#include "program/program.h"
+
+namespace rovindel {
+
+// Accepts 0 to 75 degrees and recomputes the set with the new angle, then
+// again with the tooth proportions reapplied. An unreadable text keeps the
+// angle but still reapplies the proportions.
+void txtHelicalAngle_LostFocus(Program& program);
+// Enter refreshes the page with an accepted diameter; a refused one shows
+// the previous diameter again.
+void txtOutsideDiameter2_KeyPress(Program& program, int16_t& KeyAscii);
+void txtOutsideDiameter2_LostFocus(Program& program);
+
+void AttachSpurPageInputs(Program& program);
+
+}  // namespace rovindel

@@ -1,0 +1,184 @@
+#include "ui/main/timing_belt_page_inputs.h"
+
+#include <cctype>
+#include <string>
+
+#include "core/number_entry.h"
+#include "platform/forms/message_boxes.h"
+#include "support/int16.h"
+#include "ui/main/field_commit.h"
+#include "ui/main/gear_belt_widths.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_state.h"
+#include "ui/main/neighbour_services.h"
+#include "ui/main/page_input_stand_ins.h"
+#include "ui/main/page_text.h"
+#include "ui/main/teeth_to_draw.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr double kFewestTeeth = 7;
+constexpr double kMostTeeth = 500;
+// The constant the inch belts' pitch diameter has always been computed with.
+constexpr double kPi = 3.14159265359;
+constexpr int kDrawFlange = 1;
+constexpr int kSystemModalWarning = forms::msgbox::Exclamation | forms::msgbox::SystemModal;
+
+// Inch belts name their pitch first: "0.200in Pitch 'XL'".
+bool NamesInchPitch(const std::string& belt) {
+  if (LocaleNumber(belt.substr(0, 4), NumberLocale{})) return true;
+  return belt.size() > 4 && std::isdigit(static_cast<unsigned char>(belt[4])) != 0;
+}
+
+double InchBeltPitchDiameter(int16_t teeth, const std::string& belt, double unitsPerInch) {
+  return teeth * ParseDecimal(belt) / kPi * unitsPerInch;
+}
+
+}  // namespace
+
+void Update_GearBelt_Pitch_Diameter(Program& program) {
+  MainWindowControls& w = program.main;
+  GearBeltPulley& pulley = program.design.gearBelt;
+  PendingGearBelt& belt = MainState(program).gearBelt;
+  const UnitSystem& units = program.design.units;
+  const std::string text = w.cmbGearBeltLetter.Text();
+  w.txtGearBeltNumberOfTeeth.SetText(std::to_string(pulley.GearBeltNumberOfTeeth));
+  if (LocaleNumber(text.substr(0, 4), NumberLocale{})) {
+    belt.GearBeltPitchDiameter = InchBeltPitchDiameter(pulley.GearBeltNumberOfTeeth, text, units.UnitsPerInch);
+  } else if (text.starts_with("HTS") || text.starts_with("HTD")) {
+    // The belt's pitch over pi is held in single precision, and the product
+    // with the count is taken in it as well.
+    const float perInch = static_cast<float>(pulley.GearBeltNumberOfTeeth) * belt.BeltPitchOverPi;
+    belt.GearBeltPitchDiameter = static_cast<double>(perInch) * units.UnitsPerInch;
+  } else if (text.ends_with("DIN 7721")) {
+    LoadDin7721Data(program, text, pulley.GearBeltNumberOfTeeth);
+  } else if (NamesInchPitch(text)) {
+    belt.GearBeltPitchDiameter = InchBeltPitchDiameter(pulley.GearBeltNumberOfTeeth, text, units.UnitsPerInch);
+  } else {
+    program.messageBoxes.MsgBox("Invalid entry, Gear belt pitch length.");
+    w.cmbGearBeltLetter.SetFocus();
+  }
+  w.txtGearBelt(2).SetText(LengthText(belt.GearBeltPitchDiameter + belt.GearBeltFlangeOD, units));
+  w.txtGearBelt(3).SetText(LengthText(belt.GearBeltPitchDiameter - belt.GearBeltFlangeID, units));
+  w.txtGearBelt(0).SetText(LengthText(belt.GearBeltPitchDiameter, units));
+  w.txtGearBelt(0).Refresh();
+}
+
+void cmbGearBeltLetter_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  PendingGearBelt& belt = MainState(program).gearBelt;
+  w.cmbGearBeltLetter.Locked = true;
+  // A new belt brings its own default flange thickness.
+  belt.blnFlangeThicknessEntered = false;
+  cmbGearBeltLetter_lostfocus(program);
+  SetGearBeltPulleyWidth(program);
+  w.cmbFlange.SetListIndex(kDrawFlange);
+  belt.FlangeType = kDrawFlange;
+  Update_Form(program);
+}
+
+void cmbGearBeltLetter_lostfocus(Program& program) {
+  MainWindowControls& w = program.main;
+  w.fraHTSWarning.Visible = false;
+  w.cmbFlange.Clear();
+  w.cmbFlange.AddItem("No flange");
+  w.cmbFlange.AddItem("Draw flange");
+  w.cmbFlange.SetText("Draw flange");
+  MainState(program).gearBelt.FlangeType = kDrawFlange;
+  SetControlEditable(w.txtGearBelt(3), 0, false);
+  LoadGearBeltWidths(program);
+  Update_GearBelt_Pitch_Diameter(program);
+}
+
+void cmbGearBeltWidth_Click(Program& program) {
+  program.main.cmbGearBeltWidth.Locked = true;
+  SetGearBeltPulleyWidth(program);
+  Update_Form(program);
+}
+
+void SetGearBeltFlange(Program& program, int16_t flange) {
+  MainState(program).gearBelt.FlangeType = flange;
+  SetGearBeltPulleyWidth(program);
+  Update_Form(program);
+}
+
+void txtGearBeltNumberOfTeeth_LostFocus(Program& program) {
+  forms::Control& box = program.main.txtGearBeltNumberOfTeeth;
+  GearBeltPulley& pulley = program.design.gearBelt;
+  const auto typed = LocaleNumber(box.Text(), NumberLocale{});
+  const double count = typed ? ParseDecimal(box.Text()) : 0;
+  if (!typed || count < kFewestTeeth || count > kMostTeeth) {
+    box.SetText(std::to_string(pulley.GearBeltNumberOfTeeth));
+    return;
+  }
+  pulley.GearBeltNumberOfTeeth = ToInt16(*typed);
+  MaxTeeth(program);
+  Update_GearBelt_Pitch_Diameter(program);
+  Update_Form(program);
+}
+
+void txtGearBelt_LostFocus(Program& program, int16_t Index) {
+  MainWindowControls& w = program.main;
+  forms::Control& box = w.txtGearBelt(Index);
+  PendingGearBelt& belt = MainState(program).gearBelt;
+  GearBeltPulley& pulley = program.design.gearBelt;
+  double v = 0;
+  ExtractNumber(program, box, v, program.blnNumberOK);
+  if (!program.blnNumberOK || v <= 0) {
+    program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero, kSystemModalWarning);
+    box.SetFocus();
+    return;
+  }
+  switch (Index) {
+    case 1:
+      belt.GearBeltFlangeThickness = v;
+      belt.blnFlangeThicknessEntered = true;
+      break;
+    case 2:
+      if (v > belt.GearBeltPitchDiameter) {
+        belt.GearBeltFlangeOD = v - belt.GearBeltPitchDiameter;
+      } else {
+        program.messageBoxes.MsgBox("Please enter a number greater than " + w.txtGearBelt(0).Text(),
+                                    kSystemModalWarning);
+        box.SetFocus();
+      }
+      break;
+    case 3:
+      // The inside diameter is kept, like the outside one, as its distance
+      // from the pitch diameter, so that it follows a change of tooth count.
+      if (v < belt.GearBeltPitchDiameter) {
+        belt.GearBeltFlangeID = belt.GearBeltPitchDiameter - v;
+      } else {
+        program.messageBoxes.MsgBox("Please enter a number less than " + w.txtGearBelt(0).Text(),
+                                    kSystemModalWarning);
+        box.SetFocus();
+      }
+      break;
+    case 4:
+      belt.GearBeltToothWidth = v;
+      belt.GearBeltShoulderWidth = (pulley.GearBeltPulleyWidth - v) / 2 - belt.GearBeltFlangeThickness;
+      break;
+    case 5:
+      pulley.GearBeltPulleyWidth = v;
+      belt.GearBeltShoulderWidth = (v - belt.GearBeltToothWidth) / 2 - belt.GearBeltFlangeThickness;
+      break;
+    default:
+      break;
+  }
+  Update_Form(program);
+}
+
+void AttachTimingBeltPageHandlers(Program& program) {
+  MainWindowControls& w = program.main;
+  w.cmbGearBeltLetter.Click = [&program] { cmbGearBeltLetter_Click(program); };
+  w.cmbGearBeltLetter.LostFocus = [&program] { cmbGearBeltLetter_lostfocus(program); };
+  w.cmbGearBeltWidth.Click = [&program] { cmbGearBeltWidth_Click(program); };
+  BindCommit(w.txtGearBeltNumberOfTeeth, [&program] { txtGearBeltNumberOfTeeth_LostFocus(program); });
+  w.sbGearBeltTeeth.Change = [&program] { txtGearBeltNumberOfTeeth_LostFocus(program); };
+  for (int16_t index = 0; index <= 5; ++index)
+    BindCommit(w.txtGearBelt(index), [&program, index] { txtGearBelt_LostFocus(program, index); });
+}
+
+}  // namespace rovindel

@@ -1,0 +1,29 @@
+// The inputs of the timing-belt pulley page: belt pitch and width, flange,
+// tooth count, the pulley's typed dimensions, and the pitch diameter.
+#pragma once
+
+#include <cstdint>
+
+#include "program/program.h"
+
+namespace rovindel {
+
+// Shows the tooth count and computes and shows the pitch diameter of the
+// chosen belt with the flange diameters that follow from it.
+void Update_GearBelt_Pitch_Diameter(Program& program);
+
+void cmbGearBeltLetter_Click(Program& program);
+// Resets the flange list and the belt's widths and warning for the chosen
+// belt; the design reader runs it after setting the belt.
+void cmbGearBeltLetter_lostfocus(Program& program);
+void cmbGearBeltWidth_Click(Program& program);
+// Flange index as in cmbFlange: 0 none, 1 drawn, 2 cast, 3 single cast.
+void SetGearBeltFlange(Program& program, int16_t flange);
+void txtGearBeltNumberOfTeeth_LostFocus(Program& program);
+// Index 1 flange thickness, 2 flange outside diameter, 3 flange inside
+// diameter, 4 tooth width, 5 pulley width.
+void txtGearBelt_LostFocus(Program& program, int16_t Index);
+
+void AttachTimingBeltPageHandlers(Program& program);
+
+}  // namespace rovindel

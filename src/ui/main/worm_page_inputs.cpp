@@ -1,0 +1,217 @@
+#include "ui/main/worm_page_inputs.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/angle_functions.h"
+#include "core/checked_arithmetic.h"
+#include "core/number_entry.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_state.h"
+#include "ui/main/page_text.h"
+#include "ui/main/worm_page.h"
+
+namespace rovindel {
+
+namespace {
+
+// A worm has at least one thread; 21 and more are not offered.
+constexpr double kFewestThreads = 1;
+constexpr double kThreadsLimit = 21;
+
+void AskForNumber(Program& program, forms::Control& box) {
+  program.messageBoxes.MsgBox(program.messages.strMsgEnterNumber,
+                              forms::msgbox::Exclamation | forms::msgbox::SystemModal);
+  box.SetFocus();
+}
+
+// Reads a box into `value`; an unreadable entry leaves the value and asks
+// again. Gives whether the entry was read.
+bool ReadOrAsk(Program& program, forms::Control& box, double& value) {
+  ExtractNumber(program, box, value, program.blnNumberOK);
+  if (!program.blnNumberOK) AskForNumber(program, box);
+  return program.blnNumberOK;
+}
+
+// The pitch list shows a pitch that came from a lead or an axial pitch in
+// the pitch kind of the page.
+void ShowDerivedPitch(Program& program) {
+  const WormDesign& w = program.design.worm;
+  program.main.cmbWormDiametralPitch.SetText(w.WormPitchOption == 1
+                                                 ? FormatNumber(w.WormModularPitch, "##0.00000") + " Module"
+                                                 : FormatNumber(w.WormDiametralPitch, "##0.0000") + " Diametral Pitch");
+}
+
+}  // namespace
+
+void ValidateWormInput1(Program& program) {
+  if (!ReadOrAsk(program, program.main.txtWorm(1), program.design.worm.WormPressureAngle)) return;
+  UpdateWormCenterDistance(program);
+  Update_Form(program);
+}
+
+void ValidateWormInput4(Program& program) {
+  forms::Control& box = program.main.txtWorm(4);
+  WormDesign& w = program.design.worm;
+  // A negative face width has no throat to cut; it is refused like the
+  // page's other out-of-range entries, showing the stored width again.
+  double width = w.WormGearFaceWidth;
+  if (!ReadOrAsk(program, box, width)) return;
+  if (width < 0) {
+    box.SetText(LengthText(w.WormGearFaceWidth, program.design.units));
+    return;
+  }
+  w.WormGearFaceWidth = width;
+  Update_Form(program);
+  box.BackColor = forms::kColorWindowBackground;
+}
+
+void ValidateWormInput10(Program& program) {
+  if (!ReadOrAsk(program, program.main.txtWorm(10), MainState(program).WormLength)) return;
+  Update_Form(program);
+}
+
+void SetWormPitchDiameter(Program& program) {
+  if (!ReadOrAsk(program, program.main.txtWorm(9), program.design.worm.WormPitchDiameter)) return;
+  UpdateWormCenterDistance(program);
+  UpdateWormLeadAngle(program);
+  UpdateWormLead(program);
+  Update_Form(program);
+}
+
+void SetWormLeadAngle(Program& program) {
+  WormDesign& w = program.design.worm;
+  double angle = 0;
+  ExtractNumber(program, program.main.txtWorm(12), angle, program.blnNumberOK);
+  if (angle <= 0) return;
+  w.WormLeadAngle = angle;
+  w.WormPitchDiameter = w.WormLead / (std::tan(angle * kRadiansPerDegree) * kPi);
+}
+
+void SetWormPitch(Program& program) {
+  WormDesign& w = program.design.worm;
+  forms::Control& box = program.main.txtWorm(13);
+  const double saved = w.WormLead;
+  const double typed = ParseDecimal(box.Text());
+  if (LocaleNumber(box.Text(), NumberLocale{}) && typed > 0) {
+    const double unitsPerInch = program.design.units.UnitsPerInch;
+    w.WormLead = typed;
+    box.SetText(LengthText(w.WormLead, "##0.0000", program.design.units));
+    program.blnNumberOK = true;
+    if (w.WormPitchDiameter != 0)
+      w.WormLeadAngle = std::atan(w.WormLead / (w.WormPitchDiameter * kPi)) / kRadiansPerDegree;
+    w.WormGearLead = Divide(w.WormLead, w.iGearThread);
+    w.WormGearPitchDiameter = w.WormGearNumberOfTeeth * w.WormGearLead / kPi;
+    if (w.WormGearPitchDiameter != 0) {
+      w.WormDiametralPitch = kPi / w.WormGearLead * unitsPerInch;
+      w.WormModularPitch = 25.4 / w.WormDiametralPitch;
+      MainState(program).WormCircularPitch = kPi / w.WormDiametralPitch * unitsPerInch;
+      ShowDerivedPitch(program);
+    }
+  } else {
+    ExtractNumber(program, box, w.WormLead, program.blnNumberOK);
+  }
+  if (!(w.WormLead > 0) || !program.blnNumberOK) w.WormLead = saved;
+}
+
+void SetWormDiametralPitch(Program& program) {
+  WormDesign& w = program.design.worm;
+  double axialPitch = 0;
+  ExtractNumber(program, program.main.txtWorm(14), axialPitch, program.blnNumberOK);
+  if (!(axialPitch > 0)) {
+    Update_Form(program);
+    return;
+  }
+  w.WormGearLead = axialPitch;
+  w.WormGearPitchDiameter = w.WormGearNumberOfTeeth * axialPitch / kPi;
+  if (w.WormGearPitchDiameter == 0) return;
+  w.WormDiametralPitch = kPi / axialPitch * program.design.units.UnitsPerInch;
+  w.WormModularPitch = 25.4 / w.WormDiametralPitch;
+  ShowDerivedPitch(program);
+  UpdateWormLead(program);
+  UpdateWormLeadAngle(program);
+  UpdateWormCenterDistance(program);
+  Update_Form(program);
+}
+
+void txtWorm_KeyPress(Program& program, int16_t Index, int16_t& KeyAscii) {
+  if (KeyAscii == forms::kKeyReturn) txtWorm_LostFocus(program, Index);
+}
+
+void txtWorm_LostFocus(Program& program, int16_t Index) {
+  switch (Index) {
+    case 0: SetWormGearTeeth(program); break;
+    case 1: ValidateWormInput1(program); break;
+    case 4: ValidateWormInput4(program); break;
+    case 9: SetWormPitchDiameter(program); break;
+    case 10: ValidateWormInput10(program); break;
+    case 12: SetWormLeadAngle(program); break;
+    case 13: SetWormPitch(program); break;
+    case 14: SetWormDiametralPitch(program); break;
+    default: break;
+  }
+  Update_Form(program);
+}
+
+void txtWormThreads_KeyPress(Program& program, int16_t& KeyAscii) {
+  if (KeyAscii == forms::kKeyReturn) txtWormThreads_LostFocus(program);
+}
+
+void txtWormThreads_LostFocus(Program& program) {
+  WormDesign& w = program.design.worm;
+  forms::Control& box = program.main.txtWormThreads;
+  const std::optional<double> typed = LocaleNumber(box.Text(), NumberLocale{});
+  const double threads = ParseDecimal(box.Text());
+  // Fewer than one thread would leave the lead commit dividing by zero.
+  if (!typed || threads < kFewestThreads || threads >= kThreadsLimit) {
+    box.SetText(std::to_string(w.iGearThread));
+    return;
+  }
+  w.iGearThread = ToInt16(*typed);
+  box.SetText(std::to_string(w.iGearThread));
+  UpdateWormCenterDistance(program);
+  UpdateWormLead(program);
+  UpdateWormLeadAngle(program);
+  UpdateWormGearLead(program);
+  Update_Form(program);
+}
+
+void optWormCreate_Click(Program& program, int16_t Index) {
+  MainWindowControls& m = program.main;
+  int16_t& create = program.design.worm.WormCreate;
+  // The buttons are graphical: the options window's pictures show which
+  // one is chosen.
+  m.optWormCreate(create).Picture = "imgWormInactive(" + std::to_string(create) + ")";
+  create = Index;
+  m.optWormCreate(Index).Picture = "imgWormActive(" + std::to_string(Index) + ")";
+}
+
+void cmdWormHelixAngle_Click(Program& program) {
+  program.messageBoxes.MsgBox(
+      "Fifteen standard lead angles have been established to provide adequate "
+      "coverage:\r"
+      "0.5, 1, 1.5, 2, 3, 4, 5, 7, 9, 11, 14, 17, 21, 25, and 30 degrees.",
+      forms::msgbox::Information);
+}
+
+void AttachWormPageHandlers(Program& program) {
+  MainWindowControls& m = program.main;
+  m.txtWorm.ForEach([&program](forms::Control& box) {
+    const auto index = static_cast<int16_t>(box.Index());
+    box.KeyPress = [&program, index](int16_t& key) { txtWorm_KeyPress(program, index, key); };
+    box.LostFocus = [&program, index] { txtWorm_LostFocus(program, index); };
+  });
+  m.txtWormThreads.KeyPress = [&program](int16_t& key) { txtWormThreads_KeyPress(program, key); };
+  m.txtWormThreads.LostFocus = [&program] { txtWormThreads_LostFocus(program); };
+  m.udWormThreads.Change = [&program] { txtWormThreads_LostFocus(program); };
+  m.sbWormNumberofTeeth.Change = [&program] { SetWormGearTeeth(program); };
+  m.optWormCreate.ForEach([&program](forms::Control& button) {
+    const auto index = static_cast<int16_t>(button.Index());
+    button.Click = [&program, index] { optWormCreate_Click(program, index); };
+  });
+  m.cmdWormHelixAngle.Click = [&program] { cmdWormHelixAngle_Click(program); };
+}
+
+}  // namespace rovindel

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "ui/main/main_window_state.h"
+
+namespace rovindel {
+namespace {
+
+using testing::MainWindowTest;
+
+constexpr int kSprocketPage = 2;
+constexpr int kTimingBeltPage = 3;
+constexpr int kSplinePage = 6;
+constexpr int kMountingPage = 7;
+
+class MountingInputsTest : public MainWindowTest {
+ protected:
+  void SetUp() override { OpenInInches(); }
+
+  // The designer goes to a part page and from there to the mounting page.
+  void OpenMountingFrom(int page) {
+    window().SSTab1.UserSelectsTab(page);
+    window().SSTab1.UserSelectsTab(kMountingPage);
+    design().mountingPage.PreviousTab = static_cast<int16_t>(page);
+  }
+  void SetHubs(int first, int second) {
+    for (auto [side, wanted] : {std::pair{1, first}, std::pair{2, second}})
+      if (window().chkHub(side).Value() != wanted) window().chkHub(side).UserClicks();
+  }
+  PendingMounting& state() { return MainState(program()).mounting; }
+};
+
+TEST_F(MountingInputsTest, HubBoxesFillTheSideListAndRecordTheSprocketsHubs) {
+  struct Case {
+    int first, second;
+    std::vector<std::string> items;
+    std::string text;
+    int16_t activeSide, firstSideHub;
+  };
+  const Case cases[] = {
+      {0, 1, {"Hub/c'bore 2nd side"}, "Hub/c'bore 2nd side", 2, 0},
+      {1, 1, {"Hub/c'bore 1st side", "Hub/c'bore 2nd side"}, "Hub/c'bore 2nd side", 2, 1},
+      {1, 0, {"Hub/c'bore 1st side"}, "Hub/c'bore 1st side", 1, 1},
+  };
+  OpenMountingFrom(kSprocketPage);
+  MainWindowControls& w = window();
+  for (const Case& c : cases) {
+    SetHubs(c.first, c.second);
+    const std::string name = std::to_string(c.first) + std::to_string(c.second);
+    EXPECT_EQ(w.cmbSettings.Items(), c.items) << name;
+    EXPECT_EQ(w.cmbSettings.Text(), c.text) << name;
+    EXPECT_TRUE(w.cmbSettings.Enabled.Get()) << name;
+    EXPECT_FALSE(w.txtHubDiameter.Locked.Get()) << name;
+    EXPECT_EQ(state().ActiveHubSide, c.activeSide) << name;
+    EXPECT_EQ(state().FirstSideHub, c.firstSideHub) << name;
+    EXPECT_EQ(design().mountingSlots.SprocketHub[1], c.first) << name;
+    EXPECT_EQ(design().mountingSlots.SprocketHub[2], c.second) << name;
+  }
+}
+
+TEST_F(MountingInputsTest, ClearingBothHubsDisablesTheSideListAndKeepsTheSide) {
+  OpenMountingFrom(kSprocketPage);
+  SetHubs(1, 1);
+  SetHubs(0, 0);
+  MainWindowControls& w = window();
+  EXPECT_EQ(w.cmbSettings.ListCount(), 0);
+  EXPECT_EQ(w.cmbSettings.Text(), "No hub selected");
+  EXPECT_FALSE(w.cmbSettings.Enabled.Get());
+  for (forms::Control* box : {&w.txtHubDiameter, &w.txtHubProjection, &w.txtFillet}) {
+    EXPECT_TRUE(box->Locked.Get()) << box->FullName();
+    EXPECT_EQ(box->BackColor.Get(), 16119280) << box->FullName();
+  }
+  EXPECT_EQ(state().ActiveHubSide, 2);
+  EXPECT_EQ(state().FirstSideHub, 0);
+  EXPECT_EQ(design().mountingSlots.SprocketHub[1], 0);
+}
+
+// The boxes answer a change of value, whatever made it: the toolkit's
+// keyboard toggle arrives as a click without any mouse release.
+TEST_F(MountingInputsTest, AHubToggledWithoutTheMouseIsRecorded) {
+  OpenMountingFrom(kTimingBeltPage);
+  window().chkHub(2).UserClicks();
+  EXPECT_EQ(design().mountingSlots.GearBeltHub[2], 1);
+  EXPECT_EQ(window().cmbSettings.Text(), "Hub/c'bore 2nd side");
+}
+
+TEST_F(MountingInputsTest, FromTheSplinePageNoPartRecordsTheHubs) {
+  window().SSTab1.UserSelectsTab(kSplinePage);
+  window().optSplineInternal(1).UserClicks();  // an external spline takes hubs
+  OpenMountingFrom(kSplinePage);
+  SetHubs(1, 0);
+  EXPECT_EQ(state().FirstSideHub, 1);
+  EXPECT_EQ(design().mountingSlots.SplineHub[1], 0);
+  EXPECT_EQ(design().mountingSlots.SprocketHub[1], 0);
+}
+
+TEST_F(MountingInputsTest, HubSideChoiceShowsThatSidesHub) {
+  design().mountingSlots.SprocketHubDiameter = {0, 2.5, 3.25};
+  OpenMountingFrom(kSprocketPage);
+  SetHubs(1, 1);
+  MainWindowControls& w = window();
+  Choose(w.cmbSettings, "Hub/c'bore 1st side");
+  EXPECT_EQ(state().ActiveHubSide, 1);
+  EXPECT_DOUBLE_EQ(design().mounting.HubDiameter[1], 2.5);
+  EXPECT_EQ(w.txtHubDiameter.Text().find("2.5"), 0u) << w.txtHubDiameter.Text();
+  Choose(w.cmbSettings, "Hub/c'bore 2nd side");
+  EXPECT_EQ(state().ActiveHubSide, 2);
+  EXPECT_EQ(w.txtHubDiameter.Text().find("3.25"), 0u) << w.txtHubDiameter.Text();
+  EXPECT_TRUE(w.cmbSettings.Locked.Get());
+}
+
+TEST_F(MountingInputsTest, KeyStyleEnablesTheSetScrewOrTheBushingAndIsRecorded) {
+  OpenMountingFrom(kTimingBeltPage);
+  MainWindowControls& w = window();
+  w.cmbTaperBushing.SetText("");
+
+  Choose(w.cmbKeySeat, "ANSI standard square keyway");
+  EXPECT_TRUE(w.chkSetScrew.Enabled.Get());
+  EXPECT_FALSE(w.cmbTaperBushing.Enabled.Get());
+  w.chkSetScrew.UserClicks();
+  EXPECT_EQ(design().mountingSlots.GearBeltMountingStyle, 1);
+
+  Choose(w.cmbKeySeat, "Split tapered bushing");
+  EXPECT_EQ(design().mounting.MountingStyle, 4);
+  EXPECT_EQ(design().mountingSlots.GearBeltMountingStyle, 4);
+  EXPECT_FALSE(w.chkSetScrew.Enabled.Get());
+  EXPECT_EQ(w.chkSetScrew.Value(), forms::kUnchecked);
+  EXPECT_TRUE(w.cmbTaperBushing.Enabled.Get());
+  EXPECT_EQ(w.cmbTaperBushing.BackColor.Get(), forms::kColorWindowBackground);
+  EXPECT_EQ(w.cmbTaperBushing.Text(), "Please select a bushing type");
+
+  Choose(w.cmbKeySeat, "British standard (metric) keyway");
+  EXPECT_TRUE(w.chkSetScrew.Enabled.Get());
+  EXPECT_EQ(w.chkSetScrew.Value(), forms::kUnchecked);
+
+  w.cmbTaperBushing.SetText("H Bushing");
+  Choose(w.cmbKeySeat, "Split tapered bushing");
+  EXPECT_EQ(w.cmbTaperBushing.Text(), "H Bushing");
+
+  Choose(w.cmbKeySeat, "None");
+  EXPECT_FALSE(w.chkSetScrew.Enabled.Get());
+  EXPECT_FALSE(w.cmbTaperBushing.Enabled.Get());
+  EXPECT_EQ(w.cmbTaperBushing.BackColor.Get(), 16119280);
+  EXPECT_EQ(design().mountingSlots.GearBeltMountingStyle, 0);
+}
+
+TEST_F(MountingInputsTest, ChosenBushingIsRecordedRememberedAndPictured) {
+  OpenMountingFrom(kSprocketPage);
+  MainWindowControls& w = window();
+  w.cmbTaperBushing.Clear();
+  for (const char* item : {"G Bushing 0.375 to 0.938 Bore", "H Bushing 0.375 to 1.000 Bore"})
+    w.cmbTaperBushing.AddItem(item);
+  Choose(w.cmbKeySeat, "Split tapered bushing");
+  Choose(w.cmbTaperBushing, "H Bushing 0.375 to 1.000 Bore");
+  EXPECT_EQ(design().mountingSlots.SprocketTaperBushing, "H Bushing 0.375 to 1.000 Bore");
+  EXPECT_EQ(Stored("Taper_Bushing", "Hub"), "H Bushing 0.375 to 1.000 Bore");
+  EXPECT_EQ(w.imgBushings.Picture.Get(), "imgListBushings(2)");
+  EXPECT_TRUE(w.cmbTaperBushing.Locked.Get());
+}
+
+}  // namespace
+}  // namespace rovindel

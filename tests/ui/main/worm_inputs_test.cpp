@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "main_window_fixture.h"
+#include "ui/main/main_window_state.h"
+
+namespace rovindel {
+namespace {
+
+using testing::MainWindowTest;
+
+constexpr double kPi = 3.14159265359;
+constexpr int kWormPage = 5;
+constexpr int kMessageStyle = forms::msgbox::Exclamation | forms::msgbox::SystemModal;
+
+class WormInputsTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    OpenInInches();
+    window().SSTab1.UserSelectsTab(kWormPage);
+  }
+  WormDesign& worm() { return design().worm; }
+
+  // The designer types into a box and presses Enter.
+  void Enter(forms::Control& box, const std::string& text) {
+    box.UserTypes(text);
+    box.UserPressesKey(forms::kKeyReturn);
+  }
+  // The designer types into a box and moves on to the next one.
+  void TypeAndLeave(forms::Control& box, const std::string& text) {
+    box.UserTypes(text);
+    window().txtWorm(10).UserMovesFocusHere();
+  }
+  void ExpectEnterNumber() {
+    services().messageBoxes().Expect("Please enter a number.", kMessageStyle, forms::msgbox::Ok);
+  }
+  // 28 teeth, one thread, 20 diametral pitch.
+  void TwentyPitchSet() {
+    Choose(window().cmbDiametralModule, "Diametral pitches");
+    Enter(window().txtWormThreads, "1");
+    Enter(window().txtWorm(0), "28");
+    Choose(window().cmbWormDiametralPitch, "20.0 Diametral Pitch");
+  }
+};
+
+TEST_F(WormInputsTest, TwentyEightTeethAtTwentyPitchGiveAOnePointFourInchGear) {
+  TwentyPitchSet();
+  EXPECT_EQ(worm().WormGearNumberOfTeeth, 28);
+  EXPECT_NEAR(worm().WormGearPitchDiameter, 28.0 / 20, 1e-12);
+  EXPECT_NEAR(worm().WormGearLead, kPi / 20, 1e-12);
+  EXPECT_NEAR(worm().WormLead, kPi / 20, 1e-12);
+  EXPECT_NEAR(worm().WormCenterDistance, (worm().WormPitchDiameter + 1.4) / 2, 1e-12);
+  EXPECT_EQ(window().txtWorm(2).Text(), "1.4000in");
+}
+
+TEST_F(WormInputsTest, ToothCountOutsideSixToFiveHundredIsRefusedSilently) {
+  TwentyPitchSet();
+  for (const char* typed : {"5", "501", "many"}) {
+    Enter(window().txtWorm(0), typed);
+    EXPECT_EQ(window().txtWorm(0).Text(), "28") << typed;
+    EXPECT_EQ(worm().WormGearNumberOfTeeth, 28) << typed;
+  }
+  Enter(window().txtWorm(0), "30.5");
+  EXPECT_EQ(worm().WormGearNumberOfTeeth, 30);
+  window().sbWormNumberofTeeth.UserSpins(true);
+  EXPECT_EQ(worm().WormGearNumberOfTeeth, 31);
+  EXPECT_NEAR(worm().WormGearPitchDiameter, 31 * worm().WormGearLead / kPi, 1e-12);
+}
+
+TEST_F(WormInputsTest, ThreadsAreWholeFromOneToTwenty) {
+  TwentyPitchSet();
+  struct Case {
+    const char* typed;
+    int16_t threads;
+  };
+  // 2.5 goes to the even neighbour; under one thread there is no lead.
+  const Case cases[] = {{"2.5", 2}, {"21", 2}, {"0.4", 2}, {"0", 2}, {"x", 2}, {"20", 20}, {"1", 1}};
+  for (const Case& c : cases) {
+    Enter(window().txtWormThreads, c.typed);
+    EXPECT_EQ(worm().iGearThread, c.threads) << c.typed;
+    EXPECT_EQ(window().txtWormThreads.Text(), std::to_string(c.threads)) << c.typed;
+    EXPECT_NEAR(worm().WormLead, c.threads * worm().WormGearLead, 1e-12) << c.typed;
+  }
+  window().udWormThreads.UserSpins(true);
+  EXPECT_EQ(worm().iGearThread, 2);
+}
+
+TEST_F(WormInputsTest, LeadSetsTheAxialPitchAndTheDiametralPitch) {
+  TwentyPitchSet();
+  Enter(window().txtWormThreads, "2");
+  const double wormDiameter = worm().WormPitchDiameter;
+  ASSERT_GT(wormDiameter, 0);
+  Enter(window().txtWorm(13), "0.5");
+  EXPECT_NEAR(worm().WormGearLead, 0.25, 1e-12);
+  EXPECT_NEAR(worm().WormDiametralPitch, 4 * kPi, 1e-9);
+  EXPECT_NEAR(worm().WormLead, 0.5, 1e-12);
+  // The lead angle: one lead advances along one circumference of the worm.
+  EXPECT_NEAR(std::tan(worm().WormLeadAngle * kPi / 180), 0.5 / (kPi * wormDiameter), 1e-9);
+  EXPECT_NEAR(worm().WormGearPitchDiameter, 28 * 0.25 / kPi, 1e-12);
+  EXPECT_EQ(window().cmbWormDiametralPitch.Text(), "12.5664 Diametral Pitch");
+}
+
+TEST_F(WormInputsTest, UnreadableLeadChangesNothing) {
+  TwentyPitchSet();
+  const WormDesign before = worm();
+  Enter(window().txtWorm(13), "lead");
+  EXPECT_EQ(worm().WormLead, before.WormLead);
+  EXPECT_EQ(worm().WormLeadAngle, before.WormLeadAngle);
+  EXPECT_EQ(worm().WormDiametralPitch, before.WormDiametralPitch);
+  EXPECT_EQ(worm().WormPitchDiameter, before.WormPitchDiameter);
+}
+
+TEST_F(WormInputsTest, AxialPitchSetsThePitchAndLead) {
+  TwentyPitchSet();
+  Enter(window().txtWorm(14), "0.25");
+  EXPECT_NEAR(worm().WormGearLead, 0.25, 1e-12);
+  EXPECT_NEAR(worm().WormDiametralPitch, 4 * kPi, 1e-9);
+  EXPECT_NEAR(worm().WormLead, 0.25, 1e-12);
+  EXPECT_EQ(window().cmbWormDiametralPitch.Text(), "12.5664 Diametral Pitch");
+  const double pitch = worm().WormDiametralPitch;
+  Enter(window().txtWorm(14), "0");
+  EXPECT_EQ(worm().WormDiametralPitch, pitch);
+}
+
+TEST_F(WormInputsTest, LeadAngleSetsTheWormPitchDiameter) {
+  TwentyPitchSet();
+  Enter(window().txtWorm(12), "10");
+  EXPECT_NEAR(worm().WormLeadAngle, 10, 1e-9);
+  EXPECT_NEAR(worm().WormPitchDiameter, (kPi / 20) / (kPi * std::tan(10 * kPi / 180)), 1e-9);
+  const double diameter = worm().WormPitchDiameter;
+  Enter(window().txtWorm(12), "0");
+  EXPECT_EQ(worm().WormPitchDiameter, diameter);
+  EXPECT_NEAR(worm().WormLeadAngle, 10, 1e-9);
+}
+
+TEST_F(WormInputsTest, ModulePitchesAreRememberedAndConverted) {
+  Choose(window().cmbDiametralModule, "Module pitches");
+  Choose(window().cmbWormDiametralPitch, "2.0 Module");
+  EXPECT_DOUBLE_EQ(worm().WormModularPitch, 2);
+  EXPECT_DOUBLE_EQ(worm().WormDiametralPitch, 12.7);
+  EXPECT_EQ(Stored("Worm Diametral Pitch"), "False");
+}
+
+struct UnitCase {
+  const char* unitSetting;
+  double circularPitch;  // of module 2 in that unit
+};
+
+class WormCircularPitchTest : public MainWindowTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(WormCircularPitchTest, ModuleTwoIsTwoPiMillimetres) {
+  Store("RV Units", GetParam().unitSetting);
+  Open();
+  window().SSTab1.UserSelectsTab(kWormPage);
+  Choose(window().cmbDiametralModule, "Module pitches");
+  Choose(window().cmbWormDiametralPitch, "2.0 Module");
+  EXPECT_NEAR(MainState(program()).WormCircularPitch, GetParam().circularPitch, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(MetricUnits, WormCircularPitchTest,
+                         ::testing::Values(UnitCase{" 0", 2 * kPi}, UnitCase{" 1", 0.2 * kPi},
+                                           UnitCase{" 2", 0.002 * kPi}));
+
+TEST_F(WormInputsTest, FaceWidthOfZeroPutsTheGearRimAtTheThroat) {
+  TwentyPitchSet();
+  TypeAndLeave(window().txtWorm(4), "0");
+  const WormDesign& w = worm();
+  const double throat = 2 * w.WormCenterDistance - w.WormPitchDiameter + 2 * w.WormAddendum;
+  EXPECT_NEAR(w.WormGearOD, throat, 1e-12);
+  EXPECT_EQ(window().txtWorm(4).BackColor.Get(), forms::kColorWindowBackground);
+}
+
+TEST_F(WormInputsTest, NegativeFaceWidthIsRefusedAndUnreadableOnesAsked) {
+  TwentyPitchSet();
+  TypeAndLeave(window().txtWorm(4), "0.5");
+  TypeAndLeave(window().txtWorm(4), "-0.5");
+  EXPECT_EQ(worm().WormGearFaceWidth, 0.5);
+  EXPECT_EQ(window().txtWorm(4).Text().find("0.5"), 0u) << window().txtWorm(4).Text();
+
+  ExpectEnterNumber();
+  TypeAndLeave(window().txtWorm(4), "wide");
+  EXPECT_EQ(worm().WormGearFaceWidth, 0.5);
+  EXPECT_TRUE(window().txtWorm(4).HasFocus());
+}
+
+TEST_F(WormInputsTest, UnreadableLengthAndDiameterAreAsked) {
+  TwentyPitchSet();
+  for (int index : {9, 10}) {
+    forms::Control& box = window().txtWorm(index);
+    const WormDesign before = worm();
+    const double length = MainState(program()).WormLength;
+    ExpectEnterNumber();
+    Enter(box, "abc");
+    EXPECT_TRUE(box.HasFocus()) << index;
+    EXPECT_EQ(worm().WormPitchDiameter, before.WormPitchDiameter) << index;
+    EXPECT_EQ(MainState(program()).WormLength, length) << index;
+    box.UserTypes("1");
+    window().txtWorm(4).UserMovesFocusHere();
+  }
+  Enter(window().txtWorm(10), "3");
+  EXPECT_DOUBLE_EQ(MainState(program()).WormLength, 3);
+}
+
+TEST_F(WormInputsTest, CreateChoiceAndStandardLeadAngles) {
+  window().optWormCreate(2).UserClicks();
+  EXPECT_EQ(worm().WormCreate, 2);
+  EXPECT_EQ(window().optWormCreate(2).Picture.Get(), "imgWormActive(2)");
+  EXPECT_EQ(window().optWormCreate(0).Picture.Get(), "imgWormInactive(0)");
+
+  services().messageBoxes().Expect(
+      "Fifteen standard lead angles have been established to provide adequate "
+      "coverage:\r"
+      "0.5, 1, 1.5, 2, 3, 4, 5, 7, 9, 11, 14, 17, 21, 25, and 30 degrees.",
+      forms::msgbox::Information, forms::msgbox::Ok);
+  const WormDesign before = worm();
+  window().cmdWormHelixAngle.UserClicks();
+  EXPECT_EQ(worm().WormCreate, before.WormCreate);
+}
+
+}  // namespace
+}  // namespace rovindel
