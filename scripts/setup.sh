@@ -5,6 +5,7 @@ ROVINDEL_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
+  libxlsxwriter-dev
   qt6-base-dev
 )
 

@@ -16,6 +16,7 @@ forms::NoDesktop& NoDesktop() {
 Program::Program(ProgramServices services)
     : settings(services.settings),
       cadApplication(services.cad),
+      spreadsheet(services.spreadsheet),
       messageBoxes(services.messageBoxes ? *services.messageBoxes : NoDesktop()),
       dialogs(services.dialogs ? *services.dialogs : NoDesktop()),
       clipboard(services.clipboard ? *services.clipboard : NoDesktop()),

@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/settings/settings_store.h"
+#include "platform/sheet/application.h"
 #include "records/data_table_labels.h"
 #include "records/design_identity.h"
 #include "records/design_record.h"
@@ -36,6 +37,7 @@ struct ProgramServices {
   forms::CommonDialogs* dialogs = nullptr;
   forms::Clipboard* clipboard = nullptr;
   forms::WindowSystem* windows = nullptr;
+  sheet::Application* spreadsheet = nullptr;  // none: exports to a workbook fail with error 429
 };
 
 class Program {
@@ -47,6 +49,7 @@ class Program {
 
   SettingsStore& settings;
   cad::Application* const cadApplication;  // the host StartSolidWorks attaches to
+  sheet::Application* spreadsheet;
 
   DesignRecord design;
   DataTableLabels labels;

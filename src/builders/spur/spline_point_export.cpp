@@ -1,5 +1,7 @@
 #include "builders/spur/spline_point_export.h"
 
+#include <vector>
+
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -27,9 +29,14 @@ SplinePointTable BuildSplinePointTable(const ToothGeometryArrays& arrays, int16_
   return table;
 }
 
-void ExportSplinePoints(Program& program, const SplinePointTable&) {
-  program.messageBoxes.MsgBox("Writing the spline points to a workbook is not available in this version of Rovindel.",
-                              forms::msgbox::Information);
+void ExportSplinePoints(Program& program, const SplinePointTable& table) {
+  if (program.spreadsheet == nullptr) throw RuntimeError(err::NoAutomationServer, "Excel not available.");
+  std::vector<std::vector<sheet::CellValue>> values;
+  values.reserve(table.size());
+  for (const auto& [x, y] : table) values.push_back({x, y});
+  sheet::Workbook& book = program.spreadsheet->AddWorkbook();
+  book.Worksheets("Sheet1").SetRangeValues("a1..b200", values);
+  program.spreadsheet->SetVisible(true);
 }
 
 }  // namespace rovindel

@@ -20,9 +20,9 @@ using SplinePointTable = std::array<std::array<double, 2>, 201>;
 // to 1, at most 199 rows in all.
 SplinePointTable BuildSplinePointTable(const ToothGeometryArrays& arrays, int16_t joinIndex, int16_t filletIndex);
 
-// Writes the table into "Sheet1" of a new, visible, unsaved workbook. The
-// program has no spreadsheet application yet: the designer is told so and
-// the sketch goes on.
+// Writes the first 200 rows of the table into "Sheet1" of a new workbook and
+// makes the spreadsheet application visible. Without a spreadsheet
+// application this is error 429, which ends the build.
 void ExportSplinePoints(Program& program, const SplinePointTable& table);
 
 }  // namespace rovindel

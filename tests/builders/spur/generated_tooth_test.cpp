@@ -9,11 +9,15 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "builders/spur/gear_blank.h"
 #include "builders/spur/spline_point_export.h"
 #include "platform/cad/invariants.h"
 #include "spur_bench.h"
+#include "support/memory_spreadsheet.h"
+#include "support/runtime_error.h"
 #include "tooth_geometry.h"
 
 namespace rovindel {
@@ -91,9 +95,9 @@ class GeneratedTooth : public ::testing::Test {
 
 TEST_F(GeneratedTooth, OneSplineDownTheInvoluteAndTheFilletWhenTheyDoNotCross) {
   Build(28, 0);
+  testing::MemorySpreadsheet sheets;
+  p().spreadsheet = &sheets;
   AnswerExport(Yes);
-  t.services().messageBoxes().Expect(
-      "Writing the spline points to a workbook is not available in this version of Rovindel.");
   Draw("New", 0);
 
   const SpurDesign& s = t.spur();
@@ -125,6 +129,35 @@ TEST_F(GeneratedTooth, OneSplineDownTheInvoluteAndTheFilletWhenTheyDoNotCross) {
   EXPECT_NEAR(radii.front(), (s.PitchDiameter[2] / 2 - s.Dedendum[2]) / 1000, 1e-6 * module);
   EXPECT_GE(radii.back(), s.MajorDiameter[2] / 2000);
   EXPECT_LE(radii.back(), (s.MajorDiameter[2] + 0.254) / 2000);
+
+  // The shown workbook lists the spline's points in millimetres, tip first;
+  // the rows past them hold 0 down to row 200. The root point is left out:
+  // the sketch moves it onto the centre line after the export.
+  ASSERT_EQ(sheets.Shown().size(), 1u);
+  const sheet::Worksheet& sheet = *sheets.Shown()[0]->AllWorksheets()[0];
+  EXPECT_EQ(sheet.Name(), "Sheet1");
+  const std::vector<cad::Point2> points = testing::FitPoints(*spline);
+  ASSERT_GT(points.size(), 10u);
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    EXPECT_NEAR(std::get<double>(sheet.Cell(row, 1)), points[i].x * 1000, 1e-9) << "row " << row;
+    EXPECT_NEAR(std::get<double>(sheet.Cell(row, 2)), points[i].y * 1000, 1e-9) << "row " << row;
+  }
+  for (int row = static_cast<int>(points.size()) + 1; row <= 200; ++row)
+    EXPECT_EQ(sheet.Cell(row, 2), sheet::CellValue(0.0)) << "row " << row;
+  EXPECT_EQ(sheet.Cells().size(), 400u);
+}
+
+TEST_F(GeneratedTooth, WithoutASpreadsheetApplicationTheExportEndsTheBuildWithError429) {
+  Build(28, 0);
+  AnswerExport(Yes);
+  try {
+    Draw("New", 0);
+    ADD_FAILURE() << "the build went on";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 429);
+    EXPECT_EQ(e.description(), "Excel not available.");
+  }
 }
 
 TEST_F(GeneratedTooth, FlankAndFilletSplinesMeetAtTheirCrossing) {

@@ -1,0 +1,57 @@
+// The spreadsheet application a command drives: it adds workbooks and, when
+// made visible, shows them to the designer. The real one saves each shown
+// workbook as an .xlsx file and opens it with the desktop's default program.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/sheet/workbook.h"
+
+namespace rovindel::sheet {
+
+class Application {
+ public:
+  virtual ~Application() = default;
+
+  // A new workbook, "Book1", "Book2", ... in the order they were added.
+  Workbook& AddWorkbook();
+  const std::vector<std::unique_ptr<Workbook>>& Workbooks() const { return workbooks_; }
+
+  // Making the application visible shows every workbook not shown yet;
+  // hiding it leaves shown workbooks where they are.
+  void SetVisible(bool visible);
+  bool Visible() const { return visible_; }
+
+ protected:
+  virtual void Show(const Workbook& workbook) = 0;
+
+ private:
+  std::vector<std::unique_ptr<Workbook>> workbooks_;
+  size_t shown_ = 0;
+  bool visible_ = false;
+};
+
+// Saves a workbook as an .xlsx file, written whole: a failed save leaves no
+// file behind and an earlier file at the path untouched. A failure is error 75.
+void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path);
+
+// Shows a workbook by saving it into a folder as "<name>.xlsx" (never over a
+// file already there) and handing the file to the shell.
+class XlsxApplication : public Application {
+ public:
+  using ShellOpen = std::function<void(const std::filesystem::path&)>;
+  XlsxApplication(std::filesystem::path folder, ShellOpen shellOpen)
+      : folder_(std::move(folder)), shellOpen_(std::move(shellOpen)) {}
+
+ protected:
+  void Show(const Workbook& workbook) override;
+
+ private:
+  std::filesystem::path folder_;
+  ShellOpen shellOpen_;
+};
+
+}  // namespace rovindel::sheet

@@ -1,0 +1,148 @@
+// Range addresses, cells and ranges of a worksheet, the session's workbooks
+// and what the real application leaves on disk.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/sheet/application.h"
+#include "support/memory_spreadsheet.h"
+#include "support/runtime_error.h"
+#include "support/temp_dir.h"
+
+namespace rovindel::sheet {
+namespace {
+
+TEST(ParseRange, AcceptsBothFormsInEitherCase) {
+  struct Case {
+    const char* address;
+    RangeAddress expected;
+  };
+  const Case cases[] = {
+      {"A1:B200", {1, 1, 200, 2}},
+      {"a1..b200", {1, 1, 200, 2}},
+      {"C3", {3, 3, 3, 3}},
+      {"b200:a1", {1, 1, 200, 2}},
+      {"AA10:XFD1048576", {10, 27, 1048576, 16384}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseRange(c.address), c.expected) << "case: " << c.address;
+}
+
+TEST(ParseRange, RefusesWhatIsNoAddress) {
+  for (const char* address : {"", "A", "12", "A0", "A1:", "1A", "A1-B2", "XFE1", "A1048577", "A1..B2..C3"}) {
+    try {
+      ParseRange(address);
+      ADD_FAILURE() << "accepted: " << address;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), 1004) << "case: " << address;
+    }
+  }
+}
+
+std::vector<std::vector<CellValue>> Table(int rows) {
+  std::vector<std::vector<CellValue>> t;
+  for (int i = 0; i < rows; ++i) t.push_back({1.0 * i, std::string("row ") + std::to_string(i)});
+  return t;
+}
+
+TEST(Worksheet, ARangeTakesTheTopOfALargerTableAndLeavesTheRestOfTheSheet) {
+  Workbook book("Book1");
+  Worksheet& sheet = book.Worksheets("Sheet1");
+  sheet.SetCell(4, 1, 99.0);
+  sheet.SetRangeValues("b2:c3", Table(5));
+  EXPECT_EQ(sheet.Cell(2, 2), CellValue(0.0));
+  EXPECT_EQ(sheet.Cell(3, 3), CellValue(std::string("row 1")));
+  EXPECT_EQ(sheet.Cell(4, 2), CellValue());
+  EXPECT_EQ(sheet.Cell(4, 1), CellValue(99.0));
+  EXPECT_EQ(sheet.Cells().size(), 5u);
+}
+
+TEST(Worksheet, ATableSmallerThanTheRangeChangesNothing) {
+  Workbook book("Book1");
+  Worksheet& sheet = book.Worksheets("Sheet1");
+  EXPECT_THROW(sheet.SetRangeValues("A1:B3", Table(2)), RuntimeError);
+  EXPECT_THROW(sheet.SetRangeValues("A1:C1", Table(1)), RuntimeError);
+  EXPECT_TRUE(sheet.Cells().empty());
+}
+
+TEST(Workbook, ANewOneHasOnlySheet1) {
+  Workbook book("Book1");
+  ASSERT_EQ(book.AllWorksheets().size(), 1u);
+  EXPECT_EQ(book.AllWorksheets()[0]->Name(), "Sheet1");
+  try {
+    book.Worksheets("Sheet2");
+    ADD_FAILURE();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 9);
+  }
+}
+
+TEST(Application, VisibleShowsEachNewWorkbookOnce) {
+  testing::MemorySpreadsheet app;
+  Workbook& first = app.AddWorkbook();
+  EXPECT_TRUE(app.Shown().empty());
+  app.SetVisible(true);
+  Workbook& second = app.AddWorkbook();
+  app.SetVisible(false);
+  app.SetVisible(true);
+  app.SetVisible(true);
+  EXPECT_EQ(first.Name(), "Book1");
+  EXPECT_EQ(second.Name(), "Book2");
+  EXPECT_EQ(app.Shown(), (std::vector<const Workbook*>{&first, &second}));
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(XlsxApplication, SavesAWholeXlsxBesideEarlierFilesAndHandsItToTheShell) {
+  testing::TempDir dir;
+  const std::filesystem::path folder = dir / "sheets";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Book1.xlsx") << "the designer's own file";
+  std::vector<std::filesystem::path> opened;
+  XlsxApplication app(folder, [&](const std::filesystem::path& p) { opened.push_back(p); });
+  Worksheet& sheet = app.AddWorkbook().Worksheets("Sheet1");
+  sheet.SetRangeValues("A1:B2", {{0.5, -1.25}, {std::string("tip"), 3.0}});
+  app.SetVisible(true);
+
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], folder / "Book1 (2).xlsx");
+  EXPECT_EQ(ReadAll(folder / "Book1.xlsx"), "the designer's own file");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Book1 (2).xlsx.tmp"));
+  const std::string bytes = ReadAll(opened[0]);
+  ASSERT_GT(bytes.size(), 4u);
+  EXPECT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04", 4));
+
+  if (std::system("command -v unzip >/dev/null 2>&1") != 0) GTEST_SKIP() << "no unzip to read the sheet with";
+  const std::filesystem::path xml = dir / "sheet1.xml";
+  const std::string command =
+      "unzip -p '" + opened[0].string() + "' xl/worksheets/sheet1.xml > '" + xml.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string sheetXml = ReadAll(xml);
+  EXPECT_NE(sheetXml.find("<c r=\"A1\"><v>0.5</v></c>"), std::string::npos) << sheetXml;
+  EXPECT_NE(sheetXml.find("<c r=\"B1\"><v>-1.25</v></c>"), std::string::npos) << sheetXml;
+  EXPECT_NE(sheetXml.find("<c r=\"B2\"><v>3</v></c>"), std::string::npos) << sheetXml;
+  EXPECT_NE(sheetXml.find("<c r=\"A2\" t=\"s\">"), std::string::npos) << sheetXml;
+}
+
+TEST(SaveXlsx, AFailedSaveLeavesNoFileBehind) {
+  testing::TempDir dir;
+  const std::filesystem::path path = dir / "missing folder" / "Book1.xlsx";
+  Workbook book("Book1");
+  book.Worksheets("Sheet1").SetCell(1, 1, 1.0);
+  try {
+    SaveXlsx(book, path);
+    ADD_FAILURE();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 75);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing folder"));
+}
+
+}  // namespace
+}  // namespace rovindel::sheet
