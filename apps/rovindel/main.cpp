@@ -1,16 +1,23 @@
 // The Rovindel executable.
 #include <QApplication>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "batch_build.h"
 #include "controls/main_window_controls.h"
+#include "desktop/desktop_host.h"
 #include "desktop/desktop_windows.h"
+#include "platform/settings/settings_store.h"
 
 namespace {
 
 void PrintUsage(std::ostream& out) {
   out << "Rovindel " << ROVINDEL_VERSION << ": gear, spline, sprocket and pulley design\n"
-      << "usage: rovindel [--help] [--version] [--show main]\n";
+      << "usage: rovindel [--help] [--version] [--show main] [gui]\n"
+      << "       rovindel build DESIGN.rvd [--out DIR]\n";
 }
 
 // Opens the main window with its design-time controls, for a look at the
@@ -30,9 +37,30 @@ int ShowMainWindow(int argc, char** argv) {
   return status;
 }
 
+// The desktop program: the CAD host's window with the add-in loaded; the
+// program ends when the host window closes.
+int RunDesktop(int argc, char** argv) {
+  QApplication app(argc, argv);
+  rovindel::FileSettingsStore settings(rovindel::DefaultSettingsPath(), &std::cerr);
+  rovindel::desktop::DesktopHost host(settings);
+  host.Show();
+  return app.exec();
+}
+
+bool DisplayPresent() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if ((argc > 1 && std::strcmp(argv[1], "gui") == 0) || (argc == 1 && DisplayPresent())) return RunDesktop(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "build") == 0)
+    return rovindel::RunBuild(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
   if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
     std::cout << "Rovindel " << ROVINDEL_VERSION << "\n";
     return 0;

@@ -6,6 +6,7 @@
 
 #include "controls/main_window_controls.h"
 #include "controls/options_window_controls.h"
+#include "controls/pending_option_controls.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/form.h"
@@ -74,6 +75,7 @@ class Program {
   MainWindowState mainState;
   // The controls of the options window: the live option values.
   OptionsWindowControls options;
+  PendingOptionControls pendingOptions;
 
   // Validity of the last number entry; every caller of ExtractNumber passes it.
   bool blnNumberOK = false;

@@ -1,0 +1,27 @@
+# Runs `rovindel build` on one design file and checks that it printed the
+# design's values and left the part and its sketches in the output folder.
+# Expects ROVINDEL, DESIGN and OUT.
+get_filename_component(stem "${DESIGN}" NAME_WE)
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${ROVINDEL}" build "${DESIGN}" --out "${OUT}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE messages)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "rovindel build ${DESIGN} ended with ${status}:\n${messages}")
+endif()
+foreach(expected "Pitch diameter:" "Center distance:" "${OUT}/${stem}.json")
+  string(FIND "${printed}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the output lacks '${expected}':\n${printed}")
+  endif()
+endforeach()
+file(READ "${OUT}/${stem}.json" part)
+foreach(expected "\"ProductType\"" "Tooth Pattern")
+  string(FIND "${part}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${OUT}/${stem}.json lacks ${expected}")
+  endif()
+endforeach()
+file(GLOB sketches "${OUT}/${stem}-*.svg")
+if(NOT sketches)
+  message(FATAL_ERROR "no sketch of ${stem} was written")
+endif()

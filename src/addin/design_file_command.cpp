@@ -1,0 +1,147 @@
+#include "addin/design_file_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "addin/cad_session.h"
+#include "addin/status_panel.h"
+#include "core/spur_formulas.h"
+#include "persistence/design_file.h"
+#include "persistence/retrieve_gear_data.h"
+#include "persistence/write_custom_info.h"
+#include "support/atomic_file.h"
+#include "support/runtime_error.h"
+#include "support/scope_guard.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/neighbour_services.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr const char* kFilter = "Rovindel Files (*.rvd)|*.rvd";
+constexpr int16_t kFileMode = -1;
+constexpr int kMountingPage = 7;
+// The only design file the program ever has open.
+constexpr int16_t kTemplateFileNumber = 1;
+
+void ShowFailure(Program& program, const RuntimeError& error) {
+  program.messageBoxes.MsgBox("Error " + std::to_string(error.number()) +
+                              " occured saving template.  The template will not be usable.");
+}
+
+// Asks for the file; false when the designer cancelled.
+template <typename Show>
+bool AskForFile(Show show) {
+  try {
+    show();
+    return true;
+  } catch (const RuntimeError& error) {
+    if (error.number() == err::CancelPressed) return false;
+    throw;
+  }
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  if (!std::filesystem::is_regular_file(path)) throw RuntimeError(err::FileNotFound, "File not found");
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in.good() && !in.eof()) throw RuntimeError(err::PathFileAccess, "Path/File access error");
+  return text.str();
+}
+
+void RedrawToothPicture(Program& program) {
+  const SpurDesign& s = program.design.spur;
+  UpdateToothPicture(program, program.main.picTooth, 0, s.NumberOfTeeth[2], s.NumberOfTeeth[1], s.NormalDiametralPitch,
+                     s.NormalPitchDiameter[2], s.NormalPitchDiameter[1], s.NormalToothThickness[2],
+                     s.NormalToothThickness[1], s.NormalBaseDiameter[2], s.NormalBaseDiameter[1], s.NormalPressureAngle,
+                     s.Addendum[2], s.Dedendum[2], s.Addendum[1], s.Dedendum[1], s.Backlash[2], s.Backlash[1],
+                     s.FilletRadius[2], s.FilletRadius[1], s.NormalCenterDistance, s.NormalCircularPitch,
+                     s.ToppingAdjustment[2], s.ToppingAdjustment[1], s.ManufacturingMethod, s.MeshRotation);
+}
+
+void OpenDesign(Program& program, const SessionServices& services) {
+  forms::CommonDialog& dialog = program.main.cdbOpenSave;
+  DesignTemplateFile& file = program.templateFile;
+  dialog.Filter = kFilter;
+  dialog.CancelError = true;
+  if (!AskForFile([&] { dialog.ShowOpen(program.dialogs); })) return;
+  file.TemplateFileNumber = kTemplateFileNumber;
+  ScopeGuard close([&file] { file.TemplateFileNumber = 0; });
+  file.TemplateNames.clear();
+  file.TemplateValues.clear();
+  const std::string text = ReadWholeFile(dialog.FileName);
+  try {
+    ReadDesignPairs(text, file);
+  } catch (const RuntimeError& error) {
+    if (error.number() != err::InputPastEnd) throw;
+    program.messageBoxes.MsgBox("Error 62 occurred reading the template file.");
+    return;
+  }
+  file.TemplateFileNumber = 0;
+  RetrieveGearData(program, services, kFileMode);
+  CalcToothThickness(program);
+  Update_Form(program);
+  RedrawToothPicture(program);
+}
+
+void SaveDesign(Program& program, const SessionServices& services) {
+  MainWindowControls& w = program.main;
+  forms::CommonDialog& dialog = w.cdbOpenSave;
+  DesignTemplateFile& file = program.templateFile;
+  if (w.SSTab1.Tab() == kMountingPage) w.SSTab1.SetTab(program.design.mountingPage.PreviousTab);
+  dialog.FileName = "*.rvd";
+  dialog.Filter = kFilter;
+  dialog.CancelError = true;
+  if (!AskForFile([&] { dialog.ShowSave(program.dialogs); })) return;
+  const std::filesystem::path path = dialog.FileName;
+  int answer = forms::msgbox::Ok;
+  if (std::filesystem::is_regular_file(path))
+    answer = program.messageBoxes.MsgBox("File already exists.  Select OK to overwrite.",
+                                         forms::msgbox::OkCancel | forms::msgbox::Information);
+  if (answer != forms::msgbox::Ok) {
+    program.messageBoxes.MsgBox("Template was not saved.");
+    return;
+  }
+  // The set is gathered whole before the file is replaced, so a failure
+  // part-way leaves the file as it was.
+  file.TemplateFileNumber = kTemplateFileNumber;
+  file.TemplateText.clear();
+  ScopeGuard close([&file] {
+    file.TemplateFileNumber = 0;
+    file.TemplateText.clear();
+  });
+  std::string prefix;
+  WriteCustomInfo(program, services, prefix, "save");
+  WriteFileAtomically(path, file.TemplateText);
+}
+
+}  // namespace
+
+void mnuOpenSave_Click(Program& program, const SessionServices& services, int16_t Index) {
+  try {
+    if (Index == 0)
+      OpenDesign(program, services);
+    else if (Index == 1)
+      SaveDesign(program, services);
+  } catch (const RuntimeError& error) {
+    ShowFailure(program, error);
+  }
+}
+
+SessionServices AddinSessionServices() {
+  return SessionServices{
+      .ShowGearAVI = ShowGearAVI, .FinishGearAVI = FinishGearAVI, .StartSolidWorks = StartSolidWorks};
+}
+
+void AttachDesignFileCommand(Program& program) {
+  for (int16_t index : {int16_t{0}, int16_t{1}})
+    program.main.mnuOpenSave(index).Click = [&program, index] {
+      mnuOpenSave_Click(program, AddinSessionServices(), index);
+    };
+}
+
+}  // namespace rovindel

@@ -1,0 +1,25 @@
+// The "Open" and "Save " items of the main window's File menu: a design is
+// saved as a design file (".rvd", the gear property set one property a line)
+// and opened again onto its page. The messages call the file a "template".
+#pragma once
+
+#include <cstdint>
+
+#include "persistence/session_services.h"
+#include "program/program.h"
+
+namespace rovindel {
+
+// Index 0 opens a design file, 1 saves the design of the current part page;
+// any other index does nothing. A save is written whole or not at all.
+void mnuOpenSave_Click(Program& program, const SessionServices& services, int16_t Index);
+
+// The add-in's status panel and CAD session, as the property writer and the
+// design reader use them.
+SessionServices AddinSessionServices();
+
+// Binds both menu items to the command. The window drops its handlers when
+// it unloads, so this runs at every load.
+void AttachDesignFileCommand(Program& program);
+
+}  // namespace rovindel

@@ -1,0 +1,77 @@
+// The window of one CAD document: its feature tree (name, type, suppression
+// of every feature, in creation order) beside a drawing of each of its
+// sketches, each drawn in its own plane and zoomed to fit, so that a small
+// tooth sketch reads as well as the blank's.
+#pragma once
+
+#include <QRectF>
+#include <QTransform>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "platform/cad/document.h"
+#include "platform/cad/sketch.h"
+
+class QScrollArea;
+class QTreeWidget;
+
+namespace rovindel::desktop {
+
+// The extent of a sketch in its own coordinates, metres.
+struct SketchBounds {
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool empty = true;
+  void Add(double x, double y);
+};
+
+// What the sketch draws: its solid segments, sampled along their length.
+// Construction geometry, such as a centre line from the gear's axis, and the
+// points that belong to no segment count only in a sketch with nothing else.
+SketchBounds BoundsOf(const cad::Sketch& sketch);
+
+// Maps sketch coordinates into `viewport`: the bounds centred, as large as
+// fits with the aspect kept, and the sketch's y axis pointing up.
+QTransform FitToView(const SketchBounds& bounds, const QRectF& viewport);
+
+// One sketch, painted zoomed to fit the widget. It finds its sketch by the
+// feature's id at every paint, so it never holds on to an entity.
+class SketchView : public QWidget {
+ public:
+  SketchView(const cad::Document& document, int featureId, QWidget* parent = nullptr);
+  // Nothing once the document no longer has the sketch.
+  const cad::Sketch* Sketch() const;
+  QSize sizeHint() const override { return {320, 320}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const cad::Document& document_;
+  int featureId_;
+};
+
+class DocumentView : public QWidget {
+ public:
+  // The document must outlive the view.
+  explicit DocumentView(const cad::Document& document, QWidget* parent = nullptr);
+
+  const cad::Document& Document() const { return document_; }
+  // Reads the document again when it has changed since the last look.
+  void Refresh();
+
+  QTreeWidget& FeatureTree() const { return *tree_; }
+  const std::vector<SketchView*>& Sketches() const { return sketches_; }
+
+ private:
+  void Rebuild();
+  void ShowSketchOf(int featureId);
+
+  const cad::Document& document_;
+  QTreeWidget* tree_;
+  QScrollArea* drawings_;
+  std::vector<SketchView*> sketches_;
+  uint64_t seen_ = 0;
+};
+
+}  // namespace rovindel::desktop

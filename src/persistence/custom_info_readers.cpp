@@ -1,0 +1,111 @@
+#include "persistence/custom_info_readers.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/number_entry.h"
+#include "platform/cad/document.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+bool FromFile(int16_t mode) { return mode != 0; }
+
+// The part's value, or none when the host cannot be asked for it.
+std::optional<std::string> PartValue(const Program& program, const std::string& name) {
+  if (program.session.SWDoc == nullptr) return std::nullopt;
+  std::string value;
+  if (!IgnoreErrors([&] { value = program.session.SWDoc->CustomInfo(name); })) return std::nullopt;
+  return value;
+}
+
+int16_t RoundedOrZero(double value) {
+  int16_t result = 0;
+  IgnoreErrors([&] { result = ToInt16(value); });
+  return result;
+}
+
+std::string WithoutUnitText(std::string text) {
+  static constexpr std::array<std::string_view, 6> kUnitTexts = {"mm", "cm", "m ", "in", "ft", "m"};
+  for (std::string_view unit : kUnitTexts) {
+    if (text.size() > unit.size() && text.ends_with(unit)) {
+      text.resize(text.size() - unit.size());
+      break;
+    }
+  }
+  return text;
+}
+
+void LoadValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
+               const std::string& unitText, bool dimensionless) {
+  std::string value;
+  if (FromFile(mode)) {
+    const auto found = DesignFileValue(program.templateFile, name);
+    if (!found) return;
+    value = *found;
+  } else {
+    value = PartValue(program, name).value_or("");
+  }
+  if (dimensionless) value = WithoutUnitText(value);
+
+  const auto show = [&](const std::string& text) {
+    if (FromFile(mode))
+      IgnoreErrors([&] { box.SetText(text); });
+    else
+      box.SetText(text);
+  };
+  show(value);
+  ExtractNumber(program, box, number, program.blnNumberOK);
+  if (program.blnNumberOK) {
+    show(FormatNumber(number, program.design.units.strNumberFormat) + unitText);
+  } else if (!FromFile(mode)) {
+    program.messageBoxes.MsgBox("An error occurred converting " + name + ".",
+                                forms::msgbox::Critical | forms::msgbox::OkCancel);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> DesignFileValue(const DesignTemplateFile& file, const std::string& name) {
+  for (size_t k = 1; k < file.TemplateNames.size() && k < file.TemplateValues.size(); ++k)
+    if (file.TemplateNames[k] == name) return file.TemplateValues[k];
+  return std::nullopt;
+}
+
+std::string GetCustomInfoString(Program& program, int16_t mode, const std::string& name) {
+  if (FromFile(mode)) return DesignFileValue(program.templateFile, name).value_or("");
+  return PartValue(program, name).value_or("");
+}
+
+int16_t GetCustomInfoInteger(Program& program, int16_t mode, const std::string& name) {
+  if (FromFile(mode)) {
+    const auto value = DesignFileValue(program.templateFile, name);
+    return value ? RoundedOrZero(LeadingNumber(*value)) : 0;
+  }
+  const auto number = LocaleNumber(PartValue(program, name).value_or(""), NumberLocale{});
+  return number ? RoundedOrZero(*number) : 0;
+}
+
+void LoadCustomInfoCheck(Program& program, int16_t mode, const std::string& name, forms::Control& box) {
+  const std::string value = GetCustomInfoString(program, mode, name);
+  if (value == "Yes")
+    box.SetValue(forms::kChecked);
+  else if (value == "No")
+    box.SetValue(forms::kUnchecked);
+}
+
+void LoadCustomInfoValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
+                         const std::string& unitText) {
+  LoadValue(program, mode, name, box, number, unitText, false);
+}
+
+void LoadCustomInfoCoefficient(Program& program, int16_t mode, const std::string& name, forms::Control& box,
+                               double& number) {
+  LoadValue(program, mode, name, box, number, "", true);
+}
+
+}  // namespace rovindel

@@ -1,0 +1,46 @@
+// The four readers of one named value of a gear property set. Mode 0 reads
+// the custom properties of the CAD session's part, any other mode the pairs
+// of the loaded design file, where the first pair of a name counts and a
+// name the file lacks changes nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/forms/control.h"
+#include "program/program.h"
+
+namespace rovindel {
+
+// The value of `name` in the loaded design file, from pair 1 on; none when
+// the file lacks it.
+std::optional<std::string> DesignFileValue(const DesignTemplateFile& file, const std::string& name);
+
+// The value text: from the file "" when absent, from the part "" when absent
+// or when the host cannot be asked.
+std::string GetCustomInfoString(Program& program, int16_t mode, const std::string& name);
+
+// The value as a 16-bit integer, halves to even: from the file its leading
+// number, from the part the whole text; 0 when absent, not a number or out
+// of range.
+int16_t GetCustomInfoInteger(Program& program, int16_t mode, const std::string& name);
+
+// "Yes" ticks the box, "No" clears it; any other value leaves it.
+void LoadCustomInfoCheck(Program& program, int16_t mode, const std::string& name, forms::Control& box);
+
+// Puts the value into `box` and parses it as a number entry, converting a
+// stored unit into the current one; on success `number` takes it and the box
+// shows it in the length format followed by `unitText`. From the file a
+// name that is absent changes nothing; from the part a value that does not
+// parse shows "An error occurred converting <name>.".
+void LoadCustomInfoValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
+                         const std::string& unitText);
+
+// The same for a dimensionless coefficient whose stored text carries a
+// length unit: the unit text is dropped before parsing, so no unit change
+// rescales the coefficient.
+void LoadCustomInfoCoefficient(Program& program, int16_t mode, const std::string& name, forms::Control& box,
+                               double& number);
+
+}  // namespace rovindel

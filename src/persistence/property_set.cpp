@@ -1,0 +1,114 @@
+#include "persistence/property_set.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "builders/services/session_objects.h"
+#include "core/number_entry.h"
+#include "platform/cad/document.h"
+#include "program/program.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+// The program's own build. Spur sets of revision 368 and older stored the
+// gear's addendum modification with the wrong sign and are corrected when
+// read, so this program's revision stays above that.
+constexpr int kBuildYear = 2025;
+constexpr int kBuildMinor = 1;
+constexpr int kBuildRevision = 400;
+static_assert(kBuildYear >= 2004 && kBuildRevision >= 369);
+
+constexpr int kBadFileNumber = 52;
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
+  return out;
+}
+
+// A number's print form in a file: the sign position, the digits, a blank.
+std::string PrintForm(const PropertyValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* whole = std::get_if<int>(&value)) return NumberText(static_cast<double>(*whole)) + " ";
+  return NumberText(std::get<double>(value)) + " ";
+}
+
+bool GoesUnquoted(const std::string& typeCode) {
+  if (Upper(typeCode) == "NUM") return true;
+  const auto number = LocaleNumber(typeCode, NumberLocale{});
+  return number && *number == 3;
+}
+
+int16_t TypeCodeNumber(const std::string& typeCode) {
+  const auto number = LocaleNumber(typeCode, NumberLocale{});
+  if (!number) throw RuntimeError(err::TypeMismatch, "Type mismatch");
+  return ToInt16(*number);
+}
+
+void PutLine(Program& program, const std::string& line) {
+  DesignTemplateFile& file = program.templateFile;
+  if (file.TemplateFileNumber == 0) throw RuntimeError(kBadFileNumber, "Bad file name or number");
+  file.TemplateText += line;
+  file.TemplateText += "\r\n";
+}
+
+}  // namespace
+
+std::string PropertyText(const PropertyValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* whole = std::get_if<int>(&value)) return std::to_string(*whole);
+  return PlainNumberText(std::get<double>(value));
+}
+
+std::string DesignFileLine(const std::string& name, const std::string& typeCode, const PropertyValue& value) {
+  const std::string head = "\"" + name + "\",";
+  if (GoesUnquoted(typeCode)) return head + PrintForm(value);
+  return head + "\"" + PrintForm(value) + "\"";
+}
+
+bool ModeIs(const std::string& mode, std::string_view upper) { return Upper(mode) == upper; }
+
+void SetCustomInfo(Program& program, const std::string& name, const std::string& typeCode, const PropertyValue& value,
+                   const std::string& mode) {
+  if (ModeIs(mode, "UPDATE")) {
+    SessionDoc(program).SetCustomInfo(name, PropertyText(value));
+  } else if (ModeIs(mode, "SAVE")) {
+    PutLine(program, DesignFileLine(name, typeCode, value));
+  } else {
+    // The host answers whether it took the property; a name the part holds
+    // already keeps its value, which the writer leaves to the host.
+    SessionDoc(program).AddCustomInfo2(name, TypeCodeNumber(typeCode), PropertyText(value));
+  }
+}
+
+void NormalisePrefix(std::string& prefix) {
+  if (!prefix.empty() && prefix.back() != '.') prefix += '.';
+}
+
+std::string NewDesignIdentifier(DesignIdentity& identity) {
+  // A single-precision draw, as the identifiers of older parts were made.
+  std::uniform_int_distribution<uint32_t> draw(0, (1u << 24) - 1);
+  const float r = static_cast<float>(draw(identity.Rnd)) / 16777216.0f;
+  return NumberText(static_cast<double>(r) * 1000000 + 1000000);
+}
+
+std::string RovindelBuild() {
+  return std::to_string(kBuildYear) + "." + std::to_string(kBuildMinor) + "." + std::to_string(kBuildRevision);
+}
+
+std::string YesNoWord(int checkValue) { return checkValue == 1 ? "Yes" : "No"; }
+
+std::string ProductTypeOfPage(int page) {
+  static constexpr std::array<const char*, 7> kProductTypes = {"Spur/Helical", "Bevel Gears", "Sprockets", "Gear Belt",
+                                                               "Belt Pulleys", "Worm",        "Spline"};
+  if (page < 0 || page >= static_cast<int>(kProductTypes.size())) return {};
+  return kProductTypes[static_cast<size_t>(page)];
+}
+
+}  // namespace rovindel

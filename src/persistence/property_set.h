@@ -1,0 +1,61 @@
+// The gear property set: how one named property is written in each mode
+// (added to the part, rewritten in the part, or put out as a line of the
+// open design file), the head properties that open every set, the set
+// prefix, and the words the sections share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace rovindel {
+
+class Program;
+struct DesignIdentity;
+
+// A value as the writer hands it over: a text, or a number that the
+// property's text and the design file's line are made from.
+using PropertyValue = std::variant<std::string, int, double>;
+
+// Type codes, as the writer passes them.
+inline const std::string kTypeText = "30";
+inline const std::string kTypeNumber = "3";
+inline const std::string kTypeYesNo = "11";
+
+// Writes one property. Mode "Update" (any case) sets the part's property,
+// "save" puts a line out to the open design file, any other mode adds the
+// property to the part with its type code.
+void SetCustomInfo(Program& program, const std::string& name, const std::string& typeCode, const PropertyValue& value,
+                   const std::string& mode);
+
+// The value as a property's text: a text as it is, a number in its shortest
+// decimal form.
+std::string PropertyText(const PropertyValue& value);
+
+// One line of a design file, without its line end: the quoted name, a comma
+// and the value, quoted unless the type code is "NUM" or the number 3. A
+// number goes in its print form, with a sign position before and a blank
+// after its digits.
+std::string DesignFileLine(const std::string& name, const std::string& typeCode, const PropertyValue& value);
+
+// Whether the mode, upper-cased, is `upper`.
+bool ModeIs(const std::string& mode, std::string_view upper);
+
+// A non-empty prefix gets its closing "." when it lacks one.
+void NormalisePrefix(std::string& prefix);
+
+// A fresh identifier for "InternalID": a blank, then r x 1000000 + 1000000
+// for the generator's next r in [0, 1).
+std::string NewDesignIdentifier(DesignIdentity& identity);
+
+// This program's "Rovindel Build": year, minor and revision joined by ".".
+std::string RovindelBuild();
+
+// "Yes" for a ticked check box (1), "No" otherwise.
+std::string YesNoWord(int checkValue);
+
+// "ProductType" of a part page (0 to 6); empty for any other page.
+std::string ProductTypeOfPage(int page);
+
+}  // namespace rovindel

@@ -1,0 +1,95 @@
+#include "persistence/retrieve_gear_data.h"
+
+#include <string>
+
+#include "persistence/custom_info_readers.h"
+#include "persistence/property_set.h"
+#include "persistence/spur_read_back.h"
+#include "persistence/store_mounting_values.h"
+#include "platform/cad/application.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int16_t kLinkMode = 0;
+constexpr int kPartDocument = 1;
+constexpr int kSplinePage = 6;
+
+// Attaches the session to the host's active part; false, with the reason
+// shown, when there is none.
+bool AttachActivePart(Program& program, const SessionServices& services) {
+  services.StartSolidWorks(program);
+  cad::Application& host = *program.session.SWApp;
+  host.Visible = true;
+  program.session.SWDoc = host.ActiveDoc();
+  if (program.session.SWDoc == nullptr) {
+    program.messageBoxes.MsgBox("No active SolidWorks document for retrieving data.");
+    return false;
+  }
+  if (program.session.SWDoc->GetType() != kPartDocument) {
+    program.messageBoxes.MsgBox("Active SolidWorks document must be a part.");
+    return false;
+  }
+  return true;
+}
+
+void ReadMountingTail(Program& program, int16_t mode) {
+  MainWindowControls& w = program.main;
+  CurrentMounting& m = program.design.mounting;
+  const std::string& unit = program.design.units.strUnit;
+  IgnoreErrors([&] { m.MountingStyle = GetCustomInfoInteger(program, mode, "MountingStyle"); });
+  LoadCustomInfoValue(program, mode, "Bore", w.txtBore(2), m.BoreDiameter, unit);
+  w.cmbKeySeat.SetListIndex(m.MountingStyle);
+  w.cmbTaperBushing.SetText(GetCustomInfoString(program, mode, "TaperBushing"));
+  LoadCustomInfoCheck(program, mode, "SetScrew", w.chkSetScrew);
+  LoadCustomInfoCheck(program, mode, "HubSide1", w.chkHub(1));
+  LoadCustomInfoValue(program, mode, "HubDiameter1", w.txtHubDiameter, m.HubDiameter[1], unit);
+  LoadCustomInfoValue(program, mode, "HubProjection1", w.txtHubProjection, m.HubProjection[1], unit);
+  LoadCustomInfoValue(program, mode, "Fillet1", w.txtFillet, m.HubFillet[1], unit);
+  const std::string secondSide = GetCustomInfoString(program, mode, "HubSide2");
+  if (secondSide == "Yes") {
+    w.chkHub(2).SetValue(forms::kChecked);
+    LoadCustomInfoValue(program, mode, "HubDiameter2", w.txtHubDiameter, m.HubDiameter[2], unit);
+    LoadCustomInfoValue(program, mode, "HubProjection2", w.txtHubProjection, m.HubProjection[2], unit);
+    LoadCustomInfoValue(program, mode, "Fillet2", w.txtFillet, m.HubFillet[2], unit);
+  } else if (secondSide == "No") {
+    w.chkHub(2).SetValue(forms::kUnchecked);
+  }
+}
+
+}  // namespace
+
+void RetrieveGearData(Program& program, const SessionServices& services, int16_t mode) {
+  if (mode == kLinkMode && !AttachActivePart(program, services)) return;
+  program.identity.InternalID = GetCustomInfoString(program, mode, "InternalID");
+  const std::string productType = GetCustomInfoString(program, mode, "ProductType");
+  const std::string build = GetCustomInfoString(program, mode, "Rovindel Build");
+
+  if (productType == ProductTypeOfPage(0)) {
+    ReadSpurDesign(program, mode, build);
+  } else if (productType.empty()) {
+    if (mode == kLinkMode)
+      program.messageBoxes.MsgBox(
+          "The product type has not been defined or is\rmissing from the Properties of the Custom Information.",
+          forms::msgbox::Information);
+    return;
+  } else {
+    // The other part kinds' sections come with their builders; until then
+    // their sets open on their page with the mounting they stored.
+    int page = 1;
+    while (page <= kSplinePage && ProductTypeOfPage(page) != productType) ++page;
+    if (page > kSplinePage) {
+      program.messageBoxes.MsgBox("An error occurred locating Product Type.");
+      return;
+    }
+    program.main.SSTab1.SetTab(page);
+  }
+
+  if (productType != ProductTypeOfPage(kSplinePage)) ReadMountingTail(program, mode);
+  StoreMountingValues(program, static_cast<int16_t>(program.main.SSTab1.Tab()));
+  program.session.SWApp = nullptr;
+}
+
+}  // namespace rovindel

@@ -1,0 +1,301 @@
+#include "persistence/spur_property_fields.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/agma_tolerance.h"
+#include "core/angle_functions.h"
+#include "core/number_entry.h"
+#include "persistence/neighbour_stand_ins.h"
+#include "persistence/property_set.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr const char* kMateMask = "##0.000000";
+
+// Writes the rows of the section in order, with the set prefix on the names
+// that carry it.
+class SectionWriter {
+ public:
+  SectionWriter(Program& program, const std::string& prefix, const std::string& mode)
+      : program_(program), prefix_(prefix), mode_(mode) {}
+
+  void Text(const std::string& name, const PropertyValue& value) { Put(prefix_ + name, kTypeText, value); }
+  void Number(const std::string& name, const PropertyValue& value) { Put(prefix_ + name, kTypeNumber, value); }
+  void YesNo(const std::string& name, int checkValue) { Put(prefix_ + name, kTypeYesNo, YesNoWord(checkValue)); }
+  // The stored mounting of the spur page belongs to the part, not to a set.
+  void Unprefixed(const std::string& name, const std::string& typeCode, const PropertyValue& value) {
+    Put(name, typeCode, value);
+  }
+
+ private:
+  void Put(const std::string& name, const std::string& typeCode, const PropertyValue& value) {
+    SetCustomInfo(program_, name, typeCode, value, mode_);
+  }
+
+  Program& program_;
+  const std::string& prefix_;
+  const std::string& mode_;
+};
+
+struct ToleranceInputs {
+  int16_t quality = 0;
+  float teeth = 0;
+  double pitch = 0;
+};
+
+ToleranceInputs ToleranceInputsOf(Program& program) {
+  const SpurDesign& s = program.design.spur;
+  const bool gear = program.design.active.blnGearActive;
+  PendingOptionControls& options = PendingOptions(program);
+  forms::Control& classList = s.GearType == 0 ? (gear ? options.cmbSpurClassGear : options.cmbSpurClassPinion)
+                                              : (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion);
+  ToleranceInputs in;
+  in.quality = QualityNumberOf(classList.Text());
+  in.pitch = s.NormalDiametralPitch;
+  const int16_t teeth = s.NumberOfTeeth[gear ? 2 : 1];
+  in.teeth = s.GearType == 0 ? static_cast<float>(teeth)
+                             : static_cast<float>(teeth / std::cos(s.HelixAngle * kRadiansPerDegree));
+  return in;
+}
+
+std::string InvolutePrecisionWord(int listIndex) {
+  switch (listIndex) {
+    case 0:
+      return "Medium";
+    case 1:
+      return "High";
+    case 2:
+      return "Low";
+    default:
+      return {};
+  }
+}
+
+// The names of the mating member's values, gear active (the pinion's) and
+// pinion active (the gear's), with whether the unit text follows.
+struct MateRow {
+  const char* pinionName;
+  const char* gearName;
+  std::array<double, 3> SpurDesign::*field;
+  bool withUnit;
+};
+constexpr MateRow kMateRows[] = {
+    {"mgPinionPitchDiameter", "mgGearPitchDiameter", &SpurDesign::PitchDiameter, true},
+    {"mgNormalPinionPitchDiameter", "mgNormalGearPitchDiameter", &SpurDesign::NormalPitchDiameter, true},
+    {"mgPinionFilletCoeff", "mgGearFilletCoeff", &SpurDesign::FilletCoeff, false},
+    {"mgPinionMajorDiameter", "mgGearMajorDiameter", &SpurDesign::MajorDiameter, true},
+    {"mgPinionToppingAdjustment", "mgGearToppingAdjustment", &SpurDesign::ToppingAdjustment, true},
+    {"mgPinionMinorDiameter", "mgGearMinorDiameter", &SpurDesign::MinorDiameter, true},
+    {"mgNormalPinionMinorDiameter", "mgNormalGearMinorDiameter", &SpurDesign::NormalMinorDiameter, true},
+    {"mgSpurPinionAddendum", "mgSpurGearAddendum", &SpurDesign::Addendum, true},
+    {"mgSpurPinionDedendum", "mgSpurGearDedendum", &SpurDesign::Dedendum, true},
+    {"mgAddendum Modification", "mgAddendum Modification", &SpurDesign::AddendumModification, true},
+    // Older readers expect the unit text here too, though the coefficient has none.
+    {"mgAddendum Modification Coefficient", "mgAddendum Modification Coefficient",
+     &SpurDesign::AddendumModificationCoef, true},
+    {"mgPinionBaseDiameter", "mgGearBaseDiameter", &SpurDesign::BaseDiameter, true},
+    {"mgNormalPinionBaseDiameter", "mgNormalGearBaseDiameter", &SpurDesign::NormalBaseDiameter, true},
+    {"mgPinionWholeDepth", "mgGearWholeDepth", &SpurDesign::WholeDepth, true},
+    {"mgPinionFillet", "mgGearFillet", &SpurDesign::FilletRadius, true},
+    {"mgPinionBacklash", "mgGearBacklash", &SpurDesign::Backlash, true},
+    {"mgPinionToothThickness", "mgGearToothThickness", &SpurDesign::ToothThickness, true},
+    {"mgNormalPinionToothThickness", "mgNormalGearToothThickness", &SpurDesign::NormalToothThickness, true},
+};
+
+void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& tol) {
+  const SpurDesign& s = program.design.spur;
+  const PartFeatureNames& names = program.featureNames;
+  const MainWindowControls& w = program.main;
+  const UnitSystem& units = program.design.units;
+  const bool gear = program.design.active.blnGearActive;
+  const int a = gear ? 2 : 1;
+
+  out.Text("ProductType", ProductTypeOfPage(0));
+  out.Text("Type", gear ? "Gear" : "Pinion");
+  out.Text("BaseFeatureName", names.BaseFeatureName);
+  out.Text("ToothSketchName", names.ToothSketchName);
+  out.Text("ToothExtrusionName", names.SpurToothExtrusionName);
+  out.Text("GearBaseSketchName", names.GearBaseSketchName);
+  out.Number("PitchOption", s.PitchOption);
+  out.Text("PitchData", w.cmbGearDP.Text());
+  out.Text("ToothProportions", w.cmbToothProportions.Text());
+  out.Number("GearType", s.GearType);
+  out.Number("ToothCreation", s.ToothCreation);
+  out.Number("ManufacturingMethod", s.ManufacturingMethod);
+  out.Text("ToothPattern", names.ToothPattern);
+  out.Text("GearFaceWidth", w.txtGearFaceWidth.Text());
+  out.YesNo("Internal", s.Internal);
+  out.Text("InternalOD", w.txtOutsideDiameter2.Text());
+  out.Number("LineCount", program.counters.LineCount);
+  out.Number("ArcCount", program.counters.ArcCount);
+  out.Number("SplineCount", program.counters.SplineCount);
+  out.Number("Gear Number of Teeth", s.NumberOfTeeth[2]);
+  out.Number("Pinion Number of Teeth", s.NumberOfTeeth[1]);
+  out.Number("Diametral Pitch", s.DiametralPitch);
+  out.Number("Normal Diametral Pitch", s.NormalDiametralPitch);
+  out.Text("Modular Pitch", FormatNumber(s.ModularPitch, "0.0####"));
+  out.Text("Normal Modular Pitch", w.txtNormalModularPitch.Text());
+  out.Number("Pressure Angle", s.PressureAngle);
+  out.Number("Normal Pressure Angle", s.NormalPressureAngle);
+  out.Text("Minor Diameter", w.txtSpurMinorDiameter.Text());
+  out.Text("Fillet Radius", w.txtGearFillet.Text());
+
+  // Each tolerance is already in the display unit; 0 outside its range.
+  const auto tolerance = [&](const char* name, double value) { out.Text(name, NumberText(value) + units.strUnit); };
+  tolerance("Max Runout", MaxRunoutTolerance(units, tol.quality, tol.teeth, tol.pitch));
+  tolerance("Pitch Variation", PitchVariationTolerance(units, tol.quality, tol.teeth, tol.pitch));
+  tolerance("Profile Tolerance", ProfileTolerance(units, tol.quality, tol.teeth, tol.pitch));
+  tolerance("Tooth Alignment Tolerance",
+            ToothAlignmentTolerance(units, tol.quality, tol.teeth, tol.pitch, s.FaceWidth[a] / units.UnitsPerInch));
+  tolerance("Total Index Tolerance", TotalIndexTolerance(units, tol.quality, tol.teeth, tol.pitch));
+  tolerance("Total Composite Tolerance", TotalCompositeTolerance(units, tol.quality, tol.teeth, tol.pitch));
+  tolerance("Tooth Thickness Tolerance",
+            ToothThicknessTolerance(units, tol.quality, tol.teeth, tol.pitch,
+                                    PendingOptions(program).txtBacklashDesignation.Text()));
+
+  out.Text("Form Diameter", FormatNumber(s.SpurFormDiameter[a], "##0.000") + units.strUnit);
+  const std::string precision = InvolutePrecisionWord(program.options.cmbPrecision.ListIndex());
+  if (!precision.empty()) out.Text("Involute Precision", precision);
+  out.Number("Topping Adjustment - Gear", s.ToppingAdjustment[2]);
+  out.Number("Topping Adjustment - Pinion", s.ToppingAdjustment[1]);
+  out.Text("Addendum", w.txtAddendum.Text());
+  out.Text("Dedendum", w.txtDedendum.Text());
+  out.Text("Whole Depth", w.txtGearWholeDepth.Text());
+  out.Text("Circular Pitch", w.txtGearCircularPitch.Text());
+  out.Text("Addendum Modification", w.txtGearModification.Text());
+  out.Text("Addendum Modification Coefficient", w.txtAddModCoef.Text());
+  out.Text("Major Diameter", w.txtSpurMajorDiameter.Text());
+  out.Text("Back Lash", w.txtBacklash.Text());
+  out.Text("Center distance", w.txtCenterDistance(0).Text());
+  out.Text("Gear Ratio", w.txtRatio(0).Text());
+}
+
+void WriteSpurTable(Program& program, SectionWriter& out) {
+  const MainWindowControls& w = program.main;
+  PendingOptionControls& options = PendingOptions(program);
+  const bool gear = program.design.active.blnGearActive;
+  out.Text("Pitch Diameter", w.txtPitchDiameter(0).Text());
+  out.Text("Base Diameter", w.txtBaseCircle.Text());
+  out.Text("Tooth Thickness", w.txtGearToothThickness.Text());
+  if (program.design.spur.Internal == 1 && gear)
+    out.Text("Measurement Between Pins", options.txtPinMeasurement(0).Text());
+  else
+    out.Text("Measurement Over Pins", options.txtPinMeasurement(gear ? 0 : 2).Text());
+  out.Text("Pin Diameter", options.txtPinDiameter(gear ? 0 : 1).Text());
+  out.Text("AGMA Quality Class", (gear ? options.cmbSpurClassGear : options.cmbSpurClassPinion).Text());
+}
+
+void WriteHelicalTable(Program& program, SectionWriter& out) {
+  const SpurDesign& s = program.design.spur;
+  const MainWindowControls& w = program.main;
+  const UnitSystem& units = program.design.units;
+  PendingOptionControls& options = PendingOptions(program);
+  const bool gear = program.design.active.blnGearActive;
+  const int a = gear ? 2 : 1;
+  out.Text("Axial Tooth Thickness", w.txtGearToothThickness.Text());
+  out.Number("Helical Angle - Ref", s.HelixAngle);
+  out.Text("Hand of Helix", s.GearType == 1 ? "Right Hand" : "Left Hand");
+  // The lead: the pitch circumference times the cotangent of the helix angle.
+  out.Text("Lead", FormatNumber(Cot(s.HelixAngle * kRadiansPerDegree) * s.PitchDiameter[a] * kPi, kMateMask));
+  out.Text("Pitch Diameter - Ref", w.txtPitchDiameter(0).Text());
+  out.Text("Base Diameter - Ref", w.txtBaseCircle.Text());
+  out.Text("Actl Circ Tooth THK - Norm at Pitch Dia",
+           FormatNumber(s.NormalCircularThickness, "##0.0000") + units.strUnit);
+  if (gear && w.chkInternal.Value() == forms::kChecked)
+    out.Text("Measurement Between Balls", options.txtPinMeasurement(1).Text());
+  else
+    out.Text("Measurement Over Balls", options.txtPinMeasurement(gear ? 0 : 2).Text());
+  out.Text("Ball Diameter", options.txtPinDiameter(gear ? 0 : 1).Text());
+  out.Text("AGMA Quality Class", (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion).Text());
+}
+
+void WriteTableD(Program& program, SectionWriter& out) {
+  const SpurDesign& s = program.design.spur;
+  const std::string& unit = program.design.units.strUnit;
+  // The gear's coefficients, whichever member is active.
+  out.Text("mgAddendumCoef", FormatNumber(s.AddendumCoef[2], kMateMask));
+  out.Text("mgClearanceCoef", FormatNumber(s.ClearanceCoef[2], kMateMask));
+  out.Number("intToothProportions", s.intToothProportions);
+  out.Text("Normal center distance", FormatNumber(s.NormalCenterDistance, kMateMask) + unit);
+  out.Text("Center distance extension", FormatNumber(s.CenterDistanceExtension, kMateMask) + unit);
+}
+
+void WriteMateValues(Program& program, SectionWriter& out) {
+  const SpurDesign& s = program.design.spur;
+  const std::string& unit = program.design.units.strUnit;
+  const bool gear = program.design.active.blnGearActive;
+  const int mate = gear ? 1 : 2;
+  for (const MateRow& row : kMateRows)
+    out.Text(gear ? row.pinionName : row.gearName,
+             FormatNumber((s.*row.field)[mate], kMateMask) + (row.withUnit ? unit : ""));
+}
+
+void WriteStoredMounting(Program& program, SectionWriter& out) {
+  const MountingSlots& m = program.design.mountingSlots;
+  const std::string& unit = program.design.units.strUnit;
+  const bool gear = program.design.active.blnGearActive;
+  out.Unprefixed("SpurPinionMountingStyle", kTypeNumber, m.SpurPinionMountingStyle);
+  out.Unprefixed("SpurPinionSetScrew", kTypeNumber, m.SpurPinionSetScrew);
+  out.Unprefixed("SpurPinionHub1", kTypeText, m.SpurPinionHub[1]);
+  out.Unprefixed("SpurPinionHub2", kTypeText, m.SpurPinionHub[2]);
+  out.Unprefixed("SpurGearHub1", kTypeText, m.SpurGearHub[1]);
+  out.Unprefixed("SpurGearHub2", kTypeText, m.SpurGearHub[2]);
+
+  const std::string mate = gear ? "mgSpurPinion" : "mgSpurGear";
+  const auto& diameter = gear ? m.SpurPinionHubDiameter : m.SpurGearHubDiameter;
+  const auto& projection = gear ? m.SpurPinionHubProjection : m.SpurGearHubProjection;
+  const auto& fillet = gear ? m.SpurPinionHubFillet : m.SpurGearHubFillet;
+  const auto length = [&](double value) { return FormatNumber(value, kMateMask) + unit; };
+  for (int side = 1; side <= 2; ++side) {
+    const std::string n = std::to_string(side);
+    out.Unprefixed(mate + "HubDiameter" + n, kTypeText, length(diameter[side]));
+    out.Unprefixed(mate + "HubProjection" + n, kTypeText, length(projection[side]));
+    out.Unprefixed(mate + "Fillet" + n, kTypeText, length(fillet[side]));
+  }
+  const double own = gear ? m.SpurGearBore : m.SpurPinionBore;
+  const double other = gear ? m.SpurPinionBore : m.SpurGearBore;
+  if (gear) {
+    out.Unprefixed("Bore", kTypeText, length(own));
+    out.Unprefixed("mgBore", kTypeText, length(other));
+  } else {
+    out.Unprefixed("mgBore", kTypeText, length(other));
+    out.Unprefixed("Bore", kTypeText, length(own));
+  }
+}
+
+}  // namespace
+
+int16_t QualityNumberOf(const std::string& classText) {
+  if (classText.size() < 2) return 0;
+  const auto number = LocaleNumber(classText.substr(classText.size() - 2), NumberLocale{});
+  if (!number) return 0;
+  return ToInt16(*number);
+}
+
+void WriteSpurPropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
+  SectionWriter out(program, prefix, mode);
+  WriteTableA(program, out, ToleranceInputsOf(program));
+  if (PendingOptions(program).chkRecalculation.Value() != forms::kChecked) cmdCalcPinDiameter_Click(program);
+  switch (program.design.spur.GearType) {
+    case 0:
+      WriteSpurTable(program, out);
+      break;
+    case 1:
+    case 2:
+      WriteHelicalTable(program, out);
+      break;
+    default:
+      break;
+  }
+  WriteTableD(program, out);
+  WriteMateValues(program, out);
+  WriteStoredMounting(program, out);
+}
+
+}  // namespace rovindel

@@ -1,0 +1,372 @@
+#include "persistence/spur_read_back.h"
+
+#include <array>
+#include <utility>
+
+#include "core/checked_arithmetic.h"
+#include "core/number_entry.h"
+#include "core/spur_formulas.h"
+#include "core/tooth_proportion_selection.h"
+#include "persistence/custom_info_readers.h"
+#include "persistence/neighbour_stand_ins.h"
+#include "platform/cad/document.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/value_display_setters.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int16_t kLinkMode = 0;
+
+// The reads of one run of the branch: its mode, the unit text of lengths and
+// the scratch box for values that have no box of their own.
+class Reader {
+ public:
+  Reader(Program& program, int16_t mode) : program_(program), mode_(mode) {}
+
+  std::string Text(const std::string& name) { return GetCustomInfoString(program_, mode_, name); }
+  int16_t Integer(const std::string& name) { return GetCustomInfoInteger(program_, mode_, name); }
+  void Check(const std::string& name, forms::Control& box) { LoadCustomInfoCheck(program_, mode_, name, box); }
+  void Length(const std::string& name, forms::Control& box, double& number) {
+    LoadCustomInfoValue(program_, mode_, name, box, number, program_.design.units.strUnit);
+  }
+  void Plain(const std::string& name, forms::Control& box, double& number) {
+    LoadCustomInfoValue(program_, mode_, name, box, number, "");
+  }
+  void Length(const std::string& name, double& number) { Length(name, program_.main.txtTemp, number); }
+  void Coefficient(const std::string& name, forms::Control& box, double& number) {
+    LoadCustomInfoCoefficient(program_, mode_, name, box, number);
+  }
+  // A measurement shown in the options window; its number is not kept.
+  void Shown(const std::string& name, forms::Control& box) {
+    double discarded = 0;
+    Length(name, box, discarded);
+  }
+  bool FromPart() const { return mode_ == kLinkMode; }
+
+ private:
+  Program& program_;
+  int16_t mode_;
+};
+
+std::string LengthText(const Program& program, double value) {
+  return FormatNumber(value, program.design.units.strNumberFormat) + program.design.units.strUnit;
+}
+
+void ReadSelectors(Program& program, Reader& in) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  PartFeatureNames& names = program.featureNames;
+  s.GearType = in.Integer("GearType");
+  w.cmbGearType.SetListIndex(s.GearType);
+  if (in.Text("Type") == "Gear")
+    SetGearActive(program, true);
+  else
+    SetPinionActive(program, true);
+  s.PitchOption = in.Integer("PitchOption");
+  names.BaseFeatureName = in.Text("BaseFeatureName");
+  w.cmbDiametralPitch.SetListIndex(s.PitchOption);
+  names.ToothSketchName = in.Text("ToothSketchName");
+  names.GearBaseSketchName = in.Text("GearBaseSketchName");
+  w.cmbGearDP.SetText(in.Text("PitchData"));
+  w.cmbToothProportions.SetText(in.Text("ToothProportions"));
+  s.ToothExtrusionName = in.Text("ToothExtrusionName");
+}
+
+void ReadPitches(Program& program, Reader& in) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  in.Plain("Diametral Pitch", w.txtNormalDiametralPitch, s.DiametralPitch);
+  in.Plain("Normal Diametral Pitch", w.txtNormalPitch, s.NormalDiametralPitch);
+  in.Plain("Normal Diametral Pitch", w.txtNormalDiametralPitch, s.NormalDiametralPitch);
+  s.NormalModularPitch = Divide(25.4, s.NormalDiametralPitch);
+  s.ModularPitch = Divide(25.4, s.DiametralPitch);
+  in.Plain("Pressure Angle", w.txtGearPressureAngle, s.PressureAngle);
+  in.Plain("Normal Pressure Angle", w.txtGearPressureAngle, s.NormalPressureAngle);
+}
+
+void ReadTeeth(Program& program, Reader& in, int a) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  s.NumberOfTeeth[2] = in.Integer("Gear Number of Teeth");
+  w.txtGearNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[2]));
+  s.NumberOfTeeth[1] = in.Integer("Pinion Number of Teeth");
+  w.txtPinionNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[1]));
+  w.txtTeethToDraw(0).SetText(std::to_string(s.NumberOfTeeth[a]));
+  program.featureNames.ToothPattern = in.Text("ToothPattern");
+}
+
+void ReadBlank(Program& program, Reader& in, int a) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  in.Length("Back Lash", w.txtBacklash, s.Backlash[a]);
+  s.ToothCreation = in.Integer("ToothCreation");
+  program.options.cmbSpline.SetListIndex(s.ToothCreation);
+  IgnoreErrors([&] { s.ManufacturingMethod = in.Integer("ManufacturingMethod"); });
+  PendingOptions(program).optGearMFG(s.ManufacturingMethod).SetValue(1);
+  in.Length("GearFaceWidth", w.txtGearFaceWidth, s.FaceWidth[a]);
+  in.Check("Internal", w.chkInternal);
+  if (w.chkInternal.Value() == forms::kChecked) SetControlEditable(w.txtOutsideDiameter2, -1, true);
+  in.Length("InternalOD", w.txtOutsideDiameter2, s.InternalOD);
+}
+
+// A dimension of the linked part, in the current unit; a deleted one is
+// reported and leaves the value read from the set.
+void ReadPartDimension(Program& program, const std::string& owner, double& value) {
+  const bool read = IgnoreErrors([&] {
+    const cad::Dimension* dimension = program.session.SWDoc ? program.session.SWDoc->Parameter("D1@" + owner) : nullptr;
+    if (dimension == nullptr) throw RuntimeError(91, "Object variable or With block variable not set");
+    value = dimension->SystemValue() * program.design.units.UnitsPerMeter;
+  });
+  if (!read)
+    program.messageBoxes.MsgBox("Dimension D1@" + owner + " has been deleted.  Part may not update properly.",
+                                forms::msgbox::Critical);
+}
+
+// Only a linked part has dimensions to read: a design file keeps what it
+// stored, whatever document the session still holds.
+void ReadPartDimensions(Program& program, Reader& in, int a) {
+  if (!in.FromPart()) return;
+  SpurDesign& s = program.design.spur;
+  ReadPartDimension(program, program.featureNames.GearBaseSketchName, s.InternalOD);
+  program.main.txtOutsideDiameter2.SetText(LengthText(program, s.InternalOD));
+  ReadPartDimension(program, program.featureNames.BaseFeatureName, s.FaceWidth[a]);
+}
+
+void ReadDiameters(Program& program, Reader& in, int a) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  w.txtGearFaceWidth.SetText(LengthText(program, s.FaceWidth[a]));
+  in.Length("Major Diameter", w.txtSpurMajorDiameter, s.MajorDiameter[a]);
+  in.Length("Minor Diameter", w.txtSpurMinorDiameter, s.MinorDiameter[a]);
+  in.Length("Addendum", w.txtAddendum, s.Addendum[a]);
+  in.Length("Dedendum", w.txtDedendum, s.Dedendum[a]);
+  in.Length("Fillet Radius", w.txtGearFillet, s.FilletRadius[a]);
+}
+
+// Builds up to revision 368 stored the gear's addendum modification with
+// the wrong sign.
+void ReadAddendumModification(Program& program, Reader& in) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  if (!program.design.active.blnGearActive) {
+    in.Length("Addendum Modification", w.txtGearModification, s.AddendumModification[1]);
+    return;
+  }
+  const int16_t revision = BuildRevisionOf(in.Text("Rovindel Build"));
+  in.Length("Addendum Modification", w.txtGearModification, s.AddendumModification[2]);
+  if (revision <= 368) {
+    s.AddendumModification[2] = -s.AddendumModification[2];
+    w.txtGearModification.SetText(FormatNumber(s.AddendumModification[2], "##0.0000") + program.design.units.strUnit);
+  }
+}
+
+void ReadDepthAndPrecision(Program& program, Reader& in, int a) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  in.Length("Whole Depth", w.txtGearWholeDepth, s.WholeDepth[a]);
+  in.Length("Circular Pitch", w.txtGearCircularPitch, s.CircularPitch);
+  const std::string precision = in.Text("Involute Precision");
+  const auto [index, points] = precision == "High"  ? std::pair<int, int16_t>{1, 35}
+                               : precision == "Low" ? std::pair<int, int16_t>{2, 8}
+                                                    : std::pair<int, int16_t>{0, 15};
+  program.options.cmbPrecision.SetListIndex(index);
+  program.design.arrays.intInvolutePrecision = points;
+  in.Length("Topping Adjustment - Gear", s.ToppingAdjustment[2]);
+  in.Length("Topping Adjustment - Pinion", s.ToppingAdjustment[1]);
+}
+
+void ReadSpurValues(Program& program, Reader& in, int a) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  PendingOptionControls& options = PendingOptions(program);
+  const bool gear = program.design.active.blnGearActive;
+  in.Length("Pitch Diameter", w.txtPitchDiameter(0), s.PitchDiameter[a]);
+  in.Length("Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
+  in.Length("Base Diameter", w.txtBaseCircle, s.BaseDiameter[a]);
+  if (options.chkRecalculation.Value() != forms::kChecked) cmdCalcPinDiameter_Click(program);
+  if (s.Internal == 1 && gear)
+    in.Shown("Measurement Between Pins", options.txtPinMeasurement(0));
+  else
+    in.Shown("Measurement Over Pins", options.txtPinMeasurement(gear ? 0 : 2));
+  in.Length("Pin Diameter", options.txtPinDiameter(gear ? 0 : 1), s.PinDiameter[gear ? 0 : 1]);
+  (gear ? options.cmbSpurClassGear : options.cmbSpurClassPinion).SetText(in.Text("AGMA Quality Class"));
+  s.GearType = 0;
+  w.cmbGearType.SetListIndex(0);
+}
+
+void ReadHelicalValues(Program& program, Reader& in, int a) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  PendingOptionControls& options = PendingOptions(program);
+  const bool gear = program.design.active.blnGearActive;
+  in.Length("Axial Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
+  in.Plain("Helical Angle - Ref", w.txtHelicalAngle, s.HelixAngle);
+  const std::string hand = in.Text("Hand of Helix");
+  if (hand == "Right Hand" || hand == "Helical, R.H.") {
+    s.GearType = 1;
+    w.cmbGearType.SetListIndex(1);
+  } else if (hand == "Left Hand" || hand == "Helical, L.H.") {
+    s.GearType = 2;
+    w.cmbGearType.SetListIndex(2);
+  }
+  in.Length("Pitch Diameter - Ref", w.txtPitchDiameter(0), s.PitchDiameter[a]);
+  in.Length("Base Diameter - Ref", w.txtBaseCircle, s.BaseDiameter[a]);
+  in.Length("Ball Diameter", options.txtPinDiameter(gear ? 0 : 1), s.PinDiameter[gear ? 0 : 1]);
+  const bool internalBox = w.chkInternal.Value() == forms::kChecked;
+  if (!gear)
+    in.Shown("Measurement Over Balls", options.txtPinMeasurement(2));
+  else if (!internalBox)
+    in.Shown("Measurement Over Balls", options.txtPinMeasurement(0));
+  if (gear && internalBox) in.Shown("Measurement Between Balls", options.txtPinMeasurement(1));
+  (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion).SetText(in.Text("AGMA Quality Class"));
+}
+
+// The names of the mating member's values, gear active (the pinion's) and
+// pinion active (the gear's); the coefficients are read without a unit.
+struct MateRead {
+  const char* pinionName;
+  const char* gearName;
+  std::array<double, 3> SpurDesign::*field;
+  bool coefficient;
+};
+constexpr MateRead kMateReadsBeforeCoefficients[] = {
+    {"mgPinionPitchDiameter", "mgGearPitchDiameter", &SpurDesign::PitchDiameter, false},
+    {"mgNormalPinionPitchDiameter", "mgNormalGearPitchDiameter", &SpurDesign::NormalPitchDiameter, false},
+    {"mgPinionFilletCoeff", "mgGearFilletCoeff", &SpurDesign::FilletCoeff, true},
+    {"mgPinionMajorDiameter", "mgGearMajorDiameter", &SpurDesign::MajorDiameter, false},
+    {"mgPinionToppingAdjustment", "mgGearToppingAdjustment", &SpurDesign::ToppingAdjustment, false},
+    {"mgPinionMinorDiameter", "mgGearMinorDiameter", &SpurDesign::MinorDiameter, false},
+    {"mgNormalPinionMinorDiameter", "mgNormalGearMinorDiameter", &SpurDesign::NormalMinorDiameter, false},
+    {"mgSpurPinionAddendum", "mgSpurGearAddendum", &SpurDesign::Addendum, false},
+    {"mgSpurPinionDedendum", "mgSpurGearDedendum", &SpurDesign::Dedendum, false},
+    {"mgAddendum Modification", "mgAddendum Modification", &SpurDesign::AddendumModification, false},
+};
+constexpr MateRead kMateReadsAfterCoefficients[] = {
+    {"mgPinionBaseDiameter", "mgGearBaseDiameter", &SpurDesign::BaseDiameter, false},
+    {"mgNormalPinionBaseDiameter", "mgNormalGearBaseDiameter", &SpurDesign::NormalBaseDiameter, false},
+    {"mgPinionWholeDepth", "mgGearWholeDepth", &SpurDesign::WholeDepth, false},
+    {"mgPinionFillet", "mgGearFillet", &SpurDesign::FilletRadius, false},
+    {"mgPinionBacklash", "mgGearBacklash", &SpurDesign::Backlash, false},
+    {"mgPinionToothThickness", "mgGearToothThickness", &SpurDesign::ToothThickness, false},
+    {"mgNormalPinionToothThickness", "mgNormalGearToothThickness", &SpurDesign::NormalToothThickness, false},
+};
+
+template <size_t N>
+void ReadMates(Program& program, Reader& in, const MateRead (&rows)[N]) {
+  SpurDesign& s = program.design.spur;
+  const bool gear = program.design.active.blnGearActive;
+  const int mate = gear ? 1 : 2;
+  for (const MateRead& row : rows) {
+    const std::string name = gear ? row.pinionName : row.gearName;
+    if (row.coefficient)
+      in.Plain(name, program.main.txtTemp, (s.*row.field)[mate]);
+    else
+      in.Length(name, (s.*row.field)[mate]);
+  }
+}
+
+void ReadMatingValues(Program& program, Reader& in) {
+  SpurDesign& s = program.design.spur;
+  const int a = program.design.active.blnGearActive ? 2 : 1;
+  const int mate = 3 - a;
+  s.intToothProportions = in.Integer("intToothProportions");
+  in.Length("Normal center distance", s.NormalCenterDistance);
+  in.Length("Center distance extension", s.CenterDistanceExtension);
+  ReadMates(program, in, kMateReadsBeforeCoefficients);
+  in.Plain("Addendum Modification Coefficient", program.main.txtAddModCoef, s.AddendumModificationCoef[a]);
+  // Stored with a length unit after it, but a coefficient all the same: no
+  // change of unit may rescale it.
+  in.Coefficient("mgAddendum Modification Coefficient", program.main.txtTemp, s.AddendumModificationCoef[mate]);
+  ReadMates(program, in, kMateReadsAfterCoefficients);
+}
+
+void ReadStoredHubs(Program& program, Reader& in) {
+  MountingSlots& m = program.design.mountingSlots;
+  m.SpurPinionHub[1] = in.Integer("SpurPinionHub1");
+  m.SpurPinionHub[2] = in.Integer("SpurPinionHub2");
+  m.SpurGearHub[1] = in.Integer("SpurGearHub1");
+  m.SpurGearHub[2] = in.Integer("SpurGearHub2");
+  const bool gear = program.design.active.blnGearActive;
+  const std::string mate = gear ? "mgSpurPinion" : "mgSpurGear";
+  auto& diameter = gear ? m.SpurPinionHubDiameter : m.SpurGearHubDiameter;
+  auto& projection = gear ? m.SpurPinionHubProjection : m.SpurGearHubProjection;
+  auto& fillet = gear ? m.SpurPinionHubFillet : m.SpurGearHubFillet;
+  for (int side = 1; side <= 2; ++side) {
+    const std::string n = std::to_string(side);
+    in.Length(mate + "HubDiameter" + n, diameter[side]);
+    in.Length(mate + "HubProjection" + n, projection[side]);
+    in.Length(mate + "Fillet" + n, fillet[side]);
+  }
+  in.Length(gear ? "Bore" : "mgBore", m.SpurGearBore);
+  in.Length(gear ? "mgBore" : "Bore", m.SpurPinionBore);
+}
+
+void Recompute(Program& program) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  IgnoreErrors([&] {
+    SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions,
+                        ParseDecimal(w.txtNormalPitch.Text()), s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], true);
+  });
+  IgnoreErrors([&] {
+    SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions,
+                        ParseDecimal(w.txtNormalPitch.Text()), s.Addendum[1], s.Dedendum[1], s.FilletRadius[1], false);
+  });
+  SetCircularPitch(program);
+  w.SSTab1.SetTab(0);
+  w.mnuUpdate.Enabled = true;
+  CalcPitchDiameters(program);
+  PitchFromDiameter(program);
+  CalcSpurGearSet(program);
+  CalcCenterDistance(program, 0);
+  Update_Form(program);
+}
+
+}  // namespace
+
+int16_t BuildRevisionOf(const std::string& build) {
+  if (build.size() <= 3) return 0;
+  const auto number = LocaleNumber(build.substr(build.size() - 3), NumberLocale{});
+  if (!number) return 0;
+  return ToInt16(*number);
+}
+
+bool CarriesMatingValues(const std::string& build) { return build.substr(0, 4) >= "2004"; }
+
+void ReadSpurDesign(Program& program, int16_t mode, const std::string& build) {
+  Reader in(program, mode);
+  ReadSelectors(program, in);
+  // The member the set names is active from here on.
+  const int a = program.design.active.blnGearActive ? 2 : 1;
+  ReadPitches(program, in);
+  ReadTeeth(program, in, a);
+  program.main.txtHelicalAngle.SetText(in.Text("Helical Angle"));
+  program.main.txtHelicalAngle.SetText(FormatNumber(program.design.spur.HelixAngle, "=###0.0000"));
+  ReadBlank(program, in, a);
+  ReadPartDimensions(program, in, a);
+  ReadDiameters(program, in, a);
+  ReadAddendumModification(program, in);
+  ReadDepthAndPrecision(program, in, a);
+  switch (program.design.spur.GearType) {
+    case 0:
+      ReadSpurValues(program, in, a);
+      break;
+    case 1:
+    case 2:
+      ReadHelicalValues(program, in, a);
+      break;
+    default:
+      break;
+  }
+  in.Length("Center distance", program.main.txtCenterDistance(0), program.design.spur.CenterDistance);
+  if (CarriesMatingValues(build)) ReadMatingValues(program, in);
+  ReadStoredHubs(program, in);
+  Recompute(program);
+}
+
+}  // namespace rovindel

@@ -1,0 +1,46 @@
+#include "persistence/store_mounting_values.h"
+
+#include <optional>
+
+#include "ui/main/mounting_services.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int16_t kWormPage = 5;
+constexpr int16_t kSplinePage = 6;
+
+// The spline's stored mounting, which the mounting page never loads back
+// and which has no hub fillets.
+std::optional<PartMounting> SplineMounting(MountingSlots& s, std::array<double, 3>& noFillet) {
+  return PartMounting{s.SplineHub,         s.SplineMountingStyle, s.SplineSetScrew, s.SplineTaperBushing,
+                      s.SplineHubDiameter, s.SplineHubProjection, noFillet,         s.SplineBore};
+}
+
+}  // namespace
+
+void StoreMountingValues(Program& program, int16_t page) {
+  DesignRecord& design = program.design;
+  std::array<double, 3> noFillet{};
+  const std::optional<PartMounting> slot =
+      page == kSplinePage ? SplineMounting(design.mountingSlots, noFillet) : PartMountingOf(design, page);
+  if (!slot) return;
+  const CurrentMounting& current = design.mounting;
+  MainWindowControls& w = program.main;
+  for (int side = 1; side <= 2; ++side) {
+    slot->hubDiameter[side] = current.HubDiameter[side];
+    slot->hubProjection[side] = current.HubProjection[side];
+    slot->hubFillet[side] = current.HubFillet[side];
+  }
+  // The worm's own bore is kept apart from the worm gear's slot.
+  (page == kWormPage ? design.mountingSlots.WormGearBore : slot->bore) = current.BoreDiameter;
+  slot->hub[1] = static_cast<int16_t>(w.chkHub(1).Value());
+  slot->hub[2] = static_cast<int16_t>(w.chkHub(2).Value());
+  slot->mountingStyle = current.MountingStyle;
+  w.cmbKeySeat.SetListIndex(slot->mountingStyle);
+  slot->setScrew = static_cast<int16_t>(w.chkSetScrew.Value());
+  slot->taperBushing = w.cmbTaperBushing.Text();
+}
+
+}  // namespace rovindel

@@ -1,0 +1,26 @@
+// The property writer: the whole gear property set of the design on the
+// main window, written into the part a command built, back into a part being
+// updated, or into the open design file.
+#pragma once
+
+#include <string>
+
+#include "persistence/session_services.h"
+#include "program/program.h"
+
+namespace rovindel {
+
+// Writes the head properties, the section of the current part page and, for
+// the main set of any part but a spline, the mounting tail. Mode "new" adds
+// the properties to the session's part, "Update" rewrites them there (the
+// part keeps its "InternalID"), "save" puts them out to the open design
+// file; the case of the mode does not matter. A non-empty prefix lacking its
+// closing "." gets one, in the caller's variable too. On the mounting page
+// the part page it belongs to is written. No error is handled here.
+void WriteCustomInfo(Program& program, const SessionServices& services, std::string& prefix, const std::string& mode);
+
+// The part page whose design a write records: the current page, or for the
+// mounting page the part page it was opened from.
+int DesignPageOf(const Program& program);
+
+}  // namespace rovindel

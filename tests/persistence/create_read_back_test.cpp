@@ -1,0 +1,59 @@
+// A part built by Create carries its design: linking the part in a later
+// session gives the design back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
+#include "addin/design_file_command.h"
+#include "spur_design_cases.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+using testing::Designer;
+
+TEST(CreateReadBack, LinkingABuiltPartGivesItsDesignBack) {
+  for (testing::SpurCase c : testing::kCases) {
+    SCOPED_TRACE(c.name);
+    // Hubs and bores come with the mounting builders; until then Create
+    // refuses them.
+    c.hubs = false;
+    Designer a(c.unit);
+    testing::ShapeDesign(a, c);
+    // A tooth drawn through spline points offers them as a workbook; the
+    // rack and the internal gear draw theirs otherwise.
+    const bool rack = c.gearActive && c.gearTeeth == 999;
+    const bool internalGear = c.gearActive && c.internal;
+    if (!rack && !internalGear)
+      a.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
+                                         forms::msgbox::No);
+    cmdDraw_Click(a.program(), AvailableCreateBuilders());
+    a.services().messageBoxes().VerifyAllShown();
+    cad::Document* built = a.services().cad().ActiveDoc();
+    ASSERT_NE(built, nullptr) << c.name;
+    ASSERT_EQ(built->CustomInfo("ProductType"), "Spur/Helical") << c.name;
+
+    // The part as the next session opens it.
+    testing::TempDir folder;
+    built->SaveAs(folder / "part.json");
+    Designer b(c.unit);
+    b.services().cad().OpenDoc(folder / "part.json");
+    // A rack's base sketch has no diameter: the rack keeps the blank it stored.
+    if (rack)
+      b.services().messageBoxes().Expect(
+          "Dimension D1@Gear-BaseSketch has been deleted.  Part may not update properly.", forms::msgbox::Ok);
+    RetrieveGearData(b.program(), b.session().Services(), 0);
+    CalcToothThickness(b.program());
+    Update_Form(b.program());
+
+    testing::ExpectSameSpurDesign(a, b, c.name, !rack);
+    testing::ExpectSameOptions(a, b, c.name);
+    EXPECT_EQ(b.program().featureNames.BaseFeatureName, a.program().featureNames.BaseFeatureName) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace rovindel

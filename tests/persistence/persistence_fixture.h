@@ -1,0 +1,140 @@
+// Programs whose main window is open as a designer sees it, with the add-in's
+// session services recorded, and the steps the persistence tests share:
+// shaping a spur design on the page, writing its property set as a design
+// file's text, and reading such a text back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/angle_functions.h"
+#include "core/spur_formulas.h"
+#include "persistence/design_file.h"
+#include "persistence/neighbour_stand_ins.h"
+#include "persistence/retrieve_gear_data.h"
+#include "persistence/session_services.h"
+#include "persistence/write_custom_info.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "platform/cad/feature.h"
+#include "platform/settings/registry.h"
+#include "support/test_program.h"
+#include "ui/main/main_window_handlers.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_settings.h"
+
+namespace rovindel::testing {
+
+inline constexpr int kMillimetres = 0;
+inline constexpr int kInches = 3;
+
+// The add-in's status panel and session as a test sees them: the status
+// texts shown, and an attach that takes the test's CAD host.
+struct RecordedSession {
+  std::vector<std::string> shown;
+  int finished = 0;
+  int attached = 0;
+
+  SessionServices Services() {
+    return SessionServices{
+        .ShowGearAVI = [this](Program&, const std::string& text) { shown.push_back(text); },
+        .FinishGearAVI = [this](Program&) { ++finished; },
+        .StartSolidWorks =
+            [this](Program& program) {
+              ++attached;
+              program.session.SWApp = program.cadApplication;
+            },
+    };
+  }
+};
+
+// One designer's program with its main window open in a length unit.
+class Designer {
+ public:
+  explicit Designer(int unit) {
+    SaveSetting(program(), "RV Units", unit == kInches ? " 3" : " 0");
+    LoadMainWindow(program());
+    // The spur page does not bind its internal-set box yet.
+    MainWindowControls& w = program().main;
+    if (!w.chkInternal.Click) w.chkInternal.Click = [this] { chkInternal_Click(program()); };
+    // The pins and measurements as the options window's calculator shows them.
+    PendingOptionControls& options = PendingOptions(program());
+    options.txtPinDiameter(0).SetText(unit == kInches ? "0.1728in" : "4.3891mm");
+    options.txtPinDiameter(1).SetText(unit == kInches ? "0.1728in" : "4.3891mm");
+    options.txtPinMeasurement(0).SetText(unit == kInches ? "4.2016in" : "106.7206mm");
+    options.txtPinMeasurement(1).SetText("n/a");
+    options.txtPinMeasurement(2).SetText(unit == kInches ? "2.0316in" : "51.6026mm");
+  }
+
+  Program& program() { return *t_; }
+  TestProgram& services() { return t_; }
+  MainWindowControls& window() { return t_->main; }
+  SpurDesign& spur() { return t_->design.spur; }
+  RecordedSession& session() { return session_; }
+
+  // The property set written in mode "save", as the lines of a design file.
+  std::string SaveText() {
+    DesignTemplateFile& file = program().templateFile;
+    file.TemplateFileNumber = 1;
+    file.TemplateText.clear();
+    std::string prefix;
+    WriteCustomInfo(program(), session_.Services(), prefix, "save");
+    file.TemplateFileNumber = 0;
+    return file.TemplateText;
+  }
+
+  // Loads a design file's text and reads it as the Open command does.
+  void OpenText(const std::string& text) {
+    ReadDesignPairs(text, program().templateFile);
+    RetrieveGearData(program(), session_.Services(), -1);
+    CalcToothThickness(program());
+    Update_Form(program());
+  }
+
+  // Recomputes the spur set as an accepted input does, and refreshes the page.
+  void Recompute() {
+    CalcPitchDiameters(program());
+    PitchFromDiameter(program());
+    CalcSpurGearSet(program());
+    CalcToothThickness(program());
+    CalcCenterDistance(program(), 0);
+    Update_Form(program());
+  }
+
+ private:
+  TestProgram t_;
+  RecordedSession session_;
+};
+
+// A blank on the part's first plane: the base sketch "Base Sketch", whose D1
+// is the circle's diameter, extruded into "Gear Blank", whose D1 is its
+// depth; metres.
+inline void AddBlank(cad::Document& part, double diameter, double depth) {
+  part.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  part.InsertSketch();
+  part.CreateCircle(0, 0, 0, diameter / 2, 0, 0);
+  part.AddDiameterDimension2(0, 0, 0);
+  part.InsertSketch();
+  part.FeatureByPositionReverse(0)->SetName("Base Sketch");
+  part.SelectByID("Base Sketch", "SKETCH", 0, 0, 0);
+  part.FeatureExtrusion(true, false, false, 0, 0, depth, 0, false, false, false, false, 0, 0, false, false)
+      ->SetName("Gear Blank");
+}
+
+// The display texts of the spur page, by control name.
+inline std::map<std::string, std::string> SpurPageTexts(MainWindowControls& w) {
+  std::map<std::string, std::string> texts;
+  for (forms::Control* c : w.Controls()) {
+    if (c->Page() != 0) continue;
+    if (c->Kind() != forms::ControlKind::TextBox && c->Kind() != forms::ControlKind::ComboBox) continue;
+    texts[c->FullName()] = c->Text();
+  }
+  return texts;
+}
+
+}  // namespace rovindel::testing

@@ -1,0 +1,246 @@
+// The design reader's frame and its spur branch: what a read does with a
+// set's head, its kind, its build, its member and its mounting, from a file
+// and from a part.
+#include "persistence/retrieve_gear_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "persistence/property_set.h"
+#include "persistence/spur_read_back.h"
+#include "persistence_fixture.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+using testing::Designer;
+using testing::kInches;
+using testing::kMillimetres;
+
+constexpr int16_t kFile = -1;
+constexpr int16_t kPart = 0;
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+void ReadFile(Designer& d, const Pairs& pairs) {
+  DesignTemplateFile& file = d.program().templateFile;
+  file.TemplateNames = {""};
+  file.TemplateValues = {""};
+  for (const auto& [name, value] : pairs) {
+    file.TemplateNames.push_back(name);
+    file.TemplateValues.push_back(value);
+  }
+  RetrieveGearData(d.program(), d.session().Services(), kFile);
+}
+
+// The pairs of a saved design with some of them replaced or left out.
+Pairs SavedPairs(Designer& d) {
+  DesignTemplateFile file;
+  ReadDesignPairs(d.SaveText(), file);
+  Pairs pairs;
+  for (size_t k = 1; k < file.TemplateNames.size(); ++k)
+    pairs.emplace_back(file.TemplateNames[k], file.TemplateValues[k]);
+  return pairs;
+}
+Pairs With(Pairs pairs, const std::string& name, const std::string& value) {
+  for (auto& [n, v] : pairs)
+    if (n == name) v = value;
+  return pairs;
+}
+Pairs Without(Pairs pairs, const std::string& name) {
+  std::erase_if(pairs, [&](const auto& pair) { return pair.first == name; });
+  return pairs;
+}
+
+// Makes the host's active part hold the properties.
+cad::Document& ActivePart(Designer& d, const Pairs& pairs) {
+  cad::Document* part = d.services().cad().NewPart();
+  for (const auto& [name, value] : pairs) part->AddCustomInfo2(name, cad::kPropertyText, value);
+  return *part;
+}
+
+TEST(RetrieveGearData, LinkingNeedsAnActivePart) {
+  Designer d(kInches);
+  d.services().messageBoxes().Expect("No active SolidWorks document for retrieving data.", forms::msgbox::OkOnly,
+                                     forms::msgbox::Ok);
+  RetrieveGearData(d.program(), d.session().Services(), kPart);
+
+  testing::TempDir folder;
+  cad::Document drawing(cad::DocumentType::Drawing, cad::Language::English, 18);
+  drawing.SaveAs(folder / "sheet.json");
+  d.services().cad().OpenDoc(folder / "sheet.json");
+  d.services().messageBoxes().Expect("Active SolidWorks document must be a part.", forms::msgbox::OkOnly,
+                                     forms::msgbox::Ok);
+  RetrieveGearData(d.program(), d.session().Services(), kPart);
+  EXPECT_EQ(d.session().attached, 2);
+}
+
+TEST(RetrieveGearData, ASetWithoutItsKindEndsTheReadAfterTheIdentifier) {
+  Designer d(kInches);
+  const SpurDesign before = d.spur();
+  ReadFile(d, {{"InternalID", " 1234567.5"}, {"Gear Number of Teeth", "60"}});
+  EXPECT_EQ(d.program().identity.InternalID, " 1234567.5");
+  EXPECT_EQ(d.spur().NumberOfTeeth, before.NumberOfTeeth);
+
+  ActivePart(d, {{"InternalID", " 7654321"}});
+  d.services().messageBoxes().Expect(
+      "The product type has not been defined or is\rmissing from the Properties of the Custom Information.",
+      forms::msgbox::Information, forms::msgbox::Ok);
+  RetrieveGearData(d.program(), d.session().Services(), kPart);
+  EXPECT_EQ(d.program().identity.InternalID, " 7654321");
+
+  d.services().messageBoxes().Expect("An error occurred locating Product Type.", forms::msgbox::OkOnly,
+                                     forms::msgbox::Ok);
+  ReadFile(d, {{"InternalID", " 1"}, {"ProductType", "Gearbox"}, {"Gear Number of Teeth", "60"}});
+  EXPECT_EQ(d.spur().NumberOfTeeth, before.NumberOfTeeth);
+}
+
+TEST(RetrieveGearData, TheTypeNamesTheActiveMemberExactly) {
+  for (auto [type, gear] :
+       {std::pair<const char*, bool>{"Gear", true}, {"gear", false}, {"Pinion", false}, {"", false}}) {
+    Designer a(kInches);
+    Designer b(kInches);
+    ReadFile(b, With(SavedPairs(a), "Type", type));
+    EXPECT_EQ(b.program().design.active.blnGearActive, gear) << type;
+    EXPECT_EQ(b.window().cmdGearActive.Caption(), gear ? "Gear Active" : "Pinion Active") << type;
+  }
+}
+
+TEST(RetrieveGearData, ASpurReadEndsOnTheSpurPageWithUpdateEnabled) {
+  Designer a(kInches);
+  Designer b(kInches);
+  b.window().SSTab1.SetTab(2);
+  ASSERT_FALSE(b.window().mnuUpdate.Enabled);
+  ReadFile(b, Without(SavedPairs(a), "GearType"));
+  EXPECT_EQ(b.window().SSTab1.Tab(), 0);
+  EXPECT_TRUE(b.window().mnuUpdate.Enabled);
+  EXPECT_EQ(b.spur().GearType, 0);
+  EXPECT_EQ(b.program().session.SWApp, nullptr);
+}
+
+// Sets of revision 368 and older stored the gear's addendum modification
+// with the wrong sign.
+TEST(RetrieveGearData, TheBuildRevisionDecidesTheSignOfTheGearsModification) {
+  struct Row {
+    const char* build;
+    double sign;
+  };
+  for (const Row& row : {Row{"2004.0.643", 1}, Row{"2004.0.369", 1}, Row{"2004.0.368", -1}, Row{"2004.0.abc", -1},
+                         Row{"20", -1}, Row{"", -1}}) {
+    Designer a(kInches);
+    Designer b(kInches);
+    ReadFile(b, With(With(SavedPairs(a), "Rovindel Build", row.build), "Addendum Modification", "0.0100in"));
+    EXPECT_EQ(b.window().txtGearModification.Text(), row.sign > 0 ? "0.0100in" : "-0.0100in") << row.build;
+  }
+}
+
+TEST(RetrieveGearData, AnOlderBuildKeepsTheMatingValuesButReadsTheStoredHubs) {
+  Designer a(kInches);
+  a.spur().Backlash[1] = 0.003;
+  a.program().design.mountingSlots.SpurPinionHub = {0, 1, 1};
+  a.program().design.mountingSlots.SpurPinionBore = 0.625;
+  const Pairs saved = SavedPairs(a);
+  for (const char* build : {"2003.1.500", ""}) {
+    Designer b(kInches);
+    b.spur().Backlash[1] = 0.001;
+    ReadFile(b, With(saved, "Rovindel Build", build));
+    EXPECT_EQ(b.spur().Backlash[1], 0.001) << build;
+    EXPECT_EQ(b.program().design.mountingSlots.SpurPinionHub, (std::array<int16_t, 3>{0, 1, 1})) << build;
+    EXPECT_EQ(b.program().design.mountingSlots.SpurPinionBore, 0.625) << build;
+  }
+}
+
+TEST(RetrieveGearData, TheMountingTailComesBackIntoTheCurrentValuesAndThePagesSlot) {
+  Designer a(kInches);
+  Designer b(kInches);
+  CurrentMounting& m = b.program().design.mounting;
+  m.HubDiameter[2] = 3;
+  b.window().chkHub(2).SetValue(forms::kChecked);
+  ReadFile(b, With(With(With(Without(SavedPairs(a), "MountingStyle"), "HubSide1", "Yes"), "HubDiameter1", "2.0000in"),
+                   "HubSide2", "No"));
+  EXPECT_EQ(m.MountingStyle, 0);
+  EXPECT_EQ(m.HubDiameter[1], 2);
+  EXPECT_EQ(b.window().chkHub(1).Value(), forms::kChecked);
+  // A second side marked "No" is cleared, its values left as they were.
+  EXPECT_EQ(b.window().chkHub(2).Value(), forms::kUnchecked);
+  EXPECT_EQ(m.HubDiameter[2], 3);
+  const MountingSlots& slots = b.program().design.mountingSlots;
+  EXPECT_EQ(slots.SpurGearHubDiameter[1], 2);
+  EXPECT_EQ(slots.SpurGearHub[1], 1);
+  EXPECT_EQ(slots.SpurGearHub[2], 0);
+}
+
+TEST(RetrieveGearData, ASplineSetStoresTheMountingWithoutReadingATail) {
+  Designer d(kInches);
+  d.program().design.mounting.BoreDiameter = 0.75;
+  ReadFile(d, {{"ProductType", "Spline"}, {"Bore", "1.0000in"}});
+  EXPECT_EQ(d.window().SSTab1.Tab(), 6);
+  EXPECT_EQ(d.program().design.mounting.BoreDiameter, 0.75);
+  EXPECT_EQ(d.program().design.mountingSlots.SplineBore, 0.75);
+}
+
+// The linked part: a base sketch whose D1 is the blank's diameter (0.2 m)
+// and a blank whose D1 is its depth (0.03 m).
+cad::Document& LinkedPartWithBlank(Designer& d, const Pairs& pairs) {
+  cad::Document& part = ActivePart(d, pairs);
+  testing::AddBlank(part, 0.2, 0.03);
+  return part;
+}
+
+TEST(RetrieveGearData, ALinkedPartGivesItsOwnBlankDiameterAndFaceWidth) {
+  Designer a(kInches);
+  a.program().featureNames.GearBaseSketchName = "Base Sketch";
+  a.program().featureNames.BaseFeatureName = "Gear Blank";
+  Designer b(kInches);
+  LinkedPartWithBlank(b, SavedPairs(a));
+  RetrieveGearData(b.program(), b.session().Services(), kPart);
+  EXPECT_NEAR(b.spur().InternalOD, 0.2 / 0.0254, 1e-9);
+  EXPECT_NEAR(b.spur().FaceWidth[2], 0.03 / 0.0254, 1e-9);
+  EXPECT_EQ(b.window().txtGearFaceWidth.Text(), "1.1811in");
+}
+
+TEST(RetrieveGearData, ADeletedDimensionOfTheLinkedPartIsReportedAndTheStoredValueKept) {
+  Designer a(kInches);
+  a.program().featureNames.GearBaseSketchName = "Gone Sketch";
+  a.program().featureNames.BaseFeatureName = "Gone Blank";
+  Designer b(kInches);
+  LinkedPartWithBlank(b, SavedPairs(a));
+  auto& boxes = b.services().messageBoxes();
+  boxes.Expect("Dimension D1@Gone Sketch has been deleted.  Part may not update properly.", forms::msgbox::Critical,
+               forms::msgbox::Ok);
+  boxes.Expect("Dimension D1@Gone Blank has been deleted.  Part may not update properly.", forms::msgbox::Critical,
+               forms::msgbox::Ok);
+  RetrieveGearData(b.program(), b.session().Services(), kPart);
+  EXPECT_EQ(b.spur().InternalOD, a.spur().InternalOD);
+  EXPECT_EQ(b.spur().FaceWidth[2], a.spur().FaceWidth[2]);
+}
+
+// Whatever part the session still holds, a design file keeps the blank it
+// stored.
+TEST(RetrieveGearData, AFileReadTakesNoDimensionFromThePartTheSessionHolds) {
+  Designer a(kInches);
+  a.program().featureNames.GearBaseSketchName = "Base Sketch";
+  a.program().featureNames.BaseFeatureName = "Gear Blank";
+  a.spur().InternalOD = 9;
+  a.window().txtOutsideDiameter2.SetText("9.0000in");
+  Designer b(kInches);
+  b.program().session.SWDoc = &LinkedPartWithBlank(b, {});
+  ReadFile(b, SavedPairs(a));
+  EXPECT_EQ(b.spur().InternalOD, 9);
+  EXPECT_EQ(b.spur().FaceWidth[2], a.spur().FaceWidth[2]);
+}
+
+TEST(RetrieveGearData, BuildValuesFromTwoThousandFourOnCarryTheMatingValues) {
+  EXPECT_TRUE(CarriesMatingValues("2004.0.1"));
+  EXPECT_TRUE(CarriesMatingValues(RovindelBuild()));
+  EXPECT_FALSE(CarriesMatingValues("2003.9.999"));
+  EXPECT_FALSE(CarriesMatingValues(""));
+  EXPECT_GE(BuildRevisionOf(RovindelBuild()), 369);
+}
+
+}  // namespace
+}  // namespace rovindel

@@ -1,0 +1,108 @@
+// The current mounting copied into the slot of the page a design was read
+// onto.
+#include "persistence/store_mounting_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "persistence_fixture.h"
+
+namespace rovindel {
+namespace {
+
+using testing::Designer;
+using testing::kInches;
+
+void ShowMounting(Designer& d) {
+  CurrentMounting& m = d.program().design.mounting;
+  MainWindowControls& w = d.window();
+  m.HubDiameter = {0, 2.5, 2.25};
+  m.HubProjection = {0, 0.75, -0.125};
+  m.HubFillet = {0, 0.0625, 0.03};
+  m.BoreDiameter = 0.875;
+  m.MountingStyle = 2;
+  w.chkHub(1).SetValue(forms::kChecked);
+  w.chkSetScrew.SetValue(forms::kChecked);
+  w.cmbTaperBushing.SetText("H Bushing 0.5 to 1.25 Bore");
+}
+
+TEST(StoreMountingValues, EachPartPageFillsItsOwnSlot) {
+  struct Row {
+    int16_t page;
+    bool gearActive;
+    double MountingSlots::*bore;
+    std::array<int16_t, 3> MountingSlots::*hub;
+  };
+  const Row rows[] = {
+      {0, true, &MountingSlots::SpurGearBore, &MountingSlots::SpurGearHub},
+      {0, false, &MountingSlots::SpurPinionBore, &MountingSlots::SpurPinionHub},
+      {1, true, &MountingSlots::BevelGearBore, &MountingSlots::BevelGearHub},
+      {1, false, &MountingSlots::BevelPinionBore, &MountingSlots::BevelPinionHub},
+      {2, true, &MountingSlots::SprocketBore, &MountingSlots::SprocketHub},
+      {3, true, &MountingSlots::GearBeltBore, &MountingSlots::GearBeltHub},
+      {4, true, &MountingSlots::BeltPulleyBore, &MountingSlots::BeltPulleyHub},
+      {5, true, &MountingSlots::WormGearBore, &MountingSlots::WormGearHub},
+      {6, true, &MountingSlots::SplineBore, &MountingSlots::SplineHub},
+  };
+  for (const Row& row : rows) {
+    Designer d(kInches);
+    Program& p = d.program();
+    p.design.active.blnGearActive = p.design.active.blnBevelGearActive = row.gearActive;
+    ShowMounting(d);
+    const MountingSlots before = p.design.mountingSlots;
+    StoreMountingValues(p, row.page);
+    MountingSlots& slots = p.design.mountingSlots;
+    const std::string name = "page " + std::to_string(row.page) + (row.gearActive ? ", gear" : ", pinion");
+    EXPECT_EQ(slots.*row.bore, 0.875) << name;
+    EXPECT_EQ(slots.*row.hub, (std::array<int16_t, 3>{0, 1, 0})) << name;
+    // Only that slot changed.
+    slots.*row.bore = before.*row.bore;
+    slots.*row.hub = before.*row.hub;
+    EXPECT_EQ(slots.SpurGearBore + slots.SpurPinionBore + slots.BevelGearBore + slots.SprocketBore, 0) << name;
+    EXPECT_EQ(d.window().cmbKeySeat.ListIndex(), 2) << name;
+  }
+}
+
+TEST(StoreMountingValues, TheSlotTakesEveryMountingValue) {
+  Designer d(kInches);
+  Program& p = d.program();
+  p.design.active.blnGearActive = false;
+  ShowMounting(d);
+  StoreMountingValues(p, 0);
+  const MountingSlots& s = p.design.mountingSlots;
+  EXPECT_EQ(s.SpurPinionHubDiameter, (std::array<double, 3>{0, 2.5, 2.25}));
+  EXPECT_EQ(s.SpurPinionHubProjection, (std::array<double, 3>{0, 0.75, -0.125}));
+  EXPECT_EQ(s.SpurPinionHubFillet, (std::array<double, 3>{0, 0.0625, 0.03}));
+  EXPECT_EQ(s.SpurPinionMountingStyle, 2);
+  EXPECT_EQ(s.SpurPinionSetScrew, 1);
+  EXPECT_EQ(s.SpurPinionTaperBushing, "H Bushing 0.5 to 1.25 Bore");
+}
+
+// The worm's own bore is not the worm gear's slot.
+TEST(StoreMountingValues, TheWormKeepsItsOwnBore) {
+  Designer d(kInches);
+  Program& p = d.program();
+  ShowMounting(d);
+  p.design.mountingSlots.WormBore = 0.375;
+  p.design.worm.WormCreate = 0;
+  StoreMountingValues(p, 5);
+  EXPECT_EQ(p.design.mountingSlots.WormBore, 0.375);
+  EXPECT_EQ(p.design.mountingSlots.WormGearBore, 0.875);
+  EXPECT_EQ(p.design.mountingSlots.WormGearHubFillet[1], 0.0625);
+}
+
+TEST(StoreMountingValues, TheMountingPageAndUnknownPagesChangeNothing) {
+  for (int16_t page : {7, 8, -1}) {
+    Designer d(kInches);
+    ShowMounting(d);
+    d.window().cmbKeySeat.SetListIndex(3);
+    StoreMountingValues(d.program(), page);
+    const MountingSlots& s = d.program().design.mountingSlots;
+    EXPECT_EQ(s.SpurGearBore + s.SpurPinionBore + s.WormGearBore + s.SplineBore, 0) << page;
+    EXPECT_EQ(d.window().cmbKeySeat.ListIndex(), 3) << page;
+  }
+}
+
+}  // namespace
+}  // namespace rovindel
