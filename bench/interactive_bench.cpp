@@ -1,0 +1,86 @@
+// The paths a designer waits on: a field commit with its recompute and page
+// refresh, the point array of one flank, and the build of a spur gear in the
+// CAD layer.
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
+#include "core/involute_array.h"
+#include "platform/cad/application.h"
+#include "platform/forms/message_boxes.h"
+#include "platform/settings/settings_store.h"
+#include "program/program.h"
+#include "ui/main/main_window_handlers.h"
+#include "ui/main/spur_bevel_lists.h"
+
+namespace rovindel {
+namespace {
+
+// Declines every offer (the spline-point workbook among them) and takes the
+// default button of every other message.
+class DefaultAnswers : public forms::MessageBoxes {
+ public:
+  int Show(const forms::Message& message) override {
+    using namespace forms::msgbox;
+    return Offers(message.style, No) ? No : DefaultAnswer(message.style);
+  }
+};
+
+// No modal window is expected on these paths.
+class NoModalWindows : public forms::WindowSystem {
+ public:
+  void RunModal(forms::Form& form) override { throw std::logic_error("unexpected modal window " + form.Name()); }
+  void DoEvents() override {}
+};
+
+class Session {
+ public:
+  Session()
+      : program_(ProgramServices{.settings = settings_, .cad = &cad_, .messageBoxes = &answers_,
+                                 .windows = &windows_}) {
+    LoadMainWindow(program_);
+  }
+  Program& program() { return program_; }
+
+ private:
+  MemorySettingsStore settings_;
+  cad::Application cad_;
+  DefaultAnswers answers_;
+  NoModalWindows windows_;
+  Program program_;
+};
+
+void BM_ToothCountCommit(benchmark::State& state) {
+  Session session;
+  Program& program = session.program();
+  bool flip = false;
+  for (auto _ : state) {
+    program.main.txtGearNumberofTeeth.SetText(flip ? "28" : "30");
+    txtGearNumberofTeeth_LostFocus(program);
+    flip = !flip;
+  }
+}
+BENCHMARK(BM_ToothCountCommit);
+
+void BM_InvoluteFlank(benchmark::State& state) {
+  ToothGeometryArrays arrays;
+  InvoluteFlankSetting setting;
+  setting.steps = 15;
+  const double D = 2.8, phi = 20.0, Db = D * 0.9396926207859084;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FillInvoluteFlank(arrays, setting, 10.0f, D, Db, phi, 0.005, 0.1, 0.125, 0.03, 0.0, 0.0f));
+  }
+}
+BENCHMARK(BM_InvoluteFlank);
+
+void BM_BuildSpurGear(benchmark::State& state) {
+  Session session;
+  const CreateBuilders builders = AvailableCreateBuilders();
+  for (auto _ : state) cmdDraw_Click(session.program(), builders);
+}
+BENCHMARK(BM_BuildSpurGear)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rovindel
