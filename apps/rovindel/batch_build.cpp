@@ -155,16 +155,7 @@ int Build(const fs::path& design, const fs::path& folder, std::ostream& out, std
   auto owned = std::make_unique<Program>(
       ProgramServices{.settings = settings, .cad = &cad, .messageBoxes = &messages, .dialogs = &dialogs});
   Program& program = *owned;
-  Class1 addin(program, [&program] {
-    if (program.main.IsLoaded()) return;
-    AttachMainWindowHandlers(program);
-    // The spur page does not bind its internal-set box yet; a design read
-    // onto the page relies on the box recording the kind of set.
-    if (!program.main.chkInternal.Click) program.main.chkInternal.Click = [&program] { chkInternal_Click(program); };
-    AttachCreateCommand(program, AvailableCreateBuilders());
-    AttachDesignFileCommand(program);
-    program.main.Load();
-  });
+  Class1 addin(program, [&program] { LoadMainWindowWithCommands(program); });
   if (!cad.LoadAddin(addin)) {
     err << "rovindel: the add-in did not connect to the CAD session\n";
     return 1;

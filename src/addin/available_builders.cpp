@@ -9,7 +9,9 @@
 #include "builders/spur/generated_tooth.h"
 #include "builders/spur/rack.h"
 #include "builders/spur/tooth_cut.h"
+#include "persistence/neighbour_stand_ins.h"
 #include "persistence/write_custom_info.h"
+#include "ui/main/main_window_handlers.h"
 
 namespace rovindel {
 
@@ -33,6 +35,17 @@ CreateBuilders AvailableCreateBuilders() {
     WriteCustomInfo(program, AddinSessionServices(), written, mode);
   };
   return b;
+}
+
+void LoadMainWindowWithCommands(Program& program) {
+  if (program.main.IsLoaded()) return;
+  AttachMainWindowHandlers(program);
+  // The spur page does not bind its internal-set box yet; a design read onto
+  // the page relies on the box recording the kind of set.
+  if (!program.main.chkInternal.Click) program.main.chkInternal.Click = [&program] { chkInternal_Click(program); };
+  AttachCreateCommand(program, AvailableCreateBuilders());
+  AttachDesignFileCommand(program);
+  program.main.Load();
 }
 
 }  // namespace rovindel

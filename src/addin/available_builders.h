@@ -8,4 +8,9 @@ namespace rovindel {
 
 CreateBuilders AvailableCreateBuilders();
 
+// Loads the main window, unless it is loaded, with its own handlers and the
+// add-in's commands bound afresh: the window drops its handlers when it
+// unloads.
+void LoadMainWindowWithCommands(Program& program);
+
 }  // namespace rovindel

@@ -44,15 +44,7 @@ DesktopHost::~DesktopHost() {
 
 void DesktopHost::Show() { window_->Show(); }
 
-void DesktopHost::LoadMainWindow() {
-  if (program_.main.IsLoaded()) return;
-  // The window drops its handlers when it unloads, so every load binds the
-  // window's own and the add-in's commands afresh.
-  AttachMainWindowHandlers(program_);
-  AttachCreateCommand(program_, AvailableCreateBuilders());
-  AttachDesignFileCommand(program_);
-  program_.main.Load();
-}
+void DesktopHost::LoadMainWindow() { LoadMainWindowWithCommands(program_); }
 
 // Closing the host closes the add-in's window with it, which may refuse.
 // An error that ends the window's unload step is shown and keeps the host.
