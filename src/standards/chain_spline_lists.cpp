@@ -9,7 +9,7 @@ namespace rovindel {
 namespace {
 
 // Roller chains the sprocket builder knows. The chain data are looked up from
-// these texts: a "Spec..." text is the special geometry, a text ending in
+// these texts: the one beginning "Special" is the special geometry, a text ending in
 // "87-1" a DIN chain, any other by the number it begins with.
 constexpr std::array<std::string_view, 1> kSpecialChain = {"Special geometry (ASA)"};
 constexpr std::string_view kSpecialChainSuffix = {};

@@ -52,7 +52,7 @@ void cmbChainNumber_Click(Program& program) {
   MainWindowControls& w = program.main;
   w.cmbChainNumber.Locked = true;
   // "Special geometry (ASA)": the designer types the chain data.
-  const bool special = w.cmbChainNumber.Text().starts_with("Spec");
+  const bool special = w.cmbChainNumber.Text().starts_with("Special");
   for (int i : {0, 2, 3}) SetControlEditable(w.txtSprocket(i), special ? -1 : 0, special);
   if (special) return;
   w.cmbSeries.Enabled = true;
