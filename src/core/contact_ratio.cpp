@@ -40,13 +40,12 @@ double ContactPathGear(const Program& program, double phi, double C, double Dbm,
   return ContactPathPinion(program, phi, C, Dbm, Do);
 }
 
-double ContactRatio(double phi, double C, double Rb2, double Rb1, double Ro2, double Ro1, double p) {
-  if (p == 0) return 0;
+double ContactRatio(double phiw, double C, double Rb2, double Rb1, double Ro2, double Ro1, double pb) {
+  if (pb == 0) return 0;
   double m = 0;
   IgnoreErrors([&] { m = SquareRoot(Square(Ro1) - Square(Rb1)) + SquareRoot(Square(Ro2) - Square(Rb2)); });
-  m = m - std::sin(phi * k) * C;
-  IgnoreErrors([&] { m = Divide(m, std::cos(phi * k) * p); });
-  return m;
+  m = m - std::sin(phiw * k) * C;
+  return m / pb;
 }
 
 double ContactRatioRack(double phi, double Rb1, double Ro1, double a, double p, double R1) {
@@ -54,11 +53,11 @@ double ContactRatioRack(double phi, double Rb1, double Ro1, double a, double p, 
   return Divide((SquareRoot(Square(Ro1) - Square(Rb1)) - R1 * s) * s + a, s * p * std::cos(phi * k));
 }
 
-double ContactRatioInternal(double phi, double C, double Rb1, double Rb2, double Ri2, double Ro1, double p) {
+double ContactRatioInternal(double phiw, double C, double Rb1, double Rb2, double Ri2, double Ro1, double pb) {
   double ratio = 0;
   IgnoreErrors([&] {
-    ratio = Divide(SquareRoot(Square(Ro1) - Square(Rb1)) + C * std::sin(phi * k) - SquareRoot(Square(Ri2) - Square(Rb2)),
-                   std::cos(phi * k) * p);
+    ratio = Divide(SquareRoot(Square(Ro1) - Square(Rb1)) + C * std::sin(phiw * k) - SquareRoot(Square(Ri2) - Square(Rb2)),
+                   pb);
   });
   return ratio;
 }

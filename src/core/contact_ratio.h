@@ -19,13 +19,20 @@ double ContactPath(double phi, double C, double Dbm, double Do);
 double ContactPathPinion(const Program& program, double phi, double C, double Dbm, double Do);
 double ContactPathGear(const Program& program, double phi, double C, double Dbm, double Do);
 
-// External pair: the path of contact over p cos(phi); 0 when p is 0. A tip
-// radius below its base radius leaves a negative ratio (-C sin phi / p cos phi).
-double ContactRatio(double phi, double C, double Rb2, double Rb1, double Ro2, double Ro1, double p);
+// The transverse contact ratios take the base pitch apart from the angle:
+// the path of contact lies on the line of action at the working pressure
+// angle phiw of the pair as it meshes, while the teeth follow each other
+// along it at the transverse base pitch pb (the circular pitch times the
+// cosine of the standard transverse pressure angle). For a shifted pair the
+// two angles differ. Ro1, Ro2 and Ri2 are the effective tips, after topping.
+
+// External pair: the path of contact over pb; 0 when pb is 0. A tip radius
+// below its base radius leaves a negative ratio (-C sin phiw / pb).
+double ContactRatio(double phiw, double C, double Rb2, double Rb1, double Ro2, double Ro1, double pb);
 // Pinion with a rack of addendum a. Raises the error of a pinion tip below
 // its base circle or of a zero pressure angle.
 double ContactRatioRack(double phi, double Rb1, double Ro1, double a, double p, double R1);
 // Pinion with an internal gear of tip radius Ri2; 0 when the formula fails.
-double ContactRatioInternal(double phi, double C, double Rb1, double Rb2, double Ri2, double Ro1, double p);
+double ContactRatioInternal(double phiw, double C, double Rb1, double Rb2, double Ri2, double Ro1, double pb);
 
 }  // namespace rovindel

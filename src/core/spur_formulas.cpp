@@ -28,15 +28,19 @@ double TightThicknessSum(const SpurDesign& s, double upi) {
   return Divide(s.ToothThickness[1] + s.Backlash[1], upi) + Divide(s.ToothThickness[2] + s.Backlash[2], upi);
 }
 
-// Centre distance of an internal pair from the involute of the given angle.
-// The cosine ratio takes the normal pressure angle in both pitch systems.
-double InternalCenterDistance(const SpurDesign& s, double upi, double involuteAngle) {
+// Centre distance of an internal pair. The tight-mesh thicknesses, the pitch
+// and the counts are transverse, so the working angle they give is
+// transverse too, and so must be the standard angle in the involute and in
+// the cosine ratio: the normal angle there would stretch a helical pair by
+// cos(normal) / cos(transverse).
+double InternalCenterDistance(const SpurDesign& s, double upi) {
   const int16_t difference = CheckedSub16(s.NumberOfTeeth[2], s.NumberOfTeeth[1]);
   if (difference == 0) return 0;
   const double P = s.DiametralPitch;
+  const double phi = s.PressureAngle * k;
   const double thickness = TightThicknessSum(s, upi);
-  const double phiw = InvInvolute(Involute(involuteAngle * k) - (thickness * P - kPi) / difference);
-  return Divide(std::cos(s.NormalPressureAngle * k) / std::cos(phiw) * difference, 2 * P) * upi;
+  const double phiw = InvInvolute(Involute(phi) - (thickness * P - kPi) / difference);
+  return Divide(std::cos(phi) / std::cos(phiw) * difference, 2 * P) * upi;
 }
 
 }  // namespace
@@ -122,13 +126,13 @@ void ComputeCenterDistance(SpurDesign& s, double upi) {
       s.CenterDistance = Divide(std::cos(s.PressureAngle * k) / std::cos(phiw) * sum, 2 * P) * upi;
       s.CenterDistanceExtension = s.CenterDistance - meanPitchDiameter;
     } else {
-      s.CenterDistance = InternalCenterDistance(s, upi, s.PressureAngle);
+      s.CenterDistance = InternalCenterDistance(s, upi);
     }
   } else if (s.Internal == 0) {
     // Non-standard and company pitches take the extension as an input.
     s.CenterDistance = s.CenterDistanceExtension + meanPitchDiameter;
   } else {
-    s.CenterDistance = InternalCenterDistance(s, upi, s.NormalPressureAngle);
+    s.CenterDistance = InternalCenterDistance(s, upi);
   }
   s.NormalCenterDistance = std::cos(s.HelixAngle * k) * s.CenterDistance;
 }
@@ -151,18 +155,20 @@ double OperatingPressureAngleOf(const SpurDesign& s) {
 
 double SpurSetContactRatio(const SpurDesign& s, int internalBox) {
   const double phi = s.PressureAngle;
+  const double phiw = s.OperatingPressureAngle;
   const double C = s.CenterDistance;
   const auto& Db = s.BaseDiameter;
+  // Both members' tips as cut: topping takes it off an external tip and
+  // widens the tip circle of an internal gear.
   const double Do1 = s.MajorDiameter[1] - 2 * s.ToppingAdjustment[1];
   const double Do2 = s.MajorDiameter[2] - 2 * s.ToppingAdjustment[2];
+  const double basePitch = s.CircularPitch * std::cos(phi * k);
   if (internalBox == 1)
-    return ContactRatioInternal(phi, C, Db[1] / 2, Db[2] / 2, (s.MinorDiameter[2] - 2 * s.ToppingAdjustment[2]) / 2,
-                                s.MajorDiameter[1] / 2, s.CircularPitch);
+    return ContactRatioInternal(phiw, C, Db[1] / 2, Db[2] / 2, (s.MinorDiameter[2] + 2 * s.ToppingAdjustment[2]) / 2,
+                                Do1 / 2, basePitch);
   if (s.NumberOfTeeth[2] == kRackTeeth)
     return ContactRatioRack(phi, Db[1] / 2, Do1 / 2, s.Addendum[2], s.CircularPitch, s.PitchDiameter[1] / 2);
-  if (internalBox == 0)
-    return ContactRatio(s.OperatingPressureAngle, C, Db[2] / 2, Db[1] / 2, Do2 / 2, s.MajorDiameter[1] / 2,
-                        s.CircularPitch);
+  if (internalBox == 0) return ContactRatio(phiw, C, Db[2] / 2, Db[1] / 2, Do2 / 2, Do1 / 2, basePitch);
   return 0;
 }
 

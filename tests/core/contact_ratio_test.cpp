@@ -24,6 +24,7 @@ struct WorkedSet {
   double Do1 = 2.0;
   double Do2 = 3.0;
   double p = kPi / 10;
+  double pb = kPi / 10 * std::cos(20 * k);  // the base pitch, at the standard angle
 };
 
 TEST(ContactPath, ApproachAndRecessOfTheWorkedSet) {
@@ -56,17 +57,17 @@ TEST(ContactPath, ATipCircleOfZeroSkipsTheFailingSteps) {
 
 TEST(ContactRatio, ExternalPairIsThePathOverTheBasePitch) {
   const WorkedSet s;
-  const double ratio = ContactRatio(s.phiw, s.C, s.Db2 / 2, s.Db1 / 2, s.Do2 / 2, s.Do1 / 2, s.p);
+  const double ratio = ContactRatio(s.phiw, s.C, s.Db2 / 2, s.Db1 / 2, s.Do2 / 2, s.Do1 / 2, s.pb);
   EXPECT_NEAR(ratio, 1.58388, 5e-6);
   const double approach = ContactPath(s.phiw, s.C, s.Db1, s.Do2);
   const double recess = ContactPath(s.phiw, s.C, s.Db2, s.Do1);
-  EXPECT_NEAR(ratio, (approach + recess) / (s.p * std::cos(s.phiw * k)), 1e-7);
+  EXPECT_NEAR(ratio, (approach + recess) / s.pb, 1e-7);
 
   EXPECT_EQ(ContactRatio(s.phiw, s.C, s.Db2 / 2, s.Db1 / 2, s.Do2 / 2, s.Do1 / 2, 0), 0);
   // A tip inside its base circle: the root step is skipped, leaving only the
   // centre-distance term.
-  EXPECT_NEAR(ContactRatio(20, s.C, s.Db2 / 2, s.Db1 / 2, s.Do2 / 2, 0.5, s.p),
-              -s.C * std::sin(20 * k) / (s.p * std::cos(20 * k)), 1e-12);
+  EXPECT_NEAR(ContactRatio(20, s.C, s.Db2 / 2, s.Db1 / 2, s.Do2 / 2, 0.5, s.pb), -s.C * std::sin(20 * k) / s.pb,
+              1e-12);
 }
 
 TEST(ContactRatio, PinionWithARack) {
@@ -88,13 +89,14 @@ TEST(ContactRatio, PinionWithAnInternalGear) {
   const double phi = 20 * k;
   const double Rb1 = 0.9 * std::cos(phi), Rb2 = 3.0 * std::cos(phi);
   const double p = kPi / 10;
-  const double ratio = ContactRatioInternal(20, 2.1, Rb1, Rb2, 2.9, 1.0, p);
+  const double ratio = ContactRatioInternal(20, 2.1, Rb1, Rb2, 2.9, 1.0, p * std::cos(phi));
   // Textbook: the pinion's addendum path plus the ring's, over the base pitch.
   const double pinionPath = std::sqrt(1.0 - Rb1 * Rb1) - 0.9 * std::sin(phi);
   const double ringPath = 3.0 * std::sin(phi) - std::sqrt(2.9 * 2.9 - Rb2 * Rb2);
   EXPECT_NEAR(ratio, (pinionPath + ringPath) / (p * std::cos(phi)), 1e-12);
   EXPECT_GT(ratio, ContactRatioRack(20, Rb1, 1.0, 0.1, p, 0.9)) << "a ring holds more teeth in mesh than a rack";
-  EXPECT_EQ(ContactRatioInternal(20, 2.1, Rb1, Rb2, Rb2 - 0.1, 1.0, p), 0) << "ring tip inside its base circle";
+  EXPECT_EQ(ContactRatioInternal(20, 2.1, Rb1, Rb2, Rb2 - 0.1, 1.0, p * std::cos(phi)), 0)
+      << "ring tip inside its base circle";
 }
 
 }  // namespace
