@@ -1,8 +1,10 @@
 #include "persistence/spur_read_back.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
+#include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
@@ -206,6 +208,10 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
   const bool gear = program.design.active.blnGearActive;
   in.Length("Axial Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
   in.Plain("Helical Angle - Ref", w.txtHelicalAngle, s.HelixAngle);
+  // The gear-type choice below derives the transverse pressure angle from
+  // the normal one by the cosine: a cosine left from the previous design
+  // (1 after a spur gear) would set the transverse angle to the normal one.
+  s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
   const std::string hand = in.Text("Hand of Helix");
   if (hand == "Right Hand" || hand == "Helical, R.H.") {
     s.GearType = 1;

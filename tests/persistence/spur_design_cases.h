@@ -48,9 +48,11 @@ inline void ShapeDesign(Designer& d, const SpurCase& c) {
   w.txtPinionNumberofTeeth.SetText(std::to_string(c.pinionTeeth));
   w.cmbGearType.SetListIndex(c.gearType);
   if (c.gearType != 0) {
-    s.HelixAngle = c.helixAngle;
-    s.CosHelixAngle = std::cos(c.helixAngle * kRadiansPerDegree);
-    s.DiametralPitch = s.NormalDiametralPitch * s.CosHelixAngle;
+    // Committed in its box, which also sets the transverse pitch and the
+    // transverse pressure angle that go with the angle.
+    SetControlEditable(w.txtHelicalAngle, -1, true);
+    w.txtHelicalAngle.UserTypes(std::to_string(c.helixAngle));
+    w.txtHelicalAngle.UserPressesKey(forms::kKeyReturn);
   }
   w.chkInternal.SetValue(c.internal ? forms::kChecked : forms::kUnchecked);
   if (c.internal) s.InternalOD = 8 * upi;
