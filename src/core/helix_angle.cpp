@@ -13,4 +13,9 @@ void SetHelixAngle(SpurDesign& spur) {
   spur.CosHelixAngle = std::cos(spur.HelixAngle * kRadiansPerDegree);
 }
 
+double TransversePressureAngle(double normalDegrees, double helixDegrees) {
+  return std::atan(std::tan(normalDegrees * kRadiansPerDegree) / std::cos(helixDegrees * kRadiansPerDegree)) /
+         kRadiansPerDegree;
+}
+
 }  // namespace rovindel

@@ -6,6 +6,7 @@
 
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
+#include "core/helix_angle.h"
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
@@ -208,9 +209,8 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
   const bool gear = program.design.active.blnGearActive;
   in.Length("Axial Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
   in.Plain("Helical Angle - Ref", w.txtHelicalAngle, s.HelixAngle);
-  // The gear-type choice below derives the transverse pressure angle from
-  // the normal one by the cosine: a cosine left from the previous design
-  // (1 after a spur gear) would set the transverse angle to the normal one.
+  // The helix angle and its cosine go together: the gear-type choice below
+  // reads the cosine, which still belongs to the design before this one.
   s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
   const std::string hand = in.Text("Hand of Helix");
   if (hand == "Right Hand" || hand == "Helical, R.H.") {
@@ -230,6 +230,16 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
     in.Shown("Measurement Over Balls", options.txtPinMeasurement(0));
   if (gear && internalBox) in.Shown("Measurement Between Balls", options.txtPinMeasurement(1));
   (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion).SetText(in.Text("AGMA Quality Class"));
+}
+
+// The gear-type choice of the branches above derives the pressure angles
+// from the tooth standard in force, which is still the one before the
+// design was read: the stored normal angle holds, and the transverse angle
+// follows from it and the helix.
+void ReadPressureAngles(Program& program, Reader& in) {
+  SpurDesign& s = program.design.spur;
+  in.Plain("Normal Pressure Angle", program.main.txtGearPressureAngle, s.NormalPressureAngle);
+  s.PressureAngle = TransversePressureAngle(s.NormalPressureAngle, s.HelixAngle);
 }
 
 // The names of the mating member's values, gear active (the pinion's) and
@@ -369,6 +379,7 @@ void ReadSpurDesign(Program& program, int16_t mode, const std::string& build) {
     default:
       break;
   }
+  ReadPressureAngles(program, in);
   in.Length("Center distance", program.main.txtCenterDistance(0), program.design.spur.CenterDistance);
   if (CarriesMatingValues(build)) ReadMatingValues(program, in);
   ReadStoredHubs(program, in);

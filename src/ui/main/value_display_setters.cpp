@@ -5,6 +5,7 @@
 
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
+#include "core/helix_angle.h"
 #include "core/number_entry.h"
 #include "ui/main/page_text.h"
 
@@ -24,11 +25,6 @@ std::optional<double> StandardPressureAngle(int16_t standard) {
     case 6: return 14.5;
     default: return 20.0;
   }
-}
-
-double TransverseAngle(double normalDegrees, double helixDegrees) {
-  return std::atan(std::tan(normalDegrees * kRadiansPerDegree) / std::cos(helixDegrees * kRadiansPerDegree)) /
-         kRadiansPerDegree;
 }
 
 bool StandardPitch(int16_t pitchOption) { return pitchOption == 0 || pitchOption == 1; }
@@ -52,11 +48,11 @@ void SetPressureAngle(Program& program) {
   if (StandardPitch(spur.PitchOption)) {
     if (auto angle = StandardPressureAngle(spur.intToothProportions)) spur.PressureAngle = *angle;
     spur.NormalPressureAngle = spur.PressureAngle;
-    if (spur.CosHelixAngle != 1) spur.PressureAngle = TransverseAngle(spur.NormalPressureAngle, spur.HelixAngle);
+    if (spur.CosHelixAngle != 1) spur.PressureAngle = TransversePressureAngle(spur.NormalPressureAngle, spur.HelixAngle);
   } else if (spur.CosHelixAngle == 1) {
     spur.NormalPressureAngle = spur.PressureAngle;
   } else {
-    spur.PressureAngle = TransverseAngle(spur.NormalPressureAngle, spur.HelixAngle);
+    spur.PressureAngle = TransversePressureAngle(spur.NormalPressureAngle, spur.HelixAngle);
   }
   program.main.txtGearPressureAngle.SetText(AngleText(spur.NormalPressureAngle, "#0.000"));
 }

@@ -15,6 +15,7 @@
 #include "core/tooth_proportion_selection.h"
 #include "platform/cad/document.h"
 #include "platform/settings/registry.h"
+#include "support/designer_input.h"
 #include "support/test_program.h"
 #include "ui/main/main_window_handlers.h"
 #include "ui/main/main_window_refresh.h"
@@ -39,15 +40,7 @@ class SpurBench {
   cad::Document& part() { return *t->session.SWDoc; }
 
   // The designer opens a list and chooses the item with this text.
-  void Choose(forms::Control& list, const std::string& item) {
-    for (int i = 0; i < list.ListCount(); ++i) {
-      if (list.List(i) != item) continue;
-      list.UserOpensList();
-      list.UserChooses(i);
-      return;
-    }
-    ADD_FAILURE() << list.FullName() << " has no item " << item;
-  }
+  void Choose(forms::Control& list, const std::string& item) { testing::Choose(list, item); }
 
   void Module(const std::string& module) {
     Choose(window().cmbDiametralPitch, "Module pitches");

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/designer_input.h"
 #include "support/test_program.h"
 #include "ui/main/main_window_handlers.h"
 #include "ui/main/main_window_settings.h"
@@ -37,15 +38,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // The designer opens a list and chooses the item with this text.
-  void Choose(forms::Control& list, const std::string& item) {
-    for (int i = 0; i < list.ListCount(); ++i) {
-      if (list.List(i) != item) continue;
-      list.UserOpensList();
-      list.UserChooses(i);
-      return;
-    }
-    ADD_FAILURE() << list.FullName() << " has no item " << item;
-  }
+  void Choose(forms::Control& list, const std::string& item) { testing::Choose(list, item); }
 
  private:
   TestProgram t_;
