@@ -4,19 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "core/number_entry.h"
 #include "persistence/persistence_fixture.h"
+#include "support/designer_input.h"
 #include "support/runtime_error.h"
 #include "support/temp_dir.h"
 
 namespace rovindel {
 namespace {
 
+using testing::Choose;
 using testing::Designer;
+using testing::Enter;
 using testing::kInches;
 using testing::kMillimetres;
 
@@ -28,6 +35,18 @@ std::string FileText(const std::filesystem::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// What `rovindel build` prints for a design file, messages included.
+std::string BatchPrintout(const std::filesystem::path& design, const std::filesystem::path& out) {
+  const std::string command =
+      std::string("\"") + ROVINDEL_EXECUTABLE + "\" build \"" + design.string() + "\" --out \"" + out.string() + "\" 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return "";
+  std::string printed;
+  std::array<char, 256> chunk{};
+  while (fgets(chunk.data(), static_cast<int>(chunk.size()), pipe.get()) != nullptr) printed += chunk.data();
+  return printed;
 }
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {
@@ -167,6 +186,56 @@ TEST_F(DesignFileCommandTest, TheMenuItemsRunTheCommand) {
   d.window().mnuOpenSave(1).UserClicks();
   d.services().dialogs().ExpectOpenCancelled();
   d.window().mnuOpenSave(0).UserClicks();
+}
+
+// A helical internal pair shaped on the spur page carries the textbook's
+// centre distance, base circle and contact ratio through the page refresh,
+// into the design file that Save writes, and into the printout of the batch
+// build of that file: 20 teeth in 60, normal diametral pitch 10, 20 degrees normal, 30 degrees
+// of helix, standard addenda of 0.1 in, no backlash (a tight mesh), in a
+// ring blank of 8 in. By hand:
+//   transverse angle at = atan(tan 20 / cos 30) = 22.7958772589 deg
+//   transverse module mt = 0.1 / cos 30 = 0.1154700538 in
+//   centre distance a = (60 - 20) mt / 2 = 2.3094010768 in = 58.6588 mm,
+//     its normal projection a cos 30 = 2.0 in
+//   the ring's base circle 60 mt cos(at) = 6.3870484331 in = 162.2310 mm
+//   tips 1.2547005384 / 3.3641016151, base radii 1.0645080722 / 3.1935242165,
+//   base pitch pi mt cos(at) = 0.3344250739:
+//   ea = (sqrt(ra1^2 - rb1^2) - sqrt(ra2^2 - rb2^2) + a sin(at)) / pb = 1.4989772652
+// With the normal angle in the cosine ratio the centre distance read
+// 2.3540 in (58.7916 mm), 2 % wide.
+TEST_F(DesignFileCommandTest, ACorrectedHelicalInternalPairReachesTheFileAndTheBatchPrintout) {
+  Designer d(kInches);
+  MainWindowControls& w = d.window();
+  d.spur().Backlash = {0, 0, 0};
+  Choose(w.cmbGearDP, "10.0 Diametral Pitch");
+  Enter(w.txtGearNumberofTeeth, "60");
+  Enter(w.txtPinionNumberofTeeth, "20");
+  w.chkInternal.UserClicks();
+  Enter(w.txtOutsideDiameter2, "8");
+  Choose(w.cmbGearType, "Helical R.H.");
+  SetControlEditable(w.txtHelicalAngle, -1, true);
+  Enter(w.txtHelicalAngle, "30");
+  Update_Form(d.program());
+
+  EXPECT_EQ(w.txtCenterDistance(0).Text(), "2.3094in");
+  EXPECT_EQ(w.txtBaseCircle.Text(), "6.3870in");
+  EXPECT_NEAR(d.spur().CenterDistance, 2.3094010768, 2e-7);
+  EXPECT_NEAR(d.spur().OperatingPressureAngle, 22.7958772589, 2e-5);
+  // The page takes the circular pitch from the pitch list's four decimals
+  // (8.6603 for 8.6602540), a few parts in a million.
+  EXPECT_NEAR(d.spur().SpurContactRatio, 1.4989772652, 1e-5);
+
+  const std::filesystem::path design = folder_ / "ring.rvd";
+  Save(d, design);
+  const std::string file = FileText(design);
+  EXPECT_NE(file.find("\"Center distance\",\"2.3094in\"\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("\"Normal center distance\",\"2.000000in\"\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("\"Base Diameter - Ref\",\"6.3870in\"\r\n"), std::string::npos) << file;
+
+  const std::string printed = BatchPrintout(design, folder_ / "parts");
+  EXPECT_NE(printed.find("Center distance:    58.6588mm\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("Base diameter:      162.2310mm\n"), std::string::npos) << printed;
 }
 
 }  // namespace
