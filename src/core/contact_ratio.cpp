@@ -56,8 +56,9 @@ double ContactRatioRack(double phi, double Rb1, double Ro1, double a, double p, 
 double ContactRatioInternal(double phiw, double C, double Rb1, double Rb2, double Ri2, double Ro1, double pb) {
   double ratio = 0;
   IgnoreErrors([&] {
-    ratio = Divide(SquareRoot(Square(Ro1) - Square(Rb1)) + C * std::sin(phiw * k) - SquareRoot(Square(Ri2) - Square(Rb2)),
-                   pb);
+    const double path =
+        SquareRoot(Square(Ro1) - Square(Rb1)) + C * std::sin(phiw * k) - SquareRoot(Square(Ri2) - Square(Rb2));
+    ratio = Divide(path, pb);
   });
   return ratio;
 }

@@ -39,8 +39,8 @@ std::string FileText(const std::filesystem::path& path) {
 
 // What `rovindel build` prints for a design file, messages included.
 std::string BatchPrintout(const std::filesystem::path& design, const std::filesystem::path& out) {
-  const std::string command =
-      std::string("\"") + ROVINDEL_EXECUTABLE + "\" build \"" + design.string() + "\" --out \"" + out.string() + "\" 2>&1";
+  const std::string command = std::string("\"") + ROVINDEL_EXECUTABLE + "\" build \"" + design.string() + "\" --out \"" +
+                              out.string() + "\" 2>&1";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   if (!pipe) return "";
   std::string printed;

@@ -48,7 +48,8 @@ void SetPressureAngle(Program& program) {
   if (StandardPitch(spur.PitchOption)) {
     if (auto angle = StandardPressureAngle(spur.intToothProportions)) spur.PressureAngle = *angle;
     spur.NormalPressureAngle = spur.PressureAngle;
-    if (spur.CosHelixAngle != 1) spur.PressureAngle = TransversePressureAngle(spur.NormalPressureAngle, spur.HelixAngle);
+    if (spur.CosHelixAngle != 1)
+      spur.PressureAngle = TransversePressureAngle(spur.NormalPressureAngle, spur.HelixAngle);
   } else if (spur.CosHelixAngle == 1) {
     spur.NormalPressureAngle = spur.PressureAngle;
   } else {
