@@ -60,8 +60,8 @@ const Pair kPairs[] = {
     // awt = 23.4206817708, a = 2.3 cos 20 / cos awt = 2.3553472382;
     // ra 1.04 / 1.52. Over pi m cos(awt) it would read 1.493130.
     {"external spur, shifted", 18, 28, 10, 20, 0, 0.4, 0.2, false, 0, 0, 2.3553472382, 23.4206817708, 1.4580436385},
-    // 15 / 45, Pn 8, an 20, b 20: at 21.1728321852, mt 0.1330216, standard
-    // a0 3.9906980; shifted apart to a = 4.05: cos(awt) = a0 cos(at) / a,
+    // 15 / 45, Pn 8, an 20, b 20: at 21.1728321852, mt 0.1330222216, standard
+    // a0 3.9906666468; shifted apart to a = 4.05: cos(awt) = a0 cos(at) / a,
     // awt = 23.2438005342, x1 + x2 = (inv(awt) - inv(at)) 60 / (2 tan 20)
     // = 0.4971413917, taken as x2 = 0.2, x1 = 0.2971413917; rb 0.9303193404 /
     // 2.7909580213, ra 1.1598093357 / 3.1429999851, pb 0.3896912541.
