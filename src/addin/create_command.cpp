@@ -19,6 +19,7 @@
 #include "support/int16.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_state.h"
+#include "ui/main/mounting_tables.h"
 #include "ui/main/neighbour_services.h"
 
 namespace rovindel {

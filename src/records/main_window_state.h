@@ -19,7 +19,6 @@ class Program;
 // Of CurrentMounting and MountingPageState.
 struct PendingMounting {
   int16_t FirstSideHub = 0;
-  double KeyWidth = 0;  // inches, whatever the current unit
   int16_t ActiveHubSide = 0;
 };
 

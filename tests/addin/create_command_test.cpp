@@ -396,8 +396,8 @@ TEST(CreateCommand, SetScrewsSitHalfAToothOffTheKeywayPositionOfASpurMember) {
     for (const SetScrewCut& cut : t.setScrews) EXPECT_DOUBLE_EQ(cut.angle, c.angle) << c.what;
     ASSERT_TRUE(t.keywayAngle.has_value()) << c.what;
     EXPECT_DOUBLE_EQ(*t.keywayAngle, c.angle) << c.what;
-    // The keyseat of a 12 mm bore and a quarter-inch key.
-    EXPECT_NEAR(p.design.mounting.KeyseatDepth, std::sqrt(144 - 6.35 * 6.35) / 2 + 3.175, 1e-12) << c.what;
+    // A 12 mm bore (0.472 in) takes the 1/8 in square key of ANSI B17.1.
+    EXPECT_NEAR(p.design.mounting.KeyseatDepth, std::sqrt(144 - 3.175 * 3.175) / 2 + 1.5875, 1e-12) << c.what;
   }
 }
 
@@ -505,16 +505,17 @@ TEST(CreateCommand, TheButtonsOfTheWindowRunTheirCommands) {
   EXPECT_TRUE(t.program->blnKeepOnTop);
 }
 
-TEST(CreateCommand, ABoreSmallerThanItsKeyHasNoKeyseat) {
-  // 5 mm is more than the key's 0.25 taken as a length of the current unit,
-  // but less than the quarter inch the key is.
+TEST(CreateCommand, ABoreBelowTheKeyTableHasNoKeyAndItsKeyseatIsTheBore) {
+  // 5 mm is below the smallest keyed bore, 5/16 in; a key left from an
+  // earlier bore must not count.
   Bench t;
   t.program->design.mounting.BoreDiameter = 5;
   t.program->design.mounting.MountingStyle = 1;
+  t.program->design.mounting.KeyHeight = 0.25;
   t.program->design.mounting.KeyseatDepth = 99;
   t.Create();
-  EXPECT_EQ(t.program->design.mounting.KeyseatDepth, 0);
-  EXPECT_TRUE(t.keywayAngle.has_value());
+  EXPECT_EQ(t.program->design.mounting.KeyWidth, 0);
+  EXPECT_EQ(t.program->design.mounting.KeyseatDepth, 2.5);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
+#include "ui/main/mounting_tables.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/option_settings.h"
 #include "ui/main/page_text.h"
