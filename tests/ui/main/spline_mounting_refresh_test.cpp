@@ -71,15 +71,16 @@ TEST_F(MountingPageRefreshTest, InchesShowTheWorkedExample) {
 TEST_F(MountingPageRefreshTest, ABushingHasNoKeyAndTheBoreFollowsTheSpurMember) {
   OpenInInches();
   MainWindowControls& w = window();
-  w.txtBore(1).SetText("0.500in");
-  w.txtBore(2).SetText("0.750in");
+  // Entering the page shows both members' stored bores.
+  design().mountingSlots.SpurPinionBore = 0.5;
+  design().mountingSlots.SpurGearBore = 0.75;
   Key(0.75, 4, 0.25, 0.25);
   ShowMounting();
   for (int k : {0, 1, 2}) EXPECT_EQ(w.dwgMounting(k).Text(), "n/a") << k;
-  EXPECT_EQ(w.dwgMounting(3).Text(), "0.750in");
+  EXPECT_EQ(w.dwgMounting(3).Text(), "0.7500in");
   design().active.blnGearActive = false;
   ShowMounting();
-  EXPECT_EQ(w.dwgMounting(3).Text(), "0.500in");
+  EXPECT_EQ(w.dwgMounting(3).Text(), "0.5000in");
 }
 
 TEST_F(MountingPageRefreshTest, TheRefreshLooksTheKeyUpFromTheBore) {
