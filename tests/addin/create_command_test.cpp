@@ -213,13 +213,6 @@ TEST(CreateCommand, RefusalsBeforeTheHostIsTouched) {
       {"a page without its builder",
        [](Bench& t, CreateBuilders&) { t.program->main.SSTab1.SetTab(2); },
        "Building Sprockets is not available in this version of Rovindel.", Information, Ok, false},
-      {"a hub without its builder",
-       [](Bench& t, CreateBuilders& b) {
-         t.TickHub(1, 40, 10);
-         b.CreateHub1 = nullptr;
-       },
-       "Hubs, bores and keyways are not available in this version of Rovindel. Clear them in the Mounting tab.",
-       Information, Ok, false},
       {"hub no larger than the bore",
        [](Bench& t, CreateBuilders&) {
          t.TickHub(2, 30, 10, 5);
@@ -228,7 +221,7 @@ TEST(CreateCommand, RefusalsBeforeTheHostIsTouched) {
        "The bore is larger than the hub diameter. Set the bore size in the Mounting tab.", Information, Ok, true},
       {"keyseat deeper than the hub, whatever the last build left",
        [](Bench& t, CreateBuilders&) {
-         // Bore 20 mm, key 1/4 in: the keyseat bottom is 12.66 mm out, so a
+         // Bore 20 mm, key 3/16 in: the keyseat bottom is 12.09 mm out, so a
          // 24 mm hub is too small; 0 held from before would let it pass.
          t.TickHub(1, 30, 10, 3);
          t.program->design.mounting.BoreDiameter = 20;

@@ -130,13 +130,18 @@ void cmbKeySeat_Click(Program& program) {
   const bool keyway = style >= 1 && style <= 3;
   const bool bushing = style == kSplitTaperBushing;
   w.chkSetScrew.Enabled = keyway;
-  if (!keyway) w.chkSetScrew.SetValue(forms::kUnchecked);
+  if (!keyway) SetBoxFromCode(w.chkSetScrew, forms::kUnchecked);
   w.cmbTaperBushing.Enabled = bushing;
   SetControlEditable(w.cmbTaperBushing, bushing ? -1 : 0, bushing);
   if (bushing && w.cmbTaperBushing.Text().empty()) w.cmbTaperBushing.SetText("Please select a bushing type");
   if (const std::optional<PartMounting> part = PartMountingOf(program.design, program.design.mountingPage.PreviousTab))
     part->mountingStyle = style;
   Update_Form(program);
+}
+
+void chkSetScrew_Click(Program& program) {
+  if (const std::optional<PartMounting> part = PartMountingOf(program.design, program.design.mountingPage.PreviousTab))
+    part->setScrew = static_cast<int16_t>(program.main.chkSetScrew.Value());
 }
 
 void cmbTaperBushing_Click(Program& program) {
@@ -230,6 +235,7 @@ void AttachMountingPageHandlers(Program& program) {
   w.chkHub.ForEach([&program](forms::Control& box) { box.Click = [&program] { chkHub_Click(program); }; });
   w.cmbSettings.Click = [&program] { cmbSettings_Click(program); };
   w.cmbKeySeat.Click = [&program] { cmbKeySeat_Click(program); };
+  w.chkSetScrew.Click = [&program] { chkSetScrew_Click(program); };
   w.cmbTaperBushing.Click = [&program] { cmbTaperBushing_Click(program); };
 }
 

@@ -16,6 +16,8 @@ void chkHub_Click(Program& program);
 void cmbSettings_Click(Program& program);
 // The bore and key style was chosen, by the designer or by loading a part.
 void cmbKeySeat_Click(Program& program);
+// The designer ticked or cleared the set screw.
+void chkSetScrew_Click(Program& program);
 // A taper bushing was chosen; it is also remembered for the next start.
 void cmbTaperBushing_Click(Program& program);
 

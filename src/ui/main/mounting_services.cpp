@@ -50,12 +50,13 @@ std::optional<PartMounting> PartMountingOf(DesignRecord& design, int tab) {
   }
 }
 
-void SetHubBox(Program& program, int side, int value) {
-  forms::Control& box = program.main.chkHub(side);
+void SetBoxFromCode(forms::Control& box, int value) {
   auto handler = std::exchange(box.Click, nullptr);
   ScopeGuard restore([&] { box.Click = std::move(handler); });
   box.SetValue(value);
 }
+
+void SetHubBox(Program& program, int side, int value) { SetBoxFromCode(program.main.chkHub(side), value); }
 
 namespace {
 
@@ -88,7 +89,7 @@ void SetMountingValues(Program& program, int16_t intTab, int16_t intHubSide) {
     SetHubBox(program, 1, part->hub[1]);
     SetHubBox(program, 2, part->hub[2]);
     w.cmbKeySeat.SetListIndex(part->mountingStyle);
-    w.chkSetScrew.SetValue(part->setScrew);
+    SetBoxFromCode(w.chkSetScrew, part->setScrew);
     w.cmbTaperBushing.SetText(part->taperBushing);
     ShowStoredBores(program, intTab, part->bore);
   }

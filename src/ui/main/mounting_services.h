@@ -28,8 +28,9 @@ struct PartMounting {
 // on page 5 the worm gear); none for the spline page and any other value.
 std::optional<PartMounting> PartMountingOf(DesignRecord& design, int tab);
 
-// Sets a hub box from code. The hub boxes' own handling answers the
-// designer's change only, so it does not run here.
+// Sets a check box of the mounting page from code. The boxes' own handling
+// answers the designer's change only, so it does not run here.
+void SetBoxFromCode(forms::Control& box, int value);
 void SetHubBox(Program& program, int side, int value);
 
 // The bevel blank's back faces from the mounting distances and both
