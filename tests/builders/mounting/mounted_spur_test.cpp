@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "addin/create_command.h"
 #include "builders/spur/spur_bench.h"
 #include "core/bore_key_table.h"
+#include "core/taper_bushing_table.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/sketch.h"
@@ -81,7 +83,7 @@ class MountedSpur : public ::testing::Test {
     w.cmdDraw.UserClicks();
     cad::Document* part = t.services().cad().ActiveDoc();
     if (part == nullptr) throw std::runtime_error("nothing built");
-    EXPECT_TRUE(cad::CheckDocument(*part).empty());
+    for (const std::string& fault : cad::CheckDocument(*part)) ADD_FAILURE() << fault;
     return *part;
   }
 
@@ -115,7 +117,7 @@ std::vector<Segment> LinesOf(const cad::Sketch& sketch) {
 }
 
 bool HasLine(const cad::Sketch& sketch, double x1, double y1, double x2, double y2) {
-  const double tol = 1e-6;
+  const double tol = 1e-5;  // the hub builder works in single precision
   for (const Segment& l : LinesOf(sketch)) {
     const bool forward = std::abs(l.x1 - x1) < tol && std::abs(l.y1 - y1) < tol && std::abs(l.x2 - x2) < tol &&
                          std::abs(l.y2 - y2) < tol;
@@ -223,6 +225,81 @@ INSTANTIATE_TEST_SUITE_P(Styles, MountedSpurKeyway,
                          ::testing::Values(KeywayCase{"ANSI standard square keyway", 6.35, 6.35},
                                            KeywayCase{"ANSI standard rectangular keyway", 6.35, 0.1875 * 25.4},
                                            KeywayCase{"British standard (metric) keyway", 8, 6.6}));
+
+// The split taper bushing bore in each hole layout: the bore opens in the
+// hub's face with the bushing's large-end diameter and narrows at the
+// taper's half angle; the tapped holes sit on the hole circle, copied round
+// as the layout says; the numbered series adds its removal holes.
+struct BushingCase {
+  const char* bushing;
+  double bore, holeCircle, screw, taper;  // inches, degrees
+  const char* tapped;
+  std::vector<std::pair<int, double>> copies;  // pattern count and spacing, degrees
+  double removalAngle;  // 0: none
+  bool keyway;
+};
+
+class MountedSpurBushing : public MountedSpur, public ::testing::WithParamInterface<BushingCase> {};
+
+TEST_P(MountedSpurBushing, BoresTheHubForTheBushing) {
+  const BushingCase& c = GetParam();
+  BushingData row;
+  ASSERT_TRUE(LookUpBushing(row, c.bushing, 25.4));
+  const double D1 = row.BushingHubDiameter + 1, P1 = 15;
+  const cad::Document& part = Create({0, "Split tapered bushing", {D1, P1, 0}, {}, false, c.bushing});
+  const double A = F() + P1;
+
+  // The hub was made for the bushing; one larger than the gear stands
+  // behind a relief groove.
+  const cad::Sketch& hub = ProfileOf(part, "Hub-Revolve1");
+  const double hubFrom = D1 < t.spur().MajorDiameter[2] ? F() : F() + 3.175;
+  EXPECT_TRUE(HasLine(hub, hubFrom, D1 / 2, F() + P1, D1 / 2));
+  const cad::Feature& bore = Feature(part, std::string("Bore for ") + c.bushing);
+  EXPECT_NEAR(bore.Parameter("DraftAngle1"), c.taper * kDegree, 1e-7);
+  EXPECT_EQ(std::get<int>(bore.Option("endCondition1")), 1);
+  const cad::Sketch& large = ProfileOf(part, std::string("Bore for ") + c.bushing);
+  ASSERT_EQ(large.Segments().size(), 1u);
+  EXPECT_NEAR(large.Segments()[0]->Radius(), c.bore * 25.4 / 2 * kMm, 1e-7);
+  const auto* face = dynamic_cast<const cad::Feature*>(large.GetFeature().Reference("plane"));
+  ASSERT_NE(face, nullptr);
+  EXPECT_NEAR(face->Parameter("Distance"), A * kMm, 1e-9);
+
+  // The tapped hole: the thread at the screw's diameter on the hole circle.
+  const cad::Sketch& tapped = ProfileOf(part, c.tapped);
+  const double R = c.holeCircle * 25.4, S = c.screw * 25.4;
+  const double thread = std::min<double>(row.BushingThreadDepth, P1 + t.spur().FaceWidth[2] - 0.0001);
+  EXPECT_TRUE(HasLine(tapped, A - 0.75 * (S - row.BushingTapDrill), (R + S) / 2, A - thread, (R + S) / 2));
+  std::vector<std::pair<int, double>> copies;
+  for (const auto& f : part.Features())
+    if (f->Type() == cad::FeatureType::CircularPattern && f->Reference("seed") == &Feature(part, c.tapped))
+      copies.emplace_back(static_cast<int>(f->Parameter("Count")), f->Parameter("Spacing") / kDegree);
+  ASSERT_EQ(copies.size(), c.copies.size());
+  for (size_t i = 0; i < copies.size(); ++i) {
+    EXPECT_EQ(copies[i].first, c.copies[i].first) << i;
+    EXPECT_NEAR(copies[i].second, c.copies[i].second, 1e-6) << i;
+  }
+
+  const cad::Feature* removal = part.FeatureByName("Removal Hole (1)");
+  EXPECT_EQ(removal != nullptr, c.removalAngle != 0);
+  if (removal != nullptr) {
+    const auto* sketch = dynamic_cast<const cad::Feature*>(removal->Reference("profile"));
+    const auto* plane = dynamic_cast<const cad::Feature*>(sketch->GetSpecificFeature()->GetFeature().Reference("plane"));
+    EXPECT_NEAR(plane->Parameter("Angle"), c.removalAngle * kDegree, 1e-9);
+  }
+  EXPECT_EQ(part.FeatureByName("Bushing Keyway") != nullptr, c.keyway);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, MountedSpurBushing,
+    ::testing::Values(
+        BushingCase{"1008 Bushing 0.500 to 1.000 Bore", 1.390625, 1.328125, 0.25, 4, "1_4-20 UNC (0)", {{2, 190}}, 95,
+                    false},
+        BushingCase{"3535 Bushing 1.188 to 3.500 Bore", 5, 4.83, 0.5, 4, "1_2-13 UNC (0)", {{2, 128}, {2, 240}}, 88,
+                    false},
+        BushingCase{"B Bushing 0.500 to 1.938 Bore", 2.623, 3.125, 0.3125, 1.7899106, "5_16-18 UNC (0)", {{3, 120}},
+                    0, true},
+        BushingCase{"E Bushing 0.875 to 3.500 Bore", 3.834, 5, 0.5, 1.7899106, "1_2-13 UNC (0)", {{3, 120}}, 0,
+                    false}));
 
 }  // namespace
 }  // namespace rovindel
