@@ -12,6 +12,7 @@
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
+#include "builders/mounting/keyway.h"
 #include "builders/spur/spur_bench.h"
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
@@ -182,7 +183,7 @@ class MountedSpurKeyway : public MountedSpur, public ::testing::WithParamInterfa
 TEST_P(MountedSpurKeyway, IsCutAtTheKeywayAngleWithTheTablesKey) {
   const KeywayCase& c = GetParam();
   const double B = 25.4, D1 = 50, P1 = 12;
-  const cad::Document& part = Create({B, c.style, {D1, P1, 0}, {}, true});
+  const cad::Document& part = Create({B, c.style, {D1, P1, 0}, {D1, P1, 0}, true});
   const std::string name =
       t.window().txtBore(2).Text() + " Bore, " + FormatNumber(c.width, "#0.0000") + " Key";
   const cad::Sketch& keyway = ProfileOf(part, name);
@@ -214,6 +215,8 @@ TEST_P(MountedSpurKeyway, IsCutAtTheKeywayAngleWithTheTablesKey) {
   const double K = KeyseatDepth(B, c.height / 25.4, 25.4) + 0.001;
   EXPECT_TRUE(HasLine(screw, x0 - S / 2, D1 / 2 - 0.02 * 25.4, x0 - S / 2, K));
   EXPECT_TRUE(HasLine(screw, x0, 0, x0, D1 / 2));
+  // The second hub's screw, numbered after the first, through its middle.
+  EXPECT_TRUE(HasLine(ProfileOf(part, key.SetScrewTap + " (2)"), P1 / 2 + F(), 0, P1 / 2 + F(), D1 / 2));
   bool planeAtKeyway = false;
   for (const auto& f : part.Features())
     if (f->Type() == cad::FeatureType::RefPlane && f->Reference("axis") != nullptr)
@@ -300,6 +303,21 @@ INSTANTIATE_TEST_SUITE_P(
                     0, true},
         BushingCase{"E Bushing 0.875 to 3.500 Bore", 3.834, 5, 0.5, 1.7899106, "1_2-13 UNC (0)", {{3, 120}}, 0,
                     false}));
+
+// A 1 in bore with a quarter-inch key: the inch styles measure the keyway
+// from the chord where the key meets the bore, the metric style from the
+// bore's surface on the keyway's centre line.
+TEST(KeywayCorners, TheOuterEdgeLiesAtTheStylesDepth) {
+  const KeywayOutline inch = KeywayCorners(1, 0.25, 0.25, 1, 0);
+  EXPECT_NEAR(inch.p5x, std::sqrt(0.25 - 0.015625) + 0.125, 1e-12);
+  EXPECT_NEAR(inch.p5x, 0.61, 0.001);
+  EXPECT_NEAR(KeywayCorners(1, 0.25, 0.25, 3, 0).p5x, 0.625, 1e-12);
+  // Turned, every corner keeps its distance from the axis.
+  const KeywayOutline turned = KeywayCorners(1, 0.25, 0.25, 1, 1.0);
+  EXPECT_NEAR(std::hypot(turned.p3x, turned.p3y), std::hypot(inch.p3x, inch.p3y), 1e-12);
+  EXPECT_NEAR(std::hypot(turned.p1x, turned.p1y), 0.5, 1e-12);
+  EXPECT_NEAR(std::hypot(turned.qx, turned.qy), 0.5, 1e-12);
+}
 
 }  // namespace
 }  // namespace rovindel
