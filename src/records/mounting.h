@@ -30,6 +30,8 @@ struct CurrentMounting : KeyRecord {
   // 0 none, 1 ANSI square key, 2 ANSI rectangular key, 3 British standard
   // key, 4 split taper bushing.
   int16_t MountingStyle = 0;
+  // 1 while the first side's hub box is ticked by the designer.
+  int16_t FirstSideHub = 0;
   // The bevel members' stored hubs, by side.
   std::array<double, 3> BevelGearHubDiameter{};
   std::array<double, 3> BevelPinionHubDiameter{};
@@ -45,6 +47,8 @@ struct MountingPageState {
   int16_t PreviousTab = 0;
   // The part page the mounting page was last opened from.
   int16_t MountingPartTab = 0;
+  // The hub side, 1 or 2, the three hub boxes show and edit.
+  int16_t ActiveHubSide = 1;
 };
 
 }  // namespace rovindel

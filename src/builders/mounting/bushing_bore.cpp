@@ -134,7 +134,7 @@ void DrawBushingBore(Program& program, double& FaceDistance) {
   DesignRecord& d = program.design;
   BushingData& b = d.bushing;
   const int page = program.main.SSTab1.Tab();
-  const double h = program.mainState.mounting.FirstSideHub != 0 ? d.mounting.HubProjection[1] : 0;
+  const double h = program.design.mounting.FirstSideHub != 0 ? d.mounting.HubProjection[1] : 0;
   const double A = h + FaceDistance;
   b.BushingBoreDepth = h + PartWidth(program, page);
   const std::string text = program.main.cmbTaperBushing.Text();

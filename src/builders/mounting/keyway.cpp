@@ -35,7 +35,7 @@ void Mirror(Program& program, cad::Document& document, bool on) {
 // A part whose first face has no hub is cut from that face only where the
 // face is not square to the axis: a helical gear, and a bevel gear.
 bool CutOneWay(const Program& program) {
-  const bool firstSideHub = program.mainState.mounting.FirstSideHub != 0;
+  const bool firstSideHub = program.design.mounting.FirstSideHub != 0;
   switch (program.main.SSTab1.Tab()) {
     case kSpurPage:
       return !firstSideHub && program.main.chkHub(1).Value() == forms::kUnchecked && program.design.spur.GearType != 0;

@@ -64,7 +64,7 @@ std::optional<PartMounting> EditedPart(Program& program) {
 }
 
 int16_t ActiveSide(Program& program) {
-  const int16_t side = MainState(program).mounting.ActiveHubSide;
+  const int16_t side = program.design.mountingPage.ActiveHubSide;
   if (side < 1 || side > 2) throw RuntimeError(err::SubscriptOutOfRange, "Subscript out of range");
   return side;
 }
@@ -79,7 +79,7 @@ void SetHubBoxesEditable(Program& program, bool editable) {
 
 void chkHub_Click(Program& program) {
   MainWindowControls& w = program.main;
-  PendingMounting& state = MainState(program).mounting;
+  MountingPageState& state = program.design.mountingPage;
   // The designer reaches the boxes on the mounting page only; elsewhere a
   // new value is code restoring a part's state, which is no hub choice.
   const int16_t currentPage = static_cast<int16_t>(w.SSTab1.Tab());
@@ -111,13 +111,13 @@ void chkHub_Click(Program& program) {
     part->hub[1] = static_cast<int16_t>(w.chkHub(1).Value());
     part->hub[2] = static_cast<int16_t>(w.chkHub(2).Value());
   }
-  state.FirstSideHub = Ticked(w.chkHub(1)) ? 1 : 0;
+  program.design.mounting.FirstSideHub = Ticked(w.chkHub(1)) ? 1 : 0;
 }
 
 void cmbSettings_Click(Program& program) {
   MainWindowControls& w = program.main;
   w.cmbSettings.Locked = true;
-  PendingMounting& state = MainState(program).mounting;
+  MountingPageState& state = program.design.mountingPage;
   state.ActiveHubSide = w.cmbSettings.Text() == kFirstSideItem ? 1 : 2;
   SetMountingValues(program, program.design.mountingPage.PreviousTab, state.ActiveHubSide);
 }

@@ -30,7 +30,8 @@ class MountingInputsTest : public MainWindowTest {
     for (auto [side, wanted] : {std::pair{1, first}, std::pair{2, second}})
       if (window().chkHub(side).Value() != wanted) window().chkHub(side).UserClicks();
   }
-  PendingMounting& state() { return MainState(program()).mounting; }
+  MountingPageState& state() { return design().mountingPage; }
+  int16_t FirstSideHub() { return design().mounting.FirstSideHub; }
 };
 
 TEST_F(MountingInputsTest, HubBoxesFillTheSideListAndRecordTheSprocketsHubs) {
@@ -55,7 +56,7 @@ TEST_F(MountingInputsTest, HubBoxesFillTheSideListAndRecordTheSprocketsHubs) {
     EXPECT_TRUE(w.cmbSettings.Enabled.Get()) << name;
     EXPECT_FALSE(w.txtHubDiameter.Locked.Get()) << name;
     EXPECT_EQ(state().ActiveHubSide, c.activeSide) << name;
-    EXPECT_EQ(state().FirstSideHub, c.firstSideHub) << name;
+    EXPECT_EQ(FirstSideHub(), c.firstSideHub) << name;
     EXPECT_EQ(design().mountingSlots.SprocketHub[1], c.first) << name;
     EXPECT_EQ(design().mountingSlots.SprocketHub[2], c.second) << name;
   }
@@ -74,7 +75,7 @@ TEST_F(MountingInputsTest, ClearingBothHubsDisablesTheSideListAndKeepsTheSide) {
     EXPECT_EQ(box->BackColor.Get(), 16119280) << box->FullName();
   }
   EXPECT_EQ(state().ActiveHubSide, 2);
-  EXPECT_EQ(state().FirstSideHub, 0);
+  EXPECT_EQ(FirstSideHub(), 0);
   EXPECT_EQ(design().mountingSlots.SprocketHub[1], 0);
 }
 
@@ -92,7 +93,7 @@ TEST_F(MountingInputsTest, FromTheSplinePageNoPartRecordsTheHubs) {
   window().optSplineInternal(1).UserClicks();  // an external spline takes hubs
   OpenMountingFrom(kSplinePage);
   SetHubs(1, 0);
-  EXPECT_EQ(state().FirstSideHub, 1);
+  EXPECT_EQ(FirstSideHub(), 1);
   EXPECT_EQ(design().mountingSlots.SplineHub[1], 0);
   EXPECT_EQ(design().mountingSlots.SprocketHub[1], 0);
 }
