@@ -4,6 +4,10 @@
 
 #include "addin/design_file_command.h"
 #include "addin/status_panel.h"
+#include "builders/mounting/bushing_bore.h"
+#include "builders/mounting/hubs.h"
+#include "builders/mounting/keyway.h"
+#include "builders/mounting/set_screw.h"
 #include "builders/spur/full_involute_tooth.h"
 #include "builders/spur/gear_blank.h"
 #include "builders/spur/generated_tooth.h"
@@ -12,8 +16,20 @@
 #include "persistence/neighbour_stand_ins.h"
 #include "persistence/write_custom_info.h"
 #include "ui/main/main_window_handlers.h"
+#include "ui/main/mounting_services.h"
 
 namespace rovindel {
+
+void FillMountingBuilders(CreateBuilders& b) {
+  b.SetMountingValues = SetMountingValues;
+  b.CreateHub1 = [](Program& program, double& face) { CreateHub1(program, face, ShowGearAVI); };
+  b.CreateHub2 = CreateHub2;
+  b.CutSetScrew = [](Program& program, double position, int16_t side, double angle) {
+    CutSetScrew(program, position, side, angle);
+  };
+  b.CutBoreKeyway = [](Program& program, double angle) { CutBoreKeyway(program, angle, ShowGearAVI); };
+  b.DrawBushingBore = DrawBushingBore;
+}
 
 CreateBuilders AvailableCreateBuilders() {
   CreateBuilders b;
@@ -30,6 +46,7 @@ CreateBuilders AvailableCreateBuilders() {
     ShowGearAVI(program, "Cutting...");
     CutGearTooth(program);
   };
+  FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;
     WriteCustomInfo(program, AddinSessionServices(), written, mode);

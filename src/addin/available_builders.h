@@ -7,6 +7,9 @@
 namespace rovindel {
 
 CreateBuilders AvailableCreateBuilders();
+// The mounting features of every page: hubs, set screws, keyway, bushing
+// bore, and the load of the page's stored mounting.
+void FillMountingBuilders(CreateBuilders& builders);
 
 // Loads the main window, unless it is loaded, with its own handlers and the
 // add-in's commands bound afresh: the window drops its handlers when it

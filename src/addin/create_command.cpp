@@ -19,6 +19,7 @@
 #include "support/int16.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_state.h"
+#include "ui/main/mounting_tables.h"
 #include "ui/main/neighbour_services.h"
 
 namespace rovindel {
@@ -61,8 +62,7 @@ bool HasPageBuilder(const CreateBuilders& b, int page) {
 }
 
 // What the design asks of the mounting step, decided before the host is
-// touched so that a missing feature refuses the build rather than leave the
-// part without it.
+// touched.
 struct MountingPlan {
   bool hub[3] = {};
   bool setScrew = false;
@@ -83,19 +83,6 @@ MountingPlan PlanMounting(const Program& program, int page, bool rack) {
   const bool internalSpline = page == kSplinePage && d.spline.intSplineInternal == 1;
   plan.boreFeatures = !internalSet && !internalSpline && !rack;
   return plan;
-}
-
-bool MountingFeaturesPresent(const CreateBuilders& b, const MountingPlan& plan, const CurrentMounting& m) {
-  const bool anyHub = plan.hub[1] || plan.hub[2];
-  const int16_t style = m.MountingStyle;
-  const bool keyway = plan.boreFeatures && style > kNoKey && style < kSplitTaperBushing && m.BoreDiameter > 0;
-  const bool bushing = plan.boreFeatures && style == kSplitTaperBushing;
-  if (plan.hub[1] && !b.CreateHub1) return false;
-  if (plan.hub[2] && !b.CreateHub2) return false;
-  if (anyHub && plan.setScrew && !b.CutSetScrew) return false;
-  if (keyway && !b.CutBoreKeyway) return false;
-  if (bushing && !b.DrawBushingBore) return false;
-  return true;
 }
 
 void Refuse(Program& program, const std::string& prompt) {
@@ -429,12 +416,6 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   double width = 0;
   const bool rack = page == kSpurPage && d.active.blnGearActive && d.spur.NumberOfTeeth[2] == kRackTeeth;
   const MountingPlan plan = PlanMounting(program, page, rack);
-  if (!MountingFeaturesPresent(builders, plan, d.mounting)) {
-    program.messageBoxes.MsgBox(
-        "Hubs, bores and keyways are not available in this version of Rovindel. Clear them in the Mounting tab.",
-        forms::msgbox::Information);
-    return;
-  }
 
   // B. Checks before the host is touched.
   if (page == kSpurPage && !SpurChecksPass(program)) return;

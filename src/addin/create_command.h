@@ -43,11 +43,11 @@ struct SpurPageBuilder {
 using PageBuilder = std::function<void(Program&, double& firstFaceOffset)>;
 
 // The builders, mounting features and property writer Create hands the work
-// to. A part page whose builder is missing is refused, and so is a design
-// that asks for a mounting feature that is missing, before the host is
-// touched; without a property writer the part is built without its property
-// set, and without SetMountingValues the mounting page's current values are
-// built as they stand.
+// to. A part page whose builder is missing is refused before the host is
+// touched. The mounting features the design asks for are always called;
+// without a property writer the part is built without its property set, and
+// without SetMountingValues the mounting page's current values are built as
+// they stand.
 struct CreateBuilders {
   SpurPageBuilder spur;
 

@@ -22,9 +22,10 @@ int BevelActiveIndex(const BevelDesign& bevel) {
   return bevel.BevelMemberIndex;
 }
 
-// The stored hub values live with the mounting records, which the design
-// record does not hold yet; until it does, no hub projects past the back.
-double BevelHubProjection(const Program&, int) { return 0; }
+double BevelHubProjection(const Program& program, int member) {
+  const CurrentMounting& m = program.design.mounting;
+  return member == 2 ? m.BevelGearHubProjection[1] : m.BevelPinionHubProjection[1];
+}
 
 double BevelPinionPitchAngle(double shaftAngle, int16_t N1, int16_t N2) {
   const double ratio = Divide(N2, N1);

@@ -11,6 +11,9 @@ struct ChainData {
   double SprocketTeeth = 0;           // the count the sprocket geometry uses
   double SprocketPitchDiameter = 0;
   double SprocketTotalWidth = 0;
+  // The largest hub under the chain and the relief groove's width.
+  float SprocketMaxHubDiameter = 0;
+  float SprocketHubClearance = 0;
 };
 
 }  // namespace rovindel

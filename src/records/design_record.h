@@ -5,6 +5,7 @@
 
 #include "records/active_member.h"
 #include "records/bevel_design.h"
+#include "records/bushing_data.h"
 #include "records/chain_data.h"
 #include "records/gear_belt_pulley.h"
 #include "records/mounting.h"
@@ -36,6 +37,7 @@ struct DesignRecord {
   CurrentMounting mounting;
   MountingPageState mountingPage;
   MountingSlots mountingSlots;
+  BushingData bushing;
 };
 
 }  // namespace rovindel

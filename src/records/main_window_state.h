@@ -16,13 +16,6 @@ namespace rovindel {
 
 class Program;
 
-// Of CurrentMounting and MountingPageState.
-struct PendingMounting {
-  int16_t FirstSideHub = 0;
-  double KeyWidth = 0;  // inches, whatever the current unit
-  int16_t ActiveHubSide = 0;
-};
-
 // Of SplineData.
 struct PendingSpline {
   int16_t SplinePitchOption = 0;
@@ -99,7 +92,6 @@ struct MainWindowState {
   bool SpurStopFlag = false;
   bool BevelStopFlag = false;
 
-  PendingMounting mounting;
   PendingSpline spline;
   PendingChain chain;
   PendingGearBelt gearBelt;

@@ -6,10 +6,23 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace rovindel {
 
-struct CurrentMounting {
+// The standard key and set screw of the current bore. The key sizes stay in
+// inches whatever the current unit; the set-screw sizes are in the current
+// unit.
+struct KeyRecord {
+  double KeyseatDepth = 0;  // bore centre to the bottom of the hub keyway
+  double SetScrewDiameter = 0;  // 0: this bore takes no standard set screw
+  double SetScrewTapDrill = 0;
+  double KeyWidth = 0;   // inches; 0: no key for this bore and style
+  double KeyHeight = 0;  // inches; half of it lies in the hub
+  std::string SetScrewTap;  // names the set-screw cut
+};
+
+struct CurrentMounting : KeyRecord {
   double BoreDiameter = 0;
   std::array<double, 3> HubDiameter{};
   std::array<double, 3> HubProjection{};  // beyond the face; not positive means a counterbore
@@ -17,8 +30,8 @@ struct CurrentMounting {
   // 0 none, 1 ANSI square key, 2 ANSI rectangular key, 3 British standard
   // key, 4 split taper bushing.
   int16_t MountingStyle = 0;
-  double KeyHeight = 0;     // inches, whatever the current unit
-  double KeyseatDepth = 0;  // bore centre to the bottom of the hub keyway
+  // 1 while the first side's hub box is ticked by the designer.
+  int16_t FirstSideHub = 0;
   // The bevel members' stored hubs, by side.
   std::array<double, 3> BevelGearHubDiameter{};
   std::array<double, 3> BevelPinionHubDiameter{};
@@ -34,6 +47,8 @@ struct MountingPageState {
   int16_t PreviousTab = 0;
   // The part page the mounting page was last opened from.
   int16_t MountingPartTab = 0;
+  // The hub side, 1 or 2, the three hub boxes show and edit.
+  int16_t ActiveHubSide = 1;
 };
 
 }  // namespace rovindel

@@ -213,13 +213,6 @@ TEST(CreateCommand, RefusalsBeforeTheHostIsTouched) {
       {"a page without its builder",
        [](Bench& t, CreateBuilders&) { t.program->main.SSTab1.SetTab(2); },
        "Building Sprockets is not available in this version of Rovindel.", Information, Ok, false},
-      {"a hub without its builder",
-       [](Bench& t, CreateBuilders& b) {
-         t.TickHub(1, 40, 10);
-         b.CreateHub1 = nullptr;
-       },
-       "Hubs, bores and keyways are not available in this version of Rovindel. Clear them in the Mounting tab.",
-       Information, Ok, false},
       {"hub no larger than the bore",
        [](Bench& t, CreateBuilders&) {
          t.TickHub(2, 30, 10, 5);
@@ -228,7 +221,7 @@ TEST(CreateCommand, RefusalsBeforeTheHostIsTouched) {
        "The bore is larger than the hub diameter. Set the bore size in the Mounting tab.", Information, Ok, true},
       {"keyseat deeper than the hub, whatever the last build left",
        [](Bench& t, CreateBuilders&) {
-         // Bore 20 mm, key 1/4 in: the keyseat bottom is 12.66 mm out, so a
+         // Bore 20 mm, key 3/16 in: the keyseat bottom is 12.09 mm out, so a
          // 24 mm hub is too small; 0 held from before would let it pass.
          t.TickHub(1, 30, 10, 3);
          t.program->design.mounting.BoreDiameter = 20;
@@ -396,8 +389,8 @@ TEST(CreateCommand, SetScrewsSitHalfAToothOffTheKeywayPositionOfASpurMember) {
     for (const SetScrewCut& cut : t.setScrews) EXPECT_DOUBLE_EQ(cut.angle, c.angle) << c.what;
     ASSERT_TRUE(t.keywayAngle.has_value()) << c.what;
     EXPECT_DOUBLE_EQ(*t.keywayAngle, c.angle) << c.what;
-    // The keyseat of a 12 mm bore and a quarter-inch key.
-    EXPECT_NEAR(p.design.mounting.KeyseatDepth, std::sqrt(144 - 6.35 * 6.35) / 2 + 3.175, 1e-12) << c.what;
+    // A 12 mm bore (0.472 in) takes the 1/8 in square key of ANSI B17.1.
+    EXPECT_NEAR(p.design.mounting.KeyseatDepth, std::sqrt(144 - 3.175 * 3.175) / 2 + 1.5875, 1e-12) << c.what;
   }
 }
 
@@ -505,16 +498,17 @@ TEST(CreateCommand, TheButtonsOfTheWindowRunTheirCommands) {
   EXPECT_TRUE(t.program->blnKeepOnTop);
 }
 
-TEST(CreateCommand, ABoreSmallerThanItsKeyHasNoKeyseat) {
-  // 5 mm is more than the key's 0.25 taken as a length of the current unit,
-  // but less than the quarter inch the key is.
+TEST(CreateCommand, ABoreBelowTheKeyTableHasNoKeyAndItsKeyseatIsTheBore) {
+  // 5 mm is below the smallest keyed bore, 5/16 in; a key left from an
+  // earlier bore must not count.
   Bench t;
   t.program->design.mounting.BoreDiameter = 5;
   t.program->design.mounting.MountingStyle = 1;
+  t.program->design.mounting.KeyHeight = 0.25;
   t.program->design.mounting.KeyseatDepth = 99;
   t.Create();
-  EXPECT_EQ(t.program->design.mounting.KeyseatDepth, 0);
-  EXPECT_TRUE(t.keywayAngle.has_value());
+  EXPECT_EQ(t.program->design.mounting.KeyWidth, 0);
+  EXPECT_EQ(t.program->design.mounting.KeyseatDepth, 2.5);
 }
 
 }  // namespace

@@ -191,3 +191,19 @@ TEST_F(BevelPageFormulas, ShowBevelPitchByPitchKind) {
 
 }  // namespace
 }  // namespace rovindel
+
+namespace rovindel {
+namespace {
+
+// The blank stands each member's back face on that member's first-side hub.
+TEST(BevelHubProjection, IsTheFirstSideHubOfEachMember) {
+  testing::TestProgram t;
+  CurrentMounting& m = t->design.mounting;
+  m.BevelPinionHubProjection = {0, 0.3, 0.9};
+  m.BevelGearHubProjection = {0, 0.5, 0.7};
+  EXPECT_EQ(BevelHubProjection(*t, 1), 0.3);
+  EXPECT_EQ(BevelHubProjection(*t, 2), 0.5);
+}
+
+}  // namespace
+}  // namespace rovindel

@@ -1,5 +1,5 @@
 // A part built by Create carries its design: linking the part in a later
-// session gives the design back.
+// session gives the design back, its mounting with it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,11 +16,8 @@ namespace {
 using testing::Designer;
 
 TEST(CreateReadBack, LinkingABuiltPartGivesItsDesignBack) {
-  for (testing::SpurCase c : testing::kCases) {
+  for (const testing::SpurCase& c : testing::kCases) {
     SCOPED_TRACE(c.name);
-    // Hubs and bores come with the mounting builders; until then Create
-    // refuses them.
-    c.hubs = false;
     Designer a(c.unit);
     testing::ShapeDesign(a, c);
     // A tooth drawn through spline points offers them as a workbook; the
@@ -35,6 +32,11 @@ TEST(CreateReadBack, LinkingABuiltPartGivesItsDesignBack) {
     cad::Document* built = a.services().cad().ActiveDoc();
     ASSERT_NE(built, nullptr) << c.name;
     ASSERT_EQ(built->CustomInfo("ProductType"), "Spur/Helical") << c.name;
+    if (c.hubs && !internalGear) {
+      // A hub on the first face, a counterbore in the second.
+      EXPECT_NE(built->FeatureByName("Hub-Revolve1"), nullptr) << c.name;
+      EXPECT_NE(built->FeatureByName("Hub-RevolveCut2"), nullptr) << c.name;
+    }
 
     // The part as the next session opens it.
     testing::TempDir folder;
@@ -51,6 +53,7 @@ TEST(CreateReadBack, LinkingABuiltPartGivesItsDesignBack) {
 
     testing::ExpectSameSpurDesign(a, b, c.name, !rack);
     testing::ExpectSameOptions(a, b, c.name);
+    if (c.hubs) testing::ExpectSameMounting(a, b, c.name);
     EXPECT_EQ(b.program().featureNames.BaseFeatureName, a.program().featureNames.BaseFeatureName) << c.name;
   }
 }

@@ -15,6 +15,7 @@
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/mounting_tables.h"
 #include "ui/main/neighbour_services.h"
 
 namespace rovindel {
@@ -66,12 +67,6 @@ double ThicknessOffset(bool internalGear, double PitchDiameter, double NumberOfT
   if (NumberOfTeeth == 0) throw RuntimeError(err::DivisionByZero, "Division by zero");
   const double halfPitch = kPi * PitchDiameter / NumberOfTeeth / 2;
   return internalGear ? ToothThickness - halfPitch : halfPitch - ToothThickness;
-}
-
-double KeyseatDepth(double BoreDiameter, double KeyHeight, double UnitsPerInch) {
-  const double key = KeyHeight * UnitsPerInch;
-  if (!(BoreDiameter > key)) return 0;
-  return std::sqrt(BoreDiameter * BoreDiameter - key * key) / 2 + key / 2;
 }
 
 std::string GearBaseFeatureName(const Program& program) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/bore_key_table.h"
 #include "program/program.h"
 
 namespace rovindel {
@@ -16,10 +17,6 @@ float PitchNumber(double NumberOfTeeth, double PitchDiameter, double UnitsPerInc
 // The thickness offset along the pitch circle: half the circular pitch less
 // the tooth thickness, turned round for the gear of an internal set.
 double ThicknessOffset(bool internalGear, double PitchDiameter, double NumberOfTeeth, double ToothThickness);
-
-// Distance from the bore centre to the bottom of the keyseat, for a key
-// height in inches; 0 when the bore is no larger than the key.
-double KeyseatDepth(double BoreDiameter, double KeyHeight, double UnitsPerInch);
 
 // "<pitch>, <pitch diameter> P.D.", the name of the blank's extrusion.
 std::string GearBaseFeatureName(const Program& program);

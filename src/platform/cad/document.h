@@ -191,6 +191,9 @@ class Document {
   bool InsertAxis();
   Feature* CreatePlaneAtAngle(double angle, bool flip);
   void CreatePlaneAtAngleOld(double angle, bool flip) { CreatePlaneAtAngle(angle, flip); }
+  // A plane parallel to the selected plane, `distance` along its normal;
+  // `sameSide` False puts it on the other side.
+  Feature* CreatePlaneAtOffset(double distance, bool sameSide);
 
   // Extrusions of the open sketch (closed first) or of the selected sketch.
   // End conditions: 0 blind, 1 through all, 6 mid plane.

@@ -49,6 +49,10 @@ void Recompute(Feature& f) {
     const Vec3 foot = axis.origin + axis.direction * Dot(base.origin - axis.origin, axis.direction);
     f.plane = Frame{foot, Rotated(base.u, axis.direction, angle), Rotated(base.v, axis.direction, angle),
                     Rotated(base.n, axis.direction, angle)};
+  } else if (f.Type() == FeatureType::RefPlane && f.Reference("plane") != nullptr) {
+    const Frame& base = *PlaneOf(f.Reference("plane"))->plane;
+    const double distance = f.Parameter("Distance") * (std::get<bool>(f.Option("sameSide")) ? 1 : -1);
+    f.plane = Frame{base.origin + base.n * distance, base.u, base.v, base.n};
   }
 }
 
@@ -98,6 +102,20 @@ Feature* Document::CreatePlaneAtAngle(double angle, bool flip) {
   f.AddReference("plane", plane);
   f.SetOption("flip", flip);
   f.AddParameter("Angle", DimensionUnit::Angle, angle);
+  Recompute(f);
+  SelectOnly(f);
+  return &f;
+}
+
+Feature* Document::CreatePlaneAtOffset(double distance, bool sameSide) {
+  Entity* plane = nullptr;
+  for (const SelectedItem& item : selection_)
+    if (plane == nullptr && PlaneOf(item.entity) != nullptr) plane = item.entity;
+  if (plane == nullptr) return nullptr;
+  Feature& f = AddFeature(FeatureType::RefPlane, NameKind::Plane);
+  f.AddReference("plane", plane);
+  f.SetOption("sameSide", sameSide);
+  f.AddParameter("Distance", DimensionUnit::Length, distance);
   Recompute(f);
   SelectOnly(f);
   return &f;

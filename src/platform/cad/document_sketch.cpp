@@ -50,7 +50,8 @@ bool RelationSuits(const std::string& relation, const std::vector<Entity*>& e) {
   if (relation == "sgTANGENT" || relation == "sgPARALLEL" || relation == "sgPERPENDICULAR" ||
       relation == "sgCOLINEAR" || relation == "sgEQUAL")
     return n == 2 && all([](const Entity* x) { return dynamic_cast<const SketchSegment*>(x) != nullptr; });
-  if (relation == "sgMIDPOINT") return n == 2 && (IsPoint(e[0]) != IsPoint(e[1]));
+  // The host knows the point-at-middle relation by both names.
+  if (relation == "sgMIDPOINT" || relation == "sgATMIDDLE") return n == 2 && (IsPoint(e[0]) != IsPoint(e[1]));
   Fail(err::InvalidCall, "Unknown sketch relation: " + relation);
 }
 

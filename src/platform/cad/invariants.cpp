@@ -128,7 +128,7 @@ class Checker {
         Problem(where + r.type + " relates an entity that is gone");
         continue;
       }
-      if (!RelationHolds(r)) Problem(where + r.type + " does not hold");
+      if (!RelationHolds(r, s.GetFrame())) Problem(where + r.type + " does not hold");
     }
     for (const auto& d : s.Dimensions()) {
       if (!dimNames.insert(d->Name()).second) Problem(where + "two dimensions are named " + d->Name());
@@ -139,7 +139,7 @@ class Checker {
     }
   }
 
-  bool RelationHolds(const Relation& r) const {
+  bool RelationHolds(const Relation& r, const Frame& plane) const {
     const auto& e = r.entities;
     auto line = [](const Entity* x) { return dynamic_cast<const SketchSegment*>(x); };
     if (r.type == "sgHORIZONTAL" || r.type == "sgVERTICAL") {
@@ -155,9 +155,13 @@ class Checker {
       return true;
     }
     if (r.type == "sgCONCENTRIC") {
+      // An external point, such as the origin, counts where it projects onto
+      // the sketch's plane.
       const Vec3 c = CentreOf(e[0]);
-      for (const Entity* x : e)
-        if (Distance(CentreOf(x), c) > kTolerance) return false;
+      for (const Entity* x : e) {
+        const Vec3 d = CentreOf(x) - c;
+        if (Distance(d - plane.n * Dot(d, plane.n), Vec3{}) > kTolerance) return false;
+      }
       return true;
     }
     if (r.type == "sgCOINCIDENT") {

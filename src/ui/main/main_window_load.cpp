@@ -15,6 +15,7 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
+#include "ui/main/mounting_tables.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/option_settings.h"
 #include "ui/main/page_text.h"
@@ -71,7 +72,7 @@ void StartingValues(Program& program) {
   state.spline.SplinePressureAngle = kStartSplinePressureAngle;
   w.txtNonStandardPA.SetText(FormatNumber(state.spline.SplinePressureAngle, "#0.000"));
   d.spur.intToothProportions = kCoarsePitch20;
-  state.mounting.ActiveHubSide = 1;
+  d.mountingPage.ActiveHubSide = 1;
   d.bevel.BevelBaseStyle = 1;
   state.vBelt.NumberOfGrooves = 1;
 }
@@ -139,7 +140,7 @@ void BoxValues(Program& program) {
   MainWindowControls& w = program.main;
   MainWindowState& state = MainState(program);
   CurrentMounting& mounting = program.design.mounting;
-  const int side = state.mounting.ActiveHubSide;
+  const int side = program.design.mountingPage.ActiveHubSide;
   Read(program, w.txtBore(2), mounting.BoreDiameter);
   Read(program, w.txtHubDiameter, mounting.HubDiameter[side]);
   Read(program, w.txtHubProjection, mounting.HubProjection[side]);
@@ -213,7 +214,7 @@ void Form_Load(Program& program) {
   if (d.worm.WormLead == 0) d.worm.WormLead = kStartWormLeadInches * d.units.UnitsPerInch;
   d.worm.WormGearLead = d.worm.WormLead;
   if (w.cmbKeySeat.ListIndex() == 1) d.mounting.MountingStyle = 1;
-  state.mounting.FirstSideHub = 0;
+  d.mounting.FirstSideHub = 0;
   w.SSTab1.SetTab(0);
   state.spline.intSplineClass = 5;
   LoadStandardLists(program);

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "support/runtime_error.h"
+#include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/mounting_services.h"
+#include "ui/main/page_text.h"
 
 namespace rovindel {
 
@@ -19,7 +22,52 @@ constexpr const char* kSecondSideItem = "Hub/c'bore 2nd side";
 constexpr int16_t kSplitTaperBushing = 4;
 constexpr int16_t kMountingPage = 7;
 
+constexpr int16_t kSpurPage = 0;
+constexpr int16_t kBevelPage = 1;
+constexpr int16_t kWormPage = 5;
+constexpr int16_t kSplinePage = 6;
+
 bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
+
+void Warn(Program& program, const std::string& text) {
+  program.messageBoxes.MsgBox(text, forms::msgbox::Exclamation | forms::msgbox::SystemModal);
+}
+
+// A box can lose the focus after the tab control has already left the
+// mounting page; the page now shown is then the one edited.
+void FixUpPage(Program& program) {
+  MountingPageState& page = program.design.mountingPage;
+  if (page.PreviousTab == kMountingPage) page.PreviousTab = static_cast<int16_t>(program.main.SSTab1.Tab());
+}
+
+// The stored bore a bore box edits: box 1 is the pinion or the worm, box 2
+// the gear or the worm gear; the single parts have box 2 only.
+double* StoredBore(DesignRecord& d, int page, int index) {
+  MountingSlots& s = d.mountingSlots;
+  switch (page) {
+    case kSpurPage: return index == 2 ? &s.SpurGearBore : &s.SpurPinionBore;
+    case kBevelPage: return index == 2 ? &s.BevelGearBore : &s.BevelPinionBore;
+    case 2: return &s.SprocketBore;
+    case 3: return &s.GearBeltBore;
+    case 4: return &s.BeltPulleyBore;
+    case kWormPage: return index == 2 ? &s.WormGearBore : &s.WormBore;
+    case kSplinePage: return &s.SplineBore;
+    default: return nullptr;
+  }
+}
+
+// The hub values go to the part page the mounting page was opened from,
+// as the bore does, even when another tab was clicked to leave the box.
+std::optional<PartMounting> EditedPart(Program& program) {
+  FixUpPage(program);
+  return PartMountingOf(program.design, program.design.mountingPage.MountingPartTab);
+}
+
+int16_t ActiveSide(Program& program) {
+  const int16_t side = program.design.mountingPage.ActiveHubSide;
+  if (side < 1 || side > 2) throw RuntimeError(err::SubscriptOutOfRange, "Subscript out of range");
+  return side;
+}
 
 void SetHubBoxesEditable(Program& program, bool editable) {
   MainWindowControls& w = program.main;
@@ -31,7 +79,7 @@ void SetHubBoxesEditable(Program& program, bool editable) {
 
 void chkHub_Click(Program& program) {
   MainWindowControls& w = program.main;
-  PendingMounting& state = MainState(program).mounting;
+  MountingPageState& state = program.design.mountingPage;
   // The designer reaches the boxes on the mounting page only; elsewhere a
   // new value is code restoring a part's state, which is no hub choice.
   const int16_t currentPage = static_cast<int16_t>(w.SSTab1.Tab());
@@ -63,13 +111,13 @@ void chkHub_Click(Program& program) {
     part->hub[1] = static_cast<int16_t>(w.chkHub(1).Value());
     part->hub[2] = static_cast<int16_t>(w.chkHub(2).Value());
   }
-  state.FirstSideHub = Ticked(w.chkHub(1)) ? 1 : 0;
+  program.design.mounting.FirstSideHub = Ticked(w.chkHub(1)) ? 1 : 0;
 }
 
 void cmbSettings_Click(Program& program) {
   MainWindowControls& w = program.main;
   w.cmbSettings.Locked = true;
-  PendingMounting& state = MainState(program).mounting;
+  MountingPageState& state = program.design.mountingPage;
   state.ActiveHubSide = w.cmbSettings.Text() == kFirstSideItem ? 1 : 2;
   SetMountingValues(program, program.design.mountingPage.PreviousTab, state.ActiveHubSide);
 }
@@ -82,13 +130,18 @@ void cmbKeySeat_Click(Program& program) {
   const bool keyway = style >= 1 && style <= 3;
   const bool bushing = style == kSplitTaperBushing;
   w.chkSetScrew.Enabled = keyway;
-  if (!keyway) w.chkSetScrew.SetValue(forms::kUnchecked);
+  if (!keyway) SetBoxFromCode(w.chkSetScrew, forms::kUnchecked);
   w.cmbTaperBushing.Enabled = bushing;
   SetControlEditable(w.cmbTaperBushing, bushing ? -1 : 0, bushing);
   if (bushing && w.cmbTaperBushing.Text().empty()) w.cmbTaperBushing.SetText("Please select a bushing type");
   if (const std::optional<PartMounting> part = PartMountingOf(program.design, program.design.mountingPage.PreviousTab))
     part->mountingStyle = style;
   Update_Form(program);
+}
+
+void chkSetScrew_Click(Program& program) {
+  if (const std::optional<PartMounting> part = PartMountingOf(program.design, program.design.mountingPage.PreviousTab))
+    part->setScrew = static_cast<int16_t>(program.main.chkSetScrew.Value());
 }
 
 void cmbTaperBushing_Click(Program& program) {
@@ -103,13 +156,86 @@ void cmbTaperBushing_Click(Program& program) {
   if (n != 0) w.imgBushings.Picture = "imgListBushings(" + std::to_string(n) + ")";
 }
 
+void txtBore_LostFocus(Program& program, int Index) {
+  forms::Control& box = program.main.txtBore(Index);
+  double v = 0;
+  ExtractNumber(program, box, v, program.blnNumberOK);
+  if (v >= 0 && program.blnNumberOK) {
+    program.design.mounting.BoreDiameter = v;
+    FixUpPage(program);
+    if (double* stored = StoredBore(program.design, program.design.mountingPage.MountingPartTab, Index)) *stored = v;
+    Update_Form(program);
+    return;
+  }
+  Warn(program, "Please enter a number equal to or greater than 0.");
+  if (!program.blnNumberOK || v < 0) v = 0;
+  box.SetText(LengthText(v, program.design.units));
+  box.SetFocus();
+}
+
+void txtHubDiameter_LostFocus(Program& program) {
+  forms::Control& box = program.main.txtHubDiameter;
+  const int16_t side = ActiveSide(program);
+  double& value = program.design.mounting.HubDiameter[side];
+  ExtractNumber(program, box, value, program.blnNumberOK);
+  if (value > 0 && program.blnNumberOK) {
+    if (const std::optional<PartMounting> part = EditedPart(program)) part->hubDiameter[side] = value;
+    Update_Form(program);
+    return;
+  }
+  if (box.Locked) return;
+  Warn(program, program.messages.strMsgGreaterThanZero);
+  IgnoreErrors([&] { box.SetFocus(); });
+  box.SetText("1.0000" + program.design.units.strUnit);
+}
+
+void txtHubProjection_LostFocus(Program& program) {
+  forms::Control& box = program.main.txtHubProjection;
+  const int16_t side = ActiveSide(program);
+  CurrentMounting& m = program.design.mounting;
+  ExtractNumber(program, box, m.HubProjection[side], program.blnNumberOK);
+  const bool locked = box.Locked;
+  if (!(m.HubProjection[side] != 0 && program.blnNumberOK) && !(locked && program.blnNumberOK)) {
+    if (locked) return;
+    Warn(program, "Please enter a number not equal to 0.");
+    if (side == 1) box.SetText(LengthText(m.HubProjection[1], program.design.units));
+    box.SetFocus();
+    return;
+  }
+  if (const std::optional<PartMounting> part = EditedPart(program)) part->hubProjection[side] = m.HubProjection[side];
+  // The bevel blank's back faces stand on the first-side hubs of both members.
+  if (program.design.mountingPage.MountingPartTab == kBevelPage) RecomputeBevelBlank(program);
+  Update_Form(program);
+}
+
+void txtFillet_LostFocus(Program& program) {
+  forms::Control& box = program.main.txtFillet;
+  const int16_t side = ActiveSide(program);
+  double& value = program.design.mounting.HubFillet[side];
+  ExtractNumber(program, box, value, program.blnNumberOK);
+  if (value >= 0 && program.blnNumberOK) {
+    if (const std::optional<PartMounting> part = EditedPart(program)) part->hubFillet[side] = value;
+    Update_Form(program);
+    return;
+  }
+  if (box.Locked) return;
+  Warn(program, program.messages.strMsgZeroOrGreater);
+  box.SetFocus();
+  box.SetText("1.0000" + program.design.units.strUnit);
+}
+
 void AttachMountingPageHandlers(Program& program) {
   MainWindowControls& w = program.main;
+  for (int index : {1, 2}) BindCommit(w.txtBore(index), [&program, index] { txtBore_LostFocus(program, index); });
+  BindCommit(w.txtHubDiameter, [&program] { txtHubDiameter_LostFocus(program); });
+  BindCommit(w.txtHubProjection, [&program] { txtHubProjection_LostFocus(program); });
+  BindCommit(w.txtFillet, [&program] { txtFillet_LostFocus(program); });
   // The hub boxes answer any change of their value, so that a box toggled
   // from the keyboard records its state as a mouse click does.
   w.chkHub.ForEach([&program](forms::Control& box) { box.Click = [&program] { chkHub_Click(program); }; });
   w.cmbSettings.Click = [&program] { cmbSettings_Click(program); };
   w.cmbKeySeat.Click = [&program] { cmbKeySeat_Click(program); };
+  w.chkSetScrew.Click = [&program] { chkSetScrew_Click(program); };
   w.cmbTaperBushing.Click = [&program] { cmbTaperBushing_Click(program); };
 }
 

@@ -1,6 +1,7 @@
-// The choice controls of the mounting page: the two hub boxes, the hub-side
-// list, the bore and key style and the taper bushing. Each records its
-// choice for the part page the mounting page was opened from.
+// The controls of the mounting page: the two hub boxes, the hub-side list,
+// the bore and key style, the taper bushing, and the bore and hub number
+// boxes. Each records its choice for the part page the mounting page was
+// opened from.
 #pragma once
 
 #include "program/program.h"
@@ -15,8 +16,21 @@ void chkHub_Click(Program& program);
 void cmbSettings_Click(Program& program);
 // The bore and key style was chosen, by the designer or by loading a part.
 void cmbKeySeat_Click(Program& program);
+// The designer ticked or cleared the set screw.
+void chkSetScrew_Click(Program& program);
 // A taper bushing was chosen; it is also remembered for the next start.
 void cmbTaperBushing_Click(Program& program);
+
+// The number boxes commit when they lose the focus or Enter is pressed. A
+// rejected value is reported and stores nothing; the focus goes back.
+// Bore box 1 or 2: 0 or more.
+void txtBore_LostFocus(Program& program, int Index);
+// The hub boxes edit the side the hub-side list shows. A locked box (no hub
+// ticked) reports nothing.
+void txtHubDiameter_LostFocus(Program& program);
+// Not 0; a negative projection asks for a counterbore.
+void txtHubProjection_LostFocus(Program& program);
+void txtFillet_LostFocus(Program& program);
 
 void AttachMountingPageHandlers(Program& program);
 

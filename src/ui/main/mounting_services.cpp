@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/bevel_gear_set.h"
 #include "core/number_entry.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
@@ -49,12 +50,32 @@ std::optional<PartMounting> PartMountingOf(DesignRecord& design, int tab) {
   }
 }
 
-void SetHubBox(Program& program, int side, int value) {
-  forms::Control& box = program.main.chkHub(side);
+void SetBoxFromCode(forms::Control& box, int value) {
   auto handler = std::exchange(box.Click, nullptr);
   ScopeGuard restore([&] { box.Click = std::move(handler); });
   box.SetValue(value);
 }
+
+void SetHubBox(Program& program, int side, int value) { SetBoxFromCode(program.main.chkHub(side), value); }
+
+namespace {
+
+// Both members' bores on the pages of pairs, whichever member is active; the
+// single parts show theirs in box 2 only.
+void ShowStoredBores(Program& program, int tab, double partBore) {
+  const MountingSlots& s = program.design.mountingSlots;
+  const UnitSystem& units = program.design.units;
+  MainWindowControls& w = program.main;
+  const double* first = nullptr;
+  double second = partBore;
+  if (tab == 0) first = &s.SpurPinionBore, second = s.SpurGearBore;
+  if (tab == 1) first = &s.BevelPinionBore, second = s.BevelGearBore;
+  if (tab == 5) first = &s.WormBore, second = s.WormGearBore;
+  w.txtBore(2).SetText(LengthText(second, units));
+  if (first) w.txtBore(1).SetText(LengthText(*first, units));
+}
+
+}  // namespace
 
 void SetMountingValues(Program& program, int16_t intTab, int16_t intHubSide) {
   if (intHubSide < 1 || intHubSide > 2) throw RuntimeError(err::SubscriptOutOfRange, "Subscript out of range");
@@ -68,14 +89,28 @@ void SetMountingValues(Program& program, int16_t intTab, int16_t intHubSide) {
     SetHubBox(program, 1, part->hub[1]);
     SetHubBox(program, 2, part->hub[2]);
     w.cmbKeySeat.SetListIndex(part->mountingStyle);
-    w.chkSetScrew.SetValue(part->setScrew);
+    SetBoxFromCode(w.chkSetScrew, part->setScrew);
     w.cmbTaperBushing.SetText(part->taperBushing);
+    ShowStoredBores(program, intTab, part->bore);
   }
   const UnitSystem& units = program.design.units;
   w.txtHubDiameter.SetText(LengthText(current.HubDiameter[intHubSide], units));
   w.txtHubProjection.SetText(LengthText(current.HubProjection[intHubSide], units));
   w.txtFillet.SetText(LengthText(current.HubFillet[intHubSide], units));
   w.dwgMounting(3).SetText(w.txtBore(2).Text());
+}
+
+// The blank's back faces follow the mounting distances and hub projections,
+// and the pitch angles follow the blank, which keeps the mounting distances
+// as long as it is given the same projections.
+void RecomputeBevelBlank(Program& program) {
+  BevelDesign& b = program.design.bevel;
+  const CurrentMounting& c = program.design.mounting;
+  b.PitchApextoBack[2] = b.MountingDistance[2] + c.BevelGearHubProjection[1];
+  b.PitchApextoBack[1] = b.MountingDistance[1] + c.BevelPinionHubProjection[1];
+  b.CrowntoBack[2] = b.PitchApextoBack[2] - b.PitchApexToCrown[2];
+  b.CrowntoBack[1] = b.PitchApextoBack[1] - b.PitchApexToCrown[1];
+  CalcBevelPitchAngles(b, c.BevelPinionHubProjection[1], c.BevelGearHubProjection[1]);
 }
 
 void EnableHub1(Program& program) {

@@ -1,7 +1,5 @@
 // The mounting subsystem's services that the main window's pages call. The
-// part's stored mounting is reached through PartMountingOf; the two
-// procedures below stand in with their real signatures until the mounting
-// subsystem replaces them.
+// part's stored mounting is reached through PartMountingOf.
 #pragma once
 
 #include <array>
@@ -30,16 +28,20 @@ struct PartMounting {
 // on page 5 the worm gear); none for the spline page and any other value.
 std::optional<PartMounting> PartMountingOf(DesignRecord& design, int tab);
 
-// Sets a hub box from code. The hub boxes' own handling answers the
-// designer's change only, so it does not run here.
+// Sets a check box of the mounting page from code. The boxes' own handling
+// answers the designer's change only, so it does not run here.
+void SetBoxFromCode(forms::Control& box, int value);
 void SetHubBox(Program& program, int side, int value);
 
-// ---- Standing in --------------------------------------------------------
+// The bevel blank's back faces from the mounting distances and both
+// members' first-side hub projections, and the pitch angles from the blank.
+void RecomputeBevelBlank(Program& program);
+
 
 // Loads the stored mounting of part page intTab (0 to 5) into the current
 // mounting values and the mounting page, then shows side intHubSide's hub
-// in the three hub boxes. A side other than 1 or 2 is error 9. The bores
-// are not shown in the bore boxes yet.
+// in the three hub boxes. A side other than 1 or 2 is error 9. The bore
+// boxes show the stored bores of the page.
 void SetMountingValues(Program& program, int16_t intTab, int16_t intHubSide);
 // Ticks the first-side hub box, enables the hub-side list and makes the
 // three hub boxes editable; nothing stored changes.

@@ -128,11 +128,6 @@ void UpdateToothPicture(Program&, forms::PictureBox&, int16_t, int16_t, int16_t,
 
 void UpdateBevelPicture(Program&, int16_t) {}
 
-void LoadTaperBushings(Program& program) {
-  const std::string stored = SettingText(ReadSetting(program, "Taper_Bushing", "Hub"));
-  program.main.cmbTaperBushing.SetText(stored.empty() ? "G Bushing 0.375 to 0.938 Bore" : stored);
-}
-
 void LoadCompanyStandards(Program& program) {
   for (int i = 1; i <= 3; ++i) {
     const std::string n = std::to_string(i);
@@ -142,8 +137,6 @@ void LoadCompanyStandards(Program& program) {
 }
 
 void CheckWebSite(Program&, bool) {}
-
-void Get_Bore_Key_Info(Program&) {}
 
 void CheckGearBeltType(Program&) {}
 

@@ -39,15 +39,10 @@ void UpdateToothPicture(Program& program, forms::PictureBox& picObject, int16_t 
                         float myMeshAdvance);
 // Draws the bevel section; draws nothing yet.
 void UpdateBevelPicture(Program& program, int16_t Index);
-// Selects the stored taper bushing (or the default size); the catalogue
-// itself is not loaded yet.
-void LoadTaperBushings(Program& program);
 // Adds the titles of the three company standards to the spur pitch-kind list.
 void LoadCompanyStandards(Program& program);
 // The update check: does nothing yet.
 void CheckWebSite(Program& program, bool ManualCheck);
-// The key of the current bore: keeps the key values as they stand.
-void Get_Bore_Key_Info(Program& program);
 // Timing-belt tooth data and pulley width: nothing yet.
 void CheckGearBeltType(Program& program);
 void SetGearBeltPulleyWidth(Program& program);

@@ -21,4 +21,6 @@ void mnuUnit_Click(Program& program, int16_t Index) {
 
 void ChangeSplinePicture(Program&) {}
 
+std::optional<double> GetGearBeltMaxHub(Program&, const std::string&) { return std::nullopt; }
+
 }  // namespace rovindel

@@ -125,7 +125,7 @@ void PrepareMountingPage(Program& program, int16_t P) {
   ShowBevelPitch(program);
   w.chkHub(1).Enabled = true;
   w.chkHub(2).Enabled = true;
-  SetMountingValues(program, program.design.mountingPage.PreviousTab, MainState(program).mounting.ActiveHubSide);
+  SetMountingValues(program, program.design.mountingPage.PreviousTab, program.design.mountingPage.ActiveHubSide);
   w.txtBore(1).Visible = false;
   w.Label1(51).Visible = false;
   w.Label1(51).SetCaption("Bore, Pinion:");

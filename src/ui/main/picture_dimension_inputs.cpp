@@ -141,19 +141,6 @@ void SwitchHubOn(Program& program, const PictureInput& input) {
   }
 }
 
-// The blank's back faces follow the mounting distances and hub projections,
-// and the pitch angles follow the blank, which keeps the mounting distances
-// as long as it is given the same projections.
-void RecomputeBevelBlank(Program& program) {
-  BevelDesign& b = program.design.bevel;
-  const CurrentMounting& c = program.design.mounting;
-  b.PitchApextoBack[2] = b.MountingDistance[2] + c.BevelGearHubProjection[1];
-  b.PitchApextoBack[1] = b.MountingDistance[1] + c.BevelPinionHubProjection[1];
-  b.CrowntoBack[2] = b.PitchApextoBack[2] - b.PitchApexToCrown[2];
-  b.CrowntoBack[1] = b.PitchApextoBack[1] - b.PitchApexToCrown[1];
-  CalcBevelPitchAngles(b, c.BevelPinionHubProjection[1], c.BevelGearHubProjection[1]);
-}
-
 void Reject(Program& program, const PictureInput& input, double previous) {
   program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero,
                               forms::msgbox::Exclamation | forms::msgbox::SystemModal);

@@ -5,6 +5,7 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/mounting_key.h"
+#include "ui/main/mounting_tables.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/page_text.h"
 
@@ -47,7 +48,7 @@ void RefreshMountingPage(Program& program) {
   const CurrentMounting& mounting = program.design.mounting;
   if (mounting.MountingStyle >= 1 && mounting.MountingStyle <= 3) {
     Get_Bore_Key_Info(program);
-    const double keyWidth = MainState(program).mounting.KeyWidth * units.UnitsPerInch;
+    const double keyWidth = mounting.KeyWidth * units.UnitsPerInch;
     const double keyHeight = mounting.KeyHeight * units.UnitsPerInch;
     // The width and depth are shown before the distance across the bore,
     // which fails for a key wider than the bore.

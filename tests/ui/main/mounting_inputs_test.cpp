@@ -30,7 +30,8 @@ class MountingInputsTest : public MainWindowTest {
     for (auto [side, wanted] : {std::pair{1, first}, std::pair{2, second}})
       if (window().chkHub(side).Value() != wanted) window().chkHub(side).UserClicks();
   }
-  PendingMounting& state() { return MainState(program()).mounting; }
+  MountingPageState& state() { return design().mountingPage; }
+  int16_t FirstSideHub() { return design().mounting.FirstSideHub; }
 };
 
 TEST_F(MountingInputsTest, HubBoxesFillTheSideListAndRecordTheSprocketsHubs) {
@@ -55,7 +56,7 @@ TEST_F(MountingInputsTest, HubBoxesFillTheSideListAndRecordTheSprocketsHubs) {
     EXPECT_TRUE(w.cmbSettings.Enabled.Get()) << name;
     EXPECT_FALSE(w.txtHubDiameter.Locked.Get()) << name;
     EXPECT_EQ(state().ActiveHubSide, c.activeSide) << name;
-    EXPECT_EQ(state().FirstSideHub, c.firstSideHub) << name;
+    EXPECT_EQ(FirstSideHub(), c.firstSideHub) << name;
     EXPECT_EQ(design().mountingSlots.SprocketHub[1], c.first) << name;
     EXPECT_EQ(design().mountingSlots.SprocketHub[2], c.second) << name;
   }
@@ -74,7 +75,7 @@ TEST_F(MountingInputsTest, ClearingBothHubsDisablesTheSideListAndKeepsTheSide) {
     EXPECT_EQ(box->BackColor.Get(), 16119280) << box->FullName();
   }
   EXPECT_EQ(state().ActiveHubSide, 2);
-  EXPECT_EQ(state().FirstSideHub, 0);
+  EXPECT_EQ(FirstSideHub(), 0);
   EXPECT_EQ(design().mountingSlots.SprocketHub[1], 0);
 }
 
@@ -92,7 +93,7 @@ TEST_F(MountingInputsTest, FromTheSplinePageNoPartRecordsTheHubs) {
   window().optSplineInternal(1).UserClicks();  // an external spline takes hubs
   OpenMountingFrom(kSplinePage);
   SetHubs(1, 0);
-  EXPECT_EQ(state().FirstSideHub, 1);
+  EXPECT_EQ(FirstSideHub(), 1);
   EXPECT_EQ(design().mountingSlots.SplineHub[1], 0);
   EXPECT_EQ(design().mountingSlots.SprocketHub[1], 0);
 }
@@ -159,6 +160,140 @@ TEST_F(MountingInputsTest, ChosenBushingIsRecordedRememberedAndPictured) {
   EXPECT_EQ(Stored("Taper_Bushing", "Hub"), "H Bushing 0.375 to 1.000 Bore");
   EXPECT_EQ(w.imgBushings.Picture.Get(), "imgListBushings(2)");
   EXPECT_TRUE(w.cmbTaperBushing.Locked.Get());
+}
+
+class MountingBoxesTest : public MountingInputsTest {
+ protected:
+  void Commit(forms::Control& box, const std::string& text) {
+    box.UserMovesFocusHere();
+    box.UserTypes(text);
+    box.UserPressesKey(forms::kKeyReturn);
+  }
+  void ExpectWarning(const std::string& text) {
+    services().messageBoxes().Expect(text, forms::msgbox::Exclamation | forms::msgbox::SystemModal,
+                                     forms::msgbox::Ok);
+  }
+};
+
+TEST_F(MountingBoxesTest, BoresGoToTheBoxesMemberOfThePageTheMountingWasOpenedFrom) {
+  window().SSTab1.UserSelectsTab(0);
+  design().active.blnGearActive = false;
+  OpenMountingFrom(0);
+  Commit(window().txtBore(2), "1.25");
+  EXPECT_EQ(design().mountingSlots.SpurGearBore, 1.25);
+  EXPECT_EQ(design().mountingSlots.SpurPinionBore, 0);
+  EXPECT_EQ(design().mounting.BoreDiameter, 1.25);
+  // Leaving the box commits as Enter does.
+  window().txtBore(1).UserMovesFocusHere();
+  window().txtBore(1).UserTypes("0.5");
+  window().txtBore(2).UserMovesFocusHere();
+  EXPECT_EQ(design().mountingSlots.SpurPinionBore, 0.5);
+
+  window().SSTab1.UserSelectsTab(kSplinePage);
+  window().optSplineInternal(1).UserClicks();  // an external spline takes a bore
+  window().SSTab1.UserSelectsTab(kMountingPage);
+  Commit(window().txtBore(2), "0.75");
+  EXPECT_EQ(design().mountingSlots.SplineBore, 0.75);
+}
+
+TEST_F(MountingBoxesTest, ANegativeBoreIsRefusedAndShownAsNoBore) {
+  OpenMountingFrom(kSprocketPage);
+  Commit(window().txtBore(2), "0.5");
+  ExpectWarning("Please enter a number equal to or greater than 0.");
+  Commit(window().txtBore(2), "-1");
+  EXPECT_EQ(window().txtBore(2).Text(), "0.0000in");
+  EXPECT_EQ(design().mountingSlots.SprocketBore, 0.5);
+  EXPECT_EQ(design().mounting.BoreDiameter, 0.5);
+  EXPECT_TRUE(window().txtBore(2).HasFocus());
+}
+
+TEST_F(MountingBoxesTest, HubValuesAreCheckedAndStoredForTheShownSide) {
+  OpenMountingFrom(kSprocketPage);
+  SetHubs(1, 1);
+  MainWindowControls& w = window();
+  MountingSlots& slots = design().mountingSlots;
+  Choose(w.cmbSettings, "Hub/c'bore 1st side");
+  Commit(w.txtHubDiameter, "3");
+  Commit(w.txtHubProjection, "-0.25");
+  Commit(w.txtFillet, "0");
+  EXPECT_EQ(slots.SprocketHubDiameter[1], 3);
+  EXPECT_EQ(slots.SprocketHubProjection[1], -0.25);
+  EXPECT_EQ(slots.SprocketHubFillet[1], 0);
+
+  // A refused value stores nothing; the box keeps the focus with a value the
+  // designer can take by leaving it.
+  ExpectWarning("Please enter a number greater than or equal to 0.");
+  Commit(w.txtFillet, "-0.1");
+  EXPECT_EQ(w.txtFillet.Text(), "1.0000in");
+  EXPECT_TRUE(w.txtFillet.HasFocus());
+  EXPECT_EQ(slots.SprocketHubFillet[1], 0);
+  Commit(w.txtFillet, "0.05");
+
+  ExpectWarning("Please enter a number greater than 0.");
+  Commit(w.txtHubDiameter, "0");
+  EXPECT_EQ(w.txtHubDiameter.Text(), "1.0000in");
+  EXPECT_EQ(slots.SprocketHubDiameter[1], 3);
+  Commit(w.txtHubDiameter, "3.5");
+
+  ExpectWarning("Please enter a number not equal to 0.");
+  Commit(w.txtHubProjection, "0");
+  EXPECT_EQ(w.txtHubProjection.Text(), "0.0000in");
+  EXPECT_EQ(slots.SprocketHubProjection[1], -0.25);
+  Commit(w.txtHubProjection, "0.75");
+  EXPECT_EQ(slots.SprocketHubDiameter[1], 3.5);
+  EXPECT_EQ(slots.SprocketHubProjection[1], 0.75);
+  EXPECT_EQ(slots.SprocketHubFillet[1], 0.05);
+
+  Choose(w.cmbSettings, "Hub/c'bore 2nd side");
+  Commit(w.txtHubProjection, "0.5");
+  EXPECT_EQ(slots.SprocketHubProjection[2], 0.5);
+  ExpectWarning("Please enter a number not equal to 0.");
+  Commit(w.txtHubProjection, "0");
+  EXPECT_EQ(slots.SprocketHubProjection[2], 0.5);
+  Commit(w.txtHubProjection, "0.5");
+}
+
+TEST_F(MountingBoxesTest, LockedHubBoxesReportNothing) {
+  OpenMountingFrom(kSprocketPage);
+  SetHubs(0, 0);
+  for (forms::Control* box : {&window().txtHubDiameter, &window().txtFillet}) {
+    box->SetText("-1");
+    box->LostFocus();
+  }
+  EXPECT_EQ(design().mountingSlots.SprocketHubDiameter[2], 0);
+}
+
+// A hub value left by clicking another part page's tab still belongs to the
+// page the mounting page was opened from, as a bore does.
+TEST_F(MountingBoxesTest, AHubValueLeftByATabClickStaysWithItsPage) {
+  OpenMountingFrom(kSprocketPage);
+  SetHubs(1, 0);
+  MainWindowControls& w = window();
+  w.txtHubDiameter.UserMovesFocusHere();
+  w.txtHubDiameter.UserTypes("2.75");
+  w.txtBore(2).UserMovesFocusHere();
+  w.txtBore(2).UserTypes("0.625");
+  w.SSTab1.UserSelectsTab(kTimingBeltPage);
+  w.txtHubDiameter.LostFocus();
+  w.txtBore(2).LostFocus();
+  EXPECT_EQ(design().mountingSlots.SprocketHubDiameter[1], 2.75);
+  EXPECT_EQ(design().mountingSlots.GearBeltHubDiameter[1], 0);
+  EXPECT_EQ(design().mountingSlots.SprocketBore, 0.625);
+  EXPECT_EQ(design().mountingSlots.GearBeltBore, 0);
+}
+
+TEST_F(MountingBoxesTest, ABevelProjectionMovesBothBackFacesFromTheFirstSideHubs) {
+  window().SSTab1.UserSelectsTab(1);
+  design().active.blnBevelGearActive = true;
+  OpenMountingFrom(1);
+  SetHubs(1, 0);
+  design().mounting.BevelPinionHubProjection[1] = 0.2;
+  Commit(window().txtHubProjection, "0.5");
+  const BevelDesign& b = design().bevel;
+  EXPECT_EQ(design().mounting.BevelGearHubProjection[1], 0.5);
+  EXPECT_DOUBLE_EQ(b.PitchApextoBack[2], b.MountingDistance[2] + 0.5);
+  EXPECT_DOUBLE_EQ(b.PitchApextoBack[1], b.MountingDistance[1] + 0.2);
+  for (int i : {1, 2}) EXPECT_DOUBLE_EQ(b.CrowntoBack[i], b.PitchApextoBack[i] - b.PitchApexToCrown[i]) << i;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/runtime_error.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
+#include "ui/main/mounting_key.h"
 
 namespace rovindel {
 namespace {
@@ -23,7 +24,7 @@ class MountingPageRefreshTest : public MainWindowTest {
   void Key(double bore, int16_t style, double keyWidth, double keyHeight) {
     design().mounting.BoreDiameter = bore;
     design().mounting.MountingStyle = style;
-    MainState(program()).mounting.KeyWidth = keyWidth;
+    design().mounting.KeyWidth = keyWidth;
     design().mounting.KeyHeight = keyHeight;
   }
 };
@@ -47,7 +48,7 @@ TEST_F(MountingPageRefreshTest, KeyedBoreShowsKeyWidthKeywayDepthAndDistanceAcro
     fresh->main.SSTab1.SetTab(7);
     fresh->design.mounting.BoreDiameter = 1 * c.upi;
     fresh->design.mounting.MountingStyle = 1;
-    MainState(*fresh).mounting.KeyWidth = 0.25;
+    fresh->design.mounting.KeyWidth = 0.25;
     fresh->design.mounting.KeyHeight = 0.25;
     Update_Form(*fresh);
     EXPECT_EQ(fresh->main.dwgMounting(0).Text(), FormatNumber(0.25 * c.upi, c.mask) + c.text);
@@ -70,27 +71,29 @@ TEST_F(MountingPageRefreshTest, InchesShowTheWorkedExample) {
 TEST_F(MountingPageRefreshTest, ABushingHasNoKeyAndTheBoreFollowsTheSpurMember) {
   OpenInInches();
   MainWindowControls& w = window();
-  w.txtBore(1).SetText("0.500in");
-  w.txtBore(2).SetText("0.750in");
+  // Entering the page shows both members' stored bores.
+  design().mountingSlots.SpurPinionBore = 0.5;
+  design().mountingSlots.SpurGearBore = 0.75;
   Key(0.75, 4, 0.25, 0.25);
   ShowMounting();
   for (int k : {0, 1, 2}) EXPECT_EQ(w.dwgMounting(k).Text(), "n/a") << k;
-  EXPECT_EQ(w.dwgMounting(3).Text(), "0.750in");
+  EXPECT_EQ(w.dwgMounting(3).Text(), "0.7500in");
   design().active.blnGearActive = false;
   ShowMounting();
-  EXPECT_EQ(w.dwgMounting(3).Text(), "0.500in");
+  EXPECT_EQ(w.dwgMounting(3).Text(), "0.5000in");
 }
 
-TEST_F(MountingPageRefreshTest, AKeyWiderThanTheBoreEndsTheRefreshAfterWidthAndDepth) {
+TEST_F(MountingPageRefreshTest, TheRefreshLooksTheKeyUpFromTheBore) {
   OpenInInches();
   MainWindowControls& w = window();
   w.SSTab1.SetTab(7);
-  w.dwgMounting(1).SetText("before");
-  Key(0.2, 2, 0.25, 0.25);
-  EXPECT_THROW(Update_Form(program()), RuntimeError);
-  EXPECT_EQ(w.dwgMounting(0).Text(), "0.2500in");
-  EXPECT_EQ(w.dwgMounting(2).Text(), "0.1250in");
-  EXPECT_EQ(w.dwgMounting(1).Text(), "before");
+  // A key left from another bore does not count: 2.5 in takes the 5/8 in key
+  // whose rectangular height is 7/16 in.
+  Key(2.5, 2, 0.25, 0.25);
+  Update_Form(program());
+  EXPECT_EQ(w.dwgMounting(0).Text(), "0.6250in");
+  EXPECT_EQ(w.dwgMounting(2).Text(), "0.2188in");
+  EXPECT_EQ(w.dwgMounting(1).Text(), FormatNumber(KeywayAcrossBore(0.625, 0.4375, 2.5), "#0.0000") + "in");
 }
 
 TEST_F(MountingPageRefreshTest, SplinePitchesCarryNoUnitAndThePictureTakesThePageTexts) {

@@ -1,0 +1,198 @@
+#include "builders/mounting/bushing_bore.h"
+
+#include <cmath>
+#include <string>
+
+#include "builders/mounting/profile_sketch.h"
+#include "builders/services/session_objects.h"
+#include "platform/cad/document.h"
+#include "platform/cad/feature.h"
+#include "support/int16.h"
+#include "support/runtime_error.h"
+#include "ui/main/mounting_tables.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int kDimensionPromptToggle = 10;
+constexpr double kDegree = 0.017453292519944444;
+constexpr double kOneDegree = 0.01745329251994;
+constexpr double kFullTurn = 6.28318530718;
+constexpr double kSecondAngle = 0.000314159265359;
+constexpr double kTan30 = 0.57735026918962573;  // the 120-degree drill point
+constexpr int kThroughAll = 1;
+constexpr int kWormPage = 5;
+
+// The part's axial width on each page; the spline's is its length.
+double PartWidth(const Program& program, int page) {
+  const DesignRecord& d = program.design;
+  switch (page) {
+    case 0: return d.spur.FaceWidth[d.active.blnGearActive ? 2 : 1];
+    case 1: return d.bevel.BevelBodyWidth;
+    case 2: return d.chain.SprocketTotalWidth;
+    case 3: return d.gearBelt.GearBeltPulleyWidth;
+    case 4: return d.vBelt.VBeltPulleyWidth;
+    case 5: return d.worm.WormGearFaceWidth;
+    case 6: return d.spline.SplineLengthExt;
+    default: return 0;
+  }
+}
+
+void Advance(int16_t& counter) { counter = CheckedAdd16(counter, 1); }
+
+void Rename(cad::Feature* feature, const std::string& name) {
+  if (feature != nullptr) IgnoreErrors([&] { feature->SetName(name); });
+}
+
+// A copy of a hole turned about the part's axis: a pattern of two.
+void Turned(Program& program, cad::Feature& hole, int count, double spacing) {
+  cad::Document& document = SessionDoc(program);
+  program.session.AxisFeature->Select2(false, 0);
+  hole.Select2(true, 0);
+  document.FeatureCircularPattern(count, spacing, false, "NULL");
+}
+
+void Keyway(Program& program, cad::Feature& facePlane) {
+  const BushingData& b = program.design.bushing;
+  const double d = (90 - b.BushingKeywayAngle) * kDegree;
+  const double e = b.BushingKeywayLength, w = b.BushingKeywayWidth / 2;
+  const auto X = [d](double x, double y) { return x * std::cos(d) - y * std::sin(d); };
+  const auto Y = [d](double x, double y) { return x * std::sin(d) + y * std::cos(d); };
+  ProfileSketch s(program);
+  s.Clear();
+  facePlane.Select2(false, 0);
+  s.Document().InsertSketch();
+  Advance(program.counters.SketchCount);
+  const double corners[][2] = {{e, w}, {e, -w}, {0, -w}, {0, w}, {e, w}};
+  for (int i = 0; i < 4; ++i)
+    s.Line(X(corners[i][0], corners[i][1]), Y(corners[i][0], corners[i][1]), X(corners[i + 1][0], corners[i + 1][1]),
+           Y(corners[i + 1][0], corners[i + 1][1]));
+  cad::Document& document = s.Document();
+  document.FeatureCut(true, false, true, kThroughAll, kThroughAll, 0.01, 0.01, false, false, false, false, kOneDegree,
+                      kOneDegree, false, false);
+  Advance(program.counters.CutExtrudeCount);
+  Rename(document.FeatureByPositionReverse(0), "Bushing Keyway");
+  s.Clear();
+}
+
+// The first tapped hole, at face distance A on the hole circle.
+cad::Feature* TappedHole(Program& program, double A) {
+  const BushingData& b = program.design.bushing;
+  const double R = b.BushingHoleCircle, S = b.BushingScrewDiameter, T = b.BushingTapDrill;
+  const double t = static_cast<float>(b.BushingBoreDepth) < b.BushingThreadDepth ? b.BushingBoreDepth - 0.0001
+                                                                                  : b.BushingThreadDepth;
+  const double k = static_cast<float>(0.75f * (S - T));
+  const double point = T * kTan30 / 2;
+  ProfileSketch s(program);
+  s.OpenOn(program.referenceNames.PlaneName3);
+  s.CentreLine(t + A, R / 2, 0, R / 2);
+  const double profile[][2] = {{A, R / 2},
+                               {A, (R + S + k) / 2},
+                               {A - k, (R + S) / 2},
+                               {A - t, (R + S) / 2},
+                               {A - t, (R + T) / 2},
+                               {A - t - S, (R + T) / 2},
+                               {A - t - S - point, R / 2},
+                               {A, R / 2}};
+  for (int i = 0; i + 1 < 8; ++i) {
+    s.Line(profile[i][0], profile[i][1], profile[i + 1][0], profile[i + 1][1]);
+    s.Points(2);
+  }
+  cad::Document& document = s.Document();
+  document.FeatureRevolveCut(kFullTurn, false, kSecondAngle, 0);
+  Advance(program.counters.CutRevolveCount);
+  cad::Feature* hole = document.FeatureByPositionReverse(0);
+  Rename(hole, b.BushingTapText + " (" + std::to_string(program.counters.BushingCutCount) + ")");
+  return hole;
+}
+
+cad::Feature* RemovalHole(Program& program, double A, double angle) {
+  const BushingData& b = program.design.bushing;
+  const double R = b.BushingHoleCircle, E = b.BushingRemovalHoleDiameter, H = b.BushingRemovalHoleDepth;
+  ProfileSketch s(program);
+  cad::Document& document = s.Document();
+  s.OpenThroughAxis(program.referenceNames.PlaneName3, angle * kDegree);
+  Advance(program.counters.PlaneCount);
+  s.CentreLine(R / 2, 0.05, R / 2, 0);
+  const double profile[][2] = {
+      {R / 2, -A}, {(R + E) / 2, -A}, {(R + E) / 2, -(A - H)}, {R / 2, -(A - H - E * kTan30 / 2)}, {R / 2, -A}};
+  for (int i = 0; i + 1 < 5; ++i) {
+    s.Line(profile[i][0], profile[i][1], profile[i + 1][0], profile[i + 1][1]);
+    s.Points(2);
+  }
+  document.FeatureRevolveCut(kFullTurn, false, kSecondAngle, 0);
+  Advance(program.counters.CutRevolveCount);
+  cad::Feature* hole = document.FeatureByPositionReverse(0);
+  Rename(hole, "Removal Hole (1)");
+  return hole;
+}
+
+}  // namespace
+
+void DrawBushingBore(Program& program, double& FaceDistance) {
+  DesignRecord& d = program.design;
+  BushingData& b = d.bushing;
+  const int page = program.main.SSTab1.Tab();
+  const double h = program.design.mounting.FirstSideHub != 0 ? d.mounting.HubProjection[1] : 0;
+  const double A = h + FaceDistance;
+  b.BushingBoreDepth = h + PartWidth(program, page);
+  const std::string text = program.main.cmbTaperBushing.Text();
+  if (!LoadBushingData(program, text)) return;
+  const double upm = d.units.UnitsPerMeter;
+
+  cad::Document& document = SessionDoc(program);
+  document.ClearSelection2(true);
+  document.SelectByID(program.referenceNames.PlaneName1, "PLANE", 0, 0, 0);
+  cad::Feature* facePlane = document.CreatePlaneAtOffset(A / upm, true);
+  if (facePlane == nullptr) throw RuntimeError(err::InvalidCall, "The bushing's face plane could not be made");
+  Advance(program.counters.PlaneCount);
+  document.InsertSketch();
+  Advance(program.counters.SketchCount);
+  document.CreateCircle(0, 0, 0, b.BushingBoreDiameter / 2 / upm, 0, 0);
+  ProfileSketch s(program);
+  s.Points(1);
+  s.SelectOrigin();
+  const std::string& circle = program.hostNames.strHostArc1;
+  document.AndSelectByID(circle, "SKETCHSEGMENT", 0, 0, 0);
+  s.Relate("sgCONCENTRIC");
+  s.Clear();
+  document.SelectByID(circle, "SKETCHSEGMENT", 0, 0, 0);
+  PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
+  document.AddDiameterDimension(-0.05, 0.05, 0);
+  prompt.Restore();
+  s.Clear();
+  // Through all from the face inward, narrowing at the taper's half angle.
+  document.FeatureCut(true, false, true, kThroughAll, 0, 0.0508, 0.0508, true, false, false, false,
+                      b.BushingTaperAngle * kDegree, kOneDegree, false, false);
+  Advance(program.counters.CutExtrudeCount);
+  Rename(document.FeatureByPositionReverse(0), "Bore for " + text);
+
+  // The worm gear and the spline are not cut for a keyway, so they get no
+  // keyway sketch either.
+  if (b.BushingKeywayLength > 0 && page < kWormPage) Keyway(program, *facePlane);
+
+  cad::Feature* hole = TappedHole(program, A);
+  if (hole != nullptr) {
+    switch (b.BushingHoleLayout) {
+      case 1:
+      case 2: {
+        const int count = static_cast<int>(std::lround(b.BushingScrewCount));
+        Turned(program, *hole, count, kFullTurn / b.BushingScrewCount);
+        break;
+      }
+      case 3: Turned(program, *hole, 2, 190 * kDegree); break;
+      case 4:
+        Turned(program, *hole, 2, 128 * kDegree);
+        Turned(program, *hole, 2, 240 * kDegree);
+        break;
+      default: break;
+    }
+  }
+  if (b.BushingHoleLayout > 2) {
+    cad::Feature* removal = RemovalHole(program, A, b.BushingHoleLayout == 3 ? 95 : 88);
+    if (removal != nullptr && b.BushingHoleLayout == 4) Turned(program, *removal, 2, 190 * kDegree);
+  }
+}
+
+}  // namespace rovindel

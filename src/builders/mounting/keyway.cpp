@@ -1,0 +1,134 @@
+#include "builders/mounting/keyway.h"
+
+#include <cmath>
+
+#include "builders/services/session_objects.h"
+#include "core/bore_key_table.h"
+#include "core/checked_arithmetic.h"
+#include "platform/cad/dimension.h"
+#include "platform/cad/document.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/sketch.h"
+#include "standards/host_version.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int kDimensionPromptToggle = 10;
+constexpr int16_t kNewerMirrorCallFrom = 13;
+constexpr double kDegree = 0.017453292519944444;
+constexpr int kThroughAll = 1;
+constexpr int kSpurPage = 0;
+constexpr int kBevelPage = 1;
+
+void Mirror(Program& program, cad::Document& document, bool on) {
+  if (GetHostMajorVersion(program) >= kNewerMirrorCallFrom)
+    document.SetDynamicMirror(on);
+  else
+    document.SketchMirror();
+}
+
+// A part whose first face has no hub is cut from that face only where the
+// face is not square to the axis: a helical gear, and a bevel gear.
+bool CutOneWay(const Program& program) {
+  const bool firstSideHub = program.design.mounting.FirstSideHub != 0;
+  switch (program.main.SSTab1.Tab()) {
+    case kSpurPage:
+      return !firstSideHub && program.main.chkHub(1).Value() == forms::kUnchecked && program.design.spur.GearType != 0;
+    case kBevelPage: return !firstSideHub;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+KeywayOutline KeywayCorners(double B, double W, double H, int16_t style, double A) {
+  const double c = SquareRoot(B * B - W * W) / 2;
+  const double w = W / 2;
+  const double d = style == mounting_style::kBritishMetric ? H / 2 + B / 2 - c : H / 2;
+  const double cosA = std::cos(A), sinA = std::sin(A);
+  KeywayOutline o;
+  o.qx = -(B / 2) * cosA;
+  o.qy = -(B / 2) * sinA;
+  o.p1x = c * cosA + w * sinA;
+  o.p1y = c * sinA - w * cosA;
+  o.p3x = o.p1x + d * cosA;
+  o.p3y = o.p1y + d * sinA;
+  o.p5x = (c + d) * cosA;
+  o.p5y = (c + d) * sinA;
+  return o;
+}
+
+void CutBoreKeyway(Program& program, double& angle, const StatusText& status) {
+  const DesignRecord& d = program.design;
+  const CurrentMounting& m = d.mounting;
+  const double upi = d.units.UnitsPerInch;
+  const double B = m.BoreDiameter, W = m.KeyWidth * upi, H = m.KeyHeight * upi;
+  const int16_t style = m.MountingStyle;
+  program.counters.SketchCount = CheckedAdd16(program.counters.SketchCount, 1);
+  status(program, "Creating SS");
+  if (style < mounting_style::kAnsiSquare || style > mounting_style::kBritishMetric || !(W > 0)) return;
+
+  // The layer's angle dimensions are driven by their geometry, so the
+  // outline is drawn at its angle at once rather than turned after.
+  const double A = angle > 0 ? angle * kDegree : 0;
+  const KeywayOutline o = KeywayCorners(B, W, H, style, A);
+  const int member = d.active.blnGearActive ? 2 : 1;
+  const double L = d.spur.BaseDiameter[member];
+
+  ProfileSketch s(program);
+  cad::Document& document = s.Document();
+  document.ClearSelection2(true);
+  document.SelectByID(program.referenceNames.PlaneName1, "PLANE", 0, 0, 0);
+  document.InsertSketch();
+  cad::SketchSegment* reference = nullptr;
+  if (angle > 0) {
+    reference = s.CentreLine(0, 0, L, 0);
+    s.Relate("sgHORIZONTAL");
+    s.Relate("sgFIXED");
+  }
+  cad::SketchSegment* centre = s.CentreLine(0, 0, o.p5x, o.p5y);
+  Mirror(program, document, true);
+  PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
+  if (reference != nullptr) {
+    s.Clear();
+    s.Add(reference);
+    s.Add(centre);
+    s.Dimension(0.21, 0.05, -0.05);
+  }
+  s.Arc(0, 0, o.qx, o.qy, o.p1x, o.p1y, 1);
+  document.AddDiameterDimension(-0.05, 0.05, 0);
+  s.SelectOrigin();
+  document.AndSelectByID(program.hostNames.strHostArc1, "SKETCHSEGMENT", 0, 0, 0);
+  s.Relate("sgCONCENTRIC");
+  cad::SketchSegment* side = s.Line(o.p1x, o.p1y, o.p3x, o.p3y);
+  s.Dimension(0.02, 0.03, 0);
+  cad::SketchSegment* edge = s.Line(o.p3x, o.p3y, o.p5x, o.p5y);
+  s.Dimension(0.03, 0.02, 0);
+  s.Clear();
+  centre->end->Select2(false, 0);
+  s.Add(edge);
+  s.Relate("sgATMIDDLE");
+  for (cad::SketchSegment* other : {side, centre}) {
+    s.Clear();
+    s.Add(edge);
+    s.Add(other);
+    s.Relate("sgPERPENDICULAR");
+  }
+  s.Clear();
+  Mirror(program, document, false);
+  prompt.Restore();
+
+  const bool oneWay = CutOneWay(program);
+  document.FeatureCut(oneWay, false, oneWay, kThroughAll, oneWay ? 0 : kThroughAll, 0.01, 0.01, false, false, false,
+                      false, 0.01, 0.01, false, false);
+  const std::string bore = program.main.txtBore(member).Text();
+  const std::string name = bore + " Bore, " + FormatNumber(W, "#0.0000") + " Key";
+  if (cad::Feature* cut = document.FeatureByPositionReverse(0)) IgnoreErrors([&] { cut->SetName(name); });
+}
+
+}  // namespace rovindel

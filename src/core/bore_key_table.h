@@ -1,0 +1,30 @@
+// The standard key and set screw of a bore: inch keys by bore range for the
+// two ANSI key styles, metric keys by shaft diameter for the British
+// standard style.
+#pragma once
+
+#include <cstdint>
+
+#include "records/mounting.h"
+
+namespace rovindel {
+
+// The bore styles of the mounting page's key-seat list.
+namespace mounting_style {
+constexpr int16_t kNone = 0;
+constexpr int16_t kAnsiSquare = 1;
+constexpr int16_t kAnsiRectangular = 2;
+constexpr int16_t kBritishMetric = 3;
+constexpr int16_t kSplitTaperBushing = 4;
+}  // namespace mounting_style
+
+// Fills the key record, all but KeyseatDepth, for a bore in the current
+// unit. A bore outside the tables leaves no key and no set screw; above the
+// last row the tap text reads "n/a". Fields no row sets keep their values.
+void LookUpBoreKey(KeyRecord& key, double BoreDiameter, int16_t MountingStyle, double UnitsPerInch);
+
+// From the bore axis to the bottom of the hub keyway; 0 when the key is not
+// smaller than the bore. Key height in inches, the rest in the current unit.
+double KeyseatDepth(double BoreDiameter, double KeyHeight, double UnitsPerInch);
+
+}  // namespace rovindel

@@ -1,0 +1,22 @@
+// The catalogue of split taper bushings a hub can be bored for: a numbered
+// series with an 8-degree included taper and a lettered series tapered 3/4 in
+// per foot on the diameter.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "records/bushing_data.h"
+
+namespace rovindel {
+
+// The 40 texts of the mounting page's bushing list, in list order.
+std::span<const char* const> TaperBushingTexts();
+
+// Loads the bushing whose key is the first six characters of name, lengths
+// converted to the current unit; BushingBoreDepth is left alone, and so are
+// the removal-hole sizes for the lettered series, which has none. False,
+// with the record unchanged, for a name that matches no key.
+bool LookUpBushing(BushingData& data, std::string_view name, double UnitsPerInch);
+
+}  // namespace rovindel

@@ -1,0 +1,35 @@
+// What the mounting page and the mounting builders look up for the part
+// being built: the key and set screw of the current bore, the chosen taper
+// bushing, and the largest first-side hub the current part page allows.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "program/program.h"
+
+namespace rovindel {
+
+// Fills the key record of the current mounting (all but KeyseatDepth) from
+// the current bore and style.
+void Get_Bore_Key_Info(Program& program);
+
+// Loads the bushing named by the list text into the bushing record. A text
+// that names no bushing shows "Invalid Bushing Type", changes nothing and
+// gives false.
+bool LoadBushingData(Program& program, const std::string& name);
+// The smallest hub that holds the bushing, in the current unit; none, after
+// the message, for a text that names no bushing.
+std::optional<float> GetBushingDimension(Program& program, const std::string& name);
+// Restores the saved bushing choice, fills the list and shows the choice's
+// picture.
+void LoadTaperBushings(Program& program);
+
+// The largest first-side hub diameter the part of the current page allows;
+// none where the page sets no limit.
+std::optional<double> Get_Max_Hub_Size(Program& program);
+// The axial width of the relief groove next to the first face; an eighth of
+// an inch where the page gives none.
+double Get_Hub_Clearance(const Program& program);
+
+}  // namespace rovindel

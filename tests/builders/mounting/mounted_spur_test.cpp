@@ -1,0 +1,323 @@
+// Create on the spur page with the real mounting builders, the mounting set
+// on the mounting page as a designer sets it: each hub, bore, keyway, set
+// screw and bushing bore is checked by the geometry of the sketch it was
+// cut or revolved from, by its feature's parameters and by its name.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
+#include "builders/mounting/keyway.h"
+#include "builders/spur/spur_bench.h"
+#include "core/bore_key_table.h"
+#include "core/taper_bushing_table.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/invariants.h"
+#include "platform/cad/sketch.h"
+#include "support/number_format.h"
+
+namespace rovindel {
+namespace {
+
+using testing::SpurBench;
+
+constexpr double kDegree = std::numbers::pi / 180;
+constexpr double kMm = 0.001;  // the bench works in millimetres; the part in metres
+
+struct Hub {
+  double diameter = 0, projection = 0, fillet = 0;
+};
+
+struct Mounting {
+  double bore = 0;
+  const char* style = "None";
+  Hub first, second;
+  bool setScrew = false;
+  const char* bushing = "";
+};
+
+class MountedSpur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.Module("2.5");
+    t.Teeth(28, 18);
+    t.Method(1);
+    t.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
+    // The gear's keyway sits half a tooth off its top.
+    p().options.chkKeyPos(0).SetValue(forms::kUnchecked);
+    AttachCreateCommand(p(), AvailableCreateBuilders());
+  }
+
+  void Commit(forms::Control& box, double value) {
+    box.UserMovesFocusHere();
+    box.UserTypes(FormatNumber(value, "0.0###"));
+    box.UserPressesKey(forms::kKeyReturn);
+  }
+
+  void SetSide(int side, const Hub& hub) {
+    if (hub.diameter == 0) return;
+    MainWindowControls& w = t.window();
+    w.chkHub(side).UserClicks();
+    t.Choose(w.cmbSettings, side == 1 ? "Hub/c'bore 1st side" : "Hub/c'bore 2nd side");
+    Commit(w.txtHubDiameter, hub.diameter);
+    Commit(w.txtHubProjection, hub.projection);
+    Commit(w.txtFillet, hub.fillet);
+  }
+
+  // The designer opens the mounting page from the spur page, sets the
+  // mounting and clicks Create.
+  cad::Document& Create(const Mounting& m) {
+    MainWindowControls& w = t.window();
+    w.SSTab1.UserSelectsTab(0);
+    w.SSTab1.UserSelectsTab(7);
+    SetSide(1, m.first);
+    SetSide(2, m.second);
+    Commit(w.txtBore(2), m.bore);
+    t.Choose(w.cmbKeySeat, m.style);
+    if (m.setScrew) w.chkSetScrew.UserClicks();
+    if (*m.bushing != '\0') t.Choose(w.cmbTaperBushing, m.bushing);
+    w.cmdDraw.UserClicks();
+    cad::Document* part = t.services().cad().ActiveDoc();
+    if (part == nullptr) throw std::runtime_error("nothing built");
+    for (const std::string& fault : cad::CheckDocument(*part)) ADD_FAILURE() << fault;
+    return *part;
+  }
+
+  const cad::Feature& Feature(const cad::Document& part, const std::string& name) {
+    const cad::Feature* f = part.FeatureByName(name);
+    if (f == nullptr) throw std::runtime_error("no feature " + name);
+    return *f;
+  }
+  const cad::Sketch& ProfileOf(const cad::Document& part, const std::string& name) {
+    const auto* sketch = dynamic_cast<const cad::Feature*>(Feature(part, name).Reference("profile"));
+    if (sketch == nullptr || sketch->GetSpecificFeature() == nullptr) throw std::runtime_error("no profile");
+    return *sketch->GetSpecificFeature();
+  }
+
+  // Half the face width: the first face's distance from the base plane.
+  double F() { return t.spur().FaceWidth[2] / 2; }
+  Program& p() { return t.program(); }
+  SpurBench t;
+};
+
+// Lines of a sketch, in millimetres.
+struct Segment {
+  double x1, y1, x2, y2;
+};
+std::vector<Segment> LinesOf(const cad::Sketch& sketch) {
+  std::vector<Segment> lines;
+  for (const auto& s : sketch.Segments())
+    if (s->Type() == cad::SegmentType::Line)
+      lines.push_back({s->start->X() / kMm, s->start->Y() / kMm, s->end->X() / kMm, s->end->Y() / kMm});
+  return lines;
+}
+
+bool HasLine(const cad::Sketch& sketch, double x1, double y1, double x2, double y2) {
+  const double tol = 1e-5;  // the hub builder works in single precision
+  for (const Segment& l : LinesOf(sketch)) {
+    const bool forward = std::abs(l.x1 - x1) < tol && std::abs(l.y1 - y1) < tol && std::abs(l.x2 - x2) < tol &&
+                         std::abs(l.y2 - y2) < tol;
+    const bool backward = std::abs(l.x1 - x2) < tol && std::abs(l.y1 - y2) < tol && std::abs(l.x2 - x1) < tol &&
+                          std::abs(l.y2 - y1) < tol;
+    if (forward || backward) return true;
+  }
+  return false;
+}
+
+int CountOf(const cad::Document& part, cad::FeatureType type) {
+  int n = 0;
+  for (const auto& f : part.Features()) n += f->Type() == type;
+  return n;
+}
+
+TEST_F(MountedSpur, HubsOnBothSidesAreRevolvedFromTheirProfiles) {
+  const double B = 20, D1 = 40, P1 = 10, r1 = 1, D2 = 36, P2 = 8;
+  const cad::Document& part = Create({B, "None", {D1, P1, r1}, {D2, P2, 0}});
+  const double F = this->F();
+  const cad::Sketch& first = ProfileOf(part, "Hub-Revolve1");
+  // Up the face, along the hub at its diameter, down its end, back along the bore.
+  EXPECT_TRUE(HasLine(first, F, B / 2, F, D1 / 2 + r1));
+  EXPECT_TRUE(HasLine(first, F + r1, D1 / 2, F + P1 - r1, D1 / 2));
+  EXPECT_TRUE(HasLine(first, F + P1 - r1, D1 / 2, F + P1, D1 / 2 - r1));  // the 45-degree chamfer
+  EXPECT_TRUE(HasLine(first, F + P1, B / 2, F, B / 2));
+  const cad::Sketch& second = ProfileOf(part, "Hub-Revolve2");
+  EXPECT_TRUE(HasLine(second, -F, B / 2, -F, D2 / 2));
+  EXPECT_TRUE(HasLine(second, -F, D2 / 2, -(F + P2), D2 / 2));
+  EXPECT_TRUE(HasLine(second, -(F + P2), B / 2, -F, B / 2));
+  for (const char* name : {"Hub-Revolve1", "Hub-Revolve2"})
+    EXPECT_NEAR(Feature(part, name).Parameter("Angle"), 2 * std::numbers::pi, 1e-9) << name;
+  // No key style: the tooth is the only extruded cut.
+  EXPECT_EQ(CountOf(part, cad::FeatureType::CutExtrusion), 1);
+}
+
+TEST_F(MountedSpur, AHubLargerThanTheGearGetsAReliefGrooveAndACounterboreIsCut) {
+  const double B = 20, D1 = 80, P1 = 10, D2 = 50, P2 = -3;
+  const cad::Document& part = Create({B, "None", {D1, P1, 0}, {D2, P2, 0}});
+  const double F = this->F();
+  // The groove at the gear's outside diameter, an eighth of an inch wide.
+  const double R = t.spur().MajorDiameter[2], C = 3.175;
+  const cad::Sketch& relief = ProfileOf(part, "Hub-Revolve1");
+  EXPECT_TRUE(HasLine(relief, F, R / 2, F + C, R / 2));
+  EXPECT_TRUE(HasLine(relief, F + C, R / 2, F + C, D1 / 2));
+  EXPECT_TRUE(HasLine(relief, F + C, D1 / 2, F + P1, D1 / 2));
+  const cad::Sketch& counterbore = ProfileOf(part, "Hub-RevolveCut2");
+  EXPECT_TRUE(HasLine(counterbore, -F, D2 / 2, -(F + P2), D2 / 2));
+  EXPECT_TRUE(HasLine(counterbore, -(F + P2), D2 / 2, -(F + P2), B / 2));
+}
+
+// The keyway's outline: drawn at the keyway angle and mirrored about its
+// centre line, the key sides meeting the bore a key width apart, its outer
+// edge at the depth the style measures.
+struct KeywayCase {
+  const char* style;
+  double width, height;  // mm, from the key tables for a 1 in bore
+};
+
+class MountedSpurKeyway : public MountedSpur, public ::testing::WithParamInterface<KeywayCase> {};
+
+TEST_P(MountedSpurKeyway, IsCutAtTheKeywayAngleWithTheTablesKey) {
+  const KeywayCase& c = GetParam();
+  const double B = 25.4, D1 = 50, P1 = 12;
+  const cad::Document& part = Create({B, c.style, {D1, P1, 0}, {D1, P1, 0}, true});
+  const std::string name =
+      t.window().txtBore(2).Text() + " Bore, " + FormatNumber(c.width, "#0.0000") + " Key";
+  const cad::Sketch& keyway = ProfileOf(part, name);
+  const double A = (90 - 180.0 / 28) * kDegree;
+  const bool metric = std::string(c.style).starts_with("British");
+  const double chord = std::sqrt(B * B - c.width * c.width) / 2;
+  const double outer = metric ? B / 2 + c.height / 2 : chord + c.height / 2;
+  const double ux = std::cos(A), uy = std::sin(A);  // along the keyway
+  const double nx = std::sin(A), ny = -std::cos(A);  // across it
+  const double w = c.width / 2;
+  for (double side : {1.0, -1.0}) {
+    EXPECT_TRUE(HasLine(keyway, chord * ux + side * w * nx, chord * uy + side * w * ny, outer * ux + side * w * nx,
+                        outer * uy + side * w * ny))
+        << "key side " << side;
+    EXPECT_TRUE(HasLine(keyway, outer * ux + side * w * nx, outer * uy + side * w * ny, outer * ux, outer * uy))
+        << "outer edge " << side;
+  }
+  const cad::Feature& cut = Feature(part, name);
+  EXPECT_EQ(std::get<int>(cut.Option("endCondition1")), 1);
+  EXPECT_EQ(std::get<int>(cut.Option("endCondition2")), 1);
+
+  // The set screw of that bore, through the hub's middle, in a plane at the
+  // keyway's angle; the screw's diameter runs from the hub surface to just
+  // beyond the keyway.
+  KeyRecord key;
+  LookUpBoreKey(key, B, metric ? 3 : 1, 25.4);
+  const cad::Sketch& screw = ProfileOf(part, key.SetScrewTap + " (1)");
+  const double x0 = -(P1 / 2 + F()), S = key.SetScrewDiameter;
+  const double K = KeyseatDepth(B, c.height / 25.4, 25.4) + 0.001;
+  EXPECT_TRUE(HasLine(screw, x0 - S / 2, D1 / 2 - 0.02 * 25.4, x0 - S / 2, K));
+  EXPECT_TRUE(HasLine(screw, x0, 0, x0, D1 / 2));
+  // The second hub's screw, numbered after the first, through its middle.
+  EXPECT_TRUE(HasLine(ProfileOf(part, key.SetScrewTap + " (2)"), P1 / 2 + F(), 0, P1 / 2 + F(), D1 / 2));
+  bool planeAtKeyway = false;
+  for (const auto& f : part.Features())
+    if (f->Type() == cad::FeatureType::RefPlane && f->Reference("axis") != nullptr)
+      planeAtKeyway = planeAtKeyway || std::abs(f->Parameter("Angle") - A) < 1e-9;
+  EXPECT_TRUE(planeAtKeyway);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MountedSpurKeyway,
+                         ::testing::Values(KeywayCase{"ANSI standard square keyway", 6.35, 6.35},
+                                           KeywayCase{"ANSI standard rectangular keyway", 6.35, 0.1875 * 25.4},
+                                           KeywayCase{"British standard (metric) keyway", 8, 6.6}));
+
+// The split taper bushing bore in each hole layout: the bore opens in the
+// hub's face with the bushing's large-end diameter and narrows at the
+// taper's half angle; the tapped holes sit on the hole circle, copied round
+// as the layout says; the numbered series adds its removal holes.
+struct BushingCase {
+  const char* bushing;
+  double bore, holeCircle, screw, taper;  // inches, degrees
+  const char* tapped;
+  std::vector<std::pair<int, double>> copies;  // pattern count and spacing, degrees
+  double removalAngle;  // 0: none
+  bool keyway;
+};
+
+class MountedSpurBushing : public MountedSpur, public ::testing::WithParamInterface<BushingCase> {};
+
+TEST_P(MountedSpurBushing, BoresTheHubForTheBushing) {
+  const BushingCase& c = GetParam();
+  BushingData row;
+  ASSERT_TRUE(LookUpBushing(row, c.bushing, 25.4));
+  const double D1 = row.BushingHubDiameter + 1, P1 = 15;
+  const cad::Document& part = Create({0, "Split tapered bushing", {D1, P1, 0}, {}, false, c.bushing});
+  const double A = F() + P1;
+
+  // The hub was made for the bushing; one larger than the gear stands
+  // behind a relief groove.
+  const cad::Sketch& hub = ProfileOf(part, "Hub-Revolve1");
+  const double hubFrom = D1 < t.spur().MajorDiameter[2] ? F() : F() + 3.175;
+  EXPECT_TRUE(HasLine(hub, hubFrom, D1 / 2, F() + P1, D1 / 2));
+  const cad::Feature& bore = Feature(part, std::string("Bore for ") + c.bushing);
+  EXPECT_NEAR(bore.Parameter("DraftAngle1"), c.taper * kDegree, 1e-7);
+  EXPECT_EQ(std::get<int>(bore.Option("endCondition1")), 1);
+  const cad::Sketch& large = ProfileOf(part, std::string("Bore for ") + c.bushing);
+  ASSERT_EQ(large.Segments().size(), 1u);
+  EXPECT_NEAR(large.Segments()[0]->Radius(), c.bore * 25.4 / 2 * kMm, 1e-7);
+  const auto* face = dynamic_cast<const cad::Feature*>(large.GetFeature().Reference("plane"));
+  ASSERT_NE(face, nullptr);
+  EXPECT_NEAR(face->Parameter("Distance"), A * kMm, 1e-9);
+
+  // The tapped hole: the thread at the screw's diameter on the hole circle.
+  const cad::Sketch& tapped = ProfileOf(part, c.tapped);
+  const double R = c.holeCircle * 25.4, S = c.screw * 25.4;
+  const double thread = std::min<double>(row.BushingThreadDepth, P1 + t.spur().FaceWidth[2] - 0.0001);
+  EXPECT_TRUE(HasLine(tapped, A - 0.75 * (S - row.BushingTapDrill), (R + S) / 2, A - thread, (R + S) / 2));
+  std::vector<std::pair<int, double>> copies;
+  for (const auto& f : part.Features())
+    if (f->Type() == cad::FeatureType::CircularPattern && f->Reference("seed") == &Feature(part, c.tapped))
+      copies.emplace_back(static_cast<int>(f->Parameter("Count")), f->Parameter("Spacing") / kDegree);
+  ASSERT_EQ(copies.size(), c.copies.size());
+  for (size_t i = 0; i < copies.size(); ++i) {
+    EXPECT_EQ(copies[i].first, c.copies[i].first) << i;
+    EXPECT_NEAR(copies[i].second, c.copies[i].second, 1e-6) << i;
+  }
+
+  const cad::Feature* removal = part.FeatureByName("Removal Hole (1)");
+  EXPECT_EQ(removal != nullptr, c.removalAngle != 0);
+  if (removal != nullptr) {
+    const auto* sketch = dynamic_cast<const cad::Feature*>(removal->Reference("profile"));
+    const auto* plane = dynamic_cast<const cad::Feature*>(sketch->GetSpecificFeature()->GetFeature().Reference("plane"));
+    EXPECT_NEAR(plane->Parameter("Angle"), c.removalAngle * kDegree, 1e-9);
+  }
+  EXPECT_EQ(part.FeatureByName("Bushing Keyway") != nullptr, c.keyway);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, MountedSpurBushing,
+    ::testing::Values(
+        BushingCase{"1008 Bushing 0.500 to 1.000 Bore", 1.390625, 1.328125, 0.25, 4, "1_4-20 UNC (0)", {{2, 190}}, 95,
+                    false},
+        BushingCase{"3535 Bushing 1.188 to 3.500 Bore", 5, 4.83, 0.5, 4, "1_2-13 UNC (0)", {{2, 128}, {2, 240}}, 88,
+                    false},
+        BushingCase{"B Bushing 0.500 to 1.938 Bore", 2.623, 3.125, 0.3125, 1.7899106, "5_16-18 UNC (0)", {{3, 120}},
+                    0, true},
+        BushingCase{"E Bushing 0.875 to 3.500 Bore", 3.834, 5, 0.5, 1.7899106, "1_2-13 UNC (0)", {{3, 120}}, 0,
+                    false}));
+
+// A 1 in bore with a quarter-inch key: the inch styles measure the keyway
+// from the chord where the key meets the bore, the metric style from the
+// bore's surface on the keyway's centre line.
+TEST(KeywayCorners, TheOuterEdgeLiesAtTheStylesDepth) {
+  const KeywayOutline inch = KeywayCorners(1, 0.25, 0.25, 1, 0);
+  EXPECT_NEAR(inch.p5x, std::sqrt(0.25 - 0.015625) + 0.125, 1e-12);
+  EXPECT_NEAR(inch.p5x, 0.61, 0.001);
+  EXPECT_NEAR(KeywayCorners(1, 0.25, 0.25, 3, 0).p5x, 0.625, 1e-12);
+  // Turned, every corner keeps its distance from the axis.
+  const KeywayOutline turned = KeywayCorners(1, 0.25, 0.25, 1, 1.0);
+  EXPECT_NEAR(std::hypot(turned.p3x, turned.p3y), std::hypot(inch.p3x, inch.p3y), 1e-12);
+  EXPECT_NEAR(std::hypot(turned.p1x, turned.p1y), 0.5, 1e-12);
+  EXPECT_NEAR(std::hypot(turned.qx, turned.qy), 0.5, 1e-12);
+}
+
+}  // namespace
+}  // namespace rovindel

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/bore_key_table.h"
+
+namespace rovindel {
+namespace {
+
+using namespace mounting_style;
+
+constexpr double kInch = 1;
+constexpr double kMillimetre = 25.4;
+
+KeyRecord LookUp(double bore, int16_t style, double unitsPerInch, KeyRecord key = {}) {
+  LookUpBoreKey(key, bore, style, unitsPerInch);
+  return key;
+}
+
+TEST(BoreKeyTable, EachRowTakesItsUpperBoundAndNotItsLowerOne) {
+  const struct {
+    const char* what;
+    double bore;
+    int16_t style;
+    double unitsPerInch;
+    double width, height;  // inches
+    const char* tap;
+  } cases[] = {
+      {"7/16 in, the first row's top", 0.4375, kAnsiSquare, kInch, 0.09375, 0.09375, "#10-32 TAP UNF"},
+      {"just over 7/16 in", 0.4376, kAnsiSquare, kInch, 0.125, 0.125, "#10-32 TAP UNF"},
+      {"9/16 in", 0.5625, kAnsiSquare, kInch, 0.125, 0.125, "#10-32 TAP UNF"},
+      {"1.3 in keeps the table's 0.312", 1.3, kAnsiSquare, kInch, 0.312, 0.312, "3_8-24 TAP UNF"},
+      {"2.5 in rectangular", 2.5, kAnsiRectangular, kInch, 0.625, 0.4375, "1_2-13 TAP UNF"},
+      {"8 mm, the first metric row's top", 8, kBritishMetric, kMillimetre, 2 / 25.4, 2 / 25.4, "M2.5x0.45 TAP"},
+      {"8.01 mm", 8.01, kBritishMetric, kMillimetre, 3 / 25.4, 2.8 / 25.4, "M3.5x0.60 TAP"},
+      {"1 in metric", 1, kBritishMetric, kInch, 8 / 25.4, 6.6 / 25.4, "M8.0x1.25 TAP"},
+      {"12.7 mm in inch keys", 12.7, kAnsiSquare, kMillimetre, 0.125, 0.125, "#10-32 TAP UNF"},
+  };
+  for (const auto& c : cases) {
+    const KeyRecord key = LookUp(c.bore, c.style, c.unitsPerInch);
+    EXPECT_DOUBLE_EQ(key.KeyWidth, c.width) << c.what;
+    EXPECT_DOUBLE_EQ(key.KeyHeight, c.height) << c.what;
+    EXPECT_EQ(key.SetScrewTap, c.tap) << c.what;
+  }
+}
+
+TEST(BoreKeyTable, SetScrewSizesAreInTheCurrentUnit) {
+  const KeyRecord inchKeyInMillimetres = LookUp(12.7, kAnsiSquare, kMillimetre);
+  EXPECT_DOUBLE_EQ(inchKeyInMillimetres.SetScrewDiameter, 0.19 * 25.4);
+  EXPECT_DOUBLE_EQ(inchKeyInMillimetres.SetScrewTapDrill, 0.159 * 25.4);
+  const KeyRecord metricKeyInInches = LookUp(1, kBritishMetric, kInch);
+  EXPECT_DOUBLE_EQ(metricKeyInInches.SetScrewDiameter, 8 / 25.4);
+  EXPECT_DOUBLE_EQ(metricKeyInInches.SetScrewTapDrill, 7.4 / 25.4);
+}
+
+TEST(BoreKeyTable, BoresOutsideTheTablesHaveNoKeyAndNoSetScrew) {
+  KeyRecord before;
+  before.KeyHeight = 0.7;
+  before.SetScrewTap = "earlier";
+  before.SetScrewTapDrill = 0.3;
+  const struct {
+    const char* what;
+    double bore;
+    int16_t style;
+    double unitsPerInch;
+    double height;
+    const char* tap;
+  } cases[] = {
+      {"no bore, square", 0, kAnsiSquare, kInch, 0, "earlier"},
+      {"5/16 in, rectangular", 0.3125, kAnsiRectangular, kInch, 0.7, "earlier"},
+      {"6 mm, metric", 6, kBritishMetric, kMillimetre, 0.7, "earlier"},
+      {"12 in, rectangular", 12, kAnsiRectangular, kInch, 0.7, "n/a"},
+      {"12 in, square", 12, kAnsiSquare, kInch, 0, "n/a"},
+      {"501 mm, metric", 501, kBritishMetric, kMillimetre, 0.7, "n/a"},
+      {"taper bushing", 2, kSplitTaperBushing, kInch, 0.7, "earlier"},
+      {"no key", 2, kNone, kInch, 0.7, "earlier"},
+  };
+  for (const auto& c : cases) {
+    const KeyRecord key = LookUp(c.bore, c.style, c.unitsPerInch, before);
+    EXPECT_EQ(key.KeyWidth, 0) << c.what;
+    EXPECT_EQ(key.SetScrewDiameter, 0) << c.what;
+    EXPECT_DOUBLE_EQ(key.KeyHeight, c.height) << c.what;
+    EXPECT_EQ(key.SetScrewTap, c.tap) << c.what;
+  }
+}
+
+// The keyway floor lies half the key height beyond the chord on which the
+// key's sides meet the bore.
+TEST(KeyseatDepth, FromTheBoreCentreToTheKeywayFloor) {
+  EXPECT_NEAR(KeyseatDepth(1, 0.25, 1), std::sqrt(0.25 - 0.015625) + 0.125, 1e-12);
+  EXPECT_NEAR(KeyseatDepth(25.4, 0.25, 25.4), (std::sqrt(0.25 - 0.015625) + 0.125) * 25.4, 1e-9);
+  EXPECT_EQ(KeyseatDepth(0.2, 0.25, 1), 0);
+}
+
+}  // namespace
+}  // namespace rovindel
