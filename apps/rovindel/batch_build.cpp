@@ -5,7 +5,6 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -22,6 +21,7 @@
 #include "platform/forms/message_boxes.h"
 #include "platform/settings/settings_store.h"
 #include "program/program.h"
+#include "support/atomic_file.h"
 #include "ui/main/main_window_handlers.h"
 
 namespace rovindel {
@@ -139,9 +139,7 @@ std::vector<fs::path> SavePart(cad::Document& part, const fs::path& folder, cons
     const cad::Sketch* sketch = feature->GetSpecificFeature();
     if (sketch == nullptr) continue;
     written.push_back(folder / (stem + "-" + FilePart(feature->Name()) + ".svg"));
-    std::ofstream file(written.back(), std::ios::binary);
-    file << cad::SketchToSvg(*sketch);
-    if (!file) throw std::runtime_error("cannot write " + written.back().string());
+    WriteFileAtomically(written.back(), cad::SketchToSvg(*sketch));
   }
   return written;
 }

@@ -1,10 +1,21 @@
 # Runs `rovindel build` on one design file and checks that it printed the
 # design's values and left the part and its sketches in the output folder.
-# Expects ROVINDEL, DESIGN and OUT.
+# Expects ROVINDEL, DESIGN and OUT. With UNWRITABLE a folder stands where the
+# part belongs, and the run must say it cannot write the part and end with 1.
 get_filename_component(stem "${DESIGN}" NAME_WE)
 file(REMOVE_RECURSE "${OUT}")
+if(UNWRITABLE)
+  file(MAKE_DIRECTORY "${OUT}/${stem}.json")
+endif()
 execute_process(COMMAND "${ROVINDEL}" build "${DESIGN}" --out "${OUT}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE messages)
+if(UNWRITABLE)
+  string(FIND "${messages}" "Cannot write ${OUT}/${stem}.json: renaming failed" at)
+  if(NOT status EQUAL 1 OR at EQUAL -1)
+    message(FATAL_ERROR "a part that cannot be written ended with ${status}:\n${messages}")
+  endif()
+  return()
+endif()
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "rovindel build ${DESIGN} ended with ${status}:\n${messages}")
 endif()

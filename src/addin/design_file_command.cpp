@@ -1,9 +1,11 @@
 #include "addin/design_file_command.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "addin/cad_session.h"
 #include "addin/status_panel.h"
@@ -27,9 +29,18 @@ constexpr int kMountingPage = 7;
 // The only design file the program ever has open.
 constexpr int16_t kTemplateFileNumber = 1;
 
-void ShowFailure(Program& program, const RuntimeError& error) {
+void ShowSaveFailure(Program& program, const RuntimeError& error) {
   program.messageBoxes.MsgBox("Error " + std::to_string(error.number()) +
                               " occured saving template.  The template will not be usable.");
+}
+
+// A file that cannot be opened or read is named with the reason, so the
+// designer knows which file to look at and what to mend.
+void ShowOpenFailure(Program& program, const RuntimeError& error) {
+  std::string reason = error.description();
+  if (!reason.ends_with('.')) reason += '.';
+  program.messageBoxes.MsgBox("Error " + std::to_string(error.number()) + " occurred reading the template file " +
+                              program.main.cdbOpenSave.FileName + ": " + reason);
 }
 
 // Asks for the file; false when the designer cancelled.
@@ -45,11 +56,14 @@ bool AskForFile(Show show) {
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-  if (!std::filesystem::is_regular_file(path)) throw RuntimeError(err::FileNotFound, "File not found");
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) throw RuntimeError(err::FileNotFound, "File not found");
+  if (!std::filesystem::is_regular_file(path, ec)) throw RuntimeError(err::PathFileAccess, "It is not a file");
   std::ifstream in(path, std::ios::binary);
+  if (!in) throw RuntimeError(err::PathFileAccess, "It cannot be opened: " + std::generic_category().message(errno));
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in.good() && !in.eof()) throw RuntimeError(err::PathFileAccess, "Path/File access error");
+  if (in.bad()) throw RuntimeError(err::PathFileAccess, "It cannot be read: " + std::generic_category().message(errno));
   return text.str();
 }
 
@@ -128,7 +142,10 @@ void mnuOpenSave_Click(Program& program, const SessionServices& services, int16_
     else if (Index == 1)
       SaveDesign(program, services);
   } catch (const RuntimeError& error) {
-    ShowFailure(program, error);
+    if (Index == 0)
+      ShowOpenFailure(program, error);
+    else
+      ShowSaveFailure(program, error);
   }
 }
 

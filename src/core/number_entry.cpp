@@ -94,6 +94,13 @@ std::string LengthText(double value, const UnitSystem& units) {
   return FormatNumber(value, units.strNumberFormat) + units.strUnit;
 }
 
+// A value no field can hold (an overflowing unit conversion, a number past
+// the largest entry) is refused like an unreadable one.
+NumberEntry Held(const NumberEntry& entry) {
+  if (entry.value && !(std::abs(*entry.value) <= kLargestEntry)) return NumberEntry{};
+  return entry;
+}
+
 }  // namespace
 
 std::optional<double> LocaleNumber(std::string_view text, const NumberLocale& locale) {
@@ -131,7 +138,10 @@ std::optional<double> LocaleNumber(std::string_view text, const NumberLocale& lo
   return ToDouble(clean);
 }
 
-double LeadingNumber(std::string_view text) {
+namespace {
+
+// The leading number, or none when there is no digit or it overflows.
+std::optional<double> LeadingValue(std::string_view text) {
   std::string compact;
   for (char c : text)
     if (!IsBlank(c) && c != '\n' && c != '\r') compact += c;
@@ -150,16 +160,22 @@ double LeadingNumber(std::string_view text) {
       digits = true;
     }
   }
-  if (!digits) return 0;
+  if (!digits) return std::nullopt;
   TakeExponent(compact, i, clean);
-  return ToDouble(clean).value_or(0);
+  return ToDouble(clean);
 }
 
-double ParseDecimal(std::string_view text) {
+std::optional<double> DecimalValue(std::string_view text) {
   std::string s(text.substr(0, text.find(' ')));
   if (const auto comma = s.find(','); comma != std::string::npos) s[comma] = '.';
-  return LeadingNumber(s);
+  return LeadingValue(s);
 }
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) { return LeadingValue(text).value_or(0); }
+
+double ParseDecimal(std::string_view text) { return DecimalValue(text).value_or(0); }
 
 NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, const NumberLocale& locale) {
   std::string s(text);
@@ -184,7 +200,7 @@ NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, cons
     ReplaceAll(s, ',', '.');
     entry.value = LeadingNumber(s);
     entry.text = LengthText(*entry.value, units);
-    return entry;
+    return Held(entry);
   }
   if (s.size() <= 2) {
     entry.ok = false;
@@ -199,7 +215,8 @@ NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, cons
     // suffix converts nothing: the number is taken as typed.
     const int typed = UnitPosition(suffix);
     const int current = UnitPosition(units.strUnit);
-    entry.value = ParseDecimal(s);
+    entry.value = DecimalValue(s);
+    if (!entry.value) return NumberEntry{};
     if (typed >= 0 && current >= 0) entry.value = Apply(kConversions[typed][current], *entry.value);
     entry.text = LengthText(*entry.value, units);
   } else {
@@ -211,10 +228,10 @@ NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, cons
     // refused like any unreadable entry.
     if (!LocaleNumber(whole.substr(0, whole.size() - 3), locale)) return NumberEntry{};
     ReplaceAll(s, '.', ',');
-    entry.value = ParseDecimal(std::string_view(s).substr(0, s.size() - 3));
-    entry.ok = true;
+    entry.value = DecimalValue(std::string_view(s).substr(0, s.size() - 3));
+    entry.ok = entry.value.has_value();
   }
-  return entry;
+  return Held(entry);
 }
 
 void ExtractNumber(const Program& program, forms::Control& field, double& value, bool& ok) {

@@ -44,10 +44,15 @@ struct NumberEntry {
   std::optional<std::string> text;
 };
 
+// The largest magnitude a length or angle field holds, in its own unit: far
+// past any part, and small enough that every formula stays finite.
+inline constexpr double kLargestEntry = 1e9;
+
 // Reads a typed length or angle. A length is converted from its unit suffix
 // ("mm", "cm", "m", "in", "ft") into the current unit and the text rewritten
 // as the value in the length mask followed by the unit; an angle ("20deg",
 // "20,5deg") is read as typed and its text left for the caller to format.
+// A value that is not finite or is beyond kLargestEntry is refused.
 NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, const NumberLocale& locale);
 
 // The entry of a field in the program's current unit: sets value (left as it

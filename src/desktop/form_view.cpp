@@ -862,7 +862,10 @@ bool FormView::Impl::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
       const auto& mouse = static_cast<QMouseEvent&>(*event);
-      const auto [x, y] = ModelPoint(c, mouse.position());
+      // Plain names rather than a structured binding: lambdas capture these,
+      // which clang before 16 refuses for bindings.
+      const std::pair<double, double> at = ModelPoint(c, mouse.position());
+      const double x = at.first, y = at.second;
       const int shift = ToolkitShift(mouse.modifiers());
       if (event->type() == QEvent::MouseMove) {
         Act([&] { c.UserMouseMove(ToolkitButtons(mouse.buttons()), shift, x, y); });

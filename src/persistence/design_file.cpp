@@ -5,6 +5,7 @@
 
 #include "records/design_template_file.h"
 #include "support/runtime_error.h"
+#include "support/text_encoding.h"
 
 namespace rovindel {
 
@@ -39,7 +40,7 @@ class FieldReader {
       while (!field.empty() && IsBlank(field.back())) field.pop_back();
     }
     SkipDelimiter();
-    return field;
+    return Utf8FromLegacyText(field);
   }
 
  private:

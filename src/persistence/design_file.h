@@ -1,7 +1,8 @@
 // Reading the name and value pairs of a design file, field by field as
 // sequential text input reads them: a quoted field loses its quotes and may
 // hold commas; any other field ends at the next comma or line end, blanks
-// around it dropped.
+// around it dropped. Each field becomes valid UTF-8: one that is not is read
+// as Windows-1252, as files of older systems were written.
 #pragma once
 
 #include <string_view>

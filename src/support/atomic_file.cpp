@@ -1,38 +1,125 @@
 #include "support/atomic_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <system_error>
 
 #include "support/runtime_error.h"
+#include "support/scope_guard.h"
 
 namespace rovindel {
 
-void RenameReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::filesystem::rename(from, to);
+namespace fs = std::filesystem;
+
+int FileSystemCalls::Open(const char* path, int flags, mode_t mode) const { return ::open(path, flags, mode); }
+ssize_t FileSystemCalls::Write(int fd, const void* data, size_t size) const { return ::write(fd, data, size); }
+int FileSystemCalls::Fchmod(int fd, mode_t mode) const { return ::fchmod(fd, mode); }
+int FileSystemCalls::Fsync(int fd) const { return ::fsync(fd); }
+int FileSystemCalls::Close(int fd) const { return ::close(fd); }
+int FileSystemCalls::Rename(const char* from, const char* to) const { return ::rename(from, to); }
+int FileSystemCalls::Unlink(const char* path) const { return ::unlink(path); }
+
+const FileSystemCalls& RealFileSystem() {
+  static const FileSystemCalls real;
+  return real;
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
-                         const ReplaceFileStep& replace) {
-  std::error_code ec;
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-  std::filesystem::path temp = target;
-  temp += ".tmp";
-  try {
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      if (!out) throw RuntimeError(err::PathFileAccess, "Path/File access error: " + temp.string());
-      out.write(content.data(), static_cast<std::streamsize>(content.size()));
-      out.flush();
-      if (!out) throw RuntimeError(err::PathFileAccess, "Path/File access error: " + temp.string());
-    }
-    replace(temp, target);
-  } catch (const std::filesystem::filesystem_error& e) {
-    std::filesystem::remove(temp, ec);
-    throw RuntimeError(err::PathFileAccess, std::string("Path/File access error: ") + e.what());
-  } catch (...) {
-    std::filesystem::remove(temp, ec);
-    throw;
+namespace {
+
+// Symbolic links are followed to the file they name, so replacing the file
+// keeps the link.
+constexpr int kMostLinks = 40;
+
+[[noreturn]] void Failed(const fs::path& target, const std::string& step, int error) {
+  throw RuntimeError(err::PathFileAccess,
+                     "Cannot write " + target.string() + ": " + step + " failed: " + std::generic_category().message(error));
+}
+
+fs::path FollowLinks(fs::path path) {
+  for (int hops = 0; hops < kMostLinks; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    const fs::path to = fs::read_symlink(path, ec);
+    if (ec) Failed(path, "reading the link", ec.value());
+    path = to.is_absolute() ? to : path.parent_path() / to;
   }
+  Failed(path, "following the links", ELOOP);
+}
+
+// Calls `call` again while a signal interrupts it.
+template <typename Call>
+auto Retrying(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result != -1 || errno != EINTR) return result;
+  }
+}
+
+// Makes the folder's entry of the renamed file durable too.
+void SyncFolder(const fs::path& folder, const fs::path& target, const FileSystemCalls& calls) {
+  const fs::path dir = folder.empty() ? fs::path(".") : folder;
+  const int fd = Retrying([&] { return calls.Open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
+  if (fd < 0) Failed(target, "opening its folder", errno);
+  const bool synced = Retrying([&] { return calls.Fsync(fd); }) == 0;
+  const int syncError = errno;
+  calls.Close(fd);
+  if (!synced) Failed(target, "flushing its folder", syncError);
+}
+
+}  // namespace
+
+void ReplaceFile(const fs::path& target, const std::function<void(const fs::path& temporary)>& writeTemporary,
+                 const FileSystemCalls& calls) {
+  const fs::path file = FollowLinks(target);
+  fs::path temporary = file;
+  temporary += ".tmp";
+  // A temporary of a run that was killed part-way is only in the way.
+  if (calls.Unlink(temporary.c_str()) != 0 && errno != ENOENT) Failed(target, "removing an old temporary", errno);
+  ScopeGuard removeTemporary([&] { calls.Unlink(temporary.c_str()); });
+
+  writeTemporary(temporary);
+
+  struct stat existing {};
+  const bool replacing = ::stat(file.c_str(), &existing) == 0;
+  const int fd = Retrying([&] { return calls.Open(temporary.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0); });
+  if (fd < 0) Failed(target, "opening the temporary", errno);
+  {
+    ScopeGuard closeOnError([&] { calls.Close(fd); });
+    if (replacing && Retrying([&] { return calls.Fchmod(fd, existing.st_mode & 07777); }) != 0)
+      Failed(target, "keeping its mode", errno);
+    if (Retrying([&] { return calls.Fsync(fd); }) != 0) Failed(target, "flushing", errno);
+    closeOnError.dismiss();
+  }
+  // A file system may report a failed write only when the file is closed.
+  if (calls.Close(fd) != 0) Failed(target, "closing", errno);
+  if (Retrying([&] { return calls.Rename(temporary.c_str(), file.c_str()); }) != 0) Failed(target, "renaming", errno);
+  removeTemporary.dismiss();
+  SyncFolder(file.parent_path(), target, calls);
+}
+
+void WriteFileAtomically(const fs::path& target, std::string_view content, const FileSystemCalls& calls) {
+  ReplaceFile(
+      target,
+      [&](const fs::path& temporary) {
+        const int fd = Retrying([&] {
+          return calls.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        });
+        if (fd < 0) Failed(target, "creating the temporary", errno);
+        ScopeGuard closeOnError([&] { calls.Close(fd); });
+        for (size_t done = 0; done < content.size();) {
+          const ssize_t n = Retrying([&] { return calls.Write(fd, content.data() + done, content.size() - done); });
+          if (n <= 0) Failed(target, "writing", n < 0 ? errno : ENOSPC);
+          done += static_cast<size_t>(n);
+        }
+        closeOnError.dismiss();
+        if (calls.Close(fd) != 0) Failed(target, "closing", errno);
+      },
+      calls);
 }
 
 }  // namespace rovindel

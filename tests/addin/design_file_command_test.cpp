@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -166,17 +167,53 @@ TEST_F(DesignFileCommandTest, AFileThatEndsInsideAPairIsReportedAndNothingIsRead
   EXPECT_EQ(d.program().templateFile.TemplateFileNumber, 0);
 }
 
-TEST_F(DesignFileCommandTest, AMissingFileIsReportedAndAnEmptyOneReadsAsNoDesign) {
+TEST_F(DesignFileCommandTest, AFileThatCannotBeReadIsNamedWithTheReasonAndAnEmptyOneReadsAsNoDesign) {
   Designer d(kInches);
-  d.services().messageBoxes().Expect("Error 53 occured saving template.  The template will not be usable.",
-                                     forms::msgbox::OkOnly, forms::msgbox::Ok);
+  d.services().messageBoxes().Expect(
+      "Error 53 occurred reading the template file " + (folder_ / "none.rvd").string() + ": File not found.",
+      forms::msgbox::OkOnly, forms::msgbox::Ok);
   Open(d, folder_ / "none.rvd");
+  std::filesystem::create_directory(folder_ / "folder.rvd");
+  d.services().messageBoxes().Expect(
+      "Error 75 occurred reading the template file " + (folder_ / "folder.rvd").string() + ": It is not a file.",
+      forms::msgbox::OkOnly, forms::msgbox::Ok);
+  Open(d, folder_ / "folder.rvd");
 
   WriteText(folder_ / "empty.rvd", "");
   const SpurDesign before = d.spur();
   Open(d, folder_ / "empty.rvd");
   EXPECT_EQ(d.program().templateFile.TemplateNames, std::vector<std::string>{""});
   EXPECT_EQ(d.spur().NumberOfTeeth, before.NumberOfTeeth);
+}
+
+// Files of older systems hold Windows-1252 text; values read as valid
+// UTF-8 either way, so the part built from them can be saved.
+TEST_F(DesignFileCommandTest, ValuesThatAreNotUtf8AreReadAsWindows1252) {
+  Designer a(kMillimetres);
+  Save(a, folder_ / "gear.rvd");
+  WriteText(folder_ / "old.rvd", FileText(folder_ / "gear.rvd") + "\"Material\",\"Acier tremp\xE9\"\r\n");
+  Designer b(kMillimetres);
+  Open(b, folder_ / "old.rvd");
+  EXPECT_EQ(b.program().templateFile.TemplateValues.back(), "Acier tremp\xC3\xA9");
+  EXPECT_EQ(b.spur().NumberOfTeeth, a.spur().NumberOfTeeth);
+}
+
+// A length past what a field holds is refused as typed into the field
+// would be: the face width keeps its value instead of becoming infinite.
+TEST_F(DesignFileCommandTest, AValueNoFieldCanHoldIsNotTaken) {
+  Designer a(kMillimetres);
+  Save(a, folder_ / "gear.rvd");
+  std::string text = FileText(folder_ / "gear.rvd");
+  const std::string width = "\"GearFaceWidth\",\"";
+  const size_t at = text.find(width) + width.size();
+  text.replace(at, text.find('"', at) - at, "1e308in");
+  WriteText(folder_ / "huge.rvd", text);
+  Designer b(kMillimetres);
+  const double before = b.spur().FaceWidth[2];
+  Open(b, folder_ / "huge.rvd");
+  EXPECT_EQ(b.spur().FaceWidth[2], before);
+  EXPECT_TRUE(std::isfinite(b.spur().FaceWidth[1]));
+  EXPECT_EQ(b.window().txtGearFaceWidth.Text().find("inf"), std::string::npos);
 }
 
 TEST_F(DesignFileCommandTest, TheMenuItemsRunTheCommand) {

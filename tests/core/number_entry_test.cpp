@@ -47,6 +47,15 @@ TEST(ExtractNumber, ReadsUnitsSuffixesAndEitherSeparator) {
       {cm, "5mm", true, 0.5, "0.5000cm"},
       {m, "1mm", true, 0.001, "0.0010m "},
       {m, "2,5cm", true, 0.025, "0.0250m "},
+      // Beyond what a field holds: refused, the field and the value left.
+      {mm, "1e308in", false, std::nullopt, "1e308in"},
+      {mm, "1e400", false, std::nullopt, "1e400"},
+      {mm, "1e400mm", false, std::nullopt, "1e400mm"},
+      {mm, "2e9", false, std::nullopt, "2e9"},
+      {in, "-2e9ft", false, std::nullopt, "-2e9ft"},
+      {mm, "1e999deg", false, std::nullopt, "1e999deg"},
+      {mm, "2e9deg", false, std::nullopt, "2e9deg"},
+      {mm, "1e9", true, 1e9, "1000000000.0000mm"},
   };
   for (const Case& c : cases) {
     testing::TestProgram program;

@@ -76,7 +76,14 @@ Feature& Document::AddFeature(FeatureType type, NameKind kind) {
   return AppendFeature(type, name, NextId());
 }
 
+int Document::NextId() {
+  if (nextId_ >= kLargestEntityId) Fail(err::InvalidCall, "The document has no entity ids left");
+  return nextId_++;
+}
+
 Feature& Document::AppendFeature(FeatureType type, const std::string& name, int id) {
+  if (id < 1 || id > kLargestEntityId || EntityById(id) != nullptr)
+    Fail(err::InvalidCall, "The entity id " + std::to_string(id) + " is taken or out of range");
   features_.push_back(std::make_unique<Feature>(*this, id, type, name));
   return *features_.back();
 }

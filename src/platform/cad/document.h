@@ -297,7 +297,7 @@ class Document {
   ModelView* ActiveView() { return &view_; }
 
   // For the file reader: entity ids and default-name counters as stored.
-  int NextId() { return nextId_++; }
+  int NextId();
   void SetNextId(int id) { nextId_ = id; }
   std::map<std::string, int>& NameCounters() { return nameCounters_; }
   const std::map<std::string, int>& NameCounters() const { return nameCounters_; }

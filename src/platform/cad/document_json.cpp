@@ -1,10 +1,15 @@
 #include "platform/cad/document_json.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/cad/errors.h"
+#include "platform/cad/invariants.h"
 
 namespace rovindel::cad {
 
@@ -19,22 +24,13 @@ constexpr const char* kSegmentTypes[] = {"Line", "Arc", "Circle", "Spline"};
 constexpr const char* kUnits[] = {"Length", "Angle", "Count", "Number"};
 
 Json VecJson(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
-Vec3 VecFrom(const Json& j) { return {j.at(0).get<double>(), j.at(1).get<double>(), j.at(2).get<double>()}; }
 
 Json FrameJson(const Frame& f) {
   return {{"origin", VecJson(f.origin)}, {"u", VecJson(f.u)}, {"v", VecJson(f.v)}, {"n", VecJson(f.n)}};
 }
-Frame FrameFrom(const Json& j) { return {VecFrom(j.at("origin")), VecFrom(j.at("u")), VecFrom(j.at("v")), VecFrom(j.at("n"))}; }
 
 Json OptionJson(const OptionValue& v) {
   return std::visit([](const auto& x) { return Json(x); }, v);
-}
-
-OptionValue OptionFrom(const Json& j) {
-  if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number()) return j.get<double>();
-  return j.get<std::string>();
 }
 
 int IndexOf(const char* const* names, int count, const std::string& name) {
@@ -123,74 +119,164 @@ Json FeatureJson(const Feature& f) {
   return j;
 }
 
-Entity& Resolve(const Document& doc, const Json& id) {
-  Entity* e = doc.EntityById(id.get<int>());
-  if (e == nullptr) Fail(err::BadFileFormat, "Document file refers to a missing entity " + id.dump());
-  return *e;
-}
+// Reads a document back, trusting nothing in the file: every value is of
+// its type and range, every id is new, every reference names an entity
+// already read. Features come in two passes: first each with its own
+// geometry, options, parameters and sketch entities, then the references,
+// relations and dimensions, when every entity exists.
+class Loader {
+ public:
+  explicit Loader(Document& doc) : doc_(doc) {}
 
-template <typename T>
-T& ResolveAs(const Document& doc, const Json& id) {
-  auto* e = dynamic_cast<T*>(&Resolve(doc, id));
-  if (e == nullptr) Fail(err::BadFileFormat, "Document file refers to an entity of the wrong kind " + id.dump());
-  return *e;
-}
-
-std::vector<Entity*> ResolveList(const Document& doc, const Json& ids) {
-  std::vector<Entity*> out;
-  for (const Json& id : ids) out.push_back(&Resolve(doc, id));
-  return out;
-}
-
-// First pass: features with their own geometry, options, parameters and
-// sketch entities; references wait for the second pass, when every entity exists.
-void RestoreFeature(Document& doc, const Json& j) {
-  Feature& f = doc.AppendFeature(FeatureTypeFromName(j.at("type").get<std::string>()), j.at("name").get<std::string>(),
-                                 j.at("id").get<int>());
-  f.SetSuppressed(j.at("suppressed").get<bool>());
-  f.SetVisible(j.at("visible").get<bool>());
-  for (const auto& [key, value] : j.at("options").items()) f.SetOption(key, OptionFrom(value));
-  for (const Json& p : j.at("parameters"))
-    f.RestoreParameter(p.at("id").get<int>(), p.at("name").get<std::string>(), p.at("role").get<std::string>(),
-                       static_cast<DimensionUnit>(IndexOf(kUnits, 4, p.at("unit").get<std::string>())),
-                       p.at("value").get<double>());
-  if (j.contains("plane")) f.plane = FrameFrom(j.at("plane"));
-  if (j.contains("axis")) f.axis = Line3{VecFrom(j.at("axis").at("origin")), VecFrom(j.at("axis").at("direction"))};
-  if (!j.contains("sketch")) return;
-  const Json& sj = j.at("sketch");
-  Sketch& s = f.MakeSketch(FrameFrom(sj.at("frame")));
-  s.Counters() = sj.at("counters").get<std::map<std::string, int>>();
-  for (const Json& p : sj.at("points"))
-    s.RestorePoint(p.at("id").get<int>(), p.at("name").get<std::string>(), p.at("x").get<double>(),
-                   p.at("y").get<double>());
-  for (const Json& g : sj.at("segments")) {
-    const auto type = static_cast<SegmentType>(IndexOf(kSegmentTypes, 4, g.at("type").get<std::string>()));
-    SketchSegment& seg = s.RestoreSegment(g.at("id").get<int>(), type, g.at("name").get<std::string>());
-    seg.SetConstructionGeometry(g.at("construction").get<bool>());
-    if (g.contains("start")) seg.start = &ResolveAs<SketchPoint>(doc, g.at("start"));
-    if (g.contains("end")) seg.end = &ResolveAs<SketchPoint>(doc, g.at("end"));
-    if (g.contains("centre")) seg.centre = &ResolveAs<SketchPoint>(doc, g.at("centre"));
-    if (g.contains("clockwise")) seg.clockwise = g.at("clockwise").get<bool>();
-    if (g.contains("radius")) seg.circleRadius = g.at("radius").get<double>();
-    if (g.contains("fitPoints"))
-      for (const Json& id : g.at("fitPoints")) seg.fitPoints.push_back(&ResolveAs<SketchPoint>(doc, id));
-    if (g.contains("tolerance")) seg.tolerance = g.at("tolerance").get<double>();
+  void Read(const Json& features) {
+    for (const Json& f : Array(features)) RestoreFeature(f);
+    size_t i = 0;
+    for (const Json& f : features) RestoreReferences(*restored_[i++], f);
+    doc_.SetNextId(largestId_ + 1);
   }
-}
 
-void RestoreReferences(Document& doc, const Json& j) {
-  Feature& f = ResolveAs<Feature>(doc, j.at("id"));
-  for (const Json& r : j.at("references")) f.AddReference(r.at("role").get<std::string>(), &Resolve(doc, r.at("id")));
-  if (!j.contains("sketch")) return;
-  const Json& sj = j.at("sketch");
-  Sketch& s = *f.GetSpecificFeature();
-  for (const Json& r : sj.at("relations"))
-    s.AddRelation({r.at("type").get<std::string>(), ResolveList(doc, r.at("entities"))});
-  for (const Json& d : sj.at("dimensions"))
-    s.RestoreDimension(d.at("id").get<int>(), d.at("name").get<std::string>(),
-                       DimensionKindFromName(d.at("kind").get<std::string>()), ResolveList(doc, d.at("references")),
-                       VecFrom(d.at("textPosition")));
-}
+  template <typename T>
+  static T Integer(const Json& j) {
+    if (!j.is_number_integer()) Fail(err::BadFileFormat, "Document file has " + j.dump() + " where a whole number belongs");
+    if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<T>::max())
+                               : j.get<int64_t>() < std::numeric_limits<T>::min() ||
+                                     j.get<int64_t>() > std::numeric_limits<T>::max())
+      Fail(err::BadFileFormat, "Document file has " + j.dump() + ", a number out of range");
+    return static_cast<T>(j.get<int64_t>());
+  }
+
+  static double Number(const Json& j) {
+    if (!j.is_number() || !std::isfinite(j.get<double>()))
+      Fail(err::BadFileFormat, "Document file has " + j.dump() + " where a finite number belongs");
+    return j.get<double>();
+  }
+
+  static const Json& Array(const Json& j) {
+    if (!j.is_array()) Fail(err::BadFileFormat, "Document file has " + j.dump() + " where a list belongs");
+    return j;
+  }
+
+  static std::map<std::string, int> Counters(const Json& j) {
+    if (!j.is_object()) Fail(err::BadFileFormat, "Document file has " + j.dump() + " where name counters belong");
+    std::map<std::string, int> out;
+    for (const auto& [name, value] : j.items()) {
+      const int n = Integer<int>(value);
+      if (n < 0 || n > kLargestEntityId) Fail(err::BadFileFormat, "Document file counts " + name + " out of range");
+      out[name] = n;
+    }
+    return out;
+  }
+
+  static Vec3 VecFrom(const Json& j) {
+    if (Array(j).size() != 3) Fail(err::BadFileFormat, "Document file has " + j.dump() + " where a point belongs");
+    return {Number(j[0]), Number(j[1]), Number(j[2])};
+  }
+
+  static Frame FrameFrom(const Json& j) {
+    return {VecFrom(j.at("origin")), VecFrom(j.at("u")), VecFrom(j.at("v")), VecFrom(j.at("n"))};
+  }
+
+ private:
+  static OptionValue OptionFrom(const Json& j) {
+    if (j.is_boolean()) return j.get<bool>();
+    if (j.is_number_integer()) return Integer<int>(j);
+    if (j.is_number()) return Number(j);
+    return j.get<std::string>();
+  }
+
+  int NewId(const Json& j) {
+    const int id = Integer<int>(j);
+    if (id < 1 || id > kLargestEntityId) Fail(err::BadFileFormat, "Document file has the entity id " + j.dump() + ", out of range");
+    if (byId_.count(id) != 0) Fail(err::BadFileFormat, "Document file gives two entities the id " + j.dump());
+    largestId_ = std::max(largestId_, id);
+    return id;
+  }
+
+  template <typename T>
+  T& Register(T& entity) {
+    byId_[entity.Id()] = &entity;
+    return entity;
+  }
+
+  Entity& Resolve(const Json& id) {
+    const auto found = byId_.find(Integer<int>(id));
+    if (found == byId_.end()) Fail(err::BadFileFormat, "Document file refers to a missing entity " + id.dump());
+    return *found->second;
+  }
+
+  template <typename T>
+  T& ResolveAs(const Json& id) {
+    auto* e = dynamic_cast<T*>(&Resolve(id));
+    if (e == nullptr) Fail(err::BadFileFormat, "Document file refers to an entity of the wrong kind " + id.dump());
+    return *e;
+  }
+
+  std::vector<Entity*> ResolveList(const Json& ids) {
+    std::vector<Entity*> out;
+    for (const Json& id : Array(ids)) out.push_back(&Resolve(id));
+    return out;
+  }
+
+  void RestoreFeature(const Json& j) {
+    const FeatureType type = FeatureTypeFromName(j.at("type").get<std::string>());
+    const std::string name = j.at("name").get<std::string>();
+    Feature& f = Register(doc_.AppendFeature(type, name, NewId(j.at("id"))));
+    restored_.push_back(&f);
+    f.SetSuppressed(j.at("suppressed").get<bool>());
+    f.SetVisible(j.at("visible").get<bool>());
+    for (const auto& [key, value] : j.at("options").items()) f.SetOption(key, OptionFrom(value));
+    for (const Json& p : Array(j.at("parameters"))) {
+      const int id = NewId(p.at("id"));
+      const auto unit = static_cast<DimensionUnit>(IndexOf(kUnits, 4, p.at("unit").get<std::string>()));
+      Register(f.RestoreParameter(id, p.at("name").get<std::string>(), p.at("role").get<std::string>(), unit,
+                                  Number(p.at("value"))));
+    }
+    if (j.contains("plane")) f.plane = FrameFrom(j.at("plane"));
+    if (j.contains("axis")) f.axis = Line3{VecFrom(j.at("axis").at("origin")), VecFrom(j.at("axis").at("direction"))};
+    if (!j.contains("sketch")) return;
+    const Json& sj = j.at("sketch");
+    Sketch& s = f.MakeSketch(FrameFrom(sj.at("frame")));
+    s.Counters() = Counters(sj.at("counters"));
+    for (const Json& p : Array(sj.at("points"))) {
+      const int id = NewId(p.at("id"));
+      Register(s.RestorePoint(id, p.at("name").get<std::string>(), Number(p.at("x")), Number(p.at("y"))));
+    }
+    for (const Json& g : Array(sj.at("segments"))) {
+      const int id = NewId(g.at("id"));
+      const auto segmentType = static_cast<SegmentType>(IndexOf(kSegmentTypes, 4, g.at("type").get<std::string>()));
+      SketchSegment& seg = Register(s.RestoreSegment(id, segmentType, g.at("name").get<std::string>()));
+      seg.SetConstructionGeometry(g.at("construction").get<bool>());
+      if (g.contains("start")) seg.start = &ResolveAs<SketchPoint>(g.at("start"));
+      if (g.contains("end")) seg.end = &ResolveAs<SketchPoint>(g.at("end"));
+      if (g.contains("centre")) seg.centre = &ResolveAs<SketchPoint>(g.at("centre"));
+      if (g.contains("clockwise")) seg.clockwise = g.at("clockwise").get<bool>();
+      if (g.contains("radius")) seg.circleRadius = Number(g.at("radius"));
+      if (g.contains("fitPoints"))
+        for (const Json& point : Array(g.at("fitPoints"))) seg.fitPoints.push_back(&ResolveAs<SketchPoint>(point));
+      if (g.contains("tolerance")) seg.tolerance = Number(g.at("tolerance"));
+    }
+  }
+
+  void RestoreReferences(Feature& f, const Json& j) {
+    for (const Json& r : Array(j.at("references"))) f.AddReference(r.at("role").get<std::string>(), &Resolve(r.at("id")));
+    if (!j.contains("sketch")) return;
+    const Json& sj = j.at("sketch");
+    Sketch& s = *f.GetSpecificFeature();
+    for (const Json& r : Array(sj.at("relations")))
+      s.AddRelation({r.at("type").get<std::string>(), ResolveList(r.at("entities"))});
+    for (const Json& d : Array(sj.at("dimensions"))) {
+      const int id = NewId(d.at("id"));
+      Register(s.RestoreDimension(id, d.at("name").get<std::string>(),
+                                  DimensionKindFromName(d.at("kind").get<std::string>()),
+                                  ResolveList(d.at("references")), VecFrom(d.at("textPosition"))));
+    }
+  }
+
+  Document& doc_;
+  std::unordered_map<int, Entity*> byId_;
+  std::vector<Feature*> restored_;
+  int largestId_ = 0;
+};
 
 // Puts arrays of plain numbers (coordinates, id lists) on one line, so a
 // person can read the file.
@@ -250,45 +336,43 @@ std::string DocumentToJson(const Document& doc) {
   Json features = Json::array();
   for (const auto& f : doc.Features()) features.push_back(FeatureJson(*f));
   j["features"] = features;
-  return CompactNumberArrays(j.dump(2)) + "\n";
+  // Text that is not UTF-8 is written with replacement characters rather than
+  // lose the whole document.
+  return CompactNumberArrays(j.dump(2, ' ', false, Json::error_handler_t::replace)) + "\n";
 }
 
 std::unique_ptr<Document> DocumentFromJson(std::string_view text) {
   try {
     const Json j = Json::parse(text);
-    if (j.at("format").get<std::string>() != kFormat || j.at("version").get<int>() != kFormatVersion)
+    if (j.at("format") != kFormat || j.at("version") != kFormatVersion)
       Fail(err::BadFileFormat, "Not a document file of this program");
-    auto doc = std::make_unique<Document>(static_cast<DocumentType>(j.at("documentType").get<int>()),
+    const int type = Loader::Integer<int>(j.at("documentType"));
+    if (type < static_cast<int>(DocumentType::Part) || type > static_cast<int>(DocumentType::Drawing))
+      Fail(err::BadFileFormat, "Document file has the unknown document type " + std::to_string(type));
+    auto doc = std::make_unique<Document>(static_cast<DocumentType>(type),
                                           LanguageFromName(j.at("language").get<std::string>()),
-                                          j.at("majorVersion").get<int>());
+                                          Loader::Integer<int>(j.at("majorVersion")));
     const Json& u = j.at("units");
-    doc->SetUnits(u.at("unit").get<int16_t>(), u.at("fractionBase").get<int16_t>(),
-                  u.at("fractionDenominator").get<int16_t>(), u.at("decimalPlaces").get<int16_t>(),
+    doc->SetUnits(Loader::Integer<int16_t>(u.at("unit")), Loader::Integer<int16_t>(u.at("fractionBase")),
+                  Loader::Integer<int16_t>(u.at("fractionDenominator")), Loader::Integer<int16_t>(u.at("decimalPlaces")),
                   u.at("roundToFraction").get<bool>());
     doc->SetAddToDB(j.at("addToDB").get<bool>());
     doc->ShowNamedView2(j.at("view").get<std::string>(), 0);
-    doc->NameCounters() = j.at("nameCounters").get<std::map<std::string, int>>();
+    doc->NameCounters() = Loader::Counters(j.at("nameCounters"));
     doc->SetConfigurationNames(j.at("configurations").get<std::vector<std::string>>());
     for (const auto& [config, list] : j.at("customProperties").items())
-      for (const Json& p : list)
+      for (const Json& p : Loader::Array(list))
         doc->MutableCustomProperties()[config].push_back(
-            {p.at("name").get<std::string>(), p.at("type").get<int>(), p.at("value").get<std::string>()});
-    int maxId = 0;
-    for (const Json& f : j.at("features")) RestoreFeature(*doc, f);
-    for (const Json& f : j.at("features")) RestoreReferences(*doc, f);
-    for (const auto& f : doc->Features()) {
-      maxId = std::max(maxId, f->Id());
-      for (const auto& d : f->Dimensions()) maxId = std::max(maxId, d->Id());
-      if (const Sketch* s = f->GetSpecificFeature()) {
-        for (const auto& p : s->Points()) maxId = std::max(maxId, p->Id());
-        for (const auto& g : s->Segments()) maxId = std::max(maxId, g->Id());
-        for (const auto& d : s->Dimensions()) maxId = std::max(maxId, d->Id());
-      }
-    }
-    doc->SetNextId(maxId + 1);
+            {p.at("name").get<std::string>(), Loader::Integer<int>(p.at("type")), p.at("value").get<std::string>()});
+    Loader(*doc).Read(j.at("features"));
+    if (const auto problems = CheckDocumentStructure(*doc); !problems.empty())
+      Fail(err::BadFileFormat, "Bad document file: " + problems.front());
     return doc;
   } catch (const nlohmann::json::exception& e) {
     Fail(err::BadFileFormat, std::string("Bad document file: ") + e.what());
+  } catch (const RuntimeError& e) {
+    if (e.number() == err::BadFileFormat) throw;
+    Fail(err::BadFileFormat, "Bad document file: " + e.description());
   }
 }
 

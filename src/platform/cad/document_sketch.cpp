@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/cad/document.h"
+#include "platform/cad/entity_shapes.h"
 #include "platform/cad/errors.h"
 
 namespace rovindel::cad {
@@ -13,46 +14,9 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-bool IsRoundSegment(const Entity* e) {
-  const auto* s = dynamic_cast<const SketchSegment*>(e);
-  return s != nullptr && (s->Type() == SegmentType::Arc || s->Type() == SegmentType::Circle);
-}
-
-bool IsLineSegment(const Entity* e) {
-  const auto* s = dynamic_cast<const SketchSegment*>(e);
-  return s != nullptr && s->Type() == SegmentType::Line;
-}
-
-bool IsPoint(const Entity* e) { return dynamic_cast<const SketchPoint*>(e) != nullptr; }
-
 double CcwAngle(double from, double to) {
   double a = std::fmod(to - from, kTwoPi);
   return a < 0 ? a + kTwoPi : a;
-}
-
-// Relations the layer records, with the selections each one accepts.
-bool RelationSuits(const std::string& relation, const std::vector<Entity*>& e) {
-  const size_t n = e.size();
-  auto all = [&](auto pred) {
-    for (const Entity* x : e)
-      if (!pred(x)) return false;
-    return true;
-  };
-  if (relation == "sgFIXED") return n >= 1;
-  if (relation == "sgHORIZONTAL" || relation == "sgVERTICAL")
-    return (n == 1 && IsLineSegment(e[0])) || (n == 2 && all(IsPoint)) || (n >= 1 && all(IsLineSegment));
-  if (relation == "sgCONCENTRIC") {
-    bool round = false;
-    for (const Entity* x : e) round = round || IsRoundSegment(x);
-    return n >= 2 && round && all([](const Entity* x) { return IsRoundSegment(x) || IsPoint(x); });
-  }
-  if (relation == "sgCOINCIDENT") return n == 2 && (IsPoint(e[0]) || IsPoint(e[1]));
-  if (relation == "sgTANGENT" || relation == "sgPARALLEL" || relation == "sgPERPENDICULAR" ||
-      relation == "sgCOLINEAR" || relation == "sgEQUAL")
-    return n == 2 && all([](const Entity* x) { return dynamic_cast<const SketchSegment*>(x) != nullptr; });
-  // The host knows the point-at-middle relation by both names.
-  if (relation == "sgMIDPOINT" || relation == "sgATMIDDLE") return n == 2 && (IsPoint(e[0]) != IsPoint(e[1]));
-  Fail(err::InvalidCall, "Unknown sketch relation: " + relation);
 }
 
 }  // namespace
@@ -183,6 +147,7 @@ void Document::FinishSpline() {
 }
 
 bool Document::SketchAddConstraints(const std::string& relation) {
+  if (!IsKnownRelation(relation)) Fail(err::InvalidCall, "Unknown sketch relation: " + relation);
   std::vector<Entity*> entities;
   for (const SelectedItem& item : selection_)
     if (item.entity->Kind() == EntityKind::SketchSegment || item.entity->Kind() == EntityKind::SketchPoint)

@@ -11,6 +11,9 @@ namespace rovindel::cad {
 class Annotation;
 class Document;
 
+// Ids run from 1; the cap leaves room for every id a session can still make.
+inline constexpr int kLargestEntityId = 1'000'000'000;
+
 enum class EntityKind { Feature, SketchSegment, SketchPoint, Dimension };
 
 class Entity {

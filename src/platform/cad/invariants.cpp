@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "platform/cad/entity_shapes.h"
+
 namespace rovindel::cad {
 
 namespace {
@@ -15,7 +17,9 @@ class Checker {
  public:
   explicit Checker(const Document& doc) : doc_(doc) {}
 
-  std::vector<std::string> Run() {
+  // The structure first: geometry is only measured once every entity is
+  // whole, since measuring a broken one would not be safe.
+  std::vector<std::string> Run(bool geometry) {
     Collect();
     std::set<std::string> featureNames;
     for (size_t i = 0; i < doc_.Features().size(); ++i) {
@@ -27,6 +31,9 @@ class Checker {
       if (!Live(item.entity)) Problem("the selection holds an entity that is gone");
     if (const Sketch* s = doc_.GetActiveSketch(); s != nullptr && !Live(&s->GetFeature()))
       Problem("the open sketch is not in the document");
+    if (!geometry || !problems_.empty()) return problems_;
+    for (const auto& f : doc_.Features())
+      if (const Sketch* s = f->GetSpecificFeature()) CheckSketchGeometry(*s);
     return problems_;
   }
 
@@ -37,6 +44,7 @@ class Checker {
   void Add(const Entity& e, size_t featureIndex) {
     owner_[&e] = featureIndex;
     if (!ids_.insert(e.Id()).second) Problem("two entities have the id " + std::to_string(e.Id()));
+    if (e.Id() < 1 || e.Id() > kLargestEntityId) Problem(e.FullName() + " has the id " + std::to_string(e.Id()) + ", out of range");
   }
 
   void Collect() {
@@ -61,6 +69,9 @@ class Checker {
         Problem(where + "its " + r.role + " comes after it");
       }
     }
+    if ((f.plane && !(Finite(f.plane->origin) && Finite(f.plane->u) && Finite(f.plane->v) && Finite(f.plane->n))) ||
+        (f.axis && !(Finite(f.axis->origin) && Finite(f.axis->direction))))
+      Problem(where + "its geometry is not finite");
     switch (f.Type()) {
       case FeatureType::Sketch:
       case FeatureType::Origin:
@@ -96,10 +107,18 @@ class Checker {
     }
   }
 
+  static bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
   Vec3 CentreOf(const Entity* e) const {
     if (const auto* p = dynamic_cast<const SketchPoint*>(e)) return p->ModelPosition();
     const auto* s = static_cast<const SketchSegment*>(e);
     return s->centre->ModelPosition();
+  }
+
+  bool AllLive(const std::vector<Entity*>& entities) const {
+    for (const Entity* e : entities)
+      if (!Live(e)) return false;
+    return true;
   }
 
   void CheckSketch(const Sketch& s) {
@@ -109,34 +128,43 @@ class Checker {
     for (const auto& p : s.Points()) {
       points.insert(p.get());
       if (!pointNames.insert(p->Name()).second) Problem(where + "two points are named " + p->Name());
+      if (!std::isfinite(p->X()) || !std::isfinite(p->Y())) Problem(where + p->Name() + " is not at a finite position");
     }
+    bool whole = true;
     for (const auto& g : s.Segments()) {
       if (!segmentNames.insert(g->Name()).second) Problem(where + "two segments are named " + g->Name());
-      for (const SketchPoint* p : g->DefiningPoints())
-        if (points.count(p) == 0) Problem(where + g->Name() + " is made of a point of another sketch");
-      if (g->Type() == SegmentType::Arc && std::abs(Distance(g->end->ModelPosition(), g->centre->ModelPosition()) -
-                                                    g->Radius()) > kTolerance)
-        Problem(where + g->Name() + " does not end on its circle");
-      if ((g->Type() == SegmentType::Arc || g->Type() == SegmentType::Circle) && !(g->Radius() > 0))
-        Problem(where + g->Name() + " has no radius");
-      if (g->Type() == SegmentType::Spline && g->fitPoints.size() < 2) Problem(where + g->Name() + " has too few points");
-    }
-    for (const Relation& r : s.Relations()) {
-      bool live = true;
-      for (const Entity* e : r.entities) live = live && Live(e);
-      if (!live) {
-        Problem(where + r.type + " relates an entity that is gone");
+      if (const std::string missing = MissingGeometry(*g); !missing.empty()) {
+        Problem(where + g->Name() + " is " + missing);
+        whole = false;
         continue;
       }
-      if (!RelationHolds(r, s.GetFrame())) Problem(where + r.type + " does not hold");
+      for (const SketchPoint* p : g->DefiningPoints())
+        if (points.count(p) == 0) Problem(where + g->Name() + " is made of a point of another sketch");
+      if ((g->Type() == SegmentType::Arc || g->Type() == SegmentType::Circle) &&
+          !(g->Radius() > 0 && std::isfinite(g->Radius())))
+        Problem(where + g->Name() + " has no radius");
+      if (!std::isfinite(g->tolerance)) Problem(where + g->Name() + " has a tolerance that is not finite");
+    }
+    for (const Relation& r : s.Relations()) {
+      if (!AllLive(r.entities)) Problem(where + r.type + " relates an entity that is gone");
+      else if (!RelationSuits(r.type, r.entities)) Problem(where + r.type + " does not suit the entities it relates");
     }
     for (const auto& d : s.Dimensions()) {
       if (!dimNames.insert(d->Name()).second) Problem(where + "two dimensions are named " + d->Name());
-      bool live = true;
-      for (const Entity* e : d->References()) live = live && Live(e);
-      if (!live) Problem(d->FullName() + " measures an entity that is gone");
-      else if (!std::isfinite(d->SystemValue())) Problem(d->FullName() + " has no value");
+      if (!AllLive(d->References())) Problem(d->FullName() + " measures an entity that is gone");
+      else if (!DimensionSuits(d->DimKind(), d->References())) Problem(d->FullName() + " cannot measure what it refers to");
+      else if (whole && !std::isfinite(d->SystemValue())) Problem(d->FullName() + " has no value");
     }
+  }
+
+  void CheckSketchGeometry(const Sketch& s) {
+    const std::string where = s.Name() + ": ";
+    for (const auto& g : s.Segments())
+      if (g->Type() == SegmentType::Arc &&
+          std::abs(Distance(g->end->ModelPosition(), g->centre->ModelPosition()) - g->Radius()) > kTolerance)
+        Problem(where + g->Name() + " does not end on its circle");
+    for (const Relation& r : s.Relations())
+      if (!RelationHolds(r, s.GetFrame())) Problem(where + r.type + " does not hold");
   }
 
   bool RelationHolds(const Relation& r, const Frame& plane) const {
@@ -188,6 +216,8 @@ class Checker {
 
 }  // namespace
 
-std::vector<std::string> CheckDocument(const Document& document) { return Checker(document).Run(); }
+std::vector<std::string> CheckDocument(const Document& document) { return Checker(document).Run(true); }
+
+std::vector<std::string> CheckDocumentStructure(const Document& document) { return Checker(document).Run(false); }
 
 }  // namespace rovindel::cad

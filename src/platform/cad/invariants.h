@@ -14,4 +14,10 @@ namespace rovindel::cad {
 
 std::vector<std::string> CheckDocument(const Document& document);
 
+// The checks a document read from a file must pass before it is used: every
+// entity whole (ids unique and in range, segments with the geometry of their
+// type, numbers finite), every reference live and of a kind that suits it.
+// Geometry that should hold (arcs on their circle, relations) is not asked.
+std::vector<std::string> CheckDocumentStructure(const Document& document);
+
 }  // namespace rovindel::cad

@@ -158,8 +158,9 @@ void MemorySettingsStore::Set(Hive hive, std::string_view key, std::string_view 
   it->second.value = std::move(value);
 }
 
-FileSettingsStore::FileSettingsStore(std::filesystem::path file, std::ostream* diagnostics, ReplaceFileStep replace)
-    : file_(std::move(file)), replace_(std::move(replace)) {
+FileSettingsStore::FileSettingsStore(std::filesystem::path file, std::ostream* diagnostics,
+                                     const FileSystemCalls& calls)
+    : file_(std::move(file)), calls_(calls) {
   Load(diagnostics);
 }
 
@@ -201,7 +202,10 @@ void FileSettingsStore::Save() const {
       }
     }
   }
-  WriteFileAtomically(file_, out.str(), replace_);
+  // The first write of a session makes the settings folder.
+  std::error_code ec;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+  WriteFileAtomically(file_, out.str(), calls_);
 }
 
 void FileSettingsStore::Load(std::ostream* diagnostics) {

@@ -93,7 +93,7 @@ class FileSettingsStore : public MemorySettingsStore {
   // A file that cannot be parsed is moved aside to "<file>.bad", reported once
   // on `diagnostics`, and the store starts empty.
   explicit FileSettingsStore(std::filesystem::path file, std::ostream* diagnostics = nullptr,
-                             ReplaceFileStep replace = RenameReplace);
+                             const FileSystemCalls& calls = RealFileSystem());
 
   void CreateKey(Hive hive, std::string_view key) override;
   void Set(Hive hive, std::string_view key, std::string_view name, SettingValue value) override;
@@ -105,7 +105,7 @@ class FileSettingsStore : public MemorySettingsStore {
   void Save() const;
 
   std::filesystem::path file_;
-  ReplaceFileStep replace_;
+  const FileSystemCalls& calls_;
 };
 
 // $ROVINDEL_SETTINGS, else $XDG_CONFIG_HOME/rovindel/settings.ini, else

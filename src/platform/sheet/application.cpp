@@ -3,8 +3,8 @@
 #include <xlsxwriter.h>
 
 #include <string>
-#include <system_error>
 
+#include "support/atomic_file.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 
@@ -41,38 +41,29 @@ void WriteCell(lxw_worksheet* sheet, int row, int column, const CellValue& value
 }  // namespace
 
 void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  // A failed save must not leave the half-written temporary behind.
-  ScopeGuard removeTemporary([&] {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-  });
-
-  lxw_workbook* book = workbook_new(temporary.c_str());
-  if (book == nullptr) SaveFailed(path, "out of memory");
-  {
-    // Closing writes the file and frees the workbook; on an error it still
-    // has to be freed.
-    ScopeGuard freeBook([&] { workbook_close(book); });
-    try {
-      for (const auto& sheet : workbook.AllWorksheets()) {
-        lxw_worksheet* out = workbook_add_worksheet(book, sheet->Name().c_str());
-        if (out == nullptr)
-          throw RuntimeError(err::PathFileAccess, "the worksheet name " + sheet->Name() + " is refused");
-        for (const auto& [at, value] : sheet->Cells()) WriteCell(out, at.first, at.second, value);
+  // The library writes the file by name: it writes the temporary, which the
+  // one writer of the program then puts in place.
+  ReplaceFile(path, [&](const std::filesystem::path& temporary) {
+    lxw_workbook* book = workbook_new(temporary.c_str());
+    if (book == nullptr) SaveFailed(path, "out of memory");
+    {
+      // Closing writes the file and frees the workbook; on an error it still
+      // has to be freed.
+      ScopeGuard freeBook([&] { workbook_close(book); });
+      try {
+        for (const auto& sheet : workbook.AllWorksheets()) {
+          lxw_worksheet* out = workbook_add_worksheet(book, sheet->Name().c_str());
+          if (out == nullptr)
+            throw RuntimeError(err::PathFileAccess, "the worksheet name " + sheet->Name() + " is refused");
+          for (const auto& [at, value] : sheet->Cells()) WriteCell(out, at.first, at.second, value);
+        }
+      } catch (const RuntimeError& error) {
+        SaveFailed(path, error.description());
       }
-    } catch (const RuntimeError& error) {
-      SaveFailed(path, error.description());
+      freeBook.dismiss();
     }
-    freeBook.dismiss();
-  }
-  if (const lxw_error result = workbook_close(book); result != LXW_NO_ERROR) SaveFailed(path, lxw_strerror(result));
-
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) SaveFailed(path, ec.message());
-  removeTemporary.dismiss();
+    if (const lxw_error result = workbook_close(book); result != LXW_NO_ERROR) SaveFailed(path, lxw_strerror(result));
+  });
 }
 
 void XlsxApplication::Show(const Workbook& workbook) {

@@ -79,9 +79,8 @@ class GeneratedTooth : public ::testing::Test {
   void ExpectWholeToothSpace(const cad::Sketch& sketch) {
     EXPECT_TRUE(testing::ClosedProfile(sketch, 1e-12));
     EXPECT_TRUE(testing::SymmetricAboutYAxis(sketch, 1e-12));
-    int lines = 0, arcs = 0, splines = 0;
+    int arcs = 0, splines = 0;
     for (const auto& s : sketch.Segments()) {
-      lines += s->Type() == cad::SegmentType::Line && !s->ConstructionGeometry();
       arcs += s->Type() == cad::SegmentType::Arc;
       splines += s->Type() == cad::SegmentType::Spline;
     }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "support/runtime_error.h"
+#include "support/failing_file_system.h"
 #include "support/temp_dir.h"
 
 namespace rovindel {
@@ -49,9 +50,8 @@ TEST(FileSettingsStore, AFailedReplaceLeavesThePreviousFileWhole) {
   { FileSettingsStore(file).SetText(Hive::LocalMachine, kKey, "RV Units", "0"); }
   const std::string before = ReadAll(file);
 
-  FileSettingsStore store(file, nullptr, [](const auto&, const auto&) {
-    throw std::filesystem::filesystem_error("rename", std::make_error_code(std::errc::io_error));
-  });
+  const testing::FailingFileSystem failingRename(testing::FailingStep::Rename);
+  FileSettingsStore store(file, nullptr, failingRename);
   try {
     store.SetText(Hive::LocalMachine, kKey, "RV Units", "4");
     FAIL() << "a write that could not be put in place must be reported";

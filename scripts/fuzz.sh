@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs one fuzz target of tests/fuzz with libFuzzer for a while:
+#   scripts/fuzz.sh TARGET SECONDS
+# TARGET is design_file, settings, cad_document or number_entry. The target
+# is built with clang in build-fuzz (installed when missing). New inputs
+# that reach further go to a scratch corpus in build-fuzz; a finding is
+# written as build-fuzz/findings/TARGET/crash-..., to be kept in
+# tests/fuzz/TARGET/regressions once it is fixed.
+set -euo pipefail
+ROVINDEL_ROOT=$(cd "$(dirname "$0")/.." && pwd)
+source "$ROVINDEL_ROOT/scripts/setup.sh"
+
+if [ $# -ne 2 ]; then
+  echo "usage: scripts/fuzz.sh TARGET SECONDS" >&2
+  exit 2
+fi
+target=$1
+seconds=$2
+fuzz_dir="$ROVINDEL_ROOT/tests/fuzz/$target"
+if [ ! -d "$fuzz_dir" ]; then
+  echo "fuzz.sh: no fuzz target '$target' in tests/fuzz" >&2
+  exit 2
+fi
+
+ROVINDEL_PACKAGES+=(clang libclang-rt-dev)
+rovindel_install_packages
+CXX=clang++ cmake -S "$ROVINDEL_ROOT" -B "$ROVINDEL_ROOT/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DROVINDEL_FUZZ=ON -DROVINDEL_BENCH=OFF >/dev/null
+cmake --build "$ROVINDEL_ROOT/build-fuzz" --target "fuzz_$target" -j "${ROVINDEL_JOBS:-$(nproc)}"
+
+scratch="$ROVINDEL_ROOT/build-fuzz/corpus/$target"
+findings="$ROVINDEL_ROOT/build-fuzz/findings/$target"
+mkdir -p "$scratch" "$findings"
+dict=()
+[ -f "$fuzz_dir/$target.dict" ] && dict=(-dict="$fuzz_dir/$target.dict")
+cd "$findings"
+"$ROVINDEL_ROOT/build-fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+  -artifact_prefix="$findings/" "${dict[@]}" "$scratch" "$fuzz_dir/corpus" "$fuzz_dir/regressions"

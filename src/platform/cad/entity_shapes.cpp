@@ -1,0 +1,100 @@
+#include "platform/cad/entity_shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace rovindel::cad {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kRelations = {
+    "sgFIXED",    "sgHORIZONTAL", "sgVERTICAL",    "sgCONCENTRIC", "sgCOINCIDENT", "sgTANGENT",
+    "sgPARALLEL", "sgPERPENDICULAR", "sgCOLINEAR", "sgEQUAL",      "sgMIDPOINT", "sgATMIDDLE",
+};
+
+bool IsSegment(const Entity* e) { return dynamic_cast<const SketchSegment*>(e) != nullptr; }
+
+// A point, or a round segment standing for its centre.
+bool IsPointLike(const Entity* e) { return IsPoint(e) || IsRoundSegment(e); }
+
+template <typename Pred>
+bool All(const std::vector<Entity*>& entities, Pred pred) {
+  return std::all_of(entities.begin(), entities.end(), pred);
+}
+
+}  // namespace
+
+bool IsPoint(const Entity* e) { return dynamic_cast<const SketchPoint*>(e) != nullptr; }
+
+bool IsLineSegment(const Entity* e) {
+  const auto* s = dynamic_cast<const SketchSegment*>(e);
+  return s != nullptr && s->Type() == SegmentType::Line;
+}
+
+bool IsRoundSegment(const Entity* e) {
+  const auto* s = dynamic_cast<const SketchSegment*>(e);
+  return s != nullptr && (s->Type() == SegmentType::Arc || s->Type() == SegmentType::Circle);
+}
+
+std::string MissingGeometry(const SketchSegment& s) {
+  switch (s.Type()) {
+    case SegmentType::Line:
+      if (s.start == nullptr || s.end == nullptr) return "a line without its start and end";
+      break;
+    case SegmentType::Arc:
+      if (s.centre == nullptr || s.start == nullptr || s.end == nullptr) return "an arc without its centre, start and end";
+      break;
+    case SegmentType::Circle:
+      if (s.centre == nullptr) return "a circle without a centre";
+      break;
+    case SegmentType::Spline:
+      if (s.fitPoints.size() < 2) return "a spline of fewer than two points";
+      break;
+  }
+  return {};
+}
+
+bool IsKnownRelation(const std::string& relation) {
+  return std::find(kRelations.begin(), kRelations.end(), relation) != kRelations.end();
+}
+
+bool RelationSuits(const std::string& relation, const std::vector<Entity*>& e) {
+  const size_t n = e.size();
+  // Relations hold between sketch geometry only.
+  if (!All(e, [](const Entity* x) { return IsPoint(x) || IsSegment(x); })) return false;
+  if (relation == "sgFIXED") return n >= 1;
+  if (relation == "sgHORIZONTAL" || relation == "sgVERTICAL")
+    return (n == 2 && All(e, IsPoint)) || (n >= 1 && All(e, IsLineSegment));
+  if (relation == "sgCONCENTRIC")
+    return n >= 2 && std::any_of(e.begin(), e.end(), IsRoundSegment) && All(e, IsPointLike);
+  if (relation == "sgCOINCIDENT") return n == 2 && (IsPoint(e[0]) || IsPoint(e[1]));
+  if (relation == "sgTANGENT" || relation == "sgPARALLEL" || relation == "sgPERPENDICULAR" ||
+      relation == "sgCOLINEAR" || relation == "sgEQUAL")
+    return n == 2 && All(e, IsSegment);
+  // The host knows the point-at-middle relation by both names.
+  if (relation == "sgMIDPOINT" || relation == "sgATMIDDLE") return n == 2 && (IsPoint(e[0]) != IsPoint(e[1]));
+  return false;
+}
+
+bool DimensionSuits(DimensionKind kind, const std::vector<Entity*>& r) {
+  const size_t n = r.size();
+  switch (kind) {
+    case DimensionKind::Diameter:
+    case DimensionKind::Radial:
+      return n == 1 && IsRoundSegment(r[0]);
+    case DimensionKind::Angular:
+      return n == 2 && All(r, IsLineSegment);
+    case DimensionKind::Horizontal:
+    case DimensionKind::Vertical:
+      return (n == 1 && IsLineSegment(r[0])) || (n == 2 && All(r, IsPointLike));
+    case DimensionKind::Linear:
+      return (n == 1 && IsLineSegment(r[0])) ||
+             (n == 2 && All(r, [](const Entity* e) { return IsLineSegment(e) || IsPointLike(e); }));
+    case DimensionKind::Parameter:
+      break;
+  }
+  return false;
+}
+
+}  // namespace rovindel::cad

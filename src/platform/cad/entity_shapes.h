@@ -1,0 +1,31 @@
+// What each kind of sketch entity, relation and dimension needs to be
+// whole: the one rule the sketch calls, the file reader and the invariant
+// checker share.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/cad/dimension.h"
+#include "platform/cad/sketch.h"
+
+namespace rovindel::cad {
+
+bool IsPoint(const Entity* e);
+bool IsLineSegment(const Entity* e);
+bool IsRoundSegment(const Entity* e);
+
+// Empty when the segment has the geometry its type needs (a line its two
+// ends, an arc its centre and ends, a circle its centre and a radius, a
+// spline two fit points or more), else what is missing.
+std::string MissingGeometry(const SketchSegment& segment);
+
+bool IsKnownRelation(const std::string& relation);
+// Whether the entities are of the kinds and number the relation takes; an
+// unknown relation suits nothing.
+bool RelationSuits(const std::string& relation, const std::vector<Entity*>& entities);
+
+// Whether a sketch dimension of the kind can measure the references.
+bool DimensionSuits(DimensionKind kind, const std::vector<Entity*>& references);
+
+}  // namespace rovindel::cad

@@ -1,0 +1,140 @@
+#include "support/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/failing_file_system.h"
+#include "support/runtime_error.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FailingFileSystem;
+using testing::FailingStep;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat s {};
+  ::stat(path.c_str(), &s);
+  return s.st_mode & 07777;
+}
+
+TEST(AtomicFile, ReplacesTheWholeFileKeepingItsModeAndLeavesNoTemporary) {
+  testing::TempDir dir;
+  const fs::path file = dir / "part.json";
+  WriteFileAtomically(file, "first");
+  ::chmod(file.c_str(), 0640);
+  WriteFileAtomically(file, "second, longer");
+  EXPECT_EQ(ReadAll(file), "second, longer");
+  EXPECT_EQ(ModeOf(file), 0640u);
+  EXPECT_FALSE(fs::exists(dir / "part.json.tmp"));
+  WriteFileAtomically(dir / "empty.svg", "");
+  EXPECT_EQ(ReadAll(dir / "empty.svg"), "");
+  EXPECT_THROW(WriteFileAtomically(dir / "missing" / "part.json", "x"), RuntimeError);
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+TEST(AtomicFile, ALinkStaysAndTheFileItNamesIsReplaced) {
+  testing::TempDir dir;
+  fs::create_directory(dir / "store");
+  WriteFileAtomically(dir / "store" / "settings.ini", "old");
+  fs::create_symlink("store/settings.ini", dir / "settings.ini");
+  WriteFileAtomically(dir / "settings.ini", "new");
+  EXPECT_TRUE(fs::is_symlink(dir / "settings.ini"));
+  EXPECT_EQ(ReadAll(dir / "store" / "settings.ini"), "new");
+  EXPECT_FALSE(fs::exists(dir / "store" / "settings.ini.tmp"));
+}
+
+TEST(AtomicFile, AFailingStepLeavesThePreviousFileWholeAndIsReported) {
+  struct Case {
+    FailingStep step;
+    int error;
+    const char* reported;
+  };
+  const Case cases[] = {
+      {FailingStep::Write, ENOSPC, "writing failed: No space left on device"},
+      {FailingStep::Fchmod, EPERM, "keeping its mode failed"},
+      {FailingStep::Fsync, EIO, "flushing failed: Input/output error"},
+      {FailingStep::Close, EDQUOT, "closing failed: Disk quota exceeded"},
+      {FailingStep::Rename, EXDEV, "renaming failed"},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    const fs::path file = dir / "gear.rvd";
+    WriteFileAtomically(file, "the previous design");
+    try {
+      WriteFileAtomically(file, std::string(100000, 'x'), FailingFileSystem(c.step, c.error));
+      ADD_FAILURE() << "not reported: " << c.reported;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), 75) << c.reported;
+      EXPECT_EQ(e.description(), "Cannot write " + file.string() + ": " + c.reported +
+                                     e.description().substr(e.description().find(c.reported) + strlen(c.reported)))
+          << c.reported;
+    }
+    EXPECT_EQ(ReadAll(file), "the previous design") << c.reported;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << c.reported;
+  }
+}
+
+TEST(AtomicFile, AWriterThatThrowsLeavesThePreviousFileWhole) {
+  testing::TempDir dir;
+  const fs::path file = dir / "Book1.xlsx";
+  WriteFileAtomically(file, "previous");
+  EXPECT_THROW(ReplaceFile(file,
+                           [](const fs::path& temporary) {
+                             std::ofstream(temporary) << "half";
+                             throw RuntimeError(75, "the library gave up");
+                           }),
+               RuntimeError);
+  EXPECT_EQ(ReadAll(file), "previous");
+  EXPECT_FALSE(fs::exists(dir / "Book1.xlsx.tmp"));
+}
+
+// The process is killed after the temporary is written and before the
+// rename: the previous file is whole, and the next write clears the stale
+// temporary away.
+class KilledBeforeRename : public FileSystemCalls {
+ public:
+  int Rename(const char*, const char*) const override {
+    ::raise(SIGKILL);
+    return -1;
+  }
+};
+
+TEST(AtomicFile, AKillBetweenWriteAndRenameLeavesThePreviousFileAndNoLastingTemporary) {
+  testing::TempDir dir;
+  const fs::path file = dir / "settings.ini";
+  WriteFileAtomically(file, "previous");
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    WriteFileAtomically(file, "never in place", KilledBeforeRename());
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(ReadAll(file), "previous");
+  EXPECT_EQ(ReadAll(dir / "settings.ini.tmp"), "never in place");
+
+  WriteFileAtomically(file, "next");
+  EXPECT_EQ(ReadAll(file), "next");
+  EXPECT_FALSE(fs::exists(dir / "settings.ini.tmp"));
+}
+
+}  // namespace
+}  // namespace rovindel
