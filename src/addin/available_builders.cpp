@@ -4,6 +4,7 @@
 
 #include "addin/design_file_command.h"
 #include "addin/status_panel.h"
+#include "addin/window_commands.h"
 #include "builders/spur/full_involute_tooth.h"
 #include "builders/spur/gear_blank.h"
 #include "builders/spur/generated_tooth.h"
@@ -45,6 +46,7 @@ void LoadMainWindowWithCommands(Program& program) {
   if (!program.main.chkInternal.Click) program.main.chkInternal.Click = [&program] { chkInternal_Click(program); };
   AttachCreateCommand(program, AvailableCreateBuilders());
   AttachDesignFileCommand(program);
+  AttachWindowCommands(program);
   program.main.Load();
 }
 

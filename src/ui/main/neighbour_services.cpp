@@ -133,14 +133,6 @@ void LoadTaperBushings(Program& program) {
   program.main.cmbTaperBushing.SetText(stored.empty() ? "G Bushing 0.375 to 0.938 Bore" : stored);
 }
 
-void LoadCompanyStandards(Program& program) {
-  for (int i = 1; i <= 3; ++i) {
-    const std::string n = std::to_string(i);
-    const std::string title = SettingText(ReadSetting(program, n + "-0", "Company"));
-    program.main.cmbDiametralPitch.AddItem(title.empty() ? "Company Standard #" + n : title);
-  }
-}
-
 void CheckWebSite(Program&, bool) {}
 
 void Get_Bore_Key_Info(Program&) {}

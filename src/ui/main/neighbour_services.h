@@ -42,8 +42,6 @@ void UpdateBevelPicture(Program& program, int16_t Index);
 // Selects the stored taper bushing (or the default size); the catalogue
 // itself is not loaded yet.
 void LoadTaperBushings(Program& program);
-// Adds the titles of the three company standards to the spur pitch-kind list.
-void LoadCompanyStandards(Program& program);
 // The update check: does nothing yet.
 void CheckWebSite(Program& program, bool ManualCheck);
 // The key of the current bore: keeps the key values as they stand.
