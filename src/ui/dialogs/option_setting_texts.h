@@ -3,6 +3,7 @@
 // five characters, a missing value as none.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
