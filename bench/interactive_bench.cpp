@@ -40,6 +40,9 @@ class Session {
   Session()
       : program_(ProgramServices{.settings = settings_, .cad = &cad_, .messageBoxes = &answers_,
                                  .windows = &windows_}) {
+    // A fresh store's modification choice, which the options window's load
+    // step would give.
+    program_.options.cmbAllowModification.SetListIndex(1);
     LoadMainWindow(program_);
   }
   Program& program() { return program_; }

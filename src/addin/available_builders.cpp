@@ -4,6 +4,7 @@
 
 #include "addin/design_file_command.h"
 #include "addin/status_panel.h"
+#include "addin/window_commands.h"
 #include "builders/mounting/bushing_bore.h"
 #include "builders/mounting/hubs.h"
 #include "builders/mounting/keyway.h"
@@ -62,6 +63,7 @@ void LoadMainWindowWithCommands(Program& program) {
   if (!program.main.chkInternal.Click) program.main.chkInternal.Click = [&program] { chkInternal_Click(program); };
   AttachCreateCommand(program, AvailableCreateBuilders());
   AttachDesignFileCommand(program);
+  AttachWindowCommands(program);
   program.main.Load();
 }
 

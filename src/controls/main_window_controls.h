@@ -89,6 +89,7 @@ class MainWindowControls : public forms::Form {
   Control RovindelHelp{*this, "RovindelHelp", MenuItem, {.text = "Rovindel Help Topics"}};
   Control mnuTutorial{*this, "mnuTutorial", MenuItem, {.text = "T&utorial"}};
   Control TipoftheDay{*this, "TipoftheDay", MenuItem, {.text = "&Tip of the Day..."}};
+  Control About{*this, "About", MenuItem, {.text = "About Rovindel..."}};
 
   // ---- Controls shared by several pages, indexed by page -----------------
   ControlArray chkCreateCircularPattern{*this, "chkCreateCircularPattern", CheckBox,

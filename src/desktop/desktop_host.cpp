@@ -1,5 +1,7 @@
 #include "desktop/desktop_host.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -21,7 +23,9 @@ DesktopHost::DesktopHost(SettingsStore& settings)
                                .dialogs = &dialogs_,
                                .clipboard = &clipboard_,
                                .windows = windows_.get(),
-                               .spreadsheet = &spreadsheet_}),
+                               .spreadsheet = &spreadsheet_,
+                               .programFolder = QCoreApplication::applicationDirPath().toStdString(),
+                               .shellOpen = OpenAddress}),
       addin_(program_, [this] { LoadMainWindow(); }) {
   // The main window is modeless, so its Qt window must exist before the
   // form shows itself; the modal forms get theirs when they run.

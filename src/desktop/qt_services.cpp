@@ -159,6 +159,8 @@ void QtCommonDialogs::ShowHelp(const forms::HelpRequest& request) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
+void OpenAddress(const std::string& address) { QDesktopServices::openUrl(QUrl(ToQString(address))); }
+
 void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
 
 void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }

@@ -45,5 +45,7 @@ class QtClipboard : public forms::Clipboard {
 // Hands a file to the program the desktop opens it with, as a workbook the
 // add-in makes visible.
 void OpenWithDefaultProgram(const std::filesystem::path& file);
+// Opens a web address with the desktop's browser.
+void OpenAddress(const std::string& address);
 
 }  // namespace rovindel::desktop

@@ -31,8 +31,6 @@ void SetMemberActive(Program& program, bool gear, bool Recal) {
 
 }  // namespace
 
-PendingOptionControls& PendingOptions(Program& program) { return program.pendingOptions; }
-
 void cmdCalcPinDiameter_Click(Program&) {}
 
 void chkInternal_Click(Program& program) {

@@ -52,7 +52,7 @@ struct ToleranceInputs {
 ToleranceInputs ToleranceInputsOf(Program& program) {
   const SpurDesign& s = program.design.spur;
   const bool gear = program.design.active.blnGearActive;
-  PendingOptionControls& options = PendingOptions(program);
+  OptionsWindowControls& options = program.options;
   forms::Control& classList = s.GearType == 0 ? (gear ? options.cmbSpurClassGear : options.cmbSpurClassPinion)
                                               : (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion);
   ToleranceInputs in;
@@ -157,7 +157,7 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   tolerance("Total Composite Tolerance", TotalCompositeTolerance(units, tol.quality, tol.teeth, tol.pitch));
   tolerance("Tooth Thickness Tolerance",
             ToothThicknessTolerance(units, tol.quality, tol.teeth, tol.pitch,
-                                    PendingOptions(program).txtBacklashDesignation.Text()));
+                                    program.pendingBacklash.txtBacklashDesignation.Text()));
 
   out.Text("Form Diameter", FormatNumber(s.SpurFormDiameter[a], "##0.000") + units.strUnit);
   const std::string precision = InvolutePrecisionWord(program.options.cmbPrecision.ListIndex());
@@ -178,7 +178,7 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
 
 void WriteSpurTable(Program& program, SectionWriter& out) {
   const MainWindowControls& w = program.main;
-  PendingOptionControls& options = PendingOptions(program);
+  OptionsWindowControls& options = program.options;
   const bool gear = program.design.active.blnGearActive;
   out.Text("Pitch Diameter", w.txtPitchDiameter(0).Text());
   out.Text("Base Diameter", w.txtBaseCircle.Text());
@@ -195,7 +195,7 @@ void WriteHelicalTable(Program& program, SectionWriter& out) {
   const SpurDesign& s = program.design.spur;
   const MainWindowControls& w = program.main;
   const UnitSystem& units = program.design.units;
-  PendingOptionControls& options = PendingOptions(program);
+  OptionsWindowControls& options = program.options;
   const bool gear = program.design.active.blnGearActive;
   const int a = gear ? 2 : 1;
   out.Text("Axial Tooth Thickness", w.txtGearToothThickness.Text());
@@ -281,7 +281,7 @@ int16_t QualityNumberOf(const std::string& classText) {
 void WriteSpurPropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
   SectionWriter out(program, prefix, mode);
   WriteTableA(program, out, ToleranceInputsOf(program));
-  if (PendingOptions(program).chkRecalculation.Value() != forms::kChecked) cmdCalcPinDiameter_Click(program);
+  if (program.options.chkRecalculation.Value() != forms::kChecked) cmdCalcPinDiameter_Click(program);
   switch (program.design.spur.GearType) {
     case 0:
       WriteSpurTable(program, out);

@@ -110,7 +110,7 @@ void ReadBlank(Program& program, Reader& in, int a) {
   s.ToothCreation = in.Integer("ToothCreation");
   program.options.cmbSpline.SetListIndex(s.ToothCreation);
   IgnoreErrors([&] { s.ManufacturingMethod = in.Integer("ManufacturingMethod"); });
-  PendingOptions(program).optGearMFG(s.ManufacturingMethod).SetValue(1);
+  program.options.optGearMFG(s.ManufacturingMethod).SetValue(1);
   in.Length("GearFaceWidth", w.txtGearFaceWidth, s.FaceWidth[a]);
   in.Check("Internal", w.chkInternal);
   if (w.chkInternal.Value() == forms::kChecked) SetControlEditable(w.txtOutsideDiameter2, -1, true);
@@ -186,7 +186,7 @@ void ReadDepthAndPrecision(Program& program, Reader& in, int a) {
 void ReadSpurValues(Program& program, Reader& in, int a) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
-  PendingOptionControls& options = PendingOptions(program);
+  OptionsWindowControls& options = program.options;
   const bool gear = program.design.active.blnGearActive;
   in.Length("Pitch Diameter", w.txtPitchDiameter(0), s.PitchDiameter[a]);
   in.Length("Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
@@ -205,7 +205,7 @@ void ReadSpurValues(Program& program, Reader& in, int a) {
 void ReadHelicalValues(Program& program, Reader& in, int a) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
-  PendingOptionControls& options = PendingOptions(program);
+  OptionsWindowControls& options = program.options;
   const bool gear = program.design.active.blnGearActive;
   in.Length("Axial Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
   in.Plain("Helical Angle - Ref", w.txtHelicalAngle, s.HelixAngle);

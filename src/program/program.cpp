@@ -1,5 +1,8 @@
 #include "program/program.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "platform/forms/no_desktop.h"
 
 namespace rovindel {
@@ -17,12 +20,14 @@ Program::Program(ProgramServices services)
     : settings(services.settings),
       cadApplication(services.cad),
       spreadsheet(services.spreadsheet),
+      programFolder(std::move(services.programFolder)),
+      shellOpen(std::move(services.shellOpen)),
       messageBoxes(services.messageBoxes ? *services.messageBoxes : NoDesktop()),
       dialogs(services.dialogs ? *services.dialogs : NoDesktop()),
       clipboard(services.clipboard ? *services.clipboard : NoDesktop()),
       windows(services.windows ? *services.windows : NoDesktop()) {
-  main.AttachWindowSystem(windows);
-  options.AttachWindowSystem(windows);
+  for (forms::Form* window : std::initializer_list<forms::Form*>{&main, &options, &annotations, &about, &tip, &splash})
+    window->AttachWindowSystem(windows);
 }
 
 Program::~Program() = default;

@@ -4,9 +4,15 @@
 // Program&; a test builds a fresh one over test services.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "controls/annotations_window_controls.h"
 #include "controls/main_window_controls.h"
 #include "controls/options_window_controls.h"
-#include "controls/pending_option_controls.h"
+#include "controls/pending_backlash_controls.h"
+#include "controls/small_windows_controls.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/form.h"
@@ -15,6 +21,7 @@
 #include "platform/sheet/application.h"
 #include "records/data_table_labels.h"
 #include "records/design_identity.h"
+#include "records/company_standards.h"
 #include "records/design_record.h"
 #include "records/design_template_file.h"
 #include "records/host_names.h"
@@ -23,6 +30,7 @@
 #include "records/message_texts.h"
 #include "records/name_counters.h"
 #include "records/option_values.h"
+#include "records/options_window_state.h"
 #include "records/part_feature_names.h"
 #include "records/reference_geometry_names.h"
 
@@ -39,6 +47,10 @@ struct ProgramServices {
   forms::Clipboard* clipboard = nullptr;
   forms::WindowSystem* windows = nullptr;
   sheet::Application* spreadsheet = nullptr;  // none: exports to a workbook fail with error 429
+  // The folder of the program's own files (the tips file); empty when unknown.
+  std::filesystem::path programFolder{};
+  // Opens an address or file with the desktop's default program; none: nothing opens.
+  std::function<void(const std::string&)> shellOpen{};
 };
 
 class Program {
@@ -51,6 +63,8 @@ class Program {
   SettingsStore& settings;
   cad::Application* const cadApplication;  // the host StartSolidWorks attaches to
   sheet::Application* spreadsheet;
+  const std::filesystem::path programFolder;
+  const std::function<void(const std::string&)> shellOpen;
 
   DesignRecord design;
   DataTableLabels labels;
@@ -61,6 +75,7 @@ class Program {
   PartFeatureNames featureNames;
   ReferenceGeometryNames referenceNames;
   OptionValues optionValues;
+  CompanyStandards strCompanyStandards;
   DesignTemplateFile templateFile;
   DesignIdentity identity;
 
@@ -75,7 +90,13 @@ class Program {
   MainWindowState mainState;
   // The controls of the options window: the live option values.
   OptionsWindowControls options;
-  PendingOptionControls pendingOptions;
+  OptionsWindowState optionsState;
+  PendingBacklashControls pendingBacklash;
+  // The small windows.
+  AnnotationsWindowControls annotations;
+  AboutWindowControls about;
+  TipWindowControls tip;
+  SplashWindowControls splash;
 
   // Validity of the last number entry; every caller of ExtractNumber passes it.
   bool blnNumberOK = false;

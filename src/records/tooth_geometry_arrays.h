@@ -27,8 +27,9 @@ struct ToothGeometryArrays {
   int16_t RootCircleCase = 0;
   // Degrees subtracted from every roll angle to place the flank.
   double ToothRotationAngle = 0.0;
-  // Steps per flank: 35 High, 15 Medium, 8 Low.
-  int16_t intInvolutePrecision = 0;
+  // Steps per flank: 35 High, 15 Medium, 8 Low; Medium until the options
+  // window's load step has read the stored precision, as its list starts.
+  int16_t intInvolutePrecision = 15;
 };
 
 }  // namespace rovindel

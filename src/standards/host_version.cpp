@@ -131,9 +131,6 @@ int32_t GetHostGeneralDword(const Program& program, const std::string& valueName
   return HostGeneralDword(program.settings, StartupOptionText(program), valueName);
 }
 
-std::string StartupOptionText(const Program&) {
-  // The options window is not built yet; its list starts on this item.
-  return "Use SolidWorks version from last session";
-}
+std::string StartupOptionText(const Program& program) { return program.options.cmbStartupOption.Text(); }
 
 }  // namespace rovindel

@@ -26,7 +26,7 @@ void HelicalGearAsShown(Program& p) {
   MainWindowControls& w = p.main;
   SpurDesign& s = p.design.spur;
   SetUnitSystem(p, kInches);
-  PendingOptionControls& options = PendingOptions(p);
+  OptionsWindowControls& options = p.options;
   p.design.active.blnGearActive = true;
   p.featureNames.BaseFeatureName = "Gear Blank";
   p.featureNames.ToothSketchName = "Tooth Sketch";
@@ -166,7 +166,7 @@ TEST(DesignFileFormat, TheGoldenFileOpensAsTheGearItDescribes) {
   EXPECT_EQ(p.featureNames.ToothPattern, "Tooth Pattern, 45 / 45");
   EXPECT_EQ(p.options.cmbPrecision.ListIndex(), 1);
   EXPECT_EQ(p.design.arrays.intInvolutePrecision, 35);
-  EXPECT_EQ(PendingOptions(p).txtPinDiameter(0).Text(), "5.4864mm");
+  EXPECT_EQ(p.options.txtPinDiameter(0).Text(), "5.4864mm");
 
   const CurrentMounting& m = p.design.mounting;
   EXPECT_EQ(m.MountingStyle, 1);

@@ -58,12 +58,13 @@ class Designer {
  public:
   explicit Designer(int unit) {
     SaveSetting(program(), "RV Units", unit == kInches ? " 3" : " 0");
+    FreshStoreOptions(program());
     LoadMainWindow(program());
     // The spur page does not bind its internal-set box yet.
     MainWindowControls& w = program().main;
     if (!w.chkInternal.Click) w.chkInternal.Click = [this] { chkInternal_Click(program()); };
     // The pins and measurements as the options window's calculator shows them.
-    PendingOptionControls& options = PendingOptions(program());
+    OptionsWindowControls& options = program().options;
     options.txtPinDiameter(0).SetText(unit == kInches ? "0.1728in" : "4.3891mm");
     options.txtPinDiameter(1).SetText(unit == kInches ? "0.1728in" : "4.3891mm");
     options.txtPinMeasurement(0).SetText(unit == kInches ? "4.2016in" : "106.7206mm");

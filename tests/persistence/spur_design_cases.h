@@ -192,8 +192,8 @@ inline void ExpectSameMounting(Designer& a, Designer& b, const std::string& name
 // The options window's pin and measurement of the member shown.
 inline void ExpectSameOptions(Designer& a, Designer& b, const std::string& name) {
   const bool gear = a.program().design.active.blnGearActive;
-  PendingOptionControls& x = PendingOptions(a.program());
-  PendingOptionControls& y = PendingOptions(b.program());
+  OptionsWindowControls& x = a.program().options;
+  OptionsWindowControls& y = b.program().options;
   EXPECT_EQ(y.txtPinDiameter(gear ? 0 : 1).Text(), x.txtPinDiameter(gear ? 0 : 1).Text()) << name;
   EXPECT_NEAR(b.spur().PinDiameter[gear ? 0 : 1], ParseDecimal(x.txtPinDiameter(gear ? 0 : 1).Text()), 1e-9) << name;
   for (int box = 0; box <= 2; ++box)

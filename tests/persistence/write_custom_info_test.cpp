@@ -156,8 +156,8 @@ TEST(WriteCustomInfo, TheMeasurementRowFollowsTheSetAndTheMember) {
       SetGearActive(p, false);
     else
       SetPinionActive(p, false);
-    for (int box = 0; box <= 2; ++box) PendingOptions(p).txtPinMeasurement(box).SetText("box " + std::to_string(box));
-    PendingOptions(p).chkRecalculation.SetValue(forms::kChecked);
+    for (int box = 0; box <= 2; ++box) p.options.txtPinMeasurement(box).SetText("box " + std::to_string(box));
+    p.options.chkRecalculation.SetValue(forms::kChecked);
     EXPECT_EQ(Write(d).Value(row.name), "box " + std::to_string(row.box))
         << row.name << ", gear type " << row.gearType << (row.gearActive ? ", gear" : ", pinion");
   }

@@ -14,6 +14,12 @@
 
 namespace rovindel::testing {
 
+// Tests of the layers below the options window open the main window
+// without it: this gives its controls what its load step gives them over a
+// fresh store where the start-up computes with them (a missing "Allow
+// Modification" chooses manual modification).
+inline void FreshStoreOptions(Program& program) { program.options.cmbAllowModification.SetListIndex(1); }
+
 class TestProgram {
  public:
   TestProgram()

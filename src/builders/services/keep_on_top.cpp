@@ -4,11 +4,6 @@
 
 namespace rovindel {
 
-namespace {
-constexpr int16_t kOnTop = -1;
-constexpr int16_t kNotOnTop = 0;
-}  // namespace
-
 void SetWindowOnTop(forms::Form& window, int16_t onTop) { window.TopMost = onTop == kOnTop; }
 
 void cmdPin_Click(Program& program) {

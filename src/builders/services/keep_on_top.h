@@ -9,6 +9,9 @@
 
 namespace rovindel {
 
+inline constexpr int16_t kOnTop = -1;
+inline constexpr int16_t kNotOnTop = 0;
+
 // -1 puts the window into the top-most layer, 0 takes it out; any other
 // value puts it at the top of the normal layer, which is also not top-most.
 void SetWindowOnTop(forms::Form& window, int16_t onTop);

@@ -25,6 +25,11 @@ int Application::MajorVersion() const {
 }
 
 // Class names compare without regard to case, as automation class names do.
+std::string Application::GetDataFolder(bool) const {
+  if (config_.dataFolder.empty()) Fail(err::InvalidCall, "Invalid procedure call or argument");
+  return config_.dataFolder.string();
+}
+
 bool Application::AnswersToClass(const std::string& className) const {
   auto lower = [](std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -36,6 +36,8 @@ struct ApplicationConfig {
   // The automation class names under which the host can be obtained: the
   // plain one and the one of its version.
   std::vector<std::string> classNames = {"SldWorks.Application", "SldWorks.Application.18"};
+  // The host's data folder, which holds its "templates" folder; empty: none.
+  std::filesystem::path dataFolder{};
 };
 
 // Document kinds of the menu calls: 0 no document open, 1 part, 2 assembly, 3 drawing.
@@ -68,6 +70,10 @@ class Application {
   // The number before the first point of the revision; 0 when there is none.
   int MajorVersion() const;
   bool AnswersToClass(const std::string& className) const;
+  // The data folder; fails (error 5) when the host has none. `create` is
+  // the host's wish to make the folder, which ours never needs.
+  std::string GetDataFolder(bool create) const;
+  void SetDataFolder(std::filesystem::path folder) { config_.dataFolder = std::move(folder); }
 
   bool Visible = false;
   bool UserControl = false;

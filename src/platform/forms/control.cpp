@@ -468,6 +468,9 @@ ControlArray::ControlArray(std::string name, ControlKind kind, std::initializer_
 }
 
 ControlArray::ControlArray(Form& form, std::string name, ControlKind kind, std::initializer_list<Element> elements)
+    : ControlArray(form, std::move(name), kind, std::vector<Element>(elements)) {}
+
+ControlArray::ControlArray(Form& form, std::string name, ControlKind kind, const std::vector<Element>& elements)
     : name_(std::move(name)) {
   for (const Element& e : elements) controls_.emplace(e.index, std::make_unique<Control>(form, name_, kind, e.design, e.index));
 }

@@ -273,6 +273,8 @@ class ControlArray {
 
   ControlArray(std::string name, ControlKind kind, std::initializer_list<int> indices);
   ControlArray(Form& form, std::string name, ControlKind kind, std::initializer_list<Element> elements);
+  // The same from a list built by code (long arrays of alike controls).
+  ControlArray(Form& form, std::string name, ControlKind kind, const std::vector<Element>& elements);
 
   Control& operator()(int index);
   const Control& operator()(int index) const;

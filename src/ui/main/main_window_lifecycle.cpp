@@ -1,5 +1,7 @@
 #include "ui/main/main_window_lifecycle.h"
 
+#include <initializer_list>
+
 #include "standards/standard_lists.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
@@ -32,8 +34,9 @@ void Form_Unload(Program& program, int16_t&) {
   SaveSetting(program, "Show Picture", program.main.chkShowPicture.Value() != forms::kUnchecked ? "True" : "False");
   program.session.SWDoc = nullptr;
   program.session.SWApp = nullptr;
-  // The options window is the only other window the program has so far.
-  program.options.Unload();
+  for (forms::Form* window : std::initializer_list<forms::Form*>{&program.options, &program.annotations, &program.about,
+                                                                &program.tip, &program.splash})
+    window->Unload();
 }
 
 }  // namespace rovindel

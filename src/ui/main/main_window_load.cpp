@@ -12,12 +12,12 @@
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "ui/main/bevel_page_inputs.h"
+#include "ui/main/company_standards.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/mounting_tables.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/option_settings.h"
 #include "ui/main/page_text.h"
 #include "ui/main/part_pictures.h"
 #include "ui/main/spline_page_inputs.h"
@@ -178,7 +178,9 @@ void Form_Load(Program& program) {
   LoadDataTableLabels(program);
   LoadStandardLists(program);
   LoadMessages(program.messages, GetUserLanguage(program.settings));
-  LoadOptionsWindow(program);
+  // The options window stays loaded, hidden, for as long as the program
+  // runs: the builders read its controls as the live settings.
+  program.options.Load();
   w.SetCaption("Rovindel" + std::to_string(ProgramMajorVersion()));
 
   w.cmbHand.Clear();
@@ -274,6 +276,7 @@ void Form_Load(Program& program) {
   d.worm.WormPitchOption = wormKind;
   Update_Form(program);
 
+  program.splash.Unload();
   if (UpdateCheckWanted(ReadSetting(program, "NewVersion"))) CheckWebSite(program, false);
   d.rack.ProportionDedendumCoeff = 1.25f;
   d.rack.ProportionAddendumCoeff = 1.0f;

@@ -128,14 +128,6 @@ void UpdateToothPicture(Program&, forms::PictureBox&, int16_t, int16_t, int16_t,
 
 void UpdateBevelPicture(Program&, int16_t) {}
 
-void LoadCompanyStandards(Program& program) {
-  for (int i = 1; i <= 3; ++i) {
-    const std::string n = std::to_string(i);
-    const std::string title = SettingText(ReadSetting(program, n + "-0", "Company"));
-    program.main.cmbDiametralPitch.AddItem(title.empty() ? "Company Standard #" + n : title);
-  }
-}
-
 void CheckWebSite(Program&, bool) {}
 
 void CheckGearBeltType(Program&) {}

@@ -39,8 +39,6 @@ void UpdateToothPicture(Program& program, forms::PictureBox& picObject, int16_t 
                         float myMeshAdvance);
 // Draws the bevel section; draws nothing yet.
 void UpdateBevelPicture(Program& program, int16_t Index);
-// Adds the titles of the three company standards to the spur pitch-kind list.
-void LoadCompanyStandards(Program& program);
 // The update check: does nothing yet.
 void CheckWebSite(Program& program, bool ManualCheck);
 // Timing-belt tooth data and pulley width: nothing yet.

@@ -11,6 +11,7 @@
 #include "standards/standard_lists.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
+#include "ui/main/company_standards.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/page_text.h"
@@ -110,6 +111,8 @@ void cmbDiametralPitch_Click(Program& program) {
   }
   s.MeshRotation = 0;
   LoadStandardLists(program);
+  if (s.PitchOption >= kFirstCompanyPitchOption && s.PitchOption < kFirstCompanyPitchOption + kCompanyStandardCount)
+    ApplyCompanyStandard(program, s.PitchOption - kFirstCompanyPitchOption + 1);
   cmbGearDP_Click(program);
 }
 

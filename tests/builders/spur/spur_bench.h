@@ -30,6 +30,7 @@ class SpurBench {
   // "RV Units" as stored: " 3" inches; empty leaves the default millimetres.
   explicit SpurBench(const std::string& storedUnit = "") {
     if (!storedUnit.empty()) SaveSetting(*t, "RV Units", storedUnit, "");
+    FreshStoreOptions(*t);
     LoadMainWindow(*t);
   }
 

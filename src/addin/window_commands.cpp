@@ -1,0 +1,46 @@
+#include "addin/window_commands.h"
+
+#include "addin/design_file_command.h"
+#include "builders/services/keep_on_top.h"
+#include "support/scope_guard.h"
+#include "ui/dialogs/annotations_window.h"
+#include "ui/dialogs/options_window.h"
+#include "ui/dialogs/small_windows.h"
+
+namespace rovindel {
+
+namespace {
+
+// Runs `show` with the main window out of the top-most layer when it is kept
+// on top, and puts it back afterwards.
+template <typename F>
+void BelowModal(Program& program, F&& show) {
+  const bool keptOnTop = program.blnKeepOnTop;
+  if (keptOnTop) cmdPin_Click(program);
+  ScopeGuard restore([&] {
+    if (keptOnTop) cmdPin_Click(program);
+  });
+  show();
+}
+
+}  // namespace
+
+void Options_Click(Program& program) {
+  BelowModal(program, [&] { program.options.Show(forms::ShowMode::Modal); });
+}
+
+void mnuInsert_Click(Program& program) {
+  BelowModal(program, [&] { ShowAnnotationsWindow(program, AddinSessionServices()); });
+}
+
+void AttachWindowCommands(Program& program) {
+  MainWindowControls& w = program.main;
+  AttachOptionsWindow(program, AddinSessionServices());
+  AttachSplashWindow(program);
+  w.Options.Click = [&program] { Options_Click(program); };
+  w.mnuInsert.Click = [&program] { mnuInsert_Click(program); };
+  w.TipoftheDay.Click = [&program] { TipoftheDay_Click(program); };
+  w.About.Click = [&program] { About_Click(program); };
+}
+
+}  // namespace rovindel

@@ -1,0 +1,297 @@
+#include "ui/dialogs/options_window.h"
+
+#include <optional>
+#include <string>
+
+#include "core/number_entry.h"
+#include "core/tooth_proportion_selection.h"
+#include "support/runtime_error.h"
+#include "ui/dialogs/option_setting_texts.h"
+#include "ui/dialogs/options_pages.h"
+#include "ui/main/company_standards.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_settings.h"
+
+namespace rovindel {
+
+namespace {
+
+using forms::Control;
+using forms::ControlArray;
+
+constexpr double kOptionsWidth = 7600;  // twips
+constexpr double kStartDiametralPitch = 10;
+constexpr int kToothPatternItems = 3;
+
+// The subkey that holds each part kind's annotation boxes, by PartKind.
+constexpr const char* kBoxKeys[kPartKindCount] = {"Spur",       "Helical", "Bevel",          "Sprocket",      "GearBelt",
+                                                   "BeltPulley", "Worm",    "SplineInternal", "SplineExternal"};
+
+const std::vector<std::string>& LabelsOf(const Program& program, PartKind kind) {
+  const DataTableLabels& l = program.labels;
+  switch (kind) {
+    case PartKind::Spur: return l.SpurDataLabels;
+    case PartKind::Helical: return l.HelicalDataLabels;
+    case PartKind::Bevel: return l.BevelDataLabels;
+    case PartKind::Sprocket: return l.SprocketDataLabels;
+    case PartKind::GearBelt: return l.GearBeltDataLabels;
+    case PartKind::BeltPulley: return l.BeltPulleyDataLabels;
+    case PartKind::Worm: return l.WormDataLabels;
+    case PartKind::SplineInternal: return l.SplineInternalDataLabels;
+    case PartKind::SplineExternal: return l.SplineExternalDataLabels;
+  }
+  return l.SpurDataLabels;
+}
+
+const char* KeyOf(PartKind kind) { return kBoxKeys[static_cast<int>(kind)]; }
+
+void ReadContains(Program& program, Control& box, const char* name) {
+  box.SetValue(ContainsTrue(ReadSetting(program, name)) ? forms::kChecked : forms::kUnchecked);
+}
+
+void ReadLongContains(Program& program, Control& box, const char* name, const std::string& subkey = "") {
+  if (const std::optional<bool> ticked = LongContainsTrue(ReadSetting(program, name, subkey)))
+    box.SetValue(*ticked ? forms::kChecked : forms::kUnchecked);
+}
+
+// Box k goes with label k-1 of the kind's data table.
+void ReadBoxes(Program& program, PartKind kind) {
+  ControlArray& boxes = program.options.AnnotationBoxesOf(kind);
+  const std::vector<std::string>& labels = LabelsOf(program, kind);
+  for (size_t k = 1; k <= labels.size() && boxes.Has(static_cast<int>(k)); ++k) {
+    if (const std::optional<bool> ticked = PrefixTrue(ReadSetting(program, labels[k - 1], KeyOf(kind))))
+      boxes(static_cast<int>(k)).SetValue(*ticked ? forms::kChecked : forms::kUnchecked);
+  }
+}
+
+void WriteBoxes(Program& program, PartKind kind) {
+  ControlArray& boxes = program.options.AnnotationBoxesOf(kind);
+  const std::vector<std::string>& labels = LabelsOf(program, kind);
+  for (size_t k = 1; k <= labels.size() && boxes.Has(static_cast<int>(k)); ++k)
+    SaveSetting(program, labels[k - 1], BoxWord(boxes(static_cast<int>(k)).Value()), KeyOf(kind));
+}
+
+void ReadToothCreation(Program& program, Control& list, const char* subkey) {
+  if (const std::optional<int> item = ToothCreationItem(ReadSetting(program, "Tooth Creation", subkey)))
+    list.SetListIndex(*item);
+}
+
+void WriteToothCreation(Program& program, const Control& list, const char* subkey) {
+  SaveSetting(program, "Tooth Creation", list.ListIndex() > 0 ? "Arcs" : "Spline", subkey);
+}
+
+void ReadText(Program& program, Control& box, const char* name, const std::string& subkey = "") {
+  box.SetText(SettingText(ReadSetting(program, name, subkey)));
+}
+
+void ReadGeneral(Program& program) {
+  OptionsWindowControls& o = program.options;
+  ReadContains(program, o.chkFixInvoluteSketch, "Fix_Involute_Sketch");
+  ReadContains(program, o.chkHideSketch, "Hide Sketch");
+  ReadContains(program, o.chkAuxiliarySketches, "Draw Auxiliary Sketches");
+  ReadContains(program, o.chkPitchDiameter, "Pitch Diameter");
+  ReadContains(program, o.chkAddendumDiameter, "Addendum Diameter");
+  ReadContains(program, o.chkDedendumDiameter, "Dedendum Diameter");
+  ReadContains(program, o.chkBaseDiameter, "Base Diameter");
+  const int precision = PrecisionItem(ReadSetting(program, "InvolutePrecision"));
+  o.cmbPrecision.SetListIndex(precision);
+  program.design.arrays.intInvolutePrecision = PrecisionPoints(precision);
+  const std::string extension = SettingText(ReadSetting(program, "ExcelExtension"));
+  if (!extension.empty()) o.cboExcelExtension.SetText(extension);
+  // A policy the save never writes has no item; the value is taken as read.
+  const double policy = StoredNumber(ReadSetting(program, "Tooth Pattern"));
+  if (policy >= 0 && policy < kToothPatternItems) o.cmbInquire.SetListIndex(static_cast<int>(policy));
+  program.optionValues.ToothPatternInquiry = static_cast<int16_t>(policy);
+  const std::string limit = ReadSetting(program, "Minimum Inquiry");
+  o.txtInquire.SetText(SettingText(limit));
+  program.optionValues.MinimumInquiry = static_cast<int16_t>(StoredNumber(limit));
+}
+
+void ReadSpur(Program& program) {
+  OptionsWindowControls& o = program.options;
+  ReadBoxes(program, PartKind::Spur);
+  const std::string modification = ReadSetting(program, "Allow Modification", "Spur");
+  o.cmbAllowModification.SetListIndex(modification.size() < 5 || ContainsTrue(modification) ? 1 : 0);
+  ReadText(program, o.cmbSpurClassGear, "Class, Gear", "Spur");
+  ReadText(program, o.cmbSpurClassPinion, "Class, Pinion", "Spur");
+  ReadLongContains(program, o.chkKeyPos(0), "Key On Gear Space", "Spur");
+  ReadLongContains(program, o.chkKeyPos(1), "Key On Pinion Space", "Spur");
+}
+
+void ReadManufacturing(Program& program) {
+  const int method = ManufacturingMethodOf(ReadSetting(program, "Manufacturing Method", "Manufacturing"));
+  program.options.optGearMFG(method).SetValue(1);
+  program.design.spur.ManufacturingMethod = static_cast<int16_t>(method);
+}
+
+void OptionsForm_Load(Program& program, const SessionServices& services) {
+  OptionsWindowControls& o = program.options;
+  AttachOptionsPages(program, services);
+  o.cmdApply.Click = [&program] { cmdApply_Click(program); };
+  o.cmdOK.Click = [&program] { cmdOK_Click(program); };
+  o.cmdCancel.Click = [&program, services] { cmdCancel_Click(program, services); };
+  if (program.design.spur.DiametralPitch == 0) program.design.spur.DiametralPitch = kStartDiametralPitch;
+  AddClasses(program);
+  o.Width = kOptionsWidth;
+  ReadGeneral(program);
+  ReadSpur(program);
+  ReadBoxes(program, PartKind::Helical);
+  ReadToothCreation(program, o.cmbSpline, "Spur");
+  ReadText(program, o.cmbHelicalClassGear, "Class, Gear", "Helical");
+  ReadText(program, o.cmbHelicalClassPinion, "Class, Pinion", "Helical");
+  for (PartKind kind : {PartKind::Bevel, PartKind::Sprocket, PartKind::GearBelt, PartKind::BeltPulley, PartKind::Worm,
+                        PartKind::SplineInternal, PartKind::SplineExternal})
+    ReadBoxes(program, kind);
+  ReadToothCreation(program, o.cmbSplineSplineArcs, "SplineExternal");
+  ReadToothCreation(program, o.cmbBevelSplineArcs, "Bevel");
+  ReadToothCreation(program, o.cmbWormSplineArcs, "Worm");
+  ReadManufacturing(program);
+  ReadLongContains(program, o.chkNewVersion, "NewVersion");
+  ReadText(program, o.txtTemplateName, "SolidWorks Part Template");
+  o.SSTab1.SetTab(options_page::kGeneral);
+  SSTab1_Click(program, options_page::kGeneral);
+  // The company editor shows the stored standard, never the design texts, so
+  // that its buttons cannot record those over a standard.
+  ReadCompanyStandards(program);
+  ShowCompanyStandard(program, program.optionsState.shownStandard == 0 ? 1 : program.optionsState.shownStandard);
+}
+
+void SaveGeneral(Program& program) {
+  OptionsWindowControls& o = program.options;
+  const auto box = [&program](const char* name, const Control& c) { SaveSetting(program, name, BoxWord(c.Value())); };
+  box("Fix_Involute_Sketch", o.chkFixInvoluteSketch);
+  box("Draw Auxiliary Sketches", o.chkAuxiliarySketches);
+  box("Pitch Diameter", o.chkPitchDiameter);
+  box("Addendum Diameter", o.chkAddendumDiameter);
+  box("Dedendum Diameter", o.chkDedendumDiameter);
+  box("Base Diameter", o.chkBaseDiameter);
+  box("Hide Sketch", o.chkHideSketch);
+  SaveSetting(program, "Tooth Pattern", StoredNumberText(program.optionValues.ToothPatternInquiry));
+  SaveSetting(program, "Minimum Inquiry", StoredNumberText(program.optionValues.MinimumInquiry));
+  box("NewVersion", o.chkNewVersion);
+  SaveSetting(program, "SolidWorks Startup Version", o.cmbStartupOption.Text());
+  SaveSetting(program, "SolidWorks Part Template", o.txtTemplateName.Text());
+  box("Over Ride Splines", o.chkOverRide);
+  const int precision = o.cmbPrecision.ListIndex();
+  SaveSetting(program, "InvolutePrecision", PrecisionWord(precision));
+  program.design.arrays.intInvolutePrecision = PrecisionPoints(precision);
+  SaveSetting(program, "ExcelExtension", o.cboExcelExtension.Text());
+}
+
+void SaveSpur(Program& program) {
+  OptionsWindowControls& o = program.options;
+  WriteBoxes(program, PartKind::Spur);
+  WriteToothCreation(program, o.cmbSpline, "Spur");
+  SaveSetting(program, "Class, Gear", o.cmbSpurClassGear.Text(), "Spur");
+  SaveSetting(program, "Class, Pinion", o.cmbSpurClassPinion.Text(), "Spur");
+  SaveSetting(program, "Allow Modification", BoxWord(o.cmbAllowModification.ListIndex() == 1), "Spur");
+  SaveSetting(program, "Key On Gear Space", BoxWord(o.chkKeyPos(0).Value()), "Spur");
+  SaveSetting(program, "Key On Pinion Space", BoxWord(o.chkKeyPos(1).Value()), "Spur");
+}
+
+void SaveManufacturing(Program& program) {
+  SpurDesign& s = program.design.spur;
+  int method = 0;
+  for (int i = 2; i >= 0; --i)
+    if (program.options.optGearMFG(i).Value() != 0) method = i;
+  s.ManufacturingMethod = static_cast<int16_t>(method);
+  SaveSetting(program, "Manufacturing Method", ManufacturingMethodWord(method), "Manufacturing");
+  // The tooth proportions follow the new method.
+  const double pitch = ParseDecimal(program.main.txtNormalPitch.Text());
+  for (int m = 2; m >= 1; --m)
+    SetToothProportions(program, s.NumberOfTeeth[m], s.PitchDiameter[m], s.intToothProportions, pitch, s.Addendum[m],
+                        s.Dedendum[m], s.FilletRadius[m], m == 2);
+  Update_Form(program);
+}
+
+void SavePage(Program& program, int page) {
+  OptionsWindowControls& o = program.options;
+  switch (page) {
+    case options_page::kGeneral: SaveGeneral(program); break;
+    case options_page::kSpur: SaveSpur(program); break;
+    case options_page::kHelical:
+      WriteBoxes(program, PartKind::Helical);
+      SaveSetting(program, "Class, Gear", o.cmbHelicalClassGear.Text(), "Helical");
+      SaveSetting(program, "Class, Pinion", o.cmbHelicalClassPinion.Text(), "Helical");
+      break;
+    case options_page::kBevel:
+      WriteBoxes(program, PartKind::Bevel);
+      WriteToothCreation(program, o.cmbBevelSplineArcs, "Bevel");
+      break;
+    case options_page::kSprocket: WriteBoxes(program, PartKind::Sprocket); break;
+    case options_page::kGearBelt: WriteBoxes(program, PartKind::GearBelt); break;
+    case options_page::kBeltPulley: WriteBoxes(program, PartKind::BeltPulley); break;
+    case options_page::kWorm:
+      WriteBoxes(program, PartKind::Worm);
+      WriteToothCreation(program, o.cmbWormSplineArcs, "Worm");
+      break;
+    case options_page::kSplines:
+      WriteBoxes(program, PartKind::SplineInternal);
+      WriteBoxes(program, PartKind::SplineExternal);
+      WriteToothCreation(program, o.cmbSplineSplineArcs, "SplineExternal");
+      break;
+    case options_page::kManufacturing: SaveManufacturing(program); break;
+    case options_page::kCompany: SaveCompanyStandards(program); break;
+    default: break;  // the measurements page keeps nothing
+  }
+}
+
+}  // namespace
+
+void AttachOptionsWindow(Program& program, const SessionServices& services) {
+  OptionsWindowControls& o = program.options;
+  o.Form_Load = [&program, services] { OptionsForm_Load(program, services); };
+  // Closing the shown window by its frame drops the changes as Cancel does;
+  // the hidden window goes with the main window.
+  o.Form_QueryUnload = [&program, services](int16_t& cancel) {
+    if (!program.options.IsVisible()) return;
+    cancel = 1;
+    cmdCancel_Click(program, services);
+  };
+}
+
+void AddClasses(Program& program) {
+  OptionsWindowControls& o = program.options;
+  for (Control* list : {&o.cmbSpurClassGear, &o.cmbSpurClassPinion, &o.cmbHelicalClassGear, &o.cmbHelicalClassPinion}) {
+    list->Clear();
+    list->SetText("None");
+    list->AddItem("None");
+    for (int q = 3; q <= 15; ++q) list->AddItem("AGMA " + std::to_string(q));
+  }
+  Control& fit = program.main.cmbClassFit;
+  fit.Clear();
+  fit.SetText("Class 5");
+  for (const char* item : {"No Class", "Class 4", "Class 5", "Class 6", "Class 7"}) fit.AddItem(item);
+}
+
+void SaveTabSettings(Program& program, int16_t page) {
+  const int first = page == kAllPages ? 0 : page;
+  const int last = page == kAllPages ? program.options.SSTab1.Tabs() - 1 : page;
+  for (int p = first; p <= last; ++p) {
+    try {
+      SavePage(program, p);
+    } catch (const RuntimeError& e) {
+      program.messageBoxes.MsgBox("An error occurred saving settings on tab " + std::to_string(p) + " Error " +
+                                      std::to_string(e.number()) + " occured.",
+                                  forms::msgbox::Critical);
+      return;
+    }
+  }
+}
+
+void cmdApply_Click(Program& program) { SaveTabSettings(program, static_cast<int16_t>(program.options.SSTab1.Tab())); }
+
+void cmdOK_Click(Program& program) {
+  SaveTabSettings(program, kAllPages);
+  program.options.Hide();
+}
+
+void cmdCancel_Click(Program& program, SessionServices services) {
+  OptionsWindowControls& o = program.options;
+  o.Hide();
+  o.Unload();
+  AttachOptionsWindow(program, services);
+  o.Load();
+}
+
+}  // namespace rovindel

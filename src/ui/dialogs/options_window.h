@@ -1,0 +1,36 @@
+// The options window frmOptions: its load step, which fills every control
+// from the settings store, the save of one page or all of them, and the
+// buttons Apply, OK and Cancel. The window is loaded hidden by the main
+// window's load step and stays loaded; its controls are the live settings.
+#pragma once
+
+#include <cstdint>
+
+#include "persistence/session_services.h"
+#include "program/program.h"
+
+namespace rovindel {
+
+// Gives the options window its load step and handlers; the main window's
+// load step loads it. `services` reaches the CAD session of the add-in.
+void AttachOptionsWindow(Program& program, const SessionServices& services);
+
+// The quality-class lists of the spur and helical pages and the main
+// window's spline class-of-fit list.
+void AddClasses(Program& program);
+
+// Writes the settings of `page` (0 to 11) to the store; 99 writes every page
+// in order. A failure ends the save with a message; the pages written before
+// stay written.
+inline constexpr int16_t kAllPages = 99;
+void SaveTabSettings(Program& program, int16_t page);
+
+void cmdApply_Click(Program& program);
+void cmdOK_Click(Program& program);
+// Drops every unsaved change: the window is unloaded and loaded again at
+// once, hidden, from the store, so every reader sees the stored settings.
+// `services` is taken by value: the handler that calls this goes with the
+// unload.
+void cmdCancel_Click(Program& program, SessionServices services);
+
+}  // namespace rovindel

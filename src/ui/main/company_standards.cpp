@@ -1,0 +1,143 @@
+#include "ui/main/company_standards.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "core/angle_functions.h"
+#include "core/number_entry.h"
+#include "core/spur_formulas.h"
+#include "support/number_format.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_settings.h"
+#include "ui/main/value_display_setters.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr const char* kCompanyKey = "Company";
+constexpr const char* kBuiltInPitchKinds[] = {"Diametral pitches", "Module pitches", "Non-standard pitches"};
+
+std::string ValueName(int standard, int field) { return std::to_string(standard) + "-" + std::to_string(field); }
+
+// The standard the editor shows; 0 counts as 1.
+int ShownStandard(const Program& program) {
+  return program.optionsState.shownStandard == 0 ? 1 : program.optionsState.shownStandard;
+}
+
+void RecordEditor(Program& program, int standard) {
+  OptionsWindowControls& o = program.options;
+  for (int j = 0; j <= 4; ++j) program.strCompanyStandards(standard, j) = o.txtCompany(j).Text();
+  program.strCompanyStandards(standard, 5) = o.cmbCompany(0).Text();
+}
+
+}  // namespace
+
+void ReadCompanyStandards(Program& program) {
+  CompanyStandards& c = program.strCompanyStandards;
+  for (int i = 1; i <= kCompanyStandardCount; ++i) {
+    for (int j = 0; j < kCompanyFieldCount; ++j) {
+      const std::string stored = SettingText(ReadSetting(program, ValueName(i, j), kCompanyKey));
+      if (!stored.empty()) {
+        c(i, j) = stored;
+        continue;
+      }
+      const std::string& fallback = i == 1 ? std::string(kCompanyDefaults[j]) : c(1, j);
+      if (j == 0 && i > 1) {
+        // Standard 1's title with its last character replaced by the number.
+        c(i, 0) = (fallback.empty() ? fallback : fallback.substr(0, fallback.size() - 1)) + std::to_string(i);
+      } else {
+        c(i, j) = fallback;
+      }
+    }
+  }
+}
+
+void LoadCompanyStandards(Program& program) {
+  ReadCompanyStandards(program);
+  for (int i = 1; i <= kCompanyStandardCount; ++i) program.main.cmbDiametralPitch.AddItem(program.strCompanyStandards(i, 0));
+  ShowCompanyStandard(program, 1);
+}
+
+void ShowCompanyStandard(Program& program, int standard) {
+  OptionsWindowControls& o = program.options;
+  for (int j = 0; j <= 4; ++j) o.txtCompany(j).SetText(program.strCompanyStandards(standard, j));
+  o.cmbCompany(0).SetText(program.strCompanyStandards(standard, 5));
+}
+
+void cmdCompanyIndex_Click(Program& program, int16_t Index) {
+  int s = ShownStandard(program);
+  RecordEditor(program, s);
+  if (program.design.spur.PitchOption == s + kFirstCompanyPitchOption - 1) {
+    // Through the spur page's own pitch-kind choice, so that the standard
+    // is applied with its angle as the normal one and the set recomputed.
+    program.main.cmbDiametralPitch.FireClick();
+  }
+  if (Index == 0) --s;
+  if (Index == 1) ++s;
+  if (s < 1) s = kCompanyStandardCount;
+  if (s > kCompanyStandardCount) s = 1;
+  program.optionsState.shownStandard = static_cast<int16_t>(s);
+  ShowCompanyStandard(program, s);
+}
+
+void txtCompany_LostFocus(Program& program, int16_t Index) {
+  if (Index < 1 || Index > 4) return;
+  forms::Control& field = program.options.txtCompany(Index);
+  const std::optional<double> v = LocaleNumber(field.Text(), NumberLocale{});
+  field.SetText(v ? FormatNumber(*v, "0.0000") : "1");
+}
+
+void SaveCompanyStandards(Program& program) {
+  // The boxes count as typed: a title changed without pressing a button is
+  // saved as shown, not the one recorded before.
+  RecordEditor(program, ShownStandard(program));
+  forms::Control& list = program.main.cmbDiametralPitch;
+  list.Clear();
+  for (const char* kind : kBuiltInPitchKinds) list.AddItem(kind);
+  for (int i = 1; i <= kCompanyStandardCount; ++i) {
+    for (int j = 0; j < kCompanyFieldCount; ++j)
+      SaveSetting(program, ValueName(i, j), program.strCompanyStandards(i, j), kCompanyKey);
+    list.AddItem(program.strCompanyStandards(i, 0));
+  }
+  const int16_t kind = program.design.spur.PitchOption;
+  if (kind >= 0 && kind < list.ListCount()) list.SetListIndex(kind);
+}
+
+void ApplyCompanyStandard(Program& program, int standard) {
+  SpurDesign& s = program.design.spur;
+  double field[5] = {};
+  for (int j = 1; j <= 4; ++j) {
+    const std::optional<double> v = LocaleNumber(program.strCompanyStandards(standard, j), NumberLocale{});
+    if (!v) return;
+    field[j] = *v;
+  }
+  for (int m = 1; m <= 2; ++m) {
+    s.AddendumCoef[m] = field[1];
+    s.ClearanceCoef[m] = field[2];
+    s.FilletCoeff[m] = field[3];
+  }
+  s.NormalPressureAngle = field[4];
+  s.PressureAngle =
+      std::atan(std::tan(s.NormalPressureAngle * kRadiansPerDegree) / std::cos(s.HelixAngle * kRadiansPerDegree)) /
+      kRadiansPerDegree;
+  s.blnUseCoefficients = true;
+  const double upi = program.design.units.UnitsPerInch;
+  if (s.NormalDiametralPitch != 0) {
+    s.StandardAddendum = s.AddendumCoef[2] / s.NormalDiametralPitch * upi;
+    s.StandardDedendum = (s.ClearanceCoef[2] + s.AddendumCoef[2]) / s.NormalDiametralPitch * upi;
+  }
+  for (int m = 2; m >= 1; --m) {
+    s.Addendum[m] = s.StandardAddendum + s.AddendumModification[m];
+    s.Dedendum[m] = s.StandardDedendum - s.AddendumModification[m];
+  }
+  CalcMajorMinorDiameters(program);
+  CalcSpurGearSet(program);
+  SetCircularPitch(program);
+  CalcToothThickness(program);
+  CalcCenterDistance(program, static_cast<int16_t>(program.main.SSTab1.Tab()));
+  Update_Form(program);
+}
+
+}  // namespace rovindel

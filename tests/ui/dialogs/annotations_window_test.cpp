@@ -1,0 +1,120 @@
+// The annotation options dialog: the part kind the options page chooses,
+// the stored choices, the prefix box and the deletion of prefixed properties.
+#include "ui/dialogs/annotations_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "ui/dialogs/dialogs_fixture.h"
+
+namespace rovindel::testing {
+namespace {
+
+class AnnotationsTest : public DialogsTest {
+ protected:
+  AnnotationsWindowControls& dialog() { return program().annotations; }
+
+  // Opens the dialog from the options page `page`; `inside` runs while it is
+  // open and must close it.
+  void OpenFromPage(int page, std::function<void(AnnotationsWindowControls&)> inside) {
+    options().SSTab1.UserSelectsTab(page);
+    services().modal().OnModal("frmAnnotations", [inside](forms::Form& f) {
+      inside(static_cast<AnnotationsWindowControls&>(f));
+    });
+    options().cmdInsetAnnotation.SetValue(1);
+  }
+};
+
+TEST_F(AnnotationsTest, TheSplinesPageAsksWhichSplineAndOtherPagesChooseTheirKind) {
+  Open();
+  std::string shown;
+  const auto seen = [&shown](AnnotationsWindowControls& a) {
+    shown = a.cmbAvailableParts.Text() + " " + std::to_string(a.cmbAvailableParts.ListIndex());
+    a.cmdCancel.UserClicks();
+  };
+  services().messageBoxes().Expect("Is this for an external spline?", forms::msgbox::Yes);
+  OpenFromPage(options_page::kSplines, seen);
+  EXPECT_EQ(shown, "External Spline 8");
+  services().messageBoxes().Expect("Is this for an external spline?", forms::msgbox::No);
+  OpenFromPage(options_page::kSplines, seen);
+  EXPECT_EQ(shown, "Internal Spline 7");
+  OpenFromPage(options_page::kWorm, seen);
+  EXPECT_EQ(shown, "Worm Gear 6");
+  OpenFromPage(options_page::kGeneral, seen);
+  EXPECT_EQ(shown, "Spur Gear 0");
+}
+
+TEST_F(AnnotationsTest, AFreshStoreOpensOnUpperCaseAndSpurGearAndOkStoresTheChoices) {
+  Open();
+  OpenFromPage(options_page::kHelical, [](AnnotationsWindowControls& a) {
+    EXPECT_EQ(a.chkUpperCase.Value(), forms::kChecked);
+    EXPECT_EQ(a.chkUseExcel.Value(), forms::kUnchecked);
+    EXPECT_EQ(a.chkPreString.Value(), forms::kUnchecked);
+    EXPECT_FALSE(a.cmdDelete.Enabled.Get());
+    a.chkPreString.UserClicks();
+    EXPECT_EQ(a.txtPreString.Text(), "a");
+    EXPECT_TRUE(a.cmdDelete.Enabled.Get());
+    a.cmdCancel.UserClicks();
+  });
+  EXPECT_FALSE(dialog().IsLoaded());
+  EXPECT_EQ(Stored("Use Upper Case"), "True");
+  EXPECT_EQ(Stored("Use PreString"), "True");
+  EXPECT_EQ(Stored("PreString"), "a");
+  EXPECT_EQ(Stored("Annotation Type"), "Helical Gear");
+  EXPECT_EQ(Stored("Annotation Integer"), "1");
+}
+
+TEST_F(AnnotationsTest, ThePrefixIsOneLowerCaseLetter) {
+  Open();
+  OpenFromPage(options_page::kSpur, [this](AnnotationsWindowControls& a) {
+    services().messageBoxes().Expect("The text must be lower case and between a and z.", forms::msgbox::Information,
+                                     forms::msgbox::Ok);
+    DialogsTest::Enter(a.txtPreString, "B");
+    EXPECT_EQ(a.txtPreString.Text(), "a");
+    DialogsTest::Enter(a.txtPreString, "");
+    EXPECT_EQ(a.txtPreString.Text(), "a");
+    a.udPreString.UserSpins(false);
+    EXPECT_EQ(a.txtPreString.Text(), "z");
+    a.udPreString.UserSpins(true);
+    EXPECT_EQ(a.txtPreString.Text(), "a");
+    a.udPreString.UserSpins(true);
+    EXPECT_EQ(a.txtPreString.Text(), "b");
+    a.cmdCancel.UserClicks();
+  });
+}
+
+TEST_F(AnnotationsTest, DeleteRemovesExactlyThePropertiesOfThePrefix) {
+  Open();
+  cad::Document* part = services().cad().NewPart();
+  for (const char* name : {"a.Pitch", "a.Teeth", "A.Pitch", "b.Pitch", "Pitch"}) part->AddCustomInfo2(name, 30, "1");
+  services().messageBoxes()
+      .Expect("There are 2 properties to be deleted.  Would you like to continue?", forms::msgbox::YesNo,
+              forms::msgbox::Yes)
+      .Expect("2 properties were deleted.", forms::msgbox::Information, forms::msgbox::Ok);
+  OpenFromPage(options_page::kSpur, [](AnnotationsWindowControls& a) {
+    a.chkPreString.UserClicks();
+    a.cmdDelete.UserClicks();
+    a.cmdCancel.UserClicks();
+  });
+  EXPECT_EQ(part->GetCustomInfoNames2("").size(), 3u);
+  EXPECT_EQ(part->CustomInfo("a.Pitch"), "");
+  EXPECT_EQ(part->CustomInfo("A.Pitch"), "1");
+}
+
+TEST_F(AnnotationsTest, InsertIsRefusedWithAMessageUntilTheDataNotesExist) {
+  Open();
+  services().messageBoxes().Expect(
+      "Data notes cannot be inserted yet: this version of Rovindel has no data sheets.", forms::msgbox::Information,
+      forms::msgbox::Ok);
+  OpenFromPage(options_page::kSpur, [](AnnotationsWindowControls& a) {
+    a.cmdFinish.UserClicks();
+    EXPECT_TRUE(a.IsVisible());
+    a.cmdCancel.UserClicks();
+  });
+}
+
+}  // namespace
+}  // namespace rovindel::testing

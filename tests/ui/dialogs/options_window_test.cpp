@@ -1,0 +1,336 @@
+// The options window as the designer meets it: what a fresh store gives,
+// what OK, Apply and Cancel keep, and how the pages react.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/dialogs/dialogs_fixture.h"
+#include "ui/dialogs/options_pages.h"
+
+namespace rovindel::testing {
+namespace {
+
+using forms::Control;
+
+// Every stored control's state, "name=value|list index|text".
+std::vector<std::string> StoredState(const OptionsWindowControls& o) {
+  // Not stored: the measurements page, the calculator, the bevel page's
+  // modification and classes, the spline creation rule, the start-up list.
+  static const std::set<std::string> kNotStored = {
+      "txtPinDiameter", "txtPinMeasurement", "chkRecalculation", "txtCC",     "chkBevelModification",
+      "cmbBevelClassGear", "cmbBevelClassPinion", "chkSplineSpaceAndTooth", "cmbStartupOption", "cmbCompany"};
+  std::vector<std::string> state;
+  for (const Control* c : o.Controls()) {
+    using enum forms::ControlKind;
+    if (kNotStored.count(c->Name()) != 0) continue;
+    if (c->Kind() != CheckBox && c->Kind() != ComboBox && c->Kind() != TextBox && c->Kind() != OptionButton) continue;
+    state.push_back(c->FullName() + "=" + std::to_string(c->Value()) + "|" + std::to_string(c->ListIndex()) + "|" +
+                    c->Text());
+  }
+  return state;
+}
+
+TEST_F(DialogsTest, AFreshStoreGivesTheDefaults) {
+  Open();
+  OptionsWindowControls& o = options();
+  for (Control* box : {&o.chkFixInvoluteSketch, &o.chkHideSketch, &o.chkAuxiliarySketches, &o.chkPitchDiameter,
+                       &o.chkAddendumDiameter, &o.chkDedendumDiameter, &o.chkBaseDiameter})
+    EXPECT_EQ(box->Value(), forms::kUnchecked) << box->Name();
+  EXPECT_EQ(o.chkNewVersion.Value(), forms::kChecked);
+  EXPECT_EQ(o.chkKeyPos(0).Value(), forms::kChecked);
+  EXPECT_EQ(o.chkSpur(1).Value(), forms::kUnchecked);
+  EXPECT_EQ(o.chkSprocket(9).Value(), forms::kChecked);
+  EXPECT_EQ(o.chkWorm(4).Value(), forms::kUnchecked);
+  EXPECT_EQ(o.chkWorm(5).Value(), forms::kChecked);
+  EXPECT_EQ(o.chkSplineInternal(18).Value(), forms::kChecked);
+  EXPECT_EQ(o.chkSplineExternal(18).Value(), forms::kUnchecked);
+  EXPECT_EQ(o.cmbSpline.Text(), "Spline");
+  EXPECT_EQ(o.cmbPrecision.Text(), "Medium");
+  EXPECT_EQ(design().arrays.intInvolutePrecision, 15);
+  EXPECT_EQ(o.cmbInquire.ListIndex(), 0);
+  EXPECT_FALSE(o.txtInquire.Enabled.Get());
+  EXPECT_EQ(o.txtInquire.Text(), "");
+  EXPECT_EQ(program().optionValues.ToothPatternInquiry, 0);
+  EXPECT_EQ(program().optionValues.MinimumInquiry, 0);
+  EXPECT_EQ(o.cmbAllowModification.Text(), "Manual only");
+  EXPECT_EQ(o.cmbSpurClassGear.Text(), "");
+  EXPECT_EQ(o.cmbSpurClassGear.ListCount(), 14);
+  EXPECT_EQ(o.cmbHelicalClassPinion.Text(), "");
+  EXPECT_EQ(o.optGearMFG(0).Value(), 1);
+  EXPECT_EQ(design().spur.ManufacturingMethod, 0);
+  EXPECT_EQ(o.cboExcelExtension.Text(), ".xls");
+  EXPECT_EQ(o.cmbStartupOption.Text(), "Use SolidWorks version from last session");
+  EXPECT_EQ(o.Width.Get(), 7600);
+  EXPECT_EQ(o.SSTab1.Tab(), 0);
+  EXPECT_TRUE(o.cmdApply.Visible.Get());
+  EXPECT_FALSE(o.cmdInsetAnnotation.Visible.Get());
+}
+
+TEST_F(DialogsTest, StoredTextsReadBackByTheirOwnTests) {
+  Store("Hide Sketch", "NotTrue");
+  Store("Draw Auxiliary Sketches", "true");
+  Store("Gear Number of Teeth", "NotTrue", "Spur");
+  Store("Pinion Number of Teeth", "Truest", "Spur");
+  Store("InvolutePrecision", "Low or High");
+  Store("Tooth Creation", "Spl", "Bevel");
+  Store("Tooth Creation", "Anything", "Spur");
+  Store("Manufacturing Method", "full involute", "Manufacturing");
+  Store("Allow Modification", "False", "Spur");
+  Open();
+  OptionsWindowControls& o = options();
+  EXPECT_EQ(o.chkHideSketch.Value(), forms::kChecked);
+  EXPECT_EQ(o.chkAuxiliarySketches.Value(), forms::kUnchecked);
+  EXPECT_EQ(o.chkSpur(1).Value(), forms::kUnchecked);
+  EXPECT_EQ(o.chkSpur(2).Value(), forms::kChecked);
+  EXPECT_EQ(o.cmbPrecision.Text(), "High");
+  EXPECT_EQ(design().arrays.intInvolutePrecision, 35);
+  EXPECT_EQ(o.cmbBevelSplineArcs.Text(), "Spline");
+  EXPECT_EQ(o.cmbSpline.Text(), "Arcs");
+  EXPECT_EQ(design().spur.SpurToothCreation, 2);
+  EXPECT_EQ(o.optGearMFG(0).Value(), 1);
+  EXPECT_EQ(o.cmbAllowModification.Text(), "Automatic only");
+}
+
+TEST_F(DialogsTest, EveryPageSurvivesOkAndTheNextSession) {
+  Open();
+  OptionsWindowControls& o = options();
+  o.chkFixInvoluteSketch.UserClicks();
+  o.chkHideSketch.UserClicks();
+  o.chkNewVersion.UserClicks();
+  o.chkOverRide.UserClicks();
+  Choose(o.cmbPrecision, "Low");
+  Choose(o.cboExcelExtension, ".xlsx");
+  Choose(o.cmbInquire, "Inquire only when tooth number exceeds:");
+  Enter(o.txtInquire, "40");
+  o.txtTemplateName.UserTypes("/templates/gear part.prtdot");
+  Choose(o.cmbSpurClassGear, "AGMA 8");
+  o.chkSpur(28).UserClicks();
+  Choose(o.cmbAllowModification, "Automatic only");
+  Choose(o.cmbSpline, "Arcs");
+  o.chkKeyPos(1).UserClicks();
+  Choose(o.cmbHelicalClassPinion, "AGMA 6");
+  o.chkHelical(31).UserClicks();
+  o.chkBevel(4).UserClicks();
+  Choose(o.cmbBevelSplineArcs, "Arcs");
+  o.chkSprocket(2).UserClicks();
+  o.chkGearBelt(3).UserClicks();
+  o.chkBeltPulley(5).UserClicks();
+  o.chkWorm(4).UserClicks();
+  Choose(o.cmbWormSplineArcs, "Arcs");
+  o.chkSplineInternal(18).UserClicks();
+  o.chkSplineExternal(17).UserClicks();
+  Choose(o.cmbSplineSplineArcs, "Arcs");
+  o.optGearMFG(2).UserClicks();
+  o.txtCompany(0).UserTypes("Works standard");
+  std::vector<std::string> before = StoredState(o);
+  // The limit comes back as stored, with its leading blank.
+  std::replace(before.begin(), before.end(), std::string("txtInquire=0|-1|40"), std::string("txtInquire=0|-1| 40"));
+  o.cmdOK.UserClicks();
+
+  EXPECT_TRUE(o.IsLoaded());
+  EXPECT_EQ(design().spur.ManufacturingMethod, 2);
+  EXPECT_EQ(Stored("Tooth Pattern"), " 2");
+  EXPECT_EQ(Stored("Minimum Inquiry"), " 40");
+  EXPECT_EQ(Stored("1-0", "Company"), "Works standard");
+
+  Program& next = NextSession();
+  EXPECT_EQ(StoredState(next.options), before);
+  EXPECT_EQ(next.design.arrays.intInvolutePrecision, 8);
+  EXPECT_EQ(next.optionValues.ToothPatternInquiry, 2);
+  EXPECT_EQ(next.optionValues.MinimumInquiry, 40);
+  EXPECT_EQ(next.options.txtInquire.Text(), " 40");
+  EXPECT_EQ(next.design.spur.ManufacturingMethod, 2);
+  EXPECT_EQ(next.design.spline.intSplineToothCreation, 2);
+  EXPECT_EQ(next.main.cmbDiametralPitch.List(3), "Works standard");
+}
+
+TEST_F(DialogsTest, ApplyStoresTheShownPageOnly) {
+  Open();
+  OptionsWindowControls& o = options();
+  o.chkHideSketch.UserClicks();
+  Choose(o.cmbSpurClassPinion, "AGMA 10");
+  o.SSTab1.UserSelectsTab(options_page::kSpur);
+  o.cmdApply.UserClicks();
+  EXPECT_EQ(Stored("Class, Pinion", "Spur"), "AGMA 10");
+  EXPECT_EQ(Stored("Gear Number of Teeth", "Spur"), "True");
+  EXPECT_FALSE(IsStored("Hide Sketch"));
+  EXPECT_FALSE(IsStored("Tooth Creation", "Bevel"));
+  // The unsaved General page is still in force for the builders.
+  EXPECT_EQ(o.chkHideSketch.Value(), forms::kChecked);
+}
+
+TEST_F(DialogsTest, TheMeasurementsPageHidesApplyAndWritesNothing) {
+  Open();
+  OptionsWindowControls& o = options();
+  o.SSTab1.UserSelectsTab(options_page::kMeasurements);
+  EXPECT_FALSE(o.cmdApply.Visible.Get());
+  EXPECT_FALSE(o.cmdInsetAnnotation.Visible.Get());
+  SaveTabSettings(program(), options_page::kMeasurements);
+  EXPECT_FALSE(IsStored("Hide Sketch"));
+  EXPECT_FALSE(IsStored("Gear Number of Teeth", "Spur"));
+  o.SSTab1.UserSelectsTab(options_page::kManufacturing);
+  EXPECT_TRUE(o.cmdApply.Visible.Get());
+  EXPECT_FALSE(o.cmdInsetAnnotation.Visible.Get());
+  o.SSTab1.UserSelectsTab(options_page::kSplines);
+  EXPECT_TRUE(o.cmdInsetAnnotation.Visible.Get());
+}
+
+TEST_F(DialogsTest, CancelStoresNothingAndTheControlsComeBackFromTheStore) {
+  Store("InvolutePrecision", "High");
+  Open();
+  OptionsWindowControls& o = options();
+  services().modal().OnModal("frmOptions", [this](forms::Form& f) {
+    auto& w = static_cast<OptionsWindowControls&>(f);
+    w.chkAuxiliarySketches.UserClicks();
+    Choose(w.cmbPrecision, "Low");
+    Choose(w.cmbSpurClassGear, "AGMA 5");
+    w.cmdCancel.UserClicks();
+  });
+  o.Show(forms::ShowMode::Modal);
+  EXPECT_TRUE(o.IsLoaded());
+  EXPECT_FALSE(o.IsVisible());
+  EXPECT_EQ(o.chkAuxiliarySketches.Value(), forms::kUnchecked);
+  EXPECT_EQ(o.cmbPrecision.Text(), "High");
+  EXPECT_EQ(o.cmbSpurClassGear.Text(), "");
+  EXPECT_EQ(o.chkSpur(3).Value(), forms::kUnchecked);
+  EXPECT_FALSE(IsStored("Draw Auxiliary Sketches"));
+  EXPECT_EQ(Stored("InvolutePrecision"), "High");
+  // The reloaded window has its handlers again.
+  Choose(o.cmbSpurClassGear, "AGMA 5");
+  EXPECT_EQ(o.chkSpur(15).Value(), forms::kChecked);
+}
+
+TEST_F(DialogsTest, ADiametralPitchOfZeroBecomesTenAtLoad) {
+  AttachOptionsWindow(program(), TestSessionServices());
+  design().spur.DiametralPitch = 0;
+  options().Load();
+  EXPECT_EQ(design().spur.DiametralPitch, 10);
+  options().Unload();
+  design().spur.DiametralPitch = 12;
+  AttachOptionsWindow(program(), TestSessionServices());
+  options().Load();
+  EXPECT_EQ(design().spur.DiametralPitch, 12);
+}
+
+TEST_F(DialogsTest, QualityClassesTickTheirInspectionRows) {
+  struct Case {
+    const char* name;
+    bool spur;
+    const char* item;
+    std::set<int> ticked;
+  };
+  const std::set<int> spurBase = {1, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14};
+  const std::set<int> helicalBase = {1, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16, 17};
+  const auto with = [](std::set<int> base, std::initializer_list<int> more) {
+    base.insert(more);
+    return base;
+  };
+  const Case cases[] = {
+      {"spur AGMA 8", true, "AGMA 8", with(spurBase, {15, 16, 17, 18, 19})},
+      {"spur AGMA 6", true, "AGMA 6", with(spurBase, {15, 16})},
+      {"spur AGMA 4", true, "AGMA 4", with(spurBase, {15})},
+      {"spur None", true, "None", {}},
+      {"helical AGMA 6", false, "AGMA 6", with(helicalBase, {18})},
+      {"helical AGMA 7", false, "AGMA 7", with(helicalBase, {18, 19})},
+      {"helical AGMA 15", false, "AGMA 15", with(helicalBase, {18, 19, 20, 21, 22})},
+      {"helical AGMA 4", false, "AGMA 4", helicalBase},
+      {"helical None", false, "None", {}},
+  };
+  Open();
+  OptionsWindowControls& o = options();
+  for (const Case& c : cases) {
+    forms::ControlArray& boxes = c.spur ? o.chkSpur : o.chkHelical;
+    // Rows ticked by hand before are cleared by the choice.
+    boxes(2).SetValue(forms::kChecked);
+    boxes(c.spur ? 30 : 35).SetValue(forms::kChecked);
+    Choose(c.spur ? o.cmbSpurClassGear : o.cmbHelicalClassPinion, c.item);
+    std::set<int> ticked;
+    for (int k : boxes.Indices())
+      if (boxes(k).Value() == forms::kChecked) ticked.insert(k);
+    EXPECT_EQ(ticked, c.ticked) << c.name;
+  }
+}
+
+TEST_F(DialogsTest, TheHiddenSplineRowsFollowTheirTwoVisibleOnes) {
+  Open();
+  OptionsWindowControls& o = options();
+  o.chkSplineInternal(11).UserClicks();
+  EXPECT_EQ(o.chkSplineInternal(10).Value(), forms::kChecked);
+  o.chkSplineInternal(12).UserClicks();
+  EXPECT_EQ(o.chkSplineInternal(10).Value(), forms::kUnchecked);
+  o.chkSplineInternal(12).UserClicks();
+  EXPECT_EQ(o.chkSplineInternal(10).Value(), forms::kChecked);
+  o.chkSplineExternal(11).UserClicks();
+  o.chkSplineExternal(12).UserClicks();
+  EXPECT_EQ(o.chkSplineExternal(10).Value(), forms::kUnchecked);
+  EXPECT_FALSE(o.chkSplineExternal(10).Visible.Get());
+}
+
+TEST_F(DialogsTest, TheToothPatternLimitTakesWholeTeethAndRefusesTheRest) {
+  Open();
+  OptionsWindowControls& o = options();
+  Choose(o.cmbInquire, "Inquire only when tooth number exceeds:");
+  ASSERT_TRUE(o.txtInquire.Enabled.Get());
+  Enter(o.txtInquire, "2.5");
+  EXPECT_EQ(program().optionValues.MinimumInquiry, 2);
+  services().messageBoxes().Expect("Number of Teeth must be greater than 0.");
+  Enter(o.txtInquire, "0");
+  EXPECT_EQ(o.txtInquire.Text(), "2");
+  EXPECT_TRUE(o.txtInquire.HasFocus());
+  services().messageBoxes().Expect("Number of Teeth must be greater than 0.");
+  Enter(o.txtInquire, "many");
+  EXPECT_EQ(o.txtInquire.Text(), "many");
+  EXPECT_EQ(program().optionValues.MinimumInquiry, 2);
+  Enter(o.txtInquire, "3");
+  Choose(o.cmbInquire, "Always inquire before creating tooth pattern");
+  EXPECT_FALSE(o.txtInquire.Enabled.Get());
+  EXPECT_EQ(program().optionValues.ToothPatternInquiry, 1);
+}
+
+TEST_F(DialogsTest, TheCalculatorGivesTheCoefficientsOfAMeasuredGear) {
+  Open();
+  OptionsWindowControls& o = options();
+  // 20 teeth on a 2 in pitch circle: P 10; a 0.1 and b 0.125 give 1 and 0.25.
+  Enter(o.txtCC(0), "2");
+  Enter(o.txtCC(1), "20");
+  Enter(o.txtCC(2), "0.1");
+  Enter(o.txtCC(3), "0.125");
+  Enter(o.txtCC(4), "0");
+  EXPECT_EQ(o.txtCC(0).Text(), "2.00000");
+  EXPECT_EQ(o.txtCC(5).Text(), "10.000");
+  EXPECT_EQ(o.txtCC(6).Text(), "1.000");
+  EXPECT_EQ(o.txtCC(7).Text(), "0.250");
+  Enter(o.txtCC(0), "0");
+  EXPECT_EQ(o.txtCC(5).Text(), "10.000");
+  Enter(o.txtCC(2), "a lot");
+  EXPECT_EQ(o.txtCC(5).Text(), "");
+  EXPECT_EQ(o.txtCC(7).Text(), "");
+}
+
+TEST_F(DialogsTest, TheTemplateBrowserKeepsTheTextWhenCancelled) {
+  services().cad().SetDataFolder("/data");
+  Open();
+  OptionsWindowControls& o = options();
+  o.txtTemplateName.UserTypes("old.prtdot");
+  services().dialogs().ExpectOpenCancelled();
+  o.cmdBrowse.UserClicks();
+  EXPECT_EQ(o.txtTemplateName.Text(), "old.prtdot");
+  services().dialogs().ExpectOpen("/data/templates/gear part.prtdot");
+  o.cmdBrowse.UserClicks();
+  EXPECT_EQ(o.txtTemplateName.Text(), "/data/templates/gear part.prtdot");
+}
+
+TEST_F(DialogsTest, AfterCancelTheBuildersSeeTheStoredSettings) {
+  Store("Fix_Involute_Sketch", "True");
+  Open();
+  OptionsWindowControls& o = options();
+  o.chkFixInvoluteSketch.UserClicks();
+  o.cmdCancel.UserClicks();
+  EXPECT_EQ(o.chkFixInvoluteSketch.Value(), forms::kChecked);
+}
+
+}  // namespace
+}  // namespace rovindel::testing

@@ -1,0 +1,94 @@
+// The about box, the tip window and the splash window.
+#include "ui/dialogs/small_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "builders/services/keep_on_top.h"
+#include "support/temp_dir.h"
+#include "ui/dialogs/dialogs_fixture.h"
+
+namespace rovindel::testing {
+namespace {
+
+TEST(SmallWindows, TheVersionLinesCarryTheThreeParts) {
+  EXPECT_EQ(AboutVersionLine({2, 5, 17}), "Build: 2.5.17");
+  EXPECT_EQ(SplashVersionLine({2, 5, 17}), "Version 2.5.17");
+}
+
+class TipWindowTest : public DialogsTest {
+ protected:
+  std::string TipSetting() {
+    return program().settings.GetText(Hive::CurrentUser, kTipSettingsKey, "Show Tips at Startup");
+  }
+  TempDir folder_;
+};
+
+TEST_F(TipWindowTest, TheTipsFollowTheFileFromARandomStartAndWrapAround) {
+  std::ofstream(folder_.path() / kTipsFile) << "one\ntwo\nthree\n";
+  ASSERT_TRUE(LoadTips(program(), folder_.path() / kTipsFile));
+  TipWindowControls& t = program().tip;
+  const std::string first = t.lblTipText.Caption();
+  EXPECT_TRUE(first == "one" || first == "two" || first == "three") << first;
+  for (int i = 0; i < 3; ++i) cmdNextTip_Click(program());
+  EXPECT_EQ(t.lblTipText.Caption(), first);
+}
+
+TEST_F(TipWindowTest, ABlankLastLineIsATipAndAMissingFileSaysSo) {
+  std::ofstream(folder_.path() / kTipsFile) << "only\n\n";
+  ASSERT_TRUE(LoadTips(program(), folder_.path() / kTipsFile));
+  EXPECT_EQ(program().tip.tips.size(), 2u);
+  EXPECT_EQ(program().tip.tips[1], "");
+  EXPECT_FALSE(LoadTips(program(), folder_.path() / "none.txt"));
+  EXPECT_FALSE(LoadTips(program(), ""));
+}
+
+TEST_F(TipWindowTest, ShowTipsAtStartupIsStoredAndTickedAgainAtEveryOpening) {
+  Open();
+  services().modal().OnModal("frmTip", [this](forms::Form&) {
+    TipWindowControls& t = program().tip;
+    EXPECT_EQ(t.chkLoadTipsAtStartup.Value(), forms::kChecked);
+    EXPECT_EQ(t.lblTipText.Caption(), "That the TIPOFDAY.TXT file was not found?");
+    t.chkLoadTipsAtStartup.UserClicks();
+    EXPECT_EQ(TipSetting(), "0");
+    t.cmdOK.UserClicks();
+  });
+  TipoftheDay_Click(program());
+  EXPECT_EQ(TipSetting(), "0");
+  services().modal().OnModal("frmTip", [this](forms::Form&) {
+    EXPECT_EQ(TipSetting(), "1");
+    program().tip.cmdOK.UserClicks();
+  });
+  TipoftheDay_Click(program());
+  EXPECT_FALSE(program().tip.IsLoaded());
+}
+
+TEST_F(DialogsTest, AboutShowsTheBuildAndLeavesAWindowKeptOnTopOnTop) {
+  Open();
+  cmdPin_Click(program());
+  ASSERT_TRUE(window().TopMost.Get());
+  services().modal().OnModal("AbtTessivane", [this](forms::Form&) {
+    EXPECT_FALSE(window().TopMost.Get());
+    EXPECT_EQ(program().about.lblVersion.Caption(), AboutVersionLine(BuildVersion()));
+    program().about.cmdOK.UserClicks();
+  });
+  About_Click(program());
+  EXPECT_TRUE(window().TopMost.Get());
+  EXPECT_TRUE(window().mnuKeepOnTop.Checked.Get());
+  EXPECT_FALSE(program().about.IsLoaded());
+}
+
+TEST_F(DialogsTest, TheSplashWindowShowsTheVersionAndTheMainWindowsLoadUnloadsIt) {
+  AttachSplashWindow(program());
+  program().splash.Load();
+  EXPECT_EQ(program().splash.lblVersion.Caption(), SplashVersionLine(BuildVersion()));
+  EXPECT_EQ(program().splash.lblForSolid.Caption(), "For SolidWorks");
+  EXPECT_TRUE(program().splash.Animation1.Visible.Get());
+  Open();
+  EXPECT_FALSE(program().splash.IsLoaded());
+}
+
+}  // namespace
+}  // namespace rovindel::testing
