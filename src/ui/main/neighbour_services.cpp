@@ -122,10 +122,6 @@ void cmdPIC_MouseDown(Program& program, int16_t Index, int16_t, int16_t Shift, f
   }
 }
 
-void UpdateToothPicture(Program&, forms::PictureBox&, int16_t, int16_t, int16_t, double, double, double, double,
-                        double, double, double, double, double, double, double, double, double, double, double,
-                        double, double, double, double, double, int16_t, float) {}
-
 void UpdateBevelPicture(Program&, int16_t) {}
 
 void LoadTaperBushings(Program& program) {

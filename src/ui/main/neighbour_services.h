@@ -8,6 +8,7 @@
 
 #include "platform/forms/picture_box.h"
 #include "program/program.h"
+#include "ui/main/mesh_preview.h"
 
 namespace rovindel {
 
@@ -26,17 +27,6 @@ void DrawSpurMesh(Program& program, int16_t Direction);
 
 // ---- Standing in --------------------------------------------------------
 
-// Draws the meshing teeth; draws nothing yet.
-void UpdateToothPicture(Program& program, forms::PictureBox& picObject, int16_t Direction, int16_t myGearTeeth,
-                        int16_t myPinionTeeth, double myNormalPitch, double myNormalGearPitchDiameter,
-                        double myNormalPinionPitchDiameter, double myNormalGearToothThickness,
-                        double myNormalPinionToothThickness, double myNormalGearBaseDiameter,
-                        double myNormalPinionBaseDiameter, double myNormalPressureAngle, double mySpurGearAddendum,
-                        double mySpurGearDedendum, double mySpurPinionAddendum, double mySpurPinionDedendum,
-                        double myGearBacklash, double myPinionBacklash, double myGearFillet, double myPinionFillet,
-                        double myNormalSpurCenterDistance, double myNormalCirclePitch,
-                        double myGearToppingAdjustment, double myPinionToppingAdjustment, int16_t myGearMFG,
-                        float myMeshAdvance);
 // Draws the bevel section; draws nothing yet.
 void UpdateBevelPicture(Program& program, int16_t Index);
 // Selects the stored taper bushing (or the default size); the catalogue
