@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/scope_guard.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
@@ -31,13 +32,14 @@ void DrawBevelMesh(Program& program, int16_t Direction) {
 void Play(Program& program, forms::Control& button, forms::PictureBox& picture, bool& stop,
           void (*draw)(Program&, int16_t)) {
   button.Enabled = false;
+  // A play ended by an error must leave its button usable.
+  const ScopeGuard enable([&button] { button.Enabled = true; });
   for (int step = 0; step < kPlaySteps; ++step) {
     draw(program, -1);
     picture.Refresh();
     program.windows.DoEvents();
     if (stop) break;
   }
-  button.Enabled = true;
 }
 
 }  // namespace
