@@ -3,6 +3,7 @@
 #include "ui/main/bevel_page_inputs.h"
 #include "ui/main/main_window_lifecycle.h"
 #include "ui/main/main_window_load.h"
+#include "ui/main/mesh_preview_controls.h"
 #include "ui/main/mounting_page_inputs.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/page_option_handlers.h"
@@ -131,6 +132,7 @@ void AttachMainWindowHandlers(Program& program) {
   AttachPageSwitching(program);
   AttachSpurPageInputs(program);
   AttachSpurMemberSwitch(program);
+  AttachMeshPreviewControls(program);
   AttachBevelPageInputs(program);
   AttachTeethToDrawHandlers(program);
   AttachSplinePageFields(program);

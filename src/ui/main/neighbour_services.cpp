@@ -16,17 +16,6 @@ namespace {
 // A play of the preview draws at most this many steps.
 constexpr int kPlaySteps = 5001;
 
-void DrawBevelMesh(Program& program, int16_t Direction) {
-  const BevelDesign& b = program.design.bevel;
-  UpdateToothPicture(program, program.main.picBevel, Direction, b.BevelNumberOfTeeth[2], b.BevelNumberOfTeeth[1],
-                     b.BevelDiametralPitch, b.BevelPitchDiameter[2], b.BevelPitchDiameter[1],
-                     b.BevelToothThickness[2], b.BevelToothThickness[1], b.BevelBaseDiameter[2],
-                     b.BevelBaseDiameter[1], b.BevelPressureAngle, b.BevelAddendum[2], b.BevelDedendum[2],
-                     b.BevelAddendum[1], b.BevelDedendum[1], b.BevelBacklash[2], b.BevelBacklash[1],
-                     b.BevelFillet[2], b.BevelFillet[1], (b.BevelPitchDiameter[1] + b.BevelPitchDiameter[2]) / 2,
-                     b.BevelCircularPitch, 0, 0, 0, 0);
-}
-
 // Plays the preview until `stop` is set after a step, or for the most steps;
 // between steps the window takes its pending events, closing included.
 void Play(Program& program, forms::Control& button, forms::PictureBox& picture, bool& stop,
@@ -68,6 +57,17 @@ void LoadPulleyLists(Program& program) {
   w.cmbGearBeltWidth.SetText("0.250in Belt Width");
   w.cmbGearBeltWidth.AddItem("0.250in Belt Width");
   w.cmbGearBeltWidth.AddItem("0.375in Belt Width");
+}
+
+void DrawBevelMesh(Program& program, int16_t Direction) {
+  const BevelDesign& b = program.design.bevel;
+  UpdateToothPicture(program, program.main.picBevel, Direction, b.BevelNumberOfTeeth[2], b.BevelNumberOfTeeth[1],
+                     b.BevelDiametralPitch, b.BevelPitchDiameter[2], b.BevelPitchDiameter[1],
+                     b.BevelToothThickness[2], b.BevelToothThickness[1], b.BevelBaseDiameter[2],
+                     b.BevelBaseDiameter[1], b.BevelPressureAngle, b.BevelAddendum[2], b.BevelDedendum[2],
+                     b.BevelAddendum[1], b.BevelDedendum[1], b.BevelBacklash[2], b.BevelBacklash[1],
+                     b.BevelFillet[2], b.BevelFillet[1], (b.BevelPitchDiameter[1] + b.BevelPitchDiameter[2]) / 2,
+                     b.BevelCircularPitch, 0, 0, 0, 0);
 }
 
 void DrawSpurMesh(Program& program, int16_t Direction) {

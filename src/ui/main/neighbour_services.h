@@ -24,6 +24,8 @@ void cmdPIC_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t S
 // One drawing of the spur mesh on picTooth in the given direction, with the
 // spur set's values.
 void DrawSpurMesh(Program& program, int16_t Direction);
+// The same on picBevel with the equivalent spur pair of the bevel set.
+void DrawBevelMesh(Program& program, int16_t Direction);
 
 // ---- Standing in --------------------------------------------------------
 

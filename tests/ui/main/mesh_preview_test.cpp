@@ -174,10 +174,28 @@ TEST_F(MeshPreviewTest, OtherPagesAndAHiddenMeshDrawNothing) {
   window().chkShowMesh.SetValue(forms::kUnchecked);
   DrawSpurMesh(program(), 0);
   EXPECT_TRUE(Drawn().empty());
-  window().chkShowMesh.SetValue(forms::kChecked);
+  window().chkShowMesh.SetValue(forms::kChecked);  // redraws at the start
+  ASSERT_EQ(Drawn().size(), drawn);
   window().SSTab1.SetTab(2);
+  window().picTooth.Cls();
   DrawSpurMesh(program(), 0);
   EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(MeshPreviewTest, PreviewControlsRedrawAtTheirSizeWithOrWithoutTheLineOfAction) {
+  window().cmbScale(0).SetListIndex(0);
+  const double small = Scale();
+  window().cmbScale(0).SetListIndex(2);
+  EXPECT_NEAR(small / Scale(), 2.5, 1e-5);  // "Large" zooms 2.5 times "Small"
+  window().chkLineOfAction(0).UserClicks();
+  EXPECT_TRUE(Lines(kPathOfContactColor, 2).empty());
+  EXPECT_FALSE(Lines(kPinionColor, 2).empty());
+  window().chkLineOfAction(0).UserClicks();
+  EXPECT_EQ(Lines(kPathOfContactColor, 2).size(), 1u);
+  DrawSpurMesh(program(), -1);
+  ASSERT_EQ(MainState(program()).StepCount, 1);
+  window().picTooth.UserDoubleClicks();
+  EXPECT_EQ(MainState(program()).StepCount, 0);
 }
 
 }  // namespace
