@@ -1,9 +1,11 @@
 // The paths a designer waits on: a field commit with its recompute and page
-// refresh, the point array of one flank, and the build of a spur gear in the
+// refresh (with the mesh preview hidden and shown), one frame of the mesh
+// preview, the point array of one flank, and the build of a spur gear in the
 // CAD layer.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
@@ -13,6 +15,8 @@
 #include "platform/settings/settings_store.h"
 #include "program/program.h"
 #include "ui/main/main_window_handlers.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/neighbour_services.h"
 #include "ui/main/spur_bevel_lists.h"
 
 namespace rovindel {
@@ -55,9 +59,17 @@ class Session {
   Program program_;
 };
 
+void ShowMeshPreview(Program& program, bool shown) {
+  const int value = shown ? forms::kChecked : forms::kUnchecked;
+  program.main.chkShowPicture.SetValue(value);
+  program.main.chkShowMesh.SetValue(value);
+}
+
+// Argument 0: the preview hidden, 1: shown.
 void BM_ToothCountCommit(benchmark::State& state) {
   Session session;
   Program& program = session.program();
+  ShowMeshPreview(program, state.range(0) == 1);
   bool flip = false;
   for (auto _ : state) {
     program.main.txtGearNumberofTeeth.SetText(flip ? "28" : "30");
@@ -65,7 +77,22 @@ void BM_ToothCountCommit(benchmark::State& state) {
     flip = !flip;
   }
 }
-BENCHMARK(BM_ToothCountCommit);
+BENCHMARK(BM_ToothCountCommit)->Arg(0)->Arg(1);
+
+// One animation step of the preview: both members redrawn. Arguments: the
+// pinion's and the gear's tooth counts.
+void BM_MeshPreviewFrame(benchmark::State& state) {
+  Session session;
+  Program& program = session.program();
+  ShowMeshPreview(program, true);
+  program.main.txtGearNumberofTeeth.SetText(std::to_string(state.range(1)));
+  txtGearNumberofTeeth_LostFocus(program);
+  program.main.txtPinionNumberofTeeth.SetText(std::to_string(state.range(0)));
+  txtPinionNumberofTeeth_LostFocus(program);
+  for (auto _ : state) DrawSpurMesh(program, -1);
+  if (program.main.picTooth.DisplayList().empty()) state.SkipWithError("the preview drew nothing");
+}
+BENCHMARK(BM_MeshPreviewFrame)->Args({20, 60})->Args({100, 300});
 
 void BM_InvoluteFlank(benchmark::State& state) {
   ToothGeometryArrays arrays;

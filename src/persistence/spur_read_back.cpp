@@ -17,6 +17,7 @@
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/spur_member_switch.h"
 #include "ui/main/value_display_setters.h"
 
 namespace rovindel {
@@ -65,6 +66,12 @@ void ReadSelectors(Program& program, Reader& in) {
   SpurDesign& s = program.design.spur;
   PartFeatureNames& names = program.featureNames;
   s.GearType = in.Integer("GearType");
+  // Choosing a helical type recomputes the set with the helix angle in
+  // force, so the design's own angle comes first.
+  if (s.GearType != 0) {
+    in.Plain("Helical Angle - Ref", w.txtHelicalAngle, s.HelixAngle);
+    s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
+  }
   w.cmbGearType.SetListIndex(s.GearType);
   if (in.Text("Type") == "Gear")
     SetGearActive(program, true);

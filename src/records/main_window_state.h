@@ -91,6 +91,12 @@ struct MainWindowState {
   // Set to stop a running play of the spur or the bevel preview.
   bool SpurStopFlag = false;
   bool BevelStopFlag = false;
+  // The mesh preview: length units per picture unit (the bevel section
+  // shares it), the members' turns in radians and the steps since the start.
+  float PreviewScale = 0;
+  float PinionRotation = 0;
+  float GearRotation = 0;
+  int16_t StepCount = 0;
 
   PendingSpline spline;
   PendingChain chain;

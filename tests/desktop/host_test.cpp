@@ -31,6 +31,8 @@
 #include "desktop/modal_dialogs.h"
 #include "platform/cad/document_json.h"
 #include "support/runtime_error.h"
+#include "ui/main/neighbour_services.h"
+#include "ui/main/spur_bevel_lists.h"
 #include "support/scripted_common_dialogs.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
@@ -375,6 +377,40 @@ void SaveGrab(QWidget& widget, const std::string& name) {
   const auto png = std::filesystem::temp_directory_path() / name;
   ASSERT_TRUE(widget.grab().save(QString::fromStdString(png.string()))) << png;
   std::cout << "grab: " << png.string() << "\n";
+}
+
+// The mesh preview as the designer sees it, for an external, an internal
+// and a rack set; the grabs are kept for a person to look at.
+TEST_F(Host, MeshPreviewIsPaintedForExternalInternalAndRackSets) {
+  AddinItem()->trigger();
+  QWidget& mainWindow = MainWindow();
+  mainWindow.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+  Program& p = host.program();
+  MainWindowControls& w = p.main;
+  w.chkShowPicture.SetValue(forms::kChecked);
+  w.chkShowMesh.SetValue(forms::kChecked);
+  w.chkLineOfAction(0).SetValue(forms::kChecked);
+  QWidget* picture = host.Windows().ViewOf(w).WidgetOf(w.picTooth);
+  ASSERT_NE(picture, nullptr);
+  struct Case {
+    const char* name;
+    const char* gearTeeth;
+    bool internal;
+  } cases[] = {{"external", "40", false}, {"internal", "60", true}, {"rack", "999", false}};
+  for (const Case& c : cases) {
+    w.txtGearNumberofTeeth.SetText(c.gearTeeth);
+    txtGearNumberofTeeth_LostFocus(p);
+    w.chkInternal.SetValue(c.internal ? forms::kChecked : forms::kUnchecked);
+    DrawSpurMesh(p, 0);
+    QApplication::processEvents();
+    const QImage image = picture->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2) inked += image.pixelColor(x, y) != image.pixelColor(0, 0);
+    EXPECT_GT(inked, 100) << c.name;
+    SaveGrab(*picture, std::string("rovindel-mesh-preview-") + c.name + ".png");
+  }
 }
 
 TEST_F(Host, SpurGearTypedIntoTheMainWindowIsBuiltAsANewDocumentWithItsToothPattern) {

@@ -3,6 +3,8 @@
 // the file shows the writer's own work and nothing the formulas computed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -157,7 +159,9 @@ TEST(DesignFileFormat, TheGoldenFileOpensAsTheGearItDescribes) {
   EXPECT_TRUE(p.design.active.blnGearActive);
   EXPECT_EQ(s.GearType, 1);
   EXPECT_EQ(s.NumberOfTeeth, (std::array<int16_t, 3>{0, 15, 45}));
-  EXPECT_NEAR(s.DiametralPitch, 7.5, 1e-12);
+  // The file's transverse pitch is rounded; the page takes it from the
+  // normal pitch and the helix angle the file also holds.
+  EXPECT_NEAR(s.DiametralPitch, 8 * std::cos(20 * 3.14159265358979 / 180), 1e-9);
   EXPECT_EQ(s.NormalPressureAngle, 20);
   EXPECT_NEAR(s.FaceWidth[2], 31.75, 1e-9);
   EXPECT_NEAR(s.Backlash[2], 0.1016, 1e-9);

@@ -26,6 +26,8 @@ TEST(DesignRoundTrip, SaveThenOpenGivesTheSameDesignAndPage) {
     Designer a(c.unit);
     ShapeDesign(a, c);
     Designer b(c.unit);
+    // The pattern box is the designer's page setting, not part of the design.
+    b.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
     b.OpenText(a.SaveText());
     ExpectSameSpurDesign(a, b, c.name);
     if (c.hubs) ExpectSameMounting(a, b, c.name);
@@ -53,6 +55,7 @@ TEST(DesignRoundTrip, ADesignWrittenIntoItsPartReadsBackFromThePart) {
 
     // The same part, opened in the designer's next session.
     Designer b(c.unit);
+    b.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
     cad::Document* linked = b.services().cad().NewPart();
     testing::AddBlank(*linked, a.spur().InternalOD / perMetre, a.spur().FaceWidth[active] / perMetre);
     for (const cad::CustomProperty& property : built->CustomProperties().at(""))

@@ -17,6 +17,7 @@
 #include "persistence/design_file.h"
 #include "persistence/neighbour_stand_ins.h"
 #include "persistence/retrieve_gear_data.h"
+#include "ui/main/spur_member_switch.h"
 #include "persistence/session_services.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
@@ -60,9 +61,6 @@ class Designer {
     SaveSetting(program(), "RV Units", unit == kInches ? " 3" : " 0");
     FreshStoreOptions(program());
     LoadMainWindow(program());
-    // The spur page does not bind its internal-set box yet.
-    MainWindowControls& w = program().main;
-    if (!w.chkInternal.Click) w.chkInternal.Click = [this] { chkInternal_Click(program()); };
     // The pins and measurements as the options window's calculator shows them.
     OptionsWindowControls& options = program().options;
     options.txtPinDiameter(0).SetText(unit == kInches ? "0.1728in" : "4.3891mm");

@@ -3,6 +3,7 @@
 #include "ui/main/bevel_page_inputs.h"
 #include "ui/main/main_window_lifecycle.h"
 #include "ui/main/main_window_load.h"
+#include "ui/main/mesh_preview_controls.h"
 #include "ui/main/mounting_page_inputs.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/page_option_handlers.h"
@@ -13,6 +14,8 @@
 #include "ui/main/spline_page_inputs.h"
 #include "ui/main/sprocket_page_inputs.h"
 #include "ui/main/spur_bevel_lists.h"
+#include "ui/main/spur_member_switch.h"
+#include "ui/main/spur_tooth_standard.h"
 #include "ui/main/spur_page_inputs.h"
 #include "ui/main/teeth_to_draw.h"
 #include "ui/main/timing_belt_page_inputs.h"
@@ -58,7 +61,6 @@ void AttachSpurPage(Program& program) {
   w.cmbDiametralPitch.Click = [&program] { cmbDiametralPitch_Click(program); };
   w.cmbGearDP.Click = [&program] { cmbGearDP_Click(program); };
   w.cmbToothProportions.Click = [&program] { cmbToothProportions_Click(program); };
-  w.cmbGearType.Click = [&program] { cmbGearType_Click(program); };
 }
 
 void AttachBevelPage(Program& program) {
@@ -129,6 +131,8 @@ void AttachMainWindowHandlers(Program& program) {
   AttachSplinePageHandlers(program);
   AttachPageSwitching(program);
   AttachSpurPageInputs(program);
+  AttachSpurMemberSwitch(program);
+  AttachMeshPreviewControls(program);
   AttachBevelPageInputs(program);
   AttachTeethToDrawHandlers(program);
   AttachSplinePageFields(program);

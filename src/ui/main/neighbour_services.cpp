@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/scope_guard.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
@@ -15,29 +16,19 @@ namespace {
 // A play of the preview draws at most this many steps.
 constexpr int kPlaySteps = 5001;
 
-void DrawBevelMesh(Program& program, int16_t Direction) {
-  const BevelDesign& b = program.design.bevel;
-  UpdateToothPicture(program, program.main.picBevel, Direction, b.BevelNumberOfTeeth[2], b.BevelNumberOfTeeth[1],
-                     b.BevelDiametralPitch, b.BevelPitchDiameter[2], b.BevelPitchDiameter[1],
-                     b.BevelToothThickness[2], b.BevelToothThickness[1], b.BevelBaseDiameter[2],
-                     b.BevelBaseDiameter[1], b.BevelPressureAngle, b.BevelAddendum[2], b.BevelDedendum[2],
-                     b.BevelAddendum[1], b.BevelDedendum[1], b.BevelBacklash[2], b.BevelBacklash[1],
-                     b.BevelFillet[2], b.BevelFillet[1], (b.BevelPitchDiameter[1] + b.BevelPitchDiameter[2]) / 2,
-                     b.BevelCircularPitch, 0, 0, 0, 0);
-}
-
 // Plays the preview until `stop` is set after a step, or for the most steps;
 // between steps the window takes its pending events, closing included.
 void Play(Program& program, forms::Control& button, forms::PictureBox& picture, bool& stop,
           void (*draw)(Program&, int16_t)) {
   button.Enabled = false;
+  // A play ended by an error must leave its button usable.
+  const ScopeGuard enable([&button] { button.Enabled = true; });
   for (int step = 0; step < kPlaySteps; ++step) {
     draw(program, -1);
     picture.Refresh();
     program.windows.DoEvents();
     if (stop) break;
   }
-  button.Enabled = true;
 }
 
 }  // namespace
@@ -66,6 +57,17 @@ void LoadPulleyLists(Program& program) {
   w.cmbGearBeltWidth.SetText("0.250in Belt Width");
   w.cmbGearBeltWidth.AddItem("0.250in Belt Width");
   w.cmbGearBeltWidth.AddItem("0.375in Belt Width");
+}
+
+void DrawBevelMesh(Program& program, int16_t Direction) {
+  const BevelDesign& b = program.design.bevel;
+  UpdateToothPicture(program, program.main.picBevel, Direction, b.BevelNumberOfTeeth[2], b.BevelNumberOfTeeth[1],
+                     b.BevelDiametralPitch, b.BevelPitchDiameter[2], b.BevelPitchDiameter[1],
+                     b.BevelToothThickness[2], b.BevelToothThickness[1], b.BevelBaseDiameter[2],
+                     b.BevelBaseDiameter[1], b.BevelPressureAngle, b.BevelAddendum[2], b.BevelDedendum[2],
+                     b.BevelAddendum[1], b.BevelDedendum[1], b.BevelBacklash[2], b.BevelBacklash[1],
+                     b.BevelFillet[2], b.BevelFillet[1], (b.BevelPitchDiameter[1] + b.BevelPitchDiameter[2]) / 2,
+                     b.BevelCircularPitch, 0, 0, 0, 0);
 }
 
 void DrawSpurMesh(Program& program, int16_t Direction) {
@@ -121,10 +123,6 @@ void cmdPIC_MouseDown(Program& program, int16_t Index, int16_t, int16_t Shift, f
       return;
   }
 }
-
-void UpdateToothPicture(Program&, forms::PictureBox&, int16_t, int16_t, int16_t, double, double, double, double,
-                        double, double, double, double, double, double, double, double, double, double, double,
-                        double, double, double, double, double, int16_t, float) {}
 
 void UpdateBevelPicture(Program&, int16_t) {}
 

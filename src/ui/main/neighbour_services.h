@@ -8,6 +8,7 @@
 
 #include "platform/forms/picture_box.h"
 #include "program/program.h"
+#include "ui/main/mesh_preview.h"
 
 namespace rovindel {
 
@@ -23,20 +24,11 @@ void cmdPIC_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t S
 // One drawing of the spur mesh on picTooth in the given direction, with the
 // spur set's values.
 void DrawSpurMesh(Program& program, int16_t Direction);
+// The same on picBevel with the equivalent spur pair of the bevel set.
+void DrawBevelMesh(Program& program, int16_t Direction);
 
 // ---- Standing in --------------------------------------------------------
 
-// Draws the meshing teeth; draws nothing yet.
-void UpdateToothPicture(Program& program, forms::PictureBox& picObject, int16_t Direction, int16_t myGearTeeth,
-                        int16_t myPinionTeeth, double myNormalPitch, double myNormalGearPitchDiameter,
-                        double myNormalPinionPitchDiameter, double myNormalGearToothThickness,
-                        double myNormalPinionToothThickness, double myNormalGearBaseDiameter,
-                        double myNormalPinionBaseDiameter, double myNormalPressureAngle, double mySpurGearAddendum,
-                        double mySpurGearDedendum, double mySpurPinionAddendum, double mySpurPinionDedendum,
-                        double myGearBacklash, double myPinionBacklash, double myGearFillet, double myPinionFillet,
-                        double myNormalSpurCenterDistance, double myNormalCirclePitch,
-                        double myGearToppingAdjustment, double myPinionToppingAdjustment, int16_t myGearMFG,
-                        float myMeshAdvance);
 // Draws the bevel section; draws nothing yet.
 void UpdateBevelPicture(Program& program, int16_t Index);
 // The update check: does nothing yet.

@@ -33,14 +33,6 @@ void SpurProportions(Program& program) {
                       s.Addendum[1], s.Dedendum[1], s.FilletRadius[1], false);
 }
 
-void BevelProportions(Program& program) {
-  BevelDesign& b = program.design.bevel;
-  SetBevelToothProportions(program, b.BevelAddendum[1], b.BevelDedendum[1], b.BevelAddendumModificationCoef[1],
-                           b.BevelAddendumModification[1], b.BevelFillet[1], false);
-  SetBevelToothProportions(program, b.BevelAddendum[2], b.BevelDedendum[2], b.BevelAddendumModificationCoef[2],
-                           b.BevelAddendumModification[2], b.BevelFillet[2], true);
-}
-
 bool StandardPitch(int16_t pitchOption) { return pitchOption == 0 || pitchOption == 1; }
 
 // The bevel diametral pitch a list text gives: the number before the first
@@ -52,6 +44,14 @@ double BevelPitchFromList(const std::string& text, int16_t bevelPitchOption) {
 }
 
 }  // namespace
+
+void BevelProportions(Program& program) {
+  BevelDesign& b = program.design.bevel;
+  SetBevelToothProportions(program, b.BevelAddendum[1], b.BevelDedendum[1], b.BevelAddendumModificationCoef[1],
+                           b.BevelAddendumModification[1], b.BevelFillet[1], false);
+  SetBevelToothProportions(program, b.BevelAddendum[2], b.BevelDedendum[2], b.BevelAddendumModificationCoef[2],
+                           b.BevelAddendumModification[2], b.BevelFillet[2], true);
+}
 
 void cmbGearDP_Click(Program& program) {
   MainWindowControls& w = program.main;
@@ -92,47 +92,6 @@ void cmbGearDP_Click(Program& program) {
   if (program.design.active.blnGearActive) txtGearNumberofTeeth_LostFocus(program);
   else txtPinionNumberofTeeth_LostFocus(program);
   MaxGearTeeth(program, s.NumberOfTeeth[2]);
-  Update_Form(program);
-}
-
-void cmbDiametralPitch_Click(Program& program) {
-  MainWindowControls& w = program.main;
-  SpurDesign& s = program.design.spur;
-  w.cmbDiametralPitch.Locked = true;
-  s.PitchOption = static_cast<int16_t>(w.cmbDiametralPitch.ListIndex());
-  switch (s.PitchOption) {
-    case 1: SaveSetting(program, "Spur Diametral Pitch", "Module"); break;
-    case 2: SaveSetting(program, "Spur Diametral Pitch", "Non-standard"); break;
-    case 0:
-    case 3:
-    case 4:
-    case 5: SaveSetting(program, "Spur Diametral Pitch", "Diametral"); break;
-    default: break;
-  }
-  s.MeshRotation = 0;
-  LoadStandardLists(program);
-  if (s.PitchOption >= kFirstCompanyPitchOption && s.PitchOption < kFirstCompanyPitchOption + kCompanyStandardCount)
-    ApplyCompanyStandard(program, s.PitchOption - kFirstCompanyPitchOption + 1);
-  cmbGearDP_Click(program);
-}
-
-void cmbToothProportions_Click(Program& program) { program.main.cmbToothProportions.Locked = true; }
-
-void cmbGearType_Click(Program& program) {
-  MainWindowControls& w = program.main;
-  SpurDesign& s = program.design.spur;
-  w.cmbGearType.Locked = true;
-  s.GearType = static_cast<int16_t>(w.cmbGearType.ListIndex());
-  (program.design.active.blnGearActive ? s.SpurGearGearType : s.SpurPinionGearType) = s.GearType;
-  if (s.GearType == 0) {
-    w.chkEnlargedPinion.Enabled = true;
-    SetControlEditable(w.txtHelicalAngle, 0, false);
-    w.txtHelicalAngle.SetText("0.0000");
-    s.HelixAngle = 0;
-    s.CosHelixAngle = 1;
-    s.DiametralPitch = s.NormalDiametralPitch;
-  }
-  SetPressureAngle(program);
   Update_Form(program);
 }
 

@@ -1,8 +1,5 @@
-// The choice handlers of the spur and bevel pages' lists that the start-up
-// runs, and the spur set's two tooth-count commits. The pitch handler of the
-// spur page and the tooth-count commits are built; the pitch-kind, tooth
-// standard, gear type and bevel handlers stand in with what the start-up
-// relies on (storing the choice, the setting it is kept in, the recompute).
+// The pitch lists of the spur and bevel pages and the spur set's two
+// tooth-count commits.
 #pragma once
 
 #include "program/program.h"
@@ -10,11 +7,10 @@
 namespace rovindel {
 
 void cmbGearDP_Click(Program& program);
-void cmbDiametralPitch_Click(Program& program);
-void cmbToothProportions_Click(Program& program);
-void cmbGearType_Click(Program& program);
 void cmbBevelDiametralModule_Click(Program& program);
 void cmbBevelDiametralPitch_Click(Program& program);
+// The tooth proportions of the bevel pinion, then of the bevel gear.
+void BevelProportions(Program& program);
 
 // Commit of the spur gear's tooth count.
 void txtGearNumberofTeeth_LostFocus(Program& program);

@@ -46,6 +46,7 @@ TEST(PrepareGearInvolute, AHelicalGearWithoutAHelixAngleStopsBeforeAnythingIsCom
   SpurBench t;
   Program& p = t.program();
   t.Choose(t.window().cmbGearType, "Helical R.H.");
+  p.design.spur.HelixAngle = 0;
   p.design.mounting.BoreDiameter = 25;
   p.design.mounting.KeyseatDepth = 7;
   p.design.arrays.ToothPointCount = 42;

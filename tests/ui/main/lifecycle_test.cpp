@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window_fixture.h"
+#include "support/runtime_error.h"
 #include "ui/main/main_window_state.h"
 
 namespace rovindel {
@@ -79,6 +80,21 @@ TEST_F(LifecycleTest, PauseWhilePlayingStopsThePlayAndClearsTheStopFlag) {
   EXPECT_EQ(steps, 5);
   EXPECT_FALSE(MainState(program()).SpurStopFlag);
   EXPECT_TRUE(window().cmdPIC(2).Enabled.Get());
+}
+
+TEST_F(LifecycleTest, APlayEndedByAnErrorLeavesItsPlayButtonUsable) {
+  for (int page : {0, 1}) {
+    Open();
+    window().SSTab1.SetTab(page);
+    const int playButton = page == 0 ? 2 : 6;
+    int steps = 0;
+    services().modal().OnDoEvents([&] {
+      if (++steps == 2) throw RuntimeError(6, "Overflow");
+    });
+    EXPECT_THROW(window().cmdPIC(playButton).UserMouseDown(forms::kLeftButton, 0, 0, 0), RuntimeError);
+    services().modal().OnDoEvents(nullptr);
+    EXPECT_TRUE(window().cmdPIC(playButton).Enabled.Get()) << "page " << page;
+  }
 }
 
 }  // namespace

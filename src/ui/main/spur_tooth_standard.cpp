@@ -1,0 +1,288 @@
+#include "ui/main/spur_tooth_standard.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "controls/options_window_controls.h"
+#include "core/number_entry.h"
+#include "core/spur_formulas.h"
+#include "core/tooth_proportion_selection.h"
+#include "core/tooth_proportion_standards.h"
+#include "standards/pitch_series.h"
+#include "standards/standard_lists.h"
+#include "support/number_format.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/company_standards.h"
+#include "ui/main/main_window_settings.h"
+#include "ui/main/page_text.h"
+#include "ui/main/spur_bevel_lists.h"
+#include "ui/main/value_display_setters.h"
+
+namespace rovindel {
+
+namespace msgbox = forms::msgbox;
+
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519944444;
+
+enum class BoxRule { Kept, ClearEnabled, ClearDisabled, Enabled };
+
+// The tooth standards of the spur set: rack coefficients (AGMA, DIN 867,
+// BS 436, JIS B 1701 and the planetary PGT forms), the dedendum allowance of
+// the fine-pitch forms in inches, the pitch series and what each standard
+// allows of the enlarged pinion, the backlash table and internal sets.
+struct ToothStandard {
+  std::string_view text;
+  int16_t number;
+  float addendum;
+  float dedendum;
+  float allowance;
+  void (*series)(forms::Control&, int16_t);
+  BoxRule enlargedPinion;
+  bool backlash;
+  BoxRule internal;
+};
+
+constexpr std::array<ToothStandard, 14> kToothStandards{{
+    {"Stub Involute 20 deg", tooth_standard::StubInvolute20, 0.8f, 1.0f, 0, LoadGeneralPitchSeries, BoxRule::Kept,
+     false, BoxRule::Enabled},
+    {"Coarse Pitch Involute 20 deg", tooth_standard::CoarsePitch20, 1.0f, 1.25f, 0, LoadCoarsePitchSeries,
+     BoxRule::Kept, true, BoxRule::Enabled},
+    {"Coarse Pitch Involute 25 deg", tooth_standard::CoarsePitch25, 1.0f, 1.25f, 0, LoadCoarsePitchSeries,
+     BoxRule::Kept, true, BoxRule::Enabled},
+    {"Fine Pitch Involute 14.5 deg", tooth_standard::FinePitch145, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
+     BoxRule::Kept, true, BoxRule::Kept},
+    {"Fine Pitch Involute 20 deg", tooth_standard::FinePitch20, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
+     BoxRule::Kept, true, BoxRule::Enabled},
+    {"Fine Pitch Involute 25 deg", tooth_standard::FinePitch25, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
+     BoxRule::Kept, true, BoxRule::Kept},
+    {"DIN-867", tooth_standard::Din867, 1.0f, 1.25f, 0, LoadDinPitchSeries, BoxRule::ClearEnabled, false,
+     BoxRule::Enabled},
+    {"PGT-1 Tooth Form", tooth_standard::Pgt1, 1.0f, 1.33f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
+     BoxRule::ClearDisabled},
+    {"PGT-2 Tooth Form", tooth_standard::Pgt2, 1.15f, 1.48f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
+     BoxRule::ClearDisabled},
+    {"PGT-3 Tooth Form", tooth_standard::Pgt3, 1.25f, 1.58f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
+     BoxRule::ClearDisabled},
+    {"PGT-4 Tooth Form", tooth_standard::Pgt4, 1.35f, 1.68f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
+     BoxRule::ClearDisabled},
+    {"British Standard Class A1", tooth_standard::BritishA1, 1.0f, 1.4398f, 0, LoadBritishPitchSeries,
+     BoxRule::ClearEnabled, false, BoxRule::Enabled},
+    {"British Standard Class A2, B, and C", tooth_standard::BritishA2, 1.0f, 1.25f, 0, LoadBritishPitchSeries,
+     BoxRule::ClearEnabled, false, BoxRule::Enabled},
+    {"JIS B 1701 - 1973", tooth_standard::Jis, 1.0f, 1.25f, 0, LoadJisPitchSeries, BoxRule::ClearEnabled, false,
+     BoxRule::Enabled},
+}};
+
+const ToothStandard* FindToothStandard(std::string_view text) {
+  for (const ToothStandard& row : kToothStandards)
+    if (row.text == text) return &row;
+  return nullptr;
+}
+
+void ApplyBoxRule(forms::Control& box, BoxRule rule) {
+  if (rule == BoxRule::Kept) return;
+  if (rule != BoxRule::Enabled) box.SetValue(forms::kUnchecked);
+  box.Enabled = rule != BoxRule::ClearDisabled;
+}
+
+void ApplyToothStandard(Program& program, const ToothStandard& row) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  s.intToothProportions = row.number;
+  program.design.rack.ProportionAddendumCoeff = row.addendum;
+  program.design.rack.ProportionDedendumCoeff = row.dedendum;
+  program.design.rack.ProportionDedendumAllowance = row.allowance;
+  row.series(w.cmbGearDP, s.PitchOption);
+  ApplyBoxRule(w.chkEnlargedPinion, row.enlargedPinion);
+  if (!row.backlash) w.cmdGearBacklash.Enabled = false;
+  ApplyBoxRule(w.chkInternal, row.internal);
+  // The planetary form fixes the centre distance; every other standard gives
+  // it back to the designer, unless an internal set keeps it fixed.
+  if (row.number == tooth_standard::Pgt3) SetControlEditable(w.txtCenterDistance(0), 0, false);
+  else if (s.Internal != 1) SetControlEditable(w.txtCenterDistance(0), -1, true);
+}
+
+void SpurPageProportions(Program& program) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  const UnitSystem& units = program.design.units;
+  MemberProportions(program, 2);
+  MemberProportions(program, 1);
+  const int active = ActiveSpurMember(program.design);
+  w.txtDedendum.SetText(LengthText(s.Dedendum[active], units));
+  w.txtAddendum.SetText(LengthText(s.Addendum[active], units));
+  w.txtGearFillet.SetText(LengthText(s.FilletRadius[2], "##0.0000", units));
+  PitchFromDiameter(program);
+  s.WholeDepth[2] = s.Addendum[2] + s.Dedendum[2];
+  s.WholeDepth[1] = s.Addendum[1] + s.Dedendum[1];
+  w.txtGearCircularPitch.SetText(LengthText(s.CircularPitch, "##0.0000", units));
+  w.txtGearWholeDepth.SetText(LengthText(s.WholeDepth[2], "##0.0000", units));
+  CalcMajorMinorDiameters(program);
+  w.txtBaseCircle.SetText(
+      LengthText(s.PitchDiameter[2] * std::cos(s.PressureAngle * kRadiansPerDegree), "##0.0000", units));
+  cmbGearDP_Click(program);
+}
+
+// What a pitch kind allows: module labels or diametral ones, the standard
+// lists (and with them the backlash table, the enlarged pinion) or a fixed
+// tooth system; a module set leaves the internal box as it is.
+struct PitchKindControls {
+  bool module;
+  bool standard;
+  bool internalEnabled;
+};
+
+void SetPitchKindControls(MainWindowControls& w, PitchKindControls kind) {
+  w.Label1(16).SetCaption(kind.module ? "Module, normal:" : "Diametral (Pdn):");
+  const char* normal = kind.module ? "Module, normal (mn)" : "Normal diametral pitch (Pdn)";
+  w.Label1(16).ToolTipText = normal;
+  w.txtNormalDiametralPitch.ToolTipText = normal;
+  w.cmbGearDP.ToolTipText = kind.module ? "Module, transverse (m)" : "Transverse diametral pitch (Pd)";
+  w.cmdGearBacklash.Enabled = !kind.module;
+  for (forms::Control* list : {&w.cmbGearDP, &w.cmbToothProportions}) {
+    SetControlEditable(*list, kind.standard ? -1 : 0, kind.standard);
+    list->Enabled = kind.standard;
+  }
+  w.chkEnlargedPinion.Enabled = kind.standard;
+  if (kind.internalEnabled) w.chkInternal.Enabled = true;
+}
+
+void AskCoefficientBasis(Program& program) {
+  SpurDesign& s = program.design.spur;
+  Update_Form(program);
+  const std::string prompt = "Settings for the following coefficients are:\r  Addendum:  " +
+                             FormatNumber(s.AddendumCoef[2], "#0.0000") + "\r  Clearance: " +
+                             FormatNumber(s.ClearanceCoef[2], "#0.0000") + "\r  Fillet:    " +
+                             FormatNumber(s.FilletCoeff[2], "#0.0000") +
+                             "\r\rWould you like to use coefficients as the basis of the gears?";
+  if (program.messageBoxes.MsgBox(prompt, msgbox::YesNo | msgbox::Question) == msgbox::Yes) {
+    s.blnUseCoefficients = true;
+  } else {
+    s.blnUseCoefficients = false;
+    s.AddendumModification[2] = s.AddendumModification[1] = 0;
+  }
+}
+
+}  // namespace
+
+void MemberProportions(Program& program, int member) {
+  SpurDesign& s = program.design.spur;
+  SetToothProportions(program, s.NumberOfTeeth[member], s.PitchDiameter[member], s.intToothProportions,
+                      ParseDecimal(program.main.txtNormalPitch.Text()), s.Addendum[member], s.Dedendum[member],
+                      s.FilletRadius[member], member == 2);
+}
+
+void cmbToothProportions_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  SetControlEditable(w.cmbToothProportions, -1, true);
+  w.cmbToothProportions.Enabled = true;
+  program.design.rack.ProportionDedendumAllowance = 0;
+  w.cmdGearBacklash.Enabled = true;
+  w.chkEnlargedPinion.Enabled = true;
+  for (int m = 1; m <= 2; ++m) s.AddendumModification[m] = s.AddendumModificationCoef[m] = 0;
+  w.txtAddModCoef.SetText("0.0000");
+  w.txtGearModification.SetText("0.0000");
+
+  const std::string text = w.cmbToothProportions.Text();
+  if (const ToothStandard* row = FindToothStandard(text)) {
+    ApplyToothStandard(program, *row);
+  } else if (!text.empty() && text != "Non-standard") {
+    program.messageBoxes.MsgBox("Tooth proportions for " + text + " not found", msgbox::Critical);
+  }
+  SetPressureAngle(program);
+
+  switch (w.SSTab1.Tab()) {
+    case 0: SpurPageProportions(program); break;
+    case 1: BevelProportions(program); break;
+    default: break;
+  }
+  ColorSpurButtons(program);
+}
+
+void cmbDiametralPitch_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  w.cmbDiametralPitch.Locked = true;
+  s.PitchOption = static_cast<int16_t>(w.cmbDiametralPitch.ListIndex());
+  switch (s.PitchOption) {
+    case 1: SaveSetting(program, "Spur Diametral Pitch", "Module"); break;
+    case 2: SaveSetting(program, "Spur Diametral Pitch", "Non-standard"); break;
+    case 0:
+    case 3:
+    case 4:
+    case 5: SaveSetting(program, "Spur Diametral Pitch", "Diametral"); break;
+    default: break;
+  }
+  s.MeshRotation = 0;
+  LoadStandardLists(program);
+
+  switch (s.PitchOption) {
+    case 0:
+      cmbToothProportions_Click(program);
+      SetPitchKindControls(w, PitchKindControls{.module = false, .standard = true, .internalEnabled = true});
+      s.CenterDistanceExtension = 0;
+      break;
+    case 1:
+      SetPitchKindControls(w, PitchKindControls{.module = true, .standard = true, .internalEnabled = false});
+      s.CenterDistanceExtension = 0;
+      break;
+    case 2:
+      program.design.pitchLists.blnSpurDPListLoaded = false;
+      w.chkEnlargedPinion.SetValue(forms::kUnchecked);
+      SetPitchKindControls(w, PitchKindControls{.module = false, .standard = false, .internalEnabled = true});
+      s.MinGearTeeth = s.MinPinionTeeth = 3;
+      AskCoefficientBasis(program);
+      break;
+    case 3:
+    case 4:
+    case 5:
+      w.chkEnlargedPinion.SetValue(forms::kUnchecked);
+      SetPitchKindControls(w, PitchKindControls{.module = false, .standard = false, .internalEnabled = true});
+      s.MinGearTeeth = s.MinPinionTeeth = 3;
+      ApplyCompanyStandard(program, s.PitchOption - kFirstCompanyPitchOption + 1);
+      break;
+    default: break;
+  }
+  ColorSpurButtons(program);
+  cmbGearDP_Click(program);
+}
+
+void ColorSpurButtons(Program& program) {
+  MainWindowControls& w = program.main;
+  const SpurDesign& s = program.design.spur;
+  const bool enlarged = w.chkEnlargedPinion.Value() == forms::kChecked;
+  const bool manualModification = enlarged || program.options.cmbAllowModification.ListIndex() == 1;
+  for (int i = 1; i <= 17; ++i) {
+    bool editable;
+    if (w.cmbDiametralPitch.ListIndex() == 2) editable = i != 10;
+    else editable = i == 13 || i == 15 || ((i == 6 || i == 7) && manualModification);
+    w.cmdSpur(i).BackColor = editable ? kEditableGroupColor : kShownGroupColor;
+  }
+  w.cmdSpur(16).BackColor = kEditableGroupColor;
+  const bool modifiable = s.GearType != 0 || s.PitchOption >= 2 || enlarged;
+  const bool internal = w.chkInternal.Value() == forms::kChecked;
+  w.cmdSpur(17).BackColor = modifiable && !internal ? kEditableGroupColor : kShownGroupColor;
+}
+
+void lblPicMFG_DblClick(Program& program) {
+  SpurDesign& s = program.design.spur;
+  forms::ControlArray& methods = program.options.optGearMFG;
+  static constexpr std::array<std::string_view, 3> kMethodNames{"Hobbing", "Full Involute", "Hobbing, Full Radius"};
+  for (int i = 0; i <= 2; ++i) {
+    if (methods(i).Value() != 1) continue;
+    s.ManufacturingMethod = static_cast<int16_t>((i + 1) % 3);
+    SaveSetting(program, "Manufacturing Method", std::string(kMethodNames[s.ManufacturingMethod]), "Manufacturing");
+    methods(s.ManufacturingMethod).SetValue(1);
+    MemberProportions(program, 2);
+    MemberProportions(program, 1);
+    Update_Form(program);
+    return;
+  }
+}
+
+}  // namespace rovindel

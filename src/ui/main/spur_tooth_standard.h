@@ -1,0 +1,28 @@
+// The spur page's tooth system: the tooth-standard list, the pitch-kind
+// list, the manufacturing label and the colours of the information buttons
+// that say which groups of values the designer may change.
+#pragma once
+
+#include "program/program.h"
+
+namespace rovindel {
+
+inline constexpr int32_t kEditableGroupColor = 0xC0FFC0;
+inline constexpr int32_t kShownGroupColor = 0xC0C0C0;
+
+// A tooth standard was chosen: its rack coefficients and pitch series, the
+// controls it allows, the pressure angle and, on the spur page, the
+// proportions of both members.
+void cmbToothProportions_Click(Program& program);
+// A pitch kind was chosen: diametral pitch, module, non-standard or one of
+// the company standards.
+void cmbDiametralPitch_Click(Program& program);
+// Green for the groups the designer may edit, grey for those only shown.
+void ColorSpurButtons(Program& program);
+// The tooth proportions of one member of the spur set (2 the gear, 1 the
+// pinion) at the pitch the page shows.
+void MemberProportions(Program& program, int member);
+// Steps to the next manufacturing method and remembers it.
+void lblPicMFG_DblClick(Program& program);
+
+}  // namespace rovindel
