@@ -22,11 +22,14 @@
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
-#include <GeomAPI_Interpolate.hxx>
+#include <Geom2dAPI_Interpolate.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Precision.hxx>
 #include <ShapeFix_Face.hxx>
 #include <Standard_Failure.hxx>
-#include <TColgp_HArray1OfPnt.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -180,7 +183,10 @@ class ProfileBuilder {
       ShapeFix_Face fix(make.Face());
       fix.FixOrientation();
       fix.Perform();
-      const TopoDS_Face face = fix.Face();
+      TopoDS_Face face = fix.Face();
+      // Interpolated edges get their curves on the plane here; the checker
+      // wants them marked as agreeing with the 3-D curves.
+      BRepLib::SameParameter(face, Precision::Confusion());
       if (!BRepCheck_Analyzer(face).IsValid()) FailFeature(owner_, "a loop of the profile crosses itself");
       builder.Add(faces, face);
       ++count;
@@ -218,8 +224,11 @@ class ProfileBuilder {
         return;
       }
       case SegmentType::Arc: {
-        const gp_Circ circle(gp_Ax2(At(s.centre->Position()), ToDir(frame_.n), ToDir(frame_.u)), s.Radius() * kMm);
-        GC_MakeArcOfCircle arc(circle, At(s.start->Position()), At(s.end->Position()), !s.clockwise);
+        // Through its middle point, so the arc runs the way the sketch has it.
+        const double middle = s.StartAngle() + s.Sweep() / 2;
+        const Point2 c = s.centre->Position();
+        const Point2 m{c.x + s.Radius() * std::cos(middle), c.y + s.Radius() * std::sin(middle)};
+        GC_MakeArcOfCircle arc(At(s.start->Position()), At(m), At(s.end->Position()));
         if (!arc.IsDone()) FailFeature(owner_, "the arc " + s.Name() + " is degenerate");
         open_.push_back({BRepBuilderAPI_MakeEdge(arc.Value()).Edge(), s.start->Position(), s.end->Position(),
                          s.Sample()});
@@ -230,12 +239,19 @@ class ProfileBuilder {
         for (const SketchPoint* p : s.fitPoints)
           if (pts.empty() || !Near(pts.back(), p->Position())) pts.push_back(p->Position());
         if (pts.size() < 2) return;
-        Handle(TColgp_HArray1OfPnt) poles = new TColgp_HArray1OfPnt(1, static_cast<int>(pts.size()));
-        for (size_t i = 0; i < pts.size(); ++i) poles->SetValue(static_cast<int>(i) + 1, At(pts[i]));
-        GeomAPI_Interpolate interpolate(poles, Standard_False, 1e-9);
+        // Fitted in the plane's own parameters, so the face's boundary on
+        // the plane is the curve itself and not an approximation of it.
+        Handle(TColgp_HArray1OfPnt2d) poles = new TColgp_HArray1OfPnt2d(1, static_cast<int>(pts.size()));
+        for (size_t i = 0; i < pts.size(); ++i)
+          poles->SetValue(static_cast<int>(i) + 1, gp_Pnt2d(pts[i].x * kMm, pts[i].y * kMm));
+        Geom2dAPI_Interpolate interpolate(poles, Standard_False, 1e-9);
         interpolate.Perform();
         if (!interpolate.IsDone()) FailFeature(owner_, "the spline " + s.Name() + " cannot be fitted");
-        open_.push_back({BRepBuilderAPI_MakeEdge(interpolate.Curve()).Edge(), pts.front(), pts.back(), pts});
+        const Handle(Geom2d_Curve) curve = Handle(Geom2d_Curve)::DownCast(interpolate.Curve());
+        const Handle(Geom_Surface) surface = new Geom_Plane(plane_);
+        TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(curve, surface).Edge();
+        BRepLib::BuildCurves3d(edge);
+        open_.push_back({edge, pts.front(), pts.back(), pts});
         return;
       }
     }
@@ -578,16 +594,25 @@ class Evaluator {
     return true;
   }
 
-  // Whether the helix starts in the profile's plane and runs exactly from one
-  // end of the body to the other.
+  // Whether the helix starts in the profile's plane at the body's lower end
+  // and runs at least to its upper end: then the body's section turns with
+  // the helix all the way.
   static bool HelixSpansSection(const SectionBody& s, const HelixTwist& h, const gp_Ax3& profilePlane) {
     const gp_Vec axis(h.frame.Direction());
-    if (!profilePlane.Direction().IsParallel(h.frame.Direction(), 1e-12)) return false;
+    if (!profilePlane.Direction().IsParallel(h.frame.Direction(), 1e-12) || gp_Vec(s.plane.Direction()).Dot(axis) <= 0)
+      return false;
     const auto span = InSectionCoordinates(s, h.frame, Interval{0, h.height});
     const double start = gp_Vec(h.frame.Location().XYZ()).Dot(axis);
     const double profileLevel = gp_Vec(profilePlane.Location().XYZ()).Dot(axis);
-    return span && std::abs(span->lo - s.lo) <= kExtentTolerance && std::abs(span->hi - s.hi) <= kExtentTolerance &&
+    return span && std::abs(span->lo - s.lo) <= kExtentTolerance && span->hi >= s.hi - kExtentTolerance &&
            std::abs(profileLevel - start) <= kExtentTolerance;
+  }
+
+  // The helix cut to the body's length.
+  static HelixTwist TrimmedTo(const SectionBody& s, HelixTwist h) {
+    h.turns *= (s.hi - s.lo) / h.height;
+    h.height = s.hi - s.lo;
+    return h;
   }
 
   void Sweep(const Feature& f, Stage& stage, bool cut) {
@@ -603,7 +628,7 @@ class Evaluator {
         HelixSpansSection(*body.section, h, plane)) {
       tool.sectionFaces = ProfileBuilder(f, sketch, &body.section->plane).Faces();
       CutSection(f, body, tool.sectionFaces);
-      body.section->twist = h;
+      body.section->twist = TrimmedTo(*body.section, h);
       stage.tool = tool;
       return;
     }

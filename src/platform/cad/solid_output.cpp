@@ -13,8 +13,6 @@
 #include <Bnd_Box.hxx>
 #include <BRepCheck_Shell.hxx>
 #include <GProp_GProps.hxx>
-#include <GeomAPI_ProjectPointOnCurve.hxx>
-#include <Geom_TrimmedCurve.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <StepData_StepModel.hxx>
 #include <Interface_Static.hxx>
@@ -78,30 +76,49 @@ double Area(const TopoDS_Shape& face) {
   return std::abs(props.Mass());
 }
 
-// The nearest and farthest points of a loop from `centre`, exact on every
-// edge's own curve.
+// The extreme of the distance from `centre` along the curve between two
+// parameters that bracket it, by golden-section search.
+double RefinedDistance(const BRepAdaptor_Curve& curve, const gp_Pnt& centre, double a, double b, bool farthest) {
+  const double sign = farthest ? -1 : 1;
+  auto f = [&](double t) { return sign * centre.Distance(curve.Value(t)); };
+  constexpr double kGolden = 0.6180339887498949;
+  double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
+  double fc = f(c), fd = f(d);
+  for (int i = 0; i < 80 && b - a > 1e-15 * (1 + std::abs(a)); ++i) {
+    if (fc < fd) {
+      b = d, d = c, fd = fc;
+      c = b - kGolden * (b - a), fc = f(c);
+    } else {
+      a = c, c = d, fc = fd;
+      d = a + kGolden * (b - a), fd = f(d);
+    }
+  }
+  return sign * std::min(fc, fd);
+}
+
+// The nearest and farthest points of a loop from `centre`: the edges are
+// sampled, and each sampled extreme refined on the edge's own curve.
 void RadiiOf(const TopoDS_Wire& wire, const gp_Pnt& centre, SectionLoop& loop) {
   loop.minRadius = std::numeric_limits<double>::infinity();
   loop.maxRadius = 0;
-  auto take = [&](double d) {
-    loop.minRadius = std::min(loop.minRadius, d / kMm);
-    loop.maxRadius = std::max(loop.maxRadius, d / kMm);
-  };
+  constexpr int kSamples = 32;
+  constexpr int kKept = 8;
   for (BRepTools_WireExplorer e(wire); e.More(); e.Next()) {
-    double first = 0, last = 0;
-    const Handle(Geom_Curve) curve = BRep_Tool::Curve(e.Current(), first, last);
-    if (curve.IsNull()) continue;
-    take(centre.Distance(curve->Value(first)));
-    take(centre.Distance(curve->Value(last)));
-    GeomAPI_ProjectPointOnCurve project(centre, curve, first, last);
-    for (int i = 1; i <= project.NbPoints(); ++i) take(project.Distance(i));
-    const BRepAdaptor_Curve adaptor(e.Current());
-    constexpr int kSamples = 8;
+    const BRepAdaptor_Curve curve(e.Current());
+    const double first = curve.FirstParameter(), last = curve.LastParameter();
+    std::vector<double> d(kSamples + 1);
+    for (int i = 0; i <= kSamples; ++i) d[i] = centre.Distance(curve.Value(first + (last - first) * i / kSamples));
+    const auto lo = std::min_element(d.begin(), d.end()) - d.begin();
+    const auto hi = std::max_element(d.begin(), d.end()) - d.begin();
+    auto at = [&](long i) { return first + (last - first) * std::clamp<long>(i, 0, kSamples) / kSamples; };
+    const double nearest = std::min(d[lo], RefinedDistance(curve, centre, at(lo - 1), at(lo + 1), false));
+    const double farthest = std::max(d[hi], RefinedDistance(curve, centre, at(hi - 1), at(hi + 1), true));
+    loop.minRadius = std::min(loop.minRadius, nearest / kMm);
+    loop.maxRadius = std::max(loop.maxRadius, farthest / kMm);
     const bool reversed = e.Current().Orientation() == TopAbs_REVERSED;
-    for (int i = 0; i < kSamples; ++i) {
-      const double t = reversed ? 1.0 - double(i) / kSamples : double(i) / kSamples;
-      loop.points.push_back(ToVec(adaptor.Value(adaptor.FirstParameter() +
-                                                t * (adaptor.LastParameter() - adaptor.FirstParameter()))));
+    for (int i = 0; i < kKept; ++i) {
+      const double t = reversed ? 1.0 - double(i) / kKept : double(i) / kKept;
+      loop.points.push_back(ToVec(curve.Value(first + t * (last - first))));
     }
   }
 }
