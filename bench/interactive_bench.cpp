@@ -3,54 +3,15 @@
 // CAD layer.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-
+#include "bench_session.h"
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "core/involute_array.h"
-#include "platform/cad/application.h"
-#include "platform/forms/message_boxes.h"
-#include "platform/settings/settings_store.h"
-#include "program/program.h"
 #include "ui/main/main_window_handlers.h"
 #include "ui/main/spur_bevel_lists.h"
 
 namespace rovindel {
 namespace {
-
-// Declines every offer (the spline-point workbook among them) and takes the
-// default button of every other message.
-class DefaultAnswers : public forms::MessageBoxes {
- public:
-  int Show(const forms::Message& message) override {
-    using namespace forms::msgbox;
-    return Offers(message.style, No) ? No : DefaultAnswer(message.style);
-  }
-};
-
-// No modal window is expected on these paths.
-class NoModalWindows : public forms::WindowSystem {
- public:
-  void RunModal(forms::Form& form) override { throw std::logic_error("unexpected modal window " + form.Name()); }
-  void DoEvents() override {}
-};
-
-class Session {
- public:
-  Session()
-      : program_(ProgramServices{.settings = settings_, .cad = &cad_, .messageBoxes = &answers_,
-                                 .windows = &windows_}) {
-    LoadMainWindow(program_);
-  }
-  Program& program() { return program_; }
-
- private:
-  MemorySettingsStore settings_;
-  cad::Application cad_;
-  DefaultAnswers answers_;
-  NoModalWindows windows_;
-  Program program_;
-};
 
 void BM_ToothCountCommit(benchmark::State& state) {
   Session session;
@@ -78,7 +39,10 @@ BENCHMARK(BM_InvoluteFlank);
 void BM_BuildSpurGear(benchmark::State& state) {
   Session session;
   const CreateBuilders builders = AvailableCreateBuilders();
-  for (auto _ : state) cmdDraw_Click(session.program(), builders);
+  for (auto _ : state) {
+    cmdDraw_Click(session.program(), builders);
+    session.CloseBuiltPart();
+  }
 }
 BENCHMARK(BM_BuildSpurGear)->Unit(benchmark::kMillisecond);
 

@@ -19,6 +19,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch_svg.h"
+#include "platform/cad/solid.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/settings/settings_store.h"
 #include "program/program.h"
@@ -30,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "usage: rovindel build DESIGN.rvd [--out DIR]\n";
+constexpr const char* kUsage = "usage: rovindel build DESIGN.rvd [--out DIR] [--stl]\n";
 
 // Nobody is there to answer: every message is printed. A notice is
 // acknowledged and the work goes on; a Yes/No question is an offer of
@@ -129,12 +130,19 @@ std::string FilePart(std::string name) {
   return name;
 }
 
-// Saves the part and every sketch of it; gives the files written.
-std::vector<fs::path> SavePart(cad::Document& part, const fs::path& folder, const std::string& stem) {
+// Saves the part, its solid as STEP (and STL when asked) and every sketch of
+// it; gives the files written.
+std::vector<fs::path> SavePart(cad::Document& part, const fs::path& folder, const std::string& stem, bool stl) {
   std::vector<fs::path> written;
   fs::create_directories(folder);
   written.push_back(folder / (stem + ".json"));
   part.SaveAs(written.back());
+  written.push_back(folder / (stem + ".step"));
+  cad::SaveStep(part, written.back(), stem);
+  if (stl) {
+    written.push_back(folder / (stem + ".stl"));
+    cad::SaveStl(part, written.back());
+  }
   for (const auto& feature : part.Features()) {
     const cad::Sketch* sketch = feature->GetSpecificFeature();
     if (sketch == nullptr) continue;
@@ -146,7 +154,7 @@ std::vector<fs::path> SavePart(cad::Document& part, const fs::path& folder, cons
   return written;
 }
 
-int Build(const fs::path& design, const fs::path& folder, std::ostream& out, std::ostream& err) {
+int Build(const fs::path& design, const fs::path& folder, bool stl, std::ostream& out, std::ostream& err) {
   MemorySettingsStore settings;
   cad::Application cad;
   PrintedMessages messages(err);
@@ -188,7 +196,7 @@ int Build(const fs::path& design, const fs::path& folder, std::ostream& out, std
 
   if (program.main.SSTab1.Tab() == 0) PrintSpurValues(program, out);
   out << "Files written:\n";
-  for (const fs::path& file : SavePart(*part, folder, design.stem().string())) out << "  " << file.string() << "\n";
+  for (const fs::path& file : SavePart(*part, folder, design.stem().string(), stl)) out << "  " << file.string() << "\n";
   return 0;
 }
 
@@ -197,9 +205,12 @@ int Build(const fs::path& design, const fs::path& folder, std::ostream& out, std
 int RunBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::optional<fs::path> design;
   fs::path folder = ".";
+  bool stl = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--out" && i + 1 < args.size()) {
       folder = args[++i];
+    } else if (args[i] == "--stl") {
+      stl = true;
     } else if (!design && !args[i].starts_with("--")) {
       design = args[i];
     } else {
@@ -212,7 +223,7 @@ int RunBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 2;
   }
   try {
-    return Build(*design, folder, out, err);
+    return Build(*design, folder, stl, out, err);
   } catch (const std::exception& error) {
     err << "rovindel: " << error.what() << "\n";
     return 1;

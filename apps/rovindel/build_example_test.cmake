@@ -1,9 +1,10 @@
-# Runs `rovindel build` on one design file and checks that it printed the
-# design's values and left the part and its sketches in the output folder.
+# Runs `rovindel build --stl` on one design file and checks that it printed
+# the design's values and left the part, its solid (STEP named after the
+# design, binary STL) and its sketches in the output folder.
 # Expects ROVINDEL, DESIGN and OUT.
 get_filename_component(stem "${DESIGN}" NAME_WE)
 file(REMOVE_RECURSE "${OUT}")
-execute_process(COMMAND "${ROVINDEL}" build "${DESIGN}" --out "${OUT}"
+execute_process(COMMAND "${ROVINDEL}" build "${DESIGN}" --out "${OUT}" --stl
                 RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE messages)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "rovindel build ${DESIGN} ended with ${status}:\n${messages}")
@@ -21,6 +22,17 @@ foreach(expected "\"ProductType\"" "Tooth Pattern")
     message(FATAL_ERROR "${OUT}/${stem}.json lacks ${expected}")
   endif()
 endforeach()
+file(READ "${OUT}/${stem}.step" step LIMIT 4000)
+foreach(expected "ISO-10303-21" "AUTOMOTIVE_DESIGN" "PRODUCT('${stem}'")
+  string(FIND "${step}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${OUT}/${stem}.step lacks ${expected}")
+  endif()
+endforeach()
+file(SIZE "${OUT}/${stem}.stl" stl_size)
+if(stl_size LESS 1084)
+  message(FATAL_ERROR "${OUT}/${stem}.stl holds fewer than 20 triangles")
+endif()
 file(GLOB sketches "${OUT}/${stem}-*.svg")
 if(NOT sketches)
   message(FATAL_ERROR "no sketch of ${stem} was written")

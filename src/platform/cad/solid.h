@@ -26,6 +26,10 @@ struct SolidCheck {
   Vec3 boxMin, boxMax;  // the bounding box
 };
 
+// Evaluates the body as far as needed; whether the features made one.
+bool HasSolid(const Document& document);
+// The checks the tests run: the kernel's validity check, closed shells,
+// volume and bounding box.
 SolidCheck CheckSolid(const Document& document);
 
 // One closed loop of a planar section, as points along it (model

@@ -137,6 +137,8 @@ std::string ReadWhole(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool HasSolid(const Document& document) { return !EvaluatedSolid(document).IsNull(); }
+
 SolidCheck CheckSolid(const Document& document) {
   const TopoDS_Shape shape = EvaluatedSolid(document);
   SolidCheck check;
