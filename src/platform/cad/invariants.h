@@ -14,4 +14,9 @@ namespace rovindel::cad {
 
 std::vector<std::string> CheckDocument(const Document& document);
 
+// The part's body, evaluated from its features: one solid, valid to the
+// kernel's checker, closed, with a volume and a bounding box. Gives one line
+// per problem, or the evaluation's failure; empty when all is well.
+std::vector<std::string> CheckPartSolid(const Document& document);
+
 }  // namespace rovindel::cad

@@ -63,10 +63,8 @@ int TeethOnLoop(const cad::SectionLoop& loop, double radius) {
 // helical body is also held by its sections: the same area near its end as in the middle.
 void ExpectGearSolid(const cad::Document& part, bool helical, int teeth, double faceWidth, double tip, double root,
                      double module) {
+  EXPECT_TRUE(cad::CheckPartSolid(part).empty());
   const cad::SolidCheck check = cad::CheckSolid(part);
-  EXPECT_EQ(check.solids, 1);
-  EXPECT_TRUE(check.valid);
-  EXPECT_TRUE(check.closed);
   EXPECT_NEAR(check.boxMax.z - check.boxMin.z, faceWidth, 1e-9);
   auto sectionAt = [&](double f) {
     const double z = check.boxMin.z + f * (check.boxMax.z - check.boxMin.z);
@@ -166,11 +164,7 @@ TEST_P(CreateOnTheSpurPage, BuildsThePartInTheHost) {
     ASSERT_NE(pattern, nullptr);
     EXPECT_EQ(pattern->Parameter("Count1"), 21);
     EXPECT_NEAR(pattern->Parameter("Spacing1"), std::numbers::pi / s.DiametralPitch * 0.0254, 1e-12);
-    const cad::SolidCheck check = cad::CheckSolid(*part);
-    EXPECT_EQ(check.solids, 1);
-    EXPECT_TRUE(check.valid);
-    EXPECT_TRUE(check.closed);
-    EXPECT_GT(check.volume, 0);
+    EXPECT_TRUE(cad::CheckPartSolid(*part).empty());
     return;
   }
 

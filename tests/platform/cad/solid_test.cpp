@@ -156,6 +156,8 @@ TEST_F(Solids, OpenProfileFailsTheQueryNamingTheFeature) {
   Feature* cut =
       doc.FeatureCut3(true, false, false, 1, 0, 0, 0, false, false, false, false, 0, 0, false, false, false);
   ASSERT_NE(cut, nullptr);
+  ASSERT_EQ(CheckPartSolid(doc).size(), 1u);
+  EXPECT_NE(CheckPartSolid(doc).front().find("open"), std::string::npos);
   try {
     CheckSolid(doc);
     FAIL() << "an open profile was evaluated";
@@ -240,6 +242,7 @@ TEST_F(Solids, StepReadsBackWithTheSameVolumeAndStlHoldsTheMesh) {
 
 TEST_F(Solids, PartWithoutBodyHasNothingToSave) {
   EXPECT_EQ(CheckSolid(doc).solids, 0);
+  EXPECT_FALSE(CheckPartSolid(doc).empty());
   EXPECT_EQ(ErrorNumber([&] { SaveStep(doc, "never.step", "x"); }), 91);
   EXPECT_FALSE(std::filesystem::exists("never.step"));
 }
