@@ -247,7 +247,7 @@ class ProfileBuilder {
         Geom2dAPI_Interpolate interpolate(poles, Standard_False, 1e-9);
         interpolate.Perform();
         if (!interpolate.IsDone()) FailFeature(owner_, "the spline " + s.Name() + " cannot be fitted");
-        const Handle(Geom2d_Curve) curve = Handle(Geom2d_Curve)::DownCast(interpolate.Curve());
+        const Handle(Geom2d_Curve)& curve = interpolate.Curve();
         const Handle(Geom_Surface) surface = new Geom_Plane(plane_);
         TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(curve, surface).Edge();
         BRepLib::BuildCurves3d(edge);
@@ -329,6 +329,7 @@ TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const
   TopoDS_Shape result;
   if (cut) {
     BRepAlgoAPI_Cut op;
+    op.SetUseOBB(Standard_True);
     op.SetArguments(arguments);
     op.SetTools(tools);
     op.Build();
