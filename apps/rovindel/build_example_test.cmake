@@ -1,10 +1,11 @@
-# Runs `rovindel build --stl` on one design file and checks that it printed
-# the design's values and left the part, its solid (STEP named after the
-# design, binary STL) and its sketches in the output folder.
+# Runs `rovindel build --stl --png` on one design file and checks that it
+# printed the design's values and left the part, its solid (STEP named after
+# the design, binary STL, a PNG picture) and its sketches in the output
+# folder.
 # Expects ROVINDEL, DESIGN and OUT.
 get_filename_component(stem "${DESIGN}" NAME_WE)
 file(REMOVE_RECURSE "${OUT}")
-execute_process(COMMAND "${ROVINDEL}" build "${DESIGN}" --out "${OUT}" --stl
+execute_process(COMMAND "${ROVINDEL}" build "${DESIGN}" --out "${OUT}" --stl --png
                 RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE messages)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "rovindel build ${DESIGN} ended with ${status}:\n${messages}")
@@ -32,6 +33,10 @@ endforeach()
 file(SIZE "${OUT}/${stem}.stl" stl_size)
 if(stl_size LESS 1084)
   message(FATAL_ERROR "${OUT}/${stem}.stl holds fewer than 20 triangles")
+endif()
+file(READ "${OUT}/${stem}.png" png LIMIT 8 HEX)
+if(NOT png STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${OUT}/${stem}.png is not a PNG picture")
 endif()
 file(GLOB sketches "${OUT}/${stem}-*.svg")
 if(NOT sketches)
