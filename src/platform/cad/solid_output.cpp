@@ -137,6 +137,15 @@ std::string ReadWhole(const std::filesystem::path& path) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The kernel's STEP translator fills tables on first use that live as long
+// as the process; its libraries carry no frame pointers, so the leak checker
+// cannot tell those from anything else the kernel allocates.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n";
+}
+#endif
+
 bool HasSolid(const Document& document) { return !EvaluatedSolid(document).IsNull(); }
 
 SolidCheck CheckSolid(const Document& document) {
