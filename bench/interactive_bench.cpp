@@ -4,16 +4,12 @@
 // CAD layer.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 #include <string>
 
+#include "bench_session.h"
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "core/involute_array.h"
-#include "platform/cad/application.h"
-#include "platform/forms/message_boxes.h"
-#include "platform/settings/settings_store.h"
-#include "program/program.h"
 #include "ui/main/main_window_handlers.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/neighbour_services.h"
@@ -21,43 +17,6 @@
 
 namespace rovindel {
 namespace {
-
-// Declines every offer (the spline-point workbook among them) and takes the
-// default button of every other message.
-class DefaultAnswers : public forms::MessageBoxes {
- public:
-  int Show(const forms::Message& message) override {
-    using namespace forms::msgbox;
-    return Offers(message.style, No) ? No : DefaultAnswer(message.style);
-  }
-};
-
-// No modal window is expected on these paths.
-class NoModalWindows : public forms::WindowSystem {
- public:
-  void RunModal(forms::Form& form) override { throw std::logic_error("unexpected modal window " + form.Name()); }
-  void DoEvents() override {}
-};
-
-class Session {
- public:
-  Session()
-      : program_(ProgramServices{.settings = settings_, .cad = &cad_, .messageBoxes = &answers_,
-                                 .windows = &windows_}) {
-    // A fresh store's modification choice, which the options window's load
-    // step would give.
-    program_.options.cmbAllowModification.SetListIndex(1);
-    LoadMainWindow(program_);
-  }
-  Program& program() { return program_; }
-
- private:
-  MemorySettingsStore settings_;
-  cad::Application cad_;
-  DefaultAnswers answers_;
-  NoModalWindows windows_;
-  Program program_;
-};
 
 void ShowMeshPreview(Program& program, bool shown) {
   const int value = shown ? forms::kChecked : forms::kUnchecked;
@@ -108,7 +67,10 @@ BENCHMARK(BM_InvoluteFlank);
 void BM_BuildSpurGear(benchmark::State& state) {
   Session session;
   const CreateBuilders builders = AvailableCreateBuilders();
-  for (auto _ : state) cmdDraw_Click(session.program(), builders);
+  for (auto _ : state) {
+    cmdDraw_Click(session.program(), builders);
+    session.CloseBuiltPart();
+  }
 }
 BENCHMARK(BM_BuildSpurGear)->Unit(benchmark::kMillisecond);
 

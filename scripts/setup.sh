@@ -7,6 +7,8 @@ ROVINDEL_PACKAGES=(
   nlohmann-json3-dev
   libxlsxwriter-dev
   qt6-base-dev
+  libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+  libocct-data-exchange-dev
 )
 
 rovindel_install_packages() {

@@ -8,16 +8,22 @@
 #include <memory>
 #include <optional>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
 #include "addin/class1.h"
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "addin/design_file_command.h"
+#include "desktop/solid_picture.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/neighbour_stand_ins.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch_svg.h"
+#include "platform/cad/solid.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/settings/settings_store.h"
 #include "program/program.h"
@@ -30,7 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "usage: rovindel build DESIGN.rvd [--out DIR]\n";
+constexpr const char* kUsage = "usage: rovindel build DESIGN.rvd [--out DIR] [--stl] [--png]\n";
 
 // Nobody is there to answer: every message is printed. A notice is
 // acknowledged and the work goes on; a Yes/No question is an offer of
@@ -129,12 +135,41 @@ std::string FilePart(std::string name) {
   return name;
 }
 
-// Saves the part and every sketch of it; gives the files written.
-std::vector<fs::path> SavePart(cad::Document& part, const fs::path& folder, const std::string& stem) {
+struct Extras {
+  bool stl = false;
+  bool png = false;
+};
+
+// An isometric shaded picture of the solid, written whole or not at all.
+void SavePicture(const cad::Document& part, const fs::path& path) {
+  constexpr int kSize = 800;
+  const cad::SolidMesh mesh = cad::MeshSolid(part, cad::DefaultDeflection(cad::CheckSolid(part)));
+  const QImage image = desktop::PaintSolid(mesh, desktop::kIsometric, kSize, kSize);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot make the picture " + path.string());
+  WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+// Saves the part, its solid as STEP (and STL and a picture when asked) and
+// every sketch of it; gives the files written.
+std::vector<fs::path> SavePart(cad::Document& part, const fs::path& folder, const std::string& stem,
+                               const Extras& extras) {
   std::vector<fs::path> written;
   fs::create_directories(folder);
   written.push_back(folder / (stem + ".json"));
   part.SaveAs(written.back());
+  written.push_back(folder / (stem + ".step"));
+  cad::SaveStep(part, written.back(), stem);
+  if (extras.stl) {
+    written.push_back(folder / (stem + ".stl"));
+    cad::SaveStl(part, written.back());
+  }
+  if (extras.png) {
+    written.push_back(folder / (stem + ".png"));
+    SavePicture(part, written.back());
+  }
   for (const auto& feature : part.Features()) {
     const cad::Sketch* sketch = feature->GetSpecificFeature();
     if (sketch == nullptr) continue;
@@ -144,7 +179,8 @@ std::vector<fs::path> SavePart(cad::Document& part, const fs::path& folder, cons
   return written;
 }
 
-int Build(const fs::path& design, const fs::path& folder, std::ostream& out, std::ostream& err) {
+int Build(const fs::path& design, const fs::path& folder, const Extras& extras, std::ostream& out,
+          std::ostream& err) {
   MemorySettingsStore settings;
   cad::Application cad;
   PrintedMessages messages(err);
@@ -186,7 +222,7 @@ int Build(const fs::path& design, const fs::path& folder, std::ostream& out, std
 
   if (program.main.SSTab1.Tab() == 0) PrintSpurValues(program, out);
   out << "Files written:\n";
-  for (const fs::path& file : SavePart(*part, folder, design.stem().string())) out << "  " << file.string() << "\n";
+  for (const fs::path& file : SavePart(*part, folder, design.stem().string(), extras)) out << "  " << file.string() << "\n";
   return 0;
 }
 
@@ -195,9 +231,14 @@ int Build(const fs::path& design, const fs::path& folder, std::ostream& out, std
 int RunBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::optional<fs::path> design;
   fs::path folder = ".";
+  Extras extras;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--out" && i + 1 < args.size()) {
       folder = args[++i];
+    } else if (args[i] == "--stl") {
+      extras.stl = true;
+    } else if (args[i] == "--png") {
+      extras.png = true;
     } else if (!design && !args[i].starts_with("--")) {
       design = args[i];
     } else {
@@ -210,7 +251,7 @@ int RunBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 2;
   }
   try {
-    return Build(*design, folder, out, err);
+    return Build(*design, folder, extras, out, err);
   } catch (const std::exception& error) {
     err << "rovindel: " << error.what() << "\n";
     return 1;

@@ -1,5 +1,7 @@
-# Runs `rovindel build` on one design file and checks that it printed the
-# design's values and left the part and its sketches in the output folder.
+# Runs `rovindel build --stl --png` on one design file and checks that it
+# printed the design's values and left the part, its solid (STEP named after
+# the design, binary STL, a PNG picture) and its sketches in the output
+# folder.
 # Expects ROVINDEL, DESIGN and OUT. With UNWRITABLE a folder stands where the
 # part belongs, and the run must say it cannot write the part and end with 1.
 get_filename_component(stem "${DESIGN}" NAME_WE)
@@ -7,7 +9,7 @@ file(REMOVE_RECURSE "${OUT}")
 if(UNWRITABLE)
   file(MAKE_DIRECTORY "${OUT}/${stem}.json")
 endif()
-execute_process(COMMAND "${ROVINDEL}" build "${DESIGN}" --out "${OUT}"
+execute_process(COMMAND "${ROVINDEL}" build "${DESIGN}" --out "${OUT}" --stl --png
                 RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE messages)
 if(UNWRITABLE)
   string(FIND "${messages}" "Cannot write ${OUT}/${stem}.json: renaming failed" at)
@@ -32,6 +34,21 @@ foreach(expected "\"ProductType\"" "Tooth Pattern")
     message(FATAL_ERROR "${OUT}/${stem}.json lacks ${expected}")
   endif()
 endforeach()
+file(READ "${OUT}/${stem}.step" step LIMIT 4000)
+foreach(expected "ISO-10303-21" "AUTOMOTIVE_DESIGN" "PRODUCT('${stem}'")
+  string(FIND "${step}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${OUT}/${stem}.step lacks ${expected}")
+  endif()
+endforeach()
+file(SIZE "${OUT}/${stem}.stl" stl_size)
+if(stl_size LESS 1084)
+  message(FATAL_ERROR "${OUT}/${stem}.stl holds fewer than 20 triangles")
+endif()
+file(READ "${OUT}/${stem}.png" png LIMIT 8 HEX)
+if(NOT png STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${OUT}/${stem}.png is not a PNG picture")
+endif()
 file(GLOB sketches "${OUT}/${stem}-*.svg")
 if(NOT sketches)
   message(FATAL_ERROR "no sketch of ${stem} was written")

@@ -17,7 +17,7 @@ namespace {
 void PrintUsage(std::ostream& out) {
   out << "Rovindel " << ROVINDEL_VERSION << ": gear, spline, sprocket and pulley design\n"
       << "usage: rovindel [--help] [--version] [--show main] [gui]\n"
-      << "       rovindel build DESIGN.rvd [--out DIR]\n";
+      << "       rovindel build DESIGN.rvd [--out DIR] [--stl] [--png]\n";
 }
 
 // Opens the main window with its design-time controls, for a look at the

@@ -146,4 +146,9 @@ Document* Application::NewDocument(const std::string& templateName, int32_t, dou
 
 Document* Application::OpenDoc(const std::filesystem::path& path) { return Adopt(LoadDocument(path)); }
 
+void Application::CloseDoc(Document* document) {
+  std::erase_if(documents_, [&](const std::unique_ptr<Document>& d) { return d.get() == document; });
+  if (active_ == document) active_ = documents_.empty() ? nullptr : documents_.back().get();
+}
+
 }  // namespace rovindel::cad

@@ -106,6 +106,8 @@ class Application {
   Document* NewDocument(const std::string& templateName, int32_t paperSize, double width, double height);
   Document* OpenDoc(const std::filesystem::path& path);
   Document* ActiveDoc() const { return active_; }
+  // Closes the document without saving; the newest one left becomes active.
+  void CloseDoc(Document* document);
   const std::vector<std::unique_ptr<Document>>& Documents() const { return documents_; }
 
  private:

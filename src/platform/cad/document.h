@@ -54,6 +54,7 @@ struct SelectedItem {
 };
 
 class Document;
+class SolidCache;
 
 // The document's selection list, read as the host's selection manager read
 // it: items numbered from 1.
@@ -296,6 +297,10 @@ class Document {
   const std::string& CurrentViewName() const { return viewName_; }
   ModelView* ActiveView() { return &view_; }
 
+  // The body evaluated from the features, kept between queries (solid.h);
+  // evaluation fills it when the solid is first needed.
+  std::shared_ptr<SolidCache>& SolidState() const { return solid_; }
+
   // For the file reader: entity ids and default-name counters as stored.
   int NextId();
   void SetNextId(int id) { nextId_ = id; }
@@ -350,6 +355,7 @@ class Document {
   ModelView view_;
   int rebuildCount_ = 0;
   int refreshCount_ = 0;
+  mutable std::shared_ptr<SolidCache> solid_;
 };
 
 }  // namespace rovindel::cad

@@ -11,15 +11,6 @@ namespace rovindel::cad {
 
 namespace {
 
-std::optional<Line3> AxisOf(const Entity* e) {
-  if (const auto* f = dynamic_cast<const Feature*>(e); f != nullptr && f->axis) return f->axis;
-  if (const auto* s = dynamic_cast<const SketchSegment*>(e); s != nullptr && s->Type() == SegmentType::Line) {
-    const Vec3 a = s->start->ModelPosition(), b = s->end->ModelPosition();
-    return Line3{a, Normalized(b - a)};
-  }
-  return std::nullopt;
-}
-
 const Feature* PlaneOf(const Entity* e) {
   const auto* f = dynamic_cast<const Feature*>(e);
   return f != nullptr && f->plane ? f : nullptr;
@@ -43,7 +34,7 @@ void Recompute(Feature& f) {
       f.axis = Line3{at(points[0]), Normalized(at(points[1]) - at(points[0]))};
     }
   } else if (f.Type() == FeatureType::RefPlane && f.Reference("axis") != nullptr) {
-    const Line3 axis = *AxisOf(f.Reference("axis"));
+    const Line3 axis = *AxisOfEntity(f.Reference("axis"));
     const Frame& base = *PlaneOf(f.Reference("plane"))->plane;
     const double angle = f.Parameter("Angle") * (std::get<bool>(f.Option("flip")) ? -1 : 1);
     const Vec3 foot = axis.origin + axis.direction * Dot(base.origin - axis.origin, axis.direction);
@@ -93,7 +84,7 @@ Feature* Document::CreatePlaneAtAngle(double angle, bool flip) {
   Entity* axis = nullptr;
   Entity* plane = nullptr;
   for (const SelectedItem& item : selection_) {
-    if (axis == nullptr && AxisOf(item.entity)) axis = item.entity;
+    if (axis == nullptr && AxisOfEntity(item.entity)) axis = item.entity;
     else if (plane == nullptr && PlaneOf(item.entity) != nullptr) plane = item.entity;
   }
   if (axis == nullptr || plane == nullptr) return nullptr;
@@ -327,7 +318,7 @@ Feature* Document::LinearPattern(int count1, double spacing1, int count2, double
   for (const SelectedItem& item : selection_) {
     auto* f = dynamic_cast<Feature*>(item.entity);
     if (f != nullptr && f->IsBodyFeature()) seeds.push_back(f);
-    else if (direction == nullptr && AxisOf(item.entity)) direction = item.entity;
+    else if (direction == nullptr && AxisOfEntity(item.entity)) direction = item.entity;
   }
   if (direction == nullptr || seeds.empty() || count1 < 1 || count2 < 1) return nullptr;
   Feature& f = AddFeature(FeatureType::LinearPattern, NameKind::LinearPattern);

@@ -166,4 +166,13 @@ std::vector<Vec3> Feature::HelixPoints(int perTurn) const {
   return out;
 }
 
+std::optional<Line3> AxisOfEntity(const Entity* e) {
+  if (const auto* f = dynamic_cast<const Feature*>(e); f != nullptr && f->axis) return f->axis;
+  if (const auto* s = dynamic_cast<const SketchSegment*>(e); s != nullptr && s->Type() == SegmentType::Line) {
+    const Vec3 a = s->start->ModelPosition(), b = s->end->ModelPosition();
+    return Line3{a, Normalized(b - a)};
+  }
+  return std::nullopt;
+}
+
 }  // namespace rovindel::cad

@@ -123,4 +123,8 @@ class Feature : public Entity {
   std::unique_ptr<Sketch> sketch_;
 };
 
+// The line an entity stands for as an axis or a direction: a reference axis
+// or a sketch line; nothing for anything else.
+std::optional<Line3> AxisOfEntity(const Entity* entity);
+
 }  // namespace rovindel::cad

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "platform/cad/entity_shapes.h"
+#include "platform/cad/solid.h"
+#include "support/runtime_error.h"
 
 namespace rovindel::cad {
 
@@ -219,5 +221,22 @@ class Checker {
 std::vector<std::string> CheckDocument(const Document& document) { return Checker(document).Run(true); }
 
 std::vector<std::string> CheckDocumentStructure(const Document& document) { return Checker(document).Run(false); }
+
+std::vector<std::string> CheckPartSolid(const Document& document) {
+  std::vector<std::string> problems;
+  SolidCheck check;
+  try {
+    check = CheckSolid(document);
+  } catch (const RuntimeError& e) {
+    return {e.what()};
+  }
+  if (check.solids != 1) problems.push_back("the body is " + std::to_string(check.solids) + " solids, not one");
+  if (!check.valid) problems.push_back("the body fails the kernel's check");
+  if (!check.closed) problems.push_back("the body's shell is open");
+  if (!(check.volume > 0)) problems.push_back("the body has no volume");
+  if (!(check.boxMax.x > check.boxMin.x && check.boxMax.y > check.boxMin.y && check.boxMax.z > check.boxMin.z))
+    problems.push_back("the body's bounding box is flat");
+  return problems;
+}
 
 }  // namespace rovindel::cad

@@ -20,4 +20,9 @@ std::vector<std::string> CheckDocument(const Document& document);
 // Geometry that should hold (arcs on their circle, relations) is not asked.
 std::vector<std::string> CheckDocumentStructure(const Document& document);
 
+// The part's body, evaluated from its features: one solid, valid to the
+// kernel's checker, closed, with a volume and a bounding box. Gives one line
+// per problem, or the evaluation's failure; empty when all is well.
+std::vector<std::string> CheckPartSolid(const Document& document);
+
 }  // namespace rovindel::cad

@@ -22,6 +22,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/invariants.h"
+#include "platform/cad/solid.h"
 #include "platform/cad/sketch_svg.h"
 #include "spur_bench.h"
 #include "tooth_geometry.h"
@@ -42,6 +43,48 @@ struct Build {
 };
 
 std::string PrintName(const ::testing::TestParamInfo<Build>& info) { return info.param.name; }
+
+// Teeth seen on a loop of a section: each tooth crosses the circle between
+// root and tip twice.
+int TeethOnLoop(const cad::SectionLoop& loop, double radius) {
+  int crossings = 0;
+  for (size_t i = 0; i < loop.points.size(); ++i) {
+    const cad::Vec3& a = loop.points[i];
+    const cad::Vec3& b = loop.points[(i + 1) % loop.points.size()];
+    crossings += (std::hypot(a.x, a.y) > radius) != (std::hypot(b.x, b.y) > radius);
+  }
+  return crossings / 2;
+}
+
+// The part as a solid: one valid closed body whose section at mid-face has
+// the design's teeth and radii, and whose volume is that section's area
+// times the face width. The kernel integrates volumes bounded by many-span
+// spline faces only to about 5e-4 (2e-3 when swept along a helix), so a
+// helical body is also held by its sections: the same area near its end as in the middle.
+void ExpectGearSolid(const cad::Document& part, bool helical, int teeth, double faceWidth, double tip, double root,
+                     double module) {
+  EXPECT_TRUE(cad::CheckPartSolid(part).empty());
+  const cad::SolidCheck check = cad::CheckSolid(part);
+  EXPECT_NEAR(check.boxMax.z - check.boxMin.z, faceWidth, 1e-9);
+  auto sectionAt = [&](double f) {
+    const double z = check.boxMin.z + f * (check.boxMax.z - check.boxMin.z);
+    return cad::SectionOfSolid(part, cad::Frame{{0, 0, z}}, cad::Line3{});
+  };
+  const cad::PlanarSection section = sectionAt(0.5);
+  EXPECT_NEAR(check.volume, section.area * faceWidth, check.volume * (helical ? 2e-3 : 5e-4));
+  if (helical) {
+    EXPECT_NEAR(sectionAt(0.98).area, section.area, section.area * 1e-9);
+  }
+  // The toothed loop is the one that reaches between the tip and root circles.
+  const cad::SectionLoop* toothed = nullptr;
+  for (const cad::SectionLoop& loop : section.loops)
+    if (loop.minRadius < std::max(tip, root) - module / 2 && loop.maxRadius > std::min(tip, root) + module / 2)
+      toothed = &loop;
+  ASSERT_NE(toothed, nullptr);
+  EXPECT_EQ(TeethOnLoop(*toothed, (tip + root) / 2), teeth);
+  EXPECT_NEAR(tip < root ? toothed->minRadius : toothed->maxRadius, tip, 1e-6 * module);
+  EXPECT_NEAR(tip < root ? toothed->maxRadius : toothed->minRadius, root, 1e-6 * module);
+}
 
 CreateBuilders SpurBuilder() {
   CreateBuilders b;
@@ -121,6 +164,7 @@ TEST_P(CreateOnTheSpurPage, BuildsThePartInTheHost) {
     ASSERT_NE(pattern, nullptr);
     EXPECT_EQ(pattern->Parameter("Count1"), 21);
     EXPECT_NEAR(pattern->Parameter("Spacing1"), std::numbers::pi / s.DiametralPitch * 0.0254, 1e-12);
+    EXPECT_TRUE(cad::CheckPartSolid(*part).empty());
     return;
   }
 
@@ -188,6 +232,14 @@ TEST_P(CreateOnTheSpurPage, BuildsThePartInTheHost) {
     EXPECT_NEAR(helix->Parameter("Pitch"), std::numbers::pi * 2 * rp / std::tan(s.HelixAngle * kDegree), 1e-12);
     EXPECT_EQ(std::get<bool>(helix->Option("clockwise")), b.kind == Kind::LeftHand);
   }
+
+  const double faceWidth = s.FaceWidth[m] / 1000;
+  if (b.kind == Kind::Internal)
+    ExpectGearSolid(*part, false, s.NumberOfTeeth[m], faceWidth, s.InternalMinorDiameter / 2000,
+                    s.MajorDiameter[m] / 2000, module);
+  else
+    ExpectGearSolid(*part, helical, s.NumberOfTeeth[m], faceWidth,
+                    (s.MajorDiameter[m] - 2 * s.ToppingAdjustment[m]) / 2000, s.MinorDiameter[m] / 2000, module);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,77 @@
+// Create of a gear with its solid, as the batch build runs it: module 3,
+// face width 20 mm, spur and helical gears of 20, 100 and 200 teeth and an
+// internal gear of 40. Each iteration builds the part, evaluates its solid
+// and closes the part.
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
+#include "bench_session.h"
+#include "platform/cad/solid.h"
+#include "ui/main/spur_bevel_lists.h"
+#include "ui/main/spur_page_inputs.h"
+
+namespace rovindel {
+namespace {
+
+enum class Gear { Spur, Helical, Internal };
+
+// The designer chooses the list item with this text.
+void Choose(forms::Control& list, const std::string& item) {
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (list.List(i) == item) {
+      list.UserOpensList();
+      list.UserChooses(i);
+      return;
+    }
+  throw std::logic_error(list.FullName() + " has no item " + item);
+}
+
+void Design(Program& program, Gear gear, int teeth) {
+  MainWindowControls& w = program.main;
+  Choose(w.cmbDiametralPitch, "Module pitches");
+  Choose(w.cmbGearDP, "3.0 Module");
+  w.chkCreateCircularPattern(0).SetValue(forms::kChecked);
+  if (gear == Gear::Internal) {
+    w.chkInternal.SetValue(forms::kChecked);
+    program.design.spur.Internal = 1;
+  }
+  program.design.spur.NumberOfTeeth[1] = 18;
+  w.txtGearNumberofTeeth.SetText(std::to_string(teeth));
+  txtGearNumberofTeeth_LostFocus(program);
+  if (gear == Gear::Helical) {
+    Choose(w.cmbGearType, "Helical R.H.");
+    w.txtHelicalAngle.SetText("20");
+    txtHelicalAngle_LostFocus(program);
+  }
+  // The page takes the face width into the design record; its field only
+  // shows it.
+  program.design.spur.FaceWidth[1] = program.design.spur.FaceWidth[2] = 20;
+}
+
+void BM_CreateGearSolid(benchmark::State& state, Gear gear) {
+  Session session;
+  Design(session.program(), gear, static_cast<int>(state.range(0)));
+  const CreateBuilders builders = AvailableCreateBuilders();
+  for (auto _ : state) {
+    cmdDraw_Click(session.program(), builders);
+    cad::Document* part = session.cad().ActiveDoc();
+    if (part == nullptr) throw std::logic_error("Create built no part");
+    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
+    session.CloseBuiltPart();
+  }
+}
+
+BENCHMARK_CAPTURE(BM_CreateGearSolid, Spur, Gear::Spur)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateGearSolid, Helical, Gear::Helical)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateGearSolid, Internal, Gear::Internal)->Arg(40)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rovindel

@@ -1,0 +1,74 @@
+// The part's body as an exact solid, evaluated from the feature tree: checks
+// and planar sections of it, a triangulated mesh for drawing, and STEP and STL
+// files. Evaluation is lazy and cached per feature, so a query after a change
+// of one dimension or suppression redoes only the features from there on.
+// Lengths are metres, as everywhere in the CAD layer. A feature that cannot be
+// evaluated (open or self-intersecting profile, empty result) fails the query
+// with error 5 naming the feature.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/cad/geometry.h"
+
+namespace rovindel::cad {
+
+class Document;
+
+struct SolidCheck {
+  int solids = 0;       // solids in the body; one for a part
+  bool valid = false;   // the kernel's checker found no fault
+  bool closed = false;  // every shell of the body is closed
+  double volume = 0;    // cubic metres
+  Vec3 boxMin, boxMax;  // the bounding box
+};
+
+// Evaluates the body as far as needed; whether the features made one.
+bool HasSolid(const Document& document);
+// The checks the tests run: the kernel's validity check, closed shells,
+// volume and bounding box.
+SolidCheck CheckSolid(const Document& document);
+
+// One closed loop of a planar section, as points along it (model
+// coordinates), with its nearest and farthest distance from the axis given to
+// the section; those are exact, not taken from the points.
+struct SectionLoop {
+  std::vector<Vec3> points;
+  double minRadius = 0;
+  double maxRadius = 0;
+};
+
+struct PlanarSection {
+  double area = 0;  // square metres, holes taken away
+  std::vector<SectionLoop> loops;
+};
+
+PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const Line3& axis);
+
+// The body as triangles for drawing: each triangle turns counter-clockwise
+// seen from outside and names the feature whose face it lies on (its id, 0
+// where no feature can be named); the edges of the faces as polylines.
+struct SolidMesh {
+  std::vector<Vec3> vertices;
+  std::vector<std::array<int, 3>> triangles;
+  std::vector<int> triangleFeature;
+  std::vector<std::vector<Vec3>> edges;
+};
+
+// The chordal deflection for files and pictures: 0.01 mm or 0.1 % of the
+// body's size, whichever is larger.
+double DefaultDeflection(const SolidCheck& check);
+SolidMesh MeshSolid(const Document& document, double deflection);
+
+// The mesh as a binary STL file's bytes (millimetres).
+std::string BinaryStl(const SolidMesh& mesh, const std::string& title);
+
+// The part's solid as a STEP file (AP214, millimetres) with the product
+// name given, and as a binary STL file; each written whole or not at all.
+void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName);
+void SaveStl(const Document& document, const std::filesystem::path& path);
+
+}  // namespace rovindel::cad

@@ -1,0 +1,75 @@
+// Inside the CAD layer only: the kernel's shapes of the evaluated body, stage
+// by stage. Shapes are in millimetres, the kernel's own unit, which its
+// tolerances are made for; the layer's metres are converted at the border.
+#pragma once
+
+#include <TopoDS_Shape.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Ax3.hxx>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace rovindel::cad {
+
+class Document;
+
+inline constexpr double kMillimetresPerMetre = 1000.0;
+
+// A helix as a sweep follows it: about `frame`'s axis, from its origin, rising
+// `height` over `turns` turns on `radius`, starting at `startAngle` from the
+// frame's x direction.
+struct HelixTwist {
+  gp_Ax3 frame;
+  double radius = 0;
+  double height = 0;
+  double turns = 0;
+  double startAngle = 0;
+  bool clockwise = false;
+};
+
+// A body that is still one planar section (faces in `plane`) swept from `lo`
+// to `hi` along the plane's normal, straight or twisted along a helix. Cuts
+// and patterns that go through the whole body change the section in the
+// plane, which is far cheaper than cutting the solid.
+struct SectionBody {
+  gp_Ax3 plane;
+  TopoDS_Shape faces;
+  double lo = 0;
+  double hi = 0;
+  std::optional<HelixTwist> twist;
+};
+
+struct Body {
+  std::optional<SectionBody> section;
+  TopoDS_Shape solid;  // the body when there is no section; else the section's solid once made
+
+  bool Empty() const { return !section && solid.IsNull(); }
+};
+
+// What a body feature added or took away, for the patterns that copy it.
+struct FeatureTool {
+  bool cut = false;
+  TopoDS_Shape solid;
+  TopoDS_Shape sectionFaces;  // the same in the body's section plane, when it went through the section
+  bool twisted = false;
+};
+
+struct Stage {
+  std::size_t key = 0;  // the features' fingerprint up to and including this one
+  int featureId = 0;
+  Body body;
+  std::optional<FeatureTool> tool;
+};
+
+class SolidCache {
+ public:
+  std::vector<Stage> stages;
+};
+
+// The document's body after its last feature, evaluated as far as needed; a
+// null shape when no feature made a body.
+TopoDS_Shape EvaluatedSolid(const Document& document);
+
+}  // namespace rovindel::cad

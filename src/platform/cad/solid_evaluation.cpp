@@ -1,0 +1,771 @@
+// Evaluation of the feature tree into the body: sketches become planar faces,
+// extrusions, revolves and helical sweeps become solids added or taken away,
+// and patterns copy them. A body that is still a straight or twisted prism
+// keeps its section: through-cuts and their patterns are cut in the plane and
+// the solid is made once, which is what makes a gear of many teeth quick.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2dAPI_Interpolate.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Precision.hxx>
+#include <ShapeFix_Face.hxx>
+#include <Standard_Failure.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <variant>
+
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/solid_cache.h"
+
+namespace rovindel::cad {
+
+namespace {
+
+constexpr double kMm = kMillimetresPerMetre;
+// Sketch points meant to meet may differ by rounding only (metres).
+constexpr double kJoinTolerance = 1e-8;
+// Lengths along the body that must agree for the section to be kept (mm).
+constexpr double kExtentTolerance = 1e-6;
+
+// End conditions of an extrusion.
+constexpr int kBlind = 0;
+constexpr int kThroughAll = 1;
+constexpr int kMidPlane = 6;
+
+[[noreturn]] void FailFeature(const Feature& feature, const std::string& why) {
+  Fail(err::InvalidCall, "The feature \"" + feature.Name() + "\" cannot be evaluated: " + why);
+}
+
+gp_Pnt ToPoint(const Vec3& v) { return {v.x * kMm, v.y * kMm, v.z * kMm}; }
+gp_Dir ToDir(const Vec3& v) { return {v.x, v.y, v.z}; }
+
+bool BoolOption(const Feature& f, const std::string& key) {
+  const auto it = f.Options().find(key);
+  return it != f.Options().end() && std::holds_alternative<bool>(it->second) && std::get<bool>(it->second);
+}
+
+int IntOption(const Feature& f, const std::string& key) {
+  const auto it = f.Options().find(key);
+  return it != f.Options().end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : 0;
+}
+
+double ParameterOr(const Feature& f, const std::string& role, double fallback) {
+  const Dimension* d = f.DimensionByRole(role);
+  return d != nullptr ? d->SystemValue() : fallback;
+}
+
+// ---- Fingerprints: what a feature's result depends on ----
+
+void HashSketch(std::ostringstream& out, const Sketch& sketch) {
+  const Frame& fr = sketch.GetFrame();
+  for (const Vec3& v : {fr.origin, fr.u, fr.v, fr.n}) out << v.x << ',' << v.y << ',' << v.z << ';';
+  for (const auto& s : sketch.Segments()) {
+    out << static_cast<int>(s->Type()) << s->ConstructionGeometry() << s->clockwise << s->circleRadius << ':';
+    for (const SketchPoint* p : s->DefiningPoints()) out << p->X() << ',' << p->Y() << ';';
+  }
+}
+
+std::size_t Fingerprint(const Feature& f) {
+  std::ostringstream out;
+  out.precision(17);
+  out << f.Id() << static_cast<int>(f.Type()) << f.IsSuppressed() << '|';
+  for (const auto& [key, value] : f.Options())
+    std::visit([&](const auto& v) { out << key << '=' << v << ';'; }, value);
+  for (const auto& d : f.Dimensions()) out << d->SystemValue() << ';';
+  for (const FeatureReference& r : f.References()) out << r.role << (r.entity ? r.entity->Id() : 0) << ';';
+  if (f.plane)
+    for (const Vec3& v : {f.plane->origin, f.plane->n, f.plane->u}) out << v.x << ',' << v.y << ',' << v.z << ';';
+  if (f.axis) out << f.axis->origin.x << f.axis->origin.y << f.axis->origin.z << f.axis->direction.x
+                  << f.axis->direction.y << f.axis->direction.z;
+  if (const Sketch* s = f.GetSpecificFeature()) HashSketch(out, *s);
+  return std::hash<std::string>{}(out.str());
+}
+
+// ---- Profiles: closed loops of a sketch become faces ----
+
+struct OpenEdge {
+  TopoDS_Edge edge;
+  Point2 a, b;
+  std::vector<Point2> samples;
+};
+
+bool Near(Point2 p, Point2 q) { return std::hypot(p.x - q.x, p.y - q.y) <= kJoinTolerance; }
+
+struct Loop {
+  TopoDS_Wire wire;
+  std::vector<Point2> polygon;
+  double area = 0;
+};
+
+double PolygonArea(const std::vector<Point2>& poly) {
+  double a = 0;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) a += poly[j].x * poly[i].y - poly[i].x * poly[j].y;
+  return std::abs(a) / 2;
+}
+
+bool Inside(Point2 p, const std::vector<Point2>& poly) {
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+    if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
+        p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+      in = !in;
+  return in;
+}
+
+// Builds the sketch's model geometry in millimetres, optionally moved along
+// its normal onto a parallel plane.
+class ProfileBuilder {
+ public:
+  ProfileBuilder(const Feature& owner, const Sketch& sketch, const gp_Ax3* onto)
+      : owner_(owner), frame_(sketch.GetFrame()) {
+    if (onto != nullptr) {
+      const gp_Pnt o = ToPoint(frame_.origin);
+      const gp_Vec d(o, onto->Location());
+      shift_ = gp_Vec(ToDir(frame_.n)) * d.Dot(gp_Vec(ToDir(frame_.n)));
+    }
+    plane_ = gp_Ax3(ToPoint(frame_.origin).Translated(shift_), ToDir(frame_.n), ToDir(frame_.u));
+    for (const auto& s : sketch.Segments())
+      if (!s->ConstructionGeometry()) Add(*s);
+  }
+
+  // The faces of the closed loops; nested loops are holes.
+  TopoDS_Shape Faces() {
+    Chain();
+    if (loops_.empty()) FailFeature(owner_, "the profile has no closed loop");
+    std::vector<int> depth(loops_.size(), 0);
+    for (size_t i = 0; i < loops_.size(); ++i)
+      for (size_t j = 0; j < loops_.size(); ++j)
+        if (i != j && loops_[j].area > loops_[i].area && Inside(loops_[i].polygon.front(), loops_[j].polygon)) ++depth[i];
+    TopoDS_Compound faces;
+    BRep_Builder builder;
+    builder.MakeCompound(faces);
+    int count = 0;
+    for (size_t i = 0; i < loops_.size(); ++i) {
+      if (depth[i] % 2 != 0) continue;
+      BRepBuilderAPI_MakeFace make(gp_Pln(plane_), loops_[i].wire, Standard_True);
+      for (size_t j = 0; j < loops_.size(); ++j)
+        if (depth[j] == depth[i] + 1 && Inside(loops_[j].polygon.front(), loops_[i].polygon)) make.Add(loops_[j].wire);
+      if (!make.IsDone()) FailFeature(owner_, "a loop of the profile does not make a face");
+      ShapeFix_Face fix(make.Face());
+      fix.FixOrientation();
+      fix.Perform();
+      TopoDS_Face face = fix.Face();
+      // Interpolated edges get their curves on the plane here; the checker
+      // wants them marked as agreeing with the 3-D curves.
+      BRepLib::SameParameter(face, Precision::Confusion());
+      if (!BRepCheck_Analyzer(face).IsValid()) FailFeature(owner_, "a loop of the profile crosses itself");
+      builder.Add(faces, face);
+      ++count;
+    }
+    if (count == 0) FailFeature(owner_, "the profile has no closed loop");
+    return count == 1 ? TopoDS_Shape(TopExp_Explorer(faces, TopAbs_FACE).Current()) : TopoDS_Shape(faces);
+  }
+
+  // Each closed loop's wire, for sweeping.
+  std::vector<TopoDS_Wire> Wires() {
+    Chain();
+    std::vector<TopoDS_Wire> wires;
+    for (const Loop& l : loops_) wires.push_back(l.wire);
+    if (wires.empty()) FailFeature(owner_, "the profile has no closed loop");
+    return wires;
+  }
+
+ private:
+  gp_Pnt At(Point2 p) const { return ToPoint(frame_.ToModel(p.x, p.y)).Translated(shift_); }
+
+  void Add(const SketchSegment& s) {
+    switch (s.Type()) {
+      case SegmentType::Line:
+        if (Near(s.start->Position(), s.end->Position())) return;
+        open_.push_back({BRepBuilderAPI_MakeEdge(At(s.start->Position()), At(s.end->Position())).Edge(),
+                         s.start->Position(), s.end->Position(), s.Sample()});
+        return;
+      case SegmentType::Circle: {
+        const gp_Circ circle(gp_Ax2(At(s.centre->Position()), ToDir(frame_.n), ToDir(frame_.u)), s.Radius() * kMm);
+        Loop loop;
+        loop.wire = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire();
+        loop.polygon = s.Sample();
+        loop.area = PolygonArea(loop.polygon);
+        loops_.push_back(loop);
+        return;
+      }
+      case SegmentType::Arc: {
+        // Through its middle point, so the arc runs the way the sketch has it.
+        const double middle = s.StartAngle() + s.Sweep() / 2;
+        const Point2 c = s.centre->Position();
+        const Point2 m{c.x + s.Radius() * std::cos(middle), c.y + s.Radius() * std::sin(middle)};
+        GC_MakeArcOfCircle arc(At(s.start->Position()), At(m), At(s.end->Position()));
+        if (!arc.IsDone()) FailFeature(owner_, "the arc " + s.Name() + " is degenerate");
+        open_.push_back({BRepBuilderAPI_MakeEdge(arc.Value()).Edge(), s.start->Position(), s.end->Position(),
+                         s.Sample()});
+        return;
+      }
+      case SegmentType::Spline: {
+        std::vector<Point2> pts;
+        for (const SketchPoint* p : s.fitPoints)
+          if (pts.empty() || !Near(pts.back(), p->Position())) pts.push_back(p->Position());
+        if (pts.size() < 2) return;
+        // Fitted in the plane's own parameters, so the face's boundary on
+        // the plane is the curve itself and not an approximation of it.
+        Handle(TColgp_HArray1OfPnt2d) poles = new TColgp_HArray1OfPnt2d(1, static_cast<int>(pts.size()));
+        for (size_t i = 0; i < pts.size(); ++i)
+          poles->SetValue(static_cast<int>(i) + 1, gp_Pnt2d(pts[i].x * kMm, pts[i].y * kMm));
+        Geom2dAPI_Interpolate interpolate(poles, Standard_False, 1e-9);
+        interpolate.Perform();
+        if (!interpolate.IsDone()) FailFeature(owner_, "the spline " + s.Name() + " cannot be fitted");
+        const Handle(Geom2d_Curve)& curve = interpolate.Curve();
+        const Handle(Geom_Surface) surface = new Geom_Plane(plane_);
+        TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(curve, surface).Edge();
+        BRepLib::BuildCurves3d(edge);
+        open_.push_back({edge, pts.front(), pts.back(), pts});
+        return;
+      }
+    }
+  }
+
+  // Joins the open segments end to end into closed loops.
+  void Chain() {
+    std::vector<bool> used(open_.size(), false);
+    for (size_t first = 0; first < open_.size(); ++first) {
+      if (used[first]) continue;
+      used[first] = true;
+      BRepBuilderAPI_MakeWire wire(open_[first].edge);
+      Loop loop;
+      loop.polygon = open_[first].samples;
+      const Point2 start = open_[first].a;
+      Point2 end = open_[first].b;
+      while (!Near(end, start)) {
+        size_t next = open_.size();
+        bool reversed = false;
+        for (size_t k = 0; k < open_.size() && next == open_.size(); ++k) {
+          if (used[k]) continue;
+          if (Near(open_[k].a, end)) next = k;
+          else if (Near(open_[k].b, end)) next = k, reversed = true;
+        }
+        if (next == open_.size()) FailFeature(owner_, "the profile is open");
+        used[next] = true;
+        wire.Add(open_[next].edge);
+        if (!wire.IsDone()) FailFeature(owner_, "the profile's segments do not join");
+        auto samples = open_[next].samples;
+        if (reversed) std::reverse(samples.begin(), samples.end());
+        loop.polygon.insert(loop.polygon.end(), samples.begin(), samples.end());
+        end = reversed ? open_[next].a : open_[next].b;
+      }
+      loop.wire = wire.Wire();
+      loop.area = PolygonArea(loop.polygon);
+      loops_.push_back(loop);
+    }
+    open_.clear();
+  }
+
+  const Feature& owner_;
+  Frame frame_;
+  gp_Vec shift_{0, 0, 0};
+  gp_Ax3 plane_;
+  std::vector<OpenEdge> open_;
+  std::vector<Loop> loops_;
+};
+
+const Sketch& ProfileSketch(const Feature& f) {
+  const auto* profile = dynamic_cast<const Feature*>(f.Reference("profile"));
+  if (profile == nullptr || profile->GetSpecificFeature() == nullptr) FailFeature(f, "it has no profile sketch");
+  return *profile->GetSpecificFeature();
+}
+
+// ---- Shapes ----
+
+TopoDS_Shape Moved(const TopoDS_Shape& shape, const gp_Trsf& t) {
+  return BRepBuilderAPI_Transform(shape, t, Standard_True).Shape();
+}
+
+TopoDS_Shape Translated(const TopoDS_Shape& shape, const gp_Vec& v) {
+  gp_Trsf t;
+  t.SetTranslation(v);
+  return Moved(shape, t);
+}
+
+TopoDS_Shape Prism(const TopoDS_Shape& faces, const gp_Dir& normal, double lo, double hi) {
+  return BRepPrimAPI_MakePrism(Translated(faces, gp_Vec(normal) * lo), gp_Vec(normal) * (hi - lo)).Shape();
+}
+
+// One boolean of the body with every tool at once.
+TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools) {
+  TopTools_ListOfShape arguments;
+  arguments.Append(body);
+  TopoDS_Shape result;
+  if (cut) {
+    BRepAlgoAPI_Cut op;
+    op.SetUseOBB(Standard_True);
+    op.SetArguments(arguments);
+    op.SetTools(tools);
+    op.Build();
+    if (!op.IsDone()) FailFeature(f, "the cut failed");
+    result = op.Shape();
+  } else {
+    BRepAlgoAPI_Fuse op;
+    op.SetArguments(arguments);
+    op.SetTools(tools);
+    op.Build();
+    if (!op.IsDone()) FailFeature(f, "the union failed");
+    result = op.Shape();
+  }
+  return result;
+}
+
+TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopoDS_Shape& tool) {
+  TopTools_ListOfShape tools;
+  tools.Append(tool);
+  return Boolean(f, cut, body, tools);
+}
+
+bool HasKind(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) { return TopExp_Explorer(shape, kind).More(); }
+
+TopoDS_Edge HelixEdge(const HelixTwist& h) {
+  Handle(Geom_CylindricalSurface) cylinder = new Geom_CylindricalSurface(h.frame, h.radius);
+  const double sweep = 2 * std::numbers::pi * h.turns * (h.clockwise ? -1 : 1);
+  const gp_Dir2d dir(sweep, h.height);
+  Handle(Geom2d_Line) line = new Geom2d_Line(gp_Pnt2d(h.startAngle, 0), dir);
+  TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(line, cylinder, 0, std::hypot(sweep, h.height)).Edge();
+  BRepLib::BuildCurves3d(edge);
+  return edge;
+}
+
+// A solid whose volume came out negative is turned inside out.
+TopoDS_Shape Outward(const TopoDS_Shape& solid) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(solid, props);
+  return props.Mass() < 0 ? solid.Reversed() : solid;
+}
+
+// Each closed wire swept along the helix's axis, turning with the helix; the
+// first wire's solid less the others'.
+TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h) {
+  const gp_Pnt base = h.frame.Location();
+  const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(
+      BRepBuilderAPI_MakeEdge(base, base.Translated(gp_Vec(h.frame.Direction()) * h.height)).Edge());
+  const TopoDS_Wire helix = BRepBuilderAPI_MakeWire(HelixEdge(h)).Wire();
+  std::vector<TopoDS_Shape> solids;
+  for (const TopoDS_Wire& w : wires) {
+    BRepOffsetAPI_MakePipeShell pipe(spine);
+    pipe.SetMode(helix, Standard_False);
+    pipe.Add(w);
+    pipe.Build();
+    if (!pipe.IsDone() || !pipe.MakeSolid()) FailFeature(f, "the sweep along the helix failed");
+    solids.push_back(Outward(pipe.Shape()));
+  }
+  if (solids.size() == 1) return solids.front();
+  // The largest is the outline; the rest are holes in it.
+  auto volume = [](const TopoDS_Shape& s) {
+    GProp_GProps p;
+    BRepGProp::VolumeProperties(s, p);
+    return p.Mass();
+  };
+  std::sort(solids.begin(), solids.end(), [&](const auto& a, const auto& b) { return volume(a) > volume(b); });
+  TopTools_ListOfShape holes;
+  for (size_t i = 1; i < solids.size(); ++i) holes.Append(solids[i]);
+  return Boolean(f, true, solids.front(), holes);
+}
+
+std::vector<TopoDS_Wire> OuterAndInnerWires(const TopoDS_Shape& faces) {
+  std::vector<TopoDS_Wire> wires;
+  for (TopExp_Explorer e(faces, TopAbs_WIRE); e.More(); e.Next()) wires.push_back(TopoDS::Wire(e.Current()));
+  return wires;
+}
+
+TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s) {
+  if (!s.twist) return Prism(s.faces, s.plane.Direction(), s.lo, s.hi);
+  // Move the section to the helix's start along the body's normal.
+  const gp_Vec n(s.plane.Direction());
+  const double level = gp_Vec(s.plane.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
+  const double start = gp_Vec(s.twist->frame.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
+  const double along = (start - level) / n.Dot(gp_Vec(s.twist->frame.Direction()));
+  return TwistedSweep(f, OuterAndInnerWires(Translated(s.faces, n * along)), *s.twist);
+}
+
+// The solid of a body, made from its section on first use.
+const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
+  if (body.solid.IsNull() && body.section) body.solid = SectionSolid(f, *body.section);
+  return body.solid;
+}
+
+Bnd_Box BoxOf(const Feature& f, Body& body) {
+  Bnd_Box box;
+  if (body.section) {
+    BRepBndLib::Add(body.section->faces, box);
+    const gp_Vec n(body.section->plane.Direction());
+    gp_Trsf lo, hi;
+    lo.SetTranslation(n * body.section->lo);
+    hi.SetTranslation(n * body.section->hi);
+    Bnd_Box result = box.Transformed(lo);
+    result.Add(box.Transformed(hi));
+    return result;
+  }
+  if (!body.solid.IsNull()) BRepBndLib::Add(SolidOf(f, body), box);
+  return box;
+}
+
+// ---- Features ----
+
+struct Interval {
+  double lo = 0, hi = 0;
+};
+
+// The extrusion's extent along its sketch's normal, in millimetres.
+Interval ExtrusionExtent(const Feature& f, const gp_Ax3& sketchPlane, Body& body) {
+  double throughAll = 1000;
+  const Bnd_Box box = BoxOf(f, body);
+  if (!box.IsVoid()) {
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    const gp_Pnt centre((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2);
+    throughAll = sketchPlane.Location().Distance(centre) + std::hypot(x1 - x0, y1 - y0, z1 - z0) + 1;
+  }
+  auto length = [&](int endCondition, double depth) {
+    return endCondition == kThroughAll ? throughAll : depth * kMm;
+  };
+  const bool reverse = BoolOption(f, "reverseDirection");
+  const int end1 = IntOption(f, "endCondition1");
+  const double d1 = ParameterOr(f, "Depth1", 0);
+  if (BoolOption(f, "singleDirection")) {
+    if (end1 == kMidPlane) return {-d1 * kMm / 2, d1 * kMm / 2};
+    const double l = length(end1, d1);
+    return reverse ? Interval{-l, 0} : Interval{0, l};
+  }
+  const double a = length(end1, d1), b = length(IntOption(f, "endCondition2"), ParameterOr(f, "Depth2", 0));
+  return reverse ? Interval{-a, b} : Interval{-b, a};
+}
+
+// The interval in the section body's own coordinate along its normal, when
+// the sketch plane is parallel to the section plane.
+std::optional<Interval> InSectionCoordinates(const SectionBody& s, const gp_Ax3& sketchPlane, Interval i) {
+  const gp_Vec n(s.plane.Direction());
+  const double cosine = n.Dot(gp_Vec(sketchPlane.Direction()));
+  if (std::abs(std::abs(cosine) - 1) > 1e-12) return std::nullopt;
+  const double offset = gp_Vec(s.plane.Location(), sketchPlane.Location()).Dot(n);
+  const double a = offset + cosine * i.lo, b = offset + cosine * i.hi;
+  return Interval{std::min(a, b), std::max(a, b)};
+}
+
+class Evaluator {
+ public:
+  Evaluator(std::vector<Stage>& stages) : stages_(stages) {}
+
+  void Apply(const Feature& f, Stage& stage) {
+    if (f.IsSuppressed()) return;
+    switch (f.Type()) {
+      case FeatureType::Extrusion:
+      case FeatureType::CutExtrusion:
+        return Extrude(f, stage, f.Type() == FeatureType::CutExtrusion);
+      case FeatureType::Revolution:
+      case FeatureType::CutRevolution:
+        return Revolve(f, stage, f.Type() == FeatureType::CutRevolution);
+      case FeatureType::Sweep:
+      case FeatureType::CutSweep:
+        return Sweep(f, stage, f.Type() == FeatureType::CutSweep);
+      case FeatureType::CircularPattern:
+      case FeatureType::LinearPattern:
+        return Pattern(f, stage);
+      default:
+        return;
+    }
+  }
+
+ private:
+  void Extrude(const Feature& f, Stage& stage, bool cut) {
+    if (BoolOption(f, "draft1") || BoolOption(f, "draft2")) FailFeature(f, "drafted extrusions are not evaluated");
+    const Sketch& sketch = ProfileSketch(f);
+    Body& body = stage.body;
+    if (cut && body.Empty()) FailFeature(f, "there is no body to cut");
+    const gp_Ax3 plane(ToPoint(sketch.GetFrame().origin), ToDir(sketch.GetFrame().n), ToDir(sketch.GetFrame().u));
+    const Interval extent = ExtrusionExtent(f, plane, body);
+    if (extent.hi - extent.lo <= 0) FailFeature(f, "its depth is not greater than 0");
+    if (body.Empty()) {
+      body.section = SectionBody{plane, ProfileBuilder(f, sketch, nullptr).Faces(), extent.lo, extent.hi, {}};
+      stage.tool = FeatureTool{false, Prism(body.section->faces, plane.Direction(), extent.lo, extent.hi), {}, false};
+      return;
+    }
+    const TopoDS_Shape faces = ProfileBuilder(f, sketch, nullptr).Faces();
+    FeatureTool tool{cut, Prism(faces, plane.Direction(), extent.lo, extent.hi), {}, false};
+    if (cut && body.section && !body.section->twist) {
+      const auto inSection = InSectionCoordinates(*body.section, plane, extent);
+      if (inSection && inSection->lo <= body.section->lo + kExtentTolerance &&
+          inSection->hi >= body.section->hi - kExtentTolerance) {
+        tool.sectionFaces = ProfileBuilder(f, sketch, &body.section->plane).Faces();
+        CutSection(f, body, tool.sectionFaces);
+        stage.tool = tool;
+        return;
+      }
+    }
+    body.solid = Boolean(f, cut, SolidOf(f, body), tool.solid);
+    body.section.reset();
+    stage.tool = tool;
+  }
+
+  void Revolve(const Feature& f, Stage& stage, bool cut) {
+    const Sketch& sketch = ProfileSketch(f);
+    const auto axis = AxisOfEntity(f.Reference("axis"));
+    if (!axis) FailFeature(f, "it has no axis");
+    Body& body = stage.body;
+    if (cut && body.Empty()) FailFeature(f, "there is no body to cut");
+    const double sense = BoolOption(f, "reverseDirection") ? -1 : 1;
+    const double angle = f.Parameter("Angle"), back = ParameterOr(f, "Angle2", 0);
+    TopoDS_Shape faces = ProfileBuilder(f, sketch, nullptr).Faces();
+    const gp_Ax1 ax(ToPoint(axis->origin), ToDir(axis->direction) );
+    if (back != 0) {
+      gp_Trsf turn;
+      turn.SetRotation(ax, -sense * back);
+      faces = Moved(faces, turn);
+    }
+    const double total = std::min(angle + back, 2 * std::numbers::pi);
+    if (!(total > 0)) FailFeature(f, "its angle is not greater than 0");
+    const TopoDS_Shape solid = BRepPrimAPI_MakeRevol(faces, ax, sense * total).Shape();
+    stage.tool = FeatureTool{cut, solid, {}, false};
+    if (body.Empty()) {
+      body.solid = solid;
+      return;
+    }
+    body.solid = Boolean(f, cut, SolidOf(f, body), solid);
+    body.section.reset();
+  }
+
+  static HelixTwist TwistOf(const Feature& f, const Feature& helix) {
+    const auto* circleSketch = dynamic_cast<const Feature*>(helix.Reference("profile"));
+    const SketchSegment* circle = nullptr;
+    if (circleSketch != nullptr && circleSketch->GetSpecificFeature() != nullptr)
+      for (const auto& s : circleSketch->GetSpecificFeature()->Segments())
+        if (s->Type() == SegmentType::Circle) circle = s.get();
+    if (circle == nullptr) FailFeature(f, "its helix has no circle");
+    if (BoolOption(helix, "tapered")) FailFeature(f, "sweeps along a tapered helix are not evaluated");
+    const Frame& fr = circleSketch->GetSpecificFeature()->GetFrame();
+    HelixTwist h;
+    h.frame = gp_Ax3(ToPoint(circle->centre->ModelPosition()), ToDir(fr.n), ToDir(fr.u));
+    h.radius = circle->Radius() * kMm;
+    h.turns = helix.Parameter("Revolutions");
+    h.height = helix.Parameter("Pitch") * h.turns * kMm;
+    h.startAngle = helix.Parameter("StartAngle");
+    h.clockwise = BoolOption(helix, "clockwise");
+    if (!(h.radius > 0) || !(h.height > 0)) FailFeature(f, "its helix is degenerate");
+    return h;
+  }
+
+  // Whether every edge of the section is a circle about the helix's axis, so
+  // turning the section along the helix leaves the blank as it was.
+  static bool TurnsIntoItself(const TopoDS_Shape& faces, const HelixTwist& h) {
+    const gp_Lin axis(h.frame.Axis());
+    for (TopExp_Explorer e(faces, TopAbs_EDGE); e.More(); e.Next()) {
+      const BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
+      if (curve.GetType() != GeomAbs_Circle || axis.Distance(curve.Circle().Location()) > kExtentTolerance ||
+          !curve.Circle().Axis().IsParallel(h.frame.Axis(), 1e-12))
+        return false;
+    }
+    return true;
+  }
+
+  // Whether the helix starts in the profile's plane at the body's lower end
+  // and runs at least to its upper end: then the body's section turns with
+  // the helix all the way.
+  static bool HelixSpansSection(const SectionBody& s, const HelixTwist& h, const gp_Ax3& profilePlane) {
+    const gp_Vec axis(h.frame.Direction());
+    if (!profilePlane.Direction().IsParallel(h.frame.Direction(), 1e-12) || gp_Vec(s.plane.Direction()).Dot(axis) <= 0)
+      return false;
+    const auto span = InSectionCoordinates(s, h.frame, Interval{0, h.height});
+    const double start = gp_Vec(h.frame.Location().XYZ()).Dot(axis);
+    const double profileLevel = gp_Vec(profilePlane.Location().XYZ()).Dot(axis);
+    return span && std::abs(span->lo - s.lo) <= kExtentTolerance && span->hi >= s.hi - kExtentTolerance &&
+           std::abs(profileLevel - start) <= kExtentTolerance;
+  }
+
+  // The helix cut to the body's length.
+  static HelixTwist TrimmedTo(const SectionBody& s, HelixTwist h) {
+    h.turns *= (s.hi - s.lo) / h.height;
+    h.height = s.hi - s.lo;
+    return h;
+  }
+
+  void Sweep(const Feature& f, Stage& stage, bool cut) {
+    const auto* path = dynamic_cast<const Feature*>(f.Reference("path"));
+    if (path == nullptr || path->Type() != FeatureType::Helix) FailFeature(f, "it has no helix to follow");
+    const Sketch& sketch = ProfileSketch(f);
+    Body& body = stage.body;
+    if (cut && body.Empty()) FailFeature(f, "there is no body to cut");
+    const HelixTwist h = TwistOf(f, *path);
+    FeatureTool tool{cut, TwistedSweep(f, ProfileBuilder(f, sketch, nullptr).Wires(), h), {}, true};
+    const gp_Ax3 plane(ToPoint(sketch.GetFrame().origin), ToDir(sketch.GetFrame().n), ToDir(sketch.GetFrame().u));
+    if (cut && body.section && !body.section->twist && TurnsIntoItself(body.section->faces, h) &&
+        HelixSpansSection(*body.section, h, plane)) {
+      tool.sectionFaces = ProfileBuilder(f, sketch, &body.section->plane).Faces();
+      CutSection(f, body, tool.sectionFaces);
+      body.section->twist = TrimmedTo(*body.section, h);
+      stage.tool = tool;
+      return;
+    }
+    stage.tool = tool;
+    if (body.Empty()) {
+      body.solid = tool.solid;
+      return;
+    }
+    body.solid = Boolean(f, cut, SolidOf(f, body), tool.solid);
+    body.section.reset();
+  }
+
+  static void CutSection(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
+    body.section->faces = Boolean(f, true, body.section->faces, tools);
+    body.solid.Nullify();
+    if (!HasKind(body.section->faces, TopAbs_FACE)) FailFeature(f, "nothing of the body is left");
+  }
+
+  static void CutSection(const Feature& f, Body& body, const TopoDS_Shape& tool) {
+    TopTools_ListOfShape tools;
+    tools.Append(tool);
+    CutSection(f, body, tools);
+  }
+
+  // Every copy's placement after the seed's own.
+  static std::vector<gp_Trsf> Placements(const Feature& f) {
+    std::vector<gp_Trsf> out;
+    if (f.Type() == FeatureType::CircularPattern) {
+      const auto axis = AxisOfEntity(f.Reference("axis"));
+      if (!axis) FailFeature(f, "it has no axis");
+      const double step = f.Parameter("Spacing") * (BoolOption(f, "flipDirection") ? -1 : 1);
+      const int count = static_cast<int>(std::lround(f.Parameter("Count")));
+      for (int k = 1; k < count; ++k) {
+        gp_Trsf t;
+        t.SetRotation(gp_Ax1(ToPoint(axis->origin), ToDir(axis->direction)), k * step);
+        out.push_back(t);
+      }
+    } else {
+      const auto direction = AxisOfEntity(f.Reference("direction"));
+      if (!direction) FailFeature(f, "it has no direction");
+      const double step = f.Parameter("Spacing1") * kMm * (BoolOption(f, "flip1") ? -1 : 1);
+      const int count = static_cast<int>(std::lround(f.Parameter("Count1")));
+      for (int k = 1; k < count; ++k) {
+        gp_Trsf t;
+        t.SetTranslation(gp_Vec(ToDir(direction->direction)) * (k * step));
+        out.push_back(t);
+      }
+    }
+    return out;
+  }
+
+  // Whether moving a copy keeps it in the section: turning about an axis
+  // along the section's normal (about the helix's own axis once twisted), or
+  // sliding across the plane.
+  static bool KeepsSection(const Feature& f, const SectionBody& s) {
+    const gp_Dir n = s.plane.Direction();
+    if (f.Type() == FeatureType::CircularPattern) {
+      const auto axis = AxisOfEntity(f.Reference("axis"));
+      const gp_Ax1 ax(ToPoint(axis->origin), ToDir(axis->direction));
+      if (!ax.IsParallel(gp_Ax1(s.plane.Location(), n), 1e-12)) return false;
+      return !s.twist || gp_Lin(ax).Distance(s.twist->frame.Location()) <= kExtentTolerance;
+    }
+    const auto direction = AxisOfEntity(f.Reference("direction"));
+    return !s.twist && std::abs(gp_Vec(ToDir(direction->direction)).Dot(gp_Vec(n))) < 1e-12;
+  }
+
+  void Pattern(const Feature& f, Stage& stage) {
+    std::vector<const FeatureTool*> seeds;
+    for (const Entity* e : f.ReferencesOf("seed")) {
+      const auto it = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == e->Id(); });
+      if (it != stages_.end() && it->tool) seeds.push_back(&*it->tool);
+    }
+    Body& body = stage.body;
+    if (seeds.empty() || body.Empty()) return;
+    const std::vector<gp_Trsf> placements = Placements(f);
+    if (placements.empty()) return;
+    const bool inSection = body.section && KeepsSection(f, *body.section) &&
+                           std::all_of(seeds.begin(), seeds.end(), [&](const FeatureTool* t) {
+                             return t->cut && !t->sectionFaces.IsNull() && t->twisted == body.section->twist.has_value();
+                           });
+    if (inSection) {
+      TopTools_ListOfShape copies;
+      for (const FeatureTool* seed : seeds)
+        for (const gp_Trsf& t : placements) copies.Append(Moved(seed->sectionFaces, t));
+      CutSection(f, body, copies);
+      return;
+    }
+    for (const bool cut : {true, false}) {
+      TopTools_ListOfShape copies;
+      for (const FeatureTool* seed : seeds)
+        if (seed->cut == cut)
+          for (const gp_Trsf& t : placements) copies.Append(Moved(seed->solid, t));
+      if (copies.IsEmpty()) continue;
+      body.solid = Boolean(f, cut, SolidOf(f, body), copies);
+      body.section.reset();
+    }
+  }
+
+  std::vector<Stage>& stages_;
+};
+
+}  // namespace
+
+TopoDS_Shape EvaluatedSolid(const Document& document) {
+  std::shared_ptr<SolidCache>& cache = document.SolidState();
+  if (!cache) cache = std::make_shared<SolidCache>();
+  std::vector<Stage>& stages = cache->stages;
+  const auto& features = document.Features();
+  std::size_t key = 0;
+  Evaluator evaluator(stages);
+  for (size_t i = 0; i < features.size(); ++i) {
+    const Feature& f = *features[i];
+    key = key * 1000003u ^ Fingerprint(f);
+    if (i < stages.size() && stages[i].key == key) continue;
+    stages.resize(i);
+    Stage stage;
+    stage.key = key;
+    stage.featureId = f.Id();
+    if (i > 0) stage.body = stages[i - 1].body;
+    try {
+      evaluator.Apply(f, stage);
+    } catch (const Standard_Failure& failure) {
+      FailFeature(f, failure.GetMessageString() ? failure.GetMessageString() : "the kernel failed");
+    }
+    stages.push_back(std::move(stage));
+  }
+  stages.resize(features.size());
+  if (stages.empty()) return {};
+  Stage& last = stages.back();
+  if (last.body.Empty()) return {};
+  const Feature& lastFeature = *features.back();
+  try {
+    return SolidOf(lastFeature, last.body);
+  } catch (const Standard_Failure& failure) {
+    FailFeature(lastFeature, failure.GetMessageString() ? failure.GetMessageString() : "the kernel failed");
+  }
+}
+
+}  // namespace rovindel::cad

@@ -1,0 +1,310 @@
+// What the layer gives of the evaluated body: checks, planar sections, the
+// mesh for drawing, and the STEP and STL files.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Section.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepGProp.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <BRepCheck_Shell.hxx>
+#include <GProp_GProps.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <StepData_StepModel.hxx>
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
+#include <Poly_Triangulation.hxx>
+#include <STEPControl_Controller.hxx>
+#include <STEPControl_Writer.hxx>
+#include <StepBasic_Product.hxx>
+#include <TCollection_HAsciiString.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_HSequenceOfShape.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Pln.hxx>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/solid.h"
+#include "platform/cad/solid_cache.h"
+#include "support/atomic_file.h"
+
+namespace rovindel::cad {
+
+namespace {
+
+constexpr double kMm = kMillimetresPerMetre;
+
+Vec3 ToVec(const gp_Pnt& p) { return {p.X() / kMm, p.Y() / kMm, p.Z() / kMm}; }
+gp_Pnt ToPoint(const Vec3& v) { return {v.x * kMm, v.y * kMm, v.z * kMm}; }
+
+TopoDS_Shape RequireSolid(const Document& document) {
+  TopoDS_Shape shape = EvaluatedSolid(document);
+  if (shape.IsNull()) Fail(err::ObjectNotSet, "The part has no body");
+  return shape;
+}
+
+double Area(const TopoDS_Shape& face) {
+  GProp_GProps props;
+  BRepGProp::SurfaceProperties(face, props);
+  return std::abs(props.Mass());
+}
+
+// The extreme of the distance from `centre` along the curve between two
+// parameters that bracket it, by golden-section search.
+double RefinedDistance(const BRepAdaptor_Curve& curve, const gp_Pnt& centre, double a, double b, bool farthest) {
+  const double sign = farthest ? -1 : 1;
+  auto f = [&](double t) { return sign * centre.Distance(curve.Value(t)); };
+  constexpr double kGolden = 0.6180339887498949;
+  double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
+  double fc = f(c), fd = f(d);
+  for (int i = 0; i < 80 && b - a > 1e-15 * (1 + std::abs(a)); ++i) {
+    if (fc < fd) {
+      b = d, d = c, fd = fc;
+      c = b - kGolden * (b - a), fc = f(c);
+    } else {
+      a = c, c = d, fc = fd;
+      d = a + kGolden * (b - a), fd = f(d);
+    }
+  }
+  return sign * std::min(fc, fd);
+}
+
+// The nearest and farthest points of a loop from `centre`: the edges are
+// sampled, and each sampled extreme refined on the edge's own curve.
+void RadiiOf(const TopoDS_Wire& wire, const gp_Pnt& centre, SectionLoop& loop) {
+  loop.minRadius = std::numeric_limits<double>::infinity();
+  loop.maxRadius = 0;
+  constexpr int kSamples = 32;
+  constexpr int kKept = 8;
+  for (BRepTools_WireExplorer e(wire); e.More(); e.Next()) {
+    const BRepAdaptor_Curve curve(e.Current());
+    const double first = curve.FirstParameter(), last = curve.LastParameter();
+    std::vector<double> d(kSamples + 1);
+    for (int i = 0; i <= kSamples; ++i) d[i] = centre.Distance(curve.Value(first + (last - first) * i / kSamples));
+    const auto lo = std::min_element(d.begin(), d.end()) - d.begin();
+    const auto hi = std::max_element(d.begin(), d.end()) - d.begin();
+    auto at = [&](long i) { return first + (last - first) * std::clamp<long>(i, 0, kSamples) / kSamples; };
+    const double nearest = std::min(d[lo], RefinedDistance(curve, centre, at(lo - 1), at(lo + 1), false));
+    const double farthest = std::max(d[hi], RefinedDistance(curve, centre, at(hi - 1), at(hi + 1), true));
+    loop.minRadius = std::min(loop.minRadius, nearest / kMm);
+    loop.maxRadius = std::max(loop.maxRadius, farthest / kMm);
+    const bool reversed = e.Current().Orientation() == TopAbs_REVERSED;
+    for (int i = 0; i < kKept; ++i) {
+      const double t = reversed ? 1.0 - double(i) / kKept : double(i) / kKept;
+      loop.points.push_back(ToVec(curve.Value(first + t * (last - first))));
+    }
+  }
+}
+
+void PutFloat(std::string& out, float value) {
+  std::uint32_t bits = 0;
+  static_assert(sizeof bits == sizeof value);
+  std::memcpy(&bits, &value, sizeof bits);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// The kernel's STEP translator fills tables on first use that live as long
+// as the process; its libraries carry no frame pointers, so the leak checker
+// cannot tell those from anything else the kernel allocates.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n";
+}
+#endif
+
+bool HasSolid(const Document& document) { return !EvaluatedSolid(document).IsNull(); }
+
+SolidCheck CheckSolid(const Document& document) {
+  const TopoDS_Shape shape = EvaluatedSolid(document);
+  SolidCheck check;
+  if (shape.IsNull()) return check;
+  for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++check.solids;
+  check.valid = BRepCheck_Analyzer(shape).IsValid();
+  check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
+  for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
+    check.closed = check.closed && BRepCheck_Shell(TopoDS::Shell(e.Current())).Closed() == BRepCheck_NoError;
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(shape, props);
+  check.volume = props.Mass() / (kMm * kMm * kMm);
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  check.boxMin = ToVec({x0, y0, z0});
+  check.boxMax = ToVec({x1, y1, z1});
+  return check;
+}
+
+PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const Line3& axis) {
+  const TopoDS_Shape shape = RequireSolid(document);
+  const gp_Pln pln(ToPoint(plane.origin), gp_Dir(plane.n.x, plane.n.y, plane.n.z));
+  BRepAlgoAPI_Section section(shape, pln, Standard_False);
+  section.Approximation(Standard_False);
+  section.Build();
+  if (!section.IsDone()) Fail(err::InvalidCall, "The section of the part failed");
+  Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape;
+  for (TopExp_Explorer e(section.Shape(), TopAbs_EDGE); e.More(); e.Next()) edges->Append(e.Current());
+  Handle(TopTools_HSequenceOfShape) wires;
+  ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, 1e-6, Standard_False, wires);
+
+  // Where the axis meets the plane: the radii are measured from there.
+  const double along = Dot(plane.origin - axis.origin, plane.n) / Dot(axis.direction, plane.n);
+  const gp_Pnt centre = ToPoint(axis.origin + axis.direction * along);
+
+  PlanarSection out;
+  std::vector<TopoDS_Face> faces;
+  for (int i = 1; i <= wires->Length(); ++i) {
+    const TopoDS_Wire wire = TopoDS::Wire(wires->Value(i));
+    SectionLoop loop;
+    RadiiOf(wire, centre, loop);
+    out.loops.push_back(std::move(loop));
+    faces.push_back(BRepBuilderAPI_MakeFace(pln, wire, Standard_True).Face());
+  }
+  // A loop inside an odd number of others is a hole.
+  for (size_t i = 0; i < faces.size(); ++i) {
+    int depth = 0;
+    const Vec3 probe = out.loops[i].points.empty() ? Vec3{} : out.loops[i].points.front();
+    for (size_t j = 0; j < faces.size(); ++j)
+      if (i != j && Area(faces[j]) > Area(faces[i]) &&
+          BRepClass_FaceClassifier(faces[j], ToPoint(probe), 1e-6).State() == TopAbs_IN)
+        ++depth;
+    out.area += (depth % 2 == 0 ? 1 : -1) * Area(faces[i]) / (kMm * kMm);
+  }
+  return out;
+}
+
+double DefaultDeflection(const SolidCheck& check) {
+  const double size = Distance(check.boxMin, check.boxMax);
+  return std::max(0.01 / kMm, size * 0.001);
+}
+
+SolidMesh MeshSolid(const Document& document, double deflection) {
+  const TopoDS_Shape shape = RequireSolid(document);
+  BRepMesh_IncrementalMesh mesher(shape, deflection * kMm, Standard_False, 0.5, Standard_False);
+  SolidMesh mesh;
+  for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    TopLoc_Location where;
+    const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(face, where);
+    if (tri.IsNull()) continue;
+    const int base = static_cast<int>(mesh.vertices.size());
+    for (int i = 1; i <= tri->NbNodes(); ++i) mesh.vertices.push_back(ToVec(tri->Node(i).Transformed(where)));
+    const bool reversed = face.Orientation() == TopAbs_REVERSED;
+    for (int i = 1; i <= tri->NbTriangles(); ++i) {
+      int a = 0, b = 0, c = 0;
+      tri->Triangle(i).Get(a, b, c);
+      if (reversed) std::swap(b, c);
+      mesh.triangles.push_back({base + a - 1, base + b - 1, base + c - 1});
+      mesh.triangleFeature.push_back(0);
+    }
+  }
+  TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+  TopExp::MapShapesAndAncestors(shape, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+  for (int i = 1; i <= edgeFaces.Extent(); ++i) {
+    if (edgeFaces(i).IsEmpty()) continue;
+    const TopoDS_Edge& edge = TopoDS::Edge(edgeFaces.FindKey(i));
+    const TopoDS_Face& face = TopoDS::Face(edgeFaces(i).First());
+    TopLoc_Location where;
+    const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(face, where);
+    if (tri.IsNull()) continue;
+    const Handle(Poly_PolygonOnTriangulation) polygon = BRep_Tool::PolygonOnTriangulation(edge, tri, where);
+    if (polygon.IsNull()) continue;
+    std::vector<Vec3> line;
+    for (int k = 1; k <= polygon->NbNodes(); ++k) line.push_back(ToVec(tri->Node(polygon->Node(k)).Transformed(where)));
+    mesh.edges.push_back(std::move(line));
+  }
+  return mesh;
+}
+
+std::string BinaryStl(const SolidMesh& mesh, const std::string& title) {
+  std::string out(80, ' ');
+  std::copy_n(title.begin(), std::min<size_t>(title.size(), 80), out.begin());
+  const auto count = static_cast<std::uint32_t>(mesh.triangles.size());
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((count >> (8 * i)) & 0xFF));
+  out.reserve(out.size() + 50 * mesh.triangles.size());
+  for (const auto& t : mesh.triangles) {
+    const Vec3 a = mesh.vertices[t[0]], b = mesh.vertices[t[1]], c = mesh.vertices[t[2]];
+    const Vec3 n = Normalized(Cross(b - a, c - a));
+    for (double v : {n.x, n.y, n.z}) PutFloat(out, static_cast<float>(v));
+    for (const Vec3& p : {a, b, c})
+      for (double v : {p.x, p.y, p.z}) PutFloat(out, static_cast<float>(v * kMm));
+    out.append(2, '\0');
+  }
+  return out;
+}
+
+void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName) {
+  const TopoDS_Shape shape = RequireSolid(document);
+  // The kernel's writer only writes to a file: it writes a private temporary,
+  // whose text then goes through the one atomic writer.
+  std::string temporary = (std::filesystem::temp_directory_path() / "rovindel-step-XXXXXX").string();
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) Fail(75, "Path/File access error: " + path.string());
+  close(fd);
+  std::string content;
+  try {
+    // The kernel reports its translation on standard output; nobody reads it.
+    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+    STEPControl_Controller::Init();
+    Interface_Static::SetCVal("write.step.schema", "AP214IS");
+    Interface_Static::SetCVal("write.step.unit", "MM");
+    STEPControl_Writer writer;
+    bool written = writer.Transfer(shape, STEPControl_AsIs) == IFSelect_RetDone;
+    // The writer numbers the names it is given; the product is the part's name alone.
+    const Handle(TCollection_HAsciiString) name = new TCollection_HAsciiString(productName.c_str());
+    const Handle(StepData_StepModel) model = writer.Model();
+    for (int i = 1; written && i <= model->NbEntities(); ++i)
+      if (const Handle(StepBasic_Product) product = Handle(StepBasic_Product)::DownCast(model->Value(i))) {
+        product->SetId(name);
+        product->SetName(name);
+      }
+    written = written && writer.Write(temporary.c_str()) == IFSelect_RetDone;
+    if (written) content = ReadWhole(temporary);
+  } catch (const Standard_Failure&) {
+    content.clear();
+  }
+  std::filesystem::remove(temporary);
+  if (content.empty()) Fail(75, "Path/File access error: " + path.string());
+  WriteFileAtomically(path, content);
+}
+
+void SaveStl(const Document& document, const std::filesystem::path& path) {
+  const SolidMesh mesh = MeshSolid(document, DefaultDeflection(CheckSolid(document)));
+  WriteFileAtomically(path, BinaryStl(mesh, path.stem().string()));
+}
+
+}  // namespace rovindel::cad

@@ -1,0 +1,251 @@
+// The evaluated solid against volumes and areas worked out by hand, and the
+// files it is saved as read back by the kernel's own reader.
+#include <gtest/gtest.h>
+
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPControl_Reader.hxx>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+#include "platform/cad/application.h"
+#include "platform/cad/invariants.h"
+#include "platform/cad/solid.h"
+#include "support/runtime_error.h"
+
+namespace rovindel::cad {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kRadius = 0.05, kThickness = 0.02;
+constexpr double kDiscArea = kPi * kRadius * kRadius;
+// Slots 6 mm by 4 mm, wholly inside the disc, at 40 mm from the axis.
+constexpr double kSlotArea = 0.006 * 0.004;
+constexpr int kSlots = 8;
+// The kernel's volume integration is good to about 5e-5 of the volume.
+constexpr double kVolumeTolerance = 5e-5;
+
+// A disc about the first plane, with the part's axis.
+void Disc(Document& doc) {
+  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
+  ASSERT_TRUE(doc.InsertAxis());
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCircle(0, 0, 0, kRadius, 0, 0);
+  doc.FeatureExtrusion(true, false, false, 6, 0, kThickness, 0, false, false, false, false, 0, 0, false, false);
+}
+
+void Rectangle(Document& doc, double x0, double y0, double x1, double y1) {
+  doc.CreateLine(x0, y0, 0, x1, y0, 0);
+  doc.CreateLine(x1, y0, 0, x1, y1, 0);
+  doc.CreateLine(x1, y1, 0, x0, y1, 0);
+  doc.CreateLine(x0, y1, 0, x0, y0, 0);
+}
+
+// A slot cut through the disc both ways (end condition 1) or to a depth (0).
+Feature* Slot(Document& doc, int endCondition, double depth) {
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, 0.037, -0.002, 0.043, 0.002);
+  const bool through = endCondition == 1;
+  return doc.FeatureCut3(!through, false, false, endCondition, endCondition, depth, 0, false, false, false, false, 0, 0,
+                         false, false, false);
+}
+
+Feature* PatternSlot(Document& doc, Feature& slot) {
+  doc.ClearSelection2(true);
+  doc.SelectByID(slot.Name(), "BODYFEATURE", 0, 0, 0);
+  doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+  return doc.GetFeatureManager().FeatureCircularPattern(kSlots, 2 * kPi / kSlots, false, "NULL", true);
+}
+
+void ExpectVolume(const SolidCheck& check, double expected) {
+  EXPECT_EQ(check.solids, 1);
+  EXPECT_TRUE(check.valid);
+  EXPECT_TRUE(check.closed);
+  EXPECT_NEAR(check.volume, expected, expected * kVolumeTolerance);
+}
+
+int ErrorNumber(auto&& call) {
+  try {
+    call();
+  } catch (const RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class Solids : public ::testing::Test {
+ protected:
+  Solids() : doc(*app.NewPart()) {}
+  ~Solids() override { EXPECT_TRUE(CheckDocument(doc).empty()); }
+
+  Application app;
+  Document& doc;
+};
+
+TEST_F(Solids, DiscIsOneValidCylinderAboutItsMidPlane) {
+  Disc(doc);
+  const SolidCheck check = CheckSolid(doc);
+  ExpectVolume(check, kDiscArea * kThickness);
+  EXPECT_NEAR(check.boxMin.z, -kThickness / 2, 1e-7);
+  EXPECT_NEAR(check.boxMax.z, kThickness / 2, 1e-7);
+  EXPECT_NEAR(check.boxMax.x, kRadius, 1e-7);
+}
+
+// Through-cuts are cut in the section, blind ones in the solid; both leave
+// the volume of the slots, and the section at mid-plane shows every slot.
+TEST(SolidPatterns, ThroughAndBlindCutsLeaveTheVolumeOfTheSlots) {
+  struct Case {
+    const char* name;
+    int endCondition;
+    double depth;
+    double slotDepth;
+  };
+  for (const Case& c : {Case{"through all", 1, 0, kThickness}, Case{"blind", 0, kThickness / 4, kThickness / 4}}) {
+    SCOPED_TRACE(c.name);
+    Application app;
+    Document& doc = *app.NewPart();
+    Disc(doc);
+    Feature* slot = Slot(doc, c.endCondition, c.depth);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(PatternSlot(doc, *slot), nullptr);
+    ExpectVolume(CheckSolid(doc), kDiscArea * kThickness - kSlots * kSlotArea * c.slotDepth);
+    const PlanarSection top = SectionOfSolid(doc, Frame{{0, 0, 0.001}}, Line3{});
+    EXPECT_NEAR(top.area, kDiscArea - kSlots * kSlotArea, 1e-10);
+    EXPECT_EQ(top.loops.size(), 1u + kSlots);
+    EXPECT_TRUE(CheckDocument(doc).empty());
+  }
+}
+
+// Changing a dimension or suppressing a feature redoes the body from there.
+TEST_F(Solids, DimensionAndSuppressionChangesAreEvaluatedAgain) {
+  Disc(doc);
+  Feature* slot = Slot(doc, 1, 0);
+  Feature* pattern = PatternSlot(doc, *slot);
+  ASSERT_NE(pattern, nullptr);
+  ExpectVolume(CheckSolid(doc), (kDiscArea - kSlots * kSlotArea) * kThickness);
+  pattern->SetSuppressed(true);
+  ExpectVolume(CheckSolid(doc), (kDiscArea - kSlotArea) * kThickness);
+  pattern->SetSuppressed(false);
+  Feature& blank = *doc.FeatureByPositionReverse(3);
+  ASSERT_EQ(blank.Type(), FeatureType::Extrusion);
+  blank.DimensionByRole("Depth1")->SetSystemValue(2 * kThickness);
+  ExpectVolume(CheckSolid(doc), (kDiscArea - kSlots * kSlotArea) * 2 * kThickness);
+}
+
+TEST_F(Solids, OpenProfileFailsTheQueryNamingTheFeature) {
+  Disc(doc);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateLine(0.01, 0, 0, 0.02, 0, 0);
+  doc.CreateLine(0.02, 0, 0, 0.02, 0.01, 0);
+  Feature* cut =
+      doc.FeatureCut3(true, false, false, 1, 0, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  ASSERT_NE(cut, nullptr);
+  ASSERT_EQ(CheckPartSolid(doc).size(), 1u);
+  EXPECT_NE(CheckPartSolid(doc).front().find("open"), std::string::npos);
+  try {
+    CheckSolid(doc);
+    FAIL() << "an open profile was evaluated";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 5);
+    EXPECT_NE(std::string(e.what()).find(cut->Name()), std::string::npos) << e.what();
+  }
+}
+
+// A ring revolved from a rectangle about the sketch's centre line, and a
+// linear pattern of holes in a plate.
+TEST_F(Solids, RevolveAndLinearPatternGiveTheirVolumes) {
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCenterLine(0, -0.1, 0, 0, 0.1, 0);
+  Rectangle(doc, 0.01, 0, 0.02, 0.03);
+  ASSERT_NE(doc.FeatureRevolve(2 * kPi, false, 0, 0), nullptr);
+  ExpectVolume(CheckSolid(doc), kPi * (0.02 * 0.02 - 0.01 * 0.01) * 0.03);
+
+  Application other;
+  Document& plate = *other.NewPart();
+  plate.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  plate.InsertSketch();
+  Rectangle(plate, 0, 0, 0.1, 0.02);
+  plate.FeatureExtrusion(true, false, false, 0, 0, 0.005, 0, false, false, false, false, 0, 0, false, false);
+  plate.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  plate.InsertSketch();
+  plate.CreateCircle(0.01, 0.01, 0, 0.013, 0.01, 0);
+  Feature* hole =
+      plate.FeatureCut3(true, false, false, 1, 0, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  plate.InsertSketch();
+  SketchSegment* direction = plate.CreateLine(0, 0, 0, 0.1, 0, 0);
+  plate.InsertSketch();
+  plate.ClearSelection2(true);
+  plate.SelectEntity(*hole, false, 0);
+  plate.SelectEntity(*direction, true, 0);
+  ASSERT_NE(plate.GetFeatureManager().FeatureLinearPattern(4, 0.02, 1, 0, false, false, "NULL", "NULL", true), nullptr);
+  ExpectVolume(CheckSolid(plate), (0.1 * 0.02 - 4 * kPi * 0.003 * 0.003) * 0.005);
+}
+
+TEST_F(Solids, StepReadsBackWithTheSameVolumeAndStlHoldsTheMesh) {
+  Disc(doc);
+  ASSERT_NE(PatternSlot(doc, *Slot(doc, 1, 0)), nullptr);
+  const SolidCheck check = CheckSolid(doc);
+  const auto folder = std::filesystem::temp_directory_path() / ("rovindel-solid-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+
+  const auto step = folder / "disc.step";
+  SaveStep(doc, step, "Slotted disc");
+  const std::string text = ReadWhole(step);
+  EXPECT_NE(text.find("AUTOMOTIVE_DESIGN"), std::string::npos);  // AP214
+  EXPECT_NE(text.find("'Slotted disc'"), std::string::npos) << text.substr(text.find("PRODUCT("), 200);
+  EXPECT_NE(text.find(".MILLI."), std::string::npos);
+  STEPControl_Reader reader;
+  ASSERT_EQ(reader.ReadFile(step.c_str()), IFSelect_RetDone);
+  reader.TransferRoots();
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(reader.OneShape(), props);
+  EXPECT_NEAR(props.Mass() * 1e-9, check.volume, check.volume * 1e-6);
+
+  const auto stl = folder / "disc.stl";
+  SaveStl(doc, stl);
+  const std::string bytes = ReadWhole(stl);
+  ASSERT_GE(bytes.size(), 84u);
+  std::uint32_t count = 0;
+  std::memcpy(&count, bytes.data() + 80, 4);
+  EXPECT_EQ(bytes.size(), 84u + 50u * count);
+  EXPECT_GT(count, 100u);
+  float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+  for (std::uint32_t t = 0; t < count; ++t)
+    for (int v = 0; v < 3; ++v)
+      for (int k = 0; k < 3; ++k) {
+        float x = 0;
+        std::memcpy(&x, bytes.data() + 84 + 50 * t + 12 + 12 * v + 4 * k, 4);
+        lo[k] = std::min(lo[k], x);
+        hi[k] = std::max(hi[k], x);
+      }
+  EXPECT_NEAR(hi[2] - lo[2], kThickness * 1000, 1e-3);
+  EXPECT_NEAR(hi[0], kRadius * 1000, 0.05 + 1e-3);  // within the deflection
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(Solids, PartWithoutBodyHasNothingToSave) {
+  EXPECT_EQ(CheckSolid(doc).solids, 0);
+  EXPECT_FALSE(CheckPartSolid(doc).empty());
+  EXPECT_EQ(ErrorNumber([&] { SaveStep(doc, "never.step", "x"); }), 91);
+  EXPECT_FALSE(std::filesystem::exists("never.step"));
+}
+
+}  // namespace
+}  // namespace rovindel::cad
