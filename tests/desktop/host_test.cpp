@@ -277,16 +277,16 @@ TEST(HostWindow, MirrorsTheAddinsMenusAndRunsTheirCallbacks) {
   // A part has menus of its own: the empty host's are not offered with it.
   cad.NewPart();
   host.Sync();
-  QTest::qWait(10);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(host.Window().findChild<QMenu*>("Tools"), nullptr);
   host.Documents().front()->parentWidget()->close();
   host.Sync();
-  QTest::qWait(10);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_NE(host.Window().findChild<QMenu*>("Tools"), nullptr);
 
   ASSERT_TRUE(cad.UnloadAddin(addin));
   host.Sync();
-  QTest::qWait(10);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(host.Window().findChild<QMenu*>("Tools"), nullptr);
 }
 
@@ -335,7 +335,7 @@ TEST_F(Host, AddinMenuLoadsTheMainWindowOnceAndAfreshAfterItWasClosed) {
   EXPECT_FALSE(host.program().main.IsLoaded());
   EXPECT_FALSE(host.program().options.IsLoaded());
   EXPECT_FALSE(MainWindow().isVisible());
-  QTest::qWait(50);
+  QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(host.Window().Window().isVisible());
   item->trigger();
   EXPECT_EQ(loadCount, 2);
@@ -371,8 +371,8 @@ bool RunEventLoopUntil(F done, int milliseconds) {
   return true;
 }
 
-void SaveGrab(QWidget& widget, const std::string& name) {
-  const auto png = std::filesystem::temp_directory_path() / name;
+void SaveGrab(QWidget& widget, const testing::ArtefactDir& folder, const std::string& name) {
+  const auto png = folder / name;
   ASSERT_TRUE(widget.grab().save(QString::fromStdString(png.string()))) << png;
   std::cout << "grab: " << png.string() << "\n";
 }
@@ -419,10 +419,11 @@ TEST_F(Host, SpurGearTypedIntoTheMainWindowIsBuiltAsANewDocumentWithItsToothPatt
   };
   EXPECT_TRUE(RunEventLoopUntil([&] { return patterned() != nullptr; }, 5000));
   EXPECT_EQ(dialogs.Seen(), std::vector<std::string>{excelQuestion});
-  SaveGrab(mainWindow, "rovindel-host-main-window.png");
+  const testing::ArtefactDir grabs("desktop");
+  SaveGrab(mainWindow, grabs, "host-main-window.png");
   ASSERT_EQ(host.Window().Documents().size(), 1u);
   DocumentView& part = *host.Window().Documents().front();
-  SaveGrab(*part.parentWidget(), "rovindel-host-document-window.png");
+  SaveGrab(*part.parentWidget(), grabs, "host-document-window.png");
   ASSERT_EQ(patterned(), &part) << "no tooth pattern in the tree";
   EXPECT_EQ(host.Window().ActiveDocument(), &part);
 
