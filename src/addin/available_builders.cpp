@@ -40,9 +40,6 @@ CreateBuilders AvailableCreateBuilders() {
 void LoadMainWindowWithCommands(Program& program) {
   if (program.main.IsLoaded()) return;
   AttachMainWindowHandlers(program);
-  // The spur page does not bind its internal-set box yet; a design read onto
-  // the page relies on the box recording the kind of set.
-  if (!program.main.chkInternal.Click) program.main.chkInternal.Click = [&program] { chkInternal_Click(program); };
   AttachCreateCommand(program, AvailableCreateBuilders());
   AttachDesignFileCommand(program);
   program.main.Load();

@@ -11,9 +11,11 @@
 #include "builders/services/plane_names.h"
 #include "builders/services/tooth_pattern.h"
 #include "builders/spur/gear_blank.h"
+#include "core/angle_functions.h"
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "records/main_window_page.h"
 #include "standards/host_feature_names.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
@@ -24,18 +26,6 @@
 namespace rovindel {
 
 namespace {
-
-constexpr double kDegreesToRadians = 0.017453292519944444;
-
-// Pages of the main window's tab control.
-constexpr int kSpurPage = 0;
-constexpr int kBevelPage = 1;
-constexpr int kSprocketPage = 2;
-constexpr int kTimingBeltPage = 3;
-constexpr int kVBeltPage = 4;
-constexpr int kWormPage = 5;
-constexpr int kSplinePage = 6;
-constexpr int kMountingPage = 7;
 
 constexpr int16_t kRackTeeth = 999;  // a gear tooth count that means a rack
 constexpr int16_t kRackTeethModelled = 20;
@@ -162,7 +152,7 @@ bool BevelChecksPass(Program& program) {
   }
   if (program.design.active.blnBevelGearActive) {
     const int m = b.BevelMemberIndex;
-    const double gamma = b.BevelPitchAngle[m] * kDegreesToRadians;
+    const double gamma = b.BevelPitchAngle[m] * kRadiansPerDegree;
     const double apex = blank.BevelApexDistance;
     const double coneDistance = std::sqrt(apex * apex + std::pow(b.BevelPitchDiameter[m] / 2, 2));
     const float toeAddendum = static_cast<float>((coneDistance - b.BevelFaceWidth[m]) / coneDistance * b.BevelAddendum[m]);

@@ -7,6 +7,7 @@
 #include "core/checked_arithmetic.h"
 #include "core/flank_rows.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 
 namespace rovindel {
 
@@ -32,11 +33,6 @@ double RaisedStartRollLength(FlankStartForm form, double splineFormDiameterExt, 
   }
   return SquareRoot(std::pow(D / 2 - (innerDepth - r), 2) - std::pow(Db / 2, 2)) - r;
 }
-
-constexpr int kSpurPage = 0;
-constexpr int kBevelPage = 1;
-constexpr int kWormPage = 5;
-constexpr int kSplinePage = 6;
 
 // Placeholder until the spline record carries the external spline's form
 // diameter (SplineFormDiameterExt), where its flank starts.

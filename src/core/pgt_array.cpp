@@ -7,6 +7,7 @@
 #include "core/flank_rows.h"
 #include "core/involute_array.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -105,7 +106,6 @@ void FillReliefFlank(ToothGeometryArrays& arrays, const ReliefFlankSetting& sett
 
 void CalcFilletArray(Program& program, float P, double D, double Db, double phi, double B, double outerDepth,
                      double innerDepth, double r, double h, bool memberFlag) {
-  constexpr int kSpurPage = 0;
   ReliefFlankSetting setting;
   setting.internalSet = program.main.SSTab1.Tab() == kSpurPage && program.design.spur.Internal == 1;
   setting.internalGear = setting.internalSet && memberFlag;

@@ -35,29 +35,6 @@ PendingOptionControls& PendingOptions(Program& program) { return program.pending
 
 void cmdCalcPinDiameter_Click(Program&) {}
 
-void chkInternal_Click(Program& program) {
-  MainWindowControls& w = program.main;
-  SpurDesign& s = program.design.spur;
-  s.Internal = static_cast<int16_t>(w.chkInternal.Value());
-  CalcCenterDistance(program, static_cast<int16_t>(w.SSTab1.Tab()));
-  if (s.Internal == 1) {
-    w.chkEnlargedPinion.Enabled = false;
-    SetControlEditable(w.txtOutsideDiameter2, -1, true);
-    SetControlEditable(w.txtCenterDistance(0), 0, false);
-  } else {
-    w.chkEnlargedPinion.Enabled = s.PitchOption < 2;
-    SetControlEditable(w.txtOutsideDiameter2, 0, false);
-  }
-  const double pitch = ParseDecimal(w.txtNormalPitch.Text());
-  for (int m = 2; m >= 1; --m) {
-    IgnoreErrors([&] {
-      SetToothProportions(program, s.NumberOfTeeth[m], s.PitchDiameter[m], s.intToothProportions, pitch, s.Addendum[m],
-                          s.Dedendum[m], s.FilletRadius[m], m == 2);
-    });
-  }
-  Update_Form(program);
-}
-
 void SetGearActive(Program& program, bool Recal) { SetMemberActive(program, true, Recal); }
 void SetPinionActive(Program& program, bool Recal) { SetMemberActive(program, false, Recal); }
 

@@ -18,11 +18,6 @@ PendingOptionControls& PendingOptions(Program& program);
 // as they are until the calculator is built.
 void cmdCalcPinDiameter_Click(Program& program);
 
-// The spur page's "Internal gear set" box was clicked: the set becomes
-// internal or external as the box says, the boxes that only one kind of set
-// takes are opened or locked, and the set and the page are recomputed.
-void chkInternal_Click(Program& program);
-
 // The spur page's member switch: makes the gear (or the pinion) the member
 // the page shows, names it on the button and the data frame, and recomputes
 // the set; with Recal the member's tooth proportions are set again.

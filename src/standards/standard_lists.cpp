@@ -1,3 +1,4 @@
+#include "records/main_window_page.h"
 #include "standards/standard_lists.h"
 
 #include <string>
@@ -13,8 +14,6 @@ namespace {
 
 // SetControlEditable's "not editable": locked, read-only colour, no tab stop.
 constexpr int kReadOnly = 0;
-
-enum Page { kSpurPage, kBevelPage, kSprocketPage, kTimingBeltPage, kVBeltPage, kWormPage, kSplinePage, kMountingPage };
 
 void LoadSpurLists(Program& program) {
   auto& main = program.main;

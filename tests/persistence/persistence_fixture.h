@@ -59,9 +59,6 @@ class Designer {
   explicit Designer(int unit) {
     SaveSetting(program(), "RV Units", unit == kInches ? " 3" : " 0");
     LoadMainWindow(program());
-    // The spur page does not bind its internal-set box yet.
-    MainWindowControls& w = program().main;
-    if (!w.chkInternal.Click) w.chkInternal.Click = [this] { chkInternal_Click(program()); };
     // The pins and measurements as the options window's calculator shows them.
     PendingOptionControls& options = PendingOptions(program());
     options.txtPinDiameter(0).SetText(unit == kInches ? "0.1728in" : "4.3891mm");

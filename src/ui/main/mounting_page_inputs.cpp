@@ -1,3 +1,4 @@
+#include "records/main_window_page.h"
 #include "ui/main/mounting_page_inputs.h"
 
 #include <optional>
@@ -17,7 +18,6 @@ constexpr const char* kFirstSideItem = "Hub/c'bore 1st side";
 constexpr const char* kSecondSideItem = "Hub/c'bore 2nd side";
 
 constexpr int16_t kSplitTaperBushing = 4;
-constexpr int16_t kMountingPage = 7;
 
 bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
 

@@ -1,3 +1,4 @@
+#include "records/main_window_page.h"
 #include "ui/main/page_switching.h"
 
 #include "core/bevel_gear_set.h"
@@ -15,8 +16,6 @@
 namespace rovindel {
 
 namespace {
-
-constexpr int kMountingPage = 7;
 
 bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
 

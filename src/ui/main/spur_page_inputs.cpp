@@ -11,6 +11,8 @@
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
 #include "support/number_format.h"
+#include "support/runtime_error.h"
+#include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/page_text.h"
 #include "ui/main/spur_bevel_lists.h"
@@ -25,12 +27,6 @@ constexpr double kMaxHelixAngle = 75;
 
 using forms::Control;
 namespace msgbox = forms::msgbox;
-
-void OnEnter(Control& field, std::function<void()> commit) {
-  field.KeyPress = [commit = std::move(commit)](int16_t& key) {
-    if (key == forms::kKeyReturn) commit();
-  };
-}
 
 int16_t CurrentTab(Program& program) { return static_cast<int16_t>(program.main.SSTab1.Tab()); }
 
@@ -122,18 +118,39 @@ void txtOutsideDiameter2_LostFocus(Program& program) {
   program.main.txtOutsideDiameter2.SetFocus();
 }
 
+void chkInternal_Click(Program& program) {
+  MainWindowControls& w = program.main;
+  SpurDesign& s = program.design.spur;
+  s.Internal = static_cast<int16_t>(w.chkInternal.Value());
+  CalcCenterDistance(program, static_cast<int16_t>(w.SSTab1.Tab()));
+  if (s.Internal == 1) {
+    w.chkEnlargedPinion.Enabled = false;
+    SetControlEditable(w.txtOutsideDiameter2, -1, true);
+    SetControlEditable(w.txtCenterDistance(0), 0, false);
+  } else {
+    w.chkEnlargedPinion.Enabled = s.PitchOption < 2;
+    SetControlEditable(w.txtOutsideDiameter2, 0, false);
+  }
+  const double pitch = ParseDecimal(w.txtNormalPitch.Text());
+  for (int m = 2; m >= 1; --m) {
+    IgnoreErrors([&] {
+      SetToothProportions(program, s.NumberOfTeeth[m], s.PitchDiameter[m], s.intToothProportions, pitch, s.Addendum[m],
+                          s.Dedendum[m], s.FilletRadius[m], m == 2);
+    });
+  }
+  Update_Form(program);
+}
+
 void AttachSpurPageInputs(Program& program) {
   MainWindowControls& w = program.main;
-  w.txtGearNumberofTeeth.LostFocus = [&program] { txtGearNumberofTeeth_LostFocus(program); };
-  OnEnter(w.txtGearNumberofTeeth, [&program] { txtGearNumberofTeeth_LostFocus(program); });
+  BindCommit(w.txtGearNumberofTeeth, [&program] { txtGearNumberofTeeth_LostFocus(program); });
   w.sbGearTeeth.Change = [&program] { txtGearNumberofTeeth_LostFocus(program); };
-  w.txtPinionNumberofTeeth.LostFocus = [&program] { txtPinionNumberofTeeth_LostFocus(program); };
-  OnEnter(w.txtPinionNumberofTeeth, [&program] { txtPinionNumberofTeeth_LostFocus(program); });
+  BindCommit(w.txtPinionNumberofTeeth, [&program] { txtPinionNumberofTeeth_LostFocus(program); });
   w.sbPinionTeeth.Change = [&program] { txtPinionNumberofTeeth_LostFocus(program); };
-  w.txtHelicalAngle.LostFocus = [&program] { txtHelicalAngle_LostFocus(program); };
-  OnEnter(w.txtHelicalAngle, [&program] { txtHelicalAngle_LostFocus(program); });
+  BindCommit(w.txtHelicalAngle, [&program] { txtHelicalAngle_LostFocus(program); });
   w.txtOutsideDiameter2.LostFocus = [&program] { txtOutsideDiameter2_LostFocus(program); };
   w.txtOutsideDiameter2.KeyPress = [&program](int16_t& key) { txtOutsideDiameter2_KeyPress(program, key); };
+  w.chkInternal.Click = [&program] { chkInternal_Click(program); };
 }
 
 }  // namespace rovindel

@@ -1,6 +1,6 @@
 // The commits of the spur and helical page's input fields: the two tooth
-// counts with their spin buttons, the helix angle and the outside diameter
-// of an internal gear's blank.
+// counts with their spin buttons, the helix angle, the outside diameter of
+// an internal gear's blank, and the internal-set box.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,11 @@ void txtHelicalAngle_LostFocus(Program& program);
 // the previous diameter again.
 void txtOutsideDiameter2_KeyPress(Program& program, int16_t& KeyAscii);
 void txtOutsideDiameter2_LostFocus(Program& program);
+
+// The "Internal gear set" box was clicked: the set becomes internal or
+// external as the box says, the boxes that only one kind of set takes are
+// opened or locked, and the set and the page are recomputed.
+void chkInternal_Click(Program& program);
 
 void AttachSpurPageInputs(Program& program);
 
