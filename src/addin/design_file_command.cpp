@@ -8,6 +8,7 @@
 #include "addin/cad_session.h"
 #include "addin/status_panel.h"
 #include "core/spur_formulas.h"
+#include "gear_controls/spur_formulas.h"
 #include "persistence/design_file.h"
 #include "persistence/retrieve_gear_data.h"
 #include "persistence/write_custom_info.h"

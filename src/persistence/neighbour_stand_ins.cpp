@@ -5,6 +5,8 @@
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
+#include "gear_controls/spur_formulas.h"
+#include "gear_controls/tooth_proportion_selection.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/teeth_to_draw.h"

@@ -1,4 +1,5 @@
 #include "records/main_window_page.h"
+#include "gear_controls/number_entry.h"
 #include "standards/standard_lists.h"
 
 #include <string>

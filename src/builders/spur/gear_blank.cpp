@@ -11,6 +11,8 @@
 #include "core/involute_array.h"
 #include "core/pgt_array.h"
 #include "core/spur_formulas.h"
+#include "gear_controls/involute_array.h"
+#include "gear_controls/pgt_array.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "support/number_format.h"

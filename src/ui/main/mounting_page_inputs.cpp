@@ -1,4 +1,5 @@
 #include "records/main_window_page.h"
+#include "gear_controls/number_entry.h"
 #include "ui/main/mounting_page_inputs.h"
 
 #include <optional>

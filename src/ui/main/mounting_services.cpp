@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 #include "ui/main/page_text.h"

@@ -1,4 +1,6 @@
 #include "records/main_window_page.h"
+#include "gear_controls/bevel_gear_set.h"
+#include "gear_controls/number_entry.h"
 #include "ui/main/page_switching.h"
 
 #include "core/bevel_gear_set.h"

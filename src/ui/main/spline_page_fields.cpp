@@ -1,6 +1,7 @@
 #include "ui/main/spline_page_fields.h"
 
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "support/int16.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"

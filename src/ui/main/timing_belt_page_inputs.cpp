@@ -5,6 +5,7 @@
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "platform/forms/message_boxes.h"
 #include "support/int16.h"
 #include "ui/main/field_commit.h"

@@ -1,4 +1,4 @@
-#include "core/tooth_proportion_controls.h"
+#include "gear_controls/tooth_proportion_controls.h"
 
 #include "program/program.h"
 #include "records/main_window_page.h"
