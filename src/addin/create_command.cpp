@@ -255,10 +255,18 @@ bool BuildSpurPage(Program& program, const SpurPageBuilder& spur, bool rack, dou
   s.SpurToothCreation = CurveMode(program.options, program.options.cmbSpline, true);
   const forms::Control& patternBox = program.main.chkCreateCircularPattern(0);
   if (rack) {
-    spur.DrawRackBase(program, s.DiametralPitch, s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], kRackTeethModelled,
-                      s.FaceWidth[2]);
-    spur.DrawRackTooth(program, s.NormalDiametralPitch, s.Addendum[2], s.Dedendum[2], -s.AddendumModification[2],
-                       s.Backlash[2], s.FilletRadius[2], kRackTeethModelled, s.FaceWidth[2], s.NormalPressureAngle);
+    const RackValues values{.DiametralPitch = s.DiametralPitch,
+                            .NormalDiametralPitch = s.NormalDiametralPitch,
+                            .Addendum = s.Addendum[2],
+                            .Dedendum = s.Dedendum[2],
+                            .NegatedAddendumModification = -s.AddendumModification[2],
+                            .Backlash = s.Backlash[2],
+                            .FilletRadius = s.FilletRadius[2],
+                            .FaceWidth = s.FaceWidth[2],
+                            .NormalPressureAngle = s.NormalPressureAngle,
+                            .RackTeeth = kRackTeethModelled};
+    spur.DrawRackBase(program, values);
+    spur.DrawRackTooth(program, values);
     if (Ticked(patternBox)) spur.PatternRackTeeth(program, s.DiametralPitch);
     return true;
   }
@@ -268,10 +276,16 @@ bool BuildSpurPage(Program& program, const SpurPageBuilder& spur, bool rack, dou
   if ((s.Internal == 1 && d.active.blnGearActive) || s.ManufacturingMethod == 1) {
     spur.DrawFullInvoluteTooth(program, "New");
   } else if (s.ManufacturingMethod == 0 || s.ManufacturingMethod == 2) {
-    spur.DrawGeneratedToothSketch(program, "New", s.BaseDiameter[m], s.PitchDiameter[m],
-                                  s.CircularPitch - s.ToothThickness[m], s.Dedendum[m], s.FilletRadius[m],
-                                  s.AddendumModification[m], s.PressureAngle, s.DiametralPitch, s.NumberOfTeeth[m],
-                                  s.SpurToothCreation);
+    spur.DrawGeneratedToothSketch(program, "New",
+                                  {.BaseDiameter = s.BaseDiameter[m],
+                                   .PitchDiameter = s.PitchDiameter[m],
+                                   .SpaceWidth = s.CircularPitch - s.ToothThickness[m],
+                                   .Dedendum = s.Dedendum[m],
+                                   .FilletRadius = s.FilletRadius[m],
+                                   .PressureAngle = s.PressureAngle,
+                                   .DiametralPitch = s.DiametralPitch,
+                                   .NumberOfTeeth = s.NumberOfTeeth[m],
+                                   .curveMode = s.SpurToothCreation});
   }
   spur.CutGearTooth(program);
   if (Ticked(program.options.chkAuxiliarySketches))

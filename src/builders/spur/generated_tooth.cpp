@@ -398,11 +398,9 @@ double SplineTolerance(double DiametralPitch, int precisionIndex) {
   return tolerance;
 }
 
-void DrawGeneratedToothSketch(Program& program, const std::string& mode, double BaseDiameter, double PitchDiameter,
-                              double SpaceWidth, double Dedendum, double FilletRadius, double, double PressureAngle,
-                              double DiametralPitch, int16_t NumberOfTeeth, int16_t curveMode) {
-  GeneratedProfile(program, mode, BaseDiameter, PitchDiameter, SpaceWidth, Dedendum, FilletRadius, PressureAngle,
-                   DiametralPitch, NumberOfTeeth, curveMode)
+void DrawGeneratedToothSketch(Program& program, const std::string& mode, const GeneratedToothValues& tooth) {
+  GeneratedProfile(program, mode, tooth.BaseDiameter, tooth.PitchDiameter, tooth.SpaceWidth, tooth.Dedendum,
+                   tooth.FilletRadius, tooth.PressureAngle, tooth.DiametralPitch, tooth.NumberOfTeeth, tooth.curveMode)
       .Draw();
 }
 

@@ -75,8 +75,8 @@ double RackPatternSpacing(double DiametralPitch, double UnitsPerInch, double Uni
   return kPi / DiametralPitch / UnitsPerMeter * UnitsPerInch;
 }
 
-void DrawRackBase(Program& program, double DiametralPitch, double Addendum, double, double, int16_t,
-                  double FaceWidth) {
+void DrawRackBase(Program& program, const RackValues& rack) {
+  const double DiametralPitch = rack.DiametralPitch, Addendum = rack.Addendum, FaceWidth = rack.FaceWidth;
   cad::Document& document = SessionDoc(program);
   const UnitSystem& units = program.design.units;
   const ReferenceGeometryNames& planes = program.referenceNames;
@@ -114,9 +114,10 @@ void DrawRackBase(Program& program, double DiametralPitch, double Addendum, doub
   document.ViewZoomtofit2();
 }
 
-void DrawRackTooth(Program& program, double NormalDiametralPitch, double Addendum, double Dedendum,
-                   double NegatedAddendumModification, double Backlash, double FilletRadius, int16_t, double,
-                   double NormalPressureAngle) {
+void DrawRackTooth(Program& program, const RackValues& rack) {
+  const double NormalDiametralPitch = rack.NormalDiametralPitch, Addendum = rack.Addendum, Dedendum = rack.Dedendum;
+  const double NegatedAddendumModification = rack.NegatedAddendumModification, Backlash = rack.Backlash;
+  const double FilletRadius = rack.FilletRadius, NormalPressureAngle = rack.NormalPressureAngle;
   if (program.main.cmbToothProportions.Text().starts_with("PGT")) {
     program.messageBoxes.MsgBox("This version of Rovindel does not support PGT racks.", forms::msgbox::Information);
     return;
