@@ -1,19 +1,41 @@
 # rovindel_library(<name> DEPS <targets...>)
 # Builds every .cpp of the calling folder into one static library named
-# rovindel_<name>, with the source root on the include path. A folder that
-# holds only headers gives an interface library.
+# rovindel_<name>. A folder that holds only headers gives an interface
+# library. The library's include path is a folder of its own in the build
+# tree that links only its own source folder and those of the libraries it
+# links, directly or through others, so a header of a library above it, or
+# of one beside it that it does not link, fails to compile.
 function(rovindel_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(folders ${folder})
+  foreach(dep IN LISTS ARG_DEPS)
+    if(TARGET ${dep})
+      get_target_property(dep_folders ${dep} ROVINDEL_FOLDERS)
+      if(dep_folders)
+        list(APPEND folders ${dep_folders})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(include_dir ${PROJECT_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${include_dir})
+  foreach(linked IN LISTS folders)
+    get_filename_component(parent ${include_dir}/${linked} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${linked} ${include_dir}/${linked} SYMBOLIC)
+  endforeach()
   if(sources)
     add_library(rovindel_${name} STATIC ${sources})
-    target_include_directories(rovindel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(rovindel_${name} PUBLIC ${include_dir})
     target_link_libraries(rovindel_${name} PUBLIC ${ARG_DEPS})
   else()
     add_library(rovindel_${name} INTERFACE)
-    target_include_directories(rovindel_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(rovindel_${name} INTERFACE ${include_dir})
     target_link_libraries(rovindel_${name} INTERFACE ${ARG_DEPS})
   endif()
+  set_target_properties(rovindel_${name} PROPERTIES ROVINDEL_FOLDERS "${folders}")
 endfunction()
 
 # rovindel_test(<name> DEPS <targets...>)
@@ -28,6 +50,7 @@ function(rovindel_test name)
   add_executable(${name}_tests ${sources})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  # A test that hangs fails at its timeout instead of stalling the run.
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ROVINDEL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    PROPERTIES ENVIRONMENT "ROVINDEL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" TIMEOUT 120)
 endfunction()

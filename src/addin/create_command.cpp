@@ -11,9 +11,11 @@
 #include "builders/services/plane_names.h"
 #include "builders/services/tooth_pattern.h"
 #include "builders/spur/gear_blank.h"
+#include "core/angle_functions.h"
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "records/main_window_page.h"
 #include "standards/host_feature_names.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
@@ -25,18 +27,6 @@
 namespace rovindel {
 
 namespace {
-
-constexpr double kDegreesToRadians = 0.017453292519944444;
-
-// Pages of the main window's tab control.
-constexpr int kSpurPage = 0;
-constexpr int kBevelPage = 1;
-constexpr int kSprocketPage = 2;
-constexpr int kTimingBeltPage = 3;
-constexpr int kVBeltPage = 4;
-constexpr int kWormPage = 5;
-constexpr int kSplinePage = 6;
-constexpr int kMountingPage = 7;
 
 constexpr int16_t kRackTeeth = 999;  // a gear tooth count that means a rack
 constexpr int16_t kRackTeethModelled = 20;
@@ -149,7 +139,7 @@ bool BevelChecksPass(Program& program) {
   }
   if (program.design.active.blnBevelGearActive) {
     const int m = b.BevelMemberIndex;
-    const double gamma = b.BevelPitchAngle[m] * kDegreesToRadians;
+    const double gamma = b.BevelPitchAngle[m] * kRadiansPerDegree;
     const double apex = blank.BevelApexDistance;
     const double coneDistance = std::sqrt(apex * apex + std::pow(b.BevelPitchDiameter[m] / 2, 2));
     const float toeAddendum = static_cast<float>((coneDistance - b.BevelFaceWidth[m]) / coneDistance * b.BevelAddendum[m]);
@@ -252,10 +242,18 @@ bool BuildSpurPage(Program& program, const SpurPageBuilder& spur, bool rack, dou
   s.SpurToothCreation = CurveMode(program.options, program.options.cmbSpline, true);
   const forms::Control& patternBox = program.main.chkCreateCircularPattern(0);
   if (rack) {
-    spur.DrawRackBase(program, s.DiametralPitch, s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], kRackTeethModelled,
-                      s.FaceWidth[2]);
-    spur.DrawRackTooth(program, s.NormalDiametralPitch, s.Addendum[2], s.Dedendum[2], -s.AddendumModification[2],
-                       s.Backlash[2], s.FilletRadius[2], kRackTeethModelled, s.FaceWidth[2], s.NormalPressureAngle);
+    const RackValues values{.DiametralPitch = s.DiametralPitch,
+                            .NormalDiametralPitch = s.NormalDiametralPitch,
+                            .Addendum = s.Addendum[2],
+                            .Dedendum = s.Dedendum[2],
+                            .NegatedAddendumModification = -s.AddendumModification[2],
+                            .Backlash = s.Backlash[2],
+                            .FilletRadius = s.FilletRadius[2],
+                            .FaceWidth = s.FaceWidth[2],
+                            .NormalPressureAngle = s.NormalPressureAngle,
+                            .RackTeeth = kRackTeethModelled};
+    spur.DrawRackBase(program, values);
+    spur.DrawRackTooth(program, values);
     if (Ticked(patternBox)) spur.PatternRackTeeth(program, s.DiametralPitch);
     return true;
   }
@@ -265,10 +263,16 @@ bool BuildSpurPage(Program& program, const SpurPageBuilder& spur, bool rack, dou
   if ((s.Internal == 1 && d.active.blnGearActive) || s.ManufacturingMethod == 1) {
     spur.DrawFullInvoluteTooth(program, "New");
   } else if (s.ManufacturingMethod == 0 || s.ManufacturingMethod == 2) {
-    spur.DrawGeneratedToothSketch(program, "New", s.BaseDiameter[m], s.PitchDiameter[m],
-                                  s.CircularPitch - s.ToothThickness[m], s.Dedendum[m], s.FilletRadius[m],
-                                  s.AddendumModification[m], s.PressureAngle, s.DiametralPitch, s.NumberOfTeeth[m],
-                                  s.SpurToothCreation);
+    spur.DrawGeneratedToothSketch(program, "New",
+                                  {.BaseDiameter = s.BaseDiameter[m],
+                                   .PitchDiameter = s.PitchDiameter[m],
+                                   .SpaceWidth = s.CircularPitch - s.ToothThickness[m],
+                                   .Dedendum = s.Dedendum[m],
+                                   .FilletRadius = s.FilletRadius[m],
+                                   .PressureAngle = s.PressureAngle,
+                                   .DiametralPitch = s.DiametralPitch,
+                                   .NumberOfTeeth = s.NumberOfTeeth[m],
+                                   .curveMode = s.SpurToothCreation});
   }
   spur.CutGearTooth(program);
   if (Ticked(program.options.chkAuxiliarySketches))

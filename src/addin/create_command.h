@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "builders/spur/generated_tooth.h"
+#include "builders/spur/rack.h"
 #include "program/program.h"
 
 namespace rovindel {
@@ -18,21 +20,13 @@ namespace rovindel {
 struct SpurPageBuilder {
   // Computes the tooth points of the active member; False ends the build.
   std::function<bool(Program&)> PrepareGearInvolute;
-  std::function<void(Program&, double DiametralPitch, double Addendum, double Dedendum, double FilletRadius,
-                     int16_t RackTeeth, double FaceWidth)>
-      DrawRackBase;
-  std::function<void(Program&, double NormalDiametralPitch, double Addendum, double Dedendum,
-                     double AddendumModification, double Backlash, double FilletRadius, int16_t RackTeeth,
-                     double FaceWidth, double NormalPressureAngle)>
-      DrawRackTooth;
+  std::function<void(Program&, const RackValues&)> DrawRackBase;
+  std::function<void(Program&, const RackValues&)> DrawRackTooth;
   std::function<void(Program&, double DiametralPitch)> PatternRackTeeth;
   // Gives back the axial distance from the base plane to the first face.
   std::function<void(Program&, double& firstFaceOffset)> DrawGearBaseSketch;
   std::function<void(Program&, const std::string& mode)> DrawFullInvoluteTooth;
-  std::function<void(Program&, const std::string& mode, double BaseDiameter, double PitchDiameter,
-                     double SpaceWidth, double Dedendum, double FilletRadius, double AddendumModification,
-                     double PressureAngle, double DiametralPitch, int16_t NumberOfTeeth, int16_t curveMode)>
-      DrawGeneratedToothSketch;
+  std::function<void(Program&, const std::string& mode, const GeneratedToothValues&)> DrawGeneratedToothSketch;
   std::function<void(Program&)> CutGearTooth;
 
   bool Complete() const;

@@ -10,9 +10,11 @@
 #include "addin/cad_session.h"
 #include "addin/status_panel.h"
 #include "core/spur_formulas.h"
+#include "gear_controls/spur_formulas.h"
 #include "persistence/design_file.h"
 #include "persistence/retrieve_gear_data.h"
 #include "persistence/write_custom_info.h"
+#include "records/main_window_page.h"
 #include "support/atomic_file.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
@@ -25,7 +27,6 @@ namespace {
 
 constexpr const char* kFilter = "Rovindel Files (*.rvd)|*.rvd";
 constexpr int16_t kFileMode = -1;
-constexpr int kMountingPage = 7;
 // The only design file the program ever has open.
 constexpr int16_t kTemplateFileNumber = 1;
 

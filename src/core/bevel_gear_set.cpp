@@ -4,7 +4,6 @@
 
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
-#include "program/program.h"
 #include "support/number_format.h"
 
 namespace rovindel {
@@ -20,11 +19,6 @@ int BevelActiveIndex(const BevelDesign& bevel) {
   if (bevel.BevelMemberIndex != 1 && bevel.BevelMemberIndex != 2)
     throw RuntimeError(err::SubscriptOutOfRange, "Subscript out of range");
   return bevel.BevelMemberIndex;
-}
-
-double BevelHubProjection(const Program& program, int member) {
-  const CurrentMounting& m = program.design.mounting;
-  return member == 2 ? m.BevelGearHubProjection[1] : m.BevelPinionHubProjection[1];
 }
 
 double BevelPinionPitchAngle(double shaftAngle, int16_t N1, int16_t N2) {
@@ -77,25 +71,12 @@ void CalcBevelPitchAngles(BevelDesign& bevel, double pinionHubProjection, double
   bevel.BevelFaceAngle[2] = S - bevel.BevelRootAngle[1];
 }
 
-void CalcBevelPitchAngles(Program& program) {
-  CalcBevelPitchAngles(program.design.bevel, BevelHubProjection(program, 1),
-                       BevelHubProjection(program, 2));
-}
-
 void CalcBevelPitchDiameters(BevelDesign& bevel, double unitsPerInch) {
   const double pitchPerUnit = bevel.BevelDiametralPitch / unitsPerInch;
   for (int i = 1; i <= 2; ++i) {
     bevel.BevelPitchDiameter[i] = Divide(bevel.BevelNumberOfTeeth[i], pitchPerUnit);
     bevel.BevelBaseDiameter[i] = bevel.BevelPitchDiameter[i] * std::cos(Radians(bevel.BevelPressureAngle));
   }
-}
-
-void CalcBevelPitchDiameters(Program& program) {
-  BevelDesign& bevel = program.design.bevel;
-  const UnitSystem& units = program.design.units;
-  CalcBevelPitchDiameters(bevel, units.UnitsPerInch);
-  program.main.txtBevelPitchDiameter.SetText(
-      FormatNumber(bevel.BevelPitchDiameter[BevelActiveIndex(bevel)], "##0.0000") + units.strUnit);
 }
 
 void CalcBevelOutsideDiameters(BevelDesign& bevel) {
@@ -105,23 +86,6 @@ void CalcBevelOutsideDiameters(BevelDesign& bevel) {
     bevel.BevelAddendumCircle[i] = D + 2 * bevel.BevelAddendum[i];
     bevel.BevelOutsideDiameter[i] = D + 2 * bevel.BevelAddendum[i] * std::cos(Radians(bevel.BevelPitchAngle[i]));
   }
-}
-
-void CalcBevelOutsideDiameters(Program& program) {
-  BevelDesign& bevel = program.design.bevel;
-  CalcBevelOutsideDiameters(bevel);
-  program.main.txtBevelOutsideDiameter.SetText(
-      FormatNumber(bevel.BevelOutsideDiameter[BevelActiveIndex(bevel)], "#0.000") +
-      program.design.units.strUnit);
-}
-
-void ShowBevelPitch(Program& program) {
-  BevelDesign& bevel = program.design.bevel;
-  if (bevel.BevelDiametralPitch == 0) bevel.BevelDiametralPitch = 5.0;
-  // The module is in millimetres whatever the length unit.
-  bevel.BevelModularPitch = 25.4 / bevel.BevelDiametralPitch;
-  const double shown = bevel.BevelPitchOption == 1 ? bevel.BevelModularPitch : bevel.BevelDiametralPitch;
-  program.main.txtBevelDiametralPitch.SetText(FormatNumber(shown, "##0.0000"));
 }
 
 }  // namespace rovindel

@@ -5,14 +5,12 @@
 
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
-#include "program/program.h"
 
 namespace rovindel {
 
 namespace {
 
 constexpr int16_t kFirstTablePinion = 13;
-constexpr int16_t kLastTablePinion = 30;
 // Every gear of this count and more shares the row's last entry.
 constexpr int16_t kLastGearColumn = 100;
 
@@ -236,19 +234,6 @@ float BevelThicknessFormulaFactor(double p, double pressureAngle, double pinionA
   const float bracket = static_cast<float>(
       p / 2 - (pinionAddendum - gearAddendum) * std::tan(pressureAngle * kRadiansPerDegree));
   return static_cast<float>(Divide(kPi * bracket, p));
-}
-
-double BevelThicknessTable(Program& program, int16_t N1, int16_t N2, double pinionAddendum,
-                           double gearAddendum) {
-  const BevelDesign& bevel = program.design.bevel;
-  // Keeps the gear count the page accepts inside the table's row for this pinion.
-  program.main.sbBevel.Min = FirstGearCount(N1);
-  const float factor =
-      N1 > kLastTablePinion
-          ? BevelThicknessFormulaFactor(bevel.BevelCircularPitch, bevel.BevelPressureAngle,
-                                        pinionAddendum, gearAddendum)
-          : BevelThicknessFactor(N1, N2);
-  return factor * bevel.BevelCircularPitch / kPi;
 }
 
 }  // namespace rovindel

@@ -8,7 +8,7 @@
 
 namespace rovindel {
 
-class Program;
+inline constexpr int16_t kLastTablePinion = 30;
 
 // Lowest gear tooth count the table holds for a pinion of N1 teeth: 30, 20
 // and 17 for 13, 14 and 15 teeth, the pinion count itself above.
@@ -26,12 +26,5 @@ float BevelThicknessFactor(int16_t N1, int16_t N2);
 // precision. Error 11 when p is 0.
 float BevelThicknessFormulaFactor(double p, double pressureAngle, double pinionAddendum,
                                   double gearAddendum);
-
-// The gear's circular tooth thickness in the current unit for the tooth
-// counts N1 and N2, from the record's circular pitch and pressure angle and,
-// for pinions of 31 teeth and more, the final addenda of both members as the
-// caller computed them. Sets the lowest value of the gear spin button sbBevel.
-double BevelThicknessTable(Program& program, int16_t N1, int16_t N2, double pinionAddendum,
-                           double gearAddendum);
 
 }  // namespace rovindel

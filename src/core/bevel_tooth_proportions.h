@@ -8,8 +8,6 @@
 
 namespace rovindel {
 
-class Program;
-
 // Addenda of pinion and gear in inches; the gear takes the shorter one.
 struct BevelAddenda {
   double pinion = 0;
@@ -29,18 +27,5 @@ double StraightBevelKFactor(double P, double pressureAngle, BevelAddenda addenda
 // its K; angles in degrees.
 double SpiralBevelGearThickness(double P, double pressureAngle, double spiralAngle, double K,
                                 BevelAddenda addenda, double unitsPerInch);
-
-// Circular tooth thickness of both members: from the addendum modifications
-// for a non-standard pitch, else by setting the proportions of pinion and gear.
-void CalcBevelToothThickness(Program& program);
-
-// Sets the proportions of one member by the bevel system the options and the
-// spiral box choose. The references are the member's own elements of the
-// design record (isGear tells which), so every write lands in the record at
-// once; the routine also writes the other member's elements where its system
-// needs them.
-void SetBevelToothProportions(Program& program, double& addendum, double& dedendum,
-                              double& addendumModificationCoef, double& addendumModification,
-                              double& fillet, bool isGear);
 
 }  // namespace rovindel

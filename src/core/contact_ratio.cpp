@@ -4,7 +4,6 @@
 
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
-#include "program/program.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -29,15 +28,6 @@ double ContactPath(double phi, double C, double Dbm, double Do) {
   double L = 0;
   IgnoreErrors([&] { L = Divide(Ro, std::sin(A * k)) * std::sin(G * k); });
   return L;
-}
-
-double ContactPathPinion(const Program& program, double phi, double C, double Dbm, double Do) {
-  const double L = ContactPath(phi, C, Dbm, Do);
-  return program.main.chkInternal.Value() == 1 ? 0 : L;
-}
-
-double ContactPathGear(const Program& program, double phi, double C, double Dbm, double Do) {
-  return ContactPathPinion(program, phi, C, Dbm, Do);
 }
 
 double ContactRatio(double phiw, double C, double Rb2, double Rb1, double Ro2, double Ro1, double pb) {

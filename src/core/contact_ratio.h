@@ -6,18 +6,10 @@
 
 namespace rovindel {
 
-class Program;
-
 // Length along the line of action from the pitch point to the tip circle of
 // the member whose tip diameter Do is given; Dbm is the base diameter of the
 // mating member. A failing step is skipped, so it never fails.
 double ContactPath(double phi, double C, double Dbm, double Do);
-
-// The same as seen by the main window: 0 while its internal-gear box is
-// ticked. The two compute alike; the caller picks the member by the
-// arguments (approach: pinion base, gear tip; recess: gear base, pinion tip).
-double ContactPathPinion(const Program& program, double phi, double C, double Dbm, double Do);
-double ContactPathGear(const Program& program, double phi, double C, double Dbm, double Do);
 
 // The transverse contact ratios take the base pitch apart from the angle:
 // the path of contact lies on the line of action at the working pressure

@@ -9,7 +9,9 @@
 
 namespace rovindel {
 
-class Program;
+inline constexpr float kStandardDedendumCoef = 1.25f;
+
+inline constexpr float kStandardAddendumCoef = 1.0f;
 
 // Factors in units of 1/pitch, single precision as the tables carry them.
 struct InternalFactors {
@@ -48,11 +50,5 @@ InternalFactors InternalAutomaticFactors(int16_t n1, int16_t n2);
 // The designer's modifications m1 and m2 as coefficients on the form's
 // standard proportions; the tooth counts play no part.
 InternalFactors InternalManualFactors(double m1, double m2, double tanPhi);
-
-// One member's addendum, dedendum and fillet radius (isGear true for the
-// gear); also the thicknesses of both members, the coefficients, the
-// standard addendum and dedendum and the smallest tooth counts.
-void InternalGearProportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum,
-                             double& dedendum, double& filletRadius, bool isGear);
 
 }  // namespace rovindel

@@ -6,7 +6,7 @@
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
 #include "core/flank_rows.h"
-#include "program/program.h"
+#include "records/main_window_page.h"
 
 namespace rovindel {
 
@@ -32,15 +32,6 @@ double RaisedStartRollLength(FlankStartForm form, double splineFormDiameterExt, 
   }
   return SquareRoot(std::pow(D / 2 - (innerDepth - r), 2) - std::pow(Db / 2, 2)) - r;
 }
-
-constexpr int kSpurPage = 0;
-constexpr int kBevelPage = 1;
-constexpr int kWormPage = 5;
-constexpr int kSplinePage = 6;
-
-// Placeholder until the spline record carries the external spline's form
-// diameter (SplineFormDiameterExt), where its flank starts.
-double SplineFormDiameterExtOf(const Program& program) { return program.mainState.spline.SplineFormDiameterExt; }
 
 }  // namespace
 
@@ -96,41 +87,6 @@ bool FillInvoluteFlank(ToothGeometryArrays& arrays, const InvoluteFlankSetting& 
   }
   rows.CopyTo(arrays);
   return true;
-}
-
-void CalcInvoluteArray(Program& program, float P, double D, double Db, double phi, double B,
-                       double outerDepth, double innerDepth, double r, double h, bool memberFlag,
-                       float tipAllowance, bool& ok) {
-  ok = true;
-  const DesignRecord& design = program.design;
-  const int page = program.main.SSTab1.Tab();
-  const bool internalSet = page == kSpurPage && design.spur.Internal == 1;
-
-  InvoluteFlankSetting setting;
-  setting.unitsPerInch = design.units.UnitsPerInch;
-  setting.backlashWidens = page == kSpurPage && program.main.chkInternal.Value() == 1 && memberFlag;
-  setting.internalMember = internalSet && memberFlag;
-  if (internalSet || page == kWormPage) setting.startForm = FlankStartForm::InternalOrWorm;
-
-  std::optional<int> memberTeeth;
-  if (page == kSpurPage) {
-    memberTeeth = design.spur.NumberOfTeeth[memberFlag ? 2 : 1];
-  } else if (page == kBevelPage) {
-    memberTeeth = design.bevel.BevelNumberOfTeeth[design.active.blnBevelGearActive ? 2 : 1];
-  } else if (page == kSplinePage) {
-    memberTeeth = design.spline.intSplineTeeth;
-    setting.internalMember = design.spline.intSplineInternal == 1;
-    if (setting.internalMember) {
-      setting.startForm = FlankStartForm::InternalOrWorm;
-    } else {
-      setting.startForm = FlankStartForm::ExternalSpline;
-      setting.splineFormDiameterExt = SplineFormDiameterExtOf(program);
-    }
-  }
-  setting.steps = InvoluteStepCount(design.arrays.intInvolutePrecision, memberTeeth);
-
-  ok = FillInvoluteFlank(program.design.arrays, setting, P, D, Db, phi, B, outerDepth, innerDepth, r, h,
-                         tipAllowance);
 }
 
 }  // namespace rovindel

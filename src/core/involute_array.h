@@ -9,8 +9,6 @@
 
 namespace rovindel {
 
-class Program;
-
 // Where a flank starts when the root circle lies outside the base circle.
 enum class FlankStartForm {
   ExternalGear,     // external spur, helical and bevel gears: above the fillet
@@ -50,13 +48,5 @@ int InvoluteStepCount(int16_t precision, std::optional<int> memberTeeth);
 bool FillInvoluteFlank(ToothGeometryArrays& arrays, const InvoluteFlankSetting& setting, float P, double D,
                        double Db, double phi, double B, double outerDepth, double innerDepth, double r,
                        double h, float tipAllowance);
-
-// The flank of the member on the current page of the main window: reads the
-// page, the internal-set state, the member's tooth count, the spline member
-// and form diameter, the unit and the precision. ok is set true at entry
-// and false when the flank could not be computed.
-void CalcInvoluteArray(Program& program, float P, double D, double Db, double phi, double B,
-                       double outerDepth, double innerDepth, double r, double h, bool memberFlag,
-                       float tipAllowance, bool& ok);
 
 }  // namespace rovindel

@@ -1,9 +1,9 @@
 #include "core/mating_teeth_limits.h"
 
 #include <array>
+#include <cstddef>
 
 #include "core/tooth_proportion_standards.h"
-#include "core/tooth_proportion_controls.h"
 #include "support/int16.h"
 
 namespace rovindel {
@@ -104,18 +104,6 @@ int16_t SmallestGearForPinion(int16_t standard, int16_t pinionTeeth) {
     default:
       return 0;
   }
-}
-
-int16_t MatingTeethLimitA(const Program& program, int16_t standard, int16_t gearTeeth) {
-  if (EnlargedPinionTicked(program)) return 6;
-  if (InternalSetTicked(program)) return 5;
-  return SmallestPinionForGear(standard, gearTeeth);
-}
-
-int16_t MatingTeethLimitB(const Program& program, int16_t standard, int16_t pinionTeeth) {
-  if (EnlargedPinionTicked(program)) return 10;
-  if (InternalSetTicked(program)) return 28;
-  return SmallestGearForPinion(standard, pinionTeeth);
 }
 
 }  // namespace rovindel

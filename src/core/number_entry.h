@@ -1,7 +1,6 @@
 // The entry of numbers typed into fields: lengths with either decimal
 // separator and an optional unit suffix (converted into the current unit),
-// angles with the suffix "deg", the plain leading number of a list text, and
-// the switch between an editable and a read-only field.
+// angles with the suffix "deg", and the plain leading number of a list text.
 #pragma once
 
 #include <optional>
@@ -11,11 +10,6 @@
 #include "records/unit_system.h"
 
 namespace rovindel {
-
-namespace forms {
-class Control;
-}
-class Program;
 
 // The separators of the user's number format.
 struct NumberLocale {
@@ -54,17 +48,5 @@ inline constexpr double kLargestEntry = 1e9;
 // "20,5deg") is read as typed and its text left for the caller to format.
 // A value that is not finite or is beyond kLargestEntry is refused.
 NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, const NumberLocale& locale);
-
-// The entry of a field in the program's current unit: sets value (left as it
-// was when the entry gives none), ok, and may rewrite the field. Callers pass
-// blnNumberOK as ok and store the value only when it is True.
-void ExtractNumber(const Program& program, forms::Control& field, double& value, bool& ok);
-
-// editable: -1 editable (window background, unlocked, tab stop as given),
-// 0 read-only (colour 16119280, locked, no tab stop); anything else changes
-// nothing.
-void SetControlEditable(forms::Control& field, int editable, bool tabStop);
-// A Boolean True would arrive as 1 and silently change nothing.
-void SetControlEditable(forms::Control& field, bool editable, bool tabStop) = delete;
 
 }  // namespace rovindel

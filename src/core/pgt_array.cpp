@@ -6,7 +6,7 @@
 #include "core/checked_arithmetic.h"
 #include "core/flank_rows.h"
 #include "core/involute_array.h"
-#include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -101,16 +101,6 @@ void FillReliefFlank(ToothGeometryArrays& arrays, const ReliefFlankSetting& sett
     ClearFlank(arrays);
     throw;
   }
-}
-
-void CalcFilletArray(Program& program, float P, double D, double Db, double phi, double B, double outerDepth,
-                     double innerDepth, double r, double h, bool memberFlag) {
-  constexpr int kSpurPage = 0;
-  ReliefFlankSetting setting;
-  setting.internalSet = program.main.SSTab1.Tab() == kSpurPage && program.design.spur.Internal == 1;
-  setting.internalGear = setting.internalSet && memberFlag;
-  setting.unitsPerInch = program.design.units.UnitsPerInch;
-  FillReliefFlank(program.design.arrays, setting, P, D, Db, phi, B, outerDepth, innerDepth, r, h);
 }
 
 }  // namespace rovindel

@@ -7,8 +7,6 @@
 
 namespace rovindel {
 
-class Program;
-
 // What the page and the member decide for one relieved flank.
 struct ReliefFlankSetting {
   bool internalGear = false;  // gear member of an internal set
@@ -28,9 +26,5 @@ double SolveFilletAngle(double height, double g, double gamma);
 void FillReliefFlank(ToothGeometryArrays& arrays, const ReliefFlankSetting& setting, float P, double D,
                      double Db, double phi, double B, double outerDepth, double innerDepth, double r,
                      double h);
-
-// The relieved flank of the member on the spur or bevel page.
-void CalcFilletArray(Program& program, float P, double D, double Db, double phi, double B, double outerDepth,
-                     double innerDepth, double r, double h, bool memberFlag);
 
 }  // namespace rovindel

@@ -16,7 +16,6 @@
 
 namespace rovindel {
 
-class Program;
 struct DesignRecord;
 struct SpurDesign;
 
@@ -52,18 +51,6 @@ double SpurSetContactRatio(const SpurDesign& spur, int internalBox);
 
 // ---- Routines of the spur page ----
 
-void CalcPitchDiameters(Program& program);
-void ShowPitch(Program& program);
-void PitchFromDiameter(Program& program);
-void CalcToothThickness(Program& program);
-void CalcMajorMinorDiameters(Program& program);
-void CalcSpurGearSet(Program& program);
-// Recomputes only for tab 0: callers pass the current page.
-void CalcCenterDistance(Program& program, int16_t tab);
-// Centre distance of a pair for the information dialog, the gear's values first.
-double CenterDistanceForSheet(const Program& program, double P, double phi, double Da, double Db, double ta,
-                              double tb, int16_t Na, int16_t Nb, double ext);
-void ShowRatio(Program& program);
 void CalcWormDiametralPitch(DesignRecord& design);
 
 }  // namespace rovindel

@@ -10,8 +10,6 @@
 
 namespace rovindel {
 
-class Program;
-
 // The routine a standard's name selects. Names compare exactly, letter case
 // and blanks included.
 enum class ProportionRoutine {
@@ -32,16 +30,6 @@ enum class ProportionRoutine {
 };
 std::optional<ProportionRoutine> ProportionRoutineNamed(std::string_view name);
 
-// Applies the standard named by the text of cmbToothProportions to one
-// member (isGear true for the gear); pitch is the normal diametral pitch in
-// teeth per inch. Acts only for a non-zero pitch on the spur page with a
-// diametral-pitch or module system; a non-empty name that matches no
-// standard is reported and changes nothing. The tooth count, pitch diameter
-// and standard index are the callers' values and are not read: both tooth
-// counts come from the design record.
-void SetToothProportions(Program& program, int16_t teeth, double pitchDiameter, int16_t standard, double pitch,
-                         double& addendum, double& dedendum, double& filletRadius, bool isGear);
-
 // The worm set's addendum, dedendum and fillet radius, in the unit of
 // unitsPerInch, by the standard's index (3 to 9); none for another index.
 struct WormProportions {
@@ -50,12 +38,5 @@ struct WormProportions {
   double filletRadius;
 };
 std::optional<WormProportions> WormToothProportions(int16_t standard, double pitch, double unitsPerInch);
-
-// Sets the worm set's three lengths from WormToothProportions; a pitch of 0
-// or an index without a standard changes nothing. The tooth count, pitch
-// diameter and pitch system are the callers' values and are not read.
-void DefaultToothProportions(const Program& program, int16_t teeth, double pitchDiameter, int16_t standard,
-                             double pitch, double& addendum, double& dedendum, double& filletRadius,
-                             int16_t pitchOption);
 
 }  // namespace rovindel

@@ -14,8 +14,6 @@
 
 namespace rovindel {
 
-class Program;
-
 // One row of a long-and-short-addendum table.
 struct LongShortRow {
   int16_t pinionTeeth;
@@ -60,21 +58,5 @@ struct FinePitch145Choice {
   float m = 0;
 };
 FinePitch145Choice FinePitch145Factors(int16_t n1, int16_t n2);
-
-// The routines: n1 and n2 the pinion's and gear's tooth counts, pitch the
-// normal diametral pitch in teeth per inch, the member's three lengths as
-// outputs, isGear true for the gear member.
-void StubInvolute20(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
-                    double& filletRadius, bool isGear);
-void CoarsePitch20(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
-                   double& filletRadius, bool isGear);
-void CoarsePitch25(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
-                   double& filletRadius, bool isGear);
-void FinePitch145(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
-                  double& filletRadius, bool isGear);
-void FinePitch20(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
-                 double& filletRadius, bool isGear);
-void FinePitch25(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
-                 double& filletRadius, bool isGear);
 
 }  // namespace rovindel

@@ -10,8 +10,6 @@
 
 namespace rovindel {
 
-class Program;
-
 struct BritishStandardShifts {
   double x1 = 0;  // pinion's modification coefficient
   double x2 = 0;  // gear's
@@ -26,9 +24,5 @@ BritishStandardShifts BritishStandardShiftsFor(int16_t n1, int16_t n2, double he
 // The centre-distance extension coefficient for a sum of modification
 // coefficients s, from the standard's band table.
 double CenterDistanceExtensionFactor(double s);
-
-// classText "A1" for class A1; anything else the classes A2, B and C.
-void BritishStandardProportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum,
-                                double& dedendum, double& filletRadius, std::string_view classText, bool isGear);
 
 }  // namespace rovindel

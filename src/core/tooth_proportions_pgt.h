@@ -9,8 +9,6 @@
 
 namespace rovindel {
 
-class Program;
-
 struct PgtForm {
   double addendumCoef;  // a0
   double clearanceCoef;
@@ -32,14 +30,5 @@ struct PgtAutomatic {
   float pinionAddendum, gearAddendum, pinionDedendum, gearDedendum;
 };
 PgtAutomatic PgtAutomaticFactors(const PgtForm& form, int16_t n1);
-
-void PGT1Proportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
-                     double& filletRadius, bool isGear);
-void PGT2Proportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
-                     double& filletRadius, bool isGear);
-void PGT3Proportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
-                     double& filletRadius, bool isGear);
-void PGT4Proportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum, double& dedendum,
-                     double& filletRadius, bool isGear);
 
 }  // namespace rovindel

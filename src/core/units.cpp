@@ -1,15 +1,9 @@
 #include "core/units.h"
 
-#include "platform/settings/registry.h"
-#include "program/program.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
-
-namespace {
-constexpr const char* kProgramKey = "SOFTWARE\\Tessivane\\Applications\\Rovindel";
-}  // namespace
 
 UnitSystem UnitSystemForIndex(int32_t index) {
   // The inch and foot factors are divisions, not stored decimals, so that a
@@ -27,16 +21,6 @@ UnitSystem UnitSystemForIndex(int32_t index) {
     default:
       return {1000, 25.4, "mm", "##0.0000"};
   }
-}
-
-void SetUnitSystem(Program& program, const int32_t& index) {
-  const bool known = index >= 0 && index <= 5;
-  program.design.units = UnitSystemForIndex(index);
-  const int32_t inForce = known ? index : 0;
-  IgnoreErrors([&] {
-    SaveRegistryString(program.settings, kHkeyLocalMachine, "RV Units", kProgramKey,
-                       NumberText(static_cast<double>(inForce)));
-  });
 }
 
 }  // namespace rovindel

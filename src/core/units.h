@@ -8,15 +8,9 @@
 
 namespace rovindel {
 
-class Program;
-
 // The unit of a Units-menu index. An index outside 0 to 5 (a damaged
 // setting) gives millimetres, the unit of a missing setting, so that no
 // length is ever divided by an unset factor.
 UnitSystem UnitSystemForIndex(int32_t index);
-
-// Sets the program's unit from the index and stores the index in force as
-// "RV Units" (" 0" to " 5"); a failing write is not reported.
-void SetUnitSystem(Program& program, const int32_t& index);
 
 }  // namespace rovindel

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "platform/cad/document.h"
 #include "support/int16.h"
 #include "support/number_format.h"

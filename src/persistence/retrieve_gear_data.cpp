@@ -7,6 +7,7 @@
 #include "persistence/spur_read_back.h"
 #include "persistence/store_mounting_values.h"
 #include "platform/cad/application.h"
+#include "records/main_window_page.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int16_t kLinkMode = 0;
 constexpr int kPartDocument = 1;
-constexpr int kSplinePage = 6;
 
 // Attaches the session to the host's active part; false, with the reason
 // shown, when there is none.

@@ -2,14 +2,12 @@
 
 #include <optional>
 
+#include "records/main_window_page.h"
 #include "ui/main/mounting_services.h"
 
 namespace rovindel {
 
 namespace {
-
-constexpr int16_t kWormPage = 5;
-constexpr int16_t kSplinePage = 6;
 
 // The spline's stored mounting, which the mounting page never loads back
 // and which has no hub fillets.

@@ -2,14 +2,12 @@
 
 #include "persistence/property_set.h"
 #include "persistence/spur_property_fields.h"
+#include "records/main_window_page.h"
 #include "support/number_format.h"
 
 namespace rovindel {
 
 namespace {
-
-constexpr int kSplinePage = 6;
-constexpr int kMountingPage = 7;
 
 void WriteSection(Program& program, int page, const std::string& prefix, const std::string& mode) {
   if (page == 0) {

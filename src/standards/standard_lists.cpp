@@ -1,3 +1,5 @@
+#include "records/main_window_page.h"
+#include "gear_controls/number_entry.h"
 #include "standards/standard_lists.h"
 
 #include <string>
@@ -13,8 +15,6 @@ namespace {
 
 // SetControlEditable's "not editable": locked, read-only colour, no tab stop.
 constexpr int kReadOnly = 0;
-
-enum Page { kSpurPage, kBevelPage, kSprocketPage, kTimingBeltPage, kVBeltPage, kWormPage, kSplinePage, kMountingPage };
 
 void LoadSpurLists(Program& program) {
   auto& main = program.main;

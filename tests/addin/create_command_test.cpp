@@ -67,10 +67,10 @@ struct Bench {
       topMostDuringBuild = p.main.TopMost;
       return prepares;
     };
-    s.DrawRackBase = [this](Program&, double, double, double, double, int16_t teeth, double) {
-      calls.push_back("DrawRackBase " + std::to_string(teeth));
+    s.DrawRackBase = [this](Program&, const RackValues& rack) {
+      calls.push_back("DrawRackBase " + std::to_string(rack.RackTeeth));
     };
-    s.DrawRackTooth = [this](Program&, double, double, double, double, double, double, int16_t, double, double) {
+    s.DrawRackTooth = [this](Program&, const RackValues&) {
       calls.push_back("DrawRackTooth");
     };
     s.PatternRackTeeth = [this](Program&, double) { calls.push_back("PatternRackTeeth"); };
@@ -81,8 +81,7 @@ struct Bench {
     s.DrawFullInvoluteTooth = [this](Program&, const std::string& mode) {
       calls.push_back("DrawFullInvoluteTooth " + mode);
     };
-    s.DrawGeneratedToothSketch = [this](Program&, const std::string& mode, double, double, double, double, double,
-                                        double, double, double, int16_t, int16_t) {
+    s.DrawGeneratedToothSketch = [this](Program&, const std::string& mode, const GeneratedToothValues&) {
       calls.push_back("DrawGeneratedToothSketch " + mode);
     };
     s.CutGearTooth = [this](Program& p) {

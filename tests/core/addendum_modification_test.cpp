@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/addendum_modification.h"
-#include "core/tooth_proportion_finishing.h"
+#include "gear_controls/addendum_modification.h"
+#include "gear_controls/tooth_proportion_finishing.h"
 #include "tooth_proportion_fixture.h"
 
 namespace rovindel {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "gear_controls/bevel_gear_set.h"
 #include "support/runtime_error.h"
 #include "support/test_program.h"
 

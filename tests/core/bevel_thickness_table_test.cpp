@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "gear_controls/bevel_thickness_table.h"
 #include "support/runtime_error.h"
 #include "support/test_program.h"
 

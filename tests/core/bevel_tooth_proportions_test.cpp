@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/bevel_thickness_table.h"
+#include "gear_controls/bevel_tooth_proportions.h"
 #include "support/runtime_error.h"
 #include "support/test_program.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/angle_functions.h"
+#include "gear_controls/contact_ratio.h"
 #include "support/runtime_error.h"
 #include "support/test_program.h"
 

@@ -12,6 +12,7 @@
 
 #include "core/involute_array.h"
 #include "support/runtime_error.h"
+#include "support/temp_dir.h"
 
 namespace rovindel {
 namespace {
@@ -472,8 +473,7 @@ void WriteToothPicture(const DesignRecord& design, const Gear& g, int16_t q, int
 }
 
 TEST(GeneratedFillet, PictureOfGeneratedTeeth) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rovindel-pictures";
-  std::filesystem::create_directories(folder);
+  const testing::ArtefactDir folder("pictures");
   for (const int teeth : {12, 40}) {
     Gear g;
     g.teeth = teeth;

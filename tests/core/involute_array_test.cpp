@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "gear_controls/involute_array.h"
 #include "support/runtime_error.h"
 #include "support/test_program.h"
 

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "core/units.h"
+#include "gear_controls/number_entry.h"
+#include "gear_controls/units.h"
 #include "platform/forms/control.h"
 #include "support/test_program.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/involute_array.h"
+#include "gear_controls/pgt_array.h"
 #include "support/runtime_error.h"
 #include "support/test_program.h"
 

@@ -7,6 +7,8 @@
 #include "core/angle_functions.h"
 #include "core/helix_angle.h"
 #include "core/units.h"
+#include "gear_controls/spur_formulas.h"
+#include "gear_controls/units.h"
 #include "support/runtime_error.h"
 #include "support/test_program.h"
 

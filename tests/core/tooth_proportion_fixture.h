@@ -11,6 +11,7 @@
 
 #include "core/tooth_proportion_selection.h"
 #include "core/units.h"
+#include "gear_controls/tooth_proportion_selection.h"
 #include "platform/forms/control.h"
 #include "program/program.h"
 #include "support/test_program.h"

@@ -9,6 +9,8 @@
 
 #include "core/mating_teeth_limits.h"
 #include "core/tooth_proportion_selection.h"
+#include "gear_controls/mating_teeth_limits.h"
+#include "gear_controls/tooth_proportion_selection.h"
 #include "platform/forms/message_boxes.h"
 #include "tooth_proportion_fixture.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gear_controls/units.h"
 #include "platform/settings/registry.h"
 #include "support/number_format.h"
 #include "support/test_program.h"

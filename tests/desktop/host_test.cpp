@@ -279,16 +279,16 @@ TEST(HostWindow, MirrorsTheAddinsMenusAndRunsTheirCallbacks) {
   // A part has menus of its own: the empty host's are not offered with it.
   cad.NewPart();
   host.Sync();
-  QTest::qWait(10);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(host.Window().findChild<QMenu*>("Tools"), nullptr);
   host.Documents().front()->parentWidget()->close();
   host.Sync();
-  QTest::qWait(10);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_NE(host.Window().findChild<QMenu*>("Tools"), nullptr);
 
   ASSERT_TRUE(cad.UnloadAddin(addin));
   host.Sync();
-  QTest::qWait(10);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(host.Window().findChild<QMenu*>("Tools"), nullptr);
 }
 
@@ -337,7 +337,7 @@ TEST_F(Host, AddinMenuLoadsTheMainWindowOnceAndAfreshAfterItWasClosed) {
   EXPECT_FALSE(host.program().main.IsLoaded());
   EXPECT_FALSE(host.program().options.IsLoaded());
   EXPECT_FALSE(MainWindow().isVisible());
-  QTest::qWait(50);
+  QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(host.Window().Window().isVisible());
   item->trigger();
   EXPECT_EQ(loadCount, 2);
@@ -373,8 +373,8 @@ bool RunEventLoopUntil(F done, int milliseconds) {
   return true;
 }
 
-void SaveGrab(QWidget& widget, const std::string& name) {
-  const auto png = std::filesystem::temp_directory_path() / name;
+void SaveGrab(QWidget& widget, const testing::ArtefactDir& folder, const std::string& name) {
+  const auto png = folder / name;
   ASSERT_TRUE(widget.grab().save(QString::fromStdString(png.string()))) << png;
   std::cout << "grab: " << png.string() << "\n";
 }
@@ -393,6 +393,7 @@ TEST_F(Host, MeshPreviewIsPaintedForExternalInternalAndRackSets) {
   w.chkLineOfAction(0).SetValue(forms::kChecked);
   QWidget* picture = host.Windows().ViewOf(w).WidgetOf(w.picTooth);
   ASSERT_NE(picture, nullptr);
+  const testing::ArtefactDir grabs("desktop");
   struct Case {
     const char* name;
     const char* gearTeeth;
@@ -409,7 +410,7 @@ TEST_F(Host, MeshPreviewIsPaintedForExternalInternalAndRackSets) {
     for (int y = 0; y < image.height(); y += 2)
       for (int x = 0; x < image.width(); x += 2) inked += image.pixelColor(x, y) != image.pixelColor(0, 0);
     EXPECT_GT(inked, 100) << c.name;
-    SaveGrab(*picture, std::string("rovindel-mesh-preview-") + c.name + ".png");
+    SaveGrab(*picture, grabs, std::string("rovindel-mesh-preview-") + c.name + ".png");
   }
 }
 
@@ -455,10 +456,11 @@ TEST_F(Host, SpurGearTypedIntoTheMainWindowIsBuiltAsANewDocumentWithItsToothPatt
   };
   EXPECT_TRUE(RunEventLoopUntil([&] { return patterned() != nullptr; }, 5000));
   EXPECT_EQ(dialogs.Seen(), std::vector<std::string>{excelQuestion});
-  SaveGrab(mainWindow, "rovindel-host-main-window.png");
+  const testing::ArtefactDir grabs("desktop");
+  SaveGrab(mainWindow, grabs, "host-main-window.png");
   ASSERT_EQ(host.Window().Documents().size(), 1u);
   DocumentView& part = *host.Window().Documents().front();
-  SaveGrab(*part.parentWidget(), "rovindel-host-document-window.png");
+  SaveGrab(*part.parentWidget(), grabs, "host-document-window.png");
   ASSERT_EQ(patterned(), &part) << "no tooth pattern in the tree";
   EXPECT_EQ(host.Window().ActiveDocument(), &part);
 

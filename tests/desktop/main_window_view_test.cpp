@@ -20,6 +20,7 @@
 
 #include "controls/main_window_controls.h"
 #include "desktop/form_view.h"
+#include "support/temp_dir.h"
 
 namespace rovindel::desktop {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(MainWindowView, SpurPageRendersAndFieldsFollowTheModelBothWays) {
   // read-only colour where the field sits.
   QWidget* page = view.PageContent(0);
   ASSERT_NE(page, nullptr);
-  const auto png = std::filesystem::temp_directory_path() / "rovindel-spur-page.png";
+  const testing::ArtefactDir folder("desktop");
+  const auto png = folder / "spur-page.png";
   ASSERT_TRUE(page->grab().save(QString::fromStdString(png.string())));
   std::cout << "spur page: " << png.string() << "\n";
   const QImage image(QString::fromStdString(png.string()));

@@ -8,9 +8,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,35 +22,61 @@
 namespace rovindel::testing {
 
 // The action runs on the dialog once it is up, from inside the dialog's own
-// event loop, and must close it. A dialog that never comes fails the test.
+// event loop, and must close it. A dialog that never comes, or one the
+// action left open, fails the test; a deadline closes whatever modal dialog
+// is up then, so a wrong answer ends the test instead of hanging it.
 class ModalAnswerer {
  public:
   using Action = std::function<void(QWidget& dialog)>;
 
   // Arms the answer; the dialog to answer is the first modal widget that
   // appears after now.
-  explicit ModalAnswerer(Action action) : action_(std::move(action)) {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
+  explicit ModalAnswerer(Action action, std::chrono::milliseconds deadline = std::chrono::seconds(10))
+      : action_(std::move(action)) {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr || !modal->isVisible()) return;
-      timer_.stop();
+      poll_.stop();
       answered_ = true;
+      const QPointer<QWidget> dialog = modal;
       action_(*modal);
+      if (dialog && dialog->isVisible()) {
+        ADD_FAILURE() << "The answer left the dialog \"" << dialog->windowTitle().toStdString() << "\" open";
+        Dismiss(*dialog);
+      }
     });
-    timer_.start();
+    poll_.start();
+    deadline_.setSingleShot(true);
+    deadline_.setInterval(deadline);
+    QObject::connect(&deadline_, &QTimer::timeout, [this] {
+      poll_.stop();
+      if (!answered_) ADD_FAILURE() << "The expected modal dialog did not come in time";
+      while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (!modal->isVisible()) break;
+        ADD_FAILURE() << "A modal dialog was still open at the deadline: " << modal->windowTitle().toStdString();
+        Dismiss(*modal);
+      }
+    });
+    deadline_.start();
   }
   ModalAnswerer(const ModalAnswerer&) = delete;
   ModalAnswerer& operator=(const ModalAnswerer&) = delete;
   ~ModalAnswerer() {
-    if (!answered_) ADD_FAILURE() << "The expected modal dialog never came";
+    if (!answered_ && deadline_.isActive()) ADD_FAILURE() << "The expected modal dialog never came";
   }
 
   bool Answered() const { return answered_; }
 
  private:
+  static void Dismiss(QWidget& modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(&modal)) dialog->reject();
+    else modal.close();
+  }
+
   Action action_;
-  QTimer timer_;
+  QTimer poll_;
+  QTimer deadline_;
   bool answered_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -83,7 +84,11 @@ TEST(QtCommonDialogs, OpenShowsTheFiltersAndGivesTheChosenFile) {
       EXPECT_EQ(files->nameFilters(), (QStringList{"Design files (*.rvd)", "All files (*)"}));
       EXPECT_EQ(files->selectedNameFilter(), "All files (*)");
       EXPECT_EQ(files->directory().absolutePath(), QString::fromStdString(dir.path().string()));
-      files->selectFile(QString::fromStdString(design.string()));
+      // Typed as a designer does: selectFile leaves the name field alone
+      // while it has the focus, which depends on what ran before.
+      auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setText(QString::fromStdString(design.filename().string()));
       static_cast<QDialog*>(files)->accept();
     });
     EXPECT_EQ(dialogs.ShowOpen(request), design.string());

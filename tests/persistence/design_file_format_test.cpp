@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/units.h"
+#include "gear_controls/units.h"
 #include "persistence_fixture.h"
 
 namespace rovindel {

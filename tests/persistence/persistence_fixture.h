@@ -14,6 +14,7 @@
 
 #include "core/angle_functions.h"
 #include "core/spur_formulas.h"
+#include "gear_controls/spur_formulas.h"
 #include "persistence/design_file.h"
 #include "persistence/neighbour_stand_ins.h"
 #include "persistence/retrieve_gear_data.h"

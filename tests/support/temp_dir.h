@@ -1,6 +1,7 @@
 // A fresh folder for one test, removed afterwards.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -25,6 +26,27 @@ class TempDir {
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
  private:
+  std::filesystem::path path_;
+};
+
+// Where a test writes what a person may want to look at (built parts,
+// sketches, pictures): under $ROVINDEL_TEST_ARTEFACTS/<name>, kept, when
+// that is set; otherwise a fresh folder removed with the test, so parallel
+// runs never share files.
+class ArtefactDir {
+ public:
+  explicit ArtefactDir(const std::string& name) : path_(temp_.path()) {
+    const char* keep = std::getenv("ROVINDEL_TEST_ARTEFACTS");
+    if (keep == nullptr || *keep == '\0') return;
+    path_ = std::filesystem::path(keep) / name;
+    std::filesystem::create_directories(path_);
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  TempDir temp_;
   std::filesystem::path path_;
 };
 

@@ -7,6 +7,7 @@
 #include "builders/services/session_objects.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
+#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 #include "ui/main/mounting_tables.h"
@@ -22,7 +23,6 @@ constexpr double kFullTurn = 6.28318530718;
 constexpr double kSecondAngle = 0.000314159265359;
 constexpr double kTan30 = 0.57735026918962573;  // the 120-degree drill point
 constexpr int kThroughAll = 1;
-constexpr int kWormPage = 5;
 
 // The part's axial width on each page; the spline's is its length.
 double PartWidth(const Program& program, int page) {

@@ -7,6 +7,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
+#include "records/main_window_page.h"
 #include "standards/host_version.h"
 #include "support/runtime_error.h"
 #include "ui/main/mounting_services.h"
@@ -20,8 +21,6 @@ constexpr int kDimensionPromptToggle = 10;
 constexpr double kFullTurn = 6.28318530718;
 constexpr double kSecondAngle = 0.000314159265359;
 constexpr int16_t kFeatureManagerRevolveFrom = 11;
-constexpr int kSpurPage = 0;
-constexpr int kSplinePage = 6;
 
 // The internal gear of an internal spur set and an internal spline have no
 // face to carry a hub: the page decides, so a spur set left internal does

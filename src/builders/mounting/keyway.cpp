@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "builders/services/session_objects.h"
+#include "core/angle_functions.h"
 #include "core/bore_key_table.h"
 #include "core/checked_arithmetic.h"
 #include "platform/cad/dimension.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
+#include "records/main_window_page.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
 #include "support/number_format.h"
@@ -20,10 +22,7 @@ namespace {
 
 constexpr int kDimensionPromptToggle = 10;
 constexpr int16_t kNewerMirrorCallFrom = 13;
-constexpr double kDegree = 0.017453292519944444;
 constexpr int kThroughAll = 1;
-constexpr int kSpurPage = 0;
-constexpr int kBevelPage = 1;
 
 void Mirror(Program& program, cad::Document& document, bool on) {
   if (GetHostMajorVersion(program) >= kNewerMirrorCallFrom)
@@ -75,7 +74,7 @@ void CutBoreKeyway(Program& program, double& angle, const StatusText& status) {
 
   // The layer's angle dimensions are driven by their geometry, so the
   // outline is drawn at its angle at once rather than turned after.
-  const double A = angle > 0 ? angle * kDegree : 0;
+  const double A = angle > 0 ? angle * kRadiansPerDegree : 0;
   const KeywayOutline o = KeywayCorners(B, W, H, style, A);
   const int member = d.active.blnGearActive ? 2 : 1;
   const double L = d.spur.BaseDiameter[member];

@@ -6,6 +6,7 @@
 #include "core/bore_key_table.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
+#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 
@@ -17,7 +18,6 @@ constexpr double kDegree = 0.017453292519944444;
 constexpr double kFullTurn = 6.28318530718;
 constexpr double kSecondAngle = 0.000314159265359;
 constexpr double kChamferInches = 0.02;
-constexpr int kSpurPage = 0;
 
 }  // namespace
 

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "builders/services/session_objects.h"
+#include "core/angle_functions.h"
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "records/main_window_page.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
 #include "support/number_format.h"
@@ -16,16 +18,6 @@
 namespace rovindel {
 
 namespace {
-
-constexpr double kPi = 3.14159265359;
-
-// Pages of the main window.
-constexpr int kSpurPage = 0;
-constexpr int kBevelPage = 1;
-constexpr int kSprocketPage = 2;
-constexpr int kTimingBeltPage = 3;
-constexpr int kWormPage = 5;
-constexpr int kSplinePage = 6;
 
 constexpr int16_t kBuildingWorm = 1;
 

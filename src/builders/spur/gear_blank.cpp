@@ -7,9 +7,12 @@
 #include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
 #include "builders/spur/sketch_support.h"
+#include "core/angle_functions.h"
 #include "core/involute_array.h"
 #include "core/pgt_array.h"
 #include "core/spur_formulas.h"
+#include "gear_controls/involute_array.h"
+#include "gear_controls/pgt_array.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "support/number_format.h"
@@ -22,7 +25,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 // The builders end the involute this far (inches) beyond the outside circle,
 // so the tooth cut clears the blank.
 constexpr float kTipAllowance = 0.01f;
@@ -30,7 +32,6 @@ constexpr int kDimensionPromptToggle = 10;
 constexpr int kIsometricView = 7;
 constexpr int kMidPlane = 6;
 constexpr int kBlind = 0;
-constexpr double kOneDegree = 0.01745329251994;
 
 bool IsPgtForm(const Program& program) { return program.main.cmbToothProportions.Text().starts_with("PGT"); }
 
@@ -190,7 +191,7 @@ void DrawGearBaseSketch(Program& program, double& FaceOffset) {
     IgnoreErrors([&] { sketch->SetName(names.GearBaseSketchName); });
   const int endCondition = s.GearType == 0 ? kMidPlane : kBlind;
   document.FeatureExtrusion(true, false, false, endCondition, 0, s.FaceWidth[m] / upm, 0, false, false, false, false,
-                            kOneDegree, kOneDegree, false, false);
+                            kRadiansPerDegree, kRadiansPerDegree, false, false);
   document.FeatureByPositionReverse(0)->SetName(names.BaseFeatureName);
   document.ClearSelection2(true);
   document.ViewZoomtofit2();

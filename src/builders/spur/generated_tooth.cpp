@@ -6,8 +6,10 @@
 #include "builders/services/session_objects.h"
 #include "builders/spur/sketch_support.h"
 #include "builders/spur/spline_point_export.h"
+#include "core/angle_functions.h"
 #include "core/generated_fillet.h"
 #include "platform/cad/document.h"
+#include "records/main_window_page.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
@@ -19,7 +21,6 @@ namespace {
 constexpr double kPointSpacing = 0.00005;
 constexpr int16_t kSplineFlank = 0;
 constexpr int16_t kArcFlank = 2;
-constexpr int kSplinePage = 6;
 // The root arc's radius, in fillet radii, where the fillet is too short to draw.
 constexpr double kRootArcScale = 1.3;
 
@@ -297,9 +298,9 @@ class GeneratedProfile {
     const SketchXY P = Tooth(join_), Q = Tooth(join_ - 1);
     const SketchXY from = rootEnd_.value_or(P);
     const double r = kRootArcScale * rf_;
-    const double alpha = LineAngle(Q.x, Q.y, P.x, P.y) * kBuilderDegree;
+    const double alpha = LineAngle(Q.x, Q.y, P.x, P.y) * kRadiansPerDegree;
     const SketchXY C{(from.x + P.x) / 2 - std::sin(alpha) * r, (from.y + P.y) / 2 + std::cos(alpha) * r};
-    const double theta = LineAngle(0, 0, -C.x, C.y) * kBuilderDegree;
+    const double theta = LineAngle(0, 0, -C.x, C.y) * kRadiansPerDegree;
     const SketchXY E{C.x + r * std::cos(theta), C.y - r * std::sin(theta)};
     document_.CreateArc(C.x / upm_, C.y / upm_, 0, from.x / upm_, from.y / upm_, 0, E.x / upm_, E.y / upm_, 0, 1);
     rootEnd_ = E;
@@ -397,11 +398,9 @@ double SplineTolerance(double DiametralPitch, int precisionIndex) {
   return tolerance;
 }
 
-void DrawGeneratedToothSketch(Program& program, const std::string& mode, double BaseDiameter, double PitchDiameter,
-                              double SpaceWidth, double Dedendum, double FilletRadius, double, double PressureAngle,
-                              double DiametralPitch, int16_t NumberOfTeeth, int16_t curveMode) {
-  GeneratedProfile(program, mode, BaseDiameter, PitchDiameter, SpaceWidth, Dedendum, FilletRadius, PressureAngle,
-                   DiametralPitch, NumberOfTeeth, curveMode)
+void DrawGeneratedToothSketch(Program& program, const std::string& mode, const GeneratedToothValues& tooth) {
+  GeneratedProfile(program, mode, tooth.BaseDiameter, tooth.PitchDiameter, tooth.SpaceWidth, tooth.Dedendum,
+                   tooth.FilletRadius, tooth.PressureAngle, tooth.DiametralPitch, tooth.NumberOfTeeth, tooth.curveMode)
       .Draw();
 }
 

@@ -17,14 +17,25 @@ namespace rovindel {
 // "High" (1) and coarser at the "Low" (2) involute precision.
 double SplineTolerance(double DiametralPitch, int precisionIndex);
 
+// The member whose generated tooth is drawn: lengths in the current unit,
+// angles in degrees.
+struct GeneratedToothValues {
+  double BaseDiameter = 0;
+  double PitchDiameter = 0;
+  // The circular pitch less the member's tooth thickness.
+  double SpaceWidth = 0;
+  double Dedendum = 0;
+  double FilletRadius = 0;
+  double PressureAngle = 0;
+  double DiametralPitch = 0;
+  int16_t NumberOfTeeth = 0;
+  // 0 draws splines, 2 arcs, anything else no flank.
+  int16_t curveMode = 0;
+};
+
 // mode "New" opens a sketch on the first plane, "Add" draws into the
 // designer's active sketch and leaves it open, "Linked" draws into the tooth
-// sketch the part update has open. Lengths in the current unit, angles in
-// degrees; SpaceWidth is the circular pitch less the member's tooth
-// thickness. curveMode 0 draws splines, 2 arcs, anything else no flank. The
-// addendum modification is passed by every caller but not needed.
-void DrawGeneratedToothSketch(Program& program, const std::string& mode, double BaseDiameter, double PitchDiameter,
-                              double SpaceWidth, double Dedendum, double FilletRadius, double AddendumModification,
-                              double PressureAngle, double DiametralPitch, int16_t NumberOfTeeth, int16_t curveMode);
+// sketch the part update has open.
+void DrawGeneratedToothSketch(Program& program, const std::string& mode, const GeneratedToothValues& tooth);
 
 }  // namespace rovindel

@@ -6,6 +6,7 @@
 
 #include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
+#include "core/angle_functions.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
@@ -17,8 +18,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-constexpr double kOneDegree = 0.01745329251994;
 constexpr int kPitchesLong = 20;
 constexpr int kPitchesHigh = 10;
 constexpr int kSpurRackInstances = 20;
@@ -61,7 +60,7 @@ std::array<SketchXY, 4> RackToothSpace(double NormalDiametralPitch, double Adden
                                        double NegatedAddendumModification, double Backlash,
                                        double NormalPressureAngle, double UnitsPerInch, double UnitsPerMeter) {
   RequirePitch(NormalDiametralPitch);
-  const double tanPhi = std::tan(NormalPressureAngle * kBuilderDegree);
+  const double tanPhi = std::tan(NormalPressureAngle * kRadiansPerDegree);
   const double k = Backlash / 2 + tanPhi * NegatedAddendumModification;
   const double p = kPi / NormalDiametralPitch * UnitsPerInch;
   const double a = Addendum, b = Dedendum, upm = UnitsPerMeter;
@@ -76,8 +75,8 @@ double RackPatternSpacing(double DiametralPitch, double UnitsPerInch, double Uni
   return kPi / DiametralPitch / UnitsPerMeter * UnitsPerInch;
 }
 
-void DrawRackBase(Program& program, double DiametralPitch, double Addendum, double, double, int16_t,
-                  double FaceWidth) {
+void DrawRackBase(Program& program, const RackValues& rack) {
+  const double DiametralPitch = rack.DiametralPitch, Addendum = rack.Addendum, FaceWidth = rack.FaceWidth;
   cad::Document& document = SessionDoc(program);
   const UnitSystem& units = program.design.units;
   const ReferenceGeometryNames& planes = program.referenceNames;
@@ -108,16 +107,17 @@ void DrawRackBase(Program& program, double DiametralPitch, double Addendum, doub
   if (cad::Sketch* sketch = document.GetActiveSketch())
     IgnoreErrors([&] { sketch->SetName(names.GearBaseSketchName); });
   document.FeatureExtrusion(true, false, false, kMidPlane, 0, FaceWidth / units.UnitsPerMeter, 0, false, false, false,
-                            false, kOneDegree, kOneDegree, false, false);
+                            false, kRadiansPerDegree, kRadiansPerDegree, false, false);
   cad::Feature* base = document.FeatureByPositionReverse(0);
   IgnoreErrors([&] { base->SetName(names.BaseFeatureName); });
   document.ClearSelection2(true);
   document.ViewZoomtofit2();
 }
 
-void DrawRackTooth(Program& program, double NormalDiametralPitch, double Addendum, double Dedendum,
-                   double NegatedAddendumModification, double Backlash, double FilletRadius, int16_t, double,
-                   double NormalPressureAngle) {
+void DrawRackTooth(Program& program, const RackValues& rack) {
+  const double NormalDiametralPitch = rack.NormalDiametralPitch, Addendum = rack.Addendum, Dedendum = rack.Dedendum;
+  const double NegatedAddendumModification = rack.NegatedAddendumModification, Backlash = rack.Backlash;
+  const double FilletRadius = rack.FilletRadius, NormalPressureAngle = rack.NormalPressureAngle;
   if (program.main.cmbToothProportions.Text().starts_with("PGT")) {
     program.messageBoxes.MsgBox("This version of Rovindel does not support PGT racks.", forms::msgbox::Information);
     return;
@@ -142,7 +142,7 @@ void DrawRackTooth(Program& program, double NormalDiametralPitch, double Addendu
     // axis through the origin, so the cut crosses the face at that angle.
     Required(program.session.ToothAxisFeature).Select2(false, 0);
     document.AndSelectByID(planes.PlaneName1, "PLANE", 0, 0, 0);
-    const double angle = s.HelixAngle * kBuilderDegree;
+    const double angle = s.HelixAngle * kRadiansPerDegree;
     if (GetHostMajorVersion(program) >= kPlaneWithHandFrom) {
       cad::Feature& plane = Required(document.CreatePlaneAtAngle(angle, s.GearType == 1));
       IgnoreErrors([&] { plane.SetName("PlaneAtAngle"); });

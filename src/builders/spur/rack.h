@@ -34,17 +34,30 @@ std::array<SketchXY, 4> RackToothSpace(double NormalDiametralPitch, double Adden
 // The linear pattern's spacing in metres: one transverse circular pitch.
 double RackPatternSpacing(double DiametralPitch, double UnitsPerInch, double UnitsPerMeter);
 
+// What Create hands the rack builder: the gear member's values, lengths in
+// the current unit, angles in degrees.
+struct RackValues {
+  double DiametralPitch = 0;
+  double NormalDiametralPitch = 0;
+  double Addendum = 0;
+  double Dedendum = 0;
+  // Passed negated, as the rack's callers pass it.
+  double NegatedAddendumModification = 0;
+  double Backlash = 0;
+  double FilletRadius = 0;
+  double FaceWidth = 0;
+  double NormalPressureAngle = 0;
+  // The teeth Create models; the pattern step repeats the cut its own count.
+  int16_t RackTeeth = 0;
+};
+
 // The body, extruded symmetrically by the face width; its axis along the
-// bar is the pattern's direction. The dedendum, fillet and tooth count are
-// passed by Create but not needed.
-void DrawRackBase(Program& program, double DiametralPitch, double Addendum, double Dedendum, double FilletRadius,
-                  int16_t RackTeeth, double FaceWidth);
+// bar is the pattern's direction.
+void DrawRackBase(Program& program, const RackValues& rack);
 // One tooth space cut through the body, named RackToothCutName. PGT forms
 // are refused with a message and leave the body uncut; a cut the host does
 // not make ends the command with error 5.
-void DrawRackTooth(Program& program, double NormalDiametralPitch, double Addendum, double Dedendum,
-                   double NegatedAddendumModification, double Backlash, double FilletRadius, int16_t RackTeeth,
-                   double FaceWidth, double NormalPressureAngle);
+void DrawRackTooth(Program& program, const RackValues& rack);
 // Repeats the tooth cut along the bar; when the host makes no pattern the
 // designer is told the spacing to pattern by hand.
 void PatternRackTeeth(Program& program, double DiametralPitch);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/angle_functions.h"
 #include "program/program.h"
 
 namespace rovindel {
@@ -22,9 +23,6 @@ void Advance(int16_t& counter, int by);
 // (radians) from the tooth centre line, on a base circle of radius rb: the
 // base-circle point at t + 90 degrees moved L along direction t.
 SketchXY FlankPoint(double L, double t, double rb);
-
-// Radians per degree as the builders convert angles.
-inline constexpr double kBuilderDegree = 0.017453292519944444;
 
 // The sketch call made right after the centre line of a tooth sketch: it has
 // the host mirror what follows about the selected centre line, so one half of

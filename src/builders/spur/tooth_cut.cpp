@@ -4,6 +4,7 @@
 
 #include "builders/services/session_objects.h"
 #include "builders/spur/sketch_support.h"
+#include "core/angle_functions.h"
 #include "core/spur_formulas.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -15,8 +16,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-constexpr double kOneDegree = 0.01745329251994;
 constexpr double kHelixStartAngle = 1.570796326795;
 constexpr double kShortestHelix = 0.011;  // of a turn
 constexpr int kDimensionPromptToggle = 10;
@@ -41,14 +40,14 @@ void RequireNewCut(const cad::Document& document, const cad::Feature* newestBefo
 void OlderCut(Program& program, cad::Document& document) {
   const SpurDesign& s = program.design.spur;
   const double depth = s.FaceWidth[ActiveSpurMember(program.design)] / program.design.units.UnitsPerMeter;
-  document.FeatureCut(true, false, true, kMidPlane, kBlind, depth, 0.01, false, false, false, false, kOneDegree,
-                      kOneDegree, false, false);
+  document.FeatureCut(true, false, true, kMidPlane, kBlind, depth, 0.01, false, false, false, false, kRadiansPerDegree,
+                      kRadiansPerDegree, false, false);
 }
 
 }  // namespace
 
 HelixValues HelicalCutHelix(double D, double F, double HelixAngle, double UnitsPerMeter, int hostMajorVersion) {
-  const double tangent = std::tan(HelixAngle * kBuilderDegree);
+  const double tangent = std::tan(HelixAngle * kRadiansPerDegree);
   if (tangent == 0) throw RuntimeError(err::DivisionByZero, "Division by zero");
   const double C = D * kPi;
   HelixValues helix;
@@ -92,7 +91,7 @@ void CutGearTooth(Program& program) {
       if (SessionApp(program).DateCode() >= kNewerCutFrom)
         IgnoreErrors([&] {
           document.FeatureCut3(false, false, false, kThroughAll, kThroughAll, 0.01, 0.01, false, false, false, false,
-                               kOneDegree, kOneDegree, false, false, true);
+                               kRadiansPerDegree, kRadiansPerDegree, false, false, true);
         });
       else
         IgnoreErrors([&] { OlderCut(program, document); });

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <sstream>
 
 #include "support/runtime_error.h"
@@ -12,7 +13,7 @@ namespace rovindel::forms {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // The 16-colour palette of the toolkit, as 0x00BBGGRR.
 constexpr std::array<int32_t, 16> kPalette = {

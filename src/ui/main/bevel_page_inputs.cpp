@@ -8,8 +8,12 @@
 #include "core/bevel_gear_set.h"
 #include "core/bevel_tooth_proportions.h"
 #include "core/number_entry.h"
+#include "gear_controls/bevel_gear_set.h"
+#include "gear_controls/bevel_tooth_proportions.h"
+#include "gear_controls/number_entry.h"
 #include "support/int16.h"
 #include "support/number_format.h"
+#include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/page_text.h"
@@ -73,12 +77,6 @@ std::optional<double> TypedCount(const Control& box) {
 // The gear count has no upper bound of its own; one beyond the integer range
 // is refused like a count below the pinion's rather than failing the commit.
 bool FitsInteger(double v) { return v < 32767.5; }
-
-void OnEnter(Control& field, std::function<void()> commit) {
-  field.KeyPress = [commit = std::move(commit)](int16_t& key) {
-    if (key == forms::kKeyReturn) commit();
-  };
-}
 
 }  // namespace
 

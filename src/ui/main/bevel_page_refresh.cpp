@@ -5,6 +5,8 @@
 #include "core/bevel_gear_set.h"
 #include "core/checked_arithmetic.h"
 #include "core/spur_formulas.h"
+#include "gear_controls/bevel_gear_set.h"
+#include "gear_controls/spur_formulas.h"
 #include "support/number_format.h"
 #include "ui/main/bevel_limits.h"
 #include "ui/main/main_window_refresh.h"

@@ -1,5 +1,6 @@
-// How the wheel and spline pages bind a field to its commit: leaving the
-// field or pressing Enter in it commits; every other key goes to the field.
+// How the main window's handlers share one event: a field commits when it is
+// left or when Enter is pressed in it, and an event with two handlers runs
+// both, in an order said where they are bound.
 #pragma once
 
 #include <functional>
@@ -9,10 +10,25 @@
 
 namespace rovindel {
 
-inline void BindCommit(forms::Control& field, std::function<void()> commit) {
-  field.LostFocus = commit;
+// Enter in `field` commits; every other key goes to the field.
+inline void OnEnter(forms::Control& field, std::function<void()> commit) {
   field.KeyPress = [commit = std::move(commit)](int16_t& key) {
     if (key == forms::kKeyReturn) commit();
+  };
+}
+
+inline void BindCommit(forms::Control& field, std::function<void()> commit) {
+  field.LostFocus = commit;
+  OnEnter(field, std::move(commit));
+}
+
+// `first`, then `then`; either may be empty.
+inline std::function<void()> InSequence(std::function<void()> first, std::function<void()> then) {
+  if (!first) return then;
+  if (!then) return first;
+  return [first = std::move(first), then = std::move(then)] {
+    first();
+    then();
   };
 }
 

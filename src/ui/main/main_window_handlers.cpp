@@ -1,6 +1,7 @@
 #include "ui/main/main_window_handlers.h"
 
 #include "ui/main/bevel_page_inputs.h"
+#include "ui/main/field_commit.h"
 #include "ui/main/main_window_lifecycle.h"
 #include "ui/main/main_window_load.h"
 #include "ui/main/mesh_preview_controls.h"
@@ -46,13 +47,15 @@ void AttachWindow(Program& program) {
 }
 
 // A list takes no typing: it is unlocked only while its drop-down is open,
-// and a choice locks it again before anything else. Lists whose choice
-// changes nothing else yet get only the lock.
+// and a choice locks it again before anything else, so the lock runs ahead
+// of the page's own handler, which may open the list again. Bound after the
+// pages, it keeps what they bound; lists whose choice changes nothing else
+// get only the lock.
 void AttachListLocking(Program& program) {
   for (Control* control : program.main.Controls()) {
     if (control->Kind() != forms::ControlKind::ComboBox) continue;
-    control->DropDown = [control] { control->Locked = false; };
-    control->Click = [control] { control->Locked = true; };
+    control->DropDown = InSequence([control] { control->Locked = false; }, std::move(control->DropDown));
+    control->Click = InSequence([control] { control->Locked = true; }, std::move(control->Click));
   }
 }
 
@@ -113,7 +116,6 @@ void AttachMountingPage(Program& program) {
 
 void AttachMainWindowHandlers(Program& program) {
   AttachWindow(program);
-  AttachListLocking(program);
   AttachSpurPage(program);
   AttachBevelPage(program);
   AttachSprocketPage(program);
@@ -137,6 +139,7 @@ void AttachMainWindowHandlers(Program& program) {
   AttachTeethToDrawHandlers(program);
   AttachSplinePageFields(program);
   AttachWormFaceWidthAdvice(program);
+  AttachListLocking(program);
 }
 
 void LoadMainWindow(Program& program) {

@@ -8,6 +8,8 @@
 #include "core/generated_fillet.h"
 #include "core/involute_array.h"
 #include "core/pgt_array.h"
+#include "gear_controls/involute_array.h"
+#include "gear_controls/pgt_array.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_state.h"
 
@@ -15,9 +17,7 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr double kTwoPi = 6.28318530718;
-constexpr double kRadiansPerDegree = 0.017453292519944444;
 // The pitch point of the pair lies this far below the picture's middle row.
 constexpr float kPitchPointBelowMiddle = 250;
 constexpr int32_t kGearColor = -1;

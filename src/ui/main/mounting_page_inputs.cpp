@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
+#include "records/main_window_page.h"
 #include "support/runtime_error.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
@@ -20,12 +22,6 @@ constexpr const char* kFirstSideItem = "Hub/c'bore 1st side";
 constexpr const char* kSecondSideItem = "Hub/c'bore 2nd side";
 
 constexpr int16_t kSplitTaperBushing = 4;
-constexpr int16_t kMountingPage = 7;
-
-constexpr int16_t kSpurPage = 0;
-constexpr int16_t kBevelPage = 1;
-constexpr int16_t kWormPage = 5;
-constexpr int16_t kSplinePage = 6;
 
 bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
 

@@ -4,6 +4,7 @@
 
 #include "core/bevel_gear_set.h"
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 #include "ui/main/page_text.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/angle_functions.h"
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
 #include "support/runtime_error.h"
@@ -14,7 +15,6 @@ namespace rovindel {
 namespace {
 
 constexpr const char* kDefaultBushing = "G Bushing 0.375 to 0.938 Bore";
-constexpr double kDegree = 0.017453292519944444;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ std::optional<double> Get_Max_Hub_Size(Program& program) {
       const double pitchAngle = b.BevelPitchAngle[i];
       if (pitchAngle == 0) return std::nullopt;
       return b.BevelOutsideDiameter[i] -
-             2 * (b.MountingDistance[i] - b.PitchApexToCrown[i]) * std::tan((90 - pitchAngle) * kDegree);
+             2 * (b.MountingDistance[i] - b.PitchApexToCrown[i]) * std::tan((90 - pitchAngle) * kRadiansPerDegree);
     }
     case 2: return d.chain.SprocketMaxHubDiameter - 2 * fillet;
     case 3: {

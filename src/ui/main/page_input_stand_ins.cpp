@@ -1,6 +1,7 @@
 #include "ui/main/page_input_stand_ins.h"
 
 #include "core/units.h"
+#include "gear_controls/units.h"
 #include "ui/main/startup_settings.h"
 
 namespace rovindel {

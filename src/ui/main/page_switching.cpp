@@ -1,3 +1,6 @@
+#include "records/main_window_page.h"
+#include "gear_controls/bevel_gear_set.h"
+#include "gear_controls/number_entry.h"
 #include "ui/main/page_switching.h"
 
 #include "core/bevel_gear_set.h"
@@ -15,8 +18,6 @@
 namespace rovindel {
 
 namespace {
-
-constexpr int kMountingPage = 7;
 
 bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
 

@@ -5,6 +5,8 @@
 
 #include "core/bevel_gear_set.h"
 #include "core/number_entry.h"
+#include "gear_controls/bevel_gear_set.h"
+#include "gear_controls/number_entry.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/mounting_services.h"
 #include "ui/main/page_text.h"

@@ -1,6 +1,8 @@
 #include "ui/main/spline_page_fields.h"
 
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
+#include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
@@ -35,10 +37,7 @@ void txtSpaceWidthInternal_LostFocus(Program& program) { Update_Form(program); }
 
 void AttachSplinePageFields(Program& program) {
   MainWindowControls& w = program.main;
-  w.txtNonStandardPA.LostFocus = [&program] { txtNonStandardPA_LostFocus(program); };
-  w.txtNonStandardPA.KeyPress = [&program](int16_t& key) {
-    if (key == forms::kKeyReturn) txtNonStandardPA_LostFocus(program);
-  };
+  BindCommit(w.txtNonStandardPA, [&program] { txtNonStandardPA_LostFocus(program); });
   w.txtSpaceWidthInternal.LostFocus = [&program] { txtSpaceWidthInternal_LostFocus(program); };
 }
 

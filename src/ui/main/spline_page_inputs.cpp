@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "platform/forms/message_boxes.h"
 #include "standards/standard_lists.h"
 #include "support/int16.h"

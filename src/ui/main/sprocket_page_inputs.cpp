@@ -3,8 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "platform/forms/message_boxes.h"
+#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "ui/main/field_commit.h"
@@ -18,15 +21,12 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kSprocketPage = 2;
 constexpr double kFewestTeeth = 7;
 constexpr double kMostTeeth = 500;
 constexpr double kFewestStrands = 1;
 constexpr double kMostStrands = 8;
 // The constants the pitch diameter has always been computed with, kept so
 // that stored designs give the same sprocket.
-constexpr double kPi = 3.14159265359;
-constexpr double kRadiansPerDegree = 0.017453292519944444;
 
 // DIN 8187-1 chains end their list text so.
 bool IsDinChain(const std::string& chain) { return chain.ends_with("87-1"); }

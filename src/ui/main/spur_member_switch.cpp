@@ -3,10 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "core/angle_functions.h"
 #include "core/helix_angle.h"
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
+#include "gear_controls/number_entry.h"
+#include "gear_controls/spur_formulas.h"
+#include "gear_controls/tooth_proportion_selection.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_refresh.h"
@@ -19,7 +23,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519944444;
 constexpr double kDefaultHelixAngle = 16;
 
 void SetMemberActive(Program& program, bool gear, bool Recal) {

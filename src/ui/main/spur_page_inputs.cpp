@@ -10,7 +10,12 @@
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
+#include "gear_controls/number_entry.h"
+#include "gear_controls/spur_formulas.h"
+#include "gear_controls/tooth_proportion_selection.h"
 #include "support/number_format.h"
+#include "support/runtime_error.h"
+#include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/page_text.h"
 #include "ui/main/spur_bevel_lists.h"
@@ -25,12 +30,6 @@ constexpr double kMaxHelixAngle = 75;
 
 using forms::Control;
 namespace msgbox = forms::msgbox;
-
-void OnEnter(Control& field, std::function<void()> commit) {
-  field.KeyPress = [commit = std::move(commit)](int16_t& key) {
-    if (key == forms::kKeyReturn) commit();
-  };
-}
 
 int16_t CurrentTab(Program& program) { return static_cast<int16_t>(program.main.SSTab1.Tab()); }
 
@@ -124,14 +123,11 @@ void txtOutsideDiameter2_LostFocus(Program& program) {
 
 void AttachSpurPageInputs(Program& program) {
   MainWindowControls& w = program.main;
-  w.txtGearNumberofTeeth.LostFocus = [&program] { txtGearNumberofTeeth_LostFocus(program); };
-  OnEnter(w.txtGearNumberofTeeth, [&program] { txtGearNumberofTeeth_LostFocus(program); });
+  BindCommit(w.txtGearNumberofTeeth, [&program] { txtGearNumberofTeeth_LostFocus(program); });
   w.sbGearTeeth.Change = [&program] { txtGearNumberofTeeth_LostFocus(program); };
-  w.txtPinionNumberofTeeth.LostFocus = [&program] { txtPinionNumberofTeeth_LostFocus(program); };
-  OnEnter(w.txtPinionNumberofTeeth, [&program] { txtPinionNumberofTeeth_LostFocus(program); });
+  BindCommit(w.txtPinionNumberofTeeth, [&program] { txtPinionNumberofTeeth_LostFocus(program); });
   w.sbPinionTeeth.Change = [&program] { txtPinionNumberofTeeth_LostFocus(program); };
-  w.txtHelicalAngle.LostFocus = [&program] { txtHelicalAngle_LostFocus(program); };
-  OnEnter(w.txtHelicalAngle, [&program] { txtHelicalAngle_LostFocus(program); });
+  BindCommit(w.txtHelicalAngle, [&program] { txtHelicalAngle_LostFocus(program); });
   w.txtOutsideDiameter2.LostFocus = [&program] { txtOutsideDiameter2_LostFocus(program); };
   w.txtOutsideDiameter2.KeyPress = [&program](int16_t& key) { txtOutsideDiameter2_KeyPress(program, key); };
 }

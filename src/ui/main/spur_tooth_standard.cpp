@@ -6,15 +6,19 @@
 #include <string_view>
 
 #include "controls/options_window_controls.h"
+#include "core/angle_functions.h"
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
 #include "core/tooth_proportion_standards.h"
+#include "gear_controls/number_entry.h"
+#include "gear_controls/spur_formulas.h"
+#include "gear_controls/tooth_proportion_selection.h"
 #include "standards/pitch_series.h"
 #include "standards/standard_lists.h"
 #include "support/number_format.h"
-#include "ui/main/main_window_refresh.h"
 #include "ui/main/company_standards.h"
+#include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/page_text.h"
 #include "ui/main/spur_bevel_lists.h"
@@ -25,8 +29,6 @@ namespace rovindel {
 namespace msgbox = forms::msgbox;
 
 namespace {
-
-constexpr double kRadiansPerDegree = 0.017453292519944444;
 
 enum class BoxRule { Kept, ClearEnabled, ClearDisabled, Enabled };
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "support/int16.h"
+#include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 
 namespace rovindel {
@@ -122,10 +124,7 @@ void txtTeethToDraw_LostFocus(Program& program, int16_t Index) {
 void AttachTeethToDrawHandlers(Program& program) {
   program.main.txtTeethToDraw.ForEach([&program](forms::Control& box) {
     const auto index = static_cast<int16_t>(box.Index());
-    box.LostFocus = [&program, index] { txtTeethToDraw_LostFocus(program, index); };
-    box.KeyPress = [&program, index](int16_t& key) {
-      if (key == forms::kKeyReturn) txtTeethToDraw_LostFocus(program, index);
-    };
+    BindCommit(box, [&program, index] { txtTeethToDraw_LostFocus(program, index); });
   });
 }
 

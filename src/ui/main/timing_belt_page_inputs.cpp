@@ -3,7 +3,9 @@
 #include <cctype>
 #include <string>
 
+#include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "platform/forms/message_boxes.h"
 #include "support/int16.h"
 #include "ui/main/field_commit.h"
@@ -22,7 +24,6 @@ namespace {
 constexpr double kFewestTeeth = 7;
 constexpr double kMostTeeth = 500;
 // The constant the inch belts' pitch diameter has always been computed with.
-constexpr double kPi = 3.14159265359;
 constexpr int kDrawFlange = 1;
 constexpr int kSystemModalWarning = forms::msgbox::Exclamation | forms::msgbox::SystemModal;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "platform/forms/message_boxes.h"
 #include "standards/pulley_groove_data.h"
 #include "support/int16.h"

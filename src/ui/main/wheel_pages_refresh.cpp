@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/tooth_proportion_selection.h"
+#include "gear_controls/tooth_proportion_selection.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"

@@ -8,6 +8,8 @@
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
+#include "gear_controls/number_entry.h"
+#include "gear_controls/tooth_proportion_selection.h"
 #include "standards/pitch_series.h"
 #include "standards/standard_lists.h"
 #include "support/int16.h"

@@ -6,6 +6,7 @@
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
 #include "core/number_entry.h"
+#include "gear_controls/number_entry.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"

@@ -25,6 +25,7 @@
 #include "platform/cad/solid.h"
 #include "platform/cad/sketch_svg.h"
 #include "spur_bench.h"
+#include "support/temp_dir.h"
 #include "tooth_geometry.h"
 
 namespace rovindel {
@@ -100,14 +101,6 @@ CreateBuilders SpurBuilder() {
   return b;
 }
 
-// Where a person finds the built parts: under the temporary folder, never
-// in the source tree.
-std::filesystem::path ArtefactFolder() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rovindel-spur-builder";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 class CreateOnTheSpurPage : public ::testing::TestWithParam<Build> {
  protected:
   void SetUp() override {
@@ -128,7 +121,7 @@ class CreateOnTheSpurPage : public ::testing::TestWithParam<Build> {
   void Click() { t.window().cmdDraw.UserClicks(); }
 
   void Keep(const cad::Document& part, const cad::Sketch* tooth) {
-    const std::filesystem::path folder = ArtefactFolder();
+    const testing::ArtefactDir folder("spur-builder");
     const std::string name = GetParam().name;
     cad::Document& doc = const_cast<cad::Document&>(part);
     doc.SaveAs(folder / (name + ".json"));

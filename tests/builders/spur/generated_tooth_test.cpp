@@ -66,10 +66,16 @@ class GeneratedTooth : public ::testing::Test {
   // the rack's tip round against the flank.
   void Draw(const std::string& mode, int16_t curveMode, double spaceScale = 1) {
     const SpurDesign& s = t.spur();
-    DrawGeneratedToothSketch(p(), mode, s.BaseDiameter[2], s.PitchDiameter[2],
-                             spaceScale * (s.CircularPitch - s.ToothThickness[2]), s.Dedendum[2], s.FilletRadius[2],
-                             s.AddendumModification[2], s.PressureAngle, s.DiametralPitch, s.NumberOfTeeth[2],
-                             curveMode);
+    DrawGeneratedToothSketch(p(), mode,
+                             {.BaseDiameter = s.BaseDiameter[2],
+                              .PitchDiameter = s.PitchDiameter[2],
+                              .SpaceWidth = spaceScale * (s.CircularPitch - s.ToothThickness[2]),
+                              .Dedendum = s.Dedendum[2],
+                              .FilletRadius = s.FilletRadius[2],
+                              .PressureAngle = s.PressureAngle,
+                              .DiametralPitch = s.DiametralPitch,
+                              .NumberOfTeeth = s.NumberOfTeeth[2],
+                              .curveMode = curveMode});
   }
 
   Program& p() { return t.program(); }

@@ -65,9 +65,18 @@ class Rack : public ::testing::Test {
     t.Teeth(999, 18);
     t.NewPart();
     const SpurDesign& s = t.spur();
-    DrawRackBase(p(), s.DiametralPitch, s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], 20, s.FaceWidth[2]);
-    DrawRackTooth(p(), s.NormalDiametralPitch, s.Addendum[2], s.Dedendum[2], -s.AddendumModification[2],
-                  s.Backlash[2], s.FilletRadius[2], 20, s.FaceWidth[2], s.NormalPressureAngle);
+    const RackValues values{.DiametralPitch = s.DiametralPitch,
+                            .NormalDiametralPitch = s.NormalDiametralPitch,
+                            .Addendum = s.Addendum[2],
+                            .Dedendum = s.Dedendum[2],
+                            .NegatedAddendumModification = -s.AddendumModification[2],
+                            .Backlash = s.Backlash[2],
+                            .FilletRadius = s.FilletRadius[2],
+                            .FaceWidth = s.FaceWidth[2],
+                            .NormalPressureAngle = s.NormalPressureAngle,
+                            .RackTeeth = 20};
+    DrawRackBase(p(), values);
+    DrawRackTooth(p(), values);
     PatternRackTeeth(p(), s.DiametralPitch);
   }
   Program& p() { return t.program(); }

@@ -13,6 +13,8 @@
 #include "builders/services/plane_names.h"
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
+#include "gear_controls/spur_formulas.h"
+#include "gear_controls/tooth_proportion_selection.h"
 #include "platform/cad/document.h"
 #include "platform/settings/registry.h"
 #include "support/designer_input.h"

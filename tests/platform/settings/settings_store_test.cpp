@@ -8,6 +8,7 @@
 
 #include "support/runtime_error.h"
 #include "support/failing_file_system.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 namespace rovindel {
@@ -93,14 +94,11 @@ TEST(FileSettingsStore, AMissingFileIsAnEmptyStore) {
 }
 
 TEST(DefaultSettingsPath, EnvironmentChoosesTheFile) {
-  const char* saved = std::getenv("ROVINDEL_SETTINGS");
-  const std::string savedValue = saved ? saved : "";
-  setenv("ROVINDEL_SETTINGS", "/tmp/explicit.ini", 1);
+  const testing::ScopedEnvironment settings("ROVINDEL_SETTINGS", "/tmp/explicit.ini");
+  const testing::ScopedEnvironment config("XDG_CONFIG_HOME", "/tmp/xdg");
   EXPECT_EQ(DefaultSettingsPath(), "/tmp/explicit.ini");
   unsetenv("ROVINDEL_SETTINGS");
-  setenv("XDG_CONFIG_HOME", "/tmp/xdg", 1);
   EXPECT_EQ(DefaultSettingsPath(), "/tmp/xdg/rovindel/settings.ini");
-  if (saved) setenv("ROVINDEL_SETTINGS", savedValue.c_str(), 1);
 }
 
 }  // namespace

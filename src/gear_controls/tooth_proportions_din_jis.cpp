@@ -1,8 +1,9 @@
-#include "core/tooth_proportions_din_jis.h"
+#include "gear_controls/tooth_proportions_din_jis.h"
 
 #include "core/checked_arithmetic.h"
 #include "core/spur_formulas.h"
-#include "core/tooth_proportion_controls.h"
+#include "gear_controls/spur_formulas.h"
+#include "gear_controls/tooth_proportion_controls.h"
 #include "core/tooth_proportion_factors.h"
 #include "program/program.h"
 

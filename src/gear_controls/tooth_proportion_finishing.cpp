@@ -1,9 +1,10 @@
-#include "core/tooth_proportion_finishing.h"
+#include "gear_controls/tooth_proportion_finishing.h"
 
 #include "core/addendum_modification.h"
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
-#include "core/tooth_proportion_controls.h"
+#include "gear_controls/addendum_modification.h"
+#include "gear_controls/tooth_proportion_controls.h"
 #include "core/tooth_proportion_factors.h"
 #include "program/program.h"
 

@@ -1,6 +1,7 @@
-#include "core/tooth_proportion_controls.h"
+#include "gear_controls/tooth_proportion_controls.h"
 
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/number_format.h"
 
 namespace rovindel {
@@ -8,7 +9,6 @@ namespace rovindel {
 namespace {
 constexpr int kManualOnly = 1;
 constexpr int kTicked = 1;
-constexpr int kSpurPage = 0;
 }  // namespace
 
 ModificationMode AllowModification(const Program& program) {

@@ -1,0 +1,21 @@
+// The routines beside the pure formulas of core/internal_gear_proportions.h that take the program:
+// they read the main window and the settings, call the formulas and set
+// the controls with the results.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/internal_gear_proportions.h"
+
+namespace rovindel {
+
+class Program;
+
+// One member's addendum, dedendum and fillet radius (isGear true for the
+// gear); also the thicknesses of both members, the coefficients, the
+// standard addendum and dedendum and the smallest tooth counts.
+void InternalGearProportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum,
+                             double& dedendum, double& filletRadius, bool isGear);
+
+}  // namespace rovindel

@@ -1,0 +1,36 @@
+// The routines beside the pure formulas of core/spur_formulas.h that take the program:
+// they read the main window and the settings, call the formulas and set
+// the controls with the results.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/spur_formulas.h"
+
+namespace rovindel {
+
+class Program;
+
+void CalcPitchDiameters(Program& program);
+
+void ShowPitch(Program& program);
+
+void PitchFromDiameter(Program& program);
+
+void CalcToothThickness(Program& program);
+
+void CalcMajorMinorDiameters(Program& program);
+
+void CalcSpurGearSet(Program& program);
+
+// Recomputes only for tab 0: callers pass the current page.
+void CalcCenterDistance(Program& program, int16_t tab);
+
+// Centre distance of a pair for the information dialog, the gear's values first.
+double CenterDistanceForSheet(const Program& program, double P, double phi, double Da, double Db, double ta,
+                              double tb, int16_t Na, int16_t Nb, double ext);
+
+void ShowRatio(Program& program);
+
+}  // namespace rovindel

@@ -1,0 +1,33 @@
+// The routines beside the pure formulas of core/tooth_proportion_selection.h that take the program:
+// they read the main window and the settings, call the formulas and set
+// the controls with the results.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/tooth_proportion_selection.h"
+
+namespace rovindel {
+
+class Program;
+
+// Applies the standard named by the text of cmbToothProportions to one
+// member (isGear true for the gear); pitch is the normal diametral pitch in
+// teeth per inch. Acts only for a non-zero pitch on the spur page with a
+// diametral-pitch or module system; a non-empty name that matches no
+// standard is reported and changes nothing. The tooth count, pitch diameter
+// and standard index are the callers' values and are not read: both tooth
+// counts come from the design record.
+void SetToothProportions(Program& program, int16_t teeth, double pitchDiameter, int16_t standard, double pitch,
+                         double& addendum, double& dedendum, double& filletRadius, bool isGear);
+
+// Sets the worm set's three lengths from WormToothProportions; a pitch of 0
+// or an index without a standard changes nothing. The tooth count, pitch
+// diameter and pitch system are the callers' values and are not read.
+void DefaultToothProportions(const Program& program, int16_t teeth, double pitchDiameter, int16_t standard,
+                             double pitch, double& addendum, double& dedendum, double& filletRadius,
+                             int16_t pitchOption);
+
+}  // namespace rovindel
