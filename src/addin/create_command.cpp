@@ -242,16 +242,7 @@ bool BuildSpurPage(Program& program, const SpurPageBuilder& spur, bool rack, dou
   s.SpurToothCreation = CurveMode(program.options, program.options.cmbSpline, true);
   const forms::Control& patternBox = program.main.chkCreateCircularPattern(0);
   if (rack) {
-    const RackValues values{.DiametralPitch = s.DiametralPitch,
-                            .NormalDiametralPitch = s.NormalDiametralPitch,
-                            .Addendum = s.Addendum[2],
-                            .Dedendum = s.Dedendum[2],
-                            .NegatedAddendumModification = -s.AddendumModification[2],
-                            .Backlash = s.Backlash[2],
-                            .FilletRadius = s.FilletRadius[2],
-                            .FaceWidth = s.FaceWidth[2],
-                            .NormalPressureAngle = s.NormalPressureAngle,
-                            .RackTeeth = kRackTeethModelled};
+    const RackValues values = RackValuesOf(s, kRackTeethModelled);
     spur.DrawRackBase(program, values);
     spur.DrawRackTooth(program, values);
     if (Ticked(patternBox)) spur.PatternRackTeeth(program, s.DiametralPitch);

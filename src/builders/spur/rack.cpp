@@ -16,6 +16,19 @@
 
 namespace rovindel {
 
+RackValues RackValuesOf(const SpurDesign& s, int16_t rackTeeth) {
+  return RackValues{.DiametralPitch = s.DiametralPitch,
+                    .NormalDiametralPitch = s.NormalDiametralPitch,
+                    .Addendum = s.Addendum[2],
+                    .Dedendum = s.Dedendum[2],
+                    .NegatedAddendumModification = -s.AddendumModification[2],
+                    .Backlash = s.Backlash[2],
+                    .FilletRadius = s.FilletRadius[2],
+                    .FaceWidth = s.FaceWidth[2],
+                    .NormalPressureAngle = s.NormalPressureAngle,
+                    .RackTeeth = rackTeeth};
+}
+
 namespace {
 
 constexpr int kPitchesLong = 20;

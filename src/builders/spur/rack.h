@@ -51,6 +51,9 @@ struct RackValues {
   int16_t RackTeeth = 0;
 };
 
+// The rack of the spur set, whose gear member the record holds.
+RackValues RackValuesOf(const SpurDesign& s, int16_t rackTeeth);
+
 // The body, extruded symmetrically by the face width; its axis along the
 // bar is the pattern's direction.
 void DrawRackBase(Program& program, const RackValues& rack);

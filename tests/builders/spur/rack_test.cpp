@@ -65,16 +65,7 @@ class Rack : public ::testing::Test {
     t.Teeth(999, 18);
     t.NewPart();
     const SpurDesign& s = t.spur();
-    const RackValues values{.DiametralPitch = s.DiametralPitch,
-                            .NormalDiametralPitch = s.NormalDiametralPitch,
-                            .Addendum = s.Addendum[2],
-                            .Dedendum = s.Dedendum[2],
-                            .NegatedAddendumModification = -s.AddendumModification[2],
-                            .Backlash = s.Backlash[2],
-                            .FilletRadius = s.FilletRadius[2],
-                            .FaceWidth = s.FaceWidth[2],
-                            .NormalPressureAngle = s.NormalPressureAngle,
-                            .RackTeeth = 20};
+    const RackValues values = RackValuesOf(s, 20);
     DrawRackBase(p(), values);
     DrawRackTooth(p(), values);
     PatternRackTeeth(p(), s.DiametralPitch);
