@@ -17,8 +17,14 @@ constexpr QRgb kEdge = qRgb(25, 30, 40);
 // rounding separates them.
 constexpr double kEdgeDepthAllowance = 1.5;
 
-QRgb Shaded(QRgb colour, double facing) {
-  const double shade = 0.35 + 0.65 * facing;
+// The light comes from over the viewer's left shoulder, so faces turned
+// different ways read apart, as they would on a bench.
+cad::Vec3 LightOf(const SolidCamera& camera) {
+  return cad::Normalized(camera.Toward() * 2 + camera.Up() - camera.Right() * 0.7);
+}
+
+QRgb Shaded(QRgb colour, double lit) {
+  const double shade = 0.35 + 0.65 * std::max(lit, 0.0);
   return qRgb(static_cast<int>(qRed(colour) * shade), static_cast<int>(qGreen(colour) * shade),
               static_cast<int>(qBlue(colour) * shade));
 }
@@ -82,16 +88,16 @@ class Raster {
 
 QImage PaintSolid(const cad::SolidMesh& mesh, const SolidCamera& camera, const std::vector<bool>& highlighted) {
   Raster raster(camera.Width(), camera.Height());
+  const cad::Vec3 light = LightOf(camera);
   std::vector<ScreenPoint> screen(mesh.vertices.size());
   for (size_t i = 0; i < mesh.vertices.size(); ++i) screen[i] = camera.Project(mesh.vertices[i]);
   for (size_t t = 0; t < mesh.triangles.size(); ++t) {
     const auto& [a, b, c] = mesh.triangles[t];
     const cad::Vec3 n = cad::Normalized(
         cad::Cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]));
-    const double facing = cad::Dot(n, camera.Toward());
-    if (facing <= 0) continue;
+    if (cad::Dot(n, camera.Toward()) <= 0) continue;
     const bool marked = t < highlighted.size() && highlighted[t];
-    raster.Triangle(screen[a], screen[b], screen[c], Shaded(marked ? kHighlight : kFace, facing));
+    raster.Triangle(screen[a], screen[b], screen[c], Shaded(marked ? kHighlight : kFace, cad::Dot(n, light)));
   }
   const double allowance = kEdgeDepthAllowance / camera.Scale();
   for (const std::vector<cad::Vec3>& edge : mesh.edges)

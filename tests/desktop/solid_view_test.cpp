@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -17,19 +19,24 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "desktop/desktop_host.h"
 #include "desktop/document_view.h"
 #include "desktop/host_window.h"
+#include "desktop/modal_dialogs.h"
 #include "desktop/solid_camera.h"
 #include "desktop/solid_picture.h"
 #include "desktop/solid_view_model.h"
 #include "platform/cad/application.h"
 #include "platform/cad/dimension.h"
 #include "platform/cad/document.h"
+#include "platform/settings/settings_store.h"
+#include "support/designer_input.h"
 #include "support/scripted_common_dialogs.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
@@ -73,10 +80,10 @@ void ExpectNear(const Vec3& a, const Vec3& b, double tolerance, const std::strin
 }
 
 bool White(QRgb pixel) { return pixel == qRgb(255, 255, 255); }
-// The face colour is blue, the highlight orange, the edges near black.
+// The face colour is blue, the highlight orange, the edges one dark grey.
 bool Highlighted(QRgb pixel) { return qRed(pixel) > qBlue(pixel) + 40; }
 bool Face(QRgb pixel) { return qBlue(pixel) > qRed(pixel) + 40; }
-bool Edge(QRgb pixel) { return qGray(pixel) < 60; }
+bool Edge(QRgb pixel) { return pixel == qRgb(25, 30, 40); }
 
 int Count(const QImage& image, bool (*counts)(QRgb)) {
   int n = 0;
@@ -414,6 +421,48 @@ TEST(HostWindow, SavesThePartsSolidAsStepAndStl) {
                   forms::msgbox::Ok);
   FileAction(host, "saveAsStep")->trigger();
   EXPECT_FALSE(std::filesystem::exists(empty));
+}
+
+// A helical gear built in the desktop as a designer builds it, seen in its
+// document window; the picture is kept for a person to look at.
+TEST(HelicalGear, BuiltInTheHostIsShownShadedInItsDocumentWindow) {
+  MemorySettingsStore settings;
+  DesktopHost host(settings);
+  host.Show();
+  QAction* addin = host.Window().Window().findChild<QAction*>("Rovindel@Tessivane");
+  ASSERT_NE(addin, nullptr);
+  addin->trigger();
+  testing::ModalRecorder answers;
+  answers.Answer("Would you like to create an excel sheet with spline point data?", QMessageBox::No);
+  MainWindowControls& w = host.program().main;
+  testing::Choose(w.cmbGearType, "Helical R.H.");
+  testing::Enter(w.txtGearNumberofTeeth, "30");
+  w.chkCreateCircularPattern(0).SetValue(forms::kChecked);
+  w.cmdDraw.UserClicks();
+  host.Window().Sync();
+  DocumentView* part = host.Window().ActiveDocument();
+  ASSERT_NE(part, nullptr);
+  const SpurDesign& s = host.program().design.spur;
+  ASSERT_EQ(s.NumberOfTeeth[2], 30);
+  ASSERT_GT(s.HelixAngle, 0);
+
+  // The whole gear, its face width deep and no wider than its outside
+  // diameter, nor narrower than its root circle.
+  const Extent e = ExtentOf(part->Solid().Mesh().vertices);
+  EXPECT_NEAR(e.high.z - e.low.z, s.FaceWidth[2] / 1000, 1e-6);
+  for (double span : {e.high.x - e.low.x, e.high.y - e.low.y}) {
+    EXPECT_LE(span, s.MajorDiameter[2] / 1000 + 1e-6);
+    EXPECT_GE(span, s.MinorDiameter[2] / 1000);
+  }
+  QWidget& view = part->SolidWidget();
+  const QImage picture = view.grab().toImage();
+  EXPECT_GT(Count(picture, Face), picture.width() * picture.height() / 10);
+  EXPECT_GT(Count(picture, Edge), 0);
+  const testing::ArtefactDir folder("desktop");
+  const auto png = folder / "host-helical-gear-3d.png";
+  ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
+  std::cout << "grab: " << png.string() << "\n";
+  ASSERT_TRUE(part->parentWidget()->grab().save(QString::fromStdString((folder / "host-helical-gear-window.png").string())));
 }
 
 }  // namespace
