@@ -271,10 +271,13 @@ class PartView : public ::testing::Test {
 };
 
 TEST_F(PartView, MeshesTheBodyAgainWhenTheDocumentChanges) {
+  // The body is first seen in the view the document names.
+  doc.ShowNamedView2("*Top", 5);
   DocumentView view(doc);
   SolidViewModel& solid = view.Solid();
   Extent e = ExtentOf(solid.Mesh().vertices);
   ExpectNear(e.high - e.low, {kBlockX, kBlockY, kBlockZ}, 1e-9, "block");
+  ExpectNear(solid.Camera().Toward(), {0, 1, 0}, 1e-12, "top view");
   EXPECT_FALSE(solid.Mesh().edges.empty());
   EXPECT_EQ(solid.Mesh().triangleFeature.size(), solid.Mesh().triangles.size());
 
