@@ -76,7 +76,8 @@ void SolidCamera::Fit(const std::vector<cad::Vec3>& points) {
   const double across = std::max(x1 - x0, 0.0), high = std::max(y1 - y0, 0.0);
   if (across <= 0 && high <= 0) return;
   const double free = std::numeric_limits<double>::infinity();
-  scale_ = std::min(across > 0 ? (width_ - 2 * margin) / across : free, high > 0 ? (height_ - 2 * margin) / high : free);
+  scale_ = std::min(across > 0 ? (width_ - 2 * margin) / across : free,
+                    high > 0 ? (height_ - 2 * margin) / high : free);
 }
 
 void SolidCamera::FitBox(const cad::Vec3& low, const cad::Vec3& high) {

@@ -7,7 +7,8 @@ namespace rovindel::desktop {
 
 std::vector<bool> FacesOf(const cad::SolidMesh& mesh, int featureId) {
   std::vector<bool> out(mesh.triangles.size());
-  for (size_t t = 0; t < out.size() && t < mesh.triangleFeature.size(); ++t) out[t] = mesh.triangleFeature[t] == featureId;
+  for (size_t t = 0; t < out.size() && t < mesh.triangleFeature.size(); ++t)
+    out[t] = mesh.triangleFeature[t] == featureId;
   return out;
 }
 

@@ -462,10 +462,23 @@ TEST(HelicalGear, BuiltInTheHostIsShownShadedInItsDocumentWindow) {
   EXPECT_GT(Count(picture, Face), picture.width() * picture.height() / 10);
   EXPECT_GT(Count(picture, Edge), 0);
   const testing::ArtefactDir folder("desktop");
-  const auto png = folder / "host-helical-gear-3d.png";
-  ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
-  std::cout << "grab: " << png.string() << "\n";
-  ASSERT_TRUE(part->parentWidget()->grab().save(QString::fromStdString((folder / "host-helical-gear-window.png").string())));
+  auto keep = [&folder](const QImage& image, const std::string& name) {
+    const auto png = folder / name;
+    ASSERT_TRUE(image.save(QString::fromStdString(png.string()))) << png;
+    std::cout << "grab: " << png.string() << "\n";
+  };
+  keep(picture, "host-helical-gear-3d.png");
+  keep(part->parentWidget()->grab().toImage(), "host-helical-gear-window.png");
+
+  // The tooth pattern chosen in the tree: its faces are the highlighted ones.
+  const std::string pattern = host.program().featureNames.ToothPattern;
+  const QList<QTreeWidgetItem*> rows =
+      part->FeatureTree().findItems(QString::fromStdString(pattern), Qt::MatchExactly);
+  ASSERT_EQ(rows.size(), 1);
+  part->FeatureTree().setCurrentItem(rows.front());
+  const int id = part->Document().FeatureByName(pattern)->Id();
+  EXPECT_EQ(part->Solid().HighlightedTriangles(), FacesOf(part->Solid().Mesh(), id));
+  keep(view.grab().toImage(), "host-helical-gear-3d-tooth-pattern.png");
 }
 
 }  // namespace
