@@ -306,6 +306,49 @@ TEST_F(PartView, MeshesTheBodyAgainWhenTheDocumentChanges) {
   view.SolidWidget().grab();
 }
 
+// Each face the view highlights for a feature lies where that feature made
+// faces: the hole's walls on the hole's outline, the block's on its outside.
+TEST_F(PartView, HighlightedFacesLieWhereTheirFeatureMadeThem) {
+  constexpr double x0 = 0.010, x1 = 0.020, y0 = 0.005, y1 = 0.015;
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateLine(x0, y0, 0, x1, y0, 0);
+  doc.CreateLine(x1, y0, 0, x1, y1, 0);
+  doc.CreateLine(x1, y1, 0, x0, y1, 0);
+  doc.CreateLine(x0, y1, 0, x0, y0, 0);
+  const cad::Feature& hole =
+      *doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  SolidViewModel solid(doc);
+  const cad::SolidMesh& mesh = solid.Mesh();
+  auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+  auto onHoleWall = [&](const Vec3& p) {
+    return (near(p.x, x0) || near(p.x, x1) || near(p.y, y0) || near(p.y, y1)) && p.x > x0 - 1e-9 &&
+           p.x < x1 + 1e-9 && p.y > y0 - 1e-9 && p.y < y1 + 1e-9;
+  };
+  auto onOutside = [&](const Vec3& a, const Vec3& b, const Vec3& c) {
+    for (double Vec3::*axis : {&Vec3::x, &Vec3::y, &Vec3::z})
+      for (double plane : {0.0, axis == &Vec3::x ? kBlockX : axis == &Vec3::y ? kBlockY : kBlockZ})
+        if (near(a.*axis, plane) && near(b.*axis, plane) && near(c.*axis, plane)) return true;
+    return false;
+  };
+  solid.Highlight(hole.Id());
+  const std::vector<bool> holeFaces = solid.HighlightedTriangles();
+  solid.Highlight(block.Id());
+  const std::vector<bool> blockFaces = solid.HighlightedTriangles();
+  ASSERT_EQ(holeFaces.size(), mesh.triangles.size());
+  for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+    const Vec3 &a = mesh.vertices[mesh.triangles[t][0]], &b = mesh.vertices[mesh.triangles[t][1]],
+               &c = mesh.vertices[mesh.triangles[t][2]];
+    if (holeFaces[t]) {
+      EXPECT_TRUE(onHoleWall(a) && onHoleWall(b) && onHoleWall(c)) << "triangle " << t;
+    }
+    if (blockFaces[t]) {
+      EXPECT_TRUE(onOutside(a, b, c)) << "triangle " << t;
+    }
+    EXPECT_FALSE(holeFaces[t] && blockFaces[t]);
+  }
+}
+
 TEST_F(PartView, TreeChoiceHighlightsAndToolsAndMouseMoveTheView) {
   DocumentView view(doc);
   view.resize(900, 600);
