@@ -482,14 +482,14 @@ TEST(HelicalGear, BuiltInTheHostIsShownShadedInItsDocumentWindow) {
   answers.Answer("Would you like to create an excel sheet with spline point data?", QMessageBox::No);
   MainWindowControls& w = host.program().main;
   testing::Choose(w.cmbGearType, "Helical R.H.");
-  testing::Enter(w.txtGearNumberofTeeth, "30");
+  testing::Enter(w.txtGearNumberofTeeth, "20");
   w.chkCreateCircularPattern(0).SetValue(forms::kChecked);
   w.cmdDraw.UserClicks();
   host.Window().Sync();
   DocumentView* part = host.Window().ActiveDocument();
   ASSERT_NE(part, nullptr);
   const SpurDesign& s = host.program().design.spur;
-  ASSERT_EQ(s.NumberOfTeeth[2], 30);
+  ASSERT_EQ(s.NumberOfTeeth[2], 20);
   ASSERT_GT(s.HelixAngle, 0);
 
   // The whole gear, its face width deep and no wider than its outside
