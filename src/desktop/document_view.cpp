@@ -304,9 +304,9 @@ void DocumentView::Rebuild() {
   // The feature chosen before stays chosen while it is there.
   const int chosen = solid_.Highlighted();
   solid_.Highlight(0);
+  if (chosen == 0) return;
   for (int i = 0; i < tree_->topLevelItemCount(); ++i)
-    if (chosen != 0 && tree_->topLevelItem(i)->data(0, kIdRole).toInt() == chosen)
-      tree_->setCurrentItem(tree_->topLevelItem(i));
+    if (tree_->topLevelItem(i)->data(0, kIdRole).toInt() == chosen) tree_->setCurrentItem(tree_->topLevelItem(i));
 }
 
 void DocumentView::Choose(int featureId) {
