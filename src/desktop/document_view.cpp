@@ -7,12 +7,16 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <variant>
 
+#include "desktop/solid_view.h"
+#include "platform/cad/dimension.h"
 #include "platform/cad/feature.h"
 
 namespace rovindel::desktop {
@@ -22,6 +26,19 @@ namespace {
 constexpr double kMargin = 12;  // pixels between the drawing and the tile's edge
 constexpr int kColumns = 2;     // sketch tiles side by side
 constexpr int kIdRole = Qt::UserRole;
+
+// The tool bar's views, each action named after its view for tests.
+struct ViewTool {
+  const char* name;
+  const char* caption;
+  StandardView view;
+};
+constexpr ViewTool kViewTools[] = {
+    {"front", "Front", StandardView::Front},    {"back", "Back", StandardView::Back},
+    {"left", "Left", StandardView::Left},       {"right", "Right", StandardView::Right},
+    {"top", "Top", StandardView::Top},          {"bottom", "Bottom", StandardView::Bottom},
+    {"isometric", "Isometric", StandardView::Isometric},
+};
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
@@ -60,8 +77,9 @@ class Hash {
   uint64_t value_ = 14695981039346656037ULL;
 };
 
-// Tells apart every change of what the view shows: the tree, the sketches'
-// entities and where they lie.
+// Tells apart every change of what the view shows: the tree, the values
+// the body is made from, the sketches' entities and where they lie. The
+// document keeps no revision of its own.
 uint64_t Fingerprint(const cad::Document& document) {
   Hash h;
   h.Add(document.RebuildCount());
@@ -69,6 +87,13 @@ uint64_t Fingerprint(const cad::Document& document) {
     h.Add(feature->Id());
     h.Add(feature->Name());
     h.Add(feature->IsSuppressed());
+    for (const auto& [key, value] : feature->Options()) {
+      h.Add(key);
+      std::visit([&h](const auto& v) { h.Add(v); }, value);
+    }
+    for (const auto& dimension : feature->Dimensions()) h.Add(dimension->SystemValue());
+    for (const cad::FeatureReference& reference : feature->References())
+      h.Add(reference.entity != nullptr ? reference.entity->Id() : 0);
     const cad::Sketch* sketch = feature->GetSpecificFeature();
     if (sketch == nullptr) continue;
     for (const auto& p : sketch->Points()) {
@@ -176,23 +201,56 @@ void SketchView::paintEvent(QPaintEvent*) {
 }
 
 DocumentView::DocumentView(const cad::Document& document, QWidget* parent)
-    : QWidget(parent), document_(document), tree_(new QTreeWidget), drawings_(new QScrollArea) {
+    : QWidget(parent),
+      document_(document),
+      solid_(document),
+      tree_(new QTreeWidget),
+      viewTools_(new QToolBar),
+      solidView_(new SolidView(solid_)),
+      drawings_(new QScrollArea) {
   tree_->setObjectName(QStringLiteral("featureTree"));
   tree_->setColumnCount(3);
   tree_->setHeaderLabels({QStringLiteral("Feature"), QStringLiteral("Type"), QStringLiteral("State")});
   tree_->setRootIsDecorated(false);
   tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-    if (item != nullptr) ShowSketchOf(item->data(0, kIdRole).toInt());
+    if (item != nullptr) Choose(item->data(0, kIdRole).toInt());
   });
   drawings_->setObjectName(QStringLiteral("sketches"));
   drawings_->setWidgetResizable(true);
 
+  solidView_->setObjectName(QStringLiteral("solid"));
+  viewTools_->setObjectName(QStringLiteral("viewTools"));
+  QAction* fit = viewTools_->addAction(QStringLiteral("Fit"), this, [this] {
+    solid_.Fit();
+    solidView_->update();
+  });
+  fit->setObjectName(QStringLiteral("fit"));
+  viewTools_->addSeparator();
+  for (const ViewTool& tool : kViewTools) {
+    QAction* action = viewTools_->addAction(QString::fromUtf8(tool.caption), this, [this, view = tool.view] {
+      solid_.Look(view);
+      solidView_->update();
+    });
+    action->setObjectName(QString::fromUtf8(tool.name));
+  }
+  auto* model = new QWidget;
+  auto* modelLayout = new QVBoxLayout(model);
+  modelLayout->setContentsMargins(0, 0, 0, 0);
+  modelLayout->setSpacing(0);
+  modelLayout->addWidget(viewTools_);
+  modelLayout->addWidget(solidView_, 1);
+
+  auto* right = new QSplitter(Qt::Vertical);
+  right->addWidget(model);
+  right->addWidget(drawings_);
+  right->setStretchFactor(0, 3);
+  right->setStretchFactor(1, 2);
   auto* split = new QSplitter(Qt::Horizontal);
   split->addWidget(tree_);
-  split->addWidget(drawings_);
+  split->addWidget(right);
   split->setStretchFactor(1, 1);
-  split->setSizes({430, 570});
+  split->setSizes({330, 670});
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(split);
@@ -204,6 +262,8 @@ void DocumentView::Refresh() {
   const uint64_t now = Fingerprint(document_);
   if (now == seen_) return;
   seen_ = now;
+  solid_.DocumentChanged();
+  solidView_->update();
   Rebuild();
 }
 
@@ -240,6 +300,19 @@ void DocumentView::Rebuild() {
   grid->setRowStretch(static_cast<int>(sketches_.size() + kColumns - 1) / kColumns, 1);
   // The old sheet, with the old tiles, goes with this.
   drawings_->setWidget(sheet);
+
+  // The feature chosen before stays chosen while it is there.
+  const int chosen = solid_.Highlighted();
+  solid_.Highlight(0);
+  if (chosen == 0) return;
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i)
+    if (tree_->topLevelItem(i)->data(0, kIdRole).toInt() == chosen) tree_->setCurrentItem(tree_->topLevelItem(i));
+}
+
+void DocumentView::Choose(int featureId) {
+  ShowSketchOf(featureId);
+  solid_.Highlight(featureId);
+  solidView_->update();
 }
 
 void DocumentView::ShowSketchOf(int featureId) {

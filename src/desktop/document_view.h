@@ -1,7 +1,8 @@
 // The window of one CAD document: its feature tree (name, type, suppression
-// of every feature, in creation order) beside a drawing of each of its
-// sketches, each drawn in its own plane and zoomed to fit, so that a small
-// tooth sketch reads as well as the blank's.
+// of every feature, in creation order) beside the body in 3-D, shaded with
+// its edges, and a drawing of each of its sketches, each drawn in its own
+// plane and zoomed to fit, so that a small tooth sketch reads as well as the
+// blank's. Choosing a feature in the tree highlights the faces it made.
 #pragma once
 
 #include <QRectF>
@@ -10,10 +11,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "desktop/solid_view_model.h"
 #include "platform/cad/document.h"
 #include "platform/cad/sketch.h"
 
 class QScrollArea;
+class QToolBar;
 class QTreeWidget;
 
 namespace rovindel::desktop {
@@ -62,13 +65,21 @@ class DocumentView : public QWidget {
 
   QTreeWidget& FeatureTree() const { return *tree_; }
   const std::vector<SketchView*>& Sketches() const { return sketches_; }
+  SolidViewModel& Solid() { return solid_; }
+  QWidget& SolidWidget() const { return *solidView_; }
+  // Fit and the standard views, above the 3-D view.
+  QToolBar& ViewTools() const { return *viewTools_; }
 
  private:
   void Rebuild();
   void ShowSketchOf(int featureId);
+  void Choose(int featureId);
 
   const cad::Document& document_;
+  SolidViewModel solid_;
   QTreeWidget* tree_;
+  QToolBar* viewTools_;
+  QWidget* solidView_;
   QScrollArea* drawings_;
   std::vector<SketchView*> sketches_;
   uint64_t seen_ = 0;

@@ -18,6 +18,7 @@
 
 #include "desktop/document_view.h"
 #include "desktop/qt_services.h"
+#include "desktop/solid_export.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 
@@ -74,6 +75,7 @@ class HostWindow::Impl : public QObject {
   void RunItem(int32_t kind, const std::string& item);
   void Open();
   void Save(bool askForName);
+  void SaveSolid(SolidFormat format);
   bool OpenPath(const std::filesystem::path& path);
   bool SavePath(DocumentView& view, const std::filesystem::path& path);
   void Report(const std::string& text);
@@ -86,6 +88,8 @@ class HostWindow::Impl : public QObject {
   QMdiArea* area = nullptr;
   QAction* save = nullptr;
   QAction* saveAs = nullptr;
+  QAction* saveStep = nullptr;
+  QAction* saveStl = nullptr;
   std::vector<QPointer<QMenu>> addinMenus;
   std::string menuKey;  // what the add-in menus were built from
   bool syncing = false;
@@ -117,6 +121,10 @@ HostWindow::Impl::Impl(HostWindow& host, cad::Application& application, forms::C
   save->setShortcut(QKeySequence::Save);
   saveAs = file->addAction(QStringLiteral("Save &As..."), this, [this] { Save(true); });
   saveAs->setObjectName(QStringLiteral("saveAs"));
+  saveStep = file->addAction(QStringLiteral("Save As S&TEP..."), this, [this] { SaveSolid(SolidFormat::Step); });
+  saveStep->setObjectName(QStringLiteral("saveAsStep"));
+  saveStl = file->addAction(QStringLiteral("Save As ST&L..."), this, [this] { SaveSolid(SolidFormat::Stl); });
+  saveStl->setObjectName(QStringLiteral("saveAsStl"));
   file->addSeparator();
   file->addAction(QStringLiteral("E&xit"), window.get(), &QWidget::close);
 
@@ -149,6 +157,10 @@ void HostWindow::Impl::Sync() {
   const bool hasDocument = Active() != nullptr;
   save->setEnabled(hasDocument);
   saveAs->setEnabled(hasDocument);
+  // Only a part has a solid of its own to write.
+  const bool part = hasDocument && Active()->Document().GetType() == static_cast<int>(cad::DocumentType::Part);
+  saveStep->setEnabled(part);
+  saveStl->setEnabled(part);
   SyncMenus();
 }
 
@@ -268,6 +280,15 @@ void HostWindow::Impl::Save(bool askForName) {
     path = *chosen;
   }
   SavePath(*view, path);
+}
+
+void HostWindow::Impl::SaveSolid(SolidFormat format) {
+  const DocumentView* view = Active();
+  if (view == nullptr) return;
+  const cad::Document& part = view->Document();
+  const std::string name =
+      part.GetPathName().empty() ? TitleOf(part).toStdString() : part.GetPathName().stem().string();
+  if (const auto path = SaveSolidAs(part, name, format, dialogs, messages)) Report("Saved " + path->string());
 }
 
 bool HostWindow::Impl::OpenPath(const std::filesystem::path& path) {

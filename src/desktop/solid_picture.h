@@ -1,25 +1,23 @@
 // A shaded picture of a part's solid, painted in software from its mesh so
-// that it needs neither a display nor OpenGL.
+// that it needs neither a display nor OpenGL: the batch picture and the
+// document window's 3-D view are both painted here.
 #pragma once
 
 #include <QImage>
+#include <vector>
 
-#include "platform/cad/geometry.h"
+#include "desktop/solid_camera.h"
 #include "platform/cad/solid.h"
 
 namespace rovindel::desktop {
 
-// The direction the viewer looks from, and the one that is up on the picture.
-struct ViewDirection {
-  cad::Vec3 towardViewer{1, 1, 1};
-  cad::Vec3 up{0, 0, 1};
-};
+// The mesh as the camera sees it, through a depth buffer: each triangle lit
+// by its angle to the viewer, those marked in `highlighted` (one flag a
+// triangle, or none) in the highlight colour, and the faces' edges drawn
+// where no face hides them. Triangles facing away are left out.
+QImage PaintSolid(const cad::SolidMesh& mesh, const SolidCamera& camera, const std::vector<bool>& highlighted = {});
 
-// The isometric view: from the corner (1, 1, 1), the model's z up.
-inline constexpr ViewDirection kIsometric{};
-
-// The mesh fitted into the picture through a depth buffer, each triangle lit
-// by its angle to the viewer; triangles facing away are left out.
+// The mesh seen along `view`, fitted into a picture of the size given.
 QImage PaintSolid(const cad::SolidMesh& mesh, const ViewDirection& view, int width, int height);
 
 }  // namespace rovindel::desktop
