@@ -85,10 +85,7 @@ class MountedSpur : public ::testing::Test {
     cad::Document* part = t.services().cad().ActiveDoc();
     if (part == nullptr) throw std::runtime_error("nothing built");
     for (const std::string& fault : cad::CheckDocument(*part)) ADD_FAILURE() << fault;
-    // The taper-bushing bore is a drafted cut, which the solid evaluation
-    // refuses for now; every other mounting must leave one valid body.
-    if (*m.bushing == '\0')
-      for (const std::string& fault : cad::CheckPartSolid(*part)) ADD_FAILURE() << "solid: " << fault;
+    for (const std::string& fault : cad::CheckPartSolid(*part)) ADD_FAILURE() << "solid: " << fault;
     return *part;
   }
 
