@@ -76,6 +76,10 @@ TEST(DraftedExtrusion, IsAFrustumOfTheProfile) {
     EXPECT_NEAR(mid.area, c.square ? 4 * sm * sm : kPi * sm * sm, 1e-9);
     EXPECT_NEAR(mid.loops[0].minRadius, sm, kLength);
     EXPECT_NEAR(mid.loops[0].maxRadius, c.square ? std::sqrt(2.0) * sm : sm, kLength);
+    // Beyond its end a plane meets nothing.
+    const PlanarSection beyond = SectionOfSolid(doc, Frame{{0, 0, (c.reverse ? -h : h) * 2}}, Line3{});
+    EXPECT_TRUE(beyond.loops.empty());
+    EXPECT_EQ(beyond.area, 0);
     EXPECT_TRUE(CheckDocument(doc).empty());
   }
 }
