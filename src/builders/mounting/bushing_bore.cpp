@@ -80,7 +80,10 @@ void Keyway(Program& program, cad::Feature& facePlane, bool reverse) {
 cad::Feature* TappedHole(Program& program, double A) {
   const BushingData& b = program.design.bushing;
   const double R = b.BushingHoleCircle, S = b.BushingScrewDiameter, T = b.BushingTapDrill;
-  const double t = static_cast<float>(b.BushingBoreDepth) < b.BushingThreadDepth ? b.BushingBoreDepth - 0.0001
+  // A thread deeper than the bore ends in the part's far face, not a hair
+  // short of it: that left a sliver the solid's cut could not resolve, and
+  // the hole was not cut at all.
+  const double t = static_cast<float>(b.BushingBoreDepth) < b.BushingThreadDepth ? b.BushingBoreDepth
                                                                                   : b.BushingThreadDepth;
   const double k = static_cast<float>(0.75f * (S - T));
   const double point = T * kTan30 / 2;

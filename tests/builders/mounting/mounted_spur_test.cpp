@@ -140,9 +140,10 @@ Section Measured(const cad::PlanarSection& cut) {
   return s;
 }
 
-// The section across the axis at z, radii about the axis.
-Section Across(const cad::Document& part, double z) {
-  return Measured(cad::SectionOfSolid(part, cad::Frame{{0, 0, z * kMm}}, cad::Line3{}));
+// The section across the axis at z, radii about the axis or about a line
+// along it through (x, y).
+Section Across(const cad::Document& part, double z, double x = 0, double y = 0) {
+  return Measured(cad::SectionOfSolid(part, cad::Frame{{0, 0, z * kMm}}, cad::Line3{{x * kMm, y * kMm, 0}}));
 }
 
 // The section across a radial line at `angle` from x, `r` from the axis, with
@@ -373,7 +374,7 @@ TEST_P(MountedSpurBushing, BoresTheHubForTheBushing) {
   // The tapped hole: the thread at the screw's diameter on the hole circle.
   const cad::Sketch& tapped = ProfileOf(part, c.tapped);
   const double R = c.holeCircle * 25.4, S = c.screw * 25.4;
-  const double thread = std::min<double>(row.BushingThreadDepth, P1 + t.spur().FaceWidth[2] - 0.0001);
+  const double thread = std::min<double>(row.BushingThreadDepth, P1 + t.spur().FaceWidth[2]);
   EXPECT_TRUE(HasLine(tapped, A - 0.75 * (S - row.BushingTapDrill), (R + S) / 2, A - thread, (R + S) / 2));
   std::vector<std::pair<int, double>> copies;
   for (const auto& f : part.Features())
@@ -404,6 +405,19 @@ TEST_P(MountedSpurBushing, BoresTheHubForTheBushing) {
   EXPECT_NEAR(deeper.Innermost().minRadius, D / 2 - 9 * std::tan(taper), kExact);
   EXPECT_NEAR(std::atan((nearFace.Innermost().minRadius - deeper.Innermost().minRadius) / 7), c.taper * kDegree,
               1e-7);
+  // The first tapped hole, on the hole circle in the third plane (out along
+  // y), is round at the screw's diameter along its thread; the first
+  // removal hole, turned by its angle from it, round at its own diameter.
+  // Both open into the bore, so their sides are nearest their own axes.
+  const double circle = row.BushingHoleCircle / 2, k = 0.75 * (S - row.BushingTapDrill);
+  EXPECT_NEAR(Across(part, -(A - (k + thread) / 2), 0, circle).Innermost().minRadius, S / 2, kSingle);
+  if (c.removalAngle != 0) {
+    const double turn = c.removalAngle * kDegree;
+    // Within the hub: a large bushing's bore leaves nothing of a small gear.
+    const double depth = std::min<double>(row.BushingRemovalHoleDepth / 2, 5);
+    const Section removal = Across(part, -(A - depth), -circle * std::sin(turn), circle * std::cos(turn));
+    EXPECT_NEAR(removal.Innermost().minRadius, row.BushingRemovalHoleDiameter / 2, kSingle);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
