@@ -53,7 +53,7 @@ void Turned(Program& program, cad::Feature& hole, int count, double spacing) {
   document.FeatureCircularPattern(count, spacing, false, "NULL");
 }
 
-void Keyway(Program& program, cad::Feature& facePlane) {
+void Keyway(Program& program, cad::Feature& facePlane, bool reverse) {
   const BushingData& b = program.design.bushing;
   const double d = (90 - b.BushingKeywayAngle) * kDegree;
   const double e = b.BushingKeywayLength, w = b.BushingKeywayWidth / 2;
@@ -69,8 +69,8 @@ void Keyway(Program& program, cad::Feature& facePlane) {
     s.Line(X(corners[i][0], corners[i][1]), Y(corners[i][0], corners[i][1]), X(corners[i + 1][0], corners[i + 1][1]),
            Y(corners[i + 1][0], corners[i + 1][1]));
   cad::Document& document = s.Document();
-  document.FeatureCut(true, false, true, kThroughAll, kThroughAll, 0.01, 0.01, false, false, false, false, kOneDegree,
-                      kOneDegree, false, false);
+  document.FeatureCut(true, false, reverse, kThroughAll, kThroughAll, 0.01, 0.01, false, false, false, false,
+                      kOneDegree, kOneDegree, false, false);
   Advance(program.counters.CutExtrudeCount);
   Rename(document.FeatureByPositionReverse(0), "Bushing Keyway");
   s.Clear();
@@ -80,7 +80,10 @@ void Keyway(Program& program, cad::Feature& facePlane) {
 cad::Feature* TappedHole(Program& program, double A) {
   const BushingData& b = program.design.bushing;
   const double R = b.BushingHoleCircle, S = b.BushingScrewDiameter, T = b.BushingTapDrill;
-  const double t = static_cast<float>(b.BushingBoreDepth) < b.BushingThreadDepth ? b.BushingBoreDepth - 0.0001
+  // A thread deeper than the bore ends in the part's far face, not a hair
+  // short of it: that left a sliver the solid's cut could not resolve, and
+  // the hole was not cut at all.
+  const double t = static_cast<float>(b.BushingBoreDepth) < b.BushingThreadDepth ? b.BushingBoreDepth
                                                                                   : b.BushingThreadDepth;
   const double k = static_cast<float>(0.75f * (S - T));
   const double point = T * kTan30 / 2;
@@ -112,7 +115,7 @@ cad::Feature* RemovalHole(Program& program, double A, double angle) {
   const double R = b.BushingHoleCircle, E = b.BushingRemovalHoleDiameter, H = b.BushingRemovalHoleDepth;
   ProfileSketch s(program);
   cad::Document& document = s.Document();
-  s.OpenThroughAxis(program.referenceNames.PlaneName3, angle * kDegree);
+  s.OpenThroughAxis(program.referenceNames.PlaneName3, angle * kDegree, ProfileSketch::Axes::OutThenAlong);
   Advance(program.counters.PlaneCount);
   s.CentreLine(R / 2, 0.05, R / 2, 0);
   const double profile[][2] = {
@@ -142,9 +145,16 @@ void DrawBushingBore(Program& program, double& FaceDistance) {
   const double upm = d.units.UnitsPerMeter;
 
   cad::Document& document = SessionDoc(program);
+  // The first side is where the hubs are drawn: along x of the third plane.
+  // The face plane goes there and the cuts run from it back into the part.
+  const cad::Feature* base = document.FeatureByName(program.referenceNames.PlaneName1);
+  const cad::Feature* third = document.FeatureByName(program.referenceNames.PlaneName3);
+  if (base == nullptr || !base->plane || third == nullptr || !third->plane)
+    throw RuntimeError(err::InvalidCall, "The part's planes are missing");
+  const bool outward = cad::Dot(base->plane->n, third->plane->u) > 0;
   document.ClearSelection2(true);
   document.SelectByID(program.referenceNames.PlaneName1, "PLANE", 0, 0, 0);
-  cad::Feature* facePlane = document.CreatePlaneAtOffset(A / upm, true);
+  cad::Feature* facePlane = document.CreatePlaneAtOffset(A / upm, outward);
   if (facePlane == nullptr) throw RuntimeError(err::InvalidCall, "The bushing's face plane could not be made");
   Advance(program.counters.PlaneCount);
   document.InsertSketch();
@@ -163,14 +173,14 @@ void DrawBushingBore(Program& program, double& FaceDistance) {
   prompt.Restore();
   s.Clear();
   // Through all from the face inward, narrowing at the taper's half angle.
-  document.FeatureCut(true, false, true, kThroughAll, 0, 0.0508, 0.0508, true, false, false, false,
+  document.FeatureCut(true, false, outward, kThroughAll, 0, 0.0508, 0.0508, true, false, false, false,
                       b.BushingTaperAngle * kDegree, kOneDegree, false, false);
   Advance(program.counters.CutExtrudeCount);
   Rename(document.FeatureByPositionReverse(0), "Bore for " + text);
 
   // The worm gear and the spline are not cut for a keyway, so they get no
   // keyway sketch either.
-  if (b.BushingKeywayLength > 0 && page < kWormPage) Keyway(program, *facePlane);
+  if (b.BushingKeywayLength > 0 && page < kWormPage) Keyway(program, *facePlane, outward);
 
   cad::Feature* hole = TappedHole(program, A);
   if (hole != nullptr) {

@@ -1,10 +1,13 @@
 #include "builders/mounting/profile_sketch.h"
 
+#include <cmath>
+
 #include "builders/services/named_dimensions.h"
 #include "builders/services/session_objects.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "support/int16.h"
+#include "support/runtime_error.h"
 
 namespace rovindel {
 
@@ -18,33 +21,62 @@ void ProfileSketch::OpenOn(const std::string& plane) {
   program_.counters.SketchCount = CheckedAdd16(program_.counters.SketchCount, 1);
 }
 
-cad::Feature* ProfileSketch::OpenThroughAxis(const std::string& plane, double angle) {
+cad::Feature* ProfileSketch::OpenThroughAxis(const std::string& plane, double angle, Axes axes) {
+  // The hubs are drawn on the third plane with x along the axis towards
+  // the first side.
+  const cad::Feature* third = document_.FeatureByName(program_.referenceNames.PlaneName3);
+  const cad::Feature* base = document_.FeatureByName(plane);
+  const auto axis = cad::AxisOfEntity(program_.session.AxisFeature);
+  if (third == nullptr || !third->plane || base == nullptr || !base->plane || !axis)
+    throw RuntimeError(err::InvalidCall, "The part's planes or axis are missing");
+  const cad::Vec3 along = -third->plane->u;
+  const cad::Frame& from = *base->plane;
+  const cad::Vec3 out = cad::Rotated(std::abs(cad::Dot(from.u, along)) < 0.5 ? from.u : from.v, along, angle);
+
   document_.ClearSelection2(true);
   document_.SelectByID(plane, "PLANE", 0, 0, 0);
   program_.session.AxisFeature->Select2(true, 0);
-  cad::Feature* turned = document_.CreatePlaneAtAngle(angle, false);
+  cad::Feature* turned = document_.CreatePlaneAtAngle(angle, cad::Dot(axis->direction, along) < 0);
   document_.InsertSketch();
   program_.counters.SketchCount = CheckedAdd16(program_.counters.SketchCount, 1);
+  const cad::Frame& frame = *turned->plane;
+  const cad::Vec3 x = axes == Axes::AlongThenOut ? along : out, y = axes == Axes::AlongThenOut ? out : along;
+  map_ = {cad::Dot(x, frame.u), cad::Dot(x, frame.v), cad::Dot(y, frame.u), cad::Dot(y, frame.v)};
   return turned;
 }
 
-cad::SketchSegment* ProfileSketch::Line(double x1, double y1, double x2, double y2) {
+cad::Vec3 ProfileSketch::At(double x, double y) const {
   const double m = unitsPerMeter_;
-  return document_.CreateLine(x1 / m, y1 / m, 0, x2 / m, y2 / m, 0);
+  return {(x * map_.xu + y * map_.yu) / m, (x * map_.xv + y * map_.yv) / m, 0};
+}
+
+cad::SketchSegment* ProfileSketch::Line(double x1, double y1, double x2, double y2) {
+  const cad::Vec3 a = At(x1, y1), b = At(x2, y2);
+  return document_.CreateLine(a.x, a.y, 0, b.x, b.y, 0);
 }
 
 cad::SketchSegment* ProfileSketch::CentreLine(double x1, double y1, double x2, double y2) {
-  const double m = unitsPerMeter_;
-  return document_.CreateCenterLine(x1 / m, y1 / m, 0, x2 / m, y2 / m, 0);
+  const cad::Vec3 a = At(x1, y1), b = At(x2, y2);
+  return document_.CreateCenterLine(a.x, a.y, 0, b.x, b.y, 0);
 }
 
 cad::SketchSegment* ProfileSketch::Arc(double cx, double cy, double sx, double sy, double ex, double ey,
                                        int16_t direction) {
-  const double m = unitsPerMeter_;
-  return document_.CreateArc(cx / m, cy / m, 0, sx / m, sy / m, 0, ex / m, ey / m, 0, direction);
+  const cad::Vec3 c = At(cx, cy), s = At(sx, sy), e = At(ex, ey);
+  // A mirrored drawing turns the other way.
+  const bool mirrored = map_.xu * map_.yv - map_.xv * map_.yu < 0;
+  return document_.CreateArc(c.x, c.y, 0, s.x, s.y, 0, e.x, e.y, 0,
+                             static_cast<int16_t>(mirrored ? -direction : direction));
 }
 
-void ProfileSketch::Relate(const std::string& relation) { document_.SketchAddConstraints(relation); }
+void ProfileSketch::Relate(const std::string& relation) {
+  // Where the caller's x runs along the sketch's y, its lines across turn
+  // into lines along.
+  const bool turned = std::abs(map_.xu) < 0.5;
+  if (turned && relation == "sgHORIZONTAL") document_.SketchAddConstraints("sgVERTICAL");
+  else if (turned && relation == "sgVERTICAL") document_.SketchAddConstraints("sgHORIZONTAL");
+  else document_.SketchAddConstraints(relation);
+}
 
 void ProfileSketch::Add(cad::SketchSegment* segment) { segment->Select2(true, 0); }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/cad/geometry.h"
 #include "program/program.h"
 
 namespace rovindel {
@@ -29,8 +30,13 @@ class ProfileSketch {
   // Clears the selection and opens a sketch on the named plane.
   void OpenOn(const std::string& plane);
   // Opens a sketch on a new plane through the part's axis, turned by the
-  // angle (radians) from the named plane; gives the new plane.
-  cad::Feature* OpenThroughAxis(const std::string& plane, double angle);
+  // angle (radians) about the axis from the named plane, counter-clockwise
+  // seen from the second side; gives the new plane. Points drawn in it are
+  // then given along the axis (positive towards the second side, 0 in the
+  // first plane) and out from the axis in the new plane's direction, in the
+  // order `axes` says; relations follow.
+  enum class Axes { AlongThenOut, OutThenAlong };
+  cad::Feature* OpenThroughAxis(const std::string& plane, double angle, Axes axes);
   cad::SketchSegment* Line(double x1, double y1, double x2, double y2);
   cad::SketchSegment* CentreLine(double x1, double y1, double x2, double y2);
   // direction 1 counter-clockwise from start to end, -1 clockwise.
@@ -50,9 +56,18 @@ class ProfileSketch {
   void Points(int n);
 
  private:
+  // The open sketch's coordinates of a point given as the caller draws.
+  cad::Vec3 At(double x, double y) const;
+
   Program& program_;
   cad::Document& document_;
   double unitsPerMeter_;
+  // For a sketch through the axis: where the caller's x and y point, in the
+  // sketch's own coordinates.
+  struct ThroughAxis {
+    double xu = 1, xv = 0, yu = 0, yv = 1;
+  };
+  ThroughAxis map_;
 };
 
 }  // namespace rovindel

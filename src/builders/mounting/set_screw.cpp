@@ -43,7 +43,7 @@ void CutSetScrew(Program& program, double& position, int16_t& side, double& angl
 
   ProfileSketch s(program);
   cad::Document& document = s.Document();
-  s.OpenThroughAxis(program.referenceNames.PlaneName2, angle * kDegree);
+  s.OpenThroughAxis(program.referenceNames.PlaneName2, angle * kDegree, ProfileSketch::Axes::AlongThenOut);
   const struct {
     double x1, y1, x2, y2;
     const char* relation;

@@ -197,7 +197,10 @@ class Document {
   Feature* CreatePlaneAtOffset(double distance, bool sameSide);
 
   // Extrusions of the open sketch (closed first) or of the selected sketch.
-  // End conditions: 0 blind, 1 through all, 6 mid plane.
+  // End conditions: 0 blind, 1 through all, 6 mid plane. A draft leans the
+  // side faces by its angle (lines and arcs only): drafted inward, an
+  // extrusion narrows away from its sketch and a cut widens; outward, the
+  // other way round.
   Feature* FeatureExtrusion(bool singleDirection, bool flip, bool reverseDirection, int endCondition1,
                             int endCondition2, double depth1, double depth2, bool draft1, bool draft2,
                             bool draftInward1, bool draftInward2, double draftAngle1, double draftAngle2,

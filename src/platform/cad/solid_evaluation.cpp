@@ -45,9 +45,11 @@
 #include <map>
 #include <numbers>
 #include <sstream>
+#include <string>
 #include <variant>
 
 #include "platform/cad/document.h"
+#include "platform/cad/drafted_prism.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/solid_cache.h"
 
@@ -480,6 +482,49 @@ std::optional<Interval> InSectionCoordinates(const SectionBody& s, const gp_Ax3&
   return Interval{std::min(a, b), std::max(a, b)};
 }
 
+// ---- Drafts ----
+
+bool Drafted(const Feature& f) { return BoolOption(f, "draft1") || BoolOption(f, "draft2"); }
+
+// How far the box reaches from the plane along `sense` times its normal, and
+// a millimetre more.
+double Reach(const Bnd_Box& box, const gp_Ax3& plane, double sense) {
+  double x[2], y[2], z[2];
+  box.Get(x[0], y[0], z[0], x[1], y[1], z[1]);
+  double reach = 0;
+  for (const double cx : x)
+    for (const double cy : y)
+      for (const double cz : z)
+        reach = std::max(reach, sense * gp_Vec(plane.Location(), gp_Pnt(cx, cy, cz)).Dot(gp_Vec(plane.Direction())));
+  return reach + 1;
+}
+
+// The solid of a drafted extrusion over `extent`. Direction 1 runs along the
+// sketch's normal unless reversed; a mid-plane extrusion leans both halves by
+// the first draft. A draft inward leans the walls into the body's material:
+// an extrusion narrows away from its sketch, a cut widens; a cut drafted
+// outward narrows, as a tapered bore does. Through all goes only just past
+// the body, so that a taper does not close where there is nothing to cut.
+TopoDS_Shape DraftedTool(const Feature& f, const TopoDS_Shape& faces, const gp_Ax3& plane, Interval extent,
+                         Body& body, bool cut) {
+  auto lean = [&](int direction) {
+    const std::string n = std::to_string(direction);
+    if (!BoolOption(f, "draft" + n)) return 0.0;
+    const double angle = ParameterOr(f, "DraftAngle" + n, 0);
+    return BoolOption(f, "draftInward" + n) != cut ? angle : -angle;
+  };
+  const Bnd_Box box = BoxOf(f, body);
+  auto to = [&](double length, int direction) {
+    const int end = IntOption(f, "endCondition" + std::to_string(direction));
+    if (length == 0 || end != kThroughAll || box.IsVoid()) return length;
+    return std::copysign(std::min(std::abs(length), Reach(box, plane, length > 0 ? 1 : -1)), length);
+  };
+  const bool reverse = BoolOption(f, "reverseDirection");
+  const bool midPlane = BoolOption(f, "singleDirection") && IntOption(f, "endCondition1") == kMidPlane;
+  const int up = reverse && !midPlane ? 2 : 1, down = reverse || midPlane ? 1 : 2;
+  return DraftedPrism(faces, plane, {{to(extent.hi, up), lean(up)}, {to(extent.lo, down), lean(down)}});
+}
+
 class Evaluator {
  public:
   Evaluator(std::vector<Stage>& stages) : stages_(stages) {}
@@ -506,21 +551,23 @@ class Evaluator {
 
  private:
   void Extrude(const Feature& f, Stage& stage, bool cut) {
-    if (BoolOption(f, "draft1") || BoolOption(f, "draft2")) FailFeature(f, "drafted extrusions are not evaluated");
     const Sketch& sketch = ProfileSketch(f);
     Body& body = stage.body;
     if (cut && body.Empty()) FailFeature(f, "there is no body to cut");
     const gp_Ax3 plane(ToPoint(sketch.GetFrame().origin), ToDir(sketch.GetFrame().n), ToDir(sketch.GetFrame().u));
     const Interval extent = ExtrusionExtent(f, plane, body);
     if (extent.hi - extent.lo <= 0) FailFeature(f, "its depth is not greater than 0");
-    if (body.Empty()) {
+    const bool drafted = Drafted(f);
+    if (body.Empty() && !drafted) {
       body.section = SectionBody{plane, ProfileBuilder(f, sketch, nullptr).Faces(), extent.lo, extent.hi, {}};
       stage.tool = FeatureTool{false, Prism(body.section->faces, plane.Direction(), extent.lo, extent.hi), {}, false};
       return;
     }
     const TopoDS_Shape faces = ProfileBuilder(f, sketch, nullptr).Faces();
-    FeatureTool tool{cut, Prism(faces, plane.Direction(), extent.lo, extent.hi), {}, false};
-    if (cut && body.section && !body.section->twist) {
+    FeatureTool tool{cut, drafted ? DraftedTool(f, faces, plane, extent, body, cut)
+                                  : Prism(faces, plane.Direction(), extent.lo, extent.hi),
+                     {}, false};
+    if (cut && !drafted && body.section && !body.section->twist) {
       const auto inSection = InSectionCoordinates(*body.section, plane, extent);
       if (inSection && inSection->lo <= body.section->lo + kExtentTolerance &&
           inSection->hi >= body.section->hi - kExtentTolerance) {
@@ -530,7 +577,7 @@ class Evaluator {
         return;
       }
     }
-    body.solid = Boolean(f, cut, SolidOf(f, body), tool.solid);
+    body.solid = body.Empty() ? tool.solid : Boolean(f, cut, SolidOf(f, body), tool.solid);
     body.section.reset();
     stage.tool = tool;
   }

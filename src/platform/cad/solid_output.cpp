@@ -178,6 +178,8 @@ PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const
   if (!section.IsDone()) Fail(err::InvalidCall, "The section of the part failed");
   Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape;
   for (TopExp_Explorer e(section.Shape(), TopAbs_EDGE); e.More(); e.Next()) edges->Append(e.Current());
+  // A plane that misses the part has no loops.
+  if (edges->IsEmpty()) return {};
   Handle(TopTools_HSequenceOfShape) wires;
   ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, 1e-6, Standard_False, wires);
 

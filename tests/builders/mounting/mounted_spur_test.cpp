@@ -1,13 +1,16 @@
 // Create on the spur page with the real mounting builders, the mounting set
 // on the mounting page as a designer sets it: each hub, bore, keyway, set
 // screw and bushing bore is checked by the geometry of the sketch it was
-// cut or revolved from, by its feature's parameters and by its name.
+// cut or revolved from, by its feature's parameters and by its name, and in
+// sections through the built solid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addin/available_builders.h"
@@ -19,6 +22,7 @@
 #include "platform/cad/feature.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/sketch.h"
+#include "platform/cad/solid.h"
 #include "support/number_format.h"
 
 namespace rovindel {
@@ -28,6 +32,8 @@ using testing::SpurBench;
 
 constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kMm = 0.001;  // the bench works in millimetres; the part in metres
+// Few teeth keep the sections through the solid quick.
+constexpr int kGearTeeth = 16;
 
 struct Hub {
   double diameter = 0, projection = 0, fillet = 0;
@@ -45,7 +51,7 @@ class MountedSpur : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Module("2.5");
-    t.Teeth(28, 18);
+    t.Teeth(kGearTeeth, 12);
     t.Method(1);
     t.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
     // The gear's keyway sits half a tooth off its top.
@@ -85,10 +91,7 @@ class MountedSpur : public ::testing::Test {
     cad::Document* part = t.services().cad().ActiveDoc();
     if (part == nullptr) throw std::runtime_error("nothing built");
     for (const std::string& fault : cad::CheckDocument(*part)) ADD_FAILURE() << fault;
-    // The taper-bushing bore is a drafted cut, which the solid evaluation
-    // refuses for now; every other mounting must leave one valid body.
-    if (*m.bushing == '\0')
-      for (const std::string& fault : cad::CheckPartSolid(*part)) ADD_FAILURE() << "solid: " << fault;
+    for (const std::string& fault : cad::CheckPartSolid(*part)) ADD_FAILURE() << "solid: " << fault;
     return *part;
   }
 
@@ -108,6 +111,58 @@ class MountedSpur : public ::testing::Test {
   Program& p() { return t.program(); }
   SpurBench t;
 };
+
+// ---- Sections of the built solid ----
+// The gear lies across the first plane, its axis the model's z axis; its
+// first side, where the hubs are drawn along x of the third plane, towards
+// -z. Radii and lengths here are millimetres.
+
+constexpr double kExact = 1e-6;  // mm: the sections' radii come from exact surfaces
+constexpr double kSingle = 1e-4;  // mm: sizes the builders hold in single precision
+
+struct LoopSize {
+  double minRadius, maxRadius;
+};
+
+struct Section {
+  double area = 0;  // mm^2
+  std::vector<LoopSize> loops;  // smallest minimum radius first
+
+  const LoopSize& Innermost() const { return loops.front(); }
+  const LoopSize& Outermost() const { return loops.back(); }
+};
+
+Section Measured(const cad::PlanarSection& cut) {
+  Section s{cut.area / (kMm * kMm), {}};
+  for (const cad::SectionLoop& l : cut.loops) s.loops.push_back({l.minRadius / kMm, l.maxRadius / kMm});
+  std::sort(s.loops.begin(), s.loops.end(), [](const LoopSize& a, const LoopSize& b) { return a.minRadius < b.minRadius; });
+  if (s.loops.empty()) throw std::runtime_error("the section is empty");
+  return s;
+}
+
+// The section across the axis at z, radii about the axis or about a line
+// along it through (x, y).
+Section Across(const cad::Document& part, double z, double x = 0, double y = 0) {
+  return Measured(cad::SectionOfSolid(part, cad::Frame{{0, 0, z * kMm}}, cad::Line3{{x * kMm, y * kMm, 0}}));
+}
+
+// The section across a radial line at `angle` from x, `r` from the axis, with
+// radii about that line where it crosses the axis at z.
+Section AcrossRadius(const cad::Document& part, double angle, double r, double z) {
+  const cad::Vec3 out{std::cos(angle), std::sin(angle), 0};
+  const cad::Frame plane{out * (r * kMm), {-out.y, out.x, 0}, {0, 0, 1}, out};
+  return Measured(cad::SectionOfSolid(part, plane, cad::Line3{{0, 0, z * kMm}, out}));
+}
+
+// The area a keyway `width` wide, its outer edge `outer` from the axis, adds
+// to a bore of radius R: the rectangle beyond the chord where its sides meet
+// the bore, less the circle's segment beyond that chord.
+double KeywayArea(double R, double width, double outer) {
+  const double chord = std::sqrt(R * R - width * width / 4);
+  return width * (outer - chord) - (R * R * std::acos(chord / R) - chord * width / 2);
+}
+
+double Annulus(double D, double B) { return std::numbers::pi * (D * D - B * B) / 4; }
 
 // Lines of a sketch, in millimetres.
 struct Segment {
@@ -157,10 +212,26 @@ TEST_F(MountedSpur, HubsOnBothSidesAreRevolvedFromTheirProfiles) {
     EXPECT_NEAR(Feature(part, name).Parameter("Angle"), 2 * std::numbers::pi, 1e-9) << name;
   // No key style: the tooth is the only extruded cut.
   EXPECT_EQ(CountOf(part, cad::FeatureType::CutExtrusion), 1);
+
+  // In the solid each hub stands out its projection, round at its diameter
+  // about the bore, and the bore runs through the gear.
+  const cad::SolidCheck solid = cad::CheckSolid(part);
+  EXPECT_NEAR(solid.boxMin.z / kMm, -(F + P1), kExact);
+  EXPECT_NEAR(solid.boxMax.z / kMm, F + P2, kExact);
+  for (const auto& [z, D] : {std::pair{-(F + P1 / 2), D1}, std::pair{F + P2 / 2, D2}}) {
+    const Section hub = Across(part, z);
+    ASSERT_EQ(hub.loops.size(), 2u) << z;
+    EXPECT_NEAR(hub.Outermost().minRadius, D / 2, kExact) << z;
+    EXPECT_NEAR(hub.Outermost().maxRadius, D / 2, kExact) << z;
+    EXPECT_NEAR(hub.Innermost().minRadius, B / 2, kExact) << z;
+    EXPECT_NEAR(hub.Innermost().maxRadius, B / 2, kExact) << z;
+    EXPECT_NEAR(hub.area, Annulus(D, B), 1e-6 * hub.area) << z;
+  }
+  EXPECT_NEAR(Across(part, 0).Innermost().maxRadius, B / 2, kExact);
 }
 
 TEST_F(MountedSpur, AHubLargerThanTheGearGetsAReliefGrooveAndACounterboreIsCut) {
-  const double B = 20, D1 = 80, P1 = 10, D2 = 50, P2 = -3;
+  const double B = 20, D1 = 80, P1 = 10, D2 = 30, P2 = -3;
   const cad::Document& part = Create({B, "None", {D1, P1, 0}, {D2, P2, 0}});
   const double F = this->F();
   // The groove at the gear's outside diameter, an eighth of an inch wide.
@@ -172,6 +243,16 @@ TEST_F(MountedSpur, AHubLargerThanTheGearGetsAReliefGrooveAndACounterboreIsCut) 
   const cad::Sketch& counterbore = ProfileOf(part, "Hub-RevolveCut2");
   EXPECT_TRUE(HasLine(counterbore, -F, D2 / 2, -(F + P2), D2 / 2));
   EXPECT_TRUE(HasLine(counterbore, -(F + P2), D2 / 2, -(F + P2), B / 2));
+
+  // In the solid: the hub beyond the groove at its diameter, the counterbore
+  // at its diameter to its depth and the bore beyond it.
+  const cad::SolidCheck solid = cad::CheckSolid(part);
+  EXPECT_NEAR(solid.boxMin.z / kMm, -(F + P1), kExact);
+  EXPECT_NEAR(solid.boxMax.z / kMm, F, kExact);
+  EXPECT_NEAR(Across(part, -(F + (C + P1) / 2)).Outermost().maxRadius, D1 / 2, kExact);
+  EXPECT_NEAR(Across(part, -(F + C / 2)).Outermost().maxRadius, R / 2, kExact);
+  EXPECT_NEAR(Across(part, F + P2 / 2).Innermost().minRadius, D2 / 2, kExact);
+  EXPECT_NEAR(Across(part, F + 2 * P2).Innermost().minRadius, B / 2, kExact);
 }
 
 // The keyway's outline: drawn at the keyway angle and mirrored about its
@@ -186,12 +267,12 @@ class MountedSpurKeyway : public MountedSpur, public ::testing::WithParamInterfa
 
 TEST_P(MountedSpurKeyway, IsCutAtTheKeywayAngleWithTheTablesKey) {
   const KeywayCase& c = GetParam();
-  const double B = 25.4, D1 = 50, P1 = 12;
+  const double B = 25.4, D1 = 40, P1 = 12;
   const cad::Document& part = Create({B, c.style, {D1, P1, 0}, {D1, P1, 0}, true});
   const std::string name =
       t.window().txtBore(2).Text() + " Bore, " + FormatNumber(c.width, "#0.0000") + " Key";
   const cad::Sketch& keyway = ProfileOf(part, name);
-  const double A = (90 - 180.0 / 28) * kDegree;
+  const double A = (90 - 180.0 / kGearTeeth) * kDegree;
   const bool metric = std::string(c.style).starts_with("British");
   const double chord = std::sqrt(B * B - c.width * c.width) / 2;
   const double outer = metric ? B / 2 + c.height / 2 : chord + c.height / 2;
@@ -214,18 +295,37 @@ TEST_P(MountedSpurKeyway, IsCutAtTheKeywayAngleWithTheTablesKey) {
   // beyond the keyway.
   KeyRecord key;
   LookUpBoreKey(key, B, metric ? 3 : 1, 25.4);
-  const cad::Sketch& screw = ProfileOf(part, key.SetScrewTap + " (1)");
-  const double x0 = -(P1 / 2 + F()), S = key.SetScrewDiameter;
+  const double S = key.SetScrewDiameter;
   const double K = KeyseatDepth(B, c.height / 25.4, 25.4) + 0.001;
-  EXPECT_TRUE(HasLine(screw, x0 - S / 2, D1 / 2 - 0.02 * 25.4, x0 - S / 2, K));
-  EXPECT_TRUE(HasLine(screw, x0, 0, x0, D1 / 2));
-  // The second hub's screw, numbered after the first, through its middle.
-  EXPECT_TRUE(HasLine(ProfileOf(part, key.SetScrewTap + " (2)"), P1 / 2 + F(), 0, P1 / 2 + F(), D1 / 2));
+  // The second hub's screw is numbered after the first.
+  for (const char* n : {" (1)", " (2)"}) EXPECT_NE(part.FeatureByName(key.SetScrewTap + n), nullptr) << n;
   bool planeAtKeyway = false;
   for (const auto& f : part.Features())
     if (f->Type() == cad::FeatureType::RefPlane && f->Reference("axis") != nullptr)
       planeAtKeyway = planeAtKeyway || std::abs(f->Parameter("Angle") - A) < 1e-9;
   EXPECT_TRUE(planeAtKeyway);
+
+  // In the solid, across the first hub clear of its set screw and across
+  // the gear: the bore, and the keyway reaching out to its corners; the
+  // hub's area less the keyway's gives the key width and depth together.
+  const Section hub = Across(part, -(F() + 1.5));
+  ASSERT_EQ(hub.loops.size(), 2u);
+  EXPECT_NEAR(hub.Outermost().maxRadius, D1 / 2, kExact);
+  EXPECT_NEAR(hub.area, Annulus(D1, B) - KeywayArea(B / 2, c.width, outer), 1e-5 * hub.area);
+  for (const Section& s : {hub, Across(part, 0)}) {
+    EXPECT_NEAR(s.Innermost().minRadius, B / 2, kExact);
+    EXPECT_NEAR(s.Innermost().maxRadius, std::hypot(outer, w), kExact);
+  }
+  // Each hub's set-screw hole lies on the keyway's radial line through the
+  // hub's middle: across that line, between the keyway and the hub's
+  // surface, the hole is round about it at the screw's diameter.
+  const double r = (K + D1 / 2 - 0.02 * 25.4) / 2;
+  for (const double z : {F() + P1 / 2, -(F() + P1 / 2)}) {
+    const Section across = AcrossRadius(part, A, r, z);
+    EXPECT_TRUE(std::any_of(across.loops.begin(), across.loops.end(), [&](const LoopSize& l) {
+      return std::abs(l.minRadius - S / 2) < kExact && std::abs(l.maxRadius - S / 2) < kExact;
+    })) << "no set-screw hole at " << z;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, MountedSpurKeyway,
@@ -274,7 +374,7 @@ TEST_P(MountedSpurBushing, BoresTheHubForTheBushing) {
   // The tapped hole: the thread at the screw's diameter on the hole circle.
   const cad::Sketch& tapped = ProfileOf(part, c.tapped);
   const double R = c.holeCircle * 25.4, S = c.screw * 25.4;
-  const double thread = std::min<double>(row.BushingThreadDepth, P1 + t.spur().FaceWidth[2] - 0.0001);
+  const double thread = std::min<double>(row.BushingThreadDepth, P1 + t.spur().FaceWidth[2]);
   EXPECT_TRUE(HasLine(tapped, A - 0.75 * (S - row.BushingTapDrill), (R + S) / 2, A - thread, (R + S) / 2));
   std::vector<std::pair<int, double>> copies;
   for (const auto& f : part.Features())
@@ -294,6 +394,30 @@ TEST_P(MountedSpurBushing, BoresTheHubForTheBushing) {
     EXPECT_NEAR(plane->Parameter("Angle"), c.removalAngle * kDegree, 1e-9);
   }
   EXPECT_EQ(part.FeatureByName("Bushing Keyway") != nullptr, c.keyway);
+
+  // In the solid, across the hub near its face and deeper in: the hub at its
+  // diameter, and the bore narrowing from its large end in the face at the
+  // taper's half angle.
+  const double D = row.BushingBoreDiameter, taper = row.BushingTaperAngle * kDegree;
+  const Section nearFace = Across(part, -(A - 2)), deeper = Across(part, -(A - 9));
+  EXPECT_NEAR(nearFace.Outermost().maxRadius, D1 / 2, kSingle);
+  EXPECT_NEAR(nearFace.Innermost().minRadius, D / 2 - 2 * std::tan(taper), kExact);
+  EXPECT_NEAR(deeper.Innermost().minRadius, D / 2 - 9 * std::tan(taper), kExact);
+  EXPECT_NEAR(std::atan((nearFace.Innermost().minRadius - deeper.Innermost().minRadius) / 7), c.taper * kDegree,
+              1e-7);
+  // The first tapped hole, on the hole circle in the third plane (out along
+  // y), is round at the screw's diameter along its thread; the first
+  // removal hole, turned by its angle from it, round at its own diameter.
+  // Both open into the bore, so their sides are nearest their own axes.
+  const double circle = row.BushingHoleCircle / 2, k = 0.75 * (S - row.BushingTapDrill);
+  EXPECT_NEAR(Across(part, -(A - (k + thread) / 2), 0, circle).Innermost().minRadius, S / 2, kSingle);
+  if (c.removalAngle != 0) {
+    const double turn = c.removalAngle * kDegree;
+    // Within the hub: a large bushing's bore leaves nothing of a small gear.
+    const double depth = std::min<double>(row.BushingRemovalHoleDepth / 2, 5);
+    const Section removal = Across(part, -(A - depth), -circle * std::sin(turn), circle * std::cos(turn));
+    EXPECT_NEAR(removal.Innermost().minRadius, row.BushingRemovalHoleDiameter / 2, kSingle);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
