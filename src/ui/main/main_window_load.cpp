@@ -8,6 +8,7 @@
 #include "gear_controls/bevel_gear_set.h"
 #include "gear_controls/number_entry.h"
 #include "gear_controls/units.h"
+#include "session/status_panel.h"
 #include "standards/data_table_labels.h"
 #include "standards/message_table.h"
 #include "standards/standard_lists.h"
@@ -202,7 +203,7 @@ void Form_Load(Program& program) {
   LoadTaperBushings(program);
   for (int16_t page = 1; page <= 5; ++page) SetTabStops(program, page, false);
   SetTabStops(program, 0, true);
-  if (state.loadStatusPanel) state.loadStatusPanel(program);
+  LoadGearAVI(program);
   DropDownForm(program);
   StartingValues(program);
 
