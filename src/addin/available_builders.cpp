@@ -13,12 +13,23 @@
 #include "builders/spur/generated_tooth.h"
 #include "builders/spur/rack.h"
 #include "builders/spur/tooth_cut.h"
+#include "gear_controls/mounting_services.h"
 #include "persistence/neighbour_stand_ins.h"
 #include "persistence/write_custom_info.h"
 #include "ui/main/main_window_handlers.h"
-#include "ui/main/mounting_services.h"
+#include "ui/main/main_window_refresh.h"
 
 namespace rovindel {
+
+namespace {
+
+// The builder reads the page, so the page shows the design first.
+bool RefreshAndPrepareGearInvolute(Program& program) {
+  Update_Form(program);
+  return PrepareGearInvolute(program);
+}
+
+}  // namespace
 
 void FillMountingBuilders(CreateBuilders& b) {
   b.SetMountingValues = SetMountingValues;
@@ -34,7 +45,7 @@ void FillMountingBuilders(CreateBuilders& b) {
 CreateBuilders AvailableCreateBuilders() {
   CreateBuilders b;
   SpurPageBuilder& s = b.spur;
-  s.PrepareGearInvolute = PrepareGearInvolute;
+  s.PrepareGearInvolute = RefreshAndPrepareGearInvolute;
   s.DrawRackBase = DrawRackBase;
   s.DrawRackTooth = DrawRackTooth;
   s.PatternRackTeeth = PatternRackTeeth;

@@ -11,6 +11,7 @@
 #include "builders/spur/gear_blank.h"
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "gear_controls/mounting_tables.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "records/main_window_page.h"
@@ -21,7 +22,6 @@
 #include "support/int16.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/mounting_tables.h"
 #include "ui/main/neighbour_services.h"
 
 namespace rovindel {

@@ -4,6 +4,8 @@
 
 #include "builders/services/session_objects.h"
 #include "core/bore_key_table.h"
+#include "gear_controls/mounting_services.h"
+#include "gear_controls/mounting_tables.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
@@ -11,8 +13,6 @@
 #include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/runtime_error.h"
-#include "ui/main/mounting_services.h"
-#include "ui/main/mounting_tables.h"
 
 namespace rovindel {
 
