@@ -7,8 +7,6 @@
 #include <string>
 #include <system_error>
 
-#include "addin/cad_session.h"
-#include "addin/status_panel.h"
 #include "core/spur_formulas.h"
 #include "gear_controls/spur_formulas.h"
 #include "persistence/design_file.h"
@@ -78,7 +76,7 @@ void RedrawToothPicture(Program& program) {
                      s.ToppingAdjustment[2], s.ToppingAdjustment[1], s.ManufacturingMethod, s.MeshRotation);
 }
 
-void OpenDesign(Program& program, const SessionServices& services) {
+void OpenDesign(Program& program) {
   forms::CommonDialog& dialog = program.main.cdbOpenSave;
   DesignTemplateFile& file = program.templateFile;
   dialog.Filter = kFilter;
@@ -97,13 +95,13 @@ void OpenDesign(Program& program, const SessionServices& services) {
     return;
   }
   file.TemplateFileNumber = 0;
-  RetrieveGearData(program, services, kFileMode);
+  RetrieveGearData(program, kFileMode);
   CalcToothThickness(program);
   Update_Form(program);
   RedrawToothPicture(program);
 }
 
-void SaveDesign(Program& program, const SessionServices& services) {
+void SaveDesign(Program& program) {
   MainWindowControls& w = program.main;
   forms::CommonDialog& dialog = w.cdbOpenSave;
   DesignTemplateFile& file = program.templateFile;
@@ -130,18 +128,18 @@ void SaveDesign(Program& program, const SessionServices& services) {
     file.TemplateText.clear();
   });
   std::string prefix;
-  WriteCustomInfo(program, services, prefix, "save");
+  WriteCustomInfo(program, prefix, "save");
   WriteFileAtomically(path, file.TemplateText);
 }
 
 }  // namespace
 
-void mnuOpenSave_Click(Program& program, const SessionServices& services, int16_t Index) {
+void mnuOpenSave_Click(Program& program, int16_t Index) {
   try {
     if (Index == 0)
-      OpenDesign(program, services);
+      OpenDesign(program);
     else if (Index == 1)
-      SaveDesign(program, services);
+      SaveDesign(program);
   } catch (const RuntimeError& error) {
     if (Index == 0)
       ShowOpenFailure(program, error);
@@ -150,15 +148,10 @@ void mnuOpenSave_Click(Program& program, const SessionServices& services, int16_
   }
 }
 
-SessionServices AddinSessionServices() {
-  return SessionServices{
-      .ShowGearAVI = ShowGearAVI, .FinishGearAVI = FinishGearAVI, .StartSolidWorks = StartSolidWorks};
-}
-
 void AttachDesignFileCommand(Program& program) {
   for (int16_t index : {int16_t{0}, int16_t{1}})
     program.main.mnuOpenSave(index).Click = [&program, index] {
-      mnuOpenSave_Click(program, AddinSessionServices(), index);
+      mnuOpenSave_Click(program, index);
     };
 }
 

@@ -8,13 +8,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 
 namespace rovindel {
-
-class Program;
 
 // Of SplineData.
 struct PendingSpline {
@@ -107,10 +104,6 @@ struct MainWindowState {
   double WormCircularPitch = 0;  // of WormDesign; the current unit
   // The spline pitch text at the end of the last pitch choice.
   std::string LastSplinePitchText;
-
-  // The status panel belongs to the add-in above this layer; the add-in
-  // gives the main window its idle step (showing "User input" with the clip).
-  std::function<void(Program&)> loadStatusPanel;
 };
 
 }  // namespace rovindel

@@ -59,11 +59,11 @@ class DesignFileCommandTest : public ::testing::Test {
  protected:
   void Save(Designer& d, const std::filesystem::path& path) {
     d.services().dialogs().ExpectSave(path.string());
-    mnuOpenSave_Click(d.program(), d.session().Services(), kSave);
+    mnuOpenSave_Click(d.program(), kSave);
   }
   void Open(Designer& d, const std::filesystem::path& path) {
     d.services().dialogs().ExpectOpen(path.string());
-    mnuOpenSave_Click(d.program(), d.session().Services(), kOpen);
+    mnuOpenSave_Click(d.program(), kOpen);
   }
   testing::TempDir folder_;
 };
@@ -95,11 +95,11 @@ TEST_F(DesignFileCommandTest, CancellingEitherDialogChangesNothingAndSaysNothing
   d.program().templateFile.TemplateNames = {"", "kept"};
   d.program().templateFile.TemplateValues = {"", "kept"};
   d.services().dialogs().ExpectOpenCancelled();
-  mnuOpenSave_Click(d.program(), d.session().Services(), kOpen);
+  mnuOpenSave_Click(d.program(), kOpen);
   EXPECT_EQ(d.program().templateFile.TemplateNames.size(), 2u);
 
   d.services().dialogs().ExpectSaveCancelled();
-  mnuOpenSave_Click(d.program(), d.session().Services(), kSave);
+  mnuOpenSave_Click(d.program(), kSave);
   EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
 }
 
@@ -144,14 +144,13 @@ TEST_F(DesignFileCommandTest, AWriterThatFailsLeavesTheOlderFileWhole) {
   Designer d(kInches);
   const std::filesystem::path path = folder_ / "gear.rvd";
   WriteText(path, "older design");
-  SessionServices failing = d.session().Services();
-  failing.FinishGearAVI = [](Program&) { throw RuntimeError(91, "Object variable or With block variable not set"); };
+  d.session().failFinish = true;
   auto& boxes = d.services().messageBoxes();
   boxes.Expect("File already exists.  Select OK to overwrite.", forms::msgbox::Ok);
   boxes.Expect("Error 91 occured saving template.  The template will not be usable.", forms::msgbox::OkOnly,
                forms::msgbox::Ok);
   d.services().dialogs().ExpectSave(path.string());
-  mnuOpenSave_Click(d.program(), failing, kSave);
+  mnuOpenSave_Click(d.program(), kSave);
   EXPECT_EQ(FileText(path), "older design");
   EXPECT_TRUE(d.program().templateFile.TemplateText.empty());
 }

@@ -6,6 +6,7 @@
 
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
+#include "session/cad_session.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
@@ -88,14 +89,14 @@ void AttachSplineRows(Program& program) {
   o.chkSplineSpaceAndTooth.Click = [&program] { CalculateSpline(program); };
 }
 
-void AttachOthers(Program& program, const SessionServices& services) {
+void AttachOthers(Program& program) {
   OptionsWindowControls& o = program.options;
   o.chkBevelModification.Click = [&program] {
     program.main.txtKFactor.SetText("0.000");
     program.design.bevel.KFactor = 0;
   };
   OnLeaveOrEnter(o.txtInquire, [&program] { txtInquire_LostFocus(program); });
-  o.cmdBrowse.Click = [&program, services] { cmdBrowse_Click(program, services); };
+  o.cmdBrowse.Click = [&program] { cmdBrowse_Click(program); };
   for (int i = 0; i <= 4; ++i) OnLeaveOrEnter(o.txtCC(i), [&program, i] { txtCC_LostFocus(program, static_cast<int16_t>(i)); });
   for (int i = 0; i <= 2; ++i)
     o.cmdCompanyIndex(i).Click = [&program, i] { cmdCompanyIndex_Click(program, static_cast<int16_t>(i)); };
@@ -103,7 +104,7 @@ void AttachOthers(Program& program, const SessionServices& services) {
     OnLeaveOrEnter(o.txtCompany(i), [&program, i] { txtCompany_LostFocus(program, static_cast<int16_t>(i)); });
   ListOnly(o.cmbCompany(0), nullptr);
   o.SSTab1.TabClick = [&program](int previousTab) { SSTab1_Click(program, previousTab); };
-  o.cmdInsetAnnotation.Click = [&program, services] { cmdInsetAnnotation_Click(program, services); };
+  o.cmdInsetAnnotation.Click = [&program] { cmdInsetAnnotation_Click(program); };
 }
 
 // The calculator's arithmetic; a division by zero leaves P as it was.
@@ -115,11 +116,11 @@ void Recalculate(CoefficientCalculator& c) {
 
 }  // namespace
 
-void AttachOptionsPages(Program& program, const SessionServices& services) {
+void AttachOptionsPages(Program& program) {
   AttachLists(program);
   AttachClasses(program);
   AttachSplineRows(program);
-  AttachOthers(program, services);
+  AttachOthers(program);
 }
 
 void txtInquire_LostFocus(Program& program) {
@@ -161,11 +162,11 @@ void SplineRowsChanged(Program& program, bool internal) {
   boxes(10).SetValue(any ? forms::kChecked : forms::kUnchecked);
 }
 
-void cmdBrowse_Click(Program& program, const SessionServices& services) {
+void cmdBrowse_Click(Program& program) {
   OptionsWindowControls& o = program.options;
   std::string folder;
   if (!IgnoreErrors([&] {
-        services.StartSolidWorks(program);
+        StartSolidWorks(program);
         folder = (std::filesystem::path(program.session.SWApp->GetDataFolder(true)) / "templates").string();
       }))
     return;

@@ -126,12 +126,12 @@ void ReadManufacturing(Program& program) {
   program.design.spur.ManufacturingMethod = static_cast<int16_t>(method);
 }
 
-void OptionsForm_Load(Program& program, const SessionServices& services) {
+void OptionsForm_Load(Program& program) {
   OptionsWindowControls& o = program.options;
-  AttachOptionsPages(program, services);
+  AttachOptionsPages(program);
   o.cmdApply.Click = [&program] { cmdApply_Click(program); };
   o.cmdOK.Click = [&program] { cmdOK_Click(program); };
-  o.cmdCancel.Click = [&program, services] { cmdCancel_Click(program, services); };
+  o.cmdCancel.Click = [&program] { cmdCancel_Click(program); };
   if (program.design.spur.DiametralPitch == 0) program.design.spur.DiametralPitch = kStartDiametralPitch;
   AddClasses(program);
   o.Width = kOptionsWidth;
@@ -240,15 +240,15 @@ void SavePage(Program& program, int page) {
 
 }  // namespace
 
-void AttachOptionsWindow(Program& program, const SessionServices& services) {
+void AttachOptionsWindow(Program& program) {
   OptionsWindowControls& o = program.options;
-  o.Form_Load = [&program, services] { OptionsForm_Load(program, services); };
+  o.Form_Load = [&program] { OptionsForm_Load(program); };
   // Closing the shown window by its frame drops the changes as Cancel does;
   // the hidden window goes with the main window.
-  o.Form_QueryUnload = [&program, services](int16_t& cancel) {
+  o.Form_QueryUnload = [&program](int16_t& cancel) {
     if (!program.options.IsVisible()) return;
     cancel = 1;
-    cmdCancel_Click(program, services);
+    cmdCancel_Click(program);
   };
 }
 
@@ -288,11 +288,11 @@ void cmdOK_Click(Program& program) {
   program.options.Hide();
 }
 
-void cmdCancel_Click(Program& program, SessionServices services) {
+void cmdCancel_Click(Program& program) {
   OptionsWindowControls& o = program.options;
   o.Hide();
   o.Unload();
-  AttachOptionsWindow(program, services);
+  AttachOptionsWindow(program);
   o.Load();
 }
 

@@ -11,12 +11,12 @@
 #include "gear_controls/bevel_gear_set.h"
 #include "gear_controls/bevel_tooth_proportions.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_text.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {

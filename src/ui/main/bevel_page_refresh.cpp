@@ -6,13 +6,13 @@
 #include "core/checked_arithmetic.h"
 #include "core/spur_formulas.h"
 #include "gear_controls/bevel_gear_set.h"
+#include "gear_controls/page_text.h"
 #include "gear_controls/spur_formulas.h"
 #include "support/number_format.h"
 #include "ui/main/bevel_limits.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_text.h"
 #include "ui/main/value_display_setters.h"
 
 namespace rovindel {

@@ -5,10 +5,10 @@
 
 #include "core/bevel_gear_set.h"
 #include "core/number_entry.h"
+#include "gear_controls/mounting_services.h"
 #include "standards/standard_lists.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/mounting_services.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/part_pictures.h"
 #include "ui/main/sprocket_page_inputs.h"

@@ -11,6 +11,7 @@
 #include "gear_controls/bevel_gear_set.h"
 #include "gear_controls/bevel_tooth_proportions.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "gear_controls/spur_formulas.h"
 #include "gear_controls/tooth_proportion_selection.h"
 #include "standards/standard_lists.h"
@@ -19,7 +20,6 @@
 #include "ui/main/company_standards.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
-#include "ui/main/page_text.h"
 #include "ui/main/teeth_to_draw.h"
 #include "ui/main/value_display_setters.h"
 

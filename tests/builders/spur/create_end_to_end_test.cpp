@@ -13,12 +13,8 @@
 #include <numbers>
 #include <string>
 
+#include "addin/available_builders.h"
 #include "addin/create_command.h"
-#include "builders/spur/full_involute_tooth.h"
-#include "builders/spur/gear_blank.h"
-#include "builders/spur/generated_tooth.h"
-#include "builders/spur/rack.h"
-#include "builders/spur/tooth_cut.h"
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/invariants.h"
@@ -89,15 +85,7 @@ void ExpectGearSolid(const cad::Document& part, bool helical, int teeth, double 
 
 CreateBuilders SpurBuilder() {
   CreateBuilders b;
-  SpurPageBuilder& s = b.spur;
-  s.PrepareGearInvolute = PrepareGearInvolute;
-  s.DrawRackBase = DrawRackBase;
-  s.DrawRackTooth = DrawRackTooth;
-  s.PatternRackTeeth = PatternRackTeeth;
-  s.DrawGearBaseSketch = DrawGearBaseSketch;
-  s.DrawFullInvoluteTooth = DrawFullInvoluteTooth;
-  s.DrawGeneratedToothSketch = DrawGeneratedToothSketch;
-  s.CutGearTooth = CutGearTooth;
+  b.spur = AvailableCreateBuilders().spur;
   return b;
 }
 

@@ -54,6 +54,7 @@ class ToothCut : public ::testing::Test {
   void Build() {
     t.Method(1);
     t.NewPart();
+    Update_Form(p());
     ASSERT_TRUE(PrepareGearInvolute(p()));
     double offset = 0;
     DrawGearBaseSketch(p(), offset);

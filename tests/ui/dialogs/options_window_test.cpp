@@ -204,13 +204,13 @@ TEST_F(DialogsTest, CancelStoresNothingAndTheControlsComeBackFromTheStore) {
 }
 
 TEST_F(DialogsTest, ADiametralPitchOfZeroBecomesTenAtLoad) {
-  AttachOptionsWindow(program(), TestSessionServices());
+  AttachOptionsWindow(program());
   design().spur.DiametralPitch = 0;
   options().Load();
   EXPECT_EQ(design().spur.DiametralPitch, 10);
   options().Unload();
   design().spur.DiametralPitch = 12;
-  AttachOptionsWindow(program(), TestSessionServices());
+  AttachOptionsWindow(program());
   options().Load();
   EXPECT_EQ(design().spur.DiametralPitch, 12);
 }
