@@ -224,6 +224,29 @@ TEST_F(DesignFileCommandTest, AValueNoFieldCanHoldIsNotTaken) {
   EXPECT_EQ(b.window().txtGearFaceWidth.Text().find("inf"), std::string::npos);
 }
 
+// The whole file is checked before any of it reaches the page: a count the
+// page would refuse leaves every value of the design as it was, those read
+// before the count included.
+TEST_F(DesignFileCommandTest, OpenRefusesAValueThePageWouldRefuseAndKeepsTheDesign) {
+  Designer a(kMillimetres);
+  Save(a, folder_ / "gear.rvd");
+  std::string text = FileText(folder_ / "gear.rvd");
+  const std::string pinion = "\"Pinion Number of Teeth\",";
+  const size_t at = text.find(pinion) + pinion.size();
+  text.replace(at, text.find('\r', at) - at, " 1 ");
+  WriteText(folder_ / "bad.rvd", text);
+  Designer b(kMillimetres);
+  const SpurDesign before = b.spur();
+  b.services().messageBoxes().Expect(
+      "\"Pinion Number of Teeth\" = \"1\": Invalid number of teeth entered. The pinion takes 2 teeth or more, no "
+      "more than the gear.",
+      forms::msgbox::Exclamation, forms::msgbox::Ok);
+  Open(b, folder_ / "bad.rvd");
+  EXPECT_EQ(b.spur().NumberOfTeeth, before.NumberOfTeeth);
+  EXPECT_EQ(b.spur().FaceWidth, before.FaceWidth);
+  EXPECT_EQ(b.spur().NormalDiametralPitch, before.NormalDiametralPitch);
+}
+
 TEST_F(DesignFileCommandTest, TheMenuItemsRunTheCommand) {
   Designer d(kInches);
   AttachDesignFileCommand(d.program());
