@@ -18,6 +18,11 @@ namespace rovindel::cad {
 
 class Document;
 
+// The largest extent of a part, in metres. The kernel joins edges within
+// 1e-7 m; past some metres that tolerance stops resolving the finer teeth
+// against the whole, and the booleans grow slow and unreliable.
+inline constexpr double kLargestPartExtent = 10.0;
+
 struct SolidCheck {
   int solids = 0;       // solids in the body; one for a part
   bool valid = false;   // the kernel's checker found no fault
