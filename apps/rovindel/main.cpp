@@ -10,6 +10,7 @@
 #include "controls/main_window_controls.h"
 #include "desktop/desktop_host.h"
 #include "desktop/desktop_windows.h"
+#include "desktop/display_check.h"
 #include "platform/settings/settings_store.h"
 
 namespace {
@@ -40,6 +41,10 @@ int ShowMainWindow(int argc, char** argv) {
 // The desktop program: the CAD host's window with the add-in loaded; the
 // program ends when the host window closes.
 int RunDesktop(int argc, char** argv) {
+  if (const auto missing = rovindel::desktop::MissingDisplay()) {
+    std::cerr << "rovindel: " << *missing << "\n";
+    return 2;
+  }
   QApplication app(argc, argv);
   rovindel::FileSettingsStore settings(rovindel::DefaultSettingsPath(), &std::cerr);
   rovindel::desktop::DesktopHost host(settings);
