@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -34,9 +35,12 @@
 #include "controls/options_window_controls.h"
 #include "controls/pending_backlash_controls.h"
 #include "controls/small_windows_controls.h"
+#include "desktop/desktop_host.h"
 #include "desktop/form_view.h"
 #include "desktop/picture_view.h"
+#include "platform/settings/settings_store.h"
 #include "support/temp_dir.h"
+#include "ui/main/main_window_settings.h"
 
 namespace rovindel::desktop {
 namespace {
@@ -185,6 +189,40 @@ TEST(EveryWindow, EveryPageReadsAsWordsAndFitsTheScreen) {
     }
     form->Hide();
   }
+}
+
+// The main window as the program loads it, with its values, its caption and
+// its part pictures shown: every page still reads as words and fits.
+TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
+  MemorySettingsStore settings;
+  DesktopHost host(settings);
+  SaveSetting(host.program(), "Show Picture", "True");
+  host.Show();
+  QAction* item = host.Window().Window().findChild<QAction*>("Rovindel@Tessivane");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  MainWindowControls& form = host.program().main;
+  ASSERT_TRUE(form.IsLoaded());
+  FormView& view = host.Windows().ViewOf(form);
+  QWidget& window = view.Window();
+  window.resize(kScreen);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.windowTitle().toStdString(), "Rovindel");
+  const testing::ArtefactDir folder("windows");
+  for (int page = 0; page < form.SSTab1.Tabs(); ++page) {
+    form.SSTab1.SetTab(page);
+    QCoreApplication::processEvents();
+    const std::string where = "loaded main window page " + std::to_string(page);
+    for (const std::string& fault : Faults(form, view)) ADD_FAILURE() << where << ": " << fault;
+    QWidget* content = view.PageContent(page);
+    ASSERT_NE(content, nullptr);
+    EXPECT_LE(content->minimumSizeHint().height(), content->parentWidget()->height()) << where;
+    EXPECT_LE(content->minimumSizeHint().width(), content->parentWidget()->width()) << where;
+    const auto png = folder / (where + ".png");
+    ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
+    std::cout << "window: " << png.string() << "\n";
+  }
+  window.close();
 }
 
 }  // namespace
