@@ -14,6 +14,7 @@
 #include "controls/main_window_controls.h"
 #include "desktop/desktop_host.h"
 #include "desktop/desktop_windows.h"
+#include "desktop/display_check.h"
 #include "desktop/solid_picture.h"
 #include "platform/cad/solid.h"
 #include "platform/settings/settings_store.h"
@@ -24,6 +25,10 @@ namespace {
 // Opens the main window with its design-time controls, for a look at the
 // front-end; the program ends when the window closes.
 int ShowMainWindow(int argc, char** argv) {
+  if (const auto missing = rovindel::desktop::MissingDisplay()) {
+    std::cerr << "rovindel: " << *missing << "\n";
+    return 2;
+  }
   QApplication app(argc, argv);
   rovindel::MainWindowControls form;
   rovindel::desktop::DesktopWindows windows;
@@ -41,6 +46,10 @@ int ShowMainWindow(int argc, char** argv) {
 // The desktop program: the CAD host's window with the add-in loaded; the
 // program ends when the host window closes.
 int RunDesktop(int argc, char** argv) {
+  if (const auto missing = rovindel::desktop::MissingDisplay()) {
+    std::cerr << "rovindel: " << *missing << "\n";
+    return 2;
+  }
   QApplication app(argc, argv);
   rovindel::FileSettingsStore settings(rovindel::DefaultSettingsPath(), &std::cerr);
   rovindel::desktop::DesktopHost host(settings);
