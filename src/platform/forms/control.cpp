@@ -442,9 +442,9 @@ void Control::Notify(Property what) {
 }
 
 void Control::CaptureDesignState() {
-  design_ = DesignState{text_, value_, items_, itemData_, listIndex_, tab_, BackColor, ForeColor, Enabled, Visible, Locked,
-                        TabStop, Checked, Tag, ToolTipText, Picture, Min, Max, Increment, BorderStyle, Left,
-                        Top, Width, Height};
+  design_ = DesignState{text_,   value_,  items_,    itemData_,   listIndex_, tab_, BackColor,   ForeColor,
+                        Enabled, Visible, Locked,    TabStop,     Checked,    Tag,  ToolTipText, Picture,
+                        Min,     Max,     Increment, BorderStyle, Left,       Top,  Width,       Height};
 }
 
 void Control::Reset() {

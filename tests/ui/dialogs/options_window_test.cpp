@@ -61,6 +61,7 @@ TEST_F(DialogsTest, AFreshStoreGivesTheDefaults) {
   EXPECT_EQ(o.cmbHelicalClassPinion.Text(), "");
   EXPECT_EQ(o.optGearMFG(0).Value(), 1);
   EXPECT_EQ(design().spur.ManufacturingMethod, 0);
+  EXPECT_EQ(program().optionValues.WormToothCreation, 0);
   EXPECT_EQ(o.cboExcelExtension.Text(), ".xls");
   EXPECT_EQ(o.cmbStartupOption.Text(), "Use SolidWorks version from last session");
   EXPECT_EQ(o.Width.Get(), 7600);
@@ -120,6 +121,7 @@ TEST_F(DialogsTest, EveryPageSurvivesOkAndTheNextSession) {
   o.chkBeltPulley(5).UserClicks();
   o.chkWorm(4).UserClicks();
   Choose(o.cmbWormSplineArcs, "Arcs");
+  EXPECT_EQ(program().optionValues.WormToothCreation, 2);
   o.chkSplineInternal(18).UserClicks();
   o.chkSplineExternal(17).UserClicks();
   Choose(o.cmbSplineSplineArcs, "Arcs");
@@ -144,7 +146,77 @@ TEST_F(DialogsTest, EveryPageSurvivesOkAndTheNextSession) {
   EXPECT_EQ(next.options.txtInquire.Text(), " 40");
   EXPECT_EQ(next.design.spur.ManufacturingMethod, 2);
   EXPECT_EQ(next.design.spline.intSplineToothCreation, 2);
+  EXPECT_EQ(next.optionValues.WormToothCreation, 2);
   EXPECT_EQ(next.main.cmbDiametralPitch.List(3), "Works standard");
+}
+
+TEST_F(DialogsTest, TheClassListsCarryTheirClassNumbers) {
+  Open();
+  OptionsWindowControls& o = options();
+  for (Control* list : {&o.cmbSpurClassGear, &o.cmbSpurClassPinion, &o.cmbHelicalClassGear, &o.cmbHelicalClassPinion}) {
+    ASSERT_EQ(list->ListCount(), 14) << list->Name();
+    EXPECT_EQ(list->List(0), "None");
+    EXPECT_EQ(list->ItemData(0), 0) << list->Name();
+    for (int i = 1; i < list->ListCount(); ++i)
+      EXPECT_EQ("AGMA " + std::to_string(list->ItemData(i)), list->List(i)) << list->Name();
+  }
+  const Control& fit = program().main.cmbClassFit;
+  ASSERT_EQ(fit.Items(), (std::vector<std::string>{"No Class", "Class 4", "Class 5", "Class 6", "Class 7"}));
+  for (int i = 0; i < fit.ListCount(); ++i) EXPECT_EQ(fit.ItemData(i), i) << fit.List(i);
+}
+
+// A row name with no box behind it stands for a box that cannot be read.
+TEST_F(DialogsTest, AFailedSaveNamesItsTabAndLoopCountersAndStopsThere) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> DataTableLabels::*labels;
+    int16_t page;
+    const char* message;
+    std::vector<std::pair<const char*, const char*>> written, unwritten;  // value name, subkey
+  };
+  const Case cases[] = {
+      {"helical page",
+       &DataTableLabels::HelicalDataLabels,
+       options_page::kHelical,
+       "An error occurred saving settings on tab 2 Error 340 occured. X = 36 X2 = 0",
+       {{"Gear Ratio", "Helical"}},
+       {{"Class, Gear", "Helical"}}},
+      {"splines page, second loop",
+       &DataTableLabels::SplineExternalDataLabels,
+       options_page::kSplines,
+       "An error occurred saving settings on tab 9 Error 340 occured. X = 19 X2 = 19",
+       {{"Quality Class", "SplineInternal"}, {"Chamfer Height", "SplineExternal"}},
+       {{"Tooth Creation", "SplineExternal"}}},
+      {"all pages",
+       &DataTableLabels::WormDataLabels,
+       kAllPages,
+       "An error occurred saving settings on tab 7 Error 340 occured. X = 21 X2 = 0",
+       {{"Hide Sketch", ""}, {"Root Angle", "Bevel"}, {"Pulley OD", "BeltPulley"}, {"Worm gear lead", "Worm"}},
+       {{"Tooth Creation", "Worm"}, {"Type of Fit", "SplineInternal"}, {"1-0", "Company"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySettingsStore store;
+    Program p(ProgramServices{.settings = store,
+                              .messageBoxes = &services().messageBoxes(),
+                              .dialogs = &services().dialogs(),
+                              .windows = &services().modal()});
+    Open(p);
+    (p.labels.*c.labels).push_back("Extra Row");
+    services().messageBoxes().Expect(c.message, forms::msgbox::Critical, forms::msgbox::Ok);
+    SaveTabSettings(p, c.page);
+    for (const auto& [name, subkey] : c.written) EXPECT_TRUE(!ReadSetting(p, name, subkey).empty()) << name;
+    for (const auto& [name, subkey] : c.unwritten) EXPECT_TRUE(ReadSetting(p, name, subkey).empty()) << name;
+  }
+}
+
+TEST_F(DialogsTest, TheSpurPageSkipsABoxThatCannotBeReadAndWritesTheRest) {
+  Open();
+  program().labels.SpurDataLabels.push_back("Extra Row");
+  SaveTabSettings(program(), options_page::kSpur);
+  EXPECT_FALSE(IsStored("Extra Row", "Spur"));
+  for (const char* name : {"Gear Ratio", "Tooth Creation", "Class, Gear", "Allow Modification", "Key On Pinion Space"})
+    EXPECT_TRUE(IsStored(name, "Spur")) << name;
 }
 
 TEST_F(DialogsTest, ApplyStoresTheShownPageOnly) {
