@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ui/dialogs/dialogs_fixture.h"
+#include "platform/settings/settings_store.h"
+#include "support/temp_dir.h"
 #include "ui/dialogs/options_pages.h"
 
 namespace rovindel::testing {
@@ -95,41 +98,49 @@ TEST_F(DialogsTest, StoredTextsReadBackByTheirOwnTests) {
   EXPECT_EQ(o.cmbAllowModification.Text(), "Automatic only");
 }
 
-TEST_F(DialogsTest, EveryPageSurvivesOkAndTheNextSession) {
-  Open();
-  OptionsWindowControls& o = options();
+// A change on every page, as the designer makes it; returns the stored
+// controls' state that the store should give back at the next load.
+std::vector<std::string> ChangeEveryPage(OptionsWindowControls& o) {
   o.chkFixInvoluteSketch.UserClicks();
   o.chkHideSketch.UserClicks();
   o.chkNewVersion.UserClicks();
   o.chkOverRide.UserClicks();
-  Choose(o.cmbPrecision, "Low");
-  Choose(o.cboExcelExtension, ".xlsx");
-  Choose(o.cmbInquire, "Inquire only when tooth number exceeds:");
-  Enter(o.txtInquire, "40");
+  testing::Choose(o.cmbPrecision, "Low");
+  testing::Choose(o.cboExcelExtension, ".xlsx");
+  testing::Choose(o.cmbInquire, "Inquire only when tooth number exceeds:");
+  o.txtInquire.UserTypes("40");
+  o.txtInquire.UserPressesKey(forms::kKeyReturn);
   o.txtTemplateName.UserTypes("/templates/gear part.prtdot");
-  Choose(o.cmbSpurClassGear, "AGMA 8");
+  testing::Choose(o.cmbSpurClassGear, "AGMA 8");
   o.chkSpur(28).UserClicks();
-  Choose(o.cmbAllowModification, "Automatic only");
-  Choose(o.cmbSpline, "Arcs");
+  testing::Choose(o.cmbAllowModification, "Automatic only");
+  testing::Choose(o.cmbSpline, "Arcs");
   o.chkKeyPos(1).UserClicks();
-  Choose(o.cmbHelicalClassPinion, "AGMA 6");
+  testing::Choose(o.cmbHelicalClassPinion, "AGMA 6");
   o.chkHelical(31).UserClicks();
   o.chkBevel(4).UserClicks();
-  Choose(o.cmbBevelSplineArcs, "Arcs");
+  testing::Choose(o.cmbBevelSplineArcs, "Arcs");
   o.chkSprocket(2).UserClicks();
   o.chkGearBelt(3).UserClicks();
   o.chkBeltPulley(5).UserClicks();
   o.chkWorm(4).UserClicks();
-  Choose(o.cmbWormSplineArcs, "Arcs");
-  EXPECT_EQ(program().optionValues.WormToothCreation, 2);
+  testing::Choose(o.cmbWormSplineArcs, "Arcs");
   o.chkSplineInternal(18).UserClicks();
   o.chkSplineExternal(17).UserClicks();
-  Choose(o.cmbSplineSplineArcs, "Arcs");
+  testing::Choose(o.cmbSplineSplineArcs, "Arcs");
   o.optGearMFG(2).UserClicks();
   o.txtCompany(0).UserTypes("Works standard");
-  std::vector<std::string> before = StoredState(o);
+  std::vector<std::string> state = StoredState(o);
   // The limit comes back as stored, with its leading blank.
-  std::replace(before.begin(), before.end(), std::string("txtInquire=0|-1|40"), std::string("txtInquire=0|-1| 40"));
+  std::replace(state.begin(), state.end(), std::string("txtInquire=0|-1|40"), std::string("txtInquire=0|-1| 40"));
+  return state;
+}
+
+TEST_F(DialogsTest, EveryPageSurvivesOkAndTheNextSession) {
+  Open();
+  OptionsWindowControls& o = options();
+  std::vector<std::string> before = ChangeEveryPage(o);
+  EXPECT_EQ(program().optionValues.WormToothCreation, 2);
   o.cmdOK.UserClicks();
 
   EXPECT_TRUE(o.IsLoaded());
@@ -148,6 +159,37 @@ TEST_F(DialogsTest, EveryPageSurvivesOkAndTheNextSession) {
   EXPECT_EQ(next.design.spline.intSplineToothCreation, 2);
   EXPECT_EQ(next.optionValues.WormToothCreation, 2);
   EXPECT_EQ(next.main.cmbDiametralPitch.List(3), "Works standard");
+}
+
+TEST_F(DialogsTest, EveryPageSurvivesTheSettingsFileAndTheWindowsNextLoad) {
+  TempDir folder;
+  const std::filesystem::path file = folder.path() / "settings.ini";
+  const auto services = [this](SettingsStore& store) {
+    return ProgramServices{.settings = store,
+                           .messageBoxes = &this->services().messageBoxes(),
+                           .dialogs = &this->services().dialogs(),
+                           .windows = &this->services().modal()};
+  };
+  std::vector<std::string> before;
+  {
+    FileSettingsStore store(file);
+    Program first(services(store));
+    Open(first);
+    before = ChangeEveryPage(first.options);
+    first.options.cmdOK.UserClicks();
+    // Cancel loads the window again from the store; the override box is
+    // the main window's to read at start-up, so the window's own load leaves
+    // it at its design state.
+    first.options.cmdCancel.UserClicks();
+    std::vector<std::string> reloaded = before;
+    for (std::string& entry : reloaded)
+      if (entry.starts_with("chkOverRide=1|")) entry.replace(0, 14, "chkOverRide=0|");
+    EXPECT_EQ(StoredState(first.options), reloaded);
+  }
+  FileSettingsStore store(file);
+  Program next(services(store));
+  Open(next);
+  EXPECT_EQ(StoredState(next.options), before);
 }
 
 TEST_F(DialogsTest, TheClassListsCarryTheirClassNumbers) {
