@@ -216,6 +216,7 @@ double DefaultDeflection(const SolidCheck& check) {
 
 SolidMesh MeshSolid(const Document& document, double deflection) {
   const TopoDS_Shape shape = RequireSolid(document);
+  const ShapeTags& faceFeatures = EvaluatedBody(document)->faceFeatures;
   BRepMesh_IncrementalMesh mesher(shape, deflection * kMm, Standard_False, 0.5, Standard_False);
   SolidMesh mesh;
   for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
@@ -226,12 +227,13 @@ SolidMesh MeshSolid(const Document& document, double deflection) {
     const int base = static_cast<int>(mesh.vertices.size());
     for (int i = 1; i <= tri->NbNodes(); ++i) mesh.vertices.push_back(ToVec(tri->Node(i).Transformed(where)));
     const bool reversed = face.Orientation() == TopAbs_REVERSED;
+    const int* feature = faceFeatures.Seek(face);
     for (int i = 1; i <= tri->NbTriangles(); ++i) {
       int a = 0, b = 0, c = 0;
       tri->Triangle(i).Get(a, b, c);
       if (reversed) std::swap(b, c);
       mesh.triangles.push_back({base + a - 1, base + b - 1, base + c - 1});
-      mesh.triangleFeature.push_back(0);
+      mesh.triangleFeature.push_back(feature != nullptr ? *feature : 0);
     }
   }
   TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;

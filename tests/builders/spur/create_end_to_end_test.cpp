@@ -87,6 +87,66 @@ void ExpectGearSolid(const cad::Document& part, bool helical, int teeth, double 
   EXPECT_NEAR(tip < root ? toothed->maxRadius : toothed->minRadius, root, 1e-6 * module);
 }
 
+struct GearFeatures {
+  int blank = 0, cut = 0, pattern = 0;
+};
+
+// Which feature made each face of the gear's mesh, which the 3-D view
+// highlights: the blank's extrusion the ends and what is left of its
+// circles (the tip lands, an internal gear's rim), the tooth cut the flanks
+// and root of the one space about the sketch's y axis (`spaceAxis` in the
+// model), the pattern those of every other space. A helical space turns
+// along the face, so there only the radial band is checked.
+void ExpectFaceFeatures(const cad::Document& part, const GearFeatures& ids, int teeth, double tip, double root,
+                        const cad::Vec3* spaceAxis) {
+  const cad::SolidCheck check = cad::CheckSolid(part);
+  const cad::SolidMesh mesh = cad::MeshSolid(part, cad::DefaultDeflection(check));
+  ASSERT_EQ(mesh.triangleFeature.size(), mesh.triangles.size());
+  constexpr double kOn = 1e-9;
+  const double inner = std::min(tip, root), outer = std::max(tip, root);
+  auto radius = [](const cad::Vec3& p) { return std::hypot(p.x, p.y); };
+  auto onEnd = [&](const cad::Vec3& p) {
+    return std::abs(p.z - check.boxMin.z) < kOn || std::abs(p.z - check.boxMax.z) < kOn;
+  };
+  auto onBlankCircle = [&](const cad::Vec3& p) { return std::abs(radius(p) - tip) < kOn || radius(p) > outer + kOn; };
+  auto inBand = [&](const cad::Vec3& p) { return radius(p) > inner - kOn && radius(p) < outer + kOn; };
+  const double pitch = 2 * std::numbers::pi / teeth;
+  // The space a point lies in, counted from the seed's.
+  auto space = [&](const cad::Vec3& p) {
+    const double angle = std::atan2(spaceAxis->x * p.y - spaceAxis->y * p.x, spaceAxis->x * p.x + spaceAxis->y * p.y);
+    return static_cast<int>(std::lround(angle / pitch) + teeth) % teeth;
+  };
+  std::vector<int> perSpace(teeth, 0);
+  int blankTriangles = 0, cutTriangles = 0;
+  for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+    const std::array<cad::Vec3, 3> v{mesh.vertices[mesh.triangles[t][0]], mesh.vertices[mesh.triangles[t][1]],
+                                     mesh.vertices[mesh.triangles[t][2]]};
+    const cad::Vec3 centroid = (v[0] + v[1] + v[2]) * (1.0 / 3);
+    const int feature = mesh.triangleFeature[t];
+    const bool end = onEnd(v[0]) && onEnd(v[1]) && onEnd(v[2]) && onEnd(centroid);
+    if (feature == ids.blank) {
+      ++blankTriangles;
+      EXPECT_TRUE(end || (onBlankCircle(v[0]) && onBlankCircle(v[1]) && onBlankCircle(v[2]))) << "triangle " << t;
+    } else if (feature == ids.cut || feature == ids.pattern) {
+      ASSERT_FALSE(end) << "triangle " << t;
+      ASSERT_TRUE(inBand(v[0]) && inBand(v[1]) && inBand(v[2])) << "triangle " << t;
+      cutTriangles += feature == ids.cut;
+      if (spaceAxis != nullptr) {
+        ASSERT_EQ(space(centroid) == 0, feature == ids.cut) << "triangle " << t;
+        ++perSpace[space(centroid)];
+      }
+    } else {
+      ADD_FAILURE() << "triangle " << t << " is feature " << feature;
+      return;
+    }
+  }
+  EXPECT_GT(blankTriangles, 0);
+  EXPECT_GT(cutTriangles, 0);
+  if (spaceAxis != nullptr) {
+    for (int k = 0; k < teeth; ++k) EXPECT_GT(perSpace[k], 0) << "space " << k;
+  }
+}
+
 CreateBuilders SpurBuilder() {
   CreateBuilders b;
   SpurPageBuilder& s = b.spur;
@@ -227,12 +287,16 @@ TEST_P(CreateOnTheSpurPage, BuildsThePartInTheHost) {
   }
 
   const double faceWidth = s.FaceWidth[m] / 1000;
-  if (b.kind == Kind::Internal)
-    ExpectGearSolid(*part, false, s.NumberOfTeeth[m], faceWidth, s.InternalMinorDiameter / 2000,
-                    s.MajorDiameter[m] / 2000, module);
-  else
-    ExpectGearSolid(*part, helical, s.NumberOfTeeth[m], faceWidth,
-                    (s.MajorDiameter[m] - 2 * s.ToppingAdjustment[m]) / 2000, s.MinorDiameter[m] / 2000, module);
+  const double tip = b.kind == Kind::Internal ? s.InternalMinorDiameter / 2000
+                                              : (s.MajorDiameter[m] - 2 * s.ToppingAdjustment[m]) / 2000;
+  const double root = b.kind == Kind::Internal ? s.MajorDiameter[m] / 2000 : s.MinorDiameter[m] / 2000;
+  ExpectGearSolid(*part, helical, s.NumberOfTeeth[m], faceWidth, tip, root, module);
+
+  GearFeatures ids{0, cut->Id(), pattern->Id()};
+  for (const auto& f : part->Features())
+    if (f->Type() == cad::FeatureType::Extrusion && ids.blank == 0) ids.blank = f->Id();
+  const cad::Vec3 spaceAxis = tooth.GetFrame().v;
+  ExpectFaceFeatures(*part, ids, s.NumberOfTeeth[m], tip, root, helical ? nullptr : &spaceAxis);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numbers>
 
 #include "platform/cad/application.h"
@@ -74,6 +75,40 @@ void ExpectVolume(const SolidCheck& check, double expected) {
   EXPECT_NEAR(check.volume, expected, expected * kVolumeTolerance);
 }
 
+// Each face of the mesh names the feature that made it: the disc its ends
+// and rim, the slot the walls (and floor) of its own slot, the pattern those
+// of every other slot.
+void ExpectSlotFaceFeatures(const Document& doc, int disc, int slot, int pattern) {
+  const SolidMesh mesh = MeshSolid(doc, DefaultDeflection(CheckSolid(doc)));
+  ASSERT_EQ(mesh.triangleFeature.size(), mesh.triangles.size());
+  constexpr double kOn = 1e-9;
+  const double step = 2 * kPi / kSlots;
+  std::map<int, int> count;
+  for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+    const Vec3 c = (mesh.vertices[mesh.triangles[t][0]] + mesh.vertices[mesh.triangles[t][1]] +
+                    mesh.vertices[mesh.triangles[t][2]]) *
+                   (1.0 / 3);
+    const int feature = mesh.triangleFeature[t];
+    ++count[feature];
+    const long k = std::lround(std::atan2(c.y, c.x) / step);
+    const double x = c.x * std::cos(k * step) + c.y * std::sin(k * step);
+    const double y = -c.x * std::sin(k * step) + c.y * std::cos(k * step);
+    const bool inSlot = x > 0.037 - kOn && x < 0.043 + kOn && std::abs(y) < 0.002 + kOn;
+    if (feature == disc) {
+      EXPECT_TRUE(std::abs(std::abs(c.z) - kThickness / 2) < kOn || std::abs(std::hypot(c.x, c.y) - kRadius) < 1e-3)
+          << "triangle " << t;
+    } else if (feature == slot || feature == pattern) {
+      EXPECT_TRUE(inSlot && (k == 0) == (feature == slot)) << "triangle " << t;
+    } else {
+      ADD_FAILURE() << "triangle " << t << " is feature " << feature;
+      return;
+    }
+  }
+  EXPECT_GT(count[disc], 0);
+  EXPECT_GT(count[slot], 0);
+  EXPECT_GT(count[pattern], 0);
+}
+
 int ErrorNumber(auto&& call) {
   try {
     call();
@@ -122,8 +157,10 @@ TEST(SolidPatterns, ThroughAndBlindCutsLeaveTheVolumeOfTheSlots) {
     Disc(doc);
     Feature* slot = Slot(doc, c.endCondition, c.depth);
     ASSERT_NE(slot, nullptr);
-    ASSERT_NE(PatternSlot(doc, *slot), nullptr);
+    const Feature* pattern = PatternSlot(doc, *slot);
+    ASSERT_NE(pattern, nullptr);
     ExpectVolume(CheckSolid(doc), kDiscArea * kThickness - kSlots * kSlotArea * c.slotDepth);
+    ExpectSlotFaceFeatures(doc, doc.FeatureByPositionReverse(3)->Id(), slot->Id(), pattern->Id());
     const PlanarSection top = SectionOfSolid(doc, Frame{{0, 0, 0.001}}, Line3{});
     EXPECT_NEAR(top.area, kDiscArea - kSlots * kSlotArea, 1e-10);
     EXPECT_EQ(top.loops.size(), 1u + kSlots);
