@@ -3,8 +3,8 @@
 // files. Evaluation is lazy and cached per feature, so a query after a change
 // of one dimension or suppression redoes only the features from there on.
 // Lengths are metres, as everywhere in the CAD layer. A feature that cannot be
-// evaluated (open or self-intersecting profile, empty result) fails the query
-// with error 5 naming the feature.
+// evaluated (open or self-intersecting profile, empty result) fails the call
+// that makes it, and any later query, with error 5 naming the feature.
 #pragma once
 
 #include <array>
@@ -17,6 +17,7 @@
 namespace rovindel::cad {
 
 class Document;
+class Feature;
 
 struct SolidCheck {
   int solids = 0;       // solids in the body; one for a part
@@ -25,6 +26,11 @@ struct SolidCheck {
   double volume = 0;    // cubic metres
   Vec3 boxMin, boxMax;  // the bounding box
 };
+
+// Evaluates the body up to and including `feature`, so that a feature that
+// cannot be evaluated fails as it is made. A fault of an earlier feature is
+// not this one's: it is left for the queries of the body to report.
+void EvaluateFeature(const Document& document, const Feature& feature);
 
 // Evaluates the body as far as needed; whether the features made one.
 bool HasSolid(const Document& document);

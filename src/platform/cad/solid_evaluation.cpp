@@ -53,6 +53,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/drafted_prism.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
 
 namespace rovindel::cad {
@@ -739,6 +740,7 @@ class Evaluator {
     const TopoDS_Shape solid = SolidOf(f, body);
     body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});
     body.section.reset();
+    if (!HasKind(body.solid, TopAbs_SOLID)) FailFeature(f, "nothing of the body is left");
   }
 
   static void Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool) {
@@ -839,14 +841,19 @@ class Evaluator {
 
 }  // namespace
 
-const Body* EvaluatedBody(const Document& document) {
+namespace {
+
+// Evaluates the stages of the first `count` features, those already kept
+// skipped; a feature that cannot be evaluated throws, naming it, and sets
+// `failed` to its place.
+void EvaluateStages(const Document& document, size_t count, size_t& failed) {
   std::shared_ptr<SolidCache>& cache = document.SolidState();
   if (!cache) cache = std::make_shared<SolidCache>();
   std::vector<Stage>& stages = cache->stages;
   const auto& features = document.Features();
   std::size_t key = 0;
   Evaluator evaluator(stages);
-  for (size_t i = 0; i < features.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const Feature& f = *features[i];
     key = key * 1000003u ^ Fingerprint(f);
     if (i < stages.size() && stages[i].key == key) continue;
@@ -855,6 +862,7 @@ const Body* EvaluatedBody(const Document& document) {
     stage.key = key;
     stage.featureId = f.Id();
     if (i > 0) stage.body = stages[i - 1].body;
+    failed = i;
     try {
       evaluator.Apply(f, stage);
     } catch (const Standard_Failure& failure) {
@@ -862,6 +870,16 @@ const Body* EvaluatedBody(const Document& document) {
     }
     stages.push_back(std::move(stage));
   }
+  failed = features.size();
+}
+
+}  // namespace
+
+const Body* EvaluatedBody(const Document& document) {
+  const auto& features = document.Features();
+  size_t failed = 0;
+  EvaluateStages(document, features.size(), failed);
+  std::vector<Stage>& stages = document.SolidState()->stages;
   stages.resize(features.size());
   if (stages.empty()) return nullptr;
   Stage& last = stages.back();
@@ -873,6 +891,21 @@ const Body* EvaluatedBody(const Document& document) {
     FailFeature(lastFeature, failure.GetMessageString() ? failure.GetMessageString() : "the kernel failed");
   }
   return &last.body;
+}
+
+void EvaluateFeature(const Document& document, const Feature& feature) {
+  const auto& features = document.Features();
+  const auto at = std::find_if(features.begin(), features.end(), [&](const auto& f) { return f.get() == &feature; });
+  if (at == features.end()) return;
+  const size_t place = static_cast<size_t>(at - features.begin());
+  size_t failed = 0;
+  try {
+    EvaluateStages(document, place + 1, failed);
+  } catch (const RuntimeError&) {
+    // An earlier feature's fault is its own, reported when the body is
+    // asked for; the new one is not evaluated behind it.
+    if (failed == place) throw;
+  }
 }
 
 TopoDS_Shape EvaluatedSolid(const Document& document) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <numbers>
@@ -184,23 +185,63 @@ TEST_F(Solids, DimensionAndSuppressionChangesAreEvaluatedAgain) {
   ExpectVolume(CheckSolid(doc), (kDiscArea - kSlots * kSlotArea) * 2 * kThickness);
 }
 
-TEST_F(Solids, OpenProfileFailsTheQueryNamingTheFeature) {
-  Disc(doc);
-  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-  doc.InsertSketch();
-  doc.CreateLine(0.01, 0, 0, 0.02, 0, 0);
-  doc.CreateLine(0.02, 0, 0, 0.02, 0.01, 0);
-  Feature* cut =
-      doc.FeatureCut3(true, false, false, 1, 0, 0, 0, false, false, false, false, 0, 0, false, false, false);
-  ASSERT_NE(cut, nullptr);
-  ASSERT_EQ(CheckPartSolid(doc).size(), 1u);
-  EXPECT_NE(CheckPartSolid(doc).front().find("open"), std::string::npos);
-  try {
-    CheckSolid(doc);
-    FAIL() << "an open profile was evaluated";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.number(), 5);
-    EXPECT_NE(std::string(e.what()).find(cut->Name()), std::string::npos) << e.what();
+// A cut that cannot be evaluated fails as it is made, naming itself, and
+// leaves the document as it was: the body, the next feature's name.
+TEST(SolidFaults, ACutThatCannotBeEvaluatedFailsItsCallAndChangesNothing) {
+  struct Case {
+    const char* name;
+    bool slotFirst;  // the body is then a solid, no longer a section
+    std::function<void(Document&)> draw;
+    int endCondition;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"open profile", false,
+       [](Document& doc) {
+         doc.CreateLine(0.01, 0, 0, 0.02, 0, 0);
+         doc.CreateLine(0.02, 0, 0, 0.02, 0.01, 0);
+       },
+       1, "open"},
+      {"loop crossing itself", false,
+       [](Document& doc) {
+         doc.CreateLine(0.01, 0.01, 0, 0.02, 0.02, 0);
+         doc.CreateLine(0.02, 0.02, 0, 0.02, 0.01, 0);
+         doc.CreateLine(0.02, 0.01, 0, 0.01, 0.02, 0);
+         doc.CreateLine(0.01, 0.02, 0, 0.01, 0.01, 0);
+       },
+       1, "crosses itself"},
+      {"nothing left of the section", false, [](Document& doc) { Rectangle(doc, -0.1, -0.1, 0.1, 0.1); }, 1,
+       "nothing"},
+      {"nothing left of the solid", true, [](Document& doc) { Rectangle(doc, -0.1, -0.1, 0.1, 0.1); }, 6,
+       "nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Application app;
+    Document& doc = *app.NewPart();
+    Disc(doc);
+    if (c.slotFirst) {
+      ASSERT_NE(Slot(doc, 0, kThickness / 4), nullptr);
+    }
+    const double volume = CheckSolid(doc).volume;
+    const size_t features = doc.Features().size();
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    c.draw(doc);
+    const std::string name = c.slotFirst ? "Cut-Extrude2" : "Cut-Extrude1";
+    try {
+      doc.FeatureCut3(c.endCondition == 6, false, false, c.endCondition, c.endCondition, 2 * kThickness, 0, false,
+                      false, false, false, 0, 0, false, false, false);
+      ADD_FAILURE() << "the cut was made";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), 5);
+      EXPECT_NE(std::string(e.what()).find("\"" + name + "\""), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(doc.Features().size(), features + 1) << "the sketch stays, the cut does not";
+    EXPECT_TRUE(CheckPartSolid(doc).empty());
+    EXPECT_NEAR(CheckSolid(doc).volume, volume, volume * kVolumeTolerance);
+    EXPECT_EQ(Slot(doc, 1, 0)->Name(), name);
   }
 }
 
