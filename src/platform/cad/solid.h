@@ -77,4 +77,19 @@ std::string BinaryStl(const SolidMesh& mesh, const std::string& title);
 void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName);
 void SaveStl(const Document& document, const std::filesystem::path& path);
 
+// A part placed in an assembly: its document, the name its product takes,
+// and the frame its origin and axes are put onto (metres).
+struct PlacedPart {
+  const Document* part = nullptr;
+  std::string name;
+  Frame placement;
+};
+
+// An assembly as one STEP file (AP214, millimetres): the product
+// `assemblyName` with each component's part placed in it; a part given more
+// than once is written once and placed as often. Written whole or not at
+// all; a part without a body fails it.
+void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::filesystem::path& path,
+                      const std::string& assemblyName);
+
 }  // namespace rovindel::cad

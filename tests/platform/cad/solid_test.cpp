@@ -2,11 +2,15 @@
 // files it is saved as read back by the kernel's own reader.
 #include <gtest/gtest.h>
 
+#include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -315,6 +319,57 @@ TEST_F(Solids, StepReadsBackWithTheSameVolumeAndStlHoldsTheMesh) {
       }
   EXPECT_NEAR(hi[2] - lo[2], kThickness * 1000, 1e-3);
   EXPECT_NEAR(hi[0], kRadius * 1000, 0.05 + 1e-3);  // within the deflection
+  std::filesystem::remove_all(folder);
+}
+
+// Two components of one part, the second turned so that the disc's axis
+// lies along x and moved 0.2 m along it: one STEP holds the assembly, read
+// back as two solids where the components were placed, the part once.
+TEST_F(Solids, AssemblyStepHoldsItsComponentsPlaced) {
+  Disc(doc);
+  ASSERT_NE(PatternSlot(doc, *Slot(doc, 1, 0)), nullptr);
+  const double volume = CheckSolid(doc).volume;
+  const std::vector<PlacedPart> components{
+      {&doc, "Slotted disc", Frame{}},
+      {&doc, "Slotted disc", Frame{{0.2, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}}},
+  };
+  const auto folder = std::filesystem::temp_directory_path() / ("rovindel-assembly-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto step = folder / "pair.step";
+  SaveAssemblyStep(components, step, "Disc pair");
+  const std::string text = ReadWhole(step);
+  EXPECT_NE(text.find("'Disc pair'"), std::string::npos);
+  EXPECT_NE(text.find("'Slotted disc'"), std::string::npos);
+  EXPECT_NE(text.find("NEXT_ASSEMBLY_USAGE_OCCURRENCE"), std::string::npos);
+
+  STEPControl_Reader reader;
+  ASSERT_EQ(reader.ReadFile(step.c_str()), IFSelect_RetDone);
+  reader.TransferRoots();
+  std::vector<Bnd_Box> boxes;
+  for (TopExp_Explorer e(reader.OneShape(), TopAbs_SOLID); e.More(); e.Next()) {
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(e.Current(), props);
+    EXPECT_NEAR(props.Mass() * 1e-9, volume, volume * 1e-6);
+    boxes.emplace_back();
+    BRepBndLib::AddOptimal(e.Current(), boxes.back(), Standard_False, Standard_False);
+  }
+  ASSERT_EQ(boxes.size(), 2u);
+  std::sort(boxes.begin(), boxes.end(), [](const Bnd_Box& a, const Bnd_Box& b) {
+    return a.CornerMin().X() < b.CornerMin().X();
+  });
+  auto expectBox = [](const Bnd_Box& box, gp_Pnt lo, gp_Pnt hi) {
+    EXPECT_TRUE(box.CornerMin().IsEqual(lo, 1e-6)) << box.CornerMin().X() << " " << box.CornerMin().Y() << " "
+                                                   << box.CornerMin().Z();
+    EXPECT_TRUE(box.CornerMax().IsEqual(hi, 1e-6)) << box.CornerMax().X() << " " << box.CornerMax().Y() << " "
+                                                   << box.CornerMax().Z();
+  };
+  expectBox(boxes[0], {-50, -50, -10}, {50, 50, 10});
+  expectBox(boxes[1], {190, -50, -50}, {210, 50, 50});
+
+  // A component whose part has no body writes nothing.
+  Document& empty = *app.NewPart();
+  EXPECT_EQ(ErrorNumber([&] { SaveAssemblyStep({{&empty, "Empty", Frame{}}}, folder / "none.step", "x"); }), 91);
+  EXPECT_FALSE(std::filesystem::exists(folder / "none.step"));
   std::filesystem::remove_all(folder);
 }
 
