@@ -4,6 +4,7 @@
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepGProp.hxx>
@@ -56,6 +57,8 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numbers>
+#include <optional>
 #include <sstream>
 
 #include "platform/cad/document.h"
@@ -179,9 +182,59 @@ SolidCheck CheckSolid(const Document& document) {
   return check;
 }
 
+namespace {
+
+// Where the axis meets the plane: radii are measured from there.
+gp_Pnt AxisCentre(const Frame& plane, const Line3& axis) {
+  const double along = Dot(plane.origin - axis.origin, plane.n) / Dot(axis.direction, plane.n);
+  return ToPoint(axis.origin + axis.direction * along);
+}
+
+// A body that is still a prism or a helical sweep of its section, cut across
+// strictly between its ends: the cut is the section itself, moved there and,
+// along a helix, turned as far as the helix has turned. Exact, and far
+// quicker than intersecting the solid.
+std::optional<TopoDS_Shape> SweptSection(const Body& body, const gp_Pln& pln) {
+  if (!body.section) return std::nullopt;
+  const SectionBody& s = *body.section;
+  const gp_Dir n = s.plane.Direction();
+  if (!pln.Axis().Direction().IsParallel(n, 1e-12)) return std::nullopt;
+  constexpr double kInside = 1e-6;  // mm
+  const double along = gp_Vec(s.plane.Location(), pln.Location()).Dot(gp_Vec(n));
+  gp_Trsf place;
+  place.SetTranslation(gp_Vec(n) * along);
+  if (s.twist) {
+    const HelixTwist& h = *s.twist;
+    const double rise = gp_Vec(h.frame.Location(), pln.Location()).Dot(gp_Vec(h.frame.Direction()));
+    if (!(rise > kInside && rise < h.height - kInside)) return std::nullopt;
+    const double sweep = 2 * std::numbers::pi * h.turns * (h.clockwise ? -1 : 1);
+    gp_Trsf turn;
+    turn.SetRotation(h.frame.Axis(), sweep * rise / h.height);
+    place = turn * place;
+  } else if (!(along > s.lo + kInside && along < s.hi - kInside)) {
+    return std::nullopt;
+  }
+  return BRepBuilderAPI_Transform(s.faces, place, Standard_True).Shape();
+}
+
+}  // namespace
+
 PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const Line3& axis) {
   const TopoDS_Shape shape = RequireSolid(document);
   const gp_Pln pln(ToPoint(plane.origin), gp_Dir(plane.n.x, plane.n.y, plane.n.z));
+  if (const auto faces = SweptSection(*EvaluatedBody(document), pln)) {
+    const gp_Pnt centre = AxisCentre(plane, axis);
+    PlanarSection out;
+    for (TopExp_Explorer f(*faces, TopAbs_FACE); f.More(); f.Next()) {
+      out.area += Area(f.Current()) / (kMm * kMm);
+      for (TopExp_Explorer w(f.Current(), TopAbs_WIRE); w.More(); w.Next()) {
+        SectionLoop loop;
+        RadiiOf(TopoDS::Wire(w.Current()), centre, loop);
+        out.loops.push_back(std::move(loop));
+      }
+    }
+    return out;
+  }
   BRepAlgoAPI_Section section(shape, pln, Standard_False);
   section.Approximation(Standard_False);
   section.Build();
@@ -193,9 +246,7 @@ PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const
   Handle(TopTools_HSequenceOfShape) wires;
   ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, 1e-6, Standard_False, wires);
 
-  // Where the axis meets the plane: the radii are measured from there.
-  const double along = Dot(plane.origin - axis.origin, plane.n) / Dot(axis.direction, plane.n);
-  const gp_Pnt centre = ToPoint(axis.origin + axis.direction * along);
+  const gp_Pnt centre = AxisCentre(plane, axis);
 
   PlanarSection out;
   std::vector<TopoDS_Face> faces;
