@@ -91,6 +91,9 @@ struct MainWindowState {
   // Set to stop a running play of the spur or the bevel preview.
   bool SpurStopFlag = false;
   bool BevelStopFlag = false;
+  // True while a play of that page runs.
+  bool SpurPlaying = false;
+  bool BevelPlaying = false;
   // The mesh preview: length units per picture unit (the bevel section
   // shares it), the members' turns in radians and the steps since the start.
   float PreviewScale = 0;

@@ -37,13 +37,6 @@ void AttachWindow(Program& program) {
   w.Form_Activate = [&program] { Form_Activate(program); };
   w.Form_Unload = [&program](int16_t& cancel) { Form_Unload(program, cancel); };
   w.chkShowPicture.Click = [&program] { chkShowPicture_Click(program); };
-  w.cmdPIC.ForEach([&program](Control& button) {
-    const auto index = static_cast<int16_t>(button.Index());
-    button.MouseDown = [&program, index](int b, int shift, double x, double y) {
-      cmdPIC_MouseDown(program, index, static_cast<int16_t>(b), static_cast<int16_t>(shift), static_cast<float>(x),
-                       static_cast<float>(y));
-    };
-  });
 }
 
 // A list takes no typing: it is unlocked only while its drop-down is open,
