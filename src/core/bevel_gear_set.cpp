@@ -88,4 +88,19 @@ void CalcBevelOutsideDiameters(BevelDesign& bevel) {
   }
 }
 
+void ScaleBevelBlank(BevelDesign& bevel, CurrentMounting& mounting, double q) {
+  for (int i : {2, 1}) {
+    bevel.BevelFaceWidth[i] *= q;
+    bevel.CrowntoBack[i] *= q;
+    bevel.PitchApexToCrown[i] *= q;
+    bevel.PitchApextoBack[i] *= q;
+  }
+  for (int i : {2, 1}) bevel.MountingDistance[i] = bevel.PitchApexToCrown[i] + bevel.CrowntoBack[i];
+  mounting.BevelGearHubProjection[1] *= q;
+  mounting.BevelPinionHubProjection[1] *= q;
+  mounting.BevelGearHubDiameter[1] *= q;
+  mounting.BevelPinionHubDiameter[1] *= q;
+  bevel.Web *= q;
+}
+
 }  // namespace rovindel

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "records/bevel_design.h"
+#include "records/mounting.h"
 
 namespace rovindel {
 
@@ -34,5 +35,10 @@ void CalcBevelPitchDiameters(BevelDesign& bevel, double unitsPerInch);
 
 // Dedendum, addendum and outside circles of both members.
 void CalcBevelOutsideDiameters(BevelDesign& bevel);
+
+// A new pitch of the same teeth: the blank's face widths, apex and crown
+// distances, the first-side hubs and the web are multiplied by q, and each
+// mounting distance is apex-to-crown plus crown-to-back again.
+void ScaleBevelBlank(BevelDesign& bevel, CurrentMounting& mounting, double q);
 
 }  // namespace rovindel

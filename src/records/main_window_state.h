@@ -108,6 +108,9 @@ struct MainWindowState {
   BevelBlank bevelBlank;
   double WormLength = 0;  // of WormDesign
   double WormCircularPitch = 0;  // of WormDesign; the current unit
+  // The bevel diametral pitch before the current change of the pitch list:
+  // the blank is rescaled by the change.
+  double PreviousBevelPitch = 0;
   // The spline pitch text at the end of the last pitch choice.
   std::string LastSplinePitchText;
 

@@ -1,5 +1,6 @@
 #include "ui/main/main_window_handlers.h"
 
+#include "ui/main/bevel_member_switch.h"
 #include "ui/main/bevel_page_inputs.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_lifecycle.h"
@@ -128,6 +129,7 @@ void AttachMainWindowHandlers(Program& program) {
   AttachSpurPageInputs(program);
   AttachSpurMemberSwitch(program);
   AttachMeshPreviewControls(program);
+  AttachBevelMemberSwitch(program);
   AttachBevelPageInputs(program);
   AttachTeethToDrawHandlers(program);
   AttachSplinePageFields(program);
