@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angle_functions.h"
+#include "core/bevel_section.h"
 #include "core/checked_arithmetic.h"
 #include "support/number_format.h"
 
@@ -55,7 +56,10 @@ void CalcBevelPitchAngles(BevelDesign& bevel, double pinionHubProjection, double
   bevel.MountingDistance[2] = bevel.PitchApextoBack[2] - gearHubProjection;
   bevel.MountingDistance[1] = bevel.PitchApextoBack[1] - pinionHubProjection;
 
-  if (D[1] == 0 || D[2] == 0 || g[1] == 0 || g[2] == 0) return;
+  if (D[1] == 0 || D[2] == 0 || g[1] == 0 || g[2] == 0) {
+    bevel.BevelBodyWidth = 0;
+    return;
+  }
 
   bevel.ConeDistance = D[2] / (2 * std::sin(Radians(g[2])));
   for (int i = 1; i <= 2; ++i)
@@ -69,6 +73,9 @@ void CalcBevelPitchAngles(BevelDesign& bevel, double pinionHubProjection, double
   }
   bevel.BevelFaceAngle[1] = S - bevel.BevelRootAngle[2];
   bevel.BevelFaceAngle[2] = S - bevel.BevelRootAngle[1];
+  // The mounting features cut through the body whether or not a preview was
+  // ever drawn, so its width belongs to the geometry.
+  bevel.BevelBodyWidth = BevelBodyWidth(bevel, bevel.BevelMemberIndex);
 }
 
 void CalcBevelPitchDiameters(BevelDesign& bevel, double unitsPerInch) {

@@ -27,7 +27,8 @@ double BevelPitchApexToCrown(double pitchDiameter, double pitchAngle, double add
 // The pitch angles and everything that follows from them, given the
 // projections of hub side 1 of pinion and gear. With a tooth count of 0 the
 // pitch angles keep their values; with a zero pitch diameter or pitch angle
-// the cone distance and the blank angles keep theirs.
+// the cone distance and the blank angles keep theirs. The active member's
+// body width follows.
 void CalcBevelPitchAngles(BevelDesign& bevel, double pinionHubProjection, double gearHubProjection);
 
 // Pitch and base diameters from the tooth counts and the diametral pitch.

@@ -101,6 +101,12 @@ struct MainWindowState {
   float GearRotation = 0;
   int16_t StepCount = 0;
 
+  // Colour numbers (16-colour palette) of the bevel section's lines: element
+  // 0 the other member's axis, 1 to 7 (gear) and 1 to 5 (pinion) the
+  // outline's segments; red marks the data group shown.
+  std::array<int16_t, 8> GearHighlightColors{};
+  std::array<int16_t, 6> PinionHighlightColors{};
+
   PendingSpline spline;
   PendingChain chain;
   PendingGearBelt gearBelt;

@@ -2,6 +2,7 @@
 
 #include "ui/main/bevel_member_switch.h"
 #include "ui/main/bevel_page_inputs.h"
+#include "ui/main/bevel_preview_controls.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_lifecycle.h"
 #include "ui/main/main_window_load.h"
@@ -130,6 +131,7 @@ void AttachMainWindowHandlers(Program& program) {
   AttachSpurMemberSwitch(program);
   AttachMeshPreviewControls(program);
   AttachBevelMemberSwitch(program);
+  AttachBevelPreviewControls(program);
   AttachBevelPageInputs(program);
   AttachTeethToDrawHandlers(program);
   AttachSplinePageFields(program);

@@ -35,8 +35,6 @@ void LoadPulleyLists(Program& program) {
   w.cmbGearBeltWidth.AddItem("0.375in Belt Width");
 }
 
-void UpdateBevelPicture(Program&, int16_t) {}
-
 void CheckWebSite(Program&, bool) {}
 
 void CheckGearBeltType(Program&) {}

@@ -21,8 +21,6 @@ void LoadPulleyLists(Program& program);
 
 // ---- Standing in --------------------------------------------------------
 
-// Draws the bevel section; draws nothing yet.
-void UpdateBevelPicture(Program& program, int16_t Index);
 // The update check: does nothing yet.
 void CheckWebSite(Program& program, bool ManualCheck);
 // Timing-belt tooth data and pulley width: nothing yet.
