@@ -14,6 +14,7 @@
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/mesh_preview.h"
 #include "ui/main/neighbour_services.h"
 
 namespace rovindel {

@@ -12,6 +12,7 @@
 #include "support/runtime_error.h"
 #include "ui/dialogs/annotations_window.h"
 #include "ui/main/company_standards.h"
+#include "ui/main/bevel_member_switch.h"
 #include "ui/main/neighbour_services.h"
 
 namespace rovindel {
@@ -93,6 +94,7 @@ void AttachSplineRows(Program& program) {
 void AttachOthers(Program& program) {
   OptionsWindowControls& o = program.options;
   o.chkBevelModification.Click = [&program] {
+    ColorBevelButtons(program);
     program.main.txtKFactor.SetText("0.000");
     program.design.bevel.KFactor = 0;
   };

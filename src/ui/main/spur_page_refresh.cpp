@@ -5,6 +5,7 @@
 #include "gear_controls/spur_formulas.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/mesh_preview_controls.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/part_pictures.h"
 
