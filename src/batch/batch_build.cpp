@@ -15,6 +15,7 @@
 #include "persistence/design_file.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
+#include "platform/cad/document_json.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch_svg.h"
 #include "platform/cad/solid.h"
@@ -96,7 +97,7 @@ class PointWorkbooks : public sheet::Application {
     if (!written_.empty())
       path = file_.parent_path() /
              (file_.stem().string() + "-" + std::to_string(written_.size() + 1) + file_.extension().string());
-    ReplaceFile(path, [&](const fs::path& temporary) { sheet::SaveXlsx(workbook, temporary); }, calls_);
+    sheet::SaveXlsx(workbook, path, calls_);
     written_.push_back(path);
   }
 
@@ -118,10 +119,6 @@ class PartFiles {
  public:
   explicit PartFiles(const FileSystemCalls& calls) : calls_(calls) {}
 
-  void Write(const fs::path& path, const std::function<void(const fs::path&)>& writer) {
-    ReplaceFile(path, writer, calls_);
-    written_.push_back(path);
-  }
   void Write(const fs::path& path, std::string_view content) {
     WriteFileAtomically(path, content, calls_);
     written_.push_back(path);
@@ -146,10 +143,14 @@ void SavePart(cad::Document& part, const Options& options, const BatchServices& 
   const fs::path& folder = options.folder;
   const std::string stem = options.design.stem().string();
   MakeFolder(folder);
-  files.Write(folder / (stem + ".json"), [&](const fs::path& temporary) { part.SaveAs(temporary); });
-  files.Write(folder / (stem + ".step"), [&](const fs::path& temporary) { cad::SaveStep(part, temporary, stem); });
-  if (options.stl)
-    files.Write(folder / (stem + ".stl"), [&](const fs::path& temporary) { cad::SaveStl(part, temporary); });
+  files.Write(folder / (stem + ".json"), cad::DocumentToJson(part));
+  const fs::path step = folder / (stem + ".step");
+  cad::SaveStep(part, step, stem, files.Calls());
+  files.Record(step);
+  if (options.stl) {
+    const cad::SolidMesh mesh = cad::MeshSolid(part, cad::DefaultDeflection(cad::CheckSolid(part)));
+    files.Write(folder / (stem + ".stl"), cad::BinaryStl(mesh, stem));
+  }
   if (options.png) {
     const fs::path picture = folder / (stem + ".png");
     services.savePicture(part, picture, files.Calls());

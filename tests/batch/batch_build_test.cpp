@@ -126,7 +126,7 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
        "\"Gear Number of Teeth\" = \"5000\": With 5000 teeth at 10.16 diametral pitch the outside diameter is 12.505 m"},
       {"unknown part kind", WithValue(spur, "ProductType", "\"Widget\""),
        "\"ProductType\" = \"Widget\": An error occurred locating Product Type."},
-      {"folder that cannot be written", spur, "Cannot write OUT/design.json: opening the temporary failed: Permission denied",
+      {"folder that cannot be written", spur, "Cannot write OUT/design.json: creating the temporary failed: Permission denied",
        true},
   };
   for (const Case& c : cases) {

@@ -269,7 +269,8 @@ std::string BinaryStl(const SolidMesh& mesh, const std::string& title) {
   return out;
 }
 
-void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName) {
+void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
+              const FileSystemCalls& calls) {
   const TopoDS_Shape shape = RequireSolid(document);
   // The kernel's writer only writes to a file: it writes a private temporary,
   // whose text then goes through the one atomic writer.
@@ -301,7 +302,7 @@ void SaveStep(const Document& document, const std::filesystem::path& path, const
   }
   std::filesystem::remove(temporary);
   if (content.empty()) Fail(75, "Path/File access error: " + path.string());
-  WriteFileAtomically(path, content);
+  WriteFileAtomically(path, content, calls);
 }
 
 void SaveStl(const Document& document, const std::filesystem::path& path) {
