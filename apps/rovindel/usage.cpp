@@ -9,9 +9,8 @@ namespace rovindel::app {
 void PrintUsage(std::ostream& out) {
   out << "Rovindel " << ROVINDEL_VERSION << ": gear, spline, sprocket and pulley design\n"
       << "usage: rovindel [--help] [--version] [--show main] [gui]\n"
-      << "       " << (kBuildUsage + 7)
-      << "\n"
-         "build opens a design file as Open does, builds its part as Create does, prints the\n"
+      << "       " << kBuildSynopsis << "\n\n"
+      << "build opens a design file as Open does, builds its part as Create does, prints the\n"
          "design's values and writes the part's files.\n"
          "  --out DIR        the folder for the files; by default a folder beside the design\n"
          "                   named after it (gear.rvd builds into gear/)\n"

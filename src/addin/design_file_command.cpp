@@ -34,7 +34,8 @@ void ShowSaveFailure(Program& program, const RuntimeError& error) {
 // A file that cannot be opened or read is named with the reason, so the
 // designer knows which file to look at and what to mend.
 void ShowOpenFailure(Program& program, const RuntimeError& error) {
-  program.messageBoxes.MsgBox(DesignFileFailure(error.number(), program.main.cdbOpenSave.FileName, error.description()));
+  const std::string& path = program.main.cdbOpenSave.FileName;
+  program.messageBoxes.MsgBox(DesignFileFailure(error.number(), path, error.description()));
 }
 
 // Asks for the file; false when the designer cancelled.

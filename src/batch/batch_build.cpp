@@ -11,10 +11,12 @@
 #include "addin/class1.h"
 #include "addin/design_file_command.h"
 #include "batch/spur_printout.h"
+#include "persistence/custom_info_readers.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
+#include "platform/cad/document_json.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch_svg.h"
 #include "platform/cad/solid.h"
@@ -28,8 +30,8 @@
 
 namespace rovindel {
 
-const char* const kBuildUsage =
-    "usage: rovindel build DESIGN.rvd [--out DIR] [--units in|mm] [--stl] [--png] [--export-points FILE.xlsx]\n";
+const char* const kBuildSynopsis =
+    "rovindel build DESIGN.rvd [--out DIR] [--units in|mm] [--stl] [--png] [--export-points FILE.xlsx]";
 
 namespace {
 
@@ -46,28 +48,36 @@ struct Options {
   std::optional<fs::path> points;
 };
 
-// Nobody is there to answer. A notice is printed and acknowledged; a
+// Nobody is there to answer. A notice is printed and acknowledged. A Yes/No
 // question is answered by the option that answers it, or else with No, the
-// answer that asks for nothing more than the part, and is not printed.
+// answer that asks for nothing more than the part; it is not printed unless
+// the build then fails, when it may be the reason.
 class PrintedMessages : public forms::MessageBoxes {
  public:
   PrintedMessages(std::ostream& err, bool exportPoints) : err_(err), exportPoints_(exportPoints) {}
   int Show(const forms::Message& message) override {
-    const int buttons = forms::msgbox::Buttons(message.style);
-    if (buttons == forms::msgbox::YesNo || buttons == forms::msgbox::YesNoCancel)
-      return exportPoints_ && message.prompt == kSplinePointQuestion ? forms::msgbox::Yes : forms::msgbox::No;
     std::string text = message.prompt;
     std::replace(text.begin(), text.end(), '\r', '\n');
+    const int buttons = forms::msgbox::Buttons(message.style);
+    if (buttons == forms::msgbox::YesNo || buttons == forms::msgbox::YesNoCancel) {
+      const bool yes = exportPoints_ && message.prompt == kSplinePointQuestion;
+      questions_.push_back(text + (yes ? " [Yes]" : " [No]"));
+      return yes ? forms::msgbox::Yes : forms::msgbox::No;
+    }
     err_ << text << "\n";
     ++shown_;
     return forms::msgbox::DefaultAnswer(message.style);
   }
   int Shown() const { return shown_; }
+  void PrintQuestions() const {
+    for (const std::string& question : questions_) err_ << question << "\n";
+  }
 
  private:
   std::ostream& err_;
   bool exportPoints_;
   int shown_ = 0;
+  std::vector<std::string> questions_;
 };
 
 // The open dialog chooses the design file; any other dialog is cancelled.
@@ -96,7 +106,7 @@ class PointWorkbooks : public sheet::Application {
     if (!written_.empty())
       path = file_.parent_path() /
              (file_.stem().string() + "-" + std::to_string(written_.size() + 1) + file_.extension().string());
-    ReplaceFile(path, [&](const fs::path& temporary) { sheet::SaveXlsx(workbook, temporary); }, calls_);
+    sheet::SaveXlsx(workbook, path, calls_);
     written_.push_back(path);
   }
 
@@ -118,10 +128,6 @@ class PartFiles {
  public:
   explicit PartFiles(const FileSystemCalls& calls) : calls_(calls) {}
 
-  void Write(const fs::path& path, const std::function<void(const fs::path&)>& writer) {
-    ReplaceFile(path, writer, calls_);
-    written_.push_back(path);
-  }
   void Write(const fs::path& path, std::string_view content) {
     WriteFileAtomically(path, content, calls_);
     written_.push_back(path);
@@ -146,10 +152,14 @@ void SavePart(cad::Document& part, const Options& options, const BatchServices& 
   const fs::path& folder = options.folder;
   const std::string stem = options.design.stem().string();
   MakeFolder(folder);
-  files.Write(folder / (stem + ".json"), [&](const fs::path& temporary) { part.SaveAs(temporary); });
-  files.Write(folder / (stem + ".step"), [&](const fs::path& temporary) { cad::SaveStep(part, temporary, stem); });
-  if (options.stl)
-    files.Write(folder / (stem + ".stl"), [&](const fs::path& temporary) { cad::SaveStl(part, temporary); });
+  files.Write(folder / (stem + ".json"), cad::DocumentToJson(part));
+  const fs::path step = folder / (stem + ".step");
+  cad::SaveStep(part, step, stem, files.Calls());
+  files.Record(step);
+  if (options.stl) {
+    const cad::SolidMesh mesh = cad::MeshSolid(part, cad::DefaultDeflection(cad::CheckSolid(part)));
+    files.Write(folder / (stem + ".stl"), cad::BinaryStl(mesh, stem));
+  }
   if (options.png) {
     const fs::path picture = folder / (stem + ".png");
     services.savePicture(part, picture, files.Calls());
@@ -165,9 +175,8 @@ void SavePart(cad::Document& part, const Options& options, const BatchServices& 
 // The unit the design's lengths carry in its file: that of its face width,
 // else millimetres.
 PrintUnit DesignUnit(const DesignTemplateFile& file) {
-  for (size_t k = 1; k < file.TemplateNames.size(); ++k)
-    if (file.TemplateNames[k] == "GearFaceWidth") return file.TemplateValues[k].ends_with("in") ? InchUnit() : MillimetreUnit();
-  return MillimetreUnit();
+  const auto width = DesignFileValue(file, "GearFaceWidth");
+  return width && width->ends_with("in") ? InchUnit() : MillimetreUnit();
 }
 
 // The names the design's kind writes that its file lacks: the writer puts
@@ -229,8 +238,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     err << "rovindel: " << design << ": " << *fault << "\n";
     return 1;
   }
-  const auto kind = std::find(read.TemplateNames.begin(), read.TemplateNames.end(), "ProductType");
-  if (kind == read.TemplateNames.end() || read.TemplateValues[static_cast<size_t>(kind - read.TemplateNames.begin())].empty()) {
+  if (DesignFileValue(read, "ProductType").value_or("").empty()) {
     err << "rovindel: " << design << " names no part kind (\"ProductType\")\n";
     return 1;
   }
@@ -258,6 +266,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   program.main.cmdDraw.FireClick();
   cad::Document* part = cad.ActiveDoc();
   if (cad.Documents().size() == documentsBefore || part == nullptr || part->CustomInfo("ProductType").empty()) {
+    messages.PrintQuestions();
     err << "rovindel: the part of " << design << " was not built\n";
     return 1;
   }
@@ -280,7 +289,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
   bool haveDesign = false;
   std::optional<fs::path> folder;
   const auto usage = [&err](const std::string& reason) -> std::optional<Options> {
-    err << "rovindel: " << reason << "\n" << kBuildUsage;
+    err << "rovindel: " << reason << "\nusage: " << kBuildSynopsis << "\n";
     return std::nullopt;
   };
   for (size_t i = 0; i < args.size(); ++i) {

@@ -28,8 +28,8 @@ struct BatchServices {
   std::filesystem::path settings;
 };
 
-// The usage lines of `build`, with what each option does.
-extern const char* const kBuildUsage;
+// The command line of `build`, as the usage shows it.
+extern const char* const kBuildSynopsis;
 
 // `rovindel build DESIGN.rvd [options]`, given the arguments after "build".
 // Writes the part as JSON, its solid as STEP (and STL, and a picture) and its
@@ -39,7 +39,6 @@ extern const char* const kBuildUsage;
 // when the part was built and saved, 1 when the design could not be read,
 // was refused or could not be built or written (nothing is then written by a
 // refusal), 2 for arguments it does not understand.
-int RunBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             const BatchServices& services);
+int RunBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const BatchServices& services);
 
 }  // namespace rovindel

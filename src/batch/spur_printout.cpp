@@ -56,9 +56,9 @@ void PrintSpurSet(const Program& program, const PrintUnit& unit, std::ostream& o
   const bool internal = s.Internal == 1;
   const bool rack = s.NumberOfTeeth[2] == 999;
   const bool module = s.PitchOption == 1;
-  out << "Spur/Helical: " << (helical ? "helical " : "spur ") << (internal ? "internal gear" : rack ? "rack" : "gear")
-      << " and pinion, " << (program.design.active.blnGearActive ? "gear" : "pinion") << " built, lengths in "
-      << unit.longName << "\n";
+  const char* gearKind = internal ? "internal gear" : rack ? "rack" : "gear";
+  out << "Spur/Helical: " << (helical ? "helical " : "spur ") << gearKind << " and pinion, "
+      << (program.design.active.blnGearActive ? "gear" : "pinion") << " built, lengths in " << unit.longName << "\n";
 
   // The pitch as the page chose it: a module in millimetres or a diametral
   // pitch in teeth per inch, normal to the teeth and across the gear.

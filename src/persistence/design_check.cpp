@@ -45,9 +45,7 @@ std::string Short(double value) {
   return text.str();
 }
 
-std::string LengthsText(double inches) {
-  return Short(inches * kMetresPerInch) + " m (" + Short(inches) + " in)";
-}
+std::string LengthsText(double inches) { return Short(inches * kMetresPerInch) + " m (" + Short(inches) + " in)"; }
 
 std::string LargestPart() {
   return "the largest part Rovindel models is " + LengthsText(cad::kLargestPartExtent / kMetresPerInch) + ".";
@@ -103,8 +101,8 @@ void CheckToothCounts(Checker& in, std::optional<double>& gear, std::optional<do
   const std::string invalid = in.Messages().strMsgInvalidTeeth + " ";
   const double fewestGearTeeth = pinion ? std::max(2.0, std::nearbyint(*pinion)) : 2;
   if (gear && (std::nearbyint(*gear) < fewestGearTeeth || std::nearbyint(*gear) > kMostTeeth)) {
-    in.Refuse(*gearField, invalid + "The gear takes " + Short(fewestGearTeeth) +
-                              " to 32767 teeth, no fewer than the pinion.");
+    in.Refuse(*gearField,
+              invalid + "The gear takes " + Short(fewestGearTeeth) + " to 32767 teeth, no fewer than the pinion.");
     return;
   }
   if (pinion && std::nearbyint(*pinion) < 2)

@@ -102,14 +102,20 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
   };
   const std::string cut = spur.substr(0, spur.find("\"Pressure Angle\"") + 10);
   const std::vector<Case> cases = {
-      {"missing", "", ": No such file or directory."},
+      {"missing", "", "Error 53 occurred reading the template file DESIGN: No such file or directory."},
       {"empty", "", "Error 321 occurred reading the template file DESIGN: It is not a design file."},
-      {"garbage", "\x7f" "ELF\x02\x01\x01 random bytes, 17\n", ": It is not a design file."},
-      {"cut inside a pair", cut, "Error 62 occurred reading the template file DESIGN: It ends inside a name and value pair."},
+      {"garbage",
+       "\x7f"
+       "ELF\x02\x01\x01 random bytes, 17\n",
+       ": It is not a design file."},
+      {"cut inside a pair", cut,
+       "Error 62 occurred reading the template file DESIGN: It ends inside a name and value pair."},
       {"no gear teeth", WithValue(spur, "Gear Number of Teeth", " 0 "),
        "\"Gear Number of Teeth\" = \"0\": Invalid number of teeth entered. The gear takes 20 to 32767 teeth"},
-      {"negative gear teeth", WithValue(spur, "Gear Number of Teeth", " -5 "), "\"Gear Number of Teeth\" = \"-5\": Invalid"},
-      {"too many teeth", WithValue(spur, "Gear Number of Teeth", " 100000 "), "\"Gear Number of Teeth\" = \"100000\": Invalid"},
+      {"negative gear teeth", WithValue(spur, "Gear Number of Teeth", " -5 "),
+       "\"Gear Number of Teeth\" = \"-5\": Invalid"},
+      {"too many teeth", WithValue(spur, "Gear Number of Teeth", " 100000 "),
+       "\"Gear Number of Teeth\" = \"100000\": Invalid"},
       {"teeth not a number", WithValue(spur, "Gear Number of Teeth", " abc "),
        "\"Gear Number of Teeth\" = \"abc\": Please enter a number."},
       {"one pinion tooth", WithValue(spur, "Pinion Number of Teeth", " 1 "),
@@ -121,13 +127,15 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
       {"negative face width", WithValue(spur, "GearFaceWidth", "\"-25.0000mm\""),
        "\"GearFaceWidth\" = \"-25.0000mm\": Please enter a number greater than 0."},
       {"face width past a part", WithValue(spur, "GearFaceWidth", "\"12000mm\""),
-       "\"GearFaceWidth\" = \"12000mm\": The face width is 12 m (472.441 in); the largest part Rovindel models is 10 m"},
+       "\"GearFaceWidth\" = \"12000mm\": The face width is 12 m (472.441 in); the largest part Rovindel models is 10 "
+       "m"},
       {"outside diameter past a part", WithValue(spur, "Gear Number of Teeth", " 5000 "),
-       "\"Gear Number of Teeth\" = \"5000\": With 5000 teeth at 10.16 diametral pitch the outside diameter is 12.505 m"},
+       "\"Gear Number of Teeth\" = \"5000\": With 5000 teeth at 10.16 diametral pitch the outside diameter is 12.505 "
+       "m"},
       {"unknown part kind", WithValue(spur, "ProductType", "\"Widget\""),
        "\"ProductType\" = \"Widget\": An error occurred locating Product Type."},
-      {"folder that cannot be written", spur, "Cannot write OUT/design.json: opening the temporary failed: Permission denied",
-       true},
+      {"folder that cannot be written", spur,
+       "Cannot write OUT/design.json: creating the temporary failed: Permission denied", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +147,8 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
     const BuildRun run = Build({design.string(), "--out", out.string()}, c.closedFolder ? closed : RealFileSystem());
     std::string message = c.message;
     for (const auto& [mark, path] : {std::pair{"DESIGN", design}, std::pair{"OUT", out}})
-      if (const size_t at = message.find(mark); at != std::string::npos) message.replace(at, std::string(mark).size(), path.string());
+      if (const size_t at = message.find(mark); at != std::string::npos)
+        message.replace(at, std::string(mark).size(), path.string());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("could not be opened"), std::string::npos) << run.err;
@@ -206,14 +215,12 @@ TEST_F(BatchBuildTest, AHelicalSetPrintsItsHelixPitchesAnglesHandsAndLeads) {
   WriteText(design, Example("helical_gear.rvd"));
   const BuildRun run = Build({design.string()});
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* line : {"  Diametral pitch, normal:      8.0000 1/in\n",
-                           "  Diametral pitch, transverse:  7.5175 1/in\n",
-                           "  Pressure angle, normal:       20.0000 deg\n",
-                           "  Pressure angle, transverse:   21.1728 deg\n",
-                           "  Helix angle:                  20.0000 deg\n",
-                           "  Hand of helix:                right hand    left hand\n",
-                           "  Lead:                         51.6679 in    17.2226 in\n",
-                           "  Pitch diameter:               5.9860 in     1.9953 in\n"})
+  for (const char* line :
+       {"  Diametral pitch, normal:      8.0000 1/in\n", "  Diametral pitch, transverse:  7.5175 1/in\n",
+        "  Pressure angle, normal:       20.0000 deg\n", "  Pressure angle, transverse:   21.1728 deg\n",
+        "  Helix angle:                  20.0000 deg\n", "  Hand of helix:                right hand    left hand\n",
+        "  Lead:                         51.6679 in    17.2226 in\n",
+        "  Pitch diameter:               5.9860 in     1.9953 in\n"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
 }
 

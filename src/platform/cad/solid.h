@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/cad/geometry.h"
+#include "support/atomic_file.h"
 
 namespace rovindel::cad {
 
@@ -79,7 +80,8 @@ std::string BinaryStl(const SolidMesh& mesh, const std::string& title);
 
 // The part's solid as a STEP file (AP214, millimetres) with the product
 // name given, and as a binary STL file; each written whole or not at all.
-void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName);
+void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
+              const FileSystemCalls& calls = RealFileSystem());
 void SaveStl(const Document& document, const std::filesystem::path& path);
 
 // A part placed in an assembly: its document, the name its product takes,

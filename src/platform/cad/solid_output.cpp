@@ -337,7 +337,8 @@ namespace {
 // The kernel's STEP writers only write to a file: `write` writes a private
 // temporary, whose text then goes through the one atomic writer. `write`
 // says whether it wrote.
-void WriteStep(const std::filesystem::path& path, const std::function<bool(const char*)>& write) {
+void WriteStep(const std::filesystem::path& path, const std::function<bool(const char*)>& write,
+               const FileSystemCalls& calls) {
   std::string temporary = (std::filesystem::temp_directory_path() / "rovindel-step-XXXXXX").string();
   const int fd = mkstemp(temporary.data());
   if (fd < 0) Fail(75, "Path/File access error: " + path.string());
@@ -355,7 +356,7 @@ void WriteStep(const std::filesystem::path& path, const std::function<bool(const
   }
   std::filesystem::remove(temporary);
   if (content.empty()) Fail(75, "Path/File access error: " + path.string());
-  WriteFileAtomically(path, content);
+  WriteFileAtomically(path, content, calls);
 }
 
 // Where a placement puts the part: its origin and axes onto the frame's.
@@ -369,7 +370,8 @@ gp_Trsf Placing(const Frame& placement) {
 
 }  // namespace
 
-void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName) {
+void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
+              const FileSystemCalls& calls) {
   const TopoDS_Shape shape = RequireSolid(document);
   WriteStep(path, [&](const char* file) {
     STEPControl_Writer writer;
@@ -383,7 +385,7 @@ void SaveStep(const Document& document, const std::filesystem::path& path, const
         product->SetName(name);
       }
     return writer.Write(file) == IFSelect_RetDone;
-  });
+  }, calls);
 }
 
 void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::filesystem::path& path,
@@ -418,7 +420,7 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
     const bool written = writer.Transfer(doc, STEPControl_AsIs) && writer.Write(file) == IFSelect_RetDone;
     XCAFApp_Application::GetApplication()->Close(doc);
     return written;
-  });
+  }, RealFileSystem());
 }
 
 void SaveStl(const Document& document, const std::filesystem::path& path) {

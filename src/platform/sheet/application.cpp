@@ -40,7 +40,7 @@ void WriteCell(lxw_worksheet* sheet, int row, int column, const CellValue& value
 
 }  // namespace
 
-void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path) {
+void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path, const FileSystemCalls& calls) {
   // The library writes the file by name: it writes the temporary, which the
   // one writer of the program then puts in place.
   ReplaceFile(path, [&](const std::filesystem::path& temporary) {
@@ -63,7 +63,7 @@ void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path) {
       freeBook.dismiss();
     }
     if (const lxw_error result = workbook_close(book); result != LXW_NO_ERROR) SaveFailed(path, lxw_strerror(result));
-  });
+  }, calls);
 }
 
 void XlsxApplication::Show(const Workbook& workbook) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sheet/workbook.h"
+#include "support/atomic_file.h"
 
 namespace rovindel::sheet {
 
@@ -36,7 +37,8 @@ class Application {
 
 // Saves a workbook as an .xlsx file, written whole: a failed save leaves no
 // file behind and an earlier file at the path untouched. A failure is error 75.
-void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path);
+void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path,
+              const FileSystemCalls& calls = RealFileSystem());
 
 // Shows a workbook by saving it into a folder as "<name>.xlsx" (never over a
 // file already there) and handing the file to the shell.
