@@ -18,7 +18,6 @@
 #include "addin/design_file_command.h"
 #include "desktop/solid_picture.h"
 #include "persistence/custom_info_readers.h"
-#include "persistence/neighbour_stand_ins.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"

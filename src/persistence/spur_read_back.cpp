@@ -14,7 +14,7 @@
 #include "gear_controls/spur_formulas.h"
 #include "gear_controls/tooth_proportion_selection.h"
 #include "persistence/custom_info_readers.h"
-#include "persistence/neighbour_stand_ins.h"
+#include "gear_controls/inspection_measurements.h"
 #include "platform/cad/document.h"
 #include "support/int16.h"
 #include "support/number_format.h"
@@ -238,7 +238,7 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
     in.Shown("Measurement Over Balls", options.txtPinMeasurement(2));
   else if (!internalBox)
     in.Shown("Measurement Over Balls", options.txtPinMeasurement(0));
-  if (gear && internalBox) in.Shown("Measurement Between Balls", options.txtPinMeasurement(1));
+  if (gear && internalBox) in.Shown("Measurement Between Balls", options.txtPinMeasurement(0));
   (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion).SetText(in.Text("AGMA Quality Class"));
 }
 

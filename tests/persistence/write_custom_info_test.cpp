@@ -145,7 +145,7 @@ TEST(WriteCustomInfo, TheMeasurementRowFollowsTheSetAndTheMember) {
       {0, false, true, "Measurement Over Pins", 0},    {0, false, false, "Measurement Over Pins", 2},
       {0, true, true, "Measurement Between Pins", 0},  {0, true, false, "Measurement Over Pins", 2},
       {1, false, true, "Measurement Over Balls", 0},   {1, false, false, "Measurement Over Balls", 2},
-      {1, true, true, "Measurement Between Balls", 1}, {2, true, false, "Measurement Over Balls", 2},
+      {1, true, true, "Measurement Between Balls", 0}, {2, true, false, "Measurement Over Balls", 2},
   };
   for (const Row& row : rows) {
     Designer d(kInches);
