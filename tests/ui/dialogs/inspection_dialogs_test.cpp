@@ -339,3 +339,53 @@ TEST_F(AddModTest, MetricStandardsNeedMillimetres) {
 
 }  // namespace
 }  // namespace rovindel
+
+namespace rovindel {
+namespace {
+
+TEST_F(BacklashTest, TheBevelPageStepsQualityNumbersAndAppliesTheBareNumber) {
+  window().SSTab1.SetTab(kBevelPage);
+  design().bevel.BevelPitchOption = 2;  // non-standard: the pitch stays as set
+  design().bevel.BevelDiametralPitch = 25;
+  design().bevel.BevelMemberIndex = 2;
+  services().modal().OnModal("frmBacklash", [&](forms::Form&) {
+    EXPECT_EQ(b().lblBacklash(2).Caption(), "AGMA Quality Number");
+    EXPECT_EQ(b().txtBacklashDesignation.Text(), "6");
+    EXPECT_EQ(b().txtRange.Text(), "0.0020 - 0.0030in");
+    Enter(b().txtBacklashDesignation, "3");
+    b().udBacklashDesignation.UserSpins(false);
+    EXPECT_EQ(b().txtBacklashDesignation.Text(), "13");
+    EXPECT_EQ(b().txtRange.Text(), "0.0010 - 0.0020in");
+    b().udBacklashDesignation.UserSpins(true);
+    EXPECT_EQ(b().txtBacklashDesignation.Text(), "3");
+    b().txtBacklashDesignation.UserTypes("x");
+    b().udBacklashDesignation.UserSpins(true);
+    EXPECT_EQ(b().txtBacklashDesignation.Text(), "7");
+    Enter(b().txtGearBacklash, "0.005in");
+    b().cmdOK.UserClicks();
+  });
+  cmdBevelBacklash_Click(program());
+  EXPECT_NEAR(design().bevel.BevelBacklash[2], 0.005, 1e-12);
+  EXPECT_EQ(ParseDecimal(window().txtBevelClearance.Text()), 0.005);
+  EXPECT_EQ(window().txtBevelClearance.Text().find("in"), std::string::npos);
+  // The spur designation is not the bevel quality number.
+  EXPECT_EQ(b().designation, "A");
+}
+
+class MillimetreBacklashTest : public DialogsTest {};
+
+TEST_F(MillimetreBacklashTest, RangesShowInTheCurrentUnit) {
+  Open();
+  ASSERT_EQ(program().design.units.strUnit, "mm");
+  Choose(window().cmbToothProportions, "Coarse Pitch Involute 20 deg");
+  program().design.spur.DiametralPitch = 1;
+  window().txtCenterDistance(0).SetText("1016mm");
+  services().modal().OnModal("frmBacklash", [&](forms::Form&) {
+    EXPECT_EQ(program().backlash.txtRange.Text(), "1.016 - 1.524mm");
+    program().backlash.cmdCancel.UserClicks();
+  });
+  cmdGearBacklash_Click(program());
+}
+
+}  // namespace
+}  // namespace rovindel
