@@ -39,6 +39,7 @@ double GetMeasurementOverPins(const Program& program, double pressureAngle, int1
   if (external)
     return HelicalMeasurementOverBalls(pressureAngle, s.HelixAngle, teeth, pitchDiameter, pinDiameter,
                                        toothThickness);
+  if (s.NormalDiametralPitch == 0) return 0;
   // The internal gear's transverse pitch diameter and space width; the
   // circular pitch and the tooth thickness are both transverse already.
   const double D =

@@ -389,3 +389,32 @@ TEST_F(MillimetreBacklashTest, RangesShowInTheCurrentUnit) {
 
 }  // namespace
 }  // namespace rovindel
+
+namespace rovindel {
+namespace {
+
+TEST_F(InspectionTest, CaptionsFollowTheSetAndLeavingAMeasurementBoxRestoresIt) {
+  window().chkInternal.UserClicks();
+  options().Activate();
+  EXPECT_EQ(options().fraGear.Caption(), "Gear - between pins");
+  EXPECT_EQ(options().lblOverPins(0).Caption(), "Measurement between pins");
+  EXPECT_EQ(options().lblOverPins(1).Caption(), "");
+  EXPECT_EQ(options().lblOverPins(8).Caption(), "Pin diameter");
+  window().chkInternal.UserClicks();
+  Choose(window().cmbGearType, "Helical R.H.");
+  options().Activate();
+  EXPECT_EQ(options().fraGear.Caption(), "Gear - over pins");
+  EXPECT_EQ(options().lblOverPins(2).Caption(), "Measurement over balls");
+  EXPECT_EQ(options().lblOverPins(9).Caption(), "Ball diameter");
+  // A typed measurement is used only by Enter; leaving the box shows the
+  // computed one again.
+  options().cmdCalcPinDiameter.UserClicks();
+  const std::string shown = options().txtPinMeasurement(2).Text();
+  options().txtPinMeasurement(2).UserMovesFocusHere();
+  options().txtPinMeasurement(2).UserTypes("9.9in");
+  options().txtPinDiameter(1).UserMovesFocusHere();
+  EXPECT_EQ(options().txtPinMeasurement(2).Text(), shown);
+}
+
+}  // namespace
+}  // namespace rovindel
