@@ -14,7 +14,6 @@
 #include "builders/spur/rack.h"
 #include "builders/spur/tooth_cut.h"
 #include "gear_controls/mounting_services.h"
-#include "persistence/neighbour_stand_ins.h"
 #include "persistence/write_custom_info.h"
 #include "ui/main/main_window_handlers.h"
 #include "ui/main/main_window_refresh.h"

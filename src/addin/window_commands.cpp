@@ -4,6 +4,7 @@
 #include "builders/services/keep_on_top.h"
 #include "support/scope_guard.h"
 #include "ui/dialogs/annotations_window.h"
+#include "ui/dialogs/backlash_window.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/dialogs/small_windows.h"
 
@@ -41,6 +42,10 @@ void AttachWindowCommands(Program& program) {
   w.mnuInsert.Click = [&program] { mnuInsert_Click(program); };
   w.TipoftheDay.Click = [&program] { TipoftheDay_Click(program); };
   w.About.Click = [&program] { About_Click(program); };
+  // The backlash buttons open a window of the dialogs, which sit above the
+  // main window's own handlers.
+  w.cmdGearBacklash.Click = [&program] { cmdGearBacklash_Click(program); };
+  w.cmdBevelBacklash.Click = [&program] { cmdBevelBacklash_Click(program); };
 }
 
 }  // namespace rovindel

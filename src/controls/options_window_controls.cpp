@@ -164,6 +164,29 @@ std::vector<Element> OptionsWindowControls::Frames() {
   return frames;
 }
 
+std::vector<Element> OptionsWindowControls::PinMeasurementBoxes() {
+  std::vector<Element> boxes;
+  for (int i = 0; i <= 3; ++i)
+    boxes.push_back({i, {.page = 8, .container = i < 2 ? "fraGear" : "fraPinion", .text = "0.01in",
+                         .toolTip = "Enter a number here to calculate the tooth thickness."}});
+  return boxes;
+}
+
+std::vector<Element> OptionsWindowControls::OverPinsLabels() {
+  static constexpr const char* kCaptions[] = {
+      "Measurement over pins (min)",  "Measurement over pins (ref)", "Measurement over pins (min)",
+      "Measurement over pins (ref)",  "Number of teeth to gage over", "Chordal measurement",
+      "Number of teeth to gage over", "Chordal measurement",          "Pin diameter",
+      "Pin diameter"};
+  static constexpr const char* kContainers[] = {"fraGear",           "fraGear",           "fraPinion",
+                                                "fraPinion",         "fraChordalGear(1)", "fraChordalGear(1)",
+                                                "fraChordalGear(2)", "fraChordalGear(2)", "fraGear",
+                                                "fraPinion"};
+  std::vector<Element> labels;
+  for (int i = 0; i <= 9; ++i) labels.push_back({i, {.page = 8, .container = kContainers[i], .text = kCaptions[i]}});
+  return labels;
+}
+
 std::vector<Element> OptionsWindowControls::AnnotationBoxes(PartKind kind) {
   const BoxTable& t = TableOf(kind);
   std::vector<Element> boxes;

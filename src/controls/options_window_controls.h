@@ -169,11 +169,44 @@ class OptionsWindowControls : public forms::Form {
 
   // ---- 8 Measurements ---------------------------------------------------------------
   // Spur page: 0 the gear's pin, 1 the pinion's. Spline page: 0 external, 1 internal.
-  ControlArray txtPinDiameter{*this, "txtPinDiameter", TextBox, {E{0, {.page = 8}}, E{1, {.page = 8}}}};
-  // Spur page: 0 the gear over (between, internal) pins or balls, 1 between
-  // balls of an internal helical gear, 2 the pinion; "n/a" where none applies.
-  ControlArray txtPinMeasurement{*this, "txtPinMeasurement", TextBox,
-                                 {E{0, {.page = 8}}, E{1, {.page = 8}}, E{2, {.page = 8}}, E{3, {.page = 8}}}};
+  Control fraGear{*this, "fraGear", Frame, {.page = 8, .text = "Gear - over pins"}};
+  Control fraPinion{*this, "fraPinion", Frame, {.page = 8, .text = "Pinion - over pins"}};
+  ControlArray txtPinDiameter{*this,
+                              "txtPinDiameter",
+                              TextBox,
+                              {E{0, {.page = 8, .container = "fraGear", .label = "Pin diameter", .text = "0.10in"}},
+                               E{1, {.page = 8, .container = "fraPinion", .label = "Pin diameter", .text = "0.10in"}}}};
+  // Spur page: 0 the gear over (between, internal) pins or balls, 2 the
+  // pinion; 1 and 3 "n/a". Typing a measurement and pressing Enter works
+  // back to the tooth thickness.
+  ControlArray txtPinMeasurement{*this, "txtPinMeasurement", TextBox, PinMeasurementBoxes()};
+  // 0 to 3 label the measurement boxes, 4 to 7 the chordal block, 8 and 9 the pin boxes.
+  ControlArray lblOverPins{*this, "lblOverPins", Label, OverPinsLabels()};
+  Control cmdCalcPinDiameter{*this, "cmdCalcPinDiameter", CommandButton,
+                             {.page = 8, .text = "Calculate Van Keuren Pin Diameter"}};
+  // The span over a number of teeth: 1 the gear, 2 the pinion.
+  ControlArray fraChordalGear{*this,
+                              "fraChordalGear",
+                              Frame,
+                              {E{1, {.page = 8, .text = "Gear - Chordal over teeth"}},
+                               E{2, {.page = 8, .text = "Pinion - Chordal over teeth"}}}};
+  Control txtGearTeethBetween{*this, "txtGearTeethBetween", TextBox,
+                              {.page = 8, .container = "fraChordalGear(1)", .label = "Number of teeth to gage over",
+                               .text = "n/a"}};
+  Control txtGearMeasurementBetweenTeeth{
+      *this, "txtGearMeasurementBetweenTeeth", TextBox,
+      {.page = 8, .container = "fraChordalGear(1)", .label = "Chordal measurement", .text = "n/a"}};
+  Control txtPinionTeethBetween{*this, "txtPinionTeethBetween", TextBox,
+                                {.page = 8, .container = "fraChordalGear(2)", .label = "Number of teeth to gage over",
+                                 .text = "n/a"}};
+  Control txtPinionMeasurementBetweenTeeth{
+      *this, "txtPinionMeasurementBetweenTeeth", TextBox,
+      {.page = 8, .container = "fraChordalGear(2)", .label = "Chordal measurement", .text = "n/a"}};
+  ControlArray cmdReset{*this,
+                        "cmdReset",
+                        CommandButton,
+                        {E{0, {.page = 8, .container = "fraChordalGear(1)", .text = "Reset"}},
+                         E{1, {.page = 8, .container = "fraChordalGear(2)", .text = "Reset"}}}};
   // Ticked: the pin values above are written as the designer left them.
   Control chkRecalculation{*this, "chkRecalculation", CheckBox,
                            {.page = 8, .container = "fraOptions(27)",
@@ -257,6 +290,8 @@ class OptionsWindowControls : public forms::Form {
   static std::vector<E> AnnotationBoxes(PartKind kind);
   static forms::Design ToothCreationList(int page, int frame);
   static std::vector<E> CalculatorBoxes();
+  static std::vector<E> PinMeasurementBoxes();
+  static std::vector<E> OverPinsLabels();
 };
 
 }  // namespace rovindel

@@ -6,7 +6,7 @@
 #include "core/agma_tolerance.h"
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
-#include "persistence/neighbour_stand_ins.h"
+#include "gear_controls/inspection_measurements.h"
 #include "persistence/property_set.h"
 #include "support/int16.h"
 #include "support/number_format.h"
@@ -157,7 +157,7 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   tolerance("Total Composite Tolerance", TotalCompositeTolerance(units, tol.quality, tol.teeth, tol.pitch));
   tolerance("Tooth Thickness Tolerance",
             ToothThicknessTolerance(units, tol.quality, tol.teeth, tol.pitch,
-                                    program.pendingBacklash.txtBacklashDesignation.Text()));
+                                    program.backlash.designation));
 
   out.Text("Form Diameter", FormatNumber(s.SpurFormDiameter[a], "##0.000") + units.strUnit);
   const std::string precision = InvolutePrecisionWord(program.options.cmbPrecision.ListIndex());
@@ -207,8 +207,10 @@ void WriteHelicalTable(Program& program, SectionWriter& out) {
   out.Text("Base Diameter - Ref", w.txtBaseCircle.Text());
   out.Text("Actl Circ Tooth THK - Norm at Pitch Dia",
            FormatNumber(s.NormalCircularThickness, "##0.0000") + units.strUnit);
+  // The calculator shows the gear's measurement in box 0, between the balls
+  // of an internal gear too; box 1 only ever reads "n/a".
   if (gear && w.chkInternal.Value() == forms::kChecked)
-    out.Text("Measurement Between Balls", options.txtPinMeasurement(1).Text());
+    out.Text("Measurement Between Balls", options.txtPinMeasurement(0).Text());
   else
     out.Text("Measurement Over Balls", options.txtPinMeasurement(gear ? 0 : 2).Text());
   out.Text("Ball Diameter", options.txtPinDiameter(gear ? 0 : 1).Text());

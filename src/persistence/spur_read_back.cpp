@@ -14,7 +14,7 @@
 #include "gear_controls/spur_formulas.h"
 #include "gear_controls/tooth_proportion_selection.h"
 #include "persistence/custom_info_readers.h"
-#include "persistence/neighbour_stand_ins.h"
+#include "gear_controls/inspection_measurements.h"
 #include "platform/cad/document.h"
 #include "support/int16.h"
 #include "support/number_format.h"
@@ -47,11 +47,6 @@ class Reader {
   void Length(const std::string& name, double& number) { Length(name, program_.main.txtTemp, number); }
   void Coefficient(const std::string& name, forms::Control& box, double& number) {
     LoadCustomInfoCoefficient(program_, mode_, name, box, number);
-  }
-  // A measurement shown in the options window; its number is not kept.
-  void Shown(const std::string& name, forms::Control& box) {
-    double discarded = 0;
-    Length(name, box, discarded);
   }
   bool FromPart() const { return mode_ == kLinkMode; }
 
@@ -203,9 +198,10 @@ void ReadSpurValues(Program& program, Reader& in, int a) {
   in.Length("Base Diameter", w.txtBaseCircle, s.BaseDiameter[a]);
   if (options.chkRecalculation.Value() != forms::kChecked) cmdCalcPinDiameter_Click(program);
   if (s.Internal == 1 && gear)
-    in.Shown("Measurement Between Pins", options.txtPinMeasurement(0));
+    in.Length("Measurement Between Pins", options.txtPinMeasurement(0), s.GearMeasurementBetweenPins);
   else
-    in.Shown("Measurement Over Pins", options.txtPinMeasurement(gear ? 0 : 2));
+    in.Length("Measurement Over Pins", options.txtPinMeasurement(gear ? 0 : 2),
+              gear ? s.GearMeasurementOverPins : s.PinionMeasurementOverPins);
   in.Length("Pin Diameter", options.txtPinDiameter(gear ? 0 : 1), s.PinDiameter[gear ? 0 : 1]);
   (gear ? options.cmbSpurClassGear : options.cmbSpurClassPinion).SetText(in.Text("AGMA Quality Class"));
   s.GearType = 0;
@@ -235,10 +231,11 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
   in.Length("Ball Diameter", options.txtPinDiameter(gear ? 0 : 1), s.PinDiameter[gear ? 0 : 1]);
   const bool internalBox = w.chkInternal.Value() == forms::kChecked;
   if (!gear)
-    in.Shown("Measurement Over Balls", options.txtPinMeasurement(2));
+    in.Length("Measurement Over Balls", options.txtPinMeasurement(2), s.PinionMeasurementOverPins);
   else if (!internalBox)
-    in.Shown("Measurement Over Balls", options.txtPinMeasurement(0));
-  if (gear && internalBox) in.Shown("Measurement Between Balls", options.txtPinMeasurement(1));
+    in.Length("Measurement Over Balls", options.txtPinMeasurement(0), s.GearMeasurementOverPins);
+  if (gear && internalBox)
+    in.Length("Measurement Between Balls", options.txtPinMeasurement(0), s.GearMeasurementBetweenPins);
   (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion).SetText(in.Text("AGMA Quality Class"));
 }
 

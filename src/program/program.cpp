@@ -26,7 +26,8 @@ Program::Program(ProgramServices services)
       dialogs(services.dialogs ? *services.dialogs : NoDesktop()),
       clipboard(services.clipboard ? *services.clipboard : NoDesktop()),
       windows(services.windows ? *services.windows : NoDesktop()) {
-  for (forms::Form* window : std::initializer_list<forms::Form*>{&main, &options, &annotations, &about, &tip, &splash})
+  for (forms::Form* window : std::initializer_list<forms::Form*>{&main, &options, &annotations, &about, &tip, &splash,
+                                                                 &backlash, &addModCoef})
     window->AttachWindowSystem(windows);
 }
 

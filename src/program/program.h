@@ -8,10 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "controls/add_mod_coef_window_controls.h"
 #include "controls/annotations_window_controls.h"
+#include "controls/backlash_window_controls.h"
 #include "controls/main_window_controls.h"
 #include "controls/options_window_controls.h"
-#include "controls/pending_backlash_controls.h"
 #include "controls/small_windows_controls.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/common_dialog.h"
@@ -91,12 +92,14 @@ class Program {
   // The controls of the options window: the live option values.
   OptionsWindowControls options;
   OptionsWindowState optionsState;
-  PendingBacklashControls pendingBacklash;
   // The small windows.
   AnnotationsWindowControls annotations;
   AboutWindowControls about;
   TipWindowControls tip;
   SplashWindowControls splash;
+  // The engineering information dialogs.
+  BacklashWindowControls backlash;
+  AddModCoefWindowControls addModCoef;
 
   // Validity of the last number entry; every caller of ExtractNumber passes it.
   bool blnNumberOK = false;

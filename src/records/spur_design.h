@@ -60,6 +60,15 @@ struct SpurDesign {
   double AddModVariation = 0;
   double SumAddModCoef = 0;
   std::array<double, 2> PinDiameter{};  // indexed 0 To 1: element 1 the pinion, element 0 the gear
+  // Inspection values: over or between pins (balls for a helical set), and
+  // the span over a number of teeth with that number.
+  double GearMeasurementOverPins = 0;
+  double GearMeasurementBetweenPins = 0;  // an internal gear
+  double PinionMeasurementOverPins = 0;
+  int16_t GearTeethBetween = 0;
+  int16_t PinionTeethBetween = 0;
+  double GearMeasurementBetweenTeeth = 0;
+  double PinionMeasurementBetweenTeeth = 0;
   double StandardDedendum = 0;
   double StandardAddendum = 0;
   double HelixAngle = 0;

@@ -30,10 +30,11 @@
 #include <sstream>
 #include <string>
 
+#include "controls/add_mod_coef_window_controls.h"
 #include "controls/annotations_window_controls.h"
+#include "controls/backlash_window_controls.h"
 #include "controls/main_window_controls.h"
 #include "controls/options_window_controls.h"
-#include "controls/pending_backlash_controls.h"
 #include "controls/small_windows_controls.h"
 #include "desktop/desktop_host.h"
 #include "desktop/form_view.h"
@@ -54,7 +55,8 @@ const std::map<std::string, std::function<std::unique_ptr<forms::Form>()>>& Wind
       {"AbtTessivane", [] { return std::make_unique<AboutWindowControls>(); }},
       {"frmTip", [] { return std::make_unique<TipWindowControls>(); }},
       {"frmSplash", [] { return std::make_unique<SplashWindowControls>(); }},
-      {"frmBacklash", [] { return std::make_unique<PendingBacklashControls>(); }},
+      {"frmBacklash", [] { return std::make_unique<BacklashWindowControls>(); }},
+      {"frmAddModCoef", [] { return std::make_unique<AddModCoefWindowControls>(); }},
   };
   return windows;
 }

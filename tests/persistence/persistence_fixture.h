@@ -16,7 +16,6 @@
 #include "core/spur_formulas.h"
 #include "gear_controls/spur_formulas.h"
 #include "persistence/design_file.h"
-#include "persistence/neighbour_stand_ins.h"
 #include "persistence/retrieve_gear_data.h"
 #include "ui/main/spur_member_switch.h"
 #include "persistence/write_custom_info.h"

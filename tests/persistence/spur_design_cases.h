@@ -198,8 +198,11 @@ inline void ExpectSameOptions(Designer& a, Designer& b, const std::string& name)
   OptionsWindowControls& y = b.program().options;
   EXPECT_EQ(y.txtPinDiameter(gear ? 0 : 1).Text(), x.txtPinDiameter(gear ? 0 : 1).Text()) << name;
   EXPECT_NEAR(b.spur().PinDiameter[gear ? 0 : 1], ParseDecimal(x.txtPinDiameter(gear ? 0 : 1).Text()), 1e-9) << name;
-  for (int box = 0; box <= 2; ++box)
-    EXPECT_EQ(y.txtPinMeasurement(box).Text(), x.txtPinMeasurement(box).Text()) << name;
+  // The stored measurement is the shown member's, read back in the length
+  // format; the other member's box is recomputed while the design is read.
+  const int box = gear ? 0 : 2;
+  EXPECT_NEAR(ParseDecimal(y.txtPinMeasurement(box).Text()), ParseDecimal(x.txtPinMeasurement(box).Text()), 5e-5)
+      << name;
   EXPECT_EQ(b.program().options.cmbPrecision.ListIndex(), a.program().options.cmbPrecision.ListIndex()) << name;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_entry.h"
 #include "persistence/design_file.h"
 #include "persistence/property_set.h"
 #include "persistence/spur_property_fields.h"
@@ -145,7 +146,7 @@ TEST(WriteCustomInfo, TheMeasurementRowFollowsTheSetAndTheMember) {
       {0, false, true, "Measurement Over Pins", 0},    {0, false, false, "Measurement Over Pins", 2},
       {0, true, true, "Measurement Between Pins", 0},  {0, true, false, "Measurement Over Pins", 2},
       {1, false, true, "Measurement Over Balls", 0},   {1, false, false, "Measurement Over Balls", 2},
-      {1, true, true, "Measurement Between Balls", 1}, {2, true, false, "Measurement Over Balls", 2},
+      {1, true, true, "Measurement Between Balls", 0}, {2, true, false, "Measurement Over Balls", 2},
   };
   for (const Row& row : rows) {
     Designer d(kInches);
@@ -161,6 +162,23 @@ TEST(WriteCustomInfo, TheMeasurementRowFollowsTheSetAndTheMember) {
     EXPECT_EQ(Write(d).Value(row.name), "box " + std::to_string(row.box))
         << row.name << ", gear type " << row.gearType << (row.gearActive ? ", gear" : ", pinion");
   }
+}
+
+// The calculator puts an internal gear's measurement in the gear's first
+// box, whether between pins or between balls, and leaves the second "n/a".
+TEST(WriteCustomInfo, AnInternalHelicalGearWritesItsMeasurementBetweenBalls) {
+  Designer d(kInches);
+  Program& p = d.program();
+  d.window().cmbGearType.SetListIndex(1);
+  d.window().chkInternal.SetValue(forms::kChecked);
+  SetGearActive(p, false);
+  p.options.chkRecalculation.SetValue(forms::kUnchecked);
+  const std::string written = Write(d).Value("Measurement Between Balls");
+  EXPECT_EQ(p.options.txtPinMeasurement(1).Text(), "n/a");
+  EXPECT_GT(ParseDecimal(written), 0) << written;
+  EXPECT_NEAR(ParseDecimal(written), p.design.spur.GearMeasurementBetweenPins, 1e-5);
+  // Between the balls of the internal gear: less than its pitch diameter.
+  EXPECT_LT(ParseDecimal(written), p.design.spur.PitchDiameter[2]);
 }
 
 TEST(WriteCustomInfo, TheMatingMemberNamesFollowTheActiveMember) {

@@ -10,7 +10,9 @@
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
+#include "gear_controls/inspection_measurements.h"
 #include "ui/dialogs/annotations_window.h"
+#include "ui/dialogs/measurements_page.h"
 #include "ui/main/company_standards.h"
 #include "ui/main/bevel_member_switch.h"
 #include "ui/main/neighbour_services.h"
@@ -124,6 +126,7 @@ void AttachOptionsPages(Program& program) {
   AttachClasses(program);
   AttachSplineRows(program);
   AttachOthers(program);
+  AttachMeasurementsPage(program);
 }
 
 void txtInquire_LostFocus(Program& program) {
@@ -220,6 +223,7 @@ void SSTab1_Click(Program& program, int) {
   o.cmdApply.Visible = page != options_page::kMeasurements;
   o.cmdInsetAnnotation.Visible = page != options_page::kGeneral && page != options_page::kMeasurements &&
                                  page != options_page::kManufacturing;
+  if (page == options_page::kMeasurements) UpdateChordalMeasurements(program);
 }
 
 }  // namespace rovindel

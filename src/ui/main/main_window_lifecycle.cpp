@@ -35,7 +35,8 @@ void Form_Unload(Program& program, int16_t&) {
   program.session.SWDoc = nullptr;
   program.session.SWApp = nullptr;
   for (forms::Form* window : std::initializer_list<forms::Form*>{&program.options, &program.annotations, &program.about,
-                                                                &program.tip, &program.splash})
+                                                                &program.tip, &program.splash, &program.addModCoef,
+                                                                &program.backlash})
     window->Unload();
 }
 

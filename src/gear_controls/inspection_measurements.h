@@ -1,0 +1,41 @@
+// The routines beside the pure formulas of core/inspection_measurements.h
+// that take the program: the pin and span calculator of the options
+// window's Measurements page, which reads the spur set and the main
+// window's page and fills the page's boxes and the design record.
+#pragma once
+
+#include <cstdint>
+
+#include "core/inspection_measurements.h"
+
+namespace rovindel {
+
+class Program;
+
+// Over (external) or between two pins or balls: the spur form on the spur
+// page with a spur set and on the spline page, the ball form on the spur
+// page with a helical set, 0 elsewhere. A helical internal gear is measured
+// from the design record's own values; only the count and the ball come
+// from the arguments.
+double GetMeasurementOverPins(const Program& program, double pressureAngle, int16_t teeth, double pitchDiameter,
+                              double pinDiameter, double toothThickness, bool external);
+
+// Sets k from the gaging tables unless `keep`, then the span W over k teeth;
+// the spur set's gear type and helix angle decide the plane.
+void GetSpanMeasurement(const Program& program, double pitchDiameter, double pressureAngle, int16_t teeth,
+                        double toothThickness, int16_t& k, double& W, bool keep);
+
+// The span block for the gear and the pinion of the spur page, "n/a" on the
+// other pages.
+void UpdateChordalMeasurements(Program& program);
+// Recomputes one member's span with the count from the tables (Reset) or as stored.
+void ShowSpanMeasurement(Program& program, bool gear, bool fromTable);
+
+// The gear's (index 0) or the pinion's (index 1) measurement from its stored
+// pin diameter, shown in that member's boxes.
+void ShowPinMeasurement(Program& program, int16_t index);
+
+// Recomputes every pin diameter and measurement of the current page.
+void cmdCalcPinDiameter_Click(Program& program);
+
+}  // namespace rovindel

@@ -1,0 +1,206 @@
+#include "ui/dialogs/measurements_page.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "core/angle_functions.h"
+#include "core/number_entry.h"
+#include "gear_controls/inspection_measurements.h"
+#include "gear_controls/number_entry.h"
+#include "records/main_window_page.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+#include "ui/main/field_commit.h"
+
+namespace rovindel {
+
+namespace {
+
+namespace msgbox = forms::msgbox;
+
+constexpr const char* kNotComputed = "Rovindel was not able to compute the information specified.";
+
+int CurrentPage(const Program& program) { return program.main.SSTab1.Tab(); }
+bool InternalBoxTicked(const Program& program) { return program.main.chkInternal.Value() == forms::kChecked; }
+
+std::string Length(const Program& program, double value, const char* mask) {
+  return FormatNumber(value, mask) + program.design.units.strUnit;
+}
+
+// An angle as the report shows it: three decimals at most, no trailing zeros.
+std::string AngleText(double degrees) { return PlainNumberText(ParseDecimal(FormatNumber(degrees, "##0.000"))); }
+
+// The member of a measurement box: the gear for boxes 0 and 1, the pinion for 2 and 3.
+bool GearBox(int16_t Index) { return Index < 2; }
+
+void SolveSpurMeasurement(Program& program, int16_t Index, double M) {
+  SpurDesign& s = program.design.spur;
+  const UnitSystem& units = program.design.units;
+  const bool gear = GearBox(Index);
+  const int m = gear ? 2 : 1;
+  const bool over = !(gear && InternalBoxTicked(program));
+  const double a = s.PressureAngle, D = s.PitchDiameter[m], d = s.PinDiameter[gear ? 0 : 1];
+  const int16_t N = s.NumberOfTeeth[m];
+  const std::optional<double> found = ThicknessFromMeasurement(
+      [&](double t) { return GetMeasurementOverPins(program, a, N, D, d, t, over); }, M, over, 5 * units.UnitsPerInch);
+  const double result = found.value_or(0);
+  if (result <= 0) {
+    program.messageBoxes.MsgBox(std::string(kNotComputed) + " " + FormatNumber(result, "##0.00000"),
+                                msgbox::Information);
+    return;
+  }
+  const double space = kPi / s.DiametralPitch * units.UnitsPerInch - result;
+  const double reported = over ? result : space;
+  const std::string report = std::string("A gear with") + "\rPitch diameter:" + Length(program, D, "##0.0000") +
+                             "\rNumber of teeth: " + std::to_string(N) + "\rPressure angle: " + AngleText(a) +
+                             "\rPin diameter: " + Length(program, d, "##0.0000") +
+                             (over ? "\rMeasurement over pins: " : "\rMeasurement between pins: ") +
+                             Length(program, M, "##0.0000") +
+                             (over ? "\rWill have a tooth thickness of " : "\rWill have a space width of ") +
+                             Length(program, reported, "##0.00000");
+  if (reported <= 0) {
+    program.messageBoxes.MsgBox(report, msgbox::Information);
+    return;
+  }
+  if (program.messageBoxes.MsgBox(report + "\rClick OK to have Rovindel set the value for the tooth thickness.",
+                                  msgbox::OkCancel | msgbox::Information) != msgbox::Ok)
+    return;
+  s.ToothThickness[m] = over ? result : s.CircularPitch - space;
+  s.Backlash[m] = s.CircularPitch / 2 - s.ToothThickness[m];
+  s.NormalToothThickness[m] = s.CosHelixAngle * s.ToothThickness[m];
+}
+
+void SolveHelicalMeasurement(Program& program, int16_t Index, double M) {
+  const SpurDesign& s = program.design.spur;
+  const bool gear = GearBox(Index);
+  const int m = gear ? 2 : 1;
+  const bool internal = gear && s.Internal != 0;
+  const double D = s.PitchDiameter[m], d = s.PinDiameter[gear ? 0 : 1];
+  const int16_t N = s.NumberOfTeeth[m];
+  const double cosHelix = std::cos(s.HelixAngle * kRadiansPerDegree);
+  const double value = internal ? HelicalSpaceWidthFromBalls(s.PressureAngle, s.HelixAngle, N, D, d, M)
+                                : HelicalThicknessFromBalls(s.PressureAngle, s.HelixAngle, N, D, d, M);
+  if (!(value > 0)) {
+    program.messageBoxes.MsgBox(kNotComputed, msgbox::Information);
+    return;
+  }
+  const std::string report =
+      std::string(internal ? "An internal helical gear with" : "An external helical gear with") +
+      "\rNumber of teeth: " + std::to_string(N) + "\rPin diameter: " + Length(program, d, "##0.0000") +
+      (internal ? "\rMeasurement under pins: " : "\rMeasurement over pins: ") + Length(program, M, "##0.0000") +
+      "\rPitch diameter:" + Length(program, D, "##0.0000") + "\rNormal pressure angle: " +
+      AngleText(s.NormalPressureAngle) +
+      (internal ? "\rwill have a traverse space width of " : "\rwill have a traverse tooth thickness of ") +
+      Length(program, value, "##0.00000") +
+      (internal ? "\rand have a normal space width of " : "\rand have a normal tooth thickness of ") +
+      Length(program, value * cosHelix, "##0.00000");
+  program.messageBoxes.MsgBox(report, msgbox::Information);
+}
+
+void TypedSpanCount(Program& program, bool gear) {
+  SpurDesign& s = program.design.spur;
+  forms::Control& box = gear ? program.options.txtGearTeethBetween : program.options.txtPinionTeethBetween;
+  const std::optional<double> typed = LocaleNumber(box.Text(), NumberLocale{});
+  if (!typed) return;
+  int16_t k = 0;
+  // A count beyond the 16-bit range is refused like any other text that is no count.
+  if (!IgnoreErrors([&] { k = ToInt16(*typed); })) return;
+  (gear ? s.GearTeethBetween : s.PinionTeethBetween) = k;
+  const std::string text = box.Text();
+  ShowSpanMeasurement(program, gear, false);
+  // A spur set's box keeps the typed text; a helical set's shows the count.
+  if (s.GearType == 0) box.SetText(text);
+}
+
+}  // namespace
+
+void MeasurementsForm_Activate(Program& program) {
+  OptionsWindowControls& o = program.options;
+  o.chkOverRide.Visible = true;
+  o.cmbStartupOption.Visible = true;
+  const int page = CurrentPage(program);
+  const bool internal = InternalBoxTicked(program);
+  if (page == kSplinePage) {
+    o.fraGear.SetCaption("External spline");
+    o.fraPinion.SetCaption("Internal spline");
+    o.lblOverPins(0).SetCaption("Measurement over pins (min)");
+    o.lblOverPins(1).SetCaption("Measurement over pins (ref)");
+    o.lblOverPins(2).SetCaption("Measurement between pins (max)");
+    o.lblOverPins(3).SetCaption("Measurement between pins (ref)");
+  } else if (page == kSpurPage) {
+    const bool helical = program.design.spur.GearType != 0;
+    o.fraPinion.SetCaption("Pinion - over pins");
+    o.fraGear.SetCaption(!helical && internal ? "Gear - between pins" : "Gear - over pins");
+    o.lblOverPins(1).SetCaption("");
+    o.lblOverPins(3).SetCaption("");
+    const char* what = helical ? "balls" : "pins";
+    o.lblOverPins(2).SetCaption(std::string("Measurement over ") + what);
+    o.lblOverPins(0).SetCaption(std::string(internal ? "Measurement between " : "Measurement over ") + what);
+    o.lblOverPins(8).SetCaption(helical ? "Ball diameter" : "Pin diameter");
+    o.lblOverPins(9).SetCaption(helical ? "Ball diameter" : "Pin diameter");
+  }
+  if (o.SSTab1.Tab() == options_page::kMeasurements) UpdateChordalMeasurements(program);
+}
+
+void txtPinDiameter_LostFocus(Program& program, int16_t Index) {
+  SpurDesign& s = program.design.spur;
+  forms::Control& box = program.options.txtPinDiameter(Index);
+  double value = 0;
+  bool ok = false;
+  ExtractNumber(program, box, value, ok);
+  if (!ok || !(value > 0)) {
+    program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero, msgbox::Exclamation | msgbox::SystemModal);
+    if (s.PinDiameter[Index] != 0)
+      box.SetText(PlainNumberText(s.PinDiameter[Index]));
+    else
+      s.PinDiameter[Index] = 0.1;
+    box.SetFocus();
+    return;
+  }
+  s.PinDiameter[Index] = value;
+  box.SetText(Length(program, value, "##0.00000"));
+  // The spline page's pins come with the spline tolerances.
+  if (CurrentPage(program) != kSpurPage) return;
+  s.PinDiameter[Index] = RoundHalfEven(value, 5);
+  ShowPinMeasurement(program, Index);
+  box.SetText(Length(program, s.PinDiameter[Index], "##0.00000"));
+}
+
+void CalcToothThicknessFromPins(Program& program, int16_t Index) {
+  if (CurrentPage(program) != kSpurPage) return;
+  // Either decimal separator: the box shows the measurement in the user's
+  // number format, and a comma must not cut it to its integer part.
+  const double M = ParseDecimal(program.options.txtPinMeasurement(Index).Text());
+  if (program.design.spur.GearType != 0) {
+    SolveHelicalMeasurement(program, Index, M);
+    return;
+  }
+  if (!(M > 0)) return;
+  SolveSpurMeasurement(program, Index, M);
+}
+
+void txtGearTeethBetween_LostFocus(Program& program) { TypedSpanCount(program, true); }
+void txtPinionTeethBetween_LostFocus(Program& program) { TypedSpanCount(program, false); }
+
+void cmdReset_Click(Program& program, int16_t Index) { ShowSpanMeasurement(program, Index == 0, true); }
+
+void AttachMeasurementsPage(Program& program) {
+  OptionsWindowControls& o = program.options;
+  for (int16_t i = 0; i <= 1; ++i) {
+    BindCommit(o.txtPinDiameter(i), [&program, i] { txtPinDiameter_LostFocus(program, i); });
+    o.cmdReset(i).Click = [&program, i] { cmdReset_Click(program, i); };
+  }
+  for (int16_t i = 0; i <= 3; ++i) {
+    const int16_t member = i >= 2 ? 1 : 0;
+    o.txtPinMeasurement(i).LostFocus = [&program, member] { txtPinDiameter_LostFocus(program, member); };
+    OnEnter(o.txtPinMeasurement(i), [&program, i] { CalcToothThicknessFromPins(program, i); });
+  }
+  BindCommit(o.txtGearTeethBetween, [&program] { txtGearTeethBetween_LostFocus(program); });
+  BindCommit(o.txtPinionTeethBetween, [&program] { txtPinionTeethBetween_LostFocus(program); });
+  o.cmdCalcPinDiameter.Click = [&program] { cmdCalcPinDiameter_Click(program); };
+  o.Form_Activate = [&program] { MeasurementsForm_Activate(program); };
+}
+
+}  // namespace rovindel
