@@ -360,7 +360,20 @@ const FormLayout& MainWindowLayout() {
 // The options window keeps its generated pages; its buttons go along the
 // bottom, as a dialog's do.
 const FormLayout& OptionsWindowLayout() {
-  static const FormLayout layout{"frmOptions", {}, {}, {"cmdInsetAnnotation", "cmdOK", "cmdCancel", "cmdApply"}};
+  static const FormLayout layout{
+      "frmOptions",
+      {PageLayout{8,
+                  {LayoutGroup{"Measurement over Pins", 0,
+                               {LayoutRow{"Pin diameter", {"txtPinDiameter(0)", "txtPinDiameter(1)"}, {},
+                                          "Pin or ball diameter: gear and pinion, or external and internal spline"},
+                                LayoutRow{"Measurement", {"txtPinMeasurement(0)", "txtPinMeasurement(2)"}, {},
+                                          "Over pins, or between pins for an internal member"},
+                                LayoutRow{"Other limit", {"txtPinMeasurement(1)", "txtPinMeasurement(3)"}, {},
+                                          "Between balls of an internal helical gear; for a spline, with the other "
+                                          "limit of the tooth thickness or space width"}},
+                               {"Gear / external", "Pinion / internal"}}}}},
+      {},
+      {"cmdInsetAnnotation", "cmdOK", "cmdCancel", "cmdApply"}};
   return layout;
 }
 
