@@ -353,6 +353,14 @@ const FormLayout& MainWindowLayout() {
           {"cmdGearFaceWidthInfo", "?", "Click me for more information!"},
       },
       {"fraWorking", "chkShowPicture", "cmdPin", "cmdDraw", "cmdExit"},
+      {LayoutMenu{"&File",
+                  {"mnuOpenSave(0)", "mnuOpenSave(1)", "CreateExcelFile", "ReadExcelSplineFile", "mnuPrintCI",
+                   "file1(0)"}},
+       LayoutMenu{"&Tools",
+                  {"mnuInsert", "mnuLink", "mnuUpdate", "mnuAddTooth", "mnuCustomDump", "OpenMfg", "mnuCaptureForm(0)",
+                   "mnuCaptureForm(1)", "mnuCaptureForm(2)", "mnuCaptureForm(3)", "mnuUnits", "mnuKeepOnTop",
+                   "Options"}},
+       LayoutMenu{"&Help", {"RovindelHelp", "mnuTutorial", "TipoftheDay", "About"}}},
   };
   return layout;
 }
@@ -436,7 +444,8 @@ std::string PlainWords(const forms::Control& control) {
   // The kind prefix is the lower-case letters before the first capital.
   size_t start = 0;
   while (start < name.size() && std::islower(static_cast<unsigned char>(name[start]))) ++start;
-  if (start == name.size()) start = 0;
+  // A name without a capital after its prefix has no prefix.
+  if (start == name.size() || !std::isupper(static_cast<unsigned char>(name[start]))) start = 0;
   std::string words;
   for (size_t i = start; i < name.size(); ++i) {
     const char ch = name[i];

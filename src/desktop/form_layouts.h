@@ -56,11 +56,19 @@ struct LayoutCaption {
   std::string_view tip{};
 };
 
+// A menu of the window's menu bar and the menu items it holds, in order; an
+// item that holds items of its own comes as a submenu.
+struct LayoutMenu {
+  std::string_view title;
+  std::vector<std::string_view> items;
+};
+
 struct FormLayout {
   std::string_view form;
   std::vector<PageLayout> pages;
   std::vector<LayoutCaption> captions{};
   std::vector<std::string_view> bottom{};  // outside the pages, in one line along the bottom
+  std::vector<LayoutMenu> menus{};         // items not named stay on the menu bar itself
 };
 
 // The table of the form of that name, nullptr when it has none.

@@ -415,8 +415,20 @@ void FormView::Impl::BuildMenus(QVBoxLayout& outer) {
     }
     b.action->setObjectName(ToQString(c->FullName()));
   }
+  // The table's menus gather the items that stand on the bar itself.
+  std::map<std::string, QMenu*> tableMenuOf;
+  if (layout != nullptr)
+    for (const LayoutMenu& menu : layout->menus) {
+      if (bar == nullptr) {
+        bar = new QMenuBar;
+        outer.setMenuBar(bar);
+      }
+      QMenu* shown = bar->addMenu(ToQString(std::string(menu.title)));
+      for (std::string_view item : menu.items) tableMenuOf[std::string(item)] = shown;
+    }
   for (Binding& b : bindings) {
     if (b.action == nullptr) continue;
+    if (tableMenuOf.count(b.control->FullName()) != 0) continue;  // added below, in the table's order
     const Control* parent = form.FindByFullName(b.control->Container());
     Binding* holder = parent != nullptr ? Find(*parent) : nullptr;
     if (holder != nullptr && holder->menu != nullptr) {
@@ -429,6 +441,12 @@ void FormView::Impl::BuildMenus(QVBoxLayout& outer) {
     }
     bar->addAction(b.action);
   }
+  if (layout != nullptr)
+    for (const LayoutMenu& menu : layout->menus)
+      for (std::string_view item : menu.items)
+        if (const Control* c = form.FindByFullName(item))
+          if (Binding* b = Find(*c); b != nullptr && b->action != nullptr)
+            tableMenuOf.at(std::string(item))->addAction(b->action);
 }
 
 QWidget* FormView::Impl::BuildPlaced() {

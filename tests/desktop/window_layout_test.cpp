@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -36,6 +37,7 @@
 #include "controls/pending_backlash_controls.h"
 #include "controls/small_windows_controls.h"
 #include "desktop/desktop_host.h"
+#include "desktop/form_layouts.h"
 #include "desktop/form_view.h"
 #include "desktop/picture_view.h"
 #include "platform/settings/settings_store.h"
@@ -84,6 +86,25 @@ TEST(EveryWindow, IsKnownToThisTest) {
   for (const std::string& name : found)
     EXPECT_EQ(Windows().count(name), 1u) << "window " << name
                                          << " is in the sources but not in this test's list of windows";
+}
+
+TEST(EveryWindow, ControlsWithoutWordsOfTheirOwnAreNamedInPlainWords) {
+  const struct {
+    const char* name;
+    int index;
+    const char* words;
+  } cases[] = {
+      {"txtGearWholeDepth", -1, "Gear whole depth"},
+      {"cmdSpline", 3, "Spline 3"},
+      {"chkMultiStrand", -1, "Multi strand"},
+      {"txtPinDiameter", 1, "Pin diameter 1"},
+      {"Options", -1, "Options"},
+      {"file1", 0, "File 1 0"},
+  };
+  for (const auto& c : cases) {
+    const forms::Control control(c.name, forms::ControlKind::TextBox, c.index);
+    EXPECT_EQ(PlainWords(control), c.words) << "case: " << c.name;
+  }
 }
 
 // Widgets that stand on a picture: the boxes of a part drawing, the labels
@@ -208,6 +229,12 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
   window.resize(kScreen);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_EQ(window.windowTitle().toStdString(), "Rovindel");
+  // The commands come in three menus, not in one long bar.
+  auto* bar = window.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QStringList menus;
+  for (QAction* top : bar->actions()) menus << top->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Tools", "&Help"}));
   const testing::ArtefactDir folder("windows");
   for (int page = 0; page < form.SSTab1.Tabs(); ++page) {
     form.SSTab1.SetTab(page);
