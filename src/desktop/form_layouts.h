@@ -7,6 +7,7 @@
 // of its name.
 #pragma once
 
+#include <QSize>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,9 @@ struct LayoutGroup {
   int split = 1;                    // rows shared out over this many side-by-side blocks
 };
 
-// A box over a part drawing: its top left as fractions of the drawing.
+// A box over a part drawing or a preview: its top left in the picture's
+// pixels; every box on a picture has this size.
+inline constexpr QSize kPictureBox(84, 20);
 struct PictureSpot {
   std::string_view control;
   double x, y;

@@ -181,7 +181,8 @@ class FormView::Impl : public QObject {
   QWidget* BuildPlaced();
   QWidget* BuildRows();
   QWidget* BuildPage(const PageLayout& page, std::set<const Control*>& placed,
-                     std::map<const Control*, QFormLayout*>& frameRows, const std::map<const Control*, QWidget*>& arrowsOf);
+                     std::map<const Control*, QFormLayout*>& frameRows,
+                     const std::map<const Control*, QWidget*>& arrowsOf);
   QWidget* Field(Binding& b, const std::map<const Control*, QWidget*>& arrowsOf, std::set<const Control*>& placed);
   Binding* Named(std::string_view fullName);
   std::pair<const Control*, int> RowParent(const Control& control) const;
@@ -654,7 +655,8 @@ QWidget* FormView::Impl::Field(Binding& b, const std::map<const Control*, QWidge
     b.widget->setMinimumWidth(b.widget->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000deg")));
   const std::string& caption = c.Caption().empty() ? b.caption : c.Caption();
   if (c.Kind() == ControlKind::CommandButton &&
-      std::none_of(caption.begin(), caption.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); })) {
+      std::none_of(caption.begin(), caption.end(),
+                   [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; })) {
     // A small button beside a field is no taller than the field.
     b.widget->setFixedWidth(std::max(24, b.widget->fontMetrics().horizontalAdvance(ToQString(caption)) + 14));
     b.widget->setFixedHeight(QLineEdit().sizeHint().height());
@@ -723,7 +725,8 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
       if (b == nullptr || form.FindByFullName(b->control->Container()) != frame->control) continue;
       placed.insert(b->control);
       b->widget->setParent(canvas);
-      b->widget->setGeometry(static_cast<int>(spot.x), static_cast<int>(spot.y), 84, 20);
+      b->widget->setGeometry(static_cast<int>(spot.x), static_cast<int>(spot.y), kPictureBox.width(),
+                             kPictureBox.height());
       b->widget->raise();
     }
     auto* inFrame = new QVBoxLayout(frame->widget);
@@ -751,7 +754,8 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
     const auto spot = std::find_if(page.spots.begin(), page.spots.end(),
                                    [&](const PictureSpot& s) { return s.control == b.control->FullName(); });
     if (spot != page.spots.end()) {
-      b.widget->setGeometry(static_cast<int>(spot->x), static_cast<int>(spot->y), 84, 20);
+      b.widget->setGeometry(static_cast<int>(spot->x), static_cast<int>(spot->y), kPictureBox.width(),
+                           kPictureBox.height());
     } else {
       const int k = ++alongEdge[holder];
       b.widget->adjustSize();

@@ -88,6 +88,51 @@ TEST(EveryWindow, IsKnownToThisTest) {
                                          << " is in the sources but not in this test's list of windows";
 }
 
+// A table that names a control its window does not have would leave that
+// control to the default rows without a word; every name must be found.
+TEST(EveryWindow, LayoutTablesNameOnlyControlsOfTheirWindow) {
+  for (const auto& [name, make] : Windows()) {
+    const FormLayout* layout = FindFormLayout(name);
+    if (layout == nullptr) continue;
+    const std::unique_ptr<forms::Form> form = make();
+    std::vector<std::string_view> named(layout->bottom.begin(), layout->bottom.end());
+    for (const LayoutCaption& caption : layout->captions) named.push_back(caption.control);
+    for (const LayoutMenu& menu : layout->menus) named.insert(named.end(), menu.items.begin(), menu.items.end());
+    for (const PageLayout& page : layout->pages) {
+      named.insert(named.end(), page.beside.begin(), page.beside.end());
+      if (!page.pictureFrame.empty()) named.push_back(page.pictureFrame);
+      for (const auto& drawing : page.drawings) named.push_back(drawing.first);
+      for (const PictureSpot& spot : page.spots) named.push_back(spot.control);
+      for (const LayoutGroup& group : page.groups) {
+        if (!group.frame.empty()) named.push_back(group.frame);
+        for (const LayoutRow& row : group.rows) {
+          named.insert(named.end(), row.fields.begin(), row.fields.end());
+          if (!row.labelControl.empty()) named.push_back(row.labelControl);
+        }
+      }
+    }
+    for (std::string_view control : named)
+      EXPECT_NE(form->FindByFullName(control), nullptr) << name << " has no control " << control;
+    // Every box placed on a picture lies wholly on it.
+    for (const PageLayout& page : layout->pages) {
+      QSize drawing(0, 0);
+      for (const auto& shown : page.drawings) drawing = drawing.expandedTo(DrawingSize(shown.second));
+      for (const PictureSpot& spot : page.spots) {
+        const forms::Control* box = form->FindByFullName(spot.control);
+        const forms::Control* holder = box != nullptr ? form->FindByFullName(box->Container()) : nullptr;
+        ASSERT_NE(holder, nullptr) << spot.control;
+        const QSize room = holder->Kind() == forms::ControlKind::PictureBox
+                               ? QSize(static_cast<int>(holder->Width / forms::kTwipsPerPixel),
+                                       static_cast<int>(holder->Height / forms::kTwipsPerPixel))
+                               : drawing;
+        EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(QRect(static_cast<int>(spot.x), static_cast<int>(spot.y),
+                                                             kPictureBox.width(), kPictureBox.height())))
+            << name << ": " << spot.control << " leaves its picture";
+      }
+    }
+  }
+}
+
 TEST(EveryWindow, ControlsWithoutWordsOfTheirOwnAreNamedInPlainWords) {
   const struct {
     const char* name;
