@@ -653,6 +653,8 @@ QWidget* FormView::Impl::Field(Binding& b, const std::map<const Control*, QWidge
   const Control& c = *b.control;
   if (TakesText(c.Kind()))
     b.widget->setMinimumWidth(b.widget->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000deg")));
+  // A text that wraps needs room for a few words a line, not one.
+  if (c.Kind() == ControlKind::Label) b.widget->setMinimumWidth(b.widget->fontMetrics().averageCharWidth() * 36);
   const std::string& caption = c.Caption().empty() ? b.caption : c.Caption();
   if (c.Kind() == ControlKind::CommandButton &&
       std::none_of(caption.begin(), caption.end(),
