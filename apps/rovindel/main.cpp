@@ -24,6 +24,10 @@ void PrintUsage(std::ostream& out) {
 // Opens the main window with its design-time controls, for a look at the
 // front-end; the program ends when the window closes.
 int ShowMainWindow(int argc, char** argv) {
+  if (const auto missing = rovindel::desktop::MissingDisplay()) {
+    std::cerr << "rovindel: " << *missing << "\n";
+    return 2;
+  }
   QApplication app(argc, argv);
   rovindel::MainWindowControls form;
   rovindel::desktop::DesktopWindows windows;
