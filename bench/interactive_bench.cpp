@@ -12,7 +12,7 @@
 #include "core/involute_array.h"
 #include "ui/main/main_window_handlers.h"
 #include "ui/main/main_window_refresh.h"
-#include "ui/main/neighbour_services.h"
+#include "ui/main/mesh_preview_controls.h"
 #include "ui/main/spur_bevel_lists.h"
 
 namespace rovindel {

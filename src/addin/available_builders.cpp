@@ -3,7 +3,6 @@
 #include <string>
 
 #include "addin/design_file_command.h"
-#include "addin/status_panel.h"
 #include "addin/window_commands.h"
 #include "builders/mounting/bushing_bore.h"
 #include "builders/mounting/hubs.h"
@@ -14,43 +13,50 @@
 #include "builders/spur/generated_tooth.h"
 #include "builders/spur/rack.h"
 #include "builders/spur/tooth_cut.h"
+#include "gear_controls/mounting_services.h"
 #include "persistence/neighbour_stand_ins.h"
 #include "persistence/write_custom_info.h"
 #include "ui/main/main_window_handlers.h"
-#include "ui/main/mounting_services.h"
+#include "ui/main/main_window_refresh.h"
 
 namespace rovindel {
 
+namespace {
+
+// The builder reads the page, so the page shows the design first.
+bool RefreshAndPrepareGearInvolute(Program& program) {
+  Update_Form(program);
+  return PrepareGearInvolute(program);
+}
+
+}  // namespace
+
 void FillMountingBuilders(CreateBuilders& b) {
   b.SetMountingValues = SetMountingValues;
-  b.CreateHub1 = [](Program& program, double& face) { CreateHub1(program, face, ShowGearAVI); };
+  b.CreateHub1 = CreateHub1;
   b.CreateHub2 = CreateHub2;
   b.CutSetScrew = [](Program& program, double position, int16_t side, double angle) {
     CutSetScrew(program, position, side, angle);
   };
-  b.CutBoreKeyway = [](Program& program, double angle) { CutBoreKeyway(program, angle, ShowGearAVI); };
+  b.CutBoreKeyway = [](Program& program, double angle) { CutBoreKeyway(program, angle); };
   b.DrawBushingBore = DrawBushingBore;
 }
 
 CreateBuilders AvailableCreateBuilders() {
   CreateBuilders b;
   SpurPageBuilder& s = b.spur;
-  s.PrepareGearInvolute = PrepareGearInvolute;
+  s.PrepareGearInvolute = RefreshAndPrepareGearInvolute;
   s.DrawRackBase = DrawRackBase;
   s.DrawRackTooth = DrawRackTooth;
   s.PatternRackTeeth = PatternRackTeeth;
   s.DrawGearBaseSketch = DrawGearBaseSketch;
   s.DrawFullInvoluteTooth = DrawFullInvoluteTooth;
   s.DrawGeneratedToothSketch = DrawGeneratedToothSketch;
-  // The status panel sits above the builders, so the cut's status is shown here.
-  s.CutGearTooth = [](Program& program) {
-    ShowGearAVI(program, "Cutting...");
-    CutGearTooth(program);
-  };
+  s.CutGearTooth = CutGearTooth;
   FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;
-    WriteCustomInfo(program, AddinSessionServices(), written, mode);
+    WriteCustomInfo(program, written, mode);
   };
   return b;
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <cctype>
 
-#include "addin/cad_session.h"
 #include "platform/settings/registry.h"
+#include "session/cad_session.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {

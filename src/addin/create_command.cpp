@@ -3,8 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "addin/cad_session.h"
-#include "addin/status_panel.h"
 #include "addin/tooth_pattern_policy.h"
 #include "builders/services/auxiliary_sketch.h"
 #include "builders/services/keep_on_top.h"
@@ -13,15 +11,17 @@
 #include "builders/spur/gear_blank.h"
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "gear_controls/mounting_tables.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "records/main_window_page.h"
+#include "session/cad_session.h"
+#include "session/status_panel.h"
 #include "standards/host_feature_names.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/mounting_tables.h"
 #include "ui/main/neighbour_services.h"
 
 namespace rovindel {

@@ -1,16 +1,11 @@
 #include "addin/design_file_command.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <system_error>
 
-#include "addin/cad_session.h"
-#include "addin/status_panel.h"
 #include "core/spur_formulas.h"
 #include "gear_controls/spur_formulas.h"
+#include "persistence/design_check.h"
 #include "persistence/design_file.h"
 #include "persistence/retrieve_gear_data.h"
 #include "persistence/write_custom_info.h"
@@ -19,6 +14,7 @@
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/mesh_preview.h"
 #include "ui/main/neighbour_services.h"
 
 namespace rovindel {
@@ -38,10 +34,7 @@ void ShowSaveFailure(Program& program, const RuntimeError& error) {
 // A file that cannot be opened or read is named with the reason, so the
 // designer knows which file to look at and what to mend.
 void ShowOpenFailure(Program& program, const RuntimeError& error) {
-  std::string reason = error.description();
-  if (!reason.ends_with('.')) reason += '.';
-  program.messageBoxes.MsgBox("Error " + std::to_string(error.number()) + " occurred reading the template file " +
-                              program.main.cdbOpenSave.FileName + ": " + reason);
+  program.messageBoxes.MsgBox(DesignFileFailure(error.number(), program.main.cdbOpenSave.FileName, error.description()));
 }
 
 // Asks for the file; false when the designer cancelled.
@@ -56,18 +49,6 @@ bool AskForFile(Show show) {
   }
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) throw RuntimeError(err::FileNotFound, "File not found");
-  if (!std::filesystem::is_regular_file(path, ec)) throw RuntimeError(err::PathFileAccess, "It is not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RuntimeError(err::PathFileAccess, "It cannot be opened: " + std::generic_category().message(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw RuntimeError(err::PathFileAccess, "It cannot be read: " + std::generic_category().message(errno));
-  return text.str();
-}
-
 void RedrawToothPicture(Program& program) {
   const SpurDesign& s = program.design.spur;
   UpdateToothPicture(program, program.main.picTooth, 0, s.NumberOfTeeth[2], s.NumberOfTeeth[1], s.NormalDiametralPitch,
@@ -78,7 +59,7 @@ void RedrawToothPicture(Program& program) {
                      s.ToppingAdjustment[2], s.ToppingAdjustment[1], s.ManufacturingMethod, s.MeshRotation);
 }
 
-void OpenDesign(Program& program, const SessionServices& services) {
+void OpenDesign(Program& program) {
   forms::CommonDialog& dialog = program.main.cdbOpenSave;
   DesignTemplateFile& file = program.templateFile;
   dialog.Filter = kFilter;
@@ -88,22 +69,21 @@ void OpenDesign(Program& program, const SessionServices& services) {
   ScopeGuard close([&file] { file.TemplateFileNumber = 0; });
   file.TemplateNames.clear();
   file.TemplateValues.clear();
-  const std::string text = ReadWholeFile(dialog.FileName);
-  try {
-    ReadDesignPairs(text, file);
-  } catch (const RuntimeError& error) {
-    if (error.number() != err::InputPastEnd) throw;
-    program.messageBoxes.MsgBox("Error 62 occurred reading the template file.");
+  ReadDesignFile(dialog.FileName, file);
+  file.TemplateFileNumber = 0;
+  // The whole file is checked before any of it reaches the page, so a value
+  // the page would refuse leaves the design as it was.
+  if (const auto fault = CheckDesignValues(file, program.messages)) {
+    program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
     return;
   }
-  file.TemplateFileNumber = 0;
-  RetrieveGearData(program, services, kFileMode);
+  RetrieveGearData(program, kFileMode);
   CalcToothThickness(program);
   Update_Form(program);
   RedrawToothPicture(program);
 }
 
-void SaveDesign(Program& program, const SessionServices& services) {
+void SaveDesign(Program& program) {
   MainWindowControls& w = program.main;
   forms::CommonDialog& dialog = w.cdbOpenSave;
   DesignTemplateFile& file = program.templateFile;
@@ -130,18 +110,18 @@ void SaveDesign(Program& program, const SessionServices& services) {
     file.TemplateText.clear();
   });
   std::string prefix;
-  WriteCustomInfo(program, services, prefix, "save");
+  WriteCustomInfo(program, prefix, "save");
   WriteFileAtomically(path, file.TemplateText);
 }
 
 }  // namespace
 
-void mnuOpenSave_Click(Program& program, const SessionServices& services, int16_t Index) {
+void mnuOpenSave_Click(Program& program, int16_t Index) {
   try {
     if (Index == 0)
-      OpenDesign(program, services);
+      OpenDesign(program);
     else if (Index == 1)
-      SaveDesign(program, services);
+      SaveDesign(program);
   } catch (const RuntimeError& error) {
     if (Index == 0)
       ShowOpenFailure(program, error);
@@ -150,15 +130,10 @@ void mnuOpenSave_Click(Program& program, const SessionServices& services, int16_
   }
 }
 
-SessionServices AddinSessionServices() {
-  return SessionServices{
-      .ShowGearAVI = ShowGearAVI, .FinishGearAVI = FinishGearAVI, .StartSolidWorks = StartSolidWorks};
-}
-
 void AttachDesignFileCommand(Program& program) {
   for (int16_t index : {int16_t{0}, int16_t{1}})
     program.main.mnuOpenSave(index).Click = [&program, index] {
-      mnuOpenSave_Click(program, AddinSessionServices(), index);
+      mnuOpenSave_Click(program, index);
     };
 }
 

@@ -5,18 +5,13 @@
 
 #include <cstdint>
 
-#include "persistence/session_services.h"
 #include "program/program.h"
 
 namespace rovindel {
 
 // Index 0 opens a design file, 1 saves the design of the current part page;
 // any other index does nothing. A save is written whole or not at all.
-void mnuOpenSave_Click(Program& program, const SessionServices& services, int16_t Index);
-
-// The add-in's status panel and CAD session, as the property writer and the
-// design reader use them.
-SessionServices AddinSessionServices();
+void mnuOpenSave_Click(Program& program, int16_t Index);
 
 // Binds both menu items to the command. The window drops its handlers when
 // it unloads, so this runs at every load.

@@ -1,6 +1,6 @@
 #include "addin/tooth_pattern_policy.h"
 
-#include "addin/status_panel.h"
+#include "session/status_panel.h"
 
 namespace rovindel {
 

@@ -30,12 +30,12 @@ void Options_Click(Program& program) {
 }
 
 void mnuInsert_Click(Program& program) {
-  BelowModal(program, [&] { ShowAnnotationsWindow(program, AddinSessionServices()); });
+  BelowModal(program, [&] { ShowAnnotationsWindow(program); });
 }
 
 void AttachWindowCommands(Program& program) {
   MainWindowControls& w = program.main;
-  AttachOptionsWindow(program, AddinSessionServices());
+  AttachOptionsWindow(program);
   AttachSplashWindow(program);
   w.Options.Click = [&program] { Options_Click(program); };
   w.mnuInsert.Click = [&program] { mnuInsert_Click(program); };

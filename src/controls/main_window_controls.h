@@ -294,7 +294,9 @@ class MainWindowControls : public forms::Form {
   Control txtKFactor{*this, "txtKFactor", TextBox, {.page = 1, .container = "fraPitchDiameter(2)"}};
   Control chkSpiral{*this, "chkSpiral", CheckBox, {.page = 1, .text = "Spiral bevel gear set"}};
   Control txtSpiral{*this, "txtSpiral", TextBox, {.page = 1}};
-  Control cmbSpiralDirection{*this, "cmbSpiralDirection", ComboBox, {.page = 1, .locked = true}};
+  Control cmbSpiralDirection{*this, "cmbSpiralDirection", ComboBox,
+                              {.page = 1, .items = {"Right hand", "Left hand"}, .locked = true,
+                               .toolTip = "Specifies the direction of the gear."}};
   ControlArray cmdBevel{*this, "cmdBevel", CommandButton,
                         {E{1, {.page = 1, .toolTip = kInfoTip}},  E{2, {.page = 1, .toolTip = kInfoTip}},
                          E{3, {.page = 1, .toolTip = kInfoTip}},  E{4, {.page = 1, .toolTip = kInfoTip}},

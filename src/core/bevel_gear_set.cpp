@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angle_functions.h"
+#include "core/bevel_section.h"
 #include "core/checked_arithmetic.h"
 #include "support/number_format.h"
 
@@ -55,7 +56,10 @@ void CalcBevelPitchAngles(BevelDesign& bevel, double pinionHubProjection, double
   bevel.MountingDistance[2] = bevel.PitchApextoBack[2] - gearHubProjection;
   bevel.MountingDistance[1] = bevel.PitchApextoBack[1] - pinionHubProjection;
 
-  if (D[1] == 0 || D[2] == 0 || g[1] == 0 || g[2] == 0) return;
+  if (D[1] == 0 || D[2] == 0 || g[1] == 0 || g[2] == 0) {
+    bevel.BevelBodyWidth = 0;
+    return;
+  }
 
   bevel.ConeDistance = D[2] / (2 * std::sin(Radians(g[2])));
   for (int i = 1; i <= 2; ++i)
@@ -69,6 +73,9 @@ void CalcBevelPitchAngles(BevelDesign& bevel, double pinionHubProjection, double
   }
   bevel.BevelFaceAngle[1] = S - bevel.BevelRootAngle[2];
   bevel.BevelFaceAngle[2] = S - bevel.BevelRootAngle[1];
+  // The mounting features cut through the body whether or not a preview was
+  // ever drawn, so its width belongs to the geometry.
+  bevel.BevelBodyWidth = BevelBodyWidth(bevel, bevel.BevelMemberIndex);
 }
 
 void CalcBevelPitchDiameters(BevelDesign& bevel, double unitsPerInch) {
@@ -86,6 +93,21 @@ void CalcBevelOutsideDiameters(BevelDesign& bevel) {
     bevel.BevelAddendumCircle[i] = D + 2 * bevel.BevelAddendum[i];
     bevel.BevelOutsideDiameter[i] = D + 2 * bevel.BevelAddendum[i] * std::cos(Radians(bevel.BevelPitchAngle[i]));
   }
+}
+
+void ScaleBevelBlank(BevelDesign& bevel, CurrentMounting& mounting, double q) {
+  for (int i : {2, 1}) {
+    bevel.BevelFaceWidth[i] *= q;
+    bevel.CrowntoBack[i] *= q;
+    bevel.PitchApexToCrown[i] *= q;
+    bevel.PitchApextoBack[i] *= q;
+  }
+  for (int i : {2, 1}) bevel.MountingDistance[i] = bevel.PitchApexToCrown[i] + bevel.CrowntoBack[i];
+  mounting.BevelGearHubProjection[1] *= q;
+  mounting.BevelPinionHubProjection[1] *= q;
+  mounting.BevelGearHubDiameter[1] *= q;
+  mounting.BevelPinionHubDiameter[1] *= q;
+  bevel.Web *= q;
 }
 
 }  // namespace rovindel

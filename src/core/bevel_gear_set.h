@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "records/bevel_design.h"
+#include "records/mounting.h"
 
 namespace rovindel {
 
@@ -26,7 +27,8 @@ double BevelPitchApexToCrown(double pitchDiameter, double pitchAngle, double add
 // The pitch angles and everything that follows from them, given the
 // projections of hub side 1 of pinion and gear. With a tooth count of 0 the
 // pitch angles keep their values; with a zero pitch diameter or pitch angle
-// the cone distance and the blank angles keep theirs.
+// the cone distance and the blank angles keep theirs. The active member's
+// body width follows.
 void CalcBevelPitchAngles(BevelDesign& bevel, double pinionHubProjection, double gearHubProjection);
 
 // Pitch and base diameters from the tooth counts and the diametral pitch.
@@ -34,5 +36,10 @@ void CalcBevelPitchDiameters(BevelDesign& bevel, double unitsPerInch);
 
 // Dedendum, addendum and outside circles of both members.
 void CalcBevelOutsideDiameters(BevelDesign& bevel);
+
+// A new pitch of the same teeth: the blank's face widths, apex and crown
+// distances, the first-side hubs and the web are multiplied by q, and each
+// mounting distance is apex-to-crown plus crown-to-back again.
+void ScaleBevelBlank(BevelDesign& bevel, CurrentMounting& mounting, double q);
 
 }  // namespace rovindel

@@ -31,6 +31,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -57,6 +58,13 @@ constexpr Property kMirrored[] = {Property::Items,     Property::ListIndex, Prop
                                   Property::Geometry,  Property::Checked,   Property::Picture};
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// The toolkit's KeyPress carries ASCII characters only.
+std::optional<int16_t> KeyAscii(const QKeyEvent& key) {
+  const QString text = key.text();
+  if (text.size() != 1 || text[0].unicode() == 0 || text[0].unicode() > 127) return std::nullopt;
+  return static_cast<int16_t>(text[0].unicode());
+}
 
 // Captions break their lines with a carriage return.
 QString CaptionText(const std::string& text) {
@@ -201,6 +209,7 @@ class FormView::Impl : public QObject {
 
   void UserFocus(Control& control);
   bool UserKey(Control& control, QKeyEvent& key);
+  bool WindowKey(QKeyEvent& key);
 };
 
 FormView::Impl::Impl(forms::Form& model)
@@ -1163,9 +1172,9 @@ bool FormView::Impl::UserKey(Control& control, QKeyEvent& key) {
     ApplyModelFocus();
     return true;
   }
-  const QString text = key.text();
-  if (text.size() != 1 || text[0].unicode() == 0 || text[0].unicode() > 127) return false;
-  const auto ascii = static_cast<int16_t>(text[0].unicode());
+  const std::optional<int16_t> typed = KeyAscii(key);
+  if (!typed) return false;
+  const int16_t ascii = *typed;
   int16_t left = ascii;
   Act([&] { left = control.UserPressesKey(ascii); });
   if (left == ascii) return false;
@@ -1181,9 +1190,21 @@ bool FormView::Impl::UserKey(Control& control, QKeyEvent& key) {
   return true;
 }
 
+bool FormView::Impl::WindowKey(QKeyEvent& key) {
+  // Keys that a control let through reach the window too; only a window with
+  // no control that has the focus takes them as its own.
+  if (form.ActiveControl() != nullptr) return false;
+  const std::optional<int16_t> typed = KeyAscii(key);
+  if (!typed) return false;
+  int16_t left = *typed;
+  Act([&] { left = form.UserPressesKey(*typed); });
+  return left != *typed;
+}
+
 bool FormView::Impl::eventFilter(QObject* watched, QEvent* event) {
   if (closing) return false;
   if (watched == window.get()) {
+    if (event->type() == QEvent::KeyPress) return WindowKey(static_cast<QKeyEvent&>(*event));
     if (event->type() != QEvent::Close) return false;
     // Closing the window is unloading the form, which its handlers may refuse.
     Act([&] { form.Unload(); });

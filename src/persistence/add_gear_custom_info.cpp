@@ -24,7 +24,7 @@ std::string NextSetPrefix(const std::string& teethInfoAvailable) {
   return std::string(1, kLetters[next]) + ".";
 }
 
-void AddGearCustomInfo(Program& program, const SessionServices& services, std::string& prefix) {
+void AddGearCustomInfo(Program& program, std::string& prefix) {
   prefix = "a.";
   if (!HostDateCodeAtLeast(program.session.SWApp, "1998", "319")) {
     program.messageBoxes.MsgBox(
@@ -35,7 +35,7 @@ void AddGearCustomInfo(Program& program, const SessionServices& services, std::s
   cad::Document& part = SessionDoc(program);
   const std::string list = part.CustomInfo("TeethInfoAvailable");
   prefix = NextSetPrefix(list);
-  WriteCustomInfo(program, services, prefix, "new");
+  WriteCustomInfo(program, prefix, "new");
   const std::string newList = list + prefix;
   if (newList.size() == 2)
     part.AddCustomInfo2("TeethInfoAvailable", cad::kPropertyText, newList);

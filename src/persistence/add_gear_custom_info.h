@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "persistence/session_services.h"
 #include "program/program.h"
 
 namespace rovindel {
@@ -19,6 +18,6 @@ std::string NextSetPrefix(const std::string& teethInfoAvailable);
 // prefix, which `prefix` holds on return. On a host older than day 319 of
 // 1998 only a message is shown. The set is written before its prefix is
 // listed, so a failed write leaves no listed prefix without its set.
-void AddGearCustomInfo(Program& program, const SessionServices& services, std::string& prefix);
+void AddGearCustomInfo(Program& program, std::string& prefix);
 
 }  // namespace rovindel

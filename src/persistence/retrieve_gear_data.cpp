@@ -8,6 +8,7 @@
 #include "persistence/store_mounting_values.h"
 #include "platform/cad/application.h"
 #include "records/main_window_page.h"
+#include "session/cad_session.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -19,8 +20,8 @@ constexpr int kPartDocument = 1;
 
 // Attaches the session to the host's active part; false, with the reason
 // shown, when there is none.
-bool AttachActivePart(Program& program, const SessionServices& services) {
-  services.StartSolidWorks(program);
+bool AttachActivePart(Program& program) {
+  StartSolidWorks(program);
   cad::Application& host = *program.session.SWApp;
   host.Visible = true;
   program.session.SWDoc = host.ActiveDoc();
@@ -61,8 +62,8 @@ void ReadMountingTail(Program& program, int16_t mode) {
 
 }  // namespace
 
-void RetrieveGearData(Program& program, const SessionServices& services, int16_t mode) {
-  if (mode == kLinkMode && !AttachActivePart(program, services)) return;
+void RetrieveGearData(Program& program, int16_t mode) {
+  if (mode == kLinkMode && !AttachActivePart(program)) return;
   program.identity.InternalID = GetCustomInfoString(program, mode, "InternalID");
   const std::string productType = GetCustomInfoString(program, mode, "ProductType");
   const std::string build = GetCustomInfoString(program, mode, "Rovindel Build");

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "persistence/session_services.h"
 #include "program/program.h"
 
 namespace rovindel {
@@ -14,6 +13,6 @@ namespace rovindel {
 // session first), any other mode the pairs of the loaded design file. Names
 // the set lacks leave the old values when reading a file. Every failure the
 // reader does not answer with its own message reaches the caller.
-void RetrieveGearData(Program& program, const SessionServices& services, int16_t mode);
+void RetrieveGearData(Program& program, int16_t mode);
 
 }  // namespace rovindel

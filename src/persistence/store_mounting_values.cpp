@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "gear_controls/mounting_services.h"
 #include "records/main_window_page.h"
-#include "ui/main/mounting_services.h"
 
 namespace rovindel {
 

@@ -3,6 +3,7 @@
 #include "persistence/property_set.h"
 #include "persistence/spur_property_fields.h"
 #include "records/main_window_page.h"
+#include "session/status_panel.h"
 #include "support/number_format.h"
 
 namespace rovindel {
@@ -44,8 +45,8 @@ int DesignPageOf(const Program& program) {
   return tab == kMountingPage ? program.design.mountingPage.MountingPartTab : tab;
 }
 
-void WriteCustomInfo(Program& program, const SessionServices& services, std::string& prefix, const std::string& mode) {
-  services.ShowGearAVI(program, "Custom Info");
+void WriteCustomInfo(Program& program, std::string& prefix, const std::string& mode) {
+  ShowGearAVI(program, "Custom Info");
   // Drawn on every call, also when the part keeps its identifier.
   const std::string identifier = NewDesignIdentifier(program.identity);
   NormalisePrefix(prefix);
@@ -55,7 +56,7 @@ void WriteCustomInfo(Program& program, const SessionServices& services, std::str
   const int page = DesignPageOf(program);
   WriteSection(program, page, prefix, mode);
   if (prefix.empty() && page != kSplinePage) WriteMountingTail(program, mode);
-  services.FinishGearAVI(program);
+  FinishGearAVI(program);
 }
 
 }  // namespace rovindel

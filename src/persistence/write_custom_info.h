@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "persistence/session_services.h"
 #include "program/program.h"
 
 namespace rovindel {
@@ -17,7 +16,7 @@ namespace rovindel {
 // file; the case of the mode does not matter. A non-empty prefix lacking its
 // closing "." gets one, in the caller's variable too. On the mounting page
 // the part page it belongs to is written. No error is handled here.
-void WriteCustomInfo(Program& program, const SessionServices& services, std::string& prefix, const std::string& mode);
+void WriteCustomInfo(Program& program, std::string& prefix, const std::string& mode);
 
 // The part page whose design a write records: the current page, or for the
 // mounting page the part page it was opened from.

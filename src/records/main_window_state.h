@@ -8,13 +8,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 
 namespace rovindel {
-
-class Program;
 
 // Of SplineData.
 struct PendingSpline {
@@ -91,12 +88,21 @@ struct MainWindowState {
   // Set to stop a running play of the spur or the bevel preview.
   bool SpurStopFlag = false;
   bool BevelStopFlag = false;
+  // True while a play of that page runs.
+  bool SpurPlaying = false;
+  bool BevelPlaying = false;
   // The mesh preview: length units per picture unit (the bevel section
   // shares it), the members' turns in radians and the steps since the start.
   float PreviewScale = 0;
   float PinionRotation = 0;
   float GearRotation = 0;
   int16_t StepCount = 0;
+
+  // Colour numbers (16-colour palette) of the bevel section's lines: element
+  // 0 the other member's axis, 1 to 7 (gear) and 1 to 5 (pinion) the
+  // outline's segments; red marks the data group shown.
+  std::array<int16_t, 8> GearHighlightColors{};
+  std::array<int16_t, 6> PinionHighlightColors{};
 
   PendingSpline spline;
   PendingChain chain;
@@ -105,12 +111,11 @@ struct MainWindowState {
   BevelBlank bevelBlank;
   double WormLength = 0;  // of WormDesign
   double WormCircularPitch = 0;  // of WormDesign; the current unit
+  // The bevel diametral pitch before the current change of the pitch list:
+  // the blank is rescaled by the change.
+  double PreviousBevelPitch = 0;
   // The spline pitch text at the end of the last pitch choice.
   std::string LastSplinePitchText;
-
-  // The status panel belongs to the add-in above this layer; the add-in
-  // gives the main window its idle step (showing "User input" with the clip).
-  std::function<void(Program&)> loadStatusPanel;
 };
 
 }  // namespace rovindel

@@ -59,11 +59,11 @@ class DesignFileCommandTest : public ::testing::Test {
  protected:
   void Save(Designer& d, const std::filesystem::path& path) {
     d.services().dialogs().ExpectSave(path.string());
-    mnuOpenSave_Click(d.program(), d.session().Services(), kSave);
+    mnuOpenSave_Click(d.program(), kSave);
   }
   void Open(Designer& d, const std::filesystem::path& path) {
     d.services().dialogs().ExpectOpen(path.string());
-    mnuOpenSave_Click(d.program(), d.session().Services(), kOpen);
+    mnuOpenSave_Click(d.program(), kOpen);
   }
   testing::TempDir folder_;
 };
@@ -95,11 +95,11 @@ TEST_F(DesignFileCommandTest, CancellingEitherDialogChangesNothingAndSaysNothing
   d.program().templateFile.TemplateNames = {"", "kept"};
   d.program().templateFile.TemplateValues = {"", "kept"};
   d.services().dialogs().ExpectOpenCancelled();
-  mnuOpenSave_Click(d.program(), d.session().Services(), kOpen);
+  mnuOpenSave_Click(d.program(), kOpen);
   EXPECT_EQ(d.program().templateFile.TemplateNames.size(), 2u);
 
   d.services().dialogs().ExpectSaveCancelled();
-  mnuOpenSave_Click(d.program(), d.session().Services(), kSave);
+  mnuOpenSave_Click(d.program(), kSave);
   EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
 }
 
@@ -144,14 +144,13 @@ TEST_F(DesignFileCommandTest, AWriterThatFailsLeavesTheOlderFileWhole) {
   Designer d(kInches);
   const std::filesystem::path path = folder_ / "gear.rvd";
   WriteText(path, "older design");
-  SessionServices failing = d.session().Services();
-  failing.FinishGearAVI = [](Program&) { throw RuntimeError(91, "Object variable or With block variable not set"); };
+  d.session().failFinish = true;
   auto& boxes = d.services().messageBoxes();
   boxes.Expect("File already exists.  Select OK to overwrite.", forms::msgbox::Ok);
   boxes.Expect("Error 91 occured saving template.  The template will not be usable.", forms::msgbox::OkOnly,
                forms::msgbox::Ok);
   d.services().dialogs().ExpectSave(path.string());
-  mnuOpenSave_Click(d.program(), failing, kSave);
+  mnuOpenSave_Click(d.program(), kSave);
   EXPECT_EQ(FileText(path), "older design");
   EXPECT_TRUE(d.program().templateFile.TemplateText.empty());
 }
@@ -160,18 +159,19 @@ TEST_F(DesignFileCommandTest, AFileThatEndsInsideAPairIsReportedAndNothingIsRead
   Designer d(kInches);
   WriteText(folder_ / "cut.rvd", "\"ProductType\",\"Spur/Helical\"\r\n\"Gear Number of Teeth\", 60 \r\n\"Type\"\r\n");
   const SpurDesign before = d.spur();
-  d.services().messageBoxes().Expect("Error 62 occurred reading the template file.", forms::msgbox::OkOnly,
-                                     forms::msgbox::Ok);
+  d.services().messageBoxes().Expect("Error 62 occurred reading the template file " + (folder_ / "cut.rvd").string() +
+                                         ": It ends inside a name and value pair.",
+                                     forms::msgbox::OkOnly, forms::msgbox::Ok);
   Open(d, folder_ / "cut.rvd");
   EXPECT_EQ(d.spur().NumberOfTeeth, before.NumberOfTeeth);
   EXPECT_EQ(d.program().templateFile.TemplateNames.back(), "Type");
   EXPECT_EQ(d.program().templateFile.TemplateFileNumber, 0);
 }
 
-TEST_F(DesignFileCommandTest, AFileThatCannotBeReadIsNamedWithTheReasonAndAnEmptyOneReadsAsNoDesign) {
+TEST_F(DesignFileCommandTest, AFileThatCannotBeReadIsNamedWithTheReason) {
   Designer d(kInches);
   d.services().messageBoxes().Expect(
-      "Error 53 occurred reading the template file " + (folder_ / "none.rvd").string() + ": File not found.",
+      "Error 53 occurred reading the template file " + (folder_ / "none.rvd").string() + ": No such file or directory.",
       forms::msgbox::OkOnly, forms::msgbox::Ok);
   Open(d, folder_ / "none.rvd");
   std::filesystem::create_directory(folder_ / "folder.rvd");
@@ -180,10 +180,14 @@ TEST_F(DesignFileCommandTest, AFileThatCannotBeReadIsNamedWithTheReasonAndAnEmpt
       forms::msgbox::OkOnly, forms::msgbox::Ok);
   Open(d, folder_ / "folder.rvd");
 
-  WriteText(folder_ / "empty.rvd", "");
   const SpurDesign before = d.spur();
-  Open(d, folder_ / "empty.rvd");
-  EXPECT_EQ(d.program().templateFile.TemplateNames, std::vector<std::string>{""});
+  for (const char* text : {"", "\r\n", "\x89PNG\r\n\x1a\n\"ProductType\",\"Spur/Helical\"\r\n"}) {
+    WriteText(folder_ / "other.rvd", text);
+    d.services().messageBoxes().Expect(
+        "Error 321 occurred reading the template file " + (folder_ / "other.rvd").string() + ": It is not a design file.",
+        forms::msgbox::OkOnly, forms::msgbox::Ok);
+    Open(d, folder_ / "other.rvd");
+  }
   EXPECT_EQ(d.spur().NumberOfTeeth, before.NumberOfTeeth);
 }
 
@@ -211,10 +215,35 @@ TEST_F(DesignFileCommandTest, AValueNoFieldCanHoldIsNotTaken) {
   WriteText(folder_ / "huge.rvd", text);
   Designer b(kMillimetres);
   const double before = b.spur().FaceWidth[2];
+  b.services().messageBoxes().Expect("\"GearFaceWidth\" = \"1e308in\": Please enter a number.",
+                                     forms::msgbox::Exclamation, forms::msgbox::Ok);
   Open(b, folder_ / "huge.rvd");
   EXPECT_EQ(b.spur().FaceWidth[2], before);
   EXPECT_TRUE(std::isfinite(b.spur().FaceWidth[1]));
   EXPECT_EQ(b.window().txtGearFaceWidth.Text().find("inf"), std::string::npos);
+}
+
+// The whole file is checked before any of it reaches the page: a count the
+// page would refuse leaves every value of the design as it was, those read
+// before the count included.
+TEST_F(DesignFileCommandTest, OpenRefusesAValueThePageWouldRefuseAndKeepsTheDesign) {
+  Designer a(kMillimetres);
+  Save(a, folder_ / "gear.rvd");
+  std::string text = FileText(folder_ / "gear.rvd");
+  const std::string pinion = "\"Pinion Number of Teeth\",";
+  const size_t at = text.find(pinion) + pinion.size();
+  text.replace(at, text.find('\r', at) - at, " 1 ");
+  WriteText(folder_ / "bad.rvd", text);
+  Designer b(kMillimetres);
+  const SpurDesign before = b.spur();
+  b.services().messageBoxes().Expect(
+      "\"Pinion Number of Teeth\" = \"1\": Invalid number of teeth entered. The pinion takes 2 teeth or more, no "
+      "more than the gear.",
+      forms::msgbox::Exclamation, forms::msgbox::Ok);
+  Open(b, folder_ / "bad.rvd");
+  EXPECT_EQ(b.spur().NumberOfTeeth, before.NumberOfTeeth);
+  EXPECT_EQ(b.spur().FaceWidth, before.FaceWidth);
+  EXPECT_EQ(b.spur().NormalDiametralPitch, before.NormalDiametralPitch);
 }
 
 TEST_F(DesignFileCommandTest, TheMenuItemsRunTheCommand) {
@@ -271,9 +300,10 @@ TEST_F(DesignFileCommandTest, ACorrectedHelicalInternalPairReachesTheFileAndTheB
   EXPECT_NE(file.find("\"Normal center distance\",\"2.000000in\"\r\n"), std::string::npos) << file;
   EXPECT_NE(file.find("\"Base Diameter - Ref\",\"6.3870in\"\r\n"), std::string::npos) << file;
 
+  // The printout keeps the design's inches and gives both members.
   const std::string printed = BatchPrintout(design, folder_ / "parts");
-  EXPECT_NE(printed.find("Center distance:    58.6588mm\n"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("Base diameter:      162.2310mm\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("  Center distance:              2.3094 in\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("  Base diameter:                6.3870 in     "), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@
 #include "desktop/modal_dialogs.h"
 #include "platform/cad/document_json.h"
 #include "support/runtime_error.h"
-#include "ui/main/neighbour_services.h"
+#include "ui/main/mesh_preview_controls.h"
 #include "ui/main/spur_bevel_lists.h"
 #include "support/scripted_common_dialogs.h"
 #include "support/scripted_message_boxes.h"

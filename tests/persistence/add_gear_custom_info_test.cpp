@@ -37,20 +37,20 @@ class AddGearCustomInfoTest : public ::testing::Test {
     d_.program().session.SWDoc = d_.services().cad().NewPart();
   }
   cad::Document& part() { return *d_.program().session.SWDoc; }
-  std::string Add(const SessionServices& services) {
+  std::string Add() {
     std::string prefix = "a.";
-    AddGearCustomInfo(d_.program(), services, prefix);
+    AddGearCustomInfo(d_.program(), prefix);
     return prefix;
   }
   Designer d_{kInches};
 };
 
 TEST_F(AddGearCustomInfoTest, EachSetIsWrittenUnderItsPrefixAndListed) {
-  EXPECT_EQ(Add(d_.session().Services()), "a.");
+  EXPECT_EQ(Add(), "a.");
   EXPECT_EQ(part().CustomInfo("TeethInfoAvailable"), "a.");
   EXPECT_EQ(part().CustomInfo("a.ProductType"), "Spur/Helical");
   EXPECT_EQ(part().CustomInfo("ProductType"), "");
-  EXPECT_EQ(Add(d_.session().Services()), "b.");
+  EXPECT_EQ(Add(), "b.");
   EXPECT_EQ(part().CustomInfo("TeethInfoAvailable"), "a.b.");
   EXPECT_FALSE(part().CustomInfo("b.InternalID").empty());
 }
@@ -60,16 +60,15 @@ TEST_F(AddGearCustomInfoTest, AHostOlderThanTheFeatureOnlySaysSo) {
   d_.services().messageBoxes().Expect(
       "Sorry, the of SolidWork you are running does not support this feature (AddCustomInfo2).",
       forms::msgbox::Critical, forms::msgbox::Ok);
-  EXPECT_EQ(Add(d_.session().Services()), "a.");
+  EXPECT_EQ(Add(), "a.");
   EXPECT_TRUE(part().GetCustomInfoNames2("").empty());
 }
 
 // The prefix is listed only once its set is in the part.
 TEST_F(AddGearCustomInfoTest, AFailedSetLeavesThePrefixUnlisted) {
   part().AddCustomInfo2("TeethInfoAvailable", cad::kPropertyText, "a.");
-  SessionServices failing = d_.session().Services();
-  failing.FinishGearAVI = [](Program&) { throw RuntimeError(91, "Object variable or With block variable not set"); };
-  EXPECT_THROW(Add(failing), RuntimeError);
+  d_.session().failFinish = true;
+  EXPECT_THROW(Add(), RuntimeError);
   EXPECT_EQ(part().CustomInfo("TeethInfoAvailable"), "a.");
 }
 

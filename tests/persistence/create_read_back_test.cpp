@@ -48,7 +48,7 @@ TEST(CreateReadBack, LinkingABuiltPartGivesItsDesignBack) {
     if (rack)
       b.services().messageBoxes().Expect(
           "Dimension D1@Gear-BaseSketch has been deleted.  Part may not update properly.", forms::msgbox::Ok);
-    RetrieveGearData(b.program(), b.session().Services(), 0);
+    RetrieveGearData(b.program(), 0);
     CalcToothThickness(b.program());
     Update_Form(b.program());
 

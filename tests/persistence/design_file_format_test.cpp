@@ -134,11 +134,10 @@ std::string Golden(const std::string& name) {
 
 TEST(DesignFileFormat, ASavedHelicalGearHasTheLinesOfTheGoldenFile) {
   testing::TestProgram t;
-  testing::RecordedSession session;
   HelicalGearAsShown(*t);
   t->templateFile.TemplateFileNumber = 1;
   std::string prefix;
-  WriteCustomInfo(*t, session.Services(), prefix, "save");
+  WriteCustomInfo(*t, prefix, "save");
   std::string saved = t->templateFile.TemplateText;
   std::string golden = Golden("helical_gear.rvd");
   ASSERT_FALSE(golden.empty());

@@ -52,7 +52,7 @@ TEST(DesignRoundTrip, ADesignWrittenIntoItsPartReadsBackFromThePart) {
     a.program().featureNames.BaseFeatureName = "Gear Blank";
     a.program().session.SWDoc = built;
     std::string prefix;
-    WriteCustomInfo(a.program(), a.session().Services(), prefix, "new");
+    WriteCustomInfo(a.program(), prefix, "new");
 
     // The same part, opened in the designer's next session.
     Designer b(c.unit);
@@ -61,7 +61,7 @@ TEST(DesignRoundTrip, ADesignWrittenIntoItsPartReadsBackFromThePart) {
     testing::AddBlank(*linked, a.spur().InternalOD / perMetre, a.spur().FaceWidth[active] / perMetre);
     for (const cad::CustomProperty& property : built->CustomProperties().at(""))
       linked->AddCustomInfo2(property.name, property.type, property.value);
-    RetrieveGearData(b.program(), b.session().Services(), 0);
+    RetrieveGearData(b.program(), 0);
     CalcToothThickness(b.program());
     Update_Form(b.program());
 

@@ -1,5 +1,5 @@
-// Programs whose main window is open as a designer sees it, with the add-in's
-// session services recorded, and the steps the persistence tests share:
+// Programs whose main window is open as a designer sees it, with its status
+// panel recorded, and the steps the persistence tests share:
 // shaping a spur design on the page, writing its property set as a design
 // file's text, and reading such a text back.
 #pragma once
@@ -19,12 +19,12 @@
 #include "persistence/neighbour_stand_ins.h"
 #include "persistence/retrieve_gear_data.h"
 #include "ui/main/spur_member_switch.h"
-#include "persistence/session_services.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "platform/settings/registry.h"
+#include "support/runtime_error.h"
 #include "support/test_program.h"
 #include "ui/main/main_window_handlers.h"
 #include "ui/main/main_window_refresh.h"
@@ -35,23 +35,24 @@ namespace rovindel::testing {
 inline constexpr int kMillimetres = 0;
 inline constexpr int kInches = 3;
 
-// The add-in's status panel and session as a test sees them: the status
-// texts shown, and an attach that takes the test's CAD host.
+// The status panel as a test sees it: the working texts shown and the times
+// the work finished. With failFinish set, the panel fails as the work
+// finishes, as a panel whose document cannot repaint would.
 struct RecordedSession {
   std::vector<std::string> shown;
   int finished = 0;
-  int attached = 0;
+  bool failFinish = false;
 
-  SessionServices Services() {
-    return SessionServices{
-        .ShowGearAVI = [this](Program&, const std::string& text) { shown.push_back(text); },
-        .FinishGearAVI = [this](Program&) { ++finished; },
-        .StartSolidWorks =
-            [this](Program& program) {
-              ++attached;
-              program.session.SWApp = program.cadApplication;
-            },
-    };
+  void Record(forms::Control& label) {
+    label.Subscribe([this](forms::Control& c, forms::Property what) {
+      if (what != forms::Property::Text) return;
+      if (c.Caption() != "Finished....") {
+        shown.push_back(c.Caption());
+        return;
+      }
+      ++finished;
+      if (failFinish) throw RuntimeError(91, "Object variable or With block variable not set");
+    });
   }
 };
 
@@ -69,7 +70,10 @@ class Designer {
     options.txtPinMeasurement(0).SetText(unit == kInches ? "4.2016in" : "106.7206mm");
     options.txtPinMeasurement(1).SetText("n/a");
     options.txtPinMeasurement(2).SetText(unit == kInches ? "2.0316in" : "51.6026mm");
+    session_.Record(window().lblWorking);
   }
+  Designer(const Designer&) = delete;
+  Designer& operator=(const Designer&) = delete;
 
   Program& program() { return *t_; }
   TestProgram& services() { return t_; }
@@ -83,7 +87,7 @@ class Designer {
     file.TemplateFileNumber = 1;
     file.TemplateText.clear();
     std::string prefix;
-    WriteCustomInfo(program(), session_.Services(), prefix, "save");
+    WriteCustomInfo(program(), prefix, "save");
     file.TemplateFileNumber = 0;
     return file.TemplateText;
   }
@@ -91,7 +95,7 @@ class Designer {
   // Loads a design file's text and reads it as the Open command does.
   void OpenText(const std::string& text) {
     ReadDesignPairs(text, program().templateFile);
-    RetrieveGearData(program(), session_.Services(), -1);
+    RetrieveGearData(program(), -1);
     CalcToothThickness(program());
     Update_Form(program());
   }

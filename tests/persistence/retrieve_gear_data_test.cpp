@@ -34,7 +34,7 @@ void ReadFile(Designer& d, const Pairs& pairs) {
     file.TemplateNames.push_back(name);
     file.TemplateValues.push_back(value);
   }
-  RetrieveGearData(d.program(), d.session().Services(), kFile);
+  RetrieveGearData(d.program(), kFile);
 }
 
 // The pairs of a saved design with some of them replaced or left out.
@@ -67,7 +67,9 @@ TEST(RetrieveGearData, LinkingNeedsAnActivePart) {
   Designer d(kInches);
   d.services().messageBoxes().Expect("No active SolidWorks document for retrieving data.", forms::msgbox::OkOnly,
                                      forms::msgbox::Ok);
-  RetrieveGearData(d.program(), d.session().Services(), kPart);
+  RetrieveGearData(d.program(), kPart);
+  EXPECT_EQ(d.program().session.SWApp, &d.services().cad());
+  d.program().session.SWApp = nullptr;
 
   testing::TempDir folder;
   cad::Document drawing(cad::DocumentType::Drawing, cad::Language::English, 18);
@@ -75,8 +77,8 @@ TEST(RetrieveGearData, LinkingNeedsAnActivePart) {
   d.services().cad().OpenDoc(folder / "sheet.json");
   d.services().messageBoxes().Expect("Active SolidWorks document must be a part.", forms::msgbox::OkOnly,
                                      forms::msgbox::Ok);
-  RetrieveGearData(d.program(), d.session().Services(), kPart);
-  EXPECT_EQ(d.session().attached, 2);
+  RetrieveGearData(d.program(), kPart);
+  EXPECT_EQ(d.program().session.SWApp, &d.services().cad());
 }
 
 TEST(RetrieveGearData, ASetWithoutItsKindEndsTheReadAfterTheIdentifier) {
@@ -90,7 +92,7 @@ TEST(RetrieveGearData, ASetWithoutItsKindEndsTheReadAfterTheIdentifier) {
   d.services().messageBoxes().Expect(
       "The product type has not been defined or is\rmissing from the Properties of the Custom Information.",
       forms::msgbox::Information, forms::msgbox::Ok);
-  RetrieveGearData(d.program(), d.session().Services(), kPart);
+  RetrieveGearData(d.program(), kPart);
   EXPECT_EQ(d.program().identity.InternalID, " 7654321");
 
   d.services().messageBoxes().Expect("An error occurred locating Product Type.", forms::msgbox::OkOnly,
@@ -197,7 +199,7 @@ TEST(RetrieveGearData, ALinkedPartGivesItsOwnBlankDiameterAndFaceWidth) {
   a.program().featureNames.BaseFeatureName = "Gear Blank";
   Designer b(kInches);
   LinkedPartWithBlank(b, SavedPairs(a));
-  RetrieveGearData(b.program(), b.session().Services(), kPart);
+  RetrieveGearData(b.program(), kPart);
   EXPECT_NEAR(b.spur().InternalOD, 0.2 / 0.0254, 1e-9);
   EXPECT_NEAR(b.spur().FaceWidth[2], 0.03 / 0.0254, 1e-9);
   EXPECT_EQ(b.window().txtGearFaceWidth.Text(), "1.1811in");
@@ -214,7 +216,7 @@ TEST(RetrieveGearData, ADeletedDimensionOfTheLinkedPartIsReportedAndTheStoredVal
                forms::msgbox::Ok);
   boxes.Expect("Dimension D1@Gone Blank has been deleted.  Part may not update properly.", forms::msgbox::Critical,
                forms::msgbox::Ok);
-  RetrieveGearData(b.program(), b.session().Services(), kPart);
+  RetrieveGearData(b.program(), kPart);
   EXPECT_EQ(b.spur().InternalOD, a.spur().InternalOD);
   EXPECT_EQ(b.spur().FaceWidth[2], a.spur().FaceWidth[2]);
 }

@@ -38,7 +38,7 @@ WrittenSet Write(Designer& d, std::string& prefix) {
   Program& p = d.program();
   p.templateFile.TemplateFileNumber = 1;
   p.templateFile.TemplateText.clear();
-  WriteCustomInfo(p, d.session().Services(), prefix, "save");
+  WriteCustomInfo(p, prefix, "save");
   DesignTemplateFile file;
   ReadDesignPairs(p.templateFile.TemplateText, file);
   return {{file.TemplateNames.begin() + 1, file.TemplateNames.end()},
@@ -106,11 +106,11 @@ TEST(WriteCustomInfo, AnUpdatedPartKeepsItsIdentifier) {
   Program& p = d.program();
   p.session.SWDoc = d.services().cad().NewPart();
   std::string prefix;
-  WriteCustomInfo(p, d.session().Services(), prefix, "new");
+  WriteCustomInfo(p, prefix, "new");
   const std::string id = p.session.SWDoc->CustomInfo("InternalID");
   ASSERT_FALSE(id.empty());
   p.design.spur.NumberOfTeeth[2] = 30;
-  WriteCustomInfo(p, d.session().Services(), prefix, "Update");
+  WriteCustomInfo(p, prefix, "Update");
   EXPECT_EQ(p.session.SWDoc->CustomInfo("InternalID"), id);
   EXPECT_EQ(p.session.SWDoc->CustomInfo("Gear Number of Teeth"), "30");
   EXPECT_EQ(p.session.SWDoc->CustomInfo("Rovindel Build"), RovindelBuild());

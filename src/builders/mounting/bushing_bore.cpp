@@ -5,12 +5,12 @@
 
 #include "builders/mounting/profile_sketch.h"
 #include "builders/services/session_objects.h"
+#include "gear_controls/mounting_tables.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
-#include "ui/main/mounting_tables.h"
 
 namespace rovindel {
 

@@ -4,14 +4,15 @@
 
 #include "builders/services/session_objects.h"
 #include "core/bore_key_table.h"
+#include "gear_controls/mounting_services.h"
+#include "gear_controls/mounting_tables.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
 #include "records/main_window_page.h"
+#include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/runtime_error.h"
-#include "ui/main/mounting_services.h"
-#include "ui/main/mounting_tables.h"
 
 namespace rovindel {
 
@@ -251,7 +252,7 @@ std::optional<HubSizes> FirstSideSizes(Program& program) {
 
 }  // namespace
 
-void CreateHub1(Program& program, double& FaceDistance, const StatusText& status) {
+void CreateHub1(Program& program, double& FaceDistance) {
   SetMountingValues(program, static_cast<int16_t>(program.main.SSTab1.Tab()), 1);
   const CurrentMounting& m = program.design.mounting;
   const double F = FaceDistance, B = m.BoreDiameter, D = m.HubDiameter[1], P = m.HubProjection[1];
@@ -260,7 +261,7 @@ void CreateHub1(Program& program, double& FaceDistance, const StatusText& status
   std::optional<HubSizes> sizes = HubSizes{};
   if (P > 0) sizes = FirstSideSizes(program);
   if (!sizes) return;
-  status(program, "Creating Hub");
+  ShowGearAVI(program, "Creating Hub");
   PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
   ProfileSketch s(program);
   s.OpenOn(program.referenceNames.PlaneName3);

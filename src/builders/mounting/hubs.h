@@ -12,7 +12,7 @@ namespace rovindel {
 // larger than the part allows gets a relief groove next to the face; with a
 // taper bushing the hub is at least as large as the bushing needs, and a
 // bushing the catalogue does not know stops the hub with its message.
-void CreateHub1(Program& program, double& FaceDistance, const StatusText& status);
+void CreateHub1(Program& program, double& FaceDistance);
 // Second face, FaceDistance from the sketch plane the other way; no relief.
 void CreateHub2(Program& program, double& FaceDistance);
 

@@ -11,6 +11,7 @@
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
 #include "records/main_window_page.h"
+#include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
 #include "support/number_format.h"
@@ -62,14 +63,14 @@ KeywayOutline KeywayCorners(double B, double W, double H, int16_t style, double 
   return o;
 }
 
-void CutBoreKeyway(Program& program, double& angle, const StatusText& status) {
+void CutBoreKeyway(Program& program, double& angle) {
   const DesignRecord& d = program.design;
   const CurrentMounting& m = d.mounting;
   const double upi = d.units.UnitsPerInch;
   const double B = m.BoreDiameter, W = m.KeyWidth * upi, H = m.KeyHeight * upi;
   const int16_t style = m.MountingStyle;
   program.counters.SketchCount = CheckedAdd16(program.counters.SketchCount, 1);
-  status(program, "Creating SS");
+  ShowGearAVI(program, "Creating SS");
   if (style < mounting_style::kAnsiSquare || style > mounting_style::kBritishMetric || !(W > 0)) return;
 
   // The layer's angle dimensions are driven by their geometry, so the

@@ -12,7 +12,7 @@ namespace rovindel {
 // less lays it on the x axis without an angle dimension. Only the ANSI
 // square and rectangular and the British standard key styles, with a key
 // for the bore, cut anything.
-void CutBoreKeyway(Program& program, double& angle, const StatusText& status);
+void CutBoreKeyway(Program& program, double& angle);
 
 // The corners of the half outline in the current unit, for a bore B, key
 // width W and height H: Q the bore point opposite the keyway, P1 where a key

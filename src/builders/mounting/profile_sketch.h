@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/cad/geometry.h"
@@ -17,9 +16,6 @@ class Document;
 class Feature;
 class SketchSegment;
 }  // namespace cad
-
-// The status panel's text, which lives above the builders.
-using StatusText = std::function<void(Program&, const std::string&)>;
 
 class ProfileSketch {
  public:

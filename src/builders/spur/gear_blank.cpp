@@ -12,14 +12,12 @@
 #include "core/pgt_array.h"
 #include "core/spur_formulas.h"
 #include "gear_controls/involute_array.h"
+#include "gear_controls/mounting_tables.h"
 #include "gear_controls/pgt_array.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
-#include "ui/main/main_window_refresh.h"
-#include "ui/main/mounting_tables.h"
-#include "ui/main/neighbour_services.h"
 
 namespace rovindel {
 
@@ -87,7 +85,6 @@ std::string GearBaseFeatureName(const Program& program) {
 }
 
 bool PrepareGearInvolute(Program& program) {
-  Update_Form(program);
   program.counters.SketchPointCount = 0;
   SpurDesign& s = program.design.spur;
   const UnitSystem& units = program.design.units;

@@ -21,7 +21,8 @@ double ThicknessOffset(bool internalGear, double PitchDiameter, double NumberOfT
 // "<pitch>, <pitch diameter> P.D.", the name of the blank's extrusion.
 std::string GearBaseFeatureName(const Program& program);
 
-// Refreshes the page and fills the tooth point arrays of the active member.
+// Fills the tooth point arrays of the active member of the design the page
+// shows (the caller refreshes the page first).
 // False, with a message, when a helical gear has no helix angle or when the
 // points cannot be computed: the build must not go on.
 bool PrepareGearInvolute(Program& program);

@@ -9,6 +9,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/runtime_error.h"
 
@@ -68,6 +69,7 @@ std::string SpurToothCutName(const Program& program) {
 }
 
 void CutGearTooth(Program& program) {
+  ShowGearAVI(program, "Cutting...");
   cad::Document& document = SessionDoc(program);
   const SpurDesign& s = program.design.spur;
   PartFeatureNames& names = program.featureNames;

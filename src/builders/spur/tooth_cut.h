@@ -25,7 +25,8 @@ HelixValues HelicalCutHelix(double D, double F, double HelixAngle, double UnitsP
 // The name the tooth cut takes, by gear type, pitch kind and member.
 std::string SpurToothCutName(const Program& program);
 
-// Cuts the tooth sketch just closed and names the cut SpurToothExtrusionName.
+// Shows "Cutting..." on the status panel, cuts the tooth sketch just closed
+// and names the cut SpurToothExtrusionName.
 // A cut the host does not make ends the command with error 5.
 void CutGearTooth(Program& program);
 // The sweep of the tooth sketch along a helix on the pitch circle.

@@ -8,6 +8,7 @@
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "session/cad_session.h"
 #include "support/runtime_error.h"
 #include "ui/dialogs/option_setting_texts.h"
 #include "ui/main/main_window_settings.h"
@@ -26,12 +27,12 @@ void SetBox(forms::Control& box, const std::string& read) {
   if (const std::optional<bool> ticked = LongContainsTrue(read)) box.SetValue(*ticked ? forms::kChecked : forms::kUnchecked);
 }
 
-void AttachAnnotationsWindow(Program& program, const SessionServices& services) {
+void AttachAnnotationsWindow(Program& program) {
   AnnotationsWindowControls& a = program.annotations;
   a.Form_Activate = [&program] { frmAnnotations_Activate(program); };
   a.cmdCancel.Click = [&program] { frmAnnotations_OK(program); };
   a.cmdFinish.Click = [&program] { cmdFinish_Click(program); };
-  a.cmdDelete.Click = [&program, services] { cmdDelete_Click(program, services); };
+  a.cmdDelete.Click = [&program] { cmdDelete_Click(program); };
   a.txtPreString.LostFocus = [&program] { txtPreString_LostFocus(program); };
   a.txtPreString.KeyPress = [&program](int16_t& key) {
     if (key == forms::kKeyReturn) txtPreString_LostFocus(program);
@@ -45,13 +46,13 @@ void AttachAnnotationsWindow(Program& program, const SessionServices& services) 
 
 }  // namespace
 
-void ShowAnnotationsWindow(Program& program, const SessionServices& services) {
-  AttachAnnotationsWindow(program, services);
+void ShowAnnotationsWindow(Program& program) {
+  AttachAnnotationsWindow(program);
   program.annotations.Show(forms::ShowMode::Modal);
   program.annotations.Unload();
 }
 
-void cmdInsetAnnotation_Click(Program& program, const SessionServices& services) {
+void cmdInsetAnnotation_Click(Program& program) {
   const int page = program.options.SSTab1.Tab();
   std::string text;
   int kind = 0;
@@ -67,7 +68,7 @@ void cmdInsetAnnotation_Click(Program& program, const SessionServices& services)
   }
   SaveSetting(program, "Annotation Type", text);
   SaveSetting(program, "Annotation Integer", std::to_string(kind));
-  ShowAnnotationsWindow(program, services);
+  ShowAnnotationsWindow(program);
 }
 
 void frmAnnotations_Activate(Program& program) {
@@ -107,10 +108,10 @@ void cmdFinish_Click(Program& program) {
                               forms::msgbox::Information);
 }
 
-void cmdDelete_Click(Program& program, const SessionServices& services) {
+void cmdDelete_Click(Program& program) {
   const std::string prefix = program.annotations.txtPreString.Text() + ".";
   // Without a host there is no document to clean, and nothing to say.
-  if (!IgnoreErrors([&] { services.StartSolidWorks(program); })) return;
+  if (!IgnoreErrors([&] { StartSolidWorks(program); })) return;
   cad::Document* doc = program.session.SWApp->ActiveDoc();
   if (doc == nullptr || (doc->GetType() != kPartDocument && doc->GetType() != kDrawingDocument)) return;
   const std::vector<std::string> names = doc->GetCustomInfoNames2("");

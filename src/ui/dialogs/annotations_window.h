@@ -5,18 +5,17 @@
 
 #include <cstdint>
 
-#include "persistence/session_services.h"
 #include "program/program.h"
 
 namespace rovindel {
 
 // Opens the dialog modally and unloads it when it closes; from the main
 // window's command it shows the part kind stored last.
-void ShowAnnotationsWindow(Program& program, const SessionServices& services);
+void ShowAnnotationsWindow(Program& program);
 
 // The options window's "&Insert Annotation": stores the part kind of the page
 // on show (asking which spline on the splines page) and opens the dialog.
-void cmdInsetAnnotation_Click(Program& program, const SessionServices& services);
+void cmdInsetAnnotation_Click(Program& program);
 
 // Activation: the stored choices come back into the dialog.
 void frmAnnotations_Activate(Program& program);
@@ -26,7 +25,7 @@ void frmAnnotations_OK(Program& program);
 void cmdFinish_Click(Program& program);
 // "&Delete": every custom property of the active part or drawing named with
 // the prefix and a point, after the designer agreed.
-void cmdDelete_Click(Program& program, const SessionServices& services);
+void cmdDelete_Click(Program& program);
 // Leaving the prefix box (or Enter in it): one letter from "a" to "z".
 void txtPreString_LostFocus(Program& program);
 // The up-down arrows step the letter, wrapping from "z" to "a".

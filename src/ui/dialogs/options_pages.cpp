@@ -6,11 +6,13 @@
 
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
+#include "session/cad_session.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "ui/dialogs/annotations_window.h"
 #include "ui/main/company_standards.h"
+#include "ui/main/bevel_member_switch.h"
 #include "ui/main/neighbour_services.h"
 
 namespace rovindel {
@@ -66,8 +68,9 @@ void AttachLists(Program& program) {
   ListOnly(o.cmbSpline, [&d, &o] { d.spur.SpurToothCreation = CurveMode(o.cmbSpline); });
   ListOnly(o.cmbBevelSplineArcs, [&d, &o] { d.bevel.BevelToothCreation = CurveMode(o.cmbBevelSplineArcs); });
   ListOnly(o.cmbSplineSplineArcs, [&d, &o] { d.spline.intSplineToothCreation = CurveMode(o.cmbSplineSplineArcs); });
-  // The worm page's choice is stored and restored only; no builder reads it.
-  ListOnly(o.cmbWormSplineArcs, nullptr);
+  // The worm page keeps a curve mode of its own, which no builder reads.
+  ListOnly(o.cmbWormSplineArcs,
+           [&program, &o] { program.optionValues.WormToothCreation = CurveMode(o.cmbWormSplineArcs); });
   // The spur page's buttons follow this choice once they are coloured by it.
   ListOnly(o.cmbAllowModification, nullptr);
 }
@@ -88,14 +91,15 @@ void AttachSplineRows(Program& program) {
   o.chkSplineSpaceAndTooth.Click = [&program] { CalculateSpline(program); };
 }
 
-void AttachOthers(Program& program, const SessionServices& services) {
+void AttachOthers(Program& program) {
   OptionsWindowControls& o = program.options;
   o.chkBevelModification.Click = [&program] {
+    ColorBevelButtons(program);
     program.main.txtKFactor.SetText("0.000");
     program.design.bevel.KFactor = 0;
   };
   OnLeaveOrEnter(o.txtInquire, [&program] { txtInquire_LostFocus(program); });
-  o.cmdBrowse.Click = [&program, services] { cmdBrowse_Click(program, services); };
+  o.cmdBrowse.Click = [&program] { cmdBrowse_Click(program); };
   for (int i = 0; i <= 4; ++i) OnLeaveOrEnter(o.txtCC(i), [&program, i] { txtCC_LostFocus(program, static_cast<int16_t>(i)); });
   for (int i = 0; i <= 2; ++i)
     o.cmdCompanyIndex(i).Click = [&program, i] { cmdCompanyIndex_Click(program, static_cast<int16_t>(i)); };
@@ -103,7 +107,7 @@ void AttachOthers(Program& program, const SessionServices& services) {
     OnLeaveOrEnter(o.txtCompany(i), [&program, i] { txtCompany_LostFocus(program, static_cast<int16_t>(i)); });
   ListOnly(o.cmbCompany(0), nullptr);
   o.SSTab1.TabClick = [&program](int previousTab) { SSTab1_Click(program, previousTab); };
-  o.cmdInsetAnnotation.Click = [&program, services] { cmdInsetAnnotation_Click(program, services); };
+  o.cmdInsetAnnotation.Click = [&program] { cmdInsetAnnotation_Click(program); };
 }
 
 // The calculator's arithmetic; a division by zero leaves P as it was.
@@ -115,11 +119,11 @@ void Recalculate(CoefficientCalculator& c) {
 
 }  // namespace
 
-void AttachOptionsPages(Program& program, const SessionServices& services) {
+void AttachOptionsPages(Program& program) {
   AttachLists(program);
   AttachClasses(program);
   AttachSplineRows(program);
-  AttachOthers(program, services);
+  AttachOthers(program);
 }
 
 void txtInquire_LostFocus(Program& program) {
@@ -161,11 +165,11 @@ void SplineRowsChanged(Program& program, bool internal) {
   boxes(10).SetValue(any ? forms::kChecked : forms::kUnchecked);
 }
 
-void cmdBrowse_Click(Program& program, const SessionServices& services) {
+void cmdBrowse_Click(Program& program) {
   OptionsWindowControls& o = program.options;
   std::string folder;
   if (!IgnoreErrors([&] {
-        services.StartSolidWorks(program);
+        StartSolidWorks(program);
         folder = (std::filesystem::path(program.session.SWApp->GetDataFolder(true)) / "templates").string();
       }))
     return;

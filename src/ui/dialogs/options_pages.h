@@ -6,13 +6,12 @@
 
 #include <cstdint>
 
-#include "persistence/session_services.h"
 #include "program/program.h"
 
 namespace rovindel {
 
 // Binds the handlers of every page to the window's controls.
-void AttachOptionsPages(Program& program, const SessionServices& services);
+void AttachOptionsPages(Program& program);
 
 // The tooth-pattern limit box was left (or Enter pressed in it).
 void txtInquire_LostFocus(Program& program);
@@ -22,7 +21,7 @@ void HelicalClassChosen(Program& program, int listIndex);
 // A spline box changed: the hidden circular space width (tooth thickness)
 // row follows the "Max actual"/"Min effective" ("Max effective"/"Min actual") rows.
 void SplineRowsChanged(Program& program, bool internal);
-void cmdBrowse_Click(Program& program, const SessionServices& services);
+void cmdBrowse_Click(Program& program);
 // A calculator box was left (or Enter pressed in it).
 void txtCC_LostFocus(Program& program, int16_t Index);
 void SSTab1_Click(Program& program, int previousTab);

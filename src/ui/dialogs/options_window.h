@@ -6,14 +6,13 @@
 
 #include <cstdint>
 
-#include "persistence/session_services.h"
 #include "program/program.h"
 
 namespace rovindel {
 
 // Gives the options window its load step and handlers; the main window's
-// load step loads it. `services` reaches the CAD session of the add-in.
-void AttachOptionsWindow(Program& program, const SessionServices& services);
+// load step loads it.
+void AttachOptionsWindow(Program& program);
 
 // The quality-class lists of the spur and helical pages and the main
 // window's spline class-of-fit list.
@@ -29,8 +28,6 @@ void cmdApply_Click(Program& program);
 void cmdOK_Click(Program& program);
 // Drops every unsaved change: the window is unloaded and loaded again at
 // once, hidden, from the store, so every reader sees the stored settings.
-// `services` is taken by value: the handler that calls this goes with the
-// unload.
-void cmdCancel_Click(Program& program, SessionServices services);
+void cmdCancel_Click(Program& program);
 
 }  // namespace rovindel

@@ -11,12 +11,13 @@
 #include "gear_controls/bevel_gear_set.h"
 #include "gear_controls/bevel_tooth_proportions.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_text.h"
+#include "ui/main/spur_bevel_lists.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
@@ -51,14 +52,6 @@ std::optional<int> LeastPinionTeeth(int gearTeeth) {
   if (gearTeeth >= 20) return 14;
   if (gearTeeth >= 17) return 15;
   return std::nullopt;
-}
-
-void SetProportions(Program& program) {
-  BevelDesign& b = program.design.bevel;
-  SetBevelToothProportions(program, b.BevelAddendum[1], b.BevelDedendum[1], b.BevelAddendumModificationCoef[1],
-                           b.BevelAddendumModification[1], b.BevelFillet[1], false);
-  SetBevelToothProportions(program, b.BevelAddendum[2], b.BevelDedendum[2], b.BevelAddendumModificationCoef[2],
-                           b.BevelAddendumModification[2], b.BevelFillet[2], true);
 }
 
 void Recompute(Program& program) {
@@ -112,7 +105,7 @@ void txtBevelPinionNumberofTeeth_LostFocus(Program& program) {
       b.BevelNumberOfTeeth[2] = static_cast<int16_t>(w.sbBevel.Min.Get());
       w.txtBevelNumberofTeeth.SetText(std::to_string(b.BevelNumberOfTeeth[2]));
     }
-    SetProportions(program);
+    BevelProportions(program);
   }
   if (!program.design.active.blnBevelGearActive) MaxBevelTeeth(program, b.BevelNumberOfTeeth[1]);
   b.BevelTeethToDraw[1] = b.BevelNumberOfTeeth[1];
@@ -141,7 +134,7 @@ void txtBevelNumberofTeeth_LostFocus(Program& program) {
       b.BevelNumberOfTeeth[2] = static_cast<int16_t>(w.sbBevel.Min.Get());
       box.SetText(std::to_string(b.BevelNumberOfTeeth[2]));
     }
-    SetProportions(program);
+    BevelProportions(program);
   }
   b.BevelTeethToDraw[2] = b.BevelNumberOfTeeth[2];
   if (program.design.active.blnBevelGearActive) MaxBevelTeeth(program, b.BevelNumberOfTeeth[2]);
@@ -168,7 +161,7 @@ void txtKFactor_LostFocus(Program& program) {
   }
   b.KFactor = value;
   field.SetText(FormatNumber(b.KFactor, "#0.000"));
-  if (!NonStandardPitch(b)) SetProportions(program);
+  if (!NonStandardPitch(b)) BevelProportions(program);
 }
 
 void txtSpiral_LostFocus(Program& program) {

@@ -3,16 +3,18 @@
 
 #include "core/angle_functions.h"
 #include "core/bevel_gear_set.h"
+#include "core/bevel_section.h"
 #include "core/checked_arithmetic.h"
 #include "core/spur_formulas.h"
 #include "gear_controls/bevel_gear_set.h"
+#include "gear_controls/page_text.h"
 #include "gear_controls/spur_formulas.h"
 #include "support/number_format.h"
 #include "ui/main/bevel_limits.h"
+#include "ui/main/bevel_preview.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_text.h"
 #include "ui/main/value_display_setters.h"
 
 namespace rovindel {
@@ -129,6 +131,7 @@ void RefreshBevelPage(Program& program) {
   w.txtBevelFaceAngle.SetText(FormatNumber(b.BevelFaceAngle[m], units.strNumberFormat));
   w.txtBevelRootAngle.SetText(FormatNumber(b.BevelRootAngle[m], units.strNumberFormat));
   w.cmbSpiralDirection.SetText(b.BevelSpiralHand[m] == -1 ? "Right Hand" : "Left Hand");
+  b.BevelBodyWidth = BevelBodyWidth(b, m);
   UpdateBevelPicture(program, 0);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/main/main_window_handlers.h"
 
+#include "ui/main/bevel_member_switch.h"
 #include "ui/main/bevel_page_inputs.h"
+#include "ui/main/bevel_preview_controls.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_lifecycle.h"
 #include "ui/main/main_window_load.h"
@@ -37,13 +39,6 @@ void AttachWindow(Program& program) {
   w.Form_Activate = [&program] { Form_Activate(program); };
   w.Form_Unload = [&program](int16_t& cancel) { Form_Unload(program, cancel); };
   w.chkShowPicture.Click = [&program] { chkShowPicture_Click(program); };
-  w.cmdPIC.ForEach([&program](Control& button) {
-    const auto index = static_cast<int16_t>(button.Index());
-    button.MouseDown = [&program, index](int b, int shift, double x, double y) {
-      cmdPIC_MouseDown(program, index, static_cast<int16_t>(b), static_cast<int16_t>(shift), static_cast<float>(x),
-                       static_cast<float>(y));
-    };
-  });
 }
 
 // A list takes no typing: it is unlocked only while its drop-down is open,
@@ -135,6 +130,8 @@ void AttachMainWindowHandlers(Program& program) {
   AttachSpurPageInputs(program);
   AttachSpurMemberSwitch(program);
   AttachMeshPreviewControls(program);
+  AttachBevelMemberSwitch(program);
+  AttachBevelPreviewControls(program);
   AttachBevelPageInputs(program);
   AttachTeethToDrawHandlers(program);
   AttachSplinePageFields(program);

@@ -5,7 +5,7 @@
 #include "standards/standard_lists.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/neighbour_services.h"
+#include "ui/main/mesh_preview_controls.h"
 
 namespace rovindel {
 

@@ -4,10 +4,14 @@
 
 #include "core/bevel_gear_set.h"
 #include "core/number_entry.h"
+#include "core/taper_bushing_table.h"
 #include "core/units.h"
 #include "gear_controls/bevel_gear_set.h"
+#include "gear_controls/mounting_tables.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "gear_controls/units.h"
+#include "session/status_panel.h"
 #include "standards/data_table_labels.h"
 #include "standards/message_table.h"
 #include "standards/standard_lists.h"
@@ -19,9 +23,7 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/mounting_tables.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_text.h"
 #include "ui/main/part_pictures.h"
 #include "ui/main/spline_page_inputs.h"
 #include "ui/main/spur_bevel_lists.h"
@@ -42,6 +44,7 @@ constexpr int16_t kCoarsePitch20 = 4;
 constexpr double kStartWormLeadInches = 0.1570796;
 constexpr double kStartBevelPinionPitchDiameter = 2.8;  // inches
 constexpr double kStartSpiralAngle = 35;
+constexpr const char* kDefaultBushing = "G Bushing 0.375 to 0.938 Bore";
 
 int16_t Count(const Control& box) { return ToInt16(ParseDecimal(box.Text())); }
 
@@ -169,6 +172,22 @@ void SplineValues(Program& program) {
   Read(program, program.main.txtSpaceWidthInternal, spline.SplineModelSpaceWidth);
 }
 
+// Restores the saved bushing choice, fills the list and shows the choice's
+// picture.
+void LoadTaperBushings(Program& program) {
+  Control& list = program.main.cmbTaperBushing;
+  const std::string stored = SettingText(ReadSetting(program, "Taper_Bushing", "Hub"));
+  list.SetText(stored.empty() ? kDefaultBushing : stored);
+  for (const char* text : TaperBushingTexts()) list.AddItem(text);
+  const std::string chosen = list.Text();
+  for (int k = 0; k < list.ListCount(); ++k) {
+    if (list.List(k) != chosen) continue;
+    // One picture per bushing in the options window's image list, in list order.
+    program.main.imgBushings.Picture = "imgListBushings(" + std::to_string(k + 1) + ")";
+    break;
+  }
+}
+
 }  // namespace
 
 int ProgramMajorVersion() { return ROVINDEL_MAJOR_VERSION; }
@@ -206,7 +225,7 @@ void Form_Load(Program& program) {
   LoadTaperBushings(program);
   for (int16_t page = 1; page <= 5; ++page) SetTabStops(program, page, false);
   SetTabStops(program, 0, true);
-  if (state.loadStatusPanel) state.loadStatusPanel(program);
+  LoadGearAVI(program);
   DropDownForm(program);
   StartingValues(program);
 

@@ -1,5 +1,6 @@
-// The controls around the mesh preview that redraw it: the picture's double
-// click, the line-of-action boxes, the mesh box and the size list.
+// The controls around the mesh previews of the spur and bevel pages: the
+// step, play and pause buttons, the picture's double click and readout, the
+// line-of-action, readout and mesh boxes and the size and speed lists.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +9,29 @@
 
 namespace rovindel {
 
+// One drawing of the spur mesh on picTooth in the given direction, with the
+// spur set's values.
+void DrawSpurMesh(Program& program, int16_t Direction);
+// The same on picBevel with the equivalent spur pair of the bevel set.
+void DrawBevelMesh(Program& program, int16_t Direction);
+
+// The preview buttons: 0 to 3 step back, step forward, play and pause of the
+// spur page, 4 to 7 the same of the bevel page. With a modifier key held the
+// spur page's step buttons turn the gear against the pinion instead.
+void cmdPIC_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+// Leaving a page ends a play of its preview after the current step.
+void StopPlayOfPageLeft(Program& program, int16_t PreviousTab);
+// The pointer over a preview button hides the readout.
+void cmdPIC_MouseMove(Program& program, int16_t Index);
 // Back to the starting mesh position.
 void picTooth_DblClick(Program& program);
+// The design coordinates under the pointer, origin at the pitch point.
+void picTooth_MouseMove(Program& program, int16_t Button, int16_t Shift, float X, float Y);
+void picTooth_GotFocus(Program& program);
+void picTooth_LostFocus(Program& program);
 // Index 0 the spur page's box, 1 the bevel page's.
 void chkLineOfAction_Click(Program& program, int16_t Index);
+void chkReadout_Click(Program& program, int16_t Index);
 void chkShowMesh_Click(Program& program);
 // Index 0 the size: redraws at the new size; 1 the speed takes effect at the
 // next step.

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "gear_controls/mounting_services.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "records/main_window_page.h"
 #include "support/runtime_error.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/mounting_services.h"
-#include "ui/main/page_text.h"
 
 namespace rovindel {
 

@@ -8,7 +8,6 @@
 
 #include "platform/forms/picture_box.h"
 #include "program/program.h"
-#include "ui/main/mesh_preview.h"
 
 namespace rovindel {
 
@@ -19,18 +18,9 @@ namespace rovindel {
 void SetBevelBaseStyle(Program& program);
 // The twelve V-belt and Poly-V pulley types and the timing-belt lists.
 void LoadPulleyLists(Program& program);
-// The preview buttons: pause, play, step of the spur or bevel mesh.
-void cmdPIC_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
-// One drawing of the spur mesh on picTooth in the given direction, with the
-// spur set's values.
-void DrawSpurMesh(Program& program, int16_t Direction);
-// The same on picBevel with the equivalent spur pair of the bevel set.
-void DrawBevelMesh(Program& program, int16_t Direction);
 
 // ---- Standing in --------------------------------------------------------
 
-// Draws the bevel section; draws nothing yet.
-void UpdateBevelPicture(Program& program, int16_t Index);
 // The update check: does nothing yet.
 void CheckWebSite(Program& program, bool ManualCheck);
 // Timing-belt tooth data and pulley width: nothing yet.

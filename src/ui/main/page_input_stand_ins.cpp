@@ -22,6 +22,4 @@ void mnuUnit_Click(Program& program, int16_t Index) {
 
 void ChangeSplinePicture(Program&) {}
 
-std::optional<double> GetGearBeltMaxHub(Program&, const std::string&) { return std::nullopt; }
-
 }  // namespace rovindel

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "program/program.h"
@@ -26,9 +25,5 @@ void LoadDin7721Data(Program& program, const std::string& belt, int16_t& teeth);
 void mnuUnit_Click(Program& program, int16_t Index);
 // The spline picture for the pressure angle and fit: nothing yet.
 void ChangeSplinePicture(Program& program);
-// The largest hub under a timing belt of this pitch: the pulley's pitch
-// diameter less a constant of the pitch. The belt data are not built yet,
-// so the timing-belt page sets no limit.
-std::optional<double> GetGearBeltMaxHub(Program& program, const std::string& belt);
 
 }  // namespace rovindel

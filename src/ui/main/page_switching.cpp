@@ -5,10 +5,11 @@
 
 #include "core/bevel_gear_set.h"
 #include "core/number_entry.h"
+#include "gear_controls/mounting_services.h"
 #include "standards/standard_lists.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/mounting_services.h"
+#include "ui/main/mesh_preview_controls.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/part_pictures.h"
 #include "ui/main/sprocket_page_inputs.h"
@@ -143,6 +144,7 @@ void PrepareMountingPage(Program& program, int16_t P) {
 void SSTab1_Click(Program& program, int16_t PreviousTab) {
   MainWindowControls& w = program.main;
   program.design.mountingPage.PreviousTab = PreviousTab;
+  StopPlayOfPageLeft(program, PreviousTab);
   ShowPicture(program);
   const auto page = static_cast<int16_t>(w.SSTab1.Tab());
   w.mnuAddTooth.Enabled = page == 0 || page == 6;

@@ -6,10 +6,10 @@
 #include "core/bevel_gear_set.h"
 #include "core/number_entry.h"
 #include "gear_controls/bevel_gear_set.h"
+#include "gear_controls/mounting_services.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "ui/main/main_window_refresh.h"
-#include "ui/main/mounting_services.h"
-#include "ui/main/page_text.h"
 
 namespace rovindel {
 

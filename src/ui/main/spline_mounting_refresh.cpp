@@ -1,13 +1,13 @@
 #include <utility>
 
 #include "core/checked_arithmetic.h"
+#include "gear_controls/mounting_tables.h"
+#include "gear_controls/page_text.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/mounting_key.h"
-#include "ui/main/mounting_tables.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_text.h"
 
 namespace rovindel {
 

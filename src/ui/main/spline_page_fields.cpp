@@ -2,11 +2,11 @@
 
 #include "core/number_entry.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_text.h"
 
 namespace rovindel {
 

@@ -6,6 +6,7 @@
 
 #include "core/number_entry.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "platform/forms/message_boxes.h"
 #include "standards/standard_lists.h"
 #include "support/int16.h"
@@ -14,7 +15,6 @@
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/page_input_stand_ins.h"
-#include "ui/main/page_text.h"
 
 namespace rovindel {
 

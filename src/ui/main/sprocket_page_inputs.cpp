@@ -6,6 +6,7 @@
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "platform/forms/message_boxes.h"
 #include "records/main_window_page.h"
 #include "support/int16.h"
@@ -14,7 +15,6 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/page_input_stand_ins.h"
-#include "ui/main/page_text.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {

@@ -11,15 +11,18 @@
 #include "gear_controls/bevel_gear_set.h"
 #include "gear_controls/bevel_tooth_proportions.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "gear_controls/spur_formulas.h"
 #include "gear_controls/tooth_proportion_selection.h"
 #include "standards/standard_lists.h"
 #include "support/int16.h"
+#include "support/number_format.h"
 #include "support/runtime_error.h"
+#include "ui/main/bevel_member_switch.h"
 #include "ui/main/company_standards.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
-#include "ui/main/page_text.h"
+#include "ui/main/main_window_state.h"
 #include "ui/main/teeth_to_draw.h"
 #include "ui/main/value_display_setters.h"
 
@@ -117,29 +120,55 @@ void cmbBevelDiametralModule_Click(Program& program) {
   }
   cmbBevelDiametralPitch_Click(program);
   LoadStandardLists(program);
-  w.lblBevel(16).SetCaption(b.BevelPitchOption == 1 ? "Module:" : "Diametral pitch:");
+  switch (b.BevelPitchOption) {
+    case 0: w.lblBevel(16).SetCaption("Diametral pitch:"); break;
+    case 1: w.lblBevel(16).SetCaption("Module:"); break;
+    case 2:
+      SetBevelGearActive(program);
+      w.lblBevel(16).SetCaption("Diametral pitch:");
+      CalcBevelToothThickness(program);
+      b.KFactor = 0;
+      w.txtKFactor.SetText(FormatNumber(b.KFactor, "#0.000"));
+      break;
+    default: break;
+  }
+  ColorBevelButtons(program);
   cmbBevelDiametralPitch_Click(program);
 }
 
 void cmbBevelDiametralPitch_Click(Program& program) {
   MainWindowControls& w = program.main;
   BevelDesign& b = program.design.bevel;
+  const UnitSystem& units = program.design.units;
+  double& previousPitch = MainState(program).PreviousBevelPitch;
   const std::string text = w.cmbBevelDiametralPitch.Text();
   if (text.empty() || text.starts_with("Non")) return;
   w.cmbBevelDiametralPitch.Locked = true;
   if (b.BevelDiametralPitch == 0) b.BevelDiametralPitch = 5;
-  if (b.BevelPitchOption == 0 || b.BevelPitchOption == 1) {
+  previousPitch = b.BevelDiametralPitch;
+  if (StandardPitch(b.BevelPitchOption)) {
     const double pitch = BevelPitchFromList(text, b.BevelPitchOption);
     b.BevelDiametralPitch = pitch == 0 ? 5 : pitch;
   }
   SetBevelCirclePitch(program);
   if (b.BevelPitchOption != 2) BevelProportions(program);
+  for (int k = 1; k <= 2; ++k) b.BevelWholeDepth[k] = b.BevelAddendum[k] + b.BevelDedendum[k];
+  const int m = program.design.active.blnBevelGearActive ? 2 : 1;
+  w.txtBevelWholeDepth.SetText(LengthText(b.BevelWholeDepth[m], units));
+  w.txtTeethToDraw(1).SetText(std::to_string(b.BevelNumberOfTeeth[m]));
   for (int k = 1; k <= 2; ++k) {
-    b.BevelWholeDepth[k] = b.BevelAddendum[k] + b.BevelDedendum[k];
     b.BevelDedendumCircle[k] = b.BevelPitchDiameter[k] - 2 * b.BevelDedendum[k];
     b.BevelAddendumCircle[k] = 2 * b.BevelAddendum[k] + b.BevelPitchDiameter[k];
   }
+  w.txtBevelCircularPitch.SetText(LengthText(b.BevelCircularPitch, units));
   w.cmbBevelDiametralPitch.Locked = false;
+  CalcBevelPitchAngles(program);
+  if (b.BevelDiametralPitch == 0) return;
+  if (previousPitch == 0) previousPitch = 5;
+  // The blank grows or shrinks with the teeth.
+  const double q = previousPitch / b.BevelDiametralPitch;
+  previousPitch = b.BevelDiametralPitch;
+  ScaleBevelBlank(b, program.design.mounting, q);
   CalcBevelPitchAngles(program);
   Update_Form(program);
 }

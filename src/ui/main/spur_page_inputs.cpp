@@ -11,22 +11,19 @@
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "gear_controls/spur_formulas.h"
 #include "gear_controls/tooth_proportion_selection.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
-#include "ui/main/page_text.h"
 #include "ui/main/spur_bevel_lists.h"
 #include "ui/main/value_display_setters.h"
 
 namespace rovindel {
 
 namespace {
-
-constexpr const char* kHelixRange = "Helic angle must be between 0 and 75 deg.";
-constexpr double kMaxHelixAngle = 75;
 
 using forms::Control;
 namespace msgbox = forms::msgbox;
@@ -63,13 +60,13 @@ void txtHelicalAngle_LostFocus(Program& program) {
   SpurDesign& s = program.design.spur;
   Control& field = w.txtHelicalAngle;
   if (!LocaleNumber(field.Text(), NumberLocale{})) {
-    program.messageBoxes.MsgBox(kHelixRange, msgbox::Exclamation);
+    program.messageBoxes.MsgBox(kHelixRangeMessage, msgbox::Exclamation);
     ShowHelixAngle(program);
     field.SetFocus();
   } else {
     const double v = ParseDecimal(field.Text());
     if (v < 0 || v > kMaxHelixAngle) {
-      program.messageBoxes.MsgBox(kHelixRange, msgbox::OkOnly);
+      program.messageBoxes.MsgBox(kHelixRangeMessage, msgbox::OkOnly);
       ShowHelixAngle(program);
       field.SetFocus();
       return;

@@ -1,11 +1,12 @@
 #include "core/generated_fillet.h"
 #include "core/helix_angle.h"
 #include "core/spur_formulas.h"
+#include "gear_controls/page_text.h"
 #include "gear_controls/spur_formulas.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/mesh_preview_controls.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_text.h"
 #include "ui/main/part_pictures.h"
 
 namespace rovindel {

@@ -12,6 +12,7 @@
 #include "core/tooth_proportion_selection.h"
 #include "core/tooth_proportion_standards.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "gear_controls/spur_formulas.h"
 #include "gear_controls/tooth_proportion_selection.h"
 #include "standards/pitch_series.h"
@@ -20,7 +21,6 @@
 #include "ui/main/company_standards.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
-#include "ui/main/page_text.h"
 #include "ui/main/spur_bevel_lists.h"
 #include "ui/main/value_display_setters.h"
 

@@ -4,13 +4,13 @@
 
 #include "core/number_entry.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "platform/forms/message_boxes.h"
 #include "standards/pulley_groove_data.h"
 #include "support/int16.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/page_text.h"
 #include "ui/main/part_pictures.h"
 #include "ui/main/teeth_to_draw.h"
 

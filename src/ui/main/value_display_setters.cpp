@@ -7,7 +7,7 @@
 #include "core/checked_arithmetic.h"
 #include "core/helix_angle.h"
 #include "core/number_entry.h"
-#include "ui/main/page_text.h"
+#include "gear_controls/page_text.h"
 
 namespace rovindel {
 

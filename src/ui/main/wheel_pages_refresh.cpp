@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/tooth_proportion_selection.h"
+#include "gear_controls/page_text.h"
 #include "gear_controls/tooth_proportion_selection.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_text.h"
 #include "ui/main/worm_page.h"
 
 namespace rovindel {

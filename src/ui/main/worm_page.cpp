@@ -9,6 +9,7 @@
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "gear_controls/tooth_proportion_selection.h"
 #include "standards/pitch_series.h"
 #include "standards/standard_lists.h"
@@ -17,7 +18,6 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/page_text.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {

@@ -7,11 +7,11 @@
 #include "core/checked_arithmetic.h"
 #include "core/number_entry.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/page_text.h"
 #include "ui/main/worm_page.h"
 
 namespace rovindel {

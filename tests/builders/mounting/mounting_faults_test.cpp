@@ -12,7 +12,7 @@
 #include "builders/mounting/hubs.h"
 #include "builders/mounting/keyway.h"
 #include "builders/spur/spur_bench.h"
-#include "ui/main/mounting_tables.h"
+#include "gear_controls/mounting_tables.h"
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
@@ -34,7 +34,6 @@ class MountingBuilderFaults : public ::testing::Test {
   }
   void OnPage(int page) { t.window().SSTab1.SetTab(page); }
   const cad::Feature* Named(const std::string& name) { return t.part().FeatureByName(name); }
-  static void Quiet(Program&, const std::string&) {}
   Program& p() { return t.program(); }
   MountingSlots& slots() { return p().design.mountingSlots; }
   SpurBench t;
@@ -47,7 +46,7 @@ TEST_F(MountingBuilderFaults, APageWithoutALimitGetsThePlainHub) {
   slots().BeltPulleyHubDiameter = {0, 40, 0};
   slots().BeltPulleyHubProjection = {0, 10, 0};
   double face = 5;
-  CreateHub1(p(), face, Quiet);
+  CreateHub1(p(), face);
   const cad::Feature* hub = Named("Hub-Revolve1");
   ASSERT_NE(hub, nullptr);
   // The face line runs from the axis (no bore) straight up to the hub.
@@ -92,7 +91,7 @@ TEST_F(MountingBuilderFaults, TheDimensionPromptComesBackAfterAnError) {
     // The sketch points' counter overflows halfway through the profile.
     p().counters.SketchPointCount = 32766;
     if (side == 1)
-      EXPECT_THROW(CreateHub1(p(), face, Quiet), RuntimeError);
+      EXPECT_THROW(CreateHub1(p(), face), RuntimeError);
     else
       EXPECT_THROW(CreateHub2(p(), face), RuntimeError);
     EXPECT_TRUE(t.services().cad().GetUserPreferenceToggle(kDimensionPrompt)) << side;
@@ -109,7 +108,7 @@ TEST_F(MountingBuilderFaults, TheKeywayLeavesTheKeyseatDepthAlone) {
   m.KeyWidth = m.KeyHeight = 0.25;
   m.KeyseatDepth = 15.47;
   double angle = 90;
-  CutBoreKeyway(p(), angle, Quiet);
+  CutBoreKeyway(p(), angle);
   EXPECT_EQ(m.KeyseatDepth, 15.47);
   EXPECT_NE(Named(t.window().txtBore(2).Text() + " Bore, 6.3500 Key"), nullptr);
   EXPECT_TRUE(t.services().cad().GetUserPreferenceToggle(kDimensionPrompt));
@@ -127,7 +126,7 @@ TEST_F(MountingBuilderFaults, AnUnknownBushingBuildsNeitherHubNorBore) {
   t.services().messageBoxes().Expect("Invalid Bushing Type", forms::msgbox::OkOnly, forms::msgbox::Ok);
   t.services().messageBoxes().Expect("Invalid Bushing Type", forms::msgbox::OkOnly, forms::msgbox::Ok);
   double face = 5;
-  CreateHub1(p(), face, Quiet);
+  CreateHub1(p(), face);
   DrawBushingBore(p(), face);
   EXPECT_EQ(Named("Hub-Revolve1"), nullptr);
   for (const auto& f : t.part().Features()) EXPECT_FALSE(f->Name().starts_with("Bore for")) << f->Name();

@@ -52,6 +52,7 @@ TEST(PrepareGearInvolute, AHelicalGearWithoutAHelixAngleStopsBeforeAnythingIsCom
   p.design.arrays.ToothPointCount = 42;
   t.services().messageBoxes().Expect("Helical angle must be > 0", forms::msgbox::OkOnly, forms::msgbox::Ok);
 
+  Update_Form(p);
   EXPECT_FALSE(PrepareGearInvolute(p));
   EXPECT_EQ(p.main.ActiveControl(), &t.window().txtHelicalAngle);
   EXPECT_EQ(p.design.mounting.KeyseatDepth, 7);
@@ -62,6 +63,7 @@ TEST(PrepareGearInvolute, FillsTheFlankOfTheActiveMemberAndShowsItsBaseCircle) {
   SpurBench t;
   Program& p = t.program();
   p.counters.SketchPointCount = 9;
+  Update_Form(p);
   ASSERT_TRUE(PrepareGearInvolute(p));
   const SpurDesign& s = t.spur();
   EXPECT_EQ(p.counters.SketchPointCount, 0);
@@ -85,6 +87,7 @@ TEST(PrepareGearInvolute, APointFailureStopsTheBuildWithAMessage) {
   t.services().messageBoxes().Expect(
       "The tooth points of this gear cannot be computed, so the gear is not built.\r"
       "Check the tooth proportions and the involute precision in the options.");
+  Update_Form(p);
   EXPECT_FALSE(PrepareGearInvolute(p));
 }
 

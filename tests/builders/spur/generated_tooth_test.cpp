@@ -57,6 +57,7 @@ class GeneratedTooth : public ::testing::Test {
     t.Method(method);
     t.Teeth(teeth, 12);
     t.NewPart();
+    Update_Form(p());
     ASSERT_TRUE(PrepareGearInvolute(p()));
     double offset = 0;
     DrawGearBaseSketch(p(), offset);

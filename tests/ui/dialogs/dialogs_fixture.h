@@ -8,21 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "support/runtime_error.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/main/main_window_fixture.h"
 
 namespace rovindel::testing {
-
-// The CAD session the add-in would start: the test's host.
-inline SessionServices TestSessionServices() {
-  SessionServices s;
-  s.StartSolidWorks = [](Program& p) {
-    if (p.cadApplication == nullptr) throw RuntimeError(err::NoAutomationServer, "ActiveX component can't create object");
-    p.session.SWApp = p.cadApplication;
-  };
-  return s;
-}
 
 class DialogsTest : public MainWindowTest {
  protected:
@@ -38,7 +27,7 @@ class DialogsTest : public MainWindowTest {
     Open();
   }
   static void Open(Program& p) {
-    AttachOptionsWindow(p, TestSessionServices());
+    AttachOptionsWindow(p);
     LoadMainWindow(p);
   }
 

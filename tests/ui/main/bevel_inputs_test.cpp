@@ -126,8 +126,9 @@ TEST_F(BevelInputsTest, TheUpDownButtonsCommitTheirCount) {
 
 TEST_F(BevelInputsTest, KFactorTakesAnyNumberAndTheSpiralAngleOnlyAPositiveOne) {
   // Standard pitches derive K from the proportions; a non-standard pair keeps
-  // what the designer types.
+  // what the designer types. The box opens with the spiral set.
   bevel().BevelPitchOption = 2;
+  window().chkSpiral.UserClicks();
   for (const auto& [typed, shown] : {std::pair{"0", "0.000"}, {"-0.1", "-0.100"}, {"0.25", "0.250"}}) {
     Enter(window().txtKFactor, typed);
     EXPECT_EQ(window().txtKFactor.Text(), shown) << typed;

@@ -7,7 +7,8 @@
 
 #include "main_window_fixture.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/neighbour_services.h"
+#include "ui/main/mesh_preview.h"
+#include "ui/main/mesh_preview_controls.h"
 
 namespace rovindel {
 namespace {

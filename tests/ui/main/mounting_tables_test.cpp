@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "gear_controls/mounting_tables.h"
 #include "main_window_fixture.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/mounting_tables.h"
 
 namespace rovindel {
 namespace {

@@ -195,6 +195,24 @@ TEST_F(StartUpTest, ASecondLoadWhileOpenDoesNothing) {
   EXPECT_EQ(window().txtGearNumberofTeeth.Text(), "40");
 }
 
+// A hidden panel with a command's last text, as a window unloaded in the
+// middle of a command leaves it, opens idle.
+TEST_F(StartUpTest, TheStatusPanelOpensIdle) {
+  MainWindowControls& w = window();
+  w.fraWorking.Visible = false;
+  w.lblWorking.Visible = false;
+  w.lblWorking.SetCaption("Cutting...");
+  w.Animation1.SetAutoPlay(true);
+  Open();
+  EXPECT_EQ(w.lblWorking.Caption(), "User input");
+  EXPECT_TRUE(w.fraWorking.Visible);
+  EXPECT_TRUE(w.lblWorking.Visible);
+  EXPECT_TRUE(w.Animation1.Visible);
+  EXPECT_FALSE(w.Animation1.AutoPlay());
+  EXPECT_FALSE(w.Animation1.IsPlaying());
+  EXPECT_EQ(w.MousePointer, forms::kPointerDefault);
+}
+
 TEST(StartUpSettings, ReadersFallBackAsTheStoreLeavesThem) {
   // Texts as the registry read gives them: a stored value with its NUL.
   const std::string nul(1, '\0');

@@ -1,13 +1,13 @@
-#include "ui/main/mounting_services.h"
+#include "gear_controls/mounting_services.h"
 
 #include <utility>
 
 #include "core/bevel_gear_set.h"
 #include "core/number_entry.h"
 #include "gear_controls/number_entry.h"
+#include "gear_controls/page_text.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
-#include "ui/main/page_text.h"
 
 namespace rovindel {
 

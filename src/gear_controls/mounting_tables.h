@@ -1,6 +1,7 @@
 // What the mounting page and the mounting builders look up for the part
 // being built: the key and set screw of the current bore, the chosen taper
 // bushing, and the largest first-side hub the current part page allows.
+// The bushing list itself is filled by the main window's load.
 #pragma once
 
 #include <optional>
@@ -21,9 +22,6 @@ bool LoadBushingData(Program& program, const std::string& name);
 // The smallest hub that holds the bushing, in the current unit; none, after
 // the message, for a text that names no bushing.
 std::optional<float> GetBushingDimension(Program& program, const std::string& name);
-// Restores the saved bushing choice, fills the list and shows the choice's
-// picture.
-void LoadTaperBushings(Program& program);
 
 // The largest first-side hub diameter the part of the current page allows;
 // none where the page sets no limit.
@@ -31,5 +29,10 @@ std::optional<double> Get_Max_Hub_Size(Program& program);
 // The axial width of the relief groove next to the first face; an eighth of
 // an inch where the page gives none.
 double Get_Hub_Clearance(const Program& program);
+
+// The largest hub under a timing belt of this pitch: the pulley's pitch
+// diameter less a constant of the pitch. The belt data are not built yet,
+// so the timing-belt page sets no limit.
+std::optional<double> GetGearBeltMaxHub(Program& program, const std::string& belt);
 
 }  // namespace rovindel

@@ -1,4 +1,4 @@
-#include "ui/main/mounting_tables.h"
+#include "gear_controls/mounting_tables.h"
 
 #include <cmath>
 
@@ -6,17 +6,8 @@
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
 #include "support/runtime_error.h"
-#include "ui/main/main_window_settings.h"
-#include "ui/main/main_window_state.h"
-#include "ui/main/page_input_stand_ins.h"
 
 namespace rovindel {
-
-namespace {
-
-constexpr const char* kDefaultBushing = "G Bushing 0.375 to 0.938 Bore";
-
-}  // namespace
 
 void Get_Bore_Key_Info(Program& program) {
   CurrentMounting& m = program.design.mounting;
@@ -34,19 +25,7 @@ std::optional<float> GetBushingDimension(Program& program, const std::string& na
   return program.design.bushing.BushingHubDiameter;
 }
 
-void LoadTaperBushings(Program& program) {
-  forms::Control& list = program.main.cmbTaperBushing;
-  const std::string stored = SettingText(ReadSetting(program, "Taper_Bushing", "Hub"));
-  list.SetText(stored.empty() ? kDefaultBushing : stored);
-  for (const char* text : TaperBushingTexts()) list.AddItem(text);
-  const std::string chosen = list.Text();
-  for (int k = 0; k < list.ListCount(); ++k) {
-    if (list.List(k) != chosen) continue;
-    // One picture per bushing in the options window's image list, in list order.
-    program.main.imgBushings.Picture = "imgListBushings(" + std::to_string(k + 1) + ")";
-    break;
-  }
-}
+std::optional<double> GetGearBeltMaxHub(Program&, const std::string&) { return std::nullopt; }
 
 std::optional<double> Get_Max_Hub_Size(Program& program) {
   const DesignRecord& d = program.design;
@@ -68,9 +47,9 @@ std::optional<double> Get_Max_Hub_Size(Program& program) {
       if (!pitchLimit) return std::nullopt;
       return *pitchLimit - 2 * fillet;
     }
-    case 4: return MainState(program).vBelt.PulleyOD - 2 * fillet;
+    case 4: return program.mainState.vBelt.PulleyOD - 2 * fillet;
     case 5: return d.worm.WormGearOD - d.worm.WormOD / 2;
-    case 6: return MainState(program).spline.SplineMinorDiaIntMin;
+    case 6: return program.mainState.spline.SplineMinorDiaIntMin;
     default: return std::nullopt;
   }
 }

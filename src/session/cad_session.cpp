@@ -1,11 +1,11 @@
-#include "addin/cad_session.h"
+#include "session/cad_session.h"
 
 #include <array>
 #include <utility>
 
-#include "addin/status_panel.h"
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
+#include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/runtime_error.h"
 

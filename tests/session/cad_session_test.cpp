@@ -1,6 +1,6 @@
 // Attaching to the host, letting go of it, and the host acceptance check at
 // its thresholds.
-#include "addin/cad_session.h"
+#include "session/cad_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The status panel through a command's life: idle, working, paused,
 // finished, hidden.
-#include "addin/status_panel.h"
+#include "session/status_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "addin/status_panel.h"
+#include "session/status_panel.h"
 
 #include "platform/cad/document.h"
 #include "support/runtime_error.h"
