@@ -7,6 +7,7 @@
 // of its name.
 #pragma once
 
+#include <QSize>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,9 @@ struct LayoutGroup {
   int split = 1;                    // rows shared out over this many side-by-side blocks
 };
 
-// A box over a part drawing: its top left as fractions of the drawing.
+// A box over a part drawing or a preview: its top left in the picture's
+// pixels; every box on a picture has this size.
+inline constexpr QSize kPictureBox(84, 20);
 struct PictureSpot {
   std::string_view control;
   double x, y;
@@ -56,11 +59,19 @@ struct LayoutCaption {
   std::string_view tip{};
 };
 
+// A menu of the window's menu bar and the menu items it holds, in order; an
+// item that holds items of its own comes as a submenu.
+struct LayoutMenu {
+  std::string_view title;
+  std::vector<std::string_view> items;
+};
+
 struct FormLayout {
   std::string_view form;
   std::vector<PageLayout> pages;
   std::vector<LayoutCaption> captions{};
   std::vector<std::string_view> bottom{};  // outside the pages, in one line along the bottom
+  std::vector<LayoutMenu> menus{};         // items not named stay on the menu bar itself
 };
 
 // The table of the form of that name, nullptr when it has none.

@@ -189,7 +189,8 @@ class FormView::Impl : public QObject {
   QWidget* BuildPlaced();
   QWidget* BuildRows();
   QWidget* BuildPage(const PageLayout& page, std::set<const Control*>& placed,
-                     std::map<const Control*, QFormLayout*>& frameRows, const std::map<const Control*, QWidget*>& arrowsOf);
+                     std::map<const Control*, QFormLayout*>& frameRows,
+                     const std::map<const Control*, QWidget*>& arrowsOf);
   QWidget* Field(Binding& b, const std::map<const Control*, QWidget*>& arrowsOf, std::set<const Control*>& placed);
   Binding* Named(std::string_view fullName);
   std::pair<const Control*, int> RowParent(const Control& control) const;
@@ -424,8 +425,20 @@ void FormView::Impl::BuildMenus(QVBoxLayout& outer) {
     }
     b.action->setObjectName(ToQString(c->FullName()));
   }
+  // The table's menus gather the items that stand on the bar itself.
+  std::map<std::string, QMenu*> tableMenuOf;
+  if (layout != nullptr)
+    for (const LayoutMenu& menu : layout->menus) {
+      if (bar == nullptr) {
+        bar = new QMenuBar;
+        outer.setMenuBar(bar);
+      }
+      QMenu* shown = bar->addMenu(ToQString(std::string(menu.title)));
+      for (std::string_view item : menu.items) tableMenuOf[std::string(item)] = shown;
+    }
   for (Binding& b : bindings) {
     if (b.action == nullptr) continue;
+    if (tableMenuOf.count(b.control->FullName()) != 0) continue;  // added below, in the table's order
     const Control* parent = form.FindByFullName(b.control->Container());
     Binding* holder = parent != nullptr ? Find(*parent) : nullptr;
     if (holder != nullptr && holder->menu != nullptr) {
@@ -438,6 +451,12 @@ void FormView::Impl::BuildMenus(QVBoxLayout& outer) {
     }
     bar->addAction(b.action);
   }
+  if (layout != nullptr)
+    for (const LayoutMenu& menu : layout->menus)
+      for (std::string_view item : menu.items)
+        if (const Control* c = form.FindByFullName(item))
+          if (Binding* b = Find(*c); b != nullptr && b->action != nullptr)
+            tableMenuOf.at(std::string(item))->addAction(b->action);
 }
 
 QWidget* FormView::Impl::BuildPlaced() {
@@ -643,9 +662,12 @@ QWidget* FormView::Impl::Field(Binding& b, const std::map<const Control*, QWidge
   const Control& c = *b.control;
   if (TakesText(c.Kind()))
     b.widget->setMinimumWidth(b.widget->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000deg")));
+  // A text that wraps needs room for a few words a line, not one.
+  if (c.Kind() == ControlKind::Label) b.widget->setMinimumWidth(b.widget->fontMetrics().averageCharWidth() * 36);
   const std::string& caption = c.Caption().empty() ? b.caption : c.Caption();
   if (c.Kind() == ControlKind::CommandButton &&
-      std::none_of(caption.begin(), caption.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); })) {
+      std::none_of(caption.begin(), caption.end(),
+                   [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; })) {
     // A small button beside a field is no taller than the field.
     b.widget->setFixedWidth(std::max(24, b.widget->fontMetrics().horizontalAdvance(ToQString(caption)) + 14));
     b.widget->setFixedHeight(QLineEdit().sizeHint().height());
@@ -714,7 +736,8 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
       if (b == nullptr || form.FindByFullName(b->control->Container()) != frame->control) continue;
       placed.insert(b->control);
       b->widget->setParent(canvas);
-      b->widget->setGeometry(static_cast<int>(spot.x), static_cast<int>(spot.y), 84, 20);
+      b->widget->setGeometry(static_cast<int>(spot.x), static_cast<int>(spot.y), kPictureBox.width(),
+                             kPictureBox.height());
       b->widget->raise();
     }
     auto* inFrame = new QVBoxLayout(frame->widget);
@@ -742,7 +765,8 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
     const auto spot = std::find_if(page.spots.begin(), page.spots.end(),
                                    [&](const PictureSpot& s) { return s.control == b.control->FullName(); });
     if (spot != page.spots.end()) {
-      b.widget->setGeometry(static_cast<int>(spot->x), static_cast<int>(spot->y), 84, 20);
+      b.widget->setGeometry(static_cast<int>(spot->x), static_cast<int>(spot->y), kPictureBox.width(),
+                           kPictureBox.height());
     } else {
       const int k = ++alongEdge[holder];
       b.widget->adjustSize();

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -37,6 +38,7 @@
 #include "controls/options_window_controls.h"
 #include "controls/small_windows_controls.h"
 #include "desktop/desktop_host.h"
+#include "desktop/form_layouts.h"
 #include "desktop/form_view.h"
 #include "desktop/picture_view.h"
 #include "platform/settings/settings_store.h"
@@ -86,6 +88,70 @@ TEST(EveryWindow, IsKnownToThisTest) {
   for (const std::string& name : found)
     EXPECT_EQ(Windows().count(name), 1u) << "window " << name
                                          << " is in the sources but not in this test's list of windows";
+}
+
+// A table that names a control its window does not have would leave that
+// control to the default rows without a word; every name must be found.
+TEST(EveryWindow, LayoutTablesNameOnlyControlsOfTheirWindow) {
+  for (const auto& [name, make] : Windows()) {
+    const FormLayout* layout = FindFormLayout(name);
+    if (layout == nullptr) continue;
+    const std::unique_ptr<forms::Form> form = make();
+    std::vector<std::string_view> named(layout->bottom.begin(), layout->bottom.end());
+    for (const LayoutCaption& caption : layout->captions) named.push_back(caption.control);
+    for (const LayoutMenu& menu : layout->menus) named.insert(named.end(), menu.items.begin(), menu.items.end());
+    for (const PageLayout& page : layout->pages) {
+      named.insert(named.end(), page.beside.begin(), page.beside.end());
+      if (!page.pictureFrame.empty()) named.push_back(page.pictureFrame);
+      for (const auto& drawing : page.drawings) named.push_back(drawing.first);
+      for (const PictureSpot& spot : page.spots) named.push_back(spot.control);
+      for (const LayoutGroup& group : page.groups) {
+        if (!group.frame.empty()) named.push_back(group.frame);
+        for (const LayoutRow& row : group.rows) {
+          named.insert(named.end(), row.fields.begin(), row.fields.end());
+          if (!row.labelControl.empty()) named.push_back(row.labelControl);
+        }
+      }
+    }
+    for (std::string_view control : named)
+      EXPECT_NE(form->FindByFullName(control), nullptr) << name << " has no control " << control;
+    // Every box placed on a picture lies wholly on it.
+    for (const PageLayout& page : layout->pages) {
+      QSize drawing(0, 0);
+      for (const auto& shown : page.drawings) drawing = drawing.expandedTo(DrawingSize(shown.second));
+      for (const PictureSpot& spot : page.spots) {
+        const forms::Control* box = form->FindByFullName(spot.control);
+        const forms::Control* holder = box != nullptr ? form->FindByFullName(box->Container()) : nullptr;
+        ASSERT_NE(holder, nullptr) << spot.control;
+        const QSize room = holder->Kind() == forms::ControlKind::PictureBox
+                               ? QSize(static_cast<int>(holder->Width / forms::kTwipsPerPixel),
+                                       static_cast<int>(holder->Height / forms::kTwipsPerPixel))
+                               : drawing;
+        EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(QRect(static_cast<int>(spot.x), static_cast<int>(spot.y),
+                                                             kPictureBox.width(), kPictureBox.height())))
+            << name << ": " << spot.control << " leaves its picture";
+      }
+    }
+  }
+}
+
+TEST(EveryWindow, ControlsWithoutWordsOfTheirOwnAreNamedInPlainWords) {
+  const struct {
+    const char* name;
+    int index;
+    const char* words;
+  } cases[] = {
+      {"txtGearWholeDepth", -1, "Gear whole depth"},
+      {"cmdSpline", 3, "Spline 3"},
+      {"chkMultiStrand", -1, "Multi strand"},
+      {"txtPinDiameter", 1, "Pin diameter 1"},
+      {"Options", -1, "Options"},
+      {"file1", 0, "File 1 0"},
+  };
+  for (const auto& c : cases) {
+    const forms::Control control(c.name, forms::ControlKind::TextBox, c.index);
+    EXPECT_EQ(PlainWords(control), c.words) << "case: " << c.name;
+  }
 }
 
 // Widgets that stand on a picture: the boxes of a part drawing, the labels
@@ -210,6 +276,12 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
   window.resize(kScreen);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_EQ(window.windowTitle().toStdString(), "Rovindel");
+  // The commands come in three menus, not in one long bar.
+  auto* bar = window.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QStringList menus;
+  for (QAction* top : bar->actions()) menus << top->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Tools", "&Help"}));
   const testing::ArtefactDir folder("windows");
   for (int page = 0; page < form.SSTab1.Tabs(); ++page) {
     form.SSTab1.SetTab(page);
