@@ -430,11 +430,67 @@ const FormLayout& TipWindowLayout() {
   return layout;
 }
 
+const FormLayout& BacklashWindowLayout() {
+  static const FormLayout layout{
+      "frmBacklash",
+      {PageLayout{-1,
+                  {LayoutGroup{"AGMA Recommended Backlash Range", 0,
+                               {LayoutRow{"", {"txtRange"}, {}, "The backlash range the AGMA recommends",
+                                          "lblBacklash(0)"},
+                                LayoutRow{"", {"txtBacklashDesignation", "udBacklashDesignation"}, {},
+                                          "Letter of the fine-pitch backlash class", "lblBacklash(2)"},
+                                LayoutRow{"", {"txtGearBacklash", "udGearBacklash"}, {},
+                                          "Backlash taken from the gear's tooth thickness", "lblBacklash(1)"},
+                                LayoutRow{"", {"txtPinionBacklash", "udPinionBacklash"}, {},
+                                          "Backlash taken from the pinion's tooth thickness", "lblBacklash(3)"}},
+                               {}, "fraBacklash"}}}},
+      {},
+      {"cmdApply", "cmdCancel", "cmdOK"},
+  };
+  return layout;
+}
+
+const FormLayout& AddModCoefWindowLayout() {
+  static const FormLayout layout{
+      "frmAddModCoef",
+      {PageLayout{-1,
+                  {LayoutGroup{"Addendum modification coefficients", 0,
+                               {LayoutRow{"", {"txtCoefficientPinion"}, {}, "Addendum modification coefficient x1"},
+                                LayoutRow{"", {"txtCoefficientGear"}, {}, "Addendum modification coefficient x2"}},
+                               {}, "Frame3"},
+                   LayoutGroup{"Pinion", 0,
+                               {LayoutRow{"", {"txtAddModPinion"}, {}, "The coefficient times the module", "Label2"}},
+                               {}, "fraPinion"},
+                   LayoutGroup{"Gear", 0,
+                               {LayoutRow{"", {"txtAddModGear"}, {}, "The coefficient times the module", "Label3"}},
+                               {}, "fraGear"},
+                   LayoutGroup{"Sum of addendum modification coefficients", 0,
+                               {LayoutRow{"", {"txtSumAddModCoef", "udSumAddModCoef"}, {},
+                                          "Sum of the addendum modification coefficients"},
+                                LayoutRow{"", {"txtVariation", "udVariation"}, {},
+                                          "Share of the sum given to the pinion"},
+                                LayoutRow{"", {"lblVariationNote"}}},
+                               {}, "Frame2"},
+                   LayoutGroup{"Recommended Limits", 1,
+                               {LayoutRow{"", {"txtSumRecLimit(0)"}}, LayoutRow{"", {"txtSumRecLimit(1)"}}},
+                               {}, "frarecommended"},
+                   LayoutGroup{"Conventional Limits", 1,
+                               {LayoutRow{"", {"txtSumConvLimit(0)"}}, LayoutRow{"", {"txtSumConvLimit(1)"}}},
+                               {}, "fraConventional"},
+                   LayoutGroup{"Limit Values of the Addendum Modification Coefficient", 1,
+                               {LayoutRow{"", {"Label4"}}}, {}, "Frame1"}}}},
+      {},
+      {"cmdCancel", "cmdOK"},
+  };
+  return layout;
+}
+
 }  // namespace
 
 const FormLayout* FindFormLayout(std::string_view formName) {
   for (const FormLayout* layout : {&MainWindowLayout(), &OptionsWindowLayout(), &AnnotationsWindowLayout(),
-                                   &AboutWindowLayout(), &TipWindowLayout()})
+                                   &AboutWindowLayout(), &TipWindowLayout(), &BacklashWindowLayout(),
+                                   &AddModCoefWindowLayout()})
     if (formName == layout->form) return layout;
   return nullptr;
 }

@@ -244,8 +244,9 @@ FormView::Impl::Impl(forms::Form& model)
     CreateWidget(b);
   }
 
-  // A form is placed by geometry when every control it shows carries a size.
-  placed = std::any_of(bindings.begin(), bindings.end(), [](const Binding& b) { return b.widget != nullptr; }) &&
+  // A form is placed by geometry when it has no layout table and every
+  // control it shows carries a size.
+  placed = layout == nullptr && std::any_of(bindings.begin(), bindings.end(), [](const Binding& b) { return b.widget != nullptr; }) &&
            std::all_of(bindings.begin(), bindings.end(), [](const Binding& b) {
              return b.widget == nullptr || (b.control->Width > 0 && b.control->Height > 0);
            });
