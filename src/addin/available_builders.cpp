@@ -16,6 +16,7 @@
 #include "gear_controls/mounting_services.h"
 #include "persistence/neighbour_stand_ins.h"
 #include "persistence/write_custom_info.h"
+#include "program/program.h"
 #include "ui/main/main_window_handlers.h"
 #include "ui/main/main_window_refresh.h"
 

@@ -3,9 +3,9 @@
 // window carries it.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The options window's pin calculator: leaves the pin and measurement boxes
 // as they are until the calculator is built.

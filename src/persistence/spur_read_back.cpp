@@ -16,6 +16,7 @@
 #include "persistence/custom_info_readers.h"
 #include "persistence/neighbour_stand_ins.h"
 #include "platform/cad/document.h"
+#include "program/program.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"

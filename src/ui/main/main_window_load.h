@@ -3,9 +3,9 @@
 // design record, the settings the window keeps, the first refresh.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Runs when the window loads. An error ends it at the failing step and
 // reaches the code that loaded the window.

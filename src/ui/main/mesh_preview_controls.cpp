@@ -1,5 +1,6 @@
 #include "ui/main/mesh_preview_controls.h"
 
+#include "program/program.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/part_pictures.h"
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Back to the starting mesh position.
 void picTooth_DblClick(Program& program);

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Accepts 0 to 75 degrees and recomputes the set with the new angle, then
 // again with the tooth proportions reapplied. An unreadable text keeps the
