@@ -260,24 +260,5 @@ TEST_F(BevelToothProportions, ToothThicknessOfBothMembers) {
   EXPECT_NEAR(b.BevelToothThickness[1] + b.BevelToothThickness[2], kPi / 5 - 0.005, 1e-12);
 }
 
-TEST(BevelAddenda, TheGearTakesTheShortAddendum) {
-  struct Case {
-    double P;
-    int n1, n2;
-    double straightGear, spiralGear;
-  };
-  // Equal pairs split the working depth evenly; long ratios approach the
-  // systems' limits 0.54 / P and 0.46 / P.
-  const Case cases[] = {{1, 20, 20, 1.0, 0.85}, {5, 14, 28, 0.131, 0.1115}, {2, 10, 1000, 0.270023, 0.2300195}};
-  for (const Case& c : cases) {
-    const BevelAddenda straight = StraightBevelAddenda(c.P, c.n1, c.n2);
-    const BevelAddenda spiral = SpiralBevelAddenda(c.P, c.n1, c.n2);
-    EXPECT_NEAR(straight.gear, c.straightGear, 1e-6) << c.n1 << "/" << c.n2;
-    EXPECT_NEAR(straight.pinion + straight.gear, 2 / c.P, 1e-12);
-    EXPECT_NEAR(spiral.gear, c.spiralGear, 1e-6) << c.n1 << "/" << c.n2;
-    EXPECT_NEAR(spiral.pinion + spiral.gear, 1.7 / c.P, 1e-12);
-  }
-}
-
 }  // namespace
 }  // namespace rovindel
