@@ -1,51 +1,22 @@
-// The Rovindel executable.
-#include <QApplication>
+// The Rovindel command: the batch commands run here without the window
+// toolkit; the desktop, and whatever needs its painter, runs in the desktop
+// program beside this one, which takes the same arguments.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
-#include "batch_build.h"
-#include "controls/main_window_controls.h"
-#include "desktop/desktop_host.h"
-#include "desktop/desktop_windows.h"
+#include "batch/batch_build.h"
 #include "platform/settings/settings_store.h"
+#include "usage.h"
 
 namespace {
-
-void PrintUsage(std::ostream& out) {
-  out << "Rovindel " << ROVINDEL_VERSION << ": gear, spline, sprocket and pulley design\n"
-      << "usage: rovindel [--help] [--version] [--show main] [gui]\n"
-      << "       rovindel build DESIGN.rvd [--out DIR] [--stl] [--png]\n";
-}
-
-// Opens the main window with its design-time controls, for a look at the
-// front-end; the program ends when the window closes.
-int ShowMainWindow(int argc, char** argv) {
-  QApplication app(argc, argv);
-  rovindel::MainWindowControls form;
-  rovindel::desktop::DesktopWindows windows;
-  form.AttachWindowSystem(windows);
-  windows.ViewOf(form);
-  const int subscription = form.Subscribe([](rovindel::forms::Form& shown, rovindel::forms::Property what) {
-    if (what == rovindel::forms::Property::Loaded && !shown.IsLoaded()) QCoreApplication::quit();
-  });
-  form.Show();
-  const int status = app.exec();
-  form.Unsubscribe(subscription);
-  return status;
-}
-
-// The desktop program: the CAD host's window with the add-in loaded; the
-// program ends when the host window closes.
-int RunDesktop(int argc, char** argv) {
-  QApplication app(argc, argv);
-  rovindel::FileSettingsStore settings(rovindel::DefaultSettingsPath(), &std::cerr);
-  rovindel::desktop::DesktopHost host(settings);
-  host.Show();
-  return app.exec();
-}
 
 bool DisplayPresent() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -55,27 +26,33 @@ bool DisplayPresent() {
   return false;
 }
 
+bool NeedsDesktop(const std::vector<std::string>& args) {
+  if (args.empty()) return DisplayPresent();
+  if (args[0] == "gui" || args[0] == "--show") return true;
+  return args[0] == "build" && std::find(args.begin(), args.end(), "--png") != args.end();
+}
+
+// Replaces this process by the desktop program, so its exit status and its
+// messages are the command's own.
+int RunDesktopProgram(char** argv) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::filesystem::path desktop = (ec ? std::filesystem::path(argv[0]) : self).parent_path() / "rovindel-desktop";
+  execv(desktop.c_str(), argv);
+  std::cerr << "rovindel: the desktop program " << desktop.string()
+            << " cannot be started: " << std::generic_category().message(errno) << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if ((argc > 1 && std::strcmp(argv[1], "gui") == 0) || (argc == 1 && DisplayPresent())) return RunDesktop(argc, argv);
-  if (argc > 1 && std::strcmp(argv[1], "build") == 0)
-    return rovindel::RunBuild(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::cout << "Rovindel " << ROVINDEL_VERSION << "\n";
-    return 0;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (NeedsDesktop(args)) return RunDesktopProgram(argv);
+  if (!args.empty() && args[0] == "build") {
+    rovindel::BatchServices services;
+    services.settings = rovindel::DefaultSettingsPath();
+    return rovindel::RunBuild(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr, services);
   }
-  if (argc > 1 && std::strcmp(argv[1], "--show") == 0) {
-    if (argc > 2 && std::strcmp(argv[2], "main") == 0) return ShowMainWindow(argc, argv);
-    std::cerr << "rovindel: --show takes the window to open: main\n";
-    PrintUsage(std::cerr);
-    return 2;
-  }
-  if (argc > 1 && std::strcmp(argv[1], "--help") != 0) {
-    std::cerr << "rovindel: unknown argument '" << argv[1] << "'\n";
-    PrintUsage(std::cerr);
-    return 2;
-  }
-  PrintUsage(std::cout);
-  return 0;
+  return rovindel::app::RunSmallCommand(args);
 }

@@ -1,14 +1,11 @@
 #include "addin/design_file_command.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <system_error>
 
 #include "core/spur_formulas.h"
 #include "gear_controls/spur_formulas.h"
+#include "persistence/design_check.h"
 #include "persistence/design_file.h"
 #include "persistence/retrieve_gear_data.h"
 #include "persistence/write_custom_info.h"
@@ -37,10 +34,7 @@ void ShowSaveFailure(Program& program, const RuntimeError& error) {
 // A file that cannot be opened or read is named with the reason, so the
 // designer knows which file to look at and what to mend.
 void ShowOpenFailure(Program& program, const RuntimeError& error) {
-  std::string reason = error.description();
-  if (!reason.ends_with('.')) reason += '.';
-  program.messageBoxes.MsgBox("Error " + std::to_string(error.number()) + " occurred reading the template file " +
-                              program.main.cdbOpenSave.FileName + ": " + reason);
+  program.messageBoxes.MsgBox(DesignFileFailure(error.number(), program.main.cdbOpenSave.FileName, error.description()));
 }
 
 // Asks for the file; false when the designer cancelled.
@@ -53,18 +47,6 @@ bool AskForFile(Show show) {
     if (error.number() == err::CancelPressed) return false;
     throw;
   }
-}
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) throw RuntimeError(err::FileNotFound, "File not found");
-  if (!std::filesystem::is_regular_file(path, ec)) throw RuntimeError(err::PathFileAccess, "It is not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RuntimeError(err::PathFileAccess, "It cannot be opened: " + std::generic_category().message(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw RuntimeError(err::PathFileAccess, "It cannot be read: " + std::generic_category().message(errno));
-  return text.str();
 }
 
 void RedrawToothPicture(Program& program) {
@@ -87,15 +69,14 @@ void OpenDesign(Program& program) {
   ScopeGuard close([&file] { file.TemplateFileNumber = 0; });
   file.TemplateNames.clear();
   file.TemplateValues.clear();
-  const std::string text = ReadWholeFile(dialog.FileName);
-  try {
-    ReadDesignPairs(text, file);
-  } catch (const RuntimeError& error) {
-    if (error.number() != err::InputPastEnd) throw;
-    program.messageBoxes.MsgBox("Error 62 occurred reading the template file.");
+  ReadDesignFile(dialog.FileName, file);
+  file.TemplateFileNumber = 0;
+  // The whole file is checked before any of it reaches the page, so a value
+  // the page would refuse leaves the design as it was.
+  if (const auto fault = CheckDesignValues(file, program.messages)) {
+    program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
     return;
   }
-  file.TemplateFileNumber = 0;
   RetrieveGearData(program, kFileMode);
   CalcToothThickness(program);
   Update_Form(program);

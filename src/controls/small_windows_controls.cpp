@@ -4,6 +4,7 @@ namespace rovindel {
 
 AboutWindowControls::AboutWindowControls() : forms::Form("AbtTessivane", "About Tessivane") {}
 TipWindowControls::TipWindowControls() : forms::Form("frmTip", "Tip of the Day") {}
-SplashWindowControls::SplashWindowControls() : forms::Form("frmSplash", "") {}
+// Any key in the splash window closes it, whichever of its parts is under the pointer.
+SplashWindowControls::SplashWindowControls() : forms::Form("frmSplash", "") { KeyPreview = true; }
 
 }  // namespace rovindel

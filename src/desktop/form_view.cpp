@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,14 +26,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "desktop/form_layouts.h"
+#include "desktop/part_drawing.h"
 #include "desktop/picture_view.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/forms/picture_box.h"
@@ -53,6 +58,13 @@ constexpr Property kMirrored[] = {Property::Items,     Property::ListIndex, Prop
                                   Property::Geometry,  Property::Checked,   Property::Picture};
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// The toolkit's KeyPress carries ASCII characters only.
+std::optional<int16_t> KeyAscii(const QKeyEvent& key) {
+  const QString text = key.text();
+  if (text.size() != 1 || text[0].unicode() == 0 || text[0].unicode() > 127) return std::nullopt;
+  return static_cast<int16_t>(text[0].unicode());
+}
 
 // Captions break their lines with a carriage return.
 QString CaptionText(const std::string& text) {
@@ -130,15 +142,20 @@ class FormView::Impl : public QObject {
     Control* control;
     QWidget* widget = nullptr;  // the control's own widget
     QWidget* holder = nullptr;  // what shows and hides with it in its row
-    QLabel* rowLabel = nullptr;
+    QWidget* rowLabel = nullptr;
+    QWidget* unitLabel = nullptr;
+    std::string caption;        // shown while the program leaves the control without one
+    std::string tip;            // shown while the program gives the control no tip of its own
     QAction* action = nullptr;  // menu items
     QMenu* menu = nullptr;      // menu items that hold others
     int subscription = 0;
   };
 
   forms::Form& form;
+  const FormLayout* layout = nullptr;
   std::unique_ptr<QWidget> window;
   std::vector<Binding> bindings;  // in the form's creation order
+  std::set<const Control*> emptyFrames;  // frames that hold nothing and say nothing
   std::map<const Control*, size_t> bindingOf;
   std::map<const QObject*, Control*> controlOf;
   Control* tabControl = nullptr;
@@ -171,6 +188,10 @@ class FormView::Impl : public QObject {
   void BuildMenus(QVBoxLayout& outer);
   QWidget* BuildPlaced();
   QWidget* BuildRows();
+  QWidget* BuildPage(const PageLayout& page, std::set<const Control*>& placed,
+                     std::map<const Control*, QFormLayout*>& frameRows, const std::map<const Control*, QWidget*>& arrowsOf);
+  QWidget* Field(Binding& b, const std::map<const Control*, QWidget*>& arrowsOf, std::set<const Control*>& placed);
+  Binding* Named(std::string_view fullName);
   std::pair<const Control*, int> RowParent(const Control& control) const;
   void AddRow(QFormLayout& rows, Binding& b, QWidget* arrows);
   void Arrange(QWidget& area, QWidget* loose, const std::vector<QWidget*>& blocks);
@@ -187,9 +208,11 @@ class FormView::Impl : public QObject {
 
   void UserFocus(Control& control);
   bool UserKey(Control& control, QKeyEvent& key);
+  bool WindowKey(QKeyEvent& key);
 };
 
-FormView::Impl::Impl(forms::Form& model) : form(model), window(std::make_unique<QWidget>()) {
+FormView::Impl::Impl(forms::Form& model)
+    : form(model), layout(FindFormLayout(model.Name())), window(std::make_unique<QWidget>()) {
   window->setObjectName(ToQString(form.Name()));
   window->installEventFilter(this);
 
@@ -199,7 +222,26 @@ FormView::Impl::Impl(forms::Form& model) : form(model), window(std::make_unique<
     bindings.push_back(Binding{c});
     if (tabControl == nullptr && c->Kind() == ControlKind::TabControl) tabControl = c;
   }
-  for (Binding& b : bindings) CreateWidget(b);
+  for (Binding& b : bindings)
+    if (b.control->Kind() == ControlKind::Frame && b.control->Caption().empty() &&
+        std::none_of(bindings.begin(), bindings.end(),
+                     [&](const Binding& inside) { return inside.control->Container() == b.control->FullName(); }))
+      emptyFrames.insert(b.control);
+  for (Binding& b : bindings) {
+    const Control& c = *b.control;
+    // A button or box the program leaves without a caption still says what
+    // it does: the table's words, or the plain words of its name.
+    if (c.Kind() == ControlKind::CommandButton || c.Kind() == ControlKind::CheckBox ||
+        c.Kind() == ControlKind::OptionButton || c.Kind() == ControlKind::MenuItem)
+      b.caption = c.Kind() == ControlKind::CommandButton && !c.ToolTipText.Get().empty() ? "?" : PlainWords(c);
+    if (layout != nullptr)
+      for (const LayoutCaption& named : layout->captions)
+        if (named.control == c.FullName()) {
+          b.caption = named.caption;
+          b.tip = named.tip;
+        }
+    CreateWidget(b);
+  }
 
   // A form is placed by geometry when every control it shows carries a size.
   placed = std::any_of(bindings.begin(), bindings.end(), [](const Binding& b) { return b.widget != nullptr; }) &&
@@ -217,6 +259,8 @@ FormView::Impl::Impl(forms::Form& model) : form(model), window(std::make_unique<
       if (Binding* bound = Find(c)) Sync(*bound, what);
     });
   }
+  // The captions came after the layouts measured the widgets.
+  for (QLayout* built : window->findChildren<QLayout*>()) built->invalidate();
   formSubscription = form.Subscribe([this](forms::Form&, Property what) { SyncForm(what); });
   for (Property p : {Property::Caption, Property::Geometry, Property::MousePointer, Property::TopMost, Property::Shown})
     SyncForm(p);
@@ -293,6 +337,16 @@ void FormView::Impl::CreateWidget(Binding& b) {
     }
     case ControlKind::Label:
     case ControlKind::Image: {
+      if (layout != nullptr && c->Kind() == ControlKind::Image) {
+        PartDrawing drawing = PartDrawing::None;
+        for (const PageLayout& page : layout->pages)
+          for (const auto& [image, shown] : page.drawings)
+            if (image == c->FullName()) drawing = shown;
+        if (drawing != PartDrawing::None) {
+          w = new PartDrawingView(drawing);
+          break;
+        }
+      }
       auto* label = new QLabel;
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(c->Kind() == ControlKind::Label);
@@ -449,8 +503,9 @@ void FormView::Impl::AddRow(QFormLayout& rows, Binding& b, QWidget* arrows) {
     line->addWidget(b.widget);
     line->addWidget(arrows);
   }
-  // Fields the model gives no label text are named by the control.
-  b.rowLabel = new QLabel(ToQString(c.LabelText().empty() ? c.FullName() : c.LabelText()));
+  // Fields the model gives no label text are named in plain words.
+  b.rowLabel = new QLabel(ToQString(c.LabelText().empty() ? PlainWords(c) : c.LabelText()));
+  b.widget->setProperty(kLabelledBy, QVariant::fromValue<QObject*>(b.rowLabel));
   b.holder = field;
   rows.addRow(b.rowLabel, field);
 }
@@ -484,18 +539,50 @@ QWidget* FormView::Impl::BuildRows() {
   std::map<const Control*, QFormLayout*> frameRows;
   std::map<const Control*, QWidget*> arrowsOf;  // a field's up-down
   for (Binding& b : bindings) {
-    if (b.control->Kind() == ControlKind::Frame) {
-      frameRows[b.control] = new QFormLayout(b.widget);
-    } else if (b.control->Kind() == ControlKind::UpDown) {
+    if (b.control->Kind() == ControlKind::UpDown) {
       const Control* buddy = form.FindByFullName(b.control->BuddyName());
       const Binding* field = buddy != nullptr ? Find(*buddy) : nullptr;
       if (field != nullptr && field->widget != nullptr && TakesText(buddy->Kind())) arrowsOf[buddy] = b.widget;
     }
   }
+  // Pages with a designed layout; what their table leaves out is added below
+  // the designed columns, in the default rows.
+  std::set<const Control*> placed;
+  std::map<int, QVBoxLayout*> leftovers;
+  QWidget* bodyPage = nullptr;
+  if (layout != nullptr)
+    for (const PageLayout& page : layout->pages) {
+      if (areas.count(page.page) == 0) continue;
+      QWidget* built = BuildPage(page, placed, frameRows, arrowsOf);
+      // The window's own body gets its column below, with the tab control.
+      QWidget* holder = page.page >= 0 ? areas[page.page].content : new QWidget;
+      auto* column = new QVBoxLayout(holder);
+      column->setContentsMargins(0, 0, 0, 0);
+      column->addWidget(built);
+      leftovers[page.page] = column;
+      if (page.page < 0) bodyPage = holder;
+    }
+  for (Binding& b : bindings)
+    if (b.control->Kind() == ControlKind::Frame && frameRows.count(b.control) == 0)
+      frameRows[b.control] = new QFormLayout(b.widget);
+  // What stands outside the pages, in one line below them.
+  QWidget* bottomLine = nullptr;
+  if (layout != nullptr && !layout->bottom.empty()) {
+    bottomLine = new QWidget;
+    auto* line = new QHBoxLayout(bottomLine);
+    line->setContentsMargins(0, 0, 0, 0);
+    for (std::string_view name : layout->bottom)
+      if (Binding* b = Named(name)) {
+        // A lone button stands at the right; the first of several at the left.
+        if (layout->bottom.size() == 1) line->addStretch(1);
+        line->addWidget(Field(*b, arrowsOf, placed));
+        if (name == layout->bottom.front() && layout->bottom.size() > 1) line->addStretch(1);
+      }
+  }
 
   for (Binding& b : bindings) {
     const Control& c = *b.control;
-    if (b.widget == nullptr || &c == tabControl) continue;
+    if (b.widget == nullptr || &c == tabControl || placed.count(&c) != 0) continue;
     if (c.Kind() == ControlKind::UpDown && form.FindByFullName(c.BuddyName()) != nullptr &&
         arrowsOf.count(form.FindByFullName(c.BuddyName())) != 0)
       continue;  // it sits beside its field
@@ -519,17 +606,245 @@ QWidget* FormView::Impl::BuildRows() {
     AddRow(*area.looseRows, b, beside);
   }
 
-  for (auto& [page, area] : areas)
-    if (page >= 0) Arrange(*area.content, area.loose, area.blocks);
+  for (auto& [page, area] : areas) {
+    if (page < 0 && bodyPage == nullptr) continue;
+    if (leftovers.count(page) == 0) {
+      Arrange(*area.content, area.loose, area.blocks);
+      continue;
+    }
+    auto* more = new QWidget;
+    Arrange(*more, area.loose, area.blocks);
+    leftovers[page]->addWidget(more);
+    leftovers[page]->addStretch(1);
+  }
 
   // The window itself: the tab control across the top, the rest below.
   auto* bodyColumns = new QWidget;
-  Arrange(*bodyColumns, areas[-1].loose, areas[-1].blocks);
+  if (bodyPage == nullptr) Arrange(*bodyColumns, areas[-1].loose, areas[-1].blocks);
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
   if (tabControl != nullptr) column->addWidget(Find(*tabControl)->widget, 1);
+  if (bodyPage != nullptr) column->addWidget(bodyPage, 1);
+  if (bottomLine != nullptr) column->addWidget(bottomLine);
   column->addWidget(bodyColumns);
   return body;
+}
+
+FormView::Impl::Binding* FormView::Impl::Named(std::string_view fullName) {
+  const Control* control = form.FindByFullName(fullName);
+  Binding* b = control != nullptr ? Find(*control) : nullptr;
+  return b != nullptr && b->widget != nullptr ? b : nullptr;
+}
+
+// A field as a row shows it: with its up-down beside it.
+QWidget* FormView::Impl::Field(Binding& b, const std::map<const Control*, QWidget*>& arrowsOf,
+                               std::set<const Control*>& placed) {
+  placed.insert(b.control);
+  const Control& c = *b.control;
+  if (TakesText(c.Kind()))
+    b.widget->setMinimumWidth(b.widget->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000deg")));
+  const std::string& caption = c.Caption().empty() ? b.caption : c.Caption();
+  if (c.Kind() == ControlKind::CommandButton &&
+      std::none_of(caption.begin(), caption.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); })) {
+    // A small button beside a field is no taller than the field.
+    b.widget->setFixedWidth(std::max(24, b.widget->fontMetrics().horizontalAdvance(ToQString(caption)) + 14));
+    b.widget->setFixedHeight(QLineEdit().sizeHint().height());
+  }
+  const auto arrows = arrowsOf.find(&c);
+  if (arrows == arrowsOf.end()) return b.widget;
+  auto* field = new QWidget;
+  auto* line = new QHBoxLayout(field);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->setSpacing(2);
+  line->addWidget(b.widget);
+  line->addWidget(arrows->second);
+  if (const Control* updown = controlOf.count(arrows->second) ? controlOf.at(arrows->second) : nullptr)
+    placed.insert(updown);
+  b.holder = field;
+  return field;
+}
+
+QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Control*>& placed,
+                                   std::map<const Control*, QFormLayout*>& frameRows,
+                                   const std::map<const Control*, QWidget*>& arrowsOf) {
+  auto* content = new QWidget;
+  auto* columns = new QHBoxLayout(content);
+  columns->setContentsMargins(0, 0, 0, 0);
+  std::vector<QVBoxLayout*> stacks;
+  for (int i = 0; i < 3; ++i) {
+    stacks.push_back(new QVBoxLayout);
+    columns->addLayout(stacks.back(), i == 2 ? 1 : 0);
+  }
+
+  // The pictures first, so that the groups' fields never take their boxes.
+  auto* area = new QWidget;
+  area->setObjectName(QStringLiteral("picture area"));
+  auto* cell = new QGridLayout(area);
+  cell->setContentsMargins(0, 0, 0, 0);
+  bool pictureShown = false;
+  std::vector<QWidget*> besideItems;
+  for (std::string_view name : page.beside) {
+    Binding* b = Named(name);
+    if (b == nullptr) continue;
+    placed.insert(b->control);
+    if (b->control->Kind() == ControlKind::PictureBox && !pictureShown) {
+      // The preview takes the place of the part drawing, in one area.
+      cell->addWidget(b->widget, 0, 0);
+      pictureShown = true;
+    } else {
+      besideItems.push_back(b->holder);
+    }
+  }
+  if (Binding* frame = Named(page.pictureFrame)) {
+    placed.insert(frame->control);
+    auto* canvas = new QWidget;
+    canvas->setObjectName(QStringLiteral("picture canvas"));
+    QSize size(0, 0);
+    for (const auto& [image, drawing] : page.drawings) {
+      Binding* b = Named(image);
+      if (b == nullptr) continue;
+      placed.insert(b->control);
+      b->widget->setParent(canvas);
+      b->widget->move(0, 0);
+      size = size.expandedTo(DrawingSize(drawing));
+    }
+    canvas->setFixedSize(size);
+    for (const PictureSpot& spot : page.spots) {
+      Binding* b = Named(spot.control);
+      if (b == nullptr || form.FindByFullName(b->control->Container()) != frame->control) continue;
+      placed.insert(b->control);
+      b->widget->setParent(canvas);
+      b->widget->setGeometry(static_cast<int>(spot.x), static_cast<int>(spot.y), 84, 20);
+      b->widget->raise();
+    }
+    auto* inFrame = new QVBoxLayout(frame->widget);
+    inFrame->setContentsMargins(0, 0, 0, 0);
+    inFrame->addWidget(canvas, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto* rest = new QFormLayout;
+    inFrame->addLayout(rest);
+    frameRows[frame->control] = rest;
+    cell->addWidget(frame->widget, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+  }
+  stacks[2]->addWidget(area);
+  for (QWidget* item : besideItems) stacks[2]->addWidget(item);
+
+  // Boxes on a picture box sit on the picture: at their spot, or along its
+  // bottom edge.
+  std::map<const Control*, int> alongEdge;
+  for (Binding& b : bindings) {
+    const Control* holder = form.FindByFullName(b.control->Container());
+    if (b.widget == nullptr || holder == nullptr || holder->Kind() != ControlKind::PictureBox) continue;
+    if (holder->Page() != page.page) continue;
+    const Binding* picture = Find(*holder);
+    if (picture == nullptr || picture->widget == nullptr) continue;
+    placed.insert(b.control);
+    b.widget->setParent(picture->widget);
+    const auto spot = std::find_if(page.spots.begin(), page.spots.end(),
+                                   [&](const PictureSpot& s) { return s.control == b.control->FullName(); });
+    if (spot != page.spots.end()) {
+      b.widget->setGeometry(static_cast<int>(spot->x), static_cast<int>(spot->y), 84, 20);
+    } else {
+      const int k = ++alongEdge[holder];
+      b.widget->adjustSize();
+      b.widget->move(4, Pixels(holder->Height) - 4 - 22 * k);
+    }
+    b.widget->raise();
+  }
+
+  for (const LayoutGroup& group : page.groups) {
+    Binding* frame = Named(group.frame);
+    QWidget* box = frame != nullptr ? qobject_cast<QGroupBox*>(frame->widget) : nullptr;
+    if (box != nullptr) {
+      placed.insert(frame->control);
+    } else if (group.title.empty()) {
+      box = new QWidget;  // a line of its own, no frame around it
+    } else {
+      box = new QGroupBox(ToQString(std::string(group.title)));
+    }
+    auto* inBox = new QVBoxLayout(box);
+    if (group.title.empty() && frame == nullptr) inBox->setContentsMargins(0, 0, 0, 0);
+    auto* gridHolder = new QWidget;
+    auto* grid = new QGridLayout(gridHolder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(1);
+    inBox->addWidget(gridHolder);
+    if (frame != nullptr) {
+      auto* rest = new QFormLayout;
+      inBox->addLayout(rest);
+      frameRows[frame->control] = rest;
+    }
+    size_t widest = 1;
+    for (const LayoutRow& row : group.rows) widest = std::max(widest, row.fields.size());
+    const int blockColumns = static_cast<int>(widest) + 2;
+    const int split = std::max(1, group.split);
+    const int perBlock = (static_cast<int>(group.rows.size()) + split - 1) / split;
+    const int top = group.heads.empty() ? 0 : 1;
+    for (int block = 0; block < split && top == 1; ++block)
+      for (size_t h = 0; h < group.heads.size(); ++h) {
+        auto* head = new QLabel(ToQString(std::string(group.heads[h])));
+        head->setAlignment(Qt::AlignCenter);
+        grid->addWidget(head, 0, block * blockColumns + 1 + static_cast<int>(h));
+      }
+    for (size_t r = 0; r < group.rows.size(); ++r) {
+      const LayoutRow& row = group.rows[r];
+      const int y = top + static_cast<int>(r) % perBlock, x0 = static_cast<int>(r) / perBlock * blockColumns;
+      std::vector<Binding*> fields;
+      for (std::string_view name : row.fields)
+        if (Binding* b = Named(name)) fields.push_back(b);
+      if (fields.empty()) continue;
+      Binding& first = *fields.front();
+      // A row without words of its own is named by the program's label, or
+      // by the field's own label text; a box or button speaks for itself.
+      QWidget* label = nullptr;
+      if (Binding* named = Named(row.labelControl)) {
+        placed.insert(named->control);
+        label = named->widget;
+      } else if (!row.label.empty()) {
+        label = new QLabel(ToQString(std::string(row.label)));
+      } else if (TakesText(first.control->Kind())) {
+        label = new QLabel(ToQString(first.control->LabelText().empty() ? PlainWords(*first.control)
+                                                                         : first.control->LabelText()));
+      }
+      if (label != nullptr) {
+        if (!row.tip.empty()) label->setToolTip(ToQString(std::string(row.tip)));
+        grid->addWidget(label, y, x0);
+        if (label != (Named(row.labelControl) ? Named(row.labelControl)->widget : nullptr)) first.rowLabel = label;
+      }
+      // Buttons and boxes that speak for themselves share one line.
+      QHBoxLayout* line = nullptr;
+      if (label == nullptr) {
+        line = new QHBoxLayout;
+        grid->addLayout(line, y, x0, 1, blockColumns);
+      }
+      for (size_t f = 0, at = 0; f < fields.size(); ++f, ++at) {
+        Binding& b = *fields[f];
+        if (label != nullptr) b.widget->setProperty(kLabelledBy, QVariant::fromValue<QObject*>(label));
+        if (b.tip.empty()) b.tip = row.tip;
+        QWidget* shown = Field(b, arrowsOf, placed);
+        // Arrows named after a field step it, so they stand right beside it.
+        if (f + 1 < fields.size() && fields[f + 1]->control->Kind() == ControlKind::UpDown) {
+          auto* pair = new QWidget;
+          auto* beside = new QHBoxLayout(pair);
+          beside->setContentsMargins(0, 0, 0, 0);
+          beside->setSpacing(2);
+          beside->addWidget(shown);
+          beside->addWidget(Field(*fields[++f], arrowsOf, placed));
+          shown = pair;
+        }
+        if (line != nullptr) line->addWidget(shown);
+        else grid->addWidget(shown, y, x0 + 1 + static_cast<int>(at));
+      }
+      if (line != nullptr) line->addStretch(1);
+      if (!row.unit.empty()) {
+        auto* unit = new QLabel(ToQString(std::string(row.unit)));
+        grid->addWidget(unit, y, x0 + 1 + static_cast<int>(widest));
+        first.unitLabel = unit;
+      }
+    }
+    stacks[static_cast<size_t>(std::clamp(group.column, 0, 2))]->addWidget(box);
+  }
+  for (QVBoxLayout* stack : stacks) stack->addStretch(1);
+  return content;
 }
 
 void FormView::Impl::Arrange(QWidget& area, QWidget* loose, const std::vector<QWidget*>& blocks) {
@@ -537,7 +852,10 @@ void FormView::Impl::Arrange(QWidget& area, QWidget* loose, const std::vector<QW
   if (loose != nullptr) items.push_back(loose);
   items.insert(items.end(), blocks.begin(), blocks.end());
   auto* columns = new QHBoxLayout(&area);
-  if (items.empty()) return;
+  if (items.empty()) {
+    columns->setContentsMargins(0, 0, 0, 0);
+    return;
+  }
   // Up to three columns, each block going to the shortest so far.
   const size_t count = std::min<size_t>(3, items.size());
   std::vector<QVBoxLayout*> stacks;
@@ -586,11 +904,16 @@ void FormView::Impl::Sync(Binding& b, Property what) {
       break;
     case Property::Enabled:
       w->setEnabled(c.Enabled);
-      if (b.rowLabel != nullptr) b.rowLabel->setEnabled(c.Enabled);
+      for (QWidget* companion : {b.rowLabel, b.unitLabel})
+        if (companion != nullptr) companion->setEnabled(c.Enabled);
       break;
     case Property::Visible:
-      b.holder->setVisible(c.Visible);
-      if (b.rowLabel != nullptr) b.rowLabel->setVisible(c.Visible);
+      // A label without a caption has nothing to say; it shows once the
+      // program gives it one.
+      b.holder->setVisible(c.Visible && (c.Kind() != ControlKind::Label || !c.Caption().empty()) &&
+                           emptyFrames.count(&c) == 0);
+      for (QWidget* companion : {b.rowLabel, b.unitLabel})
+        if (companion != nullptr) companion->setVisible(c.Visible);
       break;
     case Property::Locked:
       if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setReadOnly(c.Locked);
@@ -601,18 +924,21 @@ void FormView::Impl::Sync(Binding& b, Property what) {
       if (c.HasTabStop()) w->setFocusPolicy(c.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
       break;
     case Property::ToolTipText:
-      w->setToolTip(ToQString(c.ToolTipText));
+      w->setToolTip(ToQString(c.ToolTipText.Get().empty() ? b.tip : c.ToolTipText.Get()));
       break;
     case Property::Geometry:
       if (placed) {
         w->setGeometry(Pixels(c.Left), Pixels(c.Top), Pixels(c.Width), Pixels(c.Height));
       } else if (c.Kind() == ControlKind::PictureBox) {
-        w->setFixedSize(std::max(Pixels(c.Width), 16), std::max(Pixels(c.Height), 16));
+        // The picture may grow with the window; its drawing keeps the
+        // scale of the box's own size.
+        w->setMinimumSize(std::max(Pixels(c.Width), 16), std::max(Pixels(c.Height), 16));
+        w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
       }
       break;
     case Property::Picture:
-      if (c.Kind() == ControlKind::Image) {
-        auto* label = static_cast<QLabel*>(w);
+      // A part drawing is painted, whatever picture the program names.
+      if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && c.Kind() == ControlKind::Image) {
         const QPixmap pixmap(ToQString(c.Picture));
         if (pixmap.isNull()) label->clear();
         else label->setPixmap(pixmap);
@@ -636,7 +962,7 @@ void FormView::Impl::SyncAction(Binding& b, Property what) {
   const Control& c = *b.control;
   switch (what) {
     case Property::Text:
-      b.action->setText(ToQString(c.Caption()));
+      b.action->setText(ToQString(c.Caption().empty() ? b.caption : c.Caption()));
       break;
     case Property::Enabled:
       b.action->setEnabled(c.Enabled);
@@ -664,11 +990,12 @@ void FormView::Impl::SyncText(Binding& b) {
   } else if (qobject_cast<QComboBox*>(w) != nullptr) {
     SyncList(b);
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-    button->setText(CaptionText(c.Caption()));
+    button->setText(CaptionText(c.Caption().empty() ? b.caption : c.Caption()));
   } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
     frame->setTitle(CaptionText(c.Caption()));
   } else if (auto* label = qobject_cast<QLabel*>(w); label && c.Kind() == ControlKind::Label) {
     label->setText(CaptionText(c.Caption()));
+    Sync(b, Property::Visible);
   }
 }
 
@@ -821,9 +1148,9 @@ bool FormView::Impl::UserKey(Control& control, QKeyEvent& key) {
     ApplyModelFocus();
     return true;
   }
-  const QString text = key.text();
-  if (text.size() != 1 || text[0].unicode() == 0 || text[0].unicode() > 127) return false;
-  const auto ascii = static_cast<int16_t>(text[0].unicode());
+  const std::optional<int16_t> typed = KeyAscii(key);
+  if (!typed) return false;
+  const int16_t ascii = *typed;
   int16_t left = ascii;
   Act([&] { left = control.UserPressesKey(ascii); });
   if (left == ascii) return false;
@@ -839,9 +1166,21 @@ bool FormView::Impl::UserKey(Control& control, QKeyEvent& key) {
   return true;
 }
 
+bool FormView::Impl::WindowKey(QKeyEvent& key) {
+  // Keys that a control let through reach the window too; only a window with
+  // no control that has the focus takes them as its own.
+  if (form.ActiveControl() != nullptr) return false;
+  const std::optional<int16_t> typed = KeyAscii(key);
+  if (!typed) return false;
+  int16_t left = *typed;
+  Act([&] { left = form.UserPressesKey(*typed); });
+  return left != *typed;
+}
+
 bool FormView::Impl::eventFilter(QObject* watched, QEvent* event) {
   if (closing) return false;
   if (watched == window.get()) {
+    if (event->type() == QEvent::KeyPress) return WindowKey(static_cast<QKeyEvent&>(*event));
     if (event->type() != QEvent::Close) return false;
     // Closing the window is unloading the form, which its handlers may refuse.
     Act([&] { form.Unload(); });

@@ -16,6 +16,10 @@ class QWidget;
 
 namespace rovindel::desktop {
 
+// The dynamic property of a field's widget that holds the label naming it
+// on screen (a QObject*), where a row gives it one.
+inline constexpr const char* kLabelledBy = "rovindelLabelledBy";
+
 class FormView {
  public:
   // The view follows the form from now on; it must not outlive it.

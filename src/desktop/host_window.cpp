@@ -19,6 +19,7 @@
 #include "desktop/document_view.h"
 #include "desktop/qt_services.h"
 #include "desktop/solid_export.h"
+#include "platform/cad/document_json.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 
@@ -66,6 +67,8 @@ class HostWindow::Impl : public QObject {
   Impl(HostWindow& owner, cad::Application& cad, forms::CommonDialogs& dialogs, forms::MessageBoxes& messages);
   ~Impl() override;
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   void Sync();
   void SyncMenus();
   void ShowDocument(cad::Document& document);
@@ -78,7 +81,12 @@ class HostWindow::Impl : public QObject {
   void SaveSolid(SolidFormat format);
   bool OpenPath(const std::filesystem::path& path);
   bool SavePath(DocumentView& view, const std::filesystem::path& path);
+  bool SaveView(DocumentView& view, bool askForName);
   void Report(const std::string& text);
+  void Written(const cad::Document& document);
+  bool Unsaved(const cad::Document& document) const;
+  bool MayClose(DocumentView& view);
+  bool MayCloseAll();
 
   HostWindow& owner;
   cad::Application& cad;
@@ -96,12 +104,15 @@ class HostWindow::Impl : public QObject {
   // Every document that got a window; one the designer closed stays closed.
   std::set<const cad::Document*> shown;
   std::vector<std::pair<const cad::Document*, QPointer<QMdiSubWindow>>> documentWindows;
+  // What each document's file holds, as the layer writes it, so that any
+  // change since the last open or save counts as unsaved work.
+  std::map<const cad::Document*, std::string> writtenText;
 };
 
 HostWindow::Impl::Impl(HostWindow& host, cad::Application& application, forms::CommonDialogs& fileDialogs,
                        forms::MessageBoxes& messageBoxes)
     : owner(host), cad(application), dialogs(fileDialogs), messages(messageBoxes) {
-  window = std::make_unique<MainWindow>([this] { return !owner.CanClose || owner.CanClose(); });
+  window = std::make_unique<MainWindow>([this] { return MayCloseAll() && (!owner.CanClose || owner.CanClose()); });
   window->setObjectName(QStringLiteral("host"));
   window->setWindowTitle(QString::fromUtf8(forms::kApplicationTitle));
   window->resize(1100, 760);
@@ -109,7 +120,14 @@ HostWindow::Impl::Impl(HostWindow& host, cad::Application& application, forms::C
   area = new QMdiArea;
   area->setObjectName(QStringLiteral("documents"));
   window->setCentralWidget(area);
-  connect(area, &QMdiArea::subWindowActivated, this, [this] { Sync(); });
+  connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    // The add-in's commands work on the session's active document, which is
+    // the one whose window the designer chose last.
+    if (auto* view = sub != nullptr ? dynamic_cast<DocumentView*>(sub->widget()) : nullptr)
+      if (cad::Document* document = Editable(*view); document != nullptr && cad.ActiveDoc() != document)
+        cad.ActivateDoc(document);
+    Sync();
+  });
 
   QMenu* file = window->menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File"));
@@ -166,9 +184,13 @@ void HostWindow::Impl::Sync() {
 
 void HostWindow::Impl::ShowDocument(cad::Document& document) {
   shown.insert(&document);
+  // A document that comes with a file (opened, by the host or an add-in) is
+  // saved work until it changes.
+  if (!document.GetPathName().empty() && writtenText.count(&document) == 0) Written(document);
   auto* view = new DocumentView(document);
   QMdiSubWindow* sub = area->addSubWindow(view);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->installEventFilter(this);
   sub->setWindowTitle(TitleOf(document));
   documentWindows.emplace_back(&document, sub);
   // A new or opened document comes to the front, filling the area.
@@ -265,21 +287,23 @@ void HostWindow::Impl::Open() {
 }
 
 void HostWindow::Impl::Save(bool askForName) {
-  DocumentView* view = Active();
-  if (view == nullptr) return;
-  std::filesystem::path path = view->Document().GetPathName();
+  if (DocumentView* view = Active()) SaveView(*view, askForName);
+}
+
+bool HostWindow::Impl::SaveView(DocumentView& view, bool askForName) {
+  std::filesystem::path path = view.Document().GetPathName();
   if (askForName || path.empty()) {
     forms::FileDialogRequest request;
     request.title = "Save As";
     request.filter = kDocumentFilter;
     request.defaultExtension = kDocumentExtension;
-    request.fileName = path.empty() ? TitleOf(view->Document()).toStdString() + "." + kDocumentExtension : path.string();
+    request.fileName = path.empty() ? TitleOf(view.Document()).toStdString() + "." + kDocumentExtension : path.string();
     request.flags = kOverwritePrompt;
     const auto chosen = dialogs.ShowSave(request);
-    if (!chosen) return;
+    if (!chosen) return false;
     path = *chosen;
   }
-  SavePath(*view, path);
+  return SavePath(view, path);
 }
 
 void HostWindow::Impl::SaveSolid(SolidFormat format) {
@@ -293,7 +317,7 @@ void HostWindow::Impl::SaveSolid(SolidFormat format) {
 
 bool HostWindow::Impl::OpenPath(const std::filesystem::path& path) {
   try {
-    cad.OpenDoc(path);
+    Written(*cad.OpenDoc(path));
   } catch (const RuntimeError& error) {
     messages.MsgBox("Cannot open " + path.string() + ":\r" + error.description(), forms::msgbox::Critical);
     return false;
@@ -308,6 +332,7 @@ bool HostWindow::Impl::SavePath(DocumentView& view, const std::filesystem::path&
   if (document == nullptr) return false;
   try {
     document->SaveAs(path);
+    Written(*document);
   } catch (const RuntimeError&) {
     // Every failure here is the file's access, and the description names
     // only the temporary file the write went through.
@@ -320,6 +345,46 @@ bool HostWindow::Impl::SavePath(DocumentView& view, const std::filesystem::path&
 }
 
 void HostWindow::Impl::Report(const std::string& text) { window->statusBar()->showMessage(ToQString(text)); }
+
+void HostWindow::Impl::Written(const cad::Document& document) { writtenText[&document] = cad::DocumentToJson(document); }
+
+bool HostWindow::Impl::Unsaved(const cad::Document& document) const {
+  const auto written = writtenText.find(&document);
+  return written == writtenText.end() || written->second != cad::DocumentToJson(document);
+}
+
+// Save, Discard or Cancel for a document with unsaved work: true when its
+// window may go.
+bool HostWindow::Impl::MayClose(DocumentView& view) {
+  if (Editable(view) == nullptr || !Unsaved(view.Document())) return true;
+  const std::string prompt = "Save changes to " + TitleOf(view.Document()).toStdString() + " before closing?";
+  switch (messages.MsgBox(prompt, forms::msgbox::YesNoCancel | forms::msgbox::Exclamation)) {
+    case forms::msgbox::Yes:
+      return SaveView(view, false);
+    case forms::msgbox::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HostWindow::Impl::MayCloseAll() {
+  for (const auto& [document, sub] : documentWindows) {
+    if (sub.isNull()) continue;
+    area->setActiveSubWindow(sub);
+    if (!MayClose(*static_cast<DocumentView*>(sub->widget()))) return false;
+  }
+  return true;
+}
+
+bool HostWindow::Impl::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Close) return false;
+  auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+  auto* view = sub != nullptr ? dynamic_cast<DocumentView*>(sub->widget()) : nullptr;
+  if (view == nullptr || MayClose(*view)) return false;
+  event->ignore();
+  return true;
+}
 
 HostWindow::HostWindow(cad::Application& cad, forms::CommonDialogs& dialogs, forms::MessageBoxes& messages)
     : impl_(std::make_unique<Impl>(*this, cad, dialogs, messages)) {

@@ -108,6 +108,9 @@ PictureView::PictureView(const forms::PictureBox& picture, QWidget* parent) : QW
 
 void PictureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // Room beyond the box's own size, when the window grows, is the picture's
+  // background; the drawing keeps the box's scale.
+  painter.fillRect(rect(), ToQColor(picture_.BackColor));
   PaintDisplayList(painter, picture_);
 }
 

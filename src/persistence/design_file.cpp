@@ -1,7 +1,11 @@
 #include "persistence/design_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <system_error>
 
 #include "records/design_template_file.h"
 #include "support/runtime_error.h"
@@ -31,6 +35,8 @@ class FieldReader {
       // A quoted field ends at its closing quote, or at the line end where
       // the quote never closes.
       const size_t end = std::min(text_.find_first_of("\"\r\n", pos_ + 1), text_.size());
+      // A file cut inside a quoted field ends before its closing quote.
+      if (end == text_.size()) throw RuntimeError(err::InputPastEnd, "Input past end of file");
       field = std::string(text_.substr(pos_ + 1, end - pos_ - 1));
       pos_ = end < text_.size() && text_[end] == '"' ? end + 1 : end;
       // Whatever stands between the closing quote and the delimiter is dropped.
@@ -61,7 +67,44 @@ class FieldReader {
   size_t pos_ = 0;
 };
 
+constexpr int kNotADesignFile = 321;
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found)
+    throw RuntimeError(err::FileNotFound, SystemReason(ENOENT));
+  if (ec) throw RuntimeError(err::PathFileAccess, SystemReason(ec.value()));
+  if (!std::filesystem::is_regular_file(status)) throw RuntimeError(err::PathFileAccess, "It is not a file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RuntimeError(err::PathFileAccess, SystemReason(errno));
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw RuntimeError(err::PathFileAccess, SystemReason(errno));
+  return text.str();
+}
+
 }  // namespace
+
+void ReadDesignFile(const std::filesystem::path& path, DesignTemplateFile& file) {
+  const std::string text = ReadWholeFile(path);
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos || text[first] != '"')
+    throw RuntimeError(kNotADesignFile, "It is not a design file");
+  try {
+    ReadDesignPairs(text, file);
+  } catch (const RuntimeError& error) {
+    if (error.number() != err::InputPastEnd) throw;
+    throw RuntimeError(err::InputPastEnd, "It ends inside a name and value pair");
+  }
+}
+
+std::string DesignFileFailure(int number, const std::string& path, std::string reason) {
+  if (!reason.ends_with('.')) reason += '.';
+  return "Error " + std::to_string(number) + " occurred reading the template file " + path + ": " + reason;
+}
 
 void ReadDesignPairs(std::string_view text, DesignTemplateFile& file) {
   file.TemplateNames.assign(1, "");

@@ -5,6 +5,8 @@
 // as Windows-1252, as files of older systems were written.
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace rovindel {
@@ -13,7 +15,19 @@ struct DesignTemplateFile;
 
 // Empties the lists to the one empty element 0 and appends pair k of `text`
 // at index k. A file that ends after a name raises error 62; the lists then
-// hold the pairs read so far and one more empty element each.
+// hold the pairs read so far and one more empty element each. A quoted
+// field whose closing quote never comes before the text ends is cut short
+// the same way, and raises error 62 too.
 void ReadDesignPairs(std::string_view text, DesignTemplateFile& file);
+
+// Reads the design file at `path` whole into the lists. Raises error 53 when
+// there is no such file, 75 with the system's reason when it cannot be read
+// or is no file, 62 when it ends inside a pair, and 321 when it is not a
+// design file: empty, or not starting with a quoted name.
+void ReadDesignFile(const std::filesystem::path& path, DesignTemplateFile& file);
+
+// The message of Open for a design file that could not be read: its number,
+// the file and the reason.
+std::string DesignFileFailure(int number, const std::string& path, std::string reason);
 
 }  // namespace rovindel

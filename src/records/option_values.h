@@ -11,6 +11,9 @@ struct OptionValues {
   // 2 ask only when the tooth count exceeds MinimumInquiry.
   int16_t ToothPatternInquiry = 0;
   int16_t MinimumInquiry = 0;
+  // The worm page's tooth-flank curve mode, 0 splines or 2 arcs; the worm
+  // builder makes its own curves and does not read it.
+  int16_t WormToothCreation = 0;
 };
 
 }  // namespace rovindel

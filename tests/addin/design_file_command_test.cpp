@@ -159,18 +159,19 @@ TEST_F(DesignFileCommandTest, AFileThatEndsInsideAPairIsReportedAndNothingIsRead
   Designer d(kInches);
   WriteText(folder_ / "cut.rvd", "\"ProductType\",\"Spur/Helical\"\r\n\"Gear Number of Teeth\", 60 \r\n\"Type\"\r\n");
   const SpurDesign before = d.spur();
-  d.services().messageBoxes().Expect("Error 62 occurred reading the template file.", forms::msgbox::OkOnly,
-                                     forms::msgbox::Ok);
+  d.services().messageBoxes().Expect("Error 62 occurred reading the template file " + (folder_ / "cut.rvd").string() +
+                                         ": It ends inside a name and value pair.",
+                                     forms::msgbox::OkOnly, forms::msgbox::Ok);
   Open(d, folder_ / "cut.rvd");
   EXPECT_EQ(d.spur().NumberOfTeeth, before.NumberOfTeeth);
   EXPECT_EQ(d.program().templateFile.TemplateNames.back(), "Type");
   EXPECT_EQ(d.program().templateFile.TemplateFileNumber, 0);
 }
 
-TEST_F(DesignFileCommandTest, AFileThatCannotBeReadIsNamedWithTheReasonAndAnEmptyOneReadsAsNoDesign) {
+TEST_F(DesignFileCommandTest, AFileThatCannotBeReadIsNamedWithTheReason) {
   Designer d(kInches);
   d.services().messageBoxes().Expect(
-      "Error 53 occurred reading the template file " + (folder_ / "none.rvd").string() + ": File not found.",
+      "Error 53 occurred reading the template file " + (folder_ / "none.rvd").string() + ": No such file or directory.",
       forms::msgbox::OkOnly, forms::msgbox::Ok);
   Open(d, folder_ / "none.rvd");
   std::filesystem::create_directory(folder_ / "folder.rvd");
@@ -179,10 +180,14 @@ TEST_F(DesignFileCommandTest, AFileThatCannotBeReadIsNamedWithTheReasonAndAnEmpt
       forms::msgbox::OkOnly, forms::msgbox::Ok);
   Open(d, folder_ / "folder.rvd");
 
-  WriteText(folder_ / "empty.rvd", "");
   const SpurDesign before = d.spur();
-  Open(d, folder_ / "empty.rvd");
-  EXPECT_EQ(d.program().templateFile.TemplateNames, std::vector<std::string>{""});
+  for (const char* text : {"", "\r\n", "\x89PNG\r\n\x1a\n\"ProductType\",\"Spur/Helical\"\r\n"}) {
+    WriteText(folder_ / "other.rvd", text);
+    d.services().messageBoxes().Expect(
+        "Error 321 occurred reading the template file " + (folder_ / "other.rvd").string() + ": It is not a design file.",
+        forms::msgbox::OkOnly, forms::msgbox::Ok);
+    Open(d, folder_ / "other.rvd");
+  }
   EXPECT_EQ(d.spur().NumberOfTeeth, before.NumberOfTeeth);
 }
 
@@ -210,10 +215,35 @@ TEST_F(DesignFileCommandTest, AValueNoFieldCanHoldIsNotTaken) {
   WriteText(folder_ / "huge.rvd", text);
   Designer b(kMillimetres);
   const double before = b.spur().FaceWidth[2];
+  b.services().messageBoxes().Expect("\"GearFaceWidth\" = \"1e308in\": Please enter a number.",
+                                     forms::msgbox::Exclamation, forms::msgbox::Ok);
   Open(b, folder_ / "huge.rvd");
   EXPECT_EQ(b.spur().FaceWidth[2], before);
   EXPECT_TRUE(std::isfinite(b.spur().FaceWidth[1]));
   EXPECT_EQ(b.window().txtGearFaceWidth.Text().find("inf"), std::string::npos);
+}
+
+// The whole file is checked before any of it reaches the page: a count the
+// page would refuse leaves every value of the design as it was, those read
+// before the count included.
+TEST_F(DesignFileCommandTest, OpenRefusesAValueThePageWouldRefuseAndKeepsTheDesign) {
+  Designer a(kMillimetres);
+  Save(a, folder_ / "gear.rvd");
+  std::string text = FileText(folder_ / "gear.rvd");
+  const std::string pinion = "\"Pinion Number of Teeth\",";
+  const size_t at = text.find(pinion) + pinion.size();
+  text.replace(at, text.find('\r', at) - at, " 1 ");
+  WriteText(folder_ / "bad.rvd", text);
+  Designer b(kMillimetres);
+  const SpurDesign before = b.spur();
+  b.services().messageBoxes().Expect(
+      "\"Pinion Number of Teeth\" = \"1\": Invalid number of teeth entered. The pinion takes 2 teeth or more, no "
+      "more than the gear.",
+      forms::msgbox::Exclamation, forms::msgbox::Ok);
+  Open(b, folder_ / "bad.rvd");
+  EXPECT_EQ(b.spur().NumberOfTeeth, before.NumberOfTeeth);
+  EXPECT_EQ(b.spur().FaceWidth, before.FaceWidth);
+  EXPECT_EQ(b.spur().NormalDiametralPitch, before.NormalDiametralPitch);
 }
 
 TEST_F(DesignFileCommandTest, TheMenuItemsRunTheCommand) {
@@ -270,9 +300,10 @@ TEST_F(DesignFileCommandTest, ACorrectedHelicalInternalPairReachesTheFileAndTheB
   EXPECT_NE(file.find("\"Normal center distance\",\"2.000000in\"\r\n"), std::string::npos) << file;
   EXPECT_NE(file.find("\"Base Diameter - Ref\",\"6.3870in\"\r\n"), std::string::npos) << file;
 
+  // The printout keeps the design's inches and gives both members.
   const std::string printed = BatchPrintout(design, folder_ / "parts");
-  EXPECT_NE(printed.find("Center distance:    58.6588mm\n"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("Base diameter:      162.2310mm\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("  Center distance:              2.3094 in\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("  Base diameter:                6.3870 in     "), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -178,5 +178,36 @@ TEST(FormWindow, AnErrorThatEndsAHandlerIsShownAndTheWindowLivesOn) {
   EXPECT_TRUE(view.Window().isVisible());
 }
 
+// A window of labels only, like a splash window: no control takes the focus.
+struct Notice : forms::Form {
+  Notice() : forms::Form("frmNotice", "Notice") {}
+  forms::Control lblText{*this, "lblText", ControlKind::Label,
+                         {.text = "Press a key", .left = 150, .top = 150, .width = 3000, .height = 300}};
+};
+
+TEST(FormWindow, AKeyReachesTheWindowOnlyWhenNoControlHasTheFocus) {
+  Notice notice;
+  FormView noticeView(notice);
+  notice.Show();
+  std::vector<int16_t> keys;
+  notice.Form_KeyPress = [&](int16_t& key) {
+    keys.push_back(key);
+    notice.Unload();
+  };
+  QTest::keyClick(&noticeView.Window(), Qt::Key_X);
+  EXPECT_EQ(keys, (std::vector<int16_t>{'x'}));
+  EXPECT_FALSE(notice.IsLoaded());
+
+  // A key typed into a field is the field's, not also the window's.
+  Dialog dialog;
+  FormView dialogView(dialog);
+  dialog.Show();
+  int windowKeys = 0;
+  dialog.Form_KeyPress = [&](int16_t&) { ++windowKeys; };
+  dialog.txtValue.SetFocus();
+  QTest::keyClick(dialogView.WidgetOf(dialog.txtValue), Qt::Key_5);
+  EXPECT_EQ(windowKeys, 0);
+}
+
 }  // namespace
 }  // namespace rovindel::desktop

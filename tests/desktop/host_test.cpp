@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -232,6 +234,86 @@ TEST(HostWindow, FileMenuSavesAndOpensDocumentsAsTheCadLayersJson) {
   EXPECT_EQ(host.Documents().size(), 2u);
 }
 
+// Closing a document window, or the host, with unsaved work asks to save
+// it: Cancel keeps the window, Discard closes it, Save writes it and closes.
+TEST(HostWindow, ClosingUnsavedWorkAsksToSaveDiscardOrCancel) {
+  testing::TempDir dir;
+  cad::Application cad;
+  testing::ScriptedCommonDialogs dialogs;
+  testing::ScriptedMessageBoxes messages;
+  HostWindow host(cad, dialogs, messages);
+  host.Show();
+  const auto ask = [](const std::string& title) { return "Save changes to " + title + " before closing?"; };
+  constexpr int kStyle = forms::msgbox::YesNoCancel | forms::msgbox::Exclamation;
+
+  cad::Document& first = DiscPart(cad);
+  host.Sync();
+  QWidget* firstWindow = host.Documents().front()->parentWidget();
+  messages.Expect(ask("Part1"), kStyle, forms::msgbox::Cancel);
+  EXPECT_FALSE(firstWindow->close());
+  ASSERT_EQ(host.Documents().size(), 1u);
+
+  // Save names a new document first; the saved file holds the work.
+  const auto saved = dir / "disc.json";
+  messages.Expect(ask("Part1"), kStyle, forms::msgbox::Yes);
+  dialogs.ExpectSave(saved.string());
+  EXPECT_TRUE(firstWindow->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(host.Documents().empty());
+  EXPECT_EQ(cad::LoadDocument(saved)->Features().size(), first.Features().size());
+
+  // Opened and untouched, it closes without a question; changed, it asks.
+  dialogs.ExpectOpen(saved.string());
+  FileAction(host, "open")->trigger();
+  ASSERT_EQ(host.Documents().size(), 1u);
+  EXPECT_TRUE(host.Documents().front()->parentWidget()->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  dialogs.ExpectOpen(saved.string());
+  FileAction(host, "open")->trigger();
+  cad::Document& reopened = *cad.ActiveDoc();
+  reopened.InsertSketch();
+  reopened.CreateLine(0, 0, 0, 0.01, 0, 0);
+  reopened.InsertSketch();
+  host.Sync();
+  messages.Expect(ask("disc.json"), kStyle, forms::msgbox::No);
+  EXPECT_TRUE(host.Documents().front()->parentWidget()->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(cad::LoadDocument(saved)->Features().size(), first.Features().size());
+
+  // The host asks for each open document; Cancel keeps the host open.
+  DiscPart(cad);
+  host.Sync();
+  ASSERT_EQ(host.Documents().size(), 1u);
+  const std::string title = host.Documents().front()->parentWidget()->windowTitle().toStdString();
+  messages.Expect(ask(title), kStyle, forms::msgbox::Cancel);
+  EXPECT_FALSE(host.Window().close());
+  EXPECT_TRUE(host.Window().isVisible());
+  messages.Expect(ask(title), kStyle, forms::msgbox::No);
+  EXPECT_TRUE(host.Window().close());
+}
+
+// Choosing a document window makes its document the one the add-in's
+// commands work on.
+TEST(HostWindow, ChosenDocumentWindowIsTheSessionsActiveDocument) {
+  cad::Application cad;
+  testing::ScriptedCommonDialogs dialogs;
+  testing::ScriptedMessageBoxes messages;
+  HostWindow host(cad, dialogs, messages);
+  host.Show();
+  cad::Document& first = DiscPart(cad);
+  cad::Document& second = DiscPart(cad);
+  host.Sync();
+  ASSERT_EQ(host.Documents().size(), 2u);
+  EXPECT_EQ(cad.ActiveDoc(), &second);
+  auto* area = host.Window().findChild<QMdiArea*>("documents");
+  ASSERT_NE(area, nullptr);
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(host.Documents()[0]->parentWidget()));
+  EXPECT_EQ(cad.ActiveDoc(), &first);
+  EXPECT_EQ(host.ActiveDocument(), host.Documents()[0]);
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(host.Documents()[1]->parentWidget()));
+  EXPECT_EQ(cad.ActiveDoc(), &second);
+}
+
 // An add-in with two items in a menu of its own for the empty host: one
 // counts its calls, the other fails.
 class ToolsAddin : public cad::Addin {
@@ -281,6 +363,7 @@ TEST(HostWindow, MirrorsTheAddinsMenusAndRunsTheirCallbacks) {
   host.Sync();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(host.Window().findChild<QMenu*>("Tools"), nullptr);
+  messages.Expect("Save changes to Part1 before closing?", forms::msgbox::No);
   host.Documents().front()->parentWidget()->close();
   host.Sync();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -93,6 +93,35 @@ TEST_F(MainWindowView, SpurPageRendersAndFieldsFollowTheModelBothWays) {
   EXPECT_EQ(backlash->text(), "0.0100in");
 }
 
+// The preview grows with the window; its drawing stays at the scale of
+// the picture box's own size, so what the program drew stays where it was.
+TEST_F(MainWindowView, PreviewGrowsWithTheWindowAndKeepsItsDrawingScale) {
+  form.Show();
+  QWidget* preview = view.WidgetOf(form.picTooth);
+  ASSERT_NE(preview, nullptr);
+  form.picTooth.ScaleReset();
+  form.picTooth.Line(0, 1500, 3000, 1500, 255);  // red, 200 pixels along y = 100
+  // A one-pixel line on a pixel edge is painted across two rows, half red.
+  const auto redAt = [&](int x, int y) {
+    const QImage image = preview->grab().toImage();
+    for (int row : {y - 1, y, y + 1}) {
+      const QColor c = image.pixelColor(x, row);
+      if (c.red() > 200 && c.green() < 180 && c.blue() < 180) return true;
+    }
+    return false;
+  };
+  view.Window().resize(900, 600);
+  QCoreApplication::processEvents();
+  const int before = preview->width();
+  EXPECT_TRUE(redAt(100, 100));
+  view.Window().resize(1366, 700);
+  QCoreApplication::processEvents();
+  EXPECT_GT(preview->width(), before);
+  EXPECT_GE(preview->width(), static_cast<int>(form.picTooth.Width / forms::kTwipsPerPixel));
+  EXPECT_TRUE(redAt(100, 100));
+  EXPECT_FALSE(redAt(300, 100));
+}
+
 TEST_F(MainWindowView, FieldsSitInTheirFrameOnTheirPageWithTheirLabel) {
   auto* gearData = view.WidgetOf(form.fraTab1(5));
   EXPECT_EQ(qobject_cast<QGroupBox*>(gearData)->title(), "Gear Data");

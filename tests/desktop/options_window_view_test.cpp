@@ -13,6 +13,7 @@
 
 #include "controls/options_window_controls.h"
 #include "desktop/form_view.h"
+#include "support/temp_dir.h"
 
 namespace rovindel::desktop {
 namespace {
@@ -25,12 +26,14 @@ TEST(OptionsWindowView, EveryPageRendersWithItsControlsAndIsGrabbed) {
   auto* tabs = qobject_cast<QTabWidget*>(view.WidgetOf(form.SSTab1));
   ASSERT_NE(tabs, nullptr);
   ASSERT_EQ(tabs->count(), 12);
+  // Kept under $ROVINDEL_TEST_ARTEFACTS when that is set, else removed with the test.
+  const rovindel::testing::ArtefactDir folder("options_window");
   for (int page = 0; page < tabs->count(); ++page) {
     form.SSTab1.SetTab(page);
     ASSERT_EQ(tabs->currentIndex(), page);
     QWidget* content = view.PageContent(page);
     ASSERT_NE(content, nullptr) << page;
-    const auto png = std::filesystem::temp_directory_path() / ("rovindel-options-page-" + std::to_string(page) + ".png");
+    const auto png = folder / ("options-page-" + std::to_string(page) + ".png");
     const QImage image = content->grab().toImage();
     ASSERT_FALSE(image.isNull()) << page;
     ASSERT_TRUE(image.save(QString::fromStdString(png.string()))) << png;

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "batch_build.h"
+#include "batch/batch_build.h"
 #include "fuzz_support.h"
 #include "platform/cad/document_json.h"
 #include "support/runtime_error.h"
@@ -19,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::filesystem::remove_all(out);
   fuzz::WriteBytes(design, std::string_view(reinterpret_cast<const char*>(data), size));
   std::ostringstream printed, messages;
-  const int result = RunBuild({design.string(), "--out", out.string()}, printed, messages);
+  // No settings file: the run starts from the defaults, whatever the user's.
+  BatchServices services;
+  services.settings = folder / "no-settings.ini";
+  const int result = RunBuild({design.string(), "--out", out.string()}, printed, messages, services);
   fuzz::Require(result == 0 || result == 1, "a build ended with an unknown result");
   if (result != 0) return 0;
   try {

@@ -70,5 +70,20 @@ TEST(DesignFile, AFileThatEndsAfterANameIsReadPastItsEnd) {
   EXPECT_EQ(file.TemplateValues, (Lists{"", "Spur/Helical", ""}));
 }
 
+// A file cut inside a quoted name or value, or right after a pair's comma,
+// ends inside that pair.
+TEST(DesignFile, AFileCutInsideAPairIsReadPastItsEnd) {
+  for (const char* text : {"\"ProductType\",\"Spur/Hel", "\"ProductType\",\"Spur/Helical\"\r\n\"Pressure Ang",
+                           "\"ProductType\","}) {
+    DesignTemplateFile file;
+    try {
+      ReadDesignPairs(text, file);
+      ADD_FAILURE() << "no error: " << text;
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.number(), 62) << text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rovindel

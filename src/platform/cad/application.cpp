@@ -146,6 +146,13 @@ Document* Application::NewDocument(const std::string& templateName, int32_t, dou
 
 Document* Application::OpenDoc(const std::filesystem::path& path) { return Adopt(LoadDocument(path)); }
 
+void Application::ActivateDoc(Document* document) {
+  const bool open = std::any_of(documents_.begin(), documents_.end(),
+                                [&](const std::unique_ptr<Document>& d) { return d.get() == document; });
+  if (!open) Fail(err::InvalidCall, "The document is not open in this session.");
+  active_ = document;
+}
+
 void Application::CloseDoc(Document* document) {
   std::erase_if(documents_, [&](const std::unique_ptr<Document>& d) { return d.get() == document; });
   if (active_ == document) active_ = documents_.empty() ? nullptr : documents_.back().get();

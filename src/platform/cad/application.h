@@ -106,6 +106,9 @@ class Application {
   Document* NewDocument(const std::string& templateName, int32_t paperSize, double width, double height);
   Document* OpenDoc(const std::filesystem::path& path);
   Document* ActiveDoc() const { return active_; }
+  // Makes an open document of the session the active one (error 5 for any
+  // other), as choosing its window in the host does.
+  void ActivateDoc(Document* document);
   // Closes the document without saving; the newest one left becomes active.
   void CloseDoc(Document* document);
   const std::vector<std::unique_ptr<Document>>& Documents() const { return documents_; }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -315,6 +316,7 @@ class Document {
 
  private:
   Feature& AddFeature(FeatureType type, NameKind kind);
+  Feature& AddBodyFeature(FeatureType type, NameKind kind, const std::function<void(Feature&)>& define);
   std::string NextFeatureName(NameKind kind);
   Sketch& RequireActiveSketch() const;
   void SelectOnly(Entity& entity);

@@ -6,6 +6,7 @@
 
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/solid.h"
 
 namespace rovindel::cad {
 
@@ -112,6 +113,25 @@ Feature* Document::CreatePlaneAtOffset(double distance, bool sameSide) {
   return &f;
 }
 
+// A body feature is evaluated as it is made, so one that cannot make a body
+// (an open or self-intersecting profile, nothing left of the body) fails the
+// call that makes it, and the document is left as it was.
+Feature& Document::AddBodyFeature(FeatureType type, NameKind kind, const std::function<void(Feature&)>& define) {
+  const std::map<std::string, int> counters = nameCounters_;
+  const int nextId = nextId_;
+  Feature& f = AddFeature(type, kind);
+  try {
+    define(f);
+    EvaluateFeature(*this, f);
+  } catch (const RuntimeError&) {
+    features_.pop_back();
+    nameCounters_ = counters;
+    nextId_ = nextId;
+    throw;
+  }
+  return f;
+}
+
 Feature* Document::TakeProfile() {
   if (activeSketch_ != nullptr) {
     Feature& open = activeSketch_->GetFeature();
@@ -132,24 +152,25 @@ Feature* Document::Extrude(bool cut, bool singleDirection, bool flip, bool rever
   // A cut needs a body to cut from.
   if (profile == nullptr || (cut && !hasBody)) return nullptr;
   const NameKind kind = cut ? NameKind::CutExtrude : (hasBody ? NameKind::BossExtrude : NameKind::BaseExtrude);
-  Feature& f = AddFeature(cut ? FeatureType::CutExtrusion : FeatureType::Extrusion, kind);
-  f.AddReference("profile", profile);
-  f.SetOption("singleDirection", singleDirection);
-  f.SetOption("flip", flip);
-  f.SetOption("reverseDirection", reverseDirection);
-  f.SetOption("endCondition1", endCondition1);
-  f.SetOption("endCondition2", endCondition2);
-  f.SetOption("draft1", draft1);
-  f.SetOption("draft2", draft2);
-  f.SetOption("draftInward1", draftInward1);
-  f.SetOption("draftInward2", draftInward2);
-  f.SetOption("offsetReverse1", offsetReverse1);
-  f.SetOption("offsetReverse2", offsetReverse2);
-  if (cut) f.SetOption("normalCut", normalCut);
-  f.AddParameter("Depth1", DimensionUnit::Length, depth1);
-  if (!singleDirection) f.AddParameter("Depth2", DimensionUnit::Length, depth2);
-  if (draft1) f.AddParameter("DraftAngle1", DimensionUnit::Angle, draftAngle1);
-  if (draft2) f.AddParameter("DraftAngle2", DimensionUnit::Angle, draftAngle2);
+  Feature& f = AddBodyFeature(cut ? FeatureType::CutExtrusion : FeatureType::Extrusion, kind, [&](Feature& f) {
+    f.AddReference("profile", profile);
+    f.SetOption("singleDirection", singleDirection);
+    f.SetOption("flip", flip);
+    f.SetOption("reverseDirection", reverseDirection);
+    f.SetOption("endCondition1", endCondition1);
+    f.SetOption("endCondition2", endCondition2);
+    f.SetOption("draft1", draft1);
+    f.SetOption("draft2", draft2);
+    f.SetOption("draftInward1", draftInward1);
+    f.SetOption("draftInward2", draftInward2);
+    f.SetOption("offsetReverse1", offsetReverse1);
+    f.SetOption("offsetReverse2", offsetReverse2);
+    if (cut) f.SetOption("normalCut", normalCut);
+    f.AddParameter("Depth1", DimensionUnit::Length, depth1);
+    if (!singleDirection) f.AddParameter("Depth2", DimensionUnit::Length, depth2);
+    if (draft1) f.AddParameter("DraftAngle1", DimensionUnit::Angle, draftAngle1);
+    if (draft2) f.AddParameter("DraftAngle2", DimensionUnit::Angle, draftAngle2);
+  });
   SelectOnly(f);
   return &f;
 }
@@ -199,13 +220,14 @@ Feature* Document::Revolve(bool cut, double angle, bool reverseDirection, double
       if (axis == nullptr && s->Type() == SegmentType::Line && s->ConstructionGeometry()) axis = s.get();
   if (axis == nullptr) return nullptr;
   const NameKind kind = cut ? NameKind::CutRevolve : (hasBody ? NameKind::BossRevolve : NameKind::BaseRevolve);
-  Feature& f = AddFeature(cut ? FeatureType::CutRevolution : FeatureType::Revolution, kind);
-  f.AddReference("profile", profile);
-  f.AddReference("axis", axis);
-  f.SetOption("reverseDirection", reverseDirection);
-  f.SetOption("revolveType", revolveType);
-  f.AddParameter("Angle", DimensionUnit::Angle, angle);
-  if (angle2 != 0) f.AddParameter("Angle2", DimensionUnit::Angle, angle2);
+  Feature& f = AddBodyFeature(cut ? FeatureType::CutRevolution : FeatureType::Revolution, kind, [&](Feature& f) {
+    f.AddReference("profile", profile);
+    f.AddReference("axis", axis);
+    f.SetOption("reverseDirection", reverseDirection);
+    f.SetOption("revolveType", revolveType);
+    f.AddParameter("Angle", DimensionUnit::Angle, angle);
+    if (angle2 != 0) f.AddParameter("Angle2", DimensionUnit::Angle, angle2);
+  });
   SelectOnly(f);
   return &f;
 }
@@ -257,12 +279,13 @@ Feature* Document::CutSweep(const std::string& form, const std::vector<int>& fla
   for (const auto& f : features_) hasBody = hasBody || f->IsBodyFeature();
   if (profile == nullptr || path == nullptr || !hasBody) return nullptr;
   if (activeSketch_ != nullptr) InsertSketch();
-  Feature& f = AddFeature(FeatureType::CutSweep, NameKind::CutSweep);
-  f.AddReference("profile", profile);
-  f.AddReference("path", path);
-  if (guide != nullptr) f.AddReference("guide", guide);
-  f.SetOption("form", form);
-  f.SetOption("flags", FlagText(flags));
+  Feature& f = AddBodyFeature(FeatureType::CutSweep, NameKind::CutSweep, [&](Feature& f) {
+    f.AddReference("profile", profile);
+    f.AddReference("path", path);
+    if (guide != nullptr) f.AddReference("guide", guide);
+    f.SetOption("form", form);
+    f.SetOption("flags", FlagText(flags));
+  });
   SelectOnly(f);
   return &f;
 }
@@ -291,13 +314,14 @@ Feature* Document::CircularPattern(int count, double spacing, bool flipDirection
     if (f != nullptr && f->IsBodyFeature()) seeds.push_back(f);
   }
   if (axis == nullptr || seeds.empty() || count < 1 || !std::isfinite(spacing)) return nullptr;
-  Feature& f = AddFeature(FeatureType::CircularPattern, NameKind::CircularPattern);
-  f.AddReference("axis", axis);
-  for (Feature* s : seeds) f.AddReference("seed", s);
-  f.SetOption("flipDirection", flipDirection);
-  f.SetOption("geometryPattern", geometryPattern);
-  f.AddParameter("Count", DimensionUnit::Count, count);
-  f.AddParameter("Spacing", DimensionUnit::Angle, spacing);
+  Feature& f = AddBodyFeature(FeatureType::CircularPattern, NameKind::CircularPattern, [&](Feature& f) {
+    f.AddReference("axis", axis);
+    for (Feature* s : seeds) f.AddReference("seed", s);
+    f.SetOption("flipDirection", flipDirection);
+    f.SetOption("geometryPattern", geometryPattern);
+    f.AddParameter("Count", DimensionUnit::Count, count);
+    f.AddParameter("Spacing", DimensionUnit::Angle, spacing);
+  });
   SelectOnly(f);
   return &f;
 }
@@ -321,16 +345,17 @@ Feature* Document::LinearPattern(int count1, double spacing1, int count2, double
     else if (direction == nullptr && AxisOfEntity(item.entity)) direction = item.entity;
   }
   if (direction == nullptr || seeds.empty() || count1 < 1 || count2 < 1) return nullptr;
-  Feature& f = AddFeature(FeatureType::LinearPattern, NameKind::LinearPattern);
-  f.AddReference("direction", direction);
-  for (Feature* s : seeds) f.AddReference("seed", s);
-  f.SetOption("flip1", flip1);
-  f.SetOption("flip2", flip2);
-  f.SetOption("geometryPattern", geometryPattern);
-  f.AddParameter("Count1", DimensionUnit::Count, count1);
-  f.AddParameter("Spacing1", DimensionUnit::Length, spacing1);
-  f.AddParameter("Count2", DimensionUnit::Count, count2);
-  f.AddParameter("Spacing2", DimensionUnit::Length, spacing2);
+  Feature& f = AddBodyFeature(FeatureType::LinearPattern, NameKind::LinearPattern, [&](Feature& f) {
+    f.AddReference("direction", direction);
+    for (Feature* s : seeds) f.AddReference("seed", s);
+    f.SetOption("flip1", flip1);
+    f.SetOption("flip2", flip2);
+    f.SetOption("geometryPattern", geometryPattern);
+    f.AddParameter("Count1", DimensionUnit::Count, count1);
+    f.AddParameter("Spacing1", DimensionUnit::Length, spacing1);
+    f.AddParameter("Count2", DimensionUnit::Count, count2);
+    f.AddParameter("Spacing2", DimensionUnit::Length, spacing2);
+  });
   SelectOnly(f);
   return &f;
 }

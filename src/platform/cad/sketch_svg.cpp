@@ -64,8 +64,11 @@ std::string SketchToSvg(const Sketch& sketch) {
   minX -= margin, minY -= margin, maxX += margin, maxY += margin;
 
   std::ostringstream out;
-  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << Num(minX) << " " << Num(-maxY) << " "
-      << Num(maxX - minX) << " " << Num(maxY - minY) << "\">\n";
+  // The user unit is the millimetre; the physical size lets other programs
+  // import the sketch at scale instead of at a screen size of their choosing.
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Num(maxX - minX) << "mm\" height=\""
+      << Num(maxY - minY) << "mm\" viewBox=\"" << Num(minX) << " " << Num(-maxY) << " " << Num(maxX - minX) << " "
+      << Num(maxY - minY) << "\">\n";
   out << "<title>" << sketch.Name() << "</title>\n";
   out << "<style>path, line, circle { fill: none; stroke: black; stroke-width: " << Num(margin / 20)
       << "; } .construction { stroke-dasharray: " << Num(margin / 4) << "; stroke: gray; } .point { fill: black; }"

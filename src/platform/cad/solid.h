@@ -3,8 +3,8 @@
 // files. Evaluation is lazy and cached per feature, so a query after a change
 // of one dimension or suppression redoes only the features from there on.
 // Lengths are metres, as everywhere in the CAD layer. A feature that cannot be
-// evaluated (open or self-intersecting profile, empty result) fails the query
-// with error 5 naming the feature.
+// evaluated (open or self-intersecting profile, empty result) fails the call
+// that makes it, and any later query, with error 5 naming the feature.
 #pragma once
 
 #include <array>
@@ -17,6 +17,12 @@
 namespace rovindel::cad {
 
 class Document;
+class Feature;
+
+// The largest extent of a part, in metres. The kernel joins edges within
+// 1e-7 m; past some metres that tolerance stops resolving the finer teeth
+// against the whole, and the booleans grow slow and unreliable.
+inline constexpr double kLargestPartExtent = 10.0;
 
 struct SolidCheck {
   int solids = 0;       // solids in the body; one for a part
@@ -25,6 +31,11 @@ struct SolidCheck {
   double volume = 0;    // cubic metres
   Vec3 boxMin, boxMax;  // the bounding box
 };
+
+// Evaluates the body up to and including `feature`, so that a feature that
+// cannot be evaluated fails as it is made. A fault of an earlier feature is
+// not this one's: it is left for the queries of the body to report.
+void EvaluateFeature(const Document& document, const Feature& feature);
 
 // Evaluates the body as far as needed; whether the features made one.
 bool HasSolid(const Document& document);
@@ -70,5 +81,20 @@ std::string BinaryStl(const SolidMesh& mesh, const std::string& title);
 // name given, and as a binary STL file; each written whole or not at all.
 void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName);
 void SaveStl(const Document& document, const std::filesystem::path& path);
+
+// A part placed in an assembly: its document, the name its product takes,
+// and the frame its origin and axes are put onto (metres).
+struct PlacedPart {
+  const Document* part = nullptr;
+  std::string name;
+  Frame placement;
+};
+
+// An assembly as one STEP file (AP214, millimetres): the product
+// `assemblyName` with each component's part placed in it; a part given more
+// than once is written once and placed as often. Written whole or not at
+// all; a part without a body fails it.
+void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::filesystem::path& path,
+                      const std::string& assemblyName);
 
 }  // namespace rovindel::cad

@@ -3,6 +3,7 @@
 // tolerances are made for; the layer's metres are converted at the border.
 #pragma once
 
+#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax3.hxx>
@@ -16,6 +17,11 @@ namespace rovindel::cad {
 class Document;
 
 inline constexpr double kMillimetresPerMetre = 1000.0;
+
+// The id of the feature that made each face of a body, or each edge of its
+// section. Carried through every operation by the kernel's history, so the
+// 3-D view can show which feature made a face.
+using ShapeTags = TopTools_DataMapOfShapeInteger;
 
 // A helix as a sweep follows it: about `frame`'s axis, from its origin, rising
 // `height` over `turns` turns on `radius`, starting at `startAngle` from the
@@ -39,11 +45,14 @@ struct SectionBody {
   double lo = 0;
   double hi = 0;
   std::optional<HelixTwist> twist;
+  ShapeTags edgeFeatures;  // every edge of `faces`
+  int baseFeature = 0;     // the feature whose faces the section's ends are
 };
 
 struct Body {
   std::optional<SectionBody> section;
   TopoDS_Shape solid;  // the body when there is no section; else the section's solid once made
+  ShapeTags faceFeatures;  // every face of `solid`
 
   bool Empty() const { return !section && solid.IsNull(); }
 };
@@ -68,8 +77,10 @@ class SolidCache {
   std::vector<Stage> stages;
 };
 
-// The document's body after its last feature, evaluated as far as needed; a
-// null shape when no feature made a body.
+// The document's body after its last feature, evaluated as far as needed,
+// with its solid made; null when no feature made a body.
+const Body* EvaluatedBody(const Document& document);
+// Its solid; a null shape when no feature made a body.
 TopoDS_Shape EvaluatedSolid(const Document& document);
 
 }  // namespace rovindel::cad

@@ -5,6 +5,7 @@
 // the solid is made once, which is what makes a gear of many teeth quick.
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeShape.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -31,6 +32,7 @@
 #include <Standard_Failure.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -51,6 +53,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/drafted_prism.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
 
 namespace rovindel::cad {
@@ -308,6 +311,42 @@ const Sketch& ProfileSketch(const Feature& f) {
   return *profile->GetSpecificFeature();
 }
 
+// ---- Which feature made each face ----
+
+ShapeTags TagAll(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, int feature) {
+  ShapeTags tags;
+  for (TopExp_Explorer e(shape, kind); e.More(); e.Next()) tags.Bind(e.Current(), feature);
+  return tags;
+}
+
+// The tags carried through an operation by its history: each sub-shape of
+// `kind` in the result takes the tag of the shape it was modified (or, for a
+// sweep, generated) from; anything else the operation made is `fresh`'s.
+ShapeTags Carried(BRepBuilderAPI_MakeShape& op, const ShapeTags& before, bool generated, TopAbs_ShapeEnum kind,
+                  int fresh) {
+  ShapeTags images;
+  for (ShapeTags::Iterator it(before); it.More(); it.Next()) {
+    const TopTools_ListOfShape& made = generated ? op.Generated(it.Key()) : op.Modified(it.Key());
+    // Untouched, it is in the result as it was.
+    if (made.IsEmpty() && !generated) images.Bind(it.Key(), it.Value());
+    for (TopTools_ListIteratorOfListOfShape m(made); m.More(); m.Next()) images.Bind(m.Value(), it.Value());
+  }
+  ShapeTags after;
+  for (TopExp_Explorer e(op.Shape(), kind); e.More(); e.Next()) {
+    const int* tag = images.Seek(e.Current());
+    after.Bind(e.Current(), tag != nullptr ? *tag : fresh);
+  }
+  return after;
+}
+
+// Where an operation keeps the features of its result's faces, or of a
+// section's edges, and whose the sub-shapes it makes anew are.
+struct Tagging {
+  ShapeTags& tags;
+  TopAbs_ShapeEnum kind;
+  int fresh;
+};
+
 // ---- Shapes ----
 
 TopoDS_Shape Moved(const TopoDS_Shape& shape, const gp_Trsf& t) {
@@ -324,34 +363,27 @@ TopoDS_Shape Prism(const TopoDS_Shape& faces, const gp_Dir& normal, double lo, d
   return BRepPrimAPI_MakePrism(Translated(faces, gp_Vec(normal) * lo), gp_Vec(normal) * (hi - lo)).Shape();
 }
 
-// One boolean of the body with every tool at once.
-TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools) {
+// One boolean of the body with every tool at once; the body's tags are
+// carried into the result, and what the tools add is the fresh feature's.
+TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
+                     std::optional<Tagging> tagging = std::nullopt) {
   TopTools_ListOfShape arguments;
   arguments.Append(body);
-  TopoDS_Shape result;
+  auto run = [&](BRepAlgoAPI_BooleanOperation& op) {
+    op.SetArguments(arguments);
+    op.SetTools(tools);
+    op.Build();
+    if (!op.IsDone()) FailFeature(f, cut ? "the cut failed" : "the union failed");
+    if (tagging) tagging->tags = Carried(op, tagging->tags, false, tagging->kind, tagging->fresh);
+    return op.Shape();
+  };
   if (cut) {
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
-    op.SetArguments(arguments);
-    op.SetTools(tools);
-    op.Build();
-    if (!op.IsDone()) FailFeature(f, "the cut failed");
-    result = op.Shape();
-  } else {
-    BRepAlgoAPI_Fuse op;
-    op.SetArguments(arguments);
-    op.SetTools(tools);
-    op.Build();
-    if (!op.IsDone()) FailFeature(f, "the union failed");
-    result = op.Shape();
+    return run(op);
   }
-  return result;
-}
-
-TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopoDS_Shape& tool) {
-  TopTools_ListOfShape tools;
-  tools.Append(tool);
-  return Boolean(f, cut, body, tools);
+  BRepAlgoAPI_Fuse op;
+  return run(op);
 }
 
 bool HasKind(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) { return TopExp_Explorer(shape, kind).More(); }
@@ -374,13 +406,16 @@ TopoDS_Shape Outward(const TopoDS_Shape& solid) {
 }
 
 // Each closed wire swept along the helix's axis, turning with the helix; the
-// first wire's solid less the others'.
-TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h) {
+// largest wire's solid less the others'. The faces swept from an edge of
+// `edges` take its feature; the ends and any others are `ends`'s.
+TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
+                          const ShapeTags& edges, int ends, ShapeTags& faces) {
   const gp_Pnt base = h.frame.Location();
   const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(
       BRepBuilderAPI_MakeEdge(base, base.Translated(gp_Vec(h.frame.Direction()) * h.height)).Edge());
   const TopoDS_Wire helix = BRepBuilderAPI_MakeWire(HelixEdge(h)).Wire();
   std::vector<TopoDS_Shape> solids;
+  faces.Clear();
   for (const TopoDS_Wire& w : wires) {
     BRepOffsetAPI_MakePipeShell pipe(spine);
     pipe.SetMode(helix, Standard_False);
@@ -388,6 +423,8 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
     pipe.Build();
     if (!pipe.IsDone() || !pipe.MakeSolid()) FailFeature(f, "the sweep along the helix failed");
     solids.push_back(Outward(pipe.Shape()));
+    const ShapeTags swept = Carried(pipe, edges, true, TopAbs_FACE, ends);
+    for (ShapeTags::Iterator it(swept); it.More(); it.Next()) faces.Bind(it.Key(), it.Value());
   }
   if (solids.size() == 1) return solids.front();
   // The largest is the outline; the rest are holes in it.
@@ -399,7 +436,7 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
   std::sort(solids.begin(), solids.end(), [&](const auto& a, const auto& b) { return volume(a) > volume(b); });
   TopTools_ListOfShape holes;
   for (size_t i = 1; i < solids.size(); ++i) holes.Append(solids[i]);
-  return Boolean(f, true, solids.front(), holes);
+  return Boolean(f, true, solids.front(), holes, Tagging{faces, TopAbs_FACE, ends});
 }
 
 std::vector<TopoDS_Wire> OuterAndInnerWires(const TopoDS_Shape& faces) {
@@ -408,19 +445,30 @@ std::vector<TopoDS_Wire> OuterAndInnerWires(const TopoDS_Shape& faces) {
   return wires;
 }
 
-TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s) {
-  if (!s.twist) return Prism(s.faces, s.plane.Direction(), s.lo, s.hi);
-  // Move the section to the helix's start along the body's normal.
+// The section's solid, its faces tagged with the features of the edges they
+// were swept from and its ends with the section's base feature.
+TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& faceFeatures) {
   const gp_Vec n(s.plane.Direction());
-  const double level = gp_Vec(s.plane.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
-  const double start = gp_Vec(s.twist->frame.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
-  const double along = (start - level) / n.Dot(gp_Vec(s.twist->frame.Direction()));
-  return TwistedSweep(f, OuterAndInnerWires(Translated(s.faces, n * along)), *s.twist);
+  double along = s.lo;
+  if (s.twist) {
+    // Move the section to the helix's start along the body's normal.
+    const double level = gp_Vec(s.plane.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
+    const double start = gp_Vec(s.twist->frame.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
+    along = (start - level) / n.Dot(gp_Vec(s.twist->frame.Direction()));
+  }
+  gp_Trsf shift;
+  shift.SetTranslation(n * along);
+  BRepBuilderAPI_Transform move(s.faces, shift, Standard_True);
+  const ShapeTags edges = Carried(move, s.edgeFeatures, false, TopAbs_EDGE, s.baseFeature);
+  if (s.twist) return TwistedSweep(f, OuterAndInnerWires(move.Shape()), *s.twist, edges, s.baseFeature, faceFeatures);
+  BRepPrimAPI_MakePrism prism(move.Shape(), n * (s.hi - s.lo));
+  faceFeatures = Carried(prism, edges, true, TopAbs_FACE, s.baseFeature);
+  return prism.Shape();
 }
 
 // The solid of a body, made from its section on first use.
 const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
-  if (body.solid.IsNull() && body.section) body.solid = SectionSolid(f, *body.section);
+  if (body.solid.IsNull() && body.section) body.solid = SectionSolid(f, *body.section, body.faceFeatures);
   return body.solid;
 }
 
@@ -559,7 +607,8 @@ class Evaluator {
     if (extent.hi - extent.lo <= 0) FailFeature(f, "its depth is not greater than 0");
     const bool drafted = Drafted(f);
     if (body.Empty() && !drafted) {
-      body.section = SectionBody{plane, ProfileBuilder(f, sketch, nullptr).Faces(), extent.lo, extent.hi, {}};
+      const TopoDS_Shape faces = ProfileBuilder(f, sketch, nullptr).Faces();
+      body.section = SectionBody{plane, faces, extent.lo, extent.hi, {}, TagAll(faces, TopAbs_EDGE, f.Id()), f.Id()};
       stage.tool = FeatureTool{false, Prism(body.section->faces, plane.Direction(), extent.lo, extent.hi), {}, false};
       return;
     }
@@ -577,8 +626,7 @@ class Evaluator {
         return;
       }
     }
-    body.solid = body.Empty() ? tool.solid : Boolean(f, cut, SolidOf(f, body), tool.solid);
-    body.section.reset();
+    Combine(f, body, cut, tool.solid);
     stage.tool = tool;
   }
 
@@ -601,12 +649,7 @@ class Evaluator {
     if (!(total > 0)) FailFeature(f, "its angle is not greater than 0");
     const TopoDS_Shape solid = BRepPrimAPI_MakeRevol(faces, ax, sense * total).Shape();
     stage.tool = FeatureTool{cut, solid, {}, false};
-    if (body.Empty()) {
-      body.solid = solid;
-      return;
-    }
-    body.solid = Boolean(f, cut, SolidOf(f, body), solid);
-    body.section.reset();
+    Combine(f, body, cut, solid);
   }
 
   static HelixTwist TwistOf(const Feature& f, const Feature& helix) {
@@ -670,7 +713,9 @@ class Evaluator {
     Body& body = stage.body;
     if (cut && body.Empty()) FailFeature(f, "there is no body to cut");
     const HelixTwist h = TwistOf(f, *path);
-    FeatureTool tool{cut, TwistedSweep(f, ProfileBuilder(f, sketch, nullptr).Wires(), h), {}, true};
+    ShapeTags unused;
+    FeatureTool tool{cut, TwistedSweep(f, ProfileBuilder(f, sketch, nullptr).Wires(), h, {}, f.Id(), unused), {},
+                     true};
     const gp_Ax3 plane(ToPoint(sketch.GetFrame().origin), ToDir(sketch.GetFrame().n), ToDir(sketch.GetFrame().u));
     if (cut && body.section && !body.section->twist && TurnsIntoItself(body.section->faces, h) &&
         HelixSpansSection(*body.section, h, plane)) {
@@ -681,17 +726,34 @@ class Evaluator {
       return;
     }
     stage.tool = tool;
+    Combine(f, body, cut, tool.solid);
+  }
+
+  // The body with the tools added or taken away, in the solid; a body
+  // begins as the first tool.
+  static void Combine(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
     if (body.Empty()) {
-      body.solid = tool.solid;
+      body.solid = tools.First();
+      body.faceFeatures = TagAll(body.solid, TopAbs_FACE, f.Id());
       return;
     }
-    body.solid = Boolean(f, cut, SolidOf(f, body), tool.solid);
+    const TopoDS_Shape solid = SolidOf(f, body);
+    body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});
     body.section.reset();
+    if (!HasKind(body.solid, TopAbs_SOLID)) FailFeature(f, "nothing of the body is left");
+  }
+
+  static void Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool) {
+    TopTools_ListOfShape tools;
+    tools.Append(tool);
+    Combine(f, body, cut, tools);
   }
 
   static void CutSection(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
-    body.section->faces = Boolean(f, true, body.section->faces, tools);
+    body.section->faces = Boolean(f, true, body.section->faces, tools,
+                                  Tagging{body.section->edgeFeatures, TopAbs_EDGE, f.Id()});
     body.solid.Nullify();
+    body.faceFeatures.Clear();
     if (!HasKind(body.section->faces, TopAbs_FACE)) FailFeature(f, "nothing of the body is left");
   }
 
@@ -770,8 +832,7 @@ class Evaluator {
         if (seed->cut == cut)
           for (const gp_Trsf& t : placements) copies.Append(Moved(seed->solid, t));
       if (copies.IsEmpty()) continue;
-      body.solid = Boolean(f, cut, SolidOf(f, body), copies);
-      body.section.reset();
+      Combine(f, body, cut, copies);
     }
   }
 
@@ -780,14 +841,19 @@ class Evaluator {
 
 }  // namespace
 
-TopoDS_Shape EvaluatedSolid(const Document& document) {
+namespace {
+
+// Evaluates the stages of the first `count` features, those already kept
+// skipped; a feature that cannot be evaluated throws, naming it, and sets
+// `failed` to its place.
+void EvaluateStages(const Document& document, size_t count, size_t& failed) {
   std::shared_ptr<SolidCache>& cache = document.SolidState();
   if (!cache) cache = std::make_shared<SolidCache>();
   std::vector<Stage>& stages = cache->stages;
   const auto& features = document.Features();
   std::size_t key = 0;
   Evaluator evaluator(stages);
-  for (size_t i = 0; i < features.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const Feature& f = *features[i];
     key = key * 1000003u ^ Fingerprint(f);
     if (i < stages.size() && stages[i].key == key) continue;
@@ -796,6 +862,7 @@ TopoDS_Shape EvaluatedSolid(const Document& document) {
     stage.key = key;
     stage.featureId = f.Id();
     if (i > 0) stage.body = stages[i - 1].body;
+    failed = i;
     try {
       evaluator.Apply(f, stage);
     } catch (const Standard_Failure& failure) {
@@ -803,16 +870,47 @@ TopoDS_Shape EvaluatedSolid(const Document& document) {
     }
     stages.push_back(std::move(stage));
   }
+  failed = features.size();
+}
+
+}  // namespace
+
+const Body* EvaluatedBody(const Document& document) {
+  const auto& features = document.Features();
+  size_t failed = 0;
+  EvaluateStages(document, features.size(), failed);
+  std::vector<Stage>& stages = document.SolidState()->stages;
   stages.resize(features.size());
-  if (stages.empty()) return {};
+  if (stages.empty()) return nullptr;
   Stage& last = stages.back();
-  if (last.body.Empty()) return {};
+  if (last.body.Empty()) return nullptr;
   const Feature& lastFeature = *features.back();
   try {
-    return SolidOf(lastFeature, last.body);
+    SolidOf(lastFeature, last.body);
   } catch (const Standard_Failure& failure) {
     FailFeature(lastFeature, failure.GetMessageString() ? failure.GetMessageString() : "the kernel failed");
   }
+  return &last.body;
+}
+
+void EvaluateFeature(const Document& document, const Feature& feature) {
+  const auto& features = document.Features();
+  const auto at = std::find_if(features.begin(), features.end(), [&](const auto& f) { return f.get() == &feature; });
+  if (at == features.end()) return;
+  const size_t place = static_cast<size_t>(at - features.begin());
+  size_t failed = 0;
+  try {
+    EvaluateStages(document, place + 1, failed);
+  } catch (const RuntimeError&) {
+    // An earlier feature's fault is its own, reported when the body is
+    // asked for; the new one is not evaluated behind it.
+    if (failed == place) throw;
+  }
+}
+
+TopoDS_Shape EvaluatedSolid(const Document& document) {
+  const Body* body = EvaluatedBody(document);
+  return body != nullptr ? body->solid : TopoDS_Shape();
 }
 
 }  // namespace rovindel::cad

@@ -4,6 +4,7 @@
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepGProp.hxx>
@@ -21,11 +22,18 @@
 #include <Message_PrinterOStream.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
+#include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Controller.hxx>
 #include <STEPControl_Writer.hxx>
 #include <StepBasic_Product.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
+#include <TDF_Label.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -46,7 +54,11 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <limits>
+#include <map>
+#include <numbers>
+#include <optional>
 #include <sstream>
 
 #include "platform/cad/document.h"
@@ -138,11 +150,12 @@ std::string ReadWhole(const std::filesystem::path& path) {
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// The kernel's STEP translator fills tables on first use that live as long
-// as the process; its libraries carry no frame pointers, so the leak checker
+// The kernel's STEP translators and its document application fill tables on
+// first use that live as long as the process; its libraries carry no frame pointers, so the leak checker
 // cannot tell those from anything else the kernel allocates.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n";
+  return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n"
+         "leak:libTKXDESTEP.so\nleak:libTKXCAF.so\nleak:libTKLCAF.so\nleak:libTKCAF.so\nleak:libTKCDF.so\n";
 }
 #endif
 
@@ -169,9 +182,59 @@ SolidCheck CheckSolid(const Document& document) {
   return check;
 }
 
+namespace {
+
+// Where the axis meets the plane: radii are measured from there.
+gp_Pnt AxisCentre(const Frame& plane, const Line3& axis) {
+  const double along = Dot(plane.origin - axis.origin, plane.n) / Dot(axis.direction, plane.n);
+  return ToPoint(axis.origin + axis.direction * along);
+}
+
+// A body that is still a prism or a helical sweep of its section, cut across
+// strictly between its ends: the cut is the section itself, moved there and,
+// along a helix, turned as far as the helix has turned. Exact, and far
+// quicker than intersecting the solid.
+std::optional<TopoDS_Shape> SweptSection(const Body& body, const gp_Pln& pln) {
+  if (!body.section) return std::nullopt;
+  const SectionBody& s = *body.section;
+  const gp_Dir n = s.plane.Direction();
+  if (!pln.Axis().Direction().IsParallel(n, 1e-12)) return std::nullopt;
+  constexpr double kInside = 1e-6;  // mm
+  const double along = gp_Vec(s.plane.Location(), pln.Location()).Dot(gp_Vec(n));
+  gp_Trsf place;
+  place.SetTranslation(gp_Vec(n) * along);
+  if (s.twist) {
+    const HelixTwist& h = *s.twist;
+    const double rise = gp_Vec(h.frame.Location(), pln.Location()).Dot(gp_Vec(h.frame.Direction()));
+    if (!(rise > kInside && rise < h.height - kInside)) return std::nullopt;
+    const double sweep = 2 * std::numbers::pi * h.turns * (h.clockwise ? -1 : 1);
+    gp_Trsf turn;
+    turn.SetRotation(h.frame.Axis(), sweep * rise / h.height);
+    place = turn * place;
+  } else if (!(along > s.lo + kInside && along < s.hi - kInside)) {
+    return std::nullopt;
+  }
+  return BRepBuilderAPI_Transform(s.faces, place, Standard_True).Shape();
+}
+
+}  // namespace
+
 PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const Line3& axis) {
   const TopoDS_Shape shape = RequireSolid(document);
   const gp_Pln pln(ToPoint(plane.origin), gp_Dir(plane.n.x, plane.n.y, plane.n.z));
+  if (const auto faces = SweptSection(*EvaluatedBody(document), pln)) {
+    const gp_Pnt centre = AxisCentre(plane, axis);
+    PlanarSection out;
+    for (TopExp_Explorer f(*faces, TopAbs_FACE); f.More(); f.Next()) {
+      out.area += Area(f.Current()) / (kMm * kMm);
+      for (TopExp_Explorer w(f.Current(), TopAbs_WIRE); w.More(); w.Next()) {
+        SectionLoop loop;
+        RadiiOf(TopoDS::Wire(w.Current()), centre, loop);
+        out.loops.push_back(std::move(loop));
+      }
+    }
+    return out;
+  }
   BRepAlgoAPI_Section section(shape, pln, Standard_False);
   section.Approximation(Standard_False);
   section.Build();
@@ -183,9 +246,7 @@ PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const
   Handle(TopTools_HSequenceOfShape) wires;
   ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, 1e-6, Standard_False, wires);
 
-  // Where the axis meets the plane: the radii are measured from there.
-  const double along = Dot(plane.origin - axis.origin, plane.n) / Dot(axis.direction, plane.n);
-  const gp_Pnt centre = ToPoint(axis.origin + axis.direction * along);
+  const gp_Pnt centre = AxisCentre(plane, axis);
 
   PlanarSection out;
   std::vector<TopoDS_Face> faces;
@@ -216,6 +277,7 @@ double DefaultDeflection(const SolidCheck& check) {
 
 SolidMesh MeshSolid(const Document& document, double deflection) {
   const TopoDS_Shape shape = RequireSolid(document);
+  const ShapeTags& faceFeatures = EvaluatedBody(document)->faceFeatures;
   BRepMesh_IncrementalMesh mesher(shape, deflection * kMm, Standard_False, 0.5, Standard_False);
   SolidMesh mesh;
   for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
@@ -226,12 +288,13 @@ SolidMesh MeshSolid(const Document& document, double deflection) {
     const int base = static_cast<int>(mesh.vertices.size());
     for (int i = 1; i <= tri->NbNodes(); ++i) mesh.vertices.push_back(ToVec(tri->Node(i).Transformed(where)));
     const bool reversed = face.Orientation() == TopAbs_REVERSED;
+    const int* feature = faceFeatures.Seek(face);
     for (int i = 1; i <= tri->NbTriangles(); ++i) {
       int a = 0, b = 0, c = 0;
       tri->Triangle(i).Get(a, b, c);
       if (reversed) std::swap(b, c);
       mesh.triangles.push_back({base + a - 1, base + b - 1, base + c - 1});
-      mesh.triangleFeature.push_back(0);
+      mesh.triangleFeature.push_back(feature != nullptr ? *feature : 0);
     }
   }
   TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
@@ -269,10 +332,12 @@ std::string BinaryStl(const SolidMesh& mesh, const std::string& title) {
   return out;
 }
 
-void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName) {
-  const TopoDS_Shape shape = RequireSolid(document);
-  // The kernel's writer only writes to a file: it writes a private temporary,
-  // whose text then goes through the one atomic writer.
+namespace {
+
+// The kernel's STEP writers only write to a file: `write` writes a private
+// temporary, whose text then goes through the one atomic writer. `write`
+// says whether it wrote.
+void WriteStep(const std::filesystem::path& path, const std::function<bool(const char*)>& write) {
   std::string temporary = (std::filesystem::temp_directory_path() / "rovindel-step-XXXXXX").string();
   const int fd = mkstemp(temporary.data());
   if (fd < 0) Fail(75, "Path/File access error: " + path.string());
@@ -284,24 +349,76 @@ void SaveStep(const Document& document, const std::filesystem::path& path, const
     STEPControl_Controller::Init();
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetCVal("write.step.unit", "MM");
-    STEPControl_Writer writer;
-    bool written = writer.Transfer(shape, STEPControl_AsIs) == IFSelect_RetDone;
-    // The writer numbers the names it is given; the product is the part's name alone.
-    const Handle(TCollection_HAsciiString) name = new TCollection_HAsciiString(productName.c_str());
-    const Handle(StepData_StepModel) model = writer.Model();
-    for (int i = 1; written && i <= model->NbEntities(); ++i)
-      if (const Handle(StepBasic_Product) product = Handle(StepBasic_Product)::DownCast(model->Value(i))) {
-        product->SetId(name);
-        product->SetName(name);
-      }
-    written = written && writer.Write(temporary.c_str()) == IFSelect_RetDone;
-    if (written) content = ReadWhole(temporary);
+    if (write(temporary.c_str())) content = ReadWhole(temporary);
   } catch (const Standard_Failure&) {
     content.clear();
   }
   std::filesystem::remove(temporary);
   if (content.empty()) Fail(75, "Path/File access error: " + path.string());
   WriteFileAtomically(path, content);
+}
+
+// Where a placement puts the part: its origin and axes onto the frame's.
+gp_Trsf Placing(const Frame& placement) {
+  const gp_Ax3 frame(ToPoint(placement.origin), gp_Dir(placement.n.x, placement.n.y, placement.n.z),
+                     gp_Dir(placement.u.x, placement.u.y, placement.u.z));
+  gp_Trsf t;
+  t.SetTransformation(frame, gp_Ax3());
+  return t;
+}
+
+}  // namespace
+
+void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName) {
+  const TopoDS_Shape shape = RequireSolid(document);
+  WriteStep(path, [&](const char* file) {
+    STEPControl_Writer writer;
+    if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone) return false;
+    // The writer numbers the names it is given; the product is the part's name alone.
+    const Handle(TCollection_HAsciiString) name = new TCollection_HAsciiString(productName.c_str());
+    const Handle(StepData_StepModel) model = writer.Model();
+    for (int i = 1; i <= model->NbEntities(); ++i)
+      if (const Handle(StepBasic_Product) product = Handle(StepBasic_Product)::DownCast(model->Value(i))) {
+        product->SetId(name);
+        product->SetName(name);
+      }
+    return writer.Write(file) == IFSelect_RetDone;
+  });
+}
+
+void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::filesystem::path& path,
+                      const std::string& assemblyName) {
+  if (components.empty()) Fail(err::ObjectNotSet, "The assembly has no components");
+  // Every part's solid first, so that a part without a body fails before
+  // anything is written.
+  std::map<const Document*, TopoDS_Shape> solids;
+  for (const PlacedPart& c : components) {
+    if (c.part == nullptr) Fail(err::ObjectNotSet, "A component of the assembly has no part");
+    if (!solids.count(c.part)) solids[c.part] = RequireSolid(*c.part);
+  }
+  WriteStep(path, [&](const char* file) {
+    Handle(TDocStd_Document) doc;
+    XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", doc);
+    const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc->Main());
+    const TDF_Label assembly = shapes->NewShape();
+    TDataStd_Name::Set(assembly, assemblyName.c_str());
+    // Each part once, as its own product; each component an instance of it.
+    std::map<const Document*, TDF_Label> parts;
+    for (const PlacedPart& c : components) {
+      auto [at, added] = parts.try_emplace(c.part);
+      if (added) {
+        at->second = shapes->AddShape(solids[c.part], Standard_False);
+        TDataStd_Name::Set(at->second, c.name.c_str());
+      }
+      shapes->AddComponent(assembly, at->second, TopLoc_Location(Placing(c.placement)));
+    }
+    shapes->UpdateAssemblies();
+    STEPCAFControl_Writer writer;
+    writer.SetNameMode(Standard_True);
+    const bool written = writer.Transfer(doc, STEPControl_AsIs) && writer.Write(file) == IFSelect_RetDone;
+    XCAFApp_Application::GetApplication()->Close(doc);
+    return written;
+  });
 }
 
 void SaveStl(const Document& document, const std::filesystem::path& path) {

@@ -12,6 +12,7 @@ namespace rovindel::forms {
 namespace {
 
 constexpr int kInvalidPropertyValue = 380;
+constexpr int kInvalidArrayIndex = 381;
 constexpr int kTextReadOnly = 383;
 constexpr int kNoSuchArrayElement = 340;
 
@@ -105,6 +106,7 @@ void Control::Apply(const Design& d) {
   text_ = d.text;
   value_ = d.value;
   items_ = d.items;
+  itemData_.assign(items_.size(), 0);
   listIndex_ = d.listIndex;
   Locked = d.locked || d.readOnly;
   Enabled = d.enabled;
@@ -214,9 +216,11 @@ void Control::AddItem(std::string item, int index) {
   if (index > ListCount()) throw RuntimeError(err::InvalidCall, "Invalid procedure call or argument");
   if (index < 0) {
     items_.push_back(std::move(item));
+    itemData_.push_back(0);
     newIndex_ = ListCount() - 1;
   } else {
     items_.insert(items_.begin() + index, std::move(item));
+    itemData_.insert(itemData_.begin() + index, 0);
     if (listIndex_ >= index) ++listIndex_;
     newIndex_ = index;
   }
@@ -226,6 +230,7 @@ void Control::AddItem(std::string item, int index) {
 void Control::RemoveItem(int index) {
   if (index < 0 || index >= ListCount()) throw RuntimeError(err::InvalidCall, "Invalid procedure call or argument");
   items_.erase(items_.begin() + index);
+  itemData_.erase(itemData_.begin() + index);
   if (listIndex_ == index) listIndex_ = -1;
   else if (listIndex_ > index) --listIndex_;
   Notify(Property::Items);
@@ -233,6 +238,7 @@ void Control::RemoveItem(int index) {
 
 void Control::Clear() {
   items_.clear();
+  itemData_.clear();
   listIndex_ = -1;
   newIndex_ = -1;
   if (kind_ == ControlKind::ComboBox) text_.clear();
@@ -242,6 +248,16 @@ void Control::Clear() {
 const std::string& Control::List(int index) const {
   static const std::string empty;
   return index >= 0 && index < ListCount() ? items_[static_cast<size_t>(index)] : empty;
+}
+
+int32_t Control::ItemData(int index) const {
+  if (index < 0 || index >= ListCount()) throw RuntimeError(kInvalidArrayIndex, "Invalid property array index");
+  return itemData_[static_cast<size_t>(index)];
+}
+
+void Control::SetItemData(int index, int32_t data) {
+  if (index < 0 || index >= ListCount()) throw RuntimeError(kInvalidArrayIndex, "Invalid property array index");
+  itemData_[static_cast<size_t>(index)] = data;
 }
 
 void Control::SetListIndex(int index) {
@@ -315,6 +331,7 @@ void Control::UserTypes(std::string_view text) {
 
 int16_t Control::UserPressesKey(int16_t keyAscii) {
   if (!TakesUserInput() || !FocusForUser()) return 0;
+  if (form_ != nullptr && !form_->PreviewKey(keyAscii)) return 0;
   FireKeyPress(keyAscii);
   return keyAscii;
 }
@@ -425,15 +442,16 @@ void Control::Notify(Property what) {
 }
 
 void Control::CaptureDesignState() {
-  design_ = DesignState{text_, value_, items_, listIndex_, tab_, BackColor, ForeColor, Enabled, Visible, Locked,
-                        TabStop, Checked, Tag, ToolTipText, Picture, Min, Max, Increment, BorderStyle, Left,
-                        Top, Width, Height};
+  design_ = DesignState{text_,   value_,  items_,    itemData_,   listIndex_, tab_, BackColor,   ForeColor,
+                        Enabled, Visible, Locked,    TabStop,     Checked,    Tag,  ToolTipText, Picture,
+                        Min,     Max,     Increment, BorderStyle, Left,       Top,  Width,       Height};
 }
 
 void Control::Reset() {
   text_ = design_.text;
   value_ = design_.value;
   items_ = design_.items;
+  itemData_ = design_.itemData;
   listIndex_ = design_.listIndex;
   newIndex_ = -1;
   tab_ = design_.tab;

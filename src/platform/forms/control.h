@@ -131,6 +131,10 @@ class Control : public PropertyOwner {
   int ListIndex() const { return listIndex_; }
   void SetListIndex(int index);  // -1 clears the choice; a choice sets Text and fires Click
   int NewIndex() const { return newIndex_; }  // where the last AddItem put its item
+  // A number kept with each item (0 for a new one); it moves with its item.
+  // An index outside the list is error 381, as the toolkit gave.
+  int32_t ItemData(int index) const;
+  void SetItemData(int index, int32_t data);
 
   // Tab control: the current page; a change fires TabClick with the previous page.
   int Tab() const { return tab_; }
@@ -227,6 +231,7 @@ class Control : public PropertyOwner {
     std::string text;
     int value = 0;
     std::vector<std::string> items;
+    std::vector<int32_t> itemData;
     int listIndex = -1;
     int tab = 0;
     int32_t backColor = kColorWindowBackground, foreColor = kColorWindowText;
@@ -255,6 +260,7 @@ class Control : public PropertyOwner {
   std::string text_;
   int value_ = 0;
   std::vector<std::string> items_;
+  std::vector<int32_t> itemData_;  // one for each item
   int listIndex_ = -1;
   int newIndex_ = -1;
   int tab_ = 0;

@@ -95,6 +95,7 @@ void Form::Unload() {
   Form_Activate = nullptr;
   Form_QueryUnload = nullptr;
   Form_Unload = nullptr;
+  Form_KeyPress = nullptr;
   Notify(Property::Loaded);
 }
 
@@ -152,6 +153,25 @@ void Form::UserTabs(bool forward) {
     next = here == stops.begin() ? stops.back() : *std::prev(here);
   }
   if (next != focused_) MoveFocus(*next);
+}
+
+int16_t Form::UserPressesKey(int16_t keyAscii) {
+  if (focused_ != nullptr) return focused_->UserPressesKey(keyAscii);
+  FireKeyPress(keyAscii);
+  return keyAscii;
+}
+
+bool Form::PreviewKey(int16_t& keyAscii) {
+  if (!KeyPreview) return true;
+  const bool wasLoaded = loaded_;
+  FireKeyPress(keyAscii);
+  // A handler that closed the window leaves no control to take the key.
+  return keyAscii != 0 && (loaded_ || !wasLoaded);
+}
+
+void Form::FireKeyPress(int16_t& keyAscii) {
+  // The handler may unload the window, which drops the handler itself.
+  if (const auto handler = Form_KeyPress) handler(keyAscii);
 }
 
 int Form::Subscribe(Observer observer) {

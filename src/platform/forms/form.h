@@ -82,12 +82,20 @@ class Form : public PropertyOwner {
   // The designer pressed Tab (or Shift+Tab): the next tab stop in TabIndex order.
   void UserTabs(bool forward = true);
 
+  // Keys. A window with no control that has the focus gets the keys itself
+  // (Form_KeyPress); with KeyPreview it also sees each key before the control
+  // that has the focus, and a handler that sets the key to 0 swallows it.
+  bool KeyPreview = false;  // design-time
+  // The designer pressed a key in the window; returns the key the handlers left.
+  int16_t UserPressesKey(int16_t keyAscii);
+
   // Handlers of the window itself.
   std::function<void()> Form_Initialize;
   std::function<void()> Form_Load;
   std::function<void()> Form_Activate;
   std::function<void(int16_t& cancel)> Form_QueryUnload;
   std::function<void(int16_t& cancel)> Form_Unload;
+  std::function<void(int16_t& keyAscii)> Form_KeyPress;
 
   // Views subscribe to changes of the window's own state (shown, caption,
   // pointer...); controls have their own subscriptions.
@@ -104,6 +112,10 @@ class Form : public PropertyOwner {
   friend class Control;
   void Register(Control& control);
   void FocusRequested(Control& target);
+  // Runs Form_KeyPress ahead of `control`'s own handler when the window
+  // previews keys; false when the key was swallowed.
+  bool PreviewKey(int16_t& keyAscii);
+  void FireKeyPress(int16_t& keyAscii);
 
   std::string name_;
   std::string caption_;

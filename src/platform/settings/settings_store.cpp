@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 
 #include "support/runtime_error.h"
 
@@ -208,11 +210,11 @@ void FileSettingsStore::Save() const {
   WriteFileAtomically(file_, out.str(), calls_);
 }
 
-void FileSettingsStore::Load(std::ostream* diagnostics) {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return;  // no file yet: an empty store
+std::string MemorySettingsStore::LoadFile(const std::filesystem::path& file, int& lineNumber) {
+  std::ifstream in(file, std::ios::binary);
+  lineNumber = 0;
+  if (!in) return {};  // no file yet: an empty store
   std::string line;
-  int lineNumber = 0;
   Hive hive = Hive::LocalMachine;
   std::string keyPath;
   bool inKey = false;
@@ -257,10 +259,16 @@ void FileSettingsStore::Load(std::ostream* diagnostics) {
       failure = "bad value";
     }
   }
+  if (in.bad() && failure.empty()) failure = std::generic_category().message(errno);
+  if (!failure.empty()) tree_.clear();
+  return failure;
+}
+
+void FileSettingsStore::Load(std::ostream* diagnostics) {
+  int lineNumber = 0;
+  const std::string failure = LoadFile(file_, lineNumber);
   if (failure.empty()) return;
 
-  tree_.clear();
-  in.close();
   std::filesystem::path aside = file_;
   aside += ".bad";
   std::error_code ec;
@@ -272,6 +280,27 @@ void FileSettingsStore::Load(std::ostream* diagnostics) {
     else *diagnostics << "; it was kept as " << aside.string();
     *diagnostics << ". Starting with empty settings.\n";
   }
+}
+
+ReadOnlySettingsStore::ReadOnlySettingsStore(const std::filesystem::path& file, std::ostream& diagnostics) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return;
+  std::string failure;
+  int lineNumber = 0;
+  if (ec) {
+    failure = ec.message();
+  } else if (std::filesystem::is_directory(status)) {
+    failure = std::generic_category().message(EISDIR);
+  } else if (std::ifstream probe(file, std::ios::binary); !probe) {
+    failure = std::generic_category().message(errno);
+  } else {
+    failure = LoadFile(file, lineNumber);
+  }
+  if (failure.empty()) return;
+  diagnostics << "rovindel: warning: the settings file " << file.string() << " could not be read (";
+  if (lineNumber > 0) diagnostics << "line " << lineNumber << ": ";
+  diagnostics << failure << "); the default settings are used.\n";
 }
 
 std::filesystem::path DefaultSettingsPath() {

@@ -81,6 +81,10 @@ class MemorySettingsStore : public SettingsStore {
   using Tree = std::map<std::pair<Hive, std::string>, Key>;  // by upper-cased path
 
   void CreateKeyPath(Hive hive, std::string_view key);
+  // Reads a settings file into the store; a file that does not exist gives
+  // an empty store. Gives the reason a file could not be read, with the
+  // store emptied and lineNumber at the line that failed, or "".
+  std::string LoadFile(const std::filesystem::path& file, int& lineNumber);
 
   Tree tree_;
 };
@@ -106,6 +110,15 @@ class FileSettingsStore : public MemorySettingsStore {
 
   std::filesystem::path file_;
   const FileSystemCalls& calls_;
+};
+
+// The user's settings as they stood when the store was made, for a run that
+// must not change them: changes stay in memory and the file is never
+// written. A file that cannot be read is named with the reason in one
+// warning line on `diagnostics`, and the store starts empty.
+class ReadOnlySettingsStore : public MemorySettingsStore {
+ public:
+  ReadOnlySettingsStore(const std::filesystem::path& file, std::ostream& diagnostics);
 };
 
 // $ROVINDEL_SETTINGS, else $XDG_CONFIG_HOME/rovindel/settings.ini, else

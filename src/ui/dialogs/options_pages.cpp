@@ -68,8 +68,9 @@ void AttachLists(Program& program) {
   ListOnly(o.cmbSpline, [&d, &o] { d.spur.SpurToothCreation = CurveMode(o.cmbSpline); });
   ListOnly(o.cmbBevelSplineArcs, [&d, &o] { d.bevel.BevelToothCreation = CurveMode(o.cmbBevelSplineArcs); });
   ListOnly(o.cmbSplineSplineArcs, [&d, &o] { d.spline.intSplineToothCreation = CurveMode(o.cmbSplineSplineArcs); });
-  // The worm page's choice is stored and restored only; no builder reads it.
-  ListOnly(o.cmbWormSplineArcs, nullptr);
+  // The worm page keeps a curve mode of its own, which no builder reads.
+  ListOnly(o.cmbWormSplineArcs,
+           [&program, &o] { program.optionValues.WormToothCreation = CurveMode(o.cmbWormSplineArcs); });
   // The spur page's buttons follow this choice once they are coloured by it.
   ListOnly(o.cmbAllowModification, nullptr);
 }

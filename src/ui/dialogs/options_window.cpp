@@ -67,11 +67,29 @@ void ReadBoxes(Program& program, PartKind kind) {
   }
 }
 
-void WriteBoxes(Program& program, PartKind kind) {
+// The loop counters of the page being saved; a failed save names them.
+struct SaveCounters {
+  int X = 0;
+  int X2 = 0;
+};
+
+// Writes one value; on the spur page a value that cannot be written is
+// skipped and the rest go on.
+enum class Guard { None, SkipFailed };
+
+template <typename F>
+void Write(Guard guard, F&& write) {
+  if (guard == Guard::SkipFailed) IgnoreErrors(write);
+  else write();
+}
+
+// Box k goes with label k-1; `k` is the page's loop counter, left past the
+// last box once the loop is through.
+void WriteBoxes(Program& program, PartKind kind, int& k, Guard guard = Guard::None) {
   ControlArray& boxes = program.options.AnnotationBoxesOf(kind);
   const std::vector<std::string>& labels = LabelsOf(program, kind);
-  for (size_t k = 1; k <= labels.size() && boxes.Has(static_cast<int>(k)); ++k)
-    SaveSetting(program, labels[k - 1], BoxWord(boxes(static_cast<int>(k)).Value()), KeyOf(kind));
+  for (k = 1; k <= static_cast<int>(labels.size()); ++k)
+    Write(guard, [&] { SaveSetting(program, labels[k - 1], BoxWord(boxes(k).Value()), KeyOf(kind)); });
 }
 
 void ReadToothCreation(Program& program, Control& list, const char* subkey) {
@@ -181,15 +199,18 @@ void SaveGeneral(Program& program) {
   SaveSetting(program, "ExcelExtension", o.cboExcelExtension.Text());
 }
 
-void SaveSpur(Program& program) {
+void SaveSpur(Program& program, SaveCounters& n) {
   OptionsWindowControls& o = program.options;
-  WriteBoxes(program, PartKind::Spur);
-  WriteToothCreation(program, o.cmbSpline, "Spur");
-  SaveSetting(program, "Class, Gear", o.cmbSpurClassGear.Text(), "Spur");
-  SaveSetting(program, "Class, Pinion", o.cmbSpurClassPinion.Text(), "Spur");
-  SaveSetting(program, "Allow Modification", BoxWord(o.cmbAllowModification.ListIndex() == 1), "Spur");
-  SaveSetting(program, "Key On Gear Space", BoxWord(o.chkKeyPos(0).Value()), "Spur");
-  SaveSetting(program, "Key On Pinion Space", BoxWord(o.chkKeyPos(1).Value()), "Spur");
+  constexpr Guard g = Guard::SkipFailed;
+  WriteBoxes(program, PartKind::Spur, n.X, g);
+  Write(g, [&] { WriteToothCreation(program, o.cmbSpline, "Spur"); });
+  Write(g, [&] { SaveSetting(program, "Class, Gear", o.cmbSpurClassGear.Text(), "Spur"); });
+  Write(g, [&] { SaveSetting(program, "Class, Pinion", o.cmbSpurClassPinion.Text(), "Spur"); });
+  Write(g, [&] {
+    SaveSetting(program, "Allow Modification", BoxWord(o.cmbAllowModification.ListIndex() == 1), "Spur");
+  });
+  Write(g, [&] { SaveSetting(program, "Key On Gear Space", BoxWord(o.chkKeyPos(0).Value()), "Spur"); });
+  Write(g, [&] { SaveSetting(program, "Key On Pinion Space", BoxWord(o.chkKeyPos(1).Value()), "Spur"); });
 }
 
 void SaveManufacturing(Program& program) {
@@ -207,30 +228,30 @@ void SaveManufacturing(Program& program) {
   Update_Form(program);
 }
 
-void SavePage(Program& program, int page) {
+void SavePage(Program& program, int page, SaveCounters& n) {
   OptionsWindowControls& o = program.options;
   switch (page) {
     case options_page::kGeneral: SaveGeneral(program); break;
-    case options_page::kSpur: SaveSpur(program); break;
+    case options_page::kSpur: SaveSpur(program, n); break;
     case options_page::kHelical:
-      WriteBoxes(program, PartKind::Helical);
+      WriteBoxes(program, PartKind::Helical, n.X);
       SaveSetting(program, "Class, Gear", o.cmbHelicalClassGear.Text(), "Helical");
       SaveSetting(program, "Class, Pinion", o.cmbHelicalClassPinion.Text(), "Helical");
       break;
     case options_page::kBevel:
-      WriteBoxes(program, PartKind::Bevel);
+      WriteBoxes(program, PartKind::Bevel, n.X);
       WriteToothCreation(program, o.cmbBevelSplineArcs, "Bevel");
       break;
-    case options_page::kSprocket: WriteBoxes(program, PartKind::Sprocket); break;
-    case options_page::kGearBelt: WriteBoxes(program, PartKind::GearBelt); break;
-    case options_page::kBeltPulley: WriteBoxes(program, PartKind::BeltPulley); break;
+    case options_page::kSprocket: WriteBoxes(program, PartKind::Sprocket, n.X); break;
+    case options_page::kGearBelt: WriteBoxes(program, PartKind::GearBelt, n.X); break;
+    case options_page::kBeltPulley: WriteBoxes(program, PartKind::BeltPulley, n.X); break;
     case options_page::kWorm:
-      WriteBoxes(program, PartKind::Worm);
+      WriteBoxes(program, PartKind::Worm, n.X);
       WriteToothCreation(program, o.cmbWormSplineArcs, "Worm");
       break;
     case options_page::kSplines:
-      WriteBoxes(program, PartKind::SplineInternal);
-      WriteBoxes(program, PartKind::SplineExternal);
+      WriteBoxes(program, PartKind::SplineInternal, n.X);
+      WriteBoxes(program, PartKind::SplineExternal, n.X2);
       WriteToothCreation(program, o.cmbSplineSplineArcs, "SplineExternal");
       break;
     case options_page::kManufacturing: SaveManufacturing(program); break;
@@ -259,23 +280,32 @@ void AddClasses(Program& program) {
     list->Clear();
     list->SetText("None");
     list->AddItem("None");
-    for (int q = 3; q <= 15; ++q) list->AddItem("AGMA " + std::to_string(q));
+    for (int q = 3; q <= 15; ++q) {
+      list->AddItem("AGMA " + std::to_string(q));
+      list->SetItemData(list->NewIndex(), q);
+    }
   }
   Control& fit = program.main.cmbClassFit;
   fit.Clear();
   fit.SetText("Class 5");
-  for (const char* item : {"No Class", "Class 4", "Class 5", "Class 6", "Class 7"}) fit.AddItem(item);
+  int fitData = 0;
+  for (const char* item : {"No Class", "Class 4", "Class 5", "Class 6", "Class 7"}) {
+    fit.AddItem(item);
+    fit.SetItemData(fit.NewIndex(), fitData++);
+  }
 }
 
 void SaveTabSettings(Program& program, int16_t page) {
   const int first = page == kAllPages ? 0 : page;
   const int last = page == kAllPages ? program.options.SSTab1.Tabs() - 1 : page;
   for (int p = first; p <= last; ++p) {
+    SaveCounters n;
     try {
-      SavePage(program, p);
+      SavePage(program, p, n);
     } catch (const RuntimeError& e) {
       program.messageBoxes.MsgBox("An error occurred saving settings on tab " + std::to_string(p) + " Error " +
-                                      std::to_string(e.number()) + " occured.",
+                                      std::to_string(e.number()) + " occured. X = " + std::to_string(n.X) +
+                                      " X2 = " + std::to_string(n.X2),
                                   forms::msgbox::Critical);
       return;
     }

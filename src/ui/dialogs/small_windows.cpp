@@ -126,6 +126,7 @@ void cmdNextTip_Click(Program& program) {
 void AttachSplashWindow(Program& program) {
   SplashWindowControls& s = program.splash;
   s.Form_Load = [&program] { SplashForm_Load(program); };
+  s.Form_KeyPress = [&program](int16_t&) { program.splash.Unload(); };
   s.Frame1.Click = [&program] {
     program.splash.MousePointer = forms::kPointerDefault;
     program.splash.Unload();

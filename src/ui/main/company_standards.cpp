@@ -1,5 +1,6 @@
 #include "ui/main/company_standards.h"
 
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -33,6 +34,13 @@ void RecordEditor(Program& program, int standard) {
   OptionsWindowControls& o = program.options;
   for (int j = 0; j <= 4; ++j) program.strCompanyStandards(standard, j) = o.txtCompany(j).Text();
   program.strCompanyStandards(standard, 5) = o.cmbCompany(0).Text();
+}
+
+std::string NotANumberMessage(const Program& program, int standard, int field, const std::string& text) {
+  std::string name = program.options.txtCompany(field).LabelText();
+  if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  return "The company standard \"" + program.strCompanyStandards(standard, 0) + "\" cannot be applied: its " + name +
+         " \"" + text + "\" is not a number. Correct it on the Company Standards page of the options window.";
 }
 
 }  // namespace
@@ -112,8 +120,13 @@ void ApplyCompanyStandard(Program& program, int standard) {
   SpurDesign& s = program.design.spur;
   double field[5] = {};
   for (int j = 1; j <= 4; ++j) {
-    const std::optional<double> v = LocaleNumber(program.strCompanyStandards(standard, j), NumberLocale{});
-    if (!v) return;
+    const std::string& text = program.strCompanyStandards(standard, j);
+    const std::optional<double> v = LocaleNumber(text, NumberLocale{});
+    if (!v) {
+      // Only a stored value can be one: the editor turns every entry into a number.
+      program.messageBoxes.MsgBox(NotANumberMessage(program, standard, j, text), forms::msgbox::Exclamation);
+      return;
+    }
     field[j] = *v;
   }
   for (int m = 1; m <= 2; ++m) {

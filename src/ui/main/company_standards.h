@@ -41,7 +41,7 @@ void SaveCompanyStandards(Program& program);
 // The spur page's reaction to a company standard as pitch kind: its
 // coefficients for both members, field 4 as the normal pressure angle, and
 // the set recomputed. A standard with a field that is not a number is left
-// unapplied.
+// unapplied, and the designer is told which field.
 void ApplyCompanyStandard(Program& program, int standard);
 
 }  // namespace rovindel

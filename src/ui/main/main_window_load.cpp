@@ -192,6 +192,10 @@ void LoadTaperBushings(Program& program) {
 
 int ProgramMajorVersion() { return ROVINDEL_MAJOR_VERSION; }
 
+std::string MainWindowCaption(int majorVersion) {
+  return majorVersion == 0 ? std::string("Rovindel") : "Rovindel" + std::to_string(majorVersion);
+}
+
 void Form_Load(Program& program) {
   MainWindowControls& w = program.main;
   DesignRecord& d = program.design;
@@ -203,7 +207,7 @@ void Form_Load(Program& program) {
   // The options window stays loaded, hidden, for as long as the program
   // runs: the builders read its controls as the live settings.
   program.options.Load();
-  w.SetCaption("Rovindel" + std::to_string(ProgramMajorVersion()));
+  w.SetCaption(MainWindowCaption(ProgramMajorVersion()));
 
   w.cmbHand.Clear();
   w.cmbHand.AddItem("Right Hand");

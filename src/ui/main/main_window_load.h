@@ -3,6 +3,8 @@
 // design record, the settings the window keeps, the first refresh.
 #pragma once
 
+#include <string>
+
 namespace rovindel {
 
 class Program;
@@ -13,5 +15,8 @@ void Form_Load(Program& program);
 
 // The program's own major version, which the window's caption carries.
 int ProgramMajorVersion();
+// "Rovindel" followed by the major version; a pre-release build (version 0)
+// has no release number to show, so its caption is the name alone.
+std::string MainWindowCaption(int majorVersion);
 
 }  // namespace rovindel

@@ -26,9 +26,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr const char* kHelixRange = "Helic angle must be between 0 and 75 deg.";
-constexpr double kMaxHelixAngle = 75;
-
 using forms::Control;
 namespace msgbox = forms::msgbox;
 
@@ -64,13 +61,13 @@ void txtHelicalAngle_LostFocus(Program& program) {
   SpurDesign& s = program.design.spur;
   Control& field = w.txtHelicalAngle;
   if (!LocaleNumber(field.Text(), NumberLocale{})) {
-    program.messageBoxes.MsgBox(kHelixRange, msgbox::Exclamation);
+    program.messageBoxes.MsgBox(kHelixRangeMessage, msgbox::Exclamation);
     ShowHelixAngle(program);
     field.SetFocus();
   } else {
     const double v = ParseDecimal(field.Text());
     if (v < 0 || v > kMaxHelixAngle) {
-      program.messageBoxes.MsgBox(kHelixRange, msgbox::OkOnly);
+      program.messageBoxes.MsgBox(kHelixRangeMessage, msgbox::OkOnly);
       ShowHelixAngle(program);
       field.SetFocus();
       return;

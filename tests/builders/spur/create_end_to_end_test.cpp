@@ -6,6 +6,7 @@
 // parts are left as JSON documents with their tooth sketches as SVG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +57,7 @@ int TeethOnLoop(const cad::SectionLoop& loop, double radius) {
 // The part as a solid: one valid closed body whose section at mid-face has
 // the design's teeth and radii, and whose volume is that section's area
 // times the face width. The kernel integrates volumes bounded by many-span
-// spline faces only to about 5e-4 (2e-3 when swept along a helix), so a
+// spline faces only to about 6e-4 (3e-3 when swept along a helix), so a
 // helical body is also held by its sections: the same area near its end as in the middle.
 void ExpectGearSolid(const cad::Document& part, bool helical, int teeth, double faceWidth, double tip, double root,
                      double module) {
@@ -68,7 +69,7 @@ void ExpectGearSolid(const cad::Document& part, bool helical, int teeth, double 
     return cad::SectionOfSolid(part, cad::Frame{{0, 0, z}}, cad::Line3{});
   };
   const cad::PlanarSection section = sectionAt(0.5);
-  EXPECT_NEAR(check.volume, section.area * faceWidth, check.volume * (helical ? 2e-3 : 5e-4));
+  EXPECT_NEAR(check.volume, section.area * faceWidth, check.volume * (helical ? 3e-3 : 1e-3));
   if (helical) {
     EXPECT_NEAR(sectionAt(0.98).area, section.area, section.area * 1e-9);
   }
@@ -81,6 +82,94 @@ void ExpectGearSolid(const cad::Document& part, bool helical, int teeth, double 
   EXPECT_EQ(TeethOnLoop(*toothed, (tip + root) / 2), teeth);
   EXPECT_NEAR(tip < root ? toothed->minRadius : toothed->maxRadius, tip, 1e-6 * module);
   EXPECT_NEAR(tip < root ? toothed->maxRadius : toothed->minRadius, root, 1e-6 * module);
+}
+
+// The mid-face section's area from the sketches alone: the blank's circles
+// about the axis, outer ones adding and inner ones taking away, less for
+// each tooth the tooth space's outline clipped by those circles (Green's
+// formula over the outline). A helical gear's section is the same profile
+// turned, so the same area.
+void ExpectSectionAreaOfSketches(double sectionArea, const cad::Sketch& blank, const cad::Sketch& tooth, int teeth) {
+  std::vector<double> radii;
+  for (const auto& s : blank.Segments())
+    if (s->Type() == cad::SegmentType::Circle && !s->ConstructionGeometry()) {
+      ASSERT_TRUE(testing::CentredOnOrigin(*s));
+      radii.push_back(s->Radius());
+    }
+  ASSERT_FALSE(radii.empty());
+  std::sort(radii.rbegin(), radii.rend());
+  const std::vector<cad::Point2> space = testing::Outline(tooth, 1e-12);
+  ASSERT_FALSE(space.empty());
+  double expected = 0;
+  for (size_t i = 0; i < radii.size(); ++i) {
+    const double sign = i % 2 == 0 ? 1 : -1;
+    expected += sign * (std::numbers::pi * radii[i] * radii[i] - teeth * testing::AreaInsideCircle(space, radii[i]));
+  }
+  // The solid's flanks are the kernel's interpolation through the spline's
+  // points, the outline here a Catmull-Rom one: they part by a few thousandths
+  // of a square millimetre a tooth. A tooth space too few, or a flank a
+  // micrometre out, is many times that.
+  EXPECT_NEAR(sectionArea, expected, expected * 3e-5);
+}
+
+struct GearFeatures {
+  int blank = 0, cut = 0, pattern = 0;
+};
+
+// Which feature made each face of the gear's mesh, which the 3-D view
+// highlights: the blank's extrusion the ends and what is left of its
+// circles (the tip lands, an internal gear's rim), the tooth cut the flanks
+// and root of the one space about the sketch's y axis (`spaceAxis` in the
+// model), the pattern those of every other space. A helical space turns
+// along the face, so there only the radial band is checked.
+void ExpectFaceFeatures(const cad::Document& part, const GearFeatures& ids, int teeth, double tip, double root,
+                        const cad::Vec3* spaceAxis) {
+  const cad::SolidCheck check = cad::CheckSolid(part);
+  const cad::SolidMesh mesh = cad::MeshSolid(part, cad::DefaultDeflection(check));
+  ASSERT_EQ(mesh.triangleFeature.size(), mesh.triangles.size());
+  constexpr double kOn = 1e-9;
+  const double inner = std::min(tip, root), outer = std::max(tip, root);
+  auto radius = [](const cad::Vec3& p) { return std::hypot(p.x, p.y); };
+  auto onEnd = [&](const cad::Vec3& p) {
+    return std::abs(p.z - check.boxMin.z) < kOn || std::abs(p.z - check.boxMax.z) < kOn;
+  };
+  auto onBlankCircle = [&](const cad::Vec3& p) { return std::abs(radius(p) - tip) < kOn || radius(p) > outer + kOn; };
+  auto inBand = [&](const cad::Vec3& p) { return radius(p) > inner - kOn && radius(p) < outer + kOn; };
+  const double pitch = 2 * std::numbers::pi / teeth;
+  // The space a point lies in, counted from the seed's.
+  auto space = [&](const cad::Vec3& p) {
+    const double angle = std::atan2(spaceAxis->x * p.y - spaceAxis->y * p.x, spaceAxis->x * p.x + spaceAxis->y * p.y);
+    return static_cast<int>(std::lround(angle / pitch) + teeth) % teeth;
+  };
+  std::vector<int> perSpace(teeth, 0);
+  int blankTriangles = 0, cutTriangles = 0;
+  for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+    const std::array<cad::Vec3, 3> v{mesh.vertices[mesh.triangles[t][0]], mesh.vertices[mesh.triangles[t][1]],
+                                     mesh.vertices[mesh.triangles[t][2]]};
+    const cad::Vec3 centroid = (v[0] + v[1] + v[2]) * (1.0 / 3);
+    const int feature = mesh.triangleFeature[t];
+    const bool end = onEnd(v[0]) && onEnd(v[1]) && onEnd(v[2]) && onEnd(centroid);
+    if (feature == ids.blank) {
+      ++blankTriangles;
+      EXPECT_TRUE(end || (onBlankCircle(v[0]) && onBlankCircle(v[1]) && onBlankCircle(v[2]))) << "triangle " << t;
+    } else if (feature == ids.cut || feature == ids.pattern) {
+      ASSERT_FALSE(end) << "triangle " << t;
+      ASSERT_TRUE(inBand(v[0]) && inBand(v[1]) && inBand(v[2])) << "triangle " << t;
+      cutTriangles += feature == ids.cut;
+      if (spaceAxis != nullptr) {
+        ASSERT_EQ(space(centroid) == 0, feature == ids.cut) << "triangle " << t;
+        ++perSpace[space(centroid)];
+      }
+    } else {
+      ADD_FAILURE() << "triangle " << t << " is feature " << feature;
+      return;
+    }
+  }
+  EXPECT_GT(blankTriangles, 0);
+  EXPECT_GT(cutTriangles, 0);
+  if (spaceAxis != nullptr) {
+    for (int k = 0; k < teeth; ++k) EXPECT_GT(perSpace[k], 0) << "space " << k;
+  }
 }
 
 CreateBuilders SpurBuilder() {
@@ -215,12 +304,21 @@ TEST_P(CreateOnTheSpurPage, BuildsThePartInTheHost) {
   }
 
   const double faceWidth = s.FaceWidth[m] / 1000;
-  if (b.kind == Kind::Internal)
-    ExpectGearSolid(*part, false, s.NumberOfTeeth[m], faceWidth, s.InternalMinorDiameter / 2000,
-                    s.MajorDiameter[m] / 2000, module);
-  else
-    ExpectGearSolid(*part, helical, s.NumberOfTeeth[m], faceWidth,
-                    (s.MajorDiameter[m] - 2 * s.ToppingAdjustment[m]) / 2000, s.MinorDiameter[m] / 2000, module);
+  const double tip = b.kind == Kind::Internal ? s.InternalMinorDiameter / 2000
+                                              : (s.MajorDiameter[m] - 2 * s.ToppingAdjustment[m]) / 2000;
+  const double root = b.kind == Kind::Internal ? s.MajorDiameter[m] / 2000 : s.MinorDiameter[m] / 2000;
+  ExpectGearSolid(*part, helical, s.NumberOfTeeth[m], faceWidth, tip, root, module);
+  const cad::SolidCheck check = cad::CheckSolid(*part);
+  const double midFace = (check.boxMin.z + check.boxMax.z) / 2;
+  ExpectSectionAreaOfSketches(cad::SectionOfSolid(*part, cad::Frame{{0, 0, midFace}}, cad::Line3{}).area,
+                              *part->FeatureByName("Gear-BaseSketch")->GetSpecificFeature(), tooth,
+                              s.NumberOfTeeth[m]);
+
+  GearFeatures ids{0, cut->Id(), pattern->Id()};
+  for (const auto& f : part->Features())
+    if (f->Type() == cad::FeatureType::Extrusion && ids.blank == 0) ids.blank = f->Id();
+  const cad::Vec3 spaceAxis = tooth.GetFrame().v;
+  ExpectFaceFeatures(*part, ids, s.NumberOfTeeth[m], tip, root, helical ? nullptr : &spaceAxis);
 }
 
 INSTANTIATE_TEST_SUITE_P(

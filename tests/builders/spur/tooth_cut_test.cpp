@@ -107,6 +107,25 @@ TEST_F(ToothCut, ACutTheHostDoesNotMakeEndsTheBuild) {
   for (const auto& f : t.part().Features()) EXPECT_NE(f->Type(), cad::FeatureType::CutExtrusion);
 }
 
+// A tooth sketch that cannot be cut (a stray line leaves its profile open)
+// fails the host's cut call, so the build stops at the cut, not later when
+// the solid is asked for.
+TEST_F(ToothCut, ACutWhoseProfileCannotMakeASolidEndsTheBuild) {
+  Build();
+  const cad::Feature* tooth = t.part().FeatureByName(p().featureNames.ToothSketchName);
+  ASSERT_NE(tooth, nullptr);
+  const_cast<cad::Sketch*>(tooth->GetSpecificFeature())->AddLine({0, 0}, {0.001, 0.001});
+  try {
+    CutGearTooth(p());
+    FAIL() << "the build went on with an open tooth profile";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), err::InvalidCall);
+    EXPECT_NE(std::string(e.what()).find("tooth cut"), std::string::npos);
+  }
+  for (const auto& f : t.part().Features()) EXPECT_NE(f->Type(), cad::FeatureType::CutExtrusion);
+  EXPECT_TRUE(cad::CheckPartSolid(t.part()).empty());
+}
+
 TEST_F(ToothCut, AHelicalToothIsSweptAlongAHelixOfItsLeadOnThePitchCircle) {
   struct Case {
     const char* hand;

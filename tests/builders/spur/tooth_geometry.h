@@ -115,4 +115,58 @@ inline bool ClosedProfile(const cad::Sketch& sketch, double tolerance) {
   return !ends.empty();
 }
 
+// The drawn segments of a sketch joined end to end into one closed outline,
+// each sampled finely; empty when they do not close into one loop.
+inline std::vector<cad::Point2> Outline(const cad::Sketch& sketch, double tolerance) {
+  std::vector<std::vector<cad::Point2>> pieces;
+  for (const auto& s : sketch.Segments())
+    if (!s->ConstructionGeometry()) pieces.push_back(s->Sample(256));
+  if (pieces.empty()) return {};
+  auto near = [&](cad::Point2 a, cad::Point2 b) { return std::hypot(a.x - b.x, a.y - b.y) <= tolerance; };
+  std::vector<cad::Point2> out = pieces.front();
+  std::vector<bool> used(pieces.size(), false);
+  used[0] = true;
+  for (size_t joined = 1; joined < pieces.size(); ++joined) {
+    bool found = false;
+    for (size_t k = 0; k < pieces.size() && !found; ++k) {
+      if (used[k]) continue;
+      std::vector<cad::Point2> next = pieces[k];
+      if (near(next.back(), out.back())) std::reverse(next.begin(), next.end());
+      if (!near(next.front(), out.back())) continue;
+      out.insert(out.end(), next.begin() + 1, next.end());
+      used[k] = found = true;
+    }
+    if (!found) return {};
+  }
+  if (!near(out.front(), out.back())) return {};
+  out.pop_back();
+  return out;
+}
+
+// The area of a simple polygon inside the circle of radius r about the
+// origin, exactly: each edge's triangle with the origin, its part inside the
+// circle a triangle and its part outside a sector.
+inline double AreaInsideCircle(const std::vector<cad::Point2>& polygon, double r) {
+  auto cross = [](cad::Point2 a, cad::Point2 b) { return a.x * b.y - a.y * b.x; };
+  double area = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const cad::Point2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    const cad::Point2 d{b.x - a.x, b.y - a.y};
+    const double qa = d.x * d.x + d.y * d.y, qb = 2 * (a.x * d.x + a.y * d.y), qc = a.x * a.x + a.y * a.y - r * r;
+    std::vector<double> ts{0};
+    const double disc = qb * qb - 4 * qa * qc;
+    if (disc > 0 && qa > 0)
+      for (double t : {(-qb - std::sqrt(disc)) / (2 * qa), (-qb + std::sqrt(disc)) / (2 * qa)})
+        if (t > 0 && t < 1) ts.push_back(t);
+    ts.push_back(1);
+    for (size_t k = 0; k + 1 < ts.size(); ++k) {
+      const cad::Point2 p{a.x + ts[k] * d.x, a.y + ts[k] * d.y}, q{a.x + ts[k + 1] * d.x, a.y + ts[k + 1] * d.y};
+      const cad::Point2 m{(p.x + q.x) / 2, (p.y + q.y) / 2};
+      if (std::hypot(m.x, m.y) <= r) area += cross(p, q) / 2;
+      else area += r * r * std::atan2(cross(p, q), p.x * q.x + p.y * q.y) / 2;
+    }
+  }
+  return std::abs(area);
+}
+
 }  // namespace rovindel::testing

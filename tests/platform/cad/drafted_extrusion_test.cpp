@@ -145,22 +145,22 @@ TEST(DraftedCut, IsAFrustumOfHoleThroughTheDisc) {
 
 // A taper that closes the profile before the extrusion's end fails the query
 // naming the feature, as every feature that cannot be evaluated does.
-TEST(DraftedExtrusion, ATaperThatClosesFailsNamingTheFeature) {
+TEST(DraftedExtrusion, ATaperThatClosesFailsTheCallNamingTheFeature) {
   Application app;
   Document& doc = *app.NewPart();
   doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
   doc.InsertSketch();
   doc.CreateCircle(0, 0, 0, 0.005, 0, 0);
-  Feature* spike =
-      doc.FeatureExtrusion(true, false, false, 0, 0, 0.1, 0, true, false, true, false, 10 * kDegree, 0, false, false);
-  ASSERT_NE(spike, nullptr);
+  const size_t features = doc.Features().size();
   try {
-    CheckSolid(doc);
-    FAIL() << "a closed taper was evaluated";
+    doc.FeatureExtrusion(true, false, false, 0, 0, 0.1, 0, true, false, true, false, 10 * kDegree, 0, false, false);
+    FAIL() << "a closed taper was made";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.number(), 5);
-    EXPECT_NE(std::string(e.what()).find(spike->Name()), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Boss-Extrude1"), std::string::npos) << e.what();
   }
+  EXPECT_EQ(doc.Features().size(), features);
+  EXPECT_FALSE(HasSolid(doc));
 }
 
 }  // namespace

@@ -218,7 +218,9 @@ TEST_F(Features, RevolveTurnsAboutTheSketchCentreLineOrTheSelectedAxis) {
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->Reference("axis"), centre);
   EXPECT_DOUBLE_EQ(body->Parameter("Angle"), 2 * kPi);
-  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  // The ring's own axis, made of the front and right planes: the groove
+  // turns about it in the ring's flat face.
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
   doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
   doc.InsertAxis();
   Feature* axis = doc.FeatureByPositionReverse(0);

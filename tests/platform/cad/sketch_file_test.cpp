@@ -164,5 +164,29 @@ TEST(SketchDrawing, OneElementPerEntityAtItsCoordinates) {
   }
 }
 
+// Other programs import the drawing at its real size: the physical width
+// and height are the view box's, in millimetres, and the view box holds
+// every entity.
+TEST(SketchDrawing, CarriesItsPhysicalSizeInMillimetres) {
+  Application app;
+  Document& doc = *app.NewPart();
+  const std::string svg = SketchToSvg(DrawProfile(doc));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      svg, m, std::regex(R"re(<svg [^>]*width="(\S+)mm" height="(\S+)mm" viewBox="(\S+) (\S+) (\S+) (\S+)")re")));
+  const double width = std::stod(m[1]), height = std::stod(m[2]);
+  const double left = std::stod(m[3]), top = std::stod(m[4]);
+  EXPECT_DOUBLE_EQ(width, std::stod(m[5]));
+  EXPECT_DOUBLE_EQ(height, std::stod(m[6]));
+  // The sketch's y axis points up; the view box is in SVG's y-down frame.
+  const std::vector<double> line = Numbers(ElementOf(svg, "Line2"));
+  for (size_t i = 0; i < line.size(); i += 2) {
+    EXPECT_GE(line[i], left);
+    EXPECT_LE(line[i], left + width);
+    EXPECT_GE(-line[i + 1], top);
+    EXPECT_LE(-line[i + 1], top + height);
+  }
+}
+
 }  // namespace
 }  // namespace rovindel::cad

@@ -2,17 +2,23 @@
 // files it is saved as read back by the kernel's own reader.
 #include <gtest/gtest.h>
 
+#include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <numbers>
 
 #include "platform/cad/application.h"
@@ -74,6 +80,40 @@ void ExpectVolume(const SolidCheck& check, double expected) {
   EXPECT_NEAR(check.volume, expected, expected * kVolumeTolerance);
 }
 
+// Each face of the mesh names the feature that made it: the disc its ends
+// and rim, the slot the walls (and floor) of its own slot, the pattern those
+// of every other slot.
+void ExpectSlotFaceFeatures(const Document& doc, int disc, int slot, int pattern) {
+  const SolidMesh mesh = MeshSolid(doc, DefaultDeflection(CheckSolid(doc)));
+  ASSERT_EQ(mesh.triangleFeature.size(), mesh.triangles.size());
+  constexpr double kOn = 1e-9;
+  const double step = 2 * kPi / kSlots;
+  std::map<int, int> count;
+  for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+    const Vec3 c = (mesh.vertices[mesh.triangles[t][0]] + mesh.vertices[mesh.triangles[t][1]] +
+                    mesh.vertices[mesh.triangles[t][2]]) *
+                   (1.0 / 3);
+    const int feature = mesh.triangleFeature[t];
+    ++count[feature];
+    const long k = std::lround(std::atan2(c.y, c.x) / step);
+    const double x = c.x * std::cos(k * step) + c.y * std::sin(k * step);
+    const double y = -c.x * std::sin(k * step) + c.y * std::cos(k * step);
+    const bool inSlot = x > 0.037 - kOn && x < 0.043 + kOn && std::abs(y) < 0.002 + kOn;
+    if (feature == disc) {
+      EXPECT_TRUE(std::abs(std::abs(c.z) - kThickness / 2) < kOn || std::abs(std::hypot(c.x, c.y) - kRadius) < 1e-3)
+          << "triangle " << t;
+    } else if (feature == slot || feature == pattern) {
+      EXPECT_TRUE(inSlot && (k == 0) == (feature == slot)) << "triangle " << t;
+    } else {
+      ADD_FAILURE() << "triangle " << t << " is feature " << feature;
+      return;
+    }
+  }
+  EXPECT_GT(count[disc], 0);
+  EXPECT_GT(count[slot], 0);
+  EXPECT_GT(count[pattern], 0);
+}
+
 int ErrorNumber(auto&& call) {
   try {
     call();
@@ -122,8 +162,10 @@ TEST(SolidPatterns, ThroughAndBlindCutsLeaveTheVolumeOfTheSlots) {
     Disc(doc);
     Feature* slot = Slot(doc, c.endCondition, c.depth);
     ASSERT_NE(slot, nullptr);
-    ASSERT_NE(PatternSlot(doc, *slot), nullptr);
+    const Feature* pattern = PatternSlot(doc, *slot);
+    ASSERT_NE(pattern, nullptr);
     ExpectVolume(CheckSolid(doc), kDiscArea * kThickness - kSlots * kSlotArea * c.slotDepth);
+    ExpectSlotFaceFeatures(doc, doc.FeatureByPositionReverse(3)->Id(), slot->Id(), pattern->Id());
     const PlanarSection top = SectionOfSolid(doc, Frame{{0, 0, 0.001}}, Line3{});
     EXPECT_NEAR(top.area, kDiscArea - kSlots * kSlotArea, 1e-10);
     EXPECT_EQ(top.loops.size(), 1u + kSlots);
@@ -147,23 +189,63 @@ TEST_F(Solids, DimensionAndSuppressionChangesAreEvaluatedAgain) {
   ExpectVolume(CheckSolid(doc), (kDiscArea - kSlots * kSlotArea) * 2 * kThickness);
 }
 
-TEST_F(Solids, OpenProfileFailsTheQueryNamingTheFeature) {
-  Disc(doc);
-  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-  doc.InsertSketch();
-  doc.CreateLine(0.01, 0, 0, 0.02, 0, 0);
-  doc.CreateLine(0.02, 0, 0, 0.02, 0.01, 0);
-  Feature* cut =
-      doc.FeatureCut3(true, false, false, 1, 0, 0, 0, false, false, false, false, 0, 0, false, false, false);
-  ASSERT_NE(cut, nullptr);
-  ASSERT_EQ(CheckPartSolid(doc).size(), 1u);
-  EXPECT_NE(CheckPartSolid(doc).front().find("open"), std::string::npos);
-  try {
-    CheckSolid(doc);
-    FAIL() << "an open profile was evaluated";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.number(), 5);
-    EXPECT_NE(std::string(e.what()).find(cut->Name()), std::string::npos) << e.what();
+// A cut that cannot be evaluated fails as it is made, naming itself, and
+// leaves the document as it was: the body, the next feature's name.
+TEST(SolidFaults, ACutThatCannotBeEvaluatedFailsItsCallAndChangesNothing) {
+  struct Case {
+    const char* name;
+    bool slotFirst;  // the body is then a solid, no longer a section
+    std::function<void(Document&)> draw;
+    int endCondition;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"open profile", false,
+       [](Document& doc) {
+         doc.CreateLine(0.01, 0, 0, 0.02, 0, 0);
+         doc.CreateLine(0.02, 0, 0, 0.02, 0.01, 0);
+       },
+       1, "open"},
+      {"loop crossing itself", false,
+       [](Document& doc) {
+         doc.CreateLine(0.01, 0.01, 0, 0.02, 0.02, 0);
+         doc.CreateLine(0.02, 0.02, 0, 0.02, 0.01, 0);
+         doc.CreateLine(0.02, 0.01, 0, 0.01, 0.02, 0);
+         doc.CreateLine(0.01, 0.02, 0, 0.01, 0.01, 0);
+       },
+       1, "crosses itself"},
+      {"nothing left of the section", false, [](Document& doc) { Rectangle(doc, -0.1, -0.1, 0.1, 0.1); }, 1,
+       "nothing"},
+      {"nothing left of the solid", true, [](Document& doc) { Rectangle(doc, -0.1, -0.1, 0.1, 0.1); }, 6,
+       "nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Application app;
+    Document& doc = *app.NewPart();
+    Disc(doc);
+    if (c.slotFirst) {
+      ASSERT_NE(Slot(doc, 0, kThickness / 4), nullptr);
+    }
+    const double volume = CheckSolid(doc).volume;
+    const size_t features = doc.Features().size();
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    c.draw(doc);
+    const std::string name = c.slotFirst ? "Cut-Extrude2" : "Cut-Extrude1";
+    try {
+      doc.FeatureCut3(c.endCondition == 6, false, false, c.endCondition, c.endCondition, 2 * kThickness, 0, false,
+                      false, false, false, 0, 0, false, false, false);
+      ADD_FAILURE() << "the cut was made";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), 5);
+      EXPECT_NE(std::string(e.what()).find("\"" + name + "\""), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(doc.Features().size(), features + 1) << "the sketch stays, the cut does not";
+    EXPECT_TRUE(CheckPartSolid(doc).empty());
+    EXPECT_NEAR(CheckSolid(doc).volume, volume, volume * kVolumeTolerance);
+    EXPECT_EQ(Slot(doc, 1, 0)->Name(), name);
   }
 }
 
@@ -237,6 +319,57 @@ TEST_F(Solids, StepReadsBackWithTheSameVolumeAndStlHoldsTheMesh) {
       }
   EXPECT_NEAR(hi[2] - lo[2], kThickness * 1000, 1e-3);
   EXPECT_NEAR(hi[0], kRadius * 1000, 0.05 + 1e-3);  // within the deflection
+  std::filesystem::remove_all(folder);
+}
+
+// Two components of one part, the second turned so that the disc's axis
+// lies along x and moved 0.2 m along it: one STEP holds the assembly, read
+// back as two solids where the components were placed, the part once.
+TEST_F(Solids, AssemblyStepHoldsItsComponentsPlaced) {
+  Disc(doc);
+  ASSERT_NE(PatternSlot(doc, *Slot(doc, 1, 0)), nullptr);
+  const double volume = CheckSolid(doc).volume;
+  const std::vector<PlacedPart> components{
+      {&doc, "Slotted disc", Frame{}},
+      {&doc, "Slotted disc", Frame{{0.2, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}}},
+  };
+  const auto folder = std::filesystem::temp_directory_path() / ("rovindel-assembly-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto step = folder / "pair.step";
+  SaveAssemblyStep(components, step, "Disc pair");
+  const std::string text = ReadWhole(step);
+  EXPECT_NE(text.find("'Disc pair'"), std::string::npos);
+  EXPECT_NE(text.find("'Slotted disc'"), std::string::npos);
+  EXPECT_NE(text.find("NEXT_ASSEMBLY_USAGE_OCCURRENCE"), std::string::npos);
+
+  STEPControl_Reader reader;
+  ASSERT_EQ(reader.ReadFile(step.c_str()), IFSelect_RetDone);
+  reader.TransferRoots();
+  std::vector<Bnd_Box> boxes;
+  for (TopExp_Explorer e(reader.OneShape(), TopAbs_SOLID); e.More(); e.Next()) {
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(e.Current(), props);
+    EXPECT_NEAR(props.Mass() * 1e-9, volume, volume * 1e-6);
+    boxes.emplace_back();
+    BRepBndLib::AddOptimal(e.Current(), boxes.back(), Standard_False, Standard_False);
+  }
+  ASSERT_EQ(boxes.size(), 2u);
+  std::sort(boxes.begin(), boxes.end(), [](const Bnd_Box& a, const Bnd_Box& b) {
+    return a.CornerMin().X() < b.CornerMin().X();
+  });
+  auto expectBox = [](const Bnd_Box& box, gp_Pnt lo, gp_Pnt hi) {
+    EXPECT_TRUE(box.CornerMin().IsEqual(lo, 1e-6)) << box.CornerMin().X() << " " << box.CornerMin().Y() << " "
+                                                   << box.CornerMin().Z();
+    EXPECT_TRUE(box.CornerMax().IsEqual(hi, 1e-6)) << box.CornerMax().X() << " " << box.CornerMax().Y() << " "
+                                                   << box.CornerMax().Z();
+  };
+  expectBox(boxes[0], {-50, -50, -10}, {50, 50, 10});
+  expectBox(boxes[1], {190, -50, -50}, {210, 50, 50});
+
+  // A component whose part has no body writes nothing.
+  Document& empty = *app.NewPart();
+  EXPECT_EQ(ErrorNumber([&] { SaveAssemblyStep({{&empty, "Empty", Frame{}}}, folder / "none.step", "x"); }), 91);
+  EXPECT_FALSE(std::filesystem::exists(folder / "none.step"));
   std::filesystem::remove_all(folder);
 }
 

@@ -204,6 +204,68 @@ TEST_F(ControlEventsTest, EnterInATextBoxIsKeyPress13AndTheHandlerMaySwallowAKey
   EXPECT_EQ(keys, (std::vector<int16_t>{13, 'x'}));
 }
 
+TEST_F(ControlEventsTest, ItemDataTravelsWithItsItemAndGoesBackToDesignOnUnload) {
+  Control& list = form.cmbList;
+  for (int i = 0; i < list.ListCount(); ++i) EXPECT_EQ(list.ItemData(i), 0) << list.List(i);
+  list.SetItemData(0, 10);
+  list.SetItemData(2, 30);
+  list.AddItem("First", 0);
+  list.SetItemData(list.NewIndex(), 5);
+  list.AddItem("Last");
+  EXPECT_EQ(list.ItemData(list.NewIndex()), 0);
+  list.RemoveItem(2);  // "Beta"
+  ASSERT_EQ(list.Items(), (std::vector<std::string>{"First", "Alpha", "Gamma", "Last"}));
+  EXPECT_EQ(list.ItemData(0), 5);
+  EXPECT_EQ(list.ItemData(1), 10);
+  EXPECT_EQ(list.ItemData(2), 30);
+  for (int outside : {-1, 4}) {
+    try {
+      list.ItemData(outside);
+      FAIL() << "index " << outside;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), 381);
+    }
+    EXPECT_THROW(list.SetItemData(outside, 1), RuntimeError);
+  }
+
+  form.Load();
+  form.Unload();
+  EXPECT_EQ(list.ListCount(), 3);
+  EXPECT_EQ(list.ItemData(0), 0);
+  list.SetItemData(1, 7);
+  list.Clear();
+  list.AddItem("Again");
+  EXPECT_EQ(list.ItemData(0), 0);
+}
+
+TEST_F(ControlEventsTest, AWindowWithoutFocusTakesTheKeysAndKeyPreviewSeesThemFirst) {
+  std::vector<std::string> keys;
+  form.Form_KeyPress = [&](int16_t& key) {
+    keys.push_back(std::string("form:") + static_cast<char>(key));
+    if (key == 'q') key = 0;
+  };
+  form.txtBox.KeyPress = [&](int16_t& key) { keys.push_back(std::string("box:") + static_cast<char>(key)); };
+
+  // No control has the focus: the window itself gets the key.
+  EXPECT_EQ(form.UserPressesKey('a'), 'a');
+  // A control with the focus gets it alone, unless the window previews keys.
+  form.txtBox.SetFocus();
+  EXPECT_EQ(form.UserPressesKey('b'), 'b');
+  form.KeyPreview = true;
+  EXPECT_EQ(form.txtBox.UserPressesKey('c'), 'c');
+  EXPECT_EQ(form.UserPressesKey('q'), 0);  // swallowed before the box
+  EXPECT_EQ(keys, (std::vector<std::string>{"form:a", "box:b", "form:c", "box:c", "form:q"}));
+
+  // A preview that closes the window leaves the box nothing to handle.
+  form.Load();
+  form.Form_KeyPress = [&](int16_t&) { form.Unload(); };
+  form.txtBox.KeyPress = [&](int16_t&) { FAIL() << "the box of a closed window took a key"; };
+  form.txtBox.SetFocus();
+  EXPECT_EQ(form.txtBox.UserPressesKey('z'), 0);
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_FALSE(form.Form_KeyPress);
+}
+
 TEST_F(ControlEventsTest, DisabledOrInvisibleControlsTakeNoUserAction) {
   log.Watch(form.chkBox);
   log.Watch(form.txtBox);

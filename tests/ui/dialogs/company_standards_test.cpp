@@ -87,6 +87,23 @@ TEST_F(CompanyStandardsTest, RecordingTheActiveStandardAppliesItAgainAndRecomput
   EXPECT_DOUBLE_EQ(s.AddendumCoef[2], 0.9);
 }
 
+TEST_F(CompanyStandardsTest, AStoredFieldThatIsNotANumberIsNamedAndTheSetKeepsItsValues) {
+  Store("2-0", "Works B", "Company");
+  Store("2-3", "0,3x", "Company");
+  OpenInInches();
+  const SpurDesign before = design().spur;
+  services().messageBoxes().Expect(
+      "The company standard \"Works B\" cannot be applied: its fillet radius coefficient \"0,3x\" is not a "
+      "number. Correct it on the Company Standards page of the options window.",
+      forms::msgbox::Exclamation, forms::msgbox::Ok);
+  Choose(PitchKinds(), "Works B");
+  const SpurDesign& s = design().spur;
+  EXPECT_EQ(s.AddendumCoef[2], before.AddendumCoef[2]);
+  EXPECT_EQ(s.FilletCoeff[1], before.FilletCoeff[1]);
+  EXPECT_EQ(s.NormalPressureAngle, before.NormalPressureAngle);
+  EXPECT_EQ(s.Addendum[2], before.Addendum[2]);
+}
+
 TEST_F(CompanyStandardsTest, ApplySavesATitleTypedWithoutPressingAButton) {
   Open();
   options().SSTab1.UserSelectsTab(options_page::kCompany);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ui/dialogs/dialogs_fixture.h"
+#include "platform/settings/settings_store.h"
+#include "support/temp_dir.h"
 #include "ui/dialogs/options_pages.h"
 
 namespace rovindel::testing {
@@ -61,6 +64,7 @@ TEST_F(DialogsTest, AFreshStoreGivesTheDefaults) {
   EXPECT_EQ(o.cmbHelicalClassPinion.Text(), "");
   EXPECT_EQ(o.optGearMFG(0).Value(), 1);
   EXPECT_EQ(design().spur.ManufacturingMethod, 0);
+  EXPECT_EQ(program().optionValues.WormToothCreation, 0);
   EXPECT_EQ(o.cboExcelExtension.Text(), ".xls");
   EXPECT_EQ(o.cmbStartupOption.Text(), "Use SolidWorks version from last session");
   EXPECT_EQ(o.Width.Get(), 7600);
@@ -94,40 +98,49 @@ TEST_F(DialogsTest, StoredTextsReadBackByTheirOwnTests) {
   EXPECT_EQ(o.cmbAllowModification.Text(), "Automatic only");
 }
 
-TEST_F(DialogsTest, EveryPageSurvivesOkAndTheNextSession) {
-  Open();
-  OptionsWindowControls& o = options();
+// A change on every page, as the designer makes it; returns the stored
+// controls' state that the store should give back at the next load.
+std::vector<std::string> ChangeEveryPage(OptionsWindowControls& o) {
   o.chkFixInvoluteSketch.UserClicks();
   o.chkHideSketch.UserClicks();
   o.chkNewVersion.UserClicks();
   o.chkOverRide.UserClicks();
-  Choose(o.cmbPrecision, "Low");
-  Choose(o.cboExcelExtension, ".xlsx");
-  Choose(o.cmbInquire, "Inquire only when tooth number exceeds:");
-  Enter(o.txtInquire, "40");
+  testing::Choose(o.cmbPrecision, "Low");
+  testing::Choose(o.cboExcelExtension, ".xlsx");
+  testing::Choose(o.cmbInquire, "Inquire only when tooth number exceeds:");
+  o.txtInquire.UserTypes("40");
+  o.txtInquire.UserPressesKey(forms::kKeyReturn);
   o.txtTemplateName.UserTypes("/templates/gear part.prtdot");
-  Choose(o.cmbSpurClassGear, "AGMA 8");
+  testing::Choose(o.cmbSpurClassGear, "AGMA 8");
   o.chkSpur(28).UserClicks();
-  Choose(o.cmbAllowModification, "Automatic only");
-  Choose(o.cmbSpline, "Arcs");
+  testing::Choose(o.cmbAllowModification, "Automatic only");
+  testing::Choose(o.cmbSpline, "Arcs");
   o.chkKeyPos(1).UserClicks();
-  Choose(o.cmbHelicalClassPinion, "AGMA 6");
+  testing::Choose(o.cmbHelicalClassPinion, "AGMA 6");
   o.chkHelical(31).UserClicks();
   o.chkBevel(4).UserClicks();
-  Choose(o.cmbBevelSplineArcs, "Arcs");
+  testing::Choose(o.cmbBevelSplineArcs, "Arcs");
   o.chkSprocket(2).UserClicks();
   o.chkGearBelt(3).UserClicks();
   o.chkBeltPulley(5).UserClicks();
   o.chkWorm(4).UserClicks();
-  Choose(o.cmbWormSplineArcs, "Arcs");
+  testing::Choose(o.cmbWormSplineArcs, "Arcs");
   o.chkSplineInternal(18).UserClicks();
   o.chkSplineExternal(17).UserClicks();
-  Choose(o.cmbSplineSplineArcs, "Arcs");
+  testing::Choose(o.cmbSplineSplineArcs, "Arcs");
   o.optGearMFG(2).UserClicks();
   o.txtCompany(0).UserTypes("Works standard");
-  std::vector<std::string> before = StoredState(o);
+  std::vector<std::string> state = StoredState(o);
   // The limit comes back as stored, with its leading blank.
-  std::replace(before.begin(), before.end(), std::string("txtInquire=0|-1|40"), std::string("txtInquire=0|-1| 40"));
+  std::replace(state.begin(), state.end(), std::string("txtInquire=0|-1|40"), std::string("txtInquire=0|-1| 40"));
+  return state;
+}
+
+TEST_F(DialogsTest, EveryPageSurvivesOkAndTheNextSession) {
+  Open();
+  OptionsWindowControls& o = options();
+  std::vector<std::string> before = ChangeEveryPage(o);
+  EXPECT_EQ(program().optionValues.WormToothCreation, 2);
   o.cmdOK.UserClicks();
 
   EXPECT_TRUE(o.IsLoaded());
@@ -144,7 +157,108 @@ TEST_F(DialogsTest, EveryPageSurvivesOkAndTheNextSession) {
   EXPECT_EQ(next.options.txtInquire.Text(), " 40");
   EXPECT_EQ(next.design.spur.ManufacturingMethod, 2);
   EXPECT_EQ(next.design.spline.intSplineToothCreation, 2);
+  EXPECT_EQ(next.optionValues.WormToothCreation, 2);
   EXPECT_EQ(next.main.cmbDiametralPitch.List(3), "Works standard");
+}
+
+TEST_F(DialogsTest, EveryPageSurvivesTheSettingsFileAndTheWindowsNextLoad) {
+  TempDir folder;
+  const std::filesystem::path file = folder.path() / "settings.ini";
+  const auto services = [this](SettingsStore& store) {
+    return ProgramServices{.settings = store,
+                           .messageBoxes = &this->services().messageBoxes(),
+                           .dialogs = &this->services().dialogs(),
+                           .windows = &this->services().modal()};
+  };
+  std::vector<std::string> before;
+  {
+    FileSettingsStore store(file);
+    Program first(services(store));
+    Open(first);
+    before = ChangeEveryPage(first.options);
+    first.options.cmdOK.UserClicks();
+    // Cancel loads the window again from the store; the override box is
+    // the main window's to read at start-up, so the window's own load leaves
+    // it at its design state.
+    first.options.cmdCancel.UserClicks();
+    std::vector<std::string> reloaded = before;
+    for (std::string& entry : reloaded)
+      if (entry.starts_with("chkOverRide=1|")) entry.replace(0, 14, "chkOverRide=0|");
+    EXPECT_EQ(StoredState(first.options), reloaded);
+  }
+  FileSettingsStore store(file);
+  Program next(services(store));
+  Open(next);
+  EXPECT_EQ(StoredState(next.options), before);
+}
+
+TEST_F(DialogsTest, TheClassListsCarryTheirClassNumbers) {
+  Open();
+  OptionsWindowControls& o = options();
+  for (Control* list : {&o.cmbSpurClassGear, &o.cmbSpurClassPinion, &o.cmbHelicalClassGear, &o.cmbHelicalClassPinion}) {
+    ASSERT_EQ(list->ListCount(), 14) << list->Name();
+    EXPECT_EQ(list->List(0), "None");
+    EXPECT_EQ(list->ItemData(0), 0) << list->Name();
+    for (int i = 1; i < list->ListCount(); ++i)
+      EXPECT_EQ("AGMA " + std::to_string(list->ItemData(i)), list->List(i)) << list->Name();
+  }
+  const Control& fit = program().main.cmbClassFit;
+  ASSERT_EQ(fit.Items(), (std::vector<std::string>{"No Class", "Class 4", "Class 5", "Class 6", "Class 7"}));
+  for (int i = 0; i < fit.ListCount(); ++i) EXPECT_EQ(fit.ItemData(i), i) << fit.List(i);
+}
+
+// A row name with no box behind it stands for a box that cannot be read.
+TEST_F(DialogsTest, AFailedSaveNamesItsTabAndLoopCountersAndStopsThere) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> DataTableLabels::*labels;
+    int16_t page;
+    const char* message;
+    std::vector<std::pair<const char*, const char*>> written, unwritten;  // value name, subkey
+  };
+  const Case cases[] = {
+      {"helical page",
+       &DataTableLabels::HelicalDataLabels,
+       options_page::kHelical,
+       "An error occurred saving settings on tab 2 Error 340 occured. X = 36 X2 = 0",
+       {{"Gear Ratio", "Helical"}},
+       {{"Class, Gear", "Helical"}}},
+      {"splines page, second loop",
+       &DataTableLabels::SplineExternalDataLabels,
+       options_page::kSplines,
+       "An error occurred saving settings on tab 9 Error 340 occured. X = 19 X2 = 19",
+       {{"Quality Class", "SplineInternal"}, {"Chamfer Height", "SplineExternal"}},
+       {{"Tooth Creation", "SplineExternal"}}},
+      {"all pages",
+       &DataTableLabels::WormDataLabels,
+       kAllPages,
+       "An error occurred saving settings on tab 7 Error 340 occured. X = 21 X2 = 0",
+       {{"Hide Sketch", ""}, {"Root Angle", "Bevel"}, {"Pulley OD", "BeltPulley"}, {"Worm gear lead", "Worm"}},
+       {{"Tooth Creation", "Worm"}, {"Type of Fit", "SplineInternal"}, {"1-0", "Company"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySettingsStore store;
+    Program p(ProgramServices{.settings = store,
+                              .messageBoxes = &services().messageBoxes(),
+                              .dialogs = &services().dialogs(),
+                              .windows = &services().modal()});
+    Open(p);
+    (p.labels.*c.labels).push_back("Extra Row");
+    services().messageBoxes().Expect(c.message, forms::msgbox::Critical, forms::msgbox::Ok);
+    SaveTabSettings(p, c.page);
+    for (const auto& [name, subkey] : c.written) EXPECT_TRUE(!ReadSetting(p, name, subkey).empty()) << name;
+    for (const auto& [name, subkey] : c.unwritten) EXPECT_TRUE(ReadSetting(p, name, subkey).empty()) << name;
+  }
+}
+
+TEST_F(DialogsTest, TheSpurPageSkipsABoxThatCannotBeReadAndWritesTheRest) {
+  Open();
+  program().labels.SpurDataLabels.push_back("Extra Row");
+  SaveTabSettings(program(), options_page::kSpur);
+  EXPECT_FALSE(IsStored("Extra Row", "Spur"));
+  for (const char* name : {"Gear Ratio", "Tooth Creation", "Class, Gear", "Allow Modification", "Key On Pinion Space"})
+    EXPECT_TRUE(IsStored(name, "Spur")) << name;
 }
 
 TEST_F(DialogsTest, ApplyStoresTheShownPageOnly) {

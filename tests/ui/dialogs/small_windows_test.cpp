@@ -90,5 +90,18 @@ TEST_F(DialogsTest, TheSplashWindowShowsTheVersionAndTheMainWindowsLoadUnloadsIt
   EXPECT_FALSE(program().splash.IsLoaded());
 }
 
+TEST_F(DialogsTest, AKeyOrAClickOnTheFrameClosesTheSplashWindow) {
+  SplashWindowControls& s = program().splash;
+  AttachSplashWindow(program());
+  s.Load();
+  s.UserPressesKey('a');
+  EXPECT_FALSE(s.IsLoaded());
+
+  AttachSplashWindow(program());
+  s.Load();
+  s.Frame1.UserClicks();
+  EXPECT_FALSE(s.IsLoaded());
+}
+
 }  // namespace
 }  // namespace rovindel::testing

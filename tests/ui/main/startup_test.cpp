@@ -25,7 +25,9 @@ TEST_F(StartUpTest, EmptyStoreOpensTheSpurPageInMillimetresWithDiametralPitches)
   EXPECT_TRUE(w.IsLoaded());
   EXPECT_TRUE(w.IsVisible());
   EXPECT_EQ(w.SSTab1.Tab(), 0);
-  EXPECT_EQ(w.Caption(), "Rovindel" + std::to_string(ProgramMajorVersion()));
+  EXPECT_EQ(w.Caption(), MainWindowCaption(ProgramMajorVersion()));
+  EXPECT_EQ(MainWindowCaption(0), "Rovindel");
+  EXPECT_EQ(MainWindowCaption(3), "Rovindel3");
   EXPECT_TRUE(MainState(program()).blnFormLoaded);
   for (int item = 0; item <= 4; ++item) EXPECT_EQ(w.mnuUnit(item).Checked.Get(), item == 0) << "unit item " << item;
 

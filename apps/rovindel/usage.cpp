@@ -1,0 +1,56 @@
+#include "usage.h"
+
+#include <iostream>
+
+#include "batch/batch_build.h"
+
+namespace rovindel::app {
+
+void PrintUsage(std::ostream& out) {
+  out << "Rovindel " << ROVINDEL_VERSION << ": gear, spline, sprocket and pulley design\n"
+      << "usage: rovindel [--help] [--version] [--show main] [gui]\n"
+      << "       " << (kBuildUsage + 7)
+      << "\n"
+         "build opens a design file as Open does, builds its part as Create does, prints the\n"
+         "design's values and writes the part's files.\n"
+         "  --out DIR        the folder for the files; by default a folder beside the design\n"
+         "                   named after it (gear.rvd builds into gear/)\n"
+         "  --units in|mm    the unit of the printed lengths; by default the unit the\n"
+         "                   design's lengths carry in its file\n"
+         "  --stl            also the solid as a binary STL mesh (millimetres)\n"
+         "  --png            also a shaded isometric picture of the solid\n"
+         "  --export-points FILE.xlsx\n"
+         "                   answers Yes to \"Would you like to create an excel sheet with\n"
+         "                   spline point data?\" and writes the points there; without it\n"
+         "                   the answer is No\n"
+         "Files: DESIGN.json (the part's CAD document, lengths in metres), DESIGN.step\n"
+         "(the solid, millimetres), DESIGN-SKETCH.svg (each sketch). A file is written\n"
+         "whole or not at all.\n"
+         "A design file (.rvd) is a list of quoted names with their values, one pair a\n"
+         "line: \"Gear Number of Teeth\", 36 or \"GearFaceWidth\",\"25.0000mm\"; lengths carry\n"
+         "their unit. The inputs are the part kind (\"ProductType\"), the tooth counts, the\n"
+         "pitch (\"PitchOption\", \"PitchData\", \"Normal Diametral Pitch\"), the tooth form,\n"
+         "the gear type and helix angle, the face width, the internal gear's outside\n"
+         "diameter, the mounting; the other values are derived and written for reference.\n"
+         "A design whose values the page would refuse is refused, naming the field and\n"
+         "value; names the file lacks keep the values in force and are listed as a warning.\n"
+         "Settings are read from $ROVINDEL_SETTINGS, else $XDG_CONFIG_HOME/rovindel/settings.ini,\n"
+         "and never written by build.\n"
+         "Exit status: 0 built, 1 refused or failed (the reason on standard error), 2 usage.\n";
+}
+
+int RunSmallCommand(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "--version") {
+    std::cout << "Rovindel " << ROVINDEL_VERSION << "\n";
+    return 0;
+  }
+  if (!args.empty() && args[0] != "--help") {
+    std::cerr << "rovindel: unknown argument '" << args[0] << "'\n";
+    PrintUsage(std::cerr);
+    return 2;
+  }
+  PrintUsage(std::cout);
+  return 0;
+}
+
+}  // namespace rovindel::app

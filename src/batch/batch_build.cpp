@@ -1,0 +1,335 @@
+#include "batch/batch_build.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "addin/available_builders.h"
+#include "addin/class1.h"
+#include "addin/design_file_command.h"
+#include "batch/spur_printout.h"
+#include "persistence/design_check.h"
+#include "persistence/design_file.h"
+#include "persistence/write_custom_info.h"
+#include "platform/cad/application.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/sketch_svg.h"
+#include "platform/cad/solid.h"
+#include "platform/forms/message_boxes.h"
+#include "platform/settings/settings_store.h"
+#include "platform/sheet/application.h"
+#include "program/program.h"
+#include "support/runtime_error.h"
+#include "support/scope_guard.h"
+#include "ui/main/main_window_handlers.h"
+
+namespace rovindel {
+
+const char* const kBuildUsage =
+    "usage: rovindel build DESIGN.rvd [--out DIR] [--units in|mm] [--stl] [--png] [--export-points FILE.xlsx]\n";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSplinePointQuestion = "Would you like to create an excel sheet with spline point data?";
+
+struct Options {
+  fs::path design;
+  fs::path folder;
+  std::optional<PrintUnit> unit;
+  bool stl = false;
+  bool png = false;
+  std::optional<fs::path> points;
+};
+
+// Nobody is there to answer. A notice is printed and acknowledged; a
+// question is answered by the option that answers it, or else with No, the
+// answer that asks for nothing more than the part, and is not printed.
+class PrintedMessages : public forms::MessageBoxes {
+ public:
+  PrintedMessages(std::ostream& err, bool exportPoints) : err_(err), exportPoints_(exportPoints) {}
+  int Show(const forms::Message& message) override {
+    const int buttons = forms::msgbox::Buttons(message.style);
+    if (buttons == forms::msgbox::YesNo || buttons == forms::msgbox::YesNoCancel)
+      return exportPoints_ && message.prompt == kSplinePointQuestion ? forms::msgbox::Yes : forms::msgbox::No;
+    std::string text = message.prompt;
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    err_ << text << "\n";
+    ++shown_;
+    return forms::msgbox::DefaultAnswer(message.style);
+  }
+  int Shown() const { return shown_; }
+
+ private:
+  std::ostream& err_;
+  bool exportPoints_;
+  int shown_ = 0;
+};
+
+// The open dialog chooses the design file; any other dialog is cancelled.
+class DesignFileDialogs : public forms::CommonDialogs {
+ public:
+  explicit DesignFileDialogs(std::string design) : design_(std::move(design)) {}
+  std::optional<std::string> ShowOpen(const forms::FileDialogRequest&) override { return design_; }
+  std::optional<std::string> ShowSave(const forms::FileDialogRequest&) override { return std::nullopt; }
+  bool ShowPrinter() override { return false; }
+  void ShowHelp(const forms::HelpRequest&) override {}
+
+ private:
+  std::string design_;
+};
+
+// The spline points a build shows as a workbook go to the file the option
+// names; a second workbook of the same build goes beside it, numbered.
+class PointWorkbooks : public sheet::Application {
+ public:
+  PointWorkbooks(fs::path file, const FileSystemCalls& calls) : file_(std::move(file)), calls_(calls) {}
+  const std::vector<fs::path>& Written() const { return written_; }
+
+ protected:
+  void Show(const sheet::Workbook& workbook) override {
+    fs::path path = file_;
+    if (!written_.empty())
+      path = file_.parent_path() /
+             (file_.stem().string() + "-" + std::to_string(written_.size() + 1) + file_.extension().string());
+    ReplaceFile(path, [&](const fs::path& temporary) { sheet::SaveXlsx(workbook, temporary); }, calls_);
+    written_.push_back(path);
+  }
+
+ private:
+  fs::path file_;
+  const FileSystemCalls& calls_;
+  std::vector<fs::path> written_;
+};
+
+// A sketch's name made fit for a file name.
+std::string FilePart(std::string name) {
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+  return name;
+}
+
+// The files of the part, each written whole through the given calls.
+class PartFiles {
+ public:
+  explicit PartFiles(const FileSystemCalls& calls) : calls_(calls) {}
+
+  void Write(const fs::path& path, const std::function<void(const fs::path&)>& writer) {
+    ReplaceFile(path, writer, calls_);
+    written_.push_back(path);
+  }
+  void Write(const fs::path& path, std::string_view content) {
+    WriteFileAtomically(path, content, calls_);
+    written_.push_back(path);
+  }
+  // A file written by a writer of its own.
+  void Record(const fs::path& path) { written_.push_back(path); }
+  const std::vector<fs::path>& Written() const { return written_; }
+  const FileSystemCalls& Calls() const { return calls_; }
+
+ private:
+  const FileSystemCalls& calls_;
+  std::vector<fs::path> written_;
+};
+
+void MakeFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw RuntimeError(err::PathFileAccess, "Cannot make the folder " + folder.string() + ": " + ec.message());
+}
+
+void SavePart(cad::Document& part, const Options& options, const BatchServices& services, PartFiles& files) {
+  const fs::path& folder = options.folder;
+  const std::string stem = options.design.stem().string();
+  MakeFolder(folder);
+  files.Write(folder / (stem + ".json"), [&](const fs::path& temporary) { part.SaveAs(temporary); });
+  files.Write(folder / (stem + ".step"), [&](const fs::path& temporary) { cad::SaveStep(part, temporary, stem); });
+  if (options.stl)
+    files.Write(folder / (stem + ".stl"), [&](const fs::path& temporary) { cad::SaveStl(part, temporary); });
+  if (options.png) {
+    const fs::path picture = folder / (stem + ".png");
+    services.savePicture(part, picture, files.Calls());
+    files.Record(picture);
+  }
+  for (const auto& feature : part.Features()) {
+    const cad::Sketch* sketch = feature->GetSpecificFeature();
+    if (sketch == nullptr) continue;
+    files.Write(folder / (stem + "-" + FilePart(feature->Name()) + ".svg"), cad::SketchToSvg(*sketch));
+  }
+}
+
+// The unit the design's lengths carry in its file: that of its face width,
+// else millimetres.
+PrintUnit DesignUnit(const DesignTemplateFile& file) {
+  for (size_t k = 1; k < file.TemplateNames.size(); ++k)
+    if (file.TemplateNames[k] == "GearFaceWidth") return file.TemplateValues[k].ends_with("in") ? InchUnit() : MillimetreUnit();
+  return MillimetreUnit();
+}
+
+// The names the design's kind writes that its file lacks: the writer puts
+// out the set of the design as read, and what it writes is compared.
+std::vector<std::string> MissingNames(Program& program, const DesignTemplateFile& read) {
+  DesignTemplateFile& file = program.templateFile;
+  file.TemplateFileNumber = 1;
+  file.TemplateText.clear();
+  ScopeGuard close([&file] {
+    file.TemplateFileNumber = 0;
+    file.TemplateText.clear();
+  });
+  std::string prefix;
+  WriteCustomInfo(program, prefix, "save");
+  DesignTemplateFile written;
+  ReadDesignPairs(file.TemplateText, written);
+  std::vector<std::string> missing;
+  for (size_t k = 1; k < written.TemplateNames.size(); ++k) {
+    const std::string& name = written.TemplateNames[k];
+    if (std::find(read.TemplateNames.begin(), read.TemplateNames.end(), name) == read.TemplateNames.end() &&
+        std::find(missing.begin(), missing.end(), name) == missing.end())
+      missing.push_back(name);
+  }
+  return missing;
+}
+
+int Build(const Options& options, const BatchServices& services, std::ostream& out, std::ostream& err) {
+  const std::string design = options.design.string();
+  ReadOnlySettingsStore settings(services.settings, err);
+  cad::Application cad;
+  PrintedMessages messages(err, options.points.has_value());
+  DesignFileDialogs dialogs(design);
+  std::optional<PointWorkbooks> workbooks;
+  if (options.points) workbooks.emplace(*options.points, *services.files);
+  // The program is large; it lives on the heap, not on the stack.
+  auto owned = std::make_unique<Program>(ProgramServices{.settings = settings,
+                                                         .cad = &cad,
+                                                         .messageBoxes = &messages,
+                                                         .dialogs = &dialogs,
+                                                         .spreadsheet = workbooks ? &*workbooks : nullptr});
+  Program& program = *owned;
+  Class1 addin(program, [&program] { LoadMainWindowWithCommands(program); });
+  if (!cad.LoadAddin(addin)) {
+    err << "rovindel: the add-in did not connect to the CAD session\n";
+    return 1;
+  }
+  cad.RunMenuItem(0, "Rovindel@Tessivane");
+
+  // The file is read and checked whole before Open takes it, so a refusal
+  // names the file or the value and nothing is built or written.
+  DesignTemplateFile read;
+  try {
+    ReadDesignFile(options.design, read);
+  } catch (const RuntimeError& error) {
+    err << "rovindel: " << DesignFileFailure(error.number(), design, error.description()) << "\n";
+    return 1;
+  }
+  if (const auto fault = CheckDesignValues(read, program.messages)) {
+    err << "rovindel: " << design << ": " << *fault << "\n";
+    return 1;
+  }
+  const auto kind = std::find(read.TemplateNames.begin(), read.TemplateNames.end(), "ProductType");
+  if (kind == read.TemplateNames.end() || read.TemplateValues[static_cast<size_t>(kind - read.TemplateNames.begin())].empty()) {
+    err << "rovindel: " << design << " names no part kind (\"ProductType\")\n";
+    return 1;
+  }
+
+  const int beforeOpen = messages.Shown();
+  program.main.mnuOpenSave(0).FireClick();
+  if (messages.Shown() != beforeOpen) {
+    err << "rovindel: " << design << " could not be opened\n";
+    return 1;
+  }
+  const std::vector<std::string> missing = MissingNames(program, read);
+  if (!missing.empty()) {
+    err << "rovindel: warning: " << design << " lacks " << missing.size()
+        << " of the values its kind writes; they keep the values in force before:";
+    for (const std::string& name : missing) err << (&name == &missing.front() ? " \"" : ", \"") << name << "\"";
+    err << "\n";
+  }
+
+  // The design file does not keep the page's "Create tooth pattern" choice;
+  // a part built from the command line gets all its teeth.
+  const int page = program.main.SSTab1.Tab();
+  if (program.main.chkCreateCircularPattern.Has(page))
+    program.main.chkCreateCircularPattern(page).SetValue(forms::kChecked);
+  const size_t documentsBefore = cad.Documents().size();
+  program.main.cmdDraw.FireClick();
+  cad::Document* part = cad.ActiveDoc();
+  if (cad.Documents().size() == documentsBefore || part == nullptr || part->CustomInfo("ProductType").empty()) {
+    err << "rovindel: the part of " << design << " was not built\n";
+    return 1;
+  }
+
+  if (program.main.SSTab1.Tab() == 0) PrintSpurSet(program, options.unit.value_or(DesignUnit(read)), out);
+  PartFiles files(*services.files);
+  SavePart(*part, options, services, files);
+  out << "Files written:\n";
+  for (const fs::path& file : files.Written()) out << "  " << file.string() << "\n";
+  if (workbooks)
+    for (const fs::path& file : workbooks->Written()) out << "  " << file.string() << "\n";
+  return 0;
+}
+
+// The options of the command line; none, with the reason on `err`, when
+// they are not understood.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, const BatchServices& services,
+                                    std::ostream& err) {
+  Options options;
+  bool haveDesign = false;
+  std::optional<fs::path> folder;
+  const auto usage = [&err](const std::string& reason) -> std::optional<Options> {
+    err << "rovindel: " << reason << "\n" << kBuildUsage;
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool valueFollows = i + 1 < args.size() && !args[i + 1].starts_with("--");
+    if (arg == "--out" || arg == "--units" || arg == "--export-points") {
+      if (!valueFollows) return usage("build " + arg + " needs a value after it");
+      const std::string& value = args[++i];
+      if (arg == "--out") {
+        folder = value;
+      } else if (arg == "--export-points") {
+        options.points = value;
+      } else if (value == "in") {
+        options.unit = InchUnit();
+      } else if (value == "mm") {
+        options.unit = MillimetreUnit();
+      } else {
+        return usage("build --units takes in or mm, not '" + value + "'");
+      }
+    } else if (arg == "--stl") {
+      options.stl = true;
+    } else if (arg == "--png") {
+      if (!services.savePicture) return usage("build --png needs the desktop program, which is not installed");
+      options.png = true;
+    } else if (!haveDesign && !arg.starts_with("--")) {
+      options.design = arg;
+      haveDesign = true;
+    } else {
+      return usage("build does not take '" + arg + "'");
+    }
+  }
+  if (!haveDesign) return usage("build needs a design file");
+  // Beside the design, in a folder named after it.
+  options.folder = folder ? *folder : options.design.parent_path() / options.design.stem();
+  return options;
+}
+
+}  // namespace
+
+int RunBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const BatchServices& services) {
+  const std::optional<Options> options = ParseOptions(args, services, err);
+  if (!options) return 2;
+  try {
+    return Build(*options, services, out, err);
+  } catch (const std::exception& error) {
+    err << "rovindel: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace rovindel

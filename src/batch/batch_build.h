@@ -1,0 +1,45 @@
+// The batch host: builds the part of a design file with no desktop, as a
+// designer would open the file and press Create, and leaves the part and its
+// sketches as files.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/atomic_file.h"
+
+namespace rovindel {
+
+namespace cad {
+class Document;
+}
+
+// What the batch host is given by the program that runs it.
+struct BatchServices {
+  // Every file the build writes goes through these calls.
+  const FileSystemCalls* files = &RealFileSystem();
+  // Writes an isometric shaded picture of the part's solid at the path,
+  // through the calls; none where the picture painter is not loaded.
+  std::function<void(const cad::Document&, const std::filesystem::path&, const FileSystemCalls&)> savePicture;
+  // The user's settings, read and never written.
+  std::filesystem::path settings;
+};
+
+// The usage lines of `build`, with what each option does.
+extern const char* const kBuildUsage;
+
+// `rovindel build DESIGN.rvd [options]`, given the arguments after "build".
+// Writes the part as JSON, its solid as STEP (and STL, and a picture) and its
+// sketches as SVG into the output folder, by default a folder beside the
+// design named after it. Prints the design's values and the files written to
+// `out`, every message of the program and every failure to `err`. Returns 0
+// when the part was built and saved, 1 when the design could not be read,
+// was refused or could not be built or written (nothing is then written by a
+// refusal), 2 for arguments it does not understand.
+int RunBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const BatchServices& services);
+
+}  // namespace rovindel

@@ -1,0 +1,275 @@
+// `rovindel build` as a designer meets it: bad design files are refused with
+// the field and value or the file and reason, and nothing is written; the
+// printout is in the design's unit with both members; questions are
+// answered by options; the settings are read and never written.
+#include "batch/batch_build.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scoped_environment.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string Example(const std::string& name) { return ReadText(fs::path(ROVINDEL_EXAMPLES) / name); }
+
+// The example with one value replaced.
+std::string WithValue(const std::string& text, const std::string& name, const std::string& value) {
+  const std::string head = "\"" + name + "\",";
+  const size_t at = text.find(head);
+  EXPECT_NE(at, std::string::npos) << name;
+  const size_t end = text.find("\r\n", at);
+  return text.substr(0, at) + head + value + text.substr(end);
+}
+
+// Refuses to open anything in one folder, as a folder the user may not
+// write would.
+class ClosedFolder : public FileSystemCalls {
+ public:
+  explicit ClosedFolder(fs::path folder) : folder_(std::move(folder)) {}
+  int Open(const char* path, int flags, mode_t mode) const override {
+    if (fs::path(path).parent_path() == folder_) {
+      errno = EACCES;
+      return -1;
+    }
+    return FileSystemCalls::Open(path, flags, mode);
+  }
+
+ private:
+  fs::path folder_;
+};
+
+struct BuildRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class BatchBuildTest : public ::testing::Test {
+ protected:
+  BuildRun Build(std::vector<std::string> args, const FileSystemCalls& calls = RealFileSystem()) {
+    BatchServices services;
+    services.files = &calls;
+    services.settings = settings_;
+    std::ostringstream out, err;
+    BuildRun result;
+    result.status = RunBuild(args, out, err, services);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+  }
+
+  // Every regular file under the folder.
+  static std::vector<fs::path> FilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+      if (it->is_regular_file()) files.push_back(it->path());
+    return files;
+  }
+
+  testing::TempDir dir_;
+  fs::path settings_ = dir_ / "settings.ini";
+};
+
+TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) {
+  const std::string spur = Example("spur_gear.rvd");
+  struct Case {
+    const char* name;
+    std::string text;  // none: no file at all
+    std::string message;
+    bool closedFolder = false;
+  };
+  const std::string cut = spur.substr(0, spur.find("\"Pressure Angle\"") + 10);
+  const std::vector<Case> cases = {
+      {"missing", "", ": No such file or directory."},
+      {"empty", "", "Error 321 occurred reading the template file DESIGN: It is not a design file."},
+      {"garbage", "\x7f" "ELF\x02\x01\x01 random bytes, 17\n", ": It is not a design file."},
+      {"cut inside a pair", cut, "Error 62 occurred reading the template file DESIGN: It ends inside a name and value pair."},
+      {"no gear teeth", WithValue(spur, "Gear Number of Teeth", " 0 "),
+       "\"Gear Number of Teeth\" = \"0\": Invalid number of teeth entered. The gear takes 20 to 32767 teeth"},
+      {"negative gear teeth", WithValue(spur, "Gear Number of Teeth", " -5 "), "\"Gear Number of Teeth\" = \"-5\": Invalid"},
+      {"too many teeth", WithValue(spur, "Gear Number of Teeth", " 100000 "), "\"Gear Number of Teeth\" = \"100000\": Invalid"},
+      {"teeth not a number", WithValue(spur, "Gear Number of Teeth", " abc "),
+       "\"Gear Number of Teeth\" = \"abc\": Please enter a number."},
+      {"one pinion tooth", WithValue(spur, "Pinion Number of Teeth", " 1 "),
+       "\"Pinion Number of Teeth\" = \"1\": Invalid number of teeth entered. The pinion takes 2 teeth or more"},
+      {"zero pitch", WithValue(spur, "Normal Diametral Pitch", " 0 "),
+       "\"Normal Diametral Pitch\" = \"0\": Please enter a number greater than 0."},
+      {"tiny pitch", WithValue(spur, "Normal Diametral Pitch", " 0.0001 "),
+       "\"Normal Diametral Pitch\" = \"0.0001\": The diametral pitch must be between 0.3142 and 254"},
+      {"negative face width", WithValue(spur, "GearFaceWidth", "\"-25.0000mm\""),
+       "\"GearFaceWidth\" = \"-25.0000mm\": Please enter a number greater than 0."},
+      {"face width past a part", WithValue(spur, "GearFaceWidth", "\"12000mm\""),
+       "\"GearFaceWidth\" = \"12000mm\": The face width is 12 m (472.441 in); the largest part Rovindel models is 10 m"},
+      {"outside diameter past a part", WithValue(spur, "Gear Number of Teeth", " 5000 "),
+       "\"Gear Number of Teeth\" = \"5000\": With 5000 teeth at 10.16 diametral pitch the outside diameter is 12.505 m"},
+      {"unknown part kind", WithValue(spur, "ProductType", "\"Widget\""),
+       "\"ProductType\" = \"Widget\": An error occurred locating Product Type."},
+      {"folder that cannot be written", spur, "Cannot write OUT/design.json: opening the temporary failed: Permission denied",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::TempDir work;
+    const fs::path design = work / "design.rvd";
+    const fs::path out = work / "out";
+    if (std::string(c.name) != "missing") WriteText(design, c.text);
+    const ClosedFolder closed(out);
+    const BuildRun run = Build({design.string(), "--out", out.string()}, c.closedFolder ? closed : RealFileSystem());
+    std::string message = c.message;
+    for (const auto& [mark, path] : {std::pair{"DESIGN", design}, std::pair{"OUT", out}})
+      if (const size_t at = message.find(mark); at != std::string::npos) message.replace(at, std::string(mark).size(), path.string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("could not be opened"), std::string::npos) << run.err;
+    EXPECT_TRUE(FilesUnder(out).empty());
+  }
+}
+
+TEST_F(BatchBuildTest, OutWithoutAValueIsAUsageErrorAndTheDefaultFolderIsBesideTheDesign) {
+  const fs::path design = dir_ / "pinion set.rvd";
+  WriteText(design, Example("spur_gear.rvd"));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{design.string(), "--out"},
+                                               std::vector<std::string>{design.string(), "--out", "--stl"}}) {
+    const BuildRun run = Build(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("rovindel: build --out needs a value after it"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(Build({design.string(), "--units", "ft"}).status, 2);
+
+  const BuildRun run = Build({design.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "pinion set" / "pinion set.json"));
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "pinion set" / "pinion set.step"));
+}
+
+// Metric design printed in millimetres with its module; an inch design in
+// inches with its diametral pitch; --units overrides either. The values
+// are checked by the textbook relations, not by the code's output: pitch
+// diameter N·m, outside (N+2)·m, base d·cos 20°.
+TEST_F(BatchBuildTest, EachDesignIsPrintedInItsOwnUnitWithBothMembers) {
+  const fs::path metric = dir_ / "metric.rvd";
+  WriteText(metric, Example("spur_gear.rvd"));
+  const BuildRun mm = Build({metric.string()});
+  ASSERT_EQ(mm.status, 0) << mm.err;
+  EXPECT_NE(mm.out.find("lengths in millimetres"), std::string::npos) << mm.out;
+  EXPECT_NE(mm.out.find("  Module:                       2.5000 mm\n"), std::string::npos) << mm.out;
+  EXPECT_NE(mm.out.find("  Number of teeth:              36            20\n"), std::string::npos) << mm.out;
+  // 36 and 20 teeth of module 2.5.
+  EXPECT_NE(mm.out.find("  Pitch diameter:               90.0000 mm    50.0000 mm\n"), std::string::npos) << mm.out;
+  EXPECT_NE(mm.out.find("  Major diameter:               95.0000 mm    55.0000 mm\n"), std::string::npos) << mm.out;
+  EXPECT_NE(mm.out.find("  Center distance:              70.0000 mm\n"), std::string::npos) << mm.out;
+  EXPECT_EQ(mm.out.find("Diametral"), std::string::npos) << mm.out;
+
+  const BuildRun inches = Build({metric.string(), "--units", "in", "--out", (dir_ / "in").string()});
+  ASSERT_EQ(inches.status, 0) << inches.err;
+  EXPECT_NE(inches.out.find("  Pitch diameter:               3.5433 in     1.9685 in\n"), std::string::npos)
+      << inches.out;
+
+  const fs::path inch = dir_ / "internal.rvd";
+  WriteText(inch, Example("internal_gear.rvd"));
+  const BuildRun in = Build({inch.string()});
+  ASSERT_EQ(in.status, 0) << in.err;
+  EXPECT_NE(in.out.find("internal gear"), std::string::npos) << in.out;
+  EXPECT_NE(in.out.find("  Diametral pitch:              10.0000 1/in\n"), std::string::npos) << in.out;
+  EXPECT_EQ(in.out.find(" mm"), std::string::npos) << in.out;
+}
+
+// 45 and 15 teeth, normal diametral pitch 8, 20° of helix, right hand:
+// transverse pitch 8·cos 20° = 7.5175, transverse pressure angle
+// atan(tan 20°/cos 20°) = 21.1728°, pitch diameters 45/7.5175 = 5.9861 and
+// 1.9954 in, leads π·d/tan 20° = 51.668 and 17.223 in; the pinion of an
+// external pair has the other hand.
+TEST_F(BatchBuildTest, AHelicalSetPrintsItsHelixPitchesAnglesHandsAndLeads) {
+  const fs::path design = dir_ / "helical.rvd";
+  WriteText(design, Example("helical_gear.rvd"));
+  const BuildRun run = Build({design.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* line : {"  Diametral pitch, normal:      8.0000 1/in\n",
+                           "  Diametral pitch, transverse:  7.5175 1/in\n",
+                           "  Pressure angle, normal:       20.0000 deg\n",
+                           "  Pressure angle, transverse:   21.1728 deg\n",
+                           "  Helix angle:                  20.0000 deg\n",
+                           "  Hand of helix:                right hand    left hand\n",
+                           "  Lead:                         51.6679 in    17.2226 in\n",
+                           "  Pitch diameter:               5.9860 in     1.9953 in\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+}
+
+TEST_F(BatchBuildTest, ATruncatedFileBuildsAndListsTheNamesItLacks) {
+  const std::string spur = Example("spur_gear.rvd");
+  const fs::path design = dir_ / "half.rvd";
+  WriteText(design, spur.substr(0, spur.find("\"Measurement Over Pins\"")));
+  const BuildRun run = Build({design.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("rovindel: warning: " + design.string() + " lacks 51 of the values its kind writes"),
+            std::string::npos)
+      << run.err;
+  for (const char* name : {"\"Measurement Over Pins\"", "\"mgPinionPitchDiameter\"", "\"Fillet2\""})
+    EXPECT_NE(run.err.find(name), std::string::npos) << name;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  // A whole file has nothing to list.
+  const fs::path whole = dir_ / "whole.rvd";
+  WriteText(whole, spur);
+  EXPECT_EQ(Build({whole.string()}).err, "");
+}
+
+TEST_F(BatchBuildTest, TheSplinePointQuestionIsAnsweredByTheOptionAndNeverPrinted) {
+  const fs::path design = dir_ / "gear.rvd";
+  WriteText(design, Example("spur_gear.rvd"));
+  const BuildRun plain = Build({design.string()});
+  ASSERT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.err, "");
+  EXPECT_TRUE(FilesUnder(dir_ / "gear").size() > 2);
+
+  const fs::path points = dir_ / "points.xlsx";
+  const BuildRun asked = Build({design.string(), "--export-points", points.string(), "--out", (dir_ / "two").string()});
+  ASSERT_EQ(asked.status, 0) << asked.err;
+  EXPECT_EQ(asked.err, "");
+  EXPECT_NE(asked.out.find("  " + points.string() + "\n"), std::string::npos) << asked.out;
+  EXPECT_EQ(ReadText(points).substr(0, 2), "PK");
+}
+
+TEST_F(BatchBuildTest, TheSettingsAreReadNeverWrittenAndAnUnreadableFileIsNamedOnce) {
+  const fs::path design = dir_ / "gear.rvd";
+  WriteText(design, Example("spur_gear.rvd"));
+  const std::string garbage = "not a settings file\n[";
+  WriteText(settings_, garbage);
+  const BuildRun run = Build({design.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "rovindel: warning: the settings file " + settings_.string() +
+                         " could not be read (line 1: value outside a key); the default settings are used.\n");
+  EXPECT_EQ(ReadText(settings_), garbage);
+  EXPECT_FALSE(fs::exists(settings_.string() + ".bad"));
+
+  // A good file is taken as it is, and left as it was.
+  fs::remove(settings_);
+  const BuildRun fresh = Build({design.string(), "--out", (dir_ / "again").string()});
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  EXPECT_EQ(fresh.err, "");
+  EXPECT_FALSE(fs::exists(settings_));
+}
+
+}  // namespace
+}  // namespace rovindel

@@ -1,0 +1,229 @@
+// Every window of the program as a designer first sees it: every page of
+// every window is read as a person would, and kept as a picture. The windows
+// are found in the sources, so a new window is looked at too, or named here
+// as missing.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "controls/annotations_window_controls.h"
+#include "controls/main_window_controls.h"
+#include "controls/options_window_controls.h"
+#include "controls/pending_backlash_controls.h"
+#include "controls/small_windows_controls.h"
+#include "desktop/desktop_host.h"
+#include "desktop/form_view.h"
+#include "desktop/picture_view.h"
+#include "platform/settings/settings_store.h"
+#include "support/temp_dir.h"
+#include "ui/main/main_window_settings.h"
+
+namespace rovindel::desktop {
+namespace {
+
+// Every window model of the program, by its form name.
+const std::map<std::string, std::function<std::unique_ptr<forms::Form>()>>& Windows() {
+  static const std::map<std::string, std::function<std::unique_ptr<forms::Form>()>> windows{
+      {"frmRovindel2000", [] { return std::make_unique<MainWindowControls>(); }},
+      {"frmOptions", [] { return std::make_unique<OptionsWindowControls>(); }},
+      {"frmAnnotations", [] { return std::make_unique<AnnotationsWindowControls>(); }},
+      {"AbtTessivane", [] { return std::make_unique<AboutWindowControls>(); }},
+      {"frmTip", [] { return std::make_unique<TipWindowControls>(); }},
+      {"frmSplash", [] { return std::make_unique<SplashWindowControls>(); }},
+      {"frmBacklash", [] { return std::make_unique<PendingBacklashControls>(); }},
+  };
+  return windows;
+}
+
+// The form names the sources give their windows.
+std::set<std::string> WindowsInTheSources() {
+  const char* data = std::getenv("ROVINDEL_TEST_DATA");
+  std::set<std::string> names;
+  if (data == nullptr) return names;
+  const std::filesystem::path src = std::filesystem::path(data).parent_path().parent_path() / "src";
+  const std::regex window(R"re(forms::Form\("(\w+)")re");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    if (entry.path().extension() != ".cpp") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), window); it != std::sregex_iterator(); ++it)
+      names.insert((*it)[1]);
+  }
+  return names;
+}
+
+TEST(EveryWindow, IsKnownToThisTest) {
+  const std::set<std::string> found = WindowsInTheSources();
+  ASSERT_FALSE(found.empty()) << "no window found under the sources";
+  for (const std::string& name : found)
+    EXPECT_EQ(Windows().count(name), 1u) << "window " << name
+                                         << " is in the sources but not in this test's list of windows";
+}
+
+// Widgets that stand on a picture: the boxes of a part drawing, the labels
+// on a preview, and the preview that takes the drawing's place.
+bool OnAPicture(const QWidget* parent) {
+  return parent != nullptr && (dynamic_cast<const PictureView*>(parent) != nullptr ||
+                               parent->objectName() == "picture canvas" || parent->objectName() == "picture area");
+}
+
+// The faults a designer would meet on the window as it stands, one line each.
+std::vector<std::string> Faults(const forms::Form& form, const FormView& view) {
+  std::vector<std::string> faults;
+  std::set<QString> names;
+  for (const forms::Control* c : form.Controls()) {
+    names.insert(QString::fromStdString(c->Name()));
+    names.insert(QString::fromStdString(c->FullName()));
+  }
+  QWidget& window = view.Window();
+  const auto kindOf = [&](const QObject* o) -> const forms::Control* {
+    return form.FindByFullName(o->objectName().toStdString());
+  };
+  const auto says = [&](const QString& text, const std::string& where) {
+    const QString plain = text.trimmed();
+    if (plain.isEmpty()) faults.push_back(where + ": empty");
+    else if (names.count(plain) != 0) faults.push_back(where + ": shows the control name " + plain.toStdString());
+  };
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&window)) continue;
+    const forms::Control* control = kindOf(w);
+    const std::string where = w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                                        : w->objectName().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (control == nullptr || control->Kind() == forms::ControlKind::Label) says(label->text(), where);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && qobject_cast<QToolButton*>(w) == nullptr) {
+      if (control != nullptr) says(button->text(), where);
+    } else if (auto* box = qobject_cast<QGroupBox*>(w); box && !box->title().isEmpty()) {
+      says(box->title(), where);
+    }
+    const bool input = control != nullptr && (control->Kind() == forms::ControlKind::TextBox ||
+                                              control->Kind() == forms::ControlKind::ComboBox ||
+                                              control->Kind() == forms::ControlKind::ListBox);
+    if (input && !OnAPicture(w->parentWidget())) {
+      auto* label = qobject_cast<QWidget*>(w->property(kLabelledBy).value<QObject*>());
+      if (label == nullptr || !label->isVisibleTo(&window)) faults.push_back(where + ": input without a visible label");
+    }
+    // Siblings in one container must not cover each other.
+    if (OnAPicture(w) || qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
+        qobject_cast<QTabWidget*>(w) || qobject_cast<QTabBar*>(w))
+      continue;
+    std::vector<QWidget*> shown;
+    for (QObject* child : w->children())
+      if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow() && cw->isVisibleTo(&window))
+        shown.push_back(cw);
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j)
+        if (shown[i]->geometry().intersects(shown[j]->geometry()))
+          faults.push_back(where + ": " + shown[i]->objectName().toStdString() + " overlaps " +
+                           shown[j]->objectName().toStdString());
+  }
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (action->isSeparator() || !action->isVisible() || kindOf(action) == nullptr) continue;
+    says(action->text(), "menu " + action->objectName().toStdString());
+  }
+  if (window.windowTitle().toStdString() != form.Caption()) faults.push_back("title is not the caption");
+  return faults;
+}
+
+// A screen of 1366 by 768 leaves about this much to a window inside its
+// frame, below a panel.
+constexpr QSize kScreen(1366, 700);
+
+TEST(EveryWindow, EveryPageReadsAsWordsAndFitsTheScreen) {
+  const testing::ArtefactDir folder("windows");
+  for (const auto& [name, make] : Windows()) {
+    std::unique_ptr<forms::Form> form = make();
+    FormView view(*form);
+    form->Show();
+    QWidget& window = view.Window();
+    window.resize(window.size().boundedTo(kScreen));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << name;
+    forms::Control* tabs = nullptr;
+    for (forms::Control* c : form->Controls())
+      if (c->Kind() == forms::ControlKind::TabControl) tabs = c;
+    const int pages = tabs != nullptr ? tabs->Tabs() : 1;
+    for (int page = 0; page < pages; ++page) {
+      if (tabs != nullptr) tabs->SetTab(page);
+      QCoreApplication::processEvents();
+      const std::string where = name + (tabs != nullptr ? " page " + std::to_string(page) : std::string());
+      for (const std::string& fault : Faults(*form, view)) ADD_FAILURE() << where << ": " << fault;
+      // The page needs no scrolling on the screen, nor does the window.
+      EXPECT_LE(window.minimumSizeHint().width(), kScreen.width()) << where;
+      EXPECT_LE(window.minimumSizeHint().height(), kScreen.height()) << where;
+      if (QWidget* content = view.PageContent(page)) {
+        const QSize wanted = content->minimumSizeHint();
+        window.resize(kScreen);
+        QCoreApplication::processEvents();
+        EXPECT_LE(wanted.width(), content->parentWidget()->width()) << where;
+        EXPECT_LE(wanted.height(), content->parentWidget()->height()) << where;
+      }
+      const auto png = folder / (where + ".png");
+      ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
+      std::cout << "window: " << png.string() << "\n";
+    }
+    form->Hide();
+  }
+}
+
+// The main window as the program loads it, with its values, its caption and
+// its part pictures shown: every page still reads as words and fits.
+TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
+  MemorySettingsStore settings;
+  DesktopHost host(settings);
+  SaveSetting(host.program(), "Show Picture", "True");
+  host.Show();
+  QAction* item = host.Window().Window().findChild<QAction*>("Rovindel@Tessivane");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  MainWindowControls& form = host.program().main;
+  ASSERT_TRUE(form.IsLoaded());
+  FormView& view = host.Windows().ViewOf(form);
+  QWidget& window = view.Window();
+  window.resize(kScreen);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.windowTitle().toStdString(), "Rovindel");
+  const testing::ArtefactDir folder("windows");
+  for (int page = 0; page < form.SSTab1.Tabs(); ++page) {
+    form.SSTab1.SetTab(page);
+    QCoreApplication::processEvents();
+    const std::string where = "loaded main window page " + std::to_string(page);
+    for (const std::string& fault : Faults(form, view)) ADD_FAILURE() << where << ": " << fault;
+    QWidget* content = view.PageContent(page);
+    ASSERT_NE(content, nullptr);
+    EXPECT_LE(content->minimumSizeHint().height(), content->parentWidget()->height()) << where;
+    EXPECT_LE(content->minimumSizeHint().width(), content->parentWidget()->width()) << where;
+    const auto png = folder / (where + ".png");
+    ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
+    std::cout << "window: " << png.string() << "\n";
+  }
+  window.close();
+}
+
+}  // namespace
+}  // namespace rovindel::desktop
