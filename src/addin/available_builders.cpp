@@ -15,6 +15,7 @@
 #include "builders/spur/tooth_cut.h"
 #include "gear_controls/mounting_services.h"
 #include "persistence/write_custom_info.h"
+#include "program/program.h"
 #include "ui/main/main_window_handlers.h"
 #include "ui/main/main_window_refresh.h"
 

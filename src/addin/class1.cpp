@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/settings/registry.h"
+#include "program/program.h"
 #include "session/cad_session.h"
 #include "support/runtime_error.h"
 

@@ -9,9 +9,10 @@
 #include <string>
 
 #include "platform/cad/application.h"
-#include "program/program.h"
 
 namespace rovindel {
+
+class Program;
 
 // The registry key of the maker's other add-in, whose title decides whether
 // this add-in adds the shared top menu itself.

@@ -12,9 +12,10 @@
 
 #include "builders/spur/generated_tooth.h"
 #include "builders/spur/rack.h"
-#include "program/program.h"
 
 namespace rovindel {
+
+class Program;
 
 // The routines of the spur, helical and rack builder that Create runs.
 struct SpurPageBuilder {

@@ -9,6 +9,7 @@
 #include "persistence/design_file.h"
 #include "persistence/retrieve_gear_data.h"
 #include "persistence/write_custom_info.h"
+#include "program/program.h"
 #include "records/main_window_page.h"
 #include "support/atomic_file.h"
 #include "support/runtime_error.h"

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Index 0 opens a design file, 1 saves the design of the current part page;
 // any other index does nothing. A save is written whole or not at all.

@@ -1,5 +1,6 @@
 #include "addin/tooth_pattern_policy.h"
 
+#include "program/program.h"
 #include "session/status_panel.h"
 
 namespace rovindel {

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // intLocal: 1 when the page's pattern box is ticked; Teeth: the instances the
 // pattern would make. Pauses the status panel, and shows "Creating Pattern"

@@ -2,6 +2,7 @@
 
 #include "addin/design_file_command.h"
 #include "builders/services/keep_on_top.h"
+#include "program/program.h"
 #include "support/scope_guard.h"
 #include "ui/dialogs/annotations_window.h"
 #include "ui/dialogs/backlash_window.h"

@@ -2,9 +2,9 @@
 // "Insert Annotations...", Help "&Tip of the Day..." and "About Rovindel...".
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Shows the options window modally; a main window kept on top leaves the
 // top-most layer meanwhile and goes back to it when the window closes.

@@ -6,6 +6,7 @@
 
 #include "core/angle_functions.h"
 #include "core/spur_formulas.h"
+#include "program/program.h"
 #include "support/number_format.h"
 
 namespace rovindel {

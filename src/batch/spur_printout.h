@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The unit lengths are printed in: "in" or "mm".
 struct PrintUnit {

@@ -6,6 +6,7 @@
 #include "core/number_entry.h"
 #include "gear_controls/number_entry.h"
 #include "gear_controls/page_text.h"
+#include "program/program.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 

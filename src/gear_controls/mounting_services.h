@@ -7,9 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "program/program.h"
+#include "platform/forms/control.h"
+#include "records/design_record.h"
 
 namespace rovindel {
+
+class Program;
 
 // The stored mounting of one part page: hub states by side, key style,
 // set screw, taper bushing, hub dimensions and bore.

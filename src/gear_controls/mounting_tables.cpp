@@ -5,6 +5,7 @@
 #include "core/angle_functions.h"
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
+#include "program/program.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Fills the key record of the current mounting (all but KeyseatDepth) from
 // the current bore and style.

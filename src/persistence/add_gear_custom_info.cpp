@@ -4,6 +4,7 @@
 #include "persistence/property_set.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/document.h"
+#include "program/program.h"
 #include "standards/host_version.h"
 #include "support/runtime_error.h"
 

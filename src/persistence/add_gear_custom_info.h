@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The prefix that follows the alphabetically last letter "a" to "z" found in
 // the list ("a." for none); gaps are not reused. A list that holds "z"

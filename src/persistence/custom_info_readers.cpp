@@ -6,6 +6,7 @@
 #include "core/number_entry.h"
 #include "gear_controls/number_entry.h"
 #include "platform/cad/document.h"
+#include "program/program.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"

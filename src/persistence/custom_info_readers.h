@@ -9,9 +9,11 @@
 #include <string>
 
 #include "platform/forms/control.h"
-#include "program/program.h"
+#include "records/design_template_file.h"
 
 namespace rovindel {
+
+class Program;
 
 // The value of `name` in the loaded design file, from pair 1 on; none when
 // the file lacks it.

@@ -7,6 +7,7 @@
 #include "persistence/spur_read_back.h"
 #include "persistence/store_mounting_values.h"
 #include "platform/cad/application.h"
+#include "program/program.h"
 #include "records/main_window_page.h"
 #include "session/cad_session.h"
 #include "support/runtime_error.h"

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Mode 0 reads the main set of the host's active part (attaching the
 // session first), any other mode the pairs of the loaded design file. Names

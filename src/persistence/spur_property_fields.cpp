@@ -8,6 +8,7 @@
 #include "core/number_entry.h"
 #include "gear_controls/inspection_measurements.h"
 #include "persistence/property_set.h"
+#include "program/program.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"

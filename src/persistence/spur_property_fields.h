@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Writes the section with the set prefix (already closed by its ".") and the
 // writer's mode. Unless the options keep them, the pin diameters and

@@ -16,6 +16,7 @@
 #include "persistence/custom_info_readers.h"
 #include "gear_controls/inspection_measurements.h"
 #include "platform/cad/document.h"
+#include "program/program.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"

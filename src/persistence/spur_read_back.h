@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // `build` is the set's "Rovindel Build" value as the frame read it.
 void ReadSpurDesign(Program& program, int16_t mode, const std::string& build);

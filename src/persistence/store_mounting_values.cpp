@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "gear_controls/mounting_services.h"
+#include "program/program.h"
 #include "records/main_window_page.h"
 
 namespace rovindel {

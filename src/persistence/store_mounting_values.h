@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Copies the current hub values, bore, hub ticks, key style, set screw and
 // taper bushing into the slot of `page` (on the spur and bevel pages the

@@ -2,6 +2,7 @@
 
 #include "persistence/property_set.h"
 #include "persistence/spur_property_fields.h"
+#include "program/program.h"
 #include "records/main_window_page.h"
 #include "session/status_panel.h"
 #include "support/number_format.h"

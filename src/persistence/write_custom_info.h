@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Writes the head properties, the section of the current part page and, for
 // the main set of any part but a spline, the mounting tail. Mode "new" adds

@@ -5,6 +5,7 @@
 
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
+#include "program/program.h"
 #include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/runtime_error.h"

@@ -6,9 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
+
+namespace cad {
+class Application;
+}
 
 // The host application class the options' start-up choice asks for.
 std::string StartupClassName(std::string_view startupChoice);

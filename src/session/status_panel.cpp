@@ -1,6 +1,7 @@
 #include "session/status_panel.h"
 
 #include "platform/cad/document.h"
+#include "program/program.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Working: shows `Message`, the hourglass, and plays the clip.
 void ShowGearAVI(Program& program, const std::string& Message);

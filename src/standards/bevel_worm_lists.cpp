@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "program/program.h"
 #include "standards/list_fill.h"
 #include "standards/pitch_series.h"
 #include "standards/standard_list_pages.h"

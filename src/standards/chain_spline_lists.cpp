@@ -1,6 +1,7 @@
 #include <array>
 #include <string_view>
 
+#include "program/program.h"
 #include "standards/list_fill.h"
 #include "standards/standard_list_pages.h"
 #include "support/runtime_error.h"

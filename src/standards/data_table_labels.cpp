@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "program/program.h"
+
 namespace rovindel {
 namespace {
 

@@ -2,9 +2,9 @@
 // once per load of the main window.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Builds the ten label lists and the spline fit names, and clears every
 // standard-list flag so each page's lists are filled afresh on its next visit.

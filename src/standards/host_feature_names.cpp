@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/forms/message_boxes.h"
+#include "program/program.h"
 #include "standards/host_version.h"
 #include "standards/message_table.h"
 #include "standards/user_language.h"

@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
-#include "program/program.h"
 #include "records/host_names.h"
 
 namespace rovindel {
+
+class Program;
 
 // The host languages whose default names the program knows.
 enum class HostLanguage { English, Polish, German, French, FrenchSwiss, Spanish, Italian };

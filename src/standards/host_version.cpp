@@ -7,6 +7,7 @@
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
 #include "platform/settings/registry.h"
+#include "program/program.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 

@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "program/program.h"
+#include "platform/settings/settings_store.h"
 
 namespace rovindel {
+
+class Program;
 
 namespace cad {
 class Application;

@@ -2,9 +2,9 @@
 // whenever the standard lists run on that page.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Placeholder: the V-belt and Poly-V groove catalogue is not built yet, so
 // this recomputes nothing. It keeps the call in place for the pulley data.

@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The tooth-form standards in the order the spur page lists them; the worm
 // page lists the first seven.

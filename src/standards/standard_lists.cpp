@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "program/program.h"
 #include "standards/list_fill.h"
 #include "standards/pitch_series.h"
 #include "standards/pulley_groove_data.h"

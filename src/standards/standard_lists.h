@@ -2,9 +2,9 @@
 // standards, pitch series, chain numbers and spline pitches.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Fills the lists of the current page for its pitch kind (or spline pressure
 // angle) and prepares the V-belt and mounting pages. A list that already

@@ -13,7 +13,6 @@
 #include "core/tooth_proportions_agma.h"
 #include "core/tooth_proportions_british.h"
 #include "core/tooth_proportions_pgt.h"
-#include "gear_controls/tooth_proportions_agma.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {

@@ -110,8 +110,9 @@ class Designer {
   }
 
  private:
-  TestProgram t_;
+  // The panel's recorder outlives the program whose label reports to it.
   RecordedSession session_;
+  TestProgram t_;
 };
 
 // A blank on the part's first plane: the base sketch "Base Sketch", whose D1

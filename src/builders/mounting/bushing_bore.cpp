@@ -8,6 +8,7 @@
 #include "gear_controls/mounting_tables.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
+#include "program/program.h"
 #include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"

@@ -4,9 +4,9 @@
 // bushing's screws and, for the numbered series, the removal holes.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // FaceDistance: from the base plane to the part's first face, as the part's
 // builder reported it. A bushing the catalogue does not know builds

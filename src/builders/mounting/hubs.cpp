@@ -9,6 +9,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
+#include "program/program.h"
 #include "records/main_window_page.h"
 #include "session/status_panel.h"
 #include "standards/host_version.h"

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "builders/mounting/profile_sketch.h"
-#include "program/program.h"
 
 namespace rovindel {
+
+class Program;
 
 // First face, FaceDistance from the sketch plane along the part axis. A hub
 // larger than the part allows gets a relief groove next to the face; with a

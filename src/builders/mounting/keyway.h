@@ -4,9 +4,10 @@
 #pragma once
 
 #include "builders/mounting/profile_sketch.h"
-#include "program/program.h"
 
 namespace rovindel {
+
+class Program;
 
 // angle: of the keyway centre line from the sketch's x axis, degrees; 0 or
 // less lays it on the x axis without an angle dimension. Only the ANSI

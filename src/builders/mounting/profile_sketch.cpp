@@ -6,6 +6,7 @@
 #include "builders/services/session_objects.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
+#include "program/program.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "platform/cad/geometry.h"
-#include "program/program.h"
 
 namespace rovindel {
+
+class Program;
 
 namespace cad {
 class Document;

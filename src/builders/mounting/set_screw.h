@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // position: of the hole's axis along the part axis, metres (drawn at
 // -position); side: the hub, 1 or 2; angle: of the sketch plane from the

@@ -4,6 +4,7 @@
 #include "builders/services/session_objects.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "program/program.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"

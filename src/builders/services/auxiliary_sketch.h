@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Diameters in the current length unit; an addendum, dedendum or base
 // diameter of 0 or less draws no circle of that kind. strWhen "New" opens a

@@ -1,5 +1,6 @@
 #include "builders/services/keep_on_top.h"
 
+#include "program/program.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
-#include "program/program.h"
+#include "platform/forms/form.h"
 
 namespace rovindel {
+
+class Program;
 
 inline constexpr int16_t kOnTop = -1;
 inline constexpr int16_t kNotOnTop = 0;

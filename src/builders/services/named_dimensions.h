@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 namespace cad {
 class Document;

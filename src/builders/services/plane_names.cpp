@@ -6,6 +6,7 @@
 #include "core/number_entry.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "program/program.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 

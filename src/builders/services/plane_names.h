@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 namespace cad {
 class Feature;

@@ -2,6 +2,7 @@
 
 #include "platform/cad/application.h"
 #include "platform/cad/errors.h"
+#include "program/program.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {

@@ -3,9 +3,9 @@
 // reference did (error 91), and the command that called it ends.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 namespace cad {
 class Application;

@@ -9,6 +9,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "program/program.h"
 #include "records/main_window_page.h"
 #include "standards/host_version.h"
 #include "support/int16.h"

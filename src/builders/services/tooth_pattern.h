@@ -4,9 +4,9 @@
 // property set and later updates) and the part is rebuilt.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Patterns the tooth cut of the main window's current part page. The host's
 // date code and major version choose among the three forms of its selection

@@ -5,6 +5,7 @@
 #include "builders/services/session_objects.h"
 #include "core/spur_formulas.h"
 #include "platform/cad/document.h"
+#include "program/program.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 

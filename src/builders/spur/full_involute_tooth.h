@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "builders/spur/sketch_support.h"
-#include "program/program.h"
 #include "records/tooth_geometry_arrays.h"
 
 namespace rovindel {
+
+class Program;
 
 // Which side of the centre line a flank point may lie on.
 enum class FlankSide { Either, Right, Left };

@@ -16,6 +16,7 @@
 #include "gear_controls/pgt_array.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "program/program.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 

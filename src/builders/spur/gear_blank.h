@@ -7,9 +7,10 @@
 #include <string>
 
 #include "core/bore_key_table.h"
-#include "program/program.h"
 
 namespace rovindel {
+
+class Program;
 
 // Teeth per inch of pitch diameter, for a pitch diameter in the current unit.
 float PitchNumber(double NumberOfTeeth, double PitchDiameter, double UnitsPerInch);

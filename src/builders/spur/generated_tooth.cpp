@@ -9,6 +9,7 @@
 #include "core/angle_functions.h"
 #include "core/generated_fillet.h"
 #include "platform/cad/document.h"
+#include "program/program.h"
 #include "records/main_window_page.h"
 #include "standards/host_version.h"
 #include "support/int16.h"

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The fit tolerance of the flank splines: 1 / (4000 x pitch), finer at the
 // "High" (1) and coarser at the "Low" (2) involute precision.

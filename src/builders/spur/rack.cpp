@@ -10,6 +10,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "program/program.h"
 #include "standards/host_version.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"

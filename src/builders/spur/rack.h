@@ -8,9 +8,11 @@
 #include <cstdint>
 
 #include "builders/spur/sketch_support.h"
-#include "program/program.h"
+#include "records/spur_design.h"
 
 namespace rovindel {
+
+class Program;
 
 // The rack body in metres: its length and the heights of its top (the
 // addendum line) and bottom, for a diametral pitch per inch and an addendum

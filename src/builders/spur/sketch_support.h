@@ -6,9 +6,10 @@
 #include <cstdint>
 
 #include "core/angle_functions.h"
-#include "program/program.h"
 
 namespace rovindel {
+
+class Program;
 
 // A point of a tooth sketch in the current length unit.
 struct SketchXY {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "program/program.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {

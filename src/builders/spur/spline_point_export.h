@@ -7,10 +7,11 @@
 #include <array>
 #include <cstdint>
 
-#include "program/program.h"
 #include "records/tooth_geometry_arrays.h"
 
 namespace rovindel {
+
+class Program;
 
 // Rows 0 to 200 of x and y; rows past the points hold 0. The workbook takes
 // the first 200 rows ("a1..b200").

@@ -9,6 +9,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "program/program.h"
 #include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/runtime_error.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The helix of a helical tooth cut, from the pitch diameter D and face width
 // F (current unit) and the helix angle in degrees: the part of a turn over

@@ -8,6 +8,7 @@
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "program/program.h"
 #include "session/cad_session.h"
 #include "support/runtime_error.h"
 #include "ui/dialogs/option_setting_texts.h"

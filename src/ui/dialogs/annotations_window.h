@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Opens the dialog modally and unloads it when it closes; from the main
 // window's command it shows the part kind stored last.

@@ -6,6 +6,7 @@
 
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
+#include "program/program.h"
 #include "session/cad_session.h"
 #include "support/int16.h"
 #include "support/number_format.h"

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Binds the handlers of every page to the window's controls.
 void AttachOptionsPages(Program& program);

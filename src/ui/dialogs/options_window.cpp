@@ -7,6 +7,7 @@
 #include "gear_controls/number_entry.h"
 #include "core/tooth_proportion_selection.h"
 #include "gear_controls/tooth_proportion_selection.h"
+#include "program/program.h"
 #include "support/runtime_error.h"
 #include "ui/dialogs/option_setting_texts.h"
 #include "ui/dialogs/options_pages.h"

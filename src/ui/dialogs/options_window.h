@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Gives the options window its load step and handlers; the main window's
 // load step loads it.

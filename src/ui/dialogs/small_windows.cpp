@@ -6,6 +6,7 @@
 
 #include "builders/services/keep_on_top.h"
 #include "platform/settings/registry.h"
+#include "program/program.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 struct ProgramVersion {
   int16_t major = 0, minor = 0, revision = 0;

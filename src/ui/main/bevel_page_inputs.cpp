@@ -12,6 +12,7 @@
 #include "gear_controls/bevel_tooth_proportions.h"
 #include "gear_controls/number_entry.h"
 #include "gear_controls/page_text.h"
+#include "program/program.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "ui/main/field_commit.h"

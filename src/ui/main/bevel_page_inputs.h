@@ -4,9 +4,9 @@
 // straight bevel pair from one entry to the next.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // More than 5 teeth and no more than the gear's.
 void txtBevelPinionNumberofTeeth_LostFocus(Program& program);

@@ -10,6 +10,7 @@
 #include "gear_controls/number_entry.h"
 #include "core/spur_formulas.h"
 #include "gear_controls/spur_formulas.h"
+#include "program/program.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Pitch kinds of the spur page before the company standards: standard k is
 // list entry k + 2.

@@ -2,9 +2,9 @@
 // for the belt pitch chosen in cmbGearBeltLetter.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The caller has hidden the warning, reset the flange list to its two kinds
 // and made the flange inside diameter read-only; a pitch without a row here

@@ -1,5 +1,6 @@
 #include "ui/main/main_window_handlers.h"
 
+#include "program/program.h"
 #include "ui/main/bevel_member_switch.h"
 #include "ui/main/bevel_page_inputs.h"
 #include "ui/main/bevel_preview_controls.h"

@@ -4,9 +4,9 @@
 // before every load.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 void AttachMainWindowHandlers(Program& program);
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Locks three lists and refills the lists of the current page.
 void Form_Activate(Program& program);

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Runs when the window loads. An error ends it at the failing step and
 // reaches the code that loaded the window.

@@ -1,5 +1,6 @@
 #include "ui/main/main_window_refresh.h"
 
+#include "program/program.h"
 #include "ui/main/part_pictures.h"
 
 namespace rovindel {

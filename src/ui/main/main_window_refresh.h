@@ -3,9 +3,9 @@
 // page shows, colouring the questionable boxes and redrawing the pictures.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Shows the page's picture, then runs the refresh of the page in SSTab1's
 // Tab. No error is caught: a failing formula ends the refresh at that step

@@ -1,6 +1,7 @@
 #include "ui/main/main_window_settings.h"
 
 #include "platform/settings/registry.h"
+#include "program/program.h"
 
 namespace rovindel {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 inline constexpr const char* kProgramKey = "SOFTWARE\\Tessivane\\Applications\\Rovindel";
 

@@ -7,9 +7,10 @@
 #include <cstdint>
 
 #include "platform/forms/picture_box.h"
-#include "program/program.h"
 
 namespace rovindel {
+
+class Program;
 
 // Redraws picObject from scratch. Direction: -1 one step forward, 1 one
 // step back, 0 back to the start, any other value no motion. Lengths in the

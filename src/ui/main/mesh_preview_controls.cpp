@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "program/program.h"
 #include "records/main_window_page.h"
 #include "support/number_format.h"
 #include "support/scope_guard.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/mesh_preview.h"
+#include "ui/main/neighbour_services.h"
 #include "ui/main/part_pictures.h"
 
 namespace rovindel {

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // One drawing of the spur mesh on picTooth in the given direction, with the
 // spur set's values.

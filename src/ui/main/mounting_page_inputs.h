@@ -4,9 +4,9 @@
 // opened from.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Either hub box changed its value on the mounting page, by mouse or
 // keyboard: refills the hub-side list, shows the chosen side and records

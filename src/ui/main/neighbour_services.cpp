@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "program/program.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/pulley_types.h"

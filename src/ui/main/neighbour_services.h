@@ -7,9 +7,11 @@
 #include <cstdint>
 
 #include "platform/forms/picture_box.h"
-#include "program/program.h"
+#include "ui/main/mesh_preview.h"
 
 namespace rovindel {
+
+class Program;
 
 // ---- Built ----------------------------------------------------------------
 

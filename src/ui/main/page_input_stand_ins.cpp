@@ -2,6 +2,7 @@
 
 #include "core/units.h"
 #include "gear_controls/units.h"
+#include "program/program.h"
 #include "ui/main/startup_settings.h"
 
 namespace rovindel {

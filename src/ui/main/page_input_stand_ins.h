@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The data of the chain chosen in cmbChainNumber; the catalogue is not built
 // yet, so the chain values stay as they stand.

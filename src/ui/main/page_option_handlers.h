@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Colours of the spline information buttons: green where the designer may
 // change the value (no class of fit), grey where it follows the class.

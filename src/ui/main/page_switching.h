@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // PreviousTab: the page shown before the change; on the mounting page it
 // names the part page whose mounting is edited.

@@ -1,5 +1,6 @@
 #include "ui/main/part_pictures.h"
 
+#include "program/program.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_refresh.h"

@@ -2,9 +2,9 @@
 // the window layout with or without the picture area.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Shows the pictures of the current page that fit the design and the
 // picture box.

@@ -9,6 +9,7 @@
 #include "gear_controls/mounting_services.h"
 #include "gear_controls/number_entry.h"
 #include "gear_controls/page_text.h"
+#include "program/program.h"
 #include "ui/main/main_window_refresh.h"
 
 namespace rovindel {

@@ -6,9 +6,10 @@
 #include <cstdint>
 
 #include "platform/forms/control.h"
-#include "program/program.h"
 
 namespace rovindel {
+
+class Program;
 
 // Leaving one of the input boxes commits it; a box that is not an input
 // box is left alone.

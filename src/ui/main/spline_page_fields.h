@@ -2,9 +2,9 @@
 // space width. The other spline inputs have their own handlers.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // 10 to 45 degrees recomputes the spline; nothing while the field is locked,
 // which it is for every standard pressure angle.

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Light yellow: an outside diameter that does not clear the internal
 // spline's major diameter.

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Loads the chain and its geometry and shows the pitch diameter and chain
 // data; nothing unless the sprocket page is shown.

@@ -2,9 +2,9 @@
 // tooth-count commits.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 void cmbGearDP_Click(Program& program);
 void cmbBevelDiametralModule_Click(Program& program);

@@ -11,6 +11,7 @@
 #include "gear_controls/number_entry.h"
 #include "gear_controls/spur_formulas.h"
 #include "gear_controls/tooth_proportion_selection.h"
+#include "program/program.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_refresh.h"

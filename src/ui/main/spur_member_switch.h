@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Make the gear (or the pinion) the member the page shows: the flags, the
 // captions, the teeth-to-draw box and the set recomputed; with Recal the new

@@ -14,6 +14,7 @@
 #include "gear_controls/page_text.h"
 #include "gear_controls/spur_formulas.h"
 #include "gear_controls/tooth_proportion_selection.h"
+#include "program/program.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "ui/main/field_commit.h"

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The helix angle the page accepts, and what it says of any other.
 inline constexpr double kMaxHelixAngle = 75;

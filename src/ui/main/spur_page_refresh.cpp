@@ -3,6 +3,7 @@
 #include "core/spur_formulas.h"
 #include "gear_controls/page_text.h"
 #include "gear_controls/spur_formulas.h"
+#include "program/program.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/mesh_preview_controls.h"

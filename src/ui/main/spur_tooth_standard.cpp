@@ -15,6 +15,7 @@
 #include "gear_controls/page_text.h"
 #include "gear_controls/spur_formulas.h"
 #include "gear_controls/tooth_proportion_selection.h"
+#include "program/program.h"
 #include "standards/pitch_series.h"
 #include "standards/standard_lists.h"
 #include "support/number_format.h"

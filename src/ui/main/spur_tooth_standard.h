@@ -3,9 +3,11 @@
 // that say which groups of values the designer may change.
 #pragma once
 
-#include "program/program.h"
+#include <cstdint>
 
 namespace rovindel {
+
+class Program;
 
 inline constexpr int32_t kEditableGroupColor = 0xC0FFC0;
 inline constexpr int32_t kShownGroupColor = 0xC0C0C0;

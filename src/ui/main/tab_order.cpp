@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "program/program.h"
+
 namespace rovindel {
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // OnOff True makes the input controls of page WhichTab tab stops (of an
 // option group only the chosen option); False takes every control of the

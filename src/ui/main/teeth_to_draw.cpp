@@ -4,6 +4,7 @@
 
 #include "core/number_entry.h"
 #include "gear_controls/number_entry.h"
+#include "program/program.h"
 #include "support/int16.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"

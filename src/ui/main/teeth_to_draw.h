@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The current page's box: the tooth count when the pattern box is ticked,
 // else a locked "1". Nothing on the V-belt and mounting pages, which have no

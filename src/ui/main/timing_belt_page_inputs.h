@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Shows the tooth count and computes and shows the pitch diameter of the
 // chosen belt with the flange diameters that follow from it.

@@ -2,9 +2,9 @@
 // and the pitch diameter with the outside diameter it gives.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 void cmbVBeltPulleys_Click(Program& program);
 void cmbVBeltPulleys_Change(Program& program);

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "platform/forms/control.h"
-#include "program/program.h"
 
 namespace rovindel {
+
+class Program;
 
 // White for an accepted value, yellow for one outside the standard.
 void SetColor(forms::Control& txtBox, bool OK);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/checked_arithmetic.h"
+#include "program/program.h"
 #include "support/number_format.h"
 
 namespace rovindel {

@@ -1,9 +1,9 @@
 // The advice behind the "?" button beside the worm gear's face width.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The least face width of a worm gear: 1.125 times the chord the worm's
 // outside circle cuts at the gear's root circle, D = worm outside diameter,

@@ -2,9 +2,9 @@
 // page's three lists, which the start-up and the page refresh run.
 #pragma once
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // Centre distance of worm and gear, shown in txtWorm(7).
 void UpdateWormCenterDistance(Program& program);

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "program/program.h"
-
 namespace rovindel {
+
+class Program;
 
 // The commits of the txtWorm boxes that take input.
 void ValidateWormInput1(Program& program);   // pressure angle
