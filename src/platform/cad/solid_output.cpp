@@ -151,11 +151,13 @@ std::string ReadWhole(const std::filesystem::path& path) {
 
 #if defined(__SANITIZE_ADDRESS__)
 // The kernel's STEP translators and its document application fill tables on
-// first use that live as long as the process; its libraries carry no frame pointers, so the leak checker
-// cannot tell those from anything else the kernel allocates.
+// first use that live as long as the process; its libraries carry no frame
+// pointers, so the leak checker cannot tell those from anything else the
+// kernel allocates.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n"
-         "leak:libTKXDESTEP.so\nleak:libTKXCAF.so\nleak:libTKLCAF.so\nleak:libTKCAF.so\nleak:libTKCDF.so\n";
+         "leak:libTKXDESTEP.so\nleak:libTKXCAF.so\nleak:libTKVCAF.so\nleak:libTKLCAF.so\nleak:libTKCAF.so\n"
+         "leak:libTKCDF.so\n";
 }
 #endif
 

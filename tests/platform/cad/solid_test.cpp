@@ -173,6 +173,44 @@ TEST(SolidPatterns, ThroughAndBlindCutsLeaveTheVolumeOfTheSlots) {
   }
 }
 
+// Notches cut into the rim, 4 mm wide from 45 mm out, patterned round the
+// axis: all the way round, part of the way, and the other way; each leaves
+// the disc less the notches' area inside the rim, worked out by hand.
+TEST(SolidPatterns, NotchesRoundTheRimLeaveTheDiscLessTheirArea) {
+  constexpr double a = 0.002, inner = 0.045;
+  const double notch =
+      a * std::sqrt(kRadius * kRadius - a * a) + kRadius * kRadius * std::asin(a / kRadius) - inner * 2 * a;
+  struct Case {
+    const char* name;
+    int count;
+    bool flip;
+  };
+  for (const Case& c : {Case{"all round", kSlots, false}, Case{"three", 3, false}, Case{"three the other way", 3, true}}) {
+    SCOPED_TRACE(c.name);
+    Application app;
+    Document& doc = *app.NewPart();
+    Disc(doc);
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    Rectangle(doc, inner, -a, 0.055, a);
+    Feature* cut =
+        doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+    ASSERT_NE(cut, nullptr);
+    doc.ClearSelection2(true);
+    doc.SelectByID(cut->Name(), "BODYFEATURE", 0, 0, 0);
+    doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+    ASSERT_NE(doc.GetFeatureManager().FeatureCircularPattern(c.count, 2 * kPi / kSlots, c.flip, "NULL", true), nullptr);
+    const double area = kDiscArea - c.count * notch;
+    ExpectVolume(CheckSolid(doc), area * kThickness);
+    EXPECT_TRUE(CheckPartSolid(doc).empty());
+    const PlanarSection mid = SectionOfSolid(doc, Frame{{0, 0, 0.001}}, Line3{});
+    EXPECT_NEAR(mid.area, area, area * 1e-12);
+    ASSERT_EQ(mid.loops.size(), 1u);
+    EXPECT_NEAR(mid.loops.front().minRadius, inner, 1e-12);
+    EXPECT_NEAR(mid.loops.front().maxRadius, kRadius, 1e-12);
+  }
+}
+
 // Changing a dimension or suppressing a feature redoes the body from there.
 TEST_F(Solids, DimensionAndSuppressionChangesAreEvaluatedAgain) {
   Disc(doc);
