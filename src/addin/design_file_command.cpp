@@ -88,7 +88,6 @@ void OpenDesign(Program& program) {
 void SaveDesign(Program& program) {
   MainWindowControls& w = program.main;
   forms::CommonDialog& dialog = w.cdbOpenSave;
-  DesignTemplateFile& file = program.templateFile;
   if (w.SSTab1.Tab() == kMountingPage) w.SSTab1.SetTab(program.design.mountingPage.PreviousTab);
   dialog.FileName = "*.rvd";
   dialog.Filter = kFilter;
@@ -105,15 +104,7 @@ void SaveDesign(Program& program) {
   }
   // The set is gathered whole before the file is replaced, so a failure
   // part-way leaves the file as it was.
-  file.TemplateFileNumber = kTemplateFileNumber;
-  file.TemplateText.clear();
-  ScopeGuard close([&file] {
-    file.TemplateFileNumber = 0;
-    file.TemplateText.clear();
-  });
-  std::string prefix;
-  WriteCustomInfo(program, prefix, "save");
-  WriteFileAtomically(path, file.TemplateText);
+  WriteFileAtomically(path, DesignFileText(program));
 }
 
 }  // namespace

@@ -182,17 +182,8 @@ PrintUnit DesignUnit(const DesignTemplateFile& file) {
 // The names the design's kind writes that its file lacks: the writer puts
 // out the set of the design as read, and what it writes is compared.
 std::vector<std::string> MissingNames(Program& program, const DesignTemplateFile& read) {
-  DesignTemplateFile& file = program.templateFile;
-  file.TemplateFileNumber = 1;
-  file.TemplateText.clear();
-  ScopeGuard close([&file] {
-    file.TemplateFileNumber = 0;
-    file.TemplateText.clear();
-  });
-  std::string prefix;
-  WriteCustomInfo(program, prefix, "save");
   DesignTemplateFile written;
-  ReadDesignPairs(file.TemplateText, written);
+  ReadDesignPairs(DesignFileText(program), written);
   std::vector<std::string> missing;
   for (size_t k = 1; k < written.TemplateNames.size(); ++k) {
     const std::string& name = written.TemplateNames[k];

@@ -6,6 +6,7 @@
 #include "records/main_window_page.h"
 #include "session/status_panel.h"
 #include "support/number_format.h"
+#include "support/scope_guard.h"
 
 namespace rovindel {
 
@@ -58,6 +59,19 @@ void WriteCustomInfo(Program& program, std::string& prefix, const std::string& m
   WriteSection(program, page, prefix, mode);
   if (prefix.empty() && page != kSplinePage) WriteMountingTail(program, mode);
   FinishGearAVI(program);
+}
+
+std::string DesignFileText(Program& program) {
+  DesignTemplateFile& file = program.templateFile;
+  file.TemplateFileNumber = 1;
+  file.TemplateText.clear();
+  ScopeGuard close([&file] {
+    file.TemplateFileNumber = 0;
+    file.TemplateText.clear();
+  });
+  std::string prefix;
+  WriteCustomInfo(program, prefix, "save");
+  return file.TemplateText;
 }
 
 }  // namespace rovindel

@@ -18,6 +18,11 @@ class Program;
 // the part page it belongs to is written. No error is handled here.
 void WriteCustomInfo(Program& program, std::string& prefix, const std::string& mode);
 
+// The design file's text of the design on the main window, gathered whole
+// ("save" mode into the open design file), so that a caller can put it in
+// place at once or not at all.
+std::string DesignFileText(Program& program);
+
 // The part page whose design a write records: the current page, or for the
 // mounting page the part page it was opened from.
 int DesignPageOf(const Program& program);
