@@ -123,7 +123,8 @@ class MainWindowControls : public forms::Form {
                                 E{1, {.page = 1, .text = "Show line of action", .toolTip = "  Displays the line of action.   "}}}};
   ControlArray chkReadout{*this, "chkReadout", CheckBox,
                           {E{0, {.page = 0, .text = "Display readout", .toolTip = "  Display the x-y coordinates.   "}},
-                           E{1, {.page = 1, .text = "Display readout", .toolTip = "  Display the x-y coordinates.   "}}}};
+                           E{1, {.page = 1, .text = "Display readout", .value = 1,
+                                  .toolTip = "  Display the x-y coordinates.   "}}}};
   ControlArray cmdPIC{*this, "cmdPIC", CommandButton,
                       {E{0, {.page = 0, .container = "frmAnimation", .text = "<", .toolTip = "   Step back   "}},
                        E{1, {.page = 0, .container = "frmAnimation", .text = ">", .toolTip = "   Step forward   "}},
