@@ -20,8 +20,6 @@ void mnuUnit_Click(Program& program, int16_t Index) {
   program.main.mnuUnit(UnitMenuItem(Index)).Checked = true;
 }
 
-void ChangeSplinePicture(Program&) {}
-
 std::optional<double> GetGearBeltMaxHub(Program&, const std::string&) { return std::nullopt; }
 
 }  // namespace rovindel

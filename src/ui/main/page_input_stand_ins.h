@@ -24,8 +24,6 @@ void LoadDin7721Data(Program& program, const std::string& belt, int16_t& teeth);
 // The Units menu: sets the unit and marks its item; the conversion of the
 // design's lengths is not built yet.
 void mnuUnit_Click(Program& program, int16_t Index);
-// The spline picture for the pressure angle and fit: nothing yet.
-void ChangeSplinePicture(Program& program);
 // The largest hub under a timing belt of this pitch: the pulley's pitch
 // diameter less a constant of the pitch. The belt data are not built yet,
 // so the timing-belt page sets no limit.
