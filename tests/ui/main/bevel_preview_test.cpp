@@ -191,6 +191,25 @@ TEST_F(BevelPreviewTest, ReadoutGivesMillimetresFromTheApexInTheOutlineView) {
   EXPECT_FALSE(window().txtBevelReadout.Visible.Get());
 }
 
+TEST_F(BevelPreviewTest, ReadoutInOtherUnitsHasThreeDecimalsAndTheMeshCountsFromItsPitchPoint) {
+  const double W = pic().Width.Get(), H = pic().Height.Get();
+  Draw(0);
+  pic().UserMouseMove(0, 0, W / 2, H / 2);
+  EXPECT_EQ(window().txtBevelReadout.Text(), "x=0.000   y=0.000");
+  testing::Choose(window().cmbBevelVisibles, "Gear mesh");
+  const double k = Scale();
+  pic().UserMouseMove(0, 0, W / 2 + 0.05 / k, H / 2 + 250);
+  EXPECT_EQ(window().txtBevelReadout.Text(), "x=0.050   y=0.000");
+  EXPECT_DOUBLE_EQ(window().txtBevelReadout.Top.Get(), H / 2 + 250);
+  pic().UserMouseMove(0, 0, W - 600, H / 2);
+  EXPECT_FALSE(window().txtBevelReadout.Visible.Get());
+  testing::Choose(window().cmbBevelVisibles, "Generic view");
+  window().txtBevelReadout.Visible = true;
+  window().picBevel.Visible = true;  // the pointer over where the picture lies
+  pic().UserMouseMove(0, 0, W / 2, H / 2);
+  EXPECT_FALSE(window().txtBevelReadout.Visible.Get());
+}
+
 TEST_F(BevelPreviewTest, TheViewsShowTheirFramesAndOnlyTheMeshAnswersAClick) {
   struct Case {
     const char* view;
