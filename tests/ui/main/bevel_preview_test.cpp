@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bevel_section.h"
 #include "main_window_fixture.h"
 #include "ui/main/bevel_preview.h"
 #include "ui/main/main_window_state.h"
@@ -160,6 +161,40 @@ TEST_F(BevelPreviewTest, UntickedOrGrayedBoxesAndAHiddenPictureDrawNothing) {
   Draw(0);
   EXPECT_TRUE(pic().DisplayList().empty());
   EXPECT_EQ(MainState(program()).PreviewScale, scale);
+}
+
+TEST_F(BevelPreviewTest, APinionFaceAngleOfZeroPutsItsToeCrownsOnItsAxis) {
+  bevel().BevelFaceAngle[1] = 0;
+  Draw(13);
+  for (const forms::DrawOp& op : pic().DisplayList())
+    if (const auto* l = std::get_if<LineOp>(&op))
+      EXPECT_TRUE(std::isfinite(l->x1 + l->y1 + l->x2 + l->y2)) << "a line to nowhere";
+  const std::vector<LineOp> red = Lines(kRed, 2);
+  ASSERT_EQ(red.size(), 6u);
+  EXPECT_NEAR(red[0].y2, pic().Height.Get() / 2, 1e-9);  // P4
+  EXPECT_NEAR(red[1].y2, pic().Height.Get() / 2, 1e-9);  // P10
+}
+
+// A section without a cone, or a picture without room, cannot be drawn: the
+// picture is cleared, nothing fails and the body width is 0.
+TEST_F(BevelPreviewTest, DegenerateDataDrawsNothing) {
+  struct Case {
+    const char* name;
+    double pinionPitchAngle;
+    double width;
+  } cases[] = {{"pitch angle 0", 0, 5400}, {"pitch angle 90", 90, 5400}, {"no width", -1, 0}};
+  for (const Case& c : cases) {
+    const BevelDesign kept = bevel();
+    Draw(0);
+    ASSERT_FALSE(pic().DisplayList().empty());
+    if (c.pinionPitchAngle >= 0) bevel().BevelPitchAngle[1] = c.pinionPitchAngle;
+    pic().Width = c.width;
+    Draw(0);
+    EXPECT_TRUE(pic().DisplayList().empty()) << c.name;
+    if (c.pinionPitchAngle >= 0) EXPECT_EQ(BevelBodyWidth(bevel(), 1), 0) << c.name;
+    bevel() = kept;
+    pic().Width = 5400;
+  }
 }
 
 TEST_F(BevelPreviewTest, WithoutBackEndsTheScaleIs320) {
