@@ -249,7 +249,8 @@ TEST_F(BevelPreviewTest, TheViewsShowTheirFramesAndOnlyTheMeshAnswersAClick) {
   struct Case {
     const char* view;
     bool picture, boxes, animation;
-  } cases[] = {{"Gear mesh", true, false, true}, {"Generic view", false, false, true}, {"Outline view", true, true, false}};
+  } cases[] = {
+      {"Gear mesh", true, false, true}, {"Generic view", false, false, true}, {"Outline view", true, true, false}};
   for (const Case& c : cases) {
     testing::Choose(window().cmbBevelVisibles, c.view);
     EXPECT_EQ(pic().Visible.Get(), c.picture) << c.view;
