@@ -1,7 +1,7 @@
 // The paths a designer waits on: a field commit with its recompute and page
 // refresh (with the mesh preview hidden and shown), one frame of the mesh
-// preview, the point array of one flank, and the build of a spur gear in the
-// CAD layer.
+// preview and of the bevel section, the point array of one flank, and the
+// build of a spur gear in the CAD layer.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "core/involute_array.h"
+#include "ui/main/bevel_preview.h"
 #include "ui/main/main_window_handlers.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/mesh_preview_controls.h"
@@ -52,6 +53,17 @@ void BM_MeshPreviewFrame(benchmark::State& state) {
   if (program.main.picTooth.DisplayList().empty()) state.SkipWithError("the preview drew nothing");
 }
 BENCHMARK(BM_MeshPreviewFrame)->Args({20, 60})->Args({100, 300});
+
+// One redraw of the bevel page's section preview, the plain outline.
+void BM_BevelSectionFrame(benchmark::State& state) {
+  Session session;
+  Program& program = session.program();
+  program.main.chkShowPicture.SetValue(forms::kChecked);
+  program.main.SSTab1.SetTab(1);
+  for (auto _ : state) UpdateBevelPicture(program, 0);
+  if (program.main.picBevel.DisplayList().empty()) state.SkipWithError("the preview drew nothing");
+}
+BENCHMARK(BM_BevelSectionFrame);
 
 void BM_InvoluteFlank(benchmark::State& state) {
   ToothGeometryArrays arrays;

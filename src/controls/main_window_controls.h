@@ -119,11 +119,15 @@ class MainWindowControls : public forms::Form {
                        E{51, {.page = 7, .text = "Bore, Pinion:"}},
                        E{52, {.page = 7, .text = "Bore, Gear:"}}}};
   ControlArray chkLineOfAction{*this, "chkLineOfAction", CheckBox,
-                               {E{0, {.page = 0, .text = "Show line of action", .toolTip = "  Displays the line of action.   "}},
-                                E{1, {.page = 1, .text = "Show line of action", .toolTip = "  Displays the line of action.   "}}}};
+                               {E{0, {.page = 0, .container = "frmAnimation", .text = "Show line of action",
+                                       .toolTip = "  Displays the line of action.   "}},
+                                E{1, {.page = 1, .container = "frmAniControls(1)", .text = "Show line of action",
+                                       .toolTip = "  Displays the line of action.   "}}}};
   ControlArray chkReadout{*this, "chkReadout", CheckBox,
-                          {E{0, {.page = 0, .text = "Display readout", .toolTip = "  Display the x-y coordinates.   "}},
-                           E{1, {.page = 1, .text = "Display readout", .toolTip = "  Display the x-y coordinates.   "}}}};
+                          {E{0, {.page = 0, .container = "frmAnimation", .text = "Display readout",
+                                  .toolTip = "  Display the x-y coordinates.   "}},
+                           E{1, {.page = 1, .container = "frmAniControls(1)", .text = "Display readout", .value = 1,
+                                  .toolTip = "  Display the x-y coordinates.   "}}}};
   ControlArray cmdPIC{*this, "cmdPIC", CommandButton,
                       {E{0, {.page = 0, .container = "frmAnimation", .text = "<", .toolTip = "   Step back   "}},
                        E{1, {.page = 0, .container = "frmAnimation", .text = ">", .toolTip = "   Step forward   "}},

@@ -11,7 +11,9 @@ namespace {
 double Rad(double degrees) { return degrees * kRadiansPerDegree; }
 
 // Distance along member i's axis from the pitch apex to its pitch circle.
-double ApexDistance(const BevelDesign& b, int i) { return b.BevelPitchDiameter[i] / 2 / std::tan(Rad(b.BevelPitchAngle[i])); }
+double ApexDistance(const BevelDesign& b, int i) {
+  return b.BevelPitchDiameter[i] / 2 / std::tan(Rad(b.BevelPitchAngle[i]));
+}
 
 // The addendum at the inner end of the face: the tooth shrinks toward the
 // apex along the cone.
@@ -92,7 +94,8 @@ BevelSection ComputeBevelSection(const BevelDesign& b, const BevelSectionMountin
   G[1] = {B2 / 2, 0};
   G[2] = {D2 / 2 - (M2 - A2) / std::tan(delta2), 0};
   G[3] = {D2 / 2 + a2 * std::cos(delta2), M2 - A2 + a2 * std::sin(delta2)};
-  G[4] = {D2 / 2 - F2 * std::sin(delta2) + t2 * std::cos(delta2), M2 - A2 + F2 * std::cos(delta2) + t2 * std::sin(delta2)};
+  G[4] = {D2 / 2 - F2 * std::sin(delta2) + t2 * std::cos(delta2),
+          M2 - A2 + F2 * std::cos(delta2) + t2 * std::sin(delta2)};
   G[5] = {G[4].x - (G[4].y - e) * std::tan(Rad(90) - delta2), e};
   G[6] = {G[5].x - w / 2 * std::sin(delta2), w};
   G[7] = {B2 / 2, w};

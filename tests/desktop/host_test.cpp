@@ -33,6 +33,7 @@
 #include "desktop/modal_dialogs.h"
 #include "platform/cad/document_json.h"
 #include "support/runtime_error.h"
+#include "ui/main/bevel_preview.h"
 #include "ui/main/mesh_preview_controls.h"
 #include "ui/main/spur_bevel_lists.h"
 #include "support/scripted_common_dialogs.h"
@@ -494,6 +495,33 @@ TEST_F(Host, MeshPreviewIsPaintedForExternalInternalAndRackSets) {
       for (int x = 0; x < image.width(); x += 2) inked += image.pixelColor(x, y) != image.pixelColor(0, 0);
     EXPECT_GT(inked, 100) << c.name;
     SaveGrab(*picture, grabs, std::string("rovindel-mesh-preview-") + c.name + ".png");
+  }
+}
+
+// The bevel page's section preview, plain and with the face-width group in
+// red; the grabs are kept for a person to look at.
+TEST_F(Host, BevelPreviewIsPaintedAsTheSectionOfThePair) {
+  AddinItem()->trigger();
+  QWidget& mainWindow = MainWindow();
+  mainWindow.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+  Program& p = host.program();
+  MainWindowControls& w = p.main;
+  w.chkShowPicture.SetValue(forms::kChecked);
+  w.SSTab1.SetTab(1);
+  QWidget* picture = host.Windows().ViewOf(w).WidgetOf(w.picBevel);
+  ASSERT_NE(picture, nullptr);
+  const testing::ArtefactDir grabs("desktop");
+  for (int16_t group : {0, 13}) {
+    UpdateBevelPicture(p, group);
+    ASSERT_GT(w.picBevel.DisplayList().size(), 20u);
+    QApplication::processEvents();
+    const QImage image = picture->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2) inked += image.pixelColor(x, y) != image.pixelColor(0, 0);
+    EXPECT_GT(inked, 100) << group;
+    SaveGrab(*picture, grabs, "rovindel-bevel-preview-group-" + std::to_string(group) + ".png");
   }
 }
 

@@ -167,8 +167,12 @@ class SectionDrawing {
     const auto [gp1, gp2] = GearCone(b_.BevelPitchAngle[2]);
     ConePair(kGearPitch, kPitchAngle, apex, gp1, apex, gp2);
     const double f = section_.pinionFaceApex, t = section_.turn;
-    const Xy pinionFaceApex{Wc_ + s_ * f * std::cos(t), Hc_ - s_ * f * std::sin(t)};
-    ConePair(kPinionFace, kFaceAngle, Pinion(section_.P[4]), pinionFaceApex, Pinion(section_.P[10]), pinionFaceApex);
+    // A face angle of 0 makes the face a cylinder, whose lines meet nowhere.
+    if (std::isfinite(f)) {
+      const Xy pinionFaceApex{Wc_ + s_ * f * std::cos(t), Hc_ - s_ * f * std::sin(t)};
+      ConePair(kPinionFace, kFaceAngle, Pinion(section_.P[4]), pinionFaceApex, Pinion(section_.P[10]),
+               pinionFaceApex);
+    }
     const auto [gr1, gr2] = GearCone(b_.BevelRootAngle[2]);
     ConePair(kGearRoot, kRootAngle, apex, gr1, apex, gr2);
     const SectionPoint& G4 = section_.G[4];

@@ -21,6 +21,4 @@ void mnuUnit_Click(Program& program, int16_t Index) {
   program.main.mnuUnit(UnitMenuItem(Index)).Checked = true;
 }
 
-void ChangeSplinePicture(Program&) {}
-
 }  // namespace rovindel

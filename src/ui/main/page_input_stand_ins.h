@@ -23,7 +23,5 @@ void LoadDin7721Data(Program& program, const std::string& belt, int16_t& teeth);
 // The Units menu: sets the unit and marks its item; the conversion of the
 // design's lengths is not built yet.
 void mnuUnit_Click(Program& program, int16_t Index);
-// The spline picture for the pressure angle and fit: nothing yet.
-void ChangeSplinePicture(Program& program);
 
 }  // namespace rovindel

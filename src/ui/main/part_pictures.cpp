@@ -1,9 +1,12 @@
 #include "ui/main/part_pictures.h"
 
+#include <string>
+
 #include "program/program.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
 
 namespace rovindel {
@@ -96,6 +99,31 @@ void UpdateGearPicture(Program& program) {
     w.dwgGearDedendum.SetText(w.txtAddendum.Text());
     w.dwgGearAddendum.SetText(w.txtDedendum.Text());
   }
+}
+
+void ChangeSplinePicture(Program& program) {
+  forms::Control& picture = program.main.imgGear(8);
+  if (!Ticked(program)) {
+    picture.Visible = false;
+    return;
+  }
+  // The drawings of the spline image list: 1 fillet root, side fit; 2 flat
+  // root, side fit; 3 flat root, major diameter fit; 4 fillet root of the
+  // larger pressure angles.
+  int drawing = 0;
+  switch (MainState(program).spline.SplinePressureAngleStyle) {
+    case 0: {
+      const int fit = program.main.cmbFit.ListIndex();
+      if (fit >= 0 && fit <= 2) drawing = fit + 1;
+      break;
+    }
+    case 1:
+    case 2: drawing = 4; break;
+    case 3: drawing = 2; break;
+    default: break;
+  }
+  if (drawing != 0) picture.Picture = "imgListSpline(" + std::to_string(drawing) + ")";
+  picture.Visible = true;
 }
 
 void DropDownForm(Program& program) {

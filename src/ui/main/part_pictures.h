@@ -12,6 +12,9 @@ void ShowPicture(Program& program);
 // Copies the spur page's values onto its drawing and switches between the
 // drawing and the mesh preview.
 void UpdateGearPicture(Program& program);
+// Puts the spline drawing that fits the pressure angle and the fit into the
+// spline page's picture.
+void ChangeSplinePicture(Program& program);
 // Shows or hides the picture frames and sets the heights of the tab control,
 // the background frame and the window.
 void DropDownForm(Program& program);

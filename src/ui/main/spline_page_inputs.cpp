@@ -15,6 +15,7 @@
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/page_input_stand_ins.h"
+#include "ui/main/part_pictures.h"
 
 namespace rovindel {
 

@@ -126,11 +126,13 @@ TEST_F(MeshPreviewControlsTest, ReadoutBoxesSetTheirHintHideTheirReadoutAndLeadT
   for (const Case& c : cases) {
     forms::Control& tick = window().chkReadout(c.index);
     tick.SetValue(forms::kChecked);
-    EXPECT_EQ(tick.ToolTipText.Get(), "") << c.index;
     c.box->Visible = true;
     tick.SetValue(forms::kUnchecked);
     EXPECT_EQ(tick.ToolTipText.Get(), "  Double click on screen to rest gear mesh.   ") << c.index;
     EXPECT_FALSE(c.box->Visible.Get()) << c.index;
+    EXPECT_EQ(window().chkVisibles(8).Value(), window().chkReadout(1).Value()) << c.index;
+    tick.SetValue(forms::kChecked);
+    EXPECT_EQ(tick.ToolTipText.Get(), "") << c.index;
     EXPECT_EQ(window().chkVisibles(8).Value(), window().chkReadout(1).Value()) << c.index;
   }
 }

@@ -58,6 +58,34 @@ TEST_F(WindowLayoutTest, EachPageShowsThePictureOfItsPart) {
   }
 }
 
+TEST_F(WindowLayoutTest, TheSplineDrawingFollowsThePressureAngleAndTheFit) {
+  MainWindowControls& w = window();
+  PendingSpline& spline = MainState(program()).spline;
+  struct Case {
+    int16_t style;  // 30, 37.5, 45 degrees, non-standard
+    int fit;        // fillet root side, flat root side, flat root major diameter
+    const char* drawing;
+  } cases[] = {{0, 0, "imgListSpline(1)"}, {0, 1, "imgListSpline(2)"}, {0, 2, "imgListSpline(3)"},
+               {1, 0, "imgListSpline(4)"}, {2, 2, "imgListSpline(4)"}, {3, 0, "imgListSpline(2)"},
+               {3, 2, "imgListSpline(2)"}};
+  w.chkShowPicture.SetValue(forms::kChecked);
+  for (const Case& c : cases) {
+    spline.SplinePressureAngleStyle = c.style;
+    w.cmbFit.SetListIndex(c.fit);
+    ChangeSplinePicture(program());
+    EXPECT_EQ(w.imgGear(8).Picture.Get(), c.drawing) << c.style << " " << c.fit;
+    EXPECT_TRUE(w.imgGear(8).Visible.Get());
+  }
+  // A fit or style outside the lists keeps the drawing; without pictures it hides.
+  spline.SplinePressureAngleStyle = 7;
+  ChangeSplinePicture(program());
+  EXPECT_EQ(w.imgGear(8).Picture.Get(), "imgListSpline(2)");
+  w.chkShowPicture.SetValue(forms::kUnchecked);
+  w.imgGear(8).Visible = true;
+  ChangeSplinePicture(program());
+  EXPECT_FALSE(w.imgGear(8).Visible.Get());
+}
+
 TEST_F(WindowLayoutTest, AnInternalGearShowsItsDrawingWithTheDepthsExchanged) {
   MainWindowControls& w = window();
   w.chkShowPicture.SetValue(forms::kChecked);
