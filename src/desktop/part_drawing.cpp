@@ -9,8 +9,6 @@ namespace rovindel::desktop {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 const QColor kOutline(30, 30, 30);
 const QColor kSection(205, 214, 226);
 const QColor kDimension(30, 90, 170);
@@ -80,38 +78,38 @@ void SpurGear(QPainter& p, bool internal) {
   const double pitch = 420, addendum = 22, dedendum = 27;
   const double tip = internal ? pitch - addendum : pitch + addendum;
   const double root = internal ? pitch + dedendum : pitch - dedendum;
-  const double from = kPi / 2 + 0.36, to = kPi / 2 - 0.36;
+  const double from = std::numbers::pi / 2 + 0.36, to = std::numbers::pi / 2 - 0.36;
   p.setBrush(kSection);
   p.setPen(OutlinePen());
   QPainterPath teeth = ToothedArc(c, root, tip, to, from, 9);
   if (internal) {
     teeth.arcTo(QRectF(c.x() - root - 40, c.y() - root - 40, 2 * (root + 40), 2 * (root + 40)),
-                from * 180 / kPi, (to - from) * 180 / kPi);
+                from * 180 / std::numbers::pi, (to - from) * 180 / std::numbers::pi);
   } else {
     teeth.arcTo(QRectF(c.x() - root + 60, c.y() - root + 60, 2 * (root - 60), 2 * (root - 60)),
-                from * 180 / kPi, (to - from) * 180 / kPi);
+                from * 180 / std::numbers::pi, (to - from) * 180 / std::numbers::pi);
   }
   teeth.closeSubpath();
   p.drawPath(teeth);
   for (double r : {pitch, internal ? pitch - 16 : pitch - 16}) {
     p.setPen(r == pitch ? CentrePen() : QPen(kCentre, 0.8, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), static_cast<int>(to * 180 / kPi * 16),
-              static_cast<int>((from - to) * 180 / kPi * 16));
+    p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), static_cast<int>(to * 180 / std::numbers::pi * 16),
+              static_cast<int>((from - to) * 180 / std::numbers::pi * 16));
   }
   // Depths at the right, pitch at the top, pressure angle at the left.
-  const double a = kPi / 2 - 0.30;
+  const double a = std::numbers::pi / 2 - 0.30;
   auto at = [&](double r, double ang) { return c + QPointF(r * std::cos(ang), -r * std::sin(ang)); };
   Dimension(p, at(pitch, a), at(tip, a));
   Dimension(p, at(pitch, a - 0.02), at(root, a - 0.02));
   Dimension(p, at(tip, a + 0.04), at(root, a + 0.04));
   const double pitchAngle = (from - to) / 9;
-  Dimension(p, at(pitch + 40, kPi / 2 + pitchAngle * 0.5), at(pitch + 40, kPi / 2 - pitchAngle * 0.5));
-  Leader(p, QPointF(20, 150), at(pitch, kPi / 2 + 0.25));
-  Leader(p, QPointF(20, 185), at(internal ? root : tip, kPi / 2 + 0.31));
-  Leader(p, QPointF(20, 220), at(internal ? tip : root, kPi / 2 + 0.20));
-  Leader(p, QPointF(20, 255), at(pitch - 16, kPi / 2 + 0.14));
-  Leader(p, QPointF(150, 40), at(pitch, kPi / 2 + 0.08));
+  Dimension(p, at(pitch + 40, std::numbers::pi / 2 + pitchAngle * 0.5), at(pitch + 40, std::numbers::pi / 2 - pitchAngle * 0.5));
+  Leader(p, QPointF(20, 150), at(pitch, std::numbers::pi / 2 + 0.25));
+  Leader(p, QPointF(20, 185), at(internal ? root : tip, std::numbers::pi / 2 + 0.31));
+  Leader(p, QPointF(20, 220), at(internal ? tip : root, std::numbers::pi / 2 + 0.20));
+  Leader(p, QPointF(20, 255), at(pitch - 16, std::numbers::pi / 2 + 0.14));
+  Leader(p, QPointF(150, 40), at(pitch, std::numbers::pi / 2 + 0.08));
 }
 
 void Bevel(QPainter& p) {
@@ -141,7 +139,7 @@ void Bevel(QPainter& p) {
 void ToothedWheel(QPainter& p, QPointF c, double root, double tip, int teeth, double bore, double dimensionAngle) {
   p.setBrush(kSection);
   p.setPen(OutlinePen());
-  QPainterPath outline = ToothedArc(c, root, tip, 0, 2 * kPi, teeth);
+  QPainterPath outline = ToothedArc(c, root, tip, 0, 2 * std::numbers::pi, teeth);
   outline.closeSubpath();
   p.drawPath(outline);
   p.setBrush(Qt::white);
@@ -230,7 +228,7 @@ void Worm(QPainter& p) {
   const QPointF gear(170, 185);
   p.setBrush(kSection);
   p.setPen(OutlinePen());
-  QPainterPath teeth = ToothedArc(gear, 78, 92, 0, 2 * kPi, 24);
+  QPainterPath teeth = ToothedArc(gear, 78, 92, 0, 2 * std::numbers::pi, 24);
   teeth.closeSubpath();
   p.drawPath(teeth);
   p.setBrush(Qt::white);
@@ -265,13 +263,13 @@ void Spline(QPainter& p) {
   // The internal member is what lies outside its tooth profile; its teeth
   // sit half a pitch from the external ones, so the two mesh.
   const double step = 0.6 / 8;
-  QPainterPath inside = ToothedArc(c, 592, 552, kPi / 2 - 0.3 - step / 2, kPi / 2 + 0.3 + step / 2, 9);
+  QPainterPath inside = ToothedArc(c, 592, 552, std::numbers::pi / 2 - 0.3 - step / 2, std::numbers::pi / 2 + 0.3 + step / 2, 9);
   inside.lineTo(c);
   inside.closeSubpath();
   QPainterPath internal;
   internal.addRect(QRectF(0, 0, 466, 120));
   p.drawPath(internal.subtracted(inside));
-  QPainterPath externalTeeth = ToothedArc(c, 548, 576, kPi / 2 - 0.3, kPi / 2 + 0.3, 8);
+  QPainterPath externalTeeth = ToothedArc(c, 548, 576, std::numbers::pi / 2 - 0.3, std::numbers::pi / 2 + 0.3, 8);
   externalTeeth.lineTo(c + QPointF(-200, 0));
   externalTeeth.closeSubpath();
   p.setBrush(QColor(226, 232, 220));
