@@ -1,7 +1,7 @@
 // Services of later subsystems that the sprocket, pulley and spline inputs
-// call: the wheel catalogues, the units menu and the spline picture. They
-// stand in with their real signatures and the least behaviour the inputs
-// rely on, until their subsystems replace them.
+// call: the wheel catalogues and the units menu. They stand in with their
+// real signatures and the least behaviour the inputs rely on, until their
+// subsystems replace them.
 #pragma once
 
 #include <cstdint>
