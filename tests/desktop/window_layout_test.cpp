@@ -161,6 +161,23 @@ bool OnAPicture(const QWidget* parent) {
                                parent->objectName() == "picture canvas" || parent->objectName() == "picture area");
 }
 
+// A widget of the picture area the program has hidden: hidden itself, or a
+// picture frame all of whose drawings are hidden, so that it shows nothing
+// under what takes its place.
+bool HiddenByTheModel(const forms::Form& form, const QWidget& w) {
+  const forms::Control* c = form.FindByFullName(w.objectName().toStdString());
+  if (c == nullptr) return false;
+  if (!c->Visible) return true;
+  if (c->Kind() != forms::ControlKind::Frame) return false;
+  bool drawings = false;
+  for (const forms::Control* inside : form.Controls()) {
+    if (inside->Kind() != forms::ControlKind::Image || inside->Container() != c->FullName()) continue;
+    if (inside->Visible) return false;
+    drawings = true;
+  }
+  return drawings;
+}
+
 // The faults a designer would meet on the window as it stands, one line each.
 std::vector<std::string> Faults(const forms::Form& form, const FormView& view) {
   std::vector<std::string> faults;
@@ -216,6 +233,26 @@ std::vector<std::string> Faults(const forms::Form& form, const FormView& view) {
     says(action->text(), "menu " + action->objectName().toStdString());
   }
   if (window.windowTitle().toStdString() != form.Caption()) faults.push_back("title is not the caption");
+  return faults;
+}
+
+// What a picture area shows together must not cover each other; a preview
+// may take the place of a drawing the program hides.
+std::vector<std::string> PictureAreaFaults(const forms::Form& form, const FormView& view) {
+  std::vector<std::string> faults;
+  QWidget& window = view.Window();
+  for (QWidget* area : window.findChildren<QWidget*>("picture area")) {
+    if (!area->isVisibleTo(&window)) continue;
+    std::vector<QWidget*> shown;
+    for (QObject* child : area->children())
+      if (auto* cw = qobject_cast<QWidget*>(child); cw && cw->isVisibleTo(&window) && !HiddenByTheModel(form, *cw))
+        shown.push_back(cw);
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j)
+        if (shown[i]->geometry().intersects(shown[j]->geometry()))
+          faults.push_back("picture area: " + shown[i]->objectName().toStdString() + " overlaps " +
+                           shown[j]->objectName().toStdString());
+  }
   return faults;
 }
 
@@ -288,6 +325,7 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
     QCoreApplication::processEvents();
     const std::string where = "loaded main window page " + std::to_string(page);
     for (const std::string& fault : Faults(form, view)) ADD_FAILURE() << where << ": " << fault;
+    for (const std::string& fault : PictureAreaFaults(form, view)) ADD_FAILURE() << where << ": " << fault;
     QWidget* content = view.PageContent(page);
     ASSERT_NE(content, nullptr);
     EXPECT_LE(content->minimumSizeHint().height(), content->parentWidget()->height()) << where;
