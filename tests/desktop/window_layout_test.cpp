@@ -334,6 +334,15 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
     ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
     std::cout << "window: " << png.string() << "\n";
   }
+  // With "Show mesh" ticked the spur page's mesh preview takes the place of
+  // its drawing, which the program hides: they share the area.
+  form.SSTab1.SetTab(0);
+  form.chkShowMesh.SetValue(forms::kChecked);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(view.WidgetOf(form.picTooth)->isVisibleTo(&window));
+  for (const std::string& fault : PictureAreaFaults(form, view)) ADD_FAILURE() << "mesh shown: " << fault;
+  const auto png = folder / "loaded main window page 0 with mesh.png";
+  ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
   window.close();
 }
 
