@@ -161,6 +161,15 @@ bool OnAPicture(const QWidget* parent) {
                                parent->objectName() == "picture canvas" || parent->objectName() == "picture area");
 }
 
+// One line for each two of the widgets that cover each other.
+void AddOverlaps(const std::vector<QWidget*>& shown, const std::string& where, std::vector<std::string>& faults) {
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      if (shown[i]->geometry().intersects(shown[j]->geometry()))
+        faults.push_back(where + ": " + shown[i]->objectName().toStdString() + " overlaps " +
+                         shown[j]->objectName().toStdString());
+}
+
 // A widget of the picture area the program has hidden: hidden itself, or a
 // picture frame all of whose drawings are hidden, so that it shows nothing
 // under what takes its place.
@@ -222,11 +231,7 @@ std::vector<std::string> Faults(const forms::Form& form, const FormView& view) {
     for (QObject* child : w->children())
       if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow() && cw->isVisibleTo(&window))
         shown.push_back(cw);
-    for (size_t i = 0; i < shown.size(); ++i)
-      for (size_t j = i + 1; j < shown.size(); ++j)
-        if (shown[i]->geometry().intersects(shown[j]->geometry()))
-          faults.push_back(where + ": " + shown[i]->objectName().toStdString() + " overlaps " +
-                           shown[j]->objectName().toStdString());
+    AddOverlaps(shown, where, faults);
   }
   for (QAction* action : window.findChildren<QAction*>()) {
     if (action->isSeparator() || !action->isVisible() || kindOf(action) == nullptr) continue;
@@ -247,11 +252,7 @@ std::vector<std::string> PictureAreaFaults(const forms::Form& form, const FormVi
     for (QObject* child : area->children())
       if (auto* cw = qobject_cast<QWidget*>(child); cw && cw->isVisibleTo(&window) && !HiddenByTheModel(form, *cw))
         shown.push_back(cw);
-    for (size_t i = 0; i < shown.size(); ++i)
-      for (size_t j = i + 1; j < shown.size(); ++j)
-        if (shown[i]->geometry().intersects(shown[j]->geometry()))
-          faults.push_back("picture area: " + shown[i]->objectName().toStdString() + " overlaps " +
-                           shown[j]->objectName().toStdString());
+    AddOverlaps(shown, "picture area", faults);
   }
   return faults;
 }
