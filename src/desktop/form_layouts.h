@@ -49,6 +49,10 @@ struct PageLayout {
   std::string_view pictureFrame{};         // the frame that holds the part drawings
   std::vector<std::pair<std::string_view, PartDrawing>> drawings{};  // image control → drawing
   std::vector<PictureSpot> spots{};
+  // The drawing shares the preview's place (2), where one takes the other's
+  // turn, or stands below the groups of column 0 or 1, where both show
+  // together.
+  int drawingColumn = 2;
 };
 
 // A caption for a control the program leaves without one (a button that

@@ -705,6 +705,7 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
   auto* cell = new QGridLayout(area);
   cell->setContentsMargins(0, 0, 0, 0);
   bool pictureShown = false;
+  QWidget* drawingArea = nullptr;  // the drawing's own place, when it shows beside the preview
   std::vector<QWidget*> besideItems;
   for (std::string_view name : page.beside) {
     Binding* b = Named(name);
@@ -747,7 +748,15 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
     auto* rest = new QFormLayout;
     inFrame->addLayout(rest);
     frameRows[frame->control] = rest;
-    cell->addWidget(frame->widget, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    if (page.drawingColumn == 2 || !pictureShown) {
+      cell->addWidget(frame->widget, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    } else {
+      drawingArea = new QWidget;
+      drawingArea->setObjectName(QStringLiteral("picture area"));
+      auto* own = new QVBoxLayout(drawingArea);
+      own->setContentsMargins(0, 0, 0, 0);
+      own->addWidget(frame->widget, 0, Qt::AlignLeft | Qt::AlignTop);
+    }
   }
   stacks[2]->addWidget(area);
   for (QWidget* item : besideItems) stacks[2]->addWidget(item);
@@ -868,6 +877,8 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
     }
     stacks[static_cast<size_t>(std::clamp(group.column, 0, 2))]->addWidget(box);
   }
+  if (drawingArea != nullptr)
+    stacks[static_cast<size_t>(std::clamp(page.drawingColumn, 0, 1))]->addWidget(drawingArea);
   for (QVBoxLayout* stack : stacks) stack->addStretch(1);
   return content;
 }

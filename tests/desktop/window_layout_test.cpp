@@ -161,6 +161,32 @@ bool OnAPicture(const QWidget* parent) {
                                parent->objectName() == "picture canvas" || parent->objectName() == "picture area");
 }
 
+// One line for each two of the widgets that cover each other.
+void AddOverlaps(const std::vector<QWidget*>& shown, const std::string& where, std::vector<std::string>& faults) {
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      if (shown[i]->geometry().intersects(shown[j]->geometry()))
+        faults.push_back(where + ": " + shown[i]->objectName().toStdString() + " overlaps " +
+                         shown[j]->objectName().toStdString());
+}
+
+// A widget of the picture area the program has hidden: hidden itself, or a
+// picture frame all of whose drawings are hidden, so that it shows nothing
+// under what takes its place.
+bool HiddenByTheModel(const forms::Form& form, const QWidget& w) {
+  const forms::Control* c = form.FindByFullName(w.objectName().toStdString());
+  if (c == nullptr) return false;
+  if (!c->Visible) return true;
+  if (c->Kind() != forms::ControlKind::Frame) return false;
+  bool drawings = false;
+  for (const forms::Control* inside : form.Controls()) {
+    if (inside->Kind() != forms::ControlKind::Image || inside->Container() != c->FullName()) continue;
+    if (inside->Visible) return false;
+    drawings = true;
+  }
+  return drawings;
+}
+
 // The faults a designer would meet on the window as it stands, one line each.
 std::vector<std::string> Faults(const forms::Form& form, const FormView& view) {
   std::vector<std::string> faults;
@@ -205,17 +231,29 @@ std::vector<std::string> Faults(const forms::Form& form, const FormView& view) {
     for (QObject* child : w->children())
       if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow() && cw->isVisibleTo(&window))
         shown.push_back(cw);
-    for (size_t i = 0; i < shown.size(); ++i)
-      for (size_t j = i + 1; j < shown.size(); ++j)
-        if (shown[i]->geometry().intersects(shown[j]->geometry()))
-          faults.push_back(where + ": " + shown[i]->objectName().toStdString() + " overlaps " +
-                           shown[j]->objectName().toStdString());
+    AddOverlaps(shown, where, faults);
   }
   for (QAction* action : window.findChildren<QAction*>()) {
     if (action->isSeparator() || !action->isVisible() || kindOf(action) == nullptr) continue;
     says(action->text(), "menu " + action->objectName().toStdString());
   }
   if (window.windowTitle().toStdString() != form.Caption()) faults.push_back("title is not the caption");
+  return faults;
+}
+
+// What a picture area shows together must not cover each other; a preview
+// may take the place of a drawing the program hides.
+std::vector<std::string> PictureAreaFaults(const forms::Form& form, const FormView& view) {
+  std::vector<std::string> faults;
+  QWidget& window = view.Window();
+  for (QWidget* area : window.findChildren<QWidget*>("picture area")) {
+    if (!area->isVisibleTo(&window)) continue;
+    std::vector<QWidget*> shown;
+    for (QObject* child : area->children())
+      if (auto* cw = qobject_cast<QWidget*>(child); cw && cw->isVisibleTo(&window) && !HiddenByTheModel(form, *cw))
+        shown.push_back(cw);
+    AddOverlaps(shown, "picture area", faults);
+  }
   return faults;
 }
 
@@ -288,6 +326,7 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
     QCoreApplication::processEvents();
     const std::string where = "loaded main window page " + std::to_string(page);
     for (const std::string& fault : Faults(form, view)) ADD_FAILURE() << where << ": " << fault;
+    for (const std::string& fault : PictureAreaFaults(form, view)) ADD_FAILURE() << where << ": " << fault;
     QWidget* content = view.PageContent(page);
     ASSERT_NE(content, nullptr);
     EXPECT_LE(content->minimumSizeHint().height(), content->parentWidget()->height()) << where;
@@ -296,6 +335,15 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
     ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
     std::cout << "window: " << png.string() << "\n";
   }
+  // With "Show mesh" ticked the spur page's mesh preview takes the place of
+  // its drawing, which the program hides: they share the area.
+  form.SSTab1.SetTab(0);
+  form.chkShowMesh.SetValue(forms::kChecked);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(view.WidgetOf(form.picTooth)->isVisibleTo(&window));
+  for (const std::string& fault : PictureAreaFaults(form, view)) ADD_FAILURE() << "mesh shown: " << fault;
+  const auto png = folder / "loaded main window page 0 with mesh.png";
+  ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
   window.close();
 }
 
