@@ -139,7 +139,7 @@ class FormView::Impl : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   struct Binding {
-    Control* control;
+    Control* control = nullptr;
     QWidget* widget = nullptr;  // the control's own widget
     QWidget* holder = nullptr;  // what shows and hides with it in its row
     QWidget* rowLabel = nullptr;
@@ -220,7 +220,9 @@ FormView::Impl::Impl(forms::Form& model)
   bindings.reserve(form.Controls().size());
   for (Control* c : form.Controls()) {
     bindingOf[c] = bindings.size();
-    bindings.push_back(Binding{c});
+    Binding binding;
+    binding.control = c;
+    bindings.push_back(std::move(binding));
     if (tabControl == nullptr && c->Kind() == ControlKind::TabControl) tabControl = c;
   }
   for (Binding& b : bindings)
