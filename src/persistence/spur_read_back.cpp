@@ -14,7 +14,7 @@
 #include "gear_controls/spur_formulas.h"
 #include "gear_controls/tooth_proportion_selection.h"
 #include "persistence/custom_info_readers.h"
-#include "gear_controls/inspection_measurements.h"
+#include "gear_controls/gear_measurements.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
 #include "support/int16.h"

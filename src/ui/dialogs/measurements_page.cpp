@@ -6,7 +6,7 @@
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
-#include "gear_controls/inspection_measurements.h"
+#include "gear_controls/gear_measurements.h"
 #include "gear_controls/number_entry.h"
 #include "records/main_window_page.h"
 #include "support/int16.h"

@@ -1,4 +1,4 @@
-#include "gear_controls/inspection_measurements.h"
+#include "gear_controls/gear_measurements.h"
 
 #include <cmath>
 

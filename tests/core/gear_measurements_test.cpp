@@ -2,7 +2,7 @@
 // written here in terms of module, tooth count and profile shift (not of the
 // code's own pitch diameters and thicknesses), with the inverse involute
 // solved by Newton's method rather than by the program's grid search.
-#include "core/inspection_measurements.h"
+#include "core/gear_measurements.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/inspection_measurements.h"
+#include "core/gear_measurements.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-// The routines beside the pure formulas of core/inspection_measurements.h
+// The routines beside the pure formulas of core/gear_measurements.h
 // that take the program: the pin and span calculator of the options
 // window's Measurements page, which reads the spur set and the main
 // window's page and fills the page's boxes and the design record.
@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/inspection_measurements.h"
+#include "core/gear_measurements.h"
 
 namespace rovindel {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/angle_functions.h"
-#include "core/inspection_measurements.h"
+#include "core/gear_measurements.h"
 #include "core/number_entry.h"
 #include "dialogs_fixture.h"
 #include "records/main_window_page.h"
