@@ -234,19 +234,29 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     return 1;
   }
 
+  const auto listMissing = [&](const std::vector<std::string>& missing, const char* what) {
+    if (missing.empty()) return;
+    err << "rovindel: " << what << design << " lacks " << missing.size() << " of the values its kind writes";
+    err << (*what != '\0' ? "; they keep the values in force before:" : ", which may be why:");
+    for (const std::string& name : missing) err << (&name == &missing.front() ? " \"" : ", \"") << name << "\"";
+    err << "\n";
+  };
   const int beforeOpen = messages.Shown();
   program.main.mnuOpenSave(0).FireClick();
   if (messages.Shown() != beforeOpen) {
     err << "rovindel: " << design << " could not be opened\n";
+    // A file cut short between two pairs reads as whole; what it lacks tells
+    // the designer so, where the program's state still lets it be written.
+    std::vector<std::string> missing;
+    try {
+      missing = MissingNames(program, read);
+    } catch (const std::exception&) {
+      missing.clear();
+    }
+    listMissing(missing, "");
     return 1;
   }
-  const std::vector<std::string> missing = MissingNames(program, read);
-  if (!missing.empty()) {
-    err << "rovindel: warning: " << design << " lacks " << missing.size()
-        << " of the values its kind writes; they keep the values in force before:";
-    for (const std::string& name : missing) err << (&name == &missing.front() ? " \"" : ", \"") << name << "\"";
-    err << "\n";
-  }
+  listMissing(MissingNames(program, read), "warning: ");
 
   // The design file does not keep the page's "Create tooth pattern" choice;
   // a part built from the command line gets all its teeth.

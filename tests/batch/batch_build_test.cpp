@@ -236,6 +236,17 @@ TEST_F(BatchBuildTest, ATruncatedFileBuildsAndListsTheNamesItLacks) {
   for (const char* name : {"\"Measurement Over Pins\"", "\"mgPinionPitchDiameter\"", "\"Fillet2\""})
     EXPECT_NE(run.err.find(name), std::string::npos) << name;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  // Cut before its tooth counts, the design cannot be opened; what it lacks
+  // says why.
+  const fs::path head = dir_ / "head.rvd";
+  WriteText(head, spur.substr(0, spur.find("\"Gear Number of Teeth\"")));
+  const BuildRun headRun = Build({head.string(), "--out", (dir_ / "head-out").string()});
+  EXPECT_EQ(headRun.status, 1);
+  EXPECT_NE(headRun.err.find("rovindel: " + head.string() + " could not be opened\n"), std::string::npos);
+  EXPECT_NE(headRun.err.find(" of the values its kind writes, which may be why: \"Gear Number of Teeth\""),
+            std::string::npos)
+      << headRun.err;
+  EXPECT_TRUE(FilesUnder(dir_ / "head-out").empty());
   // A whole file has nothing to list.
   const fs::path whole = dir_ / "whole.rvd";
   WriteText(whole, spur);
