@@ -6,6 +6,7 @@
 
 #include "core/angle_functions.h"
 #include "core/spur_formulas.h"
+#include "core/units.h"
 #include "program/program.h"
 #include "support/number_format.h"
 
@@ -13,7 +14,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr int kLabelWidth = 30;
 constexpr int kColumnWidth = 14;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/units.h"
+
 namespace rovindel {
 
 namespace {
@@ -55,7 +57,6 @@ constexpr KeyRow kMetricKeys[] = {
     {290, 330, 70, 28.8, 24.0, 21.25, "M24.0 TAP"},  {330, 380, 80, 30.8, 24.0, 21.25, "M24.0 TAP"},
     {380, 440, 90, 34.8, 24.0, 21.25, "M24.0 TAP"},  {440, 500, 100, 39.0, 24.0, 21.25, "M24.0 TAP"},
 };
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kLargestMetricBore = 500;
 
 const KeyRow* KeyRowOf(double inches) {

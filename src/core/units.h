@@ -8,6 +8,8 @@
 
 namespace rovindel {
 
+inline constexpr double kMillimetresPerInch = 25.4;
+
 // The unit of a Units-menu index. An index outside 0 to 5 (a damaged
 // setting) gives millimetres, the unit of a missing setting, so that no
 // length is ever divided by an unset factor.

@@ -457,6 +457,16 @@ bool RunEventLoopUntil(F done, int milliseconds) {
   return true;
 }
 
+// How many of every other pixel, across and down, differ from the corner's
+// colour: a picture left blank has none.
+int InkedSamples(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  int inked = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) inked += image.pixelColor(x, y) != image.pixelColor(0, 0);
+  return inked;
+}
+
 void SaveGrab(QWidget& widget, const testing::ArtefactDir& folder, const std::string& name) {
   const auto png = folder / name;
   ASSERT_TRUE(widget.grab().save(QString::fromStdString(png.string()))) << png;
@@ -489,10 +499,7 @@ TEST_F(Host, MeshPreviewIsPaintedForExternalInternalAndRackSets) {
     w.chkInternal.SetValue(c.internal ? forms::kChecked : forms::kUnchecked);
     DrawSpurMesh(p, 0);
     QApplication::processEvents();
-    const QImage image = picture->grab().toImage();
-    int inked = 0;
-    for (int y = 0; y < image.height(); y += 2)
-      for (int x = 0; x < image.width(); x += 2) inked += image.pixelColor(x, y) != image.pixelColor(0, 0);
+    const int inked = InkedSamples(*picture);
     EXPECT_GT(inked, 100) << c.name;
     SaveGrab(*picture, grabs, std::string("rovindel-mesh-preview-") + c.name + ".png");
   }
@@ -516,10 +523,7 @@ TEST_F(Host, BevelPreviewIsPaintedAsTheSectionOfThePair) {
     UpdateBevelPicture(p, group);
     ASSERT_GT(w.picBevel.DisplayList().size(), 20u);
     QApplication::processEvents();
-    const QImage image = picture->grab().toImage();
-    int inked = 0;
-    for (int y = 0; y < image.height(); y += 2)
-      for (int x = 0; x < image.width(); x += 2) inked += image.pixelColor(x, y) != image.pixelColor(0, 0);
+    const int inked = InkedSamples(*picture);
     EXPECT_GT(inked, 100) << group;
     SaveGrab(*picture, grabs, "rovindel-bevel-preview-group-" + std::to_string(group) + ".png");
   }

@@ -8,6 +8,7 @@
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
+#include "core/units.h"
 #include "gear_controls/bevel_gear_set.h"
 #include "gear_controls/bevel_tooth_proportions.h"
 #include "gear_controls/number_entry.h"
@@ -31,7 +32,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr const char* kDefaultSpurPitch = "10 Diametral Pitch";
 
 void SpurProportions(Program& program) {

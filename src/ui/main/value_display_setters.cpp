@@ -7,6 +7,7 @@
 #include "core/checked_arithmetic.h"
 #include "core/helix_angle.h"
 #include "core/number_entry.h"
+#include "core/units.h"
 #include "gear_controls/page_text.h"
 #include "program/program.h"
 
@@ -14,7 +15,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 
 // The pressure angle of a tooth-proportion standard by its index; none
 // outside the standards 3 to 17.
