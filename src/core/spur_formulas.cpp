@@ -43,6 +43,13 @@ double InternalCenterDistance(const SpurDesign& s, double upi) {
 
 int ActiveSpurMember(const DesignRecord& design) { return design.active.blnGearActive ? 2 : 1; }
 
+void ComputeShiftedAddendumDedendum(SpurDesign& s) {
+  for (int m : {2, 1}) {  // gear, pinion
+    s.Addendum[m] = s.StandardAddendum + s.AddendumModification[m];
+    s.Dedendum[m] = s.StandardDedendum - s.AddendumModification[m];
+  }
+}
+
 void ComputePitchDiameters(SpurDesign& s, double upi) {
   const double inchPitch = Divide(s.DiametralPitch, upi);
   s.PitchDiameter[2] = Divide(s.NumberOfTeeth[2], inchPitch);

@@ -29,6 +29,9 @@ void ComputePitchDiameters(SpurDesign& spur, double unitsPerInch);
 // The pitch list's text: "10.0 Diametral Pitch", "2.5 Module" or
 // "Non-standard", always with a decimal period.
 std::string SpurPitchListText(double diametralPitch, int16_t pitchOption);
+// Each member's addendum and dedendum: the standard ones moved out by its
+// addendum modification.
+void ComputeShiftedAddendumDedendum(SpurDesign& spur);
 // Standard circular thicknesses at the pitch circle, widened by the addendum
 // modification and thinned by the backlash of each member.
 void ComputeToothThickness(SpurDesign& spur, double unitsPerInch);

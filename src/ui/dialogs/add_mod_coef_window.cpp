@@ -6,6 +6,7 @@
 #include "builders/services/keep_on_top.h"
 #include "core/addendum_modification_limits.h"
 #include "core/number_entry.h"
+#include "core/spur_formulas.h"
 #include "gear_controls/spur_formulas.h"
 #include "records/main_window_page.h"
 #include "support/number_format.h"
@@ -100,10 +101,7 @@ void cmdOK_Click(Program& program) {
   program.main.txtGearModification.SetText(FormatNumber(s.AddendumModification[k], kTypedMask) +
                                            program.design.units.strUnit);
   program.main.txtAddModCoef.SetText(FormatNumber(s.AddendumModificationCoef[k], kTypedMask));
-  for (int m : {2, 1}) {
-    s.Addendum[m] = s.StandardAddendum + s.AddendumModification[m];
-    s.Dedendum[m] = s.StandardDedendum - s.AddendumModification[m];
-  }
+  ComputeShiftedAddendumDedendum(s);
   CalcPitchDiameters(program);
   CalcMajorMinorDiameters(program);
   CalcSpurGearSet(program);

@@ -144,10 +144,7 @@ void ApplyCompanyStandard(Program& program, int standard) {
     s.StandardAddendum = s.AddendumCoef[2] / s.NormalDiametralPitch * upi;
     s.StandardDedendum = (s.ClearanceCoef[2] + s.AddendumCoef[2]) / s.NormalDiametralPitch * upi;
   }
-  for (int m = 2; m >= 1; --m) {
-    s.Addendum[m] = s.StandardAddendum + s.AddendumModification[m];
-    s.Dedendum[m] = s.StandardDedendum - s.AddendumModification[m];
-  }
+  ComputeShiftedAddendumDedendum(s);
   CalcMajorMinorDiameters(program);
   CalcSpurGearSet(program);
   SetCircularPitch(program);
