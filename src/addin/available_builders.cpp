@@ -13,7 +13,7 @@
 #include "builders/spur/generated_tooth.h"
 #include "builders/spur/rack.h"
 #include "builders/spur/tooth_cut.h"
-#include "gear_controls/mounting_services.h"
+#include "page_formulas/mounting_services.h"
 #include "persistence/write_custom_info.h"
 #include "program/program.h"
 #include "ui/main/main_window_handlers.h"

@@ -11,7 +11,7 @@
 #include "builders/spur/gear_blank.h"
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
-#include "gear_controls/mounting_tables.h"
+#include "page_formulas/mounting_tables.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "records/main_window_page.h"

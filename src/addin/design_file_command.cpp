@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/spur_formulas.h"
-#include "gear_controls/spur_formulas.h"
+#include "page_formulas/spur_formulas.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
 #include "persistence/retrieve_gear_data.h"

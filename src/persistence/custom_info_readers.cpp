@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
 #include "support/int16.h"

@@ -6,7 +6,7 @@
 #include "core/agma_tolerance.h"
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
-#include "gear_controls/gear_measurements.h"
+#include "page_formulas/gear_measurements.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
 #include "support/int16.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "gear_controls/mounting_services.h"
+#include "page_formulas/mounting_services.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 

@@ -1,5 +1,5 @@
 #include "records/main_window_page.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "standards/standard_lists.h"
 
 #include <string>

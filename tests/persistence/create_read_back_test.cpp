@@ -7,7 +7,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "addin/design_file_command.h"
-#include "gear_controls/spur_formulas.h"
+#include "page_formulas/spur_formulas.h"
 #include "spur_design_cases.h"
 #include "support/temp_dir.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/units.h"
-#include "gear_controls/units.h"
+#include "page_formulas/units.h"
 #include "persistence_fixture.h"
 
 namespace rovindel {

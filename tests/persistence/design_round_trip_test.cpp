@@ -7,7 +7,7 @@
 #include <string>
 
 #include "spur_design_cases.h"
-#include "gear_controls/spur_formulas.h"
+#include "page_formulas/spur_formulas.h"
 
 namespace rovindel {
 namespace {

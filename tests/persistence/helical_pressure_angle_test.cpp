@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "persistence_fixture.h"
 #include "support/designer_input.h"
 

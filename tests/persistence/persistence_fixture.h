@@ -14,7 +14,7 @@
 
 #include "core/angle_functions.h"
 #include "core/spur_formulas.h"
-#include "gear_controls/spur_formulas.h"
+#include "page_formulas/spur_formulas.h"
 #include "persistence/design_file.h"
 #include "persistence/retrieve_gear_data.h"
 #include "ui/main/spur_member_switch.h"

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "core/tooth_proportion_selection.h"
-#include "gear_controls/tooth_proportion_selection.h"
+#include "page_formulas/tooth_proportion_selection.h"
 #include "persistence/store_mounting_values.h"
 #include "persistence_fixture.h"
 #include "ui/main/main_window_refresh.h"

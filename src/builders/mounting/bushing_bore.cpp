@@ -5,7 +5,7 @@
 
 #include "builders/mounting/profile_sketch.h"
 #include "builders/services/session_objects.h"
-#include "gear_controls/mounting_tables.h"
+#include "page_formulas/mounting_tables.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "program/program.h"

@@ -4,8 +4,8 @@
 
 #include "builders/services/session_objects.h"
 #include "core/bore_key_table.h"
-#include "gear_controls/mounting_services.h"
-#include "gear_controls/mounting_tables.h"
+#include "page_formulas/mounting_services.h"
+#include "page_formulas/mounting_tables.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"

@@ -7,7 +7,7 @@
 #include "core/addendum_modification_limits.h"
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
-#include "gear_controls/spur_formulas.h"
+#include "page_formulas/spur_formulas.h"
 #include "records/main_window_page.h"
 #include "support/number_format.h"
 #include "ui/main/field_commit.h"

@@ -6,8 +6,8 @@
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
-#include "gear_controls/gear_measurements.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/gear_measurements.h"
+#include "page_formulas/number_entry.h"
 #include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/number_format.h"

@@ -11,7 +11,7 @@
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
-#include "gear_controls/gear_measurements.h"
+#include "page_formulas/gear_measurements.h"
 #include "ui/dialogs/annotations_window.h"
 #include "ui/dialogs/measurements_page.h"
 #include "ui/main/company_standards.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "core/tooth_proportion_selection.h"
-#include "gear_controls/tooth_proportion_selection.h"
+#include "page_formulas/tooth_proportion_selection.h"
 #include "program/program.h"
 #include "support/runtime_error.h"
 #include "ui/dialogs/option_setting_texts.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/number_entry.h"
-#include "gear_controls/bevel_gear_set.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/bevel_gear_set.h"
+#include "page_formulas/number_entry.h"
 #include "records/main_window_page.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
-#include "gear_controls/mounting_services.h"
+#include "page_formulas/mounting_services.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/spur_bevel_lists.h"
 #include "ui/main/spur_tooth_standard.h"

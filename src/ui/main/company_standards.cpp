@@ -7,9 +7,9 @@
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "core/spur_formulas.h"
-#include "gear_controls/spur_formulas.h"
+#include "page_formulas/spur_formulas.h"
 #include "program/program.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"

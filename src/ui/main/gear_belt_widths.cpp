@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "ui/main/main_window_state.h"
 
 namespace rovindel {

@@ -8,8 +8,8 @@
 #include "core/generated_fillet.h"
 #include "core/involute_array.h"
 #include "core/pgt_array.h"
-#include "gear_controls/involute_array.h"
-#include "gear_controls/pgt_array.h"
+#include "page_formulas/involute_array.h"
+#include "page_formulas/pgt_array.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_state.h"
 

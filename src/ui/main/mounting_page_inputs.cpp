@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/number_entry.h"
-#include "gear_controls/mounting_services.h"
-#include "gear_controls/number_entry.h"
-#include "gear_controls/page_text.h"
+#include "page_formulas/mounting_services.h"
+#include "page_formulas/number_entry.h"
+#include "page_formulas/page_text.h"
 #include "records/main_window_page.h"
 #include "support/runtime_error.h"
 #include "ui/main/field_commit.h"

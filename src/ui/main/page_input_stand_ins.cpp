@@ -1,7 +1,7 @@
 #include "ui/main/page_input_stand_ins.h"
 
 #include "core/units.h"
-#include "gear_controls/units.h"
+#include "page_formulas/units.h"
 #include "program/program.h"
 #include "ui/main/startup_settings.h"
 

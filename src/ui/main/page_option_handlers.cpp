@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "standards/pulley_groove_data.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"

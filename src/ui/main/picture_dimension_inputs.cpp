@@ -5,10 +5,10 @@
 
 #include "core/bevel_gear_set.h"
 #include "core/number_entry.h"
-#include "gear_controls/bevel_gear_set.h"
-#include "gear_controls/mounting_services.h"
-#include "gear_controls/number_entry.h"
-#include "gear_controls/page_text.h"
+#include "page_formulas/bevel_gear_set.h"
+#include "page_formulas/mounting_services.h"
+#include "page_formulas/number_entry.h"
+#include "page_formulas/page_text.h"
 #include "program/program.h"
 #include "ui/main/main_window_refresh.h"
 

@@ -1,8 +1,8 @@
 #include <utility>
 
 #include "core/checked_arithmetic.h"
-#include "gear_controls/mounting_tables.h"
-#include "gear_controls/page_text.h"
+#include "page_formulas/mounting_tables.h"
+#include "page_formulas/page_text.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"

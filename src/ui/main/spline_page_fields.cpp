@@ -1,8 +1,8 @@
 #include "ui/main/spline_page_fields.h"
 
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
-#include "gear_controls/page_text.h"
+#include "page_formulas/number_entry.h"
+#include "page_formulas/page_text.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"

@@ -5,8 +5,8 @@
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
-#include "gear_controls/page_text.h"
+#include "page_formulas/number_entry.h"
+#include "page_formulas/page_text.h"
 #include "platform/forms/message_boxes.h"
 #include "records/main_window_page.h"
 #include "support/int16.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "program/program.h"
 #include "support/int16.h"
 #include "ui/main/field_commit.h"

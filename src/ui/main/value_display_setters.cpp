@@ -8,7 +8,7 @@
 #include "core/helix_angle.h"
 #include "core/number_entry.h"
 #include "core/units.h"
-#include "gear_controls/page_text.h"
+#include "page_formulas/page_text.h"
 #include "program/program.h"
 
 namespace rovindel {

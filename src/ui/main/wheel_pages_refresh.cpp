@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/tooth_proportion_selection.h"
-#include "gear_controls/page_text.h"
-#include "gear_controls/tooth_proportion_selection.h"
+#include "page_formulas/page_text.h"
+#include "page_formulas/tooth_proportion_selection.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"

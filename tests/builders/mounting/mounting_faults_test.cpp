@@ -12,7 +12,7 @@
 #include "builders/mounting/hubs.h"
 #include "builders/mounting/keyway.h"
 #include "builders/spur/spur_bench.h"
-#include "gear_controls/mounting_tables.h"
+#include "page_formulas/mounting_tables.h"
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"

@@ -6,7 +6,7 @@
 
 #include "main_window_fixture.h"
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "ui/main/gear_belt_widths.h"
 #include "ui/main/main_window_state.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "gear_controls/mounting_tables.h"
+#include "page_formulas/mounting_tables.h"
 #include "main_window_fixture.h"
 #include "ui/main/main_window_state.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/number_entry.h"
-#include "gear_controls/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "main_window_fixture.h"
 #include "ui/main/teeth_to_draw.h"
 

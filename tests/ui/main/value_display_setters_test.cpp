@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/units.h"
-#include "gear_controls/units.h"
+#include "page_formulas/units.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "support/test_program.h"

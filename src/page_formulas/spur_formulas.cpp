@@ -1,0 +1,136 @@
+#include "page_formulas/spur_formulas.h"
+
+#include <cmath>
+
+#include "core/angle_functions.h"
+#include "core/checked_arithmetic.h"
+#include "core/contact_ratio.h"
+#include "core/helix_angle.h"
+#include "core/spur_formulas.h"
+#include "page_formulas/contact_ratio.h"
+#include "program/program.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+std::string LengthText(const Program& program, double value) {
+  return FormatNumber(value, "##0.0000") + program.design.units.strUnit;
+}
+
+}  // namespace
+
+void CalcPitchDiameters(Program& program) {
+  SpurDesign& s = program.design.spur;
+  ComputePitchDiameters(s, program.design.units.UnitsPerInch);
+  program.main.txtPitchDiameter(0).SetText(LengthText(program, s.PitchDiameter[ActiveSpurMember(program.design)]));
+}
+
+void ShowPitch(Program& program) {
+  SpurDesign& s = program.design.spur;
+  const double P = s.DiametralPitch;
+  s.NormalDiametralPitch = P / std::cos(s.HelixAngle * kRadiansPerDegree);
+  program.main.txtNormalPitch.SetText(FormatNumber(s.NormalDiametralPitch, "##0.0000"));
+  program.main.cmbGearDP.SetText(SpurPitchListText(P, s.PitchOption));
+  s.NormalModularPitch = Divide(25.4, s.NormalDiametralPitch);
+  s.ModularPitch = Divide(25.4, P);
+  program.main.txtNormalModularPitch.SetText(FormatNumber(s.NormalModularPitch, "##0.00000"));
+}
+
+void PitchFromDiameter(Program& program) {
+  SpurDesign& s = program.design.spur;
+  s.DiametralPitch = Divide(s.NumberOfTeeth[2], Divide(s.PitchDiameter[2], program.design.units.UnitsPerInch));
+  ShowPitch(program);
+  SetHelixAngle(s);
+  program.main.txtPitchDiameter(0).SetText(LengthText(program, s.PitchDiameter[ActiveSpurMember(program.design)]));
+  const double shown = program.main.cmbDiametralPitch.ListIndex() == 1 ? s.NormalModularPitch : s.NormalDiametralPitch;
+  program.main.txtNormalDiametralPitch.SetText(FormatNumber(shown, "##0.0000"));
+}
+
+void CalcToothThickness(Program& program) {
+  SpurDesign& s = program.design.spur;
+  // A non-standard or company pitch keeps the thicknesses that were entered.
+  if (s.PitchOption >= 2 && !s.blnUseCoefficients) return;
+  ComputeToothThickness(s, program.design.units.UnitsPerInch);
+  program.main.txtGearToothThickness.SetText(
+      LengthText(program, s.NormalToothThickness[ActiveSpurMember(program.design)]));
+}
+
+void CalcMajorMinorDiameters(Program& program) {
+  SpurDesign& s = program.design.spur;
+  // A data sheet being read supplies these values itself.
+  if (s.blnReadingDataSheet) return;
+  ComputeMajorMinorDiameters(s, program.design.active.blnGearActive);
+}
+
+void CalcSpurGearSet(Program& program) {
+  SpurDesign& s = program.design.spur;
+  ComputeBaseDiameters(s);
+  program.main.txtBaseCircle.SetText(LengthText(program, s.BaseDiameter[ActiveSpurMember(program.design)]));
+  CalcMajorMinorDiameters(program);
+  // The information dialog tags the centre distance of a helical pair it has
+  // fixed; that distance stays.
+  if (!(program.main.txtCenterDistance(0).Tag == "1" && s.GearType != 0)) CalcCenterDistance(program, 0);
+  s.OperatingPressureAngle = OperatingPressureAngleOf(s);
+  const double phiw = s.OperatingPressureAngle;
+  const double Do1 = s.MajorDiameter[1] - 2 * s.ToppingAdjustment[1];
+  const double Do2 = s.MajorDiameter[2] - 2 * s.ToppingAdjustment[2];
+  s.RecessLength = ContactPathGear(program, phiw, s.CenterDistance, s.BaseDiameter[2], Do1);
+  s.ApproachLength = ContactPathPinion(program, phiw, s.CenterDistance, s.BaseDiameter[1], Do2);
+  s.SpurContactRatio = SpurSetContactRatio(s, program.main.chkInternal.Value());
+}
+
+void CalcCenterDistance(Program& program, int16_t tab) {
+  if (tab != 0) return;
+  SpurDesign& s = program.design.spur;
+  if (CheckedAdd16(s.NumberOfTeeth[1], s.NumberOfTeeth[2]) == 0) return;
+  ComputeCenterDistance(s, program.design.units.UnitsPerInch);
+  program.main.txtCenterDistance(0).SetText(LengthText(program, s.CenterDistance));
+}
+
+double CenterDistanceForSheet(const Program& program, double P, double phi, double Da, double Db, double ta,
+                              double tb, int16_t Na, int16_t Nb, double ext) {
+  const SpurDesign& s = program.design.spur;
+  const std::string& standard = program.main.cmbToothProportions.Text();
+  const std::string head = standard.substr(0, 3);
+  if (head == "DIN" || head == "JIS" || program.main.chkEnlargedPinion.Value() == 1) {
+    const double upi = program.design.units.UnitsPerInch;
+    const int16_t sum = CheckedAdd16(Na, Nb);
+    const double thickness = Divide(ta, upi) + Divide(tb, upi);
+    // The involute is taken at the design's pressure angle, the cosine at the
+    // argument's.
+    const double phiw = InvInvolute(Divide(thickness * P - kPi, sum) + Involute(s.PressureAngle * kRadiansPerDegree));
+    return Divide(std::cos(phi * kRadiansPerDegree) / std::cos(phiw) * sum, 2 * P) * upi;
+  }
+  if (s.Internal != 0) return (Da - Db) / 2 + ext;
+  return (Da + Db) / 2 + ext;
+}
+
+void ShowRatio(Program& program) {
+  const SpurDesign& s = program.design.spur;
+  if (s.NumberOfTeeth[1] == 0) return;
+  auto& main = program.main;
+  switch (main.SSTab1.Tab()) {
+    case 0:
+      main.txtGearNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[2]));
+      main.txtPinionNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[1]));
+      main.txtRatio(0).SetText(FormatNumber(static_cast<double>(s.NumberOfTeeth[2]) / s.NumberOfTeeth[1], "#0.0000"));
+      break;
+    case 1: {
+      const BevelDesign& b = program.design.bevel;
+      main.txtBevelNumberofTeeth.SetText(std::to_string(b.BevelNumberOfTeeth[2]));
+      main.txtBevelPinionNumberofTeeth.SetText(std::to_string(b.BevelNumberOfTeeth[1]));
+      if (b.BevelNumberOfTeeth[1] != 0)
+        main.txtRatio(1).SetText(
+            FormatNumber(static_cast<double>(b.BevelNumberOfTeeth[2]) / b.BevelNumberOfTeeth[1], "#0.0000"));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace rovindel

@@ -1,0 +1,45 @@
+#include "page_formulas/tooth_proportion_controls.h"
+
+#include "program/program.h"
+#include "records/main_window_page.h"
+#include "support/number_format.h"
+
+namespace rovindel {
+
+namespace {
+constexpr int kManualOnly = 1;
+constexpr int kTicked = 1;
+}  // namespace
+
+ModificationMode AllowModification(const Program& program) {
+  return program.options.cmbAllowModification.ListIndex() == kManualOnly ? ModificationMode::Manual
+                                                                        : ModificationMode::Automatic;
+}
+
+bool EnlargedPinionTicked(const Program& program) { return program.main.chkEnlargedPinion.Value() == kTicked; }
+
+bool InternalSetTicked(const Program& program) { return program.main.chkInternal.Value() == kTicked; }
+
+bool SpurPageShown(const Program& program) { return program.main.SSTab1.Tab() == kSpurPage; }
+
+// The main window's SetColor sits above this library, so the boxes take its
+// two colours here.
+void ColorToothCountBoxes(Program& program, bool insideTable) {
+  const int32_t colour = insideTable ? forms::kColorWhite : forms::kColorYellow;
+  program.main.txtGearNumberofTeeth.BackColor = colour;
+  program.main.txtPinionNumberofTeeth.BackColor = colour;
+}
+
+void ShowModification(Program& program, double modification) {
+  program.main.txtGearModification.SetText(FormatNumber(modification, "#0.0000") + program.design.units.strUnit);
+}
+
+void ShowModificationCoefficient(Program& program, double coefficient) {
+  program.main.txtAddModCoef.SetText(FormatNumber(coefficient, "#0.0000"));
+}
+
+void ReportUnknownStandard(Program& program, const std::string& name) {
+  program.messageBoxes.MsgBox("Tooth proportions for " + name + " not found", forms::msgbox::Critical);
+}
+
+}  // namespace rovindel

@@ -1,0 +1,264 @@
+#include "core/bevel_tooth_proportions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/bevel_thickness_table.h"
+#include "page_formulas/bevel_tooth_proportions.h"
+#include "support/runtime_error.h"
+#include "support/test_program.h"
+
+namespace rovindel {
+namespace {
+
+constexpr double kPi = 3.14159265359;
+constexpr double kTan20 = 0.36397023426620234;
+
+class BevelToothProportions : public ::testing::Test {
+ protected:
+  BevelToothProportions() {
+    BevelDesign& b = bevel();
+    b.BevelDiametralPitch = 5;
+    UseUnit(1, "in");
+    b.BevelPitchAngle[0] = 90;
+    b.BevelNumberOfTeeth = {0, 14, 28};
+    b.BevelPressureAngle = 20;
+    b.SpiralAngle = 35;
+    b.BevelMemberIndex = 2;
+  }
+
+  BevelDesign& bevel() { return program->design.bevel; }
+
+  void UseUnit(double unitsPerInch, const char* unit) {
+    program->design.units.UnitsPerInch = unitsPerInch;
+    program->design.units.strUnit = unit;
+    // The circular pitch as the page's pitch setter leaves it.
+    bevel().BevelCircularPitch = kPi / bevel().BevelDiametralPitch * unitsPerInch;
+  }
+  void SetMember(int i) {
+    BevelDesign& b = bevel();
+    SetBevelToothProportions(*program, b.BevelAddendum[i], b.BevelDedendum[i], b.BevelAddendumModificationCoef[i],
+                             b.BevelAddendumModification[i], b.BevelFillet[i], i == 2);
+  }
+  // As the page's handlers do: the pinion first, then the gear.
+  void SetBoth() {
+    SetMember(1);
+    SetMember(2);
+  }
+
+  testing::TestProgram program;
+};
+
+TEST_F(BevelToothProportions, StraightBevelAnchor) {
+  BevelDesign& b = bevel();
+  b.BevelBacklash = {0, 0.002, 0.003};
+  SetBoth();
+  EXPECT_NEAR(b.BevelWholeDepth[1], 0.4396, 1e-12);
+  EXPECT_NEAR(b.BevelWholeDepth[2], 0.4396, 1e-12);
+  EXPECT_EQ(program->main.txtBevelWholeDepth.Text(), "0.4396in");
+  EXPECT_NEAR(b.BevelWorkingDepth, 0.4020, 1e-12);
+  EXPECT_NEAR(b.BevelClearance, 0.0376, 1e-12);
+  EXPECT_NEAR(b.BevelAddendum[2], (0.54 + 0.46 / 4) / 5, 1e-12);
+  EXPECT_NEAR(b.BevelAddendum[1], 0.269, 1e-12);
+  EXPECT_NEAR(b.BevelAddendumModificationCoef[2], -0.345, 1e-12);
+  EXPECT_NEAR(b.BevelAddendumModificationCoef[1], 0.345, 1e-12);
+  EXPECT_NEAR(b.BevelAddendumModification[1], 0.069, 1e-12);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_NEAR(b.BevelDedendum[i], 0.4396 - b.BevelAddendum[i], 1e-12) << i;
+    EXPECT_NEAR(b.BevelFillet[i], 1.5 * 0.188 / 5, 1e-12) << i;
+  }
+  // K of 14/28 in the straight bevel system's chart is 0.025.
+  EXPECT_EQ(program->main.txtKFactor.Text(), "0.025");
+  EXPECT_NEAR(b.BevelGearCircularThickness, BevelThicknessFactor(14, 28) / 5.0, 1e-7);
+  EXPECT_NEAR(b.BevelToothThickness[2], b.BevelGearCircularThickness - 0.003, 1e-12);
+  EXPECT_NEAR(b.BevelToothThickness[1] + b.BevelToothThickness[2], kPi / 5 - 0.005, 1e-12);
+  EXPECT_NEAR(b.BevelPitchDiameter[2], 5.6, 1e-12);
+  EXPECT_EQ(program->main.sbBevel.Min, 20);
+}
+
+TEST_F(BevelToothProportions, SpiralBevelAnchor) {
+  BevelDesign& b = bevel();
+  program->main.chkSpiral.SetValue(1);
+  b.KFactor = 0;
+  b.BevelBacklash = {0, 0.002, 0.003};
+  SetBoth();
+  EXPECT_NEAR(b.BevelAddendum[2], 0.1115, 1e-12);
+  EXPECT_NEAR(b.BevelAddendum[1], 0.2285, 1e-12);
+  EXPECT_NEAR(b.BevelWholeDepth[1], 0.3776, 1e-12);
+  EXPECT_EQ(program->main.txtBevelWholeDepth.Text(), "0.3776in");
+  EXPECT_NEAR(b.BevelWorkingDepth, 0.34, 1e-12);
+  EXPECT_NEAR(b.BevelClearance, 0.0376, 1e-12);
+  const double gear = (kPi / 2 - 5 * 0.117 * kTan20 / std::cos(35 * kPi / 180) - 0) / 5;
+  EXPECT_NEAR(b.BevelGearCircularThickness, gear, 1e-12);
+  EXPECT_NEAR(b.BevelToothThickness[1] + b.BevelToothThickness[2], kPi / 5 - 0.005, 1e-12);
+  EXPECT_NEAR(b.BevelAddendumModification[1], 0.17 - 0.1115, 1e-12);
+  EXPECT_NEAR(b.BevelAddendumModification[2], -(0.17 - 0.1115), 1e-12);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_NEAR(b.BevelDedendum[i], 0.3776 - b.BevelAddendum[i], 1e-12) << i;
+    EXPECT_NEAR(b.BevelFillet[i], 0.0564, 1e-12) << i;
+  }
+}
+
+TEST_F(BevelToothProportions, LengthsScaleWithTheUnitAndFactorsDoNot) {
+  for (int spiral : {0, 1}) {
+    program->main.chkSpiral.SetValue(spiral);
+    bevel().KFactor = 0.01;
+    UseUnit(1, "in");
+    SetBoth();
+    const BevelDesign inches = bevel();
+    UseUnit(25.4, "mm");
+    bevel().KFactor = 0.01;
+    SetBoth();
+    const BevelDesign& mm = bevel();
+    EXPECT_NEAR(mm.KFactor, inches.KFactor, 1e-6) << "spiral " << spiral;
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_NEAR(mm.BevelAddendum[i], 25.4 * inches.BevelAddendum[i], 1e-9) << "spiral " << spiral;
+      EXPECT_NEAR(mm.BevelDedendum[i], 25.4 * inches.BevelDedendum[i], 1e-9) << "spiral " << spiral;
+      EXPECT_NEAR(mm.BevelToothThickness[i], 25.4 * inches.BevelToothThickness[i], 1e-6) << "spiral " << spiral;
+      EXPECT_NEAR(mm.BevelFillet[i], 25.4 * inches.BevelFillet[i], 1e-9) << "spiral " << spiral;
+      EXPECT_NEAR(mm.BevelAddendumModificationCoef[i], inches.BevelAddendumModificationCoef[i], 1e-12);
+    }
+    EXPECT_NEAR(mm.BevelWholeDepth[1], 25.4 * inches.BevelWholeDepth[1], 1e-9) << "spiral " << spiral;
+    EXPECT_NEAR(mm.BevelClearance, 25.4 * inches.BevelClearance, 1e-9) << "spiral " << spiral;
+  }
+}
+
+TEST_F(BevelToothProportions, LargePinionsContinueTheTable) {
+  // 30/60 and 31/62 have the same ratio and pitch, so the same addenda: the
+  // gear's thickness may differ only by the table's rounding and K (0 here),
+  // not by a jump where the formula takes over.
+  BevelDesign& b = bevel();
+  b.BevelNumberOfTeeth = {0, 30, 60};
+  SetBoth();
+  const double fromTable = b.BevelGearCircularThickness;
+  EXPECT_NEAR(fromTable, 1.320 / 5, 1e-7);
+
+  b.BevelNumberOfTeeth = {0, 31, 62};
+  SetBoth();
+  EXPECT_NEAR(b.BevelGearCircularThickness, fromTable, 0.0005 / 5);
+  EXPECT_EQ(program->main.txtKFactor.Text(), "0.000");
+
+  // Whatever addenda an earlier design left, and whichever member is set,
+  // the thickness is the same.
+  const double settled = b.BevelGearCircularThickness;
+  for (int member : {1, 2}) {
+    b.BevelAddendum = {0, 0.9, 0.05};
+    SetMember(member);
+    EXPECT_DOUBLE_EQ(b.BevelGearCircularThickness, settled) << "member " << member;
+  }
+}
+
+TEST_F(BevelToothProportions, ManualModificationKeepsTheDesignersValues) {
+  BevelDesign& b = bevel();
+  program->options.chkBevelModification.SetValue(1);
+  b.BevelAddendumModification = {0, 0.05, -0.05};
+  b.BevelBacklash = {0, 0.002, 0.003};
+  b.BevelMemberIndex = 1;
+  SetBoth();
+  const double wholeDepth = 2.188 / 5 + 0.002;
+  EXPECT_NEAR(b.BevelWholeDepth[1], wholeDepth, 1e-12);
+  EXPECT_EQ(program->main.txtBevelWholeDepth.Text(), "0.4396in");
+  for (int j = 1; j <= 2; ++j) {
+    const double mod = b.BevelAddendumModification[j];
+    EXPECT_NEAR(b.BevelAddendum[j], 0.2 + mod, 1e-12) << j;
+    EXPECT_NEAR(b.BevelDedendum[j], wholeDepth - b.BevelAddendum[j], 1e-12) << j;
+    // A profile shift x thickens the tooth by 2 x tan(phi) at the pitch circle.
+    EXPECT_NEAR(b.BevelToothThickness[j], kPi / 10 + 2 * mod * kTan20 - b.BevelBacklash[j], 1e-12) << j;
+    // One and a half clearances, the clearance here with its 0.002 in allowance.
+    EXPECT_NEAR(b.BevelFillet[j], 1.5 * (0.188 / 5 + 0.002), 1e-12) << j;
+  }
+  EXPECT_NEAR(b.BevelPitchAngle[1], std::atan(0.5) * 180 / kPi, 1e-4);
+}
+
+TEST_F(BevelToothProportions, PartialModesRecomputeOnlyTheirShare) {
+  struct Case {
+    const char* name;
+    int byHand;
+    int spiral;
+    bool pitchAngles;
+  };
+  const Case cases[] = {{"by hand, spiral", 1, 1, true}, {"by hand, grey", 1, 2, true}, {"grey", 0, 2, false}};
+  for (const Case& c : cases) {
+    testing::TestProgram fresh;
+    Program& p = *fresh;
+    p.design.units.UnitsPerInch = 1;
+    p.design.units.strUnit = "in";
+    BevelDesign& b = p.design.bevel;
+    b.BevelPitchAngle = {90, 1, 2};
+    b.BevelNumberOfTeeth = {0, 14, 28};
+    b.BevelDiametralPitch = 5;
+    b.BevelMemberIndex = 2;
+    b.BevelAddendum = {0, 0.3, 0.1};
+    b.BevelWholeDepth = {0, 0.5, 0.5};
+    b.BevelWorkingDepth = 0.4;
+    p.main.txtBevelWholeDepth.SetText("as before");
+    p.options.chkBevelModification.SetValue(c.byHand);
+    p.main.chkSpiral.SetValue(c.spiral);
+    SetBevelToothProportions(p, b.BevelAddendum[2], b.BevelDedendum[2], b.BevelAddendumModificationCoef[2],
+                             b.BevelAddendumModification[2], b.BevelFillet[2], true);
+    EXPECT_NEAR(b.BevelClearance, 0.1, 1e-12) << c.name;
+    EXPECT_NEAR(b.BevelPitchDiameter[2], 5.6, 1e-12) << c.name;
+    EXPECT_EQ(b.BevelAddendum[2], 0.1) << c.name;
+    EXPECT_EQ(b.BevelWholeDepth[2], 0.5) << c.name;
+    EXPECT_EQ(p.main.txtBevelWholeDepth.Text(), "as before") << c.name;
+    const double pinionPitchAngle = c.pitchAngles ? 26.5651 : 1;
+    EXPECT_NEAR(b.BevelPitchAngle[1], pinionPitchAngle, 5e-5) << c.name;
+  }
+}
+
+TEST_F(BevelToothProportions, ZeroPitchComputesNothing) {
+  for (int spiral : {0, 1}) {
+    BevelDesign& b = bevel();
+    b.BevelDiametralPitch = 0;
+    b.BevelAddendum = {0, 0.3, 0.1};
+    b.BevelWholeDepth = {0, 0.5, 0.5};
+    program->main.chkSpiral.SetValue(spiral);
+    SetBoth();
+    EXPECT_EQ(b.BevelAddendum[1], 0.3) << spiral;
+    EXPECT_EQ(b.BevelWholeDepth[2], 0.5) << spiral;
+    EXPECT_EQ(b.BevelPitchDiameter[2], 0) << spiral;
+  }
+}
+
+TEST_F(BevelToothProportions, APairWithoutTeethFailsBeforeWritingAnything) {
+  for (int spiral : {0, 1}) {
+    BevelDesign& b = bevel();
+    b.BevelNumberOfTeeth = {0, static_cast<int16_t>(spiral == 0 ? 0 : 14), static_cast<int16_t>(spiral == 0 ? 28 : 0)};
+    b.BevelWholeDepth = {0, 0.5, 0.5};
+    b.BevelAddendum = {0, 0.3, 0.1};
+    program->main.chkSpiral.SetValue(spiral);
+    try {
+      SetMember(2);
+      FAIL() << "spiral " << spiral;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), err::DivisionByZero) << spiral;
+    }
+    EXPECT_EQ(b.BevelWholeDepth[1], 0.5) << spiral;
+    EXPECT_EQ(b.BevelAddendum[2], 0.1) << spiral;
+  }
+}
+
+TEST_F(BevelToothProportions, ToothThicknessOfBothMembers) {
+  BevelDesign& b = bevel();
+  b.BevelBacklash = {0, 0.002, 0.003};
+  b.BevelAddendumModification = {0, 0.04, -0.04};
+  b.BevelAddendum = {0, 0.3, 0.1};
+
+  b.BevelPitchOption = 2;
+  CalcBevelToothThickness(*program);
+  for (int i = 1; i <= 2; ++i)
+    EXPECT_NEAR(b.BevelToothThickness[i],
+                kPi / 10 + 2 * kTan20 * b.BevelAddendumModification[i] - b.BevelBacklash[i], 1e-12)
+        << i;
+  EXPECT_EQ(b.BevelAddendum[1], 0.3);
+
+  b.BevelPitchOption = 0;
+  CalcBevelToothThickness(*program);
+  EXPECT_NEAR(b.BevelAddendum[1], 0.269, 1e-12);
+  EXPECT_NEAR(b.BevelAddendum[2], 0.131, 1e-12);
+  EXPECT_NEAR(b.BevelToothThickness[1] + b.BevelToothThickness[2], kPi / 5 - 0.005, 1e-12);
+}
+
+}  // namespace
+}  // namespace rovindel
