@@ -5,6 +5,8 @@
 # process, so a test that depends on what ran before it fails here.
 set -euo pipefail
 ROVINDEL_ROOT=$(cd "$(dirname "$0")" && pwd)
+# Constants written out where they have a name fail the run before any build.
+"$ROVINDEL_ROOT/scripts/check_literals.sh"
 source "$ROVINDEL_ROOT/scripts/setup.sh"
 
 rovindel_install_packages

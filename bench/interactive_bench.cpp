@@ -10,6 +10,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "core/involute_array.h"
+#include "records/main_window_page.h"
 #include "ui/main/bevel_preview.h"
 #include "ui/main/main_window_handlers.h"
 #include "ui/main/main_window_refresh.h"
@@ -59,7 +60,7 @@ void BM_BevelSectionFrame(benchmark::State& state) {
   Session session;
   Program& program = session.program();
   program.main.chkShowPicture.SetValue(forms::kChecked);
-  program.main.SSTab1.SetTab(1);
+  program.main.SSTab1.SetTab(kBevelPage);
   for (auto _ : state) UpdateBevelPicture(program, 0);
   if (program.main.picBevel.DisplayList().empty()) state.SkipWithError("the preview drew nothing");
 }

@@ -24,6 +24,7 @@
 #include "platform/settings/settings_store.h"
 #include "platform/sheet/application.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 #include "ui/main/main_window_handlers.h"
@@ -272,7 +273,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     return 1;
   }
 
-  if (program.main.SSTab1.Tab() == 0) PrintSpurSet(program, options.unit.value_or(DesignUnit(read)), out);
+  if (program.main.SSTab1.Tab() == kSpurPage) PrintSpurSet(program, options.unit.value_or(DesignUnit(read)), out);
   PartFiles files(*services.files);
   SavePart(*part, options, services, files);
   out << "Files written:\n";

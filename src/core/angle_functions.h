@@ -9,6 +9,7 @@
 namespace rovindel {
 
 inline constexpr double kPi = 3.14159265359;
+inline constexpr double kTwoPi = 2 * kPi;
 inline constexpr double kRadiansPerDegree = 0.017453292519944444;  // kPi / 180
 
 // inv(x) = tan x - x, x in radians.

@@ -6,6 +6,7 @@
 #include "core/checked_arithmetic.h"
 #include "core/contact_ratio.h"
 #include "core/helix_angle.h"
+#include "core/units.h"
 #include "records/design_record.h"
 #include "support/int16.h"
 #include "support/number_format.h"
@@ -63,7 +64,7 @@ std::string SpurPitchListText(double P, int16_t pitchOption) {
   if (pitchOption == 0)
     text = FormatNumber(P, "##0.0###") + " Diametral Pitch";
   else if (pitchOption == 1)
-    text = FormatNumber(Divide(25.4, P), "##0.0###") + " Module";
+    text = FormatNumber(Divide(kMillimetresPerInch, P), "##0.0###") + " Module";
   else
     text = "Non-standard";
   // The list's items carry a decimal period whatever the number format.
@@ -179,7 +180,7 @@ void CalcWormDiametralPitch(DesignRecord& design) {
   WormDesign& w = design.worm;
   if (w.WormGearPitchDiameter == 0) return;
   w.WormDiametralPitch = Divide(w.WormGearNumberOfTeeth, Divide(w.WormGearPitchDiameter, design.units.UnitsPerInch));
-  w.WormModularPitch = Divide(25.4, w.WormDiametralPitch);
+  w.WormModularPitch = Divide(kMillimetresPerInch, w.WormDiametralPitch);
 }
 
 }  // namespace rovindel

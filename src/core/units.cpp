@@ -19,7 +19,7 @@ UnitSystem UnitSystemForIndex(int32_t index) {
     case 5:
       return {1 / 0.0254 / 12, 1.0 / 12, "ft", "#0.0000"};
     default:
-      return {1000, 25.4, "mm", "##0.0000"};
+      return {1000, kMillimetresPerInch, "mm", "##0.0000"};
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/angle_functions.h"
 #include "core/bevel_gear_set.h"
 #include "core/checked_arithmetic.h"
+#include "core/units.h"
 #include "program/program.h"
 #include "support/number_format.h"
 
@@ -40,7 +41,7 @@ void ShowBevelPitch(Program& program) {
   BevelDesign& bevel = program.design.bevel;
   if (bevel.BevelDiametralPitch == 0) bevel.BevelDiametralPitch = 5.0;
   // The module is in millimetres whatever the length unit.
-  bevel.BevelModularPitch = 25.4 / bevel.BevelDiametralPitch;
+  bevel.BevelModularPitch = kMillimetresPerInch / bevel.BevelDiametralPitch;
   const double shown = bevel.BevelPitchOption == 1 ? bevel.BevelModularPitch : bevel.BevelDiametralPitch;
   program.main.txtBevelDiametralPitch.SetText(FormatNumber(shown, "##0.0000"));
 }

@@ -7,6 +7,7 @@
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 
@@ -16,14 +17,14 @@ std::optional<PartMounting> PartMountingOf(DesignRecord& design, int tab) {
   MountingSlots& s = design.mountingSlots;
   CurrentMounting& c = design.mounting;
   switch (tab) {
-    case 0:
+    case kSpurPage:
       if (design.active.blnGearActive)
         return PartMounting{s.SpurGearHub,         s.SpurGearMountingStyle, s.SpurGearSetScrew,  s.SpurGearTaperBushing,
                             s.SpurGearHubDiameter, s.SpurGearHubProjection, s.SpurGearHubFillet, s.SpurGearBore};
       return PartMounting{s.SpurPinionHub,          s.SpurPinionMountingStyle, s.SpurPinionSetScrew,
                           s.SpurPinionTaperBushing, s.SpurPinionHubDiameter,   s.SpurPinionHubProjection,
                           s.SpurPinionHubFillet,    s.SpurPinionBore};
-    case 1:
+    case kBevelPage:
       if (design.active.blnBevelGearActive)
         return PartMounting{s.BevelGearHub,          s.BevelGearMountingStyle, s.BevelGearSetScrew,
                             s.BevelGearTaperBushing, c.BevelGearHubDiameter,   c.BevelGearHubProjection,
@@ -31,17 +32,17 @@ std::optional<PartMounting> PartMountingOf(DesignRecord& design, int tab) {
       return PartMounting{s.BevelPinionHub,          s.BevelPinionMountingStyle, s.BevelPinionSetScrew,
                           s.BevelPinionTaperBushing, c.BevelPinionHubDiameter,   c.BevelPinionHubProjection,
                           c.BevelPinionHubFillet,    s.BevelPinionBore};
-    case 2:
+    case kSprocketPage:
       return PartMounting{s.SprocketHub,         s.SprocketMountingStyle, s.SprocketSetScrew,  s.SprocketTaperBushing,
                           s.SprocketHubDiameter, s.SprocketHubProjection, s.SprocketHubFillet, s.SprocketBore};
-    case 3:
+    case kTimingBeltPage:
       return PartMounting{s.GearBeltHub,         s.GearBeltMountingStyle, s.GearBeltSetScrew,  s.GearBeltTaperBushing,
                           s.GearBeltHubDiameter, s.GearBeltHubProjection, s.GearBeltHubFillet, s.GearBeltBore};
-    case 4:
+    case kVBeltPage:
       return PartMounting{s.BeltPulleyHub,          s.BeltPulleyMountingStyle, s.BeltPulleySetScrew,
                           s.BeltPulleyTaperBushing, s.BeltPulleyHubDiameter,   s.BeltPulleyHubProjection,
                           s.BeltPulleyHubFillet,    s.BeltPulleyBore};
-    case 5:
+    case kWormPage:
       // The worm gear carries the hubs; the bore is the one of the member
       // Create will build first.
       return PartMounting{s.WormGearHub,         s.WormGearMountingStyle,
@@ -70,9 +71,9 @@ void ShowStoredBores(Program& program, int tab, double partBore) {
   MainWindowControls& w = program.main;
   const double* first = nullptr;
   double second = partBore;
-  if (tab == 0) first = &s.SpurPinionBore, second = s.SpurGearBore;
-  if (tab == 1) first = &s.BevelPinionBore, second = s.BevelGearBore;
-  if (tab == 5) first = &s.WormBore, second = s.WormGearBore;
+  if (tab == kSpurPage) first = &s.SpurPinionBore, second = s.SpurGearBore;
+  if (tab == kBevelPage) first = &s.BevelPinionBore, second = s.BevelGearBore;
+  if (tab == kWormPage) first = &s.WormBore, second = s.WormGearBore;
   w.txtBore(2).SetText(LengthText(second, units));
   if (first) w.txtBore(1).SetText(LengthText(*first, units));
 }

@@ -6,6 +6,7 @@
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -32,8 +33,8 @@ std::optional<double> Get_Max_Hub_Size(Program& program) {
   const DesignRecord& d = program.design;
   const double fillet = d.mounting.HubFillet[1];
   switch (program.main.SSTab1.Tab()) {
-    case 0: return d.spur.MajorDiameter[d.active.blnGearActive ? 2 : 1] - 2 * fillet;
-    case 1: {
+    case kSpurPage: return d.spur.MajorDiameter[d.active.blnGearActive ? 2 : 1] - 2 * fillet;
+    case kBevelPage: {
       const BevelDesign& b = d.bevel;
       const int i = b.BevelMemberIndex;
       if (i < 1 || i > 2) throw RuntimeError(err::SubscriptOutOfRange, "Subscript out of range");
@@ -42,15 +43,15 @@ std::optional<double> Get_Max_Hub_Size(Program& program) {
       return b.BevelOutsideDiameter[i] -
              2 * (b.MountingDistance[i] - b.PitchApexToCrown[i]) * std::tan((90 - pitchAngle) * kRadiansPerDegree);
     }
-    case 2: return d.chain.SprocketMaxHubDiameter - 2 * fillet;
-    case 3: {
+    case kSprocketPage: return d.chain.SprocketMaxHubDiameter - 2 * fillet;
+    case kTimingBeltPage: {
       const std::optional<double> pitchLimit = GetGearBeltMaxHub(program, program.main.cmbGearBeltLetter.Text());
       if (!pitchLimit) return std::nullopt;
       return *pitchLimit - 2 * fillet;
     }
-    case 4: return program.mainState.vBelt.PulleyOD - 2 * fillet;
-    case 5: return d.worm.WormGearOD - d.worm.WormOD / 2;
-    case 6: return program.mainState.spline.SplineMinorDiaIntMin;
+    case kVBeltPage: return program.mainState.vBelt.PulleyOD - 2 * fillet;
+    case kWormPage: return d.worm.WormGearOD - d.worm.WormOD / 2;
+    case kSplinePage: return program.mainState.spline.SplineMinorDiaIntMin;
     default: return std::nullopt;
   }
 }
@@ -58,9 +59,9 @@ std::optional<double> Get_Max_Hub_Size(Program& program) {
 double Get_Hub_Clearance(const Program& program) {
   const int page = program.main.SSTab1.Tab();
   double clearance = 0;
-  if (page == 2)
+  if (page == kSprocketPage)
     clearance = program.design.chain.SprocketHubClearance;
-  else if (page >= 0 && page <= 6)
+  else if (page >= kSpurPage && page <= kSplinePage)
     clearance = 4 * program.design.mounting.HubFillet[1];
   if (clearance == 0) clearance = 0.125 * program.design.units.UnitsPerInch;
   return clearance;

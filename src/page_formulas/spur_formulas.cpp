@@ -7,8 +7,10 @@
 #include "core/contact_ratio.h"
 #include "core/helix_angle.h"
 #include "core/spur_formulas.h"
+#include "core/units.h"
 #include "page_formulas/contact_ratio.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
@@ -35,8 +37,8 @@ void ShowPitch(Program& program) {
   s.NormalDiametralPitch = P / std::cos(s.HelixAngle * kRadiansPerDegree);
   program.main.txtNormalPitch.SetText(FormatNumber(s.NormalDiametralPitch, "##0.0000"));
   program.main.cmbGearDP.SetText(SpurPitchListText(P, s.PitchOption));
-  s.NormalModularPitch = Divide(25.4, s.NormalDiametralPitch);
-  s.ModularPitch = Divide(25.4, P);
+  s.NormalModularPitch = Divide(kMillimetresPerInch, s.NormalDiametralPitch);
+  s.ModularPitch = Divide(kMillimetresPerInch, P);
   program.main.txtNormalModularPitch.SetText(FormatNumber(s.NormalModularPitch, "##0.00000"));
 }
 
@@ -84,7 +86,7 @@ void CalcSpurGearSet(Program& program) {
 }
 
 void CalcCenterDistance(Program& program, int16_t tab) {
-  if (tab != 0) return;
+  if (tab != kSpurPage) return;
   SpurDesign& s = program.design.spur;
   if (CheckedAdd16(s.NumberOfTeeth[1], s.NumberOfTeeth[2]) == 0) return;
   ComputeCenterDistance(s, program.design.units.UnitsPerInch);
@@ -114,12 +116,12 @@ void ShowRatio(Program& program) {
   if (s.NumberOfTeeth[1] == 0) return;
   auto& main = program.main;
   switch (main.SSTab1.Tab()) {
-    case 0:
+    case kSpurPage:
       main.txtGearNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[2]));
       main.txtPinionNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[1]));
       main.txtRatio(0).SetText(FormatNumber(static_cast<double>(s.NumberOfTeeth[2]) / s.NumberOfTeeth[1], "#0.0000"));
       break;
-    case 1: {
+    case kBevelPage: {
       const BevelDesign& b = program.design.bevel;
       main.txtBevelNumberofTeeth.SetText(std::to_string(b.BevelNumberOfTeeth[2]));
       main.txtBevelPinionNumberofTeeth.SetText(std::to_string(b.BevelNumberOfTeeth[1]));

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <sstream>
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "core/spur_limits.h"
 #include "core/units.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
 #include "platform/cad/solid.h"
-#include "ui/main/spur_page_inputs.h"
+#include "records/main_window_page.h"
 
 namespace rovindel {
 
@@ -20,13 +20,7 @@ namespace {
 
 constexpr double kMetresPerInch = 0.0254;
 constexpr int kInchUnits = 3;
-constexpr int kLastPartPage = 6;
-
-// The span of the page's pitch lists, in diametral pitch: a circular pitch
-// of 10 in at the coarse end, module 0.1 at the fine end. The lists show four
-// decimals, so the ends are widened by half a unit of the last one.
-constexpr double kCoarsestPitch = kPi / 10 - 0.00005;
-constexpr double kFinestPitch = 254 + 0.00005;
+constexpr int kLastPartPage = kSplinePage;
 
 // One value of the file, under its name.
 struct Field {
@@ -97,15 +91,15 @@ void CheckToothCounts(Checker& in, std::optional<double>& gear, std::optional<do
   if (gearField) gear = in.Number(*gearField);
   if (pinionField) pinion = in.Number(*pinionField);
   if (in.Failed()) return;
-  constexpr double kMostTeeth = std::numeric_limits<int16_t>::max();
   const std::string invalid = in.Messages().strMsgInvalidTeeth + " ";
-  const double fewestGearTeeth = pinion ? std::max(2.0, std::nearbyint(*pinion)) : 2;
-  if (gear && (std::nearbyint(*gear) < fewestGearTeeth || std::nearbyint(*gear) > kMostTeeth)) {
+  const double fewestGearTeeth =
+      pinion ? std::max<double>(kFewestPinionTeeth, std::nearbyint(*pinion)) : kFewestPinionTeeth;
+  if (gear && (std::nearbyint(*gear) < fewestGearTeeth || std::nearbyint(*gear) > kMostSpurTeeth)) {
     in.Refuse(*gearField,
               invalid + "The gear takes " + Short(fewestGearTeeth) + " to 32767 teeth, no fewer than the pinion.");
     return;
   }
-  if (pinion && std::nearbyint(*pinion) < 2)
+  if (pinion && std::nearbyint(*pinion) < kFewestPinionTeeth)
     in.Refuse(*pinionField, invalid + "The pinion takes 2 teeth or more, no more than the gear.");
 }
 
@@ -121,7 +115,7 @@ std::optional<double> CheckPitch(Checker& in) {
       in.Refuse(*field, in.Messages().strMsgGreaterThanZero);
       return std::nullopt;
     }
-    if (*pitch < kCoarsestPitch || *pitch > kFinestPitch) {
+    if (*pitch < kCoarsestDiametralPitch || *pitch > kFinestDiametralPitch) {
       in.Refuse(*field,
                 "The diametral pitch must be between 0.3142 and 254 (module 80.85 mm to 0.1 mm), the span of the "
                 "pitch lists.");
@@ -189,7 +183,7 @@ std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, con
     int page = 0;
     while (page <= kLastPartPage && ProductTypeOfPage(page) != kind->value) ++page;
     if (page > kLastPartPage) return Refusal(*kind, "An error occurred locating Product Type.");
-    if (page == 0) CheckSpurSet(in);
+    if (page == kSpurPage) CheckSpurSet(in);
   }
   return in.Fault();
 }

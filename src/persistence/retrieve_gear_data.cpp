@@ -80,7 +80,7 @@ void RetrieveGearData(Program& program, int16_t mode) {
   } else {
     // The other part kinds' sections come with their builders; until then
     // their sets open on their page with the mounting they stored.
-    int page = 1;
+    int page = kBevelPage;
     while (page <= kSplinePage && ProductTypeOfPage(page) != productType) ++page;
     if (page > kSplinePage) {
       program.messageBoxes.MsgBox("An error occurred locating Product Type.");

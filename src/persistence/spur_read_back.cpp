@@ -10,6 +10,7 @@
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
+#include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spur_formulas.h"
 #include "page_formulas/tooth_proportion_selection.h"
@@ -17,6 +18,7 @@
 #include "page_formulas/gear_measurements.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
@@ -92,8 +94,8 @@ void ReadPitches(Program& program, Reader& in) {
   in.Plain("Diametral Pitch", w.txtNormalDiametralPitch, s.DiametralPitch);
   in.Plain("Normal Diametral Pitch", w.txtNormalPitch, s.NormalDiametralPitch);
   in.Plain("Normal Diametral Pitch", w.txtNormalDiametralPitch, s.NormalDiametralPitch);
-  s.NormalModularPitch = Divide(25.4, s.NormalDiametralPitch);
-  s.ModularPitch = Divide(25.4, s.DiametralPitch);
+  s.NormalModularPitch = Divide(kMillimetresPerInch, s.NormalDiametralPitch);
+  s.ModularPitch = Divide(kMillimetresPerInch, s.DiametralPitch);
   in.Plain("Pressure Angle", w.txtGearPressureAngle, s.PressureAngle);
   in.Plain("Normal Pressure Angle", w.txtGearPressureAngle, s.NormalPressureAngle);
 }
@@ -342,7 +344,7 @@ void Recompute(Program& program) {
                         ParseDecimal(w.txtNormalPitch.Text()), s.Addendum[1], s.Dedendum[1], s.FilletRadius[1], false);
   });
   SetCircularPitch(program);
-  w.SSTab1.SetTab(0);
+  w.SSTab1.SetTab(kSpurPage);
   w.mnuUpdate.Enabled = true;
   CalcPitchDiameters(program);
   PitchFromDiameter(program);

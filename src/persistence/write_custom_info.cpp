@@ -13,7 +13,7 @@ namespace rovindel {
 namespace {
 
 void WriteSection(Program& program, int page, const std::string& prefix, const std::string& mode) {
-  if (page == 0) {
+  if (page == kSpurPage) {
     WriteSpurPropertyFields(program, prefix, mode);
     return;
   }

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/angle_functions.h"
 #include "core/number_entry.h"
 #include "page_formulas/number_entry.h"
 #include "persistence_fixture.h"
@@ -25,7 +26,6 @@ using testing::Choose;
 using testing::Designer;
 using testing::Enter;
 
-constexpr double kDegree = 0.017453292519944444;
 
 // The number of each "name", number or "name","number unit" line of a design file.
 std::map<std::string, double> StoredNumbers(const std::string& text) {
@@ -41,7 +41,7 @@ std::map<std::string, double> StoredNumbers(const std::string& text) {
 
 // The transverse angle the normal angle and the helix give, in degrees.
 double Transverse(double normal, double helix) {
-  return std::atan(std::tan(normal * kDegree) / std::cos(helix * kDegree)) / kDegree;
+  return std::atan(std::tan(normal * kRadiansPerDegree) / std::cos(helix * kRadiansPerDegree)) / kRadiansPerDegree;
 }
 
 void ExpectConsistentAngles(const SpurDesign& s, double normal, double helix, const std::string& name) {
@@ -49,7 +49,7 @@ void ExpectConsistentAngles(const SpurDesign& s, double normal, double helix, co
   EXPECT_NEAR(s.NormalPressureAngle, normal, 1e-12) << name;
   EXPECT_NEAR(s.PressureAngle, Transverse(normal, helix), 1e-9) << name;
   for (int m : {1, 2})
-    EXPECT_NEAR(s.BaseDiameter[m], s.PitchDiameter[m] * std::cos(s.PressureAngle * kDegree), 1e-9) << name;
+    EXPECT_NEAR(s.BaseDiameter[m], s.PitchDiameter[m] * std::cos(s.PressureAngle * kRadiansPerDegree), 1e-9) << name;
 }
 
 TEST(HelicalPressureAngles, KeepTogetherOnThePageInTheFileAndAfterOpen) {
@@ -102,11 +102,11 @@ TEST(HelicalPressureAngles, TheHelicalExampleStoresConsistentAngles) {
   const double helix = stored.at("Helical Angle - Ref");
   const double transverse = stored.at("Pressure Angle");
   EXPECT_GT(helix, 0);
-  EXPECT_NEAR(std::tan(stored.at("Normal Pressure Angle") * kDegree),
-              std::tan(transverse * kDegree) * std::cos(helix * kDegree), 1e-12);
+  EXPECT_NEAR(std::tan(stored.at("Normal Pressure Angle") * kRadiansPerDegree),
+              std::tan(transverse * kRadiansPerDegree) * std::cos(helix * kRadiansPerDegree), 1e-12);
   // The diameters are stored to four decimals.
-  EXPECT_NEAR(stored.at("Base Diameter - Ref"), stored.at("Pitch Diameter - Ref") * std::cos(transverse * kDegree),
-              1e-4);
+  EXPECT_NEAR(stored.at("Base Diameter - Ref"),
+              stored.at("Pitch Diameter - Ref") * std::cos(transverse * kRadiansPerDegree), 1e-4);
 }
 
 }  // namespace

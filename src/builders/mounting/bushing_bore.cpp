@@ -5,6 +5,7 @@
 
 #include "builders/mounting/profile_sketch.h"
 #include "builders/services/session_objects.h"
+#include "core/angle_functions.h"
 #include "page_formulas/mounting_tables.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
@@ -18,9 +19,6 @@ namespace rovindel {
 namespace {
 
 constexpr int kDimensionPromptToggle = 10;
-constexpr double kDegree = 0.017453292519944444;
-constexpr double kOneDegree = 0.01745329251994;
-constexpr double kFullTurn = 6.28318530718;
 constexpr double kSecondAngle = 0.000314159265359;
 constexpr double kTan30 = 0.57735026918962573;  // the 120-degree drill point
 constexpr int kThroughAll = 1;
@@ -29,13 +27,13 @@ constexpr int kThroughAll = 1;
 double PartWidth(const Program& program, int page) {
   const DesignRecord& d = program.design;
   switch (page) {
-    case 0: return d.spur.FaceWidth[d.active.blnGearActive ? 2 : 1];
-    case 1: return d.bevel.BevelBodyWidth;
-    case 2: return d.chain.SprocketTotalWidth;
-    case 3: return d.gearBelt.GearBeltPulleyWidth;
-    case 4: return d.vBelt.VBeltPulleyWidth;
-    case 5: return d.worm.WormGearFaceWidth;
-    case 6: return d.spline.SplineLengthExt;
+    case kSpurPage: return d.spur.FaceWidth[d.active.blnGearActive ? 2 : 1];
+    case kBevelPage: return d.bevel.BevelBodyWidth;
+    case kSprocketPage: return d.chain.SprocketTotalWidth;
+    case kTimingBeltPage: return d.gearBelt.GearBeltPulleyWidth;
+    case kVBeltPage: return d.vBelt.VBeltPulleyWidth;
+    case kWormPage: return d.worm.WormGearFaceWidth;
+    case kSplinePage: return d.spline.SplineLengthExt;
     default: return 0;
   }
 }
@@ -56,7 +54,7 @@ void Turned(Program& program, cad::Feature& hole, int count, double spacing) {
 
 void Keyway(Program& program, cad::Feature& facePlane, bool reverse) {
   const BushingData& b = program.design.bushing;
-  const double d = (90 - b.BushingKeywayAngle) * kDegree;
+  const double d = (90 - b.BushingKeywayAngle) * kRadiansPerDegree;
   const double e = b.BushingKeywayLength, w = b.BushingKeywayWidth / 2;
   const auto X = [d](double x, double y) { return x * std::cos(d) - y * std::sin(d); };
   const auto Y = [d](double x, double y) { return x * std::sin(d) + y * std::cos(d); };
@@ -71,7 +69,7 @@ void Keyway(Program& program, cad::Feature& facePlane, bool reverse) {
            Y(corners[i + 1][0], corners[i + 1][1]));
   cad::Document& document = s.Document();
   document.FeatureCut(true, false, reverse, kThroughAll, kThroughAll, 0.01, 0.01, false, false, false, false,
-                      kOneDegree, kOneDegree, false, false);
+                      kRadiansPerDegree, kRadiansPerDegree, false, false);
   Advance(program.counters.CutExtrudeCount);
   Rename(document.FeatureByPositionReverse(0), "Bushing Keyway");
   s.Clear();
@@ -104,7 +102,7 @@ cad::Feature* TappedHole(Program& program, double A) {
     s.Points(2);
   }
   cad::Document& document = s.Document();
-  document.FeatureRevolveCut(kFullTurn, false, kSecondAngle, 0);
+  document.FeatureRevolveCut(kTwoPi, false, kSecondAngle, 0);
   Advance(program.counters.CutRevolveCount);
   cad::Feature* hole = document.FeatureByPositionReverse(0);
   Rename(hole, b.BushingTapText + " (" + std::to_string(program.counters.BushingCutCount) + ")");
@@ -116,7 +114,7 @@ cad::Feature* RemovalHole(Program& program, double A, double angle) {
   const double R = b.BushingHoleCircle, E = b.BushingRemovalHoleDiameter, H = b.BushingRemovalHoleDepth;
   ProfileSketch s(program);
   cad::Document& document = s.Document();
-  s.OpenThroughAxis(program.referenceNames.PlaneName3, angle * kDegree, ProfileSketch::Axes::OutThenAlong);
+  s.OpenThroughAxis(program.referenceNames.PlaneName3, angle * kRadiansPerDegree, ProfileSketch::Axes::OutThenAlong);
   Advance(program.counters.PlaneCount);
   s.CentreLine(R / 2, 0.05, R / 2, 0);
   const double profile[][2] = {
@@ -125,7 +123,7 @@ cad::Feature* RemovalHole(Program& program, double A, double angle) {
     s.Line(profile[i][0], profile[i][1], profile[i + 1][0], profile[i + 1][1]);
     s.Points(2);
   }
-  document.FeatureRevolveCut(kFullTurn, false, kSecondAngle, 0);
+  document.FeatureRevolveCut(kTwoPi, false, kSecondAngle, 0);
   Advance(program.counters.CutRevolveCount);
   cad::Feature* hole = document.FeatureByPositionReverse(0);
   Rename(hole, "Removal Hole (1)");
@@ -175,7 +173,7 @@ void DrawBushingBore(Program& program, double& FaceDistance) {
   s.Clear();
   // Through all from the face inward, narrowing at the taper's half angle.
   document.FeatureCut(true, false, outward, kThroughAll, 0, 0.0508, 0.0508, true, false, false, false,
-                      b.BushingTaperAngle * kDegree, kOneDegree, false, false);
+                      b.BushingTaperAngle * kRadiansPerDegree, kRadiansPerDegree, false, false);
   Advance(program.counters.CutExtrudeCount);
   Rename(document.FeatureByPositionReverse(0), "Bore for " + text);
 
@@ -189,20 +187,20 @@ void DrawBushingBore(Program& program, double& FaceDistance) {
       case 1:
       case 2: {
         const int count = static_cast<int>(std::lround(b.BushingScrewCount));
-        Turned(program, *hole, count, kFullTurn / b.BushingScrewCount);
+        Turned(program, *hole, count, kTwoPi / b.BushingScrewCount);
         break;
       }
-      case 3: Turned(program, *hole, 2, 190 * kDegree); break;
+      case 3: Turned(program, *hole, 2, 190 * kRadiansPerDegree); break;
       case 4:
-        Turned(program, *hole, 2, 128 * kDegree);
-        Turned(program, *hole, 2, 240 * kDegree);
+        Turned(program, *hole, 2, 128 * kRadiansPerDegree);
+        Turned(program, *hole, 2, 240 * kRadiansPerDegree);
         break;
       default: break;
     }
   }
   if (b.BushingHoleLayout > 2) {
     cad::Feature* removal = RemovalHole(program, A, b.BushingHoleLayout == 3 ? 95 : 88);
-    if (removal != nullptr && b.BushingHoleLayout == 4) Turned(program, *removal, 2, 190 * kDegree);
+    if (removal != nullptr && b.BushingHoleLayout == 4) Turned(program, *removal, 2, 190 * kRadiansPerDegree);
   }
 }
 

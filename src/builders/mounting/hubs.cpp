@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "builders/services/session_objects.h"
+#include "core/angle_functions.h"
 #include "core/bore_key_table.h"
 #include "page_formulas/mounting_services.h"
 #include "page_formulas/mounting_tables.h"
@@ -20,7 +21,6 @@ namespace rovindel {
 namespace {
 
 constexpr int kDimensionPromptToggle = 10;
-constexpr double kFullTurn = 6.28318530718;
 constexpr double kSecondAngle = 0.000314159265359;
 constexpr int16_t kFeatureManagerRevolveFrom = 11;
 
@@ -115,7 +115,7 @@ void Counterbore(ProfileSketch& s, int sign, double F, double D, double P, doubl
   s.Dimension("Hub Width", 0, 0.03, -0.03);
   if (r > 0) Tangent(s, bottom, fillet);
   BoreLine(s, X(F + P), X(F), B, nullptr);
-  Rename(s.Document().FeatureRevolveCut(kFullTurn, false, kSecondAngle, 0), name);
+  Rename(s.Document().FeatureRevolveCut(kTwoPi, false, kSecondAngle, 0), name);
 }
 
 // How each first-side hub names and counts its outer chamfer.
@@ -278,7 +278,7 @@ void CreateHub1(Program& program, double& FaceDistance) {
     PlainHub(s, axis, F, P, r, B, D);
   BoreLine(s, F + P, F, B, axis);
   cad::Document& document = s.Document();
-  cad::Feature* revolve = document.FeatureRevolve(kFullTurn, false, kSecondAngle, 0);
+  cad::Feature* revolve = document.FeatureRevolve(kTwoPi, false, kSecondAngle, 0);
   // Older hosts return no feature; it is found under its default name.
   if (revolve != nullptr && GetHostMajorVersion(program) < kFeatureManagerRevolveFrom)
     revolve = document.FeatureByName(program.hostNames.strHostBossRevolve1);
@@ -333,7 +333,7 @@ void CreateHub2(Program& program, double& FaceDistance) {
   s.Add(face);
   s.Dimension("Hub Width", 0, 0.03, -0.03);
   BoreLine(s, -(G + P), -G, B, nullptr);
-  Rename(s.Document().FeatureRevolve(kFullTurn, false, kSecondAngle, 0), "Hub-Revolve2");
+  Rename(s.Document().FeatureRevolve(kTwoPi, false, kSecondAngle, 0), "Hub-Revolve2");
   prompt.Restore();
 }
 

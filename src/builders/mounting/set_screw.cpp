@@ -3,6 +3,7 @@
 #include <string>
 
 #include "builders/mounting/profile_sketch.h"
+#include "core/angle_functions.h"
 #include "core/bore_key_table.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
@@ -15,8 +16,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kDegree = 0.017453292519944444;
-constexpr double kFullTurn = 6.28318530718;
 constexpr double kSecondAngle = 0.000314159265359;
 constexpr double kChamferInches = 0.02;
 
@@ -44,7 +43,7 @@ void CutSetScrew(Program& program, double& position, int16_t& side, double& angl
 
   ProfileSketch s(program);
   cad::Document& document = s.Document();
-  s.OpenThroughAxis(program.referenceNames.PlaneName2, angle * kDegree, ProfileSketch::Axes::AlongThenOut);
+  s.OpenThroughAxis(program.referenceNames.PlaneName2, angle * kRadiansPerDegree, ProfileSketch::Axes::AlongThenOut);
   const struct {
     double x1, y1, x2, y2;
     const char* relation;
@@ -65,7 +64,7 @@ void CutSetScrew(Program& program, double& position, int16_t& side, double& angl
     if (segment.relation != nullptr) s.Relate(segment.relation);
     s.Points(2);
   }
-  document.FeatureRevolveCut(kFullTurn, false, kSecondAngle, 0);
+  document.FeatureRevolveCut(kTwoPi, false, kSecondAngle, 0);
   const std::string count = std::to_string(counters.CutRevolveCount);
   // Found by the name the host is expected to give it; a cut found under no
   // such name keeps the host's.

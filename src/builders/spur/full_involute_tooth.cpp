@@ -6,6 +6,7 @@
 #include "core/spur_formulas.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 
@@ -45,7 +46,7 @@ class InvoluteProfile {
         fix_(program.options.chkFixInvoluteSketch.Value() == forms::kChecked) {
     const SpurDesign& s = design_.spur;
     const bool internalSet = s.Internal == 1 && design_.active.blnGearActive;
-    internal_ = variant_.add ? internalSet : internalSet && program.main.SSTab1.Tab() == 0;
+    internal_ = variant_.add ? internalSet : internalSet && program.main.SSTab1.Tab() == kSpurPage;
   }
 
   void Draw() {

@@ -121,7 +121,7 @@ class GeneratedProfile {
   void NameSketch() {
     const MainWindowControls& w = program_.main;
     PartFeatureNames& names = program_.featureNames;
-    if (w.SSTab1.Tab() == 0) {
+    if (w.SSTab1.Tab() == kSpurPage) {
       names.ToothSketchName = "Tooth-Sketch; Backlash: " + w.txtBacklash.Text();
     } else if (w.SSTab1.Tab() == kSplinePage) {
       names.SplineToothSketchName = design_.spline.intSplineInternal == 1

@@ -12,11 +12,9 @@ namespace rovindel::cad {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
-
 double CcwAngle(double from, double to) {
-  double a = std::fmod(to - from, kTwoPi);
-  return a < 0 ? a + kTwoPi : a;
+  double a = std::fmod(to - from, 2 * std::numbers::pi);
+  return a < 0 ? a + 2 * std::numbers::pi : a;
 }
 
 }  // namespace

@@ -32,12 +32,11 @@ double SketchSegment::StartAngle() const { return std::atan2(start->Y() - centre
 double SketchSegment::EndAngle() const { return std::atan2(end->Y() - centre->Y(), end->X() - centre->X()); }
 
 double SketchSegment::Sweep() const {
-  constexpr double kTwoPi = 2 * std::numbers::pi;
   double sweep = EndAngle() - StartAngle();
   if (clockwise) {
-    while (sweep >= 0) sweep -= kTwoPi;
+    while (sweep >= 0) sweep -= 2 * std::numbers::pi;
   } else {
-    while (sweep <= 0) sweep += kTwoPi;
+    while (sweep <= 0) sweep += 2 * std::numbers::pi;
   }
   return sweep;
 }

@@ -13,8 +13,6 @@ namespace rovindel::forms {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
-
 // The 16-colour palette of the toolkit, as 0x00BBGGRR.
 constexpr std::array<int32_t, 16> kPalette = {
     RGB(0, 0, 0),     RGB(0, 0, 128),   RGB(0, 128, 0),   RGB(0, 128, 128), RGB(128, 0, 0),   RGB(128, 0, 128),
@@ -176,7 +174,7 @@ void PictureBox::Ellipse(double x, double y, double radius, int32_t color, doubl
 }
 
 void PictureBox::Arc(double x, double y, double radius, int32_t color, double start, double end, double aspect) {
-  if (radius < 0 || std::abs(start) > kTwoPi || std::abs(end) > kTwoPi)
+  if (radius < 0 || std::abs(start) > 2 * std::numbers::pi || std::abs(end) > 2 * std::numbers::pi)
     throw RuntimeError(err::InvalidCall, "Invalid procedure call or argument");
   const double rx = aspect <= 1 ? radius : radius / aspect;
   const double ry = aspect <= 1 ? radius * aspect : radius;
@@ -247,14 +245,14 @@ std::string PictureBox::ToSvg() const {
       // Angles run counter-clockwise as seen, and the picture's y grows
       // downwards, so a point at angle a lies at (cx + rx cos a, cy - ry sin a).
       double sweep = c->end - c->start;
-      if (sweep <= 0) sweep += kTwoPi;
+      if (sweep <= 0) sweep += 2 * std::numbers::pi;
       const double x1 = c->cx + c->rx * std::cos(c->start), y1 = c->cy - c->ry * std::sin(c->start);
       const double x2 = c->cx + c->rx * std::cos(c->end), y2 = c->cy - c->ry * std::sin(c->end);
       svg << "<path class=\"arc\" d=\"";
       if (c->pie) svg << "M " << Number(c->cx) << " " << Number(c->cy) << " L ";
       else svg << "M ";
       svg << Number(x1) << " " << Number(y1) << " A " << Number(c->rx) << " " << Number(c->ry) << " 0 "
-          << (sweep > kTwoPi / 2 ? 1 : 0) << " 0 " << Number(x2) << " " << Number(y2);
+          << (sweep > std::numbers::pi ? 1 : 0) << " 0 " << Number(x2) << " " << Number(y2);
       if (c->pie) svg << " Z";
       svg << "\"" << Stroke(c->pen) << (c->pie ? FillAttribute(c->fill) : std::string(" fill=\"none\"")) << "/>\n";
     } else if (const auto* p = std::get_if<PointOp>(&op)) {

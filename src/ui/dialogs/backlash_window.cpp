@@ -5,6 +5,7 @@
 #include "builders/services/keep_on_top.h"
 #include "core/backlash_ranges.h"
 #include "core/number_entry.h"
+#include "core/units.h"
 #include "page_formulas/bevel_tooth_proportions.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spur_formulas.h"
@@ -58,7 +59,7 @@ void LoadBevelBacklash(Program& program) {
   const double listed = ParseDecimal(program.main.cmbBevelDiametralPitch.Text());
   if (bevel.BevelPitchOption == 0) bevel.BevelDiametralPitch = listed;
   // A module that reads as 0 has no pitch: no range rather than a division by zero.
-  if (bevel.BevelPitchOption == 1) bevel.BevelDiametralPitch = listed != 0 ? 25.4 / listed : 0;
+  if (bevel.BevelPitchOption == 1) bevel.BevelDiametralPitch = listed != 0 ? kMillimetresPerInch / listed : 0;
   ShowRange(program, BevelBacklash(program.backlash.txtBacklashDesignation.Text(), bevel.BevelDiametralPitch),
             "#0.0000");
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/bevel_gear_set.h"
+#include "core/bevel_limits.h"
 #include "core/bevel_tooth_proportions.h"
 #include "core/number_entry.h"
 #include "page_formulas/bevel_gear_set.h"
@@ -27,11 +28,6 @@ namespace {
 
 using forms::Control;
 namespace msgbox = forms::msgbox;
-
-// Under the non-standard pitch any pair of more than 5 teeth goes.
-constexpr int kNonStandardLeastTeeth = 6;
-constexpr int kStraightLeastPinionTeeth = 13;
-constexpr int kMostTeeth = 500;
 
 bool NonStandardPitch(const BevelDesign& b) { return b.BevelPitchOption == 2; }
 
@@ -93,15 +89,15 @@ void txtBevelPinionNumberofTeeth_LostFocus(Program& program) {
   b.BevelNumberOfTeeth[1] = ToInt16(v);
   box.SetText(std::to_string(b.BevelNumberOfTeeth[1]));
   if (NonStandardPitch(b)) {
-    w.sbBevel.Min = kNonStandardLeastTeeth;
-    w.sbBevelPinion.Min = kNonStandardLeastTeeth;
+    w.sbBevel.Min = kNonStandardLeastBevelTeeth;
+    w.sbBevelPinion.Min = kNonStandardLeastBevelTeeth;
   } else {
     if (b.BevelNumberOfTeeth[1] < w.sbBevelPinion.Min.Get()) {
       b.BevelNumberOfTeeth[1] = static_cast<int16_t>(w.sbBevelPinion.Min.Get());
       box.SetText(std::to_string(b.BevelNumberOfTeeth[1]));
     }
-    w.sbBevelPinion.Min = kStraightLeastPinionTeeth;
-    if (b.BevelNumberOfTeeth[1] >= kStraightLeastPinionTeeth) w.sbBevel.Min = LeastGearTeeth(b.BevelNumberOfTeeth[1]);
+    w.sbBevelPinion.Min = kStraightLeastBevelPinionTeeth;
+    if (b.BevelNumberOfTeeth[1] >= kStraightLeastBevelPinionTeeth) w.sbBevel.Min = LeastGearTeeth(b.BevelNumberOfTeeth[1]);
     if (b.BevelNumberOfTeeth[2] < w.sbBevel.Min.Get()) {
       b.BevelNumberOfTeeth[2] = static_cast<int16_t>(w.sbBevel.Min.Get());
       w.txtBevelNumberofTeeth.SetText(std::to_string(b.BevelNumberOfTeeth[2]));
@@ -140,13 +136,13 @@ void txtBevelNumberofTeeth_LostFocus(Program& program) {
   b.BevelTeethToDraw[2] = b.BevelNumberOfTeeth[2];
   if (program.design.active.blnBevelGearActive) MaxBevelTeeth(program, b.BevelNumberOfTeeth[2]);
   if (NonStandardPitch(b)) {
-    w.sbBevel.Min = kNonStandardLeastTeeth;
-    w.sbBevelPinion.Min = kNonStandardLeastTeeth;
+    w.sbBevel.Min = kNonStandardLeastBevelTeeth;
+    w.sbBevelPinion.Min = kNonStandardLeastBevelTeeth;
   } else if (const auto least = LeastPinionTeeth(b.BevelNumberOfTeeth[2])) {
     w.sbBevelPinion.Min = *least;
   }
-  w.sbBevel.Max = kMostTeeth;
-  w.sbBevelPinion.Max = kMostTeeth;
+  w.sbBevel.Max = kMostBevelTeeth;
+  w.sbBevelPinion.Max = kMostBevelTeeth;
   Recompute(program);
 }
 

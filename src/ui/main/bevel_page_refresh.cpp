@@ -6,6 +6,7 @@
 #include "core/bevel_section.h"
 #include "core/checked_arithmetic.h"
 #include "core/spur_formulas.h"
+#include "core/units.h"
 #include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/spur_formulas.h"
@@ -122,7 +123,7 @@ void RefreshBevelPage(Program& program) {
   w.dwgBevelPinionHubDiameter(1).SetText(LengthText(hubs.BevelPinionHubDiameter[1], units));
   w.dwgBevelPinionHubProjection(1).SetText(LengthText(hubs.BevelPinionHubProjection[1], units));
 
-  b.BevelModularPitch = Divide(25.4, b.BevelDiametralPitch);
+  b.BevelModularPitch = Divide(kMillimetresPerInch, b.BevelDiametralPitch);
   w.txtBevelDiametralPitch.SetText(
       FormatNumber(b.BevelPitchOption == 1 ? b.BevelModularPitch : b.BevelDiametralPitch, "##0.0000"));
   ShowRatio(program);

@@ -11,6 +11,7 @@
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/units.h"
+#include "records/main_window_page.h"
 #include "session/status_panel.h"
 #include "standards/data_table_labels.h"
 #include "standards/message_table.h"
@@ -223,7 +224,7 @@ void Form_Load(Program& program) {
 
   d.spur.CosHelixAngle = 1.0;
   LoadTaperBushings(program);
-  for (int16_t page = 1; page <= 5; ++page) SetTabStops(program, page, false);
+  for (int16_t page = kBevelPage; page <= kWormPage; ++page) SetTabStops(program, page, false);
   SetTabStops(program, 0, true);
   LoadGearAVI(program);
   DropDownForm(program);
@@ -243,7 +244,7 @@ void Form_Load(Program& program) {
   d.worm.WormGearLead = d.worm.WormLead;
   if (w.cmbKeySeat.ListIndex() == 1) d.mounting.MountingStyle = 1;
   d.mounting.FirstSideHub = 0;
-  w.SSTab1.SetTab(0);
+  w.SSTab1.SetTab(kSpurPage);
   state.spline.intSplineClass = 5;
   LoadStandardLists(program);
   w.cmbChainNumber.Visible = true;

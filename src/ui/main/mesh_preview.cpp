@@ -10,6 +10,7 @@
 #include "core/pgt_array.h"
 #include "page_formulas/involute_array.h"
 #include "page_formulas/pgt_array.h"
+#include "records/main_window_page.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_state.h"
 
@@ -17,7 +18,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530718;
 // The pitch point of the pair lies this far below the picture's middle row.
 constexpr float kPitchPointBelowMiddle = 250;
 constexpr int32_t kGearColor = -1;
@@ -513,8 +513,8 @@ void UpdateToothPicture(Program& program, forms::PictureBox& picObject, int16_t 
                         float myMeshAdvance) {
   MainWindowControls& w = program.main;
   const int tab = w.SSTab1.Tab();
-  if (tab > 1 || !MainState(program).blnFormLoaded) return;
-  const bool bevel = tab == 1;
+  if (tab > kBevelPage || !MainState(program).blnFormLoaded) return;
+  const bool bevel = tab == kBevelPage;
   int steps = 60;
   float zoom = 2000000;
   if (bevel) {

@@ -43,9 +43,9 @@ double* StoredBore(DesignRecord& d, int page, int index) {
   switch (page) {
     case kSpurPage: return index == 2 ? &s.SpurGearBore : &s.SpurPinionBore;
     case kBevelPage: return index == 2 ? &s.BevelGearBore : &s.BevelPinionBore;
-    case 2: return &s.SprocketBore;
-    case 3: return &s.GearBeltBore;
-    case 4: return &s.BeltPulleyBore;
+    case kSprocketPage: return &s.SprocketBore;
+    case kTimingBeltPage: return &s.GearBeltBore;
+    case kVBeltPage: return &s.BeltPulleyBore;
     case kWormPage: return index == 2 ? &s.WormGearBore : &s.WormBore;
     case kSplinePage: return &s.SplineBore;
     default: return nullptr;

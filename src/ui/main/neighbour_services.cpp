@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/pulley_types.h"
@@ -11,7 +12,7 @@
 namespace rovindel {
 
 void SetBevelBaseStyle(Program& program) {
-  if (program.main.SSTab1.Tab() != 1) return;
+  if (program.main.SSTab1.Tab() != kBevelPage) return;
   BevelDesign& bevel = program.design.bevel;
   bevel.BevelBaseStyle = program.design.active.blnBevelGearActive && bevel.BevelPitchAngle[2] > 45 ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 
 #include "core/number_entry.h"
 #include "page_formulas/number_entry.h"
+#include "records/main_window_page.h"
 #include "standards/pulley_groove_data.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
@@ -133,12 +134,14 @@ void chkSetScrew_MouseUp(Program& program, int16_t, int16_t, float, float) {
   MountingSlots& m = program.design.mountingSlots;
   const int16_t value = static_cast<int16_t>(program.main.chkSetScrew.Value());
   switch (program.design.mountingPage.PreviousTab) {
-    case 0: (program.design.active.blnGearActive ? m.SpurGearSetScrew : m.SpurPinionSetScrew) = value; break;
-    case 1: (program.design.active.blnBevelGearActive ? m.BevelGearSetScrew : m.BevelPinionSetScrew) = value; break;
-    case 2: m.SprocketSetScrew = value; break;
-    case 3: m.GearBeltSetScrew = value; break;
-    case 4: m.BeltPulleySetScrew = value; break;
-    case 5: m.WormGearSetScrew = value; break;
+    case kSpurPage: (program.design.active.blnGearActive ? m.SpurGearSetScrew : m.SpurPinionSetScrew) = value; break;
+    case kBevelPage:
+      (program.design.active.blnBevelGearActive ? m.BevelGearSetScrew : m.BevelPinionSetScrew) = value;
+      break;
+    case kSprocketPage: m.SprocketSetScrew = value; break;
+    case kTimingBeltPage: m.GearBeltSetScrew = value; break;
+    case kVBeltPage: m.BeltPulleySetScrew = value; break;
+    case kWormPage: m.WormGearSetScrew = value; break;
     default: break;
   }
 }

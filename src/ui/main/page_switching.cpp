@@ -53,7 +53,7 @@ void PrepareForPart(Program& program, int16_t P) {
   MainWindowControls& w = program.main;
   const DesignRecord& d = program.design;
   switch (P) {
-    case 0:
+    case kSpurPage:
       w.Label1(35).SetCaption(d.active.blnGearActive ? "Hub mounting for spur/helical gears (Gear)."
                                                       : "Hub mounting for spur/helical gears (Pinion).");
       ShowPinionBore(w, nullptr);
@@ -68,7 +68,7 @@ void PrepareForPart(Program& program, int16_t P) {
         w.chkSetScrew.Enabled = false;
       }
       break;
-    case 1:
+    case kBevelPage:
       w.Label1(35).SetCaption(d.active.blnBevelGearActive ? "Hub mounting for bevel gears (Gear)."
                                                            : "Hub mounting for bevel gears (Pinion).");
       ShowPinionBore(w, nullptr);
@@ -77,24 +77,24 @@ void PrepareForPart(Program& program, int16_t P) {
       w.chkHub(2).Enabled = false;
       SetHubBox(program, 2, forms::kUnchecked);
       break;
-    case 2:
+    case kSprocketPage:
       w.Label1(35).SetCaption("Hub mounting for chain sprockets.");
       w.Label1(52).SetCaption("Bore, Sprocket:");
       break;
-    case 3:
+    case kTimingBeltPage:
       w.Label1(35).SetCaption("Hub mounting for gear belts.");
       w.Label1(52).SetCaption("Bore, Gear Belt:");
       break;
-    case 4:
+    case kVBeltPage:
       w.Label1(35).SetCaption("Hub mounting for belt pulleys.");
       w.Label1(52).SetCaption("Bore, Pulley:");
       break;
-    case 5:
+    case kWormPage:
       w.Label1(35).SetCaption("Hub mounting for worm gears.");
       ShowPinionBore(w, "Bore, Worm:");
       w.Label1(52).SetCaption("Bore, Gear:");
       break;
-    case 6:
+    case kSplinePage:
       w.Label1(52).SetCaption("Bore, External:");
       if (w.optSplineInternal(1).Value() != 0) {
         w.Label1(35).SetCaption("Hub mounting for external involute splines");
@@ -147,15 +147,15 @@ void SSTab1_Click(Program& program, int16_t PreviousTab) {
   StopPlayOfPageLeft(program, PreviousTab);
   ShowPicture(program);
   const auto page = static_cast<int16_t>(w.SSTab1.Tab());
-  w.mnuAddTooth.Enabled = page == 0 || page == 6;
+  w.mnuAddTooth.Enabled = page == kSpurPage || page == kSplinePage;
   switch (page) {
-    case 1:
+    case kBevelPage:
       ShowBevelPitch(program);
       SetBevelBaseStyle(program);
       break;
-    case 2: Update_Sprocket_Pitch_Diameter(program); break;
-    case 3: Update_GearBelt_Pitch_Diameter(program); break;
-    case 5:
+    case kSprocketPage: Update_Sprocket_Pitch_Diameter(program); break;
+    case kTimingBeltPage: Update_GearBelt_Pitch_Diameter(program); break;
+    case kWormPage:
       if (Ticked(w.chkShowPicture)) w.imgGear(6).Visible = true;
       break;
     case kMountingPage: PrepareMountingPage(program, PreviousTab); break;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_refresh.h"
@@ -35,20 +36,20 @@ void ShowPicture(Program& program) {
   MainWindowControls& w = program.main;
   const bool ticked = Ticked(program);
   switch (w.SSTab1.Tab()) {
-    case 0: ShowSpurDrawing(program); break;
-    case 1: w.imgGear(3).Visible = ticked; break;
-    case 2: w.imgGear(4).Visible = ticked; break;
-    case 3: w.imgGear(5).Visible = ticked; break;
-    case 4: {
+    case kSpurPage: ShowSpurDrawing(program); break;
+    case kBevelPage: w.imgGear(3).Visible = ticked; break;
+    case kSprocketPage: w.imgGear(4).Visible = ticked; break;
+    case kTimingBeltPage: w.imgGear(5).Visible = ticked; break;
+    case kVBeltPage: {
       const std::string& pulley = w.cmbVBeltPulleys.Text();
       const bool polyV = pulley.size() >= 8 && pulley.compare(2, 6, "Poly-V") == 0;
       w.imgGear(7).Visible = ticked && !polyV;
       w.imgGear(10).Visible = ticked && polyV;
       break;
     }
-    case 5: w.imgGear(6).Visible = ticked; break;
-    case 6: w.imgGear(8).Visible = ticked; break;
-    case 7: {
+    case kWormPage: w.imgGear(6).Visible = ticked; break;
+    case kSplinePage: w.imgGear(8).Visible = ticked; break;
+    case kMountingPage: {
       const bool british = program.design.mounting.MountingStyle == 3;
       w.imgGear(11).Visible = ticked && british;
       w.imgGear(9).Visible = ticked && !british;

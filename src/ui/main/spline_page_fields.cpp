@@ -1,6 +1,7 @@
 #include "ui/main/spline_page_fields.h"
 
 #include "core/number_entry.h"
+#include "core/spline_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "ui/main/field_commit.h"
@@ -10,20 +11,13 @@
 
 namespace rovindel {
 
-namespace {
-
-constexpr double kLeastPressureAngle = 10;
-constexpr double kMostPressureAngle = 45;
-
-}  // namespace
-
 void txtNonStandardPA_LostFocus(Program& program) {
   forms::Control& field = program.main.txtNonStandardPA;
   if (field.Locked) return;
   double& angle = MainState(program).spline.SplinePressureAngle;
   double value = 0;
   ExtractNumber(program, field, value, program.blnNumberOK);
-  if (value < kLeastPressureAngle || value > kMostPressureAngle) {
+  if (value < kLeastSplinePressureAngle || value > kMostSplinePressureAngle) {
     program.messageBoxes.MsgBox("Please enter a number between 10 and 45.", forms::msgbox::Critical);
     field.SetText(AngleText(angle, "#0.000"));
     return;

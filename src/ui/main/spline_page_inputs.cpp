@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/number_entry.h"
+#include "core/spline_limits.h"
+#include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "platform/forms/message_boxes.h"
@@ -22,10 +24,6 @@ namespace rovindel {
 namespace {
 
 constexpr int16_t kMillimetres = 0;
-constexpr double kFewestTeeth = 6;
-constexpr int kMostTeethInch = 60;
-constexpr int kMostTeethModule = 100;
-constexpr int kMostTeethOpen = 400;
 
 // Diametral pitches of the inch splines (ANSI B92.1), codes 1 to 17, and the
 // modules of the metric ones (ANSI B92.2M), codes 18 to 32.
@@ -103,7 +101,7 @@ std::optional<int16_t> SplinePitchCode(int listIndex, int16_t style) {
 
 std::optional<double> SplineDiametralPitchOf(int16_t code) {
   if (code >= 1 && code <= 17) return kInchPitches[code - 1];
-  if (code >= 18 && code <= 32) return 25.4 / kModules[code - 18];
+  if (code >= 18 && code <= 32) return kMillimetresPerInch / kModules[code - 18];
   return std::nullopt;
 }
 
@@ -131,7 +129,7 @@ void cmbSplineDP_Click(Program& program) {
     RebuildClassList(w.cmbClassFit, IsInchPitch(text));
     spline.intSplineClass = 5;
   }
-  spline.SplineModule = 25.4 / spline.SplineDiametralPitch;
+  spline.SplineModule = kMillimetresPerInch / spline.SplineDiametralPitch;
   LoadSplineFitTypes(program);
   state.LastSplinePitchText = text;
   CalculateSpline(program);
@@ -164,7 +162,7 @@ void LoadSplineFitTypes(Program& program) {
   PendingSpline& spline = MainState(program).spline;
   SetControlEditable(w.txtNonStandardPA, 0, false);
   w.cmbClassFit.Enabled = true;
-  const int byPitch = IsInchPitch(w.cmbSplineDP.Text()) ? kMostTeethInch : kMostTeethModule;
+  const int byPitch = IsInchPitch(w.cmbSplineDP.Text()) ? kMostSplineTeethInch : kMostSplineTeethModule;
   switch (spline.SplinePressureAngleStyle) {
     case 0:
       FillFits(w.cmbFit, true);
@@ -179,19 +177,19 @@ void LoadSplineFitTypes(Program& program) {
     case 2:
       FillFits(w.cmbFit, false);
       spline.SplinePressureAngle = 45;
-      w.udSpline.Max = kMostTeethModule;
+      w.udSpline.Max = kMostSplineTeethModule;
       break;
     case 3:
       FillFits(w.cmbFit, true);
       spline.SplinePressureAngle = 30;
-      w.udSpline.Max = kMostTeethOpen;
+      w.udSpline.Max = kMostSplineTeethOpen;
       w.cmbClassFit.Enabled = false;
       SetControlEditable(w.txtNonStandardPA, -1, true);
       break;
     default:
       break;
   }
-  if (w.cmbClassFit.Text() == "No Class") w.udSpline.Max = kMostTeethOpen;
+  if (w.cmbClassFit.Text() == "No Class") w.udSpline.Max = kMostSplineTeethOpen;
 }
 
 void UpdateSplineSpaceWidths(Program& program) {
@@ -210,7 +208,7 @@ void txtSplineNumberofTeeth_Change(Program& program) {
   const std::string& text = w.txtSplineNumberofTeeth.Text();
   if (LocaleNumber(text, NumberLocale{})) {
     const double n = ParseDecimal(text);
-    if (n >= kFewestTeeth && n <= w.udSpline.Max) {
+    if (n >= kFewestSplineTeeth && n <= w.udSpline.Max) {
       SplineData& spline = program.design.spline;
       spline.intSplineTeeth = ToInt16(n);
       w.txtTeethToDraw(6).SetText(std::to_string(spline.intSplineTeeth));
@@ -225,7 +223,7 @@ void txtSplineNumberofTeeth_LostFocus(Program& program) {
   SplineData& spline = program.design.spline;
   const auto typed = LocaleNumber(box.Text(), NumberLocale{});
   const double n = typed ? ParseDecimal(box.Text()) : 0;
-  if (typed && n >= kFewestTeeth && n <= w.udSpline.Max) {
+  if (typed && n >= kFewestSplineTeeth && n <= w.udSpline.Max) {
     spline.intSplineTeeth = ToInt16(*typed);
     CalculateSpline(program);
     return;

@@ -5,6 +5,7 @@
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "core/sprocket_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "platform/forms/message_boxes.h"
@@ -21,10 +22,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kFewestTeeth = 7;
-constexpr double kMostTeeth = 500;
-constexpr double kFewestStrands = 1;
-constexpr double kMostStrands = 8;
 // The constants the pitch diameter has always been computed with, kept so
 // that stored designs give the same sprocket.
 
@@ -105,7 +102,7 @@ void txtSprocketNumberofTeeth_LostFocus(Program& program) {
     return;
   }
   const double count = ParseDecimal(box.Text());
-  if (count < kFewestTeeth || count > kMostTeeth) {
+  if (count < kFewestSprocketTeeth || count > kMostSprocketTeeth) {
     box.SetText(std::to_string(chain.SprocketNumberOfTeeth));
     return;
   }

@@ -7,6 +7,7 @@
 #include "core/helix_angle.h"
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
+#include "core/spur_limits.h"
 #include "core/tooth_proportion_selection.h"
 #include "core/units.h"
 #include "page_formulas/bevel_gear_set.h"
@@ -227,7 +228,7 @@ void txtPinionNumberofTeeth_LostFocus(Program& program) {
     return;
   }
   const double v = ParseDecimal(box.Text());
-  if (v > s.NumberOfTeeth[2] || v < 2) {
+  if (v > s.NumberOfTeeth[2] || v < kFewestPinionTeeth) {
     box.SetText(std::to_string(s.NumberOfTeeth[1]));
     return;
   }

@@ -9,6 +9,7 @@
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
+#include "core/spur_limits.h"
 #include "core/tooth_proportion_selection.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"

@@ -9,10 +9,6 @@ namespace rovindel {
 
 class Program;
 
-// The helix angle the page accepts, and what it says of any other.
-inline constexpr double kMaxHelixAngle = 75;
-inline constexpr const char* kHelixRangeMessage = "Helic angle must be between 0 and 75 deg.";
-
 // Accepts 0 to 75 degrees and recomputes the set with the new angle, then
 // again with the tooth proportions reapplied. An unreadable text keeps the
 // angle but still reapplies the proportions.

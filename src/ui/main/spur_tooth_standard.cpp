@@ -16,6 +16,7 @@
 #include "page_formulas/spur_formulas.h"
 #include "page_formulas/tooth_proportion_selection.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "standards/pitch_series.h"
 #include "standards/standard_lists.h"
 #include "support/number_format.h"
@@ -200,8 +201,8 @@ void cmbToothProportions_Click(Program& program) {
   SetPressureAngle(program);
 
   switch (w.SSTab1.Tab()) {
-    case 0: SpurPageProportions(program); break;
-    case 1: BevelProportions(program); break;
+    case kSpurPage: SpurPageProportions(program); break;
+    case kBevelPage: BevelProportions(program); break;
     default: break;
   }
   ColorSpurButtons(program);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_entry.h"
+#include "core/units.h"
 #include "support/int16.h"
 
 namespace rovindel {
@@ -54,8 +55,8 @@ std::optional<double> BevelPitchAtStartUp(const std::string& listText, int16_t b
   switch (bevelPitchOption) {
     case 0: return number == 0 ? kDefaultPitch : number;
     case 1:
-      if (number == 0) return 25.4 / kDefaultPitch;
-      return listText.find("Diametral Pitch") != std::string::npos ? number : 25.4 / number;
+      if (number == 0) return kMillimetresPerInch / kDefaultPitch;
+      return listText.find("Diametral Pitch") != std::string::npos ? number : kMillimetresPerInch / number;
     default: return std::nullopt;
   }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "program/program.h"
+#include "records/main_window_page.h"
 
 namespace rovindel {
 
@@ -23,35 +24,35 @@ std::vector<Control*> PageTabStops(MainWindowControls& w, int16_t page) {
     return a;
   };
   switch (page) {
-    case 0:
+    case kSpurPage:
       return {&w.cmbDiametralPitch,       &w.cmbGearDP,   &w.cmbToothProportions,
               &w.txtPinionNumberofTeeth,  &w.txtGearNumberofTeeth, &w.cmbGearType,
               &w.chkInternal,             &w.chkCreateCircularPattern(0), &w.txtTeethToDraw(0)};
-    case 1:
+    case kBevelPage:
       return {&w.cmbBevelDiametralModule, &w.cmbBevelDiametralPitch, &w.txtBevelDiametralPitch,
               &w.txtBevelPinionNumberofTeeth, &w.txtBevelNumberofTeeth, &w.txtMountingDistance,
               &w.txtWeb, &w.chkCreateCircularPattern(1), &w.txtTeethToDraw(1),
               &w.txtPitchAngle, &w.txtBevelPressureAngle, &w.txtBevelClearance,
               &w.txtBevelFaceWidth};
-    case 2:
+    case kSprocketPage:
       return {&w.cmbChainNumber, &w.chkPointedTooth, &w.chkCreateCircularPattern(2), &w.txtTeethToDraw(2),
               &w.chkMultiStrand, &w.txtMultiStrand,  &w.cmbSeries, &w.txtSprocketNumberofTeeth};
-    case 3:
+    case kTimingBeltPage:
       return {&w.cmbGearBeltWidth, &w.txtGearBeltNumberOfTeeth, &w.chkCreateGearBeltCircularPattern,
               &w.cmbFlange, &w.txtGearBelt(1), &w.txtGearBelt(2), &w.txtGearBelt(4), &w.txtGearBelt(5)};
-    case 4:
+    case kVBeltPage:
       return {&w.cmbVBeltPulleys, &w.chkDeepGroove, &w.chkMultiGroove, &w.txtMultiGroove, &w.txtPulleyPitch};
-    case 5:
+    case kWormPage:
       return join(join({&w.cmbDiametralModule, &w.cmbWormDiametralPitch, &w.cmbWormToothProportions},
                        chosen(w.optWormCreate)),
                   {&w.txtWormThreads, &w.cmbHand, &w.chkCreateCircularPattern(5), &w.txtTeethToDraw(5),
                    &w.txtWorm(0), &w.txtWorm(4), &w.txtWorm(9), &w.txtWorm(10), &w.txtWorm(12)});
-    case 6:
+    case kSplinePage:
       return join(join({&w.cmbSplineDP, &w.txtSplineOD, &w.txtSplineIntLength, &w.txtSplineExtLength,
                         &w.txtSpaceWidthInternal, &w.txtToothThicknessExternal},
                        chosen(w.optSplineInternal)),
                   {&w.txtSplineNumberofTeeth});
-    case 7:
+    case kMountingPage:
       return {&w.cmbKeySeat, &w.chkSetScrew, &w.cmbTaperBushing, &w.txtHubDiameter, &w.txtHubProjection,
               &w.txtFillet,  &w.txtBore(2),  &w.txtBore(1),      &w.chkHub(1),      &w.chkHub(2),
               &w.cmbSettings};

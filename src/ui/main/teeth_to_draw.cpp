@@ -5,6 +5,7 @@
 #include "core/number_entry.h"
 #include "page_formulas/number_entry.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
@@ -33,24 +34,26 @@ bool IsNumeric(const std::string& text) { return LocaleNumber(text, NumberLocale
 
 void MaxGearTeeth(Program& program, double dblMaxTeeth) {
   const int page = program.main.SSTab1.Tab();
-  if (page == 4 || page == 7) return;
+  if (page == kVBeltPage || page == kMountingPage) return;
   FollowPattern(program.main, page, ToInt16(dblMaxTeeth));
 }
 
 void MaxBevelTeeth(Program& program, double dblMaxTeeth) {
   BevelDesign& b = program.design.bevel;
   const int16_t count = ToInt16(dblMaxTeeth);
-  if (FollowPattern(program.main, 1, count)) b.BevelTeethToDraw[b.BevelMemberIndex] = count;
+  if (FollowPattern(program.main, kBevelPage, count)) b.BevelTeethToDraw[b.BevelMemberIndex] = count;
 }
 
 void MaxTeeth(Program& program) {
   const DesignRecord& d = program.design;
   const int page = program.main.SSTab1.Tab();
   switch (page) {
-    case 0: FollowPattern(program.main, 0, d.spur.NumberOfTeeth[d.active.blnGearActive ? 2 : 1]); break;
-    case 1: FollowPattern(program.main, 1, d.bevel.BevelNumberOfTeeth[d.active.blnBevelGearActive ? 2 : 1]); break;
-    case 2: FollowPattern(program.main, 2, d.chain.SprocketNumberOfTeeth); break;
-    case 5: FollowPattern(program.main, 5, d.worm.WormGearNumberOfTeeth); break;
+    case kSpurPage: FollowPattern(program.main, kSpurPage, d.spur.NumberOfTeeth[d.active.blnGearActive ? 2 : 1]); break;
+    case kBevelPage:
+      FollowPattern(program.main, kBevelPage, d.bevel.BevelNumberOfTeeth[d.active.blnBevelGearActive ? 2 : 1]);
+      break;
+    case kSprocketPage: FollowPattern(program.main, kSprocketPage, d.chain.SprocketNumberOfTeeth); break;
+    case kWormPage: FollowPattern(program.main, kWormPage, d.worm.WormGearNumberOfTeeth); break;
     default: break;
   }
 }

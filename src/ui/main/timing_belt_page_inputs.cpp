@@ -5,6 +5,7 @@
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "core/timing_belt_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "platform/forms/message_boxes.h"
@@ -21,8 +22,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kFewestTeeth = 7;
-constexpr double kMostTeeth = 500;
 // The constant the inch belts' pitch diameter has always been computed with.
 constexpr int kDrawFlange = 1;
 constexpr int kSystemModalWarning = forms::msgbox::Exclamation | forms::msgbox::SystemModal;
@@ -110,7 +109,7 @@ void txtGearBeltNumberOfTeeth_LostFocus(Program& program) {
   GearBeltPulley& pulley = program.design.gearBelt;
   const auto typed = LocaleNumber(box.Text(), NumberLocale{});
   const double count = typed ? ParseDecimal(box.Text()) : 0;
-  if (!typed || count < kFewestTeeth || count > kMostTeeth) {
+  if (!typed || count < kFewestBeltPulleyTeeth || count > kMostBeltPulleyTeeth) {
     box.SetText(std::to_string(pulley.GearBeltNumberOfTeeth));
     return;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "core/v_belt_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "platform/forms/message_boxes.h"
@@ -17,10 +18,6 @@
 namespace rovindel {
 
 namespace {
-
-constexpr double kFewestGrooves = 1;
-constexpr double kMostGrooves = 30;
-constexpr const char* kGroovesMessage = "Number of Teeth must be between 1 and 30.";
 
 // Poly-V sections carry the name after their two-character rib profile.
 bool IsPolyV(const std::string& section) { return section.size() >= 8 && section.substr(2, 6) == "Poly-V"; }

@@ -8,6 +8,8 @@
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
+#include "core/units.h"
+#include "core/worm_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/tooth_proportion_selection.h"
@@ -23,9 +25,6 @@
 namespace rovindel {
 
 namespace {
-
-constexpr int16_t kFewestWormGearTeeth = 6;
-constexpr int16_t kMostWormGearTeeth = 500;
 
 // The worm standards in list order: the index the proportions know them by,
 // their pressure angle and the pitch series that goes with them.
@@ -151,10 +150,10 @@ void cmbWormDiametralPitch_Click(Program& program) {
   if (v == 0) return;
   if (w.WormPitchOption == 1) {
     w.WormModularPitch = v;
-    w.WormDiametralPitch = 25.4 / v;
+    w.WormDiametralPitch = kMillimetresPerInch / v;
   } else {
     w.WormDiametralPitch = v;
-    w.WormModularPitch = 25.4 / v;
+    w.WormModularPitch = kMillimetresPerInch / v;
   }
   w.WormGearPitchDiameter = w.WormGearNumberOfTeeth / w.WormDiametralPitch * program.design.units.UnitsPerInch;
   UpdateWormGearLead(program);

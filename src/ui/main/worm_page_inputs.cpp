@@ -6,6 +6,8 @@
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
 #include "core/number_entry.h"
+#include "core/units.h"
+#include "core/worm_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "support/int16.h"
@@ -17,10 +19,6 @@
 namespace rovindel {
 
 namespace {
-
-// A worm has at least one thread; 21 and more are not offered.
-constexpr double kFewestThreads = 1;
-constexpr double kThreadsLimit = 21;
 
 void AskForNumber(Program& program, forms::Control& box) {
   program.messageBoxes.MsgBox(program.messages.strMsgEnterNumber,
@@ -107,7 +105,7 @@ void SetWormPitch(Program& program) {
     w.WormGearPitchDiameter = w.WormGearNumberOfTeeth * w.WormGearLead / kPi;
     if (w.WormGearPitchDiameter != 0) {
       w.WormDiametralPitch = kPi / w.WormGearLead * unitsPerInch;
-      w.WormModularPitch = 25.4 / w.WormDiametralPitch;
+      w.WormModularPitch = kMillimetresPerInch / w.WormDiametralPitch;
       MainState(program).WormCircularPitch = kPi / w.WormDiametralPitch * unitsPerInch;
       ShowDerivedPitch(program);
     }
@@ -129,7 +127,7 @@ void SetWormDiametralPitch(Program& program) {
   w.WormGearPitchDiameter = w.WormGearNumberOfTeeth * axialPitch / kPi;
   if (w.WormGearPitchDiameter == 0) return;
   w.WormDiametralPitch = kPi / axialPitch * program.design.units.UnitsPerInch;
-  w.WormModularPitch = 25.4 / w.WormDiametralPitch;
+  w.WormModularPitch = kMillimetresPerInch / w.WormDiametralPitch;
   ShowDerivedPitch(program);
   UpdateWormLead(program);
   UpdateWormLeadAngle(program);
@@ -166,7 +164,7 @@ void txtWormThreads_LostFocus(Program& program) {
   const std::optional<double> typed = LocaleNumber(box.Text(), NumberLocale{});
   const double threads = ParseDecimal(box.Text());
   // Fewer than one thread would leave the lead commit dividing by zero.
-  if (!typed || threads < kFewestThreads || threads >= kThreadsLimit) {
+  if (!typed || threads < kFewestWormThreads || threads >= kWormThreadsLimit) {
     box.SetText(std::to_string(w.iGearThread));
     return;
   }

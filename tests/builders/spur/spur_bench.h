@@ -11,6 +11,7 @@
 
 #include "builders/services/part_fixture.h"
 #include "builders/services/plane_names.h"
+#include "core/angle_functions.h"
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
 #include "page_formulas/spur_formulas.h"
@@ -63,7 +64,7 @@ class SpurBench {
     Choose(window().cmbGearType, hand);
     SpurDesign& s = spur();
     s.HelixAngle = angle;
-    s.CosHelixAngle = std::cos(angle * 0.017453292519944444);
+    s.CosHelixAngle = std::cos(angle * kRadiansPerDegree);
     s.DiametralPitch = s.NormalDiametralPitch * s.CosHelixAngle;
     SetPressureAngle(*t);
     CalcPitchDiameters(*t);

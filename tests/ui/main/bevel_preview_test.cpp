@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ using forms::CircleOp;
 using forms::LineOp;
 using testing::MainWindowTest;
 
-constexpr double kDegree = 0.017453292519943295;
+constexpr double kDegree = std::numbers::pi / 180;
 constexpr int32_t kRed = forms::RGB(255, 0, 0);
 constexpr int32_t kMagenta = forms::RGB(128, 0, 128);
 constexpr int32_t kBlack = 0;
