@@ -160,7 +160,7 @@ class FormView::Impl : public QObject {
   std::map<const QObject*, Control*> controlOf;
   Control* tabControl = nullptr;
   std::vector<QWidget*> pages;
-  bool placed = false;
+  bool placedByGeometry = false;
   bool sized = false;
   bool closing = false;
   bool applyingFocus = false;
@@ -248,14 +248,15 @@ FormView::Impl::Impl(forms::Form& model)
 
   // A form is placed by geometry when it has no layout table and every
   // control it shows carries a size.
-  placed = layout == nullptr && std::any_of(bindings.begin(), bindings.end(), [](const Binding& b) { return b.widget != nullptr; }) &&
-           std::all_of(bindings.begin(), bindings.end(), [](const Binding& b) {
-             return b.widget == nullptr || (b.control->Width > 0 && b.control->Height > 0);
-           });
+  placedByGeometry = layout == nullptr &&
+                     std::any_of(bindings.begin(), bindings.end(), [](const Binding& b) { return b.widget != nullptr; }) &&
+                     std::all_of(bindings.begin(), bindings.end(), [](const Binding& b) {
+                       return b.widget == nullptr || (b.control->Width > 0 && b.control->Height > 0);
+                     });
 
   auto* outer = new QVBoxLayout(window.get());
   BuildMenus(*outer);
-  outer->addWidget(placed ? BuildPlaced() : BuildRows());
+  outer->addWidget(placedByGeometry ? BuildPlaced() : BuildRows());
 
   for (Binding& b : bindings) {
     for (Property p : kMirrored) Sync(b, p);
@@ -965,7 +966,7 @@ void FormView::Impl::Sync(Binding& b, Property what) {
       w->setToolTip(ToQString(c.ToolTipText.Get().empty() ? b.tip : c.ToolTipText.Get()));
       break;
     case Property::Geometry:
-      if (placed) {
+      if (placedByGeometry) {
         w->setGeometry(Pixels(c.Left), Pixels(c.Top), Pixels(c.Width), Pixels(c.Height));
       } else if (c.Kind() == ControlKind::PictureBox) {
         // The picture may grow with the window; its drawing keeps the

@@ -152,8 +152,8 @@ TEST(GeneratedFillet, TipRoundTouchesTheRackFlankAndTip) {
 // The roll step, read back from two points of the path: each lies at
 // L = pi D theta / 360 + X0 along the rack from the round's lowest point.
 double RollStepOfPath(const DesignRecord& design, double X0, double Y0, double D, int row) {
-  auto theta = [&](int row) {
-    const auto& p = design.arrays.FilletPoints[row];
+  auto theta = [&](int k) {
+    const auto& p = design.arrays.FilletPoints[k];
     return (std::sqrt(p[1] * p[1] + p[2] * p[2] - Y0 * Y0) - X0) * 360 / (3.14159265359 * D);
   };
   return theta(row + 1) - theta(row);

@@ -29,7 +29,9 @@ TEST(DisplayCheck, NeedsTheDisplayItsPlatformTalksTo) {
         wayland("WAYLAND_DISPLAY", c.wayland);
     const auto missing = MissingDisplay();
     EXPECT_EQ(!missing.has_value(), c.available) << "case: " << c.name;
-    if (missing) EXPECT_EQ(missing->find('\n'), std::string::npos) << "case: " << c.name;
+    if (missing) {
+      EXPECT_EQ(missing->find('\n'), std::string::npos) << "case: " << c.name;
+    }
   }
 }
 

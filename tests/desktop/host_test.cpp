@@ -319,12 +319,12 @@ TEST(HostWindow, ChosenDocumentWindowIsTheSessionsActiveDocument) {
 // counts its calls, the other fails.
 class ToolsAddin : public cad::Addin {
  public:
-  bool ConnectToSW(cad::Application* application, int32_t cookie) override {
+  bool ConnectToSW(cad::Application* application, int32_t addinCookie) override {
     host = application;
-    this->cookie = cookie;
-    application->SetAddinCallbackInfo(0, this, this->cookie);
-    application->AddMenuItem3(0, this->cookie, "Count@Tools", -1, "Count", 1, "Counts a call", "");
-    application->AddMenuItem3(0, this->cookie, "Fail@Tools", 0, "Fail", 1, "", "");
+    cookie = addinCookie;
+    application->SetAddinCallbackInfo(0, this, cookie);
+    application->AddMenuItem3(0, cookie, "Count@Tools", -1, "Count", 1, "Counts a call", "");
+    application->AddMenuItem3(0, cookie, "Fail@Tools", 0, "Fail", 1, "", "");
     return true;
   }
   bool DisconnectFromSW() override { return host->RemoveMenu(0, "Tools", ""); }

@@ -38,8 +38,9 @@ Control& OnPage(Program& program, int page, std::function<void(Program&)> set, C
   return list(program);
 }
 
-#define LIST(control) +[](Program& p) -> Control& { return p.main.control; }
-#define SERIES(loader, mode) [](Program& p) -> Control& { loader(p.main.cmbGearDP, mode); return p.main.cmbGearDP; }
+#define LIST(control) +[](Program& program) -> Control& { return program.main.control; }
+#define SERIES(loader, mode) \
+  [](Program& program) -> Control& { loader(program.main.cmbGearDP, mode); return program.main.cmbGearDP; }
 
 // Every list and series the program offers, each with its length, its first
 // and last items and the text it shows once filled.

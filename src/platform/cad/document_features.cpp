@@ -152,7 +152,7 @@ Feature* Document::Extrude(bool cut, bool singleDirection, bool flip, bool rever
   // A cut needs a body to cut from.
   if (profile == nullptr || (cut && !hasBody)) return nullptr;
   const NameKind kind = cut ? NameKind::CutExtrude : (hasBody ? NameKind::BossExtrude : NameKind::BaseExtrude);
-  Feature& f = AddBodyFeature(cut ? FeatureType::CutExtrusion : FeatureType::Extrusion, kind, [&](Feature& f) {
+  Feature& feature = AddBodyFeature(cut ? FeatureType::CutExtrusion : FeatureType::Extrusion, kind, [&](Feature& f) {
     f.AddReference("profile", profile);
     f.SetOption("singleDirection", singleDirection);
     f.SetOption("flip", flip);
@@ -171,8 +171,8 @@ Feature* Document::Extrude(bool cut, bool singleDirection, bool flip, bool rever
     if (draft1) f.AddParameter("DraftAngle1", DimensionUnit::Angle, draftAngle1);
     if (draft2) f.AddParameter("DraftAngle2", DimensionUnit::Angle, draftAngle2);
   });
-  SelectOnly(f);
-  return &f;
+  SelectOnly(feature);
+  return &feature;
 }
 
 Feature* Document::FeatureExtrusion(bool singleDirection, bool flip, bool reverseDirection, int endCondition1,
@@ -220,7 +220,7 @@ Feature* Document::Revolve(bool cut, double angle, bool reverseDirection, double
       if (axis == nullptr && s->Type() == SegmentType::Line && s->ConstructionGeometry()) axis = s.get();
   if (axis == nullptr) return nullptr;
   const NameKind kind = cut ? NameKind::CutRevolve : (hasBody ? NameKind::BossRevolve : NameKind::BaseRevolve);
-  Feature& f = AddBodyFeature(cut ? FeatureType::CutRevolution : FeatureType::Revolution, kind, [&](Feature& f) {
+  Feature& feature = AddBodyFeature(cut ? FeatureType::CutRevolution : FeatureType::Revolution, kind, [&](Feature& f) {
     f.AddReference("profile", profile);
     f.AddReference("axis", axis);
     f.SetOption("reverseDirection", reverseDirection);
@@ -228,8 +228,8 @@ Feature* Document::Revolve(bool cut, double angle, bool reverseDirection, double
     f.AddParameter("Angle", DimensionUnit::Angle, angle);
     if (angle2 != 0) f.AddParameter("Angle2", DimensionUnit::Angle, angle2);
   });
-  SelectOnly(f);
-  return &f;
+  SelectOnly(feature);
+  return &feature;
 }
 
 Feature* Document::FeatureRevolve(double angle, bool reverseDirection, double angle2, int revolveType) {
@@ -279,15 +279,15 @@ Feature* Document::CutSweep(const std::string& form, const std::vector<int>& fla
   for (const auto& f : features_) hasBody = hasBody || f->IsBodyFeature();
   if (profile == nullptr || path == nullptr || !hasBody) return nullptr;
   if (activeSketch_ != nullptr) InsertSketch();
-  Feature& f = AddBodyFeature(FeatureType::CutSweep, NameKind::CutSweep, [&](Feature& f) {
+  Feature& feature = AddBodyFeature(FeatureType::CutSweep, NameKind::CutSweep, [&](Feature& f) {
     f.AddReference("profile", profile);
     f.AddReference("path", path);
     if (guide != nullptr) f.AddReference("guide", guide);
     f.SetOption("form", form);
     f.SetOption("flags", FlagText(flags));
   });
-  SelectOnly(f);
-  return &f;
+  SelectOnly(feature);
+  return &feature;
 }
 
 void Document::InsertCutSwept(std::initializer_list<int> flags) {
@@ -314,7 +314,7 @@ Feature* Document::CircularPattern(int count, double spacing, bool flipDirection
     if (f != nullptr && f->IsBodyFeature()) seeds.push_back(f);
   }
   if (axis == nullptr || seeds.empty() || count < 1 || !std::isfinite(spacing)) return nullptr;
-  Feature& f = AddBodyFeature(FeatureType::CircularPattern, NameKind::CircularPattern, [&](Feature& f) {
+  Feature& feature = AddBodyFeature(FeatureType::CircularPattern, NameKind::CircularPattern, [&](Feature& f) {
     f.AddReference("axis", axis);
     for (Feature* s : seeds) f.AddReference("seed", s);
     f.SetOption("flipDirection", flipDirection);
@@ -322,8 +322,8 @@ Feature* Document::CircularPattern(int count, double spacing, bool flipDirection
     f.AddParameter("Count", DimensionUnit::Count, count);
     f.AddParameter("Spacing", DimensionUnit::Angle, spacing);
   });
-  SelectOnly(f);
-  return &f;
+  SelectOnly(feature);
+  return &feature;
 }
 
 void Document::FeatureCircularPattern(int count, double spacing, bool flipDirection, const std::string&) {
@@ -345,7 +345,7 @@ Feature* Document::LinearPattern(int count1, double spacing1, int count2, double
     else if (direction == nullptr && AxisOfEntity(item.entity)) direction = item.entity;
   }
   if (direction == nullptr || seeds.empty() || count1 < 1 || count2 < 1) return nullptr;
-  Feature& f = AddBodyFeature(FeatureType::LinearPattern, NameKind::LinearPattern, [&](Feature& f) {
+  Feature& feature = AddBodyFeature(FeatureType::LinearPattern, NameKind::LinearPattern, [&](Feature& f) {
     f.AddReference("direction", direction);
     for (Feature* s : seeds) f.AddReference("seed", s);
     f.SetOption("flip1", flip1);
@@ -356,8 +356,8 @@ Feature* Document::LinearPattern(int count1, double spacing1, int count2, double
     f.AddParameter("Count2", DimensionUnit::Count, count2);
     f.AddParameter("Spacing2", DimensionUnit::Length, spacing2);
   });
-  SelectOnly(f);
-  return &f;
+  SelectOnly(feature);
+  return &feature;
 }
 
 Feature* FeatureManager::FeatureLinearPattern(int count1, double spacing1, int count2, double spacing2, bool flip1,

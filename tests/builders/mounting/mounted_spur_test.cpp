@@ -415,8 +415,8 @@ TEST_P(MountedSpurBushing, BoresTheHubForTheBushing) {
     const double turn = c.removalAngle * kDegree;
     // Within the hub: a large bushing's bore leaves nothing of a small gear.
     const double depth = std::min<double>(row.BushingRemovalHoleDepth / 2, 5);
-    const Section removal = Across(part, -(A - depth), -circle * std::sin(turn), circle * std::cos(turn));
-    EXPECT_NEAR(removal.Innermost().minRadius, row.BushingRemovalHoleDiameter / 2, kSingle);
+    const Section removalSection = Across(part, -(A - depth), -circle * std::sin(turn), circle * std::cos(turn));
+    EXPECT_NEAR(removalSection.Innermost().minRadius, row.BushingRemovalHoleDiameter / 2, kSingle);
   }
 }
 

@@ -39,9 +39,9 @@ class InspectionTest : public DialogsTest {
   // 5-decimal step of the measurement routine of the design's thickness.
   double Solved(int member, double M, bool over = true) {
     const double t = *ThicknessFromMeasurement(
-        [&](double t) {
+        [&](double thickness) {
           return SpurMeasurementOverPins(20, spur().NumberOfTeeth[member], spur().PitchDiameter[member],
-                                         spur().PinDiameter[member == 2 ? 0 : 1], t, over);
+                                         spur().PinDiameter[member == 2 ? 0 : 1], thickness, over);
         },
         M, over, 5);
     EXPECT_NEAR(over ? t : t, spur().ToothThickness[member], 1.1e-5) << member;
