@@ -3,6 +3,7 @@
 #include <string>
 
 #include "addin/design_file_command.h"
+#include "addin/kind_create_steps.h"
 #include "addin/window_commands.h"
 #include "builders/mounting/bushing_bore.h"
 #include "builders/mounting/hubs.h"
@@ -44,15 +45,14 @@ void FillMountingBuilders(CreateBuilders& b) {
 
 CreateBuilders AvailableCreateBuilders() {
   CreateBuilders b;
-  SpurPageBuilder& s = b.spur;
-  s.PrepareGearInvolute = RefreshAndPrepareGearInvolute;
-  s.DrawRackBase = DrawRackBase;
-  s.DrawRackTooth = DrawRackTooth;
-  s.PatternRackTeeth = PatternRackTeeth;
-  s.DrawGearBaseSketch = DrawGearBaseSketch;
-  s.DrawFullInvoluteTooth = DrawFullInvoluteTooth;
-  s.DrawGeneratedToothSketch = DrawGeneratedToothSketch;
-  s.CutGearTooth = CutGearTooth;
+  b.kinds[PartKind::kSpurHelical] = SpurCreateSteps({.PrepareGearInvolute = RefreshAndPrepareGearInvolute,
+                                                     .DrawRackBase = DrawRackBase,
+                                                     .DrawRackTooth = DrawRackTooth,
+                                                     .PatternRackTeeth = PatternRackTeeth,
+                                                     .DrawGearBaseSketch = DrawGearBaseSketch,
+                                                     .DrawFullInvoluteTooth = DrawFullInvoluteTooth,
+                                                     .DrawGeneratedToothSketch = DrawGeneratedToothSketch,
+                                                     .CutGearTooth = CutGearTooth});
   FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;

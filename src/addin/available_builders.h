@@ -1,5 +1,5 @@
-// The part builders Create can call in this version; the pages whose builder
-// is still missing stay empty, and Create refuses them.
+// The part builders Create can call in this version, one a part kind; a kind
+// whose builder is still missing has none, and Create refuses it.
 #pragma once
 
 #include "addin/create_command.h"

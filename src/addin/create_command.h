@@ -1,62 +1,32 @@
-// The Create command: builds the design of the main window's current part
+// The Create command: builds the part kind of the main window's current part
 // page as a new part document in the CAD host. It checks the design,
-// attaches to the host, opens and prepares a new part, lets the page's
-// builder make the body and the teeth, patterns the spur teeth, adds the
-// hubs, set screws and bore, records the design in the part, and gives the
-// host back its settings on every way out.
+// attaches to the host, opens and prepares a new part, lets the kind's
+// builder make the body, the teeth and their pattern, adds the hubs, set
+// screws and bore, records the design in the part, and gives the host back
+// its settings on every way out. The parts it made are listed in the
+// program's builtParts.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
-#include "builders/spur/generated_tooth.h"
-#include "builders/spur/rack.h"
+#include "builders/services/kind_builder.h"
+#include "core/part_kinds.h"
 
 namespace rovindel {
 
 class Program;
 
-// The routines of the spur, helical and rack builder that Create runs.
-struct SpurPageBuilder {
-  // Computes the tooth points of the active member; False ends the build.
-  std::function<bool(Program&)> PrepareGearInvolute;
-  std::function<void(Program&, const RackValues&)> DrawRackBase;
-  std::function<void(Program&, const RackValues&)> DrawRackTooth;
-  std::function<void(Program&, double DiametralPitch)> PatternRackTeeth;
-  // Gives back the axial distance from the base plane to the first face.
-  std::function<void(Program&, double& firstFaceOffset)> DrawGearBaseSketch;
-  std::function<void(Program&, const std::string& mode)> DrawFullInvoluteTooth;
-  std::function<void(Program&, const std::string& mode, const GeneratedToothValues&)> DrawGeneratedToothSketch;
-  std::function<void(Program&)> CutGearTooth;
-
-  bool Complete() const;
-};
-
-// A page's whole builder: body, teeth and pattern; gives back the axial
-// distance from the base plane to the part's first face.
-using PageBuilder = std::function<void(Program&, double& firstFaceOffset)>;
-
 // The builders, mounting features and property writer Create hands the work
-// to. A part page whose builder is missing is refused before the host is
-// touched. The mounting features the design asks for are always called;
-// without a property writer the part is built without its property set, and
-// without SetMountingValues the mounting page's current values are built as
-// they stand.
+// to. A part kind without a builder is refused before the host is touched.
+// The mounting features the design asks for are always called; without a
+// property writer the part is built without its property set, and without
+// SetMountingValues the mounting page's current values are built as they
+// stand.
 struct CreateBuilders {
-  SpurPageBuilder spur;
-
-  // Bevel gears: the blank check (Check True) clears Continue when the
-  // designer does not want a blank whose profile crosses the centre line.
-  std::function<void(Program&, bool& Continue, bool Check)> CreateBevelBaseFeature;
-  PageBuilder CreateBevelGear;
-  PageBuilder CreateSprocket;
-  PageBuilder BuildTimingBeltPulley;
-  PageBuilder DrawVBeltPulley;
-  PageBuilder DrawPolyVPulley;
-  PageBuilder DrawWormGearSet;
-  std::function<void(Program&)> CreateWormAssembly;
-  std::function<void(Program&)> CreateSplineParts;
+  std::map<PartKind, KindBuilder> kinds;
 
   // Mounting features.
   std::function<void(Program&, int16_t intTab, int16_t intHubSide)> SetMountingValues;

@@ -1,5 +1,5 @@
 // The controls of the annotation options dialog frmAnnotations: how data
-// notes are written, the part kind to insert and the property prefix of an
+// notes are written, the kind of note to insert and the property prefix of an
 // inserted tooth cut.
 #pragma once
 
@@ -23,7 +23,7 @@ class AnnotationsWindowControls : public forms::Form {
                       {.container = "fraOptions", .text = "Use Excel when adding annotations to parts.",
                        .toolTip = "Excel sheet will not update if part changes."}};
   Control fraInsert{*this, "fraInsert", Frame, {.text = "Insert Annotations"}};
-  // The list index is the part kind (PartKind) of the note.
+  // The list index is the kind of the note (DataNoteKind).
   Control cmbAvailableParts{*this, "cmbAvailableParts", ComboBox,
                             {.container = "fraInsert", .label = "Annotation type:", .text = "Spur Gear",
                              .items = {"Spur Gear", "Helical Gear", "Bevel Gear", "Chain Sprocket",

@@ -37,8 +37,8 @@ std::vector<int> Join(Ranges... ranges) {
   return r;
 }
 
-const BoxTable& TableOf(PartKind kind) {
-  static const std::array<BoxTable, kPartKindCount> tables{{
+const BoxTable& TableOf(DataNoteKind kind) {
+  static const std::array<BoxTable, kDataNoteKindCount> tables{{
       {options_page::kSpur,
        {"Gear Number of Teeth", "Pinion Number of Teeth", "Diametral Pitch", "Modular Pitch", "Pitch Diameter",
         "Pressure Angle", "Minor Diameter", "Base Diameter", "Form Diameter", "Tooth Thickness", "Measure Over Pins",
@@ -121,17 +121,17 @@ bool Holds(const std::vector<int>& list, int k) { return std::find(list.begin(),
 
 OptionsWindowControls::OptionsWindowControls() : forms::Form("frmOptions", "Options") {}
 
-forms::ControlArray& OptionsWindowControls::AnnotationBoxesOf(PartKind kind) {
+forms::ControlArray& OptionsWindowControls::AnnotationBoxesOf(DataNoteKind kind) {
   switch (kind) {
-    case PartKind::Spur: return chkSpur;
-    case PartKind::Helical: return chkHelical;
-    case PartKind::Bevel: return chkBevel;
-    case PartKind::Sprocket: return chkSprocket;
-    case PartKind::GearBelt: return chkGearBelt;
-    case PartKind::BeltPulley: return chkBeltPulley;
-    case PartKind::Worm: return chkWorm;
-    case PartKind::SplineInternal: return chkSplineInternal;
-    case PartKind::SplineExternal: return chkSplineExternal;
+    case DataNoteKind::Spur: return chkSpur;
+    case DataNoteKind::Helical: return chkHelical;
+    case DataNoteKind::Bevel: return chkBevel;
+    case DataNoteKind::Sprocket: return chkSprocket;
+    case DataNoteKind::GearBelt: return chkGearBelt;
+    case DataNoteKind::BeltPulley: return chkBeltPulley;
+    case DataNoteKind::Worm: return chkWorm;
+    case DataNoteKind::SplineInternal: return chkSplineInternal;
+    case DataNoteKind::SplineExternal: return chkSplineExternal;
   }
   return chkSpur;
 }
@@ -187,7 +187,7 @@ std::vector<Element> OptionsWindowControls::OverPinsLabels() {
   return labels;
 }
 
-std::vector<Element> OptionsWindowControls::AnnotationBoxes(PartKind kind) {
+std::vector<Element> OptionsWindowControls::AnnotationBoxes(DataNoteKind kind) {
   const BoxTable& t = TableOf(kind);
   std::vector<Element> boxes;
   for (const BoxRun& run : t.frames) {

@@ -31,9 +31,11 @@ inline constexpr int kCompany = 11;
 }  // namespace options_page
 inline constexpr int kOptionsPageCount = 12;
 
-// The part kinds of the data notes, in the order of the annotation dialog's
-// list; each has its row of annotation boxes.
-enum class PartKind : int {
+// The kinds of data note, in the order of the annotation dialog's list;
+// each has its row of annotation boxes. They are not the part kinds the
+// pages build (PartKind): a spline's two members take a note each, and a
+// spur set's note differs from a helical one's.
+enum class DataNoteKind : int {
   Spur,
   Helical,
   Bevel,
@@ -44,7 +46,7 @@ enum class PartKind : int {
   SplineInternal,
   SplineExternal,
 };
-inline constexpr int kPartKindCount = 9;
+inline constexpr int kDataNoteKindCount = 9;
 
 class OptionsWindowControls : public forms::Form {
   using enum forms::ControlKind;
@@ -120,7 +122,7 @@ class OptionsWindowControls : public forms::Form {
 
   // ---- 1 Spur gears --------------------------------------------------------------
   // Rows of the spur data note, box k for label k-1 of the spur data table.
-  ControlArray chkSpur{*this, "chkSpur", CheckBox, AnnotationBoxes(PartKind::Spur)};
+  ControlArray chkSpur{*this, "chkSpur", CheckBox, AnnotationBoxes(DataNoteKind::Spur)};
   Control cmbSpurClassGear{*this, "cmbSpurClassGear", ComboBox,
                            {.page = 1, .container = "fraOptions(10)", .label = "Gear", .text = "None"}};
   Control cmbSpurClassPinion{*this, "cmbSpurClassPinion", ComboBox,
@@ -141,14 +143,14 @@ class OptionsWindowControls : public forms::Form {
                                 .value = forms::kChecked}}}};
 
   // ---- 2 Helical gears -------------------------------------------------------------
-  ControlArray chkHelical{*this, "chkHelical", CheckBox, AnnotationBoxes(PartKind::Helical)};
+  ControlArray chkHelical{*this, "chkHelical", CheckBox, AnnotationBoxes(DataNoteKind::Helical)};
   Control cmbHelicalClassGear{*this, "cmbHelicalClassGear", ComboBox,
                               {.page = 2, .container = "fraOptions(17)", .label = "Gear", .text = "None"}};
   Control cmbHelicalClassPinion{*this, "cmbHelicalClassPinion", ComboBox,
                                 {.page = 2, .container = "fraOptions(17)", .label = "Pinion", .text = "None"}};
 
   // ---- 3 Bevel gears ---------------------------------------------------------------
-  ControlArray chkBevel{*this, "chkBevel", CheckBox, AnnotationBoxes(PartKind::Bevel)};
+  ControlArray chkBevel{*this, "chkBevel", CheckBox, AnnotationBoxes(DataNoteKind::Bevel)};
   Control cmbBevelSplineArcs{*this, "cmbBevelSplineArcs", ComboBox, ToothCreationList(options_page::kBevel, 19)};
   Control cmbBevelClassGear{*this, "cmbBevelClassGear", ComboBox,
                             {.page = 3, .container = "fraOptions(20)", .label = "Gear", .text = "None"}};
@@ -160,10 +162,10 @@ class OptionsWindowControls : public forms::Form {
                                 .text = "Use manual entry of addendum modification."}};
 
   // ---- 4 to 7: sprockets, gear belts, belt pulleys, worm gears ------------------
-  ControlArray chkSprocket{*this, "chkSprocket", CheckBox, AnnotationBoxes(PartKind::Sprocket)};
-  ControlArray chkGearBelt{*this, "chkGearBelt", CheckBox, AnnotationBoxes(PartKind::GearBelt)};
-  ControlArray chkBeltPulley{*this, "chkBeltPulley", CheckBox, AnnotationBoxes(PartKind::BeltPulley)};
-  ControlArray chkWorm{*this, "chkWorm", CheckBox, AnnotationBoxes(PartKind::Worm)};
+  ControlArray chkSprocket{*this, "chkSprocket", CheckBox, AnnotationBoxes(DataNoteKind::Sprocket)};
+  ControlArray chkGearBelt{*this, "chkGearBelt", CheckBox, AnnotationBoxes(DataNoteKind::GearBelt)};
+  ControlArray chkBeltPulley{*this, "chkBeltPulley", CheckBox, AnnotationBoxes(DataNoteKind::BeltPulley)};
+  ControlArray chkWorm{*this, "chkWorm", CheckBox, AnnotationBoxes(DataNoteKind::Worm)};
   // Stored and restored only: no builder reads the worm page's choice.
   Control cmbWormSplineArcs{*this, "cmbWormSplineArcs", ComboBox, ToothCreationList(options_page::kWorm, 26)};
 
@@ -214,8 +216,8 @@ class OptionsWindowControls : public forms::Form {
 
   // ---- 9 Splines ------------------------------------------------------------------------
   // Box 10 of both arrays is hidden and follows boxes 11 and 12.
-  ControlArray chkSplineInternal{*this, "chkSplineInternal", CheckBox, AnnotationBoxes(PartKind::SplineInternal)};
-  ControlArray chkSplineExternal{*this, "chkSplineExternal", CheckBox, AnnotationBoxes(PartKind::SplineExternal)};
+  ControlArray chkSplineInternal{*this, "chkSplineInternal", CheckBox, AnnotationBoxes(DataNoteKind::SplineInternal)};
+  ControlArray chkSplineExternal{*this, "chkSplineExternal", CheckBox, AnnotationBoxes(DataNoteKind::SplineExternal)};
   ControlArray lblSplineHeading{*this, "lblSplineHeading", Label,
                                 {E{0, {.page = 9, .container = "fraOptions(28)", .text = "Circular space width:"}},
                                  E{1, {.page = 9, .container = "fraOptions(28)", .text = "As required:"}},
@@ -283,11 +285,11 @@ class OptionsWindowControls : public forms::Form {
   Control PinDown{*this, "PinDown", Image, {.visible = false, .picture = "PinDown"}};
 
   // The annotation boxes of a part kind.
-  ControlArray& AnnotationBoxesOf(PartKind kind);
+  ControlArray& AnnotationBoxesOf(DataNoteKind kind);
 
  private:
   static std::vector<E> Frames();
-  static std::vector<E> AnnotationBoxes(PartKind kind);
+  static std::vector<E> AnnotationBoxes(DataNoteKind kind);
   static forms::Design ToothCreationList(int page, int frame);
   static std::vector<E> CalculatorBoxes();
   static std::vector<E> PinMeasurementBoxes();

@@ -17,7 +17,6 @@ namespace rovindel {
 namespace {
 
 constexpr double k = kRadiansPerDegree;
-constexpr int16_t kRackTeeth = 999;
 
 // Thickness of a tight mesh in inches: the tooth thickness with the backlash
 // allowance added back.

@@ -6,6 +6,7 @@
 #include "core/number_entry.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
+#include "page_formulas/part_kind.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "support/runtime_error.h"
@@ -13,44 +14,10 @@
 
 namespace rovindel {
 
-std::optional<PartMounting> PartMountingOf(DesignRecord& design, int tab) {
-  MountingSlots& s = design.mountingSlots;
-  CurrentMounting& c = design.mounting;
-  switch (tab) {
-    case kSpurPage:
-      if (design.active.blnGearActive)
-        return PartMounting{s.SpurGearHub,         s.SpurGearMountingStyle, s.SpurGearSetScrew,  s.SpurGearTaperBushing,
-                            s.SpurGearHubDiameter, s.SpurGearHubProjection, s.SpurGearHubFillet, s.SpurGearBore};
-      return PartMounting{s.SpurPinionHub,          s.SpurPinionMountingStyle, s.SpurPinionSetScrew,
-                          s.SpurPinionTaperBushing, s.SpurPinionHubDiameter,   s.SpurPinionHubProjection,
-                          s.SpurPinionHubFillet,    s.SpurPinionBore};
-    case kBevelPage:
-      if (design.active.blnBevelGearActive)
-        return PartMounting{s.BevelGearHub,          s.BevelGearMountingStyle, s.BevelGearSetScrew,
-                            s.BevelGearTaperBushing, c.BevelGearHubDiameter,   c.BevelGearHubProjection,
-                            c.BevelGearHubFillet,    s.BevelGearBore};
-      return PartMounting{s.BevelPinionHub,          s.BevelPinionMountingStyle, s.BevelPinionSetScrew,
-                          s.BevelPinionTaperBushing, c.BevelPinionHubDiameter,   c.BevelPinionHubProjection,
-                          c.BevelPinionHubFillet,    s.BevelPinionBore};
-    case kSprocketPage:
-      return PartMounting{s.SprocketHub,         s.SprocketMountingStyle, s.SprocketSetScrew,  s.SprocketTaperBushing,
-                          s.SprocketHubDiameter, s.SprocketHubProjection, s.SprocketHubFillet, s.SprocketBore};
-    case kTimingBeltPage:
-      return PartMounting{s.GearBeltHub,         s.GearBeltMountingStyle, s.GearBeltSetScrew,  s.GearBeltTaperBushing,
-                          s.GearBeltHubDiameter, s.GearBeltHubProjection, s.GearBeltHubFillet, s.GearBeltBore};
-    case kVBeltPage:
-      return PartMounting{s.BeltPulleyHub,          s.BeltPulleyMountingStyle, s.BeltPulleySetScrew,
-                          s.BeltPulleyTaperBushing, s.BeltPulleyHubDiameter,   s.BeltPulleyHubProjection,
-                          s.BeltPulleyHubFillet,    s.BeltPulleyBore};
-    case kWormPage:
-      // The worm gear carries the hubs; the bore is the one of the member
-      // Create will build first.
-      return PartMounting{s.WormGearHub,         s.WormGearMountingStyle,
-                          s.WormGearSetScrew,    s.WormGearTaperBushing,
-                          s.WormGearHubDiameter, s.WormGearHubProjection,
-                          s.WormGearHubFillet,   design.worm.WormCreate == 2 ? s.WormGearBore : s.WormBore};
-    default: return std::nullopt;
-  }
+std::optional<PartMounting> PartMountingOf(Program& program, int tab) {
+  const PartKindRow* kind = PartKindOfPage(program, tab);
+  if (kind == nullptr) return std::nullopt;
+  return kind->mounting(program.design);
 }
 
 void SetBoxFromCode(forms::Control& box, int value) {
@@ -84,7 +51,7 @@ void SetMountingValues(Program& program, int16_t intTab, int16_t intHubSide) {
   if (intHubSide < 1 || intHubSide > 2) throw RuntimeError(err::SubscriptOutOfRange, "Subscript out of range");
   MainWindowControls& w = program.main;
   CurrentMounting& current = program.design.mounting;
-  if (const std::optional<PartMounting> part = PartMountingOf(program.design, intTab)) {
+  if (const std::optional<PartMounting> part = PartMountingOf(program, intTab)) {
     current.HubDiameter = part->hubDiameter;
     current.HubProjection = part->hubProjection;
     current.HubFillet = part->hubFillet;

@@ -14,22 +14,10 @@ namespace rovindel {
 
 class Program;
 
-// The stored mounting of one part page: hub states by side, key style,
-// set screw, taper bushing, hub dimensions and bore.
-struct PartMounting {
-  std::array<int16_t, 3>& hub;
-  int16_t& mountingStyle;
-  int16_t& setScrew;
-  std::string& taperBushing;
-  std::array<double, 3>& hubDiameter;
-  std::array<double, 3>& hubProjection;
-  std::array<double, 3>& hubFillet;
-  double& bore;
-};
-
-// The part page `tab` edits (0 to 5; on pages 0 and 1 the active member,
-// on page 5 the worm gear); none for the spline page and any other value.
-std::optional<PartMounting> PartMountingOf(DesignRecord& design, int tab);
+// The stored mounting of the part page `tab` (on the pages of a pair the
+// active member's, on the worm page the worm gear's); none for the spline
+// page and any page that makes no part.
+std::optional<PartMounting> PartMountingOf(Program& program, int tab);
 
 // Sets a check box of the mounting page from code. The boxes' own handling
 // answers the designer's change only, so it does not run here.

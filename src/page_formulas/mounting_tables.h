@@ -24,15 +24,10 @@ bool LoadBushingData(Program& program, const std::string& name);
 std::optional<float> GetBushingDimension(Program& program, const std::string& name);
 
 // The largest first-side hub diameter the part of the current page allows;
-// none where the page sets no limit.
+// none where the part sets no limit or the page makes no part.
 std::optional<double> Get_Max_Hub_Size(Program& program);
 // The axial width of the relief groove next to the first face; an eighth of
-// an inch where the page gives none.
+// an inch where the part gives none.
 double Get_Hub_Clearance(const Program& program);
-
-// The largest hub under a timing belt of this pitch: the pulley's pitch
-// diameter less a constant of the pitch. The belt data are not built yet,
-// so the timing-belt page sets no limit.
-std::optional<double> GetGearBeltMaxHub(Program& program, const std::string& belt);
 
 }  // namespace rovindel

@@ -23,7 +23,7 @@ void StoreMountingValues(Program& program, int16_t page) {
   DesignRecord& design = program.design;
   std::array<double, 3> noFillet{};
   const std::optional<PartMounting> slot =
-      page == kSplinePage ? SplineMounting(design.mountingSlots, noFillet) : PartMountingOf(design, page);
+      page == kSplinePage ? SplineMounting(design.mountingSlots, noFillet) : PartMountingOf(program, page);
   if (!slot) return;
   const CurrentMounting& current = design.mounting;
   MainWindowControls& w = program.main;

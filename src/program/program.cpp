@@ -22,6 +22,7 @@ Program::Program(ProgramServices services)
       spreadsheet(services.spreadsheet),
       programFolder(std::move(services.programFolder)),
       shellOpen(std::move(services.shellOpen)),
+      partKinds(services.partKinds.empty() ? BuiltInPartKinds() : services.partKinds),
       messageBoxes(services.messageBoxes ? *services.messageBoxes : NoDesktop()),
       dialogs(services.dialogs ? *services.dialogs : NoDesktop()),
       clipboard(services.clipboard ? *services.clipboard : NoDesktop()),

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "controls/add_mod_coef_window_controls.h"
@@ -14,12 +15,14 @@
 #include "controls/main_window_controls.h"
 #include "controls/options_window_controls.h"
 #include "controls/small_windows_controls.h"
+#include "core/part_kinds.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/settings/settings_store.h"
 #include "platform/sheet/application.h"
+#include "records/built_parts.h"
 #include "records/data_table_labels.h"
 #include "records/design_identity.h"
 #include "records/company_standards.h"
@@ -52,6 +55,8 @@ struct ProgramServices {
   std::filesystem::path programFolder{};
   // Opens an address or file with the desktop's default program; none: nothing opens.
   std::function<void(const std::string&)> shellOpen{};
+  // The part kinds the program knows; none given: those of this version.
+  std::span<const PartKindRow> partKinds{};
 };
 
 class Program {
@@ -66,6 +71,8 @@ class Program {
   sheet::Application* spreadsheet;
   const std::filesystem::path programFolder;
   const std::function<void(const std::string&)> shellOpen;
+  // The part kinds the pages make, one row a kind.
+  const std::span<const PartKindRow> partKinds;
 
   DesignRecord design;
   DataTableLabels labels;
@@ -79,6 +86,7 @@ class Program {
   CompanyStandards strCompanyStandards;
   DesignTemplateFile templateFile;
   DesignIdentity identity;
+  BuiltParts builtParts;
 
   // The window toolkit's services.
   forms::MessageBoxes& messageBoxes;

@@ -91,4 +91,17 @@ struct MountingSlots {
   std::string SplineTaperBushing;
 };
 
+// The stored mounting of one part, as references into its slot: hub states
+// by side, key style, set screw, taper bushing, hub dimensions and bore.
+struct PartMounting {
+  std::array<int16_t, 3>& hub;
+  int16_t& mountingStyle;
+  int16_t& setScrew;
+  std::string& taperBushing;
+  std::array<double, 3>& hubDiameter;
+  std::array<double, 3>& hubProjection;
+  std::array<double, 3>& hubFillet;
+  double& bore;
+};
+
 }  // namespace rovindel

@@ -10,6 +10,9 @@
 
 namespace rovindel {
 
+// The gear tooth count that, with the gear active, makes the set a rack.
+inline constexpr int16_t kRackTeeth = 999;
+
 struct SpurDesign {
   bool blnReadingDataSheet = false;
   std::array<double, 3> FaceWidth{};

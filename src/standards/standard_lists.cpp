@@ -1,11 +1,12 @@
-#include "records/main_window_page.h"
-#include "page_formulas/number_entry.h"
 #include "standards/standard_lists.h"
 
 #include <string>
+#include <utility>
 
 #include "core/number_entry.h"
+#include "page_formulas/number_entry.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "standards/list_fill.h"
 #include "standards/pitch_series.h"
 #include "standards/pulley_groove_data.h"
@@ -61,21 +62,21 @@ void PrepareMountingPage(Program& program) {
   SetControlEditable(main.txtFillet, kReadOnly, false);
 }
 
+// The lists each page fills; the timing-belt page fills its own as its belt
+// is chosen.
+constexpr std::pair<MainWindowPage, void (*)(Program&)> kListsOfPage[] = {
+    {kSpurPage, LoadSpurLists},     {kBevelPage, LoadBevelLists}, {kSprocketPage, LoadChainList},
+    {kVBeltPage, LoadGrooveData},   {kWormPage, LoadWormLists},   {kSplinePage, LoadSplineList},
+    {kMountingPage, PrepareMountingPage},
+};
+
 }  // namespace
 
 void LoadStandardLists(Program& program) {
   SetControlEditable(program.main.txtAddModCoef, kReadOnly, false);
-  switch (program.main.SSTab1.Tab()) {
-    case kSpurPage: LoadSpurLists(program); break;
-    case kBevelPage: LoadBevelLists(program); break;
-    case kSprocketPage: LoadChainList(program); break;
-    case kTimingBeltPage: break;
-    case kVBeltPage: LoadGrooveData(program); break;
-    case kWormPage: LoadWormLists(program); break;
-    case kSplinePage: LoadSplineList(program); break;
-    case kMountingPage: PrepareMountingPage(program); break;
-    default: break;
-  }
+  const int page = program.main.SSTab1.Tab();
+  for (const auto& [listPage, load] : kListsOfPage)
+    if (listPage == page) load(program);
 }
 
 }  // namespace rovindel

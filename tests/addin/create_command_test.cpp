@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "addin/kind_create_steps.h"
 #include "builders/services/part_fixture.h"
 #include "builders/services/tooth_pattern.h"
 #include "platform/cad/application.h"
@@ -61,7 +62,7 @@ struct Bench {
   // the mounting features only note what they were asked.
   CreateBuilders Builders() {
     CreateBuilders b;
-    SpurPageBuilder& s = b.spur;
+    SpurPageBuilder s;
     s.PrepareGearInvolute = [this](Program& p) {
       countersAtBuild = p.counters;
       topMostDuringBuild = p.main.TopMost;
@@ -89,6 +90,7 @@ struct Bench {
       p.featureNames.SpurToothExtrusionName = "Tooth-Cut";
       testing::BuildToothedBlank(p, *p.session.SWDoc, "Tooth-Cut");
     };
+    b.kinds[PartKind::kSpurHelical] = SpurCreateSteps(s);
     b.CreateHub1 = [this](Program&, double& offset) { calls.push_back("CreateHub1 " + std::to_string(offset)); };
     b.CreateHub2 = [this](Program&, double& offset) { calls.push_back("CreateHub2 " + std::to_string(offset)); };
     b.CutSetScrew = [this](Program&, double position, int16_t side, double angle) {
@@ -284,8 +286,9 @@ TEST(CreateCommand, RefusalsByTheHostGiveEverythingBack) {
   // A spiral bevel gear on a host of major version 10: the new part stays.
   Bench t;
   CreateBuilders b = t.Builders();
-  b.CreateBevelBaseFeature = [](Program&, bool&, bool) {};
-  b.CreateBevelGear = [](Program&, double&) { FAIL() << "built on a host that cannot"; };
+  b.kinds[PartKind::kBevel] =
+      BevelCreateSteps({.CreateBevelBaseFeature = [](Program&, bool&, bool) {},
+                        .CreateBevelGear = [](Program&, double&) { FAIL() << "built on a host that cannot"; }});
   t.program.cad().SetRevisionNumber("10.0.0");
   t.program->main.SSTab1.SetTab(1);
   t.program->main.chkSpiral.SetValue(forms::kChecked);
@@ -440,11 +443,11 @@ TEST(CreateCommand, OnTheMountingPageThePartPageShownBeforeIsBuilt) {
   Bench t;
   CreateBuilders b = t.Builders();
   bool sprocketBuilt = false;
-  b.CreateSprocket = [&](Program& p, double& offset) {
+  b.kinds[PartKind::kSprocket] = SprocketCreateSteps([&](Program& p, double& offset) {
     sprocketBuilt = true;
     offset = 3;
     p.design.chain.SprocketTotalWidth = 10;
-  };
+  });
   t.program->design.mountingPage.PreviousTab = 2;
   t.program->main.SSTab1.SetTab(7);
   t.program->design.chain.SprocketPitchDiameter = 120;
@@ -461,13 +464,16 @@ TEST(CreateCommand, OnTheMountingPageThePartPageShownBeforeIsBuilt) {
 TEST(CreateCommand, TheWormPageBuildsItsOwnHubsAndPatternsTheWormGear) {
   Bench t;
   CreateBuilders b = t.Builders();
-  b.DrawWormGearSet = [](Program& p, double&) {
-    p.design.worm.WormCreate = 2;
-    p.featureNames.WormToothExtrusionName = "Worm-Cut";
-    testing::BuildToothedBlank(p, *p.session.SWDoc, "Worm-Cut");
-    Pattern_Tooth(p);
-  };
-  b.CreateWormAssembly = [&t](Program&) { t.calls.push_back("CreateWormAssembly"); };
+  b.kinds[PartKind::kWorm] = WormCreateSteps({.DrawWormGearSet =
+                                                   [](Program& p, double&) {
+                                                     p.design.worm.WormCreate = 2;
+                                                     p.featureNames.WormToothExtrusionName = "Worm-Cut";
+                                                     testing::BuildToothedBlank(p, *p.session.SWDoc, "Worm-Cut");
+                                                     Pattern_Tooth(p);
+                                                   },
+                                               .CreateWormAssembly = [&t](Program&) {
+                                                 t.calls.push_back("CreateWormAssembly");
+                                               }});
   Program& p = *t.program;
   p.main.SSTab1.SetTab(5);
   p.design.worm.WormGearNumberOfTeeth = 40;

@@ -7,10 +7,10 @@
 #include "builders/services/session_objects.h"
 #include "core/angle_functions.h"
 #include "page_formulas/mounting_tables.h"
+#include "page_formulas/part_kind.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 
@@ -22,21 +22,6 @@ constexpr int kDimensionPromptToggle = 10;
 constexpr double kSecondAngle = 0.000314159265359;
 constexpr double kTan30 = 0.57735026918962573;  // the 120-degree drill point
 constexpr int kThroughAll = 1;
-
-// The part's axial width on each page; the spline's is its length.
-double PartWidth(const Program& program, int page) {
-  const DesignRecord& d = program.design;
-  switch (page) {
-    case kSpurPage: return d.spur.FaceWidth[d.active.blnGearActive ? 2 : 1];
-    case kBevelPage: return d.bevel.BevelBodyWidth;
-    case kSprocketPage: return d.chain.SprocketTotalWidth;
-    case kTimingBeltPage: return d.gearBelt.GearBeltPulleyWidth;
-    case kVBeltPage: return d.vBelt.VBeltPulleyWidth;
-    case kWormPage: return d.worm.WormGearFaceWidth;
-    case kSplinePage: return d.spline.SplineLengthExt;
-    default: return 0;
-  }
-}
 
 void Advance(int16_t& counter) { counter = CheckedAdd16(counter, 1); }
 
@@ -135,10 +120,11 @@ cad::Feature* RemovalHole(Program& program, double A, double angle) {
 void DrawBushingBore(Program& program, double& FaceDistance) {
   DesignRecord& d = program.design;
   BushingData& b = d.bushing;
-  const int page = program.main.SSTab1.Tab();
+  const PartKindRow* kind = ShownPartKind(program);
   const double h = program.design.mounting.FirstSideHub != 0 ? d.mounting.HubProjection[1] : 0;
   const double A = h + FaceDistance;
-  b.BushingBoreDepth = h + PartWidth(program, page);
+  // The spline's is its length.
+  b.BushingBoreDepth = h + (kind != nullptr ? kind->width(d) : 0);
   const std::string text = program.main.cmbTaperBushing.Text();
   if (!LoadBushingData(program, text)) return;
   const double upm = d.units.UnitsPerMeter;
@@ -177,9 +163,8 @@ void DrawBushingBore(Program& program, double& FaceDistance) {
   Advance(program.counters.CutExtrudeCount);
   Rename(document.FeatureByPositionReverse(0), "Bore for " + text);
 
-  // The worm gear and the spline are not cut for a keyway, so they get no
-  // keyway sketch either.
-  if (b.BushingKeywayLength > 0 && page < kWormPage) Keyway(program, *facePlane, outward);
+  // A part not cut for the keyway gets no keyway sketch either.
+  if (b.BushingKeywayLength > 0 && kind != nullptr && kind->bushingKeyway) Keyway(program, *facePlane, outward);
 
   cad::Feature* hole = TappedHole(program, A);
   if (hole != nullptr) {

@@ -7,11 +7,11 @@
 #include "core/bore_key_table.h"
 #include "page_formulas/mounting_services.h"
 #include "page_formulas/mounting_tables.h"
+#include "page_formulas/part_kind.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/runtime_error.h"
@@ -24,16 +24,11 @@ constexpr int kDimensionPromptToggle = 10;
 constexpr double kSecondAngle = 0.000314159265359;
 constexpr int16_t kFeatureManagerRevolveFrom = 11;
 
-// The internal gear of an internal spur set and an internal spline have no
-// face to carry a hub: the page decides, so a spur set left internal does
-// not take the hubs of a sprocket or a pulley.
+// The part being built decides, so a spur set left internal does not take
+// the hubs of a sprocket or a pulley.
 bool FaceTakesNoHub(const Program& program) {
-  switch (program.main.SSTab1.Tab()) {
-    case kSpurPage:
-      return program.main.chkInternal.Value() == forms::kChecked && program.design.active.blnGearActive;
-    case kSplinePage: return program.design.spline.intSplineInternal == 1;
-    default: return false;
-  }
+  const PartKindRow* kind = ShownPartKind(program);
+  return kind != nullptr && !kind->faceTakesHub(program.design);
 }
 
 void Rename(cad::Feature* feature, const std::string& name) {

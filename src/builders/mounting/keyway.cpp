@@ -6,12 +6,12 @@
 #include "core/angle_functions.h"
 #include "core/bore_key_table.h"
 #include "core/checked_arithmetic.h"
+#include "page_formulas/part_kind.h"
 #include "platform/cad/dimension.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
@@ -33,16 +33,9 @@ void Mirror(Program& program, cad::Document& document, bool on) {
     document.SketchMirror();
 }
 
-// A part whose first face has no hub is cut from that face only where the
-// face is not square to the axis: a helical gear, and a bevel gear.
 bool CutOneWay(const Program& program) {
-  const bool firstSideHub = program.design.mounting.FirstSideHub != 0;
-  switch (program.main.SSTab1.Tab()) {
-    case kSpurPage:
-      return !firstSideHub && program.main.chkHub(1).Value() == forms::kUnchecked && program.design.spur.GearType != 0;
-    case kBevelPage: return !firstSideHub;
-    default: return false;
-  }
+  const PartKindRow* kind = ShownPartKind(program);
+  return kind != nullptr && kind->cutsOneWay(program.design);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "builders/mounting/profile_sketch.h"
 #include "core/angle_functions.h"
 #include "core/bore_key_table.h"
+#include "page_formulas/part_kind.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 
@@ -28,8 +28,7 @@ void CutSetScrew(Program& program, double& position, int16_t& side, double& angl
   NameCounters& counters = program.counters;
   counters.CutRevolveCount = CheckedAdd16(counters.CutRevolveCount, 1);
   // The gear of an internal set has no hub to hold a screw.
-  if (program.main.SSTab1.Tab() == kSpurPage && program.design.active.blnGearActive &&
-      program.main.chkInternal.Value() == forms::kChecked)
+  if (const PartKindRow* kind = ShownPartKind(program); kind != nullptr && !kind->takesSetScrew(program.design))
     return;
 
   const UnitSystem& units = program.design.units;

@@ -4,14 +4,31 @@
 // property set and later updates) and the part is rebuilt.
 #pragma once
 
+#include <string>
+
 namespace rovindel {
 
 class Program;
 
-// Patterns the tooth cut of the main window's current part page. The host's
-// date code and major version choose among the three forms of its selection
-// and pattern calls. Afterwards ToothPattern holds the pattern feature's
-// name, or nothing when no pattern was made.
+// What a pattern repeats: the tooth cut by its name, how many instances, and
+// the tooth count that sets the angle between them; and the pattern's name.
+struct PatternRequest {
+  std::string name;
+  std::string toothCut;
+  double count = 0;
+  double divisor = 0;
+  // The middle form of the host's calls cannot pattern a spiral bevel tooth:
+  // the designer is told to pattern it by hand.
+  bool byHandOnExtensionForm = false;
+};
+
+// Patterns the tooth cut of the part being built, as its kind asks; a kind
+// that asks for none leaves the part alone. The host's date code and major
+// version choose among the three forms of its selection and pattern calls.
+// Afterwards ToothPattern holds the pattern feature's name, or nothing when
+// no pattern was made.
 void Pattern_Tooth(Program& program);
+// The same for a request a builder makes itself.
+void Pattern_Tooth(Program& program, const PatternRequest& request);
 
 }  // namespace rovindel

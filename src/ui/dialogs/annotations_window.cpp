@@ -18,7 +18,7 @@ namespace rovindel {
 
 namespace {
 
-constexpr const char* kKindNames[kPartKindCount] = {"Spur Gear",        "Helical Gear",  "Bevel Gear",
+constexpr const char* kKindNames[kDataNoteKindCount] = {"Spur Gear",        "Helical Gear",  "Bevel Gear",
                                                     "Chain Sprocket",   "Gear Belt Pulley", "V Belt Pulley",
                                                     "Worm Gear",        "Internal Spline", "External Spline"};
 constexpr int kPartDocument = 1;
@@ -64,7 +64,7 @@ void cmdInsetAnnotation_Click(Program& program) {
     const bool external = program.messageBoxes.MsgBox("Is this for an external spline?",
                                                       forms::msgbox::Question | forms::msgbox::YesNo) ==
                           forms::msgbox::Yes;
-    kind = static_cast<int>(external ? PartKind::SplineExternal : PartKind::SplineInternal);
+    kind = static_cast<int>(external ? DataNoteKind::SplineExternal : DataNoteKind::SplineInternal);
     text = kKindNames[kind];
   }
   SaveSetting(program, "Annotation Type", text);

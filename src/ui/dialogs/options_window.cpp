@@ -26,27 +26,27 @@ constexpr double kOptionsWidth = 7600;  // twips
 constexpr double kStartDiametralPitch = 10;
 constexpr int kToothPatternItems = 3;
 
-// The subkey that holds each part kind's annotation boxes, by PartKind.
-constexpr const char* kBoxKeys[kPartKindCount] = {"Spur",       "Helical", "Bevel",          "Sprocket",      "GearBelt",
+// The subkey that holds each kind of data note's annotation boxes.
+constexpr const char* kBoxKeys[kDataNoteKindCount] = {"Spur",       "Helical", "Bevel",          "Sprocket",      "GearBelt",
                                                    "BeltPulley", "Worm",    "SplineInternal", "SplineExternal"};
 
-const std::vector<std::string>& LabelsOf(const Program& program, PartKind kind) {
+const std::vector<std::string>& LabelsOf(const Program& program, DataNoteKind kind) {
   const DataTableLabels& l = program.labels;
   switch (kind) {
-    case PartKind::Spur: return l.SpurDataLabels;
-    case PartKind::Helical: return l.HelicalDataLabels;
-    case PartKind::Bevel: return l.BevelDataLabels;
-    case PartKind::Sprocket: return l.SprocketDataLabels;
-    case PartKind::GearBelt: return l.GearBeltDataLabels;
-    case PartKind::BeltPulley: return l.BeltPulleyDataLabels;
-    case PartKind::Worm: return l.WormDataLabels;
-    case PartKind::SplineInternal: return l.SplineInternalDataLabels;
-    case PartKind::SplineExternal: return l.SplineExternalDataLabels;
+    case DataNoteKind::Spur: return l.SpurDataLabels;
+    case DataNoteKind::Helical: return l.HelicalDataLabels;
+    case DataNoteKind::Bevel: return l.BevelDataLabels;
+    case DataNoteKind::Sprocket: return l.SprocketDataLabels;
+    case DataNoteKind::GearBelt: return l.GearBeltDataLabels;
+    case DataNoteKind::BeltPulley: return l.BeltPulleyDataLabels;
+    case DataNoteKind::Worm: return l.WormDataLabels;
+    case DataNoteKind::SplineInternal: return l.SplineInternalDataLabels;
+    case DataNoteKind::SplineExternal: return l.SplineExternalDataLabels;
   }
   return l.SpurDataLabels;
 }
 
-const char* KeyOf(PartKind kind) { return kBoxKeys[static_cast<int>(kind)]; }
+const char* KeyOf(DataNoteKind kind) { return kBoxKeys[static_cast<int>(kind)]; }
 
 void ReadContains(Program& program, Control& box, const char* name) {
   box.SetValue(ContainsTrue(ReadSetting(program, name)) ? forms::kChecked : forms::kUnchecked);
@@ -58,7 +58,7 @@ void ReadLongContains(Program& program, Control& box, const char* name, const st
 }
 
 // Box k goes with label k-1 of the kind's data table.
-void ReadBoxes(Program& program, PartKind kind) {
+void ReadBoxes(Program& program, DataNoteKind kind) {
   ControlArray& boxes = program.options.AnnotationBoxesOf(kind);
   const std::vector<std::string>& labels = LabelsOf(program, kind);
   for (size_t k = 1; k <= labels.size() && boxes.Has(static_cast<int>(k)); ++k) {
@@ -85,7 +85,7 @@ void Write(Guard guard, F&& write) {
 
 // Box k goes with label k-1; `k` is the page's loop counter, left past the
 // last box once the loop is through.
-void WriteBoxes(Program& program, PartKind kind, int& k, Guard guard = Guard::None) {
+void WriteBoxes(Program& program, DataNoteKind kind, int& k, Guard guard = Guard::None) {
   ControlArray& boxes = program.options.AnnotationBoxesOf(kind);
   const std::vector<std::string>& labels = LabelsOf(program, kind);
   for (k = 1; k <= static_cast<int>(labels.size()); ++k)
@@ -130,7 +130,7 @@ void ReadGeneral(Program& program) {
 
 void ReadSpur(Program& program) {
   OptionsWindowControls& o = program.options;
-  ReadBoxes(program, PartKind::Spur);
+  ReadBoxes(program, DataNoteKind::Spur);
   const std::string modification = ReadSetting(program, "Allow Modification", "Spur");
   o.cmbAllowModification.SetListIndex(modification.size() < 5 || ContainsTrue(modification) ? 1 : 0);
   ReadText(program, o.cmbSpurClassGear, "Class, Gear", "Spur");
@@ -156,12 +156,12 @@ void OptionsForm_Load(Program& program) {
   o.Width = kOptionsWidth;
   ReadGeneral(program);
   ReadSpur(program);
-  ReadBoxes(program, PartKind::Helical);
+  ReadBoxes(program, DataNoteKind::Helical);
   ReadToothCreation(program, o.cmbSpline, "Spur");
   ReadText(program, o.cmbHelicalClassGear, "Class, Gear", "Helical");
   ReadText(program, o.cmbHelicalClassPinion, "Class, Pinion", "Helical");
-  for (PartKind kind : {PartKind::Bevel, PartKind::Sprocket, PartKind::GearBelt, PartKind::BeltPulley, PartKind::Worm,
-                        PartKind::SplineInternal, PartKind::SplineExternal})
+  for (DataNoteKind kind : {DataNoteKind::Bevel, DataNoteKind::Sprocket, DataNoteKind::GearBelt, DataNoteKind::BeltPulley, DataNoteKind::Worm,
+                        DataNoteKind::SplineInternal, DataNoteKind::SplineExternal})
     ReadBoxes(program, kind);
   ReadToothCreation(program, o.cmbSplineSplineArcs, "SplineExternal");
   ReadToothCreation(program, o.cmbBevelSplineArcs, "Bevel");
@@ -202,7 +202,7 @@ void SaveGeneral(Program& program) {
 void SaveSpur(Program& program, SaveCounters& n) {
   OptionsWindowControls& o = program.options;
   constexpr Guard g = Guard::SkipFailed;
-  WriteBoxes(program, PartKind::Spur, n.X, g);
+  WriteBoxes(program, DataNoteKind::Spur, n.X, g);
   Write(g, [&] { WriteToothCreation(program, o.cmbSpline, "Spur"); });
   Write(g, [&] { SaveSetting(program, "Class, Gear", o.cmbSpurClassGear.Text(), "Spur"); });
   Write(g, [&] { SaveSetting(program, "Class, Pinion", o.cmbSpurClassPinion.Text(), "Spur"); });
@@ -234,24 +234,24 @@ void SavePage(Program& program, int page, SaveCounters& n) {
     case options_page::kGeneral: SaveGeneral(program); break;
     case options_page::kSpur: SaveSpur(program, n); break;
     case options_page::kHelical:
-      WriteBoxes(program, PartKind::Helical, n.X);
+      WriteBoxes(program, DataNoteKind::Helical, n.X);
       SaveSetting(program, "Class, Gear", o.cmbHelicalClassGear.Text(), "Helical");
       SaveSetting(program, "Class, Pinion", o.cmbHelicalClassPinion.Text(), "Helical");
       break;
     case options_page::kBevel:
-      WriteBoxes(program, PartKind::Bevel, n.X);
+      WriteBoxes(program, DataNoteKind::Bevel, n.X);
       WriteToothCreation(program, o.cmbBevelSplineArcs, "Bevel");
       break;
-    case options_page::kSprocket: WriteBoxes(program, PartKind::Sprocket, n.X); break;
-    case options_page::kGearBelt: WriteBoxes(program, PartKind::GearBelt, n.X); break;
-    case options_page::kBeltPulley: WriteBoxes(program, PartKind::BeltPulley, n.X); break;
+    case options_page::kSprocket: WriteBoxes(program, DataNoteKind::Sprocket, n.X); break;
+    case options_page::kGearBelt: WriteBoxes(program, DataNoteKind::GearBelt, n.X); break;
+    case options_page::kBeltPulley: WriteBoxes(program, DataNoteKind::BeltPulley, n.X); break;
     case options_page::kWorm:
-      WriteBoxes(program, PartKind::Worm, n.X);
+      WriteBoxes(program, DataNoteKind::Worm, n.X);
       WriteToothCreation(program, o.cmbWormSplineArcs, "Worm");
       break;
     case options_page::kSplines:
-      WriteBoxes(program, PartKind::SplineInternal, n.X);
-      WriteBoxes(program, PartKind::SplineExternal, n.X2);
+      WriteBoxes(program, DataNoteKind::SplineInternal, n.X);
+      WriteBoxes(program, DataNoteKind::SplineExternal, n.X2);
       WriteToothCreation(program, o.cmbSplineSplineArcs, "SplineExternal");
       break;
     case options_page::kManufacturing: SaveManufacturing(program); break;

@@ -56,7 +56,7 @@ double* StoredBore(DesignRecord& d, int page, int index) {
 // as the bore does, even when another tab was clicked to leave the box.
 std::optional<PartMounting> EditedPart(Program& program) {
   FixUpPage(program);
-  return PartMountingOf(program.design, program.design.mountingPage.MountingPartTab);
+  return PartMountingOf(program, program.design.mountingPage.MountingPartTab);
 }
 
 int16_t ActiveSide(Program& program) {
@@ -103,7 +103,7 @@ void chkHub_Click(Program& program) {
     w.cmbSettings.Enabled = false;
   }
   if (const std::optional<PartMounting> part =
-          PartMountingOf(program.design, program.design.mountingPage.PreviousTab)) {
+          PartMountingOf(program, program.design.mountingPage.PreviousTab)) {
     part->hub[1] = static_cast<int16_t>(w.chkHub(1).Value());
     part->hub[2] = static_cast<int16_t>(w.chkHub(2).Value());
   }
@@ -130,13 +130,13 @@ void cmbKeySeat_Click(Program& program) {
   w.cmbTaperBushing.Enabled = bushing;
   SetControlEditable(w.cmbTaperBushing, bushing ? -1 : 0, bushing);
   if (bushing && w.cmbTaperBushing.Text().empty()) w.cmbTaperBushing.SetText("Please select a bushing type");
-  if (const std::optional<PartMounting> part = PartMountingOf(program.design, program.design.mountingPage.PreviousTab))
+  if (const std::optional<PartMounting> part = PartMountingOf(program, program.design.mountingPage.PreviousTab))
     part->mountingStyle = style;
   Update_Form(program);
 }
 
 void chkSetScrew_Click(Program& program) {
-  if (const std::optional<PartMounting> part = PartMountingOf(program.design, program.design.mountingPage.PreviousTab))
+  if (const std::optional<PartMounting> part = PartMountingOf(program, program.design.mountingPage.PreviousTab))
     part->setScrew = static_cast<int16_t>(program.main.chkSetScrew.Value());
 }
 
@@ -146,7 +146,7 @@ void cmbTaperBushing_Click(Program& program) {
   const std::string bushing = w.cmbTaperBushing.Text();
   SaveSetting(program, "Taper_Bushing", bushing, "Hub");
   const int n = w.cmbTaperBushing.ListIndex() + 1;
-  if (const std::optional<PartMounting> part = PartMountingOf(program.design, program.design.mountingPage.PreviousTab))
+  if (const std::optional<PartMounting> part = PartMountingOf(program, program.design.mountingPage.PreviousTab))
     part->taperBushing = bushing;
   // One picture per bushing in the options window's image list, in list order.
   if (n != 0) w.imgBushings.Picture = "imgListBushings(" + std::to_string(n) + ")";

@@ -174,7 +174,7 @@ void ExpectFaceFeatures(const cad::Document& part, const GearFeatures& ids, int 
 
 CreateBuilders SpurBuilder() {
   CreateBuilders b;
-  b.spur = AvailableCreateBuilders().spur;
+  b.kinds = AvailableCreateBuilders().kinds;
   return b;
 }
 

@@ -1,6 +1,6 @@
 // Whether the tooth pattern is made: the page's box, the options' policy and
 // the designer's answer, and what the status panel says afterwards.
-#include "addin/tooth_pattern_policy.h"
+#include "builders/services/tooth_pattern_policy.h"
 
 #include <gtest/gtest.h>
 

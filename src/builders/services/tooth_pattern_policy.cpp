@@ -1,4 +1,4 @@
-#include "addin/tooth_pattern_policy.h"
+#include "builders/services/tooth_pattern_policy.h"
 
 #include "program/program.h"
 #include "session/status_panel.h"

@@ -1,0 +1,250 @@
+#include "addin/kind_create_steps.h"
+
+#include <cmath>
+#include <utility>
+
+#include "builders/services/auxiliary_sketch.h"
+#include "builders/services/tooth_pattern.h"
+#include "builders/services/tooth_pattern_policy.h"
+#include "core/angle_functions.h"
+#include "core/bore_key_table.h"
+#include "core/number_entry.h"
+#include "page_formulas/mounting_tables.h"
+#include "program/program.h"
+#include "session/status_panel.h"
+#include "standards/host_version.h"
+#include "support/int16.h"
+#include "ui/main/main_window_state.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int16_t kRackTeethModelled = 20;
+// The spiral bevel tooth needs the host of this major version or later.
+constexpr int16_t kSpiralBevelFrom = 11;
+
+bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
+
+void Refuse(Program& program, const std::string& prompt) {
+  HideGearAVI(program);
+  program.messageBoxes.MsgBox(prompt, forms::msgbox::Information);
+}
+
+// The curve mode of a tooth profile: 0 two-dimensional splines, 2 arcs.
+int16_t CurveMode(const OptionsWindowControls& options, const forms::Control& list, bool spur) {
+  if (Ticked(options.chkOverRide)) return 2;
+  const int index = list.ListIndex();
+  return (spur ? index < 1 : index == 0) ? 0 : 2;
+}
+
+// ---- Spur and helical gears, internal sets and racks ----
+
+// The bore against the hubs, and the internal blank. Gives whether the build
+// may go on.
+bool SpurChecksPass(Program& program) {
+  DesignRecord& d = program.design;
+  CurrentMounting& m = d.mounting;
+  const bool gearActive = d.active.blnGearActive;
+  if (!gearActive || d.spur.Internal == 0) {
+    double limit = m.BoreDiameter;
+    std::string prompt = "The bore is larger than the hub diameter. Set the bore size in the Mounting tab.";
+    if (m.MountingStyle != mounting_style::kNone) {
+      // The depth of the keyseat of this bore and key, not the one the last
+      // build left behind.
+      Get_Bore_Key_Info(program);
+      m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyHeight, d.units.UnitsPerInch);
+      limit = 2 * m.KeyseatDepth;
+      prompt = "The bore with key is larger than the hub diameter. Set the bore size in the Mounting tab.";
+    }
+    for (int side = 1; side <= 2; ++side) {
+      if (Ticked(program.main.chkHub(side)) && !(m.HubDiameter[side] - 2 * m.HubFillet[side] > limit)) {
+        Refuse(program, prompt);
+        return false;
+      }
+    }
+  } else if (!(d.spur.InternalOD > d.spur.MajorDiameter[2])) {
+    // The ring's outside must clear the root circle, which is the larger
+    // diameter of an internal gear.
+    Refuse(program, "Outside diameter of the internal gear is to small.");
+    program.main.txtOutsideDiameter2.SetFocus();
+    return false;
+  }
+  if (d.spur.Internal == 1 && d.spur.BaseDiameter[2] > d.spur.MajorDiameter[2] && gearActive) {
+    using namespace forms::msgbox;
+    if (program.messageBoxes.MsgBox("The internal gear may require relieving.\r"
+                                    "Consider increasing the Pressure angle or the Dimetral pitch.",
+                                    OkCancel | SetForeground) == Cancel)
+      return false;
+  }
+  return true;
+}
+
+bool BuildSpurPart(Program& program, const SpurPageBuilder& spur, PartBuild& part) {
+  DesignRecord& d = program.design;
+  SpurDesign& s = d.spur;
+  if (!spur.PrepareGearInvolute(program)) return false;
+  s.SpurToothCreation = CurveMode(program.options, program.options.cmbSpline, true);
+  const forms::Control& patternBox = program.main.chkCreateCircularPattern(0);
+  if (d.active.blnGearActive && s.NumberOfTeeth[2] == kRackTeeth) {
+    const RackValues values = RackValuesOf(s, kRackTeethModelled);
+    spur.DrawRackBase(program, values);
+    spur.DrawRackTooth(program, values);
+    if (Ticked(patternBox)) spur.PatternRackTeeth(program, s.DiametralPitch);
+    return true;
+  }
+  const int m = d.active.blnGearActive ? 2 : 1;
+  spur.DrawGearBaseSketch(program, part.firstFaceOffset);
+  // The internal gear is always drawn as a full involute.
+  if ((s.Internal == 1 && d.active.blnGearActive) || s.ManufacturingMethod == 1) {
+    spur.DrawFullInvoluteTooth(program, "New");
+  } else if (s.ManufacturingMethod == 0 || s.ManufacturingMethod == 2) {
+    spur.DrawGeneratedToothSketch(program, "New",
+                                  {.BaseDiameter = s.BaseDiameter[m],
+                                   .PitchDiameter = s.PitchDiameter[m],
+                                   .SpaceWidth = s.CircularPitch - s.ToothThickness[m],
+                                   .Dedendum = s.Dedendum[m],
+                                   .FilletRadius = s.FilletRadius[m],
+                                   .PressureAngle = s.PressureAngle,
+                                   .DiametralPitch = s.DiametralPitch,
+                                   .NumberOfTeeth = s.NumberOfTeeth[m],
+                                   .curveMode = s.SpurToothCreation});
+  }
+  spur.CutGearTooth(program);
+  if (Ticked(program.options.chkAuxiliarySketches))
+    DrawAuxiliarySketch(program, s.PitchDiameter[m], s.MajorDiameter[m] - 2 * s.ToppingAdjustment[m],
+                        s.MinorDiameter[m], s.BaseDiameter[m], "New");
+  const int16_t teethToDraw = ToInt16(ParseDecimal(program.main.txtTeethToDraw(0).Text()));
+  if (DoCreatePattern(program, static_cast<int16_t>(patternBox.Value()), teethToDraw)) {
+    program.main.MousePointer = forms::kPointerHourglass;
+    Pattern_Tooth(program);
+    program.main.MousePointer = forms::kPointerDefault;
+  }
+  return true;
+}
+
+// ---- Bevel gears ----
+
+// The precision of a spiral gear and the web.
+bool BevelChecksPass(Program& program) {
+  using namespace forms::msgbox;
+  const BevelDesign& b = program.design.bevel;
+  const BevelBlank& blank = MainState(program).bevelBlank;
+  OptionsWindowControls& options = program.options;
+  if (options.cmbPrecision.ListIndex() == 1 && Ticked(program.main.chkSpiral)) {
+    const int answer = program.messageBoxes.MsgBox(
+        "Rovindel will attempt to create the spiral gear with the precision involute option set to high.\r"
+        "Press Yes to continue. Press No to create the gear at Low involute precision. Or Cancel to stop.",
+        YesNoCancel);
+    if (answer == Cancel) return false;
+    if (answer == No) {
+      options.cmbPrecision.SetListIndex(2);
+      program.design.arrays.intInvolutePrecision = 8;
+    }
+  }
+  if (program.design.active.blnBevelGearActive) {
+    const int m = b.BevelMemberIndex;
+    const double gamma = b.BevelPitchAngle[m] * kRadiansPerDegree;
+    const double apex = blank.BevelApexDistance;
+    const double coneDistance = std::sqrt(apex * apex + std::pow(b.BevelPitchDiameter[m] / 2, 2));
+    const float toeAddendum = static_cast<float>((coneDistance - b.BevelFaceWidth[m]) / coneDistance * b.BevelAddendum[m]);
+    const double available = (blank.BevelMountingDistance - blank.BevelApexDistance) +
+                             b.BevelFaceWidth[m] * std::cos(gamma) + toeAddendum * std::sin(gamma);
+    const double needed = 1.5 * b.Web - b.Web / 2 * std::cos(gamma);
+    if (needed > available &&
+        program.messageBoxes.MsgBox("The web thickness may be to thick.  Would you like to continue?", YesNoCancel) !=
+            Yes)
+      return false;
+  }
+  return true;
+}
+
+bool HostBuildsSpiralBevels(Program& program) {
+  if (!Ticked(program.main.chkSpiral) || GetHostMajorVersion(program) >= kSpiralBevelFrom) return true;
+  LoadGearAVI(program);
+  program.main.MousePointer = forms::kPointerDefault;
+  program.messageBoxes.MsgBox("SolidWorks 2003 or greater must be used to create spiral bevel gears.",
+                              forms::msgbox::Information);
+  return false;
+}
+
+}  // namespace
+
+bool SpurPageBuilder::Complete() const {
+  return PrepareGearInvolute && DrawRackBase && DrawRackTooth && PatternRackTeeth && DrawGearBaseSketch &&
+         DrawFullInvoluteTooth && DrawGeneratedToothSketch && CutGearTooth;
+}
+
+KindBuilder SpurCreateSteps(SpurPageBuilder spur) {
+  if (!spur.Complete()) return {};
+  return {.check = SpurChecksPass,
+          .build = [spur = std::move(spur)](Program& program, PartBuild& part) {
+            return BuildSpurPart(program, spur, part);
+          }};
+}
+
+KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
+  if (!bevel.CreateBevelBaseFeature || !bevel.CreateBevelGear) return {};
+  return {.check =
+              [blank = bevel.CreateBevelBaseFeature](Program& program) {
+                bool goOn = true;
+                blank(program, goOn, true);
+                return goOn && BevelChecksPass(program);
+              },
+          .hostCheck = HostBuildsSpiralBevels,
+          .build = [gear = std::move(bevel.CreateBevelGear)](Program& program, PartBuild& part) {
+            DesignRecord& d = program.design;
+            d.bevel.BevelToothCreation = CurveMode(program.options, program.options.cmbBevelSplineArcs, false);
+            gear(program, part.firstFaceOffset);
+            // The hubs of the member just built become the current ones.
+            CurrentMounting& m = d.mounting;
+            const bool gearBuilt = d.bevel.BevelMemberIndex == 2;
+            m.HubDiameter = gearBuilt ? m.BevelGearHubDiameter : m.BevelPinionHubDiameter;
+            m.HubProjection = gearBuilt ? m.BevelGearHubProjection : m.BevelPinionHubProjection;
+            m.HubFillet = gearBuilt ? m.BevelGearHubFillet : m.BevelPinionHubFillet;
+            return true;
+          }};
+}
+
+KindBuilder SprocketCreateSteps(PageBuilder CreateSprocket) {
+  if (!CreateSprocket) return {};
+  return {.build = [sprocket = std::move(CreateSprocket)](Program& program, PartBuild& part) {
+    sprocket(program, part.firstFaceOffset);
+    if (Ticked(program.options.chkAuxiliarySketches))
+      DrawAuxiliarySketch(program, program.design.chain.SprocketPitchDiameter, 0, 0, 0, "New");
+    return true;
+  }};
+}
+
+KindBuilder PulleyCreateSteps(PageBuilder drawPulley) {
+  if (!drawPulley) return {};
+  return {.build = [pulley = std::move(drawPulley)](Program& program, PartBuild& part) {
+    pulley(program, part.firstFaceOffset);
+    return true;
+  }};
+}
+
+KindBuilder WormCreateSteps(WormPageBuilder worm) {
+  if (!worm.DrawWormGearSet || !worm.CreateWormAssembly) return {};
+  return {.build =
+              [set = std::move(worm.DrawWormGearSet)](Program& program, PartBuild& part) {
+                set(program, part.firstFaceOffset);
+                return true;
+              },
+          .afterRecord = [assembly = std::move(worm.CreateWormAssembly)](Program& program) {
+            if (Ticked(program.main.chkCreateAssembly(5))) assembly(program);
+          }};
+}
+
+KindBuilder SplineCreateSteps(std::function<void(Program&)> CreateSplineParts) {
+  if (!CreateSplineParts) return {};
+  return {.build = [splines = std::move(CreateSplineParts)](Program& program, PartBuild& part) {
+    SplineData& s = program.design.spline;
+    s.intSplineToothCreation = CurveMode(program.options, program.options.cmbSplineSplineArcs, false);
+    splines(program);
+    part.firstFaceOffset = s.SplineLengthExt / 2;
+    return true;
+  }};
+}
+
+}  // namespace rovindel

@@ -1,0 +1,62 @@
+// Create's own steps for each part kind around the routines of the kind's
+// builder: the checks before the host, the curve mode the options choose,
+// the body and teeth, the pattern, and what comes after the property set.
+// Each gives the KindBuilder that Create's registry holds for the kind; a
+// builder whose routines are missing gives none, and Create refuses the kind.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "builders/services/kind_builder.h"
+#include "builders/spur/generated_tooth.h"
+#include "builders/spur/rack.h"
+
+namespace rovindel {
+
+class Program;
+
+// A part's whole builder: body, teeth and pattern; gives back the axial
+// distance from the base plane to the part's first face.
+using PageBuilder = std::function<void(Program&, double& firstFaceOffset)>;
+
+// The routines of the spur, helical and rack builder.
+struct SpurPageBuilder {
+  // Computes the tooth points of the active member; False ends the build.
+  std::function<bool(Program&)> PrepareGearInvolute;
+  std::function<void(Program&, const RackValues&)> DrawRackBase;
+  std::function<void(Program&, const RackValues&)> DrawRackTooth;
+  std::function<void(Program&, double DiametralPitch)> PatternRackTeeth;
+  // Gives back the axial distance from the base plane to the first face.
+  std::function<void(Program&, double& firstFaceOffset)> DrawGearBaseSketch;
+  std::function<void(Program&, const std::string& mode)> DrawFullInvoluteTooth;
+  std::function<void(Program&, const std::string& mode, const GeneratedToothValues&)> DrawGeneratedToothSketch;
+  std::function<void(Program&)> CutGearTooth;
+
+  bool Complete() const;
+};
+
+// The routines of the bevel builder. The blank check (Check True) clears
+// Continue when the designer does not want a blank whose profile crosses
+// the centre line.
+struct BevelPageBuilder {
+  std::function<void(Program&, bool& Continue, bool Check)> CreateBevelBaseFeature;
+  PageBuilder CreateBevelGear;
+};
+
+// The worm set: the builder makes its own hubs and set screws; the assembly
+// follows the property set when the page asks for it.
+struct WormPageBuilder {
+  PageBuilder DrawWormGearSet;
+  std::function<void(Program&)> CreateWormAssembly;
+};
+
+KindBuilder SpurCreateSteps(SpurPageBuilder spur);
+KindBuilder BevelCreateSteps(BevelPageBuilder bevel);
+KindBuilder SprocketCreateSteps(PageBuilder CreateSprocket);
+// The timing-belt, V-belt and Poly-V pulleys: the builder alone.
+KindBuilder PulleyCreateSteps(PageBuilder drawPulley);
+KindBuilder WormCreateSteps(WormPageBuilder worm);
+KindBuilder SplineCreateSteps(std::function<void(Program&)> CreateSplineParts);
+
+}  // namespace rovindel

@@ -1,0 +1,42 @@
+// What Create asks of the builder of one part kind, and what the builder
+// hands back. Create keeps one KindBuilder a kind and refuses a kind that
+// has none. A builder that makes several parts (a worm and its gear, a
+// spline pair) builds each part but the last in full, records it with
+// RecordBuiltPart and opens the next; Create then mounts, records and keeps
+// the last one.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace rovindel {
+
+class Program;
+
+struct PartBuild {
+  // The axial distance from the base plane to the part's first face, in the
+  // current unit; the hubs and the bore start there.
+  double firstFaceOffset = 0;
+  // The member the current part holds, which names its files; empty for a
+  // kind that makes one part.
+  std::string member;
+};
+
+struct KindBuilder {
+  // Checks and questions before the host is touched; false ends Create, the
+  // designer having been told why.
+  std::function<bool(Program&)> check{};
+  // Whether the host can build the part, asked once the new part is open;
+  // false ends Create, the designer having been told why.
+  std::function<bool(Program&)> hostCheck{};
+  // The body, the teeth and their pattern; false ends Create.
+  std::function<bool(Program&, PartBuild&)> build{};
+  // After the property set is written: the worm set's assembly.
+  std::function<void(Program&)> afterRecord{};
+};
+
+// Adds the session's current part, holding `member`, to the parts the
+// build made.
+void RecordBuiltPart(Program& program, const std::string& member);
+
+}  // namespace rovindel

@@ -1,0 +1,165 @@
+// The part-kind table: every kind found by its page and by its
+// "ProductType", and the answers the table gives for a spur or helical set,
+// which are the ones the pages' own rules gave before the table held them.
+#include "core/part_kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace rovindel {
+namespace {
+
+// The pulley list's texts, as the page offers them.
+std::string PulleyTextOf(const PartKindRow& row) {
+  return row.pulleyMark.empty() ? "A Pulley" : "J " + std::string(row.pulleyMark) + " Pulley";
+}
+
+TEST(PartKinds, EveryKindIsFoundByItsPageAndByItsProductType) {
+  // The property set names a part by the page it was designed on.
+  const std::map<int, std::string> productTypeOfPage = {
+      {kSpurPage, "Spur/Helical"}, {kBevelPage, "Bevel Gears"},    {kSprocketPage, "Sprockets"},
+      {kTimingBeltPage, "Gear Belt"}, {kVBeltPage, "Belt Pulleys"}, {kWormPage, "Worm"},
+      {kSplinePage, "Spline"}};
+  const auto kinds = BuiltInPartKinds();
+  std::set<PartKind> seen;
+  for (const PartKindRow& row : kinds) {
+    const std::string what = std::string(row.productType) + " " + std::string(row.pulleyMark);
+    EXPECT_TRUE(seen.insert(row.kind).second) << what << " has two rows";
+    EXPECT_EQ(FindPartKind(kinds, row.kind), &row) << what;
+    EXPECT_EQ(productTypeOfPage.at(row.page), row.productType) << what;
+    EXPECT_EQ(PartKindOnPage(kinds, row.page, PulleyTextOf(row)), &row) << what;
+    const PartKindRow* byProductType = PartKindOfProductType(kinds, row.productType);
+    ASSERT_NE(byProductType, nullptr) << what;
+    EXPECT_EQ(byProductType->page, row.page) << what;
+  }
+  EXPECT_EQ(seen.size(), 8u);
+  // The V-belt and the Poly-V pulley share their page and their set.
+  EXPECT_EQ(PartKindOnPage(kinds, kVBeltPage, "3V Pulley")->kind, PartKind::kVBeltPulley);
+  EXPECT_EQ(PartKindOnPage(kinds, kVBeltPage, "L Poly-V Pulley")->kind, PartKind::kPolyVPulley);
+  EXPECT_EQ(PartKindOfProductType(kinds, "Belt Pulleys")->kind, PartKind::kVBeltPulley);
+  // The mounting page makes no part, and a kind is named exactly.
+  EXPECT_EQ(PartKindOnPage(kinds, kMountingPage, ""), nullptr);
+  EXPECT_EQ(PartKindOfProductType(kinds, "spur/helical"), nullptr);
+  EXPECT_EQ(PartKindOfProductType(kinds, ""), nullptr);
+}
+
+// A 28/18-tooth set of face widths 25 and 20, either member built.
+DesignRecord SpurSet(bool gearActive) {
+  DesignRecord d;
+  d.active.blnGearActive = gearActive;
+  d.spur.NumberOfTeeth = {0, 18, 28};
+  d.spur.FaceWidth = {0, 20, 25};
+  d.spur.MajorDiameter = {0, 50, 75};
+  d.mounting.HubFillet = {0, 1.5, 0};
+  return d;
+}
+
+TEST(PartKinds, TheSpurRowAnswersAsTheSpurPageDid) {
+  const PartKindRow& spur = *FindPartKind(BuiltInPartKinds(), PartKind::kSpurHelical);
+  const MainWindowState window;
+  for (const bool gearActive : {true, false}) {
+    DesignRecord d = SpurSet(gearActive);
+    const int m = gearActive ? 2 : 1;
+    const char* member = gearActive ? "gear" : "pinion";
+    EXPECT_EQ(spur.width(d), d.spur.FaceWidth[m]) << member;
+    // Inside the first side's fillet, under the member's outside diameter.
+    EXPECT_EQ(*spur.largestHub(d, window), d.spur.MajorDiameter[m] - 3) << member;
+    EXPECT_EQ(spur.hubClearance(d), 6) << member;
+    // A straight member's keyway may sit half a tooth off: its own count.
+    EXPECT_EQ(spur.keyTeeth(d), d.spur.NumberOfTeeth[m]) << member;
+    // Each member keeps its own stored mounting.
+    MountingSlots& s = d.mountingSlots;
+    EXPECT_EQ(&spur.mounting(d)->bore, gearActive ? &s.SpurGearBore : &s.SpurPinionBore) << member;
+    EXPECT_EQ(&spur.mounting(d)->hubDiameter, gearActive ? &s.SpurGearHubDiameter : &s.SpurPinionHubDiameter)
+        << member;
+  }
+
+  // What a set of each shape takes: hubs, set screws, a bore, a one-way
+  // keyway cut.
+  const struct {
+    const char* what;
+    void (*shape)(DesignRecord&);
+    bool faceTakesHub, takesSetScrew, createMakesHubs, takesBore, cutsOneWay;
+  } cases[] = {
+      {"external spur gear", [](DesignRecord&) {}, true, true, true, true, false},
+      {"helical gear without a first hub", [](DesignRecord& d) { d.spur.GearType = 1; }, true, true, true, true, true},
+      {"helical gear with a first hub ticked",
+       [](DesignRecord& d) {
+         d.spur.GearType = 2;
+         d.mountingSlots.SpurGearHub[1] = 1;
+       },
+       true, true, true, true, false},
+      {"helical gear whose first hub was ticked by hand",
+       [](DesignRecord& d) {
+         d.spur.GearType = 1;
+         d.mounting.FirstSideHub = 1;
+       },
+       true, true, true, true, false},
+      {"internal gear", [](DesignRecord& d) { d.spur.Internal = 1; }, false, false, true, false, false},
+      {"pinion of an internal set",
+       [](DesignRecord& d) {
+         d.spur.Internal = 1;
+         d.active.blnGearActive = false;
+       },
+       true, true, true, false, false},
+      {"rack", [](DesignRecord& d) { d.spur.NumberOfTeeth[2] = kRackTeeth; }, true, true, false, false, false},
+      {"pinion of a rack",
+       [](DesignRecord& d) {
+         d.spur.NumberOfTeeth[2] = kRackTeeth;
+         d.active.blnGearActive = false;
+       },
+       true, true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    DesignRecord d = SpurSet(true);
+    c.shape(d);
+    EXPECT_EQ(spur.faceTakesHub(d), c.faceTakesHub) << c.what;
+    EXPECT_EQ(spur.takesSetScrew(d), c.takesSetScrew) << c.what;
+    EXPECT_EQ(spur.createMakesHubs(d), c.createMakesHubs) << c.what;
+    EXPECT_EQ(spur.takesBore(d), c.takesBore) << c.what;
+    EXPECT_EQ(spur.cutsOneWay(d), c.cutsOneWay) << c.what;
+  }
+  DesignRecord helical = SpurSet(true);
+  helical.spur.GearType = 1;
+  EXPECT_FALSE(spur.keyTeeth(helical).has_value());
+}
+
+// The largest hub each kind allows, with a first-side fillet of 0.1: inside
+// the fillet where the part's outline is a circle, not for the worm gear
+// and the spline, and no limit for a timing pulley, whose belt data are not
+// there yet.
+TEST(PartKinds, EachKindBoundsItsFirstHub) {
+  DesignRecord d;
+  MainWindowState window;
+  d.mounting.HubFillet[1] = 0.1;
+  d.chain.SprocketMaxHubDiameter = 3;
+  d.chain.SprocketHubClearance = 0.2f;
+  window.vBelt.PulleyOD = 5.25;
+  d.worm.WormGearOD = 6;
+  d.worm.WormOD = 2;
+  window.spline.SplineMinorDiaIntMin = 1.2;
+  const struct {
+    PartKind kind;
+    std::optional<double> largest;
+    double clearance;
+  } cases[] = {
+      {PartKind::kSprocket, 2.8, 0.2},       {PartKind::kTimingPulley, std::nullopt, 0.4},
+      {PartKind::kVBeltPulley, 5.05, 0.4},   {PartKind::kPolyVPulley, 5.05, 0.4},
+      {PartKind::kWorm, 5, 0.4},             {PartKind::kSpline, 1.2, 0.4},
+  };
+  for (const auto& c : cases) {
+    const PartKindRow& row = *FindPartKind(BuiltInPartKinds(), c.kind);
+    const std::optional<double> largest = row.largestHub(d, window);
+    ASSERT_EQ(largest.has_value(), c.largest.has_value()) << row.productType;
+    if (largest) {
+      EXPECT_NEAR(*largest, *c.largest, 1e-6) << row.productType;
+    }
+    EXPECT_NEAR(row.hubClearance(d), c.clearance, 1e-6) << row.productType;
+  }
+}
+
+}  // namespace
+}  // namespace rovindel
