@@ -1222,9 +1222,12 @@ void FormView::Impl::FitToContent() {
   if (sized) return;
   sized = true;
   // A box shows whole what the program put in it before the window first
-  // shows: a name, a path, a note, a list's text apart from its items.
+  // shows (a name, a list's text apart from its items), up to a short
+  // path's length; a longer text scrolls in its box rather than the page.
+  constexpr qsizetype kLongestShownWhole = 40;
   for (Binding& b : bindings)
-    if (b.widget != nullptr && TakesText(b.control->Kind())) WidenFor(*b.widget, ToQString(b.control->Text()));
+    if (!byGeometry && b.widget != nullptr && TakesText(b.control->Kind()))
+      WidenFor(*b.widget, ToQString(b.control->Text()).left(kLongestShownWhole));
   // A scrolled page asks for little room; give the window what its largest
   // page needs, and every tab of the tab bar, within the screen.
   QSize wanted = window->sizeHint();
