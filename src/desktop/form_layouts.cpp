@@ -25,7 +25,7 @@ std::vector<PictureSpot> BevelPreviewSpots() {
                                     "dwgBevelPinionHubProjection(1)", "dwgBevelGearHubProjection(1)"};
   std::vector<PictureSpot> spots;
   for (size_t i = 0; i < std::size(boxes); ++i)
-    spots.push_back({boxes[i], i % 2 == 0 ? 2.0 : 274.0, 4.0 + 24.0 * static_cast<double>(i / 2)});
+    spots.push_back({boxes[i], i % 2 == 0 ? 2.0 : 254.0, 4.0 + 24.0 * static_cast<double>(i / 2)});
   return spots;
 }
 
@@ -83,7 +83,7 @@ const FormLayout& MainWindowLayout() {
                                Info("Circular pitch:", "txtGearCircularPitch", "cmdSpur(11)", "Transverse circular pitch"),
                                Info("Fillet radius:", "txtGearFillet", "cmdSpur(12)", "Root fillet radius"),
                                LayoutRow{"Backlash:", {"txtBacklash", "cmdSpur(13)", "cmdGearBacklash"}, {}, "Backlash"},
-                               Info("Tooth thickness", "txtGearToothThickness", "cmdSpur(14)",
+                               Info("Tooth thickness:", "txtGearToothThickness", "cmdSpur(14)",
                                     "Circular tooth thickness in the normal plane"),
                                Info("Face width:", "txtGearFaceWidth", "cmdSpur(15)", "Face width"),
                                Info("Diametral pitch:", "txtNormalDiametralPitch", "cmdSpur(16)",
@@ -100,9 +100,9 @@ const FormLayout& MainWindowLayout() {
                {"dwgGearDedendumCircle", 4, 198},
                {"dwgGearBaseCircle", 4, 233},
                {"dwgGearCircularPitch", 120, 16},
-               {"dwgGearAddendum", 376, 112},
-               {"dwgGearWholeDepth", 376, 140},
-               {"dwgGearDedendum", 376, 168},
+               {"dwgGearAddendum", 358, 112},
+               {"dwgGearWholeDepth", 358, 140},
+               {"dwgGearDedendum", 358, 168},
                {"dwgGearPressueAngle", 190, 240}},
           },
           // Bevel gears.
@@ -186,7 +186,7 @@ const FormLayout& MainWindowLayout() {
               {},
               "fraShow(2)",
               {{"imgGear(4)", D::Sprocket}},
-              {{"dwgSprocketPitchDiameter", 40, 18}, {"dwgSprocketHubDiameter", 378, 60}, {"dwgSprocketHubProjection", 330, 214}},
+              {{"dwgSprocketPitchDiameter", 40, 18}, {"dwgSprocketHubDiameter", 358, 60}, {"dwgSprocketHubProjection", 330, 214}},
           },
           // Timing-belt pulleys.
           PageLayout{
@@ -211,8 +211,8 @@ const FormLayout& MainWindowLayout() {
               {{"dwgGearBelt(0)", 40, 6},
                {"dwgGearBelt(2)", 214, 128},
                {"dwgGearBelt(4)", 300, 250},
-               {"dwgGearBeltHubDiameter", 382, 60},
-               {"dwgGearBeltHubProjection", 382, 206}},
+               {"dwgGearBeltHubDiameter", 358, 60},
+               {"dwgGearBeltHubProjection", 358, 206}},
           },
           // V-belt and Poly-V pulleys.
           PageLayout{
@@ -255,7 +255,7 @@ const FormLayout& MainWindowLayout() {
                             LayoutRow{"", {"txtWorm(6)"}},
                             LayoutRow{"", {"txtWorm(7)"}},
                             LayoutRow{"", {"txtWorm(8)"}},
-                            LayoutRow{"", {"txtWorm(14)"}, {},
+                            LayoutRow{"Worm gear lead:", {"txtWorm(14)"}, {},
                                       "Axial pitch of the worm: the circular pitch of the worm gear"}}},
                LayoutGroup{"Worm", 1,
                            {LayoutRow{"", {"txtWorm(9)"}},
@@ -268,7 +268,7 @@ const FormLayout& MainWindowLayout() {
               {{"imgGear(6)", D::Worm}},
               {{"dwgWormLength", 130, 4},
                {"dwgWormPitchDiameter", 0, 100},
-               {"dwgCenterDistance", 376, 140},
+               {"dwgCenterDistance", 358, 140},
                {"dwgWormGearPitchDiameter", 200, 206},
                {"dwgWormHubDiameter", 330, 10},
                {"dwgWormHubProjection", 330, 106}},
@@ -315,9 +315,9 @@ const FormLayout& MainWindowLayout() {
               {{"dwgSpline(7)", 4, 108},
                {"dwgSpline(9)", 4, 148},
                {"dwgSpline(3)", 4, 188},
-               {"dwgSpline(8)", 378, 108},
-               {"dwgSpline(10)", 378, 148},
-               {"dwgSpline(5)", 378, 188},
+               {"dwgSpline(8)", 358, 108},
+               {"dwgSpline(10)", 358, 148},
+               {"dwgSpline(5)", 358, 188},
                {"dwgSpline(15)", 190, 112},
                {"dwgSpline(16)", 190, 226}},
           },
@@ -341,7 +341,7 @@ const FormLayout& MainWindowLayout() {
               {},
               "fraShow(7)",
               {{"imgGear(9)", D::HubSection}, {"imgGear(11)", D::HubSectionBritish}},
-              {{"dwgMounting(0)", 96, 40}, {"dwgMounting(2)", 176, 88}, {"dwgMounting(3)", 150, 160},
+              {{"dwgMounting(0)", 96, 40}, {"dwgMounting(2)", 168, 88}, {"dwgMounting(3)", 150, 160},
                {"dwgMounting(1)", 96, 242}},
           },
       },

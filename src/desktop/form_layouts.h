@@ -35,8 +35,9 @@ struct LayoutGroup {
 };
 
 // A box over a part drawing or a preview: its top left in the picture's
-// pixels; every box on a picture has this size.
-inline constexpr QSize kPictureBox(84, 20);
+// pixels; every box on a picture has this size, wide enough for a diameter
+// of the largest part in millimetres ("10000.0000mm").
+inline constexpr QSize kPictureBox(104, 20);
 struct PictureSpot {
   std::string_view control;
   double x, y;

@@ -22,6 +22,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -80,6 +84,40 @@ int Pixels(double twips) { return static_cast<int>(std::lround(twips / forms::kT
 
 bool TakesText(ControlKind kind) {
   return kind == ControlKind::TextBox || kind == ControlKind::ComboBox || kind == ControlKind::ListBox;
+}
+
+// The widest value the formulas put in a box: a diameter as large as the
+// largest part the program builds (10 m) in millimetres, with the most
+// decimals a value shows.
+constexpr const char* kWidestValue = "00000.00000mm";
+
+// The width a line edit needs to show `text` whole, as the style frames it.
+int WidthToShow(const QLineEdit& edit, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  const QMargins margins = edit.textMargins() + edit.contentsMargins();
+  // The line edit keeps two pixels clear either side of its text.
+  const QSize contents(edit.fontMetrics().horizontalAdvance(text) + 2 * 2 + margins.left() + margins.right(),
+                       edit.fontMetrics().height());
+  return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &edit).width();
+}
+
+// A box is never narrower than it must be to show `text` whole; it never
+// narrows either, so the page does not shift under the designer's eyes.
+void WidenFor(QWidget& box, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(&box)) {
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), WidthToShow(*edit, text)));
+  } else if (auto* combo = qobject_cast<QComboBox*>(&box); combo != nullptr && combo->lineEdit() != nullptr) {
+    // The list's text shows in its line edit, beside the arrow.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = true;
+    option.frame = combo->hasFrame();
+    const QSize contents(WidthToShow(*combo->lineEdit(), text), combo->lineEdit()->sizeHint().height());
+    combo->setMinimumWidth(std::max(
+        combo->minimumWidth(), combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width()));
+  }
 }
 
 // Kinds whose click the toolkit reported on the button's release; the
@@ -148,6 +186,7 @@ class FormView::Impl : public QObject {
     std::string tip;            // shown while the program gives the control no tip of its own
     QAction* action = nullptr;  // menu items
     QMenu* menu = nullptr;      // menu items that hold others
+    const Control* alongEdgeOf = nullptr;  // the picture whose bottom edge it stands on
     int subscription = 0;
   };
 
@@ -160,7 +199,7 @@ class FormView::Impl : public QObject {
   std::map<const QObject*, Control*> controlOf;
   Control* tabControl = nullptr;
   std::vector<QWidget*> pages;
-  bool placedByGeometry = false;
+  bool byGeometry = false;  // placed by the controls' own geometry, not in rows
   bool sized = false;
   bool closing = false;
   bool applyingFocus = false;
@@ -196,6 +235,7 @@ class FormView::Impl : public QObject {
   std::pair<const Control*, int> RowParent(const Control& control) const;
   void AddRow(QFormLayout& rows, Binding& b, QWidget* arrows);
   void Arrange(QWidget& area, QWidget* loose, const std::vector<QWidget*>& blocks);
+  void StackAlongEdge(const Control& picture);
 
   void Sync(Binding& b, Property what);
   void SyncAction(Binding& b, Property what);
@@ -248,15 +288,15 @@ FormView::Impl::Impl(forms::Form& model)
 
   // A form is placed by geometry when it has no layout table and every
   // control it shows carries a size.
-  placedByGeometry = layout == nullptr &&
-                     std::any_of(bindings.begin(), bindings.end(), [](const Binding& b) { return b.widget != nullptr; }) &&
-                     std::all_of(bindings.begin(), bindings.end(), [](const Binding& b) {
-                       return b.widget == nullptr || (b.control->Width > 0 && b.control->Height > 0);
-                     });
+  byGeometry = layout == nullptr &&
+               std::any_of(bindings.begin(), bindings.end(), [](const Binding& b) { return b.widget != nullptr; }) &&
+               std::all_of(bindings.begin(), bindings.end(), [](const Binding& b) {
+                 return b.widget == nullptr || (b.control->Width > 0 && b.control->Height > 0);
+               });
 
   auto* outer = new QVBoxLayout(window.get());
   BuildMenus(*outer);
-  outer->addWidget(placedByGeometry ? BuildPlaced() : BuildRows());
+  outer->addWidget(byGeometry ? BuildPlaced() : BuildRows());
 
   for (Binding& b : bindings) {
     for (Property p : kMirrored) Sync(b, p);
@@ -514,9 +554,7 @@ void FormView::Impl::AddRow(QFormLayout& rows, Binding& b, QWidget* arrows) {
     rows.addRow(b.widget);
     return;
   }
-  // Without designed widths, a field is wide enough for a length with its
-  // unit, "90.0000deg".
-  b.widget->setMinimumWidth(b.widget->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000deg")));
+  if (c.Kind() == ControlKind::TextBox) WidenFor(*b.widget, kWidestValue);
   QWidget* field = b.widget;
   if (arrows != nullptr) {
     field = new QWidget;
@@ -664,8 +702,7 @@ QWidget* FormView::Impl::Field(Binding& b, const std::map<const Control*, QWidge
                                std::set<const Control*>& placed) {
   placed.insert(b.control);
   const Control& c = *b.control;
-  if (TakesText(c.Kind()))
-    b.widget->setMinimumWidth(b.widget->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000deg")));
+  if (c.Kind() == ControlKind::TextBox) WidenFor(*b.widget, kWidestValue);
   // A text that wraps needs room for a few words a line, not one.
   if (c.Kind() == ControlKind::Label) b.widget->setMinimumWidth(b.widget->fontMetrics().averageCharWidth() * 36);
   const std::string& caption = c.Caption().empty() ? b.caption : c.Caption();
@@ -707,17 +744,17 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
   area->setObjectName(QStringLiteral("picture area"));
   auto* cell = new QGridLayout(area);
   cell->setContentsMargins(0, 0, 0, 0);
-  bool pictureShown = false;
+  QWidget* preview = nullptr;
   QWidget* drawingArea = nullptr;  // the drawing's own place, when it shows beside the preview
   std::vector<QWidget*> besideItems;
   for (std::string_view name : page.beside) {
     Binding* b = Named(name);
     if (b == nullptr) continue;
     placed.insert(b->control);
-    if (b->control->Kind() == ControlKind::PictureBox && !pictureShown) {
+    if (b->control->Kind() == ControlKind::PictureBox && preview == nullptr) {
       // The preview takes the place of the part drawing, in one area.
       cell->addWidget(b->widget, 0, 0);
-      pictureShown = true;
+      preview = b->widget;
     } else {
       besideItems.push_back(b->holder);
     }
@@ -751,8 +788,10 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
     auto* rest = new QFormLayout;
     inFrame->addLayout(rest);
     frameRows[frame->control] = rest;
-    if (page.drawingColumn == 2 || !pictureShown) {
+    if (page.drawingColumn == 2 || preview == nullptr) {
       cell->addWidget(frame->widget, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+      // Shown, the preview stands over the drawing's frame and its boxes.
+      if (preview != nullptr) preview->raise();
     } else {
       drawingArea = new QWidget;
       drawingArea->setObjectName(QStringLiteral("picture area"));
@@ -766,7 +805,7 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
 
   // Boxes on a picture box sit on the picture: at their spot, or along its
   // bottom edge.
-  std::map<const Control*, int> alongEdge;
+  std::set<const Control*> edges;
   for (Binding& b : bindings) {
     const Control* holder = form.FindByFullName(b.control->Container());
     if (b.widget == nullptr || holder == nullptr || holder->Kind() != ControlKind::PictureBox) continue;
@@ -781,12 +820,12 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
       b.widget->setGeometry(static_cast<int>(spot->x), static_cast<int>(spot->y), kPictureBox.width(),
                            kPictureBox.height());
     } else {
-      const int k = ++alongEdge[holder];
-      b.widget->adjustSize();
-      b.widget->move(4, Pixels(holder->Height) - 4 - 22 * k);
+      b.alongEdgeOf = holder;
+      edges.insert(holder);
     }
     b.widget->raise();
   }
+  for (const Control* picture : edges) StackAlongEdge(*picture);
 
   for (const LayoutGroup& group : page.groups) {
     Binding* frame = Named(group.frame);
@@ -810,8 +849,19 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
       inBox->addLayout(rest);
       frameRows[frame->control] = rest;
     }
+    // A labelled row of boxes or options that speak for themselves lists
+    // them one under the other beside the label, unless the group's headings
+    // stand over its columns; it sets no column count of its own.
+    const auto listed = [&](const LayoutRow& row) {
+      return group.heads.empty() && row.fields.size() > 1 &&
+             std::all_of(row.fields.begin(), row.fields.end(), [&](std::string_view name) {
+               const Control* c = form.FindByFullName(name);
+               return c != nullptr && (c->Kind() == ControlKind::CheckBox || c->Kind() == ControlKind::OptionButton);
+             });
+    };
     size_t widest = 1;
-    for (const LayoutRow& row : group.rows) widest = std::max(widest, row.fields.size());
+    for (const LayoutRow& row : group.rows)
+      if (!listed(row)) widest = std::max(widest, row.fields.size());
     const int blockColumns = static_cast<int>(widest) + 2;
     const int split = std::max(1, group.split);
     const int perBlock = (static_cast<int>(group.rows.size()) + split - 1) / split;
@@ -848,10 +898,16 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
         if (label != (Named(row.labelControl) ? Named(row.labelControl)->widget : nullptr)) first.rowLabel = label;
       }
       // Buttons and boxes that speak for themselves share one line.
-      QHBoxLayout* line = nullptr;
+      QBoxLayout* line = nullptr;
       if (label == nullptr) {
         line = new QHBoxLayout;
         grid->addLayout(line, y, x0, 1, blockColumns);
+      } else if (listed(row)) {
+        line = new QVBoxLayout;
+        line->setSpacing(grid->verticalSpacing());
+        grid->addLayout(line, y, x0 + 1, 1, blockColumns - 1);
+        // The label names the list from its first line.
+        if (auto* words = qobject_cast<QLabel*>(label)) words->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       }
       for (size_t f = 0, at = 0; f < fields.size(); ++f, ++at) {
         Binding& b = *fields[f];
@@ -871,7 +927,7 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
         if (line != nullptr) line->addWidget(shown);
         else grid->addWidget(shown, y, x0 + 1 + static_cast<int>(at));
       }
-      if (line != nullptr) line->addStretch(1);
+      if (line != nullptr && label == nullptr) line->addStretch(1);
       if (!row.unit.empty()) {
         auto* unit = new QLabel(ToQString(std::string(row.unit)));
         grid->addWidget(unit, y, x0 + 1 + static_cast<int>(widest));
@@ -884,6 +940,18 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
     stacks[static_cast<size_t>(std::clamp(page.drawingColumn, 0, 1))]->addWidget(drawingArea);
   for (QVBoxLayout* stack : stacks) stack->addStretch(1);
   return content;
+}
+
+// What stands along a picture's bottom edge, the first lowest, each as large
+// as what it shows, so that a caption of several lines stays on the picture.
+void FormView::Impl::StackAlongEdge(const Control& picture) {
+  int top = Pixels(picture.Height) - 4;
+  for (Binding& b : bindings) {
+    if (b.alongEdgeOf != &picture) continue;
+    b.widget->adjustSize();
+    top -= b.widget->height() + 4;
+    b.widget->move(4, top);
+  }
 }
 
 void FormView::Impl::Arrange(QWidget& area, QWidget* loose, const std::vector<QWidget*>& blocks) {
@@ -966,7 +1034,7 @@ void FormView::Impl::Sync(Binding& b, Property what) {
       w->setToolTip(ToQString(c.ToolTipText.Get().empty() ? b.tip : c.ToolTipText.Get()));
       break;
     case Property::Geometry:
-      if (placedByGeometry) {
+      if (byGeometry) {
         w->setGeometry(Pixels(c.Left), Pixels(c.Top), Pixels(c.Width), Pixels(c.Height));
       } else if (c.Kind() == ControlKind::PictureBox) {
         // The picture may grow with the window; its drawing keeps the
@@ -1034,6 +1102,7 @@ void FormView::Impl::SyncText(Binding& b) {
     frame->setTitle(CaptionText(c.Caption()));
   } else if (auto* label = qobject_cast<QLabel*>(w); label && c.Kind() == ControlKind::Label) {
     label->setText(CaptionText(c.Caption()));
+    if (b.alongEdgeOf != nullptr) StackAlongEdge(*b.alongEdgeOf);
     Sync(b, Property::Visible);
   }
 }
@@ -1063,6 +1132,12 @@ void FormView::Impl::SyncList(Binding& b) {
     if (shown != items) {
       box->clear();
       box->addItems(items);
+      // Any item may be chosen and must then show whole.
+      const QFontMetrics metrics = box->fontMetrics();
+      const auto widest = std::max_element(items.begin(), items.end(), [&](const QString& one, const QString& other) {
+        return metrics.horizontalAdvance(one) < metrics.horizontalAdvance(other);
+      });
+      if (widest != items.end()) WidenFor(*box, *widest);
     }
     box->setCurrentIndex(c.ListIndex());
     if (box->currentText() != ToQString(c.Text())) box->setEditText(ToQString(c.Text()));
@@ -1146,9 +1221,19 @@ void FormView::Impl::SyncForm(Property what) {
 void FormView::Impl::FitToContent() {
   if (sized) return;
   sized = true;
+  // A box shows whole what the program put in it before the window first
+  // shows (a name, a list's text apart from its items), up to a short
+  // path's length; a longer text scrolls in its box rather than the page.
+  constexpr qsizetype kLongestShownWhole = 40;
+  for (Binding& b : bindings)
+    if (!byGeometry && b.widget != nullptr && TakesText(b.control->Kind()))
+      WidenFor(*b.widget, ToQString(b.control->Text()).left(kLongestShownWhole));
   // A scrolled page asks for little room; give the window what its largest
-  // page needs, within the screen.
+  // page needs, and every tab of the tab bar, within the screen.
   QSize wanted = window->sizeHint();
+  if (tabControl != nullptr)
+    if (auto* tabs = qobject_cast<QTabWidget*>(Find(*tabControl)->widget))
+      wanted.setWidth(std::max(wanted.width(), tabs->tabBar()->sizeHint().width() + 48));
   for (QWidget* page : pages) {
     const QSize content = page->sizeHint() + QSize(48, 96);
     wanted = wanted.expandedTo(QSize(content.width(), wanted.height() + content.height()));

@@ -1,6 +1,6 @@
-// Small forms on the desktop: a form placed by its geometry, a picture box
-// painted from its display list, the life of a window (modal, closed by the
-// designer) and an error that ends a handler.
+// Small forms on the desktop: a form placed by its geometry, a box sized for
+// what it holds, a picture box painted from its display list, the life of a
+// window (modal, closed by the designer) and an error that ends a handler.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 
 #include "desktop/desktop_windows.h"
 #include "desktop/form_view.h"
+#include "desktop/qt_environment.h"
 #include "platform/forms/picture_box.h"
 #include "support/runtime_error.h"
 
@@ -64,6 +65,32 @@ TEST(FormWindow, PlacesControlsByTheirGeometryInsideTheirContainer) {
   dialog.txtValue.Move(300, 300, 1500, 300);
   EXPECT_EQ(value->geometry(), QRect(20, 20, 100, 20));
   EXPECT_EQ(qobject_cast<QLineEdit*>(value)->text(), "1.5");
+}
+
+// A form laid out in rows: a box whose text the program sets before the
+// window first shows.
+struct Note : forms::Form {
+  Note() : forms::Form("frmNote", "Note") {}
+  forms::Control txtNote{*this, "txtNote", ControlKind::TextBox};
+};
+
+// A name shows whole; a long path scrolls in its box rather than widening
+// the window past the screen.
+TEST(FormWindow, ABoxShowsANameWholeAndKeepsALongPathInsideTheScreen) {
+  const QString name = QStringLiteral("Company Standard #1 of the gear shop");
+  const QString path = QStringLiteral("/home/designer/") + QString("very long folder name/").repeated(20) + "part.rvd";
+  for (const QString& text : {name, path}) {
+    Note note;
+    FormView view(note);
+    note.txtNote.SetText(text.toStdString());
+    note.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view.Window()));
+    const auto* box = qobject_cast<QLineEdit*>(view.WidgetOf(note.txtNote));
+    const int needs = box->fontMetrics().horizontalAdvance(text);
+    if (text == name) EXPECT_GT(box->width(), needs) << "the name is cut";
+    else EXPECT_LT(box->width(), needs);
+    EXPECT_LE(view.Window().width(), kDesignerScreen.width());
+  }
 }
 
 TEST(FormWindow, PaintsThePictureFromItsDisplayList) {

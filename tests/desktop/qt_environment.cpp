@@ -1,16 +1,29 @@
 // One QApplication for the whole test program, on the offscreen platform so
-// the tests run without a display.
+// the tests run without a display, with a screen of the designer's size.
+#include "desktop/qt_environment.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+
+#include "support/temp_dir.h"
 
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    using rovindel::desktop::kDesignerScreen;
+    // The platform reads its screens from this file as it starts.
+    const rovindel::testing::TempDir folder;
+    const std::filesystem::path config = folder / "screens.json";
+    std::ofstream(config) << R"({"screens": [{"name": "designer", "x": 0, "y": 0, "width": )" << kDesignerScreen.width()
+                          << R"(, "height": )" << kDesignerScreen.height() << "}]}\n";
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
     app_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override { app_.reset(); }

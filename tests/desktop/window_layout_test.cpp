@@ -7,18 +7,30 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +53,8 @@
 #include "desktop/form_layouts.h"
 #include "desktop/form_view.h"
 #include "desktop/picture_view.h"
+#include "desktop/qt_environment.h"
+#include "platform/cad/solid.h"
 #include "platform/settings/settings_store.h"
 #include "support/temp_dir.h"
 #include "ui/main/main_window_settings.h"
@@ -187,6 +201,113 @@ bool HiddenByTheModel(const forms::Form& form, const QWidget& w) {
   return drawings;
 }
 
+// The whole digits of the largest part the program builds, in millimetres:
+// a diameter as wide as a designer can see one.
+int LargestLengthDigits() {
+  return static_cast<int>(QString::number(static_cast<qlonglong>(cad::kLargestPartExtent * 1000)).size());
+}
+
+// The widest text a box may show, in the form of what it shows now: a
+// length, in either unit, as long as the largest part, in millimetres; any
+// other number, an angle too, with at least three whole digits; the sign
+// and the decimals as shown. A text that is no number stays as it is.
+QString WidestOfItsForm(const QString& shown) {
+  static const QRegularExpression number(R"(^(-?)(\d+)(?:\.(\d+))?([a-z]*)$)");
+  const QRegularExpressionMatch m = number.match(shown.trimmed());
+  if (!m.hasMatch()) return shown;
+  const QString unit = m.captured(4);
+  const bool length = unit == "mm" || unit == "in";
+  if (!unit.isEmpty() && !length && unit != "deg") return shown;
+  const qsizetype whole = length ? LargestLengthDigits() : std::max<qsizetype>(m.captured(2).size(), 3);
+  QString widest = m.captured(1) + QString(whole, '8');
+  if (m.capturedLength(3) > 0) widest += '.' + QString(m.capturedLength(3), '8');
+  return widest + (length ? QStringLiteral("mm") : unit);
+}
+
+// The width a line edit paints its text in: inside its frame and its
+// margins, and the two pixels it keeps either side of the text.
+int TextRoom(const QLineEdit& edit) {
+  QStyleOptionFrame frame;
+  frame.initFrom(&edit);
+  frame.rect = edit.contentsRect();
+  frame.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit) : 0;
+  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit);
+  return contents.marginsRemoved(edit.textMargins()).width() - 2 * 2;
+}
+
+// One line for each text of the widget a designer would see cut: a value
+// or list item wider than its box, a caption wider or taller than its label
+// or button.
+void AddCutTexts(QWidget& w, const std::string& where, std::vector<std::string>& faults) {
+  const auto cut = [&](const QString& text, int room, int needs) {
+    faults.push_back(where + ": \"" + text.toStdString() + "\" is cut, " + std::to_string(needs) + " px in " +
+                     std::to_string(room));
+  };
+  const auto fits = [&](const QLineEdit& edit, const QString& text) {
+    const int needs = edit.fontMetrics().horizontalAdvance(text);
+    if (needs > TextRoom(edit)) cut(text, TextRoom(edit), needs);
+  };
+  // Any item of a list may be chosen, and then shows.
+  const auto widestOf = [&](const QStringList& items) {
+    QString widest;
+    for (const QString& item : items)
+      if (w.fontMetrics().horizontalAdvance(item) > w.fontMetrics().horizontalAdvance(widest)) widest = item;
+    return widest;
+  };
+  if (auto* box = qobject_cast<QComboBox*>(&w)) {
+    if (box->lineEdit() == nullptr) return;
+    QStringList items{box->currentText()};
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    fits(*box->lineEdit(), widestOf(items));
+  } else if (auto* edit = qobject_cast<QLineEdit*>(&w)) {
+    if (qobject_cast<QComboBox*>(edit->parentWidget()) != nullptr) return;  // its box's items are checked
+    fits(*edit, edit->text());
+    if (WidestOfItsForm(edit->text()) != edit->text()) fits(*edit, WidestOfItsForm(edit->text()));
+  } else if (auto* list = qobject_cast<QListWidget*>(&w)) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    if (list->sizeHintForColumn(0) > list->viewport()->width())
+      cut(widestOf(items), list->viewport()->width(), list->sizeHintForColumn(0));
+  } else if (auto* label = qobject_cast<QLabel*>(&w)) {
+    if (label->text().isEmpty()) return;
+    const QSize needs(label->minimumSizeHint().width(), label->heightForWidth(label->width()));
+    if (label->width() < needs.width()) cut(label->text(), label->width(), needs.width());
+    else if (label->height() < needs.height()) cut(label->text(), label->height(), needs.height());
+  } else if (qobject_cast<QCheckBox*>(&w) != nullptr || qobject_cast<QRadioButton*>(&w) != nullptr) {
+    const auto* button = static_cast<QAbstractButton*>(&w);
+    if (button->width() < button->sizeHint().width()) cut(button->text(), button->width(), button->sizeHint().width());
+  } else if (auto* push = qobject_cast<QPushButton*>(&w)) {
+    QStyleOptionButton option;
+    option.initFrom(push);
+    option.text = push->text();
+    const int room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+    const int needs = push->fontMetrics().horizontalAdvance(QString(push->text()).remove('&'));
+    if (needs > room) cut(push->text(), room, needs);
+  } else if (auto* tabs = qobject_cast<QTabBar*>(&w)) {
+    int needs = 0;
+    for (int i = 0; i < tabs->count(); ++i) needs += tabs->tabRect(i).width();
+    if (needs > tabs->width()) cut(tabs->tabText(tabs->count() - 1), tabs->width(), needs);
+  }
+}
+
+// A page larger than its window at the window's own size: the designer has
+// to scroll to see what the page was laid out to show at once. The scroll
+// bars' range says so as soon as the page is laid out; the bars themselves
+// may show only later.
+void AddScrolling(const FormView& view, int page, std::vector<std::string>& faults) {
+  QWidget* content = view.PageContent(page);
+  QWidget* viewport = content != nullptr ? content->parentWidget() : nullptr;
+  auto* scroll = viewport != nullptr ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+  if (scroll == nullptr) return;
+  const QSize needs = content->minimumSizeHint();
+  if (scroll->horizontalScrollBar()->maximum() > 0)
+    faults.push_back("the page is wider than its window, " + std::to_string(needs.width()) + " px in " +
+                     std::to_string(viewport->width()));
+  if (scroll->verticalScrollBar()->maximum() > 0)
+    faults.push_back("the page is taller than its window, " + std::to_string(needs.height()) + " px in " +
+                     std::to_string(viewport->height()));
+}
+
 // The faults a designer would meet on the window as it stands, one line each.
 std::vector<std::string> Faults(const forms::Form& form, const FormView& view) {
   std::vector<std::string> faults;
@@ -209,6 +330,13 @@ std::vector<std::string> Faults(const forms::Form& form, const FormView& view) {
     const forms::Control* control = kindOf(w);
     const std::string where = w->objectName().isEmpty() ? std::string(w->metaObject()->className())
                                                         : w->objectName().toStdString();
+    AddCutTexts(*w, where, faults);
+    // A widget partly outside its container is cut by it; only a page's
+    // content may be larger than the scrolled view that shows it.
+    if (QWidget* holder = w->parentWidget(); holder != nullptr && holder != &window && !w->geometry().isEmpty() &&
+                                             holder->objectName() != "qt_scrollarea_viewport" &&
+                                             !holder->rect().contains(w->geometry()))
+      faults.push_back(where + ": runs off " + holder->objectName().toStdString());
     if (auto* label = qobject_cast<QLabel*>(w)) {
       if (control == nullptr || control->Kind() == forms::ControlKind::Label) says(label->text(), where);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && qobject_cast<QToolButton*>(w) == nullptr) {
@@ -223,13 +351,15 @@ std::vector<std::string> Faults(const forms::Form& form, const FormView& view) {
       auto* label = qobject_cast<QWidget*>(w->property(kLabelledBy).value<QObject*>());
       if (label == nullptr || !label->isVisibleTo(&window)) faults.push_back(where + ": input without a visible label");
     }
-    // Siblings in one container must not cover each other.
-    if (OnAPicture(w) || qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
+    // Siblings in one container must not cover each other; on a picture,
+    // what stands over the drawing must not cover each other either.
+    if (w->objectName() == "picture area" || qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
         qobject_cast<QTabWidget*>(w) || qobject_cast<QTabBar*>(w))
       continue;
     std::vector<QWidget*> shown;
     for (QObject* child : w->children())
-      if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow() && cw->isVisibleTo(&window))
+      if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow() && cw->isVisibleTo(&window) &&
+                                                    dynamic_cast<PartDrawingView*>(cw) == nullptr)
         shown.push_back(cw);
     AddOverlaps(shown, where, faults);
   }
@@ -242,34 +372,41 @@ std::vector<std::string> Faults(const forms::Form& form, const FormView& view) {
 }
 
 // What a picture area shows together must not cover each other; a preview
-// may take the place of a drawing the program hides.
+// may take the place of a drawing the program hides, and then stands over
+// it, boxes and all.
 std::vector<std::string> PictureAreaFaults(const forms::Form& form, const FormView& view) {
   std::vector<std::string> faults;
   QWidget& window = view.Window();
   for (QWidget* area : window.findChildren<QWidget*>("picture area")) {
     if (!area->isVisibleTo(&window)) continue;
-    std::vector<QWidget*> shown;
+    std::vector<QWidget*> stacked, shown;  // lowest first
     for (QObject* child : area->children())
-      if (auto* cw = qobject_cast<QWidget*>(child); cw && cw->isVisibleTo(&window) && !HiddenByTheModel(form, *cw))
-        shown.push_back(cw);
+      if (auto* cw = qobject_cast<QWidget*>(child); cw && cw->isVisibleTo(&window)) stacked.push_back(cw);
+    for (QWidget* w : stacked)
+      if (!HiddenByTheModel(form, *w)) shown.push_back(w);
     AddOverlaps(shown, "picture area", faults);
+    for (size_t below = 0; below < stacked.size(); ++below)
+      for (size_t above = below + 1; above < stacked.size(); ++above)
+        if (HiddenByTheModel(form, *stacked[above]) && !HiddenByTheModel(form, *stacked[below]) &&
+            stacked[above]->geometry().intersects(stacked[below]->geometry()))
+          faults.push_back("picture area: " + stacked[above]->objectName().toStdString() +
+                           ", which the program hid, stands over " + stacked[below]->objectName().toStdString());
   }
   return faults;
 }
 
-// A screen of 1366 by 768 leaves about this much to a window inside its
-// frame, below a panel.
-constexpr QSize kScreen(1366, 700);
-
 TEST(EveryWindow, EveryPageReadsAsWordsAndFitsTheScreen) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableSize(), kDesignerScreen) << "the screen was not set up";
   const testing::ArtefactDir folder("windows");
   for (const auto& [name, make] : Windows()) {
     std::unique_ptr<forms::Form> form = make();
     FormView view(*form);
     form->Show();
+    // At the size the window gives itself on the designer's screen.
     QWidget& window = view.Window();
-    window.resize(window.size().boundedTo(kScreen));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << name;
+    EXPECT_LE(window.width(), kDesignerScreen.width()) << name;
+    EXPECT_LE(window.height(), kDesignerScreen.height()) << name;
     forms::Control* tabs = nullptr;
     for (forms::Control* c : form->Controls())
       if (c->Kind() == forms::ControlKind::TabControl) tabs = c;
@@ -278,17 +415,11 @@ TEST(EveryWindow, EveryPageReadsAsWordsAndFitsTheScreen) {
       if (tabs != nullptr) tabs->SetTab(page);
       QCoreApplication::processEvents();
       const std::string where = name + (tabs != nullptr ? " page " + std::to_string(page) : std::string());
-      for (const std::string& fault : Faults(*form, view)) ADD_FAILURE() << where << ": " << fault;
-      // The page needs no scrolling on the screen, nor does the window.
-      EXPECT_LE(window.minimumSizeHint().width(), kScreen.width()) << where;
-      EXPECT_LE(window.minimumSizeHint().height(), kScreen.height()) << where;
-      if (QWidget* content = view.PageContent(page)) {
-        const QSize wanted = content->minimumSizeHint();
-        window.resize(kScreen);
-        QCoreApplication::processEvents();
-        EXPECT_LE(wanted.width(), content->parentWidget()->width()) << where;
-        EXPECT_LE(wanted.height(), content->parentWidget()->height()) << where;
-      }
+      std::vector<std::string> faults = Faults(*form, view);
+      AddScrolling(view, page, faults);
+      for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
+      EXPECT_LE(window.minimumSizeHint().width(), kDesignerScreen.width()) << where;
+      EXPECT_LE(window.minimumSizeHint().height(), kDesignerScreen.height()) << where;
       const auto png = folder / (where + ".png");
       ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
       std::cout << "window: " << png.string() << "\n";
@@ -311,7 +442,6 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
   ASSERT_TRUE(form.IsLoaded());
   FormView& view = host.Windows().ViewOf(form);
   QWidget& window = view.Window();
-  window.resize(kScreen);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_EQ(window.windowTitle().toStdString(), "Rovindel");
   // The commands come in three menus, not in one long bar.
@@ -325,12 +455,11 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
     form.SSTab1.SetTab(page);
     QCoreApplication::processEvents();
     const std::string where = "loaded main window page " + std::to_string(page);
-    for (const std::string& fault : Faults(form, view)) ADD_FAILURE() << where << ": " << fault;
-    for (const std::string& fault : PictureAreaFaults(form, view)) ADD_FAILURE() << where << ": " << fault;
-    QWidget* content = view.PageContent(page);
-    ASSERT_NE(content, nullptr);
-    EXPECT_LE(content->minimumSizeHint().height(), content->parentWidget()->height()) << where;
-    EXPECT_LE(content->minimumSizeHint().width(), content->parentWidget()->width()) << where;
+    std::vector<std::string> faults = Faults(form, view);
+    const std::vector<std::string> pictures = PictureAreaFaults(form, view);
+    faults.insert(faults.end(), pictures.begin(), pictures.end());
+    AddScrolling(view, page, faults);
+    for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
     const auto png = folder / (where + ".png");
     ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
     std::cout << "window: " << png.string() << "\n";
@@ -341,6 +470,7 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
   form.chkShowMesh.SetValue(forms::kChecked);
   QCoreApplication::processEvents();
   ASSERT_TRUE(view.WidgetOf(form.picTooth)->isVisibleTo(&window));
+  for (const std::string& fault : Faults(form, view)) ADD_FAILURE() << "mesh shown: " << fault;
   for (const std::string& fault : PictureAreaFaults(form, view)) ADD_FAILURE() << "mesh shown: " << fault;
   const auto png = folder / "loaded main window page 0 with mesh.png";
   ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
