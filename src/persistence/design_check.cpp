@@ -2,6 +2,7 @@
 
 #include "persistence/design_value_check.h"
 #include "persistence/kind_sections.h"
+#include "persistence/mounting_check.h"
 
 namespace rovindel {
 
@@ -14,6 +15,7 @@ std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, con
   if (kind == nullptr) return DesignRefusal(*productType, "An error occurred locating Product Type.");
   if (const KindSections* sections = KindSectionsOf(kind->kind); sections != nullptr && sections->check != nullptr)
     sections->check(in);
+  if (kind->mountingTail) CheckMountingValues(in);
   return in.Fault();
 }
 

@@ -26,6 +26,18 @@ std::string ShortNumber(double value);
 // A length in metres and inches, six significant digits each.
 std::string LengthsText(double inches);
 
+// What a kind's check tells the mounting check of the part the file makes.
+struct MountingLimits {
+  // Whether the part takes a bore and hubs at all: an internal set or a rack
+  // takes neither, and its mounting values are only read.
+  bool mounted = true;
+  // The diameter a bore must stay below (a gear's root diameter), and the
+  // axial width a counterbore must stay within; none where the kind's check
+  // knows none.
+  std::optional<DesignField> root;
+  std::optional<DesignField> width;
+};
+
 class DesignValueCheck {
  public:
   DesignValueCheck(const DesignTemplateFile& file, const MessageTexts& messages) : file_(file), messages_(messages) {}
@@ -46,11 +58,13 @@ class DesignValueCheck {
   bool Failed() const { return fault_.has_value(); }
   const std::optional<std::string>& Fault() const { return fault_; }
   const MessageTexts& Messages() const { return messages_; }
+  MountingLimits& Mounting() { return mounting_; }
 
  private:
   const DesignTemplateFile& file_;
   const MessageTexts& messages_;
   std::optional<std::string> fault_;
+  MountingLimits mounting_;
 };
 
 // The words that end a refusal of a part too large to model.

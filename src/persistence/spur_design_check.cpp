@@ -9,6 +9,7 @@
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_value_check.h"
 #include "platform/cad/solid.h"
+#include "records/spur_design.h"
 
 namespace rovindel {
 
@@ -79,10 +80,21 @@ double CheckHelixAngle(DesignValueCheck& in) {
 void CheckSpurDesign(DesignValueCheck& in) {
   std::optional<double> gear, pinion;
   CheckToothCounts(in, gear, pinion);
+  // The member the set holds is bored inside its root circle and takes its
+  // counterbores within its face width; an internal set and a rack are
+  // bored by neither member.
+  const auto member = in.Find("Type");
+  const auto internal = in.Find("Internal");
+  const bool gearActive = member && member->value == "Gear";
+  const bool rack = gearActive && gear && std::nearbyint(*gear) == kRackTeeth;
+  MountingLimits& mounting = in.Mounting();
+  mounting.mounted = !(internal && internal->value == "Yes") && !rack;
+  mounting.root = in.Find("Minor Diameter");
+  mounting.width = in.Find("GearFaceWidth");
   const auto pitch = CheckPitch(in);
   const double helix = CheckHelixAngle(in);
   in.PartLength("GearFaceWidth", "face width");
-  if (const auto internal = in.Find("Internal"); internal && internal->value == "Yes")
+  if (internal && internal->value == "Yes")
     in.PartLength("InternalOD", "outside diameter");
   if (in.Failed() || !pitch) return;
   // The outside diameter the page will derive: the larger member's pitch

@@ -1,0 +1,101 @@
+#include "persistence/mounting_check.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "core/bore_key_table.h"
+#include "core/taper_bushing_table.h"
+#include "persistence/design_value_check.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr const char* kBoreRule = "Please enter a number equal to or greater than 0.";
+constexpr const char* kProjectionRule = "Please enter a number not equal to 0.";
+constexpr const char* kBoreAboveHub =
+    "The bore with key is larger than the hub diameter. Set the bore size in the Mounting tab.";
+
+std::string Quoted(const DesignField& field) { return "\"" + field.name + "\" = \"" + field.value + "\""; }
+
+// A "Yes" or "No" of a check box; none when absent or refused.
+std::optional<bool> YesNo(DesignValueCheck& in, const char* name) {
+  const auto field = in.Find(name);
+  if (!field) return std::nullopt;
+  if (field->value == "Yes") return true;
+  if (field->value == "No") return false;
+  in.Refuse(*field, "A check box is \"Yes\" or \"No\".");
+  return std::nullopt;
+}
+
+// A length of the tail in inches; none when absent or refused as no number.
+std::optional<double> Length(DesignValueCheck& in, const std::string& name, std::optional<DesignField>& field) {
+  field = in.Find(name);
+  if (!field) return std::nullopt;
+  return in.Inches(*field);
+}
+
+void CheckSide(DesignValueCheck& in, int side, std::optional<double> bore, const std::optional<DesignField>& boreField) {
+  const std::string n = std::to_string(side);
+  const std::optional<bool> ticked = YesNo(in, ("HubSide" + n).c_str());
+  std::optional<DesignField> diameterField, projectionField, filletField;
+  const auto diameter = Length(in, "HubDiameter" + n, diameterField);
+  const auto projection = Length(in, "HubProjection" + n, projectionField);
+  const auto fillet = Length(in, "Fillet" + n, filletField);
+  if (in.Failed() || !ticked.value_or(false)) return;
+  if (diameter && *diameter <= 0) in.Refuse(*diameterField, in.Messages().strMsgGreaterThanZero);
+  if (projection && *projection == 0) in.Refuse(*projectionField, kProjectionRule);
+  if (fillet && *fillet < 0) in.Refuse(*filletField, in.Messages().strMsgZeroOrGreater);
+  if (in.Failed() || !in.Mounting().mounted) return;
+  if (diameter && bore && *bore > 0 && *diameter <= *bore)
+    in.Refuse(*diameterField, std::string(kBoreAboveHub) + " (" + Quoted(*boreField) + ")");
+  // A counterbore as deep as the part is wide cuts the part through.
+  const std::optional<DesignField>& width = in.Mounting().width;
+  if (projection && *projection < 0 && width)
+    if (const auto across = in.Inches(*width); across && -*projection >= *across)
+      in.Refuse(*projectionField, "A counterbore must be shallower than the part is wide (" + Quoted(*width) + ").");
+}
+
+}  // namespace
+
+void CheckMountingValues(DesignValueCheck& in) {
+  if (in.Failed()) return;
+  std::optional<int> style;
+  if (const auto field = in.Find("MountingStyle")) {
+    const auto number = in.Number(*field);
+    if (!number) return;
+    if (*number != std::nearbyint(*number) || *number < mounting_style::kNone ||
+        *number > mounting_style::kSplitTaperBushing) {
+      in.Refuse(*field,
+                "The mounting style is 0 (none), 1 to 3 (a keyway of the three standards) or 4 (split tapered "
+                "bushing).");
+      return;
+    }
+    style = static_cast<int>(*number);
+  }
+  std::optional<DesignField> boreField;
+  const auto bore = Length(in, "Bore", boreField);
+  if (in.Failed()) return;
+  if (bore && *bore < 0) {
+    in.Refuse(*boreField, kBoreRule);
+    return;
+  }
+  const MountingLimits& limits = in.Mounting();
+  if (bore && *bore > 0 && limits.mounted && limits.root)
+    if (const auto root = in.Inches(*limits.root); root && *bore >= *root)
+      in.Refuse(*boreField, "The bore must be smaller than the root diameter (" + Quoted(*limits.root) + ").");
+  YesNo(in, "SetScrew");
+  for (int side = 1; side <= 2 && !in.Failed(); ++side) CheckSide(in, side, bore, boreField);
+  if (in.Failed() || style != mounting_style::kSplitTaperBushing || !limits.mounted) return;
+  // The builder bores for the bushing whose key the text begins with.
+  const auto bushing = in.Find("TaperBushing");
+  BushingData data;
+  if (bushing && !LookUpBushing(data, bushing->value, 1)) {
+    std::string known;
+    for (const char* text : TaperBushingTexts()) known += (known.empty() ? "" : ", ") + std::string(text).substr(0, 6);
+    in.Refuse(*bushing, "Invalid Bushing Type. The bushings are " + known + ".");
+  }
+}
+
+}  // namespace rovindel

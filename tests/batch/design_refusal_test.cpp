@@ -1,0 +1,144 @@
+// A design file that asks for what cannot be built is refused whole, by
+// `rovindel build` (exit 1, nothing written) and by Open (one message, the
+// design as it was), in one line naming the field, its value and the rule.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "addin/design_file_command.h"
+#include "batch/batch_build.h"
+#include "persistence/persistence_fixture.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The spur example (a 90 mm gear, root diameter 83.75 mm, face width 25 mm)
+// with some of its values replaced, each given as the file writes it.
+std::string SpurExampleWith(const std::vector<std::pair<std::string, std::string>>& values) {
+  std::string text = ReadText(fs::path(ROVINDEL_EXAMPLES) / "spur_gear.rvd");
+  for (const auto& [name, value] : values) {
+    const std::string head = "\"" + name + "\",";
+    const size_t at = text.find(head);
+    EXPECT_NE(at, std::string::npos) << name;
+    if (at == std::string::npos) continue;
+    text.replace(at + head.size(), text.find("\r\n", at) - at - head.size(), value);
+  }
+  return text;
+}
+
+struct Case {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> values;
+  std::string message;  // how the line begins
+};
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases = {
+      {"bore above the root diameter",
+       {{"Bore", "\"90mm\""}},
+       "\"Bore\" = \"90mm\": The bore must be smaller than the root diameter (\"Minor Diameter\" = \"83.7500mm\")."},
+      {"negative bore", {{"Bore", "\"-1mm\""}}, "\"Bore\" = \"-1mm\": Please enter a number equal to or greater than 0."},
+      {"counterbore through the part",
+       {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"40mm\""}, {"HubProjection1", "\"-30mm\""}},
+       "\"HubProjection1\" = \"-30mm\": A counterbore must be shallower than the part is wide (\"GearFaceWidth\" = "
+       "\"25.0000mm\")."},
+      {"hub below the bore",
+       {{"Bore", "\"30mm\""}, {"HubSide2", "\"Yes\""}, {"HubDiameter2", "\"20mm\""}, {"HubProjection2", "\"10mm\""}},
+       "\"HubDiameter2\" = \"20mm\": The bore with key is larger than the hub diameter. Set the bore size in the "
+       "Mounting tab. (\"Bore\" = \"30mm\")"},
+      {"hub of no diameter",
+       {{"HubSide1", "\"Yes\""}, {"HubProjection1", "\"10mm\""}},
+       "\"HubDiameter1\" = \"0.0000mm\": Please enter a number greater than 0."},
+      {"hub of no projection",
+       {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"40mm\""}},
+       "\"HubProjection1\" = \"0.0000mm\": Please enter a number not equal to 0."},
+      {"negative fillet",
+       {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"40mm\""}, {"HubProjection1", "\"10mm\""}, {"Fillet1", "\"-1mm\""}},
+       "\"Fillet1\" = \"-1mm\": Please enter a number greater than or equal to 0."},
+      {"unknown bushing",
+       {{"MountingStyle", " 4 "}, {"TaperBushing", "\"Q Bushing\""}},
+       "\"TaperBushing\" = \"Q Bushing\": Invalid Bushing Type. The bushings are 1008 B, 1108 B,"},
+      {"unknown mounting style",
+       {{"MountingStyle", " 7 "}},
+       "\"MountingStyle\" = \"7\": The mounting style is 0 (none), 1 to 3 (a keyway of the three standards) or 4 "
+       "(split tapered bushing)."},
+      {"set screw neither yes nor no", {{"SetScrew", "\"Maybe\""}},
+       "\"SetScrew\" = \"Maybe\": A check box is \"Yes\" or \"No\"."},
+  };
+  return cases;
+}
+
+class DesignRefusalTest : public ::testing::Test {
+ protected:
+  testing::TempDir dir_;
+};
+
+// The build's line starts with the case's words; Open shows that same line
+// whole.
+TEST_F(DesignRefusalTest, BuildAndOpenRefuseWithOneLineNamingFieldValueAndRuleAndChangeNothing) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    const fs::path design = dir_ / "design.rvd";
+    const fs::path out = dir_ / "out";
+    std::ofstream(design, std::ios::binary) << SpurExampleWith(c.values);
+
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    std::ostringstream printed, messages;
+    EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
+    const std::string head = "rovindel: " + design.string() + ": ";
+    const std::string err = messages.str();
+    ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_FALSE(fs::exists(out));
+
+    testing::Designer d(testing::kMillimetres);
+    const SpurDesign spur = d.spur();
+    const CurrentMounting mounting = d.program().design.mounting;
+    d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
+                                       forms::msgbox::Exclamation, forms::msgbox::Ok);
+    d.services().dialogs().ExpectOpen(design.string());
+    mnuOpenSave_Click(d.program(), 0);
+    EXPECT_EQ(d.spur().NumberOfTeeth, spur.NumberOfTeeth);
+    EXPECT_EQ(d.spur().FaceWidth, spur.FaceWidth);
+    EXPECT_EQ(d.program().design.mounting.BoreDiameter, mounting.BoreDiameter);
+    EXPECT_EQ(d.program().design.mounting.MountingStyle, mounting.MountingStyle);
+  }
+}
+
+// The rules refuse only what cannot be built: a bored gear with a hub on one
+// side and a counterbore on the other builds.
+TEST_F(DesignRefusalTest, ASoundBoreHubAndCounterboreBuild) {
+  const fs::path design = dir_ / "design.rvd";
+  std::ofstream(design, std::ios::binary) << SpurExampleWith({{"Bore", "\"20mm\""},
+                                                              {"MountingStyle", " 1 "},
+                                                              {"HubSide1", "\"Yes\""},
+                                                              {"HubDiameter1", "\"50mm\""},
+                                                              {"HubProjection1", "\"10mm\""},
+                                                              {"Fillet1", "\"1mm\""},
+                                                              {"HubSide2", "\"Yes\""},
+                                                              {"HubDiameter2", "\"40mm\""},
+                                                              {"HubProjection2", "\"-5mm\""}});
+  BatchServices services;
+  services.settings = dir_ / "settings.ini";
+  std::ostringstream printed, messages;
+  EXPECT_EQ(RunBuild({design.string(), "--out", (dir_ / "out").string()}, printed, messages, services), 0)
+      << messages.str();
+}
+
+}  // namespace
+}  // namespace rovindel
