@@ -1,6 +1,8 @@
 #include "persistence/design_value_check.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "core/number_entry.h"
@@ -14,6 +16,17 @@ namespace {
 
 constexpr double kMetresPerInch = 0.0254;
 constexpr int kInchUnits = 3;
+
+// Whether the text begins with a number, in digits, past any a field holds
+// ("1e300mm", "1e999").
+bool PastAnyField(const std::string& text) {
+  const size_t first = text.find_first_not_of(" +-");
+  if (first == std::string::npos || !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.'))
+    return false;
+  char* end = nullptr;
+  const double x = std::strtod(text.c_str(), &end);
+  return end != text.c_str() && (!std::isfinite(x) || std::abs(x) > kLargestEntry);
+}
 
 }  // namespace
 
@@ -41,20 +54,30 @@ std::optional<DesignField> DesignValueCheck::Find(const std::string& name) const
 
 std::optional<double> DesignValueCheck::Number(const DesignField& field) {
   const auto number = LocaleNumber(field.value, NumberLocale{});
-  if (!number || !std::isfinite(*number)) Refuse(field, messages_.strMsgEnterNumber);
-  return number;
+  if (number && std::isfinite(*number)) return number;
+  Refuse(field, PastAnyField(field.value) ? TooLarge() : messages_.strMsgEnterNumber);
+  return std::nullopt;
 }
 
-std::optional<double> DesignValueCheck::Inches(const DesignField& field) {
+std::optional<double> DesignValueCheck::Inches(const DesignField& field, const std::string& what) {
   const NumberEntry entry = ReadNumberEntry(field.value, UnitSystemForIndex(kInchUnits), NumberLocale{});
-  if (!entry.ok || !entry.value) Refuse(field, messages_.strMsgEnterNumber);
-  return entry.ok ? entry.value : std::nullopt;
+  if (entry.ok && entry.value) return entry.value;
+  // A number past what a field holds is a number still: say it is too large.
+  if (PastAnyField(field.value))
+    Refuse(field, what.empty() ? TooLarge() : "The " + what + " is too large; " + LargestPartText());
+  else
+    Refuse(field, messages_.strMsgEnterNumber);
+  return std::nullopt;
+}
+
+std::string DesignValueCheck::TooLarge() {
+  return "The number is too large; a field holds at most " + ShortNumber(kLargestEntry) + " in its unit.";
 }
 
 void DesignValueCheck::PartLength(const std::string& name, const std::string& what) {
   const auto field = Find(name);
   if (!field) return;
-  const auto inches = Inches(*field);
+  const auto inches = Inches(*field, what);
   if (!inches) return;
   if (*inches <= 0)
     Refuse(*field, messages_.strMsgGreaterThanZero);

@@ -45,10 +45,12 @@ class DesignValueCheck {
   // The value under the name; none when the file lacks it.
   std::optional<DesignField> Find(const std::string& name) const;
   // A plain number as the page reads one; the page's own words when it is
-  // none.
+  // none, and the limit when it is past any a field holds.
   std::optional<double> Number(const DesignField& field);
-  // A length with the unit it carries, in inches.
-  std::optional<double> Inches(const DesignField& field);
+  // A length with the unit it carries, in inches. A number past what a field
+  // holds is refused as too large; naming `what` the part's length is, the
+  // limit given is the largest part.
+  std::optional<double> Inches(const DesignField& field, const std::string& what = "");
   // The length under the name, when the file has it: greater than 0 and no
   // larger than a part can be.
   void PartLength(const std::string& name, const std::string& what);
@@ -62,6 +64,8 @@ class DesignValueCheck {
 
  private:
   const DesignTemplateFile& file_;
+  static std::string TooLarge();
+
   const MessageTexts& messages_;
   std::optional<std::string> fault_;
   MountingLimits mounting_;

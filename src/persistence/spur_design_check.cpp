@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
 #include "core/spur_limits.h"
+#include "core/units.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_value_check.h"
 #include "platform/cad/solid.h"
 #include "records/spur_design.h"
+#include "ui/main/spur_tooth_standard.h"
 
 namespace rovindel {
 
@@ -75,6 +80,58 @@ double CheckHelixAngle(DesignValueCheck& in) {
   return *angle;
 }
 
+// The tooth standard names a row of the page's list, or none.
+void CheckToothStandard(DesignValueCheck& in) {
+  const auto field = in.Find("ToothProportions");
+  if (!field || field->value.empty() || field->value == "Non-standard") return;
+  const std::vector<std::string_view> known = SpurToothStandardTexts();
+  if (std::find(known.begin(), known.end(), field->value) != known.end()) return;
+  std::string list;
+  for (std::string_view text : known) list += (list.empty() ? "\"" : ", \"") + std::string(text) + "\"";
+  in.Refuse(*field, "Tooth proportions for " + field->value + " not found. The standards are " + list + ".");
+}
+
+// Whether a pitch the file shows is `expected`: the page shows pitches to
+// four decimals at least, and to one part in ten thousand.
+bool Agrees(double value, double expected) {
+  return std::abs(value - expected) <= std::max(0.5e-4, 1e-4 * std::abs(expected));
+}
+
+std::string Quoted(const DesignField& field) { return "\"" + field.name + "\" = \"" + field.value + "\""; }
+
+// The normal diametral pitch drives the set; every other pitch the file
+// gives is what the page shows of it, and must say the same.
+void CheckPitchesAgree(DesignValueCheck& in, double normal, double helix) {
+  const DesignField driver = *in.Find("Normal Diametral Pitch");
+  const double transverse = normal * std::cos(helix * kRadiansPerDegree);
+  const std::string drives = ", which disagrees with " + Quoted(driver) + ", the pitch the set is built to";
+  const auto agree = [&](const char* name, double expected, const std::string& shows) {
+    const auto field = in.Find(name);
+    if (!field || in.Failed()) return;
+    const double value = LeadingNumber(field->value);
+    if (!Agrees(value, expected))
+      in.Refuse(*field, std::string("This pitch is ") + shows + drives + " (" + ShortNumber(expected) + " here).");
+  };
+  agree("Diametral Pitch", transverse, "the transverse diametral pitch");
+  agree("Modular Pitch", kMillimetresPerInch / transverse, "the transverse module");
+  agree("Normal Modular Pitch", kMillimetresPerInch / normal, "the normal module");
+  const auto list = in.Find("PitchData");
+  const auto option = in.Find("PitchOption");
+  if (!list || !option || in.Failed()) return;
+  const double kind = LeadingNumber(option->value);
+  if (kind == 0 || kind == 1) {
+    const bool module = kind == 1;
+    const char* word = module ? " Module" : " Diametral Pitch";
+    if (!list->value.ends_with(word)) {
+      in.Refuse(*list, std::string("The pitch list shows a") + (module ? " module" : " diametral pitch") + " for " +
+                           Quoted(*option) + ".");
+      return;
+    }
+    agree("PitchData", module ? kMillimetresPerInch / transverse : transverse,
+          module ? "the transverse module" : "the transverse diametral pitch");
+  }
+}
+
 }  // namespace
 
 void CheckSpurDesign(DesignValueCheck& in) {
@@ -93,6 +150,8 @@ void CheckSpurDesign(DesignValueCheck& in) {
   mounting.width = in.Find("GearFaceWidth");
   const auto pitch = CheckPitch(in);
   const double helix = CheckHelixAngle(in);
+  if (pitch && !in.Failed() && in.Find("Normal Diametral Pitch")) CheckPitchesAgree(in, *pitch, helix);
+  CheckToothStandard(in);
   in.PartLength("GearFaceWidth", "face width");
   if (internal && internal->value == "Yes")
     in.PartLength("InternalOD", "outside diameter");

@@ -215,7 +215,9 @@ TEST_F(DesignFileCommandTest, AValueNoFieldCanHoldIsNotTaken) {
   WriteText(folder_ / "huge.rvd", text);
   Designer b(kMillimetres);
   const double before = b.spur().FaceWidth[2];
-  b.services().messageBoxes().Expect("\"GearFaceWidth\" = \"1e308in\": Please enter a number.",
+  b.services().messageBoxes().Expect(
+      "\"GearFaceWidth\" = \"1e308in\": The face width is too large; the largest part Rovindel models is 10 m "
+      "(393.701 in).",
                                      forms::msgbox::Exclamation, forms::msgbox::Ok);
   Open(b, folder_ / "huge.rvd");
   EXPECT_EQ(b.spur().FaceWidth[2], before);

@@ -76,6 +76,32 @@ const std::vector<Case>& Cases() {
        {{"MountingStyle", " 7 "}},
        "\"MountingStyle\" = \"7\": The mounting style is 0 (none), 1 to 3 (a keyway of the three standards) or 4 "
        "(split tapered bushing)."},
+      {"module list beside another pitch",
+       {{"PitchData", "\"3 Module\""}},
+       "\"PitchData\" = \"3 Module\": This pitch is the transverse module, which disagrees with \"Normal Diametral "
+       "Pitch\" = \"10.16\", the pitch the set is built to (2.5 here)."},
+      {"diametral pitch list on the module option",
+       {{"PitchData", "\"0.0001 Diametral Pitch\""}},
+       "\"PitchData\" = \"0.0001 Diametral Pitch\": The pitch list shows a module for \"PitchOption\" = \"1\"."},
+      {"transverse pitch beside another normal pitch",
+       {{"Diametral Pitch", " 12 "}},
+       "\"Diametral Pitch\" = \"12\": This pitch is the transverse diametral pitch, which disagrees with \"Normal "
+       "Diametral Pitch\" = \"10.16\", the pitch the set is built to (10.16 here)."},
+      {"face width past any field",
+       {{"GearFaceWidth", "\"1e300mm\""}},
+       "\"GearFaceWidth\" = \"1e300mm\": The face width is too large; the largest part Rovindel models is 10 m "
+       "(393.701 in)."},
+      {"tooth count past any number", {{"Gear Number of Teeth", " 1e999 "}},
+       "\"Gear Number of Teeth\" = \"1e999\": The number is too large; a field holds at most 1e+09 in its unit."},
+      {"unknown part kind",
+       {{"ProductType", "\"Widget\""}},
+       "\"ProductType\" = \"Widget\": An error occurred locating Product Type. The kinds are \"Spur/Helical\", "
+       "\"Bevel Gears\", \"Sprockets\", \"Gear Belt\", \"Belt Pulleys\", \"Worm\", \"Spline\"."},
+      // Read as Windows-1252, as a file of an older program is.
+      {"tooth standard the list lacks",
+       {{"ToothProportions", "\"Coarse Pitch Involute 20\xb0\""}},
+       "\"ToothProportions\" = \"Coarse Pitch Involute 20\u00b0\": Tooth proportions for Coarse Pitch Involute "
+       "20\u00b0 not found. The standards are \"Stub Involute 20 deg\", \"Coarse Pitch Involute 20 deg\","},
       {"set screw neither yes nor no", {{"SetScrew", "\"Maybe\""}},
        "\"SetScrew\" = \"Maybe\": A check box is \"Yes\" or \"No\"."},
   };

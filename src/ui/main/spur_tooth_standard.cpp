@@ -180,6 +180,12 @@ void MemberProportions(Program& program, int member) {
                       s.FilletRadius[member], member == 2);
 }
 
+std::vector<std::string_view> SpurToothStandardTexts() {
+  std::vector<std::string_view> texts;
+  for (const ToothStandard& row : kToothStandards) texts.push_back(row.text);
+  return texts;
+}
+
 void cmbToothProportions_Click(Program& program) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace rovindel {
 
@@ -24,6 +26,8 @@ void ColorSpurButtons(Program& program);
 // The tooth proportions of one member of the spur set (2 the gear, 1 the
 // pinion) at the pitch the page shows.
 void MemberProportions(Program& program, int member);
+// The texts of the tooth standards the list knows, in list order.
+std::vector<std::string_view> SpurToothStandardTexts();
 // Steps to the next manufacturing method and remembers it.
 void lblPicMFG_DblClick(Program& program);
 
