@@ -158,7 +158,7 @@ void SavePart(cad::Document& part, const Options& options, const BatchServices& 
   cad::SaveStep(part, step, stem, files.Calls());
   files.Record(step);
   if (options.stl) {
-    const cad::SolidMesh mesh = cad::MeshSolid(part, cad::DefaultDeflection(cad::CheckSolid(part)));
+    const cad::SolidMesh mesh = cad::MeshSolid(part, cad::MeshDeflection(part));
     files.Write(folder / (stem + ".stl"), cad::BinaryStl(mesh, stem));
   }
   if (options.png) {

@@ -22,18 +22,23 @@
 #include <Message_PrinterOStream.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
-#include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Controller.hxx>
 #include <STEPControl_Writer.hxx>
+#include <StepBasic_ProductDefinition.hxx>
+#include <StepBasic_ProductDefinitionFormation.hxx>
+#include <StepRepr_ProductDefinitionShape.hxx>
+#include <StepRepr_PropertyDefinition.hxx>
+#include <StepShape_ShapeDefinitionRepresentation.hxx>
+#include <TransferBRep.hxx>
+#include <TransferBRep_ShapeMapper.hxx>
+#include <Transfer_FinderProcess.hxx>
+#include <XSControl_TransferWriter.hxx>
+#include <XSControl_WorkSession.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
 #include <StepBasic_Product.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
-#include <TDF_Label.hxx>
-#include <TDataStd_Name.hxx>
-#include <TDocStd_Document.hxx>
-#include <XCAFApp_Application.hxx>
-#include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_ShapeTool.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -43,6 +48,7 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 
 #include <unistd.h>
@@ -57,6 +63,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -150,14 +157,11 @@ std::string ReadWhole(const std::filesystem::path& path) {
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// The kernel's STEP translators and its document application fill tables on
-// first use that live as long as the process; its libraries carry no frame
-// pointers, so the leak checker cannot tell those from anything else the
-// kernel allocates.
+// The kernel's STEP translators fill tables on first use that live as long
+// as the process; its libraries carry no frame pointers, so the leak checker
+// cannot tell those from anything else the kernel allocates.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n"
-         "leak:libTKXDESTEP.so\nleak:libTKXCAF.so\nleak:libTKVCAF.so\nleak:libTKLCAF.so\nleak:libTKCAF.so\n"
-         "leak:libTKCDF.so\n";
+  return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n";
 }
 #endif
 
@@ -272,9 +276,21 @@ PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const
   return out;
 }
 
-double DefaultDeflection(const SolidCheck& check) {
-  const double size = Distance(check.boxMin, check.boxMax);
-  return std::max(0.01 / kMm, size * 0.001);
+double MeshDeflection(const Document& document) {
+  const TopoDS_Shape shape = RequireSolid(document);
+  Bnd_Box box;
+  BRepBndLib::Add(shape, box, Standard_False);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  double deflection = std::max(kFinestDeflection, gp_Pnt(x0, y0, z0).Distance(gp_Pnt(x1, y1, z1)) / kMm * 0.001);
+  // A round smaller than the part's size allows is still drawn round: the
+  // chord never strays more than a small part of its radius.
+  for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
+    if (curve.GetType() == GeomAbs_Circle)
+      deflection = std::min(deflection, std::max(kFinestDeflection, curve.Circle().Radius() / kMm * kRoundDeflection));
+  }
+  return deflection;
 }
 
 SolidMesh MeshSolid(const Document& document, double deflection) {
@@ -336,22 +352,60 @@ std::string BinaryStl(const SolidMesh& mesh, const std::string& title) {
 
 namespace {
 
+// The translator's settings are the kernel's globals: set once for the
+// process, before the first file, so that no save changes them under another.
+// A single solid is written as a plain product, a compound of placed parts as
+// an assembly.
+void PrepareStepTranslator() {
+  static std::once_flag prepared;
+  std::call_once(prepared, [] {
+    // The kernel reports its translation on standard output; nobody reads it.
+    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+    STEPControl_Controller::Init();
+    Interface_Static::SetCVal("write.step.schema", "AP214IS");
+    Interface_Static::SetCVal("write.step.unit", "MM");
+    Interface_Static::SetIVal("write.step.assembly", 2);
+  });
+}
+
+// The product a transferred shape became, to give it its name.
+Handle(StepBasic_Product) ProductOf(const STEPControl_Writer& writer, const TopoDS_Shape& shape) {
+  const Handle(Transfer_FinderProcess) process = writer.WS()->TransferWriter()->FinderProcess();
+  Handle(StepShape_ShapeDefinitionRepresentation) representation;
+  if (!process->FindTypedTransient(TransferBRep::ShapeMapper(process, shape),
+                                   STANDARD_TYPE(StepShape_ShapeDefinitionRepresentation), representation))
+    return nullptr;
+  const Handle(StepRepr_PropertyDefinition) definition = representation->Definition().PropertyDefinition();
+  if (definition.IsNull()) return nullptr;
+  const Handle(StepBasic_ProductDefinition) product = definition->Definition().ProductDefinition();
+  if (product.IsNull() || product->Formation().IsNull()) return nullptr;
+  return product->Formation()->OfProduct();
+}
+
+// The writer numbers the names it is given; a product is named by ours alone.
+void NameProduct(const STEPControl_Writer& writer, const TopoDS_Shape& shape, const std::string& name) {
+  const Handle(StepBasic_Product) product = ProductOf(writer, shape);
+  if (product.IsNull()) return;
+  const Handle(TCollection_HAsciiString) text = new TCollection_HAsciiString(name.c_str());
+  product->SetId(text);
+  product->SetName(text);
+}
+
 // The kernel's STEP writers only write to a file: `write` writes a private
 // temporary, whose text then goes through the one atomic writer. `write`
-// says whether it wrote.
+// says whether it wrote. The translator's tables are shared by every writer
+// of the process, so one file is translated at a time.
 void WriteStep(const std::filesystem::path& path, const std::function<bool(const char*)>& write,
                const FileSystemCalls& calls) {
+  PrepareStepTranslator();
   std::string temporary = (std::filesystem::temp_directory_path() / "rovindel-step-XXXXXX").string();
   const int fd = mkstemp(temporary.data());
   if (fd < 0) Fail(75, "Path/File access error: " + path.string());
   close(fd);
   std::string content;
   try {
-    // The kernel reports its translation on standard output; nobody reads it.
-    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
-    STEPControl_Controller::Init();
-    Interface_Static::SetCVal("write.step.schema", "AP214IS");
-    Interface_Static::SetCVal("write.step.unit", "MM");
+    static std::mutex translating;
+    const std::lock_guard lock(translating);
     if (write(temporary.c_str())) content = ReadWhole(temporary);
   } catch (const Standard_Failure&) {
     content.clear();
@@ -378,14 +432,7 @@ void SaveStep(const Document& document, const std::filesystem::path& path, const
   WriteStep(path, [&](const char* file) {
     STEPControl_Writer writer;
     if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone) return false;
-    // The writer numbers the names it is given; the product is the part's name alone.
-    const Handle(TCollection_HAsciiString) name = new TCollection_HAsciiString(productName.c_str());
-    const Handle(StepData_StepModel) model = writer.Model();
-    for (int i = 1; i <= model->NbEntities(); ++i)
-      if (const Handle(StepBasic_Product) product = Handle(StepBasic_Product)::DownCast(model->Value(i))) {
-        product->SetId(name);
-        product->SetName(name);
-      }
+    NameProduct(writer, shape, productName);
     return writer.Write(file) == IFSelect_RetDone;
   }, calls);
 }
@@ -400,33 +447,24 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
     if (c.part == nullptr) Fail(err::ObjectNotSet, "A component of the assembly has no part");
     if (!solids.count(c.part)) solids[c.part] = RequireSolid(*c.part);
   }
+  // Each component the part's own solid placed: the writer writes a solid
+  // shared by several components once, as one product.
+  TopoDS_Compound assembly;
+  BRep_Builder builder;
+  builder.MakeCompound(assembly);
+  for (const PlacedPart& c : components)
+    builder.Add(assembly, solids[c.part].Moved(TopLoc_Location(Placing(c.placement))));
   WriteStep(path, [&](const char* file) {
-    Handle(TDocStd_Document) doc;
-    XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", doc);
-    const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc->Main());
-    const TDF_Label assembly = shapes->NewShape();
-    TDataStd_Name::Set(assembly, assemblyName.c_str());
-    // Each part once, as its own product; each component an instance of it.
-    std::map<const Document*, TDF_Label> parts;
-    for (const PlacedPart& c : components) {
-      auto [at, added] = parts.try_emplace(c.part);
-      if (added) {
-        at->second = shapes->AddShape(solids[c.part], Standard_False);
-        TDataStd_Name::Set(at->second, c.name.c_str());
-      }
-      shapes->AddComponent(assembly, at->second, TopLoc_Location(Placing(c.placement)));
-    }
-    shapes->UpdateAssemblies();
-    STEPCAFControl_Writer writer;
-    writer.SetNameMode(Standard_True);
-    const bool written = writer.Transfer(doc, STEPControl_AsIs) && writer.Write(file) == IFSelect_RetDone;
-    XCAFApp_Application::GetApplication()->Close(doc);
-    return written;
+    STEPControl_Writer writer;
+    if (writer.Transfer(assembly, STEPControl_AsIs) != IFSelect_RetDone) return false;
+    NameProduct(writer, assembly, assemblyName);
+    for (const PlacedPart& c : components) NameProduct(writer, solids[c.part], c.name);
+    return writer.Write(file) == IFSelect_RetDone;
   }, RealFileSystem());
 }
 
 void SaveStl(const Document& document, const std::filesystem::path& path) {
-  const SolidMesh mesh = MeshSolid(document, DefaultDeflection(CheckSolid(document)));
+  const SolidMesh mesh = MeshSolid(document, MeshDeflection(document));
   WriteFileAtomically(path, BinaryStl(mesh, path.stem().string()));
 }
 

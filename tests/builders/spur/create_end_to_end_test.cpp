@@ -125,7 +125,7 @@ struct GearFeatures {
 void ExpectFaceFeatures(const cad::Document& part, const GearFeatures& ids, int teeth, double tip, double root,
                         const cad::Vec3* spaceAxis) {
   const cad::SolidCheck check = cad::CheckSolid(part);
-  const cad::SolidMesh mesh = cad::MeshSolid(part, cad::DefaultDeflection(check));
+  const cad::SolidMesh mesh = cad::MeshSolid(part, cad::MeshDeflection(part));
   ASSERT_EQ(mesh.triangleFeature.size(), mesh.triangles.size());
   constexpr double kOn = 1e-9;
   const double inner = std::min(tip, root), outer = std::max(tip, root);
