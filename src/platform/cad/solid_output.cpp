@@ -24,6 +24,9 @@
 #include <Poly_Triangulation.hxx>
 #include <STEPControl_Controller.hxx>
 #include <STEPControl_Writer.hxx>
+#include <StepAP214.hxx>
+#include <StepAP214_Protocol.hxx>
+#include <StepData_StepWriter.hxx>
 #include <StepBasic_ProductDefinition.hxx>
 #include <StepBasic_ProductDefinitionFormation.hxx>
 #include <StepRepr_ProductDefinitionShape.hxx>
@@ -51,15 +54,11 @@
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <functional>
 #include <limits>
 #include <map>
@@ -149,10 +148,6 @@ void PutFloat(std::string& out, float value) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
 }
 
-std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
@@ -365,6 +360,10 @@ void PrepareStepTranslator() {
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetCVal("write.step.unit", "MM");
     Interface_Static::SetIVal("write.step.assembly", 2);
+    // Each edge's curve on its faces is left for the reader to find again,
+    // as STEP allows: its 3-D curve is exact, and the curves on the surfaces
+    // would make up half the file.
+    Interface_Static::SetIVal("write.surfacecurve.mode", 0);
   });
 }
 
@@ -391,26 +390,29 @@ void NameProduct(const STEPControl_Writer& writer, const TopoDS_Shape& shape, co
   product->SetName(text);
 }
 
-// The kernel's STEP writers only write to a file: `write` writes a private
-// temporary, whose text then goes through the one atomic writer. `write`
-// says whether it wrote. The translator's tables are shared by every writer
-// of the process, so one file is translated at a time.
-void WriteStep(const std::filesystem::path& path, const std::function<bool(const char*)>& write,
+// The translated model is printed straight into the text the one atomic
+// writer puts in place. Neither the transfer nor the printing builds the work
+// session's reference graph of the model or checks every entity again: that
+// costs more than the translation and serves only its own file writing. `transfer` makes the model (false
+// when it cannot). The translator's tables are shared by every writer of
+// the process, so one file is translated at a time.
+void WriteStep(const std::filesystem::path& path, const std::function<bool(STEPControl_Writer&)>& transfer,
                const FileSystemCalls& calls) {
   PrepareStepTranslator();
-  std::string temporary = (std::filesystem::temp_directory_path() / "rovindel-step-XXXXXX").string();
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) Fail(75, "Path/File access error: " + path.string());
-  close(fd);
   std::string content;
   try {
     static std::mutex translating;
     const std::lock_guard lock(translating);
-    if (write(temporary.c_str())) content = ReadWhole(temporary);
+    STEPControl_Writer writer;
+    if (transfer(writer)) {
+      StepData_StepWriter printer(writer.Model());
+      printer.SendModel(StepAP214::Protocol());
+      std::ostringstream text;
+      if (printer.Print(text)) content = std::move(text).str();
+    }
   } catch (const Standard_Failure&) {
     content.clear();
   }
-  std::filesystem::remove(temporary);
   if (content.empty()) Fail(75, "Path/File access error: " + path.string());
   WriteFileAtomically(path, content, calls);
 }
@@ -429,11 +431,10 @@ gp_Trsf Placing(const Frame& placement) {
 void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
               const FileSystemCalls& calls) {
   const TopoDS_Shape shape = RequireSolid(document);
-  WriteStep(path, [&](const char* file) {
-    STEPControl_Writer writer;
-    if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone) return false;
+  WriteStep(path, [&](STEPControl_Writer& writer) {
+    if (writer.Transfer(shape, STEPControl_AsIs, Standard_False) != IFSelect_RetDone) return false;
     NameProduct(writer, shape, productName);
-    return writer.Write(file) == IFSelect_RetDone;
+    return true;
   }, calls);
 }
 
@@ -454,12 +455,11 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
   builder.MakeCompound(assembly);
   for (const PlacedPart& c : components)
     builder.Add(assembly, solids[c.part].Moved(TopLoc_Location(Placing(c.placement))));
-  WriteStep(path, [&](const char* file) {
-    STEPControl_Writer writer;
-    if (writer.Transfer(assembly, STEPControl_AsIs) != IFSelect_RetDone) return false;
+  WriteStep(path, [&](STEPControl_Writer& writer) {
+    if (writer.Transfer(assembly, STEPControl_AsIs, Standard_False) != IFSelect_RetDone) return false;
     NameProduct(writer, assembly, assemblyName);
     for (const PlacedPart& c : components) NameProduct(writer, solids[c.part], c.name);
-    return writer.Write(file) == IFSelect_RetDone;
+    return true;
   }, RealFileSystem());
 }
 
