@@ -472,9 +472,30 @@ TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& fac
   return prism.Shape();
 }
 
-// The solid of a body, made from its section on first use.
+// The section's solid joined to what is attached beyond its ends, each face
+// keeping the feature that made it.
+TopoDS_Shape JoinAttached(const Feature& f, const TopoDS_Shape& sectionSolid, Body& body) {
+  ShapeTags before = body.faceFeatures;
+  for (ShapeTags::Iterator it(body.attachedFeatures); it.More(); it.Next()) before.Bind(it.Key(), it.Value());
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(sectionSolid);
+  tools.Append(body.attached);
+  BRepAlgoAPI_Fuse op;
+  op.SetArguments(arguments);
+  op.SetTools(tools);
+  op.Build();
+  if (!op.IsDone()) FailFeature(f, "the union failed");
+  body.faceFeatures = Carried(op, before, false, TopAbs_FACE, body.section->baseFeature);
+  return op.Shape();
+}
+
+// The solid of a body, made from its section (and joined to what is
+// attached) on first use.
 const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
-  if (body.solid.IsNull() && body.section) body.solid = SectionSolid(f, *body.section, body.faceFeatures);
+  if (body.solid.IsNull() && body.section) {
+    const TopoDS_Shape sectionSolid = SectionSolid(f, *body.section, body.faceFeatures);
+    body.solid = body.attached.IsNull() ? sectionSolid : JoinAttached(f, sectionSolid, body);
+  }
   return body.solid;
 }
 
@@ -488,6 +509,7 @@ Bnd_Box BoxOf(const Feature& f, Body& body) {
     hi.SetTranslation(n * body.section->hi);
     Bnd_Box result = box.Transformed(lo);
     result.Add(box.Transformed(hi));
+    if (!body.attached.IsNull()) BRepBndLib::Add(body.attached, result);
     return result;
   }
   if (!body.solid.IsNull()) BRepBndLib::Add(SolidOf(f, body), box);
@@ -628,6 +650,9 @@ class Evaluator {
           inSection->hi >= body.section->hi - kExtentTolerance) {
         tool.sectionFaces = ProfileBuilder(f, sketch, &body.section->plane).Faces();
         CutSection(f, body, tool.sectionFaces);
+        TopTools_ListOfShape through;
+        through.Append(tool.solid);
+        CutAttached(f, body, through);
         stage.tool = tool;
         return;
       }
@@ -723,7 +748,8 @@ class Evaluator {
     FeatureTool tool{cut, TwistedSweep(f, ProfileBuilder(f, sketch, nullptr).Wires(), h, {}, f.Id(), unused), {},
                      true};
     const gp_Ax3 plane(ToPoint(sketch.GetFrame().origin), ToDir(sketch.GetFrame().n), ToDir(sketch.GetFrame().u));
-    if (cut && body.section && !body.section->twist && TurnsIntoItself(body.section->faces, h) &&
+    if (cut && body.section && !body.section->twist && body.attached.IsNull() &&
+        TurnsIntoItself(body.section->faces, h) &&
         HelixSpansSection(*body.section, h, plane)) {
       tool.sectionFaces = ProfileBuilder(f, sketch, &body.section->plane).Faces();
       CutSection(f, body, tool.sectionFaces);
@@ -743,10 +769,68 @@ class Evaluator {
       body.faceFeatures = TagAll(body.solid, TopAbs_FACE, f.Id());
       return;
     }
+    if (body.section && BeyondEnds(*body.section, tools)) {
+      Attach(f, body, cut, tools);
+      return;
+    }
     const TopoDS_Shape solid = SolidOf(f, body);
     body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});
     body.section.reset();
+    body.attached.Nullify();
+    body.attachedFeatures.Clear();
     if (!HasKind(body.solid, TopAbs_SOLID)) FailFeature(f, "nothing of the body is left");
+  }
+
+  // Whether every tool lies beyond one end or the other of the section's
+  // length (touching an end at most), so it can meet nothing of the
+  // section's solid but its end faces.
+  static bool BeyondEnds(const SectionBody& s, const TopTools_ListOfShape& tools) {
+    const gp_Dir n = s.plane.Direction();
+    for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
+      Bnd_Box box;
+      BRepBndLib::AddOptimal(t.Value(), box, Standard_False, Standard_False);
+      if (box.IsVoid()) return false;
+      double x[2], y[2], z[2];
+      box.Get(x[0], y[0], z[0], x[1], y[1], z[1]);
+      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      for (const double cx : x)
+        for (const double cy : y)
+          for (const double cz : z) {
+            const double along = gp_Vec(s.plane.Location(), gp_Pnt(cx, cy, cz)).Dot(gp_Vec(n));
+            lo = std::min(lo, along);
+            hi = std::max(hi, along);
+          }
+      if (!(lo >= s.hi - kExtentTolerance || hi <= s.lo + kExtentTolerance)) return false;
+    }
+    return true;
+  }
+
+  // Tools beyond the section's ends change only what is attached there.
+  static void Attach(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
+    if (body.attached.IsNull() && cut) return;
+    body.solid.Nullify();
+    body.faceFeatures.Clear();
+    if (body.attached.IsNull()) {
+      TopTools_ListOfShape rest = tools;
+      body.attached = rest.First();
+      rest.RemoveFirst();
+      body.attachedFeatures = TagAll(body.attached, TopAbs_FACE, f.Id());
+      if (rest.IsEmpty()) return;
+      body.attached = Boolean(f, false, body.attached, rest, Tagging{body.attachedFeatures, TopAbs_FACE, f.Id()});
+      return;
+    }
+    body.attached = Boolean(f, cut, body.attached, tools, Tagging{body.attachedFeatures, TopAbs_FACE, f.Id()});
+    if (!HasKind(body.attached, TopAbs_SOLID)) {
+      body.attached.Nullify();
+      body.attachedFeatures.Clear();
+    }
+  }
+
+  // A cut through the section's whole length goes through what is attached
+  // beyond its ends as well.
+  static void CutAttached(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
+    if (body.attached.IsNull()) return;
+    Attach(f, body, true, tools);
   }
 
   static void Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool) {
@@ -1013,6 +1097,12 @@ class Evaluator {
                              return t->cut && !t->sectionFaces.IsNull() && t->twisted == body.section->twist.has_value();
                            });
     if (inSection) {
+      if (!body.attached.IsNull()) {
+        TopTools_ListOfShape through;
+        for (const FeatureTool* seed : seeds)
+          for (const gp_Trsf& t : placements) through.Append(Moved(seed->solid, t));
+        CutAttached(f, body, through);
+      }
       if (seeds.size() == 1 && f.Type() == FeatureType::CircularPattern &&
           RepeatNotch(f, *body.section, seedIds.front())) {
         body.solid.Nullify();

@@ -316,6 +316,18 @@ TEST_P(MountedSpurKeyway, IsCutAtTheKeywayAngleWithTheTablesKey) {
     EXPECT_NEAR(s.Innermost().minRadius, B / 2, kExact);
     EXPECT_NEAR(s.Innermost().maxRadius, std::hypot(outer, w), kExact);
   }
+  // Every face names the feature that made it: the keyway's walls in both
+  // hubs and through the gear between them.
+  const cad::SolidMesh mesh = cad::MeshSolid(part, cad::MeshDeflection(part));
+  bool keywayIn[3] = {false, false, false};
+  for (size_t i = 0; i < mesh.triangles.size(); ++i) {
+    ASSERT_NE(mesh.triangleFeature[i], 0) << "triangle " << i;
+    if (mesh.triangleFeature[i] != cut.Id()) continue;
+    const double z = (mesh.vertices[mesh.triangles[i][0]].z + mesh.vertices[mesh.triangles[i][1]].z +
+                      mesh.vertices[mesh.triangles[i][2]].z) / 3 / kMm;
+    keywayIn[z < -F() ? 0 : z > F() ? 2 : 1] = true;
+  }
+  EXPECT_TRUE(keywayIn[0] && keywayIn[1] && keywayIn[2]);
   // Each hub's set-screw hole lies on the keyway's radial line through the
   // hub's middle: across that line, between the keyway and the hub's
   // surface, the hole is round about it at the screw's diameter.
