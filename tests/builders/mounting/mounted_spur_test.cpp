@@ -296,7 +296,12 @@ TEST_P(MountedSpurKeyway, IsCutAtTheKeywayAngleWithTheTablesKey) {
   KeyRecord key;
   LookUpBoreKey(key, B, metric ? 3 : 1, 25.4);
   const double S = key.SetScrewDiameter;
-  const double K = KeyseatDepth(B, c.height / 25.4, 25.4) + 0.001;
+  const int16_t style = metric ? mounting_style::kBritishMetric
+                        : c.width == c.height ? mounting_style::kAnsiSquare
+                                              : mounting_style::kAnsiRectangular;
+  // The depth the set screw reaches for is the keyway's floor as cut.
+  EXPECT_NEAR(KeyseatDepth(B, c.width / 25.4, c.height / 25.4, style, 25.4), outer, 1e-9);
+  const double K = KeyseatDepth(B, c.width / 25.4, c.height / 25.4, style, 25.4) + 0.001;
   // The second hub's screw is numbered after the first.
   for (const char* n : {" (1)", " (2)"}) EXPECT_NE(part.FeatureByName(key.SetScrewTap + n), nullptr) << n;
   bool planeAtKeyway = false;
