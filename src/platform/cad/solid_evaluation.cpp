@@ -10,6 +10,8 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -43,6 +45,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
@@ -52,6 +55,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -445,6 +449,81 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
   return Boolean(f, true, solids.front(), holes, Tagging{faces, TopAbs_FACE, ends});
 }
 
+// A ring whose outline is one circle about the helix's axis, as an internal
+// gear's rim is: the circle turns into itself, so its face is the exact
+// cylinder, only the other wires are swept, and the solid is sewn from the
+// faces with no boolean. Nothing when the outline is not such a circle.
+std::optional<TopoDS_Shape> TwistedRing(const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
+                                        const ShapeTags& edges, int ends, ShapeTags& faces) {
+  if (wires.size() < 2) return std::nullopt;
+  auto diagonal = [](const TopoDS_Wire& w) {
+    Bnd_Box box;
+    BRepBndLib::Add(w, box);
+    return box.SquareExtent();
+  };
+  const auto outer = std::max_element(wires.begin(), wires.end(),
+                                      [&](const auto& a, const auto& b) { return diagonal(a) < diagonal(b); });
+  TopExp_Explorer onlyEdge(*outer, TopAbs_EDGE);
+  const TopoDS_Edge circle = TopoDS::Edge(onlyEdge.Current());
+  onlyEdge.Next();
+  if (onlyEdge.More()) return std::nullopt;
+  const BRepAdaptor_Curve curve(circle);
+  const gp_Lin axis(h.frame.Axis());
+  if (curve.GetType() != GeomAbs_Circle || axis.Distance(curve.Circle().Location()) > kExtentTolerance ||
+      !curve.Circle().Axis().IsParallel(h.frame.Axis(), 1e-12))
+    return std::nullopt;
+
+  const gp_Vec rise = gp_Vec(h.frame.Direction()) * h.height;
+  const gp_Pnt base = h.frame.Location();
+  const TopoDS_Wire spine =
+      BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(base, base.Translated(rise)).Edge()).Wire();
+  const TopoDS_Wire helix = BRepBuilderAPI_MakeWire(HelixEdge(h)).Wire();
+  BRepBuilderAPI_Sewing sewing(1e-6);
+  ShapeTags made;
+  std::vector<TopoDS_Wire> bottomHoles, topHoles;
+  for (auto w = wires.begin(); w != wires.end(); ++w) {
+    if (w == outer) continue;
+    BRepOffsetAPI_MakePipeShell pipe(spine);
+    pipe.SetMode(helix, Standard_False);
+    pipe.Add(*w);
+    pipe.Build();
+    if (!pipe.IsDone()) return std::nullopt;
+    const ShapeTags swept = Carried(pipe, edges, true, TopAbs_FACE, ends);
+    for (ShapeTags::Iterator it(swept); it.More(); it.Next()) {
+      made.Bind(it.Key(), it.Value());
+      sewing.Add(it.Key());
+    }
+    bottomHoles.push_back(TopoDS::Wire(pipe.FirstShape()));
+    topHoles.push_back(TopoDS::Wire(pipe.LastShape()));
+  }
+  BRepPrimAPI_MakePrism rim(circle, rise);
+  const int* rimTag = edges.Seek(circle);
+  for (TopExp_Explorer e(rim.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+    made.Bind(e.Current(), rimTag != nullptr ? *rimTag : ends);
+    sewing.Add(e.Current());
+  }
+  auto end = [&](const TopoDS_Shape& edge, const std::vector<TopoDS_Wire>& holes, const gp_Pnt& at) {
+    BRepBuilderAPI_MakeFace face(gp_Pln(at, h.frame.Direction()), BRepBuilderAPI_MakeWire(TopoDS::Edge(edge)).Wire());
+    for (const TopoDS_Wire& hole : holes) face.Add(hole);
+    ShapeFix_Face fix(face.Face());
+    fix.FixOrientation();
+    fix.Perform();
+    made.Bind(fix.Face(), ends);
+    sewing.Add(fix.Face());
+  };
+  end(rim.FirstShape(), bottomHoles, base);
+  end(rim.LastShape(), topHoles, base.Translated(rise));
+  sewing.Perform();
+  TopExp_Explorer shell(sewing.SewedShape(), TopAbs_SHELL);
+  if (!shell.More()) return std::nullopt;
+  BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(shell.Current()));
+  if (!solid.IsDone()) return std::nullopt;
+  faces.Clear();
+  for (ShapeTags::Iterator it(made); it.More(); it.Next())
+    faces.Bind(sewing.IsModified(it.Key()) ? sewing.Modified(it.Key()) : it.Key(), it.Value());
+  return Outward(solid.Solid());
+}
+
 std::vector<TopoDS_Wire> OuterAndInnerWires(const TopoDS_Shape& faces) {
   std::vector<TopoDS_Wire> wires;
   for (TopExp_Explorer e(faces, TopAbs_WIRE); e.More(); e.Next()) wires.push_back(TopoDS::Wire(e.Current()));
@@ -466,7 +545,11 @@ TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& fac
   shift.SetTranslation(n * along);
   BRepBuilderAPI_Transform move(s.faces, shift, Standard_True);
   const ShapeTags edges = Carried(move, s.edgeFeatures, false, TopAbs_EDGE, s.baseFeature);
-  if (s.twist) return TwistedSweep(f, OuterAndInnerWires(move.Shape()), *s.twist, edges, s.baseFeature, faceFeatures);
+  if (s.twist) {
+    const std::vector<TopoDS_Wire> wires = OuterAndInnerWires(move.Shape());
+    if (auto ring = TwistedRing(wires, *s.twist, edges, s.baseFeature, faceFeatures)) return *ring;
+    return TwistedSweep(f, wires, *s.twist, edges, s.baseFeature, faceFeatures);
+  }
   BRepPrimAPI_MakePrism prism(move.Shape(), n * (s.hi - s.lo));
   faceFeatures = Carried(prism, edges, true, TopAbs_FACE, s.baseFeature);
   return prism.Shape();

@@ -332,3 +332,69 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace rovindel
+
+namespace rovindel {
+namespace {
+
+// An internal helical ring: its rim is the exact cylinder of the design's
+// outside diameter (every mesh point past the tooth roots lies on it), its
+// section turns along the face by tan(beta) b / r of the pitch radius, and,
+// twisted or not, its volume is the section's area times the face width.
+TEST(InternalHelicalRing, IsAnExactCylinderOutsideItsTeethTwistedByTheHelix) {
+  testing::SpurBench t;
+  t.Module("2.5");
+  t.Method(1);
+  t.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
+  t.Teeth(40, 18);
+  t.Internal();
+  t.Helical("Helical R.H.", 20);
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  t.window().cmdDraw.UserClicks();
+  const cad::Document* part = t.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  const SpurDesign& s = t.spur();
+  const double outside = s.InternalOD / 2000, root = s.MajorDiameter[2] / 2000, width = s.FaceWidth[2] / 1000;
+
+  const cad::SolidCheck check = cad::CheckSolid(*part);
+  EXPECT_EQ(check.solids, 1);
+  EXPECT_TRUE(check.valid);
+  EXPECT_TRUE(check.closed);
+  const double zMid = (check.boxMin.z + check.boxMax.z) / 2;
+  const double area = cad::SectionOfSolid(*part, cad::Frame{{0, 0, zMid}}, cad::Line3{}).area;
+  // The kernel integrates the swept flanks' volume to about 1e-6 here.
+  EXPECT_NEAR(check.volume, area * width, 1e-5 * check.volume);
+
+  const cad::SolidMesh mesh = cad::MeshSolid(*part, cad::MeshDeflection(*part));
+  int onRim = 0;
+  for (const cad::Vec3& v : mesh.vertices) {
+    const double r = std::hypot(v.x, v.y);
+    if (r < (root + outside) / 2) continue;
+    ++onRim;
+    EXPECT_NEAR(r, outside, 1e-9) << "at z " << v.z;
+  }
+  EXPECT_GT(onRim, 0);
+
+  // Sections a quarter of the face apart: the later is the earlier turned
+  // by the helix's twist over that length.
+  const double dz = width / 4, pitchRadius = s.PitchDiameter[2] / 2000;
+  const double turn = std::tan(s.HelixAngle * kDegree) * dz / pitchRadius;
+  const cad::PlanarSection low = cad::SectionOfSolid(*part, cad::Frame{{0, 0, zMid - dz / 2}}, cad::Line3{});
+  const cad::PlanarSection high = cad::SectionOfSolid(*part, cad::Frame{{0, 0, zMid + dz / 2}}, cad::Line3{});
+  ASSERT_EQ(low.loops.size(), high.loops.size());
+  for (const double sense : {1.0, -1.0}) {
+    double worst = 0;
+    for (size_t l = 0; l < low.loops.size(); ++l)
+      for (const cad::Vec3& p : low.loops[l].points) {
+        const double c = std::cos(sense * turn), sn = std::sin(sense * turn);
+        const cad::Vec3 q{p.x * c - p.y * sn, p.x * sn + p.y * c, high.loops[l].points.front().z};
+        double nearest = 1;
+        for (const cad::Vec3& h : high.loops[l].points) nearest = std::min(nearest, cad::Distance(q, h));
+        worst = std::max(worst, nearest);
+      }
+    if (worst < 1e-9) return;
+  }
+  ADD_FAILURE() << "the section does not turn by tan(beta) b / r";
+}
+
+}  // namespace
+}  // namespace rovindel
