@@ -865,25 +865,36 @@ class Evaluator {
   }
 
   // Whether every tool lies beyond one end or the other of the section's
-  // length (touching an end at most), so it can meet nothing of the
-  // section's solid but its end faces.
+  // length (touching an end at most), and across it within the section's
+  // outline, so it can meet nothing of the section's solid but the inner
+  // part of its end faces (a hub on a gear's face, within the teeth).
   static bool BeyondEnds(const SectionBody& s, const TopTools_ListOfShape& tools) {
-    const gp_Dir n = s.plane.Direction();
-    for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
+    const gp_Vec n(s.plane.Direction()), u(s.plane.XDirection()), v(s.plane.YDirection());
+    auto extents = [&](const TopoDS_Shape& shape, double (&lo)[3], double (&hi)[3]) {
       Bnd_Box box;
-      BRepBndLib::AddOptimal(t.Value(), box, Standard_False, Standard_False);
+      BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
       if (box.IsVoid()) return false;
       double x[2], y[2], z[2];
       box.Get(x[0], y[0], z[0], x[1], y[1], z[1]);
-      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      for (int k = 0; k < 3; ++k) lo[k] = std::numeric_limits<double>::infinity(), hi[k] = -lo[k];
       for (const double cx : x)
         for (const double cy : y)
           for (const double cz : z) {
-            const double along = gp_Vec(s.plane.Location(), gp_Pnt(cx, cy, cz)).Dot(gp_Vec(n));
-            lo = std::min(lo, along);
-            hi = std::max(hi, along);
+            const gp_Vec d(s.plane.Location(), gp_Pnt(cx, cy, cz));
+            const double along[3] = {d.Dot(u), d.Dot(v), d.Dot(n)};
+            for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], along[k]), hi[k] = std::max(hi[k], along[k]);
           }
-      if (!(lo >= s.hi - kExtentTolerance || hi <= s.lo + kExtentTolerance)) return false;
+      return true;
+    };
+    double outlineLo[3], outlineHi[3];
+    if (!extents(s.faces, outlineLo, outlineHi)) return false;
+    const double margin = 0.01 * std::max(outlineHi[0] - outlineLo[0], outlineHi[1] - outlineLo[1]);
+    for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
+      double lo[3], hi[3];
+      if (!extents(t.Value(), lo, hi)) return false;
+      if (!(lo[2] >= s.hi - kExtentTolerance || hi[2] <= s.lo + kExtentTolerance)) return false;
+      for (int k = 0; k < 2; ++k)
+        if (lo[k] < outlineLo[k] + margin || hi[k] > outlineHi[k] - margin) return false;
     }
     return true;
   }

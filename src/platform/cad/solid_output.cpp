@@ -293,20 +293,32 @@ SolidMesh MeshSolid(const Document& document, double deflection) {
   const ShapeTags& faceFeatures = EvaluatedBody(document)->faceFeatures;
   BRepMesh_IncrementalMesh mesher(shape, deflection * kMm, Standard_False, 0.5, Standard_False);
   SolidMesh mesh;
+  // The faces' triangulations meet on the nodes of their shared edges: one
+  // vertex a position makes the mesh one closed surface, and a triangle
+  // left with two corners on one position (where a face narrows to a
+  // point) is no triangle at all.
+  std::map<std::array<double, 3>, int> vertexAt;
+  std::vector<int> node;
   for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
     const TopoDS_Face& face = TopoDS::Face(e.Current());
     TopLoc_Location where;
     const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(face, where);
     if (tri.IsNull()) continue;
-    const int base = static_cast<int>(mesh.vertices.size());
-    for (int i = 1; i <= tri->NbNodes(); ++i) mesh.vertices.push_back(ToVec(tri->Node(i).Transformed(where)));
+    node.assign(tri->NbNodes() + 1, 0);
+    for (int i = 1; i <= tri->NbNodes(); ++i) {
+      const Vec3 v = ToVec(tri->Node(i).Transformed(where));
+      const auto [at, added] = vertexAt.try_emplace({v.x, v.y, v.z}, static_cast<int>(mesh.vertices.size()));
+      if (added) mesh.vertices.push_back(v);
+      node[i] = at->second;
+    }
     const bool reversed = face.Orientation() == TopAbs_REVERSED;
     const int* feature = faceFeatures.Seek(face);
     for (int i = 1; i <= tri->NbTriangles(); ++i) {
       int a = 0, b = 0, c = 0;
       tri->Triangle(i).Get(a, b, c);
       if (reversed) std::swap(b, c);
-      mesh.triangles.push_back({base + a - 1, base + b - 1, base + c - 1});
+      if (node[a] == node[b] || node[b] == node[c] || node[c] == node[a]) continue;
+      mesh.triangles.push_back({node[a], node[b], node[c]});
       mesh.triangleFeature.push_back(feature != nullptr ? *feature : 0);
     }
   }
@@ -329,17 +341,31 @@ SolidMesh MeshSolid(const Document& document, double deflection) {
 }
 
 std::string BinaryStl(const SolidMesh& mesh, const std::string& title) {
+  // In single precision two corners of a thin triangle may fall on one
+  // position: such a triangle is left out, which leaves its neighbours
+  // meeting edge to edge.
+  using Corner = std::array<float, 3>;
+  auto corner = [&](int v) {
+    const Vec3& p = mesh.vertices[v];
+    return Corner{static_cast<float>(p.x * kMm), static_cast<float>(p.y * kMm), static_cast<float>(p.z * kMm)};
+  };
+  std::vector<std::array<Corner, 3>> kept;
+  kept.reserve(mesh.triangles.size());
+  for (const auto& t : mesh.triangles) {
+    const std::array<Corner, 3> c{corner(t[0]), corner(t[1]), corner(t[2])};
+    if (c[0] != c[1] && c[1] != c[2] && c[2] != c[0]) kept.push_back(c);
+  }
   std::string out(80, ' ');
   std::copy_n(title.begin(), std::min<size_t>(title.size(), 80), out.begin());
-  const auto count = static_cast<std::uint32_t>(mesh.triangles.size());
+  const auto count = static_cast<std::uint32_t>(kept.size());
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((count >> (8 * i)) & 0xFF));
-  out.reserve(out.size() + 50 * mesh.triangles.size());
-  for (const auto& t : mesh.triangles) {
-    const Vec3 a = mesh.vertices[t[0]], b = mesh.vertices[t[1]], c = mesh.vertices[t[2]];
-    const Vec3 n = Normalized(Cross(b - a, c - a));
+  out.reserve(out.size() + 50 * kept.size());
+  for (const auto& c : kept) {
+    auto at = [&](int i) { return Vec3{c[i][0], c[i][1], c[i][2]}; };
+    const Vec3 n = Normalized(Cross(at(1) - at(0), at(2) - at(0)));
     for (double v : {n.x, n.y, n.z}) PutFloat(out, static_cast<float>(v));
-    for (const Vec3& p : {a, b, c})
-      for (double v : {p.x, p.y, p.z}) PutFloat(out, static_cast<float>(v * kMm));
+    for (const Corner& p : c)
+      for (float v : p) PutFloat(out, v);
     out.append(2, '\0');
   }
   return out;

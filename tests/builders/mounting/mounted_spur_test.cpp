@@ -23,6 +23,7 @@
 #include "platform/cad/invariants.h"
 #include "platform/cad/sketch.h"
 #include "platform/cad/solid.h"
+#include "support/closed_mesh.h"
 #include "support/number_format.h"
 
 namespace rovindel {
@@ -92,6 +93,9 @@ class MountedSpur : public ::testing::Test {
     if (part == nullptr) throw std::runtime_error("nothing built");
     for (const std::string& fault : cad::CheckDocument(*part)) ADD_FAILURE() << fault;
     for (const std::string& fault : cad::CheckPartSolid(*part)) ADD_FAILURE() << "solid: " << fault;
+    const testing::MeshFaults mesh = testing::StlFaults(cad::BinaryStl(cad::MeshSolid(*part, cad::MeshDeflection(*part)), ""));
+    EXPECT_TRUE(mesh.None()) << "STL: " << mesh.degenerate << " degenerate triangles, " << mesh.openEdges
+                             << " open edges, " << mesh.sameWayTwice << " edges used twice one way";
     return *part;
   }
 

@@ -22,6 +22,7 @@
 #include "platform/cad/solid.h"
 #include "platform/cad/sketch_svg.h"
 #include "spur_bench.h"
+#include "support/closed_mesh.h"
 #include "support/temp_dir.h"
 #include "tooth_geometry.h"
 
@@ -64,6 +65,9 @@ void ExpectGearSolid(const cad::Document& part, bool helical, int teeth, double 
   EXPECT_TRUE(cad::CheckPartSolid(part).empty());
   const cad::SolidCheck check = cad::CheckSolid(part);
   EXPECT_NEAR(check.boxMax.z - check.boxMin.z, faceWidth, 1e-9);
+  const testing::MeshFaults mesh = testing::StlFaults(cad::BinaryStl(cad::MeshSolid(part, cad::MeshDeflection(part)), ""));
+  EXPECT_TRUE(mesh.None()) << "STL: " << mesh.degenerate << " degenerate triangles, " << mesh.openEdges
+                           << " open edges, " << mesh.sameWayTwice << " edges used twice one way";
   auto sectionAt = [&](double f) {
     const double z = check.boxMin.z + f * (check.boxMax.z - check.boxMin.z);
     return cad::SectionOfSolid(part, cad::Frame{{0, 0, z}}, cad::Line3{});
