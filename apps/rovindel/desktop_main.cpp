@@ -62,7 +62,7 @@ void SavePicture(const rovindel::cad::Document& part, const std::filesystem::pat
                  const rovindel::FileSystemCalls& calls) {
   namespace cad = rovindel::cad;
   constexpr int kSize = 800;
-  const cad::SolidMesh mesh = cad::MeshSolid(part, cad::DefaultDeflection(cad::CheckSolid(part)));
+  const cad::SolidMesh mesh = cad::MeshSolid(part, cad::MeshDeflection(part));
   const QImage image = rovindel::desktop::PaintSolid(mesh, rovindel::desktop::kIsometric, kSize, kSize);
   QByteArray bytes;
   QBuffer buffer(&bytes);

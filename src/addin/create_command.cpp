@@ -146,7 +146,7 @@ void AddMountingFeatures(Program& program, const CreateBuilders& b, const Mounti
   }
   if (!plan.boreFeatures) return;
   Get_Bore_Key_Info(program);
-  m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyHeight, d.units.UnitsPerInch);
+  m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyWidth, m.KeyHeight, m.MountingStyle, d.units.UnitsPerInch);
   if (m.MountingStyle > mounting_style::kNone && m.MountingStyle < mounting_style::kSplitTaperBushing) {
     if (m.BoreDiameter > 0) b.CutBoreKeyway(program, angle);
   } else if (m.MountingStyle == mounting_style::kSplitTaperBushing) {

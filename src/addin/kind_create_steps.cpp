@@ -53,7 +53,7 @@ bool SpurChecksPass(Program& program) {
       // The depth of the keyseat of this bore and key, not the one the last
       // build left behind.
       Get_Bore_Key_Info(program);
-      m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyHeight, d.units.UnitsPerInch);
+      m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyWidth, m.KeyHeight, m.MountingStyle, d.units.UnitsPerInch);
       limit = 2 * m.KeyseatDepth;
       prompt = "The bore with key is larger than the hub diameter. Set the bore size in the Mounting tab.";
     }

@@ -159,7 +159,7 @@ void SavePart(cad::Document& part, const std::string& stem, const Options& optio
   cad::SaveStep(part, step, stem, files.Calls());
   files.Record(step);
   if (options.stl) {
-    const cad::SolidMesh mesh = cad::MeshSolid(part, cad::DefaultDeflection(cad::CheckSolid(part)));
+    const cad::SolidMesh mesh = cad::MeshSolid(part, cad::MeshDeflection(part));
     files.Write(folder / (stem + ".stl"), cad::BinaryStl(mesh, stem));
   }
   if (options.png) {

@@ -106,10 +106,12 @@ void LookUpBoreKey(KeyRecord& key, double BoreDiameter, int16_t MountingStyle, d
   }
 }
 
-double KeyseatDepth(double BoreDiameter, double KeyHeight, double UnitsPerInch) {
-  const double key = KeyHeight * UnitsPerInch;
-  if (!(BoreDiameter > key)) return 0;
-  return std::sqrt(BoreDiameter * BoreDiameter - key * key) / 2 + key / 2;
+double KeyseatDepth(double BoreDiameter, double KeyWidth, double KeyHeight, int16_t MountingStyle,
+                    double UnitsPerInch) {
+  const double width = KeyWidth * UnitsPerInch, height = KeyHeight * UnitsPerInch;
+  if (!(BoreDiameter > width)) return 0;
+  if (MountingStyle == mounting_style::kBritishMetric) return BoreDiameter / 2 + height / 2;
+  return std::sqrt(BoreDiameter * BoreDiameter - width * width) / 2 + height / 2;
 }
 
 }  // namespace rovindel

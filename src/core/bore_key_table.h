@@ -23,8 +23,14 @@ constexpr int16_t kSplitTaperBushing = 4;
 // last row the tap text reads "n/a". Fields no row sets keep their values.
 void LookUpBoreKey(KeyRecord& key, double BoreDiameter, int16_t MountingStyle, double UnitsPerInch);
 
-// From the bore axis to the bottom of the hub keyway; 0 when the key is not
-// smaller than the bore. Key height in inches, the rest in the current unit.
-double KeyseatDepth(double BoreDiameter, double KeyHeight, double UnitsPerInch);
+// From the bore axis to the floor of the hub keyway as it is cut, on the
+// keyway's centre line: the inch styles half the key height beyond the chord
+// where the key's sides meet the bore (ANSI B17.1 measures the hub depth at
+// the key's side), the metric style half the key height beyond the bore's
+// surface (BS 4235-1 measures its hub depth t2 there, and the table's key
+// height is 2 t2). 0 when the key is not narrower than the bore. Key width
+// and height in inches, the rest in the current unit.
+double KeyseatDepth(double BoreDiameter, double KeyWidth, double KeyHeight, int16_t MountingStyle,
+                    double UnitsPerInch);
 
 }  // namespace rovindel

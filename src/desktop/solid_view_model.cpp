@@ -29,7 +29,7 @@ void SolidViewModel::Remesh() {
   mesh_ = {};
   problem_.clear();
   try {
-    if (cad::HasSolid(document_)) mesh_ = cad::MeshSolid(document_, cad::DefaultDeflection(cad::CheckSolid(document_)));
+    if (cad::HasSolid(document_)) mesh_ = cad::MeshSolid(document_, cad::MeshDeflection(document_));
   } catch (const RuntimeError& error) {
     // A feature that cannot be evaluated is the designer's to mend; the
     // view says which, and shows the body again once it can be built.

@@ -85,12 +85,23 @@ TEST(BoreKeyTable, BoresOutsideTheTablesHaveNoKeyAndNoSetScrew) {
   }
 }
 
-// The keyway floor lies half the key height beyond the chord on which the
-// key's sides meet the bore.
-TEST(KeyseatDepth, FromTheBoreCentreToTheKeywayFloor) {
-  EXPECT_NEAR(KeyseatDepth(1, 0.25, 1), std::sqrt(0.25 - 0.015625) + 0.125, 1e-12);
-  EXPECT_NEAR(KeyseatDepth(25.4, 0.25, 25.4), (std::sqrt(0.25 - 0.015625) + 0.125) * 25.4, 1e-9);
-  EXPECT_EQ(KeyseatDepth(0.2, 0.25, 1), 0);
+// The keyway floor on its centre line. Inch keys: half the key height
+// beyond the chord on which the key's sides meet the bore (ANSI B17.1 gives
+// the hub depth at the key's side). Metric keys: the hub depth t2 of
+// BS 4235-1 beyond the bore's surface, t2 being half the table's height:
+// for a 20 mm bore the 6 x 6 key's t2 is 2.8 mm, so the floor lies 12.8 mm
+// from the axis (d + t2 = 22.8 mm across the bore), its corners
+// hypot(12.8, 3) = 13.147 mm.
+TEST(KeyseatDepth, FromTheBoreCentreToTheKeywayFloorOnItsCentreLine) {
+  using namespace mounting_style;
+  EXPECT_NEAR(KeyseatDepth(1, 0.25, 0.25, kAnsiSquare, 1), std::sqrt(0.25 - 0.015625) + 0.125, 1e-12);
+  EXPECT_NEAR(KeyseatDepth(25.4, 0.25, 0.25, kAnsiSquare, 25.4), (std::sqrt(0.25 - 0.015625) + 0.125) * 25.4, 1e-9);
+  // A rectangular key's sides meet the bore a key width apart, not a height.
+  EXPECT_NEAR(KeyseatDepth(1, 0.25, 0.1875, kAnsiRectangular, 1), std::sqrt(0.25 - 0.015625) + 0.09375, 1e-12);
+  KeyRecord key;
+  LookUpBoreKey(key, 20, kBritishMetric, 25.4);
+  EXPECT_NEAR(KeyseatDepth(20, key.KeyWidth, key.KeyHeight, kBritishMetric, 25.4), 10 + 2.8, 1e-12);
+  EXPECT_EQ(KeyseatDepth(0.2, 0.25, 0.25, kAnsiSquare, 1), 0);
 }
 
 }  // namespace

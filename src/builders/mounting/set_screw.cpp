@@ -33,7 +33,7 @@ void CutSetScrew(Program& program, double& position, int16_t& side, double& angl
 
   const UnitSystem& units = program.design.units;
   const double t = kChamferInches * units.UnitsPerInch;
-  m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyHeight, units.UnitsPerInch);
+  m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyWidth, m.KeyHeight, m.MountingStyle, units.UnitsPerInch);
   // The screw's part ends just beyond the top of the keyway.
   const double K = m.KeyseatDepth + 0.001;
   const double S = m.SetScrewDiameter, Dt = m.SetScrewTapDrill, D = m.HubDiameter[side];

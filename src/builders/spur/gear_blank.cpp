@@ -99,7 +99,8 @@ bool PrepareGearInvolute(Program& program) {
 
   CurrentMounting& mounting = program.design.mounting;
   Get_Bore_Key_Info(program);
-  mounting.KeyseatDepth = KeyseatDepth(mounting.BoreDiameter, mounting.KeyHeight, units.UnitsPerInch);
+  mounting.KeyseatDepth = KeyseatDepth(mounting.BoreDiameter, mounting.KeyWidth, mounting.KeyHeight,
+                                          mounting.MountingStyle, units.UnitsPerInch);
 
   const int m = ActiveSpurMember(program.design);
   const bool gearActive = program.design.active.blnGearActive;

@@ -70,9 +70,12 @@ struct SolidMesh {
   std::vector<std::vector<Vec3>> edges;
 };
 
-// The chordal deflection for files and pictures: 0.01 mm or 0.1 % of the
-// body's size, whichever is larger.
-double DefaultDeflection(const SolidCheck& check);
+// The chordal deflection for files and pictures: 0.1 % of the body's size
+// (from its box, without checking the solid), at most a twentieth of its
+// smallest round's radius, never finer than a micrometre.
+inline constexpr double kFinestDeflection = 1e-6;
+inline constexpr double kRoundDeflection = 0.05;
+double MeshDeflection(const Document& document);
 SolidMesh MeshSolid(const Document& document, double deflection);
 
 // The mesh as a binary STL file's bytes (millimetres).

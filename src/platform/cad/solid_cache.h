@@ -51,6 +51,12 @@ struct SectionBody {
 
 struct Body {
   std::optional<SectionBody> section;
+  // Solids joined to a section body beyond its ends (a hub on a gear's face)
+  // and cut there on their own: they never reach the section's length, so
+  // the section goes on taking the cuts through the part, and the two are
+  // joined once, when the solid is asked for.
+  TopoDS_Shape attached;
+  ShapeTags attachedFeatures;  // every face of `attached`
   TopoDS_Shape solid;  // the body when there is no section; else the section's solid once made
   ShapeTags faceFeatures;  // every face of `solid`
 

@@ -10,6 +10,8 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -43,6 +45,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
@@ -52,6 +55,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -445,6 +449,81 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
   return Boolean(f, true, solids.front(), holes, Tagging{faces, TopAbs_FACE, ends});
 }
 
+// A ring whose outline is one circle about the helix's axis, as an internal
+// gear's rim is: the circle turns into itself, so its face is the exact
+// cylinder, only the other wires are swept, and the solid is sewn from the
+// faces with no boolean. Nothing when the outline is not such a circle.
+std::optional<TopoDS_Shape> TwistedRing(const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
+                                        const ShapeTags& edges, int ends, ShapeTags& faces) {
+  if (wires.size() < 2) return std::nullopt;
+  auto diagonal = [](const TopoDS_Wire& w) {
+    Bnd_Box box;
+    BRepBndLib::Add(w, box);
+    return box.SquareExtent();
+  };
+  const auto outer = std::max_element(wires.begin(), wires.end(),
+                                      [&](const auto& a, const auto& b) { return diagonal(a) < diagonal(b); });
+  TopExp_Explorer onlyEdge(*outer, TopAbs_EDGE);
+  const TopoDS_Edge circle = TopoDS::Edge(onlyEdge.Current());
+  onlyEdge.Next();
+  if (onlyEdge.More()) return std::nullopt;
+  const BRepAdaptor_Curve curve(circle);
+  const gp_Lin axis(h.frame.Axis());
+  if (curve.GetType() != GeomAbs_Circle || axis.Distance(curve.Circle().Location()) > kExtentTolerance ||
+      !curve.Circle().Axis().IsParallel(h.frame.Axis(), 1e-12))
+    return std::nullopt;
+
+  const gp_Vec rise = gp_Vec(h.frame.Direction()) * h.height;
+  const gp_Pnt base = h.frame.Location();
+  const TopoDS_Wire spine =
+      BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(base, base.Translated(rise)).Edge()).Wire();
+  const TopoDS_Wire helix = BRepBuilderAPI_MakeWire(HelixEdge(h)).Wire();
+  BRepBuilderAPI_Sewing sewing(1e-6);
+  ShapeTags made;
+  std::vector<TopoDS_Wire> bottomHoles, topHoles;
+  for (auto w = wires.begin(); w != wires.end(); ++w) {
+    if (w == outer) continue;
+    BRepOffsetAPI_MakePipeShell pipe(spine);
+    pipe.SetMode(helix, Standard_False);
+    pipe.Add(*w);
+    pipe.Build();
+    if (!pipe.IsDone()) return std::nullopt;
+    const ShapeTags swept = Carried(pipe, edges, true, TopAbs_FACE, ends);
+    for (ShapeTags::Iterator it(swept); it.More(); it.Next()) {
+      made.Bind(it.Key(), it.Value());
+      sewing.Add(it.Key());
+    }
+    bottomHoles.push_back(TopoDS::Wire(pipe.FirstShape()));
+    topHoles.push_back(TopoDS::Wire(pipe.LastShape()));
+  }
+  BRepPrimAPI_MakePrism rim(circle, rise);
+  const int* rimTag = edges.Seek(circle);
+  for (TopExp_Explorer e(rim.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+    made.Bind(e.Current(), rimTag != nullptr ? *rimTag : ends);
+    sewing.Add(e.Current());
+  }
+  auto end = [&](const TopoDS_Shape& edge, const std::vector<TopoDS_Wire>& holes, const gp_Pnt& at) {
+    BRepBuilderAPI_MakeFace face(gp_Pln(at, h.frame.Direction()), BRepBuilderAPI_MakeWire(TopoDS::Edge(edge)).Wire());
+    for (const TopoDS_Wire& hole : holes) face.Add(hole);
+    ShapeFix_Face fix(face.Face());
+    fix.FixOrientation();
+    fix.Perform();
+    made.Bind(fix.Face(), ends);
+    sewing.Add(fix.Face());
+  };
+  end(rim.FirstShape(), bottomHoles, base);
+  end(rim.LastShape(), topHoles, base.Translated(rise));
+  sewing.Perform();
+  TopExp_Explorer shell(sewing.SewedShape(), TopAbs_SHELL);
+  if (!shell.More()) return std::nullopt;
+  BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(shell.Current()));
+  if (!solid.IsDone()) return std::nullopt;
+  faces.Clear();
+  for (ShapeTags::Iterator it(made); it.More(); it.Next())
+    faces.Bind(sewing.IsModified(it.Key()) ? sewing.Modified(it.Key()) : it.Key(), it.Value());
+  return Outward(solid.Solid());
+}
+
 std::vector<TopoDS_Wire> OuterAndInnerWires(const TopoDS_Shape& faces) {
   std::vector<TopoDS_Wire> wires;
   for (TopExp_Explorer e(faces, TopAbs_WIRE); e.More(); e.Next()) wires.push_back(TopoDS::Wire(e.Current()));
@@ -466,15 +545,40 @@ TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& fac
   shift.SetTranslation(n * along);
   BRepBuilderAPI_Transform move(s.faces, shift, Standard_True);
   const ShapeTags edges = Carried(move, s.edgeFeatures, false, TopAbs_EDGE, s.baseFeature);
-  if (s.twist) return TwistedSweep(f, OuterAndInnerWires(move.Shape()), *s.twist, edges, s.baseFeature, faceFeatures);
+  if (s.twist) {
+    const std::vector<TopoDS_Wire> wires = OuterAndInnerWires(move.Shape());
+    if (auto ring = TwistedRing(wires, *s.twist, edges, s.baseFeature, faceFeatures)) return *ring;
+    return TwistedSweep(f, wires, *s.twist, edges, s.baseFeature, faceFeatures);
+  }
   BRepPrimAPI_MakePrism prism(move.Shape(), n * (s.hi - s.lo));
   faceFeatures = Carried(prism, edges, true, TopAbs_FACE, s.baseFeature);
   return prism.Shape();
 }
 
-// The solid of a body, made from its section on first use.
+// The section's solid joined to what is attached beyond its ends, each face
+// keeping the feature that made it.
+TopoDS_Shape JoinAttached(const Feature& f, const TopoDS_Shape& sectionSolid, Body& body) {
+  ShapeTags before = body.faceFeatures;
+  for (ShapeTags::Iterator it(body.attachedFeatures); it.More(); it.Next()) before.Bind(it.Key(), it.Value());
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(sectionSolid);
+  tools.Append(body.attached);
+  BRepAlgoAPI_Fuse op;
+  op.SetArguments(arguments);
+  op.SetTools(tools);
+  op.Build();
+  if (!op.IsDone()) FailFeature(f, "the union failed");
+  body.faceFeatures = Carried(op, before, false, TopAbs_FACE, body.section->baseFeature);
+  return op.Shape();
+}
+
+// The solid of a body, made from its section (and joined to what is
+// attached) on first use.
 const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
-  if (body.solid.IsNull() && body.section) body.solid = SectionSolid(f, *body.section, body.faceFeatures);
+  if (body.solid.IsNull() && body.section) {
+    const TopoDS_Shape sectionSolid = SectionSolid(f, *body.section, body.faceFeatures);
+    body.solid = body.attached.IsNull() ? sectionSolid : JoinAttached(f, sectionSolid, body);
+  }
   return body.solid;
 }
 
@@ -488,6 +592,7 @@ Bnd_Box BoxOf(const Feature& f, Body& body) {
     hi.SetTranslation(n * body.section->hi);
     Bnd_Box result = box.Transformed(lo);
     result.Add(box.Transformed(hi));
+    if (!body.attached.IsNull()) BRepBndLib::Add(body.attached, result);
     return result;
   }
   if (!body.solid.IsNull()) BRepBndLib::Add(SolidOf(f, body), box);
@@ -628,6 +733,9 @@ class Evaluator {
           inSection->hi >= body.section->hi - kExtentTolerance) {
         tool.sectionFaces = ProfileBuilder(f, sketch, &body.section->plane).Faces();
         CutSection(f, body, tool.sectionFaces);
+        TopTools_ListOfShape through;
+        through.Append(tool.solid);
+        CutAttached(f, body, through);
         stage.tool = tool;
         return;
       }
@@ -723,7 +831,8 @@ class Evaluator {
     FeatureTool tool{cut, TwistedSweep(f, ProfileBuilder(f, sketch, nullptr).Wires(), h, {}, f.Id(), unused), {},
                      true};
     const gp_Ax3 plane(ToPoint(sketch.GetFrame().origin), ToDir(sketch.GetFrame().n), ToDir(sketch.GetFrame().u));
-    if (cut && body.section && !body.section->twist && TurnsIntoItself(body.section->faces, h) &&
+    if (cut && body.section && !body.section->twist && body.attached.IsNull() &&
+        TurnsIntoItself(body.section->faces, h) &&
         HelixSpansSection(*body.section, h, plane)) {
       tool.sectionFaces = ProfileBuilder(f, sketch, &body.section->plane).Faces();
       CutSection(f, body, tool.sectionFaces);
@@ -743,10 +852,79 @@ class Evaluator {
       body.faceFeatures = TagAll(body.solid, TopAbs_FACE, f.Id());
       return;
     }
+    if (body.section && BeyondEnds(*body.section, tools)) {
+      Attach(f, body, cut, tools);
+      return;
+    }
     const TopoDS_Shape solid = SolidOf(f, body);
     body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});
     body.section.reset();
+    body.attached.Nullify();
+    body.attachedFeatures.Clear();
     if (!HasKind(body.solid, TopAbs_SOLID)) FailFeature(f, "nothing of the body is left");
+  }
+
+  // Whether every tool lies beyond one end or the other of the section's
+  // length (touching an end at most), and across it within the section's
+  // outline, so it can meet nothing of the section's solid but the inner
+  // part of its end faces (a hub on a gear's face, within the teeth).
+  static bool BeyondEnds(const SectionBody& s, const TopTools_ListOfShape& tools) {
+    const gp_Vec n(s.plane.Direction()), u(s.plane.XDirection()), v(s.plane.YDirection());
+    auto extents = [&](const TopoDS_Shape& shape, double (&lo)[3], double (&hi)[3]) {
+      Bnd_Box box;
+      BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+      if (box.IsVoid()) return false;
+      double x[2], y[2], z[2];
+      box.Get(x[0], y[0], z[0], x[1], y[1], z[1]);
+      for (int k = 0; k < 3; ++k) lo[k] = std::numeric_limits<double>::infinity(), hi[k] = -lo[k];
+      for (const double cx : x)
+        for (const double cy : y)
+          for (const double cz : z) {
+            const gp_Vec d(s.plane.Location(), gp_Pnt(cx, cy, cz));
+            const double along[3] = {d.Dot(u), d.Dot(v), d.Dot(n)};
+            for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], along[k]), hi[k] = std::max(hi[k], along[k]);
+          }
+      return true;
+    };
+    double outlineLo[3], outlineHi[3];
+    if (!extents(s.faces, outlineLo, outlineHi)) return false;
+    const double margin = 0.01 * std::max(outlineHi[0] - outlineLo[0], outlineHi[1] - outlineLo[1]);
+    for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
+      double lo[3], hi[3];
+      if (!extents(t.Value(), lo, hi)) return false;
+      if (!(lo[2] >= s.hi - kExtentTolerance || hi[2] <= s.lo + kExtentTolerance)) return false;
+      for (int k = 0; k < 2; ++k)
+        if (lo[k] < outlineLo[k] + margin || hi[k] > outlineHi[k] - margin) return false;
+    }
+    return true;
+  }
+
+  // Tools beyond the section's ends change only what is attached there.
+  static void Attach(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
+    if (body.attached.IsNull() && cut) return;
+    body.solid.Nullify();
+    body.faceFeatures.Clear();
+    if (body.attached.IsNull()) {
+      TopTools_ListOfShape rest = tools;
+      body.attached = rest.First();
+      rest.RemoveFirst();
+      body.attachedFeatures = TagAll(body.attached, TopAbs_FACE, f.Id());
+      if (rest.IsEmpty()) return;
+      body.attached = Boolean(f, false, body.attached, rest, Tagging{body.attachedFeatures, TopAbs_FACE, f.Id()});
+      return;
+    }
+    body.attached = Boolean(f, cut, body.attached, tools, Tagging{body.attachedFeatures, TopAbs_FACE, f.Id()});
+    if (!HasKind(body.attached, TopAbs_SOLID)) {
+      body.attached.Nullify();
+      body.attachedFeatures.Clear();
+    }
+  }
+
+  // A cut through the section's whole length goes through what is attached
+  // beyond its ends as well.
+  static void CutAttached(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
+    if (body.attached.IsNull()) return;
+    Attach(f, body, true, tools);
   }
 
   static void Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool) {
@@ -1013,6 +1191,12 @@ class Evaluator {
                              return t->cut && !t->sectionFaces.IsNull() && t->twisted == body.section->twist.has_value();
                            });
     if (inSection) {
+      if (!body.attached.IsNull()) {
+        TopTools_ListOfShape through;
+        for (const FeatureTool* seed : seeds)
+          for (const gp_Trsf& t : placements) through.Append(Moved(seed->solid, t));
+        CutAttached(f, body, through);
+      }
       if (seeds.size() == 1 && f.Type() == FeatureType::CircularPattern &&
           RepeatNotch(f, *body.section, seedIds.front())) {
         body.solid.Nullify();

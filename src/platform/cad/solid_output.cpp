@@ -22,18 +22,26 @@
 #include <Message_PrinterOStream.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
-#include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Controller.hxx>
 #include <STEPControl_Writer.hxx>
+#include <StepAP214.hxx>
+#include <StepAP214_Protocol.hxx>
+#include <StepData_StepWriter.hxx>
+#include <StepBasic_ProductDefinition.hxx>
+#include <StepBasic_ProductDefinitionFormation.hxx>
+#include <StepRepr_ProductDefinitionShape.hxx>
+#include <StepRepr_PropertyDefinition.hxx>
+#include <StepShape_ShapeDefinitionRepresentation.hxx>
+#include <TransferBRep.hxx>
+#include <TransferBRep_ShapeMapper.hxx>
+#include <Transfer_FinderProcess.hxx>
+#include <XSControl_TransferWriter.hxx>
+#include <XSControl_WorkSession.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
 #include <StepBasic_Product.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
-#include <TDF_Label.hxx>
-#include <TDataStd_Name.hxx>
-#include <TDocStd_Document.hxx>
-#include <XCAFApp_Application.hxx>
-#include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_ShapeTool.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -43,20 +51,18 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <functional>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -142,22 +148,15 @@ void PutFloat(std::string& out, float value) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
 }
 
-std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// The kernel's STEP translators and its document application fill tables on
-// first use that live as long as the process; its libraries carry no frame
-// pointers, so the leak checker cannot tell those from anything else the
-// kernel allocates.
+// The kernel's STEP translators fill tables on first use that live as long
+// as the process; its libraries carry no frame pointers, so the leak checker
+// cannot tell those from anything else the kernel allocates.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n"
-         "leak:libTKXDESTEP.so\nleak:libTKXCAF.so\nleak:libTKVCAF.so\nleak:libTKLCAF.so\nleak:libTKCAF.so\n"
-         "leak:libTKCDF.so\n";
+  return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n";
 }
 #endif
 
@@ -272,9 +271,21 @@ PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const
   return out;
 }
 
-double DefaultDeflection(const SolidCheck& check) {
-  const double size = Distance(check.boxMin, check.boxMax);
-  return std::max(0.01 / kMm, size * 0.001);
+double MeshDeflection(const Document& document) {
+  const TopoDS_Shape shape = RequireSolid(document);
+  Bnd_Box box;
+  BRepBndLib::Add(shape, box, Standard_False);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  double deflection = std::max(kFinestDeflection, gp_Pnt(x0, y0, z0).Distance(gp_Pnt(x1, y1, z1)) / kMm * 0.001);
+  // A round smaller than the part's size allows is still drawn round: the
+  // chord never strays more than a small part of its radius.
+  for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
+    if (curve.GetType() == GeomAbs_Circle)
+      deflection = std::min(deflection, std::max(kFinestDeflection, curve.Circle().Radius() / kMm * kRoundDeflection));
+  }
+  return deflection;
 }
 
 SolidMesh MeshSolid(const Document& document, double deflection) {
@@ -282,20 +293,32 @@ SolidMesh MeshSolid(const Document& document, double deflection) {
   const ShapeTags& faceFeatures = EvaluatedBody(document)->faceFeatures;
   BRepMesh_IncrementalMesh mesher(shape, deflection * kMm, Standard_False, 0.5, Standard_False);
   SolidMesh mesh;
+  // The faces' triangulations meet on the nodes of their shared edges: one
+  // vertex a position makes the mesh one closed surface, and a triangle
+  // left with two corners on one position (where a face narrows to a
+  // point) is no triangle at all.
+  std::map<std::array<double, 3>, int> vertexAt;
+  std::vector<int> node;
   for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
     const TopoDS_Face& face = TopoDS::Face(e.Current());
     TopLoc_Location where;
     const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(face, where);
     if (tri.IsNull()) continue;
-    const int base = static_cast<int>(mesh.vertices.size());
-    for (int i = 1; i <= tri->NbNodes(); ++i) mesh.vertices.push_back(ToVec(tri->Node(i).Transformed(where)));
+    node.assign(tri->NbNodes() + 1, 0);
+    for (int i = 1; i <= tri->NbNodes(); ++i) {
+      const Vec3 v = ToVec(tri->Node(i).Transformed(where));
+      const auto [at, added] = vertexAt.try_emplace({v.x, v.y, v.z}, static_cast<int>(mesh.vertices.size()));
+      if (added) mesh.vertices.push_back(v);
+      node[i] = at->second;
+    }
     const bool reversed = face.Orientation() == TopAbs_REVERSED;
     const int* feature = faceFeatures.Seek(face);
     for (int i = 1; i <= tri->NbTriangles(); ++i) {
       int a = 0, b = 0, c = 0;
       tri->Triangle(i).Get(a, b, c);
       if (reversed) std::swap(b, c);
-      mesh.triangles.push_back({base + a - 1, base + b - 1, base + c - 1});
+      if (node[a] == node[b] || node[b] == node[c] || node[c] == node[a]) continue;
+      mesh.triangles.push_back({node[a], node[b], node[c]});
       mesh.triangleFeature.push_back(feature != nullptr ? *feature : 0);
     }
   }
@@ -318,17 +341,31 @@ SolidMesh MeshSolid(const Document& document, double deflection) {
 }
 
 std::string BinaryStl(const SolidMesh& mesh, const std::string& title) {
+  // In single precision two corners of a thin triangle may fall on one
+  // position: such a triangle is left out, which leaves its neighbours
+  // meeting edge to edge.
+  using Corner = std::array<float, 3>;
+  auto corner = [&](int v) {
+    const Vec3& p = mesh.vertices[v];
+    return Corner{static_cast<float>(p.x * kMm), static_cast<float>(p.y * kMm), static_cast<float>(p.z * kMm)};
+  };
+  std::vector<std::array<Corner, 3>> kept;
+  kept.reserve(mesh.triangles.size());
+  for (const auto& t : mesh.triangles) {
+    const std::array<Corner, 3> c{corner(t[0]), corner(t[1]), corner(t[2])};
+    if (c[0] != c[1] && c[1] != c[2] && c[2] != c[0]) kept.push_back(c);
+  }
   std::string out(80, ' ');
   std::copy_n(title.begin(), std::min<size_t>(title.size(), 80), out.begin());
-  const auto count = static_cast<std::uint32_t>(mesh.triangles.size());
+  const auto count = static_cast<std::uint32_t>(kept.size());
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((count >> (8 * i)) & 0xFF));
-  out.reserve(out.size() + 50 * mesh.triangles.size());
-  for (const auto& t : mesh.triangles) {
-    const Vec3 a = mesh.vertices[t[0]], b = mesh.vertices[t[1]], c = mesh.vertices[t[2]];
-    const Vec3 n = Normalized(Cross(b - a, c - a));
+  out.reserve(out.size() + 50 * kept.size());
+  for (const auto& c : kept) {
+    auto at = [&](int i) { return Vec3{c[i][0], c[i][1], c[i][2]}; };
+    const Vec3 n = Normalized(Cross(at(1) - at(0), at(2) - at(0)));
     for (double v : {n.x, n.y, n.z}) PutFloat(out, static_cast<float>(v));
-    for (const Vec3& p : {a, b, c})
-      for (double v : {p.x, p.y, p.z}) PutFloat(out, static_cast<float>(v * kMm));
+    for (const Corner& p : c)
+      for (float v : p) PutFloat(out, v);
     out.append(2, '\0');
   }
   return out;
@@ -336,27 +373,72 @@ std::string BinaryStl(const SolidMesh& mesh, const std::string& title) {
 
 namespace {
 
-// The kernel's STEP writers only write to a file: `write` writes a private
-// temporary, whose text then goes through the one atomic writer. `write`
-// says whether it wrote.
-void WriteStep(const std::filesystem::path& path, const std::function<bool(const char*)>& write,
-               const FileSystemCalls& calls) {
-  std::string temporary = (std::filesystem::temp_directory_path() / "rovindel-step-XXXXXX").string();
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) Fail(75, "Path/File access error: " + path.string());
-  close(fd);
-  std::string content;
-  try {
+// The translator's settings are the kernel's globals: set once for the
+// process, before the first file, so that no save changes them under another.
+// A single solid is written as a plain product, a compound of placed parts as
+// an assembly.
+void PrepareStepTranslator() {
+  static std::once_flag prepared;
+  std::call_once(prepared, [] {
     // The kernel reports its translation on standard output; nobody reads it.
     Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
     STEPControl_Controller::Init();
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetCVal("write.step.unit", "MM");
-    if (write(temporary.c_str())) content = ReadWhole(temporary);
+    Interface_Static::SetIVal("write.step.assembly", 2);
+    // Each edge's curve on its faces is left for the reader to find again,
+    // as STEP allows: its 3-D curve is exact, and the curves on the surfaces
+    // would make up half the file.
+    Interface_Static::SetIVal("write.surfacecurve.mode", 0);
+  });
+}
+
+// The product a transferred shape became, to give it its name.
+Handle(StepBasic_Product) ProductOf(const STEPControl_Writer& writer, const TopoDS_Shape& shape) {
+  const Handle(Transfer_FinderProcess) process = writer.WS()->TransferWriter()->FinderProcess();
+  Handle(StepShape_ShapeDefinitionRepresentation) representation;
+  if (!process->FindTypedTransient(TransferBRep::ShapeMapper(process, shape),
+                                   STANDARD_TYPE(StepShape_ShapeDefinitionRepresentation), representation))
+    return nullptr;
+  const Handle(StepRepr_PropertyDefinition) definition = representation->Definition().PropertyDefinition();
+  if (definition.IsNull()) return nullptr;
+  const Handle(StepBasic_ProductDefinition) product = definition->Definition().ProductDefinition();
+  if (product.IsNull() || product->Formation().IsNull()) return nullptr;
+  return product->Formation()->OfProduct();
+}
+
+// The writer numbers the names it is given; a product is named by ours alone.
+void NameProduct(const STEPControl_Writer& writer, const TopoDS_Shape& shape, const std::string& name) {
+  const Handle(StepBasic_Product) product = ProductOf(writer, shape);
+  if (product.IsNull()) return;
+  const Handle(TCollection_HAsciiString) text = new TCollection_HAsciiString(name.c_str());
+  product->SetId(text);
+  product->SetName(text);
+}
+
+// The translated model is printed straight into the text the one atomic
+// writer puts in place. Neither the transfer nor the printing builds the work
+// session's reference graph of the model or checks every entity again: that
+// costs more than the translation and serves only its own file writing. `transfer` makes the model (false
+// when it cannot). The translator's tables are shared by every writer of
+// the process, so one file is translated at a time.
+void WriteStep(const std::filesystem::path& path, const std::function<bool(STEPControl_Writer&)>& transfer,
+               const FileSystemCalls& calls) {
+  PrepareStepTranslator();
+  std::string content;
+  try {
+    static std::mutex translating;
+    const std::lock_guard lock(translating);
+    STEPControl_Writer writer;
+    if (transfer(writer)) {
+      StepData_StepWriter printer(writer.Model());
+      printer.SendModel(StepAP214::Protocol());
+      std::ostringstream text;
+      if (printer.Print(text)) content = std::move(text).str();
+    }
   } catch (const Standard_Failure&) {
     content.clear();
   }
-  std::filesystem::remove(temporary);
   if (content.empty()) Fail(75, "Path/File access error: " + path.string());
   WriteFileAtomically(path, content, calls);
 }
@@ -375,18 +457,10 @@ gp_Trsf Placing(const Frame& placement) {
 void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
               const FileSystemCalls& calls) {
   const TopoDS_Shape shape = RequireSolid(document);
-  WriteStep(path, [&](const char* file) {
-    STEPControl_Writer writer;
-    if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone) return false;
-    // The writer numbers the names it is given; the product is the part's name alone.
-    const Handle(TCollection_HAsciiString) name = new TCollection_HAsciiString(productName.c_str());
-    const Handle(StepData_StepModel) model = writer.Model();
-    for (int i = 1; i <= model->NbEntities(); ++i)
-      if (const Handle(StepBasic_Product) product = Handle(StepBasic_Product)::DownCast(model->Value(i))) {
-        product->SetId(name);
-        product->SetName(name);
-      }
-    return writer.Write(file) == IFSelect_RetDone;
+  WriteStep(path, [&](STEPControl_Writer& writer) {
+    if (writer.Transfer(shape, STEPControl_AsIs, Standard_False) != IFSelect_RetDone) return false;
+    NameProduct(writer, shape, productName);
+    return true;
   }, calls);
 }
 
@@ -400,33 +474,23 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
     if (c.part == nullptr) Fail(err::ObjectNotSet, "A component of the assembly has no part");
     if (!solids.count(c.part)) solids[c.part] = RequireSolid(*c.part);
   }
-  WriteStep(path, [&](const char* file) {
-    Handle(TDocStd_Document) doc;
-    XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", doc);
-    const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc->Main());
-    const TDF_Label assembly = shapes->NewShape();
-    TDataStd_Name::Set(assembly, assemblyName.c_str());
-    // Each part once, as its own product; each component an instance of it.
-    std::map<const Document*, TDF_Label> parts;
-    for (const PlacedPart& c : components) {
-      auto [at, added] = parts.try_emplace(c.part);
-      if (added) {
-        at->second = shapes->AddShape(solids[c.part], Standard_False);
-        TDataStd_Name::Set(at->second, c.name.c_str());
-      }
-      shapes->AddComponent(assembly, at->second, TopLoc_Location(Placing(c.placement)));
-    }
-    shapes->UpdateAssemblies();
-    STEPCAFControl_Writer writer;
-    writer.SetNameMode(Standard_True);
-    const bool written = writer.Transfer(doc, STEPControl_AsIs) && writer.Write(file) == IFSelect_RetDone;
-    XCAFApp_Application::GetApplication()->Close(doc);
-    return written;
+  // Each component the part's own solid placed: the writer writes a solid
+  // shared by several components once, as one product.
+  TopoDS_Compound assembly;
+  BRep_Builder builder;
+  builder.MakeCompound(assembly);
+  for (const PlacedPart& c : components)
+    builder.Add(assembly, solids[c.part].Moved(TopLoc_Location(Placing(c.placement))));
+  WriteStep(path, [&](STEPControl_Writer& writer) {
+    if (writer.Transfer(assembly, STEPControl_AsIs, Standard_False) != IFSelect_RetDone) return false;
+    NameProduct(writer, assembly, assemblyName);
+    for (const PlacedPart& c : components) NameProduct(writer, solids[c.part], c.name);
+    return true;
   }, RealFileSystem());
 }
 
 void SaveStl(const Document& document, const std::filesystem::path& path) {
-  const SolidMesh mesh = MeshSolid(document, DefaultDeflection(CheckSolid(document)));
+  const SolidMesh mesh = MeshSolid(document, MeshDeflection(document));
   WriteFileAtomically(path, BinaryStl(mesh, path.stem().string()));
 }
 

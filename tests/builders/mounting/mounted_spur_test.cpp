@@ -23,6 +23,7 @@
 #include "platform/cad/invariants.h"
 #include "platform/cad/sketch.h"
 #include "platform/cad/solid.h"
+#include "support/closed_mesh.h"
 #include "support/number_format.h"
 
 namespace rovindel {
@@ -92,6 +93,9 @@ class MountedSpur : public ::testing::Test {
     if (part == nullptr) throw std::runtime_error("nothing built");
     for (const std::string& fault : cad::CheckDocument(*part)) ADD_FAILURE() << fault;
     for (const std::string& fault : cad::CheckPartSolid(*part)) ADD_FAILURE() << "solid: " << fault;
+    const testing::MeshFaults mesh = testing::StlFaults(cad::BinaryStl(cad::MeshSolid(*part, cad::MeshDeflection(*part)), ""));
+    EXPECT_TRUE(mesh.None()) << "STL: " << mesh.degenerate << " degenerate triangles, " << mesh.openEdges
+                             << " open edges, " << mesh.sameWayTwice << " edges used twice one way";
     return *part;
   }
 
@@ -296,7 +300,12 @@ TEST_P(MountedSpurKeyway, IsCutAtTheKeywayAngleWithTheTablesKey) {
   KeyRecord key;
   LookUpBoreKey(key, B, metric ? 3 : 1, 25.4);
   const double S = key.SetScrewDiameter;
-  const double K = KeyseatDepth(B, c.height / 25.4, 25.4) + 0.001;
+  const int16_t style = metric ? mounting_style::kBritishMetric
+                        : c.width == c.height ? mounting_style::kAnsiSquare
+                                              : mounting_style::kAnsiRectangular;
+  // The depth the set screw reaches for is the keyway's floor as cut.
+  EXPECT_NEAR(KeyseatDepth(B, c.width / 25.4, c.height / 25.4, style, 25.4), outer, 1e-9);
+  const double K = KeyseatDepth(B, c.width / 25.4, c.height / 25.4, style, 25.4) + 0.001;
   // The second hub's screw is numbered after the first.
   for (const char* n : {" (1)", " (2)"}) EXPECT_NE(part.FeatureByName(key.SetScrewTap + n), nullptr) << n;
   bool planeAtKeyway = false;
@@ -316,6 +325,18 @@ TEST_P(MountedSpurKeyway, IsCutAtTheKeywayAngleWithTheTablesKey) {
     EXPECT_NEAR(s.Innermost().minRadius, B / 2, kExact);
     EXPECT_NEAR(s.Innermost().maxRadius, std::hypot(outer, w), kExact);
   }
+  // Every face names the feature that made it: the keyway's walls in both
+  // hubs and through the gear between them.
+  const cad::SolidMesh mesh = cad::MeshSolid(part, cad::MeshDeflection(part));
+  bool keywayIn[3] = {false, false, false};
+  for (size_t i = 0; i < mesh.triangles.size(); ++i) {
+    ASSERT_NE(mesh.triangleFeature[i], 0) << "triangle " << i;
+    if (mesh.triangleFeature[i] != cut.Id()) continue;
+    const double z = (mesh.vertices[mesh.triangles[i][0]].z + mesh.vertices[mesh.triangles[i][1]].z +
+                      mesh.vertices[mesh.triangles[i][2]].z) / 3 / kMm;
+    keywayIn[z < -F() ? 0 : z > F() ? 2 : 1] = true;
+  }
+  EXPECT_TRUE(keywayIn[0] && keywayIn[1] && keywayIn[2]);
   // Each hub's set-screw hole lies on the keyway's radial line through the
   // hub's middle: across that line, between the keyway and the hub's
   // surface, the hole is round about it at the screw's diameter.

@@ -22,6 +22,7 @@
 #include "platform/cad/solid.h"
 #include "platform/cad/sketch_svg.h"
 #include "spur_bench.h"
+#include "support/closed_mesh.h"
 #include "support/temp_dir.h"
 #include "tooth_geometry.h"
 
@@ -64,6 +65,9 @@ void ExpectGearSolid(const cad::Document& part, bool helical, int teeth, double 
   EXPECT_TRUE(cad::CheckPartSolid(part).empty());
   const cad::SolidCheck check = cad::CheckSolid(part);
   EXPECT_NEAR(check.boxMax.z - check.boxMin.z, faceWidth, 1e-9);
+  const testing::MeshFaults mesh = testing::StlFaults(cad::BinaryStl(cad::MeshSolid(part, cad::MeshDeflection(part)), ""));
+  EXPECT_TRUE(mesh.None()) << "STL: " << mesh.degenerate << " degenerate triangles, " << mesh.openEdges
+                           << " open edges, " << mesh.sameWayTwice << " edges used twice one way";
   auto sectionAt = [&](double f) {
     const double z = check.boxMin.z + f * (check.boxMax.z - check.boxMin.z);
     return cad::SectionOfSolid(part, cad::Frame{{0, 0, z}}, cad::Line3{});
@@ -125,7 +129,7 @@ struct GearFeatures {
 void ExpectFaceFeatures(const cad::Document& part, const GearFeatures& ids, int teeth, double tip, double root,
                         const cad::Vec3* spaceAxis) {
   const cad::SolidCheck check = cad::CheckSolid(part);
-  const cad::SolidMesh mesh = cad::MeshSolid(part, cad::DefaultDeflection(check));
+  const cad::SolidMesh mesh = cad::MeshSolid(part, cad::MeshDeflection(part));
   ASSERT_EQ(mesh.triangleFeature.size(), mesh.triangles.size());
   constexpr double kOn = 1e-9;
   const double inner = std::min(tip, root), outer = std::max(tip, root);
@@ -329,6 +333,72 @@ INSTANTIATE_TEST_SUITE_P(
                       Build{"InternalFullInvolute", Kind::Internal, 1}, Build{"InternalHobbed", Kind::Internal, 0},
                       Build{"RackFullInvolute", Kind::Rack, 1}, Build{"RackHobbed", Kind::Rack, 0}),
     PrintName);
+
+}  // namespace
+}  // namespace rovindel
+
+namespace rovindel {
+namespace {
+
+// An internal helical ring: its rim is the exact cylinder of the design's
+// outside diameter (every mesh point past the tooth roots lies on it), its
+// section turns along the face by tan(beta) b / r of the pitch radius, and,
+// twisted or not, its volume is the section's area times the face width.
+TEST(InternalHelicalRing, IsAnExactCylinderOutsideItsTeethTwistedByTheHelix) {
+  testing::SpurBench t;
+  t.Module("2.5");
+  t.Method(1);
+  t.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
+  t.Teeth(40, 18);
+  t.Internal();
+  t.Helical("Helical R.H.", 20);
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  t.window().cmdDraw.UserClicks();
+  const cad::Document* part = t.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  const SpurDesign& s = t.spur();
+  const double outside = s.InternalOD / 2000, root = s.MajorDiameter[2] / 2000, width = s.FaceWidth[2] / 1000;
+
+  const cad::SolidCheck check = cad::CheckSolid(*part);
+  EXPECT_EQ(check.solids, 1);
+  EXPECT_TRUE(check.valid);
+  EXPECT_TRUE(check.closed);
+  const double zMid = (check.boxMin.z + check.boxMax.z) / 2;
+  const double area = cad::SectionOfSolid(*part, cad::Frame{{0, 0, zMid}}, cad::Line3{}).area;
+  // The kernel integrates the swept flanks' volume to about 1e-6 here.
+  EXPECT_NEAR(check.volume, area * width, 1e-5 * check.volume);
+
+  const cad::SolidMesh mesh = cad::MeshSolid(*part, cad::MeshDeflection(*part));
+  int onRim = 0;
+  for (const cad::Vec3& v : mesh.vertices) {
+    const double r = std::hypot(v.x, v.y);
+    if (r < (root + outside) / 2) continue;
+    ++onRim;
+    EXPECT_NEAR(r, outside, 1e-9) << "at z " << v.z;
+  }
+  EXPECT_GT(onRim, 0);
+
+  // Sections a quarter of the face apart: the later is the earlier turned
+  // by the helix's twist over that length.
+  const double dz = width / 4, pitchRadius = s.PitchDiameter[2] / 2000;
+  const double turn = std::tan(s.HelixAngle * kDegree) * dz / pitchRadius;
+  const cad::PlanarSection low = cad::SectionOfSolid(*part, cad::Frame{{0, 0, zMid - dz / 2}}, cad::Line3{});
+  const cad::PlanarSection high = cad::SectionOfSolid(*part, cad::Frame{{0, 0, zMid + dz / 2}}, cad::Line3{});
+  ASSERT_EQ(low.loops.size(), high.loops.size());
+  for (const double sense : {1.0, -1.0}) {
+    double worst = 0;
+    for (size_t l = 0; l < low.loops.size(); ++l)
+      for (const cad::Vec3& p : low.loops[l].points) {
+        const double c = std::cos(sense * turn), sn = std::sin(sense * turn);
+        const cad::Vec3 q{p.x * c - p.y * sn, p.x * sn + p.y * c, high.loops[l].points.front().z};
+        double nearest = 1;
+        for (const cad::Vec3& h : high.loops[l].points) nearest = std::min(nearest, cad::Distance(q, h));
+        worst = std::max(worst, nearest);
+      }
+    if (worst < 1e-9) return;
+  }
+  ADD_FAILURE() << "the section does not turn by tan(beta) b / r";
+}
 
 }  // namespace
 }  // namespace rovindel

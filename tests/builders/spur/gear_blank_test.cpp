@@ -37,9 +37,9 @@ TEST(ThicknessOffset, IsHalfThePitchLessTheThicknessAndTurnsRoundForTheInternalG
 TEST(KeyseatDepth, FromTheBoreCentreToTheBottomOfTheKeyseat) {
   // A 1 in bore with a 1/4 in key: the chord of the key's width sits
   // sqrt(1 - 0.0625) / 2 from the centre, the keyseat half the key deeper.
-  EXPECT_NEAR(KeyseatDepth(1, 0.25, 1), std::sqrt(0.9375) / 2 + 0.125, 1e-12);
+  EXPECT_NEAR(KeyseatDepth(1, 0.25, 0.25, mounting_style::kAnsiSquare, 1), std::sqrt(0.9375) / 2 + 0.125, 1e-12);
   // A 2 mm bore is smaller than a 1/8 in key: no keyseat.
-  EXPECT_EQ(KeyseatDepth(2, 0.125, 25.4), 0);
+  EXPECT_EQ(KeyseatDepth(2, 0.125, 0.125, mounting_style::kAnsiSquare, 25.4), 0);
 }
 
 TEST(PrepareGearInvolute, AHelicalGearWithoutAHelixAngleStopsBeforeAnythingIsComputed) {

@@ -20,6 +20,9 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/cad/application.h"
 #include "platform/cad/invariants.h"
@@ -84,7 +87,7 @@ void ExpectVolume(const SolidCheck& check, double expected) {
 // and rim, the slot the walls (and floor) of its own slot, the pattern those
 // of every other slot.
 void ExpectSlotFaceFeatures(const Document& doc, int disc, int slot, int pattern) {
-  const SolidMesh mesh = MeshSolid(doc, DefaultDeflection(CheckSolid(doc)));
+  const SolidMesh mesh = MeshSolid(doc, MeshDeflection(doc));
   ASSERT_EQ(mesh.triangleFeature.size(), mesh.triangles.size());
   constexpr double kOn = 1e-9;
   const double step = 2 * kPi / kSlots;
@@ -357,6 +360,35 @@ TEST_F(Solids, StepReadsBackWithTheSameVolumeAndStlHoldsTheMesh) {
       }
   EXPECT_NEAR(hi[2] - lo[2], kThickness * 1000, 1e-3);
   EXPECT_NEAR(hi[0], kRadius * 1000, 0.05 + 1e-3);  // within the deflection
+  std::filesystem::remove_all(folder);
+}
+
+// The translator's settings are the process's: saves made at once from
+// several threads, and again after them, each write their own whole file.
+TEST_F(Solids, StepSavesAtOnceFromSeveralThreadsEachWriteTheirWholePart) {
+  Disc(doc);
+  ASSERT_NE(PatternSlot(doc, *Slot(doc, 1, 0)), nullptr);
+  const double volume = CheckSolid(doc).volume;
+  const auto folder = std::filesystem::temp_directory_path() / ("rovindel-threads-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  constexpr int kSaves = 4;
+  auto path = [&](int i) { return folder / ("disc" + std::to_string(i) + ".step"); };
+  {
+    std::vector<std::jthread> savers;
+    for (int i = 0; i < kSaves; ++i)
+      savers.emplace_back([&, i] { SaveStep(doc, path(i), "Disc " + std::to_string(i)); });
+  }
+  SaveStep(doc, path(kSaves), "Disc " + std::to_string(kSaves));
+  for (int i = 0; i <= kSaves; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NE(ReadWhole(path(i)).find("'Disc " + std::to_string(i) + "'"), std::string::npos);
+    STEPControl_Reader reader;
+    ASSERT_EQ(reader.ReadFile(path(i).c_str()), IFSelect_RetDone);
+    reader.TransferRoots();
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(reader.OneShape(), props);
+    EXPECT_NEAR(props.Mass() * 1e-9, volume, volume * 1e-6);
+  }
   std::filesystem::remove_all(folder);
 }
 
