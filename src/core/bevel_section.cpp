@@ -34,6 +34,9 @@ BevelSection ComputeBevelSection(const BevelDesign& b, const BevelSectionMountin
   const BevelBlankProfile pinion = ComputeBevelBlankProfile(b, 1, kSolidBevelBlank, B1);
   auto& P = s.P;
   for (int k = 1; k <= 6; ++k) P[k] = pinion.P[k];
+  // A face angle of 0 has no face cone to follow; the preview puts the toe
+  // crown on the axis (such a blank is refused by the builder).
+  if (b.BevelFaceAngle[1] == 0) P[4].y = 0;
   auto& Q = s.Q;
   Q[1] = {M1, B1 / 2};
   Q[2] = {K1, B1 / 2};

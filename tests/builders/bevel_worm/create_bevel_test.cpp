@@ -44,6 +44,26 @@ int Crossings(const cad::SectionLoop& loop, double radius) {
   return crossings;
 }
 
+// The angle a tooth space spans on the circle of `radius` about the z axis,
+// about its middle `centre`: from the outline's crossings of the circle
+// nearest on either side.
+double SpaceAngle(const cad::PlanarSection& section, double radius, double centre) {
+  double before = -std::numbers::pi, after = std::numbers::pi;
+  for (const cad::SectionLoop& loop : section.loops)
+    for (size_t i = 0; i < loop.points.size(); ++i) {
+      const cad::Vec3& a = loop.points[i];
+      const cad::Vec3& b = loop.points[(i + 1) % loop.points.size()];
+      const double ra = std::hypot(a.x, a.y), rb = std::hypot(b.x, b.y);
+      if ((ra > radius) == (rb > radius)) continue;
+      const double t = (radius - ra) / (rb - ra);
+      const double angle = std::atan2(a.y + t * (b.y - a.y), a.x + t * (b.x - a.x));
+      const double off = std::remainder(angle - centre, 2 * std::numbers::pi);
+      if (off < 0) before = std::max(before, off);
+      else after = std::min(after, off);
+    }
+  return after - before;
+}
+
 class CreateOnTheBevelPage : public ::testing::TestWithParam<Config> {
 };
 
@@ -95,6 +115,24 @@ TEST_P(CreateOnTheBevelPage, BuildsTheMemberOnItsCones) {
   int crossings = 0;
   for (const cad::SectionLoop& loop : heel.loops) crossings += Crossings(loop, pitchRadius);
   EXPECT_EQ(crossings, 2 * N);
+
+  // The space is a cone from the apex: across the axis it spans the same
+  // angle on the pitch cone at the heel and at the toe, so its width shrinks
+  // in the ratio of the cone distances, (A - F) / A between the face's ends;
+  // and the next space is the same, a pitch further round.
+  const double F = d.BevelFaceWidth[m];
+  const double zToe = -(A - F + in) * std::cos(delta) * kInch;
+  const cad::PlanarSection toe = cad::SectionOfSolid(*b.part, cad::Frame{{0, 0, zToe}}, cad::Line3{});
+  const double toeRadius = (A - F + in) * std::sin(delta) * kInch;
+  const double space = SpaceAngle(heel, pitchRadius, -std::numbers::pi / 2);
+  EXPECT_GT(space, 0.2 * std::numbers::pi / N);
+  EXPECT_LT(space, 1.5 * std::numbers::pi / N);
+  EXPECT_NEAR(SpaceAngle(toe, toeRadius, -std::numbers::pi / 2), space, 2e-3 * space);
+  EXPECT_NEAR(SpaceAngle(heel, pitchRadius, -std::numbers::pi / 2 + 2 * std::numbers::pi / N), space, 2e-3 * space);
+  // On the back cone's development the space is p - t wide at the pitch
+  // circle; across the axis the same arc, seen on the pitch cone's circle.
+  const double arc = (d.BevelCircularPitch - d.BevelToothThickness[m]) * (A - in) / A;
+  EXPECT_NEAR(space * (A - in) * std::sin(delta), arc, 0.03 * arc);
   // The spaces reach down to the root cone: the outline's least radius about
   // a space's middle, whatever of the blank lies further in. The root line
   // of the space's sketch is placed by the fillet, so it lies within a few
