@@ -45,9 +45,11 @@
 #include <TopoDS_Wire.hxx>
 #include <gp_Pln.hxx>
 
-#include <unistd.h>
+#include <fcntl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -60,6 +62,7 @@
 #include <numbers>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
@@ -149,7 +152,14 @@ std::string ReadWhole(const std::filesystem::path& path) {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says it builds for the address sanitizer with a macro, clang only
+// through __has_feature; the suppressions are wanted under both.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROVINDEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ROVINDEL_ADDRESS_SANITIZER)
 // The kernel's STEP translators and its document application fill tables on
 // first use that live as long as the process; its libraries carry no frame
 // pointers, so the leak checker cannot tell those from anything else the
@@ -336,29 +346,47 @@ std::string BinaryStl(const SolidMesh& mesh, const std::string& title) {
 
 namespace {
 
-// The kernel's STEP writers only write to a file: `write` writes a private
-// temporary, whose text then goes through the one atomic writer. `write`
-// says whether it wrote.
+// Why nothing can be written at `file`, as the system says it; empty when a
+// file can be made there after all.
+std::string WhyNotWritable(const std::filesystem::path& file, const FileSystemCalls& calls) {
+  const int fd = calls.Open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return std::generic_category().message(errno);
+  calls.Close(fd);
+  return {};
+}
+
+// The kernel's STEP writers only write to a file by name: `write` writes the
+// atomic writer's temporary beside the target, where a run killed part-way
+// leaves it for the next write to clear. `write` says whether it wrote. The
+// kernel neither says why it failed nor notices a disk filling up, so a
+// failure is asked of the system, and the file must end as STEP files do.
 void WriteStep(const std::filesystem::path& path, const std::function<bool(const char*)>& write,
                const FileSystemCalls& calls) {
-  std::string temporary = (std::filesystem::temp_directory_path() / "rovindel-step-XXXXXX").string();
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) Fail(75, "Path/File access error: " + path.string());
-  close(fd);
-  std::string content;
-  try {
-    // The kernel reports its translation on standard output; nobody reads it.
-    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
-    STEPControl_Controller::Init();
-    Interface_Static::SetCVal("write.step.schema", "AP214IS");
-    Interface_Static::SetCVal("write.step.unit", "MM");
-    if (write(temporary.c_str())) content = ReadWhole(temporary);
-  } catch (const Standard_Failure&) {
-    content.clear();
-  }
-  std::filesystem::remove(temporary);
-  if (content.empty()) Fail(75, "Path/File access error: " + path.string());
-  WriteFileAtomically(path, content, calls);
+  const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  const auto failed = [&](const std::string& why) {
+    Fail(75, "Path/File access error: " + path.string() + " cannot be written in the folder " + folder.string() +
+                 ": " + why);
+  };
+  ReplaceFile(path, [&](const std::filesystem::path& temporary) {
+    bool written = false;
+    try {
+      // The kernel reports its translation on standard output; nobody reads it.
+      Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+      STEPControl_Controller::Init();
+      Interface_Static::SetCVal("write.step.schema", "AP214IS");
+      Interface_Static::SetCVal("write.step.unit", "MM");
+      written = write(temporary.c_str());
+    } catch (const Standard_Failure& e) {
+      failed(std::string("the geometry kernel failed: ") + e.GetMessageString());
+    }
+    if (!written) {
+      const std::string why = WhyNotWritable(temporary, calls);
+      failed(why.empty() ? "the geometry kernel could not write it" : why);
+    }
+    std::string text = ReadWhole(temporary);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    if (!text.ends_with("END-ISO-10303-21;")) failed("it was cut short, as on a full disk");
+  }, calls);
 }
 
 // Where a placement puts the part: its origin and axes onto the frame's.
