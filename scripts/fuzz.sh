@@ -22,9 +22,22 @@ if [ ! -d "$fuzz_dir" ]; then
   exit 2
 fi
 
-ROVINDEL_PACKAGES+=(clang libclang-rt-dev)
+# Clang 16 is the first to build the project: C++20 lets a lambda capture a
+# structured binding, which clang 14, the distribution's default, refuses.
+ROVINDEL_PACKAGES+=(clang-16 libclang-rt-16-dev)
 rovindel_install_packages
-CXX=clang++ cmake -S "$ROVINDEL_ROOT" -B "$ROVINDEL_ROOT/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+compiler=$(command -v clang++-16)
+cache="$ROVINDEL_ROOT/build-fuzz/CMakeCache.txt"
+# A folder configured with another compiler cannot be switched over.
+if [ -f "$cache" ] && ! grep -qx "CMAKE_CXX_COMPILER:FILEPATH=$compiler" "$cache"; then
+  rm -rf "$ROVINDEL_ROOT/build-fuzz"
+fi
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Line tables are all a finding's stack needs, and build far quicker than
+# full debugging information.
+cmake -S "$ROVINDEL_ROOT" -B "$ROVINDEL_ROOT/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_CXX_COMPILER="$compiler" "${launcher[@]}" \
   -DROVINDEL_FUZZ=ON -DROVINDEL_BENCH=OFF >/dev/null
 cmake --build "$ROVINDEL_ROOT/build-fuzz" --target "fuzz_$target" -j "${ROVINDEL_JOBS:-$(nproc)}"
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,12 @@ int main(int argc, char** argv) {
     rovindel::BatchServices services;
     services.settings = rovindel::DefaultSettingsPath();
     services.savePicture = SavePicture;
-    return rovindel::RunBuild(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr, services);
+    // The printout is written once the build is done, so that a failure
+    // to write it is seen, with its reason, and fails the command.
+    std::ostringstream printout;
+    const int status =
+        rovindel::RunBuild(std::vector<std::string>(args.begin() + 1, args.end()), printout, std::cerr, services);
+    return rovindel::app::WriteOutput(printout.str(), status);
   }
   if (args[0] == "--show") {
     if (args.size() > 1 && args[1] == "main") return ShowMainWindow(argc, argv);

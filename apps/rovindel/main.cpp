@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -52,7 +53,12 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "build") {
     rovindel::BatchServices services;
     services.settings = rovindel::DefaultSettingsPath();
-    return rovindel::RunBuild(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr, services);
+    // The printout is written once the build is done, so that a failure
+    // to write it is seen, with its reason, and fails the command.
+    std::ostringstream printout;
+    const int status =
+        rovindel::RunBuild(std::vector<std::string>(args.begin() + 1, args.end()), printout, std::cerr, services);
+    return rovindel::app::WriteOutput(printout.str(), status);
   }
   return rovindel::app::RunSmallCommand(args);
 }

@@ -1,6 +1,10 @@
 #include "usage.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
+#include <system_error>
 
 #include "batch/batch_build.h"
 
@@ -50,6 +54,20 @@ int RunSmallCommand(const std::vector<std::string>& args) {
   }
   PrintUsage(std::cout);
   return 0;
+}
+
+int WriteOutput(const std::string& text, int status) {
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      std::cerr << "rovindel: what the command printed could not be written: "
+                << std::generic_category().message(n < 0 ? errno : EIO) << "\n";
+      return 1;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return status;
 }
 
 }  // namespace rovindel::app

@@ -1,7 +1,10 @@
 #include "batch/batch_build.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -124,53 +127,124 @@ std::string FilePart(std::string name) {
   return name;
 }
 
-// The files of the part, each written whole through the given calls.
-class PartFiles {
- public:
-  explicit PartFiles(const FileSystemCalls& calls) : calls_(calls) {}
-
-  void Write(const fs::path& path, std::string_view content) {
-    WriteFileAtomically(path, content, calls_);
-    written_.push_back(path);
-  }
-  // A file written by a writer of its own.
-  void Record(const fs::path& path) { written_.push_back(path); }
-  const std::vector<fs::path>& Written() const { return written_; }
-  const FileSystemCalls& Calls() const { return calls_; }
-
- private:
-  const FileSystemCalls& calls_;
-  std::vector<fs::path> written_;
-};
-
 void MakeFolder(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) throw RuntimeError(err::PathFileAccess, "Cannot make the folder " + folder.string() + ": " + ec.message());
 }
 
+// The files of the part. They are written, each whole, into a fresh folder
+// in the output folder, and moved into it only once every one is
+// written: a build that fails part-way leaves the earlier build's files as
+// they were, never some of each. The earlier build's files that this one
+// does not write again are then removed.
+class PartFiles {
+ public:
+  PartFiles(fs::path folder, std::string stem, const FileSystemCalls& calls)
+      : folder_(std::move(folder)), stem_(std::move(stem)), calls_(calls) {
+    MakeFolder(folder_);
+    // Inside the output folder: a move from there never crosses devices,
+    // and a folder the user may write is all it asks.
+    fresh_ = folder_ / ".rovindel-build";
+    std::error_code ec;
+    fs::remove_all(fresh_, ec);  // left by a build that was killed
+    if (!fs::create_directory(fresh_, ec) || ec)
+      throw RuntimeError(err::PathFileAccess,
+                         "Cannot make the folder " + fresh_.string() + " to build in: " +
+                             (ec ? ec.message() : std::generic_category().message(EEXIST)));
+  }
+  PartFiles(const PartFiles&) = delete;
+  PartFiles& operator=(const PartFiles&) = delete;
+  ~PartFiles() {
+    std::error_code ec;
+    fs::remove_all(fresh_, ec);
+  }
+
+  // Where the file of that name is written until it is put in place.
+  fs::path Path(const std::string& name) {
+    names_.push_back(name);
+    return fresh_ / name;
+  }
+  void Write(const std::string& name, std::string_view content) { WriteFileAtomically(Path(name), content, calls_); }
+  const FileSystemCalls& Calls() const { return calls_; }
+
+  // Moves every file into the output folder, each over the earlier build's
+  // file of its name, and gives their paths there.
+  std::vector<fs::path> PutInPlace() {
+    // What would refuse a file is found before any is moved.
+    std::vector<fs::path> targets;
+    for (const std::string& name : names_) {
+      fs::path target = folder_ / name;
+      std::error_code ec;
+      if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        const fs::path named = fs::canonical(target, ec);
+        if (!ec) target = named;
+      }
+      const fs::file_status status = fs::status(target, ec);
+      if (fs::exists(status) && !fs::is_regular_file(status))
+        Refuse(target, "renaming", EISDIR);
+      if (fs::exists(status)) fs::permissions(fresh_ / name, status.permissions(), ec);
+      targets.push_back(target);
+    }
+    for (size_t i = 0; i < names_.size(); ++i)
+      if (calls_.Rename((fresh_ / names_[i]).c_str(), targets[i].c_str()) != 0) Refuse(targets[i], "renaming", errno);
+    RemoveEarlierFiles();
+    const int fd = calls_.Open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) Refuse(folder_, "opening its folder", errno);
+    const bool synced = calls_.Fsync(fd) == 0;
+    const int error = errno;
+    calls_.Close(fd);
+    if (!synced) Refuse(folder_, "flushing", error);
+    std::vector<fs::path> placed;
+    for (const std::string& name : names_) placed.push_back(folder_ / name);
+    return placed;
+  }
+
+ private:
+  [[noreturn]] static void Refuse(const fs::path& target, const std::string& step, int error) {
+    throw RuntimeError(err::PathFileAccess, "Cannot write " + target.string() + ": " + step + " failed: " +
+                                                std::generic_category().message(error));
+  }
+
+  // A build writes the part, its solid and picture, and one drawing a
+  // sketch, all named after the design; a file of that kind this build did
+  // not write is left over from one before it.
+  void RemoveEarlierFiles() {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ec)) {
+      const std::string name = entry.path().filename().string();
+      const fs::path extension = entry.path().extension();
+      const bool partFile = entry.path().stem().string() == stem_ &&
+                            (extension == ".json" || extension == ".step" || extension == ".stl" || extension == ".png");
+      const bool sketchFile = name.starts_with(stem_ + "-") && extension == ".svg";
+      std::error_code kind;
+      if ((partFile || sketchFile) && entry.is_regular_file(kind) &&
+          std::find(names_.begin(), names_.end(), name) == names_.end())
+        fs::remove(entry.path(), kind);
+    }
+  }
+
+  fs::path folder_;
+  std::string stem_;
+  const FileSystemCalls& calls_;
+  fs::path fresh_;
+  std::vector<std::string> names_;
+};
+
 // The files of one part, named by `stem`.
 void SavePart(cad::Document& part, const std::string& stem, const Options& options, const BatchServices& services,
               PartFiles& files) {
-  const fs::path& folder = options.folder;
-  MakeFolder(folder);
-  files.Write(folder / (stem + ".json"), cad::DocumentToJson(part));
-  const fs::path step = folder / (stem + ".step");
-  cad::SaveStep(part, step, stem, files.Calls());
-  files.Record(step);
+  files.Write(stem + ".json", cad::DocumentToJson(part));
+  cad::SaveStep(part, files.Path(stem + ".step"), stem, files.Calls());
   if (options.stl) {
     const cad::SolidMesh mesh = cad::MeshSolid(part, cad::MeshDeflection(part));
-    files.Write(folder / (stem + ".stl"), cad::BinaryStl(mesh, stem));
+    files.Write(stem + ".stl", cad::BinaryStl(mesh, stem));
   }
-  if (options.png) {
-    const fs::path picture = folder / (stem + ".png");
-    services.savePicture(part, picture, files.Calls());
-    files.Record(picture);
-  }
+  if (options.png) services.savePicture(part, files.Path(stem + ".png"), files.Calls());
   for (const auto& feature : part.Features()) {
     const cad::Sketch* sketch = feature->GetSpecificFeature();
     if (sketch == nullptr) continue;
-    files.Write(folder / (stem + "-" + FilePart(feature->Name()) + ".svg"), cad::SketchToSvg(*sketch));
+    files.Write(stem + "-" + FilePart(feature->Name()) + ".svg", cad::SketchToSvg(*sketch));
   }
 }
 
@@ -216,7 +290,11 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   PrintedMessages messages(err, options.points.has_value());
   DesignFileDialogs dialogs(design);
   std::optional<PointWorkbooks> workbooks;
-  if (options.points) workbooks.emplace(*options.points, *services.files);
+  if (options.points) {
+    // Create writes the workbook, long before the part's files.
+    if (options.points->has_parent_path()) MakeFolder(options.points->parent_path());
+    workbooks.emplace(*options.points, *services.files);
+  }
   // The program is large; it lives on the heap, not on the stack.
   auto owned = std::make_unique<Program>(ProgramServices{.settings = settings,
                                                          .cad = &cad,
@@ -292,10 +370,10 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   if (const PartKindRow* kind = ShownPartKind(program); kind != nullptr)
     if (const KindPrintout* printout = KindPrintoutOf(kind->kind); printout != nullptr)
       printout->print(program, options.unit.value_or(DesignUnit(read)), out);
-  PartFiles files(*services.files);
+  PartFiles files(options.folder, options.design.stem().string(), *services.files);
   SaveParts(parts, options, services, files);
   out << "Files written:\n";
-  for (const fs::path& file : files.Written()) out << "  " << file.string() << "\n";
+  for (const fs::path& file : files.PutInPlace()) out << "  " << file.string() << "\n";
   if (workbooks)
     for (const fs::path& file : workbooks->Written()) out << "  " << file.string() << "\n";
   return 0;

@@ -333,10 +333,8 @@ bool HostWindow::Impl::SavePath(DocumentView& view, const std::filesystem::path&
   try {
     document->SaveAs(path);
     Written(*document);
-  } catch (const RuntimeError&) {
-    // Every failure here is the file's access, and the description names
-    // only the temporary file the write went through.
-    messages.MsgBox("Cannot save " + path.string() + ".", forms::msgbox::Critical);
+  } catch (const RuntimeError& error) {
+    messages.MsgBox("Cannot save " + path.string() + ":\r" + error.description(), forms::msgbox::Critical);
     return false;
   }
   Sync();

@@ -79,8 +79,10 @@ void ReplaceFile(const fs::path& target, const std::function<void(const fs::path
   const fs::path file = FollowLinks(target);
   fs::path temporary = file;
   temporary += ".tmp";
-  // A temporary of a run that was killed part-way is only in the way.
-  if (calls.Unlink(temporary.c_str()) != 0 && errno != ENOENT) Failed(target, "removing an old temporary", errno);
+  // A temporary of a run that was killed part-way is only in the way. A
+  // folder that is not there is for the write to report.
+  if (calls.Unlink(temporary.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
+    Failed(target, "removing " + temporary.string() + ", left by an earlier write,", errno);
   ScopeGuard removeTemporary([&] { calls.Unlink(temporary.c_str()); });
 
   writeTemporary(temporary);

@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/scoped_environment.h"
@@ -41,13 +44,13 @@ std::string WithValue(const std::string& text, const std::string& name, const st
   return text.substr(0, at) + head + value + text.substr(end);
 }
 
-// Refuses to open anything in one folder, as a folder the user may not
-// write would.
+// Refuses to open anything in one folder or below it, as a folder the user
+// may not write would.
 class ClosedFolder : public FileSystemCalls {
  public:
   explicit ClosedFolder(fs::path folder) : folder_(std::move(folder)) {}
   int Open(const char* path, int flags, mode_t mode) const override {
-    if (fs::path(path).parent_path() == folder_) {
+    if (std::string_view(path).starts_with(folder_.string() + "/")) {
       errno = EACCES;
       return -1;
     }
@@ -56,6 +59,18 @@ class ClosedFolder : public FileSystemCalls {
 
  private:
   fs::path folder_;
+};
+
+// A full disk by the time the mesh is written.
+class FullDiskAtTheMesh : public FileSystemCalls {
+ public:
+  int Open(const char* path, int flags, mode_t mode) const override {
+    if (std::string_view(path).ends_with(".stl.tmp")) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return FileSystemCalls::Open(path, flags, mode);
+  }
 };
 
 struct BuildRun {
@@ -135,7 +150,7 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
       {"unknown part kind", WithValue(spur, "ProductType", "\"Widget\""),
        "\"ProductType\" = \"Widget\": An error occurred locating Product Type."},
       {"folder that cannot be written", spur,
-       "Cannot write OUT/design.json: creating the temporary failed: Permission denied", true},
+       "Cannot write OUT/.rovindel-build/design.json: creating the temporary failed: Permission denied", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -287,6 +302,46 @@ TEST_F(BatchBuildTest, TheSettingsAreReadNeverWrittenAndAnUnreadableFileIsNamedO
   ASSERT_EQ(fresh.status, 0) << fresh.err;
   EXPECT_EQ(fresh.err, "");
   EXPECT_FALSE(fs::exists(settings_));
+}
+
+TEST_F(BatchBuildTest, ABuildThatFailsPartWayLeavesTheEarlierBuildsFilesAsTheyWere) {
+  const fs::path design = dir_ / "gear.rvd";
+  WriteText(design, Example("spur_gear.rvd"));
+  const fs::path out = dir_ / "parts";
+  ASSERT_EQ(Build({design.string(), "--out", out.string(), "--stl"}).status, 0);
+  WriteText(out / "notes.txt", "the designer's own");
+  std::map<fs::path, std::string> before;
+  for (const fs::path& file : FilesUnder(out)) before[file] = ReadText(file);
+
+  // The gear changes, and its build fails at the last of its solid's files.
+  WriteText(design, WithValue(Example("spur_gear.rvd"), "Gear Number of Teeth", "41"));
+  const FullDiskAtTheMesh full;
+  const BuildRun failed = Build({design.string(), "--out", out.string(), "--stl"}, full);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.err.find("gear.stl"), std::string::npos) << failed.err;
+  EXPECT_NE(failed.err.find("No space left on device"), std::string::npos) << failed.err;
+  std::map<fs::path, std::string> after;
+  for (const fs::path& file : FilesUnder(out)) after[file] = ReadText(file);
+  EXPECT_TRUE(after == before) << "the earlier build's files were changed";
+  EXPECT_FALSE(fs::exists(out / ".rovindel-build"));
+
+  // The next build without a mesh replaces the part and takes the earlier
+  // mesh away with it; what the designer put there stays.
+  const BuildRun rebuilt = Build({design.string(), "--out", out.string()});
+  ASSERT_EQ(rebuilt.status, 0) << rebuilt.err;
+  EXPECT_FALSE(fs::exists(out / "gear.stl"));
+  EXPECT_NE(ReadText(out / "gear.json"), before[out / "gear.json"]);
+  EXPECT_EQ(ReadText(out / "notes.txt"), "the designer's own");
+}
+
+TEST_F(BatchBuildTest, SplinePointsGoIntoTheOutputFolderOfAFirstBuild) {
+  const fs::path design = dir_ / "gear.rvd";
+  WriteText(design, Example("spur_gear.rvd"));
+  const fs::path out = dir_ / "first";
+  const BuildRun run = Build({design.string(), "--out", out.string(), "--export-points", (out / "points.xlsx").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadText(out / "points.xlsx").substr(0, 2), "PK");
+  EXPECT_TRUE(fs::exists(out / "gear.json"));
 }
 
 }  // namespace

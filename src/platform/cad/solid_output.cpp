@@ -54,7 +54,11 @@
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -66,6 +70,7 @@
 #include <numbers>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
@@ -151,12 +156,22 @@ void PutFloat(std::string& out, float value) {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// The kernel's STEP translators fill tables on first use that live as long
-// as the process; its libraries carry no frame pointers, so the leak checker
-// cannot tell those from anything else the kernel allocates.
+// GCC says it builds for the address sanitizer with a macro, clang only
+// through __has_feature; the suppressions are wanted under both.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROVINDEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ROVINDEL_ADDRESS_SANITIZER)
+// The kernel's STEP translators and its document application fill tables on
+// first use that live as long as the process; its libraries carry no frame
+// pointers, so the leak checker cannot tell those from anything else the
+// kernel allocates.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n";
+  return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n"
+         "leak:libTKXDESTEP.so\nleak:libTKXCAF.so\nleak:libTKVCAF.so\nleak:libTKLCAF.so\nleak:libTKCAF.so\n"
+         "leak:libTKCDF.so\n";
 }
 #endif
 
@@ -439,7 +454,7 @@ void WriteStep(const std::filesystem::path& path, const std::function<bool(STEPC
   } catch (const Standard_Failure&) {
     content.clear();
   }
-  if (content.empty()) Fail(75, "Path/File access error: " + path.string());
+  if (content.empty()) Fail(75, "Path/File access error: " + path.string() + ": the geometry kernel could not translate the solid");
   WriteFileAtomically(path, content, calls);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/sheet/xlsx_check.h"
 #include "support/atomic_file.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
@@ -134,9 +135,15 @@ void WriteSheet(lxw_worksheet* out, const Worksheet& sheet, Formats& formats) {
 
 void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path, const FileSystemCalls& calls) {
   // The library writes the file by name: it writes the temporary, which the
-  // one writer of the program then puts in place.
+  // one writer of the program then puts in place once it reads back whole.
+  // The library's own temporaries go beside it too, so that a killed run
+  // leaves nothing in the system's temporary folder and a folder the file
+  // fits in serves them as well.
   ReplaceFile(path, [&](const std::filesystem::path& temporary) {
-    lxw_workbook* book = workbook_new(temporary.c_str());
+    std::string folder = temporary.parent_path().empty() ? std::string(".") : temporary.parent_path().string();
+    lxw_workbook_options options{};
+    options.tmpdir = folder.data();
+    lxw_workbook* book = workbook_new_opt(temporary.c_str(), &options);
     if (book == nullptr) SaveFailed(path, "out of memory");
     {
       // Closing writes the file and frees the workbook; on an error it still
@@ -156,6 +163,9 @@ void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path, const
       freeBook.dismiss();
     }
     if (const lxw_error result = workbook_close(book); result != LXW_NO_ERROR) SaveFailed(path, lxw_strerror(result));
+    const auto sheets = static_cast<int>(workbook.AllWorksheets().size());
+    if (const std::string fault = XlsxFault(temporary, sheets); !fault.empty())
+      SaveFailed(path, "the workbook was not written whole: " + fault);
   }, calls);
 }
 

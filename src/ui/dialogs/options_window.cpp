@@ -7,6 +7,7 @@
 #include "page_formulas/number_entry.h"
 #include "core/tooth_proportion_selection.h"
 #include "page_formulas/tooth_proportion_selection.h"
+#include "platform/settings/settings_store.h"
 #include "program/program.h"
 #include "support/runtime_error.h"
 #include "ui/dialogs/option_setting_texts.h"
@@ -298,6 +299,8 @@ void AddClasses(Program& program) {
 void SaveTabSettings(Program& program, int16_t page) {
   const int first = page == kAllPages ? 0 : page;
   const int last = page == kAllPages ? program.options.SSTab1.Tabs() - 1 : page;
+  // Every value of every page saved reaches the file in one write.
+  HeldSettingsWrites command(program.settings);
   for (int p = first; p <= last; ++p) {
     SaveCounters n;
     try {

@@ -11,6 +11,7 @@
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/units.h"
+#include "platform/settings/settings_store.h"
 #include "records/main_window_page.h"
 #include "session/status_panel.h"
 #include "standards/data_table_labels.h"
@@ -201,6 +202,8 @@ void Form_Load(Program& program) {
   MainWindowControls& w = program.main;
   DesignRecord& d = program.design;
   MainWindowState& state = MainState(program);
+  // What the start-up settles in the settings reaches the file in one write.
+  HeldSettingsWrites startUp(program.settings);
 
   LoadDataTableLabels(program);
   LoadStandardLists(program);

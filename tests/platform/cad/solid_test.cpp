@@ -28,6 +28,7 @@
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "support/runtime_error.h"
+#include "support/scoped_environment.h"
 
 namespace rovindel::cad {
 namespace {
@@ -329,7 +330,26 @@ TEST_F(Solids, StepReadsBackWithTheSameVolumeAndStlHoldsTheMesh) {
   std::filesystem::create_directories(folder);
 
   const auto step = folder / "disc.step";
-  SaveStep(doc, step, "Slotted disc");
+  {
+    // The kernel's file is made beside the STEP file, never in the system's
+    // temporary folder, where a killed run would leave it.
+    const auto systemTemporaries = folder / "tmp";
+    std::filesystem::create_directories(systemTemporaries);
+    const testing::ScopedEnvironment tmpdir("TMPDIR", systemTemporaries.c_str());
+    SaveStep(doc, step, "Slotted disc");
+    EXPECT_TRUE(std::filesystem::is_empty(systemTemporaries));
+    std::filesystem::remove(systemTemporaries);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "a temporary left beside it";
+  }
+  try {
+    SaveStep(doc, folder / "missing" / "disc.step", "Slotted disc");
+    ADD_FAILURE() << "a STEP file was written into a folder that is not there";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 75);
+    EXPECT_NE(e.description().find("in the folder " + (folder / "missing").string() + ": No such file or directory"),
+              std::string::npos)
+        << e.description();
+  }
   const std::string text = ReadWhole(step);
   EXPECT_NE(text.find("AUTOMOTIVE_DESIGN"), std::string::npos);  // AP214
   EXPECT_NE(text.find("'Slotted disc'"), std::string::npos) << text.substr(text.find("PRODUCT("), 200);

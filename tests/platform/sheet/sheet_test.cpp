@@ -2,6 +2,9 @@
 // and what the real application leaves on disk.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +14,7 @@
 #include "platform/sheet/application.h"
 #include "support/memory_spreadsheet.h"
 #include "support/runtime_error.h"
+#include "support/scope_guard.h"
 #include "support/temp_dir.h"
 
 namespace rovindel::sheet {
@@ -142,6 +146,42 @@ TEST(SaveXlsx, AFailedSaveLeavesNoFileBehind) {
     EXPECT_EQ(e.number(), 75);
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "missing folder"));
+}
+
+TEST(SaveXlsx, AWorkbookTheLibraryCouldNotWriteWholeIsRefusedAndTheEarlierOneKept) {
+  testing::TempDir dir;
+  const std::filesystem::path path = dir / "Book1.xlsx";
+  std::ofstream(path) << "the earlier workbook";
+  // A sheet whose part is far larger than the whole archive, which packs it
+  // small.
+  Workbook book("Book1");
+  for (int row = 1; row <= 2000; ++row)
+    for (int column = 1; column <= 4; ++column) book.Worksheets("Sheet1").SetCell(row, column, 1.0);
+
+  // A file-size limit cuts the library's temporary of that part as a full
+  // disk would, while the archive itself still fits.
+  {
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 32 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ScopeGuard restore([&] {
+      setrlimit(RLIMIT_FSIZE, &before);
+      std::signal(SIGXFSZ, signalBefore);
+    });
+    try {
+      SaveXlsx(book, path);
+      ADD_FAILURE() << "a workbook with a cut part was put in place";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), 75);
+      EXPECT_NE(e.description().find(path.string()), std::string::npos) << e.description();
+      EXPECT_NE(e.description().find("sheet1.xml"), std::string::npos) << e.description();
+    }
+  }
+  EXPECT_TRUE(ReadAll(path) == "the earlier workbook") << "the earlier workbook was replaced";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "temporaries left behind";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "ui/dialogs/dialogs_fixture.h"
 #include "platform/settings/settings_store.h"
+#include "support/failing_file_system.h"
 #include "support/temp_dir.h"
 #include "ui/dialogs/options_pages.h"
 
@@ -190,6 +191,24 @@ TEST_F(DialogsTest, EveryPageSurvivesTheSettingsFileAndTheWindowsNextLoad) {
   Program next(services(store));
   Open(next);
   EXPECT_EQ(StoredState(next.options), before);
+}
+
+TEST_F(DialogsTest, StartUpApplyAndOkEachWriteTheSettingsFileOnce) {
+  TempDir folder;
+  const testing::CountingFileSystem counting;
+  FileSettingsStore store(folder.path() / "settings.ini", nullptr, counting);
+  Program program(ProgramServices{.settings = store,
+                                  .messageBoxes = &services().messageBoxes(),
+                                  .dialogs = &services().dialogs(),
+                                  .windows = &services().modal()});
+  Open(program);
+  EXPECT_EQ(counting.renames, 1) << "the start-up";
+  ChangeEveryPage(program.options);
+  program.options.cmdApply.UserClicks();
+  EXPECT_EQ(counting.renames, 2) << "Apply";
+  program.options.cmdOK.UserClicks();
+  EXPECT_EQ(counting.renames, 3) << "OK";
+  EXPECT_EQ(counting.fsyncs, 2 * counting.renames) << "the file and its folder, once a write";
 }
 
 TEST_F(DialogsTest, TheClassListsCarryTheirClassNumbers) {
