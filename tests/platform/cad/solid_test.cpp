@@ -346,9 +346,9 @@ TEST_F(Solids, StepReadsBackWithTheSameVolumeAndStlHoldsTheMesh) {
     ADD_FAILURE() << "a STEP file was written into a folder that is not there";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.number(), 75);
-    EXPECT_NE(e.description().find("in the folder " + (folder / "missing").string() + ": No such file or directory"),
-              std::string::npos)
-        << e.description();
+    // The message names the file, and so its folder, and the system's reason.
+    EXPECT_NE(e.description().find((folder / "missing" / "disc.step").string()), std::string::npos) << e.description();
+    EXPECT_NE(e.description().find("No such file or directory"), std::string::npos) << e.description();
   }
   const std::string text = ReadWhole(step);
   EXPECT_NE(text.find("AUTOMOTIVE_DESIGN"), std::string::npos);  // AP214
