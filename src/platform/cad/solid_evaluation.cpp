@@ -394,6 +394,8 @@ TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const
   if (cut) {
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
+    // Many tools, each cutting the same faces, intersect independently.
+    op.SetRunParallel(tools.Extent() > 1);
     return run(op);
   }
   BRepAlgoAPI_Fuse op;
