@@ -5,8 +5,6 @@
 #include "addin/design_file_command.h"
 #include "addin/kind_create_steps.h"
 #include "addin/window_commands.h"
-#include "builders/bevel_worm/bevel_blank.h"
-#include "builders/bevel_worm/bevel_gear.h"
 #include "builders/mounting/bushing_bore.h"
 #include "builders/mounting/hubs.h"
 #include "builders/mounting/keyway.h"
@@ -55,14 +53,6 @@ CreateBuilders AvailableCreateBuilders() {
                                                      .DrawFullInvoluteTooth = DrawFullInvoluteTooth,
                                                      .DrawGeneratedToothSketch = DrawGeneratedToothSketch,
                                                      .CutGearTooth = CutGearTooth});
-  b.kinds[PartKind::kBevel] = BevelCreateSteps(
-      {.CreateBevelBaseFeature =
-           [](Program& program, bool& Continue, bool Check) {
-             double unused = 0;
-             CreateBevelBaseFeature(program, Continue, Check, unused);
-           },
-       .BevelDesignBuildable = BevelDesignBuildable,
-       .CreateBevelGear = CreateBevelGear});
   FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;

@@ -14,6 +14,7 @@
 #include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
+#include "ui/main/main_window_state.h"
 
 namespace rovindel {
 
@@ -128,7 +129,7 @@ bool BuildSpurPart(Program& program, const SpurPageBuilder& spur, PartBuild& par
 bool BevelChecksPass(Program& program) {
   using namespace forms::msgbox;
   const BevelDesign& b = program.design.bevel;
-  const BevelBlank& blank = program.design.bevelBlank;
+  const BevelBlank& blank = MainState(program).bevelBlank;
   OptionsWindowControls& options = program.options;
   if (options.cmbPrecision.ListIndex() == 1 && Ticked(program.main.chkSpiral)) {
     const int answer = program.messageBoxes.MsgBox(
@@ -183,10 +184,9 @@ KindBuilder SpurCreateSteps(SpurPageBuilder spur) {
 }
 
 KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
-  if (!bevel.CreateBevelBaseFeature || !bevel.CreateBevelGear || !bevel.BevelDesignBuildable) return {};
+  if (!bevel.CreateBevelBaseFeature || !bevel.CreateBevelGear) return {};
   return {.check =
-              [blank = bevel.CreateBevelBaseFeature, buildable = bevel.BevelDesignBuildable](Program& program) {
-                if (!buildable(program)) return false;
+              [blank = bevel.CreateBevelBaseFeature](Program& program) {
                 bool goOn = true;
                 blank(program, goOn, true);
                 return goOn && BevelChecksPass(program);
@@ -195,7 +195,7 @@ KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
           .build = [gear = std::move(bevel.CreateBevelGear)](Program& program, PartBuild& part) {
             DesignRecord& d = program.design;
             d.bevel.BevelToothCreation = CurveMode(program.options, program.options.cmbBevelSplineArcs, false);
-            if (!gear(program, part.firstFaceOffset)) return false;
+            gear(program, part.firstFaceOffset);
             // The hubs of the member just built become the current ones.
             CurrentMounting& m = d.mounting;
             const bool gearBuilt = d.bevel.BevelMemberIndex == 2;

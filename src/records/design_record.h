@@ -4,7 +4,6 @@
 #pragma once
 
 #include "records/active_member.h"
-#include "records/bevel_blank.h"
 #include "records/bevel_design.h"
 #include "records/bushing_data.h"
 #include "records/chain_data.h"
@@ -25,7 +24,6 @@ namespace rovindel {
 struct DesignRecord {
   SpurDesign spur;
   BevelDesign bevel;
-  BevelBlank bevelBlank;
   ActiveMember active;
   PitchListState pitchLists;
   ToothProportionRack rack;

@@ -288,11 +288,7 @@ TEST(CreateCommand, RefusalsByTheHostGiveEverythingBack) {
   CreateBuilders b = t.Builders();
   b.kinds[PartKind::kBevel] =
       BevelCreateSteps({.CreateBevelBaseFeature = [](Program&, bool&, bool) {},
-                        .BevelDesignBuildable = [](Program&) { return true; },
-                        .CreateBevelGear = [](Program&, double&) {
-                          ADD_FAILURE() << "built on a host that cannot";
-                          return false;
-                        }});
+                        .CreateBevelGear = [](Program&, double&) { FAIL() << "built on a host that cannot"; }});
   t.program.cad().SetRevisionNumber("10.0.0");
   t.program->main.SSTab1.SetTab(1);
   t.program->main.chkSpiral.SetValue(forms::kChecked);

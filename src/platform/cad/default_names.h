@@ -48,7 +48,6 @@ enum class NameKind {
   Helix,
   Sweep,
   CutSweep,
-  CutLoft,
   CircularPattern,
   LinearPattern,
 };

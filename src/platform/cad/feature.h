@@ -33,7 +33,6 @@ enum class FeatureType {
   CutSweep,
   CircularPattern,
   LinearPattern,
-  CutLoft,
 };
 
 // The type names GetTypeName gives ("RefPlane", "RefAxis", ...).
