@@ -130,6 +130,9 @@ void AddMountingFeatures(Program& program, const CreateBuilders& b, const Mounti
   DesignRecord& d = program.design;
   CurrentMounting& m = d.mounting;
   const double unitsPerMeter = d.units.UnitsPerMeter;
+  // The bushing's bore opens in the face of the hub this build makes, ticked
+  // on the page or read from a design file, not in a hub the page last knew.
+  m.FirstSideHub = plan.hub[1] ? 1 : 0;
   if (plan.hub[1]) {
     Get_Bore_Key_Info(program);
     double firstFace = offset;

@@ -23,6 +23,7 @@
 #include "platform/cad/invariants.h"
 #include "platform/cad/sketch.h"
 #include "platform/cad/solid.h"
+#include "records/main_window_page.h"
 #include "support/closed_mesh.h"
 #include "support/number_format.h"
 
@@ -452,6 +453,37 @@ INSTANTIATE_TEST_SUITE_P(
                     0, true},
         BushingCase{"E Bushing 0.875 to 3.500 Bore", 3.834, 5, 0.5, 1.7899106, "1_2-13 UNC (0)", {{3, 120}}, 0,
                     false}));
+
+// A design file ticks the first hub without the page's click: the bushing's
+// tapered bore still opens in that hub's face and runs through the hub, and
+// a hub typed smaller than the bushing needs is made the bushing's size.
+TEST_F(MountedSpur, ABushingOfAHubTickedByADesignFileIsBoredThroughTheHub) {
+  const char* bushing = "B Bushing 0.500 to 1.938 Bore";
+  BushingData row;
+  ASSERT_TRUE(LookUpBushing(row, bushing, 25.4));
+  const double P1 = 20;
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kSpurPage);
+  w.SSTab1.UserSelectsTab(kMountingPage);
+  Commit(w.txtBore(2), 0);
+  t.Choose(w.cmbKeySeat, "Split tapered bushing");
+  t.Choose(w.cmbTaperBushing, bushing);
+  SetSide(1, {row.BushingHubDiameter - 5, P1, 0});
+  // What reading a design file leaves: the box ticked, the page's own note
+  // of a first-side hub not made.
+  p().design.mounting.FirstSideHub = 0;
+  w.cmdDraw.UserClicks();
+  const cad::Document* part = t.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+
+  // Across the hub's middle: the hub at the bushing's diameter, bored at
+  // the taper's radius that far from the hub's face.
+  const double taper = row.BushingTaperAngle * kDegree, depth = P1 / 2;
+  const Section hub = Across(*part, -(F() + P1 - depth));
+  ASSERT_GE(hub.loops.size(), 2u);  // and the tapped holes
+  EXPECT_NEAR(hub.Outermost().maxRadius, row.BushingHubDiameter / 2, kSingle);
+  EXPECT_NEAR(hub.Innermost().minRadius, row.BushingBoreDiameter / 2 - depth * std::tan(taper), kExact);
+}
 
 // A 1 in bore with a quarter-inch key: the inch styles measure the keyway
 // from the chord where the key meets the bore, the metric style from the
