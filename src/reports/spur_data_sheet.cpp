@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "core/agma_tolerance.h"
+#include "core/angle_functions.h"
 #include "program/program.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
 
 namespace {
-
-constexpr double kDegree = 0.017453292519944444;  // the factor the tolerance tooth count is defined with
 
 sheet::CellValue Text(const std::string& s) { return s; }
 
@@ -53,7 +52,7 @@ ToleranceInputs MemberToleranceInputs(const SpurDesign& spur, const UnitSystem& 
   x.P = spur.NormalDiametralPitch;
   x.Q = static_cast<int16_t>(QualityNumber(classText));
   const double teeth = spur.NumberOfTeeth[member];
-  x.N = static_cast<float>(spur.GearType == 0 ? teeth : teeth / std::cos(spur.HelixAngle * kDegree));
+  x.N = static_cast<float>(spur.GearType == 0 ? teeth : teeth / std::cos(spur.HelixAngle * kRadiansPerDegree));
   if (units.UnitsPerInch == 0) throw RuntimeError(err::DivisionByZero, "Division by zero");
   x.faceWidthInches = spur.FaceWidth[member] / units.UnitsPerInch;
   return x;
