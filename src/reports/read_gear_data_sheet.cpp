@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "core/number_entry.h"
+#include "core/spur_formulas.h"
+#include "page_formulas/spur_formulas.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/sheet/xlsx_reader.h"
 #include "program/program.h"
@@ -256,6 +258,12 @@ void ReadGearDataSheet(Program& program, const SheetWindow& window, const std::f
     sheet.Read("  Pin Diameter", first, last, true, s.PinDiameter[member == 1 ? 1 : 0]);
     sheet.Read("  Measurement Over Pins", first, last, false,
                member == 1 ? s.PinionMeasurementOverPins : s.GearMeasurementOverPins);
+    if (!helical) {
+      // A spur member's normal plane is its transverse plane.
+      s.NormalPitchDiameter[member] = s.PitchDiameter[member];
+      s.NormalBaseDiameter[member] = s.BaseDiameter[member];
+      s.NormalToothThickness[member] = s.ToothThickness[member];
+    }
   };
 
   w.cmbGearType.SetListIndex(pinionHand);
@@ -265,6 +273,13 @@ void ReadGearDataSheet(Program& program, const SheetWindow& window, const std::f
   s.GearType = gearHand;
   readMember(2, gearRow, kSheetWindowRows);
 
+  // The page's boxes that Create reads again show what was read, as Open
+  // shows a design file: the counts, the teeth to draw and the shown
+  // member's pitch diameter.
+  ShowRatio(program);
+  const int shown = ActiveSpurMember(program.design);
+  w.txtTeethToDraw(0).SetText(std::to_string(s.NumberOfTeeth[shown]));
+  w.txtPitchDiameter(0).SetText(FormatNumber(s.PitchDiameter[shown], "##0.0000") + program.design.units.strUnit);
   clearFlag.dismiss();
   s.blnReadingDataSheet = false;
   Update_Form(program);
