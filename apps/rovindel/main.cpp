@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch/batch_build.h"
+#include "batch/batch_sheet.h"
 #include "platform/settings/settings_store.h"
 #include "usage.h"
 
@@ -59,6 +60,13 @@ int main(int argc, char** argv) {
     const int status =
         rovindel::RunBuild(std::vector<std::string>(args.begin() + 1, args.end()), printout, std::cerr, services);
     return rovindel::app::WriteOutput(printout.str(), status);
+  }
+  if (!args.empty() && (args[0] == "sheet" || args[0] == "read-sheet")) {
+    rovindel::BatchServices services;
+    services.settings = rovindel::DefaultSettingsPath();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    return args[0] == "sheet" ? rovindel::RunSheet(rest, std::cout, std::cerr, services)
+                              : rovindel::RunReadSheet(rest, std::cout, std::cerr, services);
   }
   return rovindel::app::RunSmallCommand(args);
 }

@@ -7,13 +7,16 @@
 #include <system_error>
 
 #include "batch/batch_build.h"
+#include "batch/batch_sheet.h"
 
 namespace rovindel::app {
 
 void PrintUsage(std::ostream& out) {
   out << "Rovindel " << ROVINDEL_VERSION << ": gear, spline, sprocket and pulley design\n"
       << "usage: rovindel [--help] [--version] [--show main] [gui]\n"
-      << "       " << kBuildSynopsis << "\n\n"
+      << "       " << kBuildSynopsis << "\n"
+      << "       " << kSheetSynopsis << "\n"
+      << "       " << kReadSheetSynopsis << "\n\n"
       << "build opens a design file as Open does, builds its part as Create does, prints the\n"
          "design's values and writes the part's files.\n"
          "  --out DIR        the folder for the files; by default a folder beside the design\n"
@@ -39,7 +42,13 @@ void PrintUsage(std::ostream& out) {
          "value; names the file lacks keep the values in force and are listed as a warning.\n"
          "Settings are read from $ROVINDEL_SETTINGS, else $XDG_CONFIG_HOME/rovindel/settings.ini,\n"
          "and never written by build.\n"
-         "Exit status: 0 built, 1 refused or failed (the reason on standard error), 2 usage.\n";
+         "sheet opens a design file as build does and writes its data sheet (symbol, value,\n"
+         "unit and term of each quantity) as a new workbook; --units converts the design\n"
+         "first. read-sheet reads a spur or helical data sheet and saves the design it\n"
+         "describes; a sheet with items it could not determine, or with values the page\n"
+         "would refuse, writes nothing and lists them.\n"
+         "Exit status: 0 built or written, 1 refused or failed (the reason on standard error),\n"
+         "2 usage.\n";
 }
 
 int RunSmallCommand(const std::vector<std::string>& args) {

@@ -1,8 +1,14 @@
 #include "addin/window_commands.h"
 
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
 #include "addin/design_file_command.h"
 #include "builders/services/keep_on_top.h"
+#include "platform/forms/message_boxes.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
+#include "reports/data_sheet_command.h"
+#include "reports/read_gear_data_sheet.h"
 #include "support/scope_guard.h"
 #include "ui/dialogs/annotations_window.h"
 #include "ui/dialogs/backlash_window.h"
@@ -35,6 +41,15 @@ void mnuInsert_Click(Program& program) {
   BelowModal(program, [&] { ShowAnnotationsWindow(program); });
 }
 
+void ReadExcelSplineFile_Click(Program& program) {
+  if (program.main.SSTab1.Tab() != kSpurPage) {
+    program.messageBoxes.MsgBox("This feature is only available for spur/helical gears and splines.",
+                                forms::msgbox::Information);
+    return;
+  }
+  ReadGearDataSheetFile(program, [&program] { cmdDraw_Click(program, AvailableCreateBuilders()); });
+}
+
 void AttachWindowCommands(Program& program) {
   MainWindowControls& w = program.main;
   AttachOptionsWindow(program);
@@ -43,6 +58,8 @@ void AttachWindowCommands(Program& program) {
   w.mnuInsert.Click = [&program] { mnuInsert_Click(program); };
   w.TipoftheDay.Click = [&program] { TipoftheDay_Click(program); };
   w.About.Click = [&program] { About_Click(program); };
+  w.CreateExcelFile.Click = [&program] { CreateExcelDataSheet(program); };
+  w.ReadExcelSplineFile.Click = [&program] { ReadExcelSplineFile_Click(program); };
   // The backlash buttons open a window of the dialogs, which sit above the
   // main window's own handlers.
   w.cmdGearBacklash.Click = [&program] { cmdGearBacklash_Click(program); };

@@ -103,9 +103,8 @@ void frmAnnotations_OK(Program& program) {
 }
 
 void cmdFinish_Click(Program& program) {
-  // The data notes come with the data sheets; until then Insert says so and
-  // changes nothing.
-  program.messageBoxes.MsgBox("Data notes cannot be inserted yet: this version of Rovindel has no data sheets.",
+  // The data notes are not built yet; Insert says so and changes nothing.
+  program.messageBoxes.MsgBox("Data notes cannot be inserted in this version of Rovindel.",
                               forms::msgbox::Information);
 }
 

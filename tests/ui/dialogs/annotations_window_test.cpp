@@ -107,7 +107,7 @@ TEST_F(AnnotationsTest, DeleteRemovesExactlyThePropertiesOfThePrefix) {
 TEST_F(AnnotationsTest, InsertIsRefusedWithAMessageUntilTheDataNotesExist) {
   Open();
   services().messageBoxes().Expect(
-      "Data notes cannot be inserted yet: this version of Rovindel has no data sheets.", forms::msgbox::Information,
+      "Data notes cannot be inserted in this version of Rovindel.", forms::msgbox::Information,
       forms::msgbox::Ok);
   OpenFromPage(options_page::kSpur, [](AnnotationsWindowControls& a) {
     a.cmdFinish.UserClicks();

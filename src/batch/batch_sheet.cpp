@@ -1,0 +1,243 @@
+#include "batch/batch_sheet.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "addin/available_builders.h"
+#include "addin/class1.h"
+#include "persistence/design_check.h"
+#include "persistence/design_file.h"
+#include "platform/cad/application.h"
+#include "platform/forms/message_boxes.h"
+#include "platform/settings/settings_store.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/xlsx_reader.h"
+#include "program/program.h"
+#include "records/main_window_page.h"
+#include "reports/data_sheet_command.h"
+#include "reports/read_gear_data_sheet.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+const char* const kSheetSynopsis = "rovindel sheet DESIGN.rvd --out FILE.xlsx [--units in|mm]";
+const char* const kReadSheetSynopsis = "rovindel read-sheet FILE.xlsx --out DESIGN.rvd";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Nobody is there to answer: notices are printed and counted, questions
+// answered No.
+class PrintedMessages : public forms::MessageBoxes {
+ public:
+  explicit PrintedMessages(std::ostream& err) : err_(err) {}
+  int Show(const forms::Message& message) override {
+    const int buttons = forms::msgbox::Buttons(message.style);
+    if (buttons == forms::msgbox::YesNo || buttons == forms::msgbox::YesNoCancel) return forms::msgbox::No;
+    std::string text = message.prompt;
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    err_ << text << "\n";
+    ++shown_;
+    return forms::msgbox::DefaultAnswer(message.style);
+  }
+  int Shown() const { return shown_; }
+
+ private:
+  std::ostream& err_;
+  int shown_ = 0;
+};
+
+// The open dialog chooses `open`, the save dialog `save`.
+class FixedDialogs : public forms::CommonDialogs {
+ public:
+  FixedDialogs(std::string open, std::string save) : open_(std::move(open)), save_(std::move(save)) {}
+  std::optional<std::string> ShowOpen(const forms::FileDialogRequest&) override { return open_; }
+  std::optional<std::string> ShowSave(const forms::FileDialogRequest&) override { return save_; }
+  bool ShowPrinter() override { return false; }
+  void ShowHelp(const forms::HelpRequest&) override {}
+
+ private:
+  std::string open_, save_;
+};
+
+// The one workbook of the command goes to the file named.
+class OneWorkbookFile : public sheet::Application {
+ public:
+  OneWorkbookFile(fs::path file, const FileSystemCalls& calls) : file_(std::move(file)), calls_(calls) {}
+  bool Written() const { return written_; }
+
+ protected:
+  void Show(const sheet::Workbook& workbook) override {
+    sheet::SaveXlsx(workbook, file_, calls_);
+    written_ = true;
+  }
+
+ private:
+  fs::path file_;
+  const FileSystemCalls& calls_;
+  bool written_ = false;
+};
+
+// A program with its main window loaded, as the add-in loads it in a host.
+class BatchProgram {
+ public:
+  BatchProgram(const BatchServices& services, std::ostream& err, std::string open, std::string save,
+               sheet::Application* spreadsheet)
+      : settings_(services.settings, err), messages_(err), dialogs_(std::move(open), std::move(save)),
+        program_(std::make_unique<Program>(ProgramServices{.settings = settings_,
+                                                           .cad = &cad_,
+                                                           .messageBoxes = &messages_,
+                                                           .dialogs = &dialogs_,
+                                                           .spreadsheet = spreadsheet})),
+        addin_(*program_, [this] { LoadMainWindowWithCommands(*program_); }) {}
+
+  bool Connect() {
+    if (!cad_.LoadAddin(addin_)) return false;
+    cad_.RunMenuItem(0, "Rovindel@Tessivane");
+    return true;
+  }
+  Program& program() { return *program_; }
+  PrintedMessages& messages() { return messages_; }
+
+ private:
+  ReadOnlySettingsStore settings_;
+  cad::Application cad_;
+  PrintedMessages messages_;
+  FixedDialogs dialogs_;
+  std::unique_ptr<Program> program_;  // large: on the heap
+  Class1 addin_;
+};
+
+struct Arguments {
+  std::optional<std::string> input;
+  std::optional<std::string> out;
+  std::optional<std::string> units;
+};
+
+// None, with the reason and the synopsis on `err`, when not understood.
+std::optional<Arguments> Parse(const std::vector<std::string>& args, const char* command, const char* synopsis,
+                               bool takesUnits, std::ostream& err) {
+  Arguments a;
+  const auto usage = [&](const std::string& reason) -> std::optional<Arguments> {
+    err << "rovindel: " << reason << "\nusage: " << synopsis << "\n";
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--out" || (takesUnits && arg == "--units")) {
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
+        return usage(std::string(command) + " " + arg + " needs a value after it");
+      (arg == "--out" ? a.out : a.units) = args[++i];
+      if (arg == "--units" && *a.units != "in" && *a.units != "mm")
+        return usage(std::string(command) + " --units takes in or mm, not '" + *a.units + "'");
+    } else if (!a.input && !arg.starts_with("--")) {
+      a.input = arg;
+    } else {
+      return usage(std::string(command) + " does not take '" + arg + "'");
+    }
+  }
+  if (!a.input) return usage(std::string(command) + " needs its input file");
+  if (!a.out) return usage(std::string(command) + " needs --out");
+  return a;
+}
+
+}  // namespace
+
+int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const BatchServices& services) {
+  const std::optional<Arguments> a = Parse(args, "sheet", kSheetSynopsis, true, err);
+  if (!a) return 2;
+  const std::string design = *a->input;
+  DesignTemplateFile read;
+  try {
+    ReadDesignFile(design, read);
+  } catch (const RuntimeError& error) {
+    err << "rovindel: " << DesignFileFailure(error.number(), design, error.description()) << "\n";
+    return 1;
+  }
+  OneWorkbookFile workbook(*a->out, *services.files);
+  BatchProgram batch(services, err, design, "", &workbook);
+  if (!batch.Connect()) {
+    err << "rovindel: the add-in did not connect to the CAD session\n";
+    return 1;
+  }
+  Program& program = batch.program();
+  if (const auto fault = CheckDesignValues(read, program.messages)) {
+    err << "rovindel: " << design << ": " << *fault << "\n";
+    return 1;
+  }
+  const int before = batch.messages().Shown();
+  program.main.mnuOpenSave(0).FireClick();
+  if (batch.messages().Shown() != before) {
+    err << "rovindel: " << design << " could not be opened\n";
+    return 1;
+  }
+  // The units menu converts the design as the designer's choice does.
+  if (a->units) program.main.mnuUnit(*a->units == "in" ? 3 : 0).FireClick();
+  CreateExcelDataSheet(program, false);
+  if (!workbook.Written()) {
+    err << "rovindel: the data sheet of " << design << " was not written\n";
+    return 1;
+  }
+  out << "Files written:\n  " << *a->out << "\n";
+  return 0;
+}
+
+int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const BatchServices& services) {
+  const std::optional<Arguments> a = Parse(args, "read-sheet", kReadSheetSynopsis, false, err);
+  if (!a) return 2;
+  std::optional<sheet::Workbook> book;
+  try {
+    book.emplace(sheet::ReadXlsx(*a->input));
+  } catch (const RuntimeError& error) {
+    err << "rovindel: " << *a->input << " cannot be read: " << error.description() << "\n";
+    return 1;
+  }
+  // The design is saved beside the target first and checked as Open checks
+  // it; only a design that Open takes replaces the target.
+  const fs::path target = *a->out;
+  const fs::path check = target.parent_path() / (target.filename().string() + ".check");
+  std::error_code ignored;
+  fs::remove(check, ignored);
+  BatchProgram batch(services, err, "", check.string(), nullptr);
+  if (!batch.Connect()) {
+    err << "rovindel: the add-in did not connect to the CAD session\n";
+    return 1;
+  }
+  Program& program = batch.program();
+  program.main.SSTab1.SetTab(kSpurPage);
+  const int before = batch.messages().Shown();
+  ReadGearDataSheet(program, ReadSheetWindow(*book->AllWorksheets().front()), [] {});
+  if (batch.messages().Shown() != before) {
+    err << "rovindel: " << *a->input << " was not read whole; nothing was written\n";
+    return 1;
+  }
+  program.main.mnuOpenSave(1).FireClick();
+  if (!fs::exists(check) || batch.messages().Shown() != before) {
+    fs::remove(check, ignored);
+    err << "rovindel: the design read from " << *a->input << " could not be saved\n";
+    return 1;
+  }
+  DesignTemplateFile saved;
+  try {
+    ReadDesignFile(check, saved);
+    if (const auto fault = CheckDesignValues(saved, program.messages)) {
+      fs::remove(check, ignored);
+      err << "rovindel: " << *a->input << ": " << *fault << "\n";
+      return 1;
+    }
+    fs::rename(check, target);
+  } catch (const std::exception& error) {
+    fs::remove(check, ignored);
+    err << "rovindel: " << target.string() << " was not written: " << error.what() << "\n";
+    return 1;
+  }
+  out << "Files written:\n  " << target.string() << "\n";
+  return 0;
+}
+
+}  // namespace rovindel

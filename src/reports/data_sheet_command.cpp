@@ -1,0 +1,101 @@
+#include "reports/data_sheet_command.h"
+
+#include "page_formulas/gear_measurements.h"
+#include "platform/forms/message_boxes.h"
+#include "program/program.h"
+#include "records/main_window_page.h"
+#include "reports/bevel_data_sheet.h"
+#include "reports/spur_data_sheet.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+using namespace forms::msgbox;
+
+constexpr const char* kValueFormat = "0.0000";
+
+}  // namespace
+
+std::optional<DataSheetTable> BuildDataSheet(Program& program) {
+  const int page = program.main.SSTab1.Tab();
+  if (page == kSpurPage) {
+    if (program.options.chkRecalculation.Value() != 1) cmdCalcPinDiameter_Click(program);
+    return BuildSpurSheet(program.design.spur, program.design.units, SpurSheetInputsOf(program));
+  }
+  if (page == kBevelPage) return BuildBevelSheet(program.design.bevel, program.design.units, BevelSheetInputsOf(program));
+  return std::nullopt;
+}
+
+void WriteDataSheet(const DataSheetTable& table, sheet::Worksheet& sheet) {
+  using sheet::BorderEdge;
+  using sheet::BorderWeight;
+  sheet.SetColumnWidth(1, 2, 12);
+  const std::string frame = table.TableRange();
+  for (BorderEdge edge : {BorderEdge::Left, BorderEdge::Top, BorderEdge::Bottom, BorderEdge::Right})
+    sheet.SetBorder(frame, edge, BorderWeight::Thick);
+  sheet.SetBorder(frame, BorderEdge::InsideVertical, BorderWeight::Medium);
+  sheet.SetBorder(frame, BorderEdge::InsideHorizontal, BorderWeight::Medium);
+  sheet.SetBold("A1:D1");
+  sheet.SetHorizontalAlignment("A1:D1", sheet::HorizontalAlignment::Center);
+  for (int section : {1, 2}) {
+    const std::string title = table.TitleRange(section);
+    sheet.SetBold(title);
+    sheet.SetHorizontalAlignment(title, sheet::HorizontalAlignment::Center);
+    sheet.Merge(title);
+  }
+  std::vector<std::vector<sheet::CellValue>> cells(static_cast<size_t>(table.rowCount),
+                                                   std::vector<sheet::CellValue>(4));
+  for (size_t i = 0; i < table.rows.size(); ++i) {
+    const SheetRow& row = table.rows[i];
+    cells[i] = {row.symbol, row.value, row.unit, row.term};
+  }
+  sheet.SetRangeValues(table.DataRange(), cells);
+  // Values are numbers in every language; the spreadsheet shows them with
+  // the reader's own decimal sign.
+  sheet.SetNumberFormat("b2:b100", kValueFormat);
+  sheet.SetCell(1, 1, std::string("SYMBOL"));
+  sheet.SetCell(1, 2, std::string("VALUE"));
+  sheet.SetCell(1, 3, std::string("UNIT"));
+  sheet.SetCell(1, 4, std::string("TERM"));
+  sheet.AutoFitColumns(frame);
+}
+
+void CreateExcelDataSheet(Program& program, bool askToJoin) {
+  std::optional<DataSheetTable> table = BuildDataSheet(program);
+  if (!table) {
+    program.messageBoxes.MsgBox(program.main.SSTab1.Tab() == kSplinePage
+                                    ? "The spline data sheet is not available in this version of Rovindel."
+                                    : "Sorry, this feature is only available for spur/helical, bevel gears and splines.",
+                                Information);
+    return;
+  }
+  sheet::Application* app = program.spreadsheet;
+  if (app == nullptr) {
+    program.messageBoxes.MsgBox("Excel not available.", Critical | SetForeground);
+    return;
+  }
+  sheet::Workbook* book = askToJoin ? app->LastWorkbookOf(kDataSheetPurpose) : nullptr;
+  sheet::Worksheet* sheet = nullptr;
+  if (book != nullptr) {
+    const int answer = program.messageBoxes.MsgBox(kNewWorkbookQuestion, YesNoCancel | Question);
+    if (answer == Cancel) return;
+    if (answer == No) sheet = &book->AddWorksheet();
+  }
+  if (sheet == nullptr) {
+    book = &app->AddWorkbook();
+    sheet = &book->ActiveSheet();
+  }
+  WriteDataSheet(*table, *sheet);
+  app->SetLastWorkbookOf(kDataSheetPurpose, *book);
+  try {
+    app->SetVisible(true);
+  } catch (const RuntimeError& error) {
+    // The file is written whole or not at all; the designer learns which
+    // file and why.
+    program.messageBoxes.MsgBox("The data sheet could not be written.\r" + error.description(), Critical);
+  }
+}
+
+}  // namespace rovindel

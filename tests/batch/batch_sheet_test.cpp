@@ -1,0 +1,70 @@
+// The batch data-sheet commands: a sheet whose value the page would refuse
+// writes no design, and a sheet with an item it cannot read writes none
+// either; both name the reason.
+#include "batch/batch_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/sheet/application.h"
+#include "platform/sheet/xlsx_reader.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+class BatchSheet : public ::testing::Test {
+ protected:
+  int Run(bool read, const std::vector<std::string>& args) {
+    out_.str("");
+    err_.str("");
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    return read ? RunReadSheet(args, out_, err_, services) : RunSheet(args, out_, err_, services);
+  }
+  // The example's sheet with the value of every row of `term` replaced.
+  std::string SheetWith(const std::string& term, sheet::CellValue value) {
+    const std::string path = (dir_ / "spur.xlsx").string();
+    EXPECT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd", "--out", path}), 0) << err_.str();
+    sheet::Workbook book = sheet::ReadXlsx(path);
+    sheet::Worksheet& s = *book.AllWorksheets().front();
+    for (int r = 1; r <= 70; ++r)
+      if (s.Cell(r, 4) == sheet::CellValue(term)) s.SetCell(r, 2, value);
+    const std::string changed = (dir_ / "changed.xlsx").string();
+    sheet::SaveXlsx(book, changed);
+    return changed;
+  }
+
+  testing::TempDir dir_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(BatchSheet, ASheetThePageWouldRefuseWritesNoDesign) {
+  const std::string sheet = SheetWith("Face Width", 1e7);
+  const std::string design = (dir_ / "back.rvd").string();
+  EXPECT_EQ(Run(true, {sheet, "--out", design}), 1);
+  EXPECT_FALSE(std::filesystem::exists(design));
+  EXPECT_FALSE(std::filesystem::exists(design + ".check"));
+  // Named with the field and value, as Open would name them.
+  EXPECT_NE(err_.str().find("\"GearFaceWidth\" = \"10000000.0000mm\""), std::string::npos) << err_.str();
+}
+
+TEST_F(BatchSheet, ASheetWithAnItemNotDeterminedWritesNoDesignAndListsIt) {
+  const std::string sheet = SheetWith("Number of Teeth", std::string("many"));
+  const std::string design = (dir_ / "back.rvd").string();
+  EXPECT_EQ(Run(true, {sheet, "--out", design}), 1);
+  EXPECT_FALSE(std::filesystem::exists(design));
+  EXPECT_NE(err_.str().find("The following items could not be determined:\nNumber of Teeth"), std::string::npos)
+      << err_.str();
+}
+
+TEST_F(BatchSheet, ArgumentsItDoesNotTakeAreAUsageError) {
+  EXPECT_EQ(Run(false, {"design.rvd"}), 2);
+  EXPECT_EQ(Run(false, {"design.rvd", "--out", "x.xlsx", "--units", "ft"}), 2);
+  EXPECT_EQ(Run(true, {"sheet.xlsx", "--out", "x.rvd", "--units", "mm"}), 2);
+}
+
+}  // namespace
+}  // namespace rovindel
