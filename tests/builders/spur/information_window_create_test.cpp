@@ -79,5 +79,34 @@ TEST_F(InformationWindowCreate, AFreshStartMakesAGearOfTheWidthEnteredInTheFaceW
   EXPECT_EQ(TeethOnLoop(loop, (s.MajorDiameter[2] + s.MinorDiameter[2]) / 4000), s.NumberOfTeeth[2]);
 }
 
+// With non-standard pitches the major diameters are the designer's: the
+// gear is built to the tip the window wrote, and the coefficients keep its
+// whole depth.
+TEST_F(InformationWindowCreate, TheBuiltGearHasTheMajorDiameterWrittenInItsGroup) {
+  t.messageBoxes().Expect(
+      "Settings for the following coefficients are:\r  Addendum:  1.0000\r  Clearance: 0.2500\r  Fillet:    "
+      "0.3000\r\rWould you like to use coefficients as the basis of the gears?",
+      forms::msgbox::Yes);
+  testing::Choose(p().main.cmbDiametralPitch, "Non-standard pitches");
+  const SpurDesign& s = p().design.spur;
+  const double depth = s.MajorDiameter[2] - s.MinorDiameter[2];
+  const double module = s.PitchDiameter[2] / s.NumberOfTeeth[2];
+  const double major = s.MajorDiameter[2] - 0.4 * module;
+  t.modal().OnModal("frmMoreSpurInformation", [&](forms::Form&) {
+    Enter(p().moreSpurInfo.txtMoreInfo(0), std::to_string(major));
+    p().moreSpurInfo.cmdOK(0).UserClicks();
+  });
+  p().main.cmdSpur(2).UserClicks();
+  EXPECT_NEAR(s.MajorDiameter[2], major, 1e-4);
+  p().main.chkCreateCircularPattern(0).UserClicks();
+  Create();
+  cad::Document* part = t.cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  const cad::SectionLoop loop = ToothedLoop(*part);
+  EXPECT_NEAR(loop.maxRadius, s.MajorDiameter[2] / 2000, 1e-6 * module);
+  EXPECT_NEAR(loop.minRadius, s.MinorDiameter[2] / 2000, 1e-6 * module);
+  EXPECT_NEAR(s.MajorDiameter[2] - s.MinorDiameter[2], depth, 1e-9);
+}
+
 }  // namespace
 }  // namespace rovindel
