@@ -343,6 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
         // radius = coefficient / Pn.
         Example{"FilletRadiusAndItsCoefficient", Set::SpurNonStandard, 12,
                 {{0, "0.03", {{2, "0.3000"}}}, {3, "0.3", {{1, "0.0300in"}}}}},
+        Example{"FilletRadiusOfAHelicalSetUsesTheNormalPitch", Set::HelicalNonStandard30, 12,
+                {{0, "0.03", {{2, "0.3000"}}}}},
         Example{"NormalToothThicknessOfAHelicalSet", Set::HelicalNonStandard30, 14,
                 {{0, "0.15708", {{0, "0.15708in"}, {2, FormatNumber(0.15708 * std::cos(30 * kDeg), "##0.00000") + "in"}}}}},
         Example{"PitchAndModuleOfAHelicalSet",
@@ -478,10 +480,14 @@ TEST_F(SpurInformationTest, OkRefusesAValueTheCommitRefused) {
     EXPECT_TRUE(info().IsLoaded());
     EXPECT_TRUE(box(0).HasFocus());
     EXPECT_EQ(spur().FaceWidth[2], width);
+    // Apply writes and keeps the window open; OK then closes it.
     Enter(box(0), "1.5");
+    info().cmdOK(1).UserClicks();
+    EXPECT_TRUE(info().IsLoaded());
+    EXPECT_EQ(spur().FaceWidth[2], 1.5);
     Ok();
   });
-  EXPECT_EQ(spur().FaceWidth[2], 1.5);
+  EXPECT_FALSE(info().IsLoaded());
 }
 
 // A base circle on or outside the pitch circle has no pressure angle.
