@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "controls/more_spur_information_controls.h"
+
 namespace rovindel::desktop {
 
 namespace {
@@ -493,12 +495,33 @@ const FormLayout& AddModCoefWindowLayout() {
   return layout;
 }
 
+
+// The five rows of the information window: the term beside the value and its
+// symbol; the rows the window does not fill stay hidden.
+const FormLayout& MoreSpurInformationLayout() {
+  static const FormLayout layout{
+      "frmMoreSpurInformation",
+      {PageLayout{-1,
+                  {LayoutGroup{"",
+                               0,
+                               {LayoutRow{"", {"lblValueHeading", "lblSymbolHeading"}, {}, {}, "lblTermHeading"},
+                                LayoutRow{"", {"txtMoreInfo(0)", "lblSymbol(0)"}, {}, {}, "lblTerm(0)"},
+                                LayoutRow{"", {"txtMoreInfo(1)", "lblSymbol(1)"}, {}, {}, "lblTerm(1)"},
+                                LayoutRow{"", {"txtMoreInfo(2)", "lblSymbol(2)"}, {}, {}, "lblTerm(2)"},
+                                LayoutRow{"", {"txtMoreInfo(3)", "lblSymbol(3)"}, {}, {}, "lblTerm(3)"},
+                                LayoutRow{"", {"txtMoreInfo(4)", "lblSymbol(4)"}, {}, {}, "lblTerm(4)"}}}}}},
+      {{"imgUseValue", "Model value", MoreSpurInformationControls::kMarkerTip}},
+      {"imgUseValue", "cmdHelp", "cmdCancel", "cmdOK(1)", "cmdOK(0)"},
+  };
+  return layout;
+}
+
 }  // namespace
 
 const FormLayout* FindFormLayout(std::string_view formName) {
   for (const FormLayout* layout : {&MainWindowLayout(), &OptionsWindowLayout(), &AnnotationsWindowLayout(),
                                    &AboutWindowLayout(), &TipWindowLayout(), &BacklashWindowLayout(),
-                                   &AddModCoefWindowLayout()})
+                                   &AddModCoefWindowLayout(), &MoreSpurInformationLayout()})
     if (formName == layout->form) return layout;
   return nullptr;
 }

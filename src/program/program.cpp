@@ -28,7 +28,7 @@ Program::Program(ProgramServices services)
       clipboard(services.clipboard ? *services.clipboard : NoDesktop()),
       windows(services.windows ? *services.windows : NoDesktop()) {
   for (forms::Form* window : std::initializer_list<forms::Form*>{&main, &options, &annotations, &about, &tip, &splash,
-                                                                 &backlash, &addModCoef})
+                                                                 &backlash, &addModCoef, &moreSpurInfo})
     window->AttachWindowSystem(windows);
 }
 

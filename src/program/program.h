@@ -12,6 +12,7 @@
 #include "controls/add_mod_coef_window_controls.h"
 #include "controls/annotations_window_controls.h"
 #include "controls/backlash_window_controls.h"
+#include "controls/more_spur_information_controls.h"
 #include "controls/main_window_controls.h"
 #include "controls/options_window_controls.h"
 #include "controls/small_windows_controls.h"
@@ -108,6 +109,7 @@ class Program {
   // The engineering information dialogs.
   BacklashWindowControls backlash;
   AddModCoefWindowControls addModCoef;
+  MoreSpurInformationControls moreSpurInfo;
 
   // Validity of the last number entry; every caller of ExtractNumber passes it.
   bool blnNumberOK = false;

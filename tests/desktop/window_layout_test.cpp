@@ -47,6 +47,7 @@
 #include "controls/annotations_window_controls.h"
 #include "controls/backlash_window_controls.h"
 #include "controls/main_window_controls.h"
+#include "controls/more_spur_information_controls.h"
 #include "controls/options_window_controls.h"
 #include "controls/small_windows_controls.h"
 #include "desktop/desktop_host.h"
@@ -73,6 +74,7 @@ const std::map<std::string, std::function<std::unique_ptr<forms::Form>()>>& Wind
       {"frmSplash", [] { return std::make_unique<SplashWindowControls>(); }},
       {"frmBacklash", [] { return std::make_unique<BacklashWindowControls>(); }},
       {"frmAddModCoef", [] { return std::make_unique<AddModCoefWindowControls>(); }},
+      {"frmMoreSpurInformation", [] { return std::make_unique<MoreSpurInformationControls>(); }},
   };
   return windows;
 }
@@ -425,6 +427,37 @@ TEST(EveryWindow, EveryPageReadsAsWordsAndFitsTheScreen) {
       std::cout << "window: " << png.string() << "\n";
     }
     form->Hide();
+  }
+}
+
+// The information window as its groups fill it: a one-row group and a
+// five-row one, with the longest terms and values a group gives.
+TEST(EveryWindow, InformationWindowReadsAsWordsWithOneAndWithFiveRows) {
+  const testing::ArtefactDir folder("windows");
+  for (int rows : {1, 5}) {
+    MoreSpurInformationControls form;
+    const char* terms[] = {"Addendum Modification, Gear", "Addendum Modification, Pinion", "Approach Length",
+                           "Recess Length", "Contact Ratio"};
+    for (int i = 0; i < rows; ++i) {
+      form.lblTerm(i).SetCaption(rows == 1 ? "True Involute Form Dia., Pinion" : terms[i]);
+      form.txtMoreInfo(i).Visible = true;
+      form.txtMoreInfo(i).SetText(i == 4 ? "1.58" : "0.01000in");
+      form.lblSymbol(i).SetCaption(i == 0 ? "DTIF" : "MA");
+    }
+    form.SetCaption(rows == 1 ? "Center distance" : "Addendum mod.");
+    FormView view(form);
+    form.Show();
+    QWidget& window = view.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const std::string where = "frmMoreSpurInformation with " + std::to_string(rows) + " rows";
+    std::vector<std::string> faults = Faults(form, view);
+    AddScrolling(view, 0, faults);
+    for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
+    EXPECT_LE(window.minimumSizeHint().height(), kDesignerScreen.height()) << where;
+    const auto png = folder / (where + ".png");
+    ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
+    form.Hide();
   }
 }
 
