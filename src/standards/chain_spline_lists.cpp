@@ -59,14 +59,6 @@ constexpr std::array<std::string_view, 1> kSplineFinestModule = {"0.25"};
 // degrees), so the spline page always has a pitch to compute with.
 constexpr int kSplineStartingItem = 3;
 
-// Placeholder until the spline record holds the pressure-angle style: the
-// style is the position chosen in the pressure-angle list, and 30 degrees
-// (style 0) while none is chosen, which is where the window starts.
-int16_t SplinePressureAngleStyle(const Program& program) {
-  const int position = program.main.cmbPressureAngle.ListIndex();
-  return static_cast<int16_t>(position < 0 ? 0 : position);
-}
-
 }  // namespace
 
 void LoadChainList(Program& program) {
@@ -84,7 +76,7 @@ void LoadSplineList(Program& program) {
   PitchListState& flags = program.design.pitchLists;
   const std::array<bool*, 4> styleFlags = {&flags.blnSpline30ListLoaded, &flags.blnSpline375ListLoaded,
                                            &flags.blnSpline45ListLoaded, &flags.blnSplineNonStandardListLoaded};
-  const int16_t style = SplinePressureAngleStyle(program);
+  const int16_t style = program.design.spline.SplinePressureAngleStyle;
   if (style < 0 || style > 3 || *styleFlags[style]) return;
   for (bool* flag : styleFlags) *flag = false;
   *styleFlags[style] = true;
