@@ -15,8 +15,9 @@ namespace rovindel {
 // The message for the first value the page would refuse, naming the field
 // and its value and, where the page has no words of its own, the limit; none
 // when every value the file holds passes. A name the file lacks is not
-// checked: reading it changes nothing. Only the spur and helical set is
-// checked value by value; every file must name a part kind the program knows.
+// checked: reading it changes nothing. The spur and helical set and the
+// spline are checked value by value; every file must name a part kind the
+// program knows.
 std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages);
 
 }  // namespace rovindel

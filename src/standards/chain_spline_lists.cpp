@@ -3,6 +3,7 @@
 
 #include "program/program.h"
 #include "standards/list_fill.h"
+#include "standards/spline_pitch_texts.h"
 #include "standards/standard_list_pages.h"
 #include "support/runtime_error.h"
 
@@ -101,6 +102,16 @@ void LoadSplineList(Program& program) {
       break;
   }
   if (list.ListIndex() == -1) IgnoreErrors([&] { list.SetListIndex(kSplineStartingItem); });
+}
+
+bool IsSplinePitchText(std::string_view text) {
+  const auto among = [text](const auto& items, std::string_view suffix) {
+    for (std::string_view item : items)
+      if (text.size() == item.size() + suffix.size() && text.starts_with(item) && text.ends_with(suffix)) return true;
+    return false;
+  };
+  return among(kSplinePitchesA, kSplineInchSuffix) || among(kSplineFinePitches, kSplineInchSuffix) ||
+         among(kSplineModulesM1, kSplineMetricSuffix) || among(kSplineFinestModule, kSplineMetricSuffix);
 }
 
 }  // namespace rovindel
