@@ -14,8 +14,7 @@ namespace rovindel {
 
 // A derived value the calculation does not define for the current inputs
 // (a diameter at a non-standard pressure angle, a limit of a spline of no
-// class). It shows blank, and the property set writes "N/A", rather than
-// keep the value of another design.
+// class). It shows blank rather than keep the value of another design.
 inline constexpr double kSplineNotComputed = std::numeric_limits<double>::quiet_NaN();
 inline bool SplineComputed(double value) { return !std::isnan(value); }
 
@@ -77,6 +76,13 @@ struct SplineData {
   double SplineProfileToleranceFactor = 0;
   double SplineMachiningToleranceInt = 0;
   double SplineMachiningToleranceExt = 0;
+  // Inspection over the pins of the external spline with the minimum and
+  // the maximum actual tooth thickness, and between the pins of the
+  // internal one with the maximum and the minimum actual space width.
+  double SplineOverPinsMin = 0;
+  double SplineOverPinsMax = 0;
+  double SplineBetweenPinsMax = 0;
+  double SplineBetweenPinsMin = 0;
   int16_t intSplineClass = 0;     // 0 no class, 4 to 7
   int16_t intSplineInternal = 0;  // 1 while the internal spline is built or read
   int16_t SplinePressureAngleStyle = 0;  // 0 30, 1 37.5, 2 45 degrees, 3 non-standard
