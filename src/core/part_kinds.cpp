@@ -140,9 +140,11 @@ std::optional<double> WormLargestHub(const DesignRecord& d, const MainWindowStat
 bool SplineExternal(const DesignRecord& d) { return d.spline.intSplineInternal != 1; }
 double SplineWidth(const DesignRecord& d) { return d.spline.SplineLengthExt; }
 std::optional<PartMounting> NoLoadedMounting(DesignRecord&) { return std::nullopt; }
-// The internal spline's minor diameter bounds a hub on the external one.
-std::optional<double> SplineLargestHub(const DesignRecord&, const MainWindowState& w) {
-  return w.spline.SplineMinorDiaIntMin;
+// The internal spline's minor diameter bounds a hub on the external one; a
+// spline whose diameters are not computed sets no bound.
+std::optional<double> SplineLargestHub(const DesignRecord& d, const MainWindowState&) {
+  if (!SplineComputed(d.spline.SplineMinorDiaIntMin)) return std::nullopt;
+  return d.spline.SplineMinorDiaIntMin;
 }
 
 const std::array<PartKindRow, 8> kBuiltInKinds = {{

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/angle_functions.h"
+#include "core/spline_pins.h"
+#include "core/units.h"
+#include "page_formulas/spline_calculation.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "support/number_format.h"
@@ -24,6 +27,36 @@ bool InternalBoxTicked(const Program& program) { return program.main.chkInternal
 double DefaultPinDiameter(const Program& program, bool internalGear) {
   const SpurDesign& s = program.design.spur;
   return RoundHalfEven((internalGear ? 1.44 : 1.728) / s.NormalDiametralPitch * program.design.units.UnitsPerInch, 4);
+}
+
+// The measuring pins of the spline pair: the inch standard's 1.92 / P over
+// the external and 1.728 / P between the internal teeth; the metric
+// standard's recommended pins.
+void SetSplinePinDiameters(Program& program) {
+  SplineData& s = program.design.spline;
+  const double U = program.design.units.UnitsPerInch;
+  if (IsInchSplinePitch(program.main.cmbSplineDP.Text())) {
+    s.SplinePinDiameterExt = s.SplineDiametralPitch != 0 ? RoundHalfEven(1.92 / s.SplineDiametralPitch * U, 4) : 0;
+    s.SplinePinDiameterInt = s.SplineDiametralPitch != 0 ? RoundHalfEven(1.728 / s.SplineDiametralPitch * U, 4) : 0;
+    return;
+  }
+  double internalPin = 0, externalPin = 0;
+  GetPinDiameters(s.SplinePressureAngleStyle, s.SplineModule, s.intSplineTeeth, internalPin, externalPin);
+  s.SplinePinDiameterInt = RoundHalfEven(internalPin * U / kMillimetresPerInch, 4);
+  s.SplinePinDiameterExt = externalPin * U / kMillimetresPerInch;
+}
+
+// A measurement of a thickness or width the calculation did not define
+// (a limit of a spline of no class) is not computed either.
+double SplineMeasurement(const Program& program, double pin, double toothThickness, bool external) {
+  const SplineData& s = program.design.spline;
+  if (!SplineComputed(toothThickness)) return kSplineNotComputed;
+  return GetMeasurementOverPins(program, s.SplinePressureAngle, s.intSplineTeeth, s.SplinePitchDiameter, pin,
+                                toothThickness, external);
+}
+
+std::string SplineMeasurementText(const Program& program, double value) {
+  return SplineComputed(value) ? MeasurementText(program, value) : "n/a";
 }
 
 }  // namespace
@@ -115,10 +148,41 @@ void ShowPinMeasurement(Program& program, int16_t index) {
   }
 }
 
+void ShowSplinePinMeasurements(Program& program, int16_t index) {
+  SplineData& s = program.design.spline;
+  OptionsWindowControls& o = program.options;
+  // Without a class the actual limits are not defined: the reference
+  // measurement takes the model width the part is built with.
+  const bool noClass = s.intSplineClass == 0;
+  if (index == 0) {
+    s.SplineOverPinsMin = SplineMeasurement(program, s.SplinePinDiameterExt, s.SplineToothThicknessActMin, true);
+    s.SplineOverPinsMax = SplineMeasurement(
+        program, s.SplinePinDiameterExt, noClass ? s.SplineModelToothThickness : s.SplineToothThicknessActMax, true);
+    o.txtPinMeasurement(0).SetText(SplineMeasurementText(program, s.SplineOverPinsMin));
+    o.txtPinMeasurement(1).SetText(SplineMeasurementText(program, s.SplineOverPinsMax));
+  } else {
+    s.SplineBetweenPinsMax =
+        SplineMeasurement(program, s.SplinePinDiameterInt, s.SplineCircularPitch - s.SplineSpaceWidthActMax, false);
+    const double space = noClass ? s.SplineModelSpaceWidth : s.SplineSpaceWidthActMin;
+    s.SplineBetweenPinsMin = SplineMeasurement(program, s.SplinePinDiameterInt, s.SplineCircularPitch - space, false);
+    o.txtPinMeasurement(2).SetText(SplineMeasurementText(program, s.SplineBetweenPinsMax));
+    o.txtPinMeasurement(3).SetText(SplineMeasurementText(program, s.SplineBetweenPinsMin));
+  }
+}
+
 void cmdCalcPinDiameter_Click(Program& program) {
   UpdateChordalMeasurements(program);
-  // The spline page's pins come with the spline tolerances; every other page
-  // leaves the pin boxes as they are.
+  if (CurrentPage(program) == kSplinePage) {
+    SetSplinePinDiameters(program);
+    const SplineData& s = program.design.spline;
+    const std::string& unit = program.design.units.strUnit;
+    program.options.txtPinDiameter(0).SetText(FormatNumber(s.SplinePinDiameterExt, "##0.0000") + unit);
+    program.options.txtPinDiameter(1).SetText(FormatNumber(s.SplinePinDiameterInt, "##0.0000") + unit);
+    ShowSplinePinMeasurements(program, 0);
+    ShowSplinePinMeasurements(program, 1);
+    return;
+  }
+  // Every other page leaves the pin boxes as they are.
   if (CurrentPage(program) != kSpurPage) return;
   SpurDesign& s = program.design.spur;
   OptionsWindowControls& o = program.options;

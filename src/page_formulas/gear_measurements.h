@@ -35,6 +35,11 @@ void ShowSpanMeasurement(Program& program, bool gear, bool fromTable);
 // pin diameter, shown in that member's boxes.
 void ShowPinMeasurement(Program& program, int16_t index);
 
+// The external (index 0) or the internal (index 1) spline's measurements
+// from its stored pin diameter, shown in that member's boxes; "n/a" for a
+// limit the spline's class does not define.
+void ShowSplinePinMeasurements(Program& program, int16_t index);
+
 // Recomputes every pin diameter and measurement of the current page.
 void cmdCalcPinDiameter_Click(Program& program);
 

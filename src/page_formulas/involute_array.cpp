@@ -16,7 +16,7 @@ namespace {
 
 // Placeholder until the spline record carries the external spline's form
 // diameter (SplineFormDiameterExt), where its flank starts.
-double SplineFormDiameterExtOf(const Program& program) { return program.mainState.spline.SplineFormDiameterExt; }
+double SplineFormDiameterExtOf(const Program& program) { return program.design.spline.SplineFormDiameterExt; }
 
 }  // namespace
 

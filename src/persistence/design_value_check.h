@@ -57,6 +57,11 @@ class DesignValueCheck {
 
   // Keeps the first refusal only.
   void Refuse(const DesignField& field, const std::string& why);
+  // A refusal a kind's own checker has worded whole, field and value named.
+  void Refuse(const std::string& refusal) {
+    if (!fault_) fault_ = refusal;
+  }
+  const DesignTemplateFile& File() const { return file_; }
   bool Failed() const { return fault_.has_value(); }
   const std::optional<std::string>& Fault() const { return fault_; }
   const MessageTexts& Messages() const { return messages_; }

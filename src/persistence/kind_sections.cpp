@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "persistence/spline_design_check.h"
 #include "persistence/spur_design_check.h"
 #include "persistence/spur_property_fields.h"
 #include "persistence/spur_read_back.h"
@@ -15,6 +16,8 @@ namespace {
 // builders.
 constexpr KindSections kBuiltIn[] = {
     {PartKind::kSpurHelical, WriteSpurPropertyFields, ReadSpurDesign, CheckSpurDesign},
+    // The spline's property set and reader come with its builder.
+    {PartKind::kSpline, nullptr, nullptr, CheckSplineDesign},
 };
 
 std::vector<KindSections>& Registered() {

@@ -1,6 +1,6 @@
 // What the main window keeps beside the design record and the control model:
 // its own flags, the preview's stop flags, and those fields of the mounting,
-// spline, chain and pulley records that the records do not hold yet but the
+// chain and pulley records that the records do not hold yet but the
 // start-up, the option handlers and the page refreshes read and write. Each
 // group names the record the fields belong to; they move there with their
 // subsystems, under the same names.
@@ -12,35 +12,6 @@
 
 
 namespace rovindel {
-
-// Of SplineData.
-struct PendingSpline {
-  int16_t SplinePitchOption = 0;
-  double SplineDiametralPitch = 0;
-  double SplineModule = 0;
-  int16_t SplinePressureAngleStyle = 0;
-  double SplinePressureAngle = 0;
-  int16_t intSplineClass = 0;
-  double SplineOD = 0;
-  double SplineLengthInt = 0;
-  double SplineStubPitch = 0;
-  double SplinePitchDiameter = 0;
-  double SplineBaseDiameter = 0;
-  double SplineCircularPitch = 0;
-  double SplineSpaceWidthEffMin = 0;
-  double SplineMajorDiaIntMin = 0;
-  double SplineMajorDiaExtMax = 0;
-  double SplineMinorDiaIntMin = 0;
-  double SplineMinorDiaExtMin = 0;
-  double SplineFormDiameterInt = 0;
-  double SplineFormDiameterExt = 0;
-  double SplineFormClearance = 0;
-  double SplineToothClearance = 0;
-  double SplineModelToothThickness = 0;
-  double SplineModelSpaceWidth = 0;
-  int16_t intSplineFit = 0;
-  double SplineBasicSpaceWidth = 0;
-};
 
 // Of ChainData.
 struct PendingChain {
@@ -104,7 +75,6 @@ struct MainWindowState {
   std::array<int16_t, 8> GearHighlightColors{};
   std::array<int16_t, 6> PinionHighlightColors{};
 
-  PendingSpline spline;
   PendingChain chain;
   PendingGearBelt gearBelt;
   PendingVBelt vBelt;

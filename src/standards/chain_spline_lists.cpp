@@ -3,6 +3,7 @@
 
 #include "program/program.h"
 #include "standards/list_fill.h"
+#include "standards/spline_pitch_texts.h"
 #include "standards/standard_list_pages.h"
 #include "support/runtime_error.h"
 
@@ -59,14 +60,6 @@ constexpr std::array<std::string_view, 1> kSplineFinestModule = {"0.25"};
 // degrees), so the spline page always has a pitch to compute with.
 constexpr int kSplineStartingItem = 3;
 
-// Placeholder until the spline record holds the pressure-angle style: the
-// style is the position chosen in the pressure-angle list, and 30 degrees
-// (style 0) while none is chosen, which is where the window starts.
-int16_t SplinePressureAngleStyle(const Program& program) {
-  const int position = program.main.cmbPressureAngle.ListIndex();
-  return static_cast<int16_t>(position < 0 ? 0 : position);
-}
-
 }  // namespace
 
 void LoadChainList(Program& program) {
@@ -84,7 +77,7 @@ void LoadSplineList(Program& program) {
   PitchListState& flags = program.design.pitchLists;
   const std::array<bool*, 4> styleFlags = {&flags.blnSpline30ListLoaded, &flags.blnSpline375ListLoaded,
                                            &flags.blnSpline45ListLoaded, &flags.blnSplineNonStandardListLoaded};
-  const int16_t style = SplinePressureAngleStyle(program);
+  const int16_t style = program.design.spline.SplinePressureAngleStyle;
   if (style < 0 || style > 3 || *styleFlags[style]) return;
   for (bool* flag : styleFlags) *flag = false;
   *styleFlags[style] = true;
@@ -109,6 +102,16 @@ void LoadSplineList(Program& program) {
       break;
   }
   if (list.ListIndex() == -1) IgnoreErrors([&] { list.SetListIndex(kSplineStartingItem); });
+}
+
+bool IsSplinePitchText(std::string_view text) {
+  const auto among = [text](const auto& items, std::string_view suffix) {
+    for (std::string_view item : items)
+      if (text.size() == item.size() + suffix.size() && text.starts_with(item) && text.ends_with(suffix)) return true;
+    return false;
+  };
+  return among(kSplinePitchesA, kSplineInchSuffix) || among(kSplineFinePitches, kSplineInchSuffix) ||
+         among(kSplineModulesM1, kSplineMetricSuffix) || among(kSplineFinestModule, kSplineMetricSuffix);
 }
 
 }  // namespace rovindel

@@ -116,6 +116,9 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
     bool closedFolder = false;
   };
   const std::string cut = spur.substr(0, spur.find("\"Pressure Angle\"") + 10);
+  const std::string spline =
+      "\"ProductType\",\"Spline\"\r\n\"SplineType\",\"External\"\r\n\"Pitch\",\"8/16 Diametral Pitch\"\r\n"
+      "\"SplinePressureAngleStyle\", 0 \r\n\"Number of Teeth\", 5 \r\n";
   const std::vector<Case> cases = {
       {"missing", "", "Error 53 occurred reading the template file DESIGN: No such file or directory."},
       {"empty", "", "Error 321 occurred reading the template file DESIGN: It is not a design file."},
@@ -147,6 +150,7 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
       {"outside diameter past a part", WithValue(spur, "Gear Number of Teeth", " 5000 "),
        "\"Gear Number of Teeth\" = \"5000\": With 5000 teeth at 10.16 diametral pitch the outside diameter is 12.505 "
        "m"},
+      {"spline of five teeth", spline, "\"Number of Teeth\" = \"5\": Number of Teeth must be between 6 and 60."},
       {"unknown part kind", WithValue(spur, "ProductType", "\"Widget\""),
        "\"ProductType\" = \"Widget\": An error occurred locating Product Type."},
       {"folder that cannot be written", spur,

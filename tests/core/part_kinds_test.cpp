@@ -140,7 +140,7 @@ TEST(PartKinds, EachKindBoundsItsFirstHub) {
   window.vBelt.PulleyOD = 5.25;
   d.worm.WormGearOD = 6;
   d.worm.WormOD = 2;
-  window.spline.SplineMinorDiaIntMin = 1.2;
+  d.spline.SplineMinorDiaIntMin = 1.2;
   const struct {
     PartKind kind;
     std::optional<double> largest;

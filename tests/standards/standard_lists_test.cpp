@@ -48,7 +48,7 @@ TEST(StandardLists, CountsEndsAndShownTextOfEveryList) {
   const auto spurKind = [](int16_t kind) { return [kind](Program& p) { p.design.spur.PitchOption = kind; }; };
   const auto bevelKind = [](int16_t kind) { return [kind](Program& p) { p.design.bevel.BevelPitchOption = kind; }; };
   const auto wormKind = [](int16_t kind) { return [kind](Program& p) { p.design.worm.WormPitchOption = kind; }; };
-  const auto splineStyle = [](int style) { return [style](Program& p) { p.main.cmbPressureAngle.SetListIndex(style); }; };
+  const auto splineStyle = [](int style) { return [style](Program& p) { p.design.spline.SplinePressureAngleStyle = static_cast<int16_t>(style); }; };
   const auto nothing = [](Program&) {};
 
   const std::vector<ListCase> cases = {
@@ -173,7 +173,7 @@ TEST(StandardLists, ChainListGroupsAndOrder) {
 
 TEST(StandardLists, NonStandardSplineListAddsTheFinePitchesAndTheQuarterModule) {
   testing::TestProgram program;
-  program->main.cmbPressureAngle.SetListIndex(3);
+  program->design.spline.SplinePressureAngleStyle = 3;
   ShowPage(*program, kSpline);
   LoadStandardLists(*program);
   const Control& list = program->main.cmbSplineDP;
@@ -369,7 +369,7 @@ TEST(StandardLists, SplineListChoosesItsFourthPitchOncePerStyle) {
   Program& p = *program;
   int choices = 0;
   p.main.cmbSplineDP.Click = [&] { ++choices; };
-  p.main.cmbPressureAngle.SetListIndex(0);
+  p.design.spline.SplinePressureAngleStyle = 0;
   ShowPage(p, kSpline);
   LoadStandardLists(p);
   EXPECT_EQ(choices, 1);
@@ -381,7 +381,7 @@ TEST(StandardLists, SplineListChoosesItsFourthPitchOncePerStyle) {
   EXPECT_EQ(choices, 2) << "the same style fills and chooses once";
   EXPECT_EQ(p.main.cmbSplineDP.ListIndex(), 8);
 
-  p.main.cmbPressureAngle.SetListIndex(1);
+  p.design.spline.SplinePressureAngleStyle = 1;
   LoadStandardLists(p);
   EXPECT_EQ(choices, 3);
   EXPECT_EQ(p.main.cmbSplineDP.ListIndex(), 3) << "a new style discards the designer's pitch";

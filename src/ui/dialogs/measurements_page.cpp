@@ -72,6 +72,34 @@ void SolveSpurMeasurement(Program& program, int16_t Index, double M) {
   s.NormalToothThickness[m] = s.CosHelixAngle * s.ToothThickness[m];
 }
 
+// The spline's thickness or space width is only reported: the spline's
+// widths follow from its class, not from a measurement.
+void SolveSplineMeasurement(Program& program, int16_t Index, double M) {
+  const SplineData& s = program.design.spline;
+  const UnitSystem& units = program.design.units;
+  const bool over = Index <= 1;
+  const double a = s.SplinePressureAngle, D = s.SplinePitchDiameter;
+  const double d = over ? s.SplinePinDiameterExt : s.SplinePinDiameterInt;
+  const int16_t N = s.intSplineTeeth;
+  const std::optional<double> found = ThicknessFromMeasurement(
+      [&](double t) { return GetMeasurementOverPins(program, a, N, D, d, t, over); }, M, over, 5 * units.UnitsPerInch);
+  const double result = found.value_or(0);
+  if (result <= 0 || s.SplineDiametralPitch == 0) {
+    program.messageBoxes.MsgBox(std::string(kNotComputed) + " " + FormatNumber(result, "##0.00000"),
+                                msgbox::Information);
+    return;
+  }
+  const double space = kPi / s.SplineDiametralPitch * units.UnitsPerInch - result;
+  program.messageBoxes.MsgBox(std::string("A gear with") + "\rPitch diameter:" + Length(program, D, "##0.0000") +
+                                  "\rNumber of teeth: " + std::to_string(N) + "\rPressure angle: " + AngleText(a) +
+                                  "\rPin diameter: " + Length(program, d, "##0.0000") +
+                                  (over ? "\rMeasurement over pins: " : "\rMeasurement between pins: ") +
+                                  Length(program, M, "##0.0000") +
+                                  (over ? "\rWill have a tooth thickness of " : "\rWill have a space width of ") +
+                                  Length(program, over ? result : space, "##0.00000"),
+                              msgbox::Information);
+}
+
 void SolveHelicalMeasurement(Program& program, int16_t Index, double M) {
   const SpurDesign& s = program.design.spur;
   const bool gear = GearBox(Index);
@@ -161,7 +189,14 @@ void txtPinDiameter_LostFocus(Program& program, int16_t Index) {
   }
   s.PinDiameter[Index] = value;
   box.SetText(Length(program, value, "##0.00000"));
-  // The spline page's pins come with the spline tolerances.
+  if (CurrentPage(program) == kSplinePage) {
+    SplineData& spline = program.design.spline;
+    double& pin = Index == 0 ? spline.SplinePinDiameterExt : spline.SplinePinDiameterInt;
+    pin = RoundHalfEven(value, 5);
+    ShowSplinePinMeasurements(program, Index);
+    box.SetText(Length(program, pin, spline.intSplineClass == 0 && Index == 0 ? "##0.0000" : "##0.00000"));
+    return;
+  }
   if (CurrentPage(program) != kSpurPage) return;
   s.PinDiameter[Index] = RoundHalfEven(value, 5);
   ShowPinMeasurement(program, Index);
@@ -169,10 +204,15 @@ void txtPinDiameter_LostFocus(Program& program, int16_t Index) {
 }
 
 void CalcToothThicknessFromPins(Program& program, int16_t Index) {
-  if (CurrentPage(program) != kSpurPage) return;
+  const int page = CurrentPage(program);
+  if (page != kSpurPage && page != kSplinePage) return;
   // Either decimal separator: the box shows the measurement in the user's
   // number format, and a comma must not cut it to its integer part.
   const double M = ParseDecimal(program.options.txtPinMeasurement(Index).Text());
+  if (page == kSplinePage) {
+    if (M > 0) SolveSplineMeasurement(program, Index, M);
+    return;
+  }
   if (program.design.spur.GearType != 0) {
     SolveHelicalMeasurement(program, Index, M);
     return;

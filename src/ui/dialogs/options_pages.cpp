@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "page_formulas/spline_calculation.h"
 #include "platform/cad/application.h"
 #include "program/program.h"
 #include "session/cad_session.h"

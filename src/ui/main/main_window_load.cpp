@@ -10,6 +10,7 @@
 #include "page_formulas/mounting_tables.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
+#include "page_formulas/spline_calculation.h"
 #include "page_formulas/units.h"
 #include "platform/settings/settings_store.h"
 #include "records/main_window_page.h"
@@ -77,8 +78,8 @@ void StartingValues(Program& program) {
   d.spur.HelixAngle = 0;
   if (auto helix = LocaleNumber(w.txtHelicalAngle.Text(), NumberLocale{}))
     w.txtHelicalAngle.SetText(FormatNumber(*helix, "#0.000"));
-  state.spline.SplinePressureAngle = kStartSplinePressureAngle;
-  w.txtNonStandardPA.SetText(FormatNumber(state.spline.SplinePressureAngle, "#0.000"));
+  program.design.spline.SplinePressureAngle = kStartSplinePressureAngle;
+  w.txtNonStandardPA.SetText(FormatNumber(program.design.spline.SplinePressureAngle, "#0.000"));
   d.spur.intToothProportions = kCoarsePitch20;
   d.mountingPage.ActiveHubSide = 1;
   d.bevel.BevelBaseStyle = 1;
@@ -157,13 +158,13 @@ void BoxValues(Program& program) {
   Read(program, w.txtPulleyPitch, state.vBelt.PulleyPitchDiameter);
   Read(program, w.txtWeb, program.design.bevel.Web);
   program.design.chain.SprocketNumberOfTeeth = Count(w.txtSprocketNumberofTeeth);
-  Read(program, w.txtSplineOD, state.spline.SplineOD);
-  Read(program, w.txtSplineIntLength, state.spline.SplineLengthInt);
+  Read(program, w.txtSplineOD, program.design.spline.SplineOD);
+  Read(program, w.txtSplineIntLength, program.design.spline.SplineLengthInt);
   Read(program, w.txtSplineExtLength, program.design.spline.SplineLengthExt);
 }
 
 void SplineValues(Program& program) {
-  PendingSpline& spline = MainState(program).spline;
+  SplineData& spline = program.design.spline;
   spline.SplinePitchOption = 1;
   spline.SplineDiametralPitch = 2.5;
   spline.SplineModule = 10.16;
@@ -248,7 +249,7 @@ void Form_Load(Program& program) {
   if (w.cmbKeySeat.ListIndex() == 1) d.mounting.MountingStyle = 1;
   d.mounting.FirstSideHub = 0;
   w.SSTab1.SetTab(kSpurPage);
-  state.spline.intSplineClass = 5;
+  program.design.spline.intSplineClass = 5;
   LoadStandardLists(program);
   w.cmbChainNumber.Visible = true;
 

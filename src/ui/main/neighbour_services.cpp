@@ -5,7 +5,6 @@
 
 #include "program/program.h"
 #include "records/main_window_page.h"
-#include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/pulley_types.h"
 
@@ -42,7 +41,5 @@ void CheckWebSite(Program&, bool) {}
 void CheckGearBeltType(Program&) {}
 
 void SetGearBeltPulleyWidth(Program&) {}
-
-void CalculateSpline(Program& program) { Update_Form(program); }
 
 }  // namespace rovindel

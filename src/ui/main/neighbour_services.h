@@ -28,8 +28,5 @@ void CheckWebSite(Program& program, bool ManualCheck);
 // Timing-belt tooth data and pulley width: nothing yet.
 void CheckGearBeltType(Program& program);
 void SetGearBeltPulleyWidth(Program& program);
-// The spline calculation: refreshes the page with the spline values as they
-// stand.
-void CalculateSpline(Program& program);
 
 }  // namespace rovindel

@@ -6,6 +6,7 @@
 
 #include "core/number_entry.h"
 #include "page_formulas/number_entry.h"
+#include "page_formulas/spline_calculation.h"
 #include "records/main_window_page.h"
 #include "standards/pulley_groove_data.h"
 #include "ui/main/main_window_state.h"
@@ -148,7 +149,7 @@ void chkSetScrew_MouseUp(Program& program, int16_t, int16_t, float, float) {
 
 void cmbClassFit_Click(Program& program) {
   MainWindowControls& w = program.main;
-  PendingSpline& spline = MainState(program).spline;
+  SplineData& spline = program.design.spline;
   w.cmbClassFit.Locked = true;
   w.cmbSplineDP.Enabled = true;
   SetControlEditable(w.txtSplineNumberofTeeth, -1, true);

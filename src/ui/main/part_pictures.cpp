@@ -112,7 +112,7 @@ void ChangeSplinePicture(Program& program) {
   // root, side fit; 3 flat root, major diameter fit; 4 fillet root of the
   // larger pressure angles.
   int drawing = 0;
-  switch (MainState(program).spline.SplinePressureAngleStyle) {
+  switch (program.design.spline.SplinePressureAngleStyle) {
     case 0: {
       const int fit = program.main.cmbFit.ListIndex();
       if (fit >= 0 && fit <= 2) drawing = fit + 1;

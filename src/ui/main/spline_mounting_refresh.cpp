@@ -3,6 +3,7 @@
 #include "core/checked_arithmetic.h"
 #include "page_formulas/mounting_tables.h"
 #include "page_formulas/page_text.h"
+#include "page_formulas/spline_calculation.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
@@ -15,32 +16,7 @@ double KeywayAcrossBore(double keyWidth, double keyHeight, double bore) {
   return (keyHeight + bore) / 2 + SquareRoot((bore / 2) * (bore / 2) - (keyWidth / 2) * (keyWidth / 2));
 }
 
-void RefreshSplinePage(Program& program) {
-  MainWindowControls& w = program.main;
-  const PendingSpline& s = MainState(program).spline;
-  const UnitSystem& units = program.design.units;
-  const std::pair<int, std::string> rows[] = {
-      {14, LengthText(s.SplineToothClearance, units)},
-      {0, FormatNumber(s.SplineDiametralPitch, "##0.000")},
-      {3, LengthText(s.SplinePitchDiameter, units)},
-      {1, FormatNumber(s.SplineModule, "##0.0000")},
-      {2, FormatNumber(s.SplineStubPitch, "##0.000")},
-      {6, LengthText(s.SplineSpaceWidthEffMin, "##0.0000", units)},
-      {7, LengthText(s.SplineMajorDiaIntMin, units)},
-      {9, LengthText(s.SplineMinorDiaIntMin, units)},
-      {10, LengthText(s.SplineMinorDiaExtMin, units)},
-      {8, LengthText(s.SplineMajorDiaExtMax, "##0.0000", units)},
-      {11, LengthText(s.SplineFormDiameterInt, units)},
-      {12, LengthText(s.SplineFormDiameterExt, units)},
-      {5, LengthText(s.SplineCircularPitch, units)},
-      {4, LengthText(s.SplineBaseDiameter, units)},
-      {13, LengthText(s.SplineFormClearance, units)},
-  };
-  for (const auto& [index, text] : rows) w.txtSpline(index).SetText(text);
-  for (int k : {3, 5, 7, 8, 9, 10}) w.dwgSpline(k).SetText(w.txtSpline(k).Text());
-  w.dwgSpline(15).SetText(w.txtSpaceWidthInternal.Text());
-  w.dwgSpline(16).SetText(w.txtToothThicknessExternal.Text());
-}
+void RefreshSplinePage(Program& program) { ShowSplineValues(program); }
 
 void RefreshMountingPage(Program& program) {
   MainWindowControls& w = program.main;

@@ -4,6 +4,7 @@
 #include "core/spline_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
+#include "page_formulas/spline_calculation.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
@@ -14,7 +15,7 @@ namespace rovindel {
 void txtNonStandardPA_LostFocus(Program& program) {
   forms::Control& field = program.main.txtNonStandardPA;
   if (field.Locked) return;
-  double& angle = MainState(program).spline.SplinePressureAngle;
+  double& angle = program.design.spline.SplinePressureAngle;
   double value = 0;
   ExtractNumber(program, field, value, program.blnNumberOK);
   if (value < kLeastSplinePressureAngle || value > kMostSplinePressureAngle) {

@@ -9,6 +9,7 @@
 #include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
+#include "page_formulas/spline_calculation.h"
 #include "platform/forms/message_boxes.h"
 #include "standards/standard_lists.h"
 #include "support/int16.h"
@@ -24,11 +25,6 @@ namespace rovindel {
 namespace {
 
 constexpr int16_t kMillimetres = 0;
-
-// Diametral pitches of the inch splines (ANSI B92.1), codes 1 to 17, and the
-// modules of the metric ones (ANSI B92.2M), codes 18 to 32.
-constexpr std::array<double, 17> kInchPitches = {2.5, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24, 32, 40, 48, 64, 80, 128};
-constexpr std::array<double, 15> kModules = {0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5, 6, 8, 10};
 
 constexpr const char* kFilletSideFit = "Fillet root, side fit";
 constexpr std::array<const char*, 3> kAllFits = {kFilletSideFit, "Flat root, side fit",
@@ -100,15 +96,15 @@ std::optional<int16_t> SplinePitchCode(int listIndex, int16_t style) {
 }
 
 std::optional<double> SplineDiametralPitchOf(int16_t code) {
-  if (code >= 1 && code <= 17) return kInchPitches[code - 1];
-  if (code >= 18 && code <= 32) return kMillimetresPerInch / kModules[code - 18];
+  if (code >= 1 && code <= 17) return kSplineInchPitches[code - 1];
+  if (code >= 18 && code <= 32) return kMillimetresPerInch / kSplineModules[code - 18];
   return std::nullopt;
 }
 
 void cmbSplineDP_Click(Program& program) {
   MainWindowControls& w = program.main;
   MainWindowState& state = MainState(program);
-  PendingSpline& spline = state.spline;
+  SplineData& spline = program.design.spline;
   w.cmbSplineDP.Locked = true;
   // The list is filled when the page is first shown; until then there is no
   // pitch to switch units for or to compute with.
@@ -138,7 +134,7 @@ void cmbSplineDP_Click(Program& program) {
 
 void cmbPressureAngle_Click(Program& program) {
   MainWindowControls& w = program.main;
-  PendingSpline& spline = MainState(program).spline;
+  SplineData& spline = program.design.spline;
   w.cmbPressureAngle.Locked = true;
   spline.SplinePressureAngleStyle = static_cast<int16_t>(w.cmbPressureAngle.ListIndex());
   LoadStandardLists(program);
@@ -152,48 +148,45 @@ void cmbPressureAngle_Click(Program& program) {
 
 void cmbFit_Click(Program& program) {
   program.main.cmbFit.Locked = true;
-  MainState(program).spline.intSplineFit = static_cast<int16_t>(program.main.cmbFit.ListIndex());
+  program.design.spline.intSplineFit = static_cast<int16_t>(program.main.cmbFit.ListIndex());
   CalculateSpline(program);
   ChangeSplinePicture(program);
 }
 
 void LoadSplineFitTypes(Program& program) {
   MainWindowControls& w = program.main;
-  PendingSpline& spline = MainState(program).spline;
+  SplineData& spline = program.design.spline;
   SetControlEditable(w.txtNonStandardPA, 0, false);
   w.cmbClassFit.Enabled = true;
-  const int byPitch = IsInchPitch(w.cmbSplineDP.Text()) ? kMostSplineTeethInch : kMostSplineTeethModule;
   switch (spline.SplinePressureAngleStyle) {
     case 0:
       FillFits(w.cmbFit, true);
       spline.SplinePressureAngle = 30;
-      w.udSpline.Max = byPitch;
       break;
     case 1:
       FillFits(w.cmbFit, false);
       spline.SplinePressureAngle = 37.5;
-      w.udSpline.Max = byPitch;
       break;
     case 2:
       FillFits(w.cmbFit, false);
       spline.SplinePressureAngle = 45;
-      w.udSpline.Max = kMostSplineTeethModule;
       break;
     case 3:
       FillFits(w.cmbFit, true);
       spline.SplinePressureAngle = 30;
-      w.udSpline.Max = kMostSplineTeethOpen;
       w.cmbClassFit.Enabled = false;
       SetControlEditable(w.txtNonStandardPA, -1, true);
       break;
     default:
       break;
   }
-  if (w.cmbClassFit.Text() == "No Class") w.udSpline.Max = kMostSplineTeethOpen;
+  const bool noClass = w.cmbClassFit.Text() == "No Class";
+  if (noClass || (spline.SplinePressureAngleStyle >= 0 && spline.SplinePressureAngleStyle <= 3))
+    w.udSpline.Max = MostSplineTeeth(spline.SplinePressureAngleStyle, IsInchPitch(w.cmbSplineDP.Text()), noClass);
 }
 
 void UpdateSplineSpaceWidths(Program& program) {
-  PendingSpline& spline = MainState(program).spline;
+  SplineData& spline = program.design.spline;
   if (spline.intSplineClass != 0) return;
   MainWindowControls& w = program.main;
   const UnitSystem& units = program.design.units;
@@ -238,12 +231,12 @@ void txtSplineExtLength_LostFocus(Program& program) {
 }
 
 void txtSplineIntLength_LostFocus(Program& program) {
-  CommitSplineLength(program, program.main.txtSplineIntLength, MainState(program).spline.SplineLengthInt);
+  CommitSplineLength(program, program.main.txtSplineIntLength, program.design.spline.SplineLengthInt);
 }
 
 void txtSplineOD_LostFocus(Program& program) {
   forms::Control& box = program.main.txtSplineOD;
-  PendingSpline& spline = MainState(program).spline;
+  SplineData& spline = program.design.spline;
   double v = 0;
   ExtractNumber(program, box, v, program.blnNumberOK);
   if (!program.blnNumberOK || v <= 0) {

@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "page_formulas/spline_calculation.h"
+
 namespace rovindel {
 
 class Program;
-
-// Light yellow: an outside diameter that does not clear the internal
-// spline's major diameter.
-inline constexpr int32_t kColorLightYellow = 12648447;
 
 // The pitch code of a position in the pitch list for a pressure-angle style;
 // none for a style the lists do not know.

@@ -97,6 +97,42 @@ TEST_F(InspectionTest, PinsFollowThePitchAndTheMeasurementWorksBackToTheThicknes
   EXPECT_NEAR(spur().NormalToothThickness[2], spur().ToothThickness[2], 1e-12);
 }
 
+// On the spline page the calculator measures both members of the spline
+// pair, and a typed measurement is worked back and only reported.
+TEST_F(InspectionTest, ASplineMeasurementWorksBackToItsWidthAndIsOnlyReported) {
+  window().SSTab1.UserSelectsTab(kSplinePage);
+  options().cmdCalcPinDiameter.UserClicks();
+  const SplineData& s = design().spline;
+  const double P = s.SplineDiametralPitch;
+  EXPECT_EQ(options().txtPinDiameter(0).Text(), In(1.92 / P, "##0.0000"));
+  EXPECT_EQ(options().txtPinDiameter(1).Text(), In(1.728 / P, "##0.0000"));
+  for (int box : {0, 3}) {
+    const bool over = box == 0;
+    const double M = ParseDecimal(options().txtPinMeasurement(box).Text());
+    const double pin = over ? s.SplinePinDiameterExt : s.SplinePinDiameterInt;
+    const double found = *ThicknessFromMeasurement(
+        [&](double t) {
+          return SpurMeasurementOverPins(s.SplinePressureAngle, s.intSplineTeeth, s.SplinePitchDiameter, pin, t, over);
+        },
+        M, over, 5);
+    const double width = over ? found : s.SplineCircularPitch - found;
+    EXPECT_NEAR(width, over ? s.SplineToothThicknessActMin : s.SplineSpaceWidthActMin, 1.1e-5);
+    const std::string report =
+        std::string("A gear with\rPitch diameter:") + In(s.SplinePitchDiameter, "##0.0000") +
+        "\rNumber of teeth: " + std::to_string(s.intSplineTeeth) + "\rPressure angle: 30\rPin diameter: " +
+        In(pin, "##0.0000") + (over ? "\rMeasurement over pins: " : "\rMeasurement between pins: ") +
+        In(M, "##0.0000") + (over ? "\rWill have a tooth thickness of " : "\rWill have a space width of ") +
+        In(kPi / P - found, "##0.00000");
+    if (over) {
+      services().messageBoxes().Expect(report.substr(0, report.rfind("of ") + 3) + In(found, "##0.00000"),
+                                       msgbox::Information, msgbox::Ok);
+    } else {
+      services().messageBoxes().Expect(report, msgbox::Information, msgbox::Ok);
+    }
+    Enter(options().txtPinMeasurement(box), options().txtPinMeasurement(box).Text());
+  }
+}
+
 TEST_F(InspectionTest, AMeasurementNoThicknessReachesIsReportedAtOnce) {
   options().cmdCalcPinDiameter.UserClicks();
   const double t = spur().ToothThickness[2];

@@ -158,7 +158,7 @@ class SplinePressureAngleTest : public MainWindowTest {
     SetControlEditable(window().txtNonStandardPA, -1, true);
     angle() = 30;
   }
-  double& angle() { return MainState(program()).spline.SplinePressureAngle; }
+  double& angle() { return design().spline.SplinePressureAngle; }
   void Enter(const std::string& text) {
     window().txtNonStandardPA.UserTypes(text);
     window().txtNonStandardPA.UserPressesKey(forms::kKeyReturn);

@@ -87,7 +87,7 @@ TEST_F(MountingTablesTest, TheLargestHubFollowsThePageAndItsMember) {
   d.worm.WormOD = 2;
   EXPECT_NEAR(*Get_Max_Hub_Size(program()), 5, 1e-12);
   window().SSTab1.SetTab(6);
-  MainState(program()).spline.SplineMinorDiaIntMin = 1.2;
+  program().design.spline.SplineMinorDiaIntMin = 1.2;
   EXPECT_NEAR(*Get_Max_Hub_Size(program()), 1.2, 1e-12);
 }
 

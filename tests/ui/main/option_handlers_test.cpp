@@ -167,7 +167,7 @@ TEST_F(OptionHandlersTest, ClassOfFitSetsTheClassAndWhatTheDesignerMayEdit) {
   } cases[] = {{"Class 4", 4}, {"Class 7", 7}, {"No Class", 0}, {"Class 5", 5}};
   for (const Case& c : cases) {
     Choose(w.cmbClassFit, c.item);
-    EXPECT_EQ(state().spline.intSplineClass, c.cls) << c.item;
+    EXPECT_EQ(program().design.spline.intSplineClass, c.cls) << c.item;
     const bool free = c.cls == 0;
     // The fit types reloaded last take the pressure angle back for a
     // standard angle, whatever the class.

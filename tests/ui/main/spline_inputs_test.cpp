@@ -1,3 +1,4 @@
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ class SplineInputsTest : public testing::MainWindowTest {
     Open();
     window().SSTab1.UserSelectsTab(kSplinePage);
   }
-  PendingSpline& spline() { return MainState(program()).spline; }
+  SplineData& spline() { return design().spline; }
   void Commit(forms::Control& field, const std::string& text) {
     field.UserTypes(text);
     field.UserPressesKey(forms::kKeyReturn);
@@ -89,13 +90,13 @@ TEST_F(SplineInputsTest, WithoutAClassTheListStaysAndTheModelWidthsAreBasic) {
   OpenPage(" 0");  // millimetres: no message
   MainWindowControls& w = window();
   Choose(w.cmbClassFit, "No Class");
-  spline().SplineBasicSpaceWidth = 1.5708;
   Choose(w.cmbSplineDP, "1.00 Module System (ANSI)");
   EXPECT_EQ(w.cmbClassFit.Text(), "No Class");
   EXPECT_EQ(spline().intSplineClass, 0);
   EXPECT_EQ(w.udSpline.Max.Get(), 400);
-  EXPECT_DOUBLE_EQ(spline().SplineModelSpaceWidth, 1.5708);
-  EXPECT_DOUBLE_EQ(spline().SplineModelToothThickness, 1.5708);
+  // The basic space width of module 1: pi m / 2.
+  EXPECT_NEAR(spline().SplineModelSpaceWidth, std::numbers::pi / 2, 1e-9);
+  EXPECT_NEAR(spline().SplineModelToothThickness, std::numbers::pi / 2, 1e-9);
   EXPECT_EQ(w.txtSpaceWidthInternal.Text(), w.txtToothThicknessExternal.Text());
 }
 

@@ -101,7 +101,7 @@ TEST_F(MountingPageRefreshTest, SplinePitchesCarryNoUnitAndThePictureTakesThePag
   MainWindowControls& w = window();
   // Showing the page chooses a pitch of its own; the record is set after.
   w.SSTab1.SetTab(6);
-  PendingSpline& spline = MainState(program()).spline;
+  SplineData& spline = program().design.spline;
   spline.SplineDiametralPitch = 2.5;
   spline.SplineStubPitch = 5;
   spline.SplineModule = 10.16;

@@ -60,7 +60,7 @@ TEST_F(WindowLayoutTest, EachPageShowsThePictureOfItsPart) {
 
 TEST_F(WindowLayoutTest, TheSplineDrawingFollowsThePressureAngleAndTheFit) {
   MainWindowControls& w = window();
-  PendingSpline& spline = MainState(program()).spline;
+  SplineData& spline = program().design.spline;
   struct Case {
     int16_t style;  // 30, 37.5, 45 degrees, non-standard
     int fit;        // fillet root side, flat root side, flat root major diameter

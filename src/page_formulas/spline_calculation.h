@@ -1,0 +1,31 @@
+// The spline calculation over the main window: reads the pitch kind, the
+// fit and the options window's space/tooth choice, runs the inch or the
+// metric chain and shows the results on the spline page.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/spline_model.h"
+
+namespace rovindel {
+
+class Program;
+
+// Light yellow: an outside diameter that does not clear the internal
+// spline's major diameter.
+inline constexpr int32_t kColorLightYellow = 12648447;
+
+// An inch pitch text ends in "Pitch"; a module text does not.
+bool IsInchSplinePitch(std::string_view pitchText);
+
+// Recomputes the spline record from its inputs and sets the spline page's
+// values, the model widths with their tool tips and the colour of the
+// outside diameter's box.
+SplineOutcome CalculateSpline(Program& program);
+
+// Writes the spline record's values into the page's boxes and the drawing's
+// labels; a value not computed shows blank.
+void ShowSplineValues(Program& program);
+
+}  // namespace rovindel
