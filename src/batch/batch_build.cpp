@@ -10,6 +10,7 @@
 #include "addin/available_builders.h"
 #include "addin/class1.h"
 #include "addin/design_file_command.h"
+#include "batch/sprocket_printout.h"
 #include "batch/spur_printout.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_check.h"
@@ -176,7 +177,8 @@ void SavePart(cad::Document& part, const Options& options, const BatchServices& 
 // The unit the design's lengths carry in its file: that of its face width,
 // else millimetres.
 PrintUnit DesignUnit(const DesignTemplateFile& file) {
-  const auto width = DesignFileValue(file, "GearFaceWidth");
+  auto width = DesignFileValue(file, "GearFaceWidth");
+  if (!width) width = DesignFileValue(file, "Chain Pitch");
   return width && width->ends_with("in") ? InchUnit() : MillimetreUnit();
 }
 
@@ -274,6 +276,8 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   }
 
   if (program.main.SSTab1.Tab() == kSpurPage) PrintSpurSet(program, options.unit.value_or(DesignUnit(read)), out);
+  if (program.main.SSTab1.Tab() == kSprocketPage)
+    PrintSprocket(program, options.unit.value_or(DesignUnit(read)), out);
   PartFiles files(*services.files);
   SavePart(*part, options, services, files);
   out << "Files written:\n";

@@ -11,6 +11,7 @@
 #include "core/units.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
+#include "persistence/sprocket_design_check.h"
 #include "platform/cad/solid.h"
 #include "records/main_window_page.h"
 
@@ -184,6 +185,7 @@ std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, con
     while (page <= kLastPartPage && ProductTypeOfPage(page) != kind->value) ++page;
     if (page > kLastPartPage) return Refusal(*kind, "An error occurred locating Product Type.");
     if (page == kSpurPage) CheckSpurSet(in);
+    if (page == kSprocketPage) return CheckSprocketValues(file, messages);
   }
   return in.Fault();
 }

@@ -4,6 +4,7 @@
 
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
+#include "persistence/sprocket_property_fields.h"
 #include "persistence/spur_read_back.h"
 #include "persistence/store_mounting_values.h"
 #include "platform/cad/application.h"
@@ -71,6 +72,8 @@ void RetrieveGearData(Program& program, int16_t mode) {
 
   if (productType == ProductTypeOfPage(0)) {
     ReadSpurDesign(program, mode, build);
+  } else if (productType == ProductTypeOfPage(kSprocketPage)) {
+    ReadSprocketDesign(program, mode);
   } else if (productType.empty()) {
     if (mode == kLinkMode)
       program.messageBoxes.MsgBox(

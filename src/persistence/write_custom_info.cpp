@@ -2,6 +2,7 @@
 
 #include "persistence/property_set.h"
 #include "persistence/spur_property_fields.h"
+#include "persistence/sprocket_property_fields.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "session/status_panel.h"
@@ -15,6 +16,10 @@ namespace {
 void WriteSection(Program& program, int page, const std::string& prefix, const std::string& mode) {
   if (page == kSpurPage) {
     WriteSpurPropertyFields(program, prefix, mode);
+    return;
+  }
+  if (page == kSprocketPage) {
+    WriteSprocketPropertyFields(program, prefix, mode);
     return;
   }
   // The sections of the other part kinds come with their builders; until

@@ -42,18 +42,6 @@ struct PendingSpline {
   double SplineBasicSpaceWidth = 0;
 };
 
-// Of ChainData.
-struct PendingChain {
-  int16_t ChainSeries = 0;  // 0 standard series, 1 heavy series
-  int16_t NumberOfStrands = 0;
-  int16_t StrandWidthClass = 0;
-  double ChainPitch = 0;
-  double RollerDiameter = 0;
-  std::array<double, 4> SprocketToothWidth{};  // by StrandWidthClass 1 to 3
-  bool blnDoublePitch = false;
-  double SprocketRootDiameter = 0;
-};
-
 // Of GearBeltPulley.
 struct PendingGearBelt {
   int16_t FlangeType = 0;  // position in cmbFlange: 0 none, 1 drawn, 2 cast, 3 single cast
@@ -105,7 +93,6 @@ struct MainWindowState {
   std::array<int16_t, 6> PinionHighlightColors{};
 
   PendingSpline spline;
-  PendingChain chain;
   PendingGearBelt gearBelt;
   PendingVBelt vBelt;
   BevelBlank bevelBlank;
