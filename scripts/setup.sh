@@ -5,7 +5,7 @@ ROVINDEL_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  libxlsxwriter-dev
+  libxlsxwriter-dev libzip-dev libpugixml-dev python3-openpyxl
   qt6-base-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-data-exchange-dev

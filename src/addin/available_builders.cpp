@@ -63,10 +63,12 @@ CreateBuilders AvailableCreateBuilders() {
   return b;
 }
 
-void LoadMainWindowWithCommands(Program& program) {
+void LoadMainWindowWithCommands(Program& program) { LoadMainWindowWithCommands(program, AvailableCreateBuilders()); }
+
+void LoadMainWindowWithCommands(Program& program, CreateBuilders builders) {
   if (program.main.IsLoaded()) return;
   AttachMainWindowHandlers(program);
-  AttachCreateCommand(program, AvailableCreateBuilders());
+  AttachCreateCommand(program, std::move(builders));
   AttachDesignFileCommand(program);
   AttachWindowCommands(program);
   program.main.Load();

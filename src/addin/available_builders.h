@@ -15,5 +15,8 @@ void FillMountingBuilders(CreateBuilders& builders);
 // add-in's commands bound afresh: the window drops its handlers when it
 // unloads.
 void LoadMainWindowWithCommands(Program& program);
+// The same with Create's builders given: a program that carries kinds of its
+// own brings their builders.
+void LoadMainWindowWithCommands(Program& program, CreateBuilders builders);
 
 }  // namespace rovindel

@@ -75,7 +75,7 @@ void OpenDesign(Program& program) {
   file.TemplateFileNumber = 0;
   // The whole file is checked before any of it reaches the page, so a value
   // the page would refuse leaves the design as it was.
-  if (const auto fault = CheckDesignValues(file, program.messages)) {
+  if (const auto fault = CheckDesignValues(file, program.messages, program.partKinds)) {
     program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
     return;
   }

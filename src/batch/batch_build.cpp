@@ -10,8 +10,7 @@
 #include "addin/available_builders.h"
 #include "addin/class1.h"
 #include "addin/design_file_command.h"
-#include "batch/sprocket_printout.h"
-#include "batch/spur_printout.h"
+#include "batch/kind_printouts.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
@@ -25,9 +24,9 @@
 #include "platform/settings/settings_store.h"
 #include "platform/sheet/application.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
+#include "page_formulas/part_kind.h"
 #include "ui/main/main_window_handlers.h"
 
 namespace rovindel {
@@ -150,9 +149,10 @@ void MakeFolder(const fs::path& folder) {
   if (ec) throw RuntimeError(err::PathFileAccess, "Cannot make the folder " + folder.string() + ": " + ec.message());
 }
 
-void SavePart(cad::Document& part, const Options& options, const BatchServices& services, PartFiles& files) {
+// The files of one part, named by `stem`.
+void SavePart(cad::Document& part, const std::string& stem, const Options& options, const BatchServices& services,
+              PartFiles& files) {
   const fs::path& folder = options.folder;
-  const std::string stem = options.design.stem().string();
   MakeFolder(folder);
   files.Write(folder / (stem + ".json"), cad::DocumentToJson(part));
   const fs::path step = folder / (stem + ".step");
@@ -178,6 +178,7 @@ void SavePart(cad::Document& part, const Options& options, const BatchServices& 
 // else millimetres.
 PrintUnit DesignUnit(const DesignTemplateFile& file) {
   auto width = DesignFileValue(file, "GearFaceWidth");
+  // A sprocket has no face width; its chain pitch carries the unit.
   if (!width) width = DesignFileValue(file, "Chain Pitch");
   return width && width->ends_with("in") ? InchUnit() : MillimetreUnit();
 }
@@ -197,6 +198,19 @@ std::vector<std::string> MissingNames(Program& program, const DesignTemplateFile
   return missing;
 }
 
+// Every part the build made, each under the design's name; the parts of a
+// build that made several under the design's name and their member.
+void SaveParts(const BuiltParts& parts, const Options& options, const BatchServices& services, PartFiles& files) {
+  const std::string stem = options.design.stem().string();
+  for (size_t k = 0; k < parts.size(); ++k) {
+    const BuiltPart& part = parts[k];
+    std::string name = stem;
+    if (parts.size() > 1)
+      name += "-" + (part.member.empty() ? "part" + std::to_string(k + 1) : FilePart(part.member));
+    SavePart(*part.document, name, options, services, files);
+  }
+}
+
 int Build(const Options& options, const BatchServices& services, std::ostream& out, std::ostream& err) {
   const std::string design = options.design.string();
   ReadOnlySettingsStore settings(services.settings, err);
@@ -210,9 +224,12 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
                                                          .cad = &cad,
                                                          .messageBoxes = &messages,
                                                          .dialogs = &dialogs,
-                                                         .spreadsheet = workbooks ? &*workbooks : nullptr});
+                                                         .spreadsheet = workbooks ? &*workbooks : nullptr,
+                                                         .partKinds = services.partKinds});
   Program& program = *owned;
-  Class1 addin(program, [&program] { LoadMainWindowWithCommands(program); });
+  Class1 addin(program, [&program, &services] {
+    LoadMainWindowWithCommands(program, services.builders ? services.builders() : AvailableCreateBuilders());
+  });
   if (!cad.LoadAddin(addin)) {
     err << "rovindel: the add-in did not connect to the CAD session\n";
     return 1;
@@ -228,7 +245,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     err << "rovindel: " << DesignFileFailure(error.number(), design, error.description()) << "\n";
     return 1;
   }
-  if (const auto fault = CheckDesignValues(read, program.messages)) {
+  if (const auto fault = CheckDesignValues(read, program.messages, program.partKinds)) {
     err << "rovindel: " << design << ": " << *fault << "\n";
     return 1;
   }
@@ -266,20 +283,19 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   const int page = program.main.SSTab1.Tab();
   if (program.main.chkCreateCircularPattern.Has(page))
     program.main.chkCreateCircularPattern(page).SetValue(forms::kChecked);
-  const size_t documentsBefore = cad.Documents().size();
   program.main.cmdDraw.FireClick();
-  cad::Document* part = cad.ActiveDoc();
-  if (cad.Documents().size() == documentsBefore || part == nullptr || part->CustomInfo("ProductType").empty()) {
+  const BuiltParts& parts = program.builtParts;
+  if (parts.empty() || parts.back().document == nullptr || parts.back().document->CustomInfo("ProductType").empty()) {
     messages.PrintQuestions();
     err << "rovindel: the part of " << design << " was not built\n";
     return 1;
   }
 
-  if (program.main.SSTab1.Tab() == kSpurPage) PrintSpurSet(program, options.unit.value_or(DesignUnit(read)), out);
-  if (program.main.SSTab1.Tab() == kSprocketPage)
-    PrintSprocket(program, options.unit.value_or(DesignUnit(read)), out);
+  if (const PartKindRow* kind = ShownPartKind(program); kind != nullptr)
+    if (const KindPrintout* printout = KindPrintoutOf(kind->kind); printout != nullptr)
+      printout->print(program, options.unit.value_or(DesignUnit(read)), out);
   PartFiles files(*services.files);
-  SavePart(*part, options, services, files);
+  SaveParts(parts, options, services, files);
   out << "Files written:\n";
   for (const fs::path& file : files.Written()) out << "  " << file.string() << "\n";
   if (workbooks)

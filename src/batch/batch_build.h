@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "addin/create_command.h"
+#include "core/part_kinds.h"
 #include "support/atomic_file.h"
 
 namespace rovindel {
@@ -26,6 +29,10 @@ struct BatchServices {
   std::function<void(const cad::Document&, const std::filesystem::path&, const FileSystemCalls&)> savePicture;
   // The user's settings, read and never written.
   std::filesystem::path settings;
+  // The part kinds the build knows and Create's builders for them; none
+  // given: this version's.
+  std::span<const PartKindRow> partKinds{};
+  std::function<CreateBuilders()> builders{};
 };
 
 // The command line of `build`, as the usage shows it.
@@ -34,7 +41,9 @@ extern const char* const kBuildSynopsis;
 // `rovindel build DESIGN.rvd [options]`, given the arguments after "build".
 // Writes the part as JSON, its solid as STEP (and STL, and a picture) and its
 // sketches as SVG into the output folder, by default a folder beside the
-// design named after it. Prints the design's values and the files written to
+// design named after it; a build that makes several parts writes each
+// part's files under the design's name and the part's member. Prints the
+// kind's printout of the design's values and the files written to
 // `out`, every message of the program and every failure to `err`. Returns 0
 // when the part was built and saved, 1 when the design could not be read,
 // was refused or could not be built or written (nothing is then written by a

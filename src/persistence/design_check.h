@@ -5,8 +5,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
+#include "core/part_kinds.h"
 #include "records/design_template_file.h"
 #include "records/message_texts.h"
 
@@ -15,8 +17,10 @@ namespace rovindel {
 // The message for the first value the page would refuse, naming the field
 // and its value and, where the page has no words of its own, the limit; none
 // when every value the file holds passes. A name the file lacks is not
-// checked: reading it changes nothing. Only the spur and helical set is
-// checked value by value; every file must name a part kind the program knows.
-std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages);
+// checked: reading it changes nothing. Every file must name a kind of the
+// table by its "ProductType"; the kind's own check (see kind_sections.h)
+// then checks its values.
+std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages,
+                                             std::span<const PartKindRow> kinds = BuiltInPartKinds());
 
 }  // namespace rovindel

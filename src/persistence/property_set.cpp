@@ -1,7 +1,6 @@
 #include "persistence/property_set.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 #include "builders/services/session_objects.h"
@@ -103,12 +102,5 @@ std::string RovindelBuild() {
 }
 
 std::string YesNoWord(int checkValue) { return checkValue == 1 ? "Yes" : "No"; }
-
-std::string ProductTypeOfPage(int page) {
-  static constexpr std::array<const char*, 7> kProductTypes = {"Spur/Helical", "Bevel Gears", "Sprockets", "Gear Belt",
-                                                               "Belt Pulleys", "Worm",        "Spline"};
-  if (page < 0 || page >= static_cast<int>(kProductTypes.size())) return {};
-  return kProductTypes[static_cast<size_t>(page)];
-}
 
 }  // namespace rovindel

@@ -55,7 +55,4 @@ std::string RovindelBuild();
 // "Yes" for a ticked check box (1), "No" otherwise.
 std::string YesNoWord(int checkValue);
 
-// "ProductType" of a part page (0 to 6); empty for any other page.
-std::string ProductTypeOfPage(int page);
-
 }  // namespace rovindel

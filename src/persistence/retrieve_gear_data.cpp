@@ -3,9 +3,7 @@
 #include <string>
 
 #include "persistence/custom_info_readers.h"
-#include "persistence/property_set.h"
-#include "persistence/sprocket_property_fields.h"
-#include "persistence/spur_read_back.h"
+#include "persistence/kind_sections.h"
 #include "persistence/store_mounting_values.h"
 #include "platform/cad/application.h"
 #include "program/program.h"
@@ -70,29 +68,26 @@ void RetrieveGearData(Program& program, int16_t mode) {
   const std::string productType = GetCustomInfoString(program, mode, "ProductType");
   const std::string build = GetCustomInfoString(program, mode, "Rovindel Build");
 
-  if (productType == ProductTypeOfPage(0)) {
-    ReadSpurDesign(program, mode, build);
-  } else if (productType == ProductTypeOfPage(kSprocketPage)) {
-    ReadSprocketDesign(program, mode);
-  } else if (productType.empty()) {
+  if (productType.empty()) {
     if (mode == kLinkMode)
       program.messageBoxes.MsgBox(
           "The product type has not been defined or is\rmissing from the Properties of the Custom Information.",
           forms::msgbox::Information);
     return;
-  } else {
-    // The other part kinds' sections come with their builders; until then
-    // their sets open on their page with the mounting they stored.
-    int page = kBevelPage;
-    while (page <= kSplinePage && ProductTypeOfPage(page) != productType) ++page;
-    if (page > kSplinePage) {
-      program.messageBoxes.MsgBox("An error occurred locating Product Type.");
-      return;
-    }
-    program.main.SSTab1.SetTab(page);
   }
+  const PartKindRow* kind = PartKindOfProductType(program.partKinds, productType);
+  if (kind == nullptr) {
+    program.messageBoxes.MsgBox("An error occurred locating Product Type.");
+    return;
+  }
+  if (const KindSections* sections = KindSectionsOf(kind->kind); sections != nullptr && sections->read != nullptr)
+    sections->read(program, mode, build);
+  else
+    // A kind whose section is not built yet opens on its page with the
+    // mounting it stored.
+    program.main.SSTab1.SetTab(kind->page);
 
-  if (productType != ProductTypeOfPage(kSplinePage)) ReadMountingTail(program, mode);
+  if (kind->mountingTail) ReadMountingTail(program, mode);
   StoreMountingValues(program, static_cast<int16_t>(program.main.SSTab1.Tab()));
   program.session.SWApp = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "persistence/sprocket_property_fields.h"
 
+#include "core/part_kinds.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
@@ -28,7 +29,7 @@ void WriteSprocketPropertyFields(Program& program, const std::string& prefix, co
   auto put = [&](const std::string& name, const std::string& type, const PropertyValue& value) {
     SetCustomInfo(program, prefix + name, type, value, mode);
   };
-  put("ProductType", kTypeText, ProductTypeOfPage(kSprocketPage));
+  put("ProductType", kTypeText, std::string(FindPartKind(BuiltInPartKinds(), PartKind::kSprocket)->productType));
   put("ToothPattern", kTypeText, names.ToothPattern);
   put("ToothSketchName", kTypeText, names.SprocketToothSketchName);
   put("Chain Number", kTypeText, w.cmbChainNumber.Text());
@@ -53,7 +54,7 @@ void WriteSprocketPropertyFields(Program& program, const std::string& prefix, co
                              program.design.units.strUnit);
 }
 
-void ReadSprocketDesign(Program& program, int16_t mode) {
+void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*build*/) {
   MainWindowControls& w = program.main;
   ChainData& c = program.design.chain;
   PartFeatureNames& names = program.featureNames;

@@ -17,6 +17,6 @@ void WriteSprocketPropertyFields(Program& program, const std::string& prefix, co
 // Reads the section into the sprocket page and ChainData (mode 0 from the
 // session's part, else from the loaded design file) and shows the page. A
 // set without "Series" reads as the heavy series.
-void ReadSprocketDesign(Program& program, int16_t mode);
+void ReadSprocketDesign(Program& program, int16_t mode, const std::string& build);
 
 }  // namespace rovindel

@@ -6,6 +6,7 @@
 #include "core/agma_tolerance.h"
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "core/part_kinds.h"
 #include "page_formulas/gear_measurements.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
@@ -117,7 +118,7 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   const bool gear = program.design.active.blnGearActive;
   const int a = gear ? 2 : 1;
 
-  out.Text("ProductType", ProductTypeOfPage(0));
+  out.Text("ProductType", std::string(FindPartKind(BuiltInPartKinds(), PartKind::kSpurHelical)->productType));
   out.Text("Type", gear ? "Gear" : "Pinion");
   out.Text("BaseFeatureName", names.BaseFeatureName);
   out.Text("ToothSketchName", names.ToothSketchName);

@@ -1,8 +1,8 @@
 #include "persistence/write_custom_info.h"
 
+#include "page_formulas/part_kind.h"
+#include "persistence/kind_sections.h"
 #include "persistence/property_set.h"
-#include "persistence/spur_property_fields.h"
-#include "persistence/sprocket_property_fields.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "session/status_panel.h"
@@ -13,19 +13,15 @@ namespace rovindel {
 
 namespace {
 
-void WriteSection(Program& program, int page, const std::string& prefix, const std::string& mode) {
-  if (page == kSpurPage) {
-    WriteSpurPropertyFields(program, prefix, mode);
+void WriteSection(Program& program, const PartKindRow& kind, const std::string& prefix, const std::string& mode) {
+  const KindSections* sections = KindSectionsOf(kind.kind);
+  if (sections != nullptr && sections->write != nullptr) {
+    sections->write(program, prefix, mode);
     return;
   }
-  if (page == kSprocketPage) {
-    WriteSprocketPropertyFields(program, prefix, mode);
-    return;
-  }
-  // The sections of the other part kinds come with their builders; until
-  // then their sets name the kind, so a design file opens on its page.
-  const std::string productType = ProductTypeOfPage(page);
-  if (!productType.empty()) SetCustomInfo(program, prefix + "ProductType", kTypeText, productType, mode);
+  // A kind whose section is not built yet still names itself, so a design
+  // file opens on its page.
+  SetCustomInfo(program, prefix + "ProductType", kTypeText, std::string(kind.productType), mode);
 }
 
 void WriteMountingTail(Program& program, const std::string& mode) {
@@ -60,9 +56,10 @@ void WriteCustomInfo(Program& program, std::string& prefix, const std::string& m
   if (!ModeIs(mode, "UPDATE")) SetCustomInfo(program, prefix + "InternalID", kTypeText, identifier, mode);
   SetCustomInfo(program, prefix + "Rovindel Build", kTypeText, RovindelBuild(), mode);
 
-  const int page = DesignPageOf(program);
-  WriteSection(program, page, prefix, mode);
-  if (prefix.empty() && page != kSplinePage) WriteMountingTail(program, mode);
+  if (const PartKindRow* kind = PartKindOfPage(program, DesignPageOf(program)); kind != nullptr) {
+    WriteSection(program, *kind, prefix, mode);
+    if (prefix.empty() && kind->mountingTail) WriteMountingTail(program, mode);
+  }
   FinishGearAVI(program);
 }
 

@@ -17,6 +17,7 @@ namespace rovindel {
 namespace fs = std::filesystem;
 
 int FileSystemCalls::Open(const char* path, int flags, mode_t mode) const { return ::open(path, flags, mode); }
+ssize_t FileSystemCalls::Read(int fd, void* data, size_t size) const { return ::read(fd, data, size); }
 ssize_t FileSystemCalls::Write(int fd, const void* data, size_t size) const { return ::write(fd, data, size); }
 int FileSystemCalls::Fchmod(int fd, mode_t mode) const { return ::fchmod(fd, mode); }
 int FileSystemCalls::Fsync(int fd) const { return ::fsync(fd); }

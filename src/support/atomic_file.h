@@ -18,6 +18,7 @@ class FileSystemCalls {
  public:
   virtual ~FileSystemCalls() = default;
   virtual int Open(const char* path, int flags, mode_t mode) const;
+  virtual ssize_t Read(int fd, void* data, size_t size) const;
   virtual ssize_t Write(int fd, const void* data, size_t size) const;
   virtual int Fchmod(int fd, mode_t mode) const;
   virtual int Fsync(int fd) const;

@@ -9,12 +9,18 @@
 
 namespace rovindel::testing {
 
-enum class FailingStep { None, Write, Fsync, Close, Rename, Fchmod };
+enum class FailingStep { None, Open, Read, Write, Fsync, Close, Rename, Fchmod };
 
 class FailingFileSystem : public FileSystemCalls {
  public:
   explicit FailingFileSystem(FailingStep step, int error = EIO) : step_(step), error_(error) {}
 
+  int Open(const char* path, int flags, mode_t mode) const override {
+    return Fails(FailingStep::Open) ? -1 : FileSystemCalls::Open(path, flags, mode);
+  }
+  ssize_t Read(int fd, void* data, size_t size) const override {
+    return Fails(FailingStep::Read) ? -1 : FileSystemCalls::Read(fd, data, size);
+  }
   ssize_t Write(int fd, const void* data, size_t size) const override {
     return Fails(FailingStep::Write) ? -1 : FileSystemCalls::Write(fd, data, size);
   }
@@ -39,6 +45,23 @@ class FailingFileSystem : public FileSystemCalls {
   }
   FailingStep step_;
   int error_;
+};
+
+// The real system calls, counted: how often files were put in place and
+// flushed.
+class CountingFileSystem : public FileSystemCalls {
+ public:
+  int Fsync(int fd) const override {
+    ++fsyncs;
+    return FileSystemCalls::Fsync(fd);
+  }
+  int Rename(const char* from, const char* to) const override {
+    ++renames;
+    return FileSystemCalls::Rename(from, to);
+  }
+
+  mutable int fsyncs = 0;
+  mutable int renames = 0;
 };
 
 }  // namespace rovindel::testing

@@ -17,6 +17,16 @@ const Feature* PlaneOf(const Entity* e) {
   return f != nullptr && f->plane ? f : nullptr;
 }
 
+// An axis where two planes meet has no sense of its own in the planes: it
+// takes that of the coordinate axis it runs nearest to, whichever plane was
+// picked first, so a rack's pattern along the front and top planes' line
+// runs along +x, the way its bar is drawn.
+Vec3 PositiveSense(const Vec3& u) {
+  const double ax = std::abs(u.x), ay = std::abs(u.y), az = std::abs(u.z);
+  const double main = ax >= ay && ax >= az ? u.x : ay >= az ? u.y : u.z;
+  return main < 0 ? u * -1.0 : u;
+}
+
 // Reference planes and axes follow the entities they were made from.
 void Recompute(Feature& f) {
   if (f.Type() == FeatureType::RefAxis) {
@@ -28,7 +38,7 @@ void Recompute(Feature& f) {
       const Frame& p2 = *PlaneOf(planes[1])->plane;
       const Vec3 u = Cross(p1.n, p2.n);
       const double d1 = Dot(p1.n, p1.origin), d2 = Dot(p2.n, p2.origin);
-      f.axis = Line3{Cross(p2.n * d1 - p1.n * d2, u) * (1.0 / Dot(u, u)), Normalized(u)};
+      f.axis = Line3{Cross(p2.n * d1 - p1.n * d2, u) * (1.0 / Dot(u, u)), PositiveSense(Normalized(u))};
     } else if (planes.size() == 1 && points.size() == 1) {
       f.axis = Line3{at(points[0]), PlaneOf(planes[0])->plane->n};
     } else if (points.size() == 2) {

@@ -74,11 +74,13 @@ class Checker {
     if ((f.plane && !(Finite(f.plane->origin) && Finite(f.plane->u) && Finite(f.plane->v) && Finite(f.plane->n))) ||
         (f.axis && !(Finite(f.axis->origin) && Finite(f.axis->direction))))
       Problem(where + "its geometry is not finite");
+    // A file may hang a sketch on any feature, and whatever draws, saves or
+    // extrudes it trusts it as much as a sketch feature's own.
+    if (const Sketch* s = f.GetSpecificFeature()) CheckSketch(*s);
     switch (f.Type()) {
       case FeatureType::Sketch:
       case FeatureType::Origin:
         if (f.GetSpecificFeature() == nullptr) Problem(where + "a sketch feature without a sketch");
-        else CheckSketch(*f.GetSpecificFeature());
         break;
       case FeatureType::RefPlane:
         if (!f.plane) Problem(where + "a plane without geometry");

@@ -1,14 +1,16 @@
 #include "platform/settings/settings_store.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "support/runtime_error.h"
 
@@ -90,6 +92,34 @@ bool ReadQuoted(std::string_view s, size_t& pos, std::string& out) {
   return false;
 }
 
+// Reads the whole file through `calls`. False when there is no such file;
+// otherwise `failure` says why it could not be opened or read, or is empty.
+bool ReadWholeFile(const std::filesystem::path& file, const FileSystemCalls& calls, std::string& content,
+                   std::string& failure) {
+  int fd = -1;
+  do fd = calls.Open(file.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    if (errno == ENOENT) return false;
+    failure = std::generic_category().message(errno);
+    return true;
+  }
+  char buffer[1 << 14];
+  for (;;) {
+    const ssize_t n = calls.Read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      failure = std::generic_category().message(errno);
+      content.clear();
+      break;
+    }
+    content.append(buffer, static_cast<size_t>(n));
+  }
+  calls.Close(fd);
+  return true;
+}
+
 }  // namespace
 
 std::optional<Hive> HiveFromHandle(uint32_t handle) {
@@ -167,8 +197,21 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path file, std::ostream* d
 }
 
 void FileSettingsStore::CreateKey(Hive hive, std::string_view key) {
+  Change([&] { MemorySettingsStore::CreateKey(hive, key); });
+}
+
+void FileSettingsStore::Set(Hive hive, std::string_view key, std::string_view name, SettingValue value) {
+  Change([&] { MemorySettingsStore::Set(hive, key, name, std::move(value)); });
+}
+
+void FileSettingsStore::Change(const std::function<void()>& change) {
+  if (readOnly_ || holds_ > 0) {
+    change();
+    pending_ = !readOnly_;
+    return;
+  }
   Tree before = tree_;
-  MemorySettingsStore::CreateKey(hive, key);
+  change();
   try {
     Save();
   } catch (...) {
@@ -177,15 +220,34 @@ void FileSettingsStore::CreateKey(Hive hive, std::string_view key) {
   }
 }
 
-void FileSettingsStore::Set(Hive hive, std::string_view key, std::string_view name, SettingValue value) {
-  Tree before = tree_;
-  MemorySettingsStore::Set(hive, key, name, std::move(value));
+void FileSettingsStore::HoldWrites() {
+  if (holds_++ > 0) return;
+  beforeHold_ = tree_;
+  pending_ = false;
+}
+
+void FileSettingsStore::ReleaseWrites() {
+  if (holds_ == 0 || --holds_ > 0) return;
+  Tree before = std::move(beforeHold_);
+  beforeHold_.clear();
+  if (!pending_) return;
+  pending_ = false;
   try {
     Save();
   } catch (...) {
     tree_ = std::move(before);
     throw;
   }
+}
+
+HeldSettingsWrites::~HeldSettingsWrites() {
+  if (store_ != nullptr) IgnoreErrors([this] { store_->ReleaseWrites(); });
+}
+
+void HeldSettingsWrites::Write() {
+  if (store_ == nullptr) return;
+  SettingsStore& store = *std::exchange(store_, nullptr);
+  store.ReleaseWrites();
 }
 
 void FileSettingsStore::Save() const {
@@ -210,15 +272,22 @@ void FileSettingsStore::Save() const {
   WriteFileAtomically(file_, out.str(), calls_);
 }
 
-std::string MemorySettingsStore::LoadFile(const std::filesystem::path& file, int& lineNumber) {
-  std::ifstream in(file, std::ios::binary);
-  lineNumber = 0;
-  if (!in) return {};  // no file yet: an empty store
+MemorySettingsStore::LoadResult MemorySettingsStore::LoadFile(const std::filesystem::path& file,
+                                                              const FileSystemCalls& calls) {
+  LoadResult result;
+  std::string content;
+  if (!ReadWholeFile(file, calls, content, result.failure)) return result;  // no file yet: an empty store
+  if (!result.failure.empty()) {
+    result.unreadable = true;
+    return result;
+  }
+  std::istringstream in(content);
   std::string line;
   Hive hive = Hive::LocalMachine;
   std::string keyPath;
   bool inKey = false;
-  std::string failure;
+  std::string& failure = result.failure;
+  int& lineNumber = result.lineNumber;
   while (failure.empty() && std::getline(in, line)) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -259,23 +328,30 @@ std::string MemorySettingsStore::LoadFile(const std::filesystem::path& file, int
       failure = "bad value";
     }
   }
-  if (in.bad() && failure.empty()) failure = std::generic_category().message(errno);
   if (!failure.empty()) tree_.clear();
-  return failure;
+  return result;
 }
 
 void FileSettingsStore::Load(std::ostream* diagnostics) {
-  int lineNumber = 0;
-  const std::string failure = LoadFile(file_, lineNumber);
-  if (failure.empty()) return;
+  const LoadResult result = LoadFile(file_, calls_);
+  if (result.failure.empty()) return;
+  if (result.unreadable) {
+    // Whatever keeps it from us (its mode, a failing disk) may not last;
+    // what it holds must outlive this run.
+    readOnly_ = true;
+    if (diagnostics)
+      *diagnostics << "rovindel: the settings file " << file_.string() << " could not be read (" << result.failure
+                   << "); it is left as it is, and settings changed in this run are not saved.\n";
+    return;
+  }
 
   std::filesystem::path aside = file_;
   aside += ".bad";
   std::error_code ec;
   std::filesystem::rename(file_, aside, ec);
   if (diagnostics) {
-    *diagnostics << "rovindel: the settings file " << file_.string() << " could not be read (line " << lineNumber
-                 << ": " << failure << ")";
+    *diagnostics << "rovindel: the settings file " << file_.string() << " could not be read (line "
+                 << result.lineNumber << ": " << result.failure << ")";
     if (ec) *diagnostics << " and could not be moved aside (" << ec.message() << ")";
     else *diagnostics << "; it was kept as " << aside.string();
     *diagnostics << ". Starting with empty settings.\n";
@@ -283,24 +359,11 @@ void FileSettingsStore::Load(std::ostream* diagnostics) {
 }
 
 ReadOnlySettingsStore::ReadOnlySettingsStore(const std::filesystem::path& file, std::ostream& diagnostics) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return;
-  std::string failure;
-  int lineNumber = 0;
-  if (ec) {
-    failure = ec.message();
-  } else if (std::filesystem::is_directory(status)) {
-    failure = std::generic_category().message(EISDIR);
-  } else if (std::ifstream probe(file, std::ios::binary); !probe) {
-    failure = std::generic_category().message(errno);
-  } else {
-    failure = LoadFile(file, lineNumber);
-  }
-  if (failure.empty()) return;
+  const LoadResult result = LoadFile(file);
+  if (result.failure.empty()) return;
   diagnostics << "rovindel: warning: the settings file " << file.string() << " could not be read (";
-  if (lineNumber > 0) diagnostics << "line " << lineNumber << ": ";
-  diagnostics << failure << "); the default settings are used.\n";
+  if (result.lineNumber > 0) diagnostics << "line " << result.lineNumber << ": ";
+  diagnostics << result.failure << "); the default settings are used.\n";
 }
 
 std::filesystem::path DefaultSettingsPath() {

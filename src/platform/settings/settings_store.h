@@ -55,6 +55,12 @@ class SettingsStore {
   // Creates the key path as needed, then writes the value.
   virtual void Set(Hive hive, std::string_view key, std::string_view name, SettingValue value) = 0;
 
+  // While writes are held, changes stay in memory; the release of the
+  // outermost hold writes them all at once. A store kept in memory has
+  // nothing to hold. See HeldSettingsWrites.
+  virtual void HoldWrites() {}
+  virtual void ReleaseWrites() {}
+
   // The stored text; empty when the value is missing or not text.
   std::string GetText(Hive hive, std::string_view key, std::string_view name) const;
   void SetText(Hive hive, std::string_view key, std::string_view name, std::string text);
@@ -81,35 +87,72 @@ class MemorySettingsStore : public SettingsStore {
   using Tree = std::map<std::pair<Hive, std::string>, Key>;  // by upper-cased path
 
   void CreateKeyPath(Hive hive, std::string_view key);
+
+  struct LoadResult {
+    std::string failure;  // why the file was not taken; "" when it was, or when there is none
+    bool unreadable = false;  // it could not be opened or read, as opposed to not understood
+    int lineNumber = 0;       // the line that was not understood
+  };
   // Reads a settings file into the store; a file that does not exist gives
-  // an empty store. Gives the reason a file could not be read, with the
-  // store emptied and lineNumber at the line that failed, or "".
-  std::string LoadFile(const std::filesystem::path& file, int& lineNumber);
+  // an empty store. On a failure the store is left empty.
+  LoadResult LoadFile(const std::filesystem::path& file, const FileSystemCalls& calls = RealFileSystem());
 
   Tree tree_;
 };
 
 // The registry of a real session: the store kept in one text file. Every
-// change rewrites the file atomically; a change that cannot be written is
-// undone in memory too and reported as RuntimeError 75.
+// change rewrites the file atomically, or every change of a hold at once
+// when it is released; a change that cannot be written is undone in memory
+// too and reported as RuntimeError 75.
 class FileSettingsStore : public MemorySettingsStore {
  public:
   // A file that cannot be parsed is moved aside to "<file>.bad", reported once
-  // on `diagnostics`, and the store starts empty.
+  // on `diagnostics`, and the store starts empty. A file that cannot be
+  // opened or read is left as it is, reported once, and the store is
+  // read-only for the run: changes stay in memory and the file is never
+  // written.
   explicit FileSettingsStore(std::filesystem::path file, std::ostream* diagnostics = nullptr,
                              const FileSystemCalls& calls = RealFileSystem());
 
   void CreateKey(Hive hive, std::string_view key) override;
   void Set(Hive hive, std::string_view key, std::string_view name, SettingValue value) override;
+  void HoldWrites() override;
+  // Throws RuntimeError 75 when the held changes cannot be written, with the
+  // store back as it was when the outermost hold began.
+  void ReleaseWrites() override;
 
   const std::filesystem::path& file() const { return file_; }
+  bool readOnly() const { return readOnly_; }
 
  private:
   void Load(std::ostream* diagnostics);
+  void Change(const std::function<void()>& change);
   void Save() const;
 
   std::filesystem::path file_;
   const FileSystemCalls& calls_;
+  bool readOnly_ = false;
+  int holds_ = 0;
+  bool pending_ = false;  // a held change not yet written
+  Tree beforeHold_;       // the store as the file holds it while writes are held
+};
+
+// Holds the store's writes for a command, so that all it changes reaches
+// the file in one write. Write() releases the hold and reports a failure;
+// a hold left without it (an error ends the command) still writes what
+// was changed, as far as it can.
+class HeldSettingsWrites {
+ public:
+  explicit HeldSettingsWrites(SettingsStore& store) : store_(&store) { store.HoldWrites(); }
+  HeldSettingsWrites(const HeldSettingsWrites&) = delete;
+  HeldSettingsWrites& operator=(const HeldSettingsWrites&) = delete;
+  ~HeldSettingsWrites();
+
+  // Throws RuntimeError 75 when the changes cannot be written.
+  void Write();
+
+ private:
+  SettingsStore* store_;  // null once written
 };
 
 // The user's settings as they stood when the store was made, for a run that

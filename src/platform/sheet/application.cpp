@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <map>
 #include <string>
 
 #include "support/atomic_file.h"
@@ -15,10 +16,23 @@ Workbook& Application::AddWorkbook() {
   return *workbooks_.back();
 }
 
+Workbook* Application::LastWorkbookOf(const std::string& purpose) const {
+  const auto found = lastOf_.find(purpose);
+  return found == lastOf_.end() ? nullptr : found->second;
+}
+
 void Application::SetVisible(bool visible) {
   visible_ = visible;
   if (!visible) return;
-  for (; shown_ < workbooks_.size(); ++shown_) Show(*workbooks_[shown_]);
+  for (size_t i = 0; i < workbooks_.size(); ++i) {
+    const size_t sheets = workbooks_[i]->AllWorksheets().size();
+    if (i < shownSheets_.size() && shownSheets_[i] == sheets) continue;
+    Show(*workbooks_[i]);
+    if (i < shownSheets_.size())
+      shownSheets_[i] = sheets;
+    else
+      shownSheets_.push_back(sheets);
+  }
 }
 
 namespace {
@@ -27,15 +41,93 @@ namespace {
   throw RuntimeError(err::PathFileAccess, "Cannot save " + path.string() + ": " + why);
 }
 
-void WriteCell(lxw_worksheet* sheet, int row, int column, const CellValue& value) {
+lxw_format_borders Border(BorderWeight weight) {
+  switch (weight) {
+    case BorderWeight::Thin:
+      return LXW_BORDER_THIN;
+    case BorderWeight::Medium:
+      return LXW_BORDER_MEDIUM;
+    case BorderWeight::Thick:
+      return LXW_BORDER_THICK;
+    case BorderWeight::None:
+      break;
+  }
+  return LXW_BORDER_NONE;
+}
+
+// One format of the library per distinct style; the library owns them.
+class Formats {
+ public:
+  explicit Formats(lxw_workbook* book) : book_(book) {}
+  lxw_format* For(const CellStyle& style) {
+    if (style == CellStyle{}) return nullptr;
+    const auto found = formats_.find(style);
+    if (found != formats_.end()) return found->second;
+    lxw_format* format = workbook_add_format(book_);
+    if (format == nullptr) throw RuntimeError(err::PathFileAccess, "out of memory");
+    if (style.bold) format_set_bold(format);
+    switch (style.alignment) {
+      case HorizontalAlignment::Left:
+        format_set_align(format, LXW_ALIGN_LEFT);
+        break;
+      case HorizontalAlignment::Center:
+        format_set_align(format, LXW_ALIGN_CENTER);
+        break;
+      case HorizontalAlignment::Right:
+        format_set_align(format, LXW_ALIGN_RIGHT);
+        break;
+      case HorizontalAlignment::General:
+        break;
+    }
+    format_set_top(format, Border(style.top));
+    format_set_bottom(format, Border(style.bottom));
+    format_set_left(format, Border(style.left));
+    format_set_right(format, Border(style.right));
+    if (!style.numberFormat.empty()) format_set_num_format(format, style.numberFormat.c_str());
+    formats_.emplace(style, format);
+    return format;
+  }
+
+ private:
+  lxw_workbook* book_;
+  std::map<CellStyle, lxw_format*> formats_;
+};
+
+void Check(lxw_error result) {
+  if (result != LXW_NO_ERROR) throw RuntimeError(err::PathFileAccess, lxw_strerror(result));
+}
+
+void WriteCell(lxw_worksheet* sheet, int row, int column, const CellValue& value, lxw_format* format) {
   const auto r = static_cast<lxw_row_t>(row - 1);
   const auto c = static_cast<lxw_col_t>(column - 1);
-  lxw_error result = LXW_NO_ERROR;
   if (const double* number = std::get_if<double>(&value))
-    result = worksheet_write_number(sheet, r, c, *number, nullptr);
+    Check(worksheet_write_number(sheet, r, c, *number, format));
   else if (const std::string* text = std::get_if<std::string>(&value))
-    result = worksheet_write_string(sheet, r, c, text->c_str(), nullptr);
-  if (result != LXW_NO_ERROR) throw RuntimeError(err::PathFileAccess, lxw_strerror(result));
+    Check(worksheet_write_string(sheet, r, c, text->c_str(), format));
+  else if (const Boolean* truth = std::get_if<Boolean>(&value))
+    Check(worksheet_write_boolean(sheet, r, c, truth->value ? 1 : 0, format));
+  else if (const ErrorValue* error = std::get_if<ErrorValue>(&value))
+    Check(worksheet_write_string(sheet, r, c, error->code.c_str(), format));
+  else if (format != nullptr)
+    Check(worksheet_write_blank(sheet, r, c, format));
+}
+
+void WriteSheet(lxw_worksheet* out, const Worksheet& sheet, Formats& formats) {
+  for (const auto& [column, width] : sheet.ColumnWidths()) {
+    const auto c = static_cast<lxw_col_t>(column - 1);
+    Check(worksheet_set_column(out, c, c, width, nullptr));
+  }
+  // A merge writes its own cells, so it goes first and the cells' values and
+  // styles then land on top of it.
+  for (const RangeAddress& m : sheet.MergedRanges())
+    Check(worksheet_merge_range(out, static_cast<lxw_row_t>(m.firstRow - 1), static_cast<lxw_col_t>(m.firstColumn - 1),
+                                static_cast<lxw_row_t>(m.lastRow - 1), static_cast<lxw_col_t>(m.lastColumn - 1), "",
+                                formats.For(sheet.Style(m.firstRow, m.firstColumn))));
+  for (const auto& [at, style] : sheet.Styles())
+    if (std::holds_alternative<std::monostate>(sheet.Cell(at.first, at.second)))
+      WriteCell(out, at.first, at.second, CellValue{}, formats.For(style));
+  for (const auto& [at, value] : sheet.Cells())
+    WriteCell(out, at.first, at.second, value, formats.For(sheet.Style(at.first, at.second)));
 }
 
 }  // namespace
@@ -51,11 +143,12 @@ void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path, const
       // has to be freed.
       ScopeGuard freeBook([&] { workbook_close(book); });
       try {
+        Formats formats(book);
         for (const auto& sheet : workbook.AllWorksheets()) {
           lxw_worksheet* out = workbook_add_worksheet(book, sheet->Name().c_str());
           if (out == nullptr)
             throw RuntimeError(err::PathFileAccess, "the worksheet name " + sheet->Name() + " is refused");
-          for (const auto& [at, value] : sheet->Cells()) WriteCell(out, at.first, at.second, value);
+          WriteSheet(out, *sheet, formats);
         }
       } catch (const RuntimeError& error) {
         SaveFailed(path, error.description());
@@ -70,10 +163,16 @@ void XlsxApplication::Show(const Workbook& workbook) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec) throw RuntimeError(err::PathNotFound, "Cannot make the folder " + folder_.string() + ": " + ec.message());
-  std::filesystem::path path = folder_ / (workbook.Name() + ".xlsx");
-  for (int n = 2; std::filesystem::exists(path); ++n)
-    path = folder_ / (workbook.Name() + " (" + std::to_string(n) + ").xlsx");
+  std::filesystem::path path;
+  if (const auto saved = saved_.find(&workbook); saved != saved_.end()) {
+    path = saved->second;
+  } else {
+    path = folder_ / (workbook.Name() + ".xlsx");
+    for (int n = 2; std::filesystem::exists(path); ++n)
+      path = folder_ / (workbook.Name() + " (" + std::to_string(n) + ").xlsx");
+  }
   SaveXlsx(workbook, path);
+  saved_[&workbook] = path;
   shellOpen_(path);
 }
 

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/sheet/workbook.h"
@@ -21,8 +23,14 @@ class Application {
   Workbook& AddWorkbook();
   const std::vector<std::unique_ptr<Workbook>>& Workbooks() const { return workbooks_; }
 
-  // Making the application visible shows every workbook not shown yet;
-  // hiding it leaves shown workbooks where they are.
+  // The workbook that a kind of output (such as "data sheet") last went
+  // to, so that the next one may join it; nullptr when there is none.
+  Workbook* LastWorkbookOf(const std::string& purpose) const;
+  void SetLastWorkbookOf(const std::string& purpose, Workbook& workbook) { lastOf_[purpose] = &workbook; }
+
+  // Making the application visible shows every workbook not shown yet, and
+  // again every shown one that gained a worksheet since; hiding it leaves
+  // shown workbooks where they are.
   void SetVisible(bool visible);
   bool Visible() const { return visible_; }
 
@@ -31,7 +39,8 @@ class Application {
 
  private:
   std::vector<std::unique_ptr<Workbook>> workbooks_;
-  size_t shown_ = 0;
+  std::vector<size_t> shownSheets_;  // of each workbook shown, its worksheets then
+  std::map<std::string, Workbook*> lastOf_;
   bool visible_ = false;
 };
 
@@ -41,7 +50,8 @@ void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path,
               const FileSystemCalls& calls = RealFileSystem());
 
 // Shows a workbook by saving it into a folder as "<name>.xlsx" (never over a
-// file already there) and handing the file to the shell.
+// file already there) and handing the file to the shell. A workbook shown
+// again is saved over the file it was first saved as.
 class XlsxApplication : public Application {
  public:
   using ShellOpen = std::function<void(const std::filesystem::path&)>;
@@ -54,6 +64,7 @@ class XlsxApplication : public Application {
  private:
   std::filesystem::path folder_;
   ShellOpen shellOpen_;
+  std::map<const Workbook*, std::filesystem::path> saved_;
 };
 
 }  // namespace rovindel::sheet

@@ -1,6 +1,9 @@
 #include "platform/sheet/workbook.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 
 #include "support/runtime_error.h"
 
@@ -61,7 +64,9 @@ const CellValue& Worksheet::Cell(int row, int column) const {
 void Worksheet::SetCell(int row, int column, CellValue value) {
   if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
     throw RuntimeError(kApplicationDefinedError, "The cell lies outside the worksheet.");
-  if (std::holds_alternative<std::monostate>(value))
+  // An empty text leaves the cell empty, as the spreadsheet does.
+  const std::string* text = std::get_if<std::string>(&value);
+  if (std::holds_alternative<std::monostate>(value) || (text != nullptr && text->empty()))
     cells_.erase({row, column});
   else
     cells_[{row, column}] = std::move(value);
@@ -76,8 +81,148 @@ void Worksheet::SetRangeValues(std::string_view address, const std::vector<std::
     for (int j = 0; j < r.Columns(); ++j) SetCell(r.firstRow + i, r.firstColumn + j, table[i][j]);
 }
 
+const CellStyle& Worksheet::Style(int row, int column) const {
+  static const CellStyle plain;
+  const auto found = styles_.find({row, column});
+  return found == styles_.end() ? plain : found->second;
+}
+
+template <typename Change>
+void Worksheet::ChangeStyles(const RangeAddress& range, Change change) {
+  for (int row = range.firstRow; row <= range.lastRow; ++row)
+    for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+      CellStyle& style = styles_[{row, column}];
+      change(style, row, column);
+      if (style == CellStyle{}) styles_.erase({row, column});
+    }
+}
+
+void Worksheet::SetBold(std::string_view address) {
+  ChangeStyles(ParseRange(address), [](CellStyle& s, int, int) { s.bold = true; });
+}
+
+void Worksheet::SetHorizontalAlignment(std::string_view address, HorizontalAlignment alignment) {
+  ChangeStyles(ParseRange(address), [&](CellStyle& s, int, int) { s.alignment = alignment; });
+}
+
+void Worksheet::SetNumberFormat(std::string_view address, const std::string& format) {
+  ChangeStyles(ParseRange(address), [&](CellStyle& s, int, int) { s.numberFormat = format; });
+}
+
+void Worksheet::SetBorder(std::string_view address, BorderEdge edge, BorderWeight weight) {
+  const RangeAddress r = ParseRange(address);
+  ChangeStyles(r, [&](CellStyle& s, int row, int column) {
+    switch (edge) {
+      case BorderEdge::Top:
+        if (row == r.firstRow) s.top = weight;
+        break;
+      case BorderEdge::Bottom:
+        if (row == r.lastRow) s.bottom = weight;
+        break;
+      case BorderEdge::Left:
+        if (column == r.firstColumn) s.left = weight;
+        break;
+      case BorderEdge::Right:
+        if (column == r.lastColumn) s.right = weight;
+        break;
+      case BorderEdge::InsideVertical:
+        if (column > r.firstColumn) s.left = weight;
+        if (column < r.lastColumn) s.right = weight;
+        break;
+      case BorderEdge::InsideHorizontal:
+        if (row > r.firstRow) s.top = weight;
+        if (row < r.lastRow) s.bottom = weight;
+        break;
+    }
+  });
+}
+
+void Worksheet::Merge(std::string_view address) {
+  const RangeAddress r = ParseRange(address);
+  for (const RangeAddress& m : merged_) {
+    const bool apart = r.lastRow < m.firstRow || m.lastRow < r.firstRow || r.lastColumn < m.firstColumn ||
+                       m.lastColumn < r.firstColumn;
+    if (!apart) throw RuntimeError(kApplicationDefinedError, "The range " + std::string(address) + " overlaps a merged range.");
+  }
+  merged_.push_back(r);
+}
+
+std::optional<double> Worksheet::ColumnWidth(int column) const {
+  const auto found = widths_.find(column);
+  if (found == widths_.end()) return std::nullopt;
+  return found->second;
+}
+
+void Worksheet::SetColumnWidth(int firstColumn, int lastColumn, double width) {
+  if (firstColumn < 1 || lastColumn > kMaxColumns || firstColumn > lastColumn || !(width >= 0 && width <= 255))
+    throw RuntimeError(kApplicationDefinedError, "Unable to set the ColumnWidth property.");
+  for (int column = firstColumn; column <= lastColumn; ++column) widths_[column] = width;
+}
+
+void Worksheet::AutoFitColumns(std::string_view address) {
+  const RangeAddress r = ParseRange(address);
+  for (int column = r.firstColumn; column <= r.lastColumn; ++column) {
+    size_t longest = 0;
+    for (auto it = cells_.lower_bound({r.firstRow, 0}); it != cells_.end() && it->first.first <= r.lastRow; ++it) {
+      if (it->first.second != column) continue;
+      const int row = it->first.first;
+      const bool merged = std::any_of(merged_.begin(), merged_.end(), [&](const RangeAddress& m) {
+        return m.Contains(row, column) && m.Columns() > 1;
+      });
+      // A merged title spreads over its columns and sets none of their widths.
+      if (merged) continue;
+      const CellStyle& style = Style(row, column);
+      // Bold letters are wider; a tenth more is what they take.
+      const std::string shown = DisplayText(it->second, style.numberFormat);
+      // Characters, not the bytes of their UTF-8 form.
+      size_t length = static_cast<size_t>(
+          std::count_if(shown.begin(), shown.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+      if (style.bold) length += length / 10 + 1;
+      longest = std::max(longest, length);
+    }
+    // The spreadsheet leaves a little room on either side of the text.
+    if (longest > 0) widths_[column] = std::min(255.0, static_cast<double>(longest) + 1.0);
+  }
+}
+
+std::string DisplayText(const CellValue& value, const std::string& numberFormat) {
+  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+  if (const Boolean* truth = std::get_if<Boolean>(&value)) return truth->value ? "TRUE" : "FALSE";
+  if (const ErrorValue* error = std::get_if<ErrorValue>(&value)) return error->code;
+  const double* number = std::get_if<double>(&value);
+  if (number == nullptr) return {};
+  char buffer[64];
+  if (numberFormat == "0.0000" || numberFormat == "0,0000") {
+    std::snprintf(buffer, sizeof buffer, "%.4f", *number);
+    std::string shown = buffer;
+    if (numberFormat[1] == ',') std::replace(shown.begin(), shown.end(), '.', ',');
+    return shown;
+  }
+  std::snprintf(buffer, sizeof buffer, "%.15g", *number);
+  return buffer;
+}
+
 Workbook::Workbook(std::string name) : name_(std::move(name)) {
   worksheets_.push_back(std::make_unique<Worksheet>("Sheet1"));
+}
+
+Worksheet& Workbook::AddWorksheet() {
+  for (int n = 1;; ++n) {
+    const std::string candidate = "Sheet" + std::to_string(n);
+    const bool taken = std::any_of(worksheets_.begin(), worksheets_.end(),
+                                   [&](const auto& sheet) { return sheet->Name() == candidate; });
+    if (!taken) return AddWorksheet(candidate);
+  }
+}
+
+Worksheet& Workbook::AddWorksheet(std::string sheetName) {
+  const bool taken = std::any_of(worksheets_.begin(), worksheets_.end(),
+                                 [&](const auto& sheet) { return sheet->Name() == sheetName; });
+  if (sheetName.empty() || sheetName.size() > 31 || taken)
+    throw RuntimeError(kApplicationDefinedError, "The worksheet name \"" + sheetName + "\" is refused.");
+  worksheets_.push_back(std::make_unique<Worksheet>(std::move(sheetName)));
+  active_ = worksheets_.size() - 1;
+  return *worksheets_.back();
 }
 
 Worksheet& Workbook::Worksheets(std::string_view name) {

@@ -1,9 +1,11 @@
 // The spreadsheet session's data: workbooks holding named worksheets, and
-// worksheets holding cells that are empty, a number or a text.
+// worksheets holding cells (empty, a number, a text, a truth value or an
+// error value), their styles, merged ranges and column widths.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,7 +14,19 @@
 
 namespace rovindel::sheet {
 
-using CellValue = std::variant<std::monostate, double, std::string>;
+// A truth value and an error value ("#DIV/0!") as another program's sheet
+// may hold them; they are kinds of their own so that a text never turns
+// into one by accident.
+struct Boolean {
+  bool value = false;
+  bool operator==(const Boolean&) const = default;
+};
+struct ErrorValue {
+  std::string code;
+  bool operator==(const ErrorValue&) const = default;
+};
+
+using CellValue = std::variant<std::monostate, double, std::string, Boolean, ErrorValue>;
 
 // A rectangle of cells, rows and columns counted from 1.
 struct RangeAddress {
@@ -22,6 +36,9 @@ struct RangeAddress {
   int lastColumn = 1;
   int Rows() const { return lastRow - firstRow + 1; }
   int Columns() const { return lastColumn - firstColumn + 1; }
+  bool Contains(int row, int column) const {
+    return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
+  }
   bool operator==(const RangeAddress&) const = default;
 };
 
@@ -34,12 +51,32 @@ RangeAddress ParseRange(std::string_view address);
 inline constexpr int kMaxRows = 1048576;
 inline constexpr int kMaxColumns = 16384;
 
+enum class HorizontalAlignment { General, Left, Center, Right };
+enum class BorderWeight { None, Thin, Medium, Thick };
+
+// The edges of a range a border is set on: its four outer edges and the
+// lines between its cells.
+enum class BorderEdge { Top, Bottom, Left, Right, InsideVertical, InsideHorizontal };
+
+struct CellStyle {
+  bool bold = false;
+  HorizontalAlignment alignment = HorizontalAlignment::General;
+  BorderWeight top = BorderWeight::None;
+  BorderWeight bottom = BorderWeight::None;
+  BorderWeight left = BorderWeight::None;
+  BorderWeight right = BorderWeight::None;
+  std::string numberFormat;  // empty: the general format
+  bool operator==(const CellStyle&) const = default;
+  auto operator<=>(const CellStyle&) const = default;
+};
+
 class Worksheet {
  public:
   explicit Worksheet(std::string name) : name_(std::move(name)) {}
 
   const std::string& Name() const { return name_; }
   const CellValue& Cell(int row, int column) const;
+  // An empty text empties the cell, as the spreadsheet does.
   void SetCell(int row, int column, CellValue value);
 
   // The table's rows fill the range's rows from the top; a table larger
@@ -50,10 +87,44 @@ class Worksheet {
   // The cells that hold a value, by (row, column).
   const std::map<std::pair<int, int>, CellValue>& Cells() const { return cells_; }
 
+  const CellStyle& Style(int row, int column) const;
+  const std::map<std::pair<int, int>, CellStyle>& Styles() const { return styles_; }
+  void SetBold(std::string_view address);
+  void SetHorizontalAlignment(std::string_view address, HorizontalAlignment alignment);
+  void SetNumberFormat(std::string_view address, const std::string& format);
+  // A border on one edge of the range: an outer edge styles only the cells
+  // along it, an inside edge every line between two cells of the range.
+  void SetBorder(std::string_view address, BorderEdge edge, BorderWeight weight);
+
+  // A merged range shows its top left cell across the whole range; one that
+  // overlaps a range merged before is error 1004.
+  void Merge(std::string_view address);
+  const std::vector<RangeAddress>& MergedRanges() const { return merged_; }
+
+  std::optional<double> ColumnWidth(int column) const;
+  const std::map<int, double>& ColumnWidths() const { return widths_; }
+  // Width in characters of the default font, as the spreadsheet counts it.
+  void SetColumnWidth(int firstColumn, int lastColumn, double width);
+  // Each column of the range as wide as the longest text its cells in the
+  // range show, numbers in their number format; a column with nothing to
+  // show keeps its width.
+  void AutoFitColumns(std::string_view address);
+
  private:
+  template <typename Change>
+  void ChangeStyles(const RangeAddress& range, Change change);
+
   std::string name_;
   std::map<std::pair<int, int>, CellValue> cells_;
+  std::map<std::pair<int, int>, CellStyle> styles_;
+  std::vector<RangeAddress> merged_;
+  std::map<int, double> widths_;
 };
+
+// The text a cell shows: a number in its format ("0.0000" or "0,0000" give
+// four decimals behind a point or a comma; the general format up to 15
+// significant digits), a text as it is, a truth value as TRUE or FALSE.
+std::string DisplayText(const CellValue& value, const std::string& numberFormat);
 
 class Workbook {
  public:
@@ -65,9 +136,22 @@ class Workbook {
   Worksheet& Worksheets(std::string_view name);
   const std::vector<std::unique_ptr<Worksheet>>& AllWorksheets() const { return worksheets_; }
 
+  // A new worksheet after the others, named "SheetN" with the first N no
+  // sheet of the workbook has; it becomes the active sheet.
+  Worksheet& AddWorksheet();
+  Worksheet& ActiveSheet() { return *worksheets_[active_]; }
+
+  // An empty workbook, for a reader that names its own sheets.
+  struct Empty {};
+  Workbook(std::string name, Empty) : name_(std::move(name)) {}
+  // A sheet of the given name; error 1004 when the name is empty, longer
+  // than 31 characters or taken.
+  Worksheet& AddWorksheet(std::string sheetName);
+
  private:
   std::string name_;
   std::vector<std::unique_ptr<Worksheet>> worksheets_;
+  size_t active_ = 0;
 };
 
 }  // namespace rovindel::sheet

@@ -8,9 +8,12 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include "platform/cad/feature.h"
 #include "platform/cad/invariants.h"
+#include "platform/cad/solid.h"
 #include "spur_bench.h"
 
 namespace rovindel {
@@ -61,14 +64,14 @@ class Rack : public ::testing::Test {
  protected:
   explicit Rack(const std::string& unit = "") : t(unit) {}
 
-  void Build() {
+  void Build(bool pattern = true) {
     t.Teeth(999, 18);
     t.NewPart();
     const SpurDesign& s = t.spur();
     const RackValues values = RackValuesOf(s, 20);
     DrawRackBase(p(), values);
     DrawRackTooth(p(), values);
-    PatternRackTeeth(p(), s.DiametralPitch);
+    if (pattern) PatternRackTeeth(p(), s.DiametralPitch);
   }
   Program& p() { return t.program(); }
   cad::Feature* Pattern() {
@@ -110,6 +113,51 @@ TEST_F(Rack, ASpurRackIsItsBodyItsToothSpaceAndTwentyTeethAPitchApart) {
   EXPECT_EQ(pattern->Reference("direction"), p().session.AxisFeature);
   EXPECT_EQ(p().counters.SketchCount, 2);
   EXPECT_TRUE(cad::CheckDocument(t.part()).empty());
+}
+
+// Where the built bar's section in its middle plane crosses the pitch line:
+// the bar's two ends and both flanks of every tooth space, left to right.
+std::vector<double> PitchLineCrossings(const cad::Document& part) {
+  const cad::PlanarSection section = cad::SectionOfSolid(part, cad::Frame{}, cad::Line3{});
+  std::vector<double> xs;
+  for (const cad::SectionLoop& loop : section.loops)
+    for (size_t i = 0; i < loop.points.size(); ++i) {
+      const cad::Vec3& a = loop.points[i];
+      const cad::Vec3& b = loop.points[(i + 1) % loop.points.size()];
+      if ((a.y < 0) != (b.y < 0)) xs.push_back(a.x + (b.x - a.x) * a.y / (a.y - b.y));
+    }
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+// The built bar, not only its features: every tooth space one transverse
+// pitch after the last along the bar, each as wide at the pitch line as
+// half a normal pitch and the backlash make it, seen across the face.
+TEST_F(Rack, TheBuiltBarHasEveryToothSpaceAPitchApartWithThePatternAndOneWithout) {
+  struct Case {
+    const char* type;
+    bool pattern;
+    size_t spaces;
+  };
+  for (const Case& c : {Case{"Spur", true, 20}, Case{"Spur", false, 1}, Case{"Helical R.H.", true, 20}}) {
+    SCOPED_TRACE(std::string(c.type) + (c.pattern ? " with the pattern" : " without the pattern"));
+    if (std::string(c.type) != "Spur") t.Helical(c.type, 20);
+    Build(c.pattern);
+    const SpurDesign& s = t.spur();
+    const double beta = s.HelixAngle * std::numbers::pi / 180;
+    const double transversePitch = std::numbers::pi / s.DiametralPitch * 25.4;
+    const double normalWidth = std::numbers::pi / s.NormalDiametralPitch * 25.4 / 2 + s.Backlash[2] -
+                               2 * s.AddendumModification[2] * std::tan(s.NormalPressureAngle * std::numbers::pi / 180);
+    const std::vector<double> xs = PitchLineCrossings(t.part());
+    ASSERT_EQ(xs.size(), 2 + 2 * c.spaces);
+    EXPECT_NEAR(xs.front(), 0, 1e-9);
+    EXPECT_NEAR(xs.back() * 1000, 20 * transversePitch, 1e-6);
+    for (size_t k = 0; k < c.spaces; ++k) {
+      const double left = xs[1 + 2 * k] * 1000, right = xs[2 + 2 * k] * 1000;
+      EXPECT_NEAR((left + right) / 2, (k + 0.5) * transversePitch, 1e-6) << "space " << k;
+      EXPECT_NEAR(right - left, normalWidth / std::cos(beta), 1e-6) << "space " << k;
+    }
+  }
 }
 
 TEST_F(Rack, AHelicalRacksSpaceStandsOnAPlaneTurnedByTheHelixAngleInItsHand) {

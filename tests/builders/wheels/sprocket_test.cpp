@@ -173,10 +173,10 @@ TEST_P(SprocketBuild, TheSolidHasTheStandardsGeometry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, SprocketBuild,
-    ::testing::Values(Config{"AnsiSingleOdd", "40 (08A) ANSI (ISO) Chain Number", 15, 1},
-                      Config{"AnsiTripleEven", "60 (12A) ANSI (ISO) Chain Number", 12, 3},
-                      Config{"DinSingleOdd", "08B-1 DIN 8187-1", 13, 1},
-                      Config{"DinTripleEven", "08B-1 DIN 8187-1", 16, 3}),
+    ::testing::Values(Config{"AnsiSingleOdd", "40 (08A) ANSI (ISO) Chain Number", 9, 1},
+                      Config{"AnsiTripleEven", "60 (12A) ANSI (ISO) Chain Number", 8, 3},
+                      Config{"DinSingleOdd", "08B-1 DIN 8187-1", 9, 1},
+                      Config{"DinTripleEven", "08B-1 DIN 8187-1", 8, 3}),
     PrintName);
 
 // The host's prompt for dimension values is given back when the body fails

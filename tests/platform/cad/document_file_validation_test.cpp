@@ -50,6 +50,14 @@ TEST(DocumentFileValidation, RefusesEachBrokenDocumentNamingTheFault) {
   };
   const Case cases[] = {
       {"line without start", [](Json& f) { SegmentOfType(f, "Line").erase("start"); }, "Line1 is a line without"},
+      {"line without start in a sketch on a plane",
+       [](Json& f) {
+         SegmentOfType(f, "Line").erase("start");
+         Json sketch = SketchOf(f);
+         f["features"].erase(f["features"].size() - 1);
+         f["features"][2]["sketch"] = sketch;
+       },
+       "Plane2: Line1 is a line without"},
       {"arc without centre", [](Json& f) { SegmentOfType(f, "Arc").erase("centre"); }, "an arc without"},
       {"circle without centre", [](Json& f) { SegmentOfType(f, "Circle").erase("centre"); }, "a circle without"},
       {"circle of no radius", [](Json& f) { SegmentOfType(f, "Circle")["radius"] = 0; }, "has no radius"},

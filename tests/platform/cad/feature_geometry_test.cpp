@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "platform/cad/application.h"
 #include "platform/cad/invariants.h"
@@ -54,6 +55,27 @@ TEST_F(Features, AxisOfTwoMainPlanesIsTheNormalOfTheFirstThroughTheOrigin) {
   // One plane alone makes no axis.
   doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
   EXPECT_FALSE(doc.InsertAxis());
+}
+
+// The sense of an axis where two planes meet is that of the coordinate axis
+// it lies along, whichever plane is picked first: a pattern along it runs
+// the way the part was drawn.
+TEST_F(Features, AxisOfTwoPlanesPointsAlongThePositiveCoordinateAxisInEitherOrder) {
+  struct Case {
+    const char* first;
+    const char* second;
+    Vec3 expected;
+  };
+  for (const Case& c : {Case{"Plane1", "Plane2", {1, 0, 0}}, Case{"Plane2", "Plane1", {1, 0, 0}},
+                        Case{"Plane2", "Plane3", {0, 0, 1}}, Case{"Plane3", "Plane2", {0, 0, 1}},
+                        Case{"Plane1", "Plane3", {0, 1, 0}}, Case{"Plane3", "Plane1", {0, 1, 0}}}) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    doc.SelectByID(c.first, "PLANE", 0, 0, 0);
+    doc.AndSelectByID(c.second, "PLANE", 0, 0, 0);
+    ASSERT_TRUE(doc.InsertAxis());
+    const Vec3 d = doc.FeatureByPositionReverse(0)->axis->direction;
+    EXPECT_NEAR(Distance(d, c.expected), 0, 1e-12);
+  }
 }
 
 TEST_F(Features, PlaneAtAngleTurnsAboutTheAxisAndFollowsItsAngle) {

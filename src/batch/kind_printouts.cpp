@@ -1,0 +1,49 @@
+#include "batch/kind_printouts.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "batch/sprocket_printout.h"
+
+namespace rovindel {
+
+namespace {
+
+// One row a kind whose printout is written; the others come with their
+// builders.
+constexpr KindPrintout kBuiltIn[] = {
+    {PartKind::kSpurHelical, PrintSpurSet},
+    {PartKind::kSprocket, PrintSprocket},
+};
+
+std::vector<KindPrintout>& Registered() {
+  static std::vector<KindPrintout> registered;
+  return registered;
+}
+
+}  // namespace
+
+std::span<const KindPrintout> BuiltInKindPrintouts() { return kBuiltIn; }
+
+const KindPrintout* KindPrintoutOf(PartKind kind) {
+  const std::vector<KindPrintout>& registered = Registered();
+  for (auto it = registered.rbegin(); it != registered.rend(); ++it)
+    if (it->kind == kind) return &*it;
+  for (const KindPrintout& row : kBuiltIn)
+    if (row.kind == kind) return &row;
+  return nullptr;
+}
+
+KindPrintoutRegistration::KindPrintoutRegistration(const KindPrintout& printout) : printout_(printout) {
+  Registered().push_back(printout_);
+}
+
+KindPrintoutRegistration::~KindPrintoutRegistration() {
+  std::vector<KindPrintout>& registered = Registered();
+  const auto it = std::find_if(registered.rbegin(), registered.rend(), [this](const KindPrintout& row) {
+    return row.kind == printout_.kind && row.print == printout_.print;
+  });
+  if (it != registered.rend()) registered.erase(std::next(it).base());
+}
+
+}  // namespace rovindel
