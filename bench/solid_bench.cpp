@@ -1,7 +1,7 @@
 // Create of a gear with its solid, as the batch build runs it: module 3,
 // face width 20 mm, spur and helical gears of 20, 100 and 200 teeth and an
-// internal gear of 40. Each iteration builds the part, evaluates its solid
-// and closes the part.
+// internal gear of 40; and roller-chain sprockets. Each iteration builds the
+// part, evaluates its solid and closes the part.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -72,6 +72,34 @@ BENCHMARK_CAPTURE(BM_CreateGearSolid, Helical, Gear::Helical)
     ->Arg(200)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreateGearSolid, Internal, Gear::Internal)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// A chain 60 sprocket of one strand and 20 teeth, and of three strands and
+// 60 teeth, with all its teeth patterned.
+void BM_CreateSprocketSolid(benchmark::State& state) {
+  Session session;
+  Program& program = session.program();
+  MainWindowControls& w = program.main;
+  w.SSTab1.UserSelectsTab(kSprocketPage);
+  Choose(w.cmbChainNumber, "60 (12A) ANSI (ISO) Chain Number");
+  w.txtSprocketNumberofTeeth.SetText(std::to_string(state.range(0)));
+  w.txtSprocketNumberofTeeth.UserPressesKey(forms::kKeyReturn);
+  if (state.range(1) > 1) {
+    w.chkMultiStrand.UserClicks();
+    w.txtMultiStrand.SetText(std::to_string(state.range(1)));
+    w.txtMultiStrand.UserPressesKey(forms::kKeyReturn);
+  }
+  w.chkCreateCircularPattern(2).SetValue(forms::kChecked);
+  const CreateBuilders builders = AvailableCreateBuilders();
+  for (auto _ : state) {
+    cmdDraw_Click(program, builders);
+    cad::Document* part = session.cad().ActiveDoc();
+    if (part == nullptr) throw std::logic_error("Create built no sprocket");
+    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
+    session.CloseBuiltPart();
+  }
+}
+
+BENCHMARK(BM_CreateSprocketSolid)->Args({20, 1})->Args({60, 3})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rovindel

@@ -14,6 +14,7 @@
 #include "builders/spur/generated_tooth.h"
 #include "builders/spur/rack.h"
 #include "builders/spur/tooth_cut.h"
+#include "builders/wheels/sprocket.h"
 #include "page_formulas/mounting_services.h"
 #include "persistence/write_custom_info.h"
 #include "program/program.h"
@@ -53,6 +54,7 @@ CreateBuilders AvailableCreateBuilders() {
                                                      .DrawFullInvoluteTooth = DrawFullInvoluteTooth,
                                                      .DrawGeneratedToothSketch = DrawGeneratedToothSketch,
                                                      .CutGearTooth = CutGearTooth});
+  b.kinds[PartKind::kSprocket] = SprocketCreateSteps(CreateSprocket, CheckSprocketBuild);
   FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;

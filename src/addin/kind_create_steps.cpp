@@ -206,9 +206,10 @@ KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
           }};
 }
 
-KindBuilder SprocketCreateSteps(PageBuilder CreateSprocket) {
+KindBuilder SprocketCreateSteps(PageBuilder CreateSprocket, std::function<bool(Program&)> check) {
   if (!CreateSprocket) return {};
-  return {.build = [sprocket = std::move(CreateSprocket)](Program& program, PartBuild& part) {
+  return {.check = std::move(check),
+          .build = [sprocket = std::move(CreateSprocket)](Program& program, PartBuild& part) {
     sprocket(program, part.firstFaceOffset);
     if (Ticked(program.options.chkAuxiliarySketches))
       DrawAuxiliarySketch(program, program.design.chain.SprocketPitchDiameter, 0, 0, 0, "New");

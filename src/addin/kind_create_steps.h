@@ -53,7 +53,8 @@ struct WormPageBuilder {
 
 KindBuilder SpurCreateSteps(SpurPageBuilder spur);
 KindBuilder BevelCreateSteps(BevelPageBuilder bevel);
-KindBuilder SprocketCreateSteps(PageBuilder CreateSprocket);
+// `check` runs before the host is touched; false ends Create.
+KindBuilder SprocketCreateSteps(PageBuilder CreateSprocket, std::function<bool(Program&)> check = {});
 // The timing-belt, V-belt and Poly-V pulleys: the builder alone.
 KindBuilder PulleyCreateSteps(PageBuilder drawPulley);
 KindBuilder WormCreateSteps(WormPageBuilder worm);

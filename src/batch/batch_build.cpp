@@ -251,7 +251,9 @@ void SavePart(cad::Document& part, const std::string& stem, const Options& optio
 // The unit the design's lengths carry in its file: that of its face width,
 // else millimetres.
 PrintUnit DesignUnit(const DesignTemplateFile& file) {
-  const auto width = DesignFileValue(file, "GearFaceWidth");
+  auto width = DesignFileValue(file, "GearFaceWidth");
+  // A sprocket has no face width; its chain pitch carries the unit.
+  if (!width) width = DesignFileValue(file, "Chain Pitch");
   return width && width->ends_with("in") ? InchUnit() : MillimetreUnit();
 }
 

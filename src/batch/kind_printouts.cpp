@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "batch/sprocket_printout.h"
+
 namespace rovindel {
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 // builders.
 constexpr KindPrintout kBuiltIn[] = {
     {PartKind::kSpurHelical, PrintSpurSet},
+    {PartKind::kSprocket, PrintSprocket},
 };
 
 std::vector<KindPrintout>& Registered() {

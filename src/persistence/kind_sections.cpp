@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "persistence/spline_design_check.h"
+#include "persistence/sprocket_design_check.h"
+#include "persistence/sprocket_property_fields.h"
 #include "persistence/spur_design_check.h"
 #include "persistence/spur_property_fields.h"
 #include "persistence/spur_read_back.h"
@@ -18,6 +20,7 @@ constexpr KindSections kBuiltIn[] = {
     {PartKind::kSpurHelical, WriteSpurPropertyFields, ReadSpurDesign, CheckSpurDesign},
     // The spline's property set and reader come with its builder.
     {PartKind::kSpline, nullptr, nullptr, CheckSplineDesign},
+    {PartKind::kSprocket, WriteSprocketPropertyFields, ReadSprocketDesign, CheckSprocketDesign},
 };
 
 std::vector<KindSections>& Registered() {

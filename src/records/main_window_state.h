@@ -10,20 +10,7 @@
 #include <cstdint>
 #include <string>
 
-
 namespace rovindel {
-
-// Of ChainData.
-struct PendingChain {
-  int16_t ChainSeries = 0;  // 0 standard series, 1 heavy series
-  int16_t NumberOfStrands = 0;
-  int16_t StrandWidthClass = 0;
-  double ChainPitch = 0;
-  double RollerDiameter = 0;
-  std::array<double, 4> SprocketToothWidth{};  // by StrandWidthClass 1 to 3
-  bool blnDoublePitch = false;
-  double SprocketRootDiameter = 0;
-};
 
 // Of GearBeltPulley.
 struct PendingGearBelt {
@@ -75,7 +62,6 @@ struct MainWindowState {
   std::array<int16_t, 8> GearHighlightColors{};
   std::array<int16_t, 6> PinionHighlightColors{};
 
-  PendingChain chain;
   PendingGearBelt gearBelt;
   PendingVBelt vBelt;
   BevelBlank bevelBlank;

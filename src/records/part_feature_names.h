@@ -23,6 +23,9 @@ struct PartFeatureNames {
   std::string BaseFeatureName;
   std::string ToothSketchName;
   std::string SplineToothSketchName;
+  // The sprocket's revolved body sketch and its tooth-space sketch.
+  std::string SprocketBaseSketchName;
+  std::string SprocketToothSketchName;
   // The rack's tooth cut, which its linear pattern repeats.
   std::string RackToothCutName;
 };

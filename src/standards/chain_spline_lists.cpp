@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "program/program.h"
@@ -65,7 +66,9 @@ constexpr int kSplineStartingItem = 3;
 void LoadChainList(Program& program) {
   PitchListState& flags = program.design.pitchLists;
   if (flags.blnChainListLoaded) return;
-  FillList(program.main.cmbChainNumber, WithSuffix(kDefaultChain, kAnsiChainSuffix),
+  // A chain read from a design before the page was first shown stays chosen.
+  const std::string chosen = program.main.cmbChainNumber.Text();
+  FillList(program.main.cmbChainNumber, chosen.empty() ? WithSuffix(kDefaultChain, kAnsiChainSuffix) : chosen,
            {{kSpecialChain, kSpecialChainSuffix},
             {kAnsiChains, kAnsiChainSuffix},
             {kDoublePitchChains, kDoublePitchChainSuffix},

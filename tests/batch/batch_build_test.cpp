@@ -175,6 +175,46 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
   }
 }
 
+// A sprocket the page would never have let in is refused before anything is
+// built, naming the field and its value.
+TEST_F(BatchBuildTest, ABadSprocketIsRefusedByNameAndNothingIsWritten) {
+  const std::string ansi = Example("ansi_sprocket.rvd");
+  const std::string special = WithValue(ansi, "Chain Number", "\"Special geometry (ASA)\"");
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"six teeth", WithValue(ansi, "Number of Teeth", " 6 "), "\"Number of Teeth\" = \"6\": Invalid"},
+      {"501 teeth", WithValue(ansi, "Number of Teeth", " 501 "), "\"Number of Teeth\" = \"501\": Invalid"},
+      {"no strands", WithValue(ansi, "Number of Strands", " 0 "), "\"Number of Strands\" = \"0\": A sprocket takes"},
+      {"nine strands", WithValue(ansi, "Number of Strands", " 9 "), "\"Number of Strands\" = \"9\": A sprocket takes"},
+      {"two strands of a single-strand chain",
+       WithValue(WithValue(ansi, "Chain Number", "\"081 DIN 8187-1\""), "Number of Strands", " 2 "),
+       "\"Number of Strands\" = \"2\": The chain 081 DIN 8187-1 is made as single strand only."},
+      {"unknown chain", WithValue(ansi, "Chain Number", "\"99 ANSI (ISO) Chain Number\""),
+       "\"Chain Number\" = \"99 ANSI (ISO) Chain Number\": Chain type not found."},
+      {"special chain of no pitch", WithValue(special, "Chain Pitch", "\"0.0000in\""),
+       "\"Chain Pitch\" = \"0.0000in\": Please enter a number greater than 0."},
+      {"negative H root", WithValue(WithValue(special, "Chain Pitch", "\"1.0000in\""), "Roller Diameter", "\"0.1000in\""),
+       "\"Chain Pitch\" = \"1.0000in\": The tooth form of this chain has no real value"},
+      {"past a part",
+       WithValue(WithValue(ansi, "Chain Number", "\"240 (48A) ANSI (ISO) Chain Number\""), "Number of Teeth", " 500 "),
+       "\"Number of Teeth\" = \"500\": The sprocket is 12."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::TempDir work;
+    const fs::path design = work / "design.rvd";
+    const fs::path out = work / "out";
+    WriteText(design, c.text);
+    const BuildRun run = Build({design.string(), "--out", out.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(FilesUnder(out).empty());
+  }
+}
+
 TEST_F(BatchBuildTest, OutWithoutAValueIsAUsageErrorAndTheDefaultFolderIsBesideTheDesign) {
   const fs::path design = dir_ / "pinion set.rvd";
   WriteText(design, Example("spur_gear.rvd"));

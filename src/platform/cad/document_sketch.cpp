@@ -68,10 +68,14 @@ SketchSegment* Document::CreateLine(double x1, double y1, double, double x2, dou
   return &s;
 }
 
-SketchSegment* Document::CreateCenterLine(double x1, double y1, double z1, double x2, double y2, double z2) {
-  SketchSegment* s = CreateLine(x1, y1, z1, x2, y2, z2);
-  s->SetConstructionGeometry(true);
-  return s;
+SketchSegment* Document::CreateCenterLine(double x1, double y1, double, double x2, double y2, double) {
+  SketchSegment& s = RequireActiveSketch().AddLine({x1, y1}, {x2, y2});
+  // A centre line drawn while mirroring is on has a centre line for its
+  // twin, not a profile line.
+  s.SetConstructionGeometry(true);
+  SelectOnly(s);
+  MirrorNew(s);
+  return &s;
 }
 
 SketchSegment* Document::CreateCircle(double xc, double yc, double, double xp, double yp, double) {

@@ -8,9 +8,9 @@ namespace rovindel::cad {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kRelations = {
-    "sgFIXED",    "sgHORIZONTAL", "sgVERTICAL",    "sgCONCENTRIC", "sgCOINCIDENT", "sgTANGENT",
-    "sgPARALLEL", "sgPERPENDICULAR", "sgCOLINEAR", "sgEQUAL",      "sgMIDPOINT", "sgATMIDDLE",
+constexpr std::array<std::string_view, 13> kRelations = {
+    "sgFIXED",    "sgHORIZONTAL", "sgVERTICAL",    "sgCONCENTRIC", "sgCOINCIDENT", "sgTANGENT",   "sgPARALLEL",
+    "sgPERPENDICULAR", "sgCOLINEAR", "sgEQUAL", "sgSAMELENGTH", "sgMIDPOINT", "sgATMIDDLE",
 };
 
 bool IsSegment(const Entity* e) { return dynamic_cast<const SketchSegment*>(e) != nullptr; }
@@ -70,7 +70,8 @@ bool RelationSuits(const std::string& relation, const std::vector<Entity*>& e) {
     return n >= 2 && std::any_of(e.begin(), e.end(), IsRoundSegment) && All(e, IsPointLike);
   if (relation == "sgCOINCIDENT") return n == 2 && (IsPoint(e[0]) || IsPoint(e[1]));
   if (relation == "sgTANGENT" || relation == "sgPARALLEL" || relation == "sgPERPENDICULAR" ||
-      relation == "sgCOLINEAR" || relation == "sgEQUAL")
+      relation == "sgCOLINEAR" || relation == "sgEQUAL" || relation == "sgSAMELENGTH")
+    // The host knows the equal-length relation by both names.
     return n == 2 && All(e, IsSegment);
   // The host knows the point-at-middle relation by both names.
   if (relation == "sgMIDPOINT" || relation == "sgATMIDDLE") return n == 2 && (IsPoint(e[0]) != IsPoint(e[1]));

@@ -7,12 +7,6 @@
 
 namespace rovindel {
 
-void LoadChainData(Program&) {}
-
-void CalcSprocketGeometry(Program& program) {
-  program.design.chain.SprocketTeeth = program.design.chain.SprocketNumberOfTeeth;
-}
-
 void LoadDin7721Data(Program&, const std::string&, int16_t&) {}
 
 void mnuUnit_Click(Program& program, int16_t Index) {

@@ -36,11 +36,11 @@ void FillTypes(forms::Control& list, const std::array<std::string_view, N>& type
 
 void cmbSeries_Click(Program& program) {
   program.main.cmbSeries.Locked = true;
-  MainState(program).chain.ChainSeries = static_cast<int16_t>(program.main.cmbSeries.ListIndex());
+  program.design.chain.ChainSeries = static_cast<int16_t>(program.main.cmbSeries.ListIndex());
 }
 
 void cmbSeries_Change(Program& program) {
-  MainState(program).chain.ChainSeries = static_cast<int16_t>(program.main.cmbSeries.ListIndex());
+  program.design.chain.ChainSeries = static_cast<int16_t>(program.main.cmbSeries.ListIndex());
 }
 
 void cmbSeries_LostFocus(Program& program) { program.main.cmbSeries.Locked = false; }
@@ -82,7 +82,7 @@ void chkMultiStrand_Click(Program& program) {
   w.txtMultiStrand.Enabled = false;
   w.udMultiStrand.Enabled = false;
   w.txtMultiStrand.SetText("1");
-  PendingChain& chain = MainState(program).chain;
+  ChainData& chain = program.design.chain;
   chain.StrandWidthClass = 1;
   chain.NumberOfStrands = 1;
 }

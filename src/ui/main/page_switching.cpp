@@ -6,6 +6,7 @@
 #include "core/bevel_gear_set.h"
 #include "core/number_entry.h"
 #include "page_formulas/mounting_services.h"
+#include "standards/standard_list_pages.h"
 #include "standards/standard_lists.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
@@ -153,7 +154,12 @@ void SSTab1_Click(Program& program, int16_t PreviousTab) {
       ShowBevelPitch(program);
       SetBevelBaseStyle(program);
       break;
-    case kSprocketPage: Update_Sprocket_Pitch_Diameter(program); break;
+    case kSprocketPage:
+      // The chain list is filled on the first visit; the page's geometry
+      // needs its chain.
+      LoadChainList(program);
+      Update_Sprocket_Pitch_Diameter(program);
+      break;
     case kTimingBeltPage: Update_GearBelt_Pitch_Diameter(program); break;
     case kWormPage:
       if (Ticked(w.chkShowPicture)) w.imgGear(6).Visible = true;

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "core/angle_functions.h"
+#include "core/chain_catalogue.h"
 #include "core/number_entry.h"
 #include "core/sprocket_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
+#include "page_formulas/sprocket_geometry.h"
 #include "platform/forms/message_boxes.h"
 #include "records/main_window_page.h"
 #include "support/int16.h"
@@ -15,25 +16,11 @@
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/page_input_stand_ins.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
 
 namespace {
-
-// The constants the pitch diameter has always been computed with, kept so
-// that stored designs give the same sprocket.
-
-// DIN 8187-1 chains end their list text so.
-bool IsDinChain(const std::string& chain) { return chain.ends_with("87-1"); }
-
-// The DIN chains 03, 04 and 081 to 085 are made as single strand only.
-bool SingleStrandOnly(double code) { return code == 3 || code == 4 || (code >= 81 && code <= 85); }
-
-double SprocketPitchDiameter(double chainPitch, double halfAngleRadians) {
-  return chainPitch / std::sin(halfAngleRadians);
-}
 
 int16_t StrandWidthClassFor(int16_t strands) {
   if (strands <= 1) return 1;
@@ -46,50 +33,35 @@ void Update_Sprocket_Pitch_Diameter(Program& program) {
   MainWindowControls& w = program.main;
   if (w.SSTab1.Tab() != kSprocketPage) return;
   ChainData& chain = program.design.chain;
-  PendingChain& data = MainState(program).chain;
   LoadChainData(program);
-  CalcSprocketGeometry(program);
+  // The page shows the pitch circle the part is built on; a sprocket
+  // without teeth has none.
+  const bool noTeeth = CalcSprocketGeometry(program) == SprocketFault::kNoTeeth;
   const std::string chainText = w.cmbChainNumber.Text();
-  if (!IsDinChain(chainText)) {
-    // A sprocket without teeth has no pitch diameter; the page says so
-    // below rather than dividing by zero.
-    if (chain.SprocketTeeth > 0) {
-      double halfAngle = kPi / chain.SprocketTeeth;
-      // A double-pitch chain on a standard sprocket engages every other tooth.
-      if (data.blnDoublePitch && w.chkDoublePitchSingleDuty.Value() != forms::kChecked) halfAngle *= 2;
-      chain.SprocketPitchDiameter = SprocketPitchDiameter(data.ChainPitch, halfAngle);
-    }
+  if (!IsSingleStrandOnlyDin(chainText)) {
     w.chkMultiStrand.Enabled = true;
-  } else {
-    if (chain.SprocketNumberOfTeeth > 0) {
-      chain.SprocketPitchDiameter =
-          SprocketPitchDiameter(data.ChainPitch, 180.0 / chain.SprocketNumberOfTeeth * kRadiansPerDegree);
-      data.SprocketRootDiameter = chain.SprocketPitchDiameter - data.RollerDiameter;
-    }
-    if (SingleStrandOnly(std::round(ParseDecimal(chainText)))) {
-      w.txtMultiStrand.Enabled = false;
-      w.udMultiStrand.Enabled = false;
-      w.txtMultiStrand.SetText("1");
-      data.StrandWidthClass = 1;
-      data.NumberOfStrands = 1;
-      w.chkMultiStrand.SetValue(forms::kUnchecked);
-      w.chkMultiStrand.Enabled = false;
-    } else {
-      w.chkMultiStrand.Enabled = true;
+    if (IsDinChainText(chainText)) {
       const bool multiple = w.chkMultiStrand.Value() == forms::kChecked;
       w.txtMultiStrand.Enabled = multiple;
       w.udMultiStrand.Enabled = multiple;
     }
+  } else {
+    w.txtMultiStrand.Enabled = false;
+    w.udMultiStrand.Enabled = false;
+    w.txtMultiStrand.SetText("1");
+    chain.StrandWidthClass = 1;
+    chain.NumberOfStrands = 1;
+    w.chkMultiStrand.SetValue(forms::kUnchecked);
+    w.chkMultiStrand.Enabled = false;
   }
   const UnitSystem& units = program.design.units;
-  w.txtPitchDiameter(2).SetText(chain.SprocketTeeth > 0 ? LengthText(chain.SprocketPitchDiameter, "##0.000", units)
-                                                        : "Undefined");
+  w.txtPitchDiameter(2).SetText(noTeeth ? "Undefined" : LengthText(chain.SprocketPitchDiameter, "##0.000", units));
   w.txtPitchDiameter(2).Refresh();
   w.dwgSprocketPitchDiameter.SetText(w.txtPitchDiameter(2).Text());
-  w.txtSprocket(0).SetText(LengthText(data.ChainPitch, "#0.0000", units));
-  w.txtSprocket(2).SetText(LengthText(data.RollerDiameter, "#0.0000", units));
-  if (data.StrandWidthClass == 0) data.StrandWidthClass = 1;
-  w.txtSprocket(3).SetText(LengthText(data.SprocketToothWidth.at(data.StrandWidthClass), "#0.0000", units));
+  w.txtSprocket(0).SetText(LengthText(chain.ChainPitch, "#0.0000", units));
+  w.txtSprocket(2).SetText(LengthText(chain.RollerDiameter, "#0.0000", units));
+  if (chain.StrandWidthClass == 0) chain.StrandWidthClass = 1;
+  w.txtSprocket(3).SetText(LengthText(chain.SprocketToothWidth.at(chain.StrandWidthClass), "#0.0000", units));
 }
 
 void txtSprocketNumberofTeeth_LostFocus(Program& program) {
@@ -114,7 +86,7 @@ void txtSprocketNumberofTeeth_LostFocus(Program& program) {
 
 void txtSprocket_LostFocus(Program& program, int16_t Index) {
   forms::Control& box = program.main.txtSprocket(Index);
-  PendingChain& data = MainState(program).chain;
+  ChainData& data = program.design.chain;
   double value = 0;
   ExtractNumber(program, box, value, program.blnNumberOK);
   if (!program.blnNumberOK || value <= 0) {
@@ -134,7 +106,7 @@ void txtSprocket_LostFocus(Program& program, int16_t Index) {
 
 void txtMultiStrand_LostFocus(Program& program) {
   forms::Control& box = program.main.txtMultiStrand;
-  PendingChain& data = MainState(program).chain;
+  ChainData& data = program.design.chain;
   if (!LocaleNumber(box.Text(), NumberLocale{})) {
     box.SetFocus();
     return;

@@ -39,7 +39,7 @@ TEST_F(OptionHandlersTest, ListsTakeNoTypingAndLockAgainAfterAChoice) {
 
 TEST_F(OptionHandlersTest, ChainSeriesFollowsTheListAndUnlocksWhenLeft) {
   Choose(window().cmbSeries, "Heavy series");
-  EXPECT_EQ(state().chain.ChainSeries, 1);
+  EXPECT_EQ(program().design.chain.ChainSeries, 1);
   window().cmbSeries.UserMovesFocusHere();
   window().txtSprocketNumberofTeeth.UserMovesFocusHere();
   EXPECT_FALSE(window().cmbSeries.Locked.Get());
@@ -73,8 +73,8 @@ TEST_F(OptionHandlersTest, MultipleStrandsAreRefusedForChain41) {
                                    forms::msgbox::Ok);
   w.chkMultiStrand.UserClicks();
   EXPECT_EQ(w.chkMultiStrand.Value(), forms::kUnchecked);
-  EXPECT_EQ(state().chain.NumberOfStrands, 1);
-  EXPECT_EQ(state().chain.StrandWidthClass, 1);
+  EXPECT_EQ(program().design.chain.NumberOfStrands, 1);
+  EXPECT_EQ(program().design.chain.StrandWidthClass, 1);
   EXPECT_EQ(w.txtMultiStrand.Text(), "1");
   EXPECT_FALSE(w.txtMultiStrand.Enabled.Get());
 

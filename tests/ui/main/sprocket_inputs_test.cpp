@@ -23,7 +23,7 @@ class SprocketInputsTest : public testing::MainWindowTest {
     OpenInInches();
     window().SSTab1.UserSelectsTab(kSprocketPage);
   }
-  PendingChain& chain() { return MainState(program()).chain; }
+  ChainData& chain() { return design().chain; }
   void Commit(forms::Control& field, const std::string& text) {
     field.UserTypes(text);
     field.UserPressesKey(forms::kKeyReturn);
@@ -73,9 +73,7 @@ TEST_F(SprocketInputsTest, DinChainsOfOneStrandOnlyLockTheStrandControls) {
   w.chkMultiStrand.UserClicks();
   ASSERT_TRUE(w.txtMultiStrand.Enabled.Get());
   Commit(w.txtMultiStrand, "3");
-  chain().ChainPitch = 0.5;         // 12.7 mm
-  chain().RollerDiameter = 0.3051;  // 7.75 mm
-  Choose(w.cmbChainNumber, "081 DIN 8187-1");
+  Choose(w.cmbChainNumber, "081 DIN 8187-1");  // p 12.7 mm, d1 7.75 mm
   EXPECT_FALSE(w.chkMultiStrand.Enabled.Get());
   EXPECT_EQ(w.chkMultiStrand.Value(), forms::kUnchecked);
   EXPECT_FALSE(w.txtMultiStrand.Enabled.Get());
@@ -85,7 +83,7 @@ TEST_F(SprocketInputsTest, DinChainsOfOneStrandOnlyLockTheStrandControls) {
   EXPECT_EQ(chain().StrandWidthClass, 1);
   const double d = design().chain.SprocketPitchDiameter;
   EXPECT_NEAR(d, PitchCircle(0.5, 20), 1e-9);
-  EXPECT_NEAR(chain().SprocketRootDiameter, d - 0.3051, 1e-9);
+  EXPECT_NEAR(chain().SprocketRootDiameter, d - 7.75 / 25.4, 1e-9);
 
   Choose(w.cmbChainNumber, "08B-1 DIN 8187-1");
   EXPECT_TRUE(w.chkMultiStrand.Enabled.Get());
@@ -156,7 +154,7 @@ TEST_F(SprocketInputsTest, SpecialChainDataAreTypedOverTheCatalogue) {
 
 TEST_F(SprocketInputsTest, AGeometryWithoutTeethHasNoPitchDiameter) {
   design().chain.SprocketNumberOfTeeth = 0;
-  chain().ChainPitch = 0.75;
+  window().txtSprocketNumberofTeeth.SetText("0");
   window().SSTab1.UserSelectsTab(0);
   window().SSTab1.UserSelectsTab(kSprocketPage);
   EXPECT_EQ(window().txtPitchDiameter(2).Text(), "Undefined");

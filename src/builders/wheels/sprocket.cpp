@@ -1,0 +1,75 @@
+#include "builders/wheels/sprocket.h"
+
+#include <string>
+
+#include "builders/services/tooth_pattern_policy.h"
+#include "builders/wheels/sprocket_body.h"
+#include "builders/wheels/sprocket_tooth.h"
+#include "core/bore_key_table.h"
+#include "core/number_entry.h"
+#include "page_formulas/mounting_tables.h"
+#include "page_formulas/sprocket_geometry.h"
+#include "platform/forms/form.h"
+#include "program/program.h"
+#include "session/status_panel.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+// The message a sprocket that cannot be made gets, or empty.
+std::string GeometryRefusal(const Program& program, SprocketFault fault) {
+  switch (fault) {
+    case SprocketFault::kNone: return {};
+    case SprocketFault::kNoTeeth:
+      return "Number of Teeth " + program.main.txtSprocketNumberofTeeth.Text() +
+             ": a sprocket needs teeth to be built.";
+    case SprocketFault::kNoToothForm:
+      return "Chain Pitch " + FormatNumber(program.design.chain.ChainPitch, "#0.0000") +
+             ": the tooth form of this chain has no real value (H root " +
+             FormatNumber(SinglePitchHRoot(program.design.chain), "#0.000000") +
+             "). Check the chain's pitch and roller diameter.";
+  }
+  return {};
+}
+
+}  // namespace
+
+bool CheckSprocketBuild(Program& program) {
+  LoadChainData(program);
+  const std::string refusal = GeometryRefusal(program, CalcSprocketGeometry(program));
+  if (refusal.empty()) return true;
+  HideGearAVI(program);
+  program.messageBoxes.MsgBox(refusal, forms::msgbox::Critical);
+  return false;
+}
+
+void CreateSprocket(Program& program, double& halfWidth) {
+  LoadChainData(program);
+  const SprocketFault fault = CalcSprocketGeometry(program);
+  if (fault != SprocketFault::kNone) throw RuntimeError(err::InvalidCall, GeometryRefusal(program, fault));
+  DrawSprocketBase(program, halfWidth);
+  DrawSprocketTooth(program, "New");
+
+  MainWindowControls& w = program.main;
+  const auto toDraw = ToInt16(ParseDecimal(w.txtTeethToDraw(2).Text()));
+  if (DoCreatePattern(program, static_cast<int16_t>(w.chkCreateCircularPattern(2).Value()), toDraw)) {
+    w.MousePointer = forms::kPointerHourglass;
+    PatternSprocketTeeth(program);
+    w.MousePointer = forms::kPointerDefault;
+  }
+
+  CurrentMounting& m = program.design.mounting;
+  Get_Bore_Key_Info(program);
+  m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyHeight, program.design.units.UnitsPerInch);
+  if (m.FirstSideHub == 1 && !(m.HubDiameter[1] - 2 * m.HubFillet[1] > 2 * m.KeyseatDepth)) {
+    HideGearAVI(program);
+    program.messageBoxes.MsgBox("Bore is to large.", forms::msgbox::OkOnly);
+    w.txtBore(1).SetFocus();
+  }
+}
+
+}  // namespace rovindel

@@ -1,0 +1,92 @@
+#include "persistence/sprocket_property_fields.h"
+
+#include "core/part_kinds.h"
+#include "persistence/custom_info_readers.h"
+#include "persistence/property_set.h"
+#include "program/program.h"
+#include "support/number_format.h"
+#include "records/main_window_page.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int16_t kLinkMode = 0;
+constexpr const char* kStandardSeries = "Standard Series";
+constexpr const char* kHeavySeries = "Heavy Series";
+
+int16_t WidthClassOf(int16_t strands) {
+  if (strands <= 1) return 1;
+  return strands <= 3 ? 2 : 3;
+}
+
+}  // namespace
+
+void WriteSprocketPropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
+  const MainWindowControls& w = program.main;
+  ChainData& c = program.design.chain;
+  const PartFeatureNames& names = program.featureNames;
+  auto put = [&](const std::string& name, const std::string& type, const PropertyValue& value) {
+    SetCustomInfo(program, prefix + name, type, value, mode);
+  };
+  put("ProductType", kTypeText, std::string(FindPartKind(BuiltInPartKinds(), PartKind::kSprocket)->productType));
+  put("ToothPattern", kTypeText, names.ToothPattern);
+  put("ToothSketchName", kTypeText, names.SprocketToothSketchName);
+  put("Chain Number", kTypeText, w.cmbChainNumber.Text());
+  put("SprocketBaseSketchName", kTypeText, names.SprocketBaseSketchName);
+  put("Number of Teeth", kTypeNumber, static_cast<int>(c.SprocketNumberOfTeeth));
+  put("TeethToDraw", kTypeText, w.txtTeethToDraw(2).Text());
+  put("Chain Pitch", kTypeText, w.txtSprocket(0).Text());
+  put("Pitch Diameter", kTypeText, w.txtPitchDiameter(2).Text());
+  put("Roller Diameter", kTypeText, w.txtSprocket(2).Text());
+  put("Sprocket Width", kTypeText, w.txtSprocket(3).Text());
+  put("Pointed Tooth", kTypeYesNo, YesNoWord(w.chkPointedTooth.Value()));
+  // The pattern box has a name of its own: under "ToothPattern" it would
+  // overwrite the pattern's name and never be read back.
+  put("CreateToothPattern", kTypeYesNo, YesNoWord(w.chkCreateCircularPattern(2).Value()));
+  put("MultiStrand", kTypeYesNo, YesNoWord(w.chkMultiStrand.Value()));
+  if (c.NumberOfStrands == 0) c.NumberOfStrands = 1;
+  put("Number of Strands", kTypeNumber, static_cast<int>(c.NumberOfStrands));
+  put("Series", kTypeText, std::string(c.ChainSeries == 0 ? kStandardSeries : kHeavySeries));
+  // The mounting read back asks for the bore; without it a part's set
+  // would read as a conversion error.
+  put("Bore", kTypeText, FormatNumber(program.design.mountingSlots.SprocketBore, "#0.000000") +
+                             program.design.units.strUnit);
+}
+
+void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*build*/) {
+  MainWindowControls& w = program.main;
+  ChainData& c = program.design.chain;
+  PartFeatureNames& names = program.featureNames;
+  const std::string& unit = program.design.units.strUnit;
+
+  names.ToothPattern = GetCustomInfoString(program, mode, "ToothPattern");
+  names.SprocketBaseSketchName = GetCustomInfoString(program, mode, "SprocketBaseSketchName");
+  names.SprocketToothSketchName = GetCustomInfoString(program, mode, "ToothSketchName");
+  w.cmbChainNumber.SetText(GetCustomInfoString(program, mode, "Chain Number"));
+  c.SprocketNumberOfTeeth = GetCustomInfoInteger(program, mode, "Number of Teeth");
+  w.txtSprocketNumberofTeeth.SetText(std::to_string(c.SprocketNumberOfTeeth));
+  w.txtTeethToDraw(2).SetText(GetCustomInfoString(program, mode, "TeethToDraw"));
+  w.txtPitchDiameter(2).SetText(GetCustomInfoString(program, mode, "Pitch Diameter"));
+  LoadCustomInfoCheck(program, mode, "CreateToothPattern", w.chkCreateCircularPattern(2));
+  LoadCustomInfoCheck(program, mode, "Pointed Tooth", w.chkPointedTooth);
+  LoadCustomInfoCheck(program, mode, "MultiStrand", w.chkMultiStrand);
+  c.NumberOfStrands = GetCustomInfoInteger(program, mode, "Number of Strands");
+  w.txtMultiStrand.SetText(std::to_string(c.NumberOfStrands));
+  // The width read belongs to the strands just read, not to the class the
+  // page had before.
+  c.StrandWidthClass = WidthClassOf(c.NumberOfStrands);
+  LoadCustomInfoValue(program, mode, "Chain Pitch", w.txtSprocket(0), c.ChainPitch, unit);
+  LoadCustomInfoValue(program, mode, "Roller Diameter", w.txtSprocket(2), c.RollerDiameter, unit);
+  LoadCustomInfoValue(program, mode, "Sprocket Width", w.txtSprocket(3), c.SprocketToothWidth[c.StrandWidthClass],
+                      unit);
+  const bool standard = GetCustomInfoString(program, mode, "Series") == kStandardSeries;
+  c.ChainSeries = standard ? 0 : 1;
+  w.cmbSeries.SetListIndex(c.ChainSeries);
+  if (mode == kLinkMode)
+    program.messageBoxes.MsgBox("Sorry, updating sprockets is not available with this release of Rovindel.",
+                                forms::msgbox::Information);
+  w.SSTab1.SetTab(kSprocketPage);
+}
+
+}  // namespace rovindel

@@ -1,0 +1,22 @@
+// The sprocket section of the gear property set: the chain, the tooth count,
+// the strands and the page's boxes, written after the head and read back
+// before the mounting tail.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rovindel {
+
+class Program;
+
+// Writes the section with the set prefix and the writer's mode. A count of
+// no strands is stored, and kept, as one strand.
+void WriteSprocketPropertyFields(Program& program, const std::string& prefix, const std::string& mode);
+
+// Reads the section into the sprocket page and ChainData (mode 0 from the
+// session's part, else from the loaded design file) and shows the page. A
+// set without "Series" reads as the heavy series.
+void ReadSprocketDesign(Program& program, int16_t mode, const std::string& build);
+
+}  // namespace rovindel

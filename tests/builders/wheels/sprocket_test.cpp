@@ -1,0 +1,255 @@
+// Create on the sprocket page, clicked as a designer clicks it, builds ANSI
+// and DIN sprockets of one and three strands and odd and even counts in the
+// test host. Each is measured on sections of the solid against the chain
+// standards' geometry: the tooth spaces, the seating curve, the outside and
+// bottom circles, the caliper across an odd count, and the strands along the
+// axis with their chamfers and the shroud between them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
+#include "builders/spur/spur_bench.h"
+#include "builders/wheels/sprocket.h"
+#include "builders/wheels/sprocket_body.h"
+#include "core/bore_key_table.h"
+#include "core/chain_catalogue.h"
+#include "page_formulas/mounting_tables.h"
+#include "page_formulas/sprocket_geometry.h"
+#include "platform/cad/application.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/invariants.h"
+#include "platform/cad/solid.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+namespace {
+
+using testing::SpurBench;
+
+constexpr int kDimensionPrompt = 10;
+constexpr double kPi = std::numbers::pi;
+constexpr double kMetre = 1000;  // the design is in millimetres
+
+struct Config {
+  const char* name;
+  const char* chain;
+  int teeth;
+  int strands;
+};
+
+std::string PrintName(const ::testing::TestParamInfo<Config>& info) { return info.param.name; }
+
+// The sprocket page set as a designer sets it, and Create clicked.
+void DesignAndCreate(SpurBench& t, const Config& c) {
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kSprocketPage);
+  t.Choose(w.cmbChainNumber, c.chain);
+  w.txtSprocketNumberofTeeth.UserTypes(std::to_string(c.teeth));
+  w.txtSprocketNumberofTeeth.UserPressesKey(forms::kKeyReturn);
+  if (c.strands > 1) {
+    w.chkMultiStrand.UserClicks();
+    w.txtMultiStrand.UserTypes(std::to_string(c.strands));
+    w.txtMultiStrand.UserPressesKey(forms::kKeyReturn);
+  }
+  w.chkCreateCircularPattern(2).SetValue(forms::kChecked);
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  w.cmdDraw.UserClicks();
+}
+
+cad::PlanarSection Across(const cad::Document& part, double zMetres) {
+  return cad::SectionOfSolid(part, cad::Frame{{0, 0, zMetres}}, cad::Line3{});
+}
+
+double OuterRadius(const cad::PlanarSection& s) {
+  double r = 0;
+  for (const cad::SectionLoop& loop : s.loops) r = std::max(r, loop.maxRadius);
+  return r;
+}
+
+const cad::SectionLoop& Outer(const cad::PlanarSection& s) {
+  return *std::max_element(s.loops.begin(), s.loops.end(),
+                           [](const auto& a, const auto& b) { return a.maxRadius < b.maxRadius; });
+}
+
+class SprocketBuild : public ::testing::TestWithParam<Config> {};
+
+TEST_P(SprocketBuild, TheSolidHasTheStandardsGeometry) {
+  const Config& c = GetParam();
+  SpurBench t;
+  t.services().cad().SetUserPreferenceToggle(kDimensionPrompt, true);
+  DesignAndCreate(t, c);
+  cad::Document* part = t.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(t.window().lblWorking.Caption(), "Finished....");
+  EXPECT_TRUE(t.services().cad().GetUserPreferenceToggle(kDimensionPrompt));
+  EXPECT_TRUE(cad::CheckPartSolid(*part).empty());
+  const cad::SolidCheck check = cad::CheckSolid(*part);
+  ASSERT_EQ(check.solids, 1);
+  EXPECT_TRUE(check.valid && check.closed);
+
+  const ChainData& chain = t.program().design.chain;
+  const bool din = IsDinChainText(c.chain);
+  const double N = c.teeth;
+  // Lengths of the standards' formulas, in metres.
+  const double P = chain.ChainPitch / kMetre;
+  const double roller = chain.RollerDiameter / kMetre;
+  const double pd = din ? P / std::sin(kPi / N) : chain.ChainPitch / std::sin(kPi / N) / kMetre;
+  const double seat = din ? 0.505 * roller : (1.005 * roller + 0.003 * 0.0254) / 2;
+  const double seatCentre = din ? (pd - roller) / 2 + seat : pd / 2;
+  const double od = (din ? 1.25 * P + pd - roller : P * (1 / std::tan(kPi / N) + 0.6));
+  const double tw = chain.SprocketToothWidth[c.strands == 1 ? 1 : 2] / kMetre;
+  const double T = chain.TransversePitch[0] / kMetre;
+  const double h = chain.SprocketChamferDepth / kMetre, g = chain.SprocketChamferWidth / kMetre;
+  const double shroud = chain.SprocketMaxHubDiameter / kMetre;
+  const double w = tw / 2;
+
+  // Along the axis: the strands' width over all, from the first face.
+  EXPECT_NEAR(check.boxMin.z, -w, 1e-9);
+  EXPECT_NEAR(check.boxMax.z - check.boxMin.z, tw + (c.strands - 1) * T, 1e-9);
+  EXPECT_NEAR(chain.SprocketTotalWidth / kMetre, tw + (c.strands - 1) * T, 1e-12);
+  for (int i = 0; i < c.strands; ++i) {
+    const double mid = i * T;
+    SCOPED_TRACE("strand " + std::to_string(i + 1));
+    const cad::PlanarSection middle = Across(*part, mid);
+    const cad::SectionLoop& rim = Outer(middle);
+    // The outside circle and the bottom of the spaces (the seating curve's
+    // deepest point, a seating radius inside the pitch circle).
+    EXPECT_NEAR(rim.maxRadius, od / 2, 1e-7);
+    EXPECT_NEAR(rim.minRadius, seatCentre - seat, 1e-7);
+    // N spaces, 360/N apart: every point of the loop deep in a space lies on
+    // the seating arc of radius R about a roller centre on the pitch circle,
+    // and every centre's seat is reached.
+    std::vector<int> seatPoints(c.teeth, 0);
+    for (const cad::Vec3& p : rim.points) {
+      if (std::hypot(p.x, p.y) > seatCentre - seat * 0.8) continue;
+      const double angle = std::atan2(p.y, p.x) - kPi / 2;
+      const int k = static_cast<int>(std::lround(angle / (2 * kPi / N)) + 2 * c.teeth) % c.teeth;
+      const double a = kPi / 2 + k * 2 * kPi / N;
+      const double d = std::hypot(p.x - seatCentre * std::cos(a), p.y - seatCentre * std::sin(a));
+      EXPECT_NEAR(d, seat, 2e-6) << "space " << k;
+      ++seatPoints[k];
+    }
+    for (int k = 0; k < c.teeth; ++k) EXPECT_GT(seatPoints[k], 0) << "space " << k;
+    // The caliper across an odd count: from one space's bottom to the
+    // bottoms nearest opposite, 2 rb cos(90/N).
+    if (c.teeth % 2 == 1 && i == 0) {
+      const double rb = seatCentre - seat;
+      const cad::Vec3 bottom{0, rb, 0};
+      double across = 0;
+      for (const cad::Vec3& p : rim.points)
+        if (std::hypot(p.x, p.y) < rb + 2e-5) across = std::max(across, cad::Distance(p, bottom));
+      EXPECT_NEAR(across, 2 * rb * std::cos(kPi / 2 / N), 4e-5);
+    }
+    // The chamfers, a depth h down at the faces up to the tip circle g in:
+    // the ANSI chamfer straight, the DIN one an arc of the chain pitch's
+    // radius centred a pitch off the face.
+    const auto chamfer = [&](double in) {
+      return od / 2 - h + (din ? std::sqrt(P * P - (P - in) * (P - in)) : h * in / g);
+    };
+    for (double in : {1e-6, g / 2}) {
+      EXPECT_NEAR(OuterRadius(Across(*part, mid - w + in)), chamfer(in), 1e-7) << in;
+      EXPECT_NEAR(OuterRadius(Across(*part, mid + w - in)), chamfer(in), 1e-7) << in;
+    }
+    // Between strands the body drops to the shroud.
+    if (i + 1 < c.strands) {
+      EXPECT_NEAR(OuterRadius(Across(*part, mid + T / 2)), shroud / 2, 1e-7);
+    }
+  }
+
+  // The names later commands find.
+  const PartFeatureNames& names = t.program().featureNames;
+  EXPECT_NE(part->FeatureByName(names.SprocketToothCutName), nullptr);
+  EXPECT_EQ(names.ToothPattern,
+            "Tooth Pattern, " + std::to_string(c.teeth) + " / " + t.window().txtTeethToDraw(2).Text());
+  EXPECT_NE(part->FeatureByName(names.ToothPattern), nullptr);
+  EXPECT_NE(part->FeatureByName(SprocketBaseFeatureName(t.program())), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, SprocketBuild,
+    ::testing::Values(Config{"AnsiSingleOdd", "40 (08A) ANSI (ISO) Chain Number", 9, 1},
+                      Config{"AnsiTripleEven", "60 (12A) ANSI (ISO) Chain Number", 8, 3},
+                      Config{"DinSingleOdd", "08B-1 DIN 8187-1", 9, 1},
+                      Config{"DinTripleEven", "08B-1 DIN 8187-1", 8, 3}),
+    PrintName);
+
+// The host's prompt for dimension values is given back when the body fails
+// halfway (here strands that overlap, which the revolve refuses).
+TEST(SprocketBody, TheDimensionPromptComesBackAfterAnError) {
+  SpurBench t;
+  t.window().SSTab1.UserSelectsTab(kSprocketPage);
+  t.Choose(t.window().cmbChainNumber, "40 (08A) ANSI (ISO) Chain Number");
+  t.NewPart();
+  t.services().cad().SetUserPreferenceToggle(kDimensionPrompt, true);
+  Program& p = t.program();
+  LoadChainData(p);
+  CalcSprocketGeometry(p);
+  ChainData& chain = p.design.chain;
+  chain.NumberOfStrands = 2;
+  chain.StrandWidthClass = 2;
+  chain.TransversePitch[0] = chain.SprocketToothWidth[2] / 3;
+  double halfWidth = 0;
+  EXPECT_THROW(DrawSprocketBase(p, halfWidth), RuntimeError);
+  EXPECT_TRUE(t.services().cad().GetUserPreferenceToggle(kDimensionPrompt));
+}
+
+// The first-side hub must be strictly larger than the keyseat of the bore:
+// at equality the designer is told, and the sprocket stays built. Without a
+// pattern, one tooth space is cut.
+TEST(SprocketBuilder, TheBoreWarningComesAtTheHubsEdge) {
+  struct Case {
+    int16_t firstSideHub;
+    double hubOverKeyseat;  // the hub diameter less twice the keyseat depth
+    bool warned;
+  } cases[] = {{1, 0, true}, {1, 1e-6, false}, {0, -10, false}};
+  for (const Case& c : cases) {
+    SpurBench t;
+    t.window().SSTab1.UserSelectsTab(kSprocketPage);
+    t.Choose(t.window().cmbChainNumber, "40 (08A) ANSI (ISO) Chain Number");
+    t.window().chkCreateCircularPattern(2).SetValue(forms::kUnchecked);
+    t.NewPart();
+    Program& p = t.program();
+    CurrentMounting& m = p.design.mounting;
+    m.BoreDiameter = 20;
+    m.MountingStyle = 1;
+    Get_Bore_Key_Info(p);
+    const double keyseat = KeyseatDepth(m.BoreDiameter, m.KeyHeight, p.design.units.UnitsPerInch);
+    ASSERT_GT(keyseat, m.BoreDiameter / 2);
+    m.FirstSideHub = c.firstSideHub;
+    m.HubFillet[1] = 0;
+    m.HubDiameter[1] = 2 * keyseat + c.hubOverKeyseat;
+    if (c.warned) t.services().messageBoxes().Expect("Bore is to large.", forms::msgbox::OkOnly, forms::msgbox::Ok);
+    double halfWidth = 0;
+    CreateSprocket(p, halfWidth);
+    EXPECT_NEAR(m.KeyseatDepth, keyseat, 1e-12);
+    EXPECT_EQ(t.window().txtBore(1).HasFocus(), c.warned);
+    int cuts = 0;
+    for (const auto& f : t.part().Features()) cuts += f->Type() == cad::FeatureType::CutExtrusion;
+    EXPECT_EQ(cuts, 1);
+    EXPECT_TRUE(p.featureNames.ToothPattern.empty());
+  }
+}
+
+// The mounting page limits the first hub by the largest hub the geometry
+// gives and keeps the chain's own clearance beside the rim.
+TEST(SprocketBuilder, TheHubLimitAndClearanceComeFromTheChain) {
+  SpurBench t(" 3");
+  t.window().SSTab1.UserSelectsTab(kSprocketPage);
+  t.Choose(t.window().cmbChainNumber, "40 (08A) ANSI (ISO) Chain Number");
+  Program& p = t.program();
+  p.design.mounting.HubFillet[1] = 0;
+  // Chain 40, 20 teeth: 0.5 (cot 9 deg - 1) - 0.03 in; clearance 0.38 - 0.3125/2 + 1/16 in.
+  const auto limit = Get_Max_Hub_Size(p);
+  ASSERT_TRUE(limit.has_value());
+  EXPECT_NEAR(*limit, 0.5 * (1 / std::tan(9 * kPi / 180) - 1) - 0.03, 1e-6);
+  EXPECT_NEAR(Get_Hub_Clearance(p), 0.38 - 0.3125 / 2 + 0.0625, 1e-6);
+}
+
+}  // namespace
+}  // namespace rovindel
