@@ -39,8 +39,10 @@ std::optional<double> PositiveInches(DesignValueCheck& in, const char* name) {
 
 void CheckSprocketDesign(DesignValueCheck& in) {
   const auto teethField = in.Find("Number of Teeth");
-  const auto teeth = teethField ? in.Number(*teethField) : std::nullopt;
-  if (teeth && (std::nearbyint(*teeth) < kFewestSprocketTeeth || std::nearbyint(*teeth) > kMostSprocketTeeth))
+  // No count (none in the file, or not a number) is NaN, which no test passes.
+  const double teeth = teethField ? in.Number(*teethField).value_or(std::nan("")) : std::nan("");
+  if (std::isfinite(teeth) &&
+      (std::nearbyint(teeth) < kFewestSprocketTeeth || std::nearbyint(teeth) > kMostSprocketTeeth))
     in.Refuse(*teethField, in.Messages().strMsgInvalidTeeth + " A sprocket takes " +
                                ShortNumber(kFewestSprocketTeeth) + " to " + ShortNumber(kMostSprocketTeeth) +
                                " teeth.");
@@ -74,7 +76,8 @@ void CheckSprocketDesign(DesignValueCheck& in) {
     in.Refuse(*chainField, "Chain type not found.");
     return;
   }
-  if (!teeth) return;
+  if (!std::isfinite(teeth)) return;
+  const double toothCount = teeth;
 
   // The file does not say whether a double-pitch sprocket is single duty, so
   // its size is checked for the larger, single-duty one.
@@ -83,7 +86,7 @@ void CheckSprocketDesign(DesignValueCheck& in) {
                           .chain41 = IsChain41(chainField->value),
                           .pointedTooth = pointed && pointed->value == "Yes" ? 1 : 0,
                           .singleDuty = true};
-  if (ComputeSprocketGeometry(chain, form, *teeth, 1) == SprocketFault::kNoToothForm) {
+  if (ComputeSprocketGeometry(chain, form, toothCount, 1) == SprocketFault::kNoToothForm) {
     const DesignField pitch = in.Find("Chain Pitch").value_or(DesignField{"Chain Pitch", ShortNumber(chain.ChainPitch)});
     in.Refuse(pitch, "The tooth form of this chain has no real value (H root " +
                          ShortNumber(SinglePitchHRoot(chain)) + "). Check the chain's pitch and roller diameter.");

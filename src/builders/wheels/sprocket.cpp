@@ -64,7 +64,7 @@ void CreateSprocket(Program& program, double& halfWidth) {
 
   CurrentMounting& m = program.design.mounting;
   Get_Bore_Key_Info(program);
-  m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyHeight, program.design.units.UnitsPerInch);
+  m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyWidth, m.KeyHeight, m.MountingStyle, program.design.units.UnitsPerInch);
   if (m.FirstSideHub == 1 && !(m.HubDiameter[1] - 2 * m.HubFillet[1] > 2 * m.KeyseatDepth)) {
     HideGearAVI(program);
     program.messageBoxes.MsgBox("Bore is to large.", forms::msgbox::OkOnly);

@@ -219,7 +219,7 @@ TEST(SprocketBuilder, TheBoreWarningComesAtTheHubsEdge) {
     m.BoreDiameter = 20;
     m.MountingStyle = 1;
     Get_Bore_Key_Info(p);
-    const double keyseat = KeyseatDepth(m.BoreDiameter, m.KeyHeight, p.design.units.UnitsPerInch);
+    const double keyseat = KeyseatDepth(m.BoreDiameter, m.KeyWidth, m.KeyHeight, m.MountingStyle, p.design.units.UnitsPerInch);
     ASSERT_GT(keyseat, m.BoreDiameter / 2);
     m.FirstSideHub = c.firstSideHub;
     m.HubFillet[1] = 0;
