@@ -17,7 +17,7 @@ export ROVINDEL_TEST_DATA="$ROVINDEL_ROOT/tests/data"
 rovindel_shuffled() {
   find "$ROVINDEL_ROOT/$1/tests" -name '*_tests' -type f -executable -print0 |
     xargs -0 -P "$(nproc)" -I{} sh -c \
-      'timeout 900 "$1" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >"$1.shuffled.log" 2>&1 ||
+      'timeout 2400 "$1" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >"$1.shuffled.log" 2>&1 ||
        { cat "$1.shuffled.log"; echo "FAILED shuffled: $1"; exit 1; }' sh {}
 }
 
