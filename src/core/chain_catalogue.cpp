@@ -130,7 +130,7 @@ ChainKey ReadChainKey(std::string_view listText) {
     ++i;
   }
   key.din = IsDinChainText(listText);
-  key.special = !key.din && listText.starts_with("Spec") && Find(kAnsiChains, key.number) == nullptr &&
+  key.special = !key.din && listText.starts_with("Special") && Find(kAnsiChains, key.number) == nullptr &&
                 Find(kDoublePitchChains, key.number) == nullptr;
   return key;
 }

@@ -14,7 +14,7 @@ namespace rovindel {
 struct ChainKey {
   int number = 0;
   bool din = false;      // the text ends in "87-1"
-  bool special = false;  // begins with "Spec" and names no catalogue chain
+  bool special = false;  // the special geometry entry, whose chain the designer types
 };
 ChainKey ReadChainKey(std::string_view listText);
 

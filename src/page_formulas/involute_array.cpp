@@ -12,14 +12,6 @@
 
 namespace rovindel {
 
-namespace {
-
-// Placeholder until the spline record carries the external spline's form
-// diameter (SplineFormDiameterExt), where its flank starts.
-double SplineFormDiameterExtOf(const Program& program) { return program.design.spline.SplineFormDiameterExt; }
-
-}  // namespace
-
 void CalcInvoluteArray(Program& program, float P, double D, double Db, double phi, double B,
                        double outerDepth, double innerDepth, double r, double h, bool memberFlag,
                        float tipAllowance, bool& ok) {
@@ -46,7 +38,7 @@ void CalcInvoluteArray(Program& program, float P, double D, double Db, double ph
       setting.startForm = FlankStartForm::InternalOrWorm;
     } else {
       setting.startForm = FlankStartForm::ExternalSpline;
-      setting.splineFormDiameterExt = SplineFormDiameterExtOf(program);
+      setting.splineFormDiameterExt = program.design.spline.SplineFormDiameterExt;
     }
   }
   setting.steps = InvoluteStepCount(design.arrays.intInvolutePrecision, memberTeeth);
