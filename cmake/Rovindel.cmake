@@ -50,7 +50,9 @@ function(rovindel_test name)
   add_executable(${name}_tests ${sources})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
-  # A test that hangs fails at its timeout instead of stalling the run.
+  # A test that hangs fails at its timeout instead of stalling the run. The
+  # label lets a run leave the test programs' cases to a run of the programs
+  # themselves (test.sh does, in the sanitized build).
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ROVINDEL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "ROVINDEL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" TIMEOUT 120 LABELS unit)
 endfunction()

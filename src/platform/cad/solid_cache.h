@@ -10,7 +10,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "platform/cad/solid.h"
 
 namespace rovindel::cad {
 
@@ -78,14 +81,29 @@ struct Stage {
   std::optional<FeatureTool> tool;
 };
 
+// What was asked of the finished body (its check, its meshes), kept for as
+// long as the features that made it stand: the view, the files and the
+// measurements ask one part the same questions many times, and each answer
+// costs as much as building the part.
+struct BodyOutputs {
+  std::size_t stageCount = 0;
+  std::size_t key = 0;  // the last stage's fingerprint
+  std::optional<SolidCheck> check;
+  std::vector<std::pair<double, SolidMesh>> meshes;  // by deflection
+};
+
 class SolidCache {
  public:
   std::vector<Stage> stages;
+  BodyOutputs outputs;
 };
 
 // The document's body after its last feature, evaluated as far as needed,
 // with its solid made; null when no feature made a body.
 const Body* EvaluatedBody(const Document& document);
+// The outputs kept for the body EvaluatedBody gave last, emptied when the
+// features have changed since they were kept.
+BodyOutputs& OutputsOfEvaluatedBody(const Document& document);
 // Its solid; a null shape when no feature made a body.
 TopoDS_Shape EvaluatedSolid(const Document& document);
 

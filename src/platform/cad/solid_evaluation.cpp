@@ -1291,6 +1291,14 @@ void EvaluateFeature(const Document& document, const Feature& feature) {
   }
 }
 
+BodyOutputs& OutputsOfEvaluatedBody(const Document& document) {
+  SolidCache& cache = *document.SolidState();
+  BodyOutputs& outputs = cache.outputs;
+  const std::size_t key = cache.stages.empty() ? 0 : cache.stages.back().key;
+  if (outputs.stageCount != cache.stages.size() || outputs.key != key) outputs = {cache.stages.size(), key, {}, {}};
+  return outputs;
+}
+
 TopoDS_Shape EvaluatedSolid(const Document& document) {
   const Body* body = EvaluatedBody(document);
   return body != nullptr ? body->solid : TopoDS_Shape();

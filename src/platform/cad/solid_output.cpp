@@ -181,6 +181,8 @@ SolidCheck CheckSolid(const Document& document) {
   const TopoDS_Shape shape = EvaluatedSolid(document);
   SolidCheck check;
   if (shape.IsNull()) return check;
+  BodyOutputs& outputs = OutputsOfEvaluatedBody(document);
+  if (outputs.check) return *outputs.check;
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++check.solids;
   check.valid = BRepCheck_Analyzer(shape).IsValid();
   check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
@@ -195,6 +197,7 @@ SolidCheck CheckSolid(const Document& document) {
   box.Get(x0, y0, z0, x1, y1, z1);
   check.boxMin = ToVec({x0, y0, z0});
   check.boxMax = ToVec({x1, y1, z1});
+  outputs.check = check;
   return check;
 }
 
@@ -306,6 +309,9 @@ double MeshDeflection(const Document& document) {
 SolidMesh MeshSolid(const Document& document, double deflection) {
   const TopoDS_Shape shape = RequireSolid(document);
   const ShapeTags& faceFeatures = EvaluatedBody(document)->faceFeatures;
+  BodyOutputs& outputs = OutputsOfEvaluatedBody(document);
+  for (const auto& [kept, mesh] : outputs.meshes)
+    if (kept == deflection) return mesh;
   BRepMesh_IncrementalMesh mesher(shape, deflection * kMm, Standard_False, 0.5, Standard_False);
   SolidMesh mesh;
   // The faces' triangulations meet on the nodes of their shared edges: one
@@ -352,6 +358,7 @@ SolidMesh MeshSolid(const Document& document, double deflection) {
     for (int k = 1; k <= polygon->NbNodes(); ++k) line.push_back(ToVec(tri->Node(polygon->Node(k)).Transformed(where)));
     mesh.edges.push_back(std::move(line));
   }
+  outputs.meshes.emplace_back(deflection, mesh);
   return mesh;
 }
 
