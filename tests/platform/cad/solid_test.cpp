@@ -225,10 +225,19 @@ TEST_F(Solids, DimensionAndSuppressionChangesAreEvaluatedAgain) {
   pattern->SetSuppressed(true);
   ExpectVolume(CheckSolid(doc), (kDiscArea - kSlotArea) * kThickness);
   pattern->SetSuppressed(false);
+  // The mesh, too, is of the body as it now stands, not as it was first asked for.
+  auto height = [&] {
+    const SolidMesh mesh = MeshSolid(doc, MeshDeflection(doc));
+    double lo = 1, hi = -1;
+    for (const Vec3& v : mesh.vertices) lo = std::min(lo, v.z), hi = std::max(hi, v.z);
+    return hi - lo;
+  };
+  EXPECT_NEAR(height(), kThickness, 1e-12);
   Feature& blank = *doc.FeatureByPositionReverse(3);
   ASSERT_EQ(blank.Type(), FeatureType::Extrusion);
   blank.DimensionByRole("Depth1")->SetSystemValue(2 * kThickness);
   ExpectVolume(CheckSolid(doc), (kDiscArea - kSlots * kSlotArea) * 2 * kThickness);
+  EXPECT_NEAR(height(), 2 * kThickness, 1e-12);
 }
 
 // A cut that cannot be evaluated fails as it is made, naming itself, and
