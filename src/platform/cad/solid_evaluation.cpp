@@ -4,6 +4,7 @@
 // keeps its section: through-cuts and their patterns are cut in the plane and
 // the solid is made once, which is what makes a gear of many teeth quick.
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -42,6 +43,7 @@
 #include <BRepTools.hxx>
 #include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
@@ -763,7 +765,9 @@ class Evaluator {
     if (!(total > 0)) FailFeature(f, "its angle is not greater than 0");
     const TopoDS_Shape solid = BRepPrimAPI_MakeRevol(faces, ax, sense * total).Shape();
     stage.tool = FeatureTool{cut, solid, {}, false};
+    const bool first = body.Empty();
     Combine(f, body, cut, solid);
+    if (first && !cut && total >= 2 * std::numbers::pi) body.revolvedAbout = ax;
   }
 
   static HelixTwist TwistOf(const Feature& f, const Feature& helix) {
@@ -858,6 +862,7 @@ class Evaluator {
     }
     const TopoDS_Shape solid = SolidOf(f, body);
     body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});
+    body.revolvedAbout.reset();
     body.section.reset();
     body.attached.Nullify();
     body.attachedFeatures.Clear();
@@ -1172,6 +1177,132 @@ class Evaluator {
     return true;
   }
 
+  // A whole circular pattern of one cut made in a revolved body just before
+  // it: the body is the same in every sector of the pattern, so one sector is
+  // cut from the body with the seed's space in it, turned into each place and
+  // the copies glued along the planes where they meet. The costly
+  // intersections of the space with the body's surfaces are made once instead
+  // of once for each copy. This says no where the sectors would not be
+  // copies of each other, and the boolean cuts the copies.
+  bool RepeatSector(const Feature& f, Body& body, int seed) {
+    const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seed; });
+    if (at == stages_.end() || std::next(at) != stages_.end() || at == stages_.begin()) return false;
+    const std::optional<gp_Ax1>& turned = std::prev(at)->body.revolvedAbout;
+    if (!turned || !at->tool || !at->tool->cut || body.solid.IsNull() || body.section) return false;
+    const auto axis = AxisOfEntity(f.Reference("axis"));
+    const gp_Ax1 ax(ToPoint(axis->origin), ToDir(axis->direction));
+    if (!ax.IsParallel(*turned, 1e-12) || gp_Lin(*turned).Distance(ax.Location()) > kExtentTolerance) return false;
+    const int count = static_cast<int>(std::lround(f.Parameter("Count")));
+    const double step = std::abs(f.Parameter("Spacing"));
+    if (count < 3 || std::abs(count * step - 2 * std::numbers::pi) > 1e-9) return false;
+
+    // How far round the axis the seed's faces reach: the space it cut lies
+    // within them, since the body's own faces are surfaces of revolution.
+    const gp_Dir n = ax.Direction();
+    const gp_Dir x = std::abs(n.X()) < 0.9 ? n.Crossed(gp::DX()) : n.Crossed(gp::DY());
+    const gp_Dir y = n.Crossed(x);
+    const gp_Pnt o = ax.Location();
+    auto angle = [&](const gp_Pnt& p) { return std::atan2(gp_Vec(o, p).Dot(gp_Vec(y)), gp_Vec(o, p).Dot(gp_Vec(x))); };
+    std::optional<double> first;
+    double from = 0, to = 0;
+    for (ShapeTags::Iterator it(body.faceFeatures); it.More(); it.Next()) {
+      if (it.Value() != seed) continue;
+      for (TopExp_Explorer e(it.Key(), TopAbs_EDGE); e.More(); e.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+        if (BRep_Tool::Degenerated(edge)) continue;
+        const BRepAdaptor_Curve c(edge);
+        constexpr int kSamples = 64;
+        for (int i = 0; i <= kSamples; ++i) {
+          const gp_Pnt p = c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / kSamples);
+          if (gp_Lin(ax).Distance(p) <= kExtentTolerance) return false;
+          if (!first) first = angle(p);
+          const double d = std::remainder(angle(p) - *first, 2 * std::numbers::pi);
+          from = std::min(from, d);
+          to = std::max(to, d);
+        }
+      }
+    }
+    if (!first || !(to - from < 0.99 * step)) return false;
+
+    // The sector about the space's middle, reaching past the body all round.
+    Bnd_Box box;
+    BRepBndLib::Add(body.solid, box);
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    const double reach = 2 * gp_Pnt(x0, y0, z0).Distance(gp_Pnt(x1, y1, z1)) + 1;
+    const double middle = *first + (from + to) / 2;
+    const gp_Ax3 frame(o.Translated(gp_Vec(n) * -reach), n, x);
+    auto rim = [&](double a) {
+      return gp_Pnt(frame.Location().XYZ() + reach * (std::cos(a) * x.XYZ() + std::sin(a) * y.XYZ()));
+    };
+    const gp_Pnt centre = frame.Location(), a = rim(middle - step / 2), b = rim(middle + step / 2);
+    BRepBuilderAPI_MakeWire outline(BRepBuilderAPI_MakeEdge(centre, a).Edge(),
+                                    BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(a, rim(middle), b).Value(), a, b).Edge(),
+                                    BRepBuilderAPI_MakeEdge(b, centre).Edge());
+    if (!outline.IsDone()) return false;
+    const TopoDS_Shape wedge =
+        BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(outline.Wire(), Standard_True).Face(), gp_Vec(n) * 2 * reach)
+            .Shape();
+
+    ShapeTags sectorTags = body.faceFeatures;
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(body.solid);
+    tools.Append(wedge);
+    BRepAlgoAPI_Common common;
+    common.SetArguments(arguments);
+    common.SetTools(tools);
+    common.Build();
+    if (!common.IsDone()) return false;
+    sectorTags = Carried(common, sectorTags, false, TopAbs_FACE, f.Id());
+    // The sector's faces but those on its cut planes, which the copies'
+    // faces meet across.
+    TopTools_MapOfShape onPlanes;
+    for (TopExp_Explorer e(wedge, TopAbs_FACE); e.More(); e.Next())
+      for (TopTools_ListIteratorOfListOfShape m(common.Modified(e.Current())); m.More(); m.Next())
+        onPlanes.Add(m.Value());
+    TopoDS_Compound sector;
+    BRep_Builder builder;
+    builder.MakeCompound(sector);
+    for (TopExp_Explorer e(common.Shape(), TopAbs_FACE); e.More(); e.Next())
+      if (!onPlanes.Contains(e.Current())) builder.Add(sector, e.Current());
+    if (onPlanes.IsEmpty()) return false;
+
+    // Each copy turned into its place, its faces taking the first sector's
+    // features, the seed's now the pattern's; then sewn along the planes.
+    BRepBuilderAPI_Sewing sewing(1e-4);
+    ShapeTags made;
+    auto add = [&](const TopoDS_Shape& face, int tag) {
+      made.Bind(face, tag);
+      sewing.Add(face);
+    };
+    for (TopExp_Explorer e(sector, TopAbs_FACE); e.More(); e.Next()) {
+      const int* tag = sectorTags.Seek(e.Current());
+      add(e.Current(), tag != nullptr ? *tag : f.Id());
+    }
+    for (const gp_Trsf& t : Placements(f)) {
+      BRepBuilderAPI_Transform move(sector, t, Standard_False);
+      for (TopExp_Explorer e(sector, TopAbs_FACE); e.More(); e.Next()) {
+        const int* tag = sectorTags.Seek(e.Current());
+        for (TopTools_ListIteratorOfListOfShape m(move.Modified(e.Current())); m.More(); m.Next())
+          add(m.Value(), tag == nullptr || *tag == seed ? f.Id() : *tag);
+      }
+    }
+    sewing.Perform();
+    if (sewing.NbFreeEdges() != 0 || sewing.NbMultipleEdges() != 0) return false;
+    TopExp_Explorer shell(sewing.SewedShape(), TopAbs_SHELL);
+    if (!shell.More()) return false;
+    const TopoDS_Shell sewn = TopoDS::Shell(shell.Current());
+    shell.Next();
+    if (shell.More()) return false;
+    BRepBuilderAPI_MakeSolid solid(sewn);
+    if (!solid.IsDone()) return false;
+    body.faceFeatures.Clear();
+    for (ShapeTags::Iterator it(made); it.More(); it.Next())
+      body.faceFeatures.Bind(sewing.IsModified(it.Key()) ? sewing.Modified(it.Key()) : it.Key(), it.Value());
+    body.solid = Outward(solid.Solid());
+    return true;
+  }
+
   void Pattern(const Feature& f, Stage& stage) {
     std::vector<const FeatureTool*> seeds;
     std::vector<int> seedIds;
@@ -1208,6 +1339,14 @@ class Evaluator {
         for (const gp_Trsf& t : placements) copies.Append(Moved(seed->sectionFaces, t));
       CutSection(f, body, copies);
       return;
+    }
+    if (seeds.size() == 1 && f.Type() == FeatureType::CircularPattern) {
+      // The kernel failing on the quick way leaves the body untouched, and
+      // the copies are cut the ordinary way.
+      try {
+        if (RepeatSector(f, body, seedIds.front())) return;
+      } catch (const Standard_Failure&) {
+      }
     }
     for (const bool cut : {true, false}) {
       TopTools_ListOfShape copies;

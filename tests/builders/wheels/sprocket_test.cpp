@@ -19,6 +19,7 @@
 #include "builders/wheels/sprocket_body.h"
 #include "core/bore_key_table.h"
 #include "core/chain_catalogue.h"
+#include "core/units.h"
 #include "page_formulas/mounting_tables.h"
 #include "page_formulas/sprocket_geometry.h"
 #include "platform/cad/application.h"
@@ -249,6 +250,51 @@ TEST(SprocketBuilder, TheHubLimitAndClearanceComeFromTheChain) {
   ASSERT_TRUE(limit.has_value());
   EXPECT_NEAR(*limit, 0.5 * (1 / std::tan(9 * kPi / 180) - 1) - 0.03, 1e-6);
   EXPECT_NEAR(Get_Hub_Clearance(p), 0.38 - 0.3125 / 2 + 0.0625, 1e-6);
+}
+
+// A first-side hub wider than the chain leaves room for is built with a
+// relief groove under the chain: the groove at the largest hub diameter of
+// the sprocket's geometry, as wide as the chain's hub clearance, and the hub
+// at its own diameter beyond it.
+TEST(SprocketBuilder, AHubWiderThanTheChainAllowsGetsAReliefAtTheLargestHub) {
+  SpurBench t;
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kSprocketPage);
+  t.Choose(w.cmbChainNumber, "40 (08A) ANSI (ISO) Chain Number");
+  w.txtSprocketNumberofTeeth.UserTypes("9");
+  w.txtSprocketNumberofTeeth.UserPressesKey(forms::kKeyReturn);
+  w.chkCreateCircularPattern(2).SetValue(forms::kUnchecked);
+  const ChainData& chain = t.program().design.chain;
+  // Chain 40, 9 teeth: 0.5 (cot 20 deg - 1) - 0.03 in under the chain, and
+  // 0.38 - 0.3125 / 2 + 1/16 in beside the rim (the chain's plate height,
+  // half its roller width and a sixteenth).
+  const double M = (0.5 * (1 / std::tan(20 * kPi / 180) - 1) - 0.03) * kMillimetresPerInch;
+  const double C = (0.38 - 0.3125 / 2 + 0.0625) * kMillimetresPerInch;
+  ASSERT_NEAR(chain.SprocketMaxHubDiameter, M, 1e-4);
+  const double D = M + 10, P = 12, B = 10;
+  auto commit = [&](forms::Control& box, double value) {
+    box.UserMovesFocusHere();
+    box.UserTypes(std::to_string(value));
+    box.UserPressesKey(forms::kKeyReturn);
+  };
+  w.SSTab1.UserSelectsTab(kMountingPage);
+  w.chkHub(1).UserClicks();
+  t.Choose(w.cmbSettings, "Hub/c'bore 1st side");
+  commit(w.txtHubDiameter, D);
+  commit(w.txtHubProjection, P);
+  commit(w.txtFillet, 0);
+  commit(w.txtBore(2), B);
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  w.cmdDraw.UserClicks();
+  cad::Document* part = t.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  EXPECT_TRUE(cad::CheckPartSolid(*part).empty());
+  const double F = chain.SprocketToothWidth[1] / 2 / kMetre;
+  const cad::SolidCheck check = cad::CheckSolid(*part);
+  ASSERT_EQ(check.solids, 1);
+  EXPECT_NEAR(check.boxMin.z, -(F + P / kMetre), 1e-9);
+  EXPECT_NEAR(OuterRadius(Across(*part, -(F + C / 2 / kMetre))), M / 2 / kMetre, 1e-7);
+  EXPECT_NEAR(OuterRadius(Across(*part, -(F + (C + P) / 2 / kMetre))), D / 2 / kMetre, 1e-7);
 }
 
 }  // namespace

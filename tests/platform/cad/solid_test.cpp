@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <numbers>
 #include <string>
 #include <thread>
@@ -297,6 +298,67 @@ TEST(SolidFaults, ACutThatCannotBeEvaluatedFailsItsCallAndChangesNothing) {
     EXPECT_TRUE(CheckPartSolid(doc).empty());
     EXPECT_NEAR(CheckSolid(doc).volume, volume, volume * kVolumeTolerance);
     EXPECT_EQ(Slot(doc, 1, 0)->Name(), name);
+  }
+}
+
+// The same notches round a ring revolved about the part's axis, patterned
+// all round (where each sector of the ring is the same, and the copies can
+// be made from one) and part way round.
+TEST(SolidPatterns, NotchesRoundARevolvedRingLeaveItLessTheirArea) {
+  constexpr double a = 0.002, inner = 0.045, bore = 0.01;
+  const double notch =
+      a * std::sqrt(kRadius * kRadius - a * a) + kRadius * kRadius * std::asin(a / kRadius) - inner * 2 * a;
+  for (const int count : {kSlots, 3}) {
+    SCOPED_TRACE(count);
+    Application app;
+    Document& doc = *app.NewPart();
+    doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+    doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
+    ASSERT_TRUE(doc.InsertAxis());
+    doc.SelectByID("Plane3", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    Rectangle(doc, -kThickness / 2, bore, kThickness / 2, kRadius);
+    doc.CreateCenterLine(-kThickness, 0, 0, kThickness, 0, 0);
+    Feature* ring = doc.FeatureRevolve(2 * kPi, false, 0, 0);
+    ASSERT_NE(ring, nullptr);
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    Rectangle(doc, inner, -a, 0.055, a);
+    Feature* cut =
+        doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+    ASSERT_NE(cut, nullptr);
+    doc.ClearSelection2(true);
+    doc.SelectByID(cut->Name(), "BODYFEATURE", 0, 0, 0);
+    doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+    Feature* pattern = doc.GetFeatureManager().FeatureCircularPattern(count, 2 * kPi / kSlots, false, "NULL", true);
+    ASSERT_NE(pattern, nullptr);
+    const double area = kPi * (kRadius * kRadius - bore * bore) - count * notch;
+    ExpectVolume(CheckSolid(doc), area * kThickness);
+    EXPECT_TRUE(CheckPartSolid(doc).empty());
+    const PlanarSection mid = SectionOfSolid(doc, Frame{{0, 0, 0.001}}, Line3{});
+    EXPECT_NEAR(mid.area, area, area * 1e-9);
+    ASSERT_EQ(mid.loops.size(), 2u);
+    const SectionLoop& rim = mid.loops[0].maxRadius > mid.loops[1].maxRadius ? mid.loops[0] : mid.loops[1];
+    EXPECT_NEAR(rim.minRadius, inner, 1e-9);
+    EXPECT_NEAR(rim.maxRadius, kRadius, 1e-9);
+    // The notch the cut made is the cut's, every other the pattern's.
+    const SolidMesh mesh = MeshSolid(doc, MeshDeflection(doc));
+    std::map<int, std::set<long>> notches;
+    for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+      const Vec3 c = (mesh.vertices[mesh.triangles[t][0]] + mesh.vertices[mesh.triangles[t][1]] +
+                      mesh.vertices[mesh.triangles[t][2]]) *
+                     (1.0 / 3);
+      const int feature = mesh.triangleFeature[t];
+      if (feature != cut->Id() && feature != pattern->Id()) {
+        EXPECT_EQ(feature, ring->Id()) << "triangle " << t;
+        continue;
+      }
+      const long k = (std::lround(std::atan2(c.y, c.x) / (2 * kPi / kSlots)) + kSlots) % kSlots;
+      notches[feature].insert(k);
+    }
+    EXPECT_EQ(notches[cut->Id()], std::set<long>{0});
+    EXPECT_EQ(notches[pattern->Id()].size(), static_cast<size_t>(count - 1));
+    EXPECT_FALSE(notches[pattern->Id()].contains(0));
   }
 }
 
