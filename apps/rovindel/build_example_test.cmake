@@ -2,7 +2,9 @@
 # printed what its part kind prints and left every part it lists, each with
 # its solid (STEP named after the part, binary STL, a PNG picture) and its
 # sketches, in the output folder.
-# Expects ROVINDEL, DESIGN and OUT. With UNWRITABLE a folder stands where the
+# Expects ROVINDEL, DESIGN and OUT; with STEP_SOLIDS (a program that prints
+# what a STEP file holds) each STEP file must read back as one valid solid.
+# With UNWRITABLE a folder stands where the
 # part belongs, and the run must say it cannot write the part and end with 1.
 get_filename_component(stem "${DESIGN}" NAME_WE)
 file(REMOVE_RECURSE "${OUT}")
@@ -65,6 +67,14 @@ foreach(json ${listed})
       message(FATAL_ERROR "${OUT}/${part_name}.step lacks ${expected}")
     endif()
   endforeach()
+  # Read back by the kernel's own reader, the part is one valid solid.
+  if(STEP_SOLIDS)
+    execute_process(COMMAND "${STEP_SOLIDS}" "${OUT}/${part_name}.step"
+                    RESULT_VARIABLE read_status OUTPUT_VARIABLE read_back ERROR_VARIABLE read_messages)
+    if(NOT read_status EQUAL 0 OR NOT read_back STREQUAL "1 solid, valid\n")
+      message(FATAL_ERROR "${OUT}/${part_name}.step read back as ${read_back}${read_messages}")
+    endif()
+  endif()
   file(SIZE "${OUT}/${part_name}.stl" stl_size)
   if(stl_size LESS 1084)
     message(FATAL_ERROR "${OUT}/${part_name}.stl holds fewer than 20 triangles")

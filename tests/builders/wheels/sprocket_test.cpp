@@ -89,10 +89,11 @@ TEST_P(SprocketBuild, TheSolidHasTheStandardsGeometry) {
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(t.window().lblWorking.Caption(), "Finished....");
   EXPECT_TRUE(t.services().cad().GetUserPreferenceToggle(kDimensionPrompt));
-  EXPECT_TRUE(cad::CheckPartSolid(*part).empty());
+  // One valid closed solid (the kernel's whole check, run once).
   const cad::SolidCheck check = cad::CheckSolid(*part);
   ASSERT_EQ(check.solids, 1);
   EXPECT_TRUE(check.valid && check.closed);
+  EXPECT_GT(check.volume, 0);
 
   const ChainData& chain = t.program().design.chain;
   const bool din = IsDinChainText(c.chain);
