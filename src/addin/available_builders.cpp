@@ -4,6 +4,7 @@
 
 #include "addin/design_file_command.h"
 #include "addin/kind_create_steps.h"
+#include "addin/link_update_commands.h"
 #include "addin/window_commands.h"
 #include "builders/mounting/bushing_bore.h"
 #include "builders/mounting/hubs.h"
@@ -71,6 +72,7 @@ void LoadMainWindowWithCommands(Program& program, CreateBuilders builders) {
   AttachCreateCommand(program, std::move(builders));
   AttachDesignFileCommand(program);
   AttachWindowCommands(program);
+  AttachLinkCommands(program, AvailablePartUpdates());
   program.main.Load();
 }
 

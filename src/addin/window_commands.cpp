@@ -15,6 +15,7 @@
 #include "ui/dialogs/more_spur_information.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/dialogs/small_windows.h"
+#include "ui/main/units_menu.h"
 
 namespace rovindel {
 
@@ -57,6 +58,7 @@ void AttachWindowCommands(Program& program) {
   AttachSplashWindow(program);
   w.Options.Click = [&program] { Options_Click(program); };
   w.mnuInsert.Click = [&program] { mnuInsert_Click(program); };
+  AttachUnitsMenu(program);
   w.TipoftheDay.Click = [&program] { TipoftheDay_Click(program); };
   w.About.Click = [&program] { About_Click(program); };
   w.CreateExcelFile.Click = [&program] { CreateExcelDataSheet(program); };

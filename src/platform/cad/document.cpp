@@ -107,6 +107,23 @@ bool Document::EditUnsuppress() {
   return !features.empty();
 }
 
+bool Document::EditDelete() {
+  if (activeSketch_ == nullptr) return false;
+  std::vector<Entity*> doomed;
+  for (const SelectedItem& item : selection_) {
+    Entity* e = item.entity;
+    const auto* segment = dynamic_cast<const SketchSegment*>(e);
+    const auto* point = dynamic_cast<const SketchPoint*>(e);
+    if ((segment != nullptr && &segment->GetSketch() == activeSketch_) ||
+        (point != nullptr && &point->GetSketch() == activeSketch_))
+      doomed.push_back(e);
+  }
+  if (doomed.empty()) return false;
+  selection_.clear();
+  activeSketch_->Remove(doomed);
+  return true;
+}
+
 bool Document::BlankSelection() {
   const auto features = SelectedFeatures([](const Feature& f) { return !f.IsBodyFeature(); });
   for (Feature* f : features) f->SetVisible(false);

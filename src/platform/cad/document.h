@@ -243,6 +243,10 @@ class Document {
   // Suppression of the selected features.
   bool EditSuppress();
   bool EditUnsuppress();
+  // Deletes the selected segments and points of the open sketch (what they
+  // alone defined and what refers to them goes too); other selected entities
+  // stay. False when the open sketch had none selected.
+  bool EditDelete();
   // Hides the selected sketches and reference curves.
   bool BlankSelection();
   bool EditRebuild();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
@@ -103,6 +104,25 @@ Feature* Sketch::Plane() const { return dynamic_cast<Feature*>(feature_.Referenc
 
 std::string Sketch::Name() const { return feature_.Name(); }
 void Sketch::SetName(const std::string& name) { feature_.SetName(name); }
+
+void Sketch::Remove(const std::vector<Entity*>& entities) {
+  std::set<const Entity*> gone(entities.begin(), entities.end());
+  std::set<const SketchPoint*> kept;
+  for (const auto& s : segments_)
+    if (gone.count(s.get()) == 0)
+      for (const SketchPoint* p : s->DefiningPoints()) kept.insert(p);
+  for (const auto& s : segments_)
+    if (gone.count(s.get()) != 0)
+      for (const SketchPoint* p : s->DefiningPoints())
+        if (kept.count(p) == 0) gone.insert(p);
+  auto refersToGone = [&](const std::vector<Entity*>& refs) {
+    return std::any_of(refs.begin(), refs.end(), [&](const Entity* e) { return gone.count(e) != 0; });
+  };
+  std::erase_if(relations_, [&](const Relation& r) { return refersToGone(r.entities); });
+  std::erase_if(dimensions_, [&](const std::unique_ptr<Dimension>& d) { return refersToGone(d->References()); });
+  std::erase_if(segments_, [&](const std::unique_ptr<SketchSegment>& s) { return gone.count(s.get()) != 0; });
+  std::erase_if(points_, [&](const std::unique_ptr<SketchPoint>& p) { return gone.count(p.get()) != 0; });
+}
 
 std::vector<SketchSegment*> Sketch::GetSketchSegments() const {
   std::vector<SketchSegment*> out;

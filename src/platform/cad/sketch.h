@@ -123,6 +123,9 @@ class Sketch {
   SketchSegment& AddSpline(const std::vector<Point2>& points);
   Dimension& AddDimension(DimensionKind kind, std::vector<Entity*> references, const Vec3& textPosition);
   void AddRelation(Relation relation) { relations_.push_back(std::move(relation)); }
+  // Takes the segments and points out of the sketch, with the relations and
+  // dimensions that refer to any of them and the points only they defined.
+  void Remove(const std::vector<Entity*>& entities);
 
   // Loading a file restores entities under their stored names and ids.
   SketchPoint& RestorePoint(int id, const std::string& name, double x, double y);

@@ -17,8 +17,8 @@
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_input_stand_ins.h"
 #include "ui/main/part_pictures.h"
+#include "ui/main/units_menu.h"
 
 namespace rovindel {
 

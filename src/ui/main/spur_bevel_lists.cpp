@@ -1,5 +1,6 @@
 #include "ui/main/spur_bevel_lists.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/bevel_gear_set.h"
@@ -63,6 +64,14 @@ void BevelProportions(Program& program) {
                            b.BevelAddendumModification[2], b.BevelFillet[2], true);
 }
 
+namespace {
+
+// Half the last shown decimal of a pitch in the list, and a little for the
+// binary fractions.
+constexpr double kShownPitchRounding = 0.5e-4 * (1 + 1e-9);
+
+}  // namespace
+
 void cmbGearDP_Click(Program& program) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
@@ -70,11 +79,16 @@ void cmbGearDP_Click(Program& program) {
   w.cmbGearDP.Locked = true;
   if (w.cmbGearDP.Text().empty()) w.cmbGearDP.SetText(kDefaultSpurPitch);
   const std::string text = w.cmbGearDP.Text();
-  const double v = ParseDecimal(text);
-  if (text.empty() || v == 0) {
+  const double listed = ParseDecimal(text);
+  if (text.empty() || listed == 0) {
     w.cmbGearDP.Locked = false;
     return;
   }
+  // The list shows a pitch the set computed (a helical set's transverse
+  // pitch) to four decimals: the pitch the set already has, shown again,
+  // keeps all its digits rather than become the rounded one.
+  const double current = s.PitchOption == 0 ? s.DiametralPitch : s.ModularPitch;
+  const double v = std::abs(listed - current) <= kShownPitchRounding ? current : listed;
   s.SpurPitchText = text;
   if (s.PitchOption == 0) {
     s.DiametralPitch = v;

@@ -34,7 +34,9 @@ bool IsNumeric(const std::string& text) { return LocaleNumber(text, NumberLocale
 
 void MaxGearTeeth(Program& program, double dblMaxTeeth) {
   const int page = program.main.SSTab1.Tab();
-  if (page == kVBeltPage || page == kMountingPage) return;
+  // The spline page shows a count to draw but no pattern box: there is no
+  // pattern to follow.
+  if (page == kVBeltPage || page == kMountingPage || !program.main.chkCreateCircularPattern.Has(page)) return;
   FollowPattern(program.main, page, ToInt16(dblMaxTeeth));
 }
 

@@ -1,0 +1,117 @@
+#include "addin/link_update_commands.h"
+
+#include <memory>
+#include <utility>
+
+#include "addin/spur_part_update.h"
+#include "persistence/retrieve_gear_data.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "platform/forms/message_boxes.h"
+#include "program/program.h"
+#include "records/main_window_page.h"
+#include "session/cad_session.h"
+#include "session/status_panel.h"
+#include "standards/host_feature_names.h"
+#include "support/runtime_error.h"
+#include "support/scope_guard.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr const char* kSpurProduct = "Spur/Helical";
+constexpr const char* kBevelProduct = "Bevel Gears";
+
+// The member check of the kinds that have two members; an empty text when
+// the part holds the member the page shows.
+std::string MemberRefusal(const Program& program, const cad::Document& part, const std::string& productType) {
+  const ActiveMember& active = program.design.active;
+  if (productType == kSpurProduct) {
+    const std::string type = part.CustomInfo("Type");
+    const bool matches = (type == "Gear" && active.blnGearActive) || (type == "Pinion" && active.blnPinionActive);
+    return matches ? "" : "Internal reference does not match update type.";
+  }
+  if (productType == kBevelProduct) {
+    const std::string type = part.CustomInfo("GearType");
+    if (active.blnBevelGearActive)
+      return type == "Gear Active" ? "" : "Gear is not selected or the internal reference does not match.";
+    return type == "Pinion Active" ? "" : "Pinion is not selected or the internal reference does not match.";
+  }
+  return "";
+}
+
+}  // namespace
+
+PartUpdates AvailablePartUpdates() { return PartUpdates{{kSpurProduct, UpdateSpurGear}}; }
+
+void mnuLink_Click(Program& program) {
+  ShowGearAVI(program, "Reading Part");
+  ScopeGuard release([&program] {
+    FinishGearAVI(program);
+    SetObjectsToNothing(program);
+  });
+  if (program.session.SWApp == nullptr) StartSolidWorks(program);
+  if (program.session.SWApp == nullptr) {
+    program.messageBoxes.MsgBox("SolidWorks could not be started to get the template information.",
+                                forms::msgbox::Information);
+    return;
+  }
+  LoadHostFeatureNames(program);
+  RetrieveGearData(program, 0);
+}
+
+void mnuUpdate_Click(Program& program, const PartUpdates& updates) {
+  MainWindowControls& w = program.main;
+  program.featureNames.ToothPattern.clear();
+  if (w.SSTab1.Tab() == kMountingPage) w.SSTab1.SetTab(program.design.mountingPage.PreviousTab);
+
+  ScopeGuard release([&program] { SetObjectsToNothing(program); });
+  StartSolidWorks(program);
+  if (program.session.SWApp == nullptr) return;
+  cad::Application& host = *program.session.SWApp;
+  program.session.SWDoc = host.ActiveDoc();
+  host.Visible = true;
+  host.UserControl = true;
+  if (program.session.SWDoc == nullptr) {
+    program.messageBoxes.MsgBox("No active SolidWorks document for updating.");
+    return;
+  }
+  cad::Document& part = *program.session.SWDoc;
+  if (part.CustomInfo("InternalID") != program.identity.InternalID) {
+    program.messageBoxes.MsgBox("Internal ID for updating does not match the ID of the active part.",
+                                forms::msgbox::Critical);
+    return;
+  }
+  IgnoreErrors([&] { program.blnAddToDB = part.GetAddToDB(); });
+  part.SetAddToDB(true);
+  ScopeGuard giveBack([&program, &part] { IgnoreErrors([&] { part.SetAddToDB(program.blnAddToDB); }); });
+
+  const std::string productType = part.CustomInfo("ProductType");
+  const std::string refusal = MemberRefusal(program, part, productType);
+  if (!refusal.empty()) {
+    program.messageBoxes.MsgBox(refusal, forms::msgbox::Critical);
+    return;
+  }
+  const auto update = updates.find(productType);
+  if (update != updates.end()) {
+    update->second(program);
+  } else if (productType == kBevelProduct) {
+    program.messageBoxes.MsgBox("Updating " + productType + " is not available in this version of Rovindel.",
+                                forms::msgbox::Information);
+    return;
+  }
+  FinishGearAVI(program);
+  w.mnuUpdate.Enabled = false;
+}
+
+void OpenMfg_Click(Program&) {}
+
+void AttachLinkCommands(Program& program, PartUpdates updates) {
+  MainWindowControls& w = program.main;
+  w.mnuLink.Click = [&program] { mnuLink_Click(program); };
+  w.mnuUpdate.Click = [&program, updates = std::move(updates)] { mnuUpdate_Click(program, updates); };
+  w.OpenMfg.Click = [&program] { OpenMfg_Click(program); };
+}
+
+}  // namespace rovindel

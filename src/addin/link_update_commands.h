@@ -1,0 +1,36 @@
+// The Tools menu's "Link to Active Part " and "Update Linked Part": the
+// design of a part the program built is read back from the part, and the
+// part is later rewritten in place from the changed design.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace rovindel {
+
+class Program;
+
+// The update of each part kind that has one, by its "ProductType". A kind
+// whose update is not there yet is refused with a message and nothing changes.
+using PartUpdates = std::map<std::string, std::function<void(Program&)>, std::less<>>;
+
+// The updates this version has: the spur and helical gears.
+PartUpdates AvailablePartUpdates();
+
+// Reads the active part's design into the record and the window; Update is
+// enabled for a spur or bevel design.
+void mnuLink_Click(Program& program);
+
+// Checks that the active part is the one linked and holds the member the
+// page shows, then hands it to its kind's update. The document's
+// add-to-database switch is given back on every way out.
+void mnuUpdate_Click(Program& program, const PartUpdates& updates);
+
+// "Open Manufacturers (under construction)": nothing yet.
+void OpenMfg_Click(Program& program);
+
+// Binds the three menu items.
+void AttachLinkCommands(Program& program, PartUpdates updates);
+
+}  // namespace rovindel

@@ -1,0 +1,265 @@
+#include "addin/spur_part_update.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "builders/services/session_objects.h"
+#include "builders/spur/full_involute_tooth.h"
+#include "builders/spur/gear_blank.h"
+#include "builders/spur/generated_tooth.h"
+#include "builders/spur/sketch_support.h"
+#include "builders/spur/tooth_cut.h"
+#include "core/angle_functions.h"
+#include "core/number_entry.h"
+#include "persistence/write_custom_info.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "platform/cad/feature.h"
+#include "platform/forms/message_boxes.h"
+#include "program/program.h"
+#include "session/status_panel.h"
+#include "standards/host_version.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int kObjectNotSet = 91;
+constexpr const char* kAuxiliarySketch = "Auxiliary Sketch";
+constexpr int16_t kFullInvolute = 1;
+constexpr int16_t kHobbing = 0;
+constexpr int16_t kHobbingFullRadius = 2;
+constexpr int kHelixDefinitionFrom = 11;  // older hosts cannot turn a helix round
+
+// One run of the update. It keeps what it changed, to give back on a
+// failure, and the step it is at, for the message that reports it.
+class SpurPartUpdate {
+ public:
+  explicit SpurPartUpdate(Program& program)
+      : program_(program),
+        doc_(SessionDoc(program)),
+        s_(program.design.spur),
+        names_(program.featureNames),
+        a_(program.design.active.blnGearActive ? 2 : 1),
+        upm_(program.design.units.UnitsPerMeter) {}
+
+  void Run() {
+    ShowGearAVI(program_, "Working....");
+    try {
+      Blank();
+      ToothSketch();
+      Unsuppress(toothCut_);
+      Helix();
+      Pattern();
+      AuxiliaryCircles();
+      step_ = "Error writing the gear properties";
+      doc_.EditRebuild();
+      std::string prefix;
+      WriteCustomInfo(program_, prefix, "Update");
+    } catch (const RuntimeError&) {
+      GiveBack();
+      program_.messageBoxes.MsgBox("Operation failed to update current part. " + step_, forms::msgbox::Critical);
+      doc_.EditRebuild();
+    }
+    FinishGearAVI(program_);
+  }
+
+ private:
+  void Blank() {
+    // The part keeps its own cut; the design's cut name may differ since.
+    toothCut_ = s_.ToothExtrusionName;
+    names_.SpurToothExtrusionName = toothCut_;
+    step_ = "Error suppressing " + toothCut_;
+    Suppress(toothCut_);
+
+    const std::string& sketch = names_.GearBaseSketchName;
+    const bool internalGear = a_ == 2 && s_.Internal == 1;
+    if (internalGear) {
+      SetDimension("D1@" + sketch, s_.InternalOD);
+      SetDimension("D2@" + sketch, s_.InternalMinorDiameter);
+    } else {
+      SetDimension("D1@" + sketch, s_.MajorDiameter[a_] - 2 * s_.ToppingAdjustment[a_]);
+    }
+    names_.BaseFeatureName = doc_.CustomInfo("BaseFeatureName");
+    SetDimension("D1@" + names_.BaseFeatureName, s_.FaceWidth[a_]);
+    const std::string newName = GearBaseFeatureName(program_);
+    if (cad::Feature* base = doc_.FeatureByName(names_.BaseFeatureName)) {
+      const std::string oldName = names_.BaseFeatureName;
+      if (IgnoreErrors([&] { base->SetName(newName); })) {
+        names_.BaseFeatureName = newName;
+        renamed_.push_back({base, oldName});
+      }
+    }
+    doc_.ClearSelection2(true);
+    doc_.EditRebuild();
+    NameCounters& c = program_.counters;
+    c.LineCount = CountProperty("LineCount");
+    c.ArcCount = CountProperty("ArcCount");
+    c.SplineCount = CountProperty("SplineCount");
+  }
+
+  void ToothSketch() {
+    step_ = "Error occurred activating sketch for modification";
+    doc_.ClearSelection2(true);
+    if (!doc_.SelectByID(names_.ToothSketchName, "SKETCH", 0, 0, 0))
+      throw RuntimeError(kObjectNotSet, "No tooth sketch " + names_.ToothSketchName);
+    cad::Feature* feature = doc_.FeatureByName(names_.ToothSketchName);
+    cad::Sketch* sketch = feature != nullptr ? feature->GetSpecificFeature() : nullptr;
+    if (sketch == nullptr || !doc_.EditSketch())
+      throw RuntimeError(kObjectNotSet, "No tooth sketch " + names_.ToothSketchName);
+    // Everything but the centre line is the old profile.
+    doc_.ClearSelection2(true);
+    for (cad::SketchSegment* segment : sketch->GetSketchSegments())
+      if (segment->Name() != "Line1") doc_.SelectEntity(*segment, true, 0);
+    doc_.EditDelete();
+    cad::SketchSegment* centreLine = sketch->SegmentByName("Line1");
+    if (centreLine == nullptr) throw RuntimeError(kObjectNotSet, "The tooth sketch has no centre line");
+    doc_.SelectEntity(*centreLine, false, 0);
+    MirrorAboutCentreLine(program_);
+
+    step_ = "Error redrawing the tooth profile";
+    PrepareGearInvolute(program_);
+    const bool internalGear = a_ == 2 && s_.Internal == 1;
+    if (internalGear || s_.ManufacturingMethod == kFullInvolute) {
+      DrawFullInvoluteTooth(program_, "Linked");
+    } else if (s_.ManufacturingMethod == kHobbing || s_.ManufacturingMethod == kHobbingFullRadius) {
+      DrawGeneratedToothSketch(program_, "Linked",
+                               GeneratedToothValues{.BaseDiameter = s_.BaseDiameter[a_],
+                                                    .PitchDiameter = s_.PitchDiameter[a_],
+                                                    .SpaceWidth = s_.CircularPitch - s_.ToothThickness[a_],
+                                                    .Dedendum = s_.Dedendum[a_],
+                                                    .FilletRadius = s_.FilletRadius[a_],
+                                                    .PressureAngle = s_.PressureAngle,
+                                                    .DiametralPitch = s_.DiametralPitch,
+                                                    .NumberOfTeeth = s_.NumberOfTeeth[a_],
+                                                    .curveMode = s_.SpurToothCreation});
+    }
+    // A sketcher that drew nothing leaves the sketch open.
+    if (doc_.GetActiveSketch() != nullptr) doc_.InsertSketch();
+  }
+
+  // The helix the cut sweeps along, as Create makes it for the new design;
+  // a part built without a helix keeps none.
+  void Helix() {
+    if (s_.GearType == 0) return;
+    const std::string& helixName = program_.hostNames.strHostHelix1;
+    cad::Feature* helix = doc_.FeatureByName(helixName);
+    if (helix == nullptr || ParseDecimal(doc_.CustomInfo("GearType")) == 0) return;
+    step_ = "Error updating " + helixName;
+    if (cad::Dimension* diameter = doc_.Parameter("PitchDiameter@Helix"))
+      SetDimension(diameter->FullName(), s_.PitchDiameter[a_]);
+    const int16_t major = GetHostMajorVersion(program_);
+    const HelixValues values = HelicalCutHelix(s_.PitchDiameter[a_], s_.FaceWidth[a_], s_.HelixAngle, upm_, major);
+    if (major < kHelixDefinitionFrom) {
+      SetDimension("D5@" + helixName, values.turns * values.lengthFactor);
+      program_.messageBoxes.MsgBox(
+          "You have changed the direction of the helix.\rYou will need to manually change the direction\rof the "
+          "helix in pre-SolidWorks2004.",
+          forms::msgbox::Information);
+      return;
+    }
+    const cad::HelixDefinition before = helix->GetDefinition();
+    helixBefore_ = std::make_pair(helix, before);
+    helix->ModifyDefinition({values.turns * values.lengthFactor, values.lead, s_.GearType == 2});
+  }
+
+  void Pattern() {
+    names_.ToothPattern = doc_.CustomInfo("ToothPattern");
+    if (names_.ToothPattern.empty()) return;
+    const std::string toDraw = program_.main.txtTeethToDraw(0).Text();
+    const int16_t teeth = s_.NumberOfTeeth[a_];
+    SetDimension("D1@" + names_.ToothPattern, ParseDecimal(toDraw));
+    SetDimension("D2@" + names_.ToothPattern, kTwoPi / teeth);
+    const std::string newName = "Tooth Pattern, " + PlainNumberText(static_cast<double>(teeth)) + " / " + toDraw;
+    if (cad::Feature* pattern = doc_.FeatureByName(names_.ToothPattern)) {
+      const std::string oldName = names_.ToothPattern;
+      if (IgnoreErrors([&] { pattern->SetName(newName); })) {
+        names_.ToothPattern = newName;
+        renamed_.push_back({pattern, oldName});
+      }
+    }
+    doc_.ClearSelection2(true);
+    doc_.EditRebuild();
+    Unsuppress(names_.ToothPattern);
+  }
+
+  // A part built without auxiliary circles has none to change.
+  void AuxiliaryCircles() {
+    const std::string at = std::string("@") + kAuxiliarySketch;
+    const double addendum = s_.MajorDiameter[a_] - 2 * s_.ToppingAdjustment[a_];
+    for (const auto& [name, value] : {std::pair<const char*, double>{"PitchDiameter", s_.PitchDiameter[a_]},
+                                      {"BaseDiameter", s_.BaseDiameter[a_]},
+                                      {"AddendumDiameter", addendum},
+                                      {"DedendumDiameter", s_.MinorDiameter[a_]}})
+      if (doc_.Parameter(name + at) != nullptr) SetDimension(name + at, value);
+  }
+
+  // Lengths in the current unit; counts and angles as they are.
+  void SetDimension(const std::string& fullName, double value) {
+    step_ = "Error updating " + fullName;
+    cad::Dimension* dimension = doc_.Parameter(fullName);
+    if (dimension == nullptr) throw RuntimeError(kObjectNotSet, "No dimension " + fullName);
+    const bool length = dimension->Unit() == cad::DimensionUnit::Length || dimension->OwnerSketch() != nullptr;
+    const double before = dimension->SystemValue();
+    dimension->SetSystemValue(length ? value / upm_ : value);
+    changed_.push_back({dimension, before});
+  }
+
+  void Suppress(const std::string& feature) {
+    doc_.ClearSelection2(true);
+    if (!doc_.SelectByID(feature, "BODYFEATURE", 0, 0, 0))
+      throw RuntimeError(kObjectNotSet, "No feature " + feature);
+    doc_.EditSuppress();
+    suppressed_ = feature;
+    doc_.ClearSelection2(true);
+  }
+
+  void Unsuppress(const std::string& feature) {
+    doc_.ClearSelection2(true);
+    if (doc_.SelectByID(feature, "BODYFEATURE", 0, 0, 0)) doc_.EditUnsuppress();
+    if (feature == suppressed_) suppressed_.clear();
+    doc_.ClearSelection2(true);
+  }
+
+  int16_t CountProperty(const std::string& name) {
+    int16_t count = 0;
+    IgnoreErrors([&] { count = ToInt16(ParseDecimal(doc_.CustomInfo(name))); });
+    return count;
+  }
+
+  // The part as it was before the update, as far as the update can say.
+  void GiveBack() {
+    if (doc_.GetActiveSketch() != nullptr) IgnoreErrors([&] { doc_.InsertSketch(); });
+    for (auto it = changed_.rbegin(); it != changed_.rend(); ++it)
+      IgnoreErrors([&] { it->first->SetSystemValue(it->second); });
+    for (auto it = renamed_.rbegin(); it != renamed_.rend(); ++it)
+      IgnoreErrors([&] { it->first->SetName(it->second); });
+    if (helixBefore_) IgnoreErrors([&] { helixBefore_->first->ModifyDefinition(helixBefore_->second); });
+    if (!suppressed_.empty()) IgnoreErrors([&] { Unsuppress(suppressed_); });
+  }
+
+  Program& program_;
+  cad::Document& doc_;
+  SpurDesign& s_;
+  PartFeatureNames& names_;
+  const int a_;
+  const double upm_;
+  std::string step_;
+  std::string toothCut_;
+  std::string suppressed_;
+  std::vector<std::pair<cad::Dimension*, double>> changed_;
+  std::vector<std::pair<cad::Feature*, std::string>> renamed_;
+  std::optional<std::pair<cad::Feature*, cad::HelixDefinition>> helixBefore_;
+};
+
+}  // namespace
+
+void UpdateSpurGear(Program& program) { SpurPartUpdate(program).Run(); }
+
+}  // namespace rovindel

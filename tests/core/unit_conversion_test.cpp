@@ -1,0 +1,146 @@
+#include "core/unit_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/units.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+namespace {
+
+constexpr int kMillimetres = 0, kCentimetres = 1, kMetres = 2, kInches = 3, kFeet = 4;
+
+TEST(UnitConversionFactor, IsTheRatioOfTheUnitsPerMetre) {
+  struct Case {
+    int from, to;
+    double factor;
+  };
+  for (const Case& c : std::vector<Case>{{kInches, kMillimetres, kMillimetresPerInch},
+                                         {kMillimetres, kInches, 1 / kMillimetresPerInch},
+                                         {kFeet, kInches, 12},
+                                         {kMetres, kCentimetres, 100},
+                                         {kInches, kInches, 1}})
+    EXPECT_NEAR(UnitConversionFactor(UnitSystemForIndex(c.from), UnitSystemForIndex(c.to)), c.factor,
+                1e-12 * c.factor)
+        << "from " << c.from << " to " << c.to;
+}
+
+// One length of the design, reached in the record or the window state.
+struct Length {
+  std::string name;
+  std::function<double&(DesignRecord&, MainWindowState&)> at;
+};
+
+#define FIELD(expr) Length{#expr, [](DesignRecord& d, MainWindowState& w) -> double& { (void)d; (void)w; return expr; }}
+
+std::vector<Length> Lengths() {
+  std::vector<Length> all = {
+      FIELD(d.spur.StandardAddendum), FIELD(d.spur.StandardDedendum), FIELD(d.spur.InternalOD),
+      FIELD(d.spur.CircularPitch),
+      FIELD(d.bevel.Web), FIELD(d.bevel.BevelGearCircularThickness), FIELD(d.bevel.BevelClearance),
+      FIELD(d.bevel.BevelCircularPitch),
+      FIELD(d.worm.WormGearPitchDiameter), FIELD(d.worm.WormGearOD), FIELD(d.worm.WormGearFaceWidth),
+      FIELD(d.worm.WormAddendum), FIELD(d.worm.WormDedendum), FIELD(d.worm.WormCenterDistance),
+      FIELD(d.worm.WormFilletRadius), FIELD(d.worm.WormPitchDiameter), FIELD(w.WormLength), FIELD(d.worm.WormOD),
+      FIELD(d.worm.WormLead), FIELD(d.worm.WormGearLead), FIELD(w.WormCircularPitch),
+      FIELD(w.vBelt.PulleyOD), FIELD(w.vBelt.PulleyPitchDiameter),
+      FIELD(d.spline.SplineOD), FIELD(d.spline.SplineLengthInt), FIELD(d.spline.SplineLengthExt),
+      FIELD(d.spline.SplineModelSpaceWidth), FIELD(d.spline.SplineModelToothThickness),
+      FIELD(d.spline.SplineFormDiameterExt), FIELD(d.spline.SplineFormDiameterInt),
+      FIELD(d.spline.SplineFilletRadius),
+      FIELD(d.mounting.BoreDiameter),
+      FIELD(d.mountingSlots.SpurPinionBore), FIELD(d.mountingSlots.SpurGearBore),
+      FIELD(d.mountingSlots.BevelPinionBore), FIELD(d.mountingSlots.BevelGearBore),
+      FIELD(d.mountingSlots.SprocketBore), FIELD(d.mountingSlots.GearBeltBore),
+      FIELD(d.mountingSlots.BeltPulleyBore), FIELD(d.mountingSlots.WormGearBore), FIELD(d.mountingSlots.WormBore),
+      FIELD(d.mountingSlots.SplineBore),
+  };
+  // Pairs and hub sides: elements 1 and 2.
+  for (int i = 1; i <= 2; ++i) {
+    const std::string at = "[" + std::to_string(i) + "]";
+#define PAIR(expr) all.push_back(Length{#expr + at, [i](DesignRecord& d, MainWindowState&) -> double& { return expr[i]; }})
+    PAIR(d.spur.Addendum); PAIR(d.spur.Dedendum); PAIR(d.spur.FilletRadius); PAIR(d.spur.Backlash);
+    PAIR(d.spur.AddendumModification); PAIR(d.spur.PitchDiameter); PAIR(d.spur.BaseDiameter);
+    PAIR(d.spur.ToothThickness); PAIR(d.spur.NormalToothThickness); PAIR(d.spur.FaceWidth);
+    PAIR(d.spur.ToppingAdjustment);
+    PAIR(d.bevel.BevelAddendum); PAIR(d.bevel.BevelDedendum); PAIR(d.bevel.BevelAddendumCircle);
+    PAIR(d.bevel.BevelDedendumCircle); PAIR(d.bevel.PitchApexToCrown); PAIR(d.bevel.PitchApextoBack);
+    PAIR(d.bevel.CrowntoBack); PAIR(d.bevel.BevelWholeDepth); PAIR(d.bevel.BevelFillet);
+    PAIR(d.bevel.BevelBacklash); PAIR(d.bevel.BevelToothThickness); PAIR(d.bevel.BevelFaceWidth);
+    PAIR(d.bevel.BevelAddendumModification); PAIR(d.bevel.MountingDistance); PAIR(d.bevel.BevelOutsideDiameter);
+    PAIR(d.mounting.HubDiameter); PAIR(d.mounting.HubProjection); PAIR(d.mounting.HubFillet);
+    PAIR(d.mounting.BevelPinionHubDiameter); PAIR(d.mounting.BevelPinionHubProjection);
+    PAIR(d.mounting.BevelPinionHubFillet); PAIR(d.mounting.BevelGearHubDiameter);
+    PAIR(d.mounting.BevelGearHubProjection); PAIR(d.mounting.BevelGearHubFillet);
+    PAIR(d.mountingSlots.SpurPinionHubDiameter); PAIR(d.mountingSlots.SpurPinionHubProjection);
+    PAIR(d.mountingSlots.SpurPinionHubFillet); PAIR(d.mountingSlots.SpurGearHubDiameter);
+    PAIR(d.mountingSlots.SpurGearHubProjection); PAIR(d.mountingSlots.SpurGearHubFillet);
+    PAIR(d.mountingSlots.SprocketHubDiameter); PAIR(d.mountingSlots.SprocketHubProjection);
+    PAIR(d.mountingSlots.SprocketHubFillet); PAIR(d.mountingSlots.GearBeltHubDiameter);
+    PAIR(d.mountingSlots.GearBeltHubProjection); PAIR(d.mountingSlots.GearBeltHubFillet);
+    PAIR(d.mountingSlots.BeltPulleyHubDiameter); PAIR(d.mountingSlots.BeltPulleyHubProjection);
+    PAIR(d.mountingSlots.BeltPulleyHubFillet); PAIR(d.mountingSlots.WormGearHubDiameter);
+    PAIR(d.mountingSlots.WormGearHubProjection); PAIR(d.mountingSlots.WormGearHubFillet);
+    PAIR(d.mountingSlots.SplineHubDiameter); PAIR(d.mountingSlots.SplineHubProjection);
+#undef PAIR
+  }
+  return all;
+}
+#undef FIELD
+
+// Every length gets its own value, so that two fields swapped show.
+void Fill(DesignRecord& d, MainWindowState& w) {
+  double v = 1;
+  for (const Length& l : Lengths()) l.at(d, w) = (v += 0.125);
+}
+
+TEST(RescaleDesignLengths, OneInchOfEveryLengthBecomes25Point4Millimetres) {
+  DesignRecord inches;
+  MainWindowState inchWindow;
+  Fill(inches, inchWindow);
+  inches.spur.PressureAngle = 20;
+  inches.spur.HelixAngle = 15;
+  inches.spur.NumberOfTeeth = {0, 12, 40};
+  inches.bevel.BevelPitchAngle = {90, 30, 60};
+  inches.spline.SplinePressureAngle = 30;
+  inches.spline.SplineMajorDiaExtMax = kSplineNotComputed;
+
+  DesignRecord mm = inches;
+  MainWindowState mmWindow = inchWindow;
+  RescaleDesignLengths(mm, mmWindow, kMillimetresPerInch);
+  for (const Length& l : Lengths())
+    EXPECT_DOUBLE_EQ(l.at(mm, mmWindow), l.at(inches, inchWindow) * kMillimetresPerInch) << l.name;
+
+  EXPECT_EQ(mm.spur.PressureAngle, 20);
+  EXPECT_EQ(mm.spur.HelixAngle, 15);
+  EXPECT_EQ(mm.spur.NumberOfTeeth, inches.spur.NumberOfTeeth);
+  EXPECT_EQ(mm.bevel.BevelPitchAngle, inches.bevel.BevelPitchAngle);
+  EXPECT_EQ(mm.spline.SplinePressureAngle, 30);
+  EXPECT_FALSE(SplineComputed(mm.spline.SplineMajorDiaExtMax));
+  EXPECT_EQ(mm.spur.Addendum[0], 0) << "element 0 of a pair is not a length";
+
+  // Back again: the full precision of a rescaled value survives the round trip.
+  RescaleDesignLengths(mm, mmWindow, 1 / kMillimetresPerInch);
+  for (const Length& l : Lengths()) EXPECT_NEAR(l.at(mm, mmWindow), l.at(inches, inchWindow), 1e-12) << l.name;
+}
+
+TEST(RescaleDesignLengths, ALengthCarriedPastTheLargestNumberIsAnOverflow) {
+  DesignRecord d;
+  MainWindowState w;
+  d.mountingSlots.SplineHubProjection[2] = std::numeric_limits<double>::max() / 10;
+  try {
+    RescaleDesignLengths(d, w, 1000);
+    FAIL() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), err::Overflow);
+  }
+}
+
+}  // namespace
+}  // namespace rovindel
