@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <span>
 
 #include "page_formulas/spline_calculation.h"
@@ -13,6 +14,7 @@
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "reports/data_sheet_command.h"
+#include "reports/read_spline_data_sheet.h"
 #include "reports/spline_data_sheet.h"
 #include "standards/data_table_labels.h"
 #include "support/memory_spreadsheet.h"
@@ -376,6 +378,235 @@ assert ws.cell(last, 4).value == "  Lead Variation"
                               .c_str()),
               0)
         << (inch ? "inch" : "metric");
+  }
+}
+
+// The lengths the sheet carries, each as the reader should give it back.
+constexpr double SplineData::*kCarriedLengths[] = {
+    &SplineData::SplinePitchDiameter,         &SplineData::SplineBaseDiameter,
+    &SplineData::SplineFormClearance,         &SplineData::SplineMajorDiaIntMin,
+    &SplineData::SplineMajorDiaIntMax,        &SplineData::SplineFormDiameterInt,
+    &SplineData::SplineMinorDiaIntMin,        &SplineData::SplineMinorDiaIntMax,
+    &SplineData::SplineMachiningToleranceInt, &SplineData::SplineEffVariationInt,
+    &SplineData::SplineSpaceWidthEffMin,      &SplineData::SplineSpaceWidthEffMax,
+    &SplineData::SplineSpaceWidthActMin,      &SplineData::SplineSpaceWidthActMax,
+    &SplineData::SplinePinDiameterInt,        &SplineData::SplineBetweenPinsMin,
+    &SplineData::SplineBetweenPinsMax,        &SplineData::SplineLengthInt,
+    &SplineData::SplineMajorDiaExtMax,        &SplineData::SplineMajorDiaExtMin,
+    &SplineData::SplineFormDiameterExt,       &SplineData::SplineMinorDiaExtMin,
+    &SplineData::SplineMachiningToleranceExt, &SplineData::SplineEffVariationExt,
+    &SplineData::SplineToothThicknessEffMax,  &SplineData::SplineToothThicknessEffMin,
+    &SplineData::SplineToothThicknessActMax,  &SplineData::SplineToothThicknessActMin,
+    &SplineData::SplinePinDiameterExt,        &SplineData::SplineOverPinsMin,
+    &SplineData::SplineOverPinsMax,           &SplineData::SplineLengthExt,
+};
+constexpr double SplineData::*kInchOnlyLengths[] = {
+    &SplineData::SplineMaxEffectiveClearance,  &SplineData::SplineMinEffectiveClearance,
+    &SplineData::SplineMaxActualClearance,     &SplineData::SplineMinActualClearance,
+    &SplineData::SplineTotalIndexVariationInt, &SplineData::SplineTotalIndexVariationExt,
+    &SplineData::SplineProfileVariationPos,    &SplineData::SplineProfileVariationNeg,
+    &SplineData::SplineLeadVariationInt,       &SplineData::SplineLeadVariationExt,
+};
+constexpr double SplineData::*kMetricOnlyLengths[] = {
+    &SplineData::SplineTotalIndexVariationMetric, &SplineData::SplineTotalProfileVariation,
+    &SplineData::SplineProfileToleranceFactor,    &SplineData::SplineLeadVariationIntMetric,
+    &SplineData::SplineLeadVariationExtMetric,
+};
+
+SheetWindow SheetOf(Program& p) {
+  testing::MemorySpreadsheet app;
+  p.spreadsheet = &app;
+  p.options.chkRecalculation.SetValue(forms::kChecked);
+  CreateExcelDataSheet(p, false);
+  p.spreadsheet = nullptr;
+  return ReadSheetWindow(*app.Workbooks().back()->AllWorksheets().front());
+}
+
+constexpr const char* kReadWell = "The Excel sheet has been read successfully.\rWould you like to create the model now?";
+
+TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
+  struct Case {
+    const char* name;
+    bool inch;
+    int writeUnit, readUnit;
+    int16_t fit;
+  };
+  const Case cases[] = {
+      {"inch, fillet root", true, 3, 3, 0},
+      {"inch, flat root side fit", true, 3, 3, 1},
+      {"inch, major diameter fit, read in millimetres", true, 3, 0, 2},
+      {"metric, flat root side fit", false, 0, 0, 1},
+      {"metric written in millimetres, read in inches", false, 0, 3, 1},
+  };
+  for (const Case& c : cases) {
+    testing::TestProgram writer;
+    ShapeSpline(*writer, c.inch, c.writeUnit, c.fit);
+    const SheetWindow window = SheetOf(*writer);
+    const SplineData& x = writer->design.spline;
+
+    testing::TestProgram reader;
+    // The reader's page shows another spline in another unit.
+    ShapeSpline(*reader, !c.inch, c.readUnit, 0);
+    reader->design.spline.intSplineTeeth = 40;
+    reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
+    bool built = false;
+    ReadSplineDataSheet(*reader, window, [&] { built = true; });
+    EXPECT_FALSE(built) << c.name;
+    const SplineData& y = reader->design.spline;
+    const double scale = reader->design.units.UnitsPerInch / writer->design.units.UnitsPerInch;
+    EXPECT_EQ(y.intSplineTeeth, 24) << c.name;
+    EXPECT_EQ(y.intSplineFit, c.fit) << c.name;
+    EXPECT_EQ(reader->main.cmbFit.ListIndex(), c.fit) << c.name;
+    EXPECT_DOUBLE_EQ(y.SplineDiametralPitch, x.SplineDiametralPitch) << c.name;
+    EXPECT_DOUBLE_EQ(y.SplineStubPitch, x.SplineStubPitch) << c.name;
+    EXPECT_DOUBLE_EQ(y.SplinePressureAngle, 30) << c.name;
+    EXPECT_EQ(y.SplineStandard, x.SplineStandard) << c.name;
+    EXPECT_EQ(reader->main.cmbSplineDP.Text(), c.inch ? "8/16 Diametral Pitch" : "2 Module") << c.name;
+    if (!c.inch) {
+      EXPECT_DOUBLE_EQ(y.SplineModule, 2) << c.name;
+    }
+    const auto same = [&](double SplineData::*field, const std::string& what) {
+      // An undefined value is an empty cell, which reads as 0.
+      const double expected = SplineComputed(x.*field) ? x.*field * scale : 0;
+      EXPECT_NEAR(y.*field, expected, 1e-12 * reader->design.units.UnitsPerInch) << c.name << ": " << what;
+    };
+    for (size_t i = 0; i < std::size(kCarriedLengths); ++i) same(kCarriedLengths[i], "length " + std::to_string(i));
+    if (c.inch) {
+      for (size_t i = 0; i < std::size(kInchOnlyLengths); ++i) same(kInchOnlyLengths[i], "inch " + std::to_string(i));
+    } else {
+      for (size_t i = 0; i < std::size(kMetricOnlyLengths); ++i)
+        same(kMetricOnlyLengths[i], "metric " + std::to_string(i));
+    }
+    EXPECT_NEAR(y.SplineCircularPitch, M_PI / x.SplineDiametralPitch * reader->design.units.UnitsPerInch,
+                1e-9 * reader->design.units.UnitsPerInch)
+        << c.name;
+    // The inputs that would compute the spline again are locked; the class is none.
+    EXPECT_FALSE(reader->main.cmbSplineDP.Enabled) << c.name;
+    EXPECT_FALSE(reader->main.udSpline.Enabled) << c.name;
+    EXPECT_EQ(reader->main.cmbClassFit.Text(), "No Class") << c.name;
+    EXPECT_EQ(y.intSplineClass, 0) << c.name;
+  }
+}
+
+int RowOf(const SheetWindow& w, int column, const std::string& text, int from = 1) {
+  for (int r = from; r <= kSheetWindowRows; ++r)
+    if (sheet::DisplayText(w[r][column], "") == text) return r;
+  return 0;
+}
+
+TEST(ReadSplineDataSheet, DamagedSheetsGetTheirMessagesAndLists) {
+  const std::string notForSplines =
+      "The standard information has been changed or missing or the data sheet is not for splines.";
+  const std::string list = "The following items could not be determined:\r";
+  struct Case {
+    const char* name;
+    bool inch;
+    std::function<void(SheetWindow&)> damage;
+    std::string message;
+    bool changes;  // the page is read and locked
+  };
+  const Case cases[] = {
+      {"a standard of no spline", true, [](SheetWindow& w) { w[RowOf(w, 4, "Standard")][2] = std::string("DIN 5480"); },
+       "Unable to determine the type of spline in the Excel data sheet.\rThe standard information has been changed or "
+       "is missing.",
+       false},
+      {"no standard row: read as metric", false, [](SheetWindow& w) {
+         w[RowOf(w, 4, "Standard")][4] = std::string("Norm");
+         w[RowOf(w, 4, "Standard")][4] = std::string("Norm");
+       },
+       kReadWell, true},
+      {"no internal title", true, [](SheetWindow& w) { w[RowOf(w, 1, "INTERNAL SPLINE")][1] = std::string("INTERNAL"); },
+       "Unable to locate the start of the internal data in the Excel data sheet.\r" + notForSplines, false},
+      {"no external title", true, [](SheetWindow& w) { w[RowOf(w, 1, "EXTERNAL SPLINE")][1] = std::monostate{}; },
+       "Unable to locate the start of the external data in the Excel data sheet.\r" + notForSplines, false},
+      {"pitch 0", true, [](SheetWindow& w) { w[RowOf(w, 4, "Diametral Pitch")][2] = 0.0; },
+       list + "Diametral Pitch\r", false},
+      {"pitch empty", false, [](SheetWindow& w) { w[RowOf(w, 4, "Diametral Pitch")][2] = std::monostate{}; },
+       list + "Diametral Pitch\r", false},
+      {"a module that is no number", false, [](SheetWindow& w) { w[RowOf(w, 4, "Module")][2] = std::string("two"); },
+       list + "Module\r", true},
+      {"teeth and stub pitch that are no numbers", true, [](SheetWindow& w) {
+         w[RowOf(w, 4, "Number of Teeth")][2] = std::string("many");
+         w[RowOf(w, 4, "Stub Pitch")][2] = std::string("16 1/in");
+       },
+       list + "Number of Teeth\rStub Pitch\r", true},
+      {"an unknown fit, a text length and a lost external row", true, [](SheetWindow& w) {
+         w[RowOf(w, 4, "Type of Fit")][2] = std::string("Press fit");
+         w[RowOf(w, 4, "Form Diameter", RowOf(w, 1, "INTERNAL SPLINE"))][2] = std::string("wide");
+         w[RowOf(w, 4, "  Lead Variation", RowOf(w, 1, "EXTERNAL SPLINE"))][4] = std::string("Lead Variation");
+       },
+       list + "Type of Fit\rForm Diameter\r  Lead Variation\r", true},
+      {"a heading and an internal row lost, not listed", true, [](SheetWindow& w) {
+         w[RowOf(w, 4, "Base Diameter")][4] = std::monostate{};
+         w[RowOf(w, 4, "  Spline Length")][4] = std::monostate{};
+       },
+       kReadWell, true},
+  };
+  for (const Case& c : cases) {
+    testing::TestProgram writer;
+    ShapeSpline(*writer, c.inch, 3);
+    SheetWindow w = SheetOf(*writer);
+    c.damage(w);
+    testing::TestProgram reader;
+    ShapeSpline(*reader, true, 3);
+    reader->main.txtSplineNumberofTeeth.SetText("24");
+    const SplineData before = reader->design.spline;
+    reader.messageBoxes().Expect(c.message, c.message == kReadWell ? forms::msgbox::No : forms::msgbox::Ok);
+    ReadSplineDataSheet(*reader, w, [] { ADD_FAILURE() << "built"; });
+    EXPECT_EQ(reader->main.cmbSplineDP.Enabled, !c.changes) << c.name;
+    if (!c.changes) {
+      EXPECT_EQ(reader->design.spline.SplineMajorDiaExtMax, before.SplineMajorDiaExtMax) << c.name;
+      EXPECT_EQ(reader->main.cmbClassFit.Text(), "Class 5") << c.name;
+    }
+  }
+}
+
+TEST(ReadSplineDataSheet, AMetricSheetFillsTheMetricVariationsAndNumbersAsTextReadWithAPoint) {
+  testing::TestProgram writer;
+  ShapeSpline(*writer, false, 0);
+  writer->design.spline.SplineLengthExt = 30;
+  writer->design.spline.SplineLeadVariationIntMetric = 0.011;
+  writer->design.spline.SplineLeadVariationExtMetric = 0.013;
+  SheetWindow w = SheetOf(*writer);
+  // A value typed as text with a point, and the pitch as the size list's text.
+  w[RowOf(w, 4, "Pitch Diameter")][2] = std::string("48.5");
+  testing::TestProgram reader;
+  ShapeSpline(*reader, true, 0);
+  reader->design.spline.SplineLeadVariationInt = 7;
+  reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
+  ReadSplineDataSheet(*reader, w, [] {});
+  const SplineData& y = reader->design.spline;
+  EXPECT_DOUBLE_EQ(y.SplineLeadVariationIntMetric, 0.011);
+  EXPECT_DOUBLE_EQ(y.SplineLeadVariationExtMetric, 0.013);
+  EXPECT_DOUBLE_EQ(y.SplineLeadVariationInt, 7);
+  EXPECT_DOUBLE_EQ(y.SplineLengthExt, 30);
+  EXPECT_DOUBLE_EQ(y.SplinePitchDiameter, 48.5);
+}
+
+TEST(ReadSplineDataSheet, ThePitchListShowsThePitchesRoundedToThreeDecimals) {
+  struct Case {
+    bool inch;
+    double pitch, stub, module;
+    const char* text;
+  };
+  const Case cases[] = {
+      {true, 2.5, 5, 0, "2.5/5 Diametral Pitch"},
+      {true, 12, 24, 0, "12/24 Diametral Pitch"},
+      {false, 25.4 / 1.25, 2 * 25.4 / 1.25, 1.25, "1.25 Module"},
+      {false, 25.4 / 0.8, 2 * 25.4 / 0.8, 0.8, "0.8 Module"},
+  };
+  for (const Case& c : cases) {
+    testing::TestProgram writer;
+    ShapeSpline(*writer, c.inch, 3);
+    SheetWindow w = SheetOf(*writer);
+    w[RowOf(w, 4, "Diametral Pitch")][2] = c.pitch;
+    w[RowOf(w, 4, "Stub Pitch")][2] = c.stub;
+    if (!c.inch) w[RowOf(w, 4, "Module")][2] = c.module;
+    testing::TestProgram reader;
+    ShapeSpline(*reader, true, 3);
+    reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
+    ReadSplineDataSheet(*reader, w, [] {});
+    EXPECT_EQ(reader->main.cmbSplineDP.Text(), c.text);
   }
 }
 
