@@ -9,6 +9,7 @@
 #include "records/main_window_page.h"
 #include "reports/data_sheet_command.h"
 #include "reports/read_gear_data_sheet.h"
+#include "reports/read_spline_data_sheet.h"
 #include "support/scope_guard.h"
 #include "ui/dialogs/annotations_window.h"
 #include "ui/dialogs/backlash_window.h"
@@ -44,6 +45,10 @@ void mnuInsert_Click(Program& program) {
 }
 
 void ReadExcelSplineFile_Click(Program& program) {
+  if (program.main.SSTab1.Tab() == kSplinePage) {
+    ReadSplineDataSheetFile(program, [&program] { cmdDraw_Click(program, AvailableCreateBuilders()); });
+    return;
+  }
   if (program.main.SSTab1.Tab() != kSpurPage) {
     program.messageBoxes.MsgBox("This feature is only available for spur/helical gears and splines.",
                                 forms::msgbox::Information);

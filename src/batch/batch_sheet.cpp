@@ -18,6 +18,7 @@
 #include "records/main_window_page.h"
 #include "reports/data_sheet_command.h"
 #include "reports/read_gear_data_sheet.h"
+#include "reports/read_spline_data_sheet.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -209,9 +210,15 @@ int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::o
     return 1;
   }
   Program& program = batch.program();
-  program.main.SSTab1.SetTab(kSpurPage);
+  const SheetWindow window = ReadSheetWindow(*book->AllWorksheets().front());
+  const bool spline = IsSplineSheet(window);
+  program.main.SSTab1.SetTab(spline ? kSplinePage : kSpurPage);
   const int before = batch.messages().Shown();
-  ReadGearDataSheet(program, ReadSheetWindow(*book->AllWorksheets().front()), [] {});
+  if (spline) {
+    ReadSplineDataSheet(program, window, [] {});
+  } else {
+    ReadGearDataSheet(program, window, [] {});
+  }
   if (batch.messages().Shown() != before) {
     err << "rovindel: " << *a->input << " was not read whole; nothing was written\n";
     return 1;

@@ -1,5 +1,5 @@
 // The batch data-sheet commands: a design file's data sheet written to an
-// .xlsx file, and a spur or helical data sheet read back into a design file.
+// .xlsx file, and a spur, helical or spline data sheet read back into a design file.
 #pragma once
 
 #include <ostream>
@@ -19,9 +19,9 @@ extern const char* const kReadSheetSynopsis;
 int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const BatchServices& services);
 
 // `rovindel read-sheet FILE.xlsx --out DESIGN.rvd`: reads the sheet onto the
-// spur page and saves the design. A sheet with items that could not be
-// determined, or with values the page would refuse, writes nothing and
-// lists them. 0 written, 1 refused or failed, 2 usage.
+// spur page, or a spline sheet onto the spline page, and saves the design. A
+// sheet with items that could not be determined, or with values the page
+// would refuse, writes nothing and lists them. 0 written, 1 refused or failed, 2 usage.
 int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                  const BatchServices& services);
 

@@ -5,6 +5,7 @@
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "reports/bevel_data_sheet.h"
+#include "reports/spline_data_sheet.h"
 #include "reports/spur_data_sheet.h"
 #include "support/runtime_error.h"
 
@@ -25,6 +26,10 @@ std::optional<DataSheetTable> BuildDataSheet(Program& program) {
     return BuildSpurSheet(program.design.spur, program.design.units, SpurSheetInputsOf(program));
   }
   if (page == kBevelPage) return BuildBevelSheet(program.design.bevel, program.design.units, BevelSheetInputsOf(program));
+  if (page == kSplinePage) {
+    if (program.options.chkRecalculation.Value() != 1) cmdCalcPinDiameter_Click(program);
+    return BuildSplineSheet(program.design.spline, program.design.units, SplineSheetInputsOf(program));
+  }
   return std::nullopt;
 }
 
@@ -65,9 +70,7 @@ void WriteDataSheet(const DataSheetTable& table, sheet::Worksheet& sheet) {
 void CreateExcelDataSheet(Program& program, bool askToJoin) {
   std::optional<DataSheetTable> table = BuildDataSheet(program);
   if (!table) {
-    program.messageBoxes.MsgBox(program.main.SSTab1.Tab() == kSplinePage
-                                    ? "The spline data sheet is not available in this version of Rovindel."
-                                    : "Sorry, this feature is only available for spur/helical, bevel gears and splines.",
+    program.messageBoxes.MsgBox("Sorry, this feature is only available for spur/helical, bevel gears and splines.",
                                 Information);
     return;
   }

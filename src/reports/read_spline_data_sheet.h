@@ -1,0 +1,28 @@
+// Reading an inch or metric spline data sheet back into the spline page:
+// the standard, the two sections, the inputs and the computed values found
+// by their terms in the sheet's first 70 rows.
+#pragma once
+
+#include <functional>
+
+#include "reports/read_gear_data_sheet.h"
+
+namespace rovindel {
+
+class Program;
+
+// True when the window holds a spline sheet's "INTERNAL SPLINE" title.
+bool IsSplineSheet(const SheetWindow& window);
+
+// Sets the spline design from the sheet, locks the page's inputs whose
+// editing would compute the spline again and ends with the list of items
+// that could not be determined, or with the question whether to build the
+// part, whose Yes runs `create`.
+void ReadSplineDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create);
+
+// The menu command on the spline page: asks for the .xlsx file and reads its
+// first worksheet. A file that cannot be read is named with the reason and
+// changes nothing.
+void ReadSplineDataSheetFile(Program& program, const std::function<void()>& create);
+
+}  // namespace rovindel

@@ -1,0 +1,614 @@
+// The inch and metric spline sheets: their rows against the published row
+// lists, values against the standards' own formulas, and the file as an
+// independent reader and the program's own reader see it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <span>
+
+#include "page_formulas/spline_calculation.h"
+#include "page_formulas/units.h"
+#include "platform/sheet/xlsx_reader.h"
+#include "program/program.h"
+#include "records/main_window_page.h"
+#include "reports/data_sheet_command.h"
+#include "reports/read_spline_data_sheet.h"
+#include "reports/spline_data_sheet.h"
+#include "standards/data_table_labels.h"
+#include "support/memory_spreadsheet.h"
+#include "support/runtime_error.h"
+#include "support/temp_dir.h"
+#include "support/test_program.h"
+
+namespace rovindel {
+namespace {
+
+// "#" stands for the design's length unit.
+struct Row {
+  const char* symbol;
+  const char* unit;
+  const char* term;
+};
+
+const Row kInchRows[] = {
+    {"N", "", "Number of Teeth"},
+    {"P", "1/in", "Diametral Pitch"},
+    {"Ps", "1/in", "Stub Pitch"},
+    {"P/Ps", "1/in", "Spline Pitch"},
+    {"phiD", "deg", "Standard Pressure Angle"},
+    {"", "", "Type of Fit"},
+    {"D", "#", "Pitch Diameter"},
+    {"Db", "#", "Base Diameter"},
+    {"cv max", "#", "Maximum Effective Clearance"},
+    {"cv min", "#", "Minimum Effective Clearance"},
+    {"", "", "Theoretical from Measured Teeth:"},
+    {"cx", "#", "  Maximum Actual Clearance"},
+    {"ci", "#", "  Minimum Actual Clearance"},
+    {"cf", "#", "Form Clearance"},
+    {"", "", ""},
+    {"INTERNAL SPLINE", "", ""},
+    {"", "", "Standard"},
+    {"Dri min", "#", "Major Diameter - Min"},
+    {"Dri max", "#", "Major Diameter - Max"},
+    {"DFi", "#", "Form Diameter"},
+    {"Di min", "#", "Minor Diameter - Min"},
+    {"Di max", "#", "Minor Diameter - Max"},
+    {"", "", "Tolerance Class"},
+    {"m", "#", "Machining Tolerance"},
+    {"Lambda", "#", "Effective Variation Allowance"},
+    {"sv min", "#", "Effective Space Width - Min"},
+    {"sv max", "#", "Effective Space Width - Max"},
+    {"s min", "#", "Actual Space Width - Min"},
+    {"s max", "#", "Actual Space Width - Max"},
+    {"", "", "Size Between Pins"},
+    {"di", "#", "  Pin Diameter"},
+    {"Mi min", "#", "  Measurement Between Pins - Min"},
+    {"Mi max", "#", "  Measurement Between Pins - Max"},
+    {"", "", "Analytical Inspection"},
+    {"FP", "#", "  Total Index Variation"},
+    {"ProPI", "#", "  Profile Variation, Positive"},
+    {"ProNI", "#", "  Profile Variation, Negative"},
+    {"G", "#", "  Spline Length"},
+    {"FB", "#", "  Lead Variation"},
+    {"", "", ""},
+    {"EXTERNAL SPLINE", "", ""},
+    {"", "", "Standard"},
+    {"Do max", "#", "Major Diameter - Max"},
+    {"Do min", "#", "Major Diameter - Min"},
+    {"DFe", "#", "Form Diameter"},
+    {"Dre min", "#", "Minor Diameter - Min"},
+    {"", "", "Tolerance Class"},
+    {"m", "#", "Machining Tolerance"},
+    {"Lambda", "#", "Effective Variation Allowance"},
+    {"tv max", "#", "Effective Tooth Thickness - Max"},
+    {"tv min", "#", "Effective Tooth Thickness - Min"},
+    {"t max", "#", "Actual Tooth Thickness - Max"},
+    {"t min", "#", "Actual Tooth Thickness - Min"},
+    {"", "", "Size Over Pins"},
+    {"de", "#", "  Pin Diameter"},
+    {"Me min", "#", "  Measurement Over Pins - Min"},
+    {"Me max", "#", "  Measurement Over Pins - Max"},
+    {"", "", "Analytical Inspection"},
+    {"FP", "#", "  Total Index Variation"},
+    {"ProPI", "#", "  Profile Variation, Positive"},
+    {"ProNI", "#", "  Profile Variation, Negative"},
+    {"L", "#", "  External Spline Length"},
+    {"FB", "#", "  Lead Variation"},
+};
+
+const Row kMetricRows[] = {
+    {"N", "", "Number of Teeth"},
+    {"P", "1/in", "Diametral Pitch"},
+    {"Ps", "1/in", "Stub Pitch"},
+    {"P/Ps", "1/in", "Spline Pitch"},
+    {"M", "", "Module"},
+    {"phiD", "deg", "Standard Pressure Angle"},
+    {"", "", "Type of Fit"},
+    {"D", "#", "Pitch Diameter"},
+    {"Db", "#", "Base Diameter"},
+    {"CV", "#", "Effective Clearance"},
+    {"CF", "#", "Form Clearance"},
+    {"", "", ""},
+    {"INTERNAL SPLINE", "", ""},
+    {"", "", "Standard"},
+    {"DEI min", "#", "Major Diameter - Min"},
+    {"DEI max", "#", "Major Diameter - Max"},
+    {"DFI", "#", "Form Diameter"},
+    {"DII min", "#", "Minor Diameter - Min"},
+    {"DII max", "#", "Minor Diameter - Max"},
+    {"", "", "Tolerance Class"},
+    {"T", "#", "Machining Tolerance"},
+    {"Lambda", "#", "Effective Variation Allowance"},
+    {"EV min", "#", "Effective Space Width - Min"},
+    {"EV max", "#", "Effective Space Width - Max"},
+    {"E min", "#", "Actual Space Width - Min"},
+    {"E max", "#", "Actual Space Width - Max"},
+    {"", "", "Size Between Pins"},
+    {"DRI", "#", "  Pin Diameter"},
+    {"MRI min", "#", "  Measurement Between Pins - Min"},
+    {"MRI max", "#", "  Measurement Between Pins - Max"},
+    {"", "", "Analytical Inspection"},
+    {"FP", "#", "  Total Index Variation"},
+    {"FF", "#", "  Total Profile Variation"},
+    {"G", "#", "  Spline Length"},
+    {"PF", "#", "  Tol Factor for Profile Variation"},
+    {"FB", "#", "  Lead Variation"},
+    {"", "", ""},
+    {"EXTERNAL SPLINE", "", ""},
+    {"", "", "Standard"},
+    {"DEE max", "#", "Major Diameter - Max"},
+    {"DEE min", "#", "Major Diameter - Min"},
+    {"DFE", "#", "Form Diameter"},
+    {"DIE min", "#", "Minor Diameter - Min"},
+    {"", "", "Tolerance Class"},
+    {"T", "#", "Machining Tolerance"},
+    {"Lambda", "#", "Effective Variation Allowance"},
+    {"SV max", "#", "Effective Tooth Thickness - Max"},
+    {"SV min", "#", "Effective Tooth Thickness - Min"},
+    {"S max", "#", "Actual Tooth Thickness - Max"},
+    {"S min", "#", "Actual Tooth Thickness - Min"},
+    {"", "", "Size Over Pins"},
+    {"DRE", "#", "  Pin Diameter"},
+    {"MRE min", "#", "  Measurement Over Pins - Min"},
+    {"MRE max", "#", "  Measurement Over Pins - Max"},
+    {"", "", "Analytical Inspection"},
+    {"FP", "#", "  Total Index Variation"},
+    {"FF", "#", "  Total Profile Variation"},
+    {"G", "#", "  External Spline Length"},
+    {"PF", "#", "  Tol Factor for Profile Variation"},
+    {"FB", "#", "  Lead Variation"},
+};
+
+// A designer's spline page: 24 teeth, 30 degrees, flat root side fit, class 5,
+// calculated in the unit given (3 inches, 0 millimetres).
+void ShapeSpline(Program& p, bool inch, int unitSystem, int16_t fit = 1) {
+  LoadDataTableLabels(p);
+  SetUnitSystem(p, unitSystem);
+  for (const char* name : {"Fillet root, side fit", "Flat root, side fit", "Flat root, major diameter fit"})
+    p.main.cmbFit.AddItem(name);
+  p.main.cmbFit.SetListIndex(fit);
+  p.main.cmbSplineDP.SetText(inch ? "8/16 Diametral Pitch" : "2.00 Module (ANSI)");
+  p.main.cmbClassFit.SetText("Class 5");
+  SplineData& s = p.design.spline;
+  s.intSplineTeeth = 24;
+  s.SplinePressureAngle = 30;
+  s.intSplineClass = 5;
+  s.intSplineFit = fit;
+  s.SplineModule = inch ? 25.4 / 8 : 2;
+  s.SplineDiametralPitch = inch ? 8 : 25.4 / 2;
+  const double perInch = p.design.units.UnitsPerInch;
+  s.SplineLengthInt = 1 * perInch;
+  s.SplineLengthExt = 0.75 * perInch;
+  s.SplineOD = 4 * perInch;
+  CalculateSpline(p);
+  p.main.SSTab1.SetTab(kSplinePage);
+}
+
+void ExpectRows(const DataSheetTable& t, std::span<const Row> expected, const std::string& unit, const std::string& name) {
+  ASSERT_EQ(t.rows.size(), expected.size()) << name;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const Row& e = expected[i];
+    const SheetRow& got = t.rows[i];
+    EXPECT_EQ(got.symbol, e.symbol) << name << " row " << i + 1;
+    EXPECT_EQ(got.term, e.term) << name << " row " << i + 1;
+    EXPECT_EQ(got.unit, std::string(e.unit) == "#" ? unit : e.unit) << name << " row " << i + 1;
+    // Headings, titles and empty rows carry no value.
+    if (std::string(e.unit).empty() && std::string(e.symbol).empty() && got.term != "Type of Fit" &&
+        got.term != "Standard" && got.term != "Tolerance Class") {
+      EXPECT_TRUE(std::holds_alternative<std::monostate>(got.value)) << name << " row " << i + 1;
+    }
+    // Every length the calculation defines is a number.
+    if (std::string(e.unit) == "#") {
+      EXPECT_TRUE(std::holds_alternative<double>(got.value) || std::holds_alternative<std::monostate>(got.value))
+          << name << " row " << i + 1;
+    }
+  }
+}
+
+double Value(const DataSheetTable& t, const std::string& term, int from = 1) {
+  const SheetRow* row = t.Find(term, from);
+  if (row == nullptr || !std::holds_alternative<double>(row->value)) {
+    ADD_FAILURE() << "no number for " << term;
+    return 0;
+  }
+  return std::get<double>(row->value);
+}
+
+std::string Text(const DataSheetTable& t, const std::string& term, int from = 1) {
+  const SheetRow* row = t.Find(term, from);
+  return row == nullptr ? "" : sheet::DisplayText(row->value, "");
+}
+
+TEST(SplineSheetRows, InchAndMetricSheetsHoldTheirRowsInOrderInEitherUnit) {
+  struct Case {
+    const char* name;
+    bool inch;
+    int unitSystem;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {"inch sheet in inches", true, 3, "in"},
+      {"inch sheet in millimetres", true, 0, "mm"},
+      {"metric sheet in millimetres", false, 0, "mm"},
+      {"metric sheet in inches", false, 3, "in"},
+  };
+  for (const Case& c : cases) {
+    testing::TestProgram program;
+    Program& p = *program;
+    ShapeSpline(p, c.inch, c.unitSystem);
+    const DataSheetTable t = BuildSplineSheet(p.design.spline, p.design.units, SplineSheetInputsOf(p));
+    const int rows = c.inch ? 63 : 60;
+    EXPECT_EQ(t.rowCount, rows) << c.name;
+    EXPECT_EQ(t.DataRange(), "a2:d" + std::to_string(rows + 1)) << c.name;
+    EXPECT_EQ(t.TableRange(), "a1:d" + std::to_string(rows + 1)) << c.name;
+    EXPECT_EQ(t.TitleRange(1), c.inch ? "a17:d17" : "a14:d14") << c.name;
+    EXPECT_EQ(t.TitleRange(2), c.inch ? "a42:d42" : "a39:d39") << c.name;
+    if (c.inch) {
+      ExpectRows(t, kInchRows, c.unit, c.name);
+    } else {
+      ExpectRows(t, kMetricRows, c.unit, c.name);
+    }
+
+    // Values against the standards' definitions: D = N / P, Db = D cos phi.
+    const double perInch = p.design.units.UnitsPerInch;
+    const double P = c.inch ? 8 : 25.4 / 2;
+    EXPECT_DOUBLE_EQ(Value(t, "Number of Teeth"), 24) << c.name;
+    EXPECT_DOUBLE_EQ(Value(t, "Diametral Pitch"), P) << c.name;
+    EXPECT_DOUBLE_EQ(Value(t, "Stub Pitch"), 2 * P) << c.name;
+    EXPECT_EQ(Text(t, "Spline Pitch"), c.inch ? "8/16" : "12.7/25.4") << c.name;
+    EXPECT_NEAR(Value(t, "Pitch Diameter"), 24 / P * perInch, 1e-9 * perInch) << c.name;
+    EXPECT_NEAR(Value(t, "Base Diameter"), 24 / P * std::cos(M_PI / 6) * perInch, 1e-9 * perInch) << c.name;
+    EXPECT_DOUBLE_EQ(Value(t, "Standard Pressure Angle"), 30) << c.name;
+    if (!c.inch) {
+      EXPECT_DOUBLE_EQ(Value(t, "Module"), 2) << c.name;
+    }
+    EXPECT_EQ(Text(t, "Type of Fit"), "FLAT ROOT SIDE FIT") << c.name;
+    const char* standard = c.inch ? "ANSI B92.1-1996" : "ANSI B92.2M-1980 (R1989)";
+    EXPECT_EQ(Text(t, "Standard", t.firstTitleRow), standard) << c.name;
+    EXPECT_EQ(Text(t, "Standard", t.secondTitleRow), standard) << c.name;
+    EXPECT_EQ(Text(t, "Tolerance Class", t.firstTitleRow), "Class 5") << c.name;
+    EXPECT_EQ(Text(t, "Tolerance Class", t.secondTitleRow), "Class 5") << c.name;
+    // Each section its own length: the internal spline is longer.
+    EXPECT_NEAR(Value(t, "  Spline Length"), perInch, 1e-12) << c.name;
+    EXPECT_NEAR(Value(t, "  External Spline Length"), 0.75 * perInch, 1e-12) << c.name;
+    // The inch side fit's external major diameter: (N + 1) / P.
+    if (c.inch) {
+      EXPECT_NEAR(Value(t, "Major Diameter - Max", t.secondTitleRow), (24 + 1) / P * perInch, 1e-9 * perInch)
+          << c.name;
+    }
+  }
+}
+
+TEST(SplineSheetRows, TheSizeTextChoosesTheSheetByItsExactEnding) {
+  EXPECT_TRUE(IsInchSplineSheet("2.5/5 Diametral Pitch"));
+  EXPECT_FALSE(IsInchSplineSheet("2.5/5 Diametral pitch"));
+  EXPECT_FALSE(IsInchSplineSheet("2.00 Module (ANSI)"));
+  EXPECT_FALSE(IsInchSplineSheet("itch"));
+  // The pitch text takes the point and the fewest digits, whatever the language.
+  EXPECT_EQ(SplinePitchText(2.5, 5), "2.5/5");
+  EXPECT_EQ(SplinePitchText(12, 24), "12/24");
+  EXPECT_EQ(SplinePitchText(25.4 / 3, 2 * 25.4 / 3), "8.46666666666667/16.9333333333333");
+}
+
+TEST(SplineSheetRows, EveryFitNamesItselfAndAnUnknownFitStopsTheSheet) {
+  const char* names[] = {"FILLET ROOT SIDE FIT", "FLAT ROOT SIDE FIT", "FLAT ROOT MAJOR DIAMETER FIT"};
+  for (int16_t fit = 0; fit < 3; ++fit) {
+    testing::TestProgram program;
+    ShapeSpline(*program, true, 3, fit);
+    program->main.cmbClassFit.SetText("No Class");
+    const DataSheetTable t =
+        BuildSplineSheet(program->design.spline, program->design.units, SplineSheetInputsOf(*program));
+    EXPECT_EQ(t.rows.size(), 63u);
+    EXPECT_EQ(Text(t, "Type of Fit"), names[fit]);
+    EXPECT_EQ(Text(t, "Tolerance Class", t.secondTitleRow), "No Class");
+  }
+  testing::TestProgram program;
+  ShapeSpline(*program, true, 3);
+  program->design.spline.intSplineFit = 3;
+  EXPECT_THROW(BuildSplineSheet(program->design.spline, program->design.units, SplineSheetInputsOf(*program)),
+               RuntimeError);
+}
+
+TEST(SplineSheetRows, AValueTheCalculationLeftUndefinedIsAnEmptyCell) {
+  testing::TestProgram program;
+  ShapeSpline(*program, true, 3);
+  program->design.spline.SplineFormDiameterExt = kSplineNotComputed;
+  const DataSheetTable t =
+      BuildSplineSheet(program->design.spline, program->design.units, SplineSheetInputsOf(*program));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(t.Find("Form Diameter", t.secondTitleRow)->value));
+}
+
+TEST(SplineSheetFile, AnIndependentReaderAndTheProgramsOwnSeeTheSheetAsWritten) {
+  if (std::system("/usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no python3-openpyxl (Debian's python3)";
+  for (bool inch : {true, false}) {
+    testing::TestProgram program;
+    Program& p = *program;
+    ShapeSpline(p, inch, inch ? 3 : 0);
+    testing::MemorySpreadsheet app;
+    p.spreadsheet = &app;
+    CreateExcelDataSheet(p, false);
+    ASSERT_EQ(app.Shown().size(), 1u);
+    testing::TempDir dir;
+    const auto path = dir / "spline.xlsx";
+    sheet::SaveXlsx(*app.Workbooks().back(), path);
+
+    const sheet::Worksheet& written = *app.Workbooks().back()->AllWorksheets().front();
+    const sheet::Workbook read = sheet::ReadXlsx(path);
+    const sheet::Worksheet& back = *read.AllWorksheets().front();
+    EXPECT_EQ(back.Cells().size(), written.Cells().size());
+    // The file keeps sixteen significant digits of a number.
+    for (const auto& [at, value] : written.Cells()) {
+      const sheet::CellValue& got = back.Cell(at.first, at.second);
+      if (const double* number = std::get_if<double>(&value)) {
+        ASSERT_TRUE(std::holds_alternative<double>(got)) << "row " << at.first;
+        EXPECT_NEAR(std::get<double>(got), *number, 1e-15 * std::fabs(*number)) << "row " << at.first;
+      } else {
+        EXPECT_EQ(got, value) << "row " << at.first << " column " << at.second;
+      }
+    }
+
+    const auto script = dir / "check.py";
+    std::ofstream(script) << R"(import sys, openpyxl, math
+ws = openpyxl.load_workbook(sys.argv[1]).active
+inch = sys.argv[2] == "inch"
+last = 64 if inch else 61
+title1, title2 = (17, 42) if inch else (14, 39)
+assert [ws.cell(1, c).value for c in range(1, 5)] == ["SYMBOL", "VALUE", "UNIT", "TERM"]
+assert sorted(str(r) for r in ws.merged_cells.ranges) == sorted(["A%d:D%d" % (title1, title1), "A%d:D%d" % (title2, title2)])
+assert ws.cell(title1, 1).value == "INTERNAL SPLINE" and ws.cell(title1, 1).font.b
+assert ws.cell(title2, 1).value == "EXTERNAL SPLINE" and ws.cell(title2, 1).font.b
+assert ws.cell(last, 4).border.bottom.style == "thick" and ws.cell(last + 1, 4).value is None
+P = 8 if inch else 12.7
+assert ws["B2"].value == 24 and ws["B3"].value == P and ws["B4"].value == 2 * P
+assert ws["B5"].data_type == "s" and ws["B5"].value == ("8/16" if inch else "12.7/25.4"), ws["B5"].value
+assert ws["C3"].value == "1/in" and ws["C5"].value == "1/in"
+D = 24 / P * (1 if inch else 25.4)
+row = 8 if inch else 9
+assert ws.cell(row, 4).value == "Pitch Diameter" and abs(ws.cell(row, 2).value - D) < 1e-9, ws.cell(row, 2).value
+assert ws.cell(row, 3).value == ("in" if inch else "mm")
+if not inch:
+    assert ws["D6"].value == "Module" and ws["B6"].value == 2 and ws["C6"].value is None
+assert ws.cell(last, 4).value == "  Lead Variation"
+)";
+    EXPECT_EQ(std::system(("/usr/bin/python3 '" + script.string() + "' '" + path.string() + "' " +
+                           (inch ? "inch" : "metric"))
+                              .c_str()),
+              0)
+        << (inch ? "inch" : "metric");
+  }
+}
+
+// The lengths the sheet carries, each as the reader should give it back.
+constexpr double SplineData::*kCarriedLengths[] = {
+    &SplineData::SplinePitchDiameter,         &SplineData::SplineBaseDiameter,
+    &SplineData::SplineFormClearance,         &SplineData::SplineMajorDiaIntMin,
+    &SplineData::SplineMajorDiaIntMax,        &SplineData::SplineFormDiameterInt,
+    &SplineData::SplineMinorDiaIntMin,        &SplineData::SplineMinorDiaIntMax,
+    &SplineData::SplineMachiningToleranceInt, &SplineData::SplineEffVariationInt,
+    &SplineData::SplineSpaceWidthEffMin,      &SplineData::SplineSpaceWidthEffMax,
+    &SplineData::SplineSpaceWidthActMin,      &SplineData::SplineSpaceWidthActMax,
+    &SplineData::SplinePinDiameterInt,        &SplineData::SplineBetweenPinsMin,
+    &SplineData::SplineBetweenPinsMax,        &SplineData::SplineLengthInt,
+    &SplineData::SplineMajorDiaExtMax,        &SplineData::SplineMajorDiaExtMin,
+    &SplineData::SplineFormDiameterExt,       &SplineData::SplineMinorDiaExtMin,
+    &SplineData::SplineMachiningToleranceExt, &SplineData::SplineEffVariationExt,
+    &SplineData::SplineToothThicknessEffMax,  &SplineData::SplineToothThicknessEffMin,
+    &SplineData::SplineToothThicknessActMax,  &SplineData::SplineToothThicknessActMin,
+    &SplineData::SplinePinDiameterExt,        &SplineData::SplineOverPinsMin,
+    &SplineData::SplineOverPinsMax,           &SplineData::SplineLengthExt,
+};
+constexpr double SplineData::*kInchOnlyLengths[] = {
+    &SplineData::SplineMaxEffectiveClearance,  &SplineData::SplineMinEffectiveClearance,
+    &SplineData::SplineMaxActualClearance,     &SplineData::SplineMinActualClearance,
+    &SplineData::SplineTotalIndexVariationInt, &SplineData::SplineTotalIndexVariationExt,
+    &SplineData::SplineProfileVariationPos,    &SplineData::SplineProfileVariationNeg,
+    &SplineData::SplineLeadVariationInt,       &SplineData::SplineLeadVariationExt,
+};
+constexpr double SplineData::*kMetricOnlyLengths[] = {
+    &SplineData::SplineTotalIndexVariationMetric, &SplineData::SplineTotalProfileVariation,
+    &SplineData::SplineProfileToleranceFactor,    &SplineData::SplineLeadVariationIntMetric,
+    &SplineData::SplineLeadVariationExtMetric,
+};
+
+SheetWindow SheetOf(Program& p) {
+  testing::MemorySpreadsheet app;
+  p.spreadsheet = &app;
+  p.options.chkRecalculation.SetValue(forms::kChecked);
+  CreateExcelDataSheet(p, false);
+  p.spreadsheet = nullptr;
+  return ReadSheetWindow(*app.Workbooks().back()->AllWorksheets().front());
+}
+
+constexpr const char* kReadWell = "The Excel sheet has been read successfully.\rWould you like to create the model now?";
+
+TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
+  struct Case {
+    const char* name;
+    bool inch;
+    int writeUnit, readUnit;
+    int16_t fit;
+  };
+  const Case cases[] = {
+      {"inch, fillet root", true, 3, 3, 0},
+      {"inch, flat root side fit", true, 3, 3, 1},
+      {"inch, major diameter fit, read in millimetres", true, 3, 0, 2},
+      {"metric, flat root side fit", false, 0, 0, 1},
+      {"metric written in millimetres, read in inches", false, 0, 3, 1},
+  };
+  for (const Case& c : cases) {
+    testing::TestProgram writer;
+    ShapeSpline(*writer, c.inch, c.writeUnit, c.fit);
+    const SheetWindow window = SheetOf(*writer);
+    const SplineData& x = writer->design.spline;
+
+    testing::TestProgram reader;
+    // The reader's page shows another spline in another unit.
+    ShapeSpline(*reader, !c.inch, c.readUnit, 0);
+    reader->design.spline.intSplineTeeth = 40;
+    reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
+    bool built = false;
+    ReadSplineDataSheet(*reader, window, [&] { built = true; });
+    EXPECT_FALSE(built) << c.name;
+    const SplineData& y = reader->design.spline;
+    const double scale = reader->design.units.UnitsPerInch / writer->design.units.UnitsPerInch;
+    EXPECT_EQ(y.intSplineTeeth, 24) << c.name;
+    EXPECT_EQ(y.intSplineFit, c.fit) << c.name;
+    EXPECT_EQ(reader->main.cmbFit.ListIndex(), c.fit) << c.name;
+    EXPECT_DOUBLE_EQ(y.SplineDiametralPitch, x.SplineDiametralPitch) << c.name;
+    EXPECT_DOUBLE_EQ(y.SplineStubPitch, x.SplineStubPitch) << c.name;
+    EXPECT_DOUBLE_EQ(y.SplinePressureAngle, 30) << c.name;
+    EXPECT_EQ(y.SplineStandard, x.SplineStandard) << c.name;
+    EXPECT_EQ(reader->main.cmbSplineDP.Text(), c.inch ? "8/16 Diametral Pitch" : "2 Module") << c.name;
+    if (!c.inch) {
+      EXPECT_DOUBLE_EQ(y.SplineModule, 2) << c.name;
+    }
+    const auto same = [&](double SplineData::*field, const std::string& what) {
+      // An undefined value is an empty cell, which reads as 0.
+      const double expected = SplineComputed(x.*field) ? x.*field * scale : 0;
+      EXPECT_NEAR(y.*field, expected, 1e-12 * reader->design.units.UnitsPerInch) << c.name << ": " << what;
+    };
+    for (size_t i = 0; i < std::size(kCarriedLengths); ++i) same(kCarriedLengths[i], "length " + std::to_string(i));
+    if (c.inch) {
+      for (size_t i = 0; i < std::size(kInchOnlyLengths); ++i) same(kInchOnlyLengths[i], "inch " + std::to_string(i));
+    } else {
+      for (size_t i = 0; i < std::size(kMetricOnlyLengths); ++i)
+        same(kMetricOnlyLengths[i], "metric " + std::to_string(i));
+    }
+    EXPECT_NEAR(y.SplineCircularPitch, M_PI / x.SplineDiametralPitch * reader->design.units.UnitsPerInch,
+                1e-9 * reader->design.units.UnitsPerInch)
+        << c.name;
+    // The inputs that would compute the spline again are locked; the class is none.
+    EXPECT_FALSE(reader->main.cmbSplineDP.Enabled) << c.name;
+    EXPECT_FALSE(reader->main.udSpline.Enabled) << c.name;
+    EXPECT_EQ(reader->main.cmbClassFit.Text(), "No Class") << c.name;
+    EXPECT_EQ(y.intSplineClass, 0) << c.name;
+  }
+}
+
+int RowOf(const SheetWindow& w, int column, const std::string& text, int from = 1) {
+  for (int r = from; r <= kSheetWindowRows; ++r)
+    if (sheet::DisplayText(w[r][column], "") == text) return r;
+  return 0;
+}
+
+TEST(ReadSplineDataSheet, DamagedSheetsGetTheirMessagesAndLists) {
+  const std::string notForSplines =
+      "The standard information has been changed or missing or the data sheet is not for splines.";
+  const std::string list = "The following items could not be determined:\r";
+  struct Case {
+    const char* name;
+    bool inch;
+    std::function<void(SheetWindow&)> damage;
+    std::string message;
+    bool changes;  // the page is read and locked
+  };
+  const Case cases[] = {
+      {"a standard of no spline", true, [](SheetWindow& w) { w[RowOf(w, 4, "Standard")][2] = std::string("DIN 5480"); },
+       "Unable to determine the type of spline in the Excel data sheet.\rThe standard information has been changed or "
+       "is missing.",
+       false},
+      {"no standard row: read as metric", false, [](SheetWindow& w) {
+         w[RowOf(w, 4, "Standard")][4] = std::string("Norm");
+         w[RowOf(w, 4, "Standard")][4] = std::string("Norm");
+       },
+       kReadWell, true},
+      {"no internal title", true, [](SheetWindow& w) { w[RowOf(w, 1, "INTERNAL SPLINE")][1] = std::string("INTERNAL"); },
+       "Unable to locate the start of the internal data in the Excel data sheet.\r" + notForSplines, false},
+      {"no external title", true, [](SheetWindow& w) { w[RowOf(w, 1, "EXTERNAL SPLINE")][1] = std::monostate{}; },
+       "Unable to locate the start of the external data in the Excel data sheet.\r" + notForSplines, false},
+      {"pitch 0", true, [](SheetWindow& w) { w[RowOf(w, 4, "Diametral Pitch")][2] = 0.0; },
+       list + "Diametral Pitch\r", false},
+      {"pitch empty", false, [](SheetWindow& w) { w[RowOf(w, 4, "Diametral Pitch")][2] = std::monostate{}; },
+       list + "Diametral Pitch\r", false},
+      {"a module that is no number", false, [](SheetWindow& w) { w[RowOf(w, 4, "Module")][2] = std::string("two"); },
+       list + "Module\r", true},
+      {"teeth and stub pitch that are no numbers", true, [](SheetWindow& w) {
+         w[RowOf(w, 4, "Number of Teeth")][2] = std::string("many");
+         w[RowOf(w, 4, "Stub Pitch")][2] = std::string("16 1/in");
+       },
+       list + "Number of Teeth\rStub Pitch\r", true},
+      {"an unknown fit, a text length and a lost external row", true, [](SheetWindow& w) {
+         w[RowOf(w, 4, "Type of Fit")][2] = std::string("Press fit");
+         w[RowOf(w, 4, "Form Diameter", RowOf(w, 1, "INTERNAL SPLINE"))][2] = std::string("wide");
+         w[RowOf(w, 4, "  Lead Variation", RowOf(w, 1, "EXTERNAL SPLINE"))][4] = std::string("Lead Variation");
+       },
+       list + "Type of Fit\rForm Diameter\r  Lead Variation\r", true},
+      {"a heading and an internal row lost, not listed", true, [](SheetWindow& w) {
+         w[RowOf(w, 4, "Base Diameter")][4] = std::monostate{};
+         w[RowOf(w, 4, "  Spline Length")][4] = std::monostate{};
+       },
+       kReadWell, true},
+  };
+  for (const Case& c : cases) {
+    testing::TestProgram writer;
+    ShapeSpline(*writer, c.inch, 3);
+    SheetWindow w = SheetOf(*writer);
+    c.damage(w);
+    testing::TestProgram reader;
+    ShapeSpline(*reader, true, 3);
+    reader->main.txtSplineNumberofTeeth.SetText("24");
+    const SplineData before = reader->design.spline;
+    reader.messageBoxes().Expect(c.message, c.message == kReadWell ? forms::msgbox::No : forms::msgbox::Ok);
+    ReadSplineDataSheet(*reader, w, [] { ADD_FAILURE() << "built"; });
+    EXPECT_EQ(reader->main.cmbSplineDP.Enabled, !c.changes) << c.name;
+    if (!c.changes) {
+      EXPECT_EQ(reader->design.spline.SplineMajorDiaExtMax, before.SplineMajorDiaExtMax) << c.name;
+      EXPECT_EQ(reader->main.cmbClassFit.Text(), "Class 5") << c.name;
+    }
+  }
+}
+
+TEST(ReadSplineDataSheet, AMetricSheetFillsTheMetricVariationsAndNumbersAsTextReadWithAPoint) {
+  testing::TestProgram writer;
+  ShapeSpline(*writer, false, 0);
+  writer->design.spline.SplineLengthExt = 30;
+  writer->design.spline.SplineLeadVariationIntMetric = 0.011;
+  writer->design.spline.SplineLeadVariationExtMetric = 0.013;
+  SheetWindow w = SheetOf(*writer);
+  // A value typed as text with a point, and the pitch as the size list's text.
+  w[RowOf(w, 4, "Pitch Diameter")][2] = std::string("48.5");
+  testing::TestProgram reader;
+  ShapeSpline(*reader, true, 0);
+  reader->design.spline.SplineLeadVariationInt = 7;
+  reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
+  ReadSplineDataSheet(*reader, w, [] {});
+  const SplineData& y = reader->design.spline;
+  EXPECT_DOUBLE_EQ(y.SplineLeadVariationIntMetric, 0.011);
+  EXPECT_DOUBLE_EQ(y.SplineLeadVariationExtMetric, 0.013);
+  EXPECT_DOUBLE_EQ(y.SplineLeadVariationInt, 7);
+  EXPECT_DOUBLE_EQ(y.SplineLengthExt, 30);
+  EXPECT_DOUBLE_EQ(y.SplinePitchDiameter, 48.5);
+}
+
+TEST(ReadSplineDataSheet, ThePitchListShowsThePitchesRoundedToThreeDecimals) {
+  struct Case {
+    bool inch;
+    double pitch, stub, module;
+    const char* text;
+  };
+  const Case cases[] = {
+      {true, 2.5, 5, 0, "2.5/5 Diametral Pitch"},
+      {true, 12, 24, 0, "12/24 Diametral Pitch"},
+      {false, 25.4 / 1.25, 2 * 25.4 / 1.25, 1.25, "1.25 Module"},
+      {false, 25.4 / 0.8, 2 * 25.4 / 0.8, 0.8, "0.8 Module"},
+  };
+  for (const Case& c : cases) {
+    testing::TestProgram writer;
+    ShapeSpline(*writer, c.inch, 3);
+    SheetWindow w = SheetOf(*writer);
+    w[RowOf(w, 4, "Diametral Pitch")][2] = c.pitch;
+    w[RowOf(w, 4, "Stub Pitch")][2] = c.stub;
+    if (!c.inch) w[RowOf(w, 4, "Module")][2] = c.module;
+    testing::TestProgram reader;
+    ShapeSpline(*reader, true, 3);
+    reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
+    ReadSplineDataSheet(*reader, w, [] {});
+    EXPECT_EQ(reader->main.cmbSplineDP.Text(), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace rovindel
