@@ -1,7 +1,7 @@
 // Create of a gear with its solid, as the batch build runs it: module 3,
 // face width 20 mm, spur and helical gears of 20, 100 and 200 teeth and an
-// internal gear of 40; and roller-chain sprockets. Each iteration builds the
-// part, evaluates its solid and closes the part.
+// internal gear of 40; roller-chain sprockets and V-belt pulleys. Each
+// iteration builds the part, evaluates its solid and closes the part.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -100,6 +100,33 @@ void BM_CreateSprocketSolid(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CreateSprocketSolid)->Args({20, 1})->Args({60, 3})->Unit(benchmark::kMillisecond);
+
+// A-section V-belt pulleys of 150 mm pitch diameter with 1, 6 and 30 grooves:
+// one revolve however many grooves.
+void BM_CreateVBeltPulleySolid(benchmark::State& state) {
+  Session session;
+  Program& program = session.program();
+  MainWindowControls& w = program.main;
+  w.SSTab1.UserSelectsTab(kVBeltPage);
+  Choose(w.cmbVBeltPulleys, "A Pulley");
+  w.txtPulleyPitch.SetText("150");
+  w.txtPulleyPitch.UserPressesKey(forms::kKeyReturn);
+  if (state.range(0) > 1) {
+    w.chkMultiGroove.UserClicks();
+    w.txtMultiGroove.SetText(std::to_string(state.range(0)));
+    w.txtMultiGroove.UserPressesKey(forms::kKeyReturn);
+  }
+  const CreateBuilders builders = AvailableCreateBuilders();
+  for (auto _ : state) {
+    cmdDraw_Click(program, builders);
+    cad::Document* part = session.cad().ActiveDoc();
+    if (part == nullptr) throw std::logic_error("Create built no pulley");
+    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
+    session.CloseBuiltPart();
+  }
+}
+
+BENCHMARK(BM_CreateVBeltPulleySolid)->Arg(1)->Arg(6)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rovindel

@@ -15,6 +15,7 @@
 #include "builders/spur/generated_tooth.h"
 #include "builders/spur/rack.h"
 #include "builders/spur/tooth_cut.h"
+#include "builders/wheels/pulley_body.h"
 #include "builders/wheels/sprocket.h"
 #include "page_formulas/mounting_services.h"
 #include "persistence/write_custom_info.h"
@@ -56,6 +57,8 @@ CreateBuilders AvailableCreateBuilders() {
                                                      .DrawGeneratedToothSketch = DrawGeneratedToothSketch,
                                                      .CutGearTooth = CutGearTooth});
   b.kinds[PartKind::kSprocket] = SprocketCreateSteps(CreateSprocket, CheckSprocketBuild);
+  b.kinds[PartKind::kVBeltPulley] = PulleyCreateSteps(DrawVBeltPulley, CheckBeltPulleyBuild);
+  b.kinds[PartKind::kPolyVPulley] = PulleyCreateSteps(DrawPolyVPulley, CheckBeltPulleyBuild);
   FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;

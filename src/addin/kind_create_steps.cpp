@@ -217,9 +217,10 @@ KindBuilder SprocketCreateSteps(PageBuilder CreateSprocket, std::function<bool(P
   }};
 }
 
-KindBuilder PulleyCreateSteps(PageBuilder drawPulley) {
+KindBuilder PulleyCreateSteps(PageBuilder drawPulley, std::function<bool(Program&)> check) {
   if (!drawPulley) return {};
-  return {.build = [pulley = std::move(drawPulley)](Program& program, PartBuild& part) {
+  return {.check = std::move(check),
+          .build = [pulley = std::move(drawPulley)](Program& program, PartBuild& part) {
     pulley(program, part.firstFaceOffset);
     return true;
   }};

@@ -55,8 +55,9 @@ KindBuilder SpurCreateSteps(SpurPageBuilder spur);
 KindBuilder BevelCreateSteps(BevelPageBuilder bevel);
 // `check` runs before the host is touched; false ends Create.
 KindBuilder SprocketCreateSteps(PageBuilder CreateSprocket, std::function<bool(Program&)> check = {});
-// The timing-belt, V-belt and Poly-V pulleys: the builder alone.
-KindBuilder PulleyCreateSteps(PageBuilder drawPulley);
+// The timing-belt, V-belt and Poly-V pulleys: the builder alone, after
+// `check`, which runs before the host is touched; false ends Create.
+KindBuilder PulleyCreateSteps(PageBuilder drawPulley, std::function<bool(Program&)> check = {});
 KindBuilder WormCreateSteps(WormPageBuilder worm);
 KindBuilder SplineCreateSteps(std::function<void(Program&)> CreateSplineParts);
 

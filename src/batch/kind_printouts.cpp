@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "batch/sprocket_printout.h"
+#include "batch/v_belt_printout.h"
 
 namespace rovindel {
 
@@ -14,6 +15,8 @@ namespace {
 constexpr KindPrintout kBuiltIn[] = {
     {PartKind::kSpurHelical, PrintSpurSet},
     {PartKind::kSprocket, PrintSprocket},
+    {PartKind::kVBeltPulley, PrintVBeltPulley},
+    {PartKind::kPolyVPulley, PrintVBeltPulley},
 };
 
 std::vector<KindPrintout>& Registered() {

@@ -115,8 +115,8 @@ std::optional<PartMounting> BeltPulleyMounting(DesignRecord& d) {
                       s.BeltPulleyTaperBushing, s.BeltPulleyHubDiameter,   s.BeltPulleyHubProjection,
                       s.BeltPulleyHubFillet,    s.BeltPulleyBore};
 }
-std::optional<double> BeltPulleyLargestHub(const DesignRecord& d, const MainWindowState& w) {
-  return InsideFillet(d, w.vBelt.PulleyOD);
+std::optional<double> BeltPulleyLargestHub(const DesignRecord& d, const MainWindowState&) {
+  return InsideFillet(d, d.vBelt.PulleyOD);
 }
 
 // ---- Worm sets: the worm gear carries the hubs ----

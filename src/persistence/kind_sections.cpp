@@ -9,6 +9,8 @@
 #include "persistence/spur_design_check.h"
 #include "persistence/spur_property_fields.h"
 #include "persistence/spur_read_back.h"
+#include "persistence/v_belt_design_check.h"
+#include "persistence/v_belt_property_fields.h"
 
 namespace rovindel {
 
@@ -21,6 +23,10 @@ constexpr KindSections kBuiltIn[] = {
     // The spline's property set and reader come with its builder.
     {PartKind::kSpline, nullptr, nullptr, CheckSplineDesign},
     {PartKind::kSprocket, WriteSprocketPropertyFields, ReadSprocketDesign, CheckSprocketDesign},
+    // Both pulleys of the V-belt page share the section; its belt type tells
+    // them apart.
+    {PartKind::kVBeltPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
+    {PartKind::kPolyVPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
 };
 
 std::vector<KindSections>& Registered() {

@@ -25,14 +25,6 @@ struct PendingGearBelt {
   bool blnFlangeThicknessEntered = false;
 };
 
-// Of VBeltPulley.
-struct PendingVBelt {
-  int16_t NumberOfGrooves = 0;
-  double PulleyOD = 0;
-  double PulleyPitchDiameter = 0;
-  float VBeltPitchLineOffset = 0;
-};
-
 // What the bevel builder reads of the blank after a refresh of the bevel page.
 struct BevelBlank {
   float BevelMountingDistance = 0;
@@ -63,7 +55,6 @@ struct MainWindowState {
   std::array<int16_t, 6> PinionHighlightColors{};
 
   PendingGearBelt gearBelt;
-  PendingVBelt vBelt;
   BevelBlank bevelBlank;
   double WormLength = 0;  // of WormDesign
   double WormCircularPitch = 0;  // of WormDesign; the current unit

@@ -1,10 +1,40 @@
-// The V-belt and Poly-V pulley: the values its builder and Create share.
-// Lengths in the current unit.
+// The V-belt and Poly-V pulley: the groove record its catalogue fills and
+// the values the page, the builder and Create share. Lengths in the current
+// unit.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 namespace rovindel {
 
+// One groove (V-belt) or the rib row (Poly-V) of the chosen section. For a
+// Poly-V section GrooveTopWidth is the land between the outer rib and the
+// face and GrooveEdgeDistance the rib pitch; GrooveAngle and GrooveSpacing
+// are a V-belt's only.
+struct VBeltGroove {
+  float VBeltPitchLineOffset = 0;  // pitch diameter to outside diameter, radial
+  float GrooveAngle = 0;           // included angle, degrees
+  float GrooveTopWidth = 0;
+  float GrooveDepth = 0;
+  float GrooveSpacing = 0;
+  float GrooveEdgeDistance = 0;
+  float GrooveBottomWidth = 0;
+  // The section and deep-groove choice the record was last loaded for, so
+  // the page resets its groove count only when that choice really changes.
+  std::string loadedSection;
+  int loadedDeep = -1;
+  // False when the catalogue holds no row for the page's section, groove
+  // form and pitch diameter; the record then keeps its earlier values and
+  // the pulley is not built.
+  bool rowFound = false;
+};
+
 struct VBeltPulley {
+  VBeltGroove groove;
+  int16_t NumberOfGrooves = 0;
+  double PulleyOD = 0;
+  double PulleyPitchDiameter = 0;
   double VBeltPulleyWidth = 0;
 };
 

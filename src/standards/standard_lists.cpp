@@ -9,7 +9,7 @@
 #include "records/main_window_page.h"
 #include "standards/list_fill.h"
 #include "standards/pitch_series.h"
-#include "standards/pulley_groove_data.h"
+#include "page_formulas/pulley_groove_data.h"
 #include "standards/standard_list_pages.h"
 
 namespace rovindel {

@@ -137,7 +137,7 @@ TEST(PartKinds, EachKindBoundsItsFirstHub) {
   d.mounting.HubFillet[1] = 0.1;
   d.chain.SprocketMaxHubDiameter = 3;
   d.chain.SprocketHubClearance = 0.2f;
-  window.vBelt.PulleyOD = 5.25;
+  d.vBelt.PulleyOD = 5.25;
   d.worm.WormGearOD = 6;
   d.worm.WormOD = 2;
   d.spline.SplineMinorDiaIntMin = 1.2;

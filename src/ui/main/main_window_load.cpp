@@ -66,7 +66,6 @@ void ReadAndShow(Program& program, Control& field, double& value) {
 void StartingValues(Program& program) {
   MainWindowControls& w = program.main;
   DesignRecord& d = program.design;
-  MainWindowState& state = MainState(program);
   d.active.blnGearActive = true;
   d.active.blnPinionActive = false;
   d.spur.PressureAngle = kStartPressureAngle;
@@ -83,7 +82,7 @@ void StartingValues(Program& program) {
   d.spur.intToothProportions = kCoarsePitch20;
   d.mountingPage.ActiveHubSide = 1;
   d.bevel.BevelBaseStyle = 1;
-  state.vBelt.NumberOfGrooves = 1;
+  d.vBelt.NumberOfGrooves = 1;
 }
 
 void ReadUnit(Program& program) {
@@ -147,15 +146,14 @@ void BevelPitchKind(Program& program) {
 
 void BoxValues(Program& program) {
   MainWindowControls& w = program.main;
-  MainWindowState& state = MainState(program);
   CurrentMounting& mounting = program.design.mounting;
   const int side = program.design.mountingPage.ActiveHubSide;
   Read(program, w.txtBore(2), mounting.BoreDiameter);
   Read(program, w.txtHubDiameter, mounting.HubDiameter[side]);
   Read(program, w.txtHubProjection, mounting.HubProjection[side]);
   Read(program, w.txtFillet, mounting.HubFillet[side]);
-  Read(program, w.txtPulleyOD, state.vBelt.PulleyOD);
-  Read(program, w.txtPulleyPitch, state.vBelt.PulleyPitchDiameter);
+  Read(program, w.txtPulleyOD, program.design.vBelt.PulleyOD);
+  Read(program, w.txtPulleyPitch, program.design.vBelt.PulleyPitchDiameter);
   Read(program, w.txtWeb, program.design.bevel.Web);
   program.design.chain.SprocketNumberOfTeeth = Count(w.txtSprocketNumberofTeeth);
   Read(program, w.txtSplineOD, program.design.spline.SplineOD);

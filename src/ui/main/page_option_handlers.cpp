@@ -8,7 +8,7 @@
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spline_calculation.h"
 #include "records/main_window_page.h"
-#include "standards/pulley_groove_data.h"
+#include "page_formulas/pulley_groove_data.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/pulley_types.h"
@@ -89,7 +89,7 @@ void chkMultiStrand_Click(Program& program) {
 
 void chkMultiGroove_Click(Program& program) {
   MainWindowControls& w = program.main;
-  PendingVBelt& pulley = MainState(program).vBelt;
+  VBeltPulley& pulley = program.design.vBelt;
   switch (w.chkMultiGroove.Value()) {
     case forms::kChecked:
       w.txtMultiGroove.Enabled = true;

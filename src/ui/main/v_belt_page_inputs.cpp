@@ -3,11 +3,12 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "core/v_belt_grooves.h"
 #include "core/v_belt_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "platform/forms/message_boxes.h"
-#include "standards/pulley_groove_data.h"
+#include "page_formulas/pulley_groove_data.h"
 #include "support/int16.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
@@ -19,14 +20,23 @@ namespace rovindel {
 
 namespace {
 
-// Poly-V sections carry the name after their two-character rib profile.
-bool IsPolyV(const std::string& section) { return section.size() >= 8 && section.substr(2, 6) == "Poly-V"; }
+// Only a section of the list has a groove to miss; the program may set
+// the list's text to none while it refills it.
+void TellGrooveRefusal(Program& program) {
+  const forms::Control& list = program.main.cmbVBeltPulleys;
+  bool listed = false;
+  for (int i = 0; i < list.ListCount() && !listed; ++i) listed = list.List(i) == list.Text();
+  if (!listed) return;
+  const std::string refusal = GrooveRefusal(program);
+  if (!refusal.empty()) program.messageBoxes.MsgBox(refusal, forms::msgbox::Exclamation);
+}
 
 }  // namespace
 
 void cmbVBeltPulleys_Change(Program& program) {
   LoadGrooveData(program);
-  program.main.txtPulleyOD.SetText(LengthText(MainState(program).vBelt.PulleyOD, program.design.units));
+  TellGrooveRefusal(program);
+  program.main.txtPulleyOD.SetText(LengthText(program.design.vBelt.PulleyOD, program.design.units));
   ShowPicture(program);
 }
 
@@ -39,7 +49,7 @@ void cmbVBeltPulleys_Click(Program& program) {
 void txtMultiGroove_LostFocus(Program& program) {
   MainWindowControls& w = program.main;
   forms::Control& box = w.txtMultiGroove;
-  PendingVBelt& pulley = MainState(program).vBelt;
+  VBeltPulley& pulley = program.design.vBelt;
   const auto typed = LocaleNumber(box.Text(), NumberLocale{});
   if (!typed) {
     program.messageBoxes.MsgBox(kGroovesMessage);
@@ -56,13 +66,13 @@ void txtMultiGroove_LostFocus(Program& program) {
   pulley.NumberOfGrooves = ToInt16(*typed);
   MaxTeeth(program);
   // A Poly-V pulley's width follows its number of ribs.
-  if (IsPolyV(w.cmbVBeltPulleys.Text())) LoadGrooveData(program);
+  if (IsPolyVSection(w.cmbVBeltPulleys.Text())) LoadGrooveData(program);
   Update_Form(program);
 }
 
 void txtPulleyPitch_LostFocus(Program& program) {
   MainWindowControls& w = program.main;
-  PendingVBelt& pulley = MainState(program).vBelt;
+  VBeltPulley& pulley = program.design.vBelt;
   const UnitSystem& units = program.design.units;
   const double previous = pulley.PulleyPitchDiameter == 0 ? 1 : pulley.PulleyPitchDiameter;
   // Read into a value of its own, so that a refused diameter never reaches
@@ -76,8 +86,19 @@ void txtPulleyPitch_LostFocus(Program& program) {
     w.txtPulleyPitch.SetFocus();
     return;
   }
+  // The groove angle and top width follow the diameter's band; a diameter
+  // no band holds is refused like any other.
+  const double kept = pulley.PulleyPitchDiameter;
   pulley.PulleyPitchDiameter = v;
-  pulley.PulleyOD = 2 * pulley.VBeltPitchLineOffset + v;
+  LoadGrooveData(program);
+  if (!pulley.groove.rowFound && !IsPolyVSection(w.cmbVBeltPulleys.Text())) {
+    TellGrooveRefusal(program);
+    w.txtPulleyPitch.SetText(LengthText(kept, units));
+    pulley.PulleyPitchDiameter = kept;
+    LoadGrooveData(program);
+    w.txtPulleyPitch.SetFocus();
+    return;
+  }
   w.txtPulleyOD.SetText(LengthText(pulley.PulleyOD, units));
   Update_Form(program);
 }

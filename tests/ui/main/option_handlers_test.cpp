@@ -87,12 +87,12 @@ TEST_F(OptionHandlersTest, MultipleStrandsAreRefusedForChain41) {
 
 TEST_F(OptionHandlersTest, ClearingMultipleGroovesLeavesOneGroove) {
   MainWindowControls& w = window();
-  state().vBelt.NumberOfGrooves = 4;
+  program().design.vBelt.NumberOfGrooves = 4;
   w.chkMultiGroove.UserClicks();
   EXPECT_TRUE(w.txtMultiGroove.Enabled.Get());
   EXPECT_EQ(w.txtMultiGroove.Text(), "4");
   w.chkMultiGroove.UserClicks();
-  EXPECT_EQ(state().vBelt.NumberOfGrooves, 1);
+  EXPECT_EQ(program().design.vBelt.NumberOfGrooves, 1);
   EXPECT_EQ(w.txtMultiGroove.Text(), "1");
   EXPECT_FALSE(w.txtMultiGroove.Enabled.Get());
   EXPECT_FALSE(w.sbMultiGroove.Enabled.Get());

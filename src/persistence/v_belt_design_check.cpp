@@ -1,0 +1,97 @@
+#include "persistence/v_belt_design_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "core/units.h"
+#include "core/v_belt_grooves.h"
+#include "core/v_belt_limits.h"
+#include "persistence/design_value_check.h"
+#include "platform/cad/solid.h"
+#include "support/number_format.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr double kMetresPerInch = kMillimetresPerInch / 1000;
+
+constexpr std::array<std::string_view, 12> kBeltTypes = {
+    "A Pulley",  "B Pulley",  "A-B Combo Pulley", "C Pulley",        "D Pulley",        "E Pulley",
+    "3V Pulley", "5V Pulley", "8V Pulley",        "J Poly-V Pulley", "L Poly-V Pulley", "M Poly-V Pulley"};
+constexpr std::array<std::string_view, 5> kDeepGrooveTypes = {"A Pulley", "B Pulley", "C Pulley", "D Pulley",
+                                                              "E Pulley"};
+
+template <std::size_t N>
+bool OneOf(const std::array<std::string_view, N>& texts, const std::string& value) {
+  return std::find(texts.begin(), texts.end(), value) != texts.end();
+}
+
+std::string Inches(double value) { return FormatNumber(value, "#0.0000") + "in"; }
+
+}  // namespace
+
+void CheckVBeltDesign(DesignValueCheck& in) {
+  const auto typeField = in.Find("Belt Type");
+  if (!typeField) return;
+  if (!OneOf(kBeltTypes, typeField->value)) {
+    std::string known;
+    for (std::string_view text : kBeltTypes) known += (known.empty() ? "" : ", ") + std::string(text);
+    in.Refuse(*typeField, "The belt types are " + known + ".");
+    return;
+  }
+  const std::string& section = typeField->value;
+  const auto deepField = in.Find("Deep Groove");
+  const bool deep = deepField && deepField->value == "Yes";
+  if (deep && !OneOf(kDeepGrooveTypes, section)) {
+    in.Refuse(*deepField, "Deep grooves are made for the A, B, C, D and E sections only, not for the " + section + ".");
+    return;
+  }
+
+  int grooves = 1;
+  if (const auto groovesField = in.Find("Number of Grooves")) {
+    const auto count = in.Number(*groovesField);
+    if (!count) return;
+    if (*count != std::nearbyint(*count) || *count < kFewestGrooves || *count > kMostGrooves) {
+      in.Refuse(*groovesField, kGroovesMessage);
+      return;
+    }
+    grooves = static_cast<int>(*count);
+  }
+
+  const auto pitchField = in.Find("Pitch Diameter");
+  if (!pitchField) return;
+  const auto pitch = in.Inches(*pitchField, "pitch diameter");
+  if (!pitch) return;
+  if (!(*pitch > 0)) {
+    in.Refuse(*pitchField, in.Messages().strMsgGreaterThanZero);
+    return;
+  }
+  VBeltGroove groove;
+  if (!LoadGrooveValues(groove, section, deep, *pitch, 1, grooves)) {
+    in.Refuse(*pitchField, "The groove tables hold no " + std::string(deep ? "deep " : "") + "groove of the " +
+                               section + " at this pitch diameter.");
+    return;
+  }
+  // The outside diameter follows from the groove; the file's is not used.
+  const double od = *pitch + 2.0 * groove.VBeltPitchLineOffset;
+  const double width = IsPolyVSection(section) ? PolyVWidthOf(groove, grooves) : VBeltWidthOf(groove, grooves);
+  if (std::max(od, width) * kMetresPerInch > cad::kLargestPartExtent) {
+    in.Refuse(*pitchField, "The pulley is " + LengthsText(std::max(od, width)) + " across; " + LargestPartText());
+    return;
+  }
+  const double bottom = od - 2.0 * groove.GrooveDepth;
+  if (const auto boreField = in.Find("Bore")) {
+    const auto bore = in.Inches(*boreField);
+    if (bore && *bore > 0 && *bore >= bottom) {
+      in.Refuse(*boreField, "The bore must be smaller than the groove bottom diameter (" + Inches(bottom) + ").");
+      return;
+    }
+  }
+  in.Mounting().width = DesignField{"Pulley Width", Inches(width)};
+}
+
+}  // namespace rovindel

@@ -1,0 +1,205 @@
+// Create on the V-belt page, clicked as a designer clicks it after setting
+// the bore on the mounting page, builds V-belt pulleys of one, several, deep
+// and thirty grooves and J, L and M Poly-V pulleys. Each is built once and
+// measured on an axial section of its solid: the grooves' count, included
+// angle, top and bottom widths, depth and spacing, the outside diameter and
+// the width over all; the bore on a section across the axis.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
+#include "builders/spur/spur_bench.h"
+#include "builders/wheels/pulley_body.h"
+#include "core/v_belt_grooves.h"
+#include "platform/cad/application.h"
+#include "platform/cad/invariants.h"
+#include "platform/cad/solid.h"
+#include "support/number_format.h"
+
+namespace rovindel {
+namespace {
+
+using testing::SpurBench;
+
+struct Config {
+  const char* name;
+  const char* section;
+  bool deep;
+  int grooves;
+  double pitch;  // inches
+  double bore;   // inches
+};
+
+std::string PrintName(const ::testing::TestParamInfo<Config>& info) { return info.param.name; }
+
+void Commit(forms::Control& box, const std::string& text) {
+  box.UserMovesFocusHere();
+  box.UserTypes(text);
+  box.UserPressesKey(forms::kKeyReturn);
+}
+
+// The V-belt page set as a designer sets it, the bore on the mounting page,
+// and Create clicked there.
+void DesignAndCreate(SpurBench& t, const Config& c) {
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kVBeltPage);
+  if (c.deep) w.chkDeepGroove.UserClicks();
+  t.Choose(w.cmbVBeltPulleys, c.section);
+  Commit(w.txtPulleyPitch, FormatNumber(c.pitch, "0.0###"));
+  if (w.chkMultiGroove.Value() != forms::kChecked && c.grooves > 1) w.chkMultiGroove.UserClicks();
+  if (c.grooves > 1) Commit(w.txtMultiGroove, std::to_string(c.grooves));
+  w.SSTab1.UserSelectsTab(kMountingPage);
+  Commit(w.txtBore(2), FormatNumber(c.bore, "0.0###"));
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  w.cmdDraw.UserClicks();
+}
+
+// The rim's outline in the axial section, x = 0: z along the axis, y out
+// from it. The corners where the outline turns, for the upper half.
+struct Corner {
+  double z, y;
+};
+std::vector<Corner> RimCorners(const cad::Document& part) {
+  const cad::PlanarSection axial =
+      cad::SectionOfSolid(part, cad::Frame{{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}, cad::Line3{});
+  std::vector<Corner> corners;
+  for (const cad::SectionLoop& loop : axial.loops) {
+    const auto& p = loop.points;
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const cad::Vec3 &a = p[(i + n - 1) % n], &b = p[i], &c = p[(i + 1) % n];
+      if (b.y <= 0) continue;
+      const double cross = (b.z - a.z) * (c.y - b.y) - (b.y - a.y) * (c.z - b.z);
+      const double lengths = std::hypot(b.z - a.z, b.y - a.y) * std::hypot(c.z - b.z, c.y - b.y);
+      if (lengths > 0 && std::abs(cross) > 1e-6 * lengths) corners.push_back({b.z, b.y});
+    }
+  }
+  std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.z < b.z; });
+  return corners;
+}
+
+std::vector<Corner> At(const std::vector<Corner>& corners, double y) {
+  std::vector<Corner> on;
+  for (const Corner& c : corners)
+    if (std::abs(c.y - y) < 1e-8) on.push_back(c);
+  return on;
+}
+
+struct Built {
+  std::unique_ptr<SpurBench> bench;
+  cad::Document* part = nullptr;
+};
+
+class PulleyBuild : public ::testing::TestWithParam<Config> {
+ protected:
+  // Each pulley is built once for the whole suite.
+  static Built& Of(const Config& c) {
+    static std::map<std::string, Built> built;
+    Built& b = built[c.name];
+    if (!b.bench) {
+      b.bench = std::make_unique<SpurBench>(" 3");
+      DesignAndCreate(*b.bench, c);
+      b.part = b.bench->services().cad().ActiveDoc();
+    }
+    return b;
+  }
+};
+
+TEST_P(PulleyBuild, TheSolidHasTheCataloguesGrooves) {
+  const Config& c = GetParam();
+  Built& b = Of(c);
+  ASSERT_NE(b.part, nullptr);
+  SpurBench& t = *b.bench;
+  EXPECT_EQ(t.window().lblWorking.Caption(), "Finished....");
+  const cad::SolidCheck check = cad::CheckSolid(*b.part);
+  ASSERT_EQ(check.solids, 1);
+  EXPECT_TRUE(check.valid && check.closed);
+  EXPECT_NE(b.part->FeatureByName(PulleyBaseFeatureName(t.program())), nullptr);
+
+  const VBeltPulley& p = t.program().design.vBelt;
+  // The grooves chosen on the page survive the visit to the mounting page.
+  EXPECT_EQ(p.NumberOfGrooves, c.grooves);
+  const double m = 1 / t.program().design.units.UnitsPerMeter;
+  const VBeltGroove& g = p.groove;
+  const double od = p.PulleyOD * m, depth = g.GrooveDepth * m;
+  EXPECT_NEAR(p.PulleyOD, c.pitch + 2 * g.VBeltPitchLineOffset, 1e-6);
+
+  const std::vector<Corner> rim = RimCorners(*b.part);
+  const std::vector<Corner> bottoms = At(rim, od / 2 - depth);
+  const std::vector<Corner> tops = At(rim, od / 2);
+  double width = 0;
+  if (IsPolyVSection(c.section)) {
+    const double pitch = g.GrooveEdgeDistance * m;
+    // One V a rib, a rib pitch apart, reaching up to a crest on each side.
+    ASSERT_EQ(bottoms.size(), static_cast<std::size_t>(c.grooves));
+    for (std::size_t i = 0; i < bottoms.size(); ++i) {
+      if (i > 0) {
+        EXPECT_NEAR(bottoms[i].z - bottoms[i - 1].z, pitch, 1e-8);
+      }
+      int crests = 0;
+      for (const Corner& top : tops) crests += std::abs(std::abs(top.z - bottoms[i].z) - pitch / 2) < 1e-8;
+      EXPECT_EQ(crests, 2) << "rib " << i;
+    }
+    width = c.grooves * pitch + 2 * g.GrooveTopWidth * m;
+  } else {
+    const double angle = g.GrooveAngle * kRadiansPerDegree;
+    const double topWidth = g.GrooveTopWidth * m, spacing = g.GrooveSpacing * m;
+    // The trapezoid of the catalogue: its bottom is the top less twice the
+    // depth times tan(half the angle).
+    const double bottomWidth = topWidth - 2 * depth * std::tan(angle / 2);
+    ASSERT_EQ(bottoms.size(), 2u * c.grooves);
+    for (int i = 0; i < c.grooves; ++i) {
+      SCOPED_TRACE("groove " + std::to_string(i + 1));
+      const Corner& l = bottoms[2 * i];
+      const Corner& r = bottoms[2 * i + 1];
+      const double centre = (l.z + r.z) / 2;
+      EXPECT_NEAR(r.z - l.z, bottomWidth, 1e-8);
+      if (i > 0) {
+        EXPECT_NEAR(centre - (bottoms[2 * i - 2].z + bottoms[2 * i - 1].z) / 2, spacing, 1e-8);
+      }
+      std::optional<double> leftTop, rightTop;
+      for (const Corner& top : tops) {
+        if (std::abs(top.z - (centre - topWidth / 2)) < 1e-8) leftTop = top.z;
+        if (std::abs(top.z - (centre + topWidth / 2)) < 1e-8) rightTop = top.z;
+      }
+      ASSERT_TRUE(leftTop && rightTop);
+      const double left = *leftTop, right = *rightTop;
+      EXPECT_NEAR(right - left, topWidth, 1e-8);
+      // The flank's slope gives the included angle.
+      EXPECT_NEAR(2 * std::atan2(l.z - left, depth), angle, 1e-7);
+      EXPECT_NEAR(2 * std::atan2(right - r.z, depth), angle, 1e-7);
+    }
+    width = 2 * g.GrooveEdgeDistance * m + (c.grooves - 1) * spacing;
+  }
+  EXPECT_NEAR(check.boxMax.y, od / 2, 1e-7);
+  EXPECT_NEAR(check.boxMax.z - check.boxMin.z, width, 1e-8);
+  EXPECT_NEAR(p.VBeltPulleyWidth * m, width, 1e-9);
+
+  // The bore, across the axis halfway along the body.
+  const cad::PlanarSection across =
+      cad::SectionOfSolid(*b.part, cad::Frame{{0, 0, (check.boxMin.z + check.boxMax.z) / 2}}, cad::Line3{});
+  double boreRadius = 1;
+  for (const cad::SectionLoop& loop : across.loops) boreRadius = std::min(boreRadius, loop.minRadius);
+  EXPECT_NEAR(boreRadius, c.bore / 2 * 0.0254, 1e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, PulleyBuild,
+                         ::testing::Values(Config{"OneGroove", "B Pulley", false, 1, 5, 1},
+                                           Config{"ThreeNarrow", "3V Pulley", false, 3, 5, 1},
+                                           Config{"DeepGrooves", "C Pulley", true, 2, 10, 1.5},
+                                           Config{"ThirtyGrooves", "A Pulley", false, 30, 4, 1},
+                                           Config{"PolyVJ", "J Poly-V Pulley", false, 6, 3, 0.5},
+                                           Config{"PolyVL", "L Poly-V Pulley", false, 10, 4, 1},
+                                           Config{"PolyVM", "M Poly-V Pulley", false, 6, 8, 1.5}),
+                         PrintName);
+
+}  // namespace
+}  // namespace rovindel
