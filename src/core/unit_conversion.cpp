@@ -96,8 +96,9 @@ void RescaleDesignLengths(DesignRecord& design, MainWindowState& window, double 
   RescaleSpur(design.spur, r);
   RescaleBevel(design.bevel, r);
   RescaleWorm(design.worm, window, r);
-  r(window.vBelt.PulleyOD);
-  r(window.vBelt.PulleyPitchDiameter);
+  r(design.vBelt.PulleyOD);
+  r(design.vBelt.PulleyPitchDiameter);
+  r(design.vBelt.VBeltPulleyWidth);
   RescaleSpline(design.spline, r);
   RescaleMounting(design, r);
 }

@@ -49,7 +49,7 @@ std::vector<Length> Lengths() {
       FIELD(d.worm.WormAddendum), FIELD(d.worm.WormDedendum), FIELD(d.worm.WormCenterDistance),
       FIELD(d.worm.WormFilletRadius), FIELD(d.worm.WormPitchDiameter), FIELD(w.WormLength), FIELD(d.worm.WormOD),
       FIELD(d.worm.WormLead), FIELD(d.worm.WormGearLead), FIELD(w.WormCircularPitch),
-      FIELD(w.vBelt.PulleyOD), FIELD(w.vBelt.PulleyPitchDiameter),
+      FIELD(d.vBelt.PulleyOD), FIELD(d.vBelt.PulleyPitchDiameter), FIELD(d.vBelt.VBeltPulleyWidth),
       FIELD(d.spline.SplineOD), FIELD(d.spline.SplineLengthInt), FIELD(d.spline.SplineLengthExt),
       FIELD(d.spline.SplineModelSpaceWidth), FIELD(d.spline.SplineModelToothThickness),
       FIELD(d.spline.SplineFormDiameterExt), FIELD(d.spline.SplineFormDiameterInt),

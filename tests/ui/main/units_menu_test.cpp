@@ -63,7 +63,7 @@ Values Read(const DesignRecord& d, const MainWindowState& w) {
   v.lengths["WormPitchDiameter"] = d.worm.WormPitchDiameter;
   v.lengths["WormCenterDistance"] = d.worm.WormCenterDistance;
   v.lengths["WormLength"] = w.WormLength;
-  v.lengths["PulleyOD"] = w.vBelt.PulleyOD;
+  v.lengths["PulleyOD"] = d.vBelt.PulleyOD;
   v.others["PressureAngle"] = d.spur.PressureAngle;
   v.others["HelixAngle"] = d.spur.HelixAngle;
   v.others["GearType"] = d.spur.GearType;
