@@ -291,7 +291,9 @@ TEST_F(Solids, AHubOnANotchedDiscTakesTheBoreAndKeywayAndJoinsItExactly) {
 
   // Each feature names faces where it made them: the disc its ends outside
   // the hub, the hub its outside, the notches the rim.
-  const SolidMesh mesh = MeshSolid(doc, MeshDeflection(doc));
+  const double deflection = MeshDeflection(doc);
+  const SolidMesh mesh = MeshSolid(doc, deflection);
+  EXPECT_LE(MeshDeviation(doc, deflection), deflection);
   const int disc = doc.FeatureByName("Boss-Extrude1")->Id();
   std::map<int, int> count;
   constexpr double kOn = 1e-9;
