@@ -1,6 +1,7 @@
 // What the layer gives of the evaluated body: checks, planar sections, the
 // mesh for drawing, and the STEP and STL files.
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -9,6 +10,7 @@
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -380,11 +382,17 @@ double MeshDeviation(const Document& document, double deflection) {
     TopLoc_Location where;
     const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(face, where);
     if (tri.IsNull()) continue;
+    // A plane's triangles lie in it.
+    if (BRepAdaptor_Surface(face, Standard_False).GetType() == GeomAbs_Plane) continue;
     const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    GeomAPI_ProjectPointOnSurf onSurface;
+    onSurface.Init(surface, u0, u1, v0, v1);
     // Where a chord strays most from the surface: the middle of each side
     // and of the triangle; its corners lie on the surface.
     auto measure = [&](const gp_Pnt& p) {
-      GeomAPI_ProjectPointOnSurf onSurface(p, surface);
+      onSurface.Perform(p);
       if (onSurface.NbPoints() > 0) farthest = std::max(farthest, onSurface.LowerDistance());
     };
     for (int i = 1; i <= tri->NbTriangles(); ++i) {
