@@ -77,6 +77,10 @@ inline constexpr double kFinestDeflection = 1e-6;
 inline constexpr double kRoundDeflection = 0.05;
 double MeshDeflection(const Document& document);
 SolidMesh MeshSolid(const Document& document, double deflection);
+// How far the body's triangles at `deflection` stray from its exact faces
+// (metres): the largest distance of a triangle's middle, or of a middle of
+// its sides, from the surface of the face it was made of.
+double MeshDeviation(const Document& document, double deflection);
 
 // The mesh as a binary STL file's bytes (millimetres).
 std::string BinaryStl(const SolidMesh& mesh, const std::string& title);

@@ -5,6 +5,7 @@
 // the solid is made once, which is what makes a gear of many teeth quick.
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Common.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -29,6 +30,8 @@
 #include <Geom2dAPI_Interpolate.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Precision.hxx>
 #include <ShapeFix_Face.hxx>
@@ -48,6 +51,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
@@ -55,6 +59,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -167,8 +172,12 @@ bool Inside(Point2 p, const std::vector<Point2>& poly) {
 // its normal onto a parallel plane.
 class ProfileBuilder {
  public:
-  ProfileBuilder(const Feature& owner, const Sketch& sketch, const gp_Ax3* onto)
-      : owner_(owner), frame_(sketch.GetFrame()) {
+  // `revolvedAbout`, for a profile to be revolved: the axis its arcs turn
+  // about, so that each arc's circle is set to start square to it, as the
+  // kernel wants to make a torus of it rather than a general surface.
+  ProfileBuilder(const Feature& owner, const Sketch& sketch, const gp_Ax3* onto,
+                 std::optional<gp_Dir> revolvedAbout = std::nullopt)
+      : owner_(owner), frame_(sketch.GetFrame()), revolvedAbout_(revolvedAbout) {
     if (onto != nullptr) {
       const gp_Pnt o = ToPoint(frame_.origin);
       const gp_Vec d(o, onto->Location());
@@ -247,8 +256,21 @@ class ProfileBuilder {
         const Point2 m{c.x + s.Radius() * std::cos(middle), c.y + s.Radius() * std::sin(middle)};
         GC_MakeArcOfCircle arc(At(s.start->Position()), At(m), At(s.end->Position()));
         if (!arc.IsDone()) FailFeature(owner_, "the arc " + s.Name() + " is degenerate");
-        open_.push_back({BRepBuilderAPI_MakeEdge(arc.Value()).Edge(), s.start->Position(), s.end->Position(),
-                         s.Sample()});
+        // On the circle itself rather than a trimmed copy of it, so that a
+        // revolve makes a torus and an extrusion a cylinder, which the
+        // booleans intersect in closed form.
+        const Handle(Geom_TrimmedCurve)& trimmed = arc.Value();
+        const Handle(Geom_Circle) basis = Handle(Geom_Circle)::DownCast(trimmed->BasisCurve());
+        if (basis.IsNull()) FailFeature(owner_, "the arc " + s.Name() + " is degenerate");
+        gp_Circ circle = basis->Circ();
+        if (revolvedAbout_ && !revolvedAbout_->IsParallel(circle.Axis().Direction(), 1e-6)) {
+          gp_Ax2 position = circle.Position();
+          position.SetXDirection(circle.Axis().Direction().Crossed(*revolvedAbout_));
+          circle.SetPosition(position);
+        }
+        BRepBuilderAPI_MakeEdge edge(circle, At(s.start->Position()), At(s.end->Position()));
+        if (!edge.IsDone()) FailFeature(owner_, "the arc " + s.Name() + " is degenerate");
+        open_.push_back({edge.Edge(), s.start->Position(), s.end->Position(), s.Sample()});
         return;
       }
       case SegmentType::Spline: {
@@ -311,6 +333,7 @@ class ProfileBuilder {
 
   const Feature& owner_;
   Frame frame_;
+  std::optional<gp_Dir> revolvedAbout_;
   gp_Vec shift_{0, 0, 0};
   gp_Ax3 plane_;
   std::vector<OpenEdge> open_;
@@ -574,10 +597,251 @@ TopoDS_Shape JoinAttached(const Feature& f, const TopoDS_Shape& sectionSolid, Bo
   return op.Shape();
 }
 
+// ---- Joining through the core ----
+
+// Points along each edge of `shape`, for the reach of a shape from an axis.
+template <typename Visit>
+void SampleEdges(const TopoDS_Shape& shape, Visit visit) {
+  for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+    constexpr int kSamples = 32;
+    for (int i = 0; i <= kSamples; ++i)
+      visit(c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / kSamples));
+  }
+}
+
+// The wires of a face as its surface has them, whatever the face's own sense.
+std::vector<TopoDS_Wire> WiresOf(const TopoDS_Face& face) {
+  std::vector<TopoDS_Wire> wires;
+  for (TopoDS_Iterator w(face.Oriented(TopAbs_FORWARD)); w.More(); w.Next())
+    if (w.Value().ShapeType() == TopAbs_WIRE) wires.push_back(TopoDS::Wire(w.Value()));
+  return wires;
+}
+
+bool OnPlaneWithCircle(const TopoDS_Face& face, const gp_Pln& plane, const gp_Ax1& axis, double radius) {
+  const BRepAdaptor_Surface surface(face, Standard_False);
+  if (surface.GetType() != GeomAbs_Plane || !surface.Plane().Axis().IsParallel(plane.Axis(), 1e-9) ||
+      plane.Distance(surface.Plane().Location()) > kExtentTolerance)
+    return false;
+  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+    if (c.GetType() == GeomAbs_Circle && std::abs(c.Circle().Radius() - radius) <= kExtentTolerance &&
+        gp_Lin(axis).Distance(c.Circle().Location()) <= kExtentTolerance)
+      return true;
+  }
+  return false;
+}
+
+// The straight section's solid joined to what is attached beyond its ends
+// without a boolean on the toothed outline: the section is split along a
+// circle between its holes and what is attached, inside its outline, into a
+// rim and a core; the core (the holes through the part) takes the attached
+// solids in one small union, and the two are stitched back along the circle
+// by giving each end face the rim's outline and the core's inner edges.
+// Nothing when the section is not so split (a hub reaching the teeth).
+// What the core's circle is tagged with while it is there.
+constexpr int kCoreCircle = -1;
+
+// A single planar section face split along a circle about an axis across
+// it: inside the circle its holes and `within`, outside only its outline.
+struct CoreSplit {
+  TopoDS_Face face;
+  TopoDS_Wire outer;
+  std::vector<TopoDS_Wire> holes;
+  gp_Ax1 axis;
+  double radius = 0;
+};
+
+std::optional<CoreSplit> SplitAtCore(const TopoDS_Shape& faces, const gp_Dir& n, const TopoDS_Shape& within) {
+  TopExp_Explorer faceAt(faces, TopAbs_FACE);
+  if (!faceAt.More()) return std::nullopt;
+  CoreSplit split;
+  split.face = TopoDS::Face(faceAt.Current());
+  faceAt.Next();
+  if (faceAt.More()) return std::nullopt;
+  if (BRepAdaptor_Surface(split.face, Standard_False).GetType() != GeomAbs_Plane) return std::nullopt;
+  split.outer = BRepTools::OuterWire(split.face);
+  const gp_Pnt onPlane = BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(split.outer, TopAbs_EDGE).Current())));
+
+  // The circle's centre: the middle of the outline's box, in the plane.
+  Bnd_Box box;
+  BRepBndLib::Add(split.outer, box);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  gp_Pnt centre((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2);
+  centre = centre.Translated(gp_Vec(n) * gp_Vec(centre, onPlane).Dot(gp_Vec(n)));
+  split.axis = gp_Ax1(centre, n);
+  const gp_Lin axisLine(split.axis);
+
+  double outlineNearest = std::numeric_limits<double>::infinity(), inside = 0;
+  SampleEdges(split.outer, [&](const gp_Pnt& p) { outlineNearest = std::min(outlineNearest, axisLine.Distance(p)); });
+  for (const TopoDS_Wire& w : WiresOf(split.face))
+    if (!w.IsSame(split.outer)) {
+      split.holes.push_back(w);
+      SampleEdges(w, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
+    }
+  SampleEdges(within, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
+  if (!(inside < 0.9 * outlineNearest)) return std::nullopt;
+  split.radius = (inside + outlineNearest) / 2;
+  return split;
+}
+
+// The face on the split face's surface with the wires given.
+TopoDS_Face OnSurfaceOf(const TopoDS_Face& face, const std::vector<TopoDS_Shape>& wires) {
+  BRep_Builder builder;
+  TopoDS_Face made = TopoDS::Face(face.Oriented(TopAbs_FORWARD).EmptyCopied());
+  for (const TopoDS_Shape& w : wires) builder.Add(made, w);
+  made.Orientation(face.Orientation());
+  return made;
+}
+
+// The core's face: the circle with the holes.
+TopoDS_Face CoreFace(const CoreSplit& split, TopoDS_Edge& circleEdge) {
+  const gp_Dir surfaceNormal = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(split.face))->Position().Direction();
+  circleEdge = BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(split.axis.Location(), surfaceNormal), split.radius)).Edge();
+  std::vector<TopoDS_Shape> wires{BRepBuilderAPI_MakeWire(circleEdge).Wire()};
+  wires.insert(wires.end(), split.holes.begin(), split.holes.end());
+  const TopoDS_Face core = OnSurfaceOf(split.face, wires);
+  TopTools_ListOfShape circleEdges;
+  circleEdges.Append(circleEdge);
+  BRepLib::BuildPCurveForEdgesOnPlane(circleEdges, core);
+  return core;
+}
+
+bool IsCoreCircle(const TopoDS_Shape& edge, const gp_Ax1& axis, double radius) {
+  const BRepAdaptor_Curve c(TopoDS::Edge(edge));
+  return c.GetType() == GeomAbs_Circle && std::abs(c.Circle().Radius() - radius) <= kExtentTolerance &&
+         gp_Lin(axis).Distance(c.Circle().Location()) <= kExtentTolerance;
+}
+
+// The wires of `from` but the one on the core's circle, to be added to a
+// face on `onto`'s surface; none when no wire lies on the circle.
+std::optional<std::vector<TopoDS_Shape>> InnerWiresOfCore(const TopoDS_Face& from, const TopoDS_Face& onto,
+                                                          const gp_Ax1& axis, double radius) {
+  const Handle(Geom_Plane) fromPlane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(from));
+  const Handle(Geom_Plane) ontoPlane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(onto));
+  if (fromPlane.IsNull() || ontoPlane.IsNull()) return std::nullopt;
+  const bool flip = fromPlane->Position().Direction().Dot(ontoPlane->Position().Direction()) < 0;
+  std::vector<TopoDS_Shape> wires;
+  bool circleSeen = false;
+  for (const TopoDS_Wire& w : WiresOf(from)) {
+    bool onCircle = false;
+    for (TopExp_Explorer edge(w, TopAbs_EDGE); edge.More() && !onCircle; edge.Next())
+      onCircle = IsCoreCircle(edge.Current(), axis, radius);
+    if (onCircle) {
+      if (circleSeen) return std::nullopt;
+      circleSeen = true;
+      continue;
+    }
+    wires.push_back(flip ? w.Reversed() : TopoDS_Shape(w));
+  }
+  if (!circleSeen) return std::nullopt;
+  return wires;
+}
+
+// The straight section's solid joined to what is attached beyond its ends
+// without a boolean on the toothed outline: the section is split along a
+// circle between its holes and what is attached, inside its outline, into a
+// rim and a core; the core (the holes through the part) takes the attached
+// solids in one small union, and the two are stitched back along the circle
+// by giving each end face the rim's outline and the core's inner edges.
+// Nothing when the section is not so split (a hub reaching the teeth).
+std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const TopoDS_Shape& faces, const ShapeTags& edges,
+                                            const TopoDS_Shape& attached, const ShapeTags& attachedFeatures,
+                                            ShapeTags& faceFeatures) {
+  const gp_Dir n = s.plane.Direction();
+  const std::optional<CoreSplit> split = SplitAtCore(faces, n, attached);
+  if (!split) return std::nullopt;
+  const gp_Ax1 axis = split->axis;
+  const double radius = split->radius;
+  BRep_Builder builder;
+  const gp_Pln plane(BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(split->outer, TopAbs_EDGE).Current()))), n);
+  TopoDS_Edge circleEdge;
+  const TopoDS_Face rimFace = OnSurfaceOf(split->face, {split->outer}), coreFace = CoreFace(*split, circleEdge);
+  const gp_Vec length = gp_Vec(n) * (s.hi - s.lo);
+  BRepPrimAPI_MakePrism rim(rimFace, length), core(coreFace, length);
+  ShapeTags coreEdges = edges;
+  coreEdges.Bind(circleEdge, kCoreCircle);
+  ShapeTags joined = Carried(core, coreEdges, true, TopAbs_FACE, s.baseFeature);
+  for (ShapeTags::Iterator it(attachedFeatures); it.More(); it.Next()) joined.Bind(it.Key(), it.Value());
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(core.Shape());
+  tools.Append(attached);
+  BRepAlgoAPI_Fuse fuse;
+  fuse.SetArguments(arguments);
+  fuse.SetTools(tools);
+  fuse.Build();
+  if (!fuse.IsDone()) return std::nullopt;
+  joined = Carried(fuse, joined, false, TopAbs_FACE, s.baseFeature);
+
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  ShapeTags made;
+  const ShapeTags rimFaces = Carried(rim, edges, true, TopAbs_FACE, s.baseFeature);
+  // The ends as the rim's solid has them, facing out.
+  TopoDS_Shape rimEnds[2] = {rim.FirstShape(), rim.LastShape()};
+  for (TopExp_Explorer e(rim.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+    if (e.Current().IsSame(rimEnds[0]) || e.Current().IsSame(rimEnds[1])) {
+      (e.Current().IsSame(rimEnds[0]) ? rimEnds[0] : rimEnds[1]) = e.Current();
+      continue;
+    }
+    builder.Add(shell, e.Current());
+    const int* tag = rimFaces.Seek(e.Current());
+    made.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
+  }
+  const gp_Pln ends[2] = {plane, plane.Translated(length)};
+  int endsFound[2] = {0, 0};
+  for (TopExp_Explorer e(fuse.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face f = TopoDS::Face(e.Current());
+    const int* tag = joined.Seek(f);
+    if (tag != nullptr && *tag == kCoreCircle) continue;
+    int end = -1;
+    for (int k = 0; k < 2; ++k)
+      if (OnPlaneWithCircle(f, ends[k], axis, radius)) end = k;
+    if (end < 0) {
+      builder.Add(shell, f);
+      made.Bind(f, tag != nullptr ? *tag : s.baseFeature);
+      continue;
+    }
+    if (++endsFound[end] > 1) return std::nullopt;
+    // The rim's end with the core end's inner edges, turned to the rim's
+    // surface where the two surfaces face apart.
+    const TopoDS_Face rimEnd = TopoDS::Face(rimEnds[end]);
+    const auto inner = InnerWiresOfCore(f, rimEnd, axis, radius);
+    if (!inner) return std::nullopt;
+    TopoDS_Face merged = TopoDS::Face(rimEnd.Oriented(TopAbs_FORWARD).EmptyCopied());
+    for (const TopoDS_Wire& w : WiresOf(rimEnd)) builder.Add(merged, w);
+    for (const TopoDS_Shape& w : *inner) builder.Add(merged, w);
+    merged.Orientation(rimEnd.Orientation());
+    builder.Add(shell, merged);
+    made.Bind(merged, s.baseFeature);
+  }
+  if (endsFound[0] != 1 || endsFound[1] != 1) return std::nullopt;
+  shell.Closed(Standard_True);
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  faceFeatures = made;
+  return TopoDS_Shape(solid);
+}
+
 // The solid of a body, made from its section (and joined to what is
 // attached) on first use.
 const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
   if (body.solid.IsNull() && body.section) {
+    if (!body.attached.IsNull() && !body.section->twist) {
+      const SectionBody& s = *body.section;
+      gp_Trsf shift;
+      shift.SetTranslation(gp_Vec(s.plane.Direction()) * s.lo);
+      BRepBuilderAPI_Transform move(s.faces, shift, Standard_True);
+      const ShapeTags edges = Carried(move, s.edgeFeatures, false, TopAbs_EDGE, s.baseFeature);
+      ShapeTags joinedFeatures;
+      if (auto joined = JoinThroughCore(s, move.Shape(), edges, body.attached, body.attachedFeatures, joinedFeatures)) {
+        body.solid = *joined;
+        body.faceFeatures = joinedFeatures;
+        return body.solid;
+      }
+    }
     const TopoDS_Shape sectionSolid = SectionSolid(f, *body.section, body.faceFeatures);
     body.solid = body.attached.IsNull() ? sectionSolid : JoinAttached(f, sectionSolid, body);
   }
@@ -754,8 +1018,8 @@ class Evaluator {
     if (cut && body.Empty()) FailFeature(f, "there is no body to cut");
     const double sense = BoolOption(f, "reverseDirection") ? -1 : 1;
     const double angle = f.Parameter("Angle"), back = ParameterOr(f, "Angle2", 0);
-    TopoDS_Shape faces = ProfileBuilder(f, sketch, nullptr).Faces();
-    const gp_Ax1 ax(ToPoint(axis->origin), ToDir(axis->direction) );
+    const gp_Ax1 ax(ToPoint(axis->origin), ToDir(axis->direction));
+    TopoDS_Shape faces = ProfileBuilder(f, sketch, nullptr, ax.Direction()).Faces();
     if (back != 0) {
       gp_Trsf turn;
       turn.SetRotation(ax, -sense * back);
@@ -938,7 +1202,50 @@ class Evaluator {
     Combine(f, body, cut, tools);
   }
 
+  // A few tools that cut only inside the section's outline, as a bore and
+  // its keyway do, cut the core inside a circle within the outline, whose
+  // holes then replace the section's: the toothed outline takes no boolean.
+  static bool CutCore(const Feature& f, SectionBody& s, const TopTools_ListOfShape& tools) {
+    constexpr int kFewTools = 8;
+    if (tools.Extent() > kFewTools || s.twist) return false;
+    TopoDS_Compound all;
+    BRep_Builder builder;
+    builder.MakeCompound(all);
+    for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) builder.Add(all, t.Value());
+    const std::optional<CoreSplit> split = SplitAtCore(s.faces, s.plane.Direction(), all);
+    if (!split) return false;
+    TopoDS_Edge circle;
+    const TopoDS_Face core = CoreFace(*split, circle);
+    ShapeTags tags = s.edgeFeatures;
+    tags.Bind(circle, kCoreCircle);
+    const TopoDS_Shape cut = Boolean(f, true, core, tools, Tagging{tags, TopAbs_EDGE, f.Id()});
+    TopExp_Explorer faceAt(cut, TopAbs_FACE);
+    if (!faceAt.More()) return false;
+    const TopoDS_Face cutFace = TopoDS::Face(faceAt.Current());
+    faceAt.Next();
+    if (faceAt.More()) return false;
+    const auto inner = InnerWiresOfCore(cutFace, split->face, split->axis, split->radius);
+    if (!inner) return false;
+    std::vector<TopoDS_Shape> wires{split->outer};
+    wires.insert(wires.end(), inner->begin(), inner->end());
+    const TopoDS_Face result = OnSurfaceOf(split->face, wires);
+    ShapeTags resultTags;
+    for (TopExp_Explorer e(result, TopAbs_EDGE); e.More(); e.Next()) {
+      const int* tag = tags.Seek(e.Current());
+      if (tag == nullptr) tag = s.edgeFeatures.Seek(e.Current());
+      resultTags.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
+    }
+    s.faces = result;
+    s.edgeFeatures = resultTags;
+    return true;
+  }
+
   static void CutSection(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
+    if (CutCore(f, *body.section, tools)) {
+      body.solid.Nullify();
+      body.faceFeatures.Clear();
+      return;
+    }
     body.section->faces = Boolean(f, true, body.section->faces, tools,
                                   Tagging{body.section->edgeFeatures, TopAbs_EDGE, f.Id()});
     body.solid.Nullify();

@@ -1,6 +1,7 @@
 // What the layer gives of the evaluated body: checks, planar sections, the
 // mesh for drawing, and the STEP and STL files.
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -9,6 +10,7 @@
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -51,6 +53,8 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Geom_Surface.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 
@@ -306,13 +310,27 @@ double MeshDeflection(const Document& document) {
   return deflection;
 }
 
+// The mesher holds its deflection where it samples a face, and a chord
+// between its samples strays farther, up to about twice as far on a small
+// round: it is asked for a share of the deflection so that every triangle
+// stays within the whole.
+namespace {
+
+constexpr double kMesherShare = 0.4;
+
+void Triangulate(const TopoDS_Shape& shape, double deflection) {
+  BRepMesh_IncrementalMesh mesher(shape, deflection * kMesherShare * kMm, Standard_False, 0.5, Standard_False);
+}
+
+}  // namespace
+
 SolidMesh MeshSolid(const Document& document, double deflection) {
   const TopoDS_Shape shape = RequireSolid(document);
   const ShapeTags& faceFeatures = EvaluatedBody(document)->faceFeatures;
   BodyOutputs& outputs = OutputsOfEvaluatedBody(document);
   for (const auto& [kept, mesh] : outputs.meshes)
     if (kept == deflection) return mesh;
-  BRepMesh_IncrementalMesh mesher(shape, deflection * kMm, Standard_False, 0.5, Standard_False);
+  Triangulate(shape, deflection);
   SolidMesh mesh;
   // The faces' triangulations meet on the nodes of their shared edges: one
   // vertex a position makes the mesh one closed surface, and a triangle
@@ -360,6 +378,42 @@ SolidMesh MeshSolid(const Document& document, double deflection) {
   }
   outputs.meshes.emplace_back(deflection, mesh);
   return mesh;
+}
+
+double MeshDeviation(const Document& document, double deflection) {
+  const TopoDS_Shape shape = RequireSolid(document);
+  Triangulate(shape, deflection);
+  double farthest = 0;
+  for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    TopLoc_Location where;
+    const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(face, where);
+    if (tri.IsNull()) continue;
+    // A plane's triangles lie in it.
+    if (BRepAdaptor_Surface(face, Standard_False).GetType() == GeomAbs_Plane) continue;
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    GeomAPI_ProjectPointOnSurf onSurface;
+    onSurface.Init(surface, u0, u1, v0, v1);
+    // Where a chord strays most from the surface: the middle of each side
+    // and of the triangle; its corners lie on the surface.
+    auto measure = [&](const gp_Pnt& p) {
+      onSurface.Perform(p);
+      if (onSurface.NbPoints() > 0) farthest = std::max(farthest, onSurface.LowerDistance());
+    };
+    for (int i = 1; i <= tri->NbTriangles(); ++i) {
+      int a = 0, b = 0, c = 0;
+      tri->Triangle(i).Get(a, b, c);
+      const gp_XYZ pa = tri->Node(a).Transformed(where).XYZ(), pb = tri->Node(b).Transformed(where).XYZ(),
+                   pc = tri->Node(c).Transformed(where).XYZ();
+      measure(gp_Pnt((pa + pb + pc) / 3));
+      measure(gp_Pnt((pa + pb) / 2));
+      measure(gp_Pnt((pb + pc) / 2));
+      measure(gp_Pnt((pc + pa) / 2));
+    }
+  }
+  return farthest / kMm;
 }
 
 std::string BinaryStl(const SolidMesh& mesh, const std::string& title) {

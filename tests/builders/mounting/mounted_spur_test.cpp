@@ -94,9 +94,11 @@ class MountedSpur : public ::testing::Test {
     if (part == nullptr) throw std::runtime_error("nothing built");
     for (const std::string& fault : cad::CheckDocument(*part)) ADD_FAILURE() << fault;
     for (const std::string& fault : cad::CheckPartSolid(*part)) ADD_FAILURE() << "solid: " << fault;
-    const testing::MeshFaults mesh = testing::StlFaults(cad::BinaryStl(cad::MeshSolid(*part, cad::MeshDeflection(*part)), ""));
+    const double deflection = cad::MeshDeflection(*part);
+    const testing::MeshFaults mesh = testing::StlFaults(cad::BinaryStl(cad::MeshSolid(*part, deflection), ""));
     EXPECT_TRUE(mesh.None()) << "STL: " << mesh.degenerate << " degenerate triangles, " << mesh.openEdges
                              << " open edges, " << mesh.sameWayTwice << " edges used twice one way";
+    EXPECT_LE(cad::MeshDeviation(*part, deflection), deflection) << "the STL strays from the solid";
     return *part;
   }
 

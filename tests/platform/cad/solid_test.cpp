@@ -216,6 +216,105 @@ TEST(SolidPatterns, NotchesRoundTheRimLeaveTheDiscLessTheirArea) {
   }
 }
 
+// A notched disc with a hub revolved on its face (a quarter-round at its
+// foot, a small turn of the profile before revolving, as the builders make
+// them), then a bore and a keyway cut through both: one valid solid of the
+// section's area times the thickness plus the hub's ring less the keyway,
+// with the bore and keyway in the section and every feature on its faces.
+TEST_F(Solids, AHubOnANotchedDiscTakesTheBoreAndKeywayAndJoinsItExactly) {
+  constexpr double a = 0.002, notchInner = 0.045, bore = 0.01, hub = 0.02, projection = 0.02, fillet = 0.002;
+  constexpr double keyHalf = 0.002, keyOuter = 0.012;
+  Disc(doc);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, notchInner, -a, 0.055, a);
+  Feature* notch = doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  ASSERT_NE(notch, nullptr);
+  doc.ClearSelection2(true);
+  doc.SelectByID(notch->Name(), "BODYFEATURE", 0, 0, 0);
+  doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+  Feature* notches = doc.GetFeatureManager().FeatureCircularPattern(kSlots, 2 * kPi / kSlots, false, "NULL", true);
+  ASSERT_NE(notches, nullptr);
+
+  // On the second plane the sketch's y runs down the axis: the hub stands on
+  // the face at z = thickness / 2 and reaches `projection` beyond it.
+  const double face = kThickness / 2;
+  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCenterLine(0, -0.1, 0, 0, 0.1, 0);
+  doc.CreateLine(bore, -face, 0, hub + fillet, -face, 0);
+  doc.CreateArc(hub + fillet, -face - fillet, 0, hub + fillet, -face, 0, hub, -face - fillet, 0, 1);
+  doc.CreateLine(hub, -face - fillet, 0, hub, -face - projection, 0);
+  doc.CreateLine(hub, -face - projection, 0, bore, -face - projection, 0);
+  doc.CreateLine(bore, -face - projection, 0, bore, -face, 0);
+  Feature* hubFeature = doc.FeatureRevolve(2 * kPi, false, 1e-4 * kPi, 0);
+  ASSERT_NE(hubFeature, nullptr);
+
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCircle(0, 0, 0, bore, 0, 0);
+  Feature* boreCut = doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  ASSERT_NE(boreCut, nullptr);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, 0, -keyHalf, keyOuter, keyHalf);
+  Feature* keyway = doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  ASSERT_NE(keyway, nullptr);
+
+  const double notchArea =
+      a * std::sqrt(kRadius * kRadius - a * a) + kRadius * kRadius * std::asin(a / kRadius) - notchInner * 2 * a;
+  // The keyway's rectangle less what of it lies in the bore.
+  const double keyBeyondBore = 2 * keyHalf * keyOuter - (2 * keyHalf / 2 * std::sqrt(bore * bore - keyHalf * keyHalf) +
+                                                         bore * bore * std::asin(keyHalf / bore));
+  const double section = kDiscArea - kSlots * notchArea - kPi * bore * bore - keyBeyondBore;
+  // The ring of the hub, and the quarter-round's ring at its foot: the square
+  // of side r less the quarter disc (whose centroid lies 4r/3pi from its
+  // centre), turned about the axis at its centroid's radius (Pappus).
+  const double quarter = kPi * fillet * fillet / 4;
+  const double filletArea = fillet * fillet - quarter;
+  const double filletCentroid =
+      (fillet * fillet * (hub + fillet / 2) - quarter * (hub + fillet - 4 * fillet / (3 * kPi))) / filletArea;
+  const double ring = kPi * (hub * hub - bore * bore) * projection - keyBeyondBore * projection +
+                      2 * kPi * filletCentroid * filletArea;
+  ExpectVolume(CheckSolid(doc), section * kThickness + ring);
+  EXPECT_TRUE(CheckPartSolid(doc).empty());
+
+  const PlanarSection mid = SectionOfSolid(doc, Frame{{0, 0, 0.001}}, Line3{});
+  EXPECT_NEAR(mid.area, section, section * 1e-9);
+  ASSERT_EQ(mid.loops.size(), 2u);
+  const auto inner = std::min_element(mid.loops.begin(), mid.loops.end(),
+                                      [](const auto& l, const auto& m) { return l.maxRadius < m.maxRadius; });
+  EXPECT_NEAR(inner->minRadius, bore, 1e-9);
+  EXPECT_NEAR(inner->maxRadius, std::hypot(keyOuter, keyHalf), 1e-9);
+  const PlanarSection acrossHub = SectionOfSolid(doc, Frame{{0, 0, face + projection / 2}}, Line3{});
+  ASSERT_EQ(acrossHub.loops.size(), 2u);
+  EXPECT_NEAR(acrossHub.area, kPi * (hub * hub - bore * bore) - keyBeyondBore, 1e-9 * acrossHub.area);
+
+  // Each feature names faces where it made them: the disc its ends outside
+  // the hub, the hub its outside, the notches the rim.
+  const double deflection = MeshDeflection(doc);
+  const SolidMesh mesh = MeshSolid(doc, deflection);
+  EXPECT_LE(MeshDeviation(doc, deflection), deflection);
+  const int disc = doc.FeatureByName("Boss-Extrude1")->Id();
+  std::map<int, int> count;
+  constexpr double kOn = 1e-9;
+  for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+    const Vec3 c = (mesh.vertices[mesh.triangles[t][0]] + mesh.vertices[mesh.triangles[t][1]] +
+                    mesh.vertices[mesh.triangles[t][2]]) *
+                   (1.0 / 3);
+    const int feature = mesh.triangleFeature[t];
+    ++count[feature];
+    const double r = std::hypot(c.x, c.y);
+    if (std::abs(std::abs(c.z) - face) < kOn && r > hub + fillet + 1e-4 && r < notchInner - 1e-4) {
+      EXPECT_EQ(feature, disc) << "triangle " << t;
+    }
+    if (c.z > face + fillet + 1e-4 && c.z < face + projection - 1e-4 && std::abs(r - hub) < 1e-4) {
+      EXPECT_EQ(feature, hubFeature->Id()) << "triangle " << t;
+    }
+  }
+  for (const Feature* f : {notch, notches, hubFeature, boreCut, keyway}) EXPECT_GT(count[f->Id()], 0) << f->Name();
+}
+
 // Changing a dimension or suppressing a feature redoes the body from there.
 TEST_F(Solids, DimensionAndSuppressionChangesAreEvaluatedAgain) {
   Disc(doc);
