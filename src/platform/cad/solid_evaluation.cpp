@@ -1270,7 +1270,8 @@ class Evaluator {
 
     // Each copy turned into its place, its faces taking the first sector's
     // features, the seed's now the pattern's; then sewn along the planes.
-    BRepBuilderAPI_Sewing sewing(1e-4);
+    // The copies meet edge to edge, so no edge needs cutting to match.
+    BRepBuilderAPI_Sewing sewing(1e-4, Standard_True, Standard_False, Standard_False);
     ShapeTags made;
     auto add = [&](const TopoDS_Shape& face, int tag) {
       made.Bind(face, tag);
