@@ -47,6 +47,7 @@
 #include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
@@ -1576,7 +1577,8 @@ class Evaluator {
 
     // Each copy turned into its place, its faces taking the first sector's
     // features, the seed's now the pattern's; then sewn along the planes.
-    BRepBuilderAPI_Sewing sewing(1e-4);
+    // The copies meet edge to edge, so no edge needs cutting to match.
+    BRepBuilderAPI_Sewing sewing(1e-4, Standard_True, Standard_False, Standard_False);
     ShapeTags made;
     auto add = [&](const TopoDS_Shape& face, int tag) {
       made.Bind(face, tag);
@@ -1606,7 +1608,25 @@ class Evaluator {
     body.faceFeatures.Clear();
     for (ShapeTags::Iterator it(made); it.More(); it.Next())
       body.faceFeatures.Bind(sewing.IsModified(it.Key()) ? sewing.Modified(it.Key()) : it.Key(), it.Value());
-    body.solid = Outward(solid.Solid());
+    // The sector's faces looked out of it: the solid looks out where its
+    // image of one of them lies on the same surface the same way round. A
+    // volume or a classifier over every face would cost as much again as
+    // the copies.
+    TopoDS_Shape sewnSolid = solid.Solid();
+    const TopoDS_Face probe = TopoDS::Face(TopExp_Explorer(sector, TopAbs_FACE).Current());
+    const TopoDS_Shape image = sewing.IsModified(probe) ? sewing.Modified(probe) : probe;
+    std::optional<bool> same;
+    for (TopExp_Explorer e(sewnSolid, TopAbs_FACE); e.More() && !same; e.Next()) {
+      if (!e.Current().IsSame(image)) continue;
+      TopLoc_Location probeAt, imageAt;
+      if (BRep_Tool::Surface(probe, probeAt) != BRep_Tool::Surface(TopoDS::Face(e.Current()), imageAt) ||
+          !probeAt.IsEqual(imageAt))
+        break;
+      same = e.Current().Orientation() == probe.Orientation();
+    }
+    if (!same) sewnSolid = Outward(sewnSolid);
+    else if (!*same) sewnSolid.Reverse();
+    body.solid = sewnSolid;
     return true;
   }
 
