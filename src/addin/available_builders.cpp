@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "addin/add_tooth_profile.h"
 #include "addin/design_file_command.h"
 #include "addin/kind_create_steps.h"
 #include "addin/link_update_commands.h"
@@ -76,6 +77,7 @@ void LoadMainWindowWithCommands(Program& program, CreateBuilders builders) {
   AttachDesignFileCommand(program);
   AttachWindowCommands(program);
   AttachLinkCommands(program, AvailablePartUpdates());
+  AttachAddToothCommand(program);
   program.main.Load();
 }
 

@@ -15,6 +15,7 @@
 #include <set>
 #include <variant>
 
+#include "desktop/sketch_commands.h"
 #include "desktop/solid_view.h"
 #include "platform/cad/dimension.h"
 #include "platform/cad/feature.h"
@@ -200,12 +201,13 @@ void SketchView::paintEvent(QPaintEvent*) {
   for (const cad::SketchPoint* p : LonePoints(*sketch)) painter.drawEllipse(fit.map(QPointF(p->X(), p->Y())), 2, 2);
 }
 
-DocumentView::DocumentView(const cad::Document& document, QWidget* parent)
+DocumentView::DocumentView(cad::Document& document, QWidget* parent)
     : QWidget(parent),
       document_(document),
       solid_(document),
       tree_(new QTreeWidget),
       viewTools_(new QToolBar),
+      sketchTools_(new QToolBar),
       solidView_(new SolidView(solid_)),
       drawings_(new QScrollArea) {
   tree_->setObjectName(QStringLiteral("featureTree"));
@@ -234,6 +236,35 @@ DocumentView::DocumentView(const cad::Document& document, QWidget* parent)
     });
     action->setObjectName(QString::fromUtf8(tool.name));
   }
+  sketchTools_->setObjectName(QStringLiteral("sketchTools"));
+  // Each change of the document refreshes the view, which sets what the
+  // tools may do.
+  const std::vector<std::string> planes = MainPlanes(document_);
+  for (size_t i = 0; i < planes.size(); ++i) {
+    QAction* action = sketchTools_->addAction(QStringLiteral("Sketch on ") + QString::fromStdString(planes[i]), this,
+                                              [this, plane = planes[i]] {
+                                                OpenSketchOnPlane(document_, plane);
+                                                SyncSketchTools();
+                                              });
+    action->setObjectName(QStringLiteral("sketchOnPlane%1").arg(i + 1));
+  }
+  editSketch_ = sketchTools_->addAction(QStringLiteral("Edit Sketch"), this, [this] {
+    EditSketchFeature(document_, chosen_);
+    SyncSketchTools();
+  });
+  editSketch_->setObjectName(QStringLiteral("editSketch"));
+  closeSketch_ = sketchTools_->addAction(QStringLiteral("Close Sketch"), this, [this] {
+    CloseSketch(document_);
+    SyncSketchTools();
+  });
+  closeSketch_->setObjectName(QStringLiteral("closeSketch"));
+  auto* treeSide = new QWidget;
+  auto* treeLayout = new QVBoxLayout(treeSide);
+  treeLayout->setContentsMargins(0, 0, 0, 0);
+  treeLayout->setSpacing(0);
+  treeLayout->addWidget(sketchTools_);
+  treeLayout->addWidget(tree_, 1);
+
   auto* model = new QWidget;
   auto* modelLayout = new QVBoxLayout(model);
   modelLayout->setContentsMargins(0, 0, 0, 0);
@@ -247,7 +278,7 @@ DocumentView::DocumentView(const cad::Document& document, QWidget* parent)
   right->setStretchFactor(0, 3);
   right->setStretchFactor(1, 2);
   auto* split = new QSplitter(Qt::Horizontal);
-  split->addWidget(tree_);
+  split->addWidget(treeSide);
   split->addWidget(right);
   split->setStretchFactor(1, 1);
   split->setSizes({330, 670});
@@ -256,9 +287,20 @@ DocumentView::DocumentView(const cad::Document& document, QWidget* parent)
   layout->addWidget(split);
   seen_ = Fingerprint(document_);
   Rebuild();
+  SyncSketchTools();
+}
+
+void DocumentView::SyncSketchTools() {
+  bool sketchChosen = false;
+  for (const auto& f : document_.Features())
+    if (f->Id() == chosen_ && f->Type() == cad::FeatureType::Sketch) sketchChosen = true;
+  editSketch_->setEnabled(sketchChosen);
+  closeSketch_->setEnabled(document_.GetActiveSketch() != nullptr);
 }
 
 void DocumentView::Refresh() {
+  // A command may open or close a sketch without changing the features.
+  SyncSketchTools();
   const uint64_t now = Fingerprint(document_);
   if (now == seen_) return;
   seen_ = now;
@@ -310,6 +352,8 @@ void DocumentView::Rebuild() {
 }
 
 void DocumentView::Choose(int featureId) {
+  chosen_ = featureId;
+  SyncSketchTools();
   ShowSketchOf(featureId);
   solid_.Highlight(featureId);
   solidView_->update();

@@ -15,6 +15,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/sketch.h"
 
+class QAction;
 class QScrollArea;
 class QToolBar;
 class QTreeWidget;
@@ -57,7 +58,7 @@ class SketchView : public QWidget {
 class DocumentView : public QWidget {
  public:
   // The document must outlive the view.
-  explicit DocumentView(const cad::Document& document, QWidget* parent = nullptr);
+  explicit DocumentView(cad::Document& document, QWidget* parent = nullptr);
 
   const cad::Document& Document() const { return document_; }
   // Reads the document again when it has changed since the last look.
@@ -69,16 +70,24 @@ class DocumentView : public QWidget {
   QWidget& SolidWidget() const { return *solidView_; }
   // Fit and the standard views, above the 3-D view.
   QToolBar& ViewTools() const { return *viewTools_; }
+  // A new sketch on each main plane, "Edit Sketch" for the sketch chosen in
+  // the tree and "Close Sketch", above the tree.
+  QToolBar& SketchTools() const { return *sketchTools_; }
 
  private:
   void Rebuild();
   void ShowSketchOf(int featureId);
   void Choose(int featureId);
+  void SyncSketchTools();
 
-  const cad::Document& document_;
+  cad::Document& document_;
   SolidViewModel solid_;
   QTreeWidget* tree_;
   QToolBar* viewTools_;
+  QToolBar* sketchTools_;
+  QAction* editSketch_ = nullptr;
+  QAction* closeSketch_ = nullptr;
+  int chosen_ = 0;
   QWidget* solidView_;
   QScrollArea* drawings_;
   std::vector<SketchView*> sketches_;

@@ -1,0 +1,227 @@
+// Tooth Profile Cut draws the spur page's tooth into the sketch the designer
+// has open in a part, with the helix of a helical gear, and records the
+// design as a further property set; the host's settings come back whatever
+// happens.
+#include "addin/add_tooth_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "builders/spur/spur_bench.h"
+#include "platform/cad/application.h"
+#include "platform/cad/feature.h"
+#include "records/main_window_page.h"
+#include "support/involute_reference.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+using testing::SpurBench;
+namespace msgbox = forms::msgbox;
+
+constexpr int kPartBuildToggle = 11;
+
+class AddToothProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.Teeth(14, 12);
+    t.Method(1);
+    t.services().cad().SetUserPreferenceToggle(kPartBuildToggle, true);
+    AttachAddToothCommand(t.program());
+  }
+  // A part of the designer's with a sketch open on its first plane.
+  cad::Document& PartWithOpenSketch() {
+    cad::Document& part = t.NewPart();
+    t.program().session = {};
+    part.ClearSelection2(true);
+    part.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    part.InsertSketch();
+    return part;
+  }
+  void Expect(const std::string& text, int style) { t.services().messageBoxes().Expect(text, style, msgbox::Ok); }
+  void ExpectSettingsGivenBack(cad::Document* part, const std::string& name) {
+    EXPECT_TRUE(t.services().cad().GetUserPreferenceToggle(kPartBuildToggle)) << name;
+    if (part != nullptr) {
+      EXPECT_FALSE(part->GetAddToDB()) << name;
+    }
+    EXPECT_EQ(t.program().session.SWDoc, nullptr) << name;
+  }
+
+  SpurBench t;
+};
+
+// Every flank point of the sketch lies on the involute of the base circle:
+// its polar angle less the involute's roll, inv(acos(rb / r)), is the same
+// for every point of one flank.
+void ExpectFlanksOnTheInvolute(const cad::Sketch& sketch, double rb) {
+  int flanks = 0;
+  for (const auto& segment : sketch.Segments()) {
+    if (segment->Type() != cad::SegmentType::Spline) continue;
+    ++flanks;
+    // A flank turns one way about the centre, its mirror image the other.
+    std::vector<double> starts, ends;
+    for (const cad::SketchPoint* p : segment->DefiningPoints()) {
+      const double r = std::hypot(p->X(), p->Y());
+      if (r < rb * (1 + 1e-9)) continue;
+      const double roll = testing::Inv(std::acos(rb / r));
+      const double angle = std::atan2(std::abs(p->X()), p->Y());
+      starts.push_back(angle + roll);
+      ends.push_back(angle - roll);
+    }
+    ASSERT_GE(starts.size(), 3u);
+    auto spread = [](const std::vector<double>& v) {
+      const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+      return *hi - *lo;
+    };
+    EXPECT_LT(std::min(spread(starts), spread(ends)), 1e-9) << segment->Name();
+  }
+  EXPECT_EQ(flanks, 2) << "a flank and its mirror image";
+}
+
+TEST_F(AddToothProfileTest, SpurAndHelicalProfilesAreDrawnIntoTheOpenSketchAndRecorded) {
+  struct Case {
+    const char* name;
+    std::function<void()> shape;
+    bool helical;
+  };
+  const std::vector<Case> cases = {
+      {"spur", [] {}, false},
+      {"helical", [&] { t.Helical("Helical L.H.", 20); }, true},
+  };
+  for (const Case& c : cases) {
+    c.shape();
+    cad::Document& part = PartWithOpenSketch();
+    cad::Sketch* sketch = part.GetActiveSketch();
+    ASSERT_NE(sketch, nullptr);
+    part.SetAddToDB(false);
+    t.window().mnuAddTooth.FireClick();
+    t.services().messageBoxes().VerifyAllShown();
+    ExpectSettingsGivenBack(&part, c.name);
+
+    const SpurDesign& s = t.spur();
+    const double rb = s.BaseDiameter[2] / 2 / 1000;
+    ExpectFlanksOnTheInvolute(*sketch, rb);
+
+    const cad::Feature* helix = nullptr;
+    for (const auto& f : part.Features())
+      if (f->Type() == cad::FeatureType::Helix) helix = f.get();
+    ASSERT_EQ(helix != nullptr, c.helical) << c.name;
+    if (c.helical) {
+      // The lead of a helix angle on the pitch circle: pi D / tan(psi).
+      const double lead = std::numbers::pi * s.PitchDiameter[2] / std::tan(testing::Rad(20)) / 1000;
+      EXPECT_NEAR(helix->Parameter("Pitch"), lead, lead * 1e-12) << c.name;
+      EXPECT_NEAR(helix->Parameter("Height"), s.FaceWidth[2] / 1000, 1e-12) << c.name;
+      EXPECT_TRUE(helix->GetDefinition().reversed) << "left hand";
+      EXPECT_NE(part.FeatureByName("Helix"), nullptr);
+    }
+
+    // The design under "a.", read back as the design reader reads a set.
+    EXPECT_EQ(part.CustomInfo("TeethInfoAvailable"), "a.") << c.name;
+    EXPECT_EQ(part.CustomInfo("a.Gear Number of Teeth"), "14") << c.name;
+    EXPECT_EQ(part.CustomInfo("a.ProductType"), "Spur/Helical") << c.name;
+  }
+}
+
+TEST_F(AddToothProfileTest, ASecondProfileIsRecordedUnderTheNextPrefix) {
+  cad::Document& part = PartWithOpenSketch();
+  t.window().mnuAddTooth.FireClick();
+  part.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  part.InsertSketch();
+  t.window().mnuAddTooth.FireClick();
+  EXPECT_EQ(part.CustomInfo("TeethInfoAvailable"), "a.b.");
+  EXPECT_EQ(part.CustomInfo("b.Gear Number of Teeth"), "14");
+}
+
+TEST_F(AddToothProfileTest, RefusalsDrawNothingAndGiveTheSettingsBack) {
+  testing::TempDir folder;
+  struct Case {
+    const char* name;
+    std::function<cad::Document*()> arrange;
+    const char* message;
+    int style;
+  };
+  const std::vector<Case> cases = {
+      {"no document",
+       [&]() -> cad::Document* {
+         while (cad::Document* d = t.services().cad().ActiveDoc()) t.services().cad().CloseDoc(d);
+         return nullptr;
+       },
+       "No active SolidWorks document for adding the tooth profile.", msgbox::OkOnly},
+      {"not a part",
+       [&]() -> cad::Document* {
+         const cad::Document* part = t.services().cad().NewPart();
+         cad::Document assembly(cad::DocumentType::Assembly, part->NamingLanguage(), part->NamingVersion());
+         assembly.SaveAs(folder / "assembly.json");
+         return t.services().cad().OpenDoc(folder / "assembly.json");
+       },
+       "The active SolidWorks document must be a part.", msgbox::Information},
+      {"no open sketch",
+       [&]() -> cad::Document* {
+         cad::Document& part = t.NewPart();
+         t.program().session = {};
+         part.SetAddToDB(false);
+         return &part;
+       },
+       "To add a tooth profile a sketch must be active. Please start or activate a sketch.", msgbox::Information},
+  };
+  for (const Case& c : cases) {
+    cad::Document* doc = c.arrange();
+    const size_t features = doc != nullptr ? doc->Features().size() : 0;
+    Expect(c.message, c.style);
+    t.window().mnuAddTooth.FireClick();
+    t.services().messageBoxes().VerifyAllShown();
+    ExpectSettingsGivenBack(doc != nullptr && doc->GetType() == 1 ? doc : nullptr, c.name);
+    if (doc != nullptr) {
+      EXPECT_EQ(doc->Features().size(), features) << c.name;
+      EXPECT_EQ(doc->CustomInfo("TeethInfoAvailable"), "") << c.name;
+    }
+  }
+}
+
+TEST_F(AddToothProfileTest, APgtFormIsRecordedWhateverTheLastEntryLeft) {
+  testing::Choose(t.window().cmbToothProportions, "PGT-1 Tooth Form");
+  cad::Document& part = PartWithOpenSketch();
+  t.program().blnNumberOK = false;  // as a refused entry leaves it
+  t.window().mnuAddTooth.FireClick();
+  EXPECT_EQ(part.CustomInfo("TeethInfoAvailable"), "a.");
+}
+
+TEST_F(AddToothProfileTest, AHelicalGearWithoutAHelixAngleGetsNoHelixAndTheSettingsBack) {
+  t.Helical("Helical R.H.", 20);
+  t.spur().HelixAngle = 0;
+  cad::Document& part = PartWithOpenSketch();
+  part.SetAddToDB(false);
+  Expect("Helical angle must be > 0", msgbox::OkOnly);
+  t.window().mnuAddTooth.FireClick();
+  t.services().messageBoxes().VerifyAllShown();
+  for (const auto& f : part.Features()) EXPECT_NE(f->Type(), cad::FeatureType::Helix);
+  EXPECT_EQ(part.CustomInfo("TeethInfoAvailable"), "");
+  ExpectSettingsGivenBack(&part, "no helix angle");
+}
+
+TEST_F(AddToothProfileTest, TheSplinePageRefusesAndOtherPagesDoNothing) {
+  PartWithOpenSketch();
+  t.window().SSTab1.SetTab(kSplinePage);
+  t.window().optSplineInternal(0).SetValue(1);
+  Expect("Both internal and external spline are currently selected.\rPlease select an internal or an external "
+         "spline and try again.",
+         msgbox::Information);
+  t.window().mnuAddTooth.FireClick();
+  t.window().optSplineInternal(1).SetValue(1);
+  Expect("Spline tooth profiles are not available in this version of Rovindel.", msgbox::Information);
+  t.window().mnuAddTooth.FireClick();
+  t.services().messageBoxes().VerifyAllShown();
+  t.window().SSTab1.SetTab(kBevelPage);
+  t.window().mnuAddTooth.FireClick();
+  EXPECT_EQ(t.services().cad().ActiveDoc()->CustomInfo("TeethInfoAvailable"), "");
+}
+
+}  // namespace
+}  // namespace rovindel
