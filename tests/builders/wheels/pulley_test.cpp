@@ -4,6 +4,11 @@
 // measured on an axial section of its solid: the grooves' count, included
 // angle, top and bottom widths, depth and spacing, the outside diameter and
 // the width over all; the bore on a section across the axis.
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,10 +24,15 @@
 #include "builders/spur/spur_bench.h"
 #include "builders/wheels/pulley_body.h"
 #include "core/v_belt_grooves.h"
+#include "persistence/design_check.h"
+#include "persistence/design_file.h"
+#include "persistence/retrieve_gear_data.h"
+#include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "support/number_format.h"
+#include "support/temp_dir.h"
 
 namespace rovindel {
 namespace {
@@ -98,20 +108,19 @@ struct Built {
   cad::Document* part = nullptr;
 };
 
-class PulleyBuild : public ::testing::TestWithParam<Config> {
- protected:
-  // Each pulley is built once for the whole suite.
-  static Built& Of(const Config& c) {
-    static std::map<std::string, Built> built;
-    Built& b = built[c.name];
-    if (!b.bench) {
-      b.bench = std::make_unique<SpurBench>(" 3");
-      DesignAndCreate(*b.bench, c);
-      b.part = b.bench->services().cad().ActiveDoc();
-    }
-    return b;
+// Each pulley is built once for the whole program.
+Built& Of(const Config& c) {
+  static std::map<std::string, Built> built;
+  Built& b = built[c.name];
+  if (!b.bench) {
+    b.bench = std::make_unique<SpurBench>(" 3");
+    DesignAndCreate(*b.bench, c);
+    b.part = b.bench->services().cad().ActiveDoc();
   }
-};
+  return b;
+}
+
+class PulleyBuild : public ::testing::TestWithParam<Config> {};
 
 TEST_P(PulleyBuild, TheSolidHasTheCataloguesGrooves) {
   const Config& c = GetParam();
@@ -191,15 +200,73 @@ TEST_P(PulleyBuild, TheSolidHasTheCataloguesGrooves) {
   EXPECT_NEAR(boreRadius, c.bore / 2 * 0.0254, 1e-7);
 }
 
+constexpr Config kThreeNarrow{"ThreeNarrow", "3V Pulley", false, 3, 5, 1};
+constexpr Config kThirtyGrooves{"ThirtyGrooves", "A Pulley", false, 30, 4, 1};
+
 INSTANTIATE_TEST_SUITE_P(Sections, PulleyBuild,
-                         ::testing::Values(Config{"OneGroove", "B Pulley", false, 1, 5, 1},
-                                           Config{"ThreeNarrow", "3V Pulley", false, 3, 5, 1},
+                         ::testing::Values(Config{"OneGroove", "B Pulley", false, 1, 5, 1}, kThreeNarrow,
                                            Config{"DeepGrooves", "C Pulley", true, 2, 10, 1.5},
-                                           Config{"ThirtyGrooves", "A Pulley", false, 30, 4, 1},
+                                           kThirtyGrooves,
                                            Config{"PolyVJ", "J Poly-V Pulley", false, 6, 3, 0.5},
                                            Config{"PolyVL", "L Poly-V Pulley", false, 10, 4, 1},
                                            Config{"PolyVM", "M Poly-V Pulley", false, 6, 8, 1.5}),
                          PrintName);
+
+// The multi-groove pulley's property set, saved as a design file, passes
+// the check and, opened in a fresh program and built, gives the same solid.
+TEST(PulleyDesignFile, AMultiGroovePulleyBuildsAgainFromItsFile) {
+  Built& first = Of(kThreeNarrow);
+  ASSERT_NE(first.part, nullptr);
+  Program& a = first.bench->program();
+  a.templateFile.TemplateFileNumber = 1;
+  a.templateFile.TemplateText.clear();
+  std::string prefix;
+  WriteCustomInfo(a, prefix, "save");
+  a.templateFile.TemplateFileNumber = 0;
+  const std::string text = a.templateFile.TemplateText;
+
+  SpurBench b(" 3");
+  DesignTemplateFile file;
+  ReadDesignPairs(text, file);
+  EXPECT_EQ(CheckDesignValues(file, b.program().messages), std::nullopt);
+  ReadDesignPairs(text, b.program().templateFile);
+  RetrieveGearData(b.program(), -1);
+  AttachCreateCommand(b.program(), AvailableCreateBuilders());
+  b.window().cmdDraw.UserClicks();
+  cad::Document* again = b.services().cad().ActiveDoc();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(b.program().design.vBelt.NumberOfGrooves, kThreeNarrow.grooves);
+  const cad::SolidCheck x = cad::CheckSolid(*first.part), y = cad::CheckSolid(*again);
+  EXPECT_NEAR(y.volume, x.volume, 1e-12);
+  const std::vector<Corner> before = RimCorners(*first.part), after = RimCorners(*again);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_NEAR(after[i].z, before[i].z, 1e-9) << i;
+    EXPECT_NEAR(after[i].y, before[i].y, 1e-9) << i;
+  }
+}
+
+// The thirty-groove pulley's STEP file reads back, in the kernel's own
+// reader, as one valid solid of the same volume (the file is in millimetres).
+TEST(PulleyStep, ThirtyGroovesReadBackAsOneSolidOfTheSameVolume) {
+  Built& b = Of(kThirtyGrooves);
+  ASSERT_NE(b.part, nullptr);
+  testing::TempDir dir;
+  const auto step = dir / "pulley.step";
+  cad::SaveStep(*b.part, step, "Pulley");
+  STEPControl_Reader reader;
+  ASSERT_EQ(reader.ReadFile(step.c_str()), IFSelect_RetDone);
+  reader.TransferRoots();
+  const TopoDS_Shape shape = reader.OneShape();
+  int solids = 0;
+  for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++solids;
+  EXPECT_EQ(solids, 1);
+  EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(shape, props);
+  const double volume = cad::CheckSolid(*b.part).volume;
+  EXPECT_NEAR(props.Mass() * 1e-9, volume, volume * 1e-6);
+}
 
 }  // namespace
 }  // namespace rovindel
