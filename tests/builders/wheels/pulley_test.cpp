@@ -246,6 +246,44 @@ TEST(PulleyDesignFile, AMultiGroovePulleyBuildsAgainFromItsFile) {
   }
 }
 
+// Hubs on both faces of a two-groove pulley stand out from the faces the
+// body's width puts them at: the part is the width and both projections
+// long, and just past either face it is the hub's diameter across.
+TEST(PulleyHubs, HubsStartAtTheFaces) {
+  SpurBench t(" 3");
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kVBeltPage);
+  t.Choose(w.cmbVBeltPulleys, "B Pulley");
+  w.chkMultiGroove.UserClicks();
+  Commit(w.txtMultiGroove, "2");
+  w.SSTab1.UserSelectsTab(kMountingPage);
+  Commit(w.txtBore(2), "1");
+  for (int side : {1, 2}) {
+    w.chkHub(side).UserClicks();
+    t.Choose(w.cmbSettings, side == 1 ? "Hub/c'bore 1st side" : "Hub/c'bore 2nd side");
+    Commit(w.txtHubDiameter, "3");
+    Commit(w.txtHubProjection, "0.5");
+    Commit(w.txtFillet, "0");
+  }
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  w.cmdDraw.UserClicks();
+  cad::Document* part = t.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  const cad::SolidCheck check = cad::CheckSolid(*part);
+  ASSERT_EQ(check.solids, 1);
+  EXPECT_TRUE(check.valid);
+  constexpr double kInch = 0.0254;
+  // B: edge distance 0.575 in, spacing 0.75 in.
+  const double width = (2 * 0.575 + 0.75) * kInch, projection = 0.5 * kInch;
+  EXPECT_NEAR(check.boxMax.z - check.boxMin.z, width + 2 * projection, 1e-7);
+  for (double z : {check.boxMin.z + projection / 2, check.boxMax.z - projection / 2}) {
+    const cad::PlanarSection hub = cad::SectionOfSolid(*part, cad::Frame{{0, 0, z}}, cad::Line3{});
+    double outer = 0;
+    for (const cad::SectionLoop& loop : hub.loops) outer = std::max(outer, loop.maxRadius);
+    EXPECT_NEAR(outer, 1.5 * kInch, 1e-7) << z;
+  }
+}
+
 // The thirty-groove pulley's STEP file reads back, in the kernel's own
 // reader, as one valid solid of the same volume (the file is in millimetres).
 TEST(PulleyStep, ThirtyGroovesReadBackAsOneSolidOfTheSameVolume) {
