@@ -16,7 +16,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addin/available_builders.h"
@@ -29,6 +31,9 @@
 #include "persistence/retrieve_gear_data.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
+#include "platform/cad/dimension.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/sketch.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "support/number_format.h"
@@ -244,6 +249,52 @@ TEST(PulleyDesignFile, AMultiGroovePulleyBuildsAgainFromItsFile) {
     EXPECT_NEAR(after[i].z, before[i].z, 1e-9) << i;
     EXPECT_NEAR(after[i].y, before[i].y, 1e-9) << i;
   }
+}
+
+// The body's sketch carries the named dimensions a designer edits, each
+// measuring what its name says. B section at 5 in: 34 degrees, top width
+// 0.637 in, depth 0.58 in, edge distance 0.575 in, outside 5.35 in; 3V: a
+// land of 0.407 - 0.35 in between grooves.
+TEST(PulleySketch, NamedDimensionsMeasureTheCataloguesGroove) {
+  constexpr double kInch = 0.0254;
+  const auto profile = [](const Built& b) -> const cad::Sketch& {
+    const auto* feature = b.part->FeatureByName(PulleyBaseFeatureName(b.bench->program()));
+    if (feature == nullptr) throw std::runtime_error("no revolve");
+    const auto* sketch = dynamic_cast<const cad::Feature*>(feature->Reference("profile"));
+    if (sketch == nullptr || sketch->GetSpecificFeature() == nullptr) throw std::runtime_error("no profile");
+    return *sketch->GetSpecificFeature();
+  };
+  const Built& one = Of(Config{"OneGroove", "B Pulley", false, 1, 5, 1});
+  ASSERT_NE(one.part, nullptr);
+  const cad::Sketch& sketch = profile(one);
+  const double half = 17 * kRadiansPerDegree;
+  const double bottom = 0.637 - 2 * 0.58 * std::tan(half);
+  const struct {
+    const char* name;
+    double value;  // metres or radians
+  } lengths[] = {{"HubSurface", 0.575 * kInch}, {"ODStart", (0.575 - 0.637 / 2) * kInch},
+                 {"OD", 5.35 / 2 * kInch},      {"Groove ID", (5.35 / 2 - 0.58) * kInch},
+                 {"Groove Width", bottom * kInch}, {"Pulley Width", 1.15 * kInch},
+                 {"Bore", 0.5 * kInch}};
+  for (const auto& l : lengths) {
+    const cad::Dimension* d = sketch.DimensionByName(l.name);
+    ASSERT_NE(d, nullptr) << l.name;
+    EXPECT_NEAR(d->SystemValue(), l.value, 1e-7) << l.name;
+  }
+  // Angles between lines, either way round: the first flank against the
+  // face half the groove angle, the two flanks the whole.
+  for (const auto& [name, angle] : {std::pair{"Groove", half}, std::pair{"Groove1", 2 * half}}) {
+    const cad::Dimension* d = sketch.DimensionByName(name);
+    ASSERT_NE(d, nullptr) << name;
+    EXPECT_NEAR(std::min(d->SystemValue(), kPi - d->SystemValue()), angle, 1e-7) << name;
+  }
+  EXPECT_EQ(sketch.DimensionByName("OD Land"), nullptr);
+
+  const Built& three = Of(kThreeNarrow);
+  ASSERT_NE(three.part, nullptr);
+  const cad::Dimension* land = profile(three).DimensionByName("OD Land");
+  ASSERT_NE(land, nullptr);
+  EXPECT_NEAR(land->SystemValue(), (0.407 - 0.35) * kInch, 1e-7);
 }
 
 // Hubs on both faces of a two-groove pulley stand out from the faces the
