@@ -26,10 +26,10 @@ std::string ReadText(const fs::path& path) {
   return text.str();
 }
 
-// The spur example (a 90 mm gear, root diameter 83.75 mm, face width 25 mm)
-// with some of its values replaced, each given as the file writes it.
-std::string SpurExampleWith(const std::vector<std::pair<std::string, std::string>>& values) {
-  std::string text = ReadText(fs::path(ROVINDEL_EXAMPLES) / "spur_gear.rvd");
+// An example with some of its values replaced, each given as the file
+// writes it.
+std::string ExampleWith(const char* example, const std::vector<std::pair<std::string, std::string>>& values) {
+  std::string text = ReadText(fs::path(ROVINDEL_EXAMPLES) / example);
   for (const auto& [name, value] : values) {
     const std::string head = "\"" + name + "\",";
     const size_t at = text.find(head);
@@ -38,6 +38,11 @@ std::string SpurExampleWith(const std::vector<std::pair<std::string, std::string
     text.replace(at + head.size(), text.find("\r\n", at) - at - head.size(), value);
   }
   return text;
+}
+
+// The spur example: a 90 mm gear, root diameter 83.75 mm, face width 25 mm.
+std::string SpurExampleWith(const std::vector<std::pair<std::string, std::string>>& values) {
+  return ExampleWith("spur_gear.rvd", values);
 }
 
 struct Case {
@@ -164,6 +169,32 @@ TEST_F(DesignRefusalTest, ASoundBoreHubAndCounterboreBuild) {
   std::ostringstream printed, messages;
   EXPECT_EQ(RunBuild({design.string(), "--out", (dir_ / "out").string()}, printed, messages, services), 0)
       << messages.str();
+}
+
+// The V-belt example (B section, 6 in pitch diameter, outside 6.35 in,
+// grooves 0.58 in deep) refused for a groove count past the page's and for
+// a bore through its groove bottoms; the build writes nothing.
+TEST_F(DesignRefusalTest, APulleyTheCheckRefusesWritesNothing) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string message;
+  } cases[] = {
+      {{{"Number of Grooves", " 31 "}}, "\"Number of Grooves\" = \"31\": Number of Teeth must be between 1 and 30."},
+      {{{"Bore", "\"5.5in\""}},
+       "\"Bore\" = \"5.5in\": The bore must be smaller than the groove bottom diameter (5.1900in)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const fs::path design = dir_ / "pulley.rvd";
+    const fs::path out = dir_ / "out";
+    std::ofstream(design, std::ios::binary) << ExampleWith("v_belt_pulley.rvd", c.values);
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    std::ostringstream printed, messages;
+    EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
+    EXPECT_EQ(messages.str(), "rovindel: " + design.string() + ": " + c.message + "\n");
+    EXPECT_FALSE(fs::exists(out));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 // measured on an axial section of its solid: the grooves' count, included
 // angle, top and bottom widths, depth and spacing, the outside diameter and
 // the width over all; the bore on a section across the axis.
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +16,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addin/available_builders.h"
@@ -19,10 +26,18 @@
 #include "builders/spur/spur_bench.h"
 #include "builders/wheels/pulley_body.h"
 #include "core/v_belt_grooves.h"
+#include "persistence/design_check.h"
+#include "persistence/design_file.h"
+#include "persistence/retrieve_gear_data.h"
+#include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
+#include "platform/cad/dimension.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/sketch.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "support/number_format.h"
+#include "support/temp_dir.h"
 
 namespace rovindel {
 namespace {
@@ -98,20 +113,19 @@ struct Built {
   cad::Document* part = nullptr;
 };
 
-class PulleyBuild : public ::testing::TestWithParam<Config> {
- protected:
-  // Each pulley is built once for the whole suite.
-  static Built& Of(const Config& c) {
-    static std::map<std::string, Built> built;
-    Built& b = built[c.name];
-    if (!b.bench) {
-      b.bench = std::make_unique<SpurBench>(" 3");
-      DesignAndCreate(*b.bench, c);
-      b.part = b.bench->services().cad().ActiveDoc();
-    }
-    return b;
+// Each pulley is built once for the whole program.
+Built& Of(const Config& c) {
+  static std::map<std::string, Built> built;
+  Built& b = built[c.name];
+  if (!b.bench) {
+    b.bench = std::make_unique<SpurBench>(" 3");
+    DesignAndCreate(*b.bench, c);
+    b.part = b.bench->services().cad().ActiveDoc();
   }
-};
+  return b;
+}
+
+class PulleyBuild : public ::testing::TestWithParam<Config> {};
 
 TEST_P(PulleyBuild, TheSolidHasTheCataloguesGrooves) {
   const Config& c = GetParam();
@@ -191,15 +205,157 @@ TEST_P(PulleyBuild, TheSolidHasTheCataloguesGrooves) {
   EXPECT_NEAR(boreRadius, c.bore / 2 * 0.0254, 1e-7);
 }
 
+constexpr Config kThreeNarrow{"ThreeNarrow", "3V Pulley", false, 3, 5, 1};
+constexpr Config kThirtyGrooves{"ThirtyGrooves", "A Pulley", false, 30, 4, 1};
+
 INSTANTIATE_TEST_SUITE_P(Sections, PulleyBuild,
-                         ::testing::Values(Config{"OneGroove", "B Pulley", false, 1, 5, 1},
-                                           Config{"ThreeNarrow", "3V Pulley", false, 3, 5, 1},
+                         ::testing::Values(Config{"OneGroove", "B Pulley", false, 1, 5, 1}, kThreeNarrow,
                                            Config{"DeepGrooves", "C Pulley", true, 2, 10, 1.5},
-                                           Config{"ThirtyGrooves", "A Pulley", false, 30, 4, 1},
+                                           kThirtyGrooves,
                                            Config{"PolyVJ", "J Poly-V Pulley", false, 6, 3, 0.5},
                                            Config{"PolyVL", "L Poly-V Pulley", false, 10, 4, 1},
                                            Config{"PolyVM", "M Poly-V Pulley", false, 6, 8, 1.5}),
                          PrintName);
+
+// The multi-groove pulley's property set, saved as a design file, passes
+// the check and, opened in a fresh program and built, gives the same solid.
+TEST(PulleyDesignFile, AMultiGroovePulleyBuildsAgainFromItsFile) {
+  Built& first = Of(kThreeNarrow);
+  ASSERT_NE(first.part, nullptr);
+  Program& a = first.bench->program();
+  a.templateFile.TemplateFileNumber = 1;
+  a.templateFile.TemplateText.clear();
+  std::string prefix;
+  WriteCustomInfo(a, prefix, "save");
+  a.templateFile.TemplateFileNumber = 0;
+  const std::string text = a.templateFile.TemplateText;
+
+  SpurBench b(" 3");
+  DesignTemplateFile file;
+  ReadDesignPairs(text, file);
+  EXPECT_EQ(CheckDesignValues(file, b.program().messages), std::nullopt);
+  ReadDesignPairs(text, b.program().templateFile);
+  RetrieveGearData(b.program(), -1);
+  AttachCreateCommand(b.program(), AvailableCreateBuilders());
+  b.window().cmdDraw.UserClicks();
+  cad::Document* again = b.services().cad().ActiveDoc();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(b.program().design.vBelt.NumberOfGrooves, kThreeNarrow.grooves);
+  const cad::SolidCheck x = cad::CheckSolid(*first.part), y = cad::CheckSolid(*again);
+  EXPECT_NEAR(y.volume, x.volume, 1e-12);
+  const std::vector<Corner> before = RimCorners(*first.part), after = RimCorners(*again);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_NEAR(after[i].z, before[i].z, 1e-9) << i;
+    EXPECT_NEAR(after[i].y, before[i].y, 1e-9) << i;
+  }
+}
+
+// The body's sketch carries the named dimensions a designer edits, each
+// measuring what its name says. B section at 5 in: 34 degrees, top width
+// 0.637 in, depth 0.58 in, edge distance 0.575 in, outside 5.35 in; 3V: a
+// land of 0.407 - 0.35 in between grooves.
+TEST(PulleySketch, NamedDimensionsMeasureTheCataloguesGroove) {
+  constexpr double kInch = 0.0254;
+  const auto profile = [](const Built& b) -> const cad::Sketch& {
+    const auto* feature = b.part->FeatureByName(PulleyBaseFeatureName(b.bench->program()));
+    if (feature == nullptr) throw std::runtime_error("no revolve");
+    const auto* sketch = dynamic_cast<const cad::Feature*>(feature->Reference("profile"));
+    if (sketch == nullptr || sketch->GetSpecificFeature() == nullptr) throw std::runtime_error("no profile");
+    return *sketch->GetSpecificFeature();
+  };
+  const Built& one = Of(Config{"OneGroove", "B Pulley", false, 1, 5, 1});
+  ASSERT_NE(one.part, nullptr);
+  const cad::Sketch& sketch = profile(one);
+  const double half = 17 * kRadiansPerDegree;
+  const double bottom = 0.637 - 2 * 0.58 * std::tan(half);
+  const struct {
+    const char* name;
+    double value;  // metres or radians
+  } lengths[] = {{"HubSurface", 0.575 * kInch}, {"ODStart", (0.575 - 0.637 / 2) * kInch},
+                 {"OD", 5.35 / 2 * kInch},      {"Groove ID", (5.35 / 2 - 0.58) * kInch},
+                 {"Groove Width", bottom * kInch}, {"Pulley Width", 1.15 * kInch},
+                 {"Bore", 0.5 * kInch}};
+  for (const auto& l : lengths) {
+    const cad::Dimension* d = sketch.DimensionByName(l.name);
+    ASSERT_NE(d, nullptr) << l.name;
+    EXPECT_NEAR(d->SystemValue(), l.value, 1e-7) << l.name;
+  }
+  // Angles between lines, either way round: the first flank against the
+  // face half the groove angle, the two flanks the whole.
+  for (const auto& [name, angle] : {std::pair{"Groove", half}, std::pair{"Groove1", 2 * half}}) {
+    const cad::Dimension* d = sketch.DimensionByName(name);
+    ASSERT_NE(d, nullptr) << name;
+    EXPECT_NEAR(std::min(d->SystemValue(), kPi - d->SystemValue()), angle, 1e-7) << name;
+  }
+  EXPECT_EQ(sketch.DimensionByName("OD Land"), nullptr);
+
+  const Built& three = Of(kThreeNarrow);
+  ASSERT_NE(three.part, nullptr);
+  const cad::Dimension* land = profile(three).DimensionByName("OD Land");
+  ASSERT_NE(land, nullptr);
+  EXPECT_NEAR(land->SystemValue(), (0.407 - 0.35) * kInch, 1e-7);
+}
+
+// Hubs on both faces of a two-groove pulley stand out from the faces the
+// body's width puts them at: the part is the width and both projections
+// long, and just past either face it is the hub's diameter across.
+TEST(PulleyHubs, HubsStartAtTheFaces) {
+  SpurBench t(" 3");
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kVBeltPage);
+  t.Choose(w.cmbVBeltPulleys, "B Pulley");
+  w.chkMultiGroove.UserClicks();
+  Commit(w.txtMultiGroove, "2");
+  w.SSTab1.UserSelectsTab(kMountingPage);
+  Commit(w.txtBore(2), "1");
+  for (int side : {1, 2}) {
+    w.chkHub(side).UserClicks();
+    t.Choose(w.cmbSettings, side == 1 ? "Hub/c'bore 1st side" : "Hub/c'bore 2nd side");
+    Commit(w.txtHubDiameter, "3");
+    Commit(w.txtHubProjection, "0.5");
+    Commit(w.txtFillet, "0");
+  }
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  w.cmdDraw.UserClicks();
+  cad::Document* part = t.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  const cad::SolidCheck check = cad::CheckSolid(*part);
+  ASSERT_EQ(check.solids, 1);
+  EXPECT_TRUE(check.valid);
+  constexpr double kInch = 0.0254;
+  // B: edge distance 0.575 in, spacing 0.75 in.
+  const double width = (2 * 0.575 + 0.75) * kInch, projection = 0.5 * kInch;
+  EXPECT_NEAR(check.boxMax.z - check.boxMin.z, width + 2 * projection, 1e-7);
+  for (double z : {check.boxMin.z + projection / 2, check.boxMax.z - projection / 2}) {
+    const cad::PlanarSection hub = cad::SectionOfSolid(*part, cad::Frame{{0, 0, z}}, cad::Line3{});
+    double outer = 0;
+    for (const cad::SectionLoop& loop : hub.loops) outer = std::max(outer, loop.maxRadius);
+    EXPECT_NEAR(outer, 1.5 * kInch, 1e-7) << z;
+  }
+}
+
+// The thirty-groove pulley's STEP file reads back, in the kernel's own
+// reader, as one valid solid of the same volume (the file is in millimetres).
+TEST(PulleyStep, ThirtyGroovesReadBackAsOneSolidOfTheSameVolume) {
+  Built& b = Of(kThirtyGrooves);
+  ASSERT_NE(b.part, nullptr);
+  testing::TempDir dir;
+  const auto step = dir / "pulley.step";
+  cad::SaveStep(*b.part, step, "Pulley");
+  STEPControl_Reader reader;
+  ASSERT_EQ(reader.ReadFile(step.c_str()), IFSelect_RetDone);
+  reader.TransferRoots();
+  const TopoDS_Shape shape = reader.OneShape();
+  int solids = 0;
+  for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++solids;
+  EXPECT_EQ(solids, 1);
+  EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(shape, props);
+  const double volume = cad::CheckSolid(*b.part).volume;
+  EXPECT_NEAR(props.Mass() * 1e-9, volume, volume * 1e-6);
+}
 
 }  // namespace
 }  // namespace rovindel
