@@ -5,6 +5,8 @@
 #include "addin/design_file_command.h"
 #include "addin/kind_create_steps.h"
 #include "addin/window_commands.h"
+#include "builders/bevel_worm/bevel_blank.h"
+#include "builders/bevel_worm/bevel_gear.h"
 #include "builders/mounting/bushing_bore.h"
 #include "builders/mounting/hubs.h"
 #include "builders/mounting/keyway.h"
@@ -55,6 +57,14 @@ CreateBuilders AvailableCreateBuilders() {
                                                      .DrawGeneratedToothSketch = DrawGeneratedToothSketch,
                                                      .CutGearTooth = CutGearTooth});
   b.kinds[PartKind::kSprocket] = SprocketCreateSteps(CreateSprocket, CheckSprocketBuild);
+  b.kinds[PartKind::kBevel] = BevelCreateSteps(
+      {.CreateBevelBaseFeature =
+           [](Program& program, bool& Continue, bool Check) {
+             double unused = 0;
+             CreateBevelBaseFeature(program, Continue, Check, unused);
+           },
+       .BevelDesignBuildable = BevelDesignBuildable,
+       .CreateBevelGear = CreateBevelGear});
   FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;

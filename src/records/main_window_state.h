@@ -33,12 +33,6 @@ struct PendingVBelt {
   float VBeltPitchLineOffset = 0;
 };
 
-// What the bevel builder reads of the blank after a refresh of the bevel page.
-struct BevelBlank {
-  float BevelMountingDistance = 0;
-  float BevelApexDistance = 0;
-};
-
 struct MainWindowState {
   // False until the load step has run to its end; the mesh preview draws
   // nothing before.
@@ -64,7 +58,6 @@ struct MainWindowState {
 
   PendingGearBelt gearBelt;
   PendingVBelt vBelt;
-  BevelBlank bevelBlank;
   double WormLength = 0;  // of WormDesign
   double WormCircularPitch = 0;  // of WormDesign; the current unit
   // The bevel diametral pitch before the current change of the pitch list:

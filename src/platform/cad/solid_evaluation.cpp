@@ -6,6 +6,7 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -18,6 +19,9 @@
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRep_Builder.hxx>
@@ -390,6 +394,8 @@ TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const
   if (cut) {
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
+    // Many tools, each cutting the same faces, intersect independently.
+    op.SetRunParallel(tools.Extent() > 1);
     return run(op);
   }
   BRepAlgoAPI_Fuse op;
@@ -703,6 +709,8 @@ class Evaluator {
       case FeatureType::CircularPattern:
       case FeatureType::LinearPattern:
         return Pattern(f, stage);
+      case FeatureType::CutLoft:
+        return Loft(f, stage);
       default:
         return;
     }
@@ -764,6 +772,54 @@ class Evaluator {
     const TopoDS_Shape solid = BRepPrimAPI_MakeRevol(faces, ax, sense * total).Shape();
     stage.tool = FeatureTool{cut, solid, {}, false};
     Combine(f, body, cut, solid);
+  }
+
+  // A ruled loft through the sections; a sketch of one point and no
+  // segments is a vertex, allowed at either end.
+  void Loft(const Feature& f, Stage& stage) {
+    Body& body = stage.body;
+    if (body.Empty()) FailFeature(f, "there is no body to cut");
+    const std::vector<Entity*> profiles = f.ReferencesOf("profile");
+    if (profiles.size() < 2) FailFeature(f, "it has fewer than two profiles");
+    BRepOffsetAPI_ThruSections loft(Standard_True, Standard_True);
+    loft.CheckCompatibility(Standard_False);
+    int wires = 0;
+    std::vector<gp_Pnt> tips;
+    for (size_t i = 0; i < profiles.size(); ++i) {
+      const auto* sketchFeature = dynamic_cast<const Feature*>(profiles[i]);
+      const Sketch* sketch = sketchFeature != nullptr ? sketchFeature->GetSpecificFeature() : nullptr;
+      if (sketch == nullptr) FailFeature(f, "a profile is not a sketch");
+      bool drawn = false;
+      for (const auto& s : sketch->Segments()) drawn = drawn || !s->ConstructionGeometry();
+      if (drawn) {
+        const std::vector<TopoDS_Wire> loops = ProfileBuilder(f, *sketch, nullptr).Wires();
+        if (loops.size() != 1) FailFeature(f, "a profile has more than one closed loop");
+        loft.AddWire(loops.front());
+        ++wires;
+        continue;
+      }
+      if (sketch->Points().size() != 1 || (i != 0 && i + 1 != profiles.size()))
+        FailFeature(f, "a section between the ends is neither a closed loop nor may it be a point");
+      tips.push_back(ToPoint(sketch->Points().front()->ModelPosition()));
+      loft.AddVertex(BRepBuilderAPI_MakeVertex(tips.back()).Vertex());
+    }
+    if (wires == 0) FailFeature(f, "it has no closed profile");
+    loft.Build();
+    if (!loft.IsDone() || !HasKind(loft.Shape(), TopAbs_SOLID)) FailFeature(f, "the loft does not close");
+    TopoDS_Shape tool = Outward(loft.Shape());
+    // The copies of a patterned loft all meet at its tip, a point no boolean
+    // resolves quickly or reliably. Where the tip lies off the body, the
+    // tool loses a ball about it of half its distance from the body: what
+    // the cut takes away stays exactly the loft's.
+    const TopoDS_Shape& solid = SolidOf(f, body);
+    for (const gp_Pnt& tip : tips) {
+      BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(tip).Vertex(), solid);
+      if (!distance.IsDone() || !(distance.Value() > 1e3 * kExtentTolerance)) continue;
+      BRepAlgoAPI_Cut trimmed(tool, BRepPrimAPI_MakeSphere(tip, distance.Value() / 2).Shape());
+      if (trimmed.IsDone() && HasKind(trimmed.Shape(), TopAbs_SOLID)) tool = trimmed.Shape();
+    }
+    stage.tool = FeatureTool{true, tool, {}, false};
+    Combine(f, body, true, tool);
   }
 
   static HelixTwist TwistOf(const Feature& f, const Feature& helix) {
