@@ -72,7 +72,12 @@ void MakePlanes(Program& program, cad::Document& doc, double pitchAngle, double 
     angled->SetName("PlaneAtAngle");
     doc.SelectEntity(*angled, true, 0);
   }
-  cad::Feature* offset = doc.CreatePlaneAtOffset(planeDistance / program.design.units.UnitsPerMeter, false);
+  // The blank lies below the apex, along the part's axis towards -z: the
+  // sketch plane is offset to that side of the angle plane, whichever way
+  // the axis it turned about points, so it passes through a pitch point.
+  const bool towardsNormal = angled->plane && angled->plane->n.z < 0;
+  cad::Feature* offset =
+      doc.CreatePlaneAtOffset(planeDistance / program.design.units.UnitsPerMeter, towardsNormal);
   if (offset == nullptr) throw RuntimeError(err::InvalidCall, "The tooth plane could not be made.");
   if (named) {
     offset->SetName("PlaneAtOffset");

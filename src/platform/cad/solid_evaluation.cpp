@@ -21,7 +21,6 @@
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
-#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRep_Builder.hxx>
@@ -781,10 +780,12 @@ class Evaluator {
     if (body.Empty()) FailFeature(f, "there is no body to cut");
     const std::vector<Entity*> profiles = f.ReferencesOf("profile");
     if (profiles.size() < 2) FailFeature(f, "it has fewer than two profiles");
-    BRepOffsetAPI_ThruSections loft(Standard_True, Standard_True);
-    loft.CheckCompatibility(Standard_False);
-    int wires = 0;
-    std::vector<gp_Pnt> tips;
+    struct Section {
+      TopoDS_Wire wire;  // null for a point
+      gp_Pnt tip;
+    };
+    std::vector<Section> sections;
+    size_t wires = 0;
     for (size_t i = 0; i < profiles.size(); ++i) {
       const auto* sketchFeature = dynamic_cast<const Feature*>(profiles[i]);
       const Sketch* sketch = sketchFeature != nullptr ? sketchFeature->GetSpecificFeature() : nullptr;
@@ -794,32 +795,66 @@ class Evaluator {
       if (drawn) {
         const std::vector<TopoDS_Wire> loops = ProfileBuilder(f, *sketch, nullptr).Wires();
         if (loops.size() != 1) FailFeature(f, "a profile has more than one closed loop");
-        loft.AddWire(loops.front());
+        sections.push_back({loops.front(), {}});
         ++wires;
         continue;
       }
       if (sketch->Points().size() != 1 || (i != 0 && i + 1 != profiles.size()))
         FailFeature(f, "a section between the ends is neither a closed loop nor may it be a point");
-      tips.push_back(ToPoint(sketch->Points().front()->ModelPosition()));
-      loft.AddVertex(BRepBuilderAPI_MakeVertex(tips.back()).Vertex());
+      sections.push_back({{}, ToPoint(sketch->Points().front()->ModelPosition())});
     }
     if (wires == 0) FailFeature(f, "it has no closed profile");
-    loft.Build();
-    if (!loft.IsDone() || !HasKind(loft.Shape(), TopAbs_SOLID)) FailFeature(f, "the loft does not close");
-    TopoDS_Shape tool = Outward(loft.Shape());
-    // The copies of a patterned loft all meet at its tip, a point no boolean
-    // resolves quickly or reliably. Where the tip lies off the body, the
-    // tool loses a ball about it of half its distance from the body: what
-    // the cut takes away stays exactly the loft's.
-    const TopoDS_Shape& solid = SolidOf(f, body);
-    for (const gp_Pnt& tip : tips) {
-      BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(tip).Vertex(), solid);
-      if (!distance.IsDone() || !(distance.Value() > 1e3 * kExtentTolerance)) continue;
-      BRepAlgoAPI_Cut trimmed(tool, BRepPrimAPI_MakeSphere(tip, distance.Value() / 2).Shape());
-      if (trimmed.IsDone() && HasKind(trimmed.Shape(), TopAbs_SOLID)) tool = trimmed.Shape();
+    TopoDS_Shape tool;
+    if (sections.size() == 2 && wires == 1) {
+      const Section& profile = sections[0].wire.IsNull() ? sections[1] : sections[0];
+      const Section& point = sections[0].wire.IsNull() ? sections[0] : sections[1];
+      tool = ConeToTip(f, profile.wire, point.tip, SolidOf(f, body));
+    }
+    if (tool.IsNull()) {
+      BRepOffsetAPI_ThruSections loft(Standard_True, Standard_True);
+      loft.CheckCompatibility(Standard_False);
+      for (const Section& section : sections) {
+        if (section.wire.IsNull()) loft.AddVertex(BRepBuilderAPI_MakeVertex(section.tip).Vertex());
+        else loft.AddWire(section.wire);
+      }
+      loft.Build();
+      if (!loft.IsDone() || !HasKind(loft.Shape(), TopAbs_SOLID)) FailFeature(f, "the loft does not close");
+      tool = Outward(loft.Shape());
     }
     stage.tool = FeatureTool{true, tool, {}, false};
     Combine(f, body, true, tool);
+  }
+
+  // The loft from a closed profile to a point is the cone of the profile
+  // from that point: exact ruled faces from each edge towards the tip. Every
+  // copy of a patterned cone meets the others at the tip, a point no boolean
+  // resolves quickly or reliably, so where the tip lies off the body the
+  // cone ends at a copy of the profile scaled about the tip to within half
+  // the tip's distance from the body: what the cut takes away is exactly the
+  // whole cone's. Null where the body reaches the tip.
+  static TopoDS_Shape ConeToTip(const Feature& f, const TopoDS_Wire& profile, const gp_Pnt& tip,
+                                const TopoDS_Shape& solid) {
+    BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(tip).Vertex(), solid);
+    if (!distance.IsDone() || !(distance.Value() > 1e3 * kExtentTolerance)) return {};
+    Bnd_Box box;
+    BRepBndLib::Add(profile, box);
+    double x[2], y[2], z[2];
+    box.Get(x[0], y[0], z[0], x[1], y[1], z[1]);
+    double reach = 0;
+    for (const double cx : x)
+      for (const double cy : y)
+        for (const double cz : z) reach = std::max(reach, tip.Distance(gp_Pnt(cx, cy, cz)));
+    if (!(reach > 0)) return {};
+    gp_Trsf towardsTip;
+    towardsTip.SetScale(tip, std::min(0.5, distance.Value() / 2 / reach));
+    const TopoDS_Wire inner = TopoDS::Wire(BRepBuilderAPI_Transform(profile, towardsTip, Standard_True).Shape());
+    BRepOffsetAPI_ThruSections loft(Standard_True, Standard_True);
+    loft.CheckCompatibility(Standard_False);
+    loft.AddWire(profile);
+    loft.AddWire(inner);
+    loft.Build();
+    if (!loft.IsDone() || !HasKind(loft.Shape(), TopAbs_SOLID)) FailFeature(f, "the loft does not close");
+    return Outward(loft.Shape());
   }
 
   static HelixTwist TwistOf(const Feature& f, const Feature& helix) {

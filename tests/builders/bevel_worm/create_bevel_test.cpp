@@ -95,8 +95,8 @@ TEST_P(CreateOnTheBevelPage, BuildsTheMemberOnItsCones) {
   EXPECT_LT(check.boxMax.z, 0);
   // The crown on the outside diameter: the largest radius of an axial
   // section through a tooth's middle (half a pitch from a space's middle,
-  // which lies towards -y).
-  const double toothAngle = -std::numbers::pi / 2 + std::numbers::pi / N;
+  // which lies towards +y).
+  const double toothAngle = std::numbers::pi / 2 + std::numbers::pi / N;
   const cad::Vec3 radial{std::cos(toothAngle), std::sin(toothAngle), 0};
   const cad::Frame axial{{0, 0, 0}, {0, 0, 1}, radial, {-radial.y, radial.x, 0}};
   const cad::PlanarSection section = cad::SectionOfSolid(*b.part, axial, cad::Line3{});
@@ -124,11 +124,11 @@ TEST_P(CreateOnTheBevelPage, BuildsTheMemberOnItsCones) {
   const double zToe = -(A - F + in) * std::cos(delta) * kInch;
   const cad::PlanarSection toe = cad::SectionOfSolid(*b.part, cad::Frame{{0, 0, zToe}}, cad::Line3{});
   const double toeRadius = (A - F + in) * std::sin(delta) * kInch;
-  const double space = SpaceAngle(heel, pitchRadius, -std::numbers::pi / 2);
+  const double space = SpaceAngle(heel, pitchRadius, std::numbers::pi / 2);
   EXPECT_GT(space, 0.2 * std::numbers::pi / N);
   EXPECT_LT(space, 1.5 * std::numbers::pi / N);
-  EXPECT_NEAR(SpaceAngle(toe, toeRadius, -std::numbers::pi / 2), space, 2e-3 * space);
-  EXPECT_NEAR(SpaceAngle(heel, pitchRadius, -std::numbers::pi / 2 + 2 * std::numbers::pi / N), space, 2e-3 * space);
+  EXPECT_NEAR(SpaceAngle(toe, toeRadius, std::numbers::pi / 2), space, 2e-3 * space);
+  EXPECT_NEAR(SpaceAngle(heel, pitchRadius, std::numbers::pi / 2 + 2 * std::numbers::pi / N), space, 2e-3 * space);
   // On the back cone's development the space is p - t wide at the pitch
   // circle; across the axis the same arc, seen on the pitch cone's circle.
   const double arc = (d.BevelCircularPitch - d.BevelToothThickness[m]) * (A - in) / A;
@@ -144,7 +144,7 @@ TEST_P(CreateOnTheBevelPage, BuildsTheMemberOnItsCones) {
     for (const cad::Vec3& q : loop.points) outer = std::max(outer, std::hypot(q.x, q.y));
     if (outer < pitchRadius) continue;  // the rim's inside, in front of a web
     for (const cad::Vec3& q : loop.points) {
-      const double off = std::remainder(std::atan2(q.y, q.x) + std::numbers::pi / 2, 2 * std::numbers::pi / N);
+      const double off = std::remainder(std::atan2(q.y, q.x) - std::numbers::pi / 2, 2 * std::numbers::pi / N);
       if (std::abs(off) < 0.1 * std::numbers::pi / N) least = std::min(least, std::hypot(q.x, q.y));
     }
   }
