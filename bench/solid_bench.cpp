@@ -69,8 +69,9 @@ void BM_CreateGearSolid(benchmark::State& state, Gear gear) {
   }
 }
 
-// A straight bevel gear of `teeth` against a 16-tooth pinion on shafts at a
-// right angle, in the page's own pitch.
+// A straight bevel set of a 16-tooth pinion and a gear of the first
+// argument's teeth on shafts at a right angle, in the page's own pitch; the
+// gear is built when the second argument is 1, else the pinion.
 void BM_CreateStraightBevelGear(benchmark::State& state) {
   Session session;
   Program& program = session.program();
@@ -80,7 +81,7 @@ void BM_CreateStraightBevelGear(benchmark::State& state) {
   txtBevelPinionNumberofTeeth_LostFocus(program);
   w.txtBevelNumberofTeeth.SetText(std::to_string(state.range(0)));
   txtBevelNumberofTeeth_LostFocus(program);
-  if (!program.design.active.blnBevelGearActive) cmdBevelGearActive_Click(program);
+  if (program.design.active.blnBevelGearActive != (state.range(1) == 1)) cmdBevelGearActive_Click(program);
   SetBevelBaseStyle(program);
   w.chkCreateCircularPattern(1).SetValue(forms::kChecked);
   const CreateBuilders builders = AvailableCreateBuilders();
@@ -93,7 +94,11 @@ void BM_CreateStraightBevelGear(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_CreateStraightBevelGear)->Arg(20)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateStraightBevelGear)
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Args({60, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreateGearSolid, Spur, Gear::Spur)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreateGearSolid, Helical, Gear::Helical)
     ->Arg(20)
