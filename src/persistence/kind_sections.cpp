@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "persistence/bevel_property_fields.h"
 #include "persistence/spline_design_check.h"
 #include "persistence/sprocket_design_check.h"
 #include "persistence/sprocket_property_fields.h"
@@ -21,6 +22,8 @@ constexpr KindSections kBuiltIn[] = {
     // The spline's property set and reader come with its builder.
     {PartKind::kSpline, nullptr, nullptr, CheckSplineDesign},
     {PartKind::kSprocket, WriteSprocketPropertyFields, ReadSprocketDesign, CheckSprocketDesign},
+    // The bevel set is written whole; reading it back and its check follow.
+    {PartKind::kBevel, WriteBevelPropertyFields, nullptr, nullptr},
 };
 
 std::vector<KindSections>& Registered() {
