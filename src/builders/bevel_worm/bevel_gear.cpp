@@ -15,6 +15,12 @@ namespace rovindel {
 
 bool BevelDesignBuildable(Program& program) {
   const BevelDesign& b = program.design.bevel;
+  // Nothing would be built: Create ends here, before a part is opened,
+  // rather than mount an empty part.
+  if (b.BevelPitchDiameter[b.BevelMemberIndex] == 0) {
+    program.messageBoxes.MsgBox("PitchDiameter = 0", forms::msgbox::OkOnly);
+    return false;
+  }
   // Spiral teeth come with their own cutter; until then a spiral design is
   // refused rather than built with straight teeth.
   if (program.main.chkSpiral.Value() == 1) {
@@ -32,13 +38,6 @@ bool BevelDesignBuildable(Program& program) {
 }
 
 bool CreateBevelGear(Program& program, double& MountingDistance) {
-  BevelDesign& b = program.design.bevel;
-  const int m = b.BevelMemberIndex;
-  // Nothing would be built: Create ends here rather than mount an empty part.
-  if (b.BevelPitchDiameter[m] == 0) {
-    program.messageBoxes.MsgBox("PitchDiameter = 0", forms::msgbox::OkOnly);
-    return false;
-  }
   if (!BevelDesignBuildable(program)) return false;
   bool goOn = true;
   CreateBevelBaseFeature(program, goOn, false, MountingDistance);

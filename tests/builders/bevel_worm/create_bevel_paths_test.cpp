@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bevel_bench.h"
+#include "builders/bevel_worm/bevel_gear.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/solid.h"
 
@@ -59,8 +60,9 @@ TEST(CreateBevelPaths, YesBuildsOnAndAClearPatternBoxCutsOneSpace) {
 
 // 16 and 32 teeth on shafts at 120 degrees put the gear's pitch cone flat:
 // refused by name before the host is touched, where the back-cone
-// development would divide by cos 90.
-TEST(CreateBevelPaths, AFlatPitchConeAndASpiralDesignAreRefusedBeforeTheHost) {
+// development would divide by cos 90. A member of no pitch diameter would
+// leave an empty part.
+TEST(CreateBevelPaths, AFlatPitchConeNoPitchDiameterAndASpiralDesignAreRefusedBeforeTheHost) {
   {
     BevelBench b(16, 32, true, 120);
     ASSERT_NEAR(b.bevel().BevelPitchAngle[2], 90, 1e-9);
@@ -68,6 +70,13 @@ TEST(CreateBevelPaths, AFlatPitchConeAndASpiralDesignAreRefusedBeforeTheHost) {
         "The gear's pitch angle of 90.000 degrees leaves no back cone to develop its teeth on: a bevel member needs a "
         "pitch angle between 0 and 90 degrees. Change the shaft angle or the tooth counts.");
     b.Click();
+    EXPECT_TRUE(b.t.cad().Documents().empty());
+  }
+  {
+    BevelBench b(16, 16, false);
+    b.t->design.bevel.BevelPitchDiameter[1] = 0;
+    b.t.messageBoxes().Expect("PitchDiameter = 0");
+    EXPECT_FALSE(BevelDesignBuildable(*b.t));
     EXPECT_TRUE(b.t.cad().Documents().empty());
   }
   BevelBench b(16, 16, false);
