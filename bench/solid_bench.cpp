@@ -11,6 +11,10 @@
 #include "addin/create_command.h"
 #include "bench_session.h"
 #include "platform/cad/solid.h"
+#include "records/main_window_page.h"
+#include "ui/main/bevel_member_switch.h"
+#include "ui/main/bevel_page_inputs.h"
+#include "ui/main/neighbour_services.h"
 #include "ui/main/spur_bevel_lists.h"
 #include "ui/main/spur_page_inputs.h"
 
@@ -65,6 +69,36 @@ void BM_CreateGearSolid(benchmark::State& state, Gear gear) {
   }
 }
 
+// A straight bevel set of a 16-tooth pinion and a gear of the first
+// argument's teeth on shafts at a right angle, in the page's own pitch; the
+// gear is built when the second argument is 1, else the pinion.
+void BM_CreateStraightBevelGear(benchmark::State& state) {
+  Session session;
+  Program& program = session.program();
+  MainWindowControls& w = program.main;
+  w.SSTab1.SetTab(kBevelPage);
+  w.txtBevelPinionNumberofTeeth.SetText("16");
+  txtBevelPinionNumberofTeeth_LostFocus(program);
+  w.txtBevelNumberofTeeth.SetText(std::to_string(state.range(0)));
+  txtBevelNumberofTeeth_LostFocus(program);
+  if (program.design.active.blnBevelGearActive != (state.range(1) == 1)) cmdBevelGearActive_Click(program);
+  SetBevelBaseStyle(program);
+  w.chkCreateCircularPattern(1).SetValue(forms::kChecked);
+  const CreateBuilders builders = AvailableCreateBuilders();
+  for (auto _ : state) {
+    cmdDraw_Click(program, builders);
+    cad::Document* part = session.cad().ActiveDoc();
+    if (part == nullptr) throw std::logic_error("Create built no part");
+    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
+    session.CloseBuiltPart();
+  }
+}
+
+BENCHMARK(BM_CreateStraightBevelGear)
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Args({60, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreateGearSolid, Spur, Gear::Spur)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreateGearSolid, Helical, Gear::Helical)
     ->Arg(20)

@@ -7,6 +7,8 @@
 #include "addin/kind_create_steps.h"
 #include "addin/link_update_commands.h"
 #include "addin/window_commands.h"
+#include "builders/bevel_worm/bevel_blank.h"
+#include "builders/bevel_worm/bevel_gear.h"
 #include "builders/mounting/bushing_bore.h"
 #include "builders/mounting/hubs.h"
 #include "builders/mounting/keyway.h"
@@ -60,6 +62,14 @@ CreateBuilders AvailableCreateBuilders() {
   b.kinds[PartKind::kSprocket] = SprocketCreateSteps(CreateSprocket, CheckSprocketBuild);
   b.kinds[PartKind::kVBeltPulley] = PulleyCreateSteps(DrawVBeltPulley, CheckBeltPulleyBuild);
   b.kinds[PartKind::kPolyVPulley] = PulleyCreateSteps(DrawPolyVPulley, CheckBeltPulleyBuild);
+  b.kinds[PartKind::kBevel] = BevelCreateSteps(
+      {.CreateBevelBaseFeature =
+           [](Program& program, bool& Continue, bool Check) {
+             double unused = 0;
+             CreateBevelBaseFeature(program, Continue, Check, unused);
+           },
+       .BevelDesignBuildable = BevelDesignBuildable,
+       .CreateBevelGear = CreateBevelGear});
   FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;

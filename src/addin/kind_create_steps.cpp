@@ -14,7 +14,6 @@
 #include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
-#include "ui/main/main_window_state.h"
 
 namespace rovindel {
 
@@ -129,7 +128,7 @@ bool BuildSpurPart(Program& program, const SpurPageBuilder& spur, PartBuild& par
 bool BevelChecksPass(Program& program) {
   using namespace forms::msgbox;
   const BevelDesign& b = program.design.bevel;
-  const BevelBlank& blank = MainState(program).bevelBlank;
+  const BevelBlank& blank = program.design.bevelBlank;
   OptionsWindowControls& options = program.options;
   if (options.cmbPrecision.ListIndex() == 1 && Ticked(program.main.chkSpiral)) {
     const int answer = program.messageBoxes.MsgBox(
@@ -184,9 +183,10 @@ KindBuilder SpurCreateSteps(SpurPageBuilder spur) {
 }
 
 KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
-  if (!bevel.CreateBevelBaseFeature || !bevel.CreateBevelGear) return {};
+  if (!bevel.CreateBevelBaseFeature || !bevel.CreateBevelGear || !bevel.BevelDesignBuildable) return {};
   return {.check =
-              [blank = bevel.CreateBevelBaseFeature](Program& program) {
+              [blank = bevel.CreateBevelBaseFeature, buildable = bevel.BevelDesignBuildable](Program& program) {
+                if (!buildable(program)) return false;
                 bool goOn = true;
                 blank(program, goOn, true);
                 return goOn && BevelChecksPass(program);
@@ -195,7 +195,7 @@ KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
           .build = [gear = std::move(bevel.CreateBevelGear)](Program& program, PartBuild& part) {
             DesignRecord& d = program.design;
             d.bevel.BevelToothCreation = CurveMode(program.options, program.options.cmbBevelSplineArcs, false);
-            gear(program, part.firstFaceOffset);
+            if (!gear(program, part.firstFaceOffset)) return false;
             // The hubs of the member just built become the current ones.
             CurrentMounting& m = d.mounting;
             const bool gearBuilt = d.bevel.BevelMemberIndex == 2;

@@ -41,7 +41,11 @@ struct SpurPageBuilder {
 // the centre line.
 struct BevelPageBuilder {
   std::function<void(Program&, bool& Continue, bool Check)> CreateBevelBaseFeature;
-  PageBuilder CreateBevelGear;
+  // Whether the design can be built at all, asked before the host is
+  // touched; the designer is told why not.
+  std::function<bool(Program&)> BevelDesignBuildable;
+  // False when nothing was built; Create then ends.
+  std::function<bool(Program&, double& firstFaceOffset)> CreateBevelGear;
 };
 
 // The worm set: the builder makes its own hubs and set screws; the assembly

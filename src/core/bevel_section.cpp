@@ -3,39 +3,13 @@
 #include <cmath>
 
 #include "core/angle_functions.h"
+#include "core/bevel_blank.h"
 
 namespace rovindel {
 
 namespace {
 
 double Rad(double degrees) { return degrees * kRadiansPerDegree; }
-
-// Distance along member i's axis from the pitch apex to its pitch circle.
-double ApexDistance(const BevelDesign& b, int i) {
-  return b.BevelPitchDiameter[i] / 2 / std::tan(Rad(b.BevelPitchAngle[i]));
-}
-
-// The addendum at the inner end of the face: the tooth shrinks toward the
-// apex along the cone.
-double ToeAddendum(const BevelDesign& b, int i) {
-  const double A = ApexDistance(b, i);
-  const double L = std::hypot(b.BevelPitchDiameter[i] / 2, A);
-  return b.BevelAddendum[i] * (L - b.BevelFaceWidth[i]) / L;
-}
-
-SectionPoint PinionToeCrown(const BevelDesign& b, const SectionPoint& heelCrown) {
-  const double A1 = ApexDistance(b, 1);
-  const double gamma = Rad(b.BevelFaceAngle[1]);
-  const double u = A1 - b.BevelFaceWidth[1] * std::cos(gamma) - ToeAddendum(b, 1) * std::sin(gamma);
-  if (b.BevelFaceAngle[1] == 0) return {u, 0};
-  return {u, heelCrown.y + (u - heelCrown.x) / std::tan(Rad(90 - b.BevelFaceAngle[1]))};
-}
-
-SectionPoint PinionHeelCrown(const BevelDesign& b) {
-  const double delta = Rad(b.BevelPitchAngle[1]);
-  const double a1 = b.BevelAddendum[1];
-  return {ApexDistance(b, 1) - a1 * std::sin(delta), b.BevelPitchDiameter[1] / 2 + a1 * std::cos(delta)};
-}
 
 }  // namespace
 
@@ -49,22 +23,20 @@ bool HasBevelSection(const BevelDesign& b) {
 
 BevelSection ComputeBevelSection(const BevelDesign& b, const BevelSectionMounting& m) {
   BevelSection s;
-  const double D1 = b.BevelPitchDiameter[1], D2 = b.BevelPitchDiameter[2];
   const double M1 = b.MountingDistance[1], M2 = b.MountingDistance[2];
   const double K1 = b.PitchApextoBack[1], K2 = b.PitchApextoBack[2];
-  const double A1 = ApexDistance(b, 1), A2 = ApexDistance(b, 2);
-  const double delta1 = Rad(b.BevelPitchAngle[1]), delta2 = Rad(b.BevelPitchAngle[2]);
   const double B1 = m.pinionBore, B2 = m.gearBore;
   const double E1 = m.pinionHubDiameter, E2 = m.gearHubDiameter;
   const double f1 = m.pinionHubFillet, f2 = m.gearHubFillet;
 
+  // The outlines are the blanks' own corners, so the section shows what the
+  // builder makes.
+  const BevelBlankProfile pinion = ComputeBevelBlankProfile(b, 1, kSolidBevelBlank, B1);
   auto& P = s.P;
-  P[1] = {M1, B1 / 2};
-  P[2] = {M1, D1 / 2 - (M1 - A1) / std::tan(delta1)};
-  P[3] = PinionHeelCrown(b);
-  P[4] = PinionToeCrown(b, P[3]);
-  P[5] = {P[4].x, B1 / 2};
-  P[6] = {M1, B1 / 2};
+  for (int k = 1; k <= 6; ++k) P[k] = pinion.P[k];
+  // A face angle of 0 has no face cone to follow; the preview puts the toe
+  // crown on the axis (such a blank is refused by the builder).
+  if (b.BevelFaceAngle[1] == 0) P[4].y = 0;
   auto& Q = s.Q;
   Q[1] = {M1, B1 / 2};
   Q[2] = {K1, B1 / 2};
@@ -87,19 +59,9 @@ BevelSection ComputeBevelSection(const BevelDesign& b, const BevelSectionMountin
     turn(Q[k]);
   }
 
-  const double w = b.Web;
-  const double a2 = b.BevelAddendum[2], F2 = b.BevelFaceWidth[2], t2 = ToeAddendum(b, 2);
-  const double e = 1.5 * w - w / 2 * std::cos(delta2);
+  const BevelBlankProfile gear = ComputeBevelBlankProfile(b, 2, kWebBevelBlank, B2);
   auto& G = s.G;
-  G[1] = {B2 / 2, 0};
-  G[2] = {D2 / 2 - (M2 - A2) / std::tan(delta2), 0};
-  G[3] = {D2 / 2 + a2 * std::cos(delta2), M2 - A2 + a2 * std::sin(delta2)};
-  G[4] = {D2 / 2 - F2 * std::sin(delta2) + t2 * std::cos(delta2),
-          M2 - A2 + F2 * std::cos(delta2) + t2 * std::sin(delta2)};
-  G[5] = {G[4].x - (G[4].y - e) * std::tan(Rad(90) - delta2), e};
-  G[6] = {G[5].x - w / 2 * std::sin(delta2), w};
-  G[7] = {B2 / 2, w};
-  G[8] = {B2 / 2, 0};
+  for (int k = 1; k <= 8; ++k) G[k] = {gear.P[k].y, gear.MountingDistance - gear.P[k].x};
   auto& S = s.S;
   S[1] = {B2 / 2, 0};
   S[2] = {B2 / 2, M2 - K2};
@@ -112,9 +74,8 @@ BevelSection ComputeBevelSection(const BevelDesign& b, const BevelSectionMountin
 
 double BevelBodyWidth(const BevelDesign& b, int member) {
   if (!HasBevelSection(b)) return 0;
-  if (member == 2) return b.Web;
-  if (member != 1) return 0;
-  return b.MountingDistance[1] - PinionToeCrown(b, PinionHeelCrown(b)).x;
+  if (member != 1 && member != 2) return 0;
+  return ComputeBevelBlankProfile(b, member, BevelBlankStyle(b, member), 0).BodyWidth;
 }
 
 }  // namespace rovindel

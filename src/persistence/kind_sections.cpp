@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "persistence/bevel_property_fields.h"
 #include "persistence/spline_design_check.h"
 #include "persistence/sprocket_design_check.h"
 #include "persistence/sprocket_property_fields.h"
@@ -27,6 +28,8 @@ constexpr KindSections kBuiltIn[] = {
     // them apart.
     {PartKind::kVBeltPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
     {PartKind::kPolyVPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
+    // The bevel set is written whole; reading it back and its check follow.
+    {PartKind::kBevel, WriteBevelPropertyFields, nullptr, nullptr},
 };
 
 std::vector<KindSections>& Registered() {

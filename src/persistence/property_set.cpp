@@ -103,4 +103,17 @@ std::string RovindelBuild() {
 
 std::string YesNoWord(int checkValue) { return checkValue == 1 ? "Yes" : "No"; }
 
+std::string InvolutePrecisionWord(int listIndex) {
+  switch (listIndex) {
+    case 0:
+      return "Medium";
+    case 1:
+      return "High";
+    case 2:
+      return "Low";
+    default:
+      return {};
+  }
+}
+
 }  // namespace rovindel

@@ -55,4 +55,8 @@ std::string RovindelBuild();
 // "Yes" for a ticked check box (1), "No" otherwise.
 std::string YesNoWord(int checkValue);
 
+// The options window's involute precision by its list index: "Medium",
+// "High" or "Low"; empty when no item is chosen.
+std::string InvolutePrecisionWord(int listIndex);
+
 }  // namespace rovindel

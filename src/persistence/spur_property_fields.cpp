@@ -66,19 +66,6 @@ ToleranceInputs ToleranceInputsOf(Program& program) {
   return in;
 }
 
-std::string InvolutePrecisionWord(int listIndex) {
-  switch (listIndex) {
-    case 0:
-      return "Medium";
-    case 1:
-      return "High";
-    case 2:
-      return "Low";
-    default:
-      return {};
-  }
-}
-
 // The names of the mating member's values, gear active (the pinion's) and
 // pinion active (the gear's), with whether the unit text follows.
 struct MateRow {

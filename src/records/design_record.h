@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records/active_member.h"
+#include "records/bevel_blank.h"
 #include "records/bevel_design.h"
 #include "records/bushing_data.h"
 #include "records/chain_data.h"
@@ -24,6 +25,7 @@ namespace rovindel {
 struct DesignRecord {
   SpurDesign spur;
   BevelDesign bevel;
+  BevelBlank bevelBlank;
   ActiveMember active;
   PitchListState pitchLists;
   ToothProportionRack rack;

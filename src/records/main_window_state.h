@@ -25,10 +25,6 @@ struct PendingGearBelt {
   bool blnFlangeThicknessEntered = false;
 };
 
-// What the bevel builder reads of the blank after a refresh of the bevel page.
-struct BevelBlank {
-  float BevelMountingDistance = 0;
-  float BevelApexDistance = 0;
 };
 
 struct MainWindowState {
@@ -55,7 +51,6 @@ struct MainWindowState {
   std::array<int16_t, 6> PinionHighlightColors{};
 
   PendingGearBelt gearBelt;
-  BevelBlank bevelBlank;
   double WormLength = 0;  // of WormDesign
   double WormCircularPitch = 0;  // of WormDesign; the current unit
   // The bevel diametral pitch before the current change of the pitch list:

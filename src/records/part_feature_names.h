@@ -20,6 +20,7 @@ struct PartFeatureNames {
   // The spur part's base sketch and base feature, and the tooth sketch a
   // part update redraws.
   std::string GearBaseSketchName;
+  std::string BevelBaseSketchName;
   std::string BaseFeatureName;
   std::string ToothSketchName;
   std::string SplineToothSketchName;

@@ -288,7 +288,11 @@ TEST(CreateCommand, RefusalsByTheHostGiveEverythingBack) {
   CreateBuilders b = t.Builders();
   b.kinds[PartKind::kBevel] =
       BevelCreateSteps({.CreateBevelBaseFeature = [](Program&, bool&, bool) {},
-                        .CreateBevelGear = [](Program&, double&) { FAIL() << "built on a host that cannot"; }});
+                        .BevelDesignBuildable = [](Program&) { return true; },
+                        .CreateBevelGear = [](Program&, double&) {
+                          ADD_FAILURE() << "built on a host that cannot";
+                          return false;
+                        }});
   t.program.cad().SetRevisionNumber("10.0.0");
   t.program->main.SSTab1.SetTab(1);
   t.program->main.chkSpiral.SetValue(forms::kChecked);

@@ -34,6 +34,7 @@ struct Words {
   const char* helix;
   const char* sweep;
   const char* cutSweep;
+  const char* cutLoft;
   const char* circularPattern;
   const char* linearPattern;
 };
@@ -61,6 +62,7 @@ constexpr Words kEnglish = {
     .helix = "Helix/Spiral",
     .sweep = "Sweep",
     .cutSweep = "Cut-Sweep",
+    .cutLoft = "Cut-Loft",
     .circularPattern = "CirPattern",
     .linearPattern = "LPattern",
 };
@@ -88,6 +90,7 @@ constexpr Words kGerman = {
     .helix = "Spirale/Helix",
     .sweep = "Austragung",
     .cutSweep = "Schnitt-Austragung",
+    .cutLoft = "Schnitt-Ausformung",
     .circularPattern = "KreisMuster",
     .linearPattern = "LinearMuster",
 };
@@ -132,6 +135,7 @@ DefaultName DefaultNameFor(Language language, int v, NameKind kind) {
     case NameKind::Helix: return {v <= 11 ? w.helixOld : w.helix};
     case NameKind::Sweep: return {w.sweep};
     case NameKind::CutSweep: return {w.cutSweep};
+    case NameKind::CutLoft: return {w.cutLoft};
     case NameKind::CircularPattern: return {w.circularPattern};
     case NameKind::LinearPattern: return {w.linearPattern};
   }

@@ -48,6 +48,7 @@ enum class NameKind {
   Helix,
   Sweep,
   CutSweep,
+  CutLoft,
   CircularPattern,
   LinearPattern,
 };

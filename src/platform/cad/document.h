@@ -235,6 +235,15 @@ class Document {
   void InsertCutSwept(std::initializer_list<int> flags);
   void InsertCutSwept2(std::initializer_list<bool> flags);
 
+  // A cut lofted through the sketches selected with mark 1, in the order
+  // they were selected: the first a closed profile, each later one a
+  // profile or a sketch of one point, where the loft ends in a vertex. The
+  // faces run straight from each edge to the next section (a ruled loft), so
+  // a loft to a point is exact. The flags are recorded as given. Nothing
+  // when fewer than two sketches are marked or there is no body.
+  Feature* InsertCutBlend(bool closed, bool keepTangency, bool forceNonRational, double tessToleranceFactor,
+                          int startMatchingType, int endMatchingType);
+
   // Circular pattern of the selected body features about the selected axis;
   // `spacing` is the angle between instances. The document form returns
   // nothing; the newest feature is the pattern when one was made.

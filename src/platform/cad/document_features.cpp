@@ -1,5 +1,6 @@
 // The document's feature calls: reference axes and planes, extrusions,
 // revolves, helices, sweep cuts and patterns, and the rebuild.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -313,6 +314,32 @@ void Document::InsertCutSwept2(std::initializer_list<bool> flags) {
 Feature* FeatureManager::InsertCutSwept(std::initializer_list<bool> flags) {
   if (flags.size() != 16) Fail(err::WrongArgumentCount, "Wrong number of arguments");
   return document_.CutSweep("feature manager", std::vector<int>(flags.begin(), flags.end()));
+}
+
+Feature* Document::InsertCutBlend(bool closed, bool keepTangency, bool forceNonRational, double tessToleranceFactor,
+                                  int startMatchingType, int endMatchingType) {
+  std::vector<Feature*> profiles;
+  for (const SelectedItem& item : selection_) {
+    auto* f = dynamic_cast<Feature*>(item.entity);
+    if (f != nullptr && item.mark == 1 && IsSketchFeature(*f) &&
+        std::find(profiles.begin(), profiles.end(), f) == profiles.end())
+      profiles.push_back(f);
+  }
+  bool hasBody = false;
+  for (const auto& f : features_) hasBody = hasBody || f->IsBodyFeature();
+  if (profiles.size() < 2 || !hasBody) return nullptr;
+  if (activeSketch_ != nullptr) InsertSketch();
+  Feature& feature = AddBodyFeature(FeatureType::CutLoft, NameKind::CutLoft, [&](Feature& f) {
+    for (Feature* profile : profiles) f.AddReference("profile", profile);
+    f.SetOption("closed", closed);
+    f.SetOption("keepTangency", keepTangency);
+    f.SetOption("forceNonRational", forceNonRational);
+    f.SetOption("tessToleranceFactor", tessToleranceFactor);
+    f.SetOption("startMatchingType", startMatchingType);
+    f.SetOption("endMatchingType", endMatchingType);
+  });
+  SelectOnly(feature);
+  return &feature;
 }
 
 Feature* Document::CircularPattern(int count, double spacing, bool flipDirection, bool geometryPattern) {

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kTypeNames[] = {
     "Annotations",  "RefPlane", "RefAxis", "Origin",   "ProfileFeature",  "Extrusion",     "Cut",
     "Revolution",   "RevCut",   "Helix",   "Sweep",    "SweepCut",        "CirPattern",    "LPattern",
+    "BlendCut",
 };
 
 }  // namespace
@@ -20,7 +21,7 @@ constexpr const char* kTypeNames[] = {
 const char* TypeNameOf(FeatureType type) { return kTypeNames[static_cast<int>(type)]; }
 
 FeatureType FeatureTypeFromName(const std::string& name) {
-  for (int i = 0; i <= static_cast<int>(FeatureType::LinearPattern); ++i)
+  for (int i = 0; i <= static_cast<int>(FeatureType::CutLoft); ++i)
     if (name == kTypeNames[i]) return static_cast<FeatureType>(i);
   Fail(err::InvalidCall, "Unknown feature type: " + name);
 }
@@ -52,6 +53,7 @@ bool Feature::IsBodyFeature() const {
     case FeatureType::CutSweep:
     case FeatureType::CircularPattern:
     case FeatureType::LinearPattern:
+    case FeatureType::CutLoft:
       return true;
     default:
       return false;

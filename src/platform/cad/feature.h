@@ -33,6 +33,7 @@ enum class FeatureType {
   CutSweep,
   CircularPattern,
   LinearPattern,
+  CutLoft,
 };
 
 // The type names GetTypeName gives ("RefPlane", "RefAxis", ...).

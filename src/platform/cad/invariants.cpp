@@ -97,6 +97,9 @@ class Checker {
       case FeatureType::CutSweep:
         if (f.Reference("profile") == nullptr) Problem(where + "no profile sketch");
         break;
+      case FeatureType::CutLoft:
+        if (f.ReferencesOf("profile").size() < 2) Problem(where + "a loft of fewer than two profiles");
+        break;
       case FeatureType::CircularPattern:
       case FeatureType::LinearPattern:
         if (f.Reference("seed") == nullptr) Problem(where + "a pattern of nothing");

@@ -4,10 +4,11 @@
 // keeps its section: through-cuts and their patterns are cut in the plane and
 // the solid is made once, which is what makes a gear of many teeth quick.
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -20,6 +21,8 @@
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRep_Builder.hxx>
@@ -54,7 +57,9 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 
 #include <algorithm>
@@ -416,6 +421,8 @@ TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const
   if (cut) {
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
+    // Many tools, each cutting the same faces, intersect independently.
+    op.SetRunParallel(tools.Extent() > 1);
     return run(op);
   }
   BRepAlgoAPI_Fuse op;
@@ -970,6 +977,8 @@ class Evaluator {
       case FeatureType::CircularPattern:
       case FeatureType::LinearPattern:
         return Pattern(f, stage);
+      case FeatureType::CutLoft:
+        return Loft(f, stage);
       default:
         return;
     }
@@ -1033,6 +1042,90 @@ class Evaluator {
     const bool first = body.Empty();
     Combine(f, body, cut, solid);
     if (first && !cut && total >= 2 * std::numbers::pi) body.revolvedAbout = ax;
+  }
+
+  // A ruled loft through the sections; a sketch of one point and no
+  // segments is a vertex, allowed at either end.
+  void Loft(const Feature& f, Stage& stage) {
+    Body& body = stage.body;
+    if (body.Empty()) FailFeature(f, "there is no body to cut");
+    const std::vector<Entity*> profiles = f.ReferencesOf("profile");
+    if (profiles.size() < 2) FailFeature(f, "it has fewer than two profiles");
+    struct Section {
+      TopoDS_Wire wire;  // null for a point
+      gp_Pnt tip;
+    };
+    std::vector<Section> sections;
+    size_t wires = 0;
+    for (size_t i = 0; i < profiles.size(); ++i) {
+      const auto* sketchFeature = dynamic_cast<const Feature*>(profiles[i]);
+      const Sketch* sketch = sketchFeature != nullptr ? sketchFeature->GetSpecificFeature() : nullptr;
+      if (sketch == nullptr) FailFeature(f, "a profile is not a sketch");
+      bool drawn = false;
+      for (const auto& s : sketch->Segments()) drawn = drawn || !s->ConstructionGeometry();
+      if (drawn) {
+        const std::vector<TopoDS_Wire> loops = ProfileBuilder(f, *sketch, nullptr).Wires();
+        if (loops.size() != 1) FailFeature(f, "a profile has more than one closed loop");
+        sections.push_back({loops.front(), {}});
+        ++wires;
+        continue;
+      }
+      if (sketch->Points().size() != 1 || (i != 0 && i + 1 != profiles.size()))
+        FailFeature(f, "a section between the ends is neither a closed loop nor may it be a point");
+      sections.push_back({{}, ToPoint(sketch->Points().front()->ModelPosition())});
+    }
+    if (wires == 0) FailFeature(f, "it has no closed profile");
+    TopoDS_Shape tool;
+    if (sections.size() == 2 && wires == 1) {
+      const Section& profile = sections[0].wire.IsNull() ? sections[1] : sections[0];
+      const Section& point = sections[0].wire.IsNull() ? sections[0] : sections[1];
+      tool = ConeToTip(f, profile.wire, point.tip, SolidOf(f, body));
+    }
+    if (tool.IsNull()) {
+      BRepOffsetAPI_ThruSections loft(Standard_True, Standard_True);
+      loft.CheckCompatibility(Standard_False);
+      for (const Section& section : sections) {
+        if (section.wire.IsNull()) loft.AddVertex(BRepBuilderAPI_MakeVertex(section.tip).Vertex());
+        else loft.AddWire(section.wire);
+      }
+      loft.Build();
+      if (!loft.IsDone() || !HasKind(loft.Shape(), TopAbs_SOLID)) FailFeature(f, "the loft does not close");
+      tool = Outward(loft.Shape());
+    }
+    stage.tool = FeatureTool{true, tool, {}, false};
+    Combine(f, body, true, tool);
+  }
+
+  // The loft from a closed profile to a point is the cone of the profile
+  // from that point: exact ruled faces from each edge towards the tip. Every
+  // copy of a patterned cone meets the others at the tip, a point no boolean
+  // resolves quickly or reliably, so where the tip lies off the body the
+  // cone ends at a copy of the profile scaled about the tip to within half
+  // the tip's distance from the body: what the cut takes away is exactly the
+  // whole cone's. Null where the body reaches the tip.
+  static TopoDS_Shape ConeToTip(const Feature& f, const TopoDS_Wire& profile, const gp_Pnt& tip,
+                                const TopoDS_Shape& solid) {
+    BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(tip).Vertex(), solid);
+    if (!distance.IsDone() || !(distance.Value() > 1e3 * kExtentTolerance)) return {};
+    Bnd_Box box;
+    BRepBndLib::Add(profile, box);
+    double x[2], y[2], z[2];
+    box.Get(x[0], y[0], z[0], x[1], y[1], z[1]);
+    double reach = 0;
+    for (const double cx : x)
+      for (const double cy : y)
+        for (const double cz : z) reach = std::max(reach, tip.Distance(gp_Pnt(cx, cy, cz)));
+    if (!(reach > 0)) return {};
+    gp_Trsf towardsTip;
+    towardsTip.SetScale(tip, std::min(0.5, distance.Value() / 2 / reach));
+    const TopoDS_Wire inner = TopoDS::Wire(BRepBuilderAPI_Transform(profile, towardsTip, Standard_True).Shape());
+    BRepOffsetAPI_ThruSections loft(Standard_True, Standard_True);
+    loft.CheckCompatibility(Standard_False);
+    loft.AddWire(profile);
+    loft.AddWire(inner);
+    loft.Build();
+    if (!loft.IsDone() || !HasKind(loft.Shape(), TopAbs_SOLID)) FailFeature(f, "the loft does not close");
+    return Outward(loft.Shape());
   }
 
   static HelixTwist TwistOf(const Feature& f, const Feature& helix) {
@@ -1285,6 +1378,157 @@ class Evaluator {
       }
     }
     return out;
+  }
+
+  // A circular pattern of one cut, spaced evenly round the whole circle, in
+  // a body that was a solid of revolution about the pattern's axis before
+  // the seed cut it: every copy meets the body's faces as the seed does, so
+  // the cut is made once, in a sector of the body one spacing wide about the
+  // seed, and the sector's turned copies are sewn edge to edge. A tool
+  // whose intersections with the body are curves to approximate (a tooth
+  // space lofted to the apex of a cone) then costs one intersection rather
+  // than one a copy. False where this does not hold, with the body as it was.
+  bool RoundRevolution(const Feature& f, Body& body, const FeatureTool& seed, int seedId) {
+    if (f.Type() != FeatureType::CircularPattern || !seed.cut || body.section || body.solid.IsNull()) return false;
+    const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seedId; });
+    if (at == stages_.begin() || at == stages_.end() || !at->body.solid.IsSame(body.solid)) return false;
+    const Body& before = std::prev(at)->body;
+    if (before.section || before.solid.IsNull() || !before.attached.IsNull()) return false;
+    const auto axisLine = AxisOfEntity(f.Reference("axis"));
+    if (!axisLine) return false;
+    const gp_Ax1 axis(ToPoint(axisLine->origin), ToDir(axisLine->direction));
+    const int count = static_cast<int>(std::lround(f.Parameter("Count")));
+    const double step = f.Parameter("Spacing");
+    if (count < 3 || std::abs(count * step - 2 * std::numbers::pi) > 1e-9) return false;
+    if (!RevolvedAbout(before.solid, axis)) return false;
+
+    // The sector about the seed's middle, which must hold the whole tool.
+    const gp_Ax3 frame(axis.Location(), axis.Direction());
+    auto angleOf = [&](const gp_Pnt& p) {
+      const gp_Vec d(frame.Location(), p);
+      return std::atan2(d.Dot(gp_Vec(frame.YDirection())), d.Dot(gp_Vec(frame.XDirection())));
+    };
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(seed.solid, props);
+    const double middle = angleOf(props.CentreOfMass());
+    const double half = step / 2;
+    for (TopExp_Explorer e(seed.solid, TopAbs_EDGE); e.More(); e.Next()) {
+      const BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
+      constexpr int kSamples = 16;
+      for (int i = 0; i <= kSamples; ++i) {
+        const double u = curve.FirstParameter() + i * (curve.LastParameter() - curve.FirstParameter()) / kSamples;
+        const gp_Pnt p = curve.Value(u);
+        if (gp_Lin(axis).Distance(p) <= 1e3 * kExtentTolerance) continue;
+        if (std::abs(std::remainder(angleOf(p) - middle, 2 * std::numbers::pi)) >= 0.95 * half) return false;
+      }
+    }
+    Bnd_Box box;
+    BRepBndLib::Add(before.solid, box);
+    const double reach = std::sqrt(box.SquareExtent()) * 2;
+    gp_Trsf toMiddle;
+    toMiddle.SetRotation(axis, middle - half);
+    const gp_Pnt base = axis.Location().Translated(gp_Vec(axis.Direction()) * -reach);
+    // The sector: the body within a half-plane from the axis turned through
+    // the spacing.
+    const TopoDS_Face halfPlane =
+        BRepBuilderAPI_MakeFace(gp_Pln(gp_Ax3(base, frame.YDirection().Reversed(), frame.XDirection())), 0, reach, 0,
+                                2 * reach)
+            .Face();
+    const TopoDS_Shape wedge = Moved(BRepPrimAPI_MakeRevol(halfPlane, axis, step).Shape(), toMiddle);
+    BRepAlgoAPI_Common sector(before.solid, wedge);
+    if (!sector.IsDone() || !HasKind(sector.Shape(), TopAbs_SOLID)) return false;
+    ShapeTags sectorTags = Carried(sector, before.faceFeatures, false, TopAbs_FACE, f.Id());
+    TopTools_ListOfShape tool;
+    tool.Append(seed.solid);
+    const TopoDS_Shape cut = Boolean(f, true, sector.Shape(), tool, Tagging{sectorTags, TopAbs_FACE, f.Id()});
+    if (!HasKind(cut, TopAbs_SOLID)) return false;
+
+    // The sector's own faces on the half-planes that bound it are the faces
+    // its neighbours share: the copies are sewn together without them.
+    auto bounding = [&](const TopoDS_Face& face) {
+      const BRepAdaptor_Surface surface(face);
+      if (surface.GetType() != GeomAbs_Plane) return false;
+      const gp_Pln plane = surface.Plane();
+      if (!plane.Axis().IsNormal(axis, 1e-9) || plane.Distance(axis.Location()) > 1e3 * kExtentTolerance) return false;
+      GProp_GProps area;
+      BRepGProp::SurfaceProperties(face, area);
+      const double off = std::remainder(angleOf(area.CentreOfMass()) - middle, 2 * std::numbers::pi);
+      return std::abs(std::abs(off) - half) < 1e-6;
+    };
+    std::vector<TopoDS_Face> faces;
+    for (TopExp_Explorer e(cut, TopAbs_FACE); e.More(); e.Next())
+      if (!bounding(TopoDS::Face(e.Current()))) faces.push_back(TopoDS::Face(e.Current()));
+    BRepBuilderAPI_Sewing sewing(1e2 * kExtentTolerance, Standard_True, Standard_False, Standard_False, Standard_False);
+    std::vector<std::pair<TopoDS_Shape, int>> tagged;
+    // Each copy has faces of its own: a face shared by the copies under
+    // different placements would carry one triangulation for all of them.
+    for (int k = 0; k < count; ++k) {
+      gp_Trsf t;
+      t.SetRotation(axis, k * step);
+      for (const TopoDS_Face& face : faces) {
+        const TopoDS_Shape copy = k == 0 ? TopoDS_Shape(face) : BRepBuilderAPI_Transform(face, t, Standard_True).Shape();
+        sewing.Add(copy);
+        const int* tag = sectorTags.Seek(face);
+        tagged.emplace_back(copy, tag != nullptr ? *tag : f.Id());
+      }
+    }
+    sewing.Perform();
+    TopoDS_Shell shell;
+    int shells = 0;
+    for (TopExp_Explorer e(sewing.SewedShape(), TopAbs_SHELL); e.More(); e.Next(), ++shells)
+      shell = TopoDS::Shell(e.Current());
+    if (shells != 1 || sewing.NbFreeEdges() != 0) return false;
+    BRepBuilderAPI_MakeSolid made(shell);
+    if (!made.IsDone()) return false;
+    // The faces keep the sides they had in the sector, so the sewn shell
+    // already faces outwards.
+    const TopoDS_Shape solid = made.Solid();
+    ShapeTags images;
+    for (const auto& [face, tag] : tagged) images.Bind(sewing.Modified(face), tag);
+    ShapeTags result;
+    for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next()) {
+      const int* tag = images.Seek(e.Current());
+      result.Bind(e.Current(), tag != nullptr ? *tag : f.Id());
+    }
+    body.faceFeatures = result;
+    body.solid = solid;
+    return true;
+  }
+
+  // Whether every face of the solid is a surface of revolution about the
+  // axis: planes square to it, and cones, cylinders, spheres, tori and swept
+  // surfaces turned about it.
+  static bool RevolvedAbout(const TopoDS_Shape& solid, const gp_Ax1& axis) {
+    const double tolerance = 1e3 * kExtentTolerance;
+    auto onAxis = [&](const gp_Ax1& a) {
+      return a.IsParallel(axis, 1e-9) && gp_Lin(axis).Distance(a.Location()) <= tolerance;
+    };
+    for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next()) {
+      const BRepAdaptor_Surface surface(TopoDS::Face(e.Current()));
+      switch (surface.GetType()) {
+        case GeomAbs_Plane:
+          if (!surface.Plane().Axis().IsParallel(axis, 1e-9)) return false;
+          break;
+        case GeomAbs_Cylinder:
+          if (!onAxis(surface.Cylinder().Axis())) return false;
+          break;
+        case GeomAbs_Cone:
+          if (!onAxis(surface.Cone().Axis())) return false;
+          break;
+        case GeomAbs_Sphere:
+          if (gp_Lin(axis).Distance(surface.Sphere().Location()) > tolerance) return false;
+          break;
+        case GeomAbs_Torus:
+          if (!onAxis(surface.Torus().Axis())) return false;
+          break;
+        case GeomAbs_SurfaceOfRevolution:
+          if (!onAxis(surface.AxeOfRevolution())) return false;
+          break;
+        default:
+          return false;
+      }
+    }
+    return true;
   }
 
   // Whether moving a copy keeps it in the section: turning about an axis
@@ -1675,6 +1919,7 @@ class Evaluator {
       } catch (const Standard_Failure&) {
       }
     }
+    if (seeds.size() == 1 && RoundRevolution(f, body, *seeds.front(), seedIds.front())) return;
     for (const bool cut : {true, false}) {
       TopTools_ListOfShape copies;
       for (const FeatureTool* seed : seeds)

@@ -14,7 +14,6 @@
 #include "ui/main/bevel_limits.h"
 #include "ui/main/bevel_preview.h"
 #include "ui/main/main_window_refresh.h"
-#include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/value_display_setters.h"
 
@@ -55,7 +54,6 @@ bool BevelWebQuestionable(float mountingDistance, float apexDistance, double gea
 void RefreshBevelPage(Program& program) {
   BevelDesign& b = program.design.bevel;
   MainWindowControls& w = program.main;
-  MainWindowState& state = MainState(program);
   const UnitSystem& units = program.design.units;
   // The bevel set has its own pressure angle: the spur set's stays as the
   // spur page left it.
@@ -95,7 +93,7 @@ void RefreshBevelPage(Program& program) {
   w.txtBevelPressureAngle.SetText(AngleText(b.BevelPressureAngle, "#0.000"));
 
   // The web is checked on the gear, whichever member the page shows.
-  BevelBlank& blank = state.bevelBlank;
+  BevelBlank& blank = program.design.bevelBlank;
   blank.BevelMountingDistance = static_cast<float>(b.MountingDistance[2]);
   blank.BevelApexDistance = BevelApexDistanceOf(b.BevelPitchDiameter[2], b.BevelPitchAngle[2]);
   w.txtWeb.BackColor =

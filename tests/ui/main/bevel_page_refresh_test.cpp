@@ -89,7 +89,7 @@ TEST_F(BevelPageRefreshTest, AWideWebIsQuestionable) {
 TEST_F(BevelPageRefreshTest, ThePinionLeavesItsOwnBlankValuesBehind) {
   design().active.blnBevelGearActive = false;
   Refresh();
-  const BevelBlank& blank = MainState(program()).bevelBlank;
+  const BevelBlank& blank = program().design.bevelBlank;
   EXPECT_EQ(bevel().BevelMemberIndex, 1);
   EXPECT_FLOAT_EQ(blank.BevelMountingDistance, static_cast<float>(bevel().MountingDistance[1]));
   // The pinion's pitch radius 1.4 over tan(atan(1/2)).

@@ -1,0 +1,16 @@
+// The blank of the active bevel member: its profile checked against the
+// bore before the host is touched, or drawn as "Bevel-BaseSketch" with its
+// named dimensions and revolved a full turn into the base feature.
+#pragma once
+
+namespace rovindel {
+
+class Program;
+
+// Check True: computes the blank record and asks whether to go on when a
+// corner of the profile falls inside the bore; Continue becomes false unless
+// the answer is Yes. Check False: builds the blank and gives back the
+// mounting distance in MountingDistance.
+void CreateBevelBaseFeature(Program& program, bool& Continue, bool Check, double& MountingDistance);
+
+}  // namespace rovindel

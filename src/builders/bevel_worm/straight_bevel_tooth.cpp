@@ -1,0 +1,232 @@
+#include "builders/bevel_worm/straight_bevel_tooth.h"
+
+#include <cmath>
+
+#include "builders/services/session_objects.h"
+#include "builders/spur/sketch_support.h"
+#include "core/angle_functions.h"
+#include "core/number_entry.h"
+#include "platform/cad/document.h"
+#include "program/program.h"
+#include "standards/host_version.h"
+#include "support/int16.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+// From this host version the planes made by angle and by offset are
+// returned and named.
+constexpr int kNamedPlanesFrom = 8;
+// How far above the flank's end the space's closing line runs, in inches.
+constexpr double kClosingLineRise = 0.125;
+
+struct XY {
+  double x = 0, y = 0;
+};
+
+// The angle the tooth plane is turned from the second main plane, and
+// whether it is turned the other way: the same rule for a new part and a
+// revised one, so a pitch angle past a right angle turns the plane by the
+// size of the angle either time.
+struct PlaneTurn {
+  double angle = 0;  // degrees
+  bool flip = false;
+};
+PlaneTurn ToothPlaneTurn(double pitchAngle) {
+  const double a = 90 - pitchAngle;
+  return a > 0 ? PlaneTurn{a, true} : PlaneTurn{std::abs(a), false};
+}
+
+// The slope angle of the flank between two rows, in (-90, 90] degrees as the
+// slope itself gives it; a vertical pair gives 90 instead of failing.
+double SlopeAngle(XY from, XY to) {
+  double dx = to.x - from.x, dy = to.y - from.y;
+  if (dx < 0) {
+    dx = -dx;
+    dy = -dy;
+  }
+  return std::atan2(dy, dx);
+}
+
+void MakePlanes(Program& program, cad::Document& doc, double pitchAngle, double planeDistance) {
+  NameCounters& counters = program.counters;
+  const ReferenceGeometryNames& planes = program.referenceNames;
+  const bool named = GetHostMajorVersion(program) >= kNamedPlanesFrom;
+  Advance(counters.PlaneCount, 1);
+  Advance(counters.SketchCount, 1);
+  doc.ClearSelection2(true);
+  doc.SelectByID(planes.PlaneName1, "PLANE", 0, 0, 0);
+  doc.AndSelectByID(planes.PlaneName2, "PLANE", 0, 0, 0);
+  doc.InsertAxis();
+  program.session.ToothAxisFeature = doc.FeatureByPositionReverse(0);
+  doc.ClearSelection2(true);
+  doc.SelectEntity(*program.session.ToothAxisFeature, false, 0);
+  doc.AndSelectByID(planes.PlaneName2, "PLANE", 0, 0, 0);
+  const PlaneTurn turn = ToothPlaneTurn(pitchAngle);
+  cad::Feature* angled = doc.CreatePlaneAtAngle(turn.angle * kRadiansPerDegree, turn.flip);
+  if (angled == nullptr) throw RuntimeError(err::InvalidCall, "The tooth plane could not be made.");
+  if (named) {
+    angled->SetName("PlaneAtAngle");
+    doc.SelectEntity(*angled, true, 0);
+  }
+  // The blank lies below the apex, along the part's axis towards -z: the
+  // sketch plane is offset to that side of the angle plane, whichever way
+  // the axis it turned about points, so it passes through a pitch point.
+  const bool towardsNormal = angled->plane && angled->plane->n.z < 0;
+  cad::Feature* offset =
+      doc.CreatePlaneAtOffset(planeDistance / program.design.units.UnitsPerMeter, towardsNormal);
+  if (offset == nullptr) throw RuntimeError(err::InvalidCall, "The tooth plane could not be made.");
+  if (named) {
+    offset->SetName("PlaneAtOffset");
+    doc.SelectEntity(*offset, true, 0);
+  }
+  Advance(counters.PlaneCount, 1);
+  doc.InsertSketch();
+}
+
+void RevisePlanes(Program& program, cad::Document& doc, double pitchAngle, double planeDistance) {
+  const PlaneTurn turn = ToothPlaneTurn(pitchAngle);
+  IgnoreErrors([&] {
+    if (cad::Feature* angled = doc.FeatureByName("PlaneAtAngle")) angled->SetOption("flip", turn.flip);
+    if (cad::Dimension* d = doc.Parameter("D1@PlaneAtAngle")) d->SetSystemValue(turn.angle * kRadiansPerDegree);
+  });
+  IgnoreErrors([&] {
+    if (cad::Dimension* d = doc.Parameter("D1@PlaneAtOffset"))
+      d->SetSystemValue(planeDistance / program.design.units.UnitsPerMeter);
+  });
+}
+
+// The half tooth space on the flank's side; the mirror adds the other half.
+// The planes made by angle and offset keep the second main plane's
+// handedness, so the tooth plane's y axis points towards the part's axis:
+// the profile, worked out with the equivalent gear's centre below the pitch
+// point, is drawn with y reversed, and its arcs turn the other way.
+void DrawToothSpace(Program& program, cad::Document& doc, const BevelToothProfile& p) {
+  const BevelDesign& b = program.design.bevel;
+  const int m = b.BevelMemberIndex;
+  const double upm = program.design.units.UnitsPerMeter, upi = program.design.units.UnitsPerInch;
+  NameCounters& counters = program.counters;
+  const int n = p.ToothPointCount - 1;
+  auto P = [&](int i) { return XY{p.BevelToothPoints[i][1], p.BevelToothPoints[i][2]}; };
+  // Sketch coordinates in metres of a profile point.
+  auto X = [&](XY q) { return q.x / upm; };
+  auto Y = [&](XY q) { return -q.y / upm; };
+  auto line = [&](XY a, XY c) { doc.CreateLine(X(a), Y(a), 0, X(c), Y(c), 0); };
+
+  doc.CreateCenterLine(0, 0, 0, 0, Y({0, -p.BackConeBaseDiameter / 2}), 0);
+  MirrorAboutCentreLine(program);
+  XY E;
+  int k = 0;
+  if (b.BevelToothCreation == 0) {
+    for (int i = n; i >= 1; --i) {
+      doc.SketchSpline(i - 1, X(P(i)), Y(P(i)), 0);
+      Advance(counters.SketchPointCount, 2);
+    }
+    E = P(1);
+  } else {
+    int i = n;
+    for (; i >= 4; i -= 2) {
+      doc.Create3PointArc(X(P(i)), Y(P(i)), 0, X(P(i - 2)), Y(P(i - 2)), 0, X(P(i - 1)), Y(P(i - 1)), 0);
+      Advance(counters.SketchPointCount, 4);
+    }
+    k = i;
+    E = n % 2 == 0 ? P(2) : P(3);
+  }
+  const XY T = P(n);
+  const double F = b.BevelFillet[m];
+  XY C, S;
+  if (p.RootCircleCase == 1) {
+    const double h = p.BackConeBaseDiameter / 2 - p.BackConeRootDiameter / 2 - F;
+    const double gamma = std::atan(E.x / (p.BackConeRootDiameter / 2));
+    const XY A{E.x - h * std::sin(gamma), E.y - h * std::cos(gamma)};
+    line(A, E);
+    Advance(counters.SketchPointCount, 4);
+    C = {A.x + F * std::cos(gamma), A.y + F * std::sin(gamma)};
+    S = A;
+  } else {
+    const double theta = SlopeAngle(P(k + 1), P(k + 2));
+    C = {E.x - F * std::sin(theta), E.y + F * std::cos(theta)};
+    S = E;
+  }
+  line({0, T.y + kClosingLineRise * upi}, T);
+  const XY B{C.x, C.y - F};
+  doc.CreateArc(X(C), Y(C), 0, X(S), Y(S), 0, X(B), Y(B), 0, -1);
+  Advance(counters.SketchPointCount, 3);
+  line({0, B.y}, B);
+  Advance(counters.SketchPointCount, 4);
+  ToggleMirrorOnOlderHost(program);
+  if (cad::Sketch* sketch = doc.GetActiveSketch())
+    IgnoreErrors([&] { sketch->SetName(program.featureNames.ToothSketchName); });
+  doc.InsertSketch();
+}
+
+void LoftToApex(Program& program, cad::Document& doc) {
+  PartFeatureNames& names = program.featureNames;
+  doc.ClearSelection2(true);
+  doc.SelectByID(program.referenceNames.PlaneName3, "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Advance(program.counters.SketchCount, 1);
+  doc.GetActiveSketch()->SetName("Apex");
+  doc.CreatePoint(0, 0, 0);
+  doc.AndSelectByID(program.hostNames.OriginPointName, "EXTSKETCHPOINT", 0, 0, 0);
+  doc.SketchAddConstraints("sgCOINCIDENT");
+  doc.InsertSketch();
+
+  doc.ClearSelection2(true);
+  doc.SelectByMark(names.ToothSketchName, "SKETCH", 0, 0, 0, 1);
+  doc.AndSelectByMark("Apex", "SKETCH", 0, 0, 0, 1);
+  doc.InsertCutBlend(false, true, false, 1.0, 0, 0);
+  cad::SelectionManager& selection = doc.GetSelectionManager();
+  cad::Feature* cut = selection.GetSelectedObjectCount() != 0
+                          ? dynamic_cast<cad::Feature*>(selection.GetSelectedObject3(1))
+                          : doc.FeatureByName(program.hostNames.strHostCutLoft1);
+  doc.SelectByID("Apex", "SKETCH", 0, 0, 0);
+  doc.BlankSelection();
+  if (cut != nullptr) IgnoreErrors([&] { cut->SetName(names.BevelToothExtrusionName); });
+}
+
+}  // namespace
+
+BevelToothProfile CalcBevelToothProfile(Program& program) {
+  DesignRecord& d = program.design;
+  BevelDesign& b = d.bevel;
+  const int m = b.BevelMemberIndex;
+  const double upi = d.units.UnitsPerInch;
+  const float DP = BevelEquivalentPitch(b, m, ParseDecimal(program.main.cmbBevelDiametralPitch.Text()), upi);
+  BevelToothProfile p = ComputeBevelToothProfile(b, m, DP, d.arrays.intInvolutePrecision, upi);
+  b.BevelBaseDiameter[1] = p.BevelBaseDiameter[1];
+  b.BevelBaseDiameter[2] = p.BevelBaseDiameter[2];
+  d.bevelBlank.BackConePitchDiameter = p.BackConePitchDiameter;
+  d.bevelBlank.BackConeBaseDiameter = p.BackConeBaseDiameter;
+  d.bevelBlank.BackConeRootDiameter = p.BackConeRootDiameter;
+  d.arrays.RootCircleCase = p.RootCircleCase;
+  if (!p.ok)
+    program.messageBoxes.MsgBox(
+        "The tooth points of this bevel gear cannot be computed, so the gear is not built.\r"
+        "Check the tooth proportions and the involute precision in the options.",
+        forms::msgbox::Exclamation);
+  return p;
+}
+
+void CutStraightBevelTooth(Program& program, const std::string& mode, const BevelToothProfile& profile) {
+  cad::Document& doc = SessionDoc(program);
+  const BevelDesign& b = program.design.bevel;
+  const int m = b.BevelMemberIndex;
+  const double delta = b.BevelPitchAngle[m];
+  BevelBlank& blank = program.design.bevelBlank;
+  blank.ToothPlaneDistance = b.BevelPitchDiameter[m] / 2 / std::sin(delta * kRadiansPerDegree) + 0.00001;
+  PartFeatureNames& names = program.featureNames;
+  names.BevelToothExtrusionName = "Tooth-Cut, " + PlainNumberText(b.BevelPressureAngle) + " Degree P.A.";
+  names.ToothSketchName = "Tooth-Sketch; Clearance: " + program.main.txtBevelClearance.Text();
+
+  if (mode == "New") MakePlanes(program, doc, delta, blank.ToothPlaneDistance);
+  else RevisePlanes(program, doc, delta, blank.ToothPlaneDistance);
+  DrawToothSpace(program, doc, profile);
+  if (mode == "New") LoftToApex(program, doc);
+  doc.EditRebuild();
+}
+
+}  // namespace rovindel

@@ -1,0 +1,92 @@
+// Create's own bevel paths with the real builder: the questions and
+// refusals that end it before the host is touched, and a build without the
+// pattern.
+#include <gtest/gtest.h>
+
+#include "bevel_bench.h"
+#include "builders/bevel_worm/bevel_gear.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/solid.h"
+
+namespace rovindel {
+namespace {
+
+using forms::msgbox::Cancel;
+using forms::msgbox::No;
+using forms::msgbox::Yes;
+using testing::BevelBench;
+
+constexpr const char* kCrossing =
+    "The base feature for the gear will have lines that cross over the center line.\r"
+    "To correct change one or more of the following values:\r"
+    "Hub mounting surface, Web thickness, Face width or the Bore diameter.\r"
+    "Would you like to continue the build anyways?";
+
+int CountOf(const cad::Document& part, cad::FeatureType type) {
+  int n = 0;
+  for (const auto& f : part.Features()) n += f->Type() == type;
+  return n;
+}
+
+// A bore wider than the gear's web face reaches: the blank check asks.
+void WideBore(BevelBench& b) {
+  b.t->design.mountingSlots.BevelGearBore = 3.5;
+  b.t->design.mounting.BoreDiameter = 3.5;
+}
+
+TEST(CreateBevelPaths, NoOrCancelToTheBlankCheckEndsBeforeTheHost) {
+  for (int answer : {No, Cancel}) {
+    BevelBench b(16, 16, true);
+    WideBore(b);
+    b.t.messageBoxes().Expect(kCrossing, forms::msgbox::YesNoCancel | forms::msgbox::Question, answer);
+    b.Click();
+    EXPECT_TRUE(b.t.cad().Documents().empty()) << answer;
+  }
+}
+
+// Yes builds on; with the pattern box clear the part has one tooth space and
+// nobody is asked about a pattern.
+TEST(CreateBevelPaths, YesBuildsOnAndAClearPatternBoxCutsOneSpace) {
+  BevelBench b(16, 16, true);
+  WideBore(b);
+  b.t->main.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
+  b.t.messageBoxes().Expect(kCrossing, forms::msgbox::YesNoCancel | forms::msgbox::Question, Yes);
+  b.Click();
+  ASSERT_NE(b.part, nullptr);
+  EXPECT_EQ(CountOf(*b.part, cad::FeatureType::CutLoft), 1);
+  EXPECT_EQ(CountOf(*b.part, cad::FeatureType::CircularPattern), 0);
+  EXPECT_EQ(cad::CheckSolid(*b.part).solids, 1);
+}
+
+// 16 and 32 teeth on shafts at 120 degrees put the gear's pitch cone flat:
+// refused by name before the host is touched, where the back-cone
+// development would divide by cos 90. A member of no pitch diameter would
+// leave an empty part.
+TEST(CreateBevelPaths, AFlatPitchConeNoPitchDiameterAndASpiralDesignAreRefusedBeforeTheHost) {
+  {
+    BevelBench b(16, 32, true, 120);
+    ASSERT_NEAR(b.bevel().BevelPitchAngle[2], 90, 1e-9);
+    b.t.messageBoxes().Expect(
+        "The gear's pitch angle of 90.000 degrees leaves no back cone to develop its teeth on: a bevel member needs a "
+        "pitch angle between 0 and 90 degrees. Change the shaft angle or the tooth counts.");
+    b.Click();
+    EXPECT_TRUE(b.t.cad().Documents().empty());
+  }
+  {
+    BevelBench b(16, 16, false);
+    b.t->design.bevel.BevelPitchDiameter[1] = 0;
+    b.t.messageBoxes().Expect("PitchDiameter = 0");
+    EXPECT_FALSE(BevelDesignBuildable(*b.t));
+    EXPECT_TRUE(b.t.cad().Documents().empty());
+  }
+  BevelBench b(16, 16, false);
+  b.t->main.chkSpiral.SetValue(forms::kChecked);
+  b.t.messageBoxes().Expect(
+      "Spiral bevel gears cannot be built in this version of Rovindel. Clear the spiral box to build a straight "
+      "bevel gear.");
+  b.Click();
+  EXPECT_TRUE(b.t.cad().Documents().empty());
+}
+
+}  // namespace
+}  // namespace rovindel
