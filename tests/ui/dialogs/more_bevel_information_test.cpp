@@ -3,12 +3,14 @@
 // and their write-back through the bevel formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "core/bevel_section.h"
 #include "dialogs_fixture.h"
 #include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/bevel_tooth_proportions.h"
@@ -224,6 +226,33 @@ TEST_F(BevelInformationTest, TheGroupsBoxIsHighlightedWhileTheWindowShows) {
   EXPECT_EQ(window().txtWeb.BackColor, before);
 }
 
+// The backlash group is the backlash window while the page's backlash
+// button is enabled, and the information window once it is not.
+TEST_F(BevelInformationTest, TheBacklashGroupOpensTheBacklashWindowWhileItsButtonIsEnabled) {
+  ASSERT_TRUE(window().cmdBevelBacklash.Enabled);
+  const int32_t before = window().txtBevelClearance.BackColor;
+  bool backlash = false;
+  services().modal().OnModal("frmBacklash", [&](forms::Form&) {
+    backlash = true;
+    EXPECT_EQ(window().txtBevelClearance.BackColor, 16777152);
+    program().backlash.cmdCancel.UserClicks();
+  });
+  cmdBevel_Click(program(), 11);
+  EXPECT_TRUE(backlash);
+  EXPECT_FALSE(info().IsLoaded());
+  EXPECT_EQ(window().txtBevelClearance.BackColor, before);
+  window().cmdBevelBacklash.Enabled = false;
+  Group(11, [&] {
+    services().messageBoxes().Expect(kGreaterThanZero, kRefusal, msgbox::Ok);
+    Enter(box(0), "0");
+    Enter(box(0), "0.006");
+    Enter(box(1), "0.004");
+    Ok();
+  });
+  EXPECT_NEAR(bevel().BevelBacklash[2], 0.006, 1e-12);
+  EXPECT_NEAR(bevel().BevelBacklash[1], 0.004, 1e-12);
+}
+
 // Tab visits the six boxes, then Help, Cancel, OK and Apply; the focus
 // starts on the first editable box.
 TEST_F(BevelInformationTest, TabVisitsTheBoxesThenTheButtons) {
@@ -390,6 +419,30 @@ TEST_F(BevelInformationTest, APitchDiameterSetsThePitchOfANonStandardSet) {
   // The standard addendum is a / P.
   EXPECT_NEAR(bevel().BevelStandardAddendum, 0.25, 1e-9);
   ExpectTheChainAgrees(program(), "pitch diameter");
+}
+
+// The section preview draws the pair the window wrote: its widest radius of
+// each member is half the outside diameter, and the pinion is turned by the
+// shaft angle's excess over a right angle.
+TEST_F(BevelInformationTest, TheSectionShowsTheWrittenDiametersAndAngle) {
+  Make(Set::NonStandard);
+  Group(1, [&] {
+    Enter(box(0), "10");
+    Ok();
+  });
+  ASSERT_TRUE(HasBevelSection(bevel()));
+  const BevelSection section = ComputeBevelSection(bevel(), {});
+  double pinion = 0, gear = 0;
+  for (size_t i = 1; i < section.P.size(); ++i) pinion = std::max(pinion, std::abs(section.P[i].y));
+  for (size_t i = 1; i < section.G.size(); ++i) gear = std::max(gear, std::abs(section.G[i].x));
+  // The outside diameter is D + 2 a cos(pitch angle).
+  EXPECT_NEAR(pinion, (5 + 2 * bevel().BevelAddendum[1] * std::cos(bevel().BevelPitchAngle[1] * kDeg)) / 2, 1e-9);
+  EXPECT_NEAR(gear, (10 + 2 * bevel().BevelAddendum[2] * std::cos(bevel().BevelPitchAngle[2] * kDeg)) / 2, 1e-9);
+  Group(17, [&] {
+    Enter(box(0), "75");
+    Ok();
+  });
+  EXPECT_NEAR(ComputeBevelSection(bevel(), {}).turn, -15 * kDeg, 1e-12);
 }
 
 TEST_F(BevelInformationTest, ANewPitchScalesTheBlank) {
