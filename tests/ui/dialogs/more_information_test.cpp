@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs_fixture.h"
@@ -69,6 +70,20 @@ TEST_F(SplineInformationTest, GroupsShowTheirSymbolsMarkerAndEditabilityByKindAn
         EXPECT_EQ(info().imgUseValue.Top, c.markerTop) << c.name;
       }
       EXPECT_EQ(info().Caption(), "ANSI B92.1-1996 - " + std::string(c.fit)) << c.name;
+      info().cmdCancel.UserClicks();
+    });
+  }
+  // A metric spline takes the metric symbols, and two clearances.
+  services().messageBoxes().Expect(
+      "Rovindel is switching the units to millimeters.\rPlease leave in millimeters for module splines.",
+      msgbox::Information, msgbox::Ok);
+  Choose(window().cmbSplineDP, "1.00 Module System (ANSI)");
+  Choose(window().cmbClassFit, "No Class");
+  const std::pair<int, std::vector<std::string>> metric[] = {
+      {9, {"DII min", "DII max"}}, {14, {"CV", "CF"}}, {16, {"S min", "S max", "SV min", "SV max"}}};
+  for (const auto& [index, symbols] : metric) {
+    Group(index, [&] {
+      EXPECT_EQ(Symbols(), symbols) << index;
       info().cmdCancel.UserClicks();
     });
   }
