@@ -13,6 +13,8 @@
 #include "support/scope_guard.h"
 #include "ui/dialogs/annotations_window.h"
 #include "ui/dialogs/backlash_window.h"
+#include "ui/dialogs/more_bevel_information.h"
+#include "ui/dialogs/more_information.h"
 #include "ui/dialogs/more_spur_information.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/dialogs/small_windows.h"
@@ -73,6 +75,10 @@ void AttachWindowCommands(Program& program) {
   w.cmdGearBacklash.Click = [&program] { cmdGearBacklash_Click(program); };
   w.cmdBevelBacklash.Click = [&program] { cmdBevelBacklash_Click(program); };
   for (int16_t group = 1; group <= 17; ++group) w.cmdSpur(group).Click = [&program, group] { cmdSpur_Click(program, group); };
+  for (int16_t group = 1; group <= 20; ++group)
+    w.cmdBevel(group).Click = [&program, group] { cmdBevel_Click(program, group); };
+  for (int16_t index = 0; index <= 16; ++index)
+    w.cmdSpline(index).Click = [&program, index] { cmdSpline_Click(program, index); };
 }
 
 }  // namespace rovindel

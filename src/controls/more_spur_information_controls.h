@@ -23,8 +23,6 @@ class MoreSpurInformationControls : public forms::Form {
 
   static constexpr int kRows = 5;
   static constexpr double kRowPitch = 450;
-  // The outer width in twips; the height follows the rows at each showing.
-  static constexpr double kWidth = 5250;
   static constexpr const char* kMarkerTip =
       "The value next to this icon is used for creating the model geometry.";
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "controls/more_bevel_information_controls.h"
+#include "controls/more_information_controls.h"
 #include "controls/more_spur_information_controls.h"
 
 namespace rovindel::desktop {
@@ -519,12 +521,52 @@ const FormLayout& MoreSpurInformationLayout() {
   return layout;
 }
 
+// The six rows of the bevel information window, laid out as the spur one.
+const FormLayout& MoreBevelInformationLayout() {
+  static const FormLayout layout{
+      "frmMoreBevelInformation",
+      {PageLayout{-1,
+                  {LayoutGroup{"",
+                               0,
+                               {LayoutRow{"", {"lblValueHeading", "lblSymbolHeading"}, {}, {}, "lblTermHeading"},
+                                LayoutRow{"", {"txtMoreInfo(0)", "lblSymbol(0)"}, {}, {}, "lblTerm(0)"},
+                                LayoutRow{"", {"txtMoreInfo(1)", "lblSymbol(1)"}, {}, {}, "lblTerm(1)"},
+                                LayoutRow{"", {"txtMoreInfo(2)", "lblSymbol(2)"}, {}, {}, "lblTerm(2)"},
+                                LayoutRow{"", {"txtMoreInfo(3)", "lblSymbol(3)"}, {}, {}, "lblTerm(3)"},
+                                LayoutRow{"", {"txtMoreInfo(4)", "lblSymbol(4)"}, {}, {}, "lblTerm(4)"},
+                                LayoutRow{"", {"txtMoreInfo(5)", "lblSymbol(5)"}, {}, {}, "lblTerm(5)"}}}}}},
+      {{"imgUseValue", "Model value", MoreBevelInformationControls::kMarkerTip}},
+      {"imgUseValue", "cmdHelp", "cmdCancel", "cmdOK(1)", "cmdOK(0)"},
+  };
+  return layout;
+}
+
+// The spline information window: five rows and a single OK.
+const FormLayout& MoreInformationLayout() {
+  static const FormLayout layout{
+      "frmMoreInformation",
+      {PageLayout{-1,
+                  {LayoutGroup{"",
+                               0,
+                               {LayoutRow{"", {"lblValueHeading", "lblSymbolHeading"}, {}, {}, "lblTermHeading"},
+                                LayoutRow{"", {"txtMoreInfo(0)", "lblSymbol(0)"}, {}, {}, "lblTerm(0)"},
+                                LayoutRow{"", {"txtMoreInfo(1)", "lblSymbol(1)"}, {}, {}, "lblTerm(1)"},
+                                LayoutRow{"", {"txtMoreInfo(2)", "lblSymbol(2)"}, {}, {}, "lblTerm(2)"},
+                                LayoutRow{"", {"txtMoreInfo(3)", "lblSymbol(3)"}, {}, {}, "lblTerm(3)"},
+                                LayoutRow{"", {"txtMoreInfo(4)", "lblSymbol(4)"}, {}, {}, "lblTerm(4)"}}}}}},
+      {{"imgUseValue", "Model value", MoreInformationControls::kMarkerTip}},
+      {"imgUseValue", "cmdHelp", "cmdCancel", "cmdOK"},
+  };
+  return layout;
+}
+
 }  // namespace
 
 const FormLayout* FindFormLayout(std::string_view formName) {
   for (const FormLayout* layout : {&MainWindowLayout(), &OptionsWindowLayout(), &AnnotationsWindowLayout(),
                                    &AboutWindowLayout(), &TipWindowLayout(), &BacklashWindowLayout(),
-                                   &AddModCoefWindowLayout(), &MoreSpurInformationLayout()})
+                                   &AddModCoefWindowLayout(), &MoreSpurInformationLayout(),
+                                   &MoreBevelInformationLayout(), &MoreInformationLayout()})
     if (formName == layout->form) return layout;
   return nullptr;
 }

@@ -28,7 +28,8 @@ Program::Program(ProgramServices services)
       clipboard(services.clipboard ? *services.clipboard : NoDesktop()),
       windows(services.windows ? *services.windows : NoDesktop()) {
   for (forms::Form* window : std::initializer_list<forms::Form*>{&main, &options, &annotations, &about, &tip, &splash,
-                                                                 &backlash, &addModCoef, &moreSpurInfo})
+                                                                 &backlash, &addModCoef, &moreSpurInfo,
+                                                                 &moreBevelInfo, &moreInfo})
     window->AttachWindowSystem(windows);
 }
 

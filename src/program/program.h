@@ -12,6 +12,8 @@
 #include "controls/add_mod_coef_window_controls.h"
 #include "controls/annotations_window_controls.h"
 #include "controls/backlash_window_controls.h"
+#include "controls/more_bevel_information_controls.h"
+#include "controls/more_information_controls.h"
 #include "controls/more_spur_information_controls.h"
 #include "controls/main_window_controls.h"
 #include "controls/options_window_controls.h"
@@ -110,6 +112,8 @@ class Program {
   BacklashWindowControls backlash;
   AddModCoefWindowControls addModCoef;
   MoreSpurInformationControls moreSpurInfo;
+  MoreBevelInformationControls moreBevelInfo;
+  MoreInformationControls moreInfo;
 
   // Validity of the last number entry; every caller of ExtractNumber passes it.
   bool blnNumberOK = false;

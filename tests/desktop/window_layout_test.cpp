@@ -42,11 +42,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "controls/add_mod_coef_window_controls.h"
 #include "controls/annotations_window_controls.h"
 #include "controls/backlash_window_controls.h"
 #include "controls/main_window_controls.h"
+#include "controls/more_bevel_information_controls.h"
+#include "controls/more_information_controls.h"
 #include "controls/more_spur_information_controls.h"
 #include "controls/options_window_controls.h"
 #include "controls/small_windows_controls.h"
@@ -75,6 +78,8 @@ const std::map<std::string, std::function<std::unique_ptr<forms::Form>()>>& Wind
       {"frmBacklash", [] { return std::make_unique<BacklashWindowControls>(); }},
       {"frmAddModCoef", [] { return std::make_unique<AddModCoefWindowControls>(); }},
       {"frmMoreSpurInformation", [] { return std::make_unique<MoreSpurInformationControls>(); }},
+      {"frmMoreBevelInformation", [] { return std::make_unique<MoreBevelInformationControls>(); }},
+      {"frmMoreInformation", [] { return std::make_unique<MoreInformationControls>(); }},
   };
   return windows;
 }
@@ -430,27 +435,27 @@ TEST(EveryWindow, EveryPageReadsAsWordsAndFitsTheScreen) {
   }
 }
 
-// The information window as its groups fill it: a one-row group and a
-// five-row one, with the longest terms and values a group gives.
-TEST(EveryWindow, InformationWindowReadsAsWordsWithOneAndWithFiveRows) {
+// The information windows as their groups fill them: the smallest and the
+// largest group of each, with the longest terms and values a group gives.
+template <typename Window>
+void ExpectInformationWindowReads(const std::string& name, std::vector<std::vector<const char*>> groups) {
   const testing::ArtefactDir folder("windows");
-  for (int rows : {1, 5}) {
-    MoreSpurInformationControls form;
-    const char* terms[] = {"Addendum Modification, Gear", "Addendum Modification, Pinion", "Approach Length",
-                           "Recess Length", "Contact Ratio"};
+  for (const std::vector<const char*>& terms : groups) {
+    Window form;
+    const int rows = static_cast<int>(terms.size());
     for (int i = 0; i < rows; ++i) {
-      form.lblTerm(i).SetCaption(rows == 1 ? "True Involute Form Dia., Pinion" : terms[i]);
+      form.lblTerm(i).SetCaption(terms[i]);
       form.txtMoreInfo(i).Visible = true;
       form.txtMoreInfo(i).SetText(i == 4 ? "1.58" : "0.01000in");
       form.lblSymbol(i).SetCaption(i == 0 ? "DTIF" : "MA");
     }
-    form.SetCaption(rows == 1 ? "Center distance" : "Addendum mod.");
+    form.SetCaption(rows == 1 ? "Center distance" : "Pitch apex to crown");
     FormView view(form);
     form.Show();
     QWidget& window = view.Window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
-    const std::string where = "frmMoreSpurInformation with " + std::to_string(rows) + " rows";
+    const std::string where = name + " with " + std::to_string(rows) + " rows";
     std::vector<std::string> faults = Faults(form, view);
     AddScrolling(view, 0, faults);
     for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
@@ -459,6 +464,24 @@ TEST(EveryWindow, InformationWindowReadsAsWordsWithOneAndWithFiveRows) {
     ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
     form.Hide();
   }
+}
+
+TEST(EveryWindow, InformationWindowsReadAsWordsWithTheirFewestAndMostRows) {
+  ExpectInformationWindowReads<MoreSpurInformationControls>(
+      "frmMoreSpurInformation",
+      {{"True Involute Form Dia., Pinion"},
+       {"Addendum Modification, Gear", "Addendum Modification, Pinion", "Approach Length", "Recess Length",
+        "Contact Ratio"}});
+  ExpectInformationWindowReads<MoreBevelInformationControls>(
+      "frmMoreBevelInformation",
+      {{"Web thickness, gear"},
+       {"Pitch Apex to Hub Surface, Gear", "    Minimum, Gear", "    Maximum, Gear",
+        "Pitch Apex to Hub Surface, Pinion", "    Minimum, Pinion", "    Maximum, Pinion"}});
+  ExpectInformationWindowReads<MoreInformationControls>(
+      "frmMoreInformation",
+      {{"Pitch Diameter"},
+       {"Max Actual Space Width", "Min Actual Space Width", "Max Effective Space Width",
+        "Min Effective Space Width", "Tooth Clearance"}});
 }
 
 // The main window as the program loads it, with its values, its caption and

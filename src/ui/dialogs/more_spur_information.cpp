@@ -25,6 +25,89 @@ constexpr std::array<const char*, 18> kGroupLabels = {
     "Fillet radius:",   "Backlash:",      "Tooth thickness", "Face width:",    "Diametral pitch:",
     "Center distance:"};
 
+// Which sets show a row: the helical rows follow the design's gear type,
+// except those of groups 1 and 3, which follow the page's gear-type list.
+enum class Shown { Always, Helical, Spur, ListHelical, ListSpur };
+
+struct GroupRow {
+  int group;
+  Shown when;
+  const char* term;
+  const char* symbol;
+  double (*value)(const SpurDesign&, bool internal);
+  const char* internalTerm = nullptr;  // the term an internal set shows instead
+};
+
+using S = const SpurDesign&;
+
+// The rows of each group, in the order the window shows them.
+constexpr GroupRow kGroupRows[] = {
+    {1, Shown::Always, "Pitch Diameter, Gear", "Dg", [](S s, bool) { return s.PitchDiameter[2]; }},
+    {1, Shown::Always, "Pitch Diameter, Pinion", "Dp", [](S s, bool) { return s.PitchDiameter[1]; }},
+    {1, Shown::ListHelical, "NormalPitch Diameter, Gear", "Dgn", [](S s, bool) { return s.NormalPitchDiameter[2]; }},
+    {1, Shown::ListHelical, "Normal Pitch Diameter, Pinion", "Dpn",
+     [](S s, bool) { return s.NormalPitchDiameter[1]; }},
+    {2, Shown::Always, "Major Diameter, Gear", "Do", [](S s, bool) { return s.MajorDiameter[2]; }},
+    {2, Shown::Always, "Major Diameter, Pinion", "do", [](S s, bool) { return s.MajorDiameter[1]; }},
+    {2, Shown::Always, "Topping Adjustment, Gear", "", [](S s, bool) { return s.ToppingAdjustment[2]; }},
+    {2, Shown::Always, "Topping Adjustment, Pinion", "", [](S s, bool) { return s.ToppingAdjustment[1]; }},
+    {3, Shown::Always, "Minor Diameter, Gear", "Dr", [](S s, bool) { return s.MinorDiameter[2]; },
+     "Internal Diameter, Gear"},
+    {3, Shown::Always, "Minor Diameter, Pinion", "dr", [](S s, bool) { return s.MinorDiameter[1]; }},
+    // An internal gear has no form diameter of its own.
+    {3, Shown::ListSpur, "True Involute Form Dia., Gear", "DTIF",
+     [](S s, bool internal) { return internal ? 0.0 : s.SpurFormDiameter[2]; }},
+    {3, Shown::ListSpur, "True Involute Form Dia., Pinion", "dTIF", [](S s, bool) { return s.SpurFormDiameter[1]; }},
+    {4, Shown::Always, "Addendum, Gear", "a", [](S s, bool) { return s.Addendum[2]; }},
+    {4, Shown::Always, "Addendum, Pinion", "a", [](S s, bool) { return s.Addendum[1]; }},
+    {4, Shown::Always, "Addendum Coefficient", "An", [](S s, bool) { return s.AddendumCoef[2]; }},
+    {4, Shown::Always, "Clearance Coefficient", "ce", [](S s, bool) { return s.ClearanceCoef[2]; }},
+    {5, Shown::Always, "Dedendum, Gear", "b", [](S s, bool) { return s.Dedendum[2]; }},
+    {5, Shown::Always, "Dedendum, Pinion", "b", [](S s, bool) { return s.Dedendum[1]; }},
+    {6, Shown::Always, "Add Mod Coefficient, Gear", "", [](S s, bool) { return s.AddendumModificationCoef[2]; }},
+    {6, Shown::Always, "Add Mod Coefficient, Pinion", "", [](S s, bool) { return s.AddendumModificationCoef[1]; }},
+    {7, Shown::Always, "Addendum Modification, Gear", "", [](S s, bool) { return s.AddendumModification[2]; }},
+    {7, Shown::Always, "Addendum Modification, Pinion", "", [](S s, bool) { return s.AddendumModification[1]; }},
+    {7, Shown::Spur, "Approach Length", "MA", [](S s, bool) { return s.ApproachLength; }},
+    {7, Shown::Spur, "Recess Length", "MR", [](S s, bool) { return s.RecessLength; }},
+    {7, Shown::Spur, "Contact Ratio", "mp", [](S s, bool) { return s.SpurContactRatio; }},
+    // Ø, the character 216 of the Western code page.
+    {8, Shown::Always, "Pressure Angle, Transverse", "\xC3\x98", [](S s, bool) { return s.PressureAngle; }},
+    {8, Shown::Always, "Pressure Angle, Normal", "\xC3\x98n", [](S s, bool) { return s.NormalPressureAngle; }},
+    {8, Shown::Always, "Pressure Angle, Working", "", [](S s, bool) { return s.OperatingPressureAngle; }},
+    {9, Shown::Always, "Base Diameter, Gear", "Db", [](S s, bool) { return s.BaseDiameter[2]; }},
+    {9, Shown::Always, "Base Diameter, Pinion", "db", [](S s, bool) { return s.BaseDiameter[1]; }},
+    {9, Shown::Helical, "Normal Base Diameter, Gear", "Dbn", [](S s, bool) { return s.NormalBaseDiameter[2]; }},
+    {9, Shown::Helical, "Normal Base Diameter, Pinion", "dbn", [](S s, bool) { return s.NormalBaseDiameter[1]; }},
+    {10, Shown::Always, "Whole Depth, Gear", "ht", [](S s, bool) { return s.WholeDepth[2]; }},
+    {10, Shown::Always, "Whole Depth, Pinion", "ht", [](S s, bool) { return s.WholeDepth[1]; }},
+    {11, Shown::Always, "Circular Pitch, Gear", "p", [](S s, bool) { return s.CircularPitch; }},
+    {11, Shown::Always, "Circular Pitch, Pinion", "p", [](S s, bool) { return s.CircularPitch; }},
+    {11, Shown::Helical, "Normal Circular Pitch, Gear", "pn",
+     [](S s, bool) { return s.CircularPitch * s.CosHelixAngle; }},
+    {11, Shown::Helical, "Normal Circular Pitch, Pinion", "pn",
+     [](S s, bool) { return s.CircularPitch * s.CosHelixAngle; }},
+    {12, Shown::Always, "Fillet Radius, Gear", "", [](S s, bool) { return s.FilletRadius[2]; }},
+    {12, Shown::Always, "Fillet Radius, Pinion", "", [](S s, bool) { return s.FilletRadius[1]; }},
+    {12, Shown::Always, "Fillet Radius Coeff., Gear", "", [](S s, bool) { return s.FilletCoeff[2]; }},
+    {12, Shown::Always, "Fillet Radius Coeff., Pinion", "", [](S s, bool) { return s.FilletCoeff[1]; }},
+    {13, Shown::Always, "Backlash, Gear", "B", [](S s, bool) { return s.Backlash[2]; }},
+    {13, Shown::Always, "Backlash, Pinion", "B", [](S s, bool) { return s.Backlash[1]; }},
+    {14, Shown::Always, "Tooth Thickness, Gear", "t", [](S s, bool) { return s.ToothThickness[2]; }},
+    {14, Shown::Always, "Tooth Thickness, Pinion", "t", [](S s, bool) { return s.ToothThickness[1]; }},
+    {14, Shown::Helical, "Normal Tooth Thickness, Gear", "tn", [](S s, bool) { return s.NormalToothThickness[2]; }},
+    {14, Shown::Helical, "Normal Tooth Thickness, Pinion", "tn",
+     [](S s, bool) { return s.NormalToothThickness[1]; }},
+    {15, Shown::Always, "Face Width, Gear", "F", [](S s, bool) { return s.FaceWidth[2]; }},
+    {15, Shown::Always, "Face Width, Pinion", "F", [](S s, bool) { return s.FaceWidth[1]; }},
+    {16, Shown::Always, "Pitch, Diametral ", "Pd", [](S s, bool) { return s.DiametralPitch; }},
+    {16, Shown::Always, "Modular", "m", [](S s, bool) { return s.ModularPitch; }},
+    {16, Shown::Helical, "Pitch, Normal Diametral", "Pdn", [](S s, bool) { return s.NormalDiametralPitch; }},
+    {16, Shown::Helical, "Modular, Normal", "mn", [](S s, bool) { return s.NormalModularPitch; }},
+    {17, Shown::Always, "Center Distance", "", [](S s, bool) { return s.CenterDistance; }},
+    {17, Shown::Spur, "Center Distance Extension", "", [](S s, bool) { return s.CenterDistanceExtension; }},
+};
+
 forms::Control& GroupBox(MainWindowControls& w, int group) {
   switch (group) {
     case 1: return w.txtPitchDiameter(0);
@@ -236,117 +319,14 @@ void cmdSpur_Click(Program& program, int16_t Index) {
 
   std::vector<double> v;
   std::vector<std::string> term, symbol;
-  const auto row = [&](double value, std::string t, std::string sym) {
-    v.push_back(value);
-    term.push_back(std::move(t));
-    symbol.push_back(std::move(sym));
-  };
-  switch (Index) {
-    case 1:
-      row(s.PitchDiameter[2], "Pitch Diameter, Gear", "Dg");
-      row(s.PitchDiameter[1], "Pitch Diameter, Pinion", "Dp");
-      if (listHelical) {
-        row(s.NormalPitchDiameter[2], "NormalPitch Diameter, Gear", "Dgn");
-        row(s.NormalPitchDiameter[1], "Normal Pitch Diameter, Pinion", "Dpn");
-      }
-      break;
-    case 2:
-      row(s.MajorDiameter[2], "Major Diameter, Gear", "Do");
-      row(s.MajorDiameter[1], "Major Diameter, Pinion", "do");
-      row(s.ToppingAdjustment[2], "Topping Adjustment, Gear", "");
-      row(s.ToppingAdjustment[1], "Topping Adjustment, Pinion", "");
-      break;
-    case 3:
-      row(s.MinorDiameter[2], internal ? "Internal Diameter, Gear" : "Minor Diameter, Gear", "Dr");
-      row(s.MinorDiameter[1], "Minor Diameter, Pinion", "dr");
-      if (!listHelical) {
-        row(internal ? 0.0 : s.SpurFormDiameter[2], "True Involute Form Dia., Gear", "DTIF");
-        row(s.SpurFormDiameter[1], "True Involute Form Dia., Pinion", "dTIF");
-      }
-      break;
-    case 4:
-      row(s.Addendum[2], "Addendum, Gear", "a");
-      row(s.Addendum[1], "Addendum, Pinion", "a");
-      row(s.AddendumCoef[2], "Addendum Coefficient", "An");
-      row(s.ClearanceCoef[2], "Clearance Coefficient", "ce");
-      break;
-    case 5:
-      row(s.Dedendum[2], "Dedendum, Gear", "b");
-      row(s.Dedendum[1], "Dedendum, Pinion", "b");
-      break;
-    case 6:
-      row(s.AddendumModificationCoef[2], "Add Mod Coefficient, Gear", "");
-      row(s.AddendumModificationCoef[1], "Add Mod Coefficient, Pinion", "");
-      break;
-    case 7:
-      row(s.AddendumModification[2], "Addendum Modification, Gear", "");
-      row(s.AddendumModification[1], "Addendum Modification, Pinion", "");
-      if (!helical) {
-        row(s.ApproachLength, "Approach Length", "MA");
-        row(s.RecessLength, "Recess Length", "MR");
-        row(s.SpurContactRatio, "Contact Ratio", "mp");
-      }
-      break;
-    case 8:
-      // Ø, the character 216 of the Western code page.
-      row(s.PressureAngle, "Pressure Angle, Transverse", "\xC3\x98");
-      row(s.NormalPressureAngle, "Pressure Angle, Normal", "\xC3\x98n");
-      row(s.OperatingPressureAngle, "Pressure Angle, Working", "");
-      break;
-    case 9:
-      row(s.BaseDiameter[2], "Base Diameter, Gear", "Db");
-      row(s.BaseDiameter[1], "Base Diameter, Pinion", "db");
-      if (helical) {
-        row(s.NormalBaseDiameter[2], "Normal Base Diameter, Gear", "Dbn");
-        row(s.NormalBaseDiameter[1], "Normal Base Diameter, Pinion", "dbn");
-      }
-      break;
-    case 10:
-      row(s.WholeDepth[2], "Whole Depth, Gear", "ht");
-      row(s.WholeDepth[1], "Whole Depth, Pinion", "ht");
-      break;
-    case 11:
-      row(s.CircularPitch, "Circular Pitch, Gear", "p");
-      row(s.CircularPitch, "Circular Pitch, Pinion", "p");
-      if (helical) {
-        row(s.CircularPitch * s.CosHelixAngle, "Normal Circular Pitch, Gear", "pn");
-        row(s.CircularPitch * s.CosHelixAngle, "Normal Circular Pitch, Pinion", "pn");
-      }
-      break;
-    case 12:
-      row(s.FilletRadius[2], "Fillet Radius, Gear", "");
-      row(s.FilletRadius[1], "Fillet Radius, Pinion", "");
-      row(s.FilletCoeff[2], "Fillet Radius Coeff., Gear", "");
-      row(s.FilletCoeff[1], "Fillet Radius Coeff., Pinion", "");
-      break;
-    case 13:
-      row(s.Backlash[2], "Backlash, Gear", "B");
-      row(s.Backlash[1], "Backlash, Pinion", "B");
-      break;
-    case 14:
-      row(s.ToothThickness[2], "Tooth Thickness, Gear", "t");
-      row(s.ToothThickness[1], "Tooth Thickness, Pinion", "t");
-      if (helical) {
-        row(s.NormalToothThickness[2], "Normal Tooth Thickness, Gear", "tn");
-        row(s.NormalToothThickness[1], "Normal Tooth Thickness, Pinion", "tn");
-      }
-      break;
-    case 15:
-      row(s.FaceWidth[2], "Face Width, Gear", "F");
-      row(s.FaceWidth[1], "Face Width, Pinion", "F");
-      break;
-    case 16:
-      row(s.DiametralPitch, "Pitch, Diametral ", "Pd");
-      row(s.ModularPitch, "Modular", "m");
-      if (helical) {
-        row(s.NormalDiametralPitch, "Pitch, Normal Diametral", "Pdn");
-        row(s.NormalModularPitch, "Modular, Normal", "mn");
-      }
-      break;
-    default:
-      row(s.CenterDistance, "Center Distance", "");
-      if (!helical) row(s.CenterDistanceExtension, "Center Distance Extension", "");
-      break;
+  for (const GroupRow& r : kGroupRows) {
+    if (r.group != Index) continue;
+    if ((r.when == Shown::Helical && !helical) || (r.when == Shown::Spur && helical) ||
+        (r.when == Shown::ListHelical && !listHelical) || (r.when == Shown::ListSpur && listHelical))
+      continue;
+    v.push_back(r.value(s, internal));
+    term.emplace_back(internal && r.internalTerm != nullptr ? r.internalTerm : r.term);
+    symbol.emplace_back(r.symbol);
   }
   forms::Control& box = GroupBox(w, Index);
   const int32_t colour = box.BackColor;

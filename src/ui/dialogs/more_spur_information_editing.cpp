@@ -420,6 +420,10 @@ bool Editing::WriteBack() {
         } else {
           WholeDepths();
         }
+        // A diameter that moves a member's addendum shifts its profile: the
+        // thicknesses and the centre distance follow the new modification.
+        CalcToothThickness(program);
+        CalcCenterDistance(program, static_cast<int16_t>(program.main.SSTab1.Tab()));
       }
       ShowActiveDepths();
       return true;

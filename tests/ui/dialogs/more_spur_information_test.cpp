@@ -24,7 +24,7 @@ using testing::DialogsTest;
 constexpr int kRefusal = msgbox::Exclamation | msgbox::SystemModal;
 constexpr double kDeg = std::numbers::pi / 180;
 
-enum class Set { SpurDiametral, Helical20, Helical30, SpurNonStandard, HelicalNonStandard30, InternalNonStandard,
+enum class Set { SpurDiametral, Module, Helical20, Helical30, SpurNonStandard, HelicalNonStandard30, InternalNonStandard,
                  HelicalPinionActive, AutomaticOnly, Enlarged };
 
 // 18 pinion and 28 gear teeth at 10 diametral pitch, 20 degrees, in inches:
@@ -33,6 +33,9 @@ class SpurInformationTest : public DialogsTest {
  protected:
   void SetUp() override {
     OpenInInches();
+    Teeth();
+  }
+  void Teeth() {
     Choose(window().cmbGearDP, "10.0 Diametral Pitch");
     Enter(window().txtPinionNumberofTeeth, "18");
     Enter(window().txtGearNumberofTeeth, "28");
@@ -40,6 +43,7 @@ class SpurInformationTest : public DialogsTest {
   void Make(Set set) {
     switch (set) {
       case Set::SpurDiametral: break;
+      case Set::Module: Choose(window().cmbDiametralPitch, "Module pitches"); break;
       case Set::Helical20: Helical("20"); break;
       case Set::Helical30: Helical("30"); break;
       case Set::SpurNonStandard: NonStandard(); break;
@@ -506,6 +510,159 @@ TEST_F(SpurInformationTest, ABaseDiameterOutsideThePitchCircleIsRefused) {
   });
   EXPECT_NEAR(spur().PressureAngle, std::acos(2.6311 / 2.8) / kDeg, 1e-9);
   EXPECT_EQ(window().txtGearPressureAngle.Text(), "20.002deg");
+}
+
+
+// OK has the focus first; Tab then visits the first four boxes, Cancel, Help,
+// the fifth box and Apply.
+TEST_F(SpurInformationTest, TabVisitsTheBoxesAndButtonsInTheWindowsOrder) {
+  services().modal().OnModal("frmMoreSpurInformation", [&](forms::Form&) {
+    EXPECT_TRUE(info().cmdOK(0).HasFocus());
+    const std::vector<forms::Control*> order = {&box(0), &box(1), &box(2), &box(3), &info().cmdCancel,
+                                                &info().cmdHelp, &box(4), &info().cmdOK(1), &info().cmdOK(0)};
+    for (size_t i = 0; i < order.size(); ++i) {
+      info().UserTabs();
+      EXPECT_TRUE(order[i]->HasFocus()) << "stop " << i;
+    }
+    Close();
+  });
+  LoadValues(program(), {1, 2, 3, 4, 5}, {"A", "B", "C", "D", "E"}, {"", "", "", "", ""}, "Caption", 20, -1, "in",
+             -1, "");
+}
+
+// The worked set once more, in millimetres: lengths carry "mm", and a
+// coefficient stands for that many millimetres over the pitch per inch.
+class SpurInformationInMillimetres : public SpurInformationTest {
+ protected:
+  void SetUp() override {
+    Store("RV Units", " 0");
+    Open();
+    Teeth();
+  }
+};
+
+TEST_F(SpurInformationInMillimetres, LengthsAndCoefficientsConvertWithTheUnit) {
+  Make(Set::SpurNonStandard);
+  // Pitch diameters scale with the teeth: 100 x 18 / 28.
+  Group(1, [&] {
+    Enter(box(0), "100");
+    EXPECT_EQ(box(0).Text(), "100.0000mm");
+    EXPECT_EQ(box(1).Text(), "64.2857mm");
+    EXPECT_FALSE(box(2).Visible);
+    Close();
+  });
+  // A fillet radius is its coefficient over the pitch, in inches: 0.3 / 10 in
+  // is 0.762 mm.
+  Group(12, [&] {
+    Enter(box(0), "0.762");
+    EXPECT_EQ(box(2).Text(), "0.3000");
+    Enter(box(3), "0.3");
+    EXPECT_EQ(box(1).Text(), "0.7620mm");
+    Close();
+  });
+}
+
+TEST_F(SpurInformationInMillimetres, AModificationCoefficientOfOneInchPitchIsThatManyInches) {
+  Choose(window().cmbGearDP, "1.0 Diametral Pitch");
+  Choose(options().cmbAllowModification, "Manual only");
+  Group(6, [&] {
+    Enter(box(1), "0.5");
+    Ok();
+  });
+  EXPECT_NEAR(spur().AddendumModification[1], 0.5 * 25.4, 1e-9);
+  EXPECT_NEAR(spur().Addendum[1], 25.4 + 12.7, 1e-9);
+  ExpectTheChainAgrees(program(), "coefficient in millimetres");
+}
+
+// The smallest helical centre distance is (N1 + N2) / (2 Pn) less the
+// allowance of 0.00005 in, both in millimetres: 25.4 (2.3 - 0.00005 x 25.4).
+TEST_F(SpurInformationInMillimetres, TheSmallestHelicalCentreDistanceIsGivenInMillimetres) {
+  Make(Set::Helical20);
+  Group(17, [&] {
+    services().messageBoxes().Expect("Please enter a number greater than or equal to 58.3877mm", kRefusal,
+                                     msgbox::Ok);
+    Enter(box(0), "58");
+    Ok();
+    EXPECT_TRUE(info().IsLoaded());
+    Close();
+  });
+}
+
+// An internal gear's major diameter is its root circle: it sets the gear's
+// dedendum, while the pinion's sets the pinion's addendum; each member keeps
+// its whole depth.
+TEST_F(SpurInformationTest, AnInternalGearsMajorDiameterSetsItsDedendum) {
+  Make(Set::InternalNonStandard);
+  const double depthGear = spur().WholeDepth[2], depthPinion = spur().WholeDepth[1];
+  Group(2, [&] {
+    Enter(box(0), "3.05");
+    Enter(box(1), "2.02");
+    Ok();
+  });
+  EXPECT_NEAR(spur().Dedendum[2], (3.05 - 2.8) / 2, 1e-9);
+  EXPECT_NEAR(spur().Addendum[2], depthGear - (3.05 - 2.8) / 2, 1e-9);
+  EXPECT_NEAR(spur().Addendum[1], (2.02 - 1.8) / 2, 1e-9);
+  EXPECT_NEAR(spur().Dedendum[1], depthPinion - (2.02 - 1.8) / 2, 1e-9);
+  ExpectTheChainAgrees(program(), "internal major diameters");
+  EXPECT_NEAR(spur().MajorDiameter[2], 3.05, 1e-9);
+  EXPECT_NEAR(spur().MajorDiameter[1], 2.02, 1e-9);
+}
+
+// A dedendum typed with coefficients in use moves the addendum the other
+// way, so the whole depth stays, and the modification follows:
+// x = a - 1 / Pn.
+TEST_F(SpurInformationTest, ADedendumKeepsTheWholeDepthAndSetsTheModification) {
+  Make(Set::SpurNonStandard);
+  Group(5, [&] {
+    Enter(box(0), "0.15");
+    Ok();
+  });
+  EXPECT_NEAR(spur().Dedendum[2], 0.15, 1e-9);
+  EXPECT_NEAR(spur().Addendum[2], 0.225 - 0.15, 1e-9);
+  EXPECT_NEAR(spur().AddendumModification[2], 0.075 - 0.1, 1e-9);
+  EXPECT_NEAR(spur().AddendumModificationCoef[2], -0.25, 1e-9);
+  ExpectTheChainAgrees(program(), "dedendum");
+}
+
+// With standard pitches the backlash reshapes the teeth, so Apply redraws
+// the mesh; either way both values are stored.
+TEST_F(SpurInformationTest, ApplyingABacklashRedrawsTheMeshOfAStandardSet) {
+  window().chkShowPicture.SetValue(forms::kChecked);
+  window().chkShowMesh.SetValue(forms::kChecked);
+  for (const Set set : {Set::Module, Set::SpurNonStandard}) {
+    Make(set);
+    // The backlash window stands in for the group while its button is enabled.
+    window().cmdGearBacklash.Enabled = false;
+    Group(13, [&] {
+      Enter(box(0), "0.004");
+      Enter(box(1), "0.003");
+      window().picTooth.Cls();
+      info().cmdOK(1).UserClicks();
+      if (set == Set::Module) {
+        EXPECT_FALSE(window().picTooth.DisplayList().empty());
+      }
+      Close();
+    });
+    EXPECT_NEAR(spur().Backlash[2], 0.004, 1e-12);
+    EXPECT_NEAR(spur().Backlash[1], 0.003, 1e-12);
+  }
+}
+
+// With non-standard pitches the centre distance is the designer's own: OK
+// and Apply both store it and close the window, and the marker says so.
+TEST_F(SpurInformationTest, ANonStandardCentreDistanceIsStoredAsTyped) {
+  Make(Set::SpurNonStandard);
+  for (const int button : {0, 1}) {
+    const double typed = button == 0 ? 2.35 : 2.4;
+    Group(17, [&] {
+      Enter(box(0), FormatNumber(typed, "0.00"));
+      info().cmdOK(button).UserClicks();
+      EXPECT_FALSE(info().IsLoaded());
+    });
+    EXPECT_NEAR(spur().CenterDistance, typed, 1e-12);
+    EXPECT_EQ(window().txtCenterDistance(0).Tag, "1");
+    EXPECT_EQ(window().txtCenterDistance(0).Text(), FormatNumber(typed, "##0.0000") + "in");
+  }
 }
 
 }  // namespace

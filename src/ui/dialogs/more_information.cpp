@@ -1,0 +1,346 @@
+#include "ui/dialogs/more_information.h"
+
+#include <initializer_list>
+#include <optional>
+
+#include "builders/services/keep_on_top.h"
+#include "core/number_entry.h"
+#include "core/units.h"
+#include "page_formulas/number_entry.h"
+#include "page_formulas/spline_calculation.h"
+#include "support/number_format.h"
+#include "support/scope_guard.h"
+#include "ui/main/field_commit.h"
+
+namespace rovindel {
+
+namespace {
+
+namespace msgbox = forms::msgbox;
+
+constexpr int32_t kHighlight = 16777152;
+constexpr const char* kSplineHelp = "To enable editing of these values set the Class of fit to none.";
+
+// The group an information button opens; none for the base diameter, the
+// circular pitch and the form clearance.
+enum class Group { None, Pitch, PitchDiameter, SpaceWidth, MajorInt, MajorExt, MinorInt, MinorExt, FormInt, FormExt,
+                   Clearances, ToothThickness };
+
+Group GroupOf(int index) {
+  switch (index) {
+    case 0:
+    case 1:
+    case 2: return Group::Pitch;
+    case 3: return Group::PitchDiameter;
+    case 6:
+    case 15: return Group::SpaceWidth;
+    case 7: return Group::MajorInt;
+    case 8: return Group::MajorExt;
+    case 9: return Group::MinorInt;
+    case 10: return Group::MinorExt;
+    case 11: return Group::FormInt;
+    case 12: return Group::FormExt;
+    case 14: return Group::Clearances;
+    case 16: return Group::ToothThickness;
+    default: return Group::None;
+  }
+}
+
+struct Row {
+  const char* term;
+  const char* inch;
+  const char* metric;
+  double SplineData::*value;
+};
+
+// A number as the shortest text that reads back the same, no trailing zeros.
+std::string Shortest(double value, const char* mask) {
+  std::string text = FormatNumber(ParseDecimal(FormatNumber(value, mask)), "0.##########");
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+void SetPitchListText(Program& program) {
+  const SplineData& s = program.design.spline;
+  forms::Control& list = program.main.cmbSplineDP;
+  if (IsInchSplinePitch(list.Text()))
+    list.SetText(Shortest(s.SplineDiametralPitch, "##0.000") + "/" + Shortest(s.SplineStubPitch, "##0.000") +
+                 " Diametral Pitch");
+  else
+    list.SetText(Shortest(s.SplineModule, "##0.0000") + " Module");
+}
+
+void AttachInformationWindow(Program& program) {
+  MoreInformationControls& f = program.moreInfo;
+  for (int row = 0; row < MoreInformationControls::kRows; ++row)
+    BindCommit(f.txtMoreInfo(row),
+               [&program, row] { spline_information::txtMoreInfo_LostFocus(program, static_cast<int16_t>(row)); });
+  f.cmdOK.Click = [&program] { spline_information::cmdOK_Click(program); };
+  f.cmdCancel.Click = [&f] { f.Unload(); };
+  f.cmdHelp.Click = [&program] { program.messageBoxes.MsgBox(kSplineHelp, msgbox::Information); };
+  f.imgUseValue.Click = [&program] {
+    program.messageBoxes.MsgBox(program.messages.strMsgModelValueIcon, msgbox::Information);
+  };
+}
+
+// The design field a box of an editable group writes, by group and row.
+double* FieldOf(SplineData& s, Group group, int row) {
+  switch (group) {
+    case Group::SpaceWidth: {
+      double* f[] = {&s.SplineSpaceWidthEffMin, &s.SplineSpaceWidthEffMax, &s.SplineSpaceWidthActMin,
+                     &s.SplineSpaceWidthActMax};
+      return row < 4 ? f[row] : nullptr;
+    }
+    case Group::ToothThickness: {
+      double* f[] = {&s.SplineToothThicknessActMin, &s.SplineToothThicknessActMax, &s.SplineToothThicknessEffMin,
+                     &s.SplineToothThicknessEffMax};
+      return row < 4 ? f[row] : nullptr;
+    }
+    case Group::MajorInt: return row == 0 ? &s.SplineMajorDiaIntMin : &s.SplineMajorDiaIntMax;
+    case Group::MajorExt: return row == 0 ? &s.SplineMajorDiaExtMax : &s.SplineMajorDiaExtMin;
+    case Group::MinorInt: return row == 0 ? &s.SplineMinorDiaIntMin : &s.SplineMinorDiaIntMax;
+    case Group::MinorExt: return row == 0 ? &s.SplineMinorDiaExtMin : &s.SplineMinorDiaExtMax;
+    case Group::FormInt: return row == 0 ? &s.SplineFormDiameterInt : &s.SplineFilletRadius;
+    case Group::FormExt: return row == 0 ? &s.SplineFormDiameterExt : &s.SplineFilletRadius;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void spline_information::LoadValues(Program& program, const std::vector<double>& dblMoreInfo,
+                                    const std::vector<std::string>& strTerm,
+                                    const std::vector<std::string>& strSymbol, const std::string& strCaption,
+                                    int16_t Index, int16_t UseValue, const std::string& Units, int16_t AllowEdit) {
+  MoreInformationControls& f = program.moreInfo;
+  f.intGroup = Index;
+  f.intLastRow = static_cast<int16_t>(dblMoreInfo.size() - 1);
+  AttachInformationWindow(program);
+  if (!f.IsLoaded()) f.Load();
+  if (UseValue < 0) {
+    f.imgUseValue.Visible = false;
+  } else {
+    f.imgUseValue.Move(3700, f.txtMoreInfo(UseValue).Top + 62, f.imgUseValue.Width, f.imgUseValue.Height);
+    f.imgUseValue.Visible = true;
+  }
+  f.SetCaption(strCaption);
+  for (int row = 0; row < MoreInformationControls::kRows; ++row) SetControlEditable(f.txtMoreInfo(row), 0, false);
+  const bool editable = Index < 3 || program.design.spline.intSplineClass == 0;
+  for (size_t i = 0; i < dblMoreInfo.size(); ++i) {
+    forms::Control& box = f.txtMoreInfo(static_cast<int>(i));
+    box.Visible = true;
+    f.lblTerm(static_cast<int>(i)).SetCaption(strTerm[i]);
+    // A limit the calculation leaves undefined shows blank, as on the page.
+    box.SetText(SplineComputed(dblMoreInfo[i]) ? FormatNumber(dblMoreInfo[i], "##0.0000") + Units : "");
+    f.lblSymbol(static_cast<int>(i)).SetCaption(strSymbol[i]);
+    if (editable) SetControlEditable(box, AllowEdit, AllowEdit == -1);
+  }
+  f.Height = 2175 + MoreInformationControls::kRowPitch * static_cast<double>(dblMoreInfo.size() - 1);
+  for (forms::Control* button : {&f.cmdCancel, &f.cmdOK, &f.cmdHelp})
+    button->Move(button->Left, f.Height - 1000, button->Width, button->Height);
+  SetWindowOnTop(program.main, kNotOnTop);
+  ScopeGuard onTop([&program] {
+    if (program.blnKeepOnTop) SetWindowOnTop(program.main, kOnTop);
+  });
+  f.cmdOK.SetFocus();
+  f.Show(forms::ShowMode::Modal);
+}
+
+void spline_information::txtMoreInfo_LostFocus(Program& program, int16_t Index) {
+  MoreInformationControls& f = program.moreInfo;
+  forms::Control& box = f.txtMoreInfo(Index);
+  if (f.intGroup > 2) {
+    const NumberEntry entry = ReadNumberEntry(box.Text(), program.design.units, NumberLocale{});
+    if (entry.ok && entry.text) box.SetText(*entry.text);
+    return;
+  }
+  if (!LocaleNumber(box.Text(), NumberLocale{})) {
+    program.messageBoxes.MsgBox(program.messages.strMsgEnterNumber, msgbox::Information);
+    box.SetFocus();
+    return;
+  }
+  const auto read = [&f](int row) { return ParseDecimal(f.txtMoreInfo(row).Text()); };
+  const auto write = [&f](int row, double x) { f.txtMoreInfo(row).SetText(FormatNumber(x, "##0.0000")); };
+  switch (Index) {
+    case 0:
+      write(0, read(0));
+      if (read(0) > 0) write(1, kMillimetresPerInch / read(0));
+      write(2, 2 * read(0));
+      return;
+    case 1:
+      write(1, read(1));
+      if (read(1) > 0) write(0, kMillimetresPerInch / read(1));
+      write(2, 2 * read(0));
+      return;
+    default:
+      if (read(2) <= 0) return;
+      write(2, read(2));
+      write(0, read(2) / 2);
+      if (read(0) > 0) write(1, kMillimetresPerInch / read(0));
+      return;
+  }
+}
+
+void spline_information::cmdOK_Click(Program& program) {
+  MoreInformationControls& f = program.moreInfo;
+  SplineData& s = program.design.spline;
+  const UnitSystem& units = program.design.units;
+  if (s.intSplineClass != 0 && f.intGroup > 2) {
+    f.Unload();
+    return;
+  }
+  for (int row = 0; row <= f.intLastRow; ++row) {
+    if (!f.txtMoreInfo(row).Locked && ParseDecimal(f.txtMoreInfo(row).Text()) == 0) {
+      program.messageBoxes.MsgBox("SOMETHING = 0", msgbox::OkOnly);
+      return;
+    }
+  }
+  const auto read = [&f](int row) { return ParseDecimal(f.txtMoreInfo(row).Text()); };
+  const Group group = GroupOf(f.intGroup);
+  const bool ticked = program.options.chkSplineSpaceAndTooth.Value() == 1;
+  MainWindowControls& w = program.main;
+  switch (group) {
+    case Group::Pitch:
+      s.SplineDiametralPitch = read(0);
+      s.SplineModule = read(1);
+      s.SplineStubPitch = read(2);
+      SetPitchListText(program);
+      break;
+    case Group::PitchDiameter:
+      s.SplinePitchDiameter = read(0);
+      s.SplineDiametralPitch = s.intSplineTeeth / (s.SplinePitchDiameter / units.UnitsPerInch);
+      s.SplineModule = kMillimetresPerInch / s.SplineDiametralPitch;
+      s.SplineStubPitch = 2 * s.SplineDiametralPitch;
+      SetPitchListText(program);
+      break;
+    case Group::Clearances:
+    case Group::None: break;
+    default:
+      for (int row = 0; row <= f.intLastRow; ++row) {
+        double* field = FieldOf(s, group, row);
+        if (field == nullptr) continue;
+        const NumberEntry entry = ReadNumberEntry(f.txtMoreInfo(row).Text(), units, NumberLocale{});
+        program.blnNumberOK = entry.ok;
+        if (entry.ok && entry.value) *field = *entry.value;
+      }
+      if (group == Group::SpaceWidth) {
+        s.SplineModelSpaceWidth = ticked ? s.SplineSpaceWidthActMin : s.SplineSpaceWidthActMax;
+        w.txtSpaceWidthInternal.SetText(FormatNumber(s.SplineModelSpaceWidth, units.strNumberFormat) + units.strUnit);
+      }
+      if (group == Group::ToothThickness) {
+        s.SplineModelToothThickness = ticked ? s.SplineToothThicknessActMax : s.SplineToothThicknessActMin;
+        w.txtToothThicknessExternal.SetText(FormatNumber(s.SplineModelToothThickness, units.strNumberFormat) +
+                                            units.strUnit);
+      }
+      break;
+  }
+  f.Unload();
+}
+
+void cmdSpline_Click(Program& program, int16_t Index) {
+  MainWindowControls& w = program.main;
+  const SplineData& s = program.design.spline;
+  const Group group = GroupOf(Index);
+  const bool inch = IsInchSplinePitch(w.cmbSplineDP.Text());
+  const bool ticked = program.options.chkSplineSpaceAndTooth.Value() == 1;
+  const std::string& unit = program.design.units.strUnit;
+
+  std::vector<forms::Control*> highlighted;
+  if (w.txtSpline.Has(Index)) highlighted.push_back(&w.txtSpline(Index));
+  if (group == Group::SpaceWidth) {
+    highlighted.push_back(&w.txtSpaceWidthInternal);
+    if (Index == 15) highlighted.push_back(&w.txtSpline(6));
+  }
+  if (group == Group::ToothThickness) highlighted.push_back(&w.txtToothThicknessExternal);
+  std::vector<int32_t> colours;
+  for (forms::Control* box : highlighted) {
+    colours.push_back(box->BackColor);
+    box->BackColor = kHighlight;
+  }
+
+  std::vector<Row> rows;
+  int16_t marker = 0;
+  std::string units = unit;
+  int16_t edit = -1;
+  switch (group) {
+    case Group::Pitch:
+      rows = {{"Diametral pitch", "P", "P", &SplineData::SplineDiametralPitch},
+              {"Modular pitch", "M", "M", &SplineData::SplineModule},
+              {"Diamtral pitch (Stub)", "Ps", "Ps", &SplineData::SplineStubPitch}};
+      marker = -1;
+      units.clear();
+      break;
+    case Group::PitchDiameter: rows = {{"Pitch diameter", "D", "D", &SplineData::SplinePitchDiameter}}; break;
+    case Group::SpaceWidth:
+      rows = {{"Effective space width (Min)", "sv min", "EV min", &SplineData::SplineSpaceWidthEffMin},
+              {"Effective space width (Max)", "sv max", "EV max", &SplineData::SplineSpaceWidthEffMax},
+              {"Actual space width (Min)", "s min", "E min", &SplineData::SplineSpaceWidthActMin},
+              {"Actual space width (Max)", "s max", "E max", &SplineData::SplineSpaceWidthActMax}};
+      marker = ticked ? 2 : 3;
+      break;
+    case Group::MajorInt:
+      rows = {{"Major diameter internal (Min)", "Dri min", "DEI min", &SplineData::SplineMajorDiaIntMin},
+              {"Major diameter internal (Max)", "Dri max", "DEI max", &SplineData::SplineMajorDiaIntMax}};
+      break;
+    case Group::MajorExt:
+      rows = {{"Major diameter external (Max)", "Do max", "DEE max", &SplineData::SplineMajorDiaExtMax},
+              {"Major diameter external (Min)", "Do min", "DEE min", &SplineData::SplineMajorDiaExtMin}};
+      break;
+    case Group::MinorInt:
+      rows = {{"Minor diameter internal (Min)", "Di min", "DII min", &SplineData::SplineMinorDiaIntMin},
+              {"Minor diameter internal (Max)", "Di max", "DII max", &SplineData::SplineMinorDiaIntMax}};
+      break;
+    case Group::MinorExt:
+      rows = {{"Minor diameter external (Min)", "Dre min", "DIE min", &SplineData::SplineMinorDiaExtMin},
+              {"Minor diameter external (Max)", "Dre max", "DIE max", &SplineData::SplineMinorDiaExtMax}};
+      marker = 1;
+      break;
+    case Group::FormInt:
+      rows = {{"Form diameter internal", "Dfi", "DFI", &SplineData::SplineFormDiameterInt},
+              {"Fillet radius", "", "", &SplineData::SplineFilletRadius}};
+      break;
+    case Group::FormExt:
+      rows = {{"Form diameter external", "Dfe", "DFE", &SplineData::SplineFormDiameterExt},
+              {"Fillet radius", "", "", &SplineData::SplineFilletRadius}};
+      break;
+    case Group::Clearances:
+      if (inch)
+        rows = {{"Maximum Actual Clearance", "cx", "cx", &SplineData::SplineMaxActualClearance},
+                {"Minimum Actual Clearance", "ci", "ci", &SplineData::SplineMinActualClearance},
+                {"Maximum Effective Clearance", "cv max", "cv max", &SplineData::SplineMaxEffectiveClearance},
+                {"Minimum Effective Clearance", "cv min", "cv min", &SplineData::SplineMinEffectiveClearance},
+                {"Form Clearance", "cf", "cf", &SplineData::SplineFormClearance}};
+      else
+        rows = {{"Effective Clearance", "CV", "CV", &SplineData::SplineEffectiveClearance},
+                {"Form Clearance", "CF", "CF", &SplineData::SplineFormClearance}};
+      marker = -1;
+      edit = 0;
+      break;
+    case Group::ToothThickness:
+      rows = {{"Actual tooth thickness (Min)", "t min", "S min", &SplineData::SplineToothThicknessActMin},
+              {"Actual tooth thickness (Max)", "t max", "S max", &SplineData::SplineToothThicknessActMax},
+              {"Effective tooth thickness (Min)", "tv min", "SV min", &SplineData::SplineToothThicknessEffMin},
+              {"Effective tooth thickness (Max)", "tv max", "SV max", &SplineData::SplineToothThicknessEffMax}};
+      marker = ticked ? 1 : 0;
+      break;
+    case Group::None: break;
+  }
+  if (!rows.empty()) {
+    ScopeGuard restore([&] {
+      for (size_t i = highlighted.size(); i-- > 0;) highlighted[i]->BackColor = colours[i];
+    });
+    std::vector<double> values;
+    std::vector<std::string> terms, symbols;
+    for (const Row& r : rows) {
+      values.push_back(s.*r.value);
+      terms.emplace_back(r.term);
+      symbols.emplace_back(inch ? r.inch : r.metric);
+    }
+    spline_information::LoadValues(program, values, terms, symbols, s.SplineStandard + " - " + w.cmbClassFit.Text(),
+                                   Index, marker, units, edit);
+  }
+  for (size_t i = highlighted.size(); i-- > 0;) highlighted[i]->BackColor = colours[i];
+  CalculateSpline(program);
+}
+
+}  // namespace rovindel

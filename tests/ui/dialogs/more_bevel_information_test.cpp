@@ -1,0 +1,520 @@
+// The information window of the bevel page, opened by its buttons and driven
+// as a designer drives it: what each group shows, the editing of the values
+// and their write-back through the bevel formulas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "core/bevel_section.h"
+#include "dialogs_fixture.h"
+#include "page_formulas/bevel_gear_set.h"
+#include "page_formulas/bevel_tooth_proportions.h"
+#include "support/number_format.h"
+#include "ui/dialogs/more_bevel_information.h"
+
+namespace rovindel {
+namespace {
+
+namespace msgbox = forms::msgbox;
+using testing::DialogsTest;
+
+constexpr int kRefusal = msgbox::Exclamation | msgbox::SystemModal;
+constexpr double kDeg = std::numbers::pi / 180;
+const std::string kGreaterThanZero = "Please enter a number greater than 0.";
+const std::string kZeroOrGreater = "Please enter a number greater than or equal to 0.";
+
+enum class Set { Diametral, PinionActive, NonStandard, Manual };
+
+// A straight bevel pair of 20 and 40 teeth at 5 diametral pitch on shafts at
+// a right angle, in inches: pitch diameters 4 and 8.
+class BevelInformationTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    OpenInInches();
+    window().SSTab1.SetTab(1);
+    Choose(window().cmbBevelDiametralModule, "Diametral pitches");
+    Choose(window().cmbBevelDiametralPitch, "5.0 Diametral Pitch");
+    Enter(window().txtBevelNumberofTeeth, "40");
+    Enter(window().txtBevelPinionNumberofTeeth, "20");
+    ASSERT_EQ(bevel().BevelPitchDiameter[2], 8);
+    ASSERT_EQ(bevel().BevelPitchAngle[0], 90);
+  }
+  void Make(Set set) {
+    switch (set) {
+      case Set::Diametral: break;
+      case Set::PinionActive: window().cmdBevelGearActive.UserClicks(); break;
+      case Set::NonStandard: Choose(window().cmbBevelDiametralModule, "Non-standard pitches"); break;
+      case Set::Manual: options().chkBevelModification.SetValue(forms::kChecked); break;
+    }
+  }
+  MoreBevelInformationControls& info() { return program().moreBevelInfo; }
+  forms::Control& box(int row) { return info().txtMoreInfo(row); }
+  BevelDesign& bevel() { return design().bevel; }
+
+  // Opens the group's window; `inside` runs while it shows and must close it.
+  void Group(int group, const std::function<void()>& inside) {
+    services().modal().OnModal("frmMoreBevelInformation", [inside](forms::Form&) { inside(); });
+    cmdBevel_Click(program(), static_cast<int16_t>(group));
+  }
+  void Close() { info().cmdCancel.UserClicks(); }
+  void Ok() { info().cmdOK(0).UserClicks(); }
+};
+
+// ---- What each group shows ----
+
+struct Rows {
+  const char* name;
+  Set set;
+  int group;
+  std::string caption;
+  std::vector<std::string> terms;
+  std::vector<std::string> texts;  // "*": any
+  std::string editable;            // one letter a row: E editable, R read-only
+  double markerTop;                // -1: no marker
+};
+
+class BevelGroupRows : public BevelInformationTest, public ::testing::WithParamInterface<Rows> {};
+
+TEST_P(BevelGroupRows, ShowTermsValuesUnitsEditabilityAndMarker) {
+  const Rows& c = GetParam();
+  Make(c.set);
+  Group(c.group, [&] {
+    EXPECT_EQ(info().Caption(), c.caption) << c.name;
+    const size_t n = c.terms.size();
+    for (size_t i = 0; i < 6; ++i) {
+      const int row = static_cast<int>(i);
+      EXPECT_EQ(box(row).Visible, i < n) << c.name << " row " << i;
+      if (i >= n) continue;
+      EXPECT_EQ(info().lblTerm(row).Caption(), c.terms[i]) << c.name << " row " << i;
+      if (c.texts[i] != "*") {
+        EXPECT_EQ(box(row).Text(), c.texts[i]) << c.name << " row " << i;
+      }
+      EXPECT_EQ(box(row).Locked, c.editable[i] == 'R') << c.name << " row " << i;
+    }
+    EXPECT_EQ(info().Height, 2175 + 450 * (static_cast<double>(n) - 1)) << c.name;
+    EXPECT_EQ(info().cmdOK(0).Top, info().Height - 1000) << c.name;
+    EXPECT_EQ(info().imgUseValue.Visible, c.markerTop >= 0) << c.name;
+    if (c.markerTop >= 0) {
+      EXPECT_EQ(info().imgUseValue.Top, c.markerTop) << c.name;
+    }
+    Close();
+  });
+  EXPECT_FALSE(info().IsLoaded());
+}
+
+// Pitch diameters N / P; module 25.4 / P; tan(pinion pitch angle) = 20 / 40
+// at a right shaft angle, 26.5651 degrees.
+INSTANTIATE_TEST_SUITE_P(
+    Groups, BevelGroupRows,
+    ::testing::Values(
+        Rows{"PitchDiametersReadOnlyAtAStandardPitch", Set::Diametral, 1, "Pitch diameter",
+             {"Pitch Diameter, Gear", "Pitch Diameter, Pinion"}, {"8.0000in", "4.0000in"}, "RR", 512},
+        Rows{"ThePinionsMarker", Set::PinionActive, 1, "Pitch diameter",
+             {"Pitch Diameter, Gear", "Pitch Diameter, Pinion"}, {"8.0000in", "4.0000in"}, "RR", 962},
+        Rows{"PitchDiametersEditableWhenNonStandard", Set::NonStandard, 1, "Pitch diameter",
+             {"Pitch Diameter, Gear", "Pitch Diameter, Pinion"}, {"8.0000in", "4.0000in"}, "EE", 512},
+        Rows{"OutsideDiametersNeverEditable",
+             Set::NonStandard,
+             2,
+             "Outside dia",
+             {"Outside Diameter, Gear", "Outside Diameter, Pinion", "Pitch Apex to Crown, Gear",
+              "Pitch Apex to Crown, Pinion"},
+             {"*", "*", "*", "*"},
+             "RRRR",
+             512},
+        Rows{"AddendumCoefficientsCarryTheLengthUnit",
+             Set::NonStandard,
+             3,
+             "Addendum",
+             {"Addendum, Gear", "Addendum, Pinion", "Addendum Coefficient", "Clearance Coefficient"},
+             {"*", "*", "1.0000in", "0.1880in"},
+             "EEEE",
+             512},
+        Rows{"CoefficientsLockedWithoutManualModification", Set::Diametral, 5, "Add.mod.coef.",
+             {"Add Mod Coefficient, Gear", "Add Mod Coefficient, Pinion"}, {"*", "*"}, "RR", 512},
+        Rows{"CoefficientsOpenWithManualModification", Set::Manual, 5, "Add.mod.coef.",
+             {"Add Mod Coefficient, Gear", "Add Mod Coefficient, Pinion"}, {"*", "*"}, "EE", 512},
+        Rows{"PressureAngleOneRowInDegrees", Set::Diametral, 7, "Pressure angle", {"Pressure Angle"},
+             {"20.0000deg"}, "E", -1},
+        Rows{"FilletCoefficientsWithoutUnit",
+             Set::NonStandard,
+             10,
+             "Fillet radius",
+             {"Fillet Radius, Gear", "Fillet Radius, Pinion", "Fillet Radius Coeff., Gear",
+              "Fillet Radius Coeff., Pinion"},
+             {"*", "*", "*", "*"},
+             "EEEE",
+             -1},
+        Rows{"FaceAnglesInDegrees", Set::Diametral, 14, "Face angle", {"Face Angle, Gear", "Face Angle, Pinion"},
+             {"*", "*"}, "RR", 512},
+        Rows{"PitchAndModuleWithoutUnit", Set::Diametral, 16, "Diametral pitch", {"Pitch, Diametral ", "Modular"},
+             {"5.0000", "5.0800"}, "EE", -1},
+        Rows{"PitchAnglesOnlyTheShaftAngleEditable",
+             Set::Diametral,
+             17,
+             "Pitch angles",
+             {"Pitch angle, Sum", "Pitch angle, Pinion", "Pitch angle, Gear"},
+             {"90.0000deg", "26.5651deg", "63.4349deg"},
+             "ERR",
+             -1},
+        Rows{"HubSurfaceSixRowsTheGearMarked",
+             Set::Diametral,
+             18,
+             "Hub surface",
+             {"Pitch Apex to Hub Surface, Gear", "    Minimum, Gear", "    Maximum, Gear",
+              "Pitch Apex to Hub Surface, Pinion", "    Minimum, Pinion", "    Maximum, Pinion"},
+             {"*", "*", "*", "*", "*", "*"},
+             "ERRERR",
+             512},
+        Rows{"HubSurfaceThePinionMarked",
+             Set::PinionActive,
+             18,
+             "Hub surface",
+             {"Pitch Apex to Hub Surface, Gear", "    Minimum, Gear", "    Maximum, Gear",
+              "Pitch Apex to Hub Surface, Pinion", "    Minimum, Pinion", "    Maximum, Pinion"},
+             {"*", "*", "*", "*", "*", "*"},
+             "ERRERR",
+             1862},
+        Rows{"WebAlwaysMarksItsRow", Set::PinionActive, 19, "Web thickness", {"Web thickness, gear"}, {"*"}, "E",
+             512},
+        Rows{"BackSixRowsWithoutMarker",
+             Set::Diametral,
+             20,
+             "Pitch apex to crown",
+             {"Pitch Apex to Back, Gear", "Pitch Apex to Crown, Gear", "Crown to Back, Gear",
+              "Pitch Apex to Back, Pinion", "Pitch Apex to Crown, Pinion", "Crown to Back, Pinion"},
+             {"*", "*", "*", "*", "*", "*"},
+             "EREERE",
+             -1}),
+    [](const ::testing::TestParamInfo<Rows>& shown) { return std::string(shown.param.name); });
+
+TEST_F(BevelInformationTest, HelpFollowsThePitchKindAndAGroupWithoutHelpShowsTheDefault) {
+  EXPECT_EQ(GetBevelHelp(program(), 1),
+            "To enable editing of these values set the Pitch data option to\r'Non-standard pitches'");
+  EXPECT_EQ(GetBevelHelp(program(), 5),
+            "To enable editing of these values check the\r'Use manual entry of addendum modification.'\rbox in the "
+            "Options menu (Bevel Gear tab).");
+  Make(Set::NonStandard);
+  EXPECT_EQ(GetBevelHelp(program(), 10),
+            "Changing these values may also change the following:\r   Fillet radius\r   Fillet radius coefficient");
+  Group(13, [&] {
+    services().messageBoxes().Expect("Changing these values will also change the following:\r   Face Width",
+                                     msgbox::Information, msgbox::Ok);
+    info().cmdHelp.UserClicks();
+    Close();
+  });
+  // The pitch angles have no help of their own: the window says so rather
+  // than repeat the face width's.
+  Group(17, [&] {
+    services().messageBoxes().Expect(kNoBevelHelp, msgbox::Information, msgbox::Ok);
+    info().cmdHelp.UserClicks();
+    Close();
+  });
+}
+
+TEST_F(BevelInformationTest, TheGroupsBoxIsHighlightedWhileTheWindowShows) {
+  const int32_t before = window().txtWeb.BackColor;
+  Group(19, [&] {
+    EXPECT_EQ(window().txtWeb.BackColor, 16777152);
+    Close();
+  });
+  EXPECT_EQ(window().txtWeb.BackColor, before);
+}
+
+// The backlash group is the backlash window while the page's backlash
+// button is enabled, and the information window once it is not.
+TEST_F(BevelInformationTest, TheBacklashGroupOpensTheBacklashWindowWhileItsButtonIsEnabled) {
+  ASSERT_TRUE(window().cmdBevelBacklash.Enabled);
+  const int32_t before = window().txtBevelClearance.BackColor;
+  bool backlash = false;
+  services().modal().OnModal("frmBacklash", [&](forms::Form&) {
+    backlash = true;
+    EXPECT_EQ(window().txtBevelClearance.BackColor, 16777152);
+    program().backlash.cmdCancel.UserClicks();
+  });
+  cmdBevel_Click(program(), 11);
+  EXPECT_TRUE(backlash);
+  EXPECT_FALSE(info().IsLoaded());
+  EXPECT_EQ(window().txtBevelClearance.BackColor, before);
+  window().cmdBevelBacklash.Enabled = false;
+  Group(11, [&] {
+    services().messageBoxes().Expect(kGreaterThanZero, kRefusal, msgbox::Ok);
+    Enter(box(0), "0");
+    Enter(box(0), "0.006");
+    Enter(box(1), "0.004");
+    Ok();
+  });
+  EXPECT_NEAR(bevel().BevelBacklash[2], 0.006, 1e-12);
+  EXPECT_NEAR(bevel().BevelBacklash[1], 0.004, 1e-12);
+}
+
+// Tab visits the six boxes, then Help, Cancel, OK and Apply; the focus
+// starts on the first editable box.
+TEST_F(BevelInformationTest, TabVisitsTheBoxesThenTheButtons) {
+  Group(20, [&] {
+    EXPECT_TRUE(box(0).HasFocus());
+    const std::vector<forms::Control*> order = {&box(2),         &box(3),           &box(5),         &info().cmdHelp,
+                                                &info().cmdCancel, &info().cmdOK(0), &info().cmdOK(1), &box(0)};
+    for (size_t i = 0; i < order.size(); ++i) {
+      info().UserTabs();
+      EXPECT_TRUE(order[i]->HasFocus()) << "stop " << i;
+    }
+    Close();
+  });
+}
+
+// ---- Editing, driven as a designer: type, Enter, read the boxes ----
+
+struct Typed {
+  int row;
+  std::string text;
+  std::vector<std::pair<int, std::string>> shows;  // box and its text afterwards
+  std::string message{};                           // the refusal or note, if any
+  int style = kRefusal;
+  bool focusBack = true;
+};
+
+struct Example {
+  const char* name;
+  Set set;
+  int group;
+  std::vector<Typed> steps;
+};
+
+class BevelGroupEditing : public BevelInformationTest, public ::testing::WithParamInterface<Example> {};
+
+TEST_P(BevelGroupEditing, PreviewsFollowTheTypedValue) {
+  const Example& c = GetParam();
+  Make(c.set);
+  Group(c.group, [&] {
+    for (const Typed& step : c.steps) {
+      if (!step.message.empty()) services().messageBoxes().Expect(step.message, step.style, msgbox::Ok);
+      Enter(box(step.row), step.text);
+      for (const auto& [row, text] : step.shows) EXPECT_EQ(box(row).Text(), text) << c.name << ": " << step.text;
+      if (step.focusBack) {
+        EXPECT_TRUE(box(step.row).HasFocus()) << c.name << ": " << step.text;
+      }
+    }
+    info().Unload();
+  });
+}
+
+// tan(pinion pitch angle) = sin S / (zg / zp + cos S) (Dudley, Handbook of
+// Practical Gear Design, 5.2; Shigley, Mechanical Engineering Design,
+// 13-19): at 120 degrees 30 and 90, at 60 degrees 19.1066 and 40.8934, at
+// 170 degrees 9.7065 and 160.2935.
+INSTANTIATE_TEST_SUITE_P(
+    WorkedSet, BevelGroupEditing,
+    ::testing::Values(
+        Example{"PitchDiameterOfTheGearSetsThePinion",
+                Set::NonStandard,
+                1,
+                {{0, "140", {{0, "140.0000in"}, {1, "70.0000in"}}},
+                 {1, "90", {{0, "180.0000in"}}},
+                 {0, "0", {}, kGreaterThanZero}}},
+        Example{"DedendumMayBeZeroButNotLess", Set::NonStandard, 4,
+                {{0, "0", {{0, "0.0000in"}}}, {0, "-0.01", {}, kZeroOrGreater}}},
+        Example{"ModificationCoefficientsTakeAnySign", Set::Manual, 5, {{1, "-0.1", {{1, "-0.1000"}}}}},
+        // radius = coefficient / P.
+        Example{"FilletRadiusAndItsCoefficient", Set::NonStandard, 10,
+                {{0, "0.06", {{2, "0.3000"}}}, {2, "0.3", {{0, "0.0600in"}, {2, "0.3000"}}}}},
+        // The face width should not pass a third of the cone distance,
+        // 4 / sin(26.5651) / 3 = 1.491 in, nor 10 / P = 2 in; a note, not a
+        // refusal; a negative width is refused.
+        Example{"FaceWidthNote",
+                Set::Diametral,
+                13,
+                {{0, "1.6", {{0, "1.6000in"}}, "The value entered for the Face Width should not exceed 1.491in",
+                  msgbox::Information, false}}},
+        Example{"FaceWidthRefusal", Set::Diametral, 13, {{1, "-1", {}, kZeroOrGreater, kRefusal, false}}},
+        Example{"PitchAndModule", Set::Diametral, 16,
+                {{0, "5", {{1, "5.08000"}}}, {1, "4", {{0, "6.3500"}}}, {0, "0", {}, kGreaterThanZero}}},
+        Example{"PitchAnglesFromTheShaftAngle",
+                Set::Diametral,
+                17,
+                {{0, "90", {{1, "26.5651deg"}, {2, "63.4349deg"}}},
+                 {0, "120", {{0, "120.0000deg"}, {1, "30.0000deg"}, {2, "90.0000deg"}}},
+                 {0, "60", {{1, "19.1066deg"}, {2, "40.8934deg"}}},
+                 {0, "170", {{0, "170.0000deg"}, {1, "9.7065deg"}, {2, "160.2935deg"}}},
+                 {0, "180", {}, "Please enter a shaft angle greater than 0 and less than 180 degrees."}}}),
+    [](const ::testing::TestParamInfo<Example>& shown) { return std::string(shown.param.name); });
+
+// The addenda follow the coefficient over the pitch, each with its own
+// modification: a = k / P + x.
+TEST_F(BevelInformationTest, AddendumCoefficientSetsBothAddenda) {
+  Make(Set::NonStandard);
+  const double xg = bevel().BevelAddendumModification[2], xp = bevel().BevelAddendumModification[1];
+  Group(3, [&] {
+    Enter(box(2), "1.25");
+    EXPECT_EQ(box(0).Text(), FormatNumber(1.25 / 5 + xg, "##0.0000") + "in");
+    EXPECT_EQ(box(1).Text(), FormatNumber(1.25 / 5 + xp, "##0.0000") + "in");
+    Close();
+  });
+}
+
+// Apex to back is apex to crown plus crown to back, for either member.
+TEST_F(BevelInformationTest, BackAndCrownToBackFollowEachOther) {
+  Group(20, [&] {
+    const double crown = std::stod(box(1).Text());
+    Enter(box(0), "5");
+    EXPECT_EQ(box(2).Text(), FormatNumber(5 - crown, "##0.0000") + "in");
+    Enter(box(2), "4");
+    EXPECT_EQ(box(0).Text(), FormatNumber(4 + crown, "##0.0000") + "in");
+    services().messageBoxes().Expect(kGreaterThanZero, kRefusal, msgbox::Ok);
+    Enter(box(3), "-1");
+    EXPECT_TRUE(box(3).HasFocus());
+    info().Unload();
+  });
+}
+
+// ---- Write-back ----
+
+// The bevel chain once more over the design as OK left it: a write-back
+// that stored a value the chain would not give shows up here.
+void ExpectTheChainAgrees(Program& program, const std::string& name) {
+  const BevelDesign written = program.design.bevel;
+  CalcBevelToothThickness(program);
+  CalcBevelPitchAngles(program);
+  const BevelDesign& again = program.design.bevel;
+  for (int m : {1, 2}) {
+    EXPECT_NEAR(again.BevelPitchAngle[m], written.BevelPitchAngle[m], 1e-9) << name << " member " << m;
+    EXPECT_NEAR(again.BevelToothThickness[m], written.BevelToothThickness[m], 1e-9) << name << " member " << m;
+    EXPECT_NEAR(again.PitchApexToCrown[m], written.PitchApexToCrown[m], 1e-9) << name << " member " << m;
+    EXPECT_NEAR(again.MountingDistance[m], written.MountingDistance[m], 1e-9) << name << " member " << m;
+    EXPECT_NEAR(again.BevelFaceAngle[m], written.BevelFaceAngle[m], 1e-9) << name << " member " << m;
+  }
+  EXPECT_NEAR(again.ConeDistance, written.ConeDistance, 1e-9) << name;
+}
+
+TEST_F(BevelInformationTest, AShaftAngleSetsThePitchConesAndTheConeDistance) {
+  Group(17, [&] {
+    Enter(box(0), "60");
+    Ok();
+  });
+  const double pinion = std::atan(std::sin(60 * kDeg) / (2 + std::cos(60 * kDeg))) / kDeg;
+  EXPECT_NEAR(bevel().BevelPitchAngle[1], pinion, 1e-9);
+  EXPECT_NEAR(bevel().BevelPitchAngle[2], 60 - pinion, 1e-9);
+  // The cone distance is the pitch radius over the sine of the pitch angle,
+  // the same from either member.
+  EXPECT_NEAR(bevel().ConeDistance, 4 / std::sin((60 - pinion) * kDeg), 1e-9);
+  EXPECT_NEAR(bevel().ConeDistance, 2 / std::sin(pinion * kDeg), 1e-9);
+  EXPECT_EQ(window().txtPitchAngle.Text(), "60.0000deg");
+  ExpectTheChainAgrees(program(), "shaft angle");
+}
+
+TEST_F(BevelInformationTest, APitchDiameterSetsThePitchOfANonStandardSet) {
+  Make(Set::NonStandard);
+  Group(1, [&] {
+    Enter(box(0), "10");
+    Ok();
+  });
+  // P = N / D.
+  EXPECT_NEAR(bevel().BevelDiametralPitch, 4, 1e-9);
+  EXPECT_NEAR(bevel().BevelPitchDiameter[1], 5, 1e-9);
+  // The standard addendum is a / P.
+  EXPECT_NEAR(bevel().BevelStandardAddendum, 0.25, 1e-9);
+  ExpectTheChainAgrees(program(), "pitch diameter");
+}
+
+// The section preview draws the pair the window wrote: its widest radius of
+// each member is half the outside diameter, and the pinion is turned by the
+// shaft angle's excess over a right angle.
+TEST_F(BevelInformationTest, TheSectionShowsTheWrittenDiametersAndAngle) {
+  Make(Set::NonStandard);
+  Group(1, [&] {
+    Enter(box(0), "10");
+    Ok();
+  });
+  ASSERT_TRUE(HasBevelSection(bevel()));
+  const BevelSection section = ComputeBevelSection(bevel(), {});
+  double pinion = 0, gear = 0;
+  for (size_t i = 1; i < section.P.size(); ++i) pinion = std::max(pinion, std::abs(section.P[i].y));
+  for (size_t i = 1; i < section.G.size(); ++i) gear = std::max(gear, std::abs(section.G[i].x));
+  // The outside diameter is D + 2 a cos(pitch angle).
+  EXPECT_NEAR(pinion, (5 + 2 * bevel().BevelAddendum[1] * std::cos(bevel().BevelPitchAngle[1] * kDeg)) / 2, 1e-9);
+  EXPECT_NEAR(gear, (10 + 2 * bevel().BevelAddendum[2] * std::cos(bevel().BevelPitchAngle[2] * kDeg)) / 2, 1e-9);
+  Group(17, [&] {
+    Enter(box(0), "75");
+    Ok();
+  });
+  EXPECT_NEAR(ComputeBevelSection(bevel(), {}).turn, -15 * kDeg, 1e-12);
+}
+
+TEST_F(BevelInformationTest, ANewPitchScalesTheBlank) {
+  const double width = bevel().BevelFaceWidth[2], back = bevel().CrowntoBack[2], web = bevel().Web;
+  Group(16, [&] {
+    Enter(box(0), "10");
+    Ok();
+  });
+  EXPECT_NEAR(bevel().BevelDiametralPitch, 10, 1e-9);
+  EXPECT_NEAR(bevel().BevelPitchDiameter[2], 4, 1e-9);
+  EXPECT_NEAR(bevel().BevelFaceWidth[2], width / 2, 1e-9);
+  EXPECT_NEAR(bevel().CrowntoBack[2], back / 2, 1e-9);
+  EXPECT_NEAR(bevel().Web, web / 2, 1e-9);
+  EXPECT_EQ(window().cmbBevelDiametralPitch.Text(), "10.0 Diametral Pitch");
+  ExpectTheChainAgrees(program(), "pitch");
+}
+
+// A thinner tooth at a standard pitch leaves that much more backlash.
+TEST_F(BevelInformationTest, AThinnerToothLeavesMoreBacklash) {
+  const double thickness = bevel().BevelToothThickness[2], backlash = bevel().BevelBacklash[2];
+  Group(12, [&] {
+    Enter(box(0), FormatNumber(thickness - 0.002, "0.0000"));
+    Ok();
+  });
+  EXPECT_NEAR(bevel().BevelBacklash[2], backlash + thickness - std::stod(FormatNumber(thickness - 0.002, "0.0000")),
+              1e-9);
+  ExpectTheChainAgrees(program(), "tooth thickness");
+}
+
+TEST_F(BevelInformationTest, TheHubSurfaceSetsTheBack) {
+  const double crown = bevel().PitchApexToCrown[2];
+  const double projection = design().mounting.BevelGearHubProjection[1];
+  Group(18, [&] {
+    Enter(box(0), FormatNumber(bevel().MaxHubDist[2] * 0.5 + bevel().MinHubDist[2] * 0.5, "0.0000"));
+    Ok();
+  });
+  EXPECT_NEAR(bevel().PitchApextoBack[2], bevel().MountingDistance[2] + projection, 1e-9);
+  EXPECT_NEAR(bevel().CrowntoBack[2], bevel().PitchApextoBack[2] - crown, 1e-9);
+  ExpectTheChainAgrees(program(), "hub surface");
+}
+
+// The commit's range holds at OK and Apply too: a refused value never
+// reaches the design, and the focus goes back to its box.
+TEST_F(BevelInformationTest, OkRefusesWhatTheCommitRefused) {
+  struct Case {
+    int group, row;
+    const char* typed;
+    std::string message;
+  };
+  const Case cases[] = {{13, 0, "-1", kZeroOrGreater},
+                        {12, 0, "0", kGreaterThanZero},
+                        {16, 0, "0", kGreaterThanZero},
+                        {18, 0, "-5", kGreaterThanZero}};
+  for (const Case& c : cases) {
+    const BevelDesign before = bevel();
+    Group(c.group, [&] {
+      // Refused by the commit as the click takes the focus, then by Apply.
+      box(c.row).SetFocus();
+      box(c.row).UserTypes(c.typed);
+      services().messageBoxes().Expect(c.message, kRefusal, msgbox::Ok);
+      services().messageBoxes().Expect(c.message, kRefusal, msgbox::Ok);
+      info().cmdOK(1).UserClicks();
+      EXPECT_TRUE(info().IsLoaded()) << c.group;
+      EXPECT_TRUE(box(c.row).HasFocus()) << c.group;
+      info().Unload();
+    });
+    EXPECT_EQ(bevel().BevelFaceWidth, before.BevelFaceWidth) << c.group;
+    EXPECT_EQ(bevel().BevelToothThickness, before.BevelToothThickness) << c.group;
+    EXPECT_EQ(bevel().BevelDiametralPitch, before.BevelDiametralPitch) << c.group;
+    EXPECT_EQ(bevel().MountingDistance, before.MountingDistance) << c.group;
+  }
+}
+
+}  // namespace
+}  // namespace rovindel

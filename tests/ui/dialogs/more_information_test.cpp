@@ -1,0 +1,162 @@
+// The information window of the spline page, driven as a designer drives
+// it: the groups with their inch or metric symbols, the pitch preview and
+// the write-back, after which the page shows what the calculation gives.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialogs_fixture.h"
+#include "support/number_format.h"
+#include "ui/dialogs/more_information.h"
+
+namespace rovindel {
+namespace {
+
+namespace msgbox = forms::msgbox;
+using testing::DialogsTest;
+
+// A 30-tooth spline of 12/24 diametral pitch, in inches.
+class SplineInformationTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    OpenInInches();
+    window().SSTab1.UserSelectsTab(kSplinePage);
+    Choose(window().cmbSplineDP, "12/24 Diametral Pitch");
+    Enter(window().txtSplineNumberofTeeth, "30");
+    ASSERT_NEAR(spline().SplinePitchDiameter, 2.5, 1e-12);
+  }
+  MoreInformationControls& info() { return program().moreInfo; }
+  forms::Control& box(int row) { return info().txtMoreInfo(row); }
+  SplineData& spline() { return design().spline; }
+  void Group(int index, const std::function<void()>& inside) {
+    services().modal().OnModal("frmMoreInformation", [inside](forms::Form&) { inside(); });
+    cmdSpline_Click(program(), static_cast<int16_t>(index));
+  }
+  std::vector<std::string> Symbols() {
+    std::vector<std::string> shown;
+    for (int row = 0; row < 5 && box(row).Visible; ++row) shown.push_back(info().lblSymbol(row).Caption());
+    return shown;
+  }
+};
+
+TEST_F(SplineInformationTest, GroupsShowTheirSymbolsMarkerAndEditabilityByKindAndClass) {
+  struct Case {
+    const char* name;
+    int index;
+    const char* fit;
+    std::vector<std::string> symbols;
+    bool editable;
+    double markerTop;  // -1: none
+  };
+  const Case inch[] = {
+      {"pitch, editable with a class", 1, "Class 5", {"P", "M", "Ps"}, true, -1},
+      {"minor diameter locked with a class", 9, "Class 5", {"Di min", "Di max"}, false, 512},
+      {"minor diameter open without class", 9, "No Class", {"Di min", "Di max"}, true, 512},
+      {"external minor marks its maximum", 10, "No Class", {"Dre min", "Dre max"}, true, 962},
+      {"clearances never editable", 14, "No Class", {"cx", "ci", "cv max", "cv min", "cf"}, false, -1},
+      // With the option ticked, as it starts, the smallest actual space is built.
+      {"space width", 15, "No Class", {"sv min", "sv max", "s min", "s max"}, true, 1412},
+  };
+  for (const Case& c : inch) {
+    Choose(window().cmbClassFit, c.fit);
+    Group(c.index, [&] {
+      EXPECT_EQ(Symbols(), c.symbols) << c.name;
+      EXPECT_EQ(box(0).Locked, !c.editable) << c.name;
+      EXPECT_EQ(info().imgUseValue.Visible, c.markerTop >= 0) << c.name;
+      if (c.markerTop >= 0) {
+        EXPECT_EQ(info().imgUseValue.Top, c.markerTop) << c.name;
+      }
+      EXPECT_EQ(info().Caption(), "ANSI B92.1-1996 - " + std::string(c.fit)) << c.name;
+      info().cmdCancel.UserClicks();
+    });
+  }
+  // A metric spline takes the metric symbols, and two clearances.
+  services().messageBoxes().Expect(
+      "Rovindel is switching the units to millimeters.\rPlease leave in millimeters for module splines.",
+      msgbox::Information, msgbox::Ok);
+  Choose(window().cmbSplineDP, "1.00 Module System (ANSI)");
+  Choose(window().cmbClassFit, "No Class");
+  const std::pair<int, std::vector<std::string>> metric[] = {
+      {9, {"DII min", "DII max"}}, {14, {"CV", "CF"}}, {16, {"S min", "S max", "SV min", "SV max"}}};
+  for (const auto& [index, symbols] : metric) {
+    Group(index, [&] {
+      EXPECT_EQ(Symbols(), symbols) << index;
+      info().cmdCancel.UserClicks();
+    });
+  }
+  // The base diameter, circular pitch and form clearance open nothing.
+  for (int index : {4, 5, 13}) cmdSpline_Click(program(), static_cast<int16_t>(index));
+  EXPECT_FALSE(info().IsLoaded());
+}
+
+TEST_F(SplineInformationTest, TheSpaceWidthHighlightsBothItsBoxesWhileItShows) {
+  const int32_t basic = window().txtSpline(6).BackColor, model = window().txtSpaceWidthInternal.BackColor;
+  Group(15, [&] {
+    EXPECT_EQ(window().txtSpline(6).BackColor, 16777152);
+    EXPECT_EQ(window().txtSpaceWidthInternal.BackColor, 16777152);
+    info().cmdCancel.UserClicks();
+  });
+  EXPECT_EQ(window().txtSpline(6).BackColor, basic);
+  EXPECT_EQ(window().txtSpaceWidthInternal.BackColor, model);
+}
+
+// Module = 25.4 / P; the stub pitch is twice the pitch.
+TEST_F(SplineInformationTest, ThePitchBoxesFollowEachOther) {
+  Group(0, [&] {
+    Enter(box(0), "10");
+    EXPECT_EQ(box(1).Text(), "2.5400");
+    EXPECT_EQ(box(2).Text(), "20.0000");
+    Enter(box(1), "3.175");
+    EXPECT_EQ(box(0).Text(), "8.0000");
+    EXPECT_EQ(box(2).Text(), "16.0000");
+    Enter(box(2), "0");
+    EXPECT_EQ(box(0).Text(), "8.0000");
+    services().messageBoxes().Expect("Please enter a number.", msgbox::Information, msgbox::Ok);
+    Enter(box(0), "x");
+    EXPECT_TRUE(box(0).HasFocus());
+    info().Unload();
+  });
+}
+
+// After OK the page shows the spline of the written pitch: D = N / P.
+TEST_F(SplineInformationTest, OkWritesThePitchAndThePageFollows) {
+  Group(0, [&] {
+    Enter(box(0), "16");
+    info().cmdOK.UserClicks();
+  });
+  EXPECT_EQ(window().cmbSplineDP.Text(), "16/32 Diametral Pitch");
+  EXPECT_DOUBLE_EQ(spline().SplineDiametralPitch, 16);
+  EXPECT_NEAR(spline().SplinePitchDiameter, 30.0 / 16, 1e-12);
+  EXPECT_EQ(window().txtSpline(3).Text(), FormatNumber(30.0 / 16, "##0.0000") + "in");
+}
+
+// P = N / D: 30 teeth on 2.5 in is 12 per inch.
+TEST_F(SplineInformationTest, APitchDiameterSetsThePitches) {
+  Choose(window().cmbClassFit, "No Class");
+  Group(3, [&] {
+    Enter(box(0), "2.5");
+    info().cmdOK.UserClicks();
+  });
+  EXPECT_DOUBLE_EQ(spline().SplineDiametralPitch, 12);
+  EXPECT_DOUBLE_EQ(spline().SplineModule, 25.4 / 12);
+  EXPECT_DOUBLE_EQ(spline().SplineStubPitch, 24);
+}
+
+TEST_F(SplineInformationTest, AnEmptyBoxKeepsTheWindowOpenAndWritesNothing) {
+  Choose(window().cmbClassFit, "No Class");
+  Group(3, [&] {
+    box(0).UserTypes("");
+    services().messageBoxes().Expect("SOMETHING = 0", msgbox::OkOnly, msgbox::Ok);
+    info().cmdOK.UserClicks();
+    EXPECT_TRUE(info().IsLoaded());
+    info().cmdCancel.UserClicks();
+  });
+  EXPECT_DOUBLE_EQ(spline().SplineDiametralPitch, 12);
+  EXPECT_NEAR(spline().SplinePitchDiameter, 2.5, 1e-12);
+}
+
+}  // namespace
+}  // namespace rovindel
