@@ -25,8 +25,6 @@ struct PendingGearBelt {
   bool blnFlangeThicknessEntered = false;
 };
 
-};
-
 struct MainWindowState {
   // False until the load step has run to its end; the mesh preview draws
   // nothing before.
