@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "batch/spline_printout.h"
 #include "batch/sprocket_printout.h"
 
 namespace rovindel {
@@ -14,6 +15,7 @@ namespace {
 constexpr KindPrintout kBuiltIn[] = {
     {PartKind::kSpurHelical, PrintSpurSet},
     {PartKind::kSprocket, PrintSprocket},
+    {PartKind::kSpline, PrintSpline},
 };
 
 std::vector<KindPrintout>& Registered() {
