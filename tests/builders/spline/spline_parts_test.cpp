@@ -39,6 +39,7 @@ struct Config {
   const char* fit;
   int teeth;
   bool arcs;  // flanks of three-point arcs, else host splines
+  double bore = 0;  // of the external spline's base sketch, with a keyed mounting
 };
 
 std::string PrintName(const ::testing::TestParamInfo<Config>& info) { return info.param.name; }
@@ -110,6 +111,7 @@ struct Built {
   cad::SolidCheck externalCheck, internalCheck;
   std::vector<std::string> members;
   std::string finished;
+  int externalCuts = 0, internalCuts = 0;
 };
 
 class SplineBuild : public ::testing::TestWithParam<Config> {
@@ -119,6 +121,11 @@ class SplineBuild : public ::testing::TestWithParam<Config> {
       SpurBench t(" 3");
       DesignSpline(t, c);
       if (c.arcs) t.ArcFlanks();
+      if (c.bore > 0) {
+        MountingSlots& slots = t.program().design.mountingSlots;
+        slots.SplineBore = c.bore;
+        slots.SplineMountingStyle = 1;
+      }
       AttachCreateCommand(t.program(), AvailableCreateBuilders());
       t.window().cmdDraw.UserClicks();
       Built& b = built()[c.name];
@@ -129,6 +136,10 @@ class SplineBuild : public ::testing::TestWithParam<Config> {
         const cad::PlanarSection section = cad::SectionOfSolid(*part.document, cad::Frame{}, cad::Line3{});
         (part.member == "external" ? b.external : b.internal) = section;
         (part.member == "external" ? b.externalCheck : b.internalCheck) = cad::CheckSolid(*part.document);
+        int cuts = 0;
+        for (const auto& f : part.document->Features())
+          cuts += f->Type() == cad::FeatureType::CutExtrusion || f->Type() == cad::FeatureType::CutRevolution;
+        (part.member == "external" ? b.externalCuts : b.internalCuts) = cuts;
       }
     }
   }
@@ -143,7 +154,7 @@ class SplineBuild : public ::testing::TestWithParam<Config> {
       {"FlatRootSide30", "30.0 Pressure angle", "Flat root, side fit", 12, true},
       {"FlatRootMajor30", "30.0 Pressure angle", "Flat root, major diameter fit", 12, true},
       {"FilletRoot37", "37.5 Pressure angle", "Fillet root, side fit", 13, false},
-      {"FilletRoot45", "45.0 Pressure angle", "Fillet root, side fit", 11, true},
+      {"FilletRoot45", "45.0 Pressure angle", "Fillet root, side fit", 11, true, 0.25},
   };
 };
 
@@ -166,9 +177,18 @@ TEST_P(SplineBuild, BothPartsAreSolidsWithTheirCircles) {
     EXPECT_TRUE(check->valid && check->closed);
   }
   EXPECT_NEAR(b.externalCheck.boxMax.z - b.externalCheck.boxMin.z, s.SplineLengthExt * kMetresPerInch, 1e-9);
-  ASSERT_EQ(b.external.loops.size(), 1U);
-  EXPECT_NEAR(b.external.loops[0].maxRadius, s.SplineMajorDiaExtMax / 2 * kMetresPerInch, 1e-7);
-  EXPECT_NEAR(b.external.loops[0].minRadius, s.SplineMinorDiaExtMax / 2 * kMetresPerInch, 1e-7);
+  // The pair leaves the internal part open, which takes no mounting: only
+  // the tooth space is cut into either part, and the external one keeps the
+  // bore of its own base sketch.
+  EXPECT_EQ(b.externalCuts, 1);
+  EXPECT_EQ(b.internalCuts, 1);
+  const double bore = GetParam().bore;
+  ASSERT_EQ(b.external.loops.size(), bore > 0 ? 2U : 1U);
+  if (bore > 0) {
+    EXPECT_NEAR(Smallest(b.external).maxRadius, bore / 2 * kMetresPerInch, 1e-9);
+  }
+  EXPECT_NEAR(Largest(b.external).maxRadius, s.SplineMajorDiaExtMax / 2 * kMetresPerInch, 1e-7);
+  EXPECT_NEAR(Largest(b.external).minRadius, s.SplineMinorDiaExtMax / 2 * kMetresPerInch, 1e-7);
   ASSERT_EQ(b.internal.loops.size(), 2U);
   EXPECT_NEAR(Largest(b.internal).minRadius, s.SplineOD / 2 * kMetresPerInch, 1e-7);
   EXPECT_NEAR(Smallest(b.internal).minRadius, s.SplineMinorDiaIntMin / 2 * kMetresPerInch, 1e-7);
@@ -195,7 +215,7 @@ TEST_P(SplineBuild, FlanksLieOnTheInvoluteAtTheModelWidths) {
     const double low = s.SplineFormDiameterExt / 2 * kMetresPerInch + 0.05 * depth;
     const double high = s.SplineMajorDiaExtMax / 2 * kMetresPerInch - 0.05 * depth;
     std::vector<int> perTooth(c.teeth, 0);
-    for (const Polar& p : PolarPoints(b.external.loops.at(0))) {
+    for (const Polar& p : PolarPoints(Largest(b.external))) {
       if (p.r < low || p.r > high) continue;
       const double toothHalf = kPi / c.teeth - FromSpaceCentre(p.a, c.teeth);
       EXPECT_NEAR(p.r * toothHalf, p.r * HalfAngleAt(s.SplineModelToothThickness * kMetresPerInch, D, alpha, rb, p.r),
@@ -232,7 +252,7 @@ TEST_P(SplineBuild, TheExternalFitsTheInternalWithClearance) {
   const double turn = kPi / c.teeth;
   const std::vector<cad::Vec3>& bore = Smallest(b.internal).points;
   double closest = std::numeric_limits<double>::infinity();
-  for (const cad::Vec3& p : b.external.loops.at(0).points) {
+  for (const cad::Vec3& p : Largest(b.external).points) {
     const cad::Vec3 q{p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn), 0};
     const double gap = DistanceToLoop(q, bore);
     EXPECT_TRUE(Inside(q, bore) || gap < 1e-7) << "at " << q.x << ", " << q.y;
