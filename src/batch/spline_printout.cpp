@@ -32,9 +32,8 @@ void PrintSpline(const Program& program, const PrintUnit& unit, std::ostream& ou
   if (metric)
     line("Module:", FormatNumber(s.SplineModule, "#0.00") + " mm");
   else
-    line("Diametral pitch:", FormatNumber(s.SplineDiametralPitch, "##0.###") + "/" +
-                                 FormatNumber(s.SplineStubPitch, "##0.###"));
-  line("Pressure angle:", FormatNumber(s.SplinePressureAngle, "#0.0##") + " degrees");
+    line("Diametral pitch:", PlainNumberText(s.SplineDiametralPitch) + "/" + PlainNumberText(s.SplineStubPitch));
+  line("Pressure angle:", PlainNumberText(s.SplinePressureAngle) + " degrees");
   line("Fit:", program.main.cmbFit.Text());
   line("Class:", s.intSplineClass == 0 ? std::string("no class") : std::to_string(s.intSplineClass));
   line("Number of teeth:", std::to_string(s.intSplineTeeth));
