@@ -1,7 +1,8 @@
 // Create of a gear with its solid, as the batch build runs it: module 3,
 // face width 20 mm, spur and helical gears of 20, 100 and 200 teeth and an
-// internal gear of 40; roller-chain sprockets and V-belt pulleys. Each
-// iteration builds the part, evaluates its solid and closes the part.
+// internal gear of 40; roller-chain sprockets; V-belt pulleys; and 50-tooth
+// external and internal splines, which should build about as fast as a spur
+// gear. Each iteration builds the part, evaluates its solid and closes the part.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -161,6 +162,35 @@ void BM_CreateVBeltPulleySolid(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CreateVBeltPulleySolid)->Arg(1)->Arg(6)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// A 50-tooth inch spline of 16/32 pitch at 30 degrees, flat root side fit,
+// 20 mm long: the external part alone or the internal part alone.
+void BM_CreateSplineSolid(benchmark::State& state, int member) {
+  Session session;
+  Program& program = session.program();
+  MainWindowControls& w = program.main;
+  w.SSTab1.UserSelectsTab(kSplinePage);
+  Choose(w.cmbSplineDP, "16/32 Diametral Pitch");
+  Choose(w.cmbFit, "Flat root, side fit");
+  w.txtSplineNumberofTeeth.SetText("50");
+  w.txtSplineNumberofTeeth.UserPressesKey(forms::kKeyReturn);
+  for (forms::Control* field : {&w.txtSplineExtLength, &w.txtSplineIntLength, &w.txtSplineOD}) {
+    field->SetText(field == &w.txtSplineOD ? "120" : "20");
+    field->UserPressesKey(forms::kKeyReturn);
+  }
+  w.optSplineInternal(member).UserClicks();
+  const CreateBuilders builders = AvailableCreateBuilders();
+  for (auto _ : state) {
+    cmdDraw_Click(program, builders);
+    cad::Document* part = session.cad().ActiveDoc();
+    if (part == nullptr) throw std::logic_error("Create built no spline");
+    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
+    session.CloseBuiltPart();
+  }
+}
+
+BENCHMARK_CAPTURE(BM_CreateSplineSolid, External, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateSplineSolid, Internal, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rovindel

@@ -19,6 +19,7 @@
 #include "builders/spur/rack.h"
 #include "builders/spur/tooth_cut.h"
 #include "builders/wheels/pulley_body.h"
+#include "builders/spline/spline_parts.h"
 #include "builders/wheels/sprocket.h"
 #include "page_formulas/mounting_services.h"
 #include "persistence/write_custom_info.h"
@@ -70,6 +71,12 @@ CreateBuilders AvailableCreateBuilders() {
            },
        .BevelDesignBuildable = BevelDesignBuildable,
        .CreateBevelGear = CreateBevelGear});
+  b.kinds[PartKind::kSpline] = SplineCreateSteps({.CheckSplineBuild = CheckSplineBuild,
+                                                  .CreateSplineParts = CreateSplineParts,
+                                                  .WriteCustomInfo = [](Program& program) {
+                                                    std::string written;
+                                                    WriteCustomInfo(program, written, "new");
+                                                  }});
   FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;

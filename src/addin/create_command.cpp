@@ -201,10 +201,11 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
     builders.SetMountingValues(program, static_cast<int16_t>(page), 2);
     builders.SetMountingValues(program, static_cast<int16_t>(page), 1);
   }
-  const MountingPlan plan = PlanMounting(program, *kind);
 
-  // B. Checks before the host is touched.
+  // B. Checks before the host is touched. A kind's check may settle which of
+  // its parts is left open at the end, so the mounting is planned after it.
   if (builder->check && !builder->check(program)) return;
+  const MountingPlan plan = PlanMounting(program, *kind);
 
   // C. Attach and prepare the host.
   HostState state(program);

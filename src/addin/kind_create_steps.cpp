@@ -3,7 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "addin/create_command.h"
 #include "builders/services/auxiliary_sketch.h"
+#include "builders/services/session_objects.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
 #include "builders/services/tooth_pattern.h"
 #include "builders/services/tooth_pattern_policy.h"
 #include "core/angle_functions.h"
@@ -35,6 +39,30 @@ int16_t CurveMode(const OptionsWindowControls& options, const forms::Control& li
   if (Ticked(options.chkOverRide)) return 2;
   const int index = list.ListIndex();
   return (spur ? index < 1 : index == 0) ? 0 : 2;
+}
+
+// The internal spline's part of a pair: a new part of the host's default,
+// prepared as Create prepares its first.
+bool OpenNextSplinePart(Program& program) {
+  cad::Application& host = SessionApp(program);
+  cad::Document* next = host.NewPart();
+  if (next == nullptr) {
+    Refuse(program, "A new part for the internal spline could not be started. The build stops.");
+    return false;
+  }
+  // The new part itself, not whichever document the host makes active.
+  program.session.SWDoc = next;
+  next->SetAddToDB(true);
+  if (DocumentUnitChoice units; DocumentUnitsFor(program.design.units.strUnit, units))
+    next->SetUnits(units.unit, 1, 4, units.decimalPlaces, false);
+  NameCounters& counters = program.counters;
+  counters.CutRevolveCount = 0;
+  counters.CutExtrudeCount = 0;
+  counters.BushingCutCount = 0;
+  counters.CirPatternCount = 0;
+  counters.PlaneCount = 3;
+  counters.SketchPointCount = 0;
+  return true;
 }
 
 // ---- Spur and helical gears, internal sets and racks ----
@@ -238,15 +266,25 @@ KindBuilder WormCreateSteps(WormPageBuilder worm) {
           }};
 }
 
-KindBuilder SplineCreateSteps(std::function<void(Program&)> CreateSplineParts) {
-  if (!CreateSplineParts) return {};
-  return {.build = [splines = std::move(CreateSplineParts)](Program& program, PartBuild& part) {
-    SplineData& s = program.design.spline;
-    s.intSplineToothCreation = CurveMode(program.options, program.options.cmbSplineSplineArcs, false);
-    splines(program);
-    part.firstFaceOffset = s.SplineLengthExt / 2;
-    return true;
-  }};
+KindBuilder SplineCreateSteps(SplinePageBuilder spline) {
+  if (!spline.CheckSplineBuild || !spline.CreateSplineParts) return {};
+  return {.check = std::move(spline.CheckSplineBuild),
+          .build = [build = std::move(spline.CreateSplineParts),
+                    write = std::move(spline.WriteCustomInfo)](Program& program, PartBuild& part) {
+            SplineData& s = program.design.spline;
+            s.intSplineToothCreation = CurveMode(program.options, program.options.cmbSplineSplineArcs, false);
+            const SplineMembers members = ChosenSplineMembers(program);
+            const bool pair = members.external && members.internal;
+            const NextSplinePart next = [&write](Program& p) {
+              if (write) write(p);
+              RecordBuiltPart(p, "external");
+              return OpenNextSplinePart(p);
+            };
+            if (!build(program, next)) return false;
+            part.member = pair ? "internal" : "";
+            part.firstFaceOffset = (members.internal ? s.SplineLengthInt : s.SplineLengthExt) / 2;
+            return true;
+          }};
 }
 
 }  // namespace rovindel

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "builders/services/kind_builder.h"
+#include "builders/spline/spline_parts.h"
 #include "builders/spur/generated_tooth.h"
 #include "builders/spur/rack.h"
 
@@ -63,6 +64,14 @@ KindBuilder SprocketCreateSteps(PageBuilder CreateSprocket, std::function<bool(P
 // `check`, which runs before the host is touched; false ends Create.
 KindBuilder PulleyCreateSteps(PageBuilder drawPulley, std::function<bool(Program&)> check = {});
 KindBuilder WormCreateSteps(WormPageBuilder worm);
-KindBuilder SplineCreateSteps(std::function<void(Program&)> CreateSplineParts);
+// The spline builder, and the property set Create writes, which the
+// external part of a pair gets before the internal part opens.
+struct SplinePageBuilder {
+  std::function<bool(Program&)> CheckSplineBuild;
+  std::function<bool(Program&, const NextSplinePart&)> CreateSplineParts;
+  std::function<void(Program&)> WriteCustomInfo;
+};
+
+KindBuilder SplineCreateSteps(SplinePageBuilder spline);
 
 }  // namespace rovindel

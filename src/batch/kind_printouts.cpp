@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "batch/spline_printout.h"
 #include "batch/sprocket_printout.h"
 #include "batch/v_belt_printout.h"
 
@@ -17,6 +18,7 @@ constexpr KindPrintout kBuiltIn[] = {
     {PartKind::kSprocket, PrintSprocket},
     {PartKind::kVBeltPulley, PrintVBeltPulley},
     {PartKind::kPolyVPulley, PrintVBeltPulley},
+    {PartKind::kSpline, PrintSpline},
 };
 
 std::vector<KindPrintout>& Registered() {

@@ -468,8 +468,8 @@ class MainWindowControls : public forms::Form {
                   .locked = true}};
   Control cmbClassFit{*this, "cmbClassFit", ComboBox, {.page = 6, .text = "Class 5", .locked = true}};
   ControlArray optSplineInternal{*this, "optSplineInternal", OptionButton,
-                                 {E{0, {.page = 6, .text = "Internal Only"}}, E{1, {.page = 6, .text = "External Only"}},
-                                  E{2, {.page = 6, .text = "Internal / External"}}}};
+                                 {E{0, {.page = 6, .text = "Internal / External"}}, E{1, {.page = 6, .text = "External Only"}},
+                                  E{2, {.page = 6, .text = "Internal Only"}}}};
   Control txtSplineNumberofTeeth{*this, "txtSplineNumberofTeeth", TextBox, {.page = 6}};
   Control udSpline{*this, "udSpline", UpDown, {.page = 6, .value = 16, .min = 6, .max = 60, .buddy = "txtSplineNumberofTeeth"}};
   Control txtSplineOD{*this, "txtSplineOD", TextBox, {.page = 6, .text = "8.0000in"}};

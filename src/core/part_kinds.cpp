@@ -138,7 +138,9 @@ std::optional<double> WormLargestHub(const DesignRecord& d, const MainWindowStat
 // ---- Involute splines ----
 
 bool SplineExternal(const DesignRecord& d) { return d.spline.intSplineInternal != 1; }
-double SplineWidth(const DesignRecord& d) { return d.spline.SplineLengthExt; }
+double SplineWidth(const DesignRecord& d) {
+  return d.spline.intSplineInternal == 1 ? d.spline.SplineLengthInt : d.spline.SplineLengthExt;
+}
 std::optional<PartMounting> NoLoadedMounting(DesignRecord&) { return std::nullopt; }
 // The internal spline's minor diameter bounds a hub on the external one; a
 // spline whose diameters are not computed sets no bound.

@@ -24,6 +24,9 @@ struct PartFeatureNames {
   std::string BaseFeatureName;
   std::string ToothSketchName;
   std::string SplineToothSketchName;
+  // The spline part's base sketch and its extrusion.
+  std::string SplineBaseSketchName;
+  std::string SplineBaseFeatureName;
   // The sprocket's revolved body sketch and its tooth-space sketch.
   std::string SprocketBaseSketchName;
   std::string SprocketToothSketchName;

@@ -57,6 +57,21 @@ DesignRecord SpurSet(bool gearActive) {
   return d;
 }
 
+// Each side of a spline pair is as long as its own length, and only the
+// external side takes hubs and a bore.
+TEST(PartKinds, TheSplineRowAnswersForTheSideBuilt) {
+  const PartKindRow& spline = *FindPartKind(BuiltInPartKinds(), PartKind::kSpline);
+  DesignRecord d;
+  d.spline.SplineLengthExt = 2;
+  d.spline.SplineLengthInt = 0.75;
+  for (const int16_t internal : {0, 1}) {
+    d.spline.intSplineInternal = internal;
+    EXPECT_EQ(spline.width(d), internal == 1 ? 0.75 : 2) << internal;
+    EXPECT_EQ(spline.takesBore(d), internal == 0) << internal;
+    EXPECT_EQ(spline.faceTakesHub(d), internal == 0) << internal;
+  }
+}
+
 TEST(PartKinds, TheSpurRowAnswersAsTheSpurPageDid) {
   const PartKindRow& spur = *FindPartKind(BuiltInPartKinds(), PartKind::kSpurHelical);
   const MainWindowState window;

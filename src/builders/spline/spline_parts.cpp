@@ -1,0 +1,285 @@
+#include "builders/spline/spline_parts.h"
+
+#include <cmath>
+
+#include "builders/services/auxiliary_sketch.h"
+#include "builders/services/named_dimensions.h"
+#include "builders/services/plane_names.h"
+#include "builders/services/session_objects.h"
+#include "builders/services/tooth_pattern.h"
+#include "builders/services/tooth_pattern_policy.h"
+#include "builders/spline/spline_tooth_sketch.h"
+#include "builders/spur/generated_tooth.h"
+#include "builders/spur/sketch_support.h"
+#include "core/angle_functions.h"
+#include "page_formulas/involute_array.h"
+#include "page_formulas/spline_calculation.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/sketch.h"
+#include "program/program.h"
+#include "session/status_panel.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+#include "support/scope_guard.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int kDimensionPromptToggle = 10;
+constexpr int kIsometricView = 7;
+constexpr int kMidPlane = 6;
+constexpr int kFilletRootFit = 0;
+constexpr float kSplineTipAllowance = 0.01F;
+
+bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
+
+std::string Length(const Program& program, double value) {
+  return FormatNumber(value, "##0.0000") + program.design.units.strUnit;
+}
+
+void Tell(Program& program, const std::string& message) {
+  HideGearAVI(program);
+  program.messageBoxes.MsgBox(message, forms::msgbox::Critical);
+}
+
+void Circle(Program& program, cad::Document& document, double diameter, double x, double y, const char* name) {
+  const double upm = program.design.units.UnitsPerMeter;
+  document.CreateCircle(0, 0, 0, diameter / 2 / upm, 0, 0);
+  AddDiameterDimensionNamed(program, document, x, y, 0, name);
+  Advance(program.counters.SketchPointCount, 1);
+}
+
+// The last circle drawn, then the origin, made concentric.
+void ConcentricWithOrigin(Program& program, cad::Document& document, cad::SketchSegment* circle) {
+  document.ClearSelection2(true);
+  circle->Select2(false, 0);
+  document.AndSelectByID(program.hostNames.OriginPointName, "EXTSKETCHPOINT", 0, 0, 0);
+  document.SketchAddConstraints("sgCONCENTRIC");
+  document.ClearSelection2(true);
+}
+
+cad::SketchSegment* NewestSegment(cad::Document& document) {
+  cad::Sketch* sketch = document.GetActiveSketch();
+  if (sketch == nullptr || sketch->Segments().empty())
+    throw RuntimeError(err::InvalidCall, "The spline's base sketch refused a circle.");
+  return sketch->Segments().back().get();
+}
+
+bool SplineFlank(Program& program, bool internal) {
+  const SplineData& s = program.design.spline;
+  const double D = s.SplinePitchDiameter;
+  if (D == 0) throw RuntimeError(err::DivisionByZero, "Division by zero");
+  const float P = static_cast<float>(s.intSplineTeeth * program.design.units.UnitsPerInch / D);
+  const double width = internal ? s.SplineModelSpaceWidth : s.SplineModelToothThickness;
+  const double B = 2 * (s.SplineCircularPitch / 2 - width);
+  const double addendum = internal ? (s.SplineMajorDiaIntMin - D) / 2 : (s.SplineMajorDiaExtMax - D) / 2;
+  const double dedendum = internal ? (D - s.SplineBaseDiameter) / 2 : (D - s.SplineFormDiameterExt) / 2;
+  bool ok = true;
+  CalcInvoluteArray(program, P, D, s.SplineBaseDiameter, s.SplinePressureAngle, B, addendum, dedendum,
+                    s.SplineFilletRadius, 0, internal && program.design.active.blnGearActive, kSplineTipAllowance,
+                    ok);
+  return ok;
+}
+
+void ExternalPart(Program& program) {
+  SplineData& s = program.design.spline;
+  s.blnSplineExternal = true;
+  s.intSplineInternal = 0;
+  DrawSplineBaseSketch(program, 0);
+  if (!GetExternalSplineInvolute(program))
+    throw RuntimeError(err::InvalidCall,
+                       "The flank of the external spline could not be computed, so the spline has no teeth. "
+                       "The build stops.");
+  if (program.main.cmbFit.ListIndex() == kFilletRootFit && s.SplinePressureAngle > 30) {
+    DrawSplineToothSketch(program, "New");
+  } else {
+    const GeneratedToothValues tooth{.BaseDiameter = s.SplineBaseDiameter,
+                                     .PitchDiameter = s.SplinePitchDiameter,
+                                     .SpaceWidth = s.SplineCircularPitch - s.SplineModelToothThickness,
+                                     .Dedendum = (s.SplinePitchDiameter - s.SplineMinorDiaExtMax) / 2,
+                                     .FilletRadius = s.SplineFilletRadius,
+                                     .PressureAngle = s.SplinePressureAngle,
+                                     .DiametralPitch = s.SplineDiametralPitch,
+                                     .NumberOfTeeth = s.intSplineTeeth,
+                                     .curveMode = s.intSplineToothCreation};
+    DrawGeneratedToothSketch(program, "New", tooth);
+  }
+  ShowGearAVI(program, "Cutting...");
+  CutSplineTooth(program);
+  if (Ticked(program.options.chkAuxiliarySketches))
+    DrawAuxiliarySketch(program, s.SplinePitchDiameter, s.SplineMajorDiaExtMax, s.SplineMinorDiaExtMax,
+                        s.SplineBaseDiameter, "New");
+  if (DoCreatePattern(program, 1, s.intSplineTeeth)) Pattern_Tooth(program);
+}
+
+void InternalPart(Program& program) {
+  SplineData& s = program.design.spline;
+  s.blnSplineExternal = false;
+  s.intSplineInternal = 1;
+  DrawSplineBaseSketch(program, 1);
+  if (!GetInternalSplineInvolute(program))
+    throw RuntimeError(err::InvalidCall,
+                       "The flank of the internal spline could not be computed, so the spline has no teeth. "
+                       "The build stops.");
+  DrawSplineToothSketch(program, "New");
+  ShowGearAVI(program, "Cutting...");
+  CutSplineTooth(program);
+  if (Ticked(program.options.chkAuxiliarySketches))
+    DrawAuxiliarySketch(program, s.SplinePitchDiameter, s.SplineMajorDiaIntMin, s.SplineMinorDiaIntMin,
+                        s.SplineBaseDiameter, "New");
+  Pattern_Tooth(program);
+}
+
+// The outside diameter the internal part is drawn with: one that only meets
+// the minor circle is widened by an inch, and the designer's value stays.
+double DrawnOutsideDiameter(const SplineData& s, double unitsPerInch) {
+  return s.SplineOD == s.SplineMinorDiaIntMin ? s.SplineOD + unitsPerInch : s.SplineOD;
+}
+
+}  // namespace
+
+SplineMembers ChosenSplineMembers(const Program& program) {
+  const MainWindowControls& w = program.main;
+  if (w.optSplineInternal(1).Value() != 0) return {.external = true, .internal = false};
+  if (w.optSplineInternal(2).Value() != 0) return {.external = false, .internal = true};
+  return {.external = true, .internal = true};
+}
+
+std::string SplineBaseFeatureNameOf(const Program& program) {
+  return program.main.cmbSplineDP.Text() + ", " + program.main.txtSpline(3).Text() + " P.D.";
+}
+
+bool CheckSplineBuild(Program& program) {
+  SplineData& s = program.design.spline;
+  const SplineMembers members = ChosenSplineMembers(program);
+  // The part left open at the end takes Create's mounting features and
+  // property set: the internal one whenever it is built.
+  s.intSplineInternal = members.internal ? 1 : 0;
+  s.blnSplineExternal = !members.internal;
+  const SplineOutcome outcome = CalculateSpline(program);
+  if (outcome == SplineOutcome::kNoFit) {
+    Tell(program, "Type of Fit: no fit is chosen, so the spline has no dimensions. Choose a fit on the spline page.");
+    return false;
+  }
+  if (outcome != SplineOutcome::kComputed) {
+    Tell(program, "Pitch: the spline has no pitch, so it cannot be built. Choose a pitch on the spline page.");
+    return false;
+  }
+  if (members.external && !SplineComputed(s.SplineFormDiameterExt)) {
+    Tell(program, "Pressure Angle " + FormatNumber(s.SplinePressureAngle, "#0.00") +
+                      ": the spline standards give the external spline's form diameter only at 30, 37.5 and 45 "
+                      "degrees, so the external spline cannot be built at this angle.");
+    return false;
+  }
+  if (members.internal) {
+    if (s.SplineOD < s.SplineMinorDiaIntMin) {
+      Tell(program, "Spline OD " + Length(program, s.SplineOD) +
+                        ": the outside diameter must be larger than the internal spline's minimum minor diameter, " +
+                        Length(program, s.SplineMinorDiaIntMin) + ".");
+      return false;
+    }
+    const double drawn = DrawnOutsideDiameter(s, program.design.units.UnitsPerInch);
+    if (!(drawn > s.SplineMajorDiaIntMin)) {
+      Tell(program, "Spline OD " + Length(program, s.SplineOD) +
+                        ": the tooth spaces of the internal spline would cut through its outside, which must be "
+                        "larger than its major diameter, " +
+                        Length(program, s.SplineMajorDiaIntMin) + ".");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CreateSplineParts(Program& program, const NextSplinePart& next) {
+  SplineData& s = program.design.spline;
+  const int16_t kept = s.intSplineInternal;
+  ScopeGuard restore([&] { s.intSplineInternal = kept; });
+  program.counters.SketchPointCount = 0;
+  const SplineMembers members = ChosenSplineMembers(program);
+  if (members.external) ExternalPart(program);
+  if (members.internal) {
+    if (members.external) {
+      if (!next || !next(program)) return false;
+      if (!GetPlaneNames(program)) {
+        Tell(program, "The new part for the internal spline has no planes to draw on. The build stops.");
+        return false;
+      }
+    }
+    InternalPart(program);
+  }
+  return true;
+}
+
+void DrawSplineBaseSketch(Program& program, int mode) {
+  cad::Document& document = SessionDoc(program);
+  const SplineData& s = program.design.spline;
+  const UnitSystem& units = program.design.units;
+  PartFeatureNames& names = program.featureNames;
+  const ReferenceGeometryNames& planes = program.referenceNames;
+  names.SplineBaseFeatureName = SplineBaseFeatureNameOf(program);
+  names.SplineBaseSketchName = "Spline-BaseSketch";
+
+  PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
+  document.ClearSelection2(true);
+  document.SelectByID(planes.PlaneName2, "PLANE", 0, 0, 0);
+  document.AndSelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
+  document.InsertAxis();
+  program.session.AxisFeature = document.FeatureByPositionReverse(0);
+  document.ClearSelection2(true);
+  InsertFirstSketch(program);
+
+  if (mode == 0) {
+    Circle(program, document, s.SplineMajorDiaExtMax, -0.05, 0.05, "Major Diameter");
+    cad::SketchSegment* last = NewestSegment(document);
+    const double bore = program.design.mountingSlots.SplineBore;
+    if (bore > 0) {
+      Circle(program, document, bore, -0.05, -0.05, "Bore Diameter");
+      last = NewestSegment(document);
+    }
+    document.ShowNamedView2("*Isometric", kIsometricView);
+    ConcentricWithOrigin(program, document, last);
+  } else {
+    Circle(program, document, DrawnOutsideDiameter(s, units.UnitsPerInch), -0.05, 0.05, "Spline OD");
+    ConcentricWithOrigin(program, document, NewestSegment(document));
+    document.ShowNamedView2("*Isometric", kIsometricView);
+    Circle(program, document, s.SplineMinorDiaIntMin, 0.05, 0.05, "Minor Diameter");
+    ConcentricWithOrigin(program, document, NewestSegment(document));
+  }
+  if (cad::Sketch* sketch = document.GetActiveSketch())
+    IgnoreErrors([&] { sketch->SetName(names.SplineBaseSketchName); });
+  const double depth = (mode == 0 ? s.SplineLengthExt : s.SplineLengthInt) / units.UnitsPerMeter;
+  document.FeatureExtrusion(true, false, false, kMidPlane, 0, depth, 0, false, false, false, false, kRadiansPerDegree,
+                            kRadiansPerDegree, false, false);
+  if (cad::Feature* base = document.FeatureByPositionReverse(0))
+    IgnoreErrors([&] { base->SetName(names.SplineBaseFeatureName); });
+  prompt.Restore();
+  document.ClearSelection2(true);
+}
+
+bool GetExternalSplineInvolute(Program& program) { return SplineFlank(program, false); }
+bool GetInternalSplineInvolute(Program& program) { return SplineFlank(program, true); }
+
+void CutSplineTooth(Program& program) {
+  cad::Document& document = SessionDoc(program);
+  const SplineData& s = program.design.spline;
+  PartFeatureNames& names = program.featureNames;
+  names.SplineToothExtrusionName = "Tooth-Cut, D.P.=" + program.main.txtSpline(0).Text() +
+                                   ", P.A.= " + FormatNumber(s.SplinePressureAngle, "00.00");
+  Advance(program.counters.CutExtrudeCount, 1);
+  const double length = s.intSplineInternal == 1 ? s.SplineLengthInt : s.SplineLengthExt;
+  const cad::Feature* newestBefore = document.FeatureByPositionReverse(0);
+  document.FeatureCut(true, false, true, kMidPlane, 0, length / program.design.units.UnitsPerMeter, 0.01, false,
+                      false, false, false, kRadiansPerDegree, kRadiansPerDegree, false, false);
+  cad::Feature* newest = document.FeatureByPositionReverse(0);
+  // Without a cut the pattern would repeat nothing and the part would have
+  // no teeth while Create reported success.
+  if (newest == newestBefore || newest == nullptr || newest->Type() != cad::FeatureType::CutExtrusion)
+    throw RuntimeError(err::InvalidCall, "The tooth space of the spline could not be cut. The build stops.");
+  IgnoreErrors([&] { newest->SetName(names.SplineToothExtrusionName); });
+  document.EditRebuild();
+}
+
+}  // namespace rovindel

@@ -1,0 +1,240 @@
+// The spline's own tooth sketch over flank rows laid out by hand, and the
+// build's refusals and failures: what is refused before the host is
+// touched, and a build cut short gives the side it was building back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
+#include "builders/spline/spline_parts.h"
+#include "builders/spline/spline_tooth_sketch.h"
+#include "builders/spur/spur_bench.h"
+#include "builders/spur/tooth_geometry.h"
+#include "page_formulas/spline_calculation.h"
+#include "platform/cad/application.h"
+#include "platform/cad/sketch.h"
+#include "platform/cad/solid.h"
+#include "support/number_format.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+namespace {
+
+using testing::SpurBench;
+
+constexpr double kBaseRadius = 10;  // mm
+
+// Flank rows (roll length, angle) whose placed points are the given (x, y)
+// in millimetres: the point is (L, rb) turned by the angle.
+void FillRows(Program& program, const std::vector<SketchXY>& innermostFirst) {
+  ToothGeometryArrays& a = program.design.arrays;
+  for (size_t i = 0; i < innermostFirst.size(); ++i) {
+    const SketchXY p = innermostFirst[i];
+    const double L = std::sqrt(p.x * p.x + p.y * p.y - kBaseRadius * kBaseRadius);
+    a.InvolutePoints[i + 1][1] = L;
+    a.InvolutePoints[i + 1][2] = std::atan2(p.y, p.x) - std::atan2(kBaseRadius, L);
+  }
+  a.ToothPointCount = static_cast<int16_t>(innermostFirst.size() + 1);
+}
+
+// A curved flank on the internal side, `steps` apart in y (mm), innermost
+// first.
+std::vector<SketchXY> Flank(const std::vector<double>& steps) {
+  std::vector<SketchXY> out;
+  double y = 14;
+  for (size_t k = 0; k <= steps.size(); ++k) {
+    const double d = 14 - y;
+    out.push_back({1 + 0.3 * d * d, y});
+    if (k < steps.size()) y -= steps[k];
+  }
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+class SplineToothSketch : public ::testing::Test {
+ protected:
+  SplineToothSketch() {
+    t.window().SSTab1.UserSelectsTab(kSplinePage);
+    t.Choose(t.window().cmbFit, "Flat root, side fit");
+    SplineData& s = t.program().design.spline;
+    s.SplineBaseDiameter = 2 * kBaseRadius;
+    s.intSplineInternal = 1;
+    t.ArcFlanks();
+    t.NewPart();
+  }
+  // Arcs not about the origin: the flank's, each with its mirror image.
+  int FlankArcs(const cad::Sketch& sketch) {
+    int n = 0;
+    for (const auto& seg : sketch.Segments())
+      n += seg->Type() == cad::SegmentType::Arc && !testing::CentredOnOrigin(*seg);
+    return n / 2;
+  }
+  SpurBench t;
+};
+
+TEST_F(SplineToothSketch, RowsCloserThanAFiftiethOfAMillimetreAreThinned) {
+  // 0.03 then 0.04 mm: the second row is 0.07 mm below the first taken one.
+  std::vector<double> steps;
+  for (int k = 0; k < 14; ++k) {
+    steps.push_back(0.03);
+    steps.push_back(0.04);
+  }
+  FillRows(t.program(), Flank(steps));
+  t.program().design.arrays.ToothPointCount -= 1;  // as the sketch lowers it before taking the rows
+  const std::vector<SketchXY> taken = TakenFlankPoints(t.program(), true);
+  ASSERT_EQ(taken.size(), 15U);
+  for (size_t i = 1; i < taken.size(); ++i) EXPECT_NEAR(taken[i - 1].y - taken[i].y, 0.07, 1e-9) << i;
+  // A row across the centre line is left out, whatever its height.
+  EXPECT_TRUE(TakenFlankPoints(t.program(), false).size() == 1U);
+}
+
+TEST_F(SplineToothSketch, ThreePointArcsLeaveOutTheLastOfAnEvenCount) {
+  const struct {
+    int points;
+    int arcs;
+  } cases[] = {{15, 7}, {14, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.points);
+    SpurBench fresh;
+    fresh.window().SSTab1.UserSelectsTab(kSplinePage);
+    fresh.Choose(fresh.window().cmbFit, "Flat root, side fit");
+    fresh.program().design.spline.SplineBaseDiameter = 2 * kBaseRadius;
+    fresh.program().design.spline.intSplineInternal = 1;
+    fresh.ArcFlanks();
+    fresh.NewPart();
+    const std::vector<SketchXY> flank = Flank(std::vector<double>(c.points - 1, 0.1));
+    FillRows(fresh.program(), flank);
+    DrawSplineToothSketch(fresh.program(), "New");
+    const cad::Sketch& sketch = fresh.SketchNamed(fresh.program().featureNames.SplineToothSketchName);
+    EXPECT_EQ(FlankArcs(sketch), c.arcs);
+    // The flat root closes at the end of the last arc: point 15, or 13 of 14.
+    const double rootY = flank[c.points % 2 == 0 ? 1 : 0].y;  // innermost first
+    bool closed = false;
+    for (const auto& seg : sketch.Segments())
+      if (seg->Type() == cad::SegmentType::Line && !seg->ConstructionGeometry())
+        closed = closed || (std::abs(seg->start->Y() * 1000 - rootY) < 1e-9 && std::abs(seg->end->Y() * 1000 - rootY) < 1e-9);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(testing::ClosedProfile(sketch, 1e-9));
+    EXPECT_TRUE(testing::SymmetricAboutYAxis(sketch, 1e-9));
+    EXPECT_EQ(fresh.program().featureNames.SplineToothSketchName,
+              "Tooth-Sketch; Space Width: " + fresh.window().txtSpaceWidthInternal.Text());
+  }
+}
+
+TEST(SplineRootRound, TheCircleOnTheAxisThroughBothPoints) {
+  // Through (0, 10) and (3, 9): x^2 + (y - 10 + R)^2 = R^2 gives R = 5.
+  EXPECT_NEAR(RootRoundRadius({3, 9}, 10), 5, 1e-12);
+  EXPECT_NEAR(RootRoundRadius({-3, 11}, 10), 5, 1e-12);
+  // Level with the axis point no circle on the axis meets both; no error.
+  EXPECT_TRUE(std::isinf(RootRoundRadius({3, 10}, 10)));
+}
+
+// ---- Refusals and failures of the build ----
+
+// An inch spline of 8 teeth on the spline page, arcs for flanks, with Create
+// attached.
+struct SplineDesignBench {
+  SplineDesignBench() : t(" 3") {
+    MainWindowControls& w = t.window();
+    w.SSTab1.UserSelectsTab(kSplinePage);
+    t.Choose(w.cmbSplineDP, "16/32 Diametral Pitch");
+    t.Choose(w.cmbFit, "Flat root, side fit");
+    Commit(w.txtSplineNumberofTeeth, "8");
+    Commit(w.txtSplineExtLength, "0.25");
+    Commit(w.txtSplineIntLength, "0.25");
+    Commit(w.txtSplineOD, "1");
+    t.ArcFlanks();
+    AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  }
+  static void Commit(forms::Control& field, const std::string& text) {
+    field.UserTypes(text);
+    field.UserPressesKey(forms::kKeyReturn);
+  }
+  SplineData& spline() { return t.program().design.spline; }
+  SpurBench t;
+};
+
+class SplineCreate : public ::testing::Test, public SplineDesignBench {};
+
+TEST(SplineCreateRefusal, ADesignThatCannotBeBuiltIsRefusedBeforeTheHost) {
+  struct Case {
+    const char* what;
+    int member;
+    std::function<void(SplineDesignBench&)> setUp;
+    std::function<std::string(const SplineData&)> message;
+  };
+  const Case cases[] = {
+      {"outside diameter inside the minor diameter", 2,
+       [](SplineDesignBench& c) { SplineDesignBench::Commit(c.t.window().txtSplineOD, "0.3"); },
+       [](const SplineData& s) {
+         return "Spline OD 0.3000in: the outside diameter must be larger than the internal spline's minimum minor "
+                "diameter, " +
+                FormatNumber(s.SplineMinorDiaIntMin, "##0.0000") + "in.";
+       }},
+      {"external spline at a non-standard angle", 1,
+       [](SplineDesignBench& c) {
+         c.t.Choose(c.t.window().cmbPressureAngle, "Non-standard pressure angle!");
+         SplineDesignBench::Commit(c.t.window().txtNonStandardPA, "25");
+       },
+       [](const SplineData&) {
+         return std::string(
+             "Pressure Angle 25.00: the spline standards give the external spline's form diameter only at 30, 37.5 "
+             "and 45 degrees, so the external spline cannot be built at this angle.");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SplineDesignBench fresh;
+    fresh.t.window().optSplineInternal(c.member).UserClicks();
+    c.setUp(fresh);
+    CalculateSpline(fresh.t.program());
+    fresh.t.services().messageBoxes().Expect(c.message(fresh.t.program().design.spline));
+    fresh.t.window().cmdDraw.UserClicks();
+    EXPECT_TRUE(fresh.t.program().builtParts.empty());
+    EXPECT_EQ(fresh.t.services().cad().ActiveDoc(), nullptr);
+  }
+}
+
+TEST_F(SplineCreate, AnOutsideDiameterOnTheMinorCircleIsWidenedOnlyInTheDrawing) {
+  t.window().optSplineInternal(2).UserClicks();
+  CalculateSpline(t.program());
+  const double minor = spline().SplineMinorDiaIntMin;
+  spline().SplineOD = minor;
+  t.window().cmdDraw.UserClicks();
+  ASSERT_EQ(t.program().builtParts.size(), 1U);
+  EXPECT_EQ(spline().SplineOD, minor);
+  const cad::SolidCheck check = cad::CheckSolid(*t.program().builtParts[0].document);
+  EXPECT_NEAR(check.boxMax.x, (minor + 1) / 2 * 0.0254, 1e-9);
+}
+
+TEST_F(SplineCreate, AFailedFlankEndsTheBuildAndGivesTheSideBack) {
+  t.window().optSplineInternal(0).UserClicks();
+  ASSERT_TRUE(CheckSplineBuild(t.program()));
+  spline().intSplineToothCreation = 2;
+  const int16_t kept = spline().intSplineInternal;
+  // A major diameter inside the base circle leaves the point routine no flank.
+  spline().SplineMajorDiaExtMax = 0.9 * spline().SplineBaseDiameter;
+  t.NewPart();
+  EXPECT_THROW(CreateSplineParts(t.program(), [](Program&) { return true; }), RuntimeError);
+  EXPECT_EQ(spline().intSplineInternal, kept);
+}
+
+TEST_F(SplineCreate, APairWhoseSecondPartCannotOpenStopsWithTheSideGivenBack) {
+  t.window().optSplineInternal(0).UserClicks();
+  ASSERT_TRUE(CheckSplineBuild(t.program()));
+  spline().intSplineToothCreation = 2;
+  spline().intSplineInternal = 1;
+  t.NewPart();
+  int asked = 0;
+  EXPECT_FALSE(CreateSplineParts(t.program(), [&](Program&) { return ++asked, false; }));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(spline().intSplineInternal, 1);
+}
+
+}  // namespace
+}  // namespace rovindel
