@@ -160,6 +160,17 @@ TEST_F(DataNoteCommand, ATableThatCannotBeWrittenIsReportedAndLeavesNothingBehin
 TEST_F(DataNoteCommand, OtherDocumentsAndKindsGetNothing) {
   // No document: nothing, and nothing said.
   AddAnnotation(*program, 0, "");
+  EXPECT_TRUE(program.cad().UserMessages().empty());
+  // An assembly is told which documents take a note.
+  testing::TempDir dir;
+  cad::Document(cad::DocumentType::Assembly, program.cad().HostLanguage(), 2001).SaveAs(dir / "set.json");
+  cad::Document& assembly = *program.cad().OpenDoc(dir / "set.json");
+  AddAnnotation(*program, 0, "");
+  EXPECT_TRUE(assembly.Notes().empty());
+  ASSERT_EQ(program.cad().UserMessages().size(), 1u);
+  EXPECT_EQ(program.cad().UserMessages()[0],
+            "To add a note, the active SolidWorks document must be a part or a drawing.");
+  program.cad().CloseDoc(&assembly);
   cad::Document& part = *program.cad().NewPart();
   AddAnnotation(*program, 9, "");
   AddAnnotation(*program, -1, "");
