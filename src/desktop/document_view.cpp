@@ -84,6 +84,8 @@ class Hash {
 uint64_t Fingerprint(const cad::Document& document) {
   Hash h;
   h.Add(document.RebuildCount());
+  for (const cad::Note& note : document.Notes()) h.Add(document.ShownText(note));
+  for (const cad::EmbeddedObject& object : document.EmbeddedObjects()) h.Add(object.name);
   for (const auto& feature : document.Features()) {
     h.Add(feature->Id());
     h.Add(feature->Name());
@@ -321,6 +323,16 @@ void DocumentView::Rebuild() {
       for (int column = 0; column < 3; ++column) item->setForeground(column, QBrush(Qt::gray));
     tree_->addTopLevelItem(item);
   }
+  // Notes show their text with each property link resolved; a kept file
+  // shows the name it came from.
+  for (const cad::Note& note : document_.Notes()) {
+    QString shown = ToQString(document_.ShownText(note));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    tree_->addTopLevelItem(new QTreeWidgetItem({ToQString(note.name), QStringLiteral("Note"), shown}));
+  }
+  for (const cad::EmbeddedObject& object : document_.EmbeddedObjects())
+    tree_->addTopLevelItem(
+        new QTreeWidgetItem({ToQString(object.name), QStringLiteral("Embedded Object"), ToQString(object.fileName)}));
 
   auto* sheet = new QWidget;
   auto* grid = new QGridLayout(sheet);

@@ -18,16 +18,22 @@ sheet::CellValue Length(double value) {
   return value;
 }
 
-// Written and read with the point whatever the user's language.
+// Written with the point whatever the user's language: the shortest
+// positional text that reads back as the value, or 15 significant digits
+// when that needs more.
 std::string PlainNumber(double value) {
-  char text[40];
-  for (int digits = 1; digits <= 15; ++digits) {
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr;
-    double back = 0;
-    std::from_chars(text, end, back);
-    if (back == value) return std::string(text, end);
+  char text[400];
+  auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+  int significant = 0;
+  bool leading = true;
+  for (const char* c = text; c != end; ++c) {
+    if (*c < '0' || *c > '9') continue;
+    if (leading && *c == '0') continue;
+    leading = false;
+    ++significant;
   }
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
+  if (significant <= 15) return std::string(text, end);
+  end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
   return std::string(text, end);
 }
 

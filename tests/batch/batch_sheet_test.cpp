@@ -5,12 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
+#include "page_formulas/spline_calculation.h"
+#include "page_formulas/units.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/xlsx_reader.h"
+#include "program/program.h"
+#include "records/main_window_page.h"
+#include "reports/data_sheet_command.h"
+#include "standards/data_table_labels.h"
+#include "support/memory_spreadsheet.h"
 #include "support/temp_dir.h"
+#include "support/test_program.h"
 
 namespace rovindel {
 namespace {
@@ -58,6 +68,38 @@ TEST_F(BatchSheet, ASheetWithAnItemNotDeterminedWritesNoDesignAndListsIt) {
   EXPECT_FALSE(std::filesystem::exists(design));
   EXPECT_NE(err_.str().find("The following items could not be determined:\nNumber of Teeth"), std::string::npos)
       << err_.str();
+}
+
+TEST_F(BatchSheet, ASplineSheetIsReadOntoTheSplinePageAndSaved) {
+  testing::TestProgram program;
+  Program& p = *program;
+  LoadDataTableLabels(p);
+  SetUnitSystem(p, 3);
+  p.main.cmbSplineDP.SetText("8/16 Diametral Pitch");
+  p.main.cmbFit.SetListIndex(1);
+  SplineData& s = p.design.spline;
+  s.intSplineTeeth = 24;
+  s.SplineDiametralPitch = 8;
+  s.SplinePressureAngle = 30;
+  s.intSplineClass = 5;
+  s.intSplineFit = 1;
+  s.SplineLengthInt = s.SplineLengthExt = 1;
+  s.SplineOD = 4;
+  CalculateSpline(p);
+  p.main.SSTab1.SetTab(kSplinePage);
+  testing::MemorySpreadsheet app;
+  p.spreadsheet = &app;
+  CreateExcelDataSheet(p, false);
+  const std::string sheet = (dir_ / "spline.xlsx").string();
+  sheet::SaveXlsx(*app.Workbooks().back(), sheet);
+
+  const std::string design = (dir_ / "spline.rvd").string();
+  ASSERT_EQ(Run(true, {sheet, "--out", design}), 0) << err_.str();
+  // The design file keeps the kind; its spline values come with the spline
+  // design's own fields in the file.
+  std::ifstream saved(design);
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"ProductType\",\"Spline\""), std::string::npos) << text;
 }
 
 TEST_F(BatchSheet, ArgumentsItDoesNotTakeAreAUsageError) {

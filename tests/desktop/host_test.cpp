@@ -98,6 +98,7 @@ TEST(DocumentView, TreeShowsEveryFeatureWithItsTypeAndSuppression) {
   EXPECT_EQ(Column(tree, 2).back(), "Suppressed");
   ASSERT_EQ(view.Sketches().size(), 1u);
 
+
   // Unchanged, the tree stays as it is; a change shows at the next look.
   const QTreeWidgetItem* first = tree.topLevelItem(0);
   view.Refresh();
@@ -111,6 +112,14 @@ TEST(DocumentView, TreeShowsEveryFeatureWithItsTypeAndSuppression) {
   EXPECT_EQ(tree.topLevelItemCount(), static_cast<int>(doc.Features().size()));
   EXPECT_EQ(Column(tree, 2)[tree.topLevelItemCount() - 2], "");
   EXPECT_EQ(view.Sketches().size(), 2u);
+
+  // A note follows the features with its links shown as the property's value.
+  doc.AddCustomInfo2("Teeth", 30, "40");
+  doc.InsertNewNote3("DATA\r\nTeeth:  $PRP:\"Teeth\"", true, false, 1, 0, 0, 0, 0, 0);
+  view.Refresh();
+  ASSERT_EQ(tree.topLevelItemCount(), static_cast<int>(doc.Features().size()) + 1);
+  EXPECT_EQ(Column(tree, 1).back(), "Note");
+  EXPECT_EQ(Column(tree, 2).back(), "DATA\nTeeth:  40");
 }
 
 TEST(DocumentView, SketchIsDrawnInItsOwnPlaneZoomedToFitWithItsYAxisUp) {

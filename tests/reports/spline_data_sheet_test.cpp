@@ -289,6 +289,8 @@ TEST(SplineSheetRows, TheSizeTextChoosesTheSheetByItsExactEnding) {
   // The pitch text takes the point and the fewest digits, whatever the language.
   EXPECT_EQ(SplinePitchText(2.5, 5), "2.5/5");
   EXPECT_EQ(SplinePitchText(12, 24), "12/24");
+  EXPECT_EQ(SplinePitchText(5, 10), "5/10");
+  EXPECT_EQ(SplinePitchText(100, 200), "100/200");
   EXPECT_EQ(SplinePitchText(25.4 / 3, 2 * 25.4 / 3), "8.46666666666667/16.9333333333333");
 }
 

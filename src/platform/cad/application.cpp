@@ -137,6 +137,10 @@ Document* Application::Adopt(std::unique_ptr<Document> document) {
 
 Document* Application::NewPart() { return Adopt(Document::NewPart(config_.language, MajorVersion())); }
 
+Document* Application::NewDrawing() {
+  return Adopt(std::make_unique<Document>(DocumentType::Drawing, config_.language, MajorVersion()));
+}
+
 Document* Application::NewDocument(const std::string& templateName, int32_t, double, double) {
   auto document = LoadDocument(templateName);
   // A new document from a template is untitled until it is saved.

@@ -77,6 +77,9 @@ class Application {
 
   bool Visible = false;
   bool UserControl = false;
+  // A message the host shows the designer in its own window.
+  void SendMsgToUser(const std::string& message) { userMessages_.push_back(message); }
+  const std::vector<std::string>& UserMessages() const { return userMessages_; }
   bool GetUserPreferenceToggle(int toggle) const;
   void SetUserPreferenceToggle(int toggle, bool on);
 
@@ -103,6 +106,8 @@ class Application {
   // Documents. A new part comes from the layer's default template or from a
   // template file (a document file); the new or opened document is active.
   Document* NewPart();
+  // An empty drawing: one sheet, no views, for notes.
+  Document* NewDrawing();
   Document* NewDocument(const std::string& templateName, int32_t paperSize, double width, double height);
   Document* OpenDoc(const std::filesystem::path& path);
   Document* ActiveDoc() const { return active_; }
@@ -123,6 +128,7 @@ class Application {
   std::vector<MenuEntry> menus_;
   std::vector<std::unique_ptr<Document>> documents_;
   Document* active_ = nullptr;
+  std::vector<std::string> userMessages_;
 };
 
 }  // namespace rovindel::cad

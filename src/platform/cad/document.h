@@ -107,6 +107,21 @@ struct ModelView {
   int FrameState = 0;
 };
 
+// A note placed in a part or a drawing. Its text may link custom properties:
+// $PRP:"name" in a part, $PRPSHEET:"name" in a drawing.
+struct Note {
+  std::string name;
+  std::string text;
+};
+
+// A file kept whole inside the document (a workbook), with the name it came
+// from.
+struct EmbeddedObject {
+  std::string name;
+  std::string fileName;
+  std::string content;
+};
+
 class Document {
  public:
   // A document with an empty tree, named by the host's language and version.
@@ -303,6 +318,22 @@ class Document {
   bool DeleteCustomInfo2(const std::string& configuration, const std::string& name);
   const std::map<std::string, std::vector<CustomProperty>>& CustomProperties() const { return properties_; }
 
+  // Notes and embedded objects, in the order they were placed. A note's
+  // shown text has each link of the document's kind replaced by the
+  // property's value (empty when there is none).
+  Note* InsertNewNote3(const std::string& text, bool noLeader, bool bentLeader, int16_t arrowStyle,
+                       int16_t leaderSide, int16_t angle, int16_t balloonStyle, int16_t balloonSize,
+                       int16_t balloonText);
+  // Fails with error 53 when the file cannot be read; nothing is placed then.
+  EmbeddedObject* InsertObjectFromFile(const std::filesystem::path& file, bool link, double x, double y,
+                                       int16_t displayAsIcon);
+  const std::vector<Note>& Notes() const { return notes_; }
+  const std::vector<EmbeddedObject>& EmbeddedObjects() const { return objects_; }
+  std::string ShownText(const Note& note) const;
+  // For the file reader.
+  std::vector<Note>& MutableNotes() { return notes_; }
+  std::vector<EmbeddedObject>& MutableEmbeddedObjects() { return objects_; }
+
   // Units, switches and views.
   void SetUnits(int16_t unit, int16_t fractionBase, int16_t fractionDenominator, int16_t decimalPlaces,
                 bool roundToFraction);
@@ -367,6 +398,8 @@ class Document {
   FeatureManager featureManager_{*this};
   std::vector<std::string> configurations_{"Default"};
   std::map<std::string, std::vector<CustomProperty>> properties_;  // by configuration, "" the document's own
+  std::vector<Note> notes_;
+  std::vector<EmbeddedObject> objects_;
   DocumentUnits units_;
   bool addToDB_ = false;
   std::string viewName_;

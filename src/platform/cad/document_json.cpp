@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -309,6 +310,51 @@ std::string CompactNumberArrays(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string Base64(const std::string& bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t v = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
+    if (i + 1 < bytes.size()) v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+    if (i + 2 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 2]);
+    out += kBase64[(v >> 18) & 63];
+    out += kBase64[(v >> 12) & 63];
+    out += i + 1 < bytes.size() ? kBase64[(v >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kBase64[v & 63] : '=';
+  }
+  return out;
+}
+
+std::string FromBase64(const std::string& text) {
+  if (text.size() % 4 != 0) Fail(err::BadFileFormat, "An embedded object's content is not base64");
+  std::string out;
+  for (size_t i = 0; i < text.size(); i += 4) {
+    uint32_t v = 0;
+    int pad = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      const char c = text[i + k];
+      const char* at = c == '\0' ? nullptr : std::strchr(kBase64, c);
+      if (c == '=' && i + 4 == text.size() && k >= 2) {
+        ++pad;
+        v <<= 6;
+        continue;
+      }
+      if (at == nullptr || pad != 0) Fail(err::BadFileFormat, "An embedded object's content is not base64");
+      v = (v << 6) | static_cast<uint32_t>(at - kBase64);
+    }
+    out += static_cast<char>((v >> 16) & 255);
+    if (pad < 2) out += static_cast<char>((v >> 8) & 255);
+    if (pad < 1) out += static_cast<char>(v & 255);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string DocumentToJson(const Document& doc) {
   Json j;
   j["format"] = kFormat;
@@ -333,6 +379,13 @@ std::string DocumentToJson(const Document& doc) {
     props[config] = pl;
   }
   j["customProperties"] = props;
+  Json notes = Json::array();
+  for (const Note& n : doc.Notes()) notes.push_back({{"name", n.name}, {"text", n.text}});
+  j["notes"] = notes;
+  Json objects = Json::array();
+  for (const EmbeddedObject& o : doc.EmbeddedObjects())
+    objects.push_back({{"name", o.name}, {"fileName", o.fileName}, {"content", Base64(o.content)}});
+  j["embeddedObjects"] = objects;
   Json features = Json::array();
   for (const auto& f : doc.Features()) features.push_back(FeatureJson(*f));
   j["features"] = features;
@@ -364,6 +417,14 @@ std::unique_ptr<Document> DocumentFromJson(std::string_view text) {
       for (const Json& p : Loader::Array(list))
         doc->MutableCustomProperties()[config].push_back(
             {p.at("name").get<std::string>(), Loader::Integer<int>(p.at("type")), p.at("value").get<std::string>()});
+    // Files written before notes and embedded objects existed have neither.
+    if (j.contains("notes"))
+      for (const Json& n : Loader::Array(j.at("notes")))
+        doc->MutableNotes().push_back({n.at("name").get<std::string>(), n.at("text").get<std::string>()});
+    if (j.contains("embeddedObjects"))
+      for (const Json& o : Loader::Array(j.at("embeddedObjects")))
+        doc->MutableEmbeddedObjects().push_back({o.at("name").get<std::string>(), o.at("fileName").get<std::string>(),
+                                                 FromBase64(o.at("content").get<std::string>())});
     Loader(*doc).Read(j.at("features"));
     if (const auto problems = CheckDocumentStructure(*doc); !problems.empty())
       Fail(err::BadFileFormat, "Bad document file: " + problems.front());

@@ -33,6 +33,13 @@ class Checker {
       if (!Live(item.entity)) Problem("the selection holds an entity that is gone");
     if (const Sketch* s = doc_.GetActiveSketch(); s != nullptr && !Live(&s->GetFeature()))
       Problem("the open sketch is not in the document");
+    std::set<std::string> annotationNames;
+    for (const Note& n : doc_.Notes())
+      if (n.name.empty() || !annotationNames.insert(n.name).second) Problem("two notes are named '" + n.name + "'");
+    for (const EmbeddedObject& o : doc_.EmbeddedObjects()) {
+      if (o.name.empty() || !annotationNames.insert(o.name).second) Problem("two objects are named '" + o.name + "'");
+      if (o.content.empty()) Problem("the embedded object " + o.name + " is empty");
+    }
     if (!geometry || !problems_.empty()) return problems_;
     for (const auto& f : doc_.Features())
       if (const Sketch* s = f->GetSpecificFeature()) CheckSketchGeometry(*s);

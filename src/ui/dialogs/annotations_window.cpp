@@ -9,6 +9,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
+#include "reports/data_notes.h"
 #include "session/cad_session.h"
 #include "support/runtime_error.h"
 #include "ui/dialogs/option_setting_texts.h"
@@ -103,9 +104,9 @@ void frmAnnotations_OK(Program& program) {
 }
 
 void cmdFinish_Click(Program& program) {
-  // The data notes are not built yet; Insert says so and changes nothing.
-  program.messageBoxes.MsgBox("Data notes cannot be inserted in this version of Rovindel.",
-                              forms::msgbox::Information);
+  const AnnotationsWindowControls& a = program.annotations;
+  const std::string prefix = a.chkPreString.Value() == forms::kChecked ? a.txtPreString.Text() : "";
+  AddAnnotation(program, static_cast<int16_t>(a.cmbAvailableParts.ListIndex()), prefix);
 }
 
 void cmdDelete_Click(Program& program) {

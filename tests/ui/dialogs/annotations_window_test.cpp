@@ -104,16 +104,22 @@ TEST_F(AnnotationsTest, DeleteRemovesExactlyThePropertiesOfThePrefix) {
   EXPECT_EQ(part->CustomInfo("A.Pitch"), "1");
 }
 
-TEST_F(AnnotationsTest, InsertIsRefusedWithAMessageUntilTheDataNotesExist) {
+TEST_F(AnnotationsTest, InsertPutsTheChosenKindsNoteWithThePrefixIntoTheActivePart) {
   Open();
-  services().messageBoxes().Expect(
-      "Data notes cannot be inserted in this version of Rovindel.", forms::msgbox::Information,
-      forms::msgbox::Ok);
+  cad::Document* part = services().cad().NewPart();
+  for (int i : options().chkSpur.Indices()) options().chkSpur(i).SetValue(forms::kUnchecked);
+  options().chkSpur(1).SetValue(forms::kChecked);
+  const std::string first = program().labels.SpurDataLabels.at(0);
   OpenFromPage(options_page::kSpur, [](AnnotationsWindowControls& a) {
+    a.chkPreString.UserClicks();  // "a"
+    if (a.chkUpperCase.Value() == forms::kChecked) a.chkUpperCase.UserClicks();
     a.cmdFinish.UserClicks();
     EXPECT_TRUE(a.IsVisible());
     a.cmdCancel.UserClicks();
   });
+  ASSERT_EQ(part->Notes().size(), 1u);
+  EXPECT_EQ(part->Notes()[0].text, "INVOLUTE SPUR GEAR DATA\r\n$PRP:\"a.ToothProportions\"\r\n" + first +
+                                       ":  $PRP:\"a." + first + "\"");
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+// Data notes and inserted data tables: the note's lines for each kind and
+// option, links shown with a part's properties, the table workbook as an
+// independent reader sees it, and nothing left behind when it cannot be
+// written.
+#include "reports/data_notes.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "platform/cad/document_json.h"
+#include "platform/cad/invariants.h"
+#include "program/program.h"
+#include "standards/data_table_labels.h"
+#include "support/runtime_error.h"
+#include "support/temp_dir.h"
+#include "support/test_program.h"
+
+namespace rovindel {
+namespace {
+
+TEST(DataNoteText, EachKindPlaceAndOptionGivesItsLines) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> labels;
+    std::vector<bool> chosen;
+    const char* title;
+    const char* prefix;
+    bool upperCase;
+    bool drawing;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"spur in a part", {"Addendum", "Gear Number of Teeth"}, {false, true}, "INVOLUTE SPUR GEAR DATA", "", false,
+       false,
+       "INVOLUTE SPUR GEAR DATA\r\n$PRP:\"ToothProportions\"\r\nGear Number of Teeth:  $PRP:\"Gear Number of Teeth\""},
+      {"spur in a drawing", {"Addendum", "Gear Number of Teeth"}, {false, true}, "INVOLUTE SPUR GEAR DATA", "", false,
+       true,
+       "INVOLUTE SPUR GEAR DATA\r\n$PRPSHEET:\"ToothProportions\"\r\nGear Number of Teeth:  "
+       "$PRPSHEET:\"Gear Number of Teeth\""},
+      {"worm with a prefix", {"Lead"}, {true}, "WORM GEAR DATA", "a", false, false,
+       "WORM GEAR DATA\r\n$PRP:\"a.ToothProportions\"\r\nLead:  $PRP:\"a.Lead\""},
+      // "Pinion" holds "in": shown upper-cased, linked as it is.
+      {"upper case", {"Pinion Number of Teeth", "Addendum", "Face Width (mm)"}, {true, true, true},
+       "INVOLUTE HELICAL GEAR DATA", "b", true, true,
+       "INVOLUTE HELICAL GEAR DATA:\r\nPINION NUMBER OF TEETH:  $PRPSHEET:\"b.Pinion Number of Teeth\"\r\n"
+       "ADDENDUM:  $PRPSHEET:\"b.ADDENDUM\"\r\nFACE WIDTH (MM):  $PRPSHEET:\"b.Face Width (mm)\""},
+      {"nothing chosen", {"Pitch", "Teeth"}, {false, false}, "BEVEL GEAR DATA", "", true, false, "BEVEL GEAR DATA:"},
+      {"spline headings have no property",
+       {"Circular Tooth Thickness", "Maximum Effective"},
+       {true, true},
+       "EXTERNAL INVOLUTE SPLINE DATA",
+       "",
+       false,
+       false,
+       "EXTERNAL INVOLUTE SPLINE DATA:\r\nCircular Tooth Thickness:  \r\nMaximum Effective:  $PRP:\"Maximum Effective\""},
+  };
+  for (const Case& c : cases) {
+    DataNoteRows rows{c.labels, c.chosen, c.title, c.prefix, c.upperCase};
+    EXPECT_EQ(DataNoteText(rows, c.drawing), c.text) << c.name;
+  }
+}
+
+TEST(DataNoteText, APartShowsEachLinkWithItsPropertyAndSavesTheNote) {
+  cad::Application host;
+  cad::Document& part = *host.NewPart();
+  part.AddCustomInfo2("a.ToothProportions", 30, "Coarse Pitch Involute 20 deg");
+  part.AddCustomInfo2("a.Gear Number of Teeth", 30, "40");
+  DataNoteRows rows{{"Gear Number of Teeth", "Lead"}, {true, true}, "INVOLUTE SPUR GEAR DATA", "a", false};
+  const cad::Note& note = *part.InsertNewNote3(DataNoteText(rows, false), true, false, 1, 0, 0, 0, 0, 0);
+  EXPECT_EQ(part.ShownText(note),
+            "INVOLUTE SPUR GEAR DATA\r\nCoarse Pitch Involute 20 deg\r\nGear Number of Teeth:  40\r\nLead:  ");
+  // A drawing's links are not a part's.
+  cad::Document& drawing = *host.NewDrawing();
+  drawing.AddCustomInfo2("a.Lead", 30, "2");
+  const cad::Note& sheetNote = *drawing.InsertNewNote3("$PRP:\"a.Lead\" $PRPSHEET:\"a.Lead\"", true, false, 1, 0, 0, 0, 0, 0);
+  EXPECT_EQ(drawing.ShownText(sheetNote), "$PRP:\"a.Lead\" 2");
+
+  const std::unique_ptr<cad::Document> back = cad::DocumentFromJson(cad::DocumentToJson(part));
+  ASSERT_EQ(back->Notes().size(), 1u);
+  EXPECT_EQ(back->Notes()[0].text, note.text);
+  EXPECT_TRUE(cad::CheckDocument(*back).empty());
+}
+
+class DataNoteCommand : public ::testing::Test {
+ protected:
+  DataNoteCommand() {
+    LoadDataTableLabels(*program);
+    program->main.SSTab1.SetTab(0);
+    for (int i : program->options.chkSpur.Indices()) program->options.chkSpur(i).SetValue(forms::kUnchecked);
+    program->options.chkSpur(1).SetValue(forms::kChecked);
+    program->options.chkSpur(3).SetValue(forms::kChecked);
+  }
+  std::string Label(int box) { return program->labels.SpurDataLabels.at(static_cast<size_t>(box - 1)); }
+  testing::TestProgram program;
+};
+
+TEST_F(DataNoteCommand, ADrawingAlwaysGetsANoteAndAPartWithTheOptionAWorkbook) {
+  program->annotations.chkUseExcel.SetValue(forms::kChecked);
+  cad::Document& drawing = *program.cad().NewDrawing();
+  AddAnnotation(*program, 0, "");
+  ASSERT_EQ(drawing.Notes().size(), 1u);
+  EXPECT_TRUE(drawing.EmbeddedObjects().empty());
+
+  testing::TempDir scratch;
+  cad::Document& part = *program.cad().NewPart();
+  part.AddCustomInfo2(Label(1), 30, "18");
+  part.AddCustomInfo2(Label(3), 30, "2.2500in");
+  AddAnnotation(*program, 0, "", TableFiles{scratch.path()});
+  EXPECT_TRUE(part.Notes().empty());
+  ASSERT_EQ(part.EmbeddedObjects().size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
+  // Kept in the part's file and read back whole.
+  const std::unique_ptr<cad::Document> back = cad::DocumentFromJson(cad::DocumentToJson(part));
+  ASSERT_EQ(back->EmbeddedObjects().size(), 1u);
+  EXPECT_EQ(back->EmbeddedObjects()[0].content, part.EmbeddedObjects()[0].content);
+
+  if (std::system("/usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no python3-openpyxl (Debian's python3)";
+  testing::TempDir dir;
+  std::ofstream(dir / "table.xlsx", std::ios::binary) << back->EmbeddedObjects()[0].content;
+  std::ofstream(dir / "check.py") << R"(import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+label1, label3 = sys.argv[2], sys.argv[3]
+assert ws["A1"].value == "INVOLUTE SPUR GEAR DATA" and ws["A1"].font.b
+assert [str(r) for r in ws.merged_cells.ranges] == ["A1:B1"]
+assert ws["A2"].value == label1.upper() and ws["B2"].value == "18", (ws["A2"].value, ws["B2"].value)
+assert ws["A3"].value == label3.upper() and ws["B3"].value == "2.2500in", (ws["A3"].value, ws["B3"].value)
+assert ws["A4"].value is None and ws["B4"].value is None
+assert ws["A3"].border.bottom.style == "thick" and ws["B2"].border.right.style == "thick"
+)";
+  EXPECT_EQ(std::system(("/usr/bin/python3 '" + (dir / "check.py").string() + "' '" + (dir / "table.xlsx").string() +
+                         "' '" + Label(1) + "' '" + Label(3) + "'")
+                            .c_str()),
+            0);
+}
+
+// Every rename fails: the workbook is never put in place.
+class NoRename : public FileSystemCalls {
+ public:
+  int Rename(const char*, const char*) const override {
+    errno = EIO;
+    return -1;
+  }
+};
+
+TEST_F(DataNoteCommand, ATableThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
+  program->annotations.chkUseExcel.SetValue(forms::kChecked);
+  cad::Document& part = *program.cad().NewPart();
+  testing::TempDir scratch;
+  const NoRename calls;
+  program.messageBoxes().Expect("Error 75 occured.");
+  AddAnnotation(*program, 0, "", TableFiles{scratch.path(), &calls});
+  EXPECT_TRUE(part.EmbeddedObjects().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
+}
+
+TEST_F(DataNoteCommand, OtherDocumentsAndKindsGetNothing) {
+  // No document: nothing, and nothing said.
+  AddAnnotation(*program, 0, "");
+  EXPECT_TRUE(program.cad().UserMessages().empty());
+  // An assembly is told which documents take a note.
+  testing::TempDir dir;
+  cad::Document(cad::DocumentType::Assembly, program.cad().HostLanguage(), 2001).SaveAs(dir / "set.json");
+  cad::Document& assembly = *program.cad().OpenDoc(dir / "set.json");
+  AddAnnotation(*program, 0, "");
+  EXPECT_TRUE(assembly.Notes().empty());
+  ASSERT_EQ(program.cad().UserMessages().size(), 1u);
+  EXPECT_EQ(program.cad().UserMessages()[0],
+            "To add a note, the active SolidWorks document must be a part or a drawing.");
+  program.cad().CloseDoc(&assembly);
+  cad::Document& part = *program.cad().NewPart();
+  AddAnnotation(*program, 9, "");
+  AddAnnotation(*program, -1, "");
+  EXPECT_TRUE(part.Notes().empty());
+  program.cad().CloseDoc(&part);
+}
+
+}  // namespace
+}  // namespace rovindel
