@@ -3,6 +3,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/cad/application.h"
 #include "platform/forms/message_boxes.h"
@@ -28,6 +29,17 @@ class NoModalWindows : public forms::WindowSystem {
   void RunModal(forms::Form& form) override { throw std::logic_error("unexpected modal window " + form.Name()); }
   void DoEvents() override {}
 };
+
+// The designer chooses the list item with this text.
+inline void Choose(forms::Control& list, const std::string& item) {
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (list.List(i) == item) {
+      list.UserOpensList();
+      list.UserChooses(i);
+      return;
+    }
+  throw std::logic_error(list.FullName() + " has no item " + item);
+}
 
 class Session {
  public:

@@ -21,16 +21,6 @@ namespace {
 
 constexpr int kTeeth = 100;
 
-void Choose(forms::Control& list, const std::string& item) {
-  for (int i = 0; i < list.ListCount(); ++i)
-    if (list.List(i) == item) {
-      list.UserOpensList();
-      list.UserChooses(i);
-      return;
-    }
-  throw std::logic_error(list.FullName() + " has no item " + item);
-}
-
 void Design(Program& program) {
   MainWindowControls& w = program.main;
   Choose(w.cmbDiametralPitch, "Module pitches");

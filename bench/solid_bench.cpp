@@ -24,17 +24,6 @@ namespace {
 
 enum class Gear { Spur, Helical, Internal };
 
-// The designer chooses the list item with this text.
-void Choose(forms::Control& list, const std::string& item) {
-  for (int i = 0; i < list.ListCount(); ++i)
-    if (list.List(i) == item) {
-      list.UserOpensList();
-      list.UserChooses(i);
-      return;
-    }
-  throw std::logic_error(list.FullName() + " has no item " + item);
-}
-
 void Design(Program& program, Gear gear, int teeth) {
   MainWindowControls& w = program.main;
   Choose(w.cmbDiametralPitch, "Module pitches");

@@ -27,16 +27,6 @@ namespace {
 
 enum class Gear { Spur, Mounted, Helical, InternalHelical };
 
-void Choose(forms::Control& list, const std::string& item) {
-  for (int i = 0; i < list.ListCount(); ++i)
-    if (list.List(i) == item) {
-      list.UserOpensList();
-      list.UserChooses(i);
-      return;
-    }
-  throw std::logic_error(list.FullName() + " has no item " + item);
-}
-
 void Commit(forms::Control& box, double value) {
   box.UserMovesFocusHere();
   box.UserTypes(FormatNumber(value, "0.0###"));

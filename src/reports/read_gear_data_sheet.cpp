@@ -284,8 +284,29 @@ void ReadGearDataSheet(Program& program, const SheetWindow& window, const std::f
   s.blnReadingDataSheet = false;
   Update_Form(program);
 
-  if (!sheet.Missing().empty()) {
-    program.messageBoxes.MsgBox(kNotDeterminedHeading + sheet.Missing());
+  EndSheetRead(program, sheet.Missing(), create);
+}
+
+std::optional<SheetWindow> AskForSheetWindow(Program& program) {
+  forms::FileDialogRequest request;
+  request.title = "Read a Data Sheet";
+  request.filter = "Excel workbooks (*.xlsx)|*.xlsx|All files (*.*)|*.*";
+  request.defaultExtension = "xlsx";
+  const std::optional<std::string> file = program.dialogs.ShowOpen(request);
+  if (!file) return std::nullopt;
+  try {
+    const sheet::Workbook book = sheet::ReadXlsx(*file);
+    return ReadSheetWindow(*book.AllWorksheets().front());
+  } catch (const RuntimeError& error) {
+    program.messageBoxes.MsgBox("Error " + std::to_string(error.number()) + " occured reading Excel file.\r" +
+                                error.description());
+    return std::nullopt;
+  }
+}
+
+void EndSheetRead(Program& program, const std::string& missing, const std::function<void()>& create) {
+  if (!missing.empty()) {
+    program.messageBoxes.MsgBox(kNotDeterminedHeading + missing);
     return;
   }
   if (program.messageBoxes.MsgBox("The Excel sheet has been read successfully.\rWould you like to create the model now?",
@@ -294,21 +315,7 @@ void ReadGearDataSheet(Program& program, const SheetWindow& window, const std::f
 }
 
 void ReadGearDataSheetFile(Program& program, const std::function<void()>& create) {
-  forms::FileDialogRequest request;
-  request.title = "Read a Data Sheet";
-  request.filter = "Excel workbooks (*.xlsx)|*.xlsx|All files (*.*)|*.*";
-  request.defaultExtension = "xlsx";
-  const std::optional<std::string> file = program.dialogs.ShowOpen(request);
-  if (!file) return;
-  std::optional<sheet::Workbook> book;
-  try {
-    book.emplace(sheet::ReadXlsx(*file));
-  } catch (const RuntimeError& error) {
-    program.messageBoxes.MsgBox("Error " + std::to_string(error.number()) + " occured reading Excel file.\r" +
-                                error.description());
-    return;
-  }
-  ReadGearDataSheet(program, ReadSheetWindow(*book->AllWorksheets().front()), create);
+  if (const std::optional<SheetWindow> window = AskForSheetWindow(program)) ReadGearDataSheet(program, *window, create);
 }
 
 }  // namespace rovindel

@@ -302,31 +302,12 @@ void ReadSplineDataSheet(Program& program, const SheetWindow& window, const std:
   s.SplineCircularPitch = kPi / s.SplineDiametralPitch * units.UnitsPerInch;
   Update_Form(program);
 
-  if (!sheet.Missing().empty()) {
-    program.messageBoxes.MsgBox(kNotDeterminedHeading + sheet.Missing());
-    return;
-  }
-  if (program.messageBoxes.MsgBox("The Excel sheet has been read successfully.\rWould you like to create the model now?",
-                                  YesNo | Question) == Yes)
-    create();
+  EndSheetRead(program, sheet.Missing(), create);
 }
 
 void ReadSplineDataSheetFile(Program& program, const std::function<void()>& create) {
-  forms::FileDialogRequest request;
-  request.title = "Read a Data Sheet";
-  request.filter = "Excel workbooks (*.xlsx)|*.xlsx|All files (*.*)|*.*";
-  request.defaultExtension = "xlsx";
-  const std::optional<std::string> file = program.dialogs.ShowOpen(request);
-  if (!file) return;
-  std::optional<sheet::Workbook> book;
-  try {
-    book.emplace(sheet::ReadXlsx(*file));
-  } catch (const RuntimeError& error) {
-    program.messageBoxes.MsgBox("Error " + std::to_string(error.number()) + " occured reading Excel file.\r" +
-                                error.description());
-    return;
-  }
-  ReadSplineDataSheet(program, ReadSheetWindow(*book->AllWorksheets().front()), create);
+  if (const std::optional<SheetWindow> window = AskForSheetWindow(program))
+    ReadSplineDataSheet(program, *window, create);
 }
 
 }  // namespace rovindel
