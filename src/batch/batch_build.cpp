@@ -1,4 +1,5 @@
 #include "batch/batch_build.h"
+#include "page_formulas/mounting_tables.h"
 
 #include <fcntl.h>
 
@@ -372,6 +373,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   if (const PartKindRow* kind = ShownPartKind(program); kind != nullptr)
     if (const KindPrintout* printout = KindPrintoutOf(kind->kind); printout != nullptr)
       printout->print(program, options.unit.value_or(DesignUnit(read)), out);
+  if (const std::optional<std::string> note = BushingHubNote(program)) out << "Note: " << *note << "\n";
   PartFiles files(options.folder, options.design.stem().string(), *services.files);
   SaveParts(parts, options, services, files);
   out << "Files written:\n";

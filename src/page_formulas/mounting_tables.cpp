@@ -2,6 +2,7 @@
 
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
+#include "page_formulas/page_text.h"
 #include "page_formulas/part_kind.h"
 #include "program/program.h"
 
@@ -33,6 +34,22 @@ double Get_Hub_Clearance(const Program& program) {
   const PartKindRow* kind = ShownPartKind(program);
   const double clearance = kind != nullptr ? kind->hubClearance(program.design) : 0;
   return clearance != 0 ? clearance : 0.125 * program.design.units.UnitsPerInch;
+}
+
+std::optional<std::string> BushingHubNote(const Program& program) {
+  const CurrentMounting& m = program.design.mounting;
+  if (m.MountingStyle != mounting_style::kSplitTaperBushing || !(m.HubDiameter[1] > 0) || !(m.HubProjection[1] > 0))
+    return std::nullopt;
+  if (!program.main.chkHub.Has(1) || program.main.chkHub(1).Value() != forms::kChecked) return std::nullopt;
+  BushingData bushing;
+  const std::string name = program.main.cmbTaperBushing.Text();
+  if (!LookUpBushing(bushing, name, program.design.units.UnitsPerInch)) return std::nullopt;
+  // The hub is built to the bushing's size as the builder rounds it.
+  const double needed = bushing.BushingHubDiameter;
+  if (!(static_cast<float>(m.HubDiameter[1]) < static_cast<float>(needed))) return std::nullopt;
+  const UnitSystem& units = program.design.units;
+  return "The " + name + " needs a hub of " + LengthText(needed, units) + "; hub 1 is built to that, not to the " +
+         LengthText(m.HubDiameter[1], units) + " typed.";
 }
 
 }  // namespace rovindel

@@ -30,4 +30,9 @@ std::optional<double> Get_Max_Hub_Size(Program& program);
 // an inch where the part gives none.
 double Get_Hub_Clearance(const Program& program);
 
+// What the designer is told where the chosen taper bushing needs a larger
+// first-side hub than the one typed, which the hub is then built to; none
+// where the typed hub rules or no hub is built on that side.
+std::optional<std::string> BushingHubNote(const Program& program);
+
 }  // namespace rovindel

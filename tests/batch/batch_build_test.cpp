@@ -283,6 +283,32 @@ TEST_F(BatchBuildTest, AHelicalSetPrintsItsHelixPitchesAnglesHandsAndLeads) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
 }
 
+// The SH bushing's table gives a smallest hub of 2.688 in, 68.2752 mm: a
+// smaller hub typed is built to that and the printout says so; a larger one
+// rules and nothing is said.
+TEST_F(BatchBuildTest, ATaperBushingHubLargerThanTypedIsNamedInThePrintout) {
+  std::string spur = Example("spur_gear.rvd");
+  spur = WithValue(spur, "MountingStyle", " 4 ");
+  spur = WithValue(spur, "TaperBushing", "\"SH Bushing 0.500 to 1.688 Bore\"");
+  spur = WithValue(spur, "HubSide1", "\"Yes\"");
+  spur = WithValue(spur, "HubProjection1", "\"20.0000mm\"");
+  const struct {
+    const char* hub;
+    bool noted;
+  } cases[] = {{"\"60.0000mm\"", true}, {"\"80.0000mm\"", false}};
+  for (const auto& c : cases) {
+    const fs::path design = dir_ / "bushed.rvd";
+    WriteText(design, WithValue(spur, "HubDiameter1", c.hub));
+    const BuildRun run = Build({design.string()});
+    ASSERT_EQ(run.status, 0) << c.hub << run.err;
+    const size_t note = run.out.find(
+        "Note: The SH Bushing 0.500 to 1.688 Bore needs a hub of 68.2752mm; hub 1 is built to that, not to the "
+        "60.0000mm typed.\n");
+    EXPECT_EQ(note != std::string::npos, c.noted) << c.hub << run.out;
+    EXPECT_EQ(run.out.find("Note:") != std::string::npos, c.noted) << c.hub << run.out;
+  }
+}
+
 TEST_F(BatchBuildTest, ATruncatedFileBuildsAndListsTheNamesItLacks) {
   const std::string spur = Example("spur_gear.rvd");
   const fs::path design = dir_ / "half.rvd";

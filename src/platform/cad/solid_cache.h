@@ -62,9 +62,6 @@ struct Body {
   ShapeTags attachedFeatures;  // every face of `attached`
   TopoDS_Shape solid;  // the body when there is no section; else the section's solid once made
   ShapeTags faceFeatures;  // every face of `solid`
-  // Set while the body is one whole turn of a revolve, which any turn about
-  // this axis leaves as it is.
-  std::optional<gp_Ax1> revolvedAbout;
 
   bool Empty() const { return !section && solid.IsNull(); }
 };

@@ -1039,9 +1039,7 @@ class Evaluator {
     if (!(total > 0)) FailFeature(f, "its angle is not greater than 0");
     const TopoDS_Shape solid = BRepPrimAPI_MakeRevol(faces, ax, sense * total).Shape();
     stage.tool = FeatureTool{cut, solid, {}, false};
-    const bool first = body.Empty();
     Combine(f, body, cut, solid);
-    if (first && !cut && total >= 2 * std::numbers::pi) body.revolvedAbout = ax;
   }
 
   // A ruled loft through the sections; a sketch of one point and no
@@ -1220,7 +1218,6 @@ class Evaluator {
     }
     const TopoDS_Shape solid = SolidOf(f, body);
     body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});
-    body.revolvedAbout.reset();
     body.section.reset();
     body.attached.Nullify();
     body.attachedFeatures.Clear();
@@ -1378,121 +1375,6 @@ class Evaluator {
       }
     }
     return out;
-  }
-
-  // A circular pattern of one cut, spaced evenly round the whole circle, in
-  // a body that was a solid of revolution about the pattern's axis before
-  // the seed cut it: every copy meets the body's faces as the seed does, so
-  // the cut is made once, in a sector of the body one spacing wide about the
-  // seed, and the sector's turned copies are sewn edge to edge. A tool
-  // whose intersections with the body are curves to approximate (a tooth
-  // space lofted to the apex of a cone) then costs one intersection rather
-  // than one a copy. False where this does not hold, with the body as it was.
-  bool RoundRevolution(const Feature& f, Body& body, const FeatureTool& seed, int seedId) {
-    if (f.Type() != FeatureType::CircularPattern || !seed.cut || body.section || body.solid.IsNull()) return false;
-    const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seedId; });
-    if (at == stages_.begin() || at == stages_.end() || !at->body.solid.IsSame(body.solid)) return false;
-    const Body& before = std::prev(at)->body;
-    if (before.section || before.solid.IsNull() || !before.attached.IsNull()) return false;
-    const auto axisLine = AxisOfEntity(f.Reference("axis"));
-    if (!axisLine) return false;
-    const gp_Ax1 axis(ToPoint(axisLine->origin), ToDir(axisLine->direction));
-    const int count = static_cast<int>(std::lround(f.Parameter("Count")));
-    const double step = f.Parameter("Spacing");
-    if (count < 3 || std::abs(count * step - 2 * std::numbers::pi) > 1e-9) return false;
-    if (!RevolvedAbout(before.solid, axis)) return false;
-
-    // The sector about the seed's middle, which must hold the whole tool.
-    const gp_Ax3 frame(axis.Location(), axis.Direction());
-    auto angleOf = [&](const gp_Pnt& p) {
-      const gp_Vec d(frame.Location(), p);
-      return std::atan2(d.Dot(gp_Vec(frame.YDirection())), d.Dot(gp_Vec(frame.XDirection())));
-    };
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(seed.solid, props);
-    const double middle = angleOf(props.CentreOfMass());
-    const double half = step / 2;
-    for (TopExp_Explorer e(seed.solid, TopAbs_EDGE); e.More(); e.Next()) {
-      const BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
-      constexpr int kSamples = 16;
-      for (int i = 0; i <= kSamples; ++i) {
-        const double u = curve.FirstParameter() + i * (curve.LastParameter() - curve.FirstParameter()) / kSamples;
-        const gp_Pnt p = curve.Value(u);
-        if (gp_Lin(axis).Distance(p) <= 1e3 * kExtentTolerance) continue;
-        if (std::abs(std::remainder(angleOf(p) - middle, 2 * std::numbers::pi)) >= 0.95 * half) return false;
-      }
-    }
-    Bnd_Box box;
-    BRepBndLib::Add(before.solid, box);
-    const double reach = std::sqrt(box.SquareExtent()) * 2;
-    gp_Trsf toMiddle;
-    toMiddle.SetRotation(axis, middle - half);
-    const gp_Pnt base = axis.Location().Translated(gp_Vec(axis.Direction()) * -reach);
-    // The sector: the body within a half-plane from the axis turned through
-    // the spacing.
-    const TopoDS_Face halfPlane =
-        BRepBuilderAPI_MakeFace(gp_Pln(gp_Ax3(base, frame.YDirection().Reversed(), frame.XDirection())), 0, reach, 0,
-                                2 * reach)
-            .Face();
-    const TopoDS_Shape wedge = Moved(BRepPrimAPI_MakeRevol(halfPlane, axis, step).Shape(), toMiddle);
-    BRepAlgoAPI_Common sector(before.solid, wedge);
-    if (!sector.IsDone() || !HasKind(sector.Shape(), TopAbs_SOLID)) return false;
-    ShapeTags sectorTags = Carried(sector, before.faceFeatures, false, TopAbs_FACE, f.Id());
-    TopTools_ListOfShape tool;
-    tool.Append(seed.solid);
-    const TopoDS_Shape cut = Boolean(f, true, sector.Shape(), tool, Tagging{sectorTags, TopAbs_FACE, f.Id()});
-    if (!HasKind(cut, TopAbs_SOLID)) return false;
-
-    // The sector's own faces on the half-planes that bound it are the faces
-    // its neighbours share: the copies are sewn together without them.
-    auto bounding = [&](const TopoDS_Face& face) {
-      const BRepAdaptor_Surface surface(face);
-      if (surface.GetType() != GeomAbs_Plane) return false;
-      const gp_Pln plane = surface.Plane();
-      if (!plane.Axis().IsNormal(axis, 1e-9) || plane.Distance(axis.Location()) > 1e3 * kExtentTolerance) return false;
-      GProp_GProps area;
-      BRepGProp::SurfaceProperties(face, area);
-      const double off = std::remainder(angleOf(area.CentreOfMass()) - middle, 2 * std::numbers::pi);
-      return std::abs(std::abs(off) - half) < 1e-6;
-    };
-    std::vector<TopoDS_Face> faces;
-    for (TopExp_Explorer e(cut, TopAbs_FACE); e.More(); e.Next())
-      if (!bounding(TopoDS::Face(e.Current()))) faces.push_back(TopoDS::Face(e.Current()));
-    BRepBuilderAPI_Sewing sewing(1e2 * kExtentTolerance, Standard_True, Standard_False, Standard_False, Standard_False);
-    std::vector<std::pair<TopoDS_Shape, int>> tagged;
-    // Each copy has faces of its own: a face shared by the copies under
-    // different placements would carry one triangulation for all of them.
-    for (int k = 0; k < count; ++k) {
-      gp_Trsf t;
-      t.SetRotation(axis, k * step);
-      for (const TopoDS_Face& face : faces) {
-        const TopoDS_Shape copy = k == 0 ? TopoDS_Shape(face) : BRepBuilderAPI_Transform(face, t, Standard_True).Shape();
-        sewing.Add(copy);
-        const int* tag = sectorTags.Seek(face);
-        tagged.emplace_back(copy, tag != nullptr ? *tag : f.Id());
-      }
-    }
-    sewing.Perform();
-    TopoDS_Shell shell;
-    int shells = 0;
-    for (TopExp_Explorer e(sewing.SewedShape(), TopAbs_SHELL); e.More(); e.Next(), ++shells)
-      shell = TopoDS::Shell(e.Current());
-    if (shells != 1 || sewing.NbFreeEdges() != 0) return false;
-    BRepBuilderAPI_MakeSolid made(shell);
-    if (!made.IsDone()) return false;
-    // The faces keep the sides they had in the sector, so the sewn shell
-    // already faces outwards.
-    const TopoDS_Shape solid = made.Solid();
-    ShapeTags images;
-    for (const auto& [face, tag] : tagged) images.Bind(sewing.Modified(face), tag);
-    ShapeTags result;
-    for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next()) {
-      const int* tag = images.Seek(e.Current());
-      result.Bind(e.Current(), tag != nullptr ? *tag : f.Id());
-    }
-    body.faceFeatures = result;
-    body.solid = solid;
-    return true;
   }
 
   // Whether every face of the solid is a surface of revolution about the
@@ -1729,24 +1611,29 @@ class Evaluator {
     return true;
   }
 
-  // A whole circular pattern of one cut made in a revolved body just before
-  // it: the body is the same in every sector of the pattern, so one sector is
-  // cut from the body with the seed's space in it, turned into each place and
-  // the copies glued along the planes where they meet. The costly
-  // intersections of the space with the body's surfaces are made once instead
-  // of once for each copy. This says no where the sectors would not be
-  // copies of each other, and the boolean cuts the copies.
+  // A whole circular pattern of one cut in a body that was a solid of
+  // revolution about the pattern's axis before the seed cut it (a sprocket's
+  // revolved body, a bevel blank with its web): the body is the same in every
+  // sector of the pattern, so one sector is cut from the body with the seed's
+  // space in it, turned into each place and the copies sewn along the planes
+  // where they meet. The costly intersections of the space with the body's
+  // surfaces (chamfers and tips, a space lofted to a cone's apex) are made
+  // once instead of once for each copy. This says no where the sectors would
+  // not be copies of each other, and the boolean cuts the copies.
   bool RepeatSector(const Feature& f, Body& body, int seed) {
+    if (body.solid.IsNull() || body.section) return false;
     const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seed; });
-    if (at == stages_.end() || std::next(at) != stages_.end() || at == stages_.begin()) return false;
-    const std::optional<gp_Ax1>& turned = std::prev(at)->body.revolvedAbout;
-    if (!turned || !at->tool || !at->tool->cut || body.solid.IsNull() || body.section) return false;
+    if (at == stages_.end() || at == stages_.begin() || !at->tool || !at->tool->cut) return false;
+    if (!at->body.solid.IsSame(body.solid)) return false;
+    const Body& before = std::prev(at)->body;
+    if (before.section || before.solid.IsNull() || !before.attached.IsNull()) return false;
     const auto axis = AxisOfEntity(f.Reference("axis"));
+    if (!axis) return false;
     const gp_Ax1 ax(ToPoint(axis->origin), ToDir(axis->direction));
-    if (!ax.IsParallel(*turned, 1e-12) || gp_Lin(*turned).Distance(ax.Location()) > kExtentTolerance) return false;
     const int count = static_cast<int>(std::lround(f.Parameter("Count")));
     const double step = std::abs(f.Parameter("Spacing"));
     if (count < 3 || std::abs(count * step - 2 * std::numbers::pi) > 1e-9) return false;
+    if (!RevolvedAbout(before.solid, ax)) return false;
 
     // How far round the axis the seed's faces reach: the space it cut lies
     // within them, since the body's own faces are surfaces of revolution.
@@ -1919,7 +1806,6 @@ class Evaluator {
       } catch (const Standard_Failure&) {
       }
     }
-    if (seeds.size() == 1 && RoundRevolution(f, body, *seeds.front(), seedIds.front())) return;
     for (const bool cut : {true, false}) {
       TopTools_ListOfShape copies;
       for (const FeatureTool* seed : seeds)

@@ -150,6 +150,7 @@ void cmbTaperBushing_Click(Program& program) {
     part->taperBushing = bushing;
   // One picture per bushing in the options window's image list, in list order.
   if (n != 0) w.imgBushings.Picture = "imgListBushings(" + std::to_string(n) + ")";
+  Update_Form(program);
 }
 
 void txtBore_LostFocus(Program& program, int Index) {

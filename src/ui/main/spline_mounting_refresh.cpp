@@ -35,6 +35,8 @@ void RefreshMountingPage(Program& program) {
     for (int k : {0, 2, 1}) w.dwgMounting(k).SetText("n/a");
   }
   w.dwgMounting(3).SetText(w.txtBore(program.design.active.blnGearActive ? 2 : 1).Text());
+  // A hub the bushing needs larger than typed is built larger: the box says so.
+  w.txtHubDiameter.ToolTipText = BushingHubNote(program).value_or("");
 }
 
 }  // namespace rovindel

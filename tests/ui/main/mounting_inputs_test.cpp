@@ -296,5 +296,24 @@ TEST_F(MountingBoxesTest, ABevelProjectionMovesBothBackFacesFromTheFirstSideHubs
   for (int i : {1, 2}) EXPECT_DOUBLE_EQ(b.CrowntoBack[i], b.PitchApextoBack[i] - b.PitchApexToCrown[i]) << i;
 }
 
+// The SH bushing needs a hub of 2.688 in: a smaller first hub is built to
+// that, and the hub box says so until the hub typed is large enough.
+TEST_F(MountingBoxesTest, TheHubBoxNamesABushingThatNeedsALargerHub) {
+  OpenMountingFrom(0);
+  SetHubs(1, 0);
+  MainWindowControls& w = window();
+  Choose(w.cmbSettings, "Hub/c'bore 1st side");
+  Commit(w.txtHubDiameter, "2.5");
+  Commit(w.txtHubProjection, "0.75");
+  EXPECT_EQ(w.txtHubDiameter.ToolTipText.Get(), "");
+  Choose(w.cmbKeySeat, "Split tapered bushing");
+  Choose(w.cmbTaperBushing, "SH Bushing 0.500 to 1.688 Bore");
+  EXPECT_EQ(w.txtHubDiameter.ToolTipText.Get(),
+            "The SH Bushing 0.500 to 1.688 Bore needs a hub of 2.6880in; hub 1 is built to that, not to the "
+            "2.5000in typed.");
+  Commit(w.txtHubDiameter, "3");
+  EXPECT_EQ(w.txtHubDiameter.ToolTipText.Get(), "");
+}
+
 }  // namespace
 }  // namespace rovindel
