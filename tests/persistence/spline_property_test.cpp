@@ -169,5 +169,23 @@ TEST(SplineProperties, UnknownMemberAndFitAreToldAndKept) {
   EXPECT_FALSE(b.program().design.spline.blnSplineExternal);
 }
 
+// A design file that asks for the pair opens with both members chosen and the
+// external member's values it carries.
+TEST(SplineProperties, APairOpensWithBothMembers) {
+  Designer a(kInches);
+  const Case c{"", true, true, "Fillet root, side fit"};
+  DesignSpline(a, c);
+  std::string text = a.SaveText();
+  const auto at = text.find("\"External\"");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 10, "\"Both\"");
+
+  Designer b(kInches);
+  ReadDesignPairs(text, b.program().templateFile);
+  RetrieveGearData(b.program(), -1);
+  EXPECT_NE(b.window().optSplineInternal(0).Value(), 0);
+  ExpectSameSpline(a, b, true);
+}
+
 }  // namespace
 }  // namespace rovindel
