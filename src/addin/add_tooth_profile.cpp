@@ -6,6 +6,8 @@
 #include "builders/services/auxiliary_sketch.h"
 #include "builders/services/keep_on_top.h"
 #include "builders/services/plane_names.h"
+#include "builders/spline/spline_parts.h"
+#include "builders/spline/spline_tooth_sketch.h"
 #include "builders/spur/full_involute_tooth.h"
 #include "builders/spur/gear_blank.h"
 #include "builders/spur/generated_tooth.h"
@@ -107,6 +109,26 @@ void DrawSpurProfile(Program& program, cad::Document& document, bool& profileOK)
                         s.MinorDiameter[m], s.BaseDiameter[m], document.GetActiveSketch() != nullptr ? "Add" : "New");
 }
 
+// The member the page names, drawn as Create draws its tooth space.
+void DrawSplineProfile(Program& program, bool& profileOK) {
+  SplineData& s = program.design.spline;
+  program.counters.SketchPointCount = 0;
+  const bool external = program.main.optSplineInternal(1).Value() != 0;
+  s.blnSplineExternal = external;
+  s.intSplineInternal = external ? 0 : 1;
+  profileOK = external ? GetExternalSplineInvolute(program) : GetInternalSplineInvolute(program);
+  program.blnNumberOK = profileOK;
+  if (profileOK) {
+    if (external)
+      DrawExternalSplineTooth(program, "Add");
+    else
+      DrawSplineToothSketch(program, "Add");
+  }
+  if (program.options.chkAuxiliarySketches.Value() == forms::kChecked)
+    DrawAuxiliarySketch(program, s.SplinePitchDiameter, external ? s.SplineMajorDiaExtMax : s.SplineMajorDiaIntMin,
+                        external ? s.SplineMinorDiaExtMax : s.SplineMinorDiaIntMin, s.SplineBaseDiameter, "Add");
+}
+
 }  // namespace
 
 void mnuAddTooth_Click(Program& program) {
@@ -131,8 +153,7 @@ void mnuAddTooth_Click(Program& program) {
             forms::msgbox::Information);
         return;
       }
-      program.messageBoxes.MsgBox("Spline tooth profiles are not available in this version of Rovindel.",
-                                  forms::msgbox::Information);
+      AddToothProfile(program);
       break;
     default:
       break;
@@ -196,7 +217,10 @@ void AddToothProfile(Program& program) {
     return;
   }
   bool profileOK = false;
-  DrawSpurProfile(program, document, profileOK);
+  if (program.main.SSTab1.Tab() == kSplinePage)
+    DrawSplineProfile(program, profileOK);
+  else
+    DrawSpurProfile(program, document, profileOK);
   if (profileOK) {
     std::string prefix = "a.";
     AddGearCustomInfo(program, prefix);

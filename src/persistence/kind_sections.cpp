@@ -5,6 +5,8 @@
 
 #include "persistence/bevel_property_fields.h"
 #include "persistence/spline_design_check.h"
+#include "persistence/spline_property_fields.h"
+#include "persistence/spline_read_back.h"
 #include "persistence/sprocket_design_check.h"
 #include "persistence/sprocket_property_fields.h"
 #include "persistence/spur_design_check.h"
@@ -21,8 +23,7 @@ namespace {
 // builders.
 constexpr KindSections kBuiltIn[] = {
     {PartKind::kSpurHelical, WriteSpurPropertyFields, ReadSpurDesign, CheckSpurDesign},
-    // The spline's property set and reader come with its builder.
-    {PartKind::kSpline, nullptr, nullptr, CheckSplineDesign},
+    {PartKind::kSpline, WriteSplinePropertyFields, ReadSplineDesign, CheckSplineDesign},
     {PartKind::kSprocket, WriteSprocketPropertyFields, ReadSprocketDesign, CheckSprocketDesign},
     // Both pulleys of the V-belt page share the section; its belt type tells
     // them apart.

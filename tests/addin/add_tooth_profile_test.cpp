@@ -206,7 +206,7 @@ TEST_F(AddToothProfileTest, AHelicalGearWithoutAHelixAngleGetsNoHelixAndTheSetti
   ExpectSettingsGivenBack(&part, "no helix angle");
 }
 
-TEST_F(AddToothProfileTest, TheSplinePageRefusesAndOtherPagesDoNothing) {
+TEST_F(AddToothProfileTest, TheSplinePageNeedsOneMemberAndOtherPagesDoNothing) {
   PartWithOpenSketch();
   t.window().SSTab1.SetTab(kSplinePage);
   t.window().optSplineInternal(0).SetValue(1);
@@ -214,13 +214,91 @@ TEST_F(AddToothProfileTest, TheSplinePageRefusesAndOtherPagesDoNothing) {
          "spline and try again.",
          msgbox::Information);
   t.window().mnuAddTooth.FireClick();
-  t.window().optSplineInternal(1).SetValue(1);
-  Expect("Spline tooth profiles are not available in this version of Rovindel.", msgbox::Information);
-  t.window().mnuAddTooth.FireClick();
   t.services().messageBoxes().VerifyAllShown();
   t.window().SSTab1.SetTab(kBevelPage);
   t.window().mnuAddTooth.FireClick();
   EXPECT_EQ(t.services().cad().ActiveDoc()->CustomInfo("TeethInfoAvailable"), "");
+}
+
+// The spline page draws the tooth space of the member it names into the open
+// sketch, as Create would cut it, and records the spline: every drawn point
+// of a flank between the form and the tip circles lies on the involute of the
+// base circle.
+TEST(AddSplineToothProfile, EachMemberIsDrawnAndRecorded) {
+  constexpr double kMetresPerInch = 0.0254;
+  struct Case {
+    const char* name;
+    int item;  // of optSplineInternal
+    const char* angle;
+    const char* fit;
+    bool generated;  // the spur builder's generated tooth, which offers its points
+  };
+  for (const Case& c : {Case{"external flat root", 1, "30.0 Pressure angle", "Flat root, side fit", true},
+                        Case{"external fillet root", 1, "37.5 Pressure angle", "Fillet root, side fit", false},
+                        Case{"internal", 2, "37.5 Pressure angle", "Fillet root, side fit", false}}) {
+    SCOPED_TRACE(c.name);
+    SpurBench t(" 3");
+    AttachAddToothCommand(t.program());
+    MainWindowControls& w = t.window();
+    w.SSTab1.UserSelectsTab(kSplinePage);
+    t.Choose(w.cmbPressureAngle, c.angle);
+    t.Choose(w.cmbSplineDP, "16/32 Diametral Pitch");
+    w.txtSplineNumberofTeeth.UserTypes("14");
+    w.txtSplineNumberofTeeth.UserPressesKey(forms::kKeyReturn);
+    w.optSplineInternal(c.item).UserClicks();
+    t.Choose(w.cmbFit, c.fit);
+
+    cad::Document& part = t.NewPart();
+    t.program().session = {};
+    part.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    part.InsertSketch();
+    cad::Sketch* sketch = part.GetActiveSketch();
+    ASSERT_NE(sketch, nullptr);
+    ASSERT_TRUE(sketch->Segments().empty());
+    if (c.generated)
+      t.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
+                                         msgbox::YesNoCancel, msgbox::No);
+    w.mnuAddTooth.FireClick();
+    t.services().messageBoxes().VerifyAllShown();
+
+    const SplineData& s = t.program().design.spline;
+    const bool external = c.item == 1;
+    EXPECT_EQ(s.blnSplineExternal, external);
+    // The involute part of a flank: from the form circle to the tip circle of
+    // the member (the major circle outside, the minor circle inside).
+    const double inch = kMetresPerInch / 2;
+    const double from = (external ? s.SplineFormDiameterExt : s.SplineMinorDiaIntMin) * inch;
+    const double to = (external ? s.SplineMajorDiaExtMax : s.SplineFormDiameterInt) * inch;
+    const double rb = s.SplineBaseDiameter * inch;
+    ASSERT_FALSE(sketch->Segments().empty());
+    int flankPoints = 0;
+    for (const auto& segment : sketch->Segments()) {
+      if (segment->Type() != cad::SegmentType::Spline) continue;
+      // A flank's points share one value of polar angle plus or minus the
+      // involute's roll at their radius.
+      std::vector<double> plus, minus;
+      for (const cad::SketchPoint* p : segment->DefiningPoints()) {
+        const double r = std::hypot(p->X(), p->Y());
+        if (r < std::max(from, rb) * (1 + 1e-6) || r > to * (1 - 1e-6)) continue;
+        const double roll = testing::Inv(std::acos(rb / r));
+        const double angle = std::atan2(std::abs(p->X()), p->Y());
+        plus.push_back(angle + roll);
+        minus.push_back(angle - roll);
+        ++flankPoints;
+      }
+      auto spread = [](const std::vector<double>& v) {
+        const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+        return *hi - *lo;
+      };
+      if (plus.size() >= 2) {
+        EXPECT_LT(std::min(spread(plus), spread(minus)), 1e-9) << segment->Name();
+      }
+    }
+    EXPECT_GT(flankPoints, 0) << "the flanks are drawn through the involute rows";
+    EXPECT_EQ(part.CustomInfo("TeethInfoAvailable"), "a.");
+    EXPECT_EQ(part.CustomInfo("a.ProductType"), "Spline");
+    EXPECT_EQ(part.CustomInfo("a.SplineType"), external ? "External" : "Internal");
+  }
 }
 
 }  // namespace

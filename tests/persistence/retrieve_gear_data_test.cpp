@@ -179,7 +179,10 @@ TEST(RetrieveGearData, TheMountingTailComesBackIntoTheCurrentValuesAndThePagesSl
 TEST(RetrieveGearData, ASplineSetStoresTheMountingWithoutReadingATail) {
   Designer d(kInches);
   d.program().design.mounting.BoreDiameter = 0.75;
-  ReadFile(d, {{"ProductType", "Spline"}, {"Bore", "1.0000in"}});
+  ReadFile(d, {{"ProductType", "Spline"},
+               {"SplineType", "External"},
+               {"Type of Fit", "FILLET ROOT SIDE FIT"},
+               {"Bore", "1.0000in"}});
   EXPECT_EQ(d.window().SSTab1.Tab(), 6);
   EXPECT_EQ(d.program().design.mounting.BoreDiameter, 0.75);
   EXPECT_EQ(d.program().design.mountingSlots.SplineBore, 0.75);

@@ -84,6 +84,28 @@ bool SplineFlank(Program& program, bool internal) {
   return ok;
 }
 
+}  // namespace
+
+void DrawExternalSplineTooth(Program& program, const std::string& mode) {
+  const SplineData& s = program.design.spline;
+  if (program.main.cmbFit.ListIndex() == kFilletRootFit && s.SplinePressureAngle > 30) {
+    DrawSplineToothSketch(program, mode);
+    return;
+  }
+  const GeneratedToothValues tooth{.BaseDiameter = s.SplineBaseDiameter,
+                                   .PitchDiameter = s.SplinePitchDiameter,
+                                   .SpaceWidth = s.SplineCircularPitch - s.SplineModelToothThickness,
+                                   .Dedendum = (s.SplinePitchDiameter - s.SplineMinorDiaExtMax) / 2,
+                                   .FilletRadius = s.SplineFilletRadius,
+                                   .PressureAngle = s.SplinePressureAngle,
+                                   .DiametralPitch = s.SplineDiametralPitch,
+                                   .NumberOfTeeth = s.intSplineTeeth,
+                                   .curveMode = s.intSplineToothCreation};
+  DrawGeneratedToothSketch(program, mode, tooth);
+}
+
+namespace {
+
 void ExternalPart(Program& program) {
   SplineData& s = program.design.spline;
   s.blnSplineExternal = true;
@@ -93,20 +115,7 @@ void ExternalPart(Program& program) {
     throw RuntimeError(err::InvalidCall,
                        "The flank of the external spline could not be computed, so the spline has no teeth. "
                        "The build stops.");
-  if (program.main.cmbFit.ListIndex() == kFilletRootFit && s.SplinePressureAngle > 30) {
-    DrawSplineToothSketch(program, "New");
-  } else {
-    const GeneratedToothValues tooth{.BaseDiameter = s.SplineBaseDiameter,
-                                     .PitchDiameter = s.SplinePitchDiameter,
-                                     .SpaceWidth = s.SplineCircularPitch - s.SplineModelToothThickness,
-                                     .Dedendum = (s.SplinePitchDiameter - s.SplineMinorDiaExtMax) / 2,
-                                     .FilletRadius = s.SplineFilletRadius,
-                                     .PressureAngle = s.SplinePressureAngle,
-                                     .DiametralPitch = s.SplineDiametralPitch,
-                                     .NumberOfTeeth = s.intSplineTeeth,
-                                     .curveMode = s.intSplineToothCreation};
-    DrawGeneratedToothSketch(program, "New", tooth);
-  }
+  DrawExternalSplineTooth(program, "New");
   ShowGearAVI(program, "Cutting...");
   CutSplineTooth(program);
   if (Ticked(program.options.chkAuxiliarySketches))

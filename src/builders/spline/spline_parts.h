@@ -46,6 +46,11 @@ void DrawSplineBaseSketch(Program& program, int mode);
 bool GetExternalSplineInvolute(Program& program);
 bool GetInternalSplineInvolute(Program& program);
 
+// The external spline's tooth space, drawn as Create draws it: the spline's
+// own sketch for a fillet root side fit above 30 degrees, else the generated
+// tooth. mode "New" or "Add" as the sketchers take it.
+void DrawExternalSplineTooth(Program& program, const std::string& mode);
+
 // Cuts the closed tooth sketch through the spline's length and names the cut.
 void CutSplineTooth(Program& program);
 

@@ -149,15 +149,18 @@ void chkEnlargedPinion_Click(Program& program) {
   txtGearNumberofTeeth_LostFocus(program);
 }
 
-void chkCreateCircularPattern_Click(Program& program, int16_t) {
+void chkCreateCircularPattern_Click(Program& program, int16_t Index) {
   MainWindowControls& w = program.main;
-  const int page = w.SSTab1.Tab();
+  // The box that was ticked, not the page on show: the spline page has no
+  // pattern box, and a box can change while another page is current.
+  const int page = Index;
+  if (!w.chkCreateCircularPattern.Has(page) || !w.txtTeethToDraw.Has(page)) return;
   const int value = w.chkCreateCircularPattern(page).Value();
   if (value == forms::kUnchecked) {
     SetControlEditable(w.txtTeethToDraw(page), 0, false);
   } else if (value == forms::kChecked) {
     SetControlEditable(w.txtTeethToDraw(page), -1, true);
-    MaxTeeth(program);
+    MaxTeethOn(program, page);
   } else {
     return;
   }

@@ -46,9 +46,10 @@ void MaxBevelTeeth(Program& program, double dblMaxTeeth) {
   if (FollowPattern(program.main, kBevelPage, count)) b.BevelTeethToDraw[b.BevelMemberIndex] = count;
 }
 
-void MaxTeeth(Program& program) {
+void MaxTeeth(Program& program) { MaxTeethOn(program, program.main.SSTab1.Tab()); }
+
+void MaxTeethOn(Program& program, int page) {
   const DesignRecord& d = program.design;
-  const int page = program.main.SSTab1.Tab();
   switch (page) {
     case kSpurPage: FollowPattern(program.main, kSpurPage, d.spur.NumberOfTeeth[d.active.blnGearActive ? 2 : 1]); break;
     case kBevelPage:

@@ -19,6 +19,8 @@ void MaxBevelTeeth(Program& program, double dblMaxTeeth);
 // MaxGearTeeth with the current page's own count (spur and bevel: the
 // active member's); nothing off the spur, bevel, sprocket and worm pages.
 void MaxTeeth(Program& program);
+// The same for the given page's box, whatever page is current.
+void MaxTeethOn(Program& program, int page);
 
 // Commit of the teeth-to-draw box of page Index: held between 2 and the
 // page's tooth count.

@@ -121,6 +121,19 @@ TEST_F(SpurMemberSwitchTest, PatternBoxOpensTheTeethToDrawBox) {
   EXPECT_EQ(box.Text(), std::to_string(spur().NumberOfTeeth[1]));
 }
 
+// A box ticked while another page shows, the spline page with no pattern box
+// of its own among them, opens its own page's count.
+TEST_F(SpurMemberSwitchTest, APatternBoxTickedOnAnotherPageOpensItsOwnCount) {
+  window().chkCreateCircularPattern(0).SetValue(forms::kUnchecked);
+  for (const int page : {kSplinePage, kBevelPage}) {
+    window().SSTab1.SetTab(page);
+    window().chkCreateCircularPattern(0).SetValue(forms::kUnchecked);
+    ASSERT_NO_THROW(window().chkCreateCircularPattern(0).UserClicks()) << page;
+    EXPECT_FALSE(window().txtTeethToDraw(0).Locked) << page;
+    EXPECT_EQ(window().txtTeethToDraw(0).Text(), std::to_string(spur().NumberOfTeeth[2])) << page;
+  }
+}
+
 TEST_F(SpurMemberSwitchTest, WormHandSetsTheThreadDirection) {
   Choose(window().cmbHand, "Left Hand");
   EXPECT_EQ(design().worm.iWormDirection, -1);

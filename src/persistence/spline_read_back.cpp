@@ -1,0 +1,199 @@
+#include "persistence/spline_read_back.h"
+
+#include <string>
+
+#include "page_formulas/number_entry.h"
+#include "persistence/custom_info_readers.h"
+#include "program/program.h"
+#include "records/main_window_page.h"
+#include "records/spline_data.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int kFlatRootMajorFit = 2;
+
+class Reader {
+ public:
+  Reader(Program& program, int16_t mode) : program_(program), mode_(mode) {}
+
+  std::string Text(const std::string& name) { return GetCustomInfoString(program_, mode_, name); }
+  int16_t Integer(const std::string& name) { return GetCustomInfoInteger(program_, mode_, name); }
+
+  // A value the writer could not compute comes back not computed, with its
+  // box blank, rather than as a conversion error.
+  void Value(const std::string& name, forms::Control& box, double& field, const std::string& unitText) {
+    if (Text(name) == "N/A") {
+      field = kSplineNotComputed;
+      box.SetText("");
+      return;
+    }
+    LoadCustomInfoValue(program_, mode_, name, box, field, unitText);
+  }
+  void Length(const std::string& name, forms::Control& box, double& field) {
+    Value(name, box, field, program_.design.units.strUnit);
+  }
+
+  // "first/second" followed by the unit text of both; the box ends showing
+  // the first. A text without "/" at the third character or later sets
+  // nothing.
+  void Range(const std::string& name, forms::Control& box, double& first, double& second) {
+    const std::string s = Text(name);
+    if (s == "N/A") {
+      first = second = kSplineNotComputed;
+      box.SetText("");
+      return;
+    }
+    const auto slash = s.find('/');
+    if (slash == std::string::npos || slash < 2 || s.size() < 2) return;
+    const std::string unit = s.substr(s.size() - 2);
+    box.SetText(s.substr(slash + 1));
+    ExtractNumber(program_, box, second, program_.blnNumberOK);
+    box.SetText(s.substr(0, slash) + unit);
+    ExtractNumber(program_, box, first, program_.blnNumberOK);
+  }
+
+ private:
+  Program& program_;
+  int16_t mode_;
+};
+
+void ReadMember(Program& program, Reader& in) {
+  MainWindowControls& w = program.main;
+  SplineData& s = program.design.spline;
+  const std::string type = in.Text("SplineType");
+  if (type == "External") {
+    w.optSplineInternal(1).SetValue(1);
+    s.blnSplineExternal = true;
+    s.intSplineInternal = 0;
+  } else if (type == "Internal") {
+    w.optSplineInternal(2).SetValue(1);
+    s.blnSplineExternal = false;
+    s.intSplineInternal = 1;
+  } else if (type == "Both") {
+    // A design file may ask for the pair; the external member's values are
+    // the ones it carries.
+    w.optSplineInternal(0).SetValue(1);
+    s.blnSplineExternal = true;
+    s.intSplineInternal = 0;
+  } else {
+    program.messageBoxes.MsgBox("Could not determine if the spline is internal or external.",
+                                forms::msgbox::Information);
+  }
+}
+
+void ReadFit(Program& program, Reader& in) {
+  const std::string fit = in.Text("Type of Fit");
+  const std::vector<std::string>& fits = program.labels.SplineFitTypes;
+  for (int k = 0; k <= kFlatRootMajorFit && k < static_cast<int>(fits.size()); ++k) {
+    if (fit == fits[k]) {
+      program.main.cmbFit.SetListIndex(k);
+      program.design.spline.intSplineFit = static_cast<int16_t>(k);
+      return;
+    }
+  }
+  program.messageBoxes.MsgBox("Could not determine the spline type of fit.", forms::msgbox::Information);
+}
+
+void ReadExternal(Program& program, Reader& in) {
+  MainWindowControls& w = program.main;
+  OptionsWindowControls& o = program.options;
+  SplineData& s = program.design.spline;
+  in.Length("Measurement Over Pins (Ref)", o.txtPinMeasurement(1), s.SplineOverPinsMax);
+  in.Length("Measurement Over Pins (Min)", o.txtPinMeasurement(0), s.SplineOverPinsMin);
+  in.Length("Pin Diameter", o.txtPinDiameter(0), program.design.spur.PinDiameter[0]);
+  forms::Control& box = w.txtToothThicknessExternal;
+  in.Length("-Max Effective", box, s.SplineToothThicknessEffMax);
+  in.Length("-Min Effective", box, s.SplineToothThicknessEffMin);
+  // The box ends showing the actual thickness the model is built to.
+  if (o.chkSplineSpaceAndTooth.Value() == forms::kChecked) {
+    in.Length("-Min Actual", box, s.SplineToothThicknessActMin);
+    in.Length("-Max Actual", box, s.SplineToothThicknessActMax);
+  } else {
+    in.Length("-Max Actual", box, s.SplineToothThicknessActMax);
+    in.Length("-Min Actual", box, s.SplineToothThicknessActMin);
+  }
+  in.Range("Major Diameter", w.txtSpline(8), s.SplineMajorDiaExtMax, s.SplineMajorDiaExtMin);
+  in.Length("Minor Diameter (Min)", w.txtSpline(10), s.SplineMinorDiaExtMin);
+  in.Length("Minor Diameter (Max)", w.txtSpline(10), s.SplineMinorDiaExtMax);
+  in.Length("Form Diameter", w.txtSpline(12), s.SplineFormDiameterExt);
+  in.Length("External Spline Length", w.txtSplineExtLength, s.SplineLengthExt);
+}
+
+void ReadInternal(Program& program, Reader& in) {
+  MainWindowControls& w = program.main;
+  OptionsWindowControls& o = program.options;
+  SplineData& s = program.design.spline;
+  in.Length("Measurement Between Pins (Ref)", o.txtPinMeasurement(3), s.SplineBetweenPinsMin);
+  in.Length("Measurement Between Pins (Max)", o.txtPinMeasurement(2), s.SplineBetweenPinsMax);
+  in.Length("Pin Diameter", o.txtPinDiameter(1), program.design.spur.PinDiameter[1]);
+  forms::Control& box = w.txtSpaceWidthInternal;
+  in.Length("-Max Effective", box, s.SplineSpaceWidthEffMax);
+  in.Length("-Min Effective", box, s.SplineSpaceWidthEffMin);
+  if (o.chkSplineSpaceAndTooth.Value() == forms::kChecked) {
+    in.Length("-Max Actual", box, s.SplineSpaceWidthActMax);
+    in.Length("-Min Actual", box, s.SplineSpaceWidthActMin);
+  } else {
+    in.Length("-Min Actual", box, s.SplineSpaceWidthActMin);
+    in.Length("-Max Actual", box, s.SplineSpaceWidthActMax);
+  }
+  if (program.main.cmbFit.ListIndex() == kFlatRootMajorFit)
+    in.Length("Major Diameter (Max)", w.txtSpline(7), s.SplineMajorDiaIntMax);
+  else
+    in.Range("Major Diameter", w.txtSpline(7), s.SplineMajorDiaIntMax, s.SplineMajorDiaIntMin);
+  in.Range("Minor Diameter", w.txtSpline(9), s.SplineMinorDiaIntMax, s.SplineMinorDiaIntMin);
+  in.Length("Form Diameter", w.txtSpline(11), s.SplineFormDiameterInt);
+  in.Length("Internal Spline Length", w.txtSplineIntLength, s.SplineLengthInt);
+}
+
+}  // namespace
+
+void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build*/) {
+  MainWindowControls& w = program.main;
+  SplineData& s = program.design.spline;
+  Reader in(program, mode);
+  w.SSTab1.SetTab(kSplinePage);
+
+  s.SplinePressureAngleStyle = in.Integer("SplinePressureAngleStyle");
+  w.cmbPressureAngle.SetListIndex(s.SplinePressureAngleStyle);
+  w.cmbSplineDP.SetText(in.Text("Pitch"));
+  s.SplinePitchOption = in.Integer("PitchOption");
+  in.Value("Diametral Pitch", w.txtSpline(0), s.SplineDiametralPitch, "");
+  in.Value("Stub Pitch", w.txtSpline(2), s.SplineStubPitch, "");
+  in.Value("Module", w.txtSpline(1), s.SplineModule, "");
+
+  ReadMember(program, in);
+  ReadFit(program, in);
+
+  PartFeatureNames& names = program.featureNames;
+  names.SplineBaseFeatureName = in.Text("BaseFeatureName");
+  names.SplineToothSketchName = in.Text("ToothSketchName");
+  names.SplineToothExtrusionName = in.Text("ToothExtrusionName");
+  names.SplineBaseSketchName = in.Text("SplineBaseSketchName");
+
+  in.Length("Pitch Diameter (Ref)", w.txtSpline(3), s.SplinePitchDiameter);
+
+  const std::string precision = in.Text("Involute Precision");
+  const int index = precision == "High" ? 1 : precision == "Low" ? 2 : 0;
+  program.options.cmbPrecision.SetListIndex(index);
+  program.design.arrays.intInvolutePrecision = precision == "High" ? 35 : precision == "Low" ? 8 : 15;
+
+  in.Length("Base Diameter (Ref)", w.txtSpline(4), s.SplineBaseDiameter);
+  in.Length("Circular Pitch", w.txtSpline(5), s.SplineCircularPitch);
+  in.Value("Pressure Angle", w.txtNonStandardPA, s.SplinePressureAngle, "deg");
+  in.Length("Form Clearance", w.txtSpline(13), s.SplineFormClearance);
+  in.Length("Actual Tooth Clearance", w.txtSpline(14), s.SplineToothClearance);
+  in.Length("Spline OD", w.txtSplineOD, s.SplineOD);
+
+  s.intSplineTeeth = in.Integer("Number of Teeth");
+  w.txtSplineNumberofTeeth.SetText(std::to_string(s.intSplineTeeth));
+  w.cmbClassFit.SetText(in.Text("Quality Class"));
+
+  if (s.blnSplineExternal)
+    ReadExternal(program, in);
+  else
+    ReadInternal(program, in);
+}
+
+}  // namespace rovindel
