@@ -208,7 +208,8 @@ void CheckTeethAndSize(SplineChecker& in, const SplineChoices& choices) {
 void CheckOutsideDiameter(SplineChecker& in) {
   const auto od = in.PartLength("Spline OD", "outside diameter");
   const auto minor = in.Text("Minor Diameter");
-  if (!od || !minor || in.Failed()) return;
+  // A limit the calculation could not give is written "N/A": nothing to hold the diameter to.
+  if (!od || !minor || in.Failed() || *minor == "N/A") return;
   const size_t slash = minor->find('/');
   if (slash == std::string::npos) return;
   const auto least = in.Inches("Minor Diameter", minor->substr(slash + 1));
