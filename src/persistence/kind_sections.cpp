@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "persistence/bevel_property_fields.h"
+#include "persistence/bevel_read_back.h"
 #include "persistence/spline_design_check.h"
 #include "persistence/sprocket_design_check.h"
 #include "persistence/sprocket_property_fields.h"
@@ -28,8 +29,8 @@ constexpr KindSections kBuiltIn[] = {
     // them apart.
     {PartKind::kVBeltPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
     {PartKind::kPolyVPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
-    // The bevel set is written whole; reading it back and its check follow.
-    {PartKind::kBevel, WriteBevelPropertyFields, nullptr, nullptr},
+    // The bevel set's check follows.
+    {PartKind::kBevel, WriteBevelPropertyFields, ReadBevelDesign, nullptr},
 };
 
 std::vector<KindSections>& Registered() {
