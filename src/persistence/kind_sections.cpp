@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "persistence/bevel_property_fields.h"
+#include "persistence/bevel_design_check.h"
 #include "persistence/bevel_read_back.h"
 #include "persistence/spline_design_check.h"
 #include "persistence/sprocket_design_check.h"
@@ -29,8 +30,7 @@ constexpr KindSections kBuiltIn[] = {
     // them apart.
     {PartKind::kVBeltPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
     {PartKind::kPolyVPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
-    // The bevel set's check follows.
-    {PartKind::kBevel, WriteBevelPropertyFields, ReadBevelDesign, nullptr},
+    {PartKind::kBevel, WriteBevelPropertyFields, ReadBevelDesign, CheckBevelDesign},
 };
 
 std::vector<KindSections>& Registered() {

@@ -3,9 +3,13 @@
 // number formats.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "persistence/design_check.h"
+#include "persistence/design_file.h"
 #include "persistence_fixture.h"
 #include "records/main_window_page.h"
 #include "ui/main/bevel_member_switch.h"
@@ -248,6 +252,63 @@ TEST(BevelProperties, AnOldSetKeepsTheMatingValuesAndMissingCountsReadAsNinetyNi
   EXPECT_EQ(b.program().design.bevel.BevelNumberOfTeeth[2], 33);
   // A set written before the mating values were stored leaves them alone.
   EXPECT_NEAR(b.program().design.mountingSlots.BevelPinionBore, 0.75, 1e-9);
+}
+
+// The file's text with the lines of the named values replaced by the value.
+std::string With(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [name, value] : values) {
+    const auto at = text.find("\"" + name + "\"");
+    EXPECT_NE(at, std::string::npos) << name;
+    if (at != std::string::npos) text.replace(at, text.find('\n', at) - at, "\"" + name + "\",\"" + value + "\"");
+  }
+  return text;
+}
+
+std::optional<std::string> Check(const std::string& text, const MessageTexts& messages) {
+  DesignTemplateFile file;
+  ReadDesignPairs(text, file);
+  return CheckDesignValues(file, messages);
+}
+
+// Each bad value is refused, naming the field and its value.
+TEST(BevelDesignCheck, BadBevelFilesAreRefusedByName) {
+  Designer a(kInches);
+  ShapeChangedSet(a, true);
+  const std::string good = a.SaveText();
+  const MessageTexts& messages = a.program().messages;
+  EXPECT_EQ(Check(good, messages), std::nullopt);
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> values;
+    const char* named;
+  } cases[] = {
+      // A straight pair at a standard pitch takes at least 13 pinion teeth.
+      {{{"Pinion Number of Teeth", "12"}}, "\"Pinion Number of Teeth\" = \"12\""},
+      {{{"Pinion Number of Teeth", "34"}}, "\"Pinion Number of Teeth\" = \"34\""},
+      {{{"Gear Number of Teeth", "501"}}, "\"Gear Number of Teeth\" = \"501\""},
+      {{{"PitchOption", "3"}}, "\"PitchOption\" = \"3\""},
+      {{{"Diametral Pitch", "0"}}, "\"Diametral Pitch\" = \"0\""},
+      {{{"Diametral Pitch", "300"}}, "\"Diametral Pitch\" = \"300\""},
+      {{{"Pressure Angle", "0deg"}}, "\"Pressure Angle\" = \"0deg\""},
+      {{{"Pressure Angle", "90deg"}}, "\"Pressure Angle\" = \"90deg\""},
+      {{{"Pitch Angle Sum", "180deg"}}, "\"Pitch Angle Sum\" = \"180deg\""},
+      {{{"Pitch Angle Sum", "-5"}}, "\"Pitch Angle Sum\" = \"-5\""},
+      {{{"BevelFaceWidth", "0in"}}, "\"BevelFaceWidth\" = \"0in\""},
+      {{{"MountingDistancePinion", "-1in"}}, "\"MountingDistancePinion\" = \"-1in\""},
+      {{{"MountingDistanceGear", "0in"}}, "\"MountingDistanceGear\" = \"0in\""},
+      {{{"Web", "0in"}}, "\"Web\" = \"0in\""},
+      {{{"Bore", "-0.5in"}}, "\"Bore\" = \"-0.5in\""},
+      // 15 and 40 teeth on shafts at 150 degrees: tan d1 = sin 150 / (40/15 + cos 150)
+      // gives the pinion 15.519 degrees and leaves the gear 134.481.
+      {{{"Pinion Number of Teeth", "15"}, {"Gear Number of Teeth", "40"}, {"Pitch Angle Sum", "150deg"}},
+       "\"Pitch Angle Sum\" = \"150deg\": The gear's pitch angle comes to 134.48"},
+      // 500 teeth at 1 diametral pitch make a gear about 12.7 m across.
+      {{{"Gear Number of Teeth", "500"}, {"Diametral Pitch", "1"}}, "\"Gear Number of Teeth\" = \"500\""},
+  };
+  for (const Case& c : cases) {
+    const auto fault = Check(With(good, c.values), messages);
+    ASSERT_TRUE(fault.has_value()) << c.named;
+    EXPECT_NE(fault->find(c.named), std::string::npos) << *fault;
+  }
 }
 
 }  // namespace
