@@ -105,7 +105,6 @@ void CheckBevelDesign(DesignValueCheck& in) {
   in.PartLength("MountingDistanceGear", "gear's mounting distance");
   in.PartLength("Web", "web");
   const auto gearType = in.Find("GearType");
-  in.Mounting().width = in.Find("BevelFaceWidth");
   if (in.Failed() || !pitch || !pinion || !gear || !shaft) return;
 
   // The teeth are developed on the back cone, which a flat or hollow pitch
