@@ -34,6 +34,10 @@ if(kind STREQUAL "Spur/Helical")
 elseif(kind STREQUAL "Sprockets")
   # A sprocket has no mate, so no centre distance.
   set(expected_lines "Pitch diameter:" "Outside diameter:" "Caliper diameter:" "Largest hub diameter:")
+elseif(kind STREQUAL "Bevel Gears")
+  # A bevel set's shafts meet at the apex: no centre distance.
+  set(expected_lines "Diametral pitch:" "Shaft angle:" "Cone distance:" "Gear pitch angle:" "Pinion outside diameter:"
+                     "Gear face angle:")
 elseif(kind STREQUAL "Belt Pulleys")
   # The grooves are part of the revolved body: no tooth pattern.
   set(expected_lines "Section:" "Pitch diameter:" "Outside diameter:" "Pulley width:")

@@ -255,6 +255,7 @@ PrintUnit DesignUnit(const DesignTemplateFile& file) {
   auto width = DesignFileValue(file, "GearFaceWidth");
   // A sprocket has no face width; its chain pitch carries the unit.
   if (!width) width = DesignFileValue(file, "Chain Pitch");
+  if (!width) width = DesignFileValue(file, "BevelFaceWidth");
   return width && width->ends_with("in") ? InchUnit() : MillimetreUnit();
 }
 

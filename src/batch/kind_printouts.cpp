@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "batch/bevel_printout.h"
 #include "batch/spline_printout.h"
 #include "batch/sprocket_printout.h"
 #include "batch/v_belt_printout.h"
@@ -19,6 +20,7 @@ constexpr KindPrintout kBuiltIn[] = {
     {PartKind::kVBeltPulley, PrintVBeltPulley},
     {PartKind::kPolyVPulley, PrintVBeltPulley},
     {PartKind::kSpline, PrintSpline},
+    {PartKind::kBevel, PrintBevelSet},
 };
 
 std::vector<KindPrintout>& Registered() {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "persistence/bevel_property_fields.h"
+#include "persistence/bevel_design_check.h"
+#include "persistence/bevel_read_back.h"
 #include "persistence/spline_design_check.h"
 #include "persistence/spline_property_fields.h"
 #include "persistence/spline_read_back.h"
@@ -29,8 +31,7 @@ constexpr KindSections kBuiltIn[] = {
     // them apart.
     {PartKind::kVBeltPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
     {PartKind::kPolyVPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
-    // The bevel set is written whole; reading it back and its check follow.
-    {PartKind::kBevel, WriteBevelPropertyFields, nullptr, nullptr},
+    {PartKind::kBevel, WriteBevelPropertyFields, ReadBevelDesign, CheckBevelDesign},
 };
 
 std::vector<KindSections>& Registered() {

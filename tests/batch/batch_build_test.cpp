@@ -264,6 +264,60 @@ TEST_F(BatchBuildTest, EachDesignIsPrintedInItsOwnUnitWithBothMembers) {
   EXPECT_EQ(in.out.find(" mm"), std::string::npos) << in.out;
 }
 
+// 16 and 32 teeth of diametral pitch 5 on shafts at right angles: pitch
+// diameters 16/5 = 3.2 in and 6.4 in, pitch angles atan(16/32) = 26.565 deg
+// and 63.435 deg, cone distance 6.4 / (2 sin 63.435 deg) = 3.5777 in
+// (90.874 mm); a bevel set prints no centre distance.
+TEST_F(BatchBuildTest, ABevelSetPrintsItsPitchConeAndBothMembers) {
+  const fs::path design = dir_ / "bevel.rvd";
+  WriteText(design, Example("straight_bevel_gear.rvd"));
+  const BuildRun run = Build({design.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* line :
+       {"straight bevel gear and pinion, gear built, lengths in inches\n",
+        "  Diametral pitch:              5.0000 1/in\n", "  Shaft angle:                  90.0000 deg\n",
+        "  Cone distance:                3.5777 in\n", "  Pinion pitch angle:           26.565",
+        "  Gear pitch angle:             63.43", "  Pinion pitch diameter:        3.2000 in\n",
+        "  Gear pitch diameter:          6.4000 in\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+  EXPECT_EQ(run.out.find("Center distance"), std::string::npos) << run.out;
+  const BuildRun mm = Build({design.string(), "--units", "mm", "--out", (dir_ / "mm").string()});
+  ASSERT_EQ(mm.status, 0) << mm.err;
+  EXPECT_NE(mm.out.find("  Cone distance:                90.873"), std::string::npos) << mm.out;
+}
+
+// A bevel set the page would never have let in is refused before anything
+// is built, naming the field and its value.
+TEST_F(BatchBuildTest, ABadBevelSetIsRefusedByNameAndNothingIsWritten) {
+  const std::string gear = Example("straight_bevel_gear.rvd");
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"too few pinion teeth", WithValue(gear, "Pinion Number of Teeth", "\"12\""),
+       "\"Pinion Number of Teeth\" = \"12\": Invalid"},
+      {"flat pressure angle", WithValue(gear, "Pressure Angle", "\"0deg\""), "\"Pressure Angle\" = \"0deg\""},
+      {"straight shafts", WithValue(gear, "Pitch Angle Sum", "\"180deg\""), "\"Pitch Angle Sum\" = \"180deg\""},
+      {"no face width", WithValue(gear, "BevelFaceWidth", "\"0in\""),
+       "\"BevelFaceWidth\" = \"0in\": Please enter a number greater than 0."},
+      {"no web", WithValue(gear, "Web", "\"0in\""), "\"Web\" = \"0in\""},
+      {"a gear past a right angle", WithValue(gear, "Pitch Angle Sum", "\"150deg\""),
+       "\"Pitch Angle Sum\" = \"150deg\": The gear's pitch angle comes to"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::TempDir work;
+    const fs::path design = work / "design.rvd";
+    const fs::path out = work / "out";
+    WriteText(design, c.text);
+    const BuildRun run = Build({design.string(), "--out", out.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(FilesUnder(out).empty());
+  }
+}
+
 // 45 and 15 teeth, normal diametral pitch 8, 20° of helix, right hand:
 // transverse pitch 8·cos 20° = 7.5175, transverse pressure angle
 // atan(tan 20°/cos 20°) = 21.1728°, pitch diameters 45/7.5175 = 5.9861 and

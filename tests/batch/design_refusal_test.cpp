@@ -197,5 +197,41 @@ TEST_F(DesignRefusalTest, APulleyTheCheckRefusesWritesNothing) {
   }
 }
 
+// A bevel gear file the bevel page would never have let in: Open shows the
+// build's line and keeps the design it had.
+TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string message;
+  } cases[] = {
+      {{{"Gear Number of Teeth", "\"501\""}}, "\"Gear Number of Teeth\" = \"501\""},
+      {{{"Pitch Angle Sum", "\"0deg\""}}, "\"Pitch Angle Sum\" = \"0deg\""},
+      {{{"MountingDistanceGear", "\"0in\""}}, "\"MountingDistanceGear\" = \"0in\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const fs::path design = dir_ / "bevel.rvd";
+    std::ofstream(design, std::ios::binary) << ExampleWith("straight_bevel_gear.rvd", c.values);
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    std::ostringstream printed, messages;
+    EXPECT_EQ(RunBuild({design.string(), "--out", (dir_ / "out").string()}, printed, messages, services), 1);
+    const std::string head = "rovindel: " + design.string() + ": ";
+    const std::string err = messages.str();
+    ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+
+    testing::Designer d(testing::kInches);
+    const BevelDesign bevel = d.program().design.bevel;
+    d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
+                                       forms::msgbox::Exclamation, forms::msgbox::Ok);
+    d.services().dialogs().ExpectOpen(design.string());
+    mnuOpenSave_Click(d.program(), 0);
+    d.services().messageBoxes().VerifyAllShown();
+    EXPECT_EQ(d.program().design.bevel.BevelNumberOfTeeth, bevel.BevelNumberOfTeeth);
+    EXPECT_EQ(d.program().design.bevel.MountingDistance, bevel.MountingDistance);
+    EXPECT_EQ(d.program().design.bevel.BevelPitchAngle, bevel.BevelPitchAngle);
+  }
+}
+
 }  // namespace
 }  // namespace rovindel

@@ -3,12 +3,17 @@
 // number formats.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "persistence/design_check.h"
+#include "persistence/design_file.h"
 #include "persistence_fixture.h"
 #include "records/main_window_page.h"
 #include "ui/main/bevel_member_switch.h"
+#include "ui/main/main_window_refresh.h"
 
 namespace rovindel {
 namespace {
@@ -128,6 +133,182 @@ TEST(BevelProperties, NoPrecisionChosenLeavesItsRowOut) {
   const std::vector<Row> rows = Section(RowsOf(d.SaveText()), names.size());
   ASSERT_EQ(rows.size(), names.size());
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(rows[i].name, names[i]) << "row " << i + 1;
+}
+
+void Commit(forms::Control& field, const std::string& text) {
+  field.UserTypes(text);
+  field.UserPressesKey(forms::kKeyReturn);
+}
+
+// A set unlike the page's default in every group the reader puts back: the
+// counts, the face width, the shaft angle, the mounting distances, the web,
+// the precision, both bores and hubs and the feature names.
+void ShapeChangedSet(Designer& d, bool gearActive) {
+  ShapeBevelSet(d, gearActive);
+  MainWindowControls& w = d.window();
+  Program& p = d.program();
+  Commit(w.txtBevelPinionNumberofTeeth, "15");
+  Commit(w.txtBevelNumberofTeeth, "33");
+  Commit(w.txtBevelFaceWidth, "0.875in");
+  Commit(w.txtPitchAngle, "75");
+  Commit(w.txtWeb, "0.3125in");
+  p.options.cmbPrecision.SetListIndex(1);
+  p.design.mountingSlots.BevelPinionHub[2] = 1;
+  p.design.mountingSlots.BevelPinionMountingStyle = 2;
+  p.design.mounting.BevelPinionHubDiameter[1] = 0.9;
+  p.design.mounting.BevelGearHubDiameter[2] = 1.7;
+  p.featureNames.BaseFeatureName = "Pitch 6, PD 5.5in";
+  p.featureNames.ToothSketchName = "Tooth-Sketch";
+  p.featureNames.BevelToothExtrusionName = "Tooth-Cut";
+  p.featureNames.BevelBaseSketchName = "Bevel-BaseSketch";
+  p.featureNames.ToothPattern = "Tooth Pattern";
+  Update_Form(p);
+}
+
+void ExpectSameSet(Designer& a, Designer& b) {
+  const BevelDesign &x = a.program().design.bevel, &y = b.program().design.bevel;
+  EXPECT_EQ(b.program().design.active.blnBevelGearActive, a.program().design.active.blnBevelGearActive);
+  EXPECT_EQ(y.BevelMemberIndex, x.BevelMemberIndex);
+  EXPECT_EQ(y.BevelNumberOfTeeth, x.BevelNumberOfTeeth);
+  EXPECT_EQ(y.BevelPitchOption, x.BevelPitchOption);
+  EXPECT_NEAR(y.BevelDiametralPitch, x.BevelDiametralPitch, 1e-5);
+  EXPECT_NEAR(y.BevelPressureAngle, x.BevelPressureAngle, 1e-4);
+  EXPECT_NEAR(y.Web, x.Web, 1e-5);
+  EXPECT_NEAR(y.ConeDistance, x.ConeDistance, 1e-5);
+  for (const int k : {0, 1, 2}) EXPECT_NEAR(y.BevelPitchAngle[k], x.BevelPitchAngle[k], 1e-3) << k;
+  // The boxes keep four decimals, and so does what is read through them.
+  for (const int k : {1, 2}) {
+    EXPECT_NEAR(y.BevelFaceWidth[k], x.BevelFaceWidth[k], 1e-4) << k;
+    EXPECT_NEAR(y.BevelPitchDiameter[k], x.BevelPitchDiameter[k], 1e-4) << k;
+    EXPECT_NEAR(y.BevelOutsideDiameter[k], x.BevelOutsideDiameter[k], 1e-4) << k;
+    EXPECT_NEAR(y.BevelFaceAngle[k], x.BevelFaceAngle[k], 1e-4) << k;
+    EXPECT_NEAR(y.BevelRootAngle[k], x.BevelRootAngle[k], 1e-4) << k;
+    EXPECT_NEAR(y.MountingDistance[k], x.MountingDistance[k], 1e-4) << k;
+    EXPECT_NEAR(y.CrowntoBack[k], x.CrowntoBack[k], 1e-4) << k;
+  }
+  // The mounting page's values replace the active member's stored ones on
+  // Open; the mating member keeps what the set stored.
+  const MountingSlots &s = a.program().design.mountingSlots, &t = b.program().design.mountingSlots;
+  EXPECT_NEAR(t.BevelGearBore, s.BevelGearBore, 1e-6);
+  EXPECT_NEAR(t.BevelPinionBore, s.BevelPinionBore, 1e-6);
+  if (a.program().design.active.blnBevelGearActive) {
+    EXPECT_EQ(t.BevelPinionHub, s.BevelPinionHub);
+    EXPECT_EQ(t.BevelPinionMountingStyle, s.BevelPinionMountingStyle);
+  } else {
+    EXPECT_EQ(t.BevelGearHub, s.BevelGearHub);
+  }
+  const PartFeatureNames &n = a.program().featureNames, &o = b.program().featureNames;
+  EXPECT_EQ(o.BaseFeatureName, n.BaseFeatureName);
+  EXPECT_EQ(o.ToothSketchName, n.ToothSketchName);
+  EXPECT_EQ(o.BevelToothExtrusionName, n.BevelToothExtrusionName);
+  EXPECT_EQ(o.BevelBaseSketchName, n.BevelBaseSketchName);
+  EXPECT_EQ(o.ToothPattern, n.ToothPattern);
+  EXPECT_EQ(b.program().options.cmbPrecision.ListIndex(), 1);
+  EXPECT_EQ(b.program().design.arrays.intInvolutePrecision, 35);
+  MainWindowControls &v = a.window(), &u = b.window();
+  EXPECT_EQ(u.SSTab1.Tab(), kBevelPage);
+  EXPECT_EQ(u.cmdBevelGearActive.Caption(), v.cmdBevelGearActive.Caption());
+  using Box = forms::Control MainWindowControls::*;
+  for (const Box box : {&MainWindowControls::txtBevelNumberofTeeth, &MainWindowControls::txtBevelPinionNumberofTeeth,
+                        &MainWindowControls::txtPitchAngle, &MainWindowControls::txtBevelFaceWidth,
+                        &MainWindowControls::txtBevelPitchDiameter, &MainWindowControls::txtBevelOutsideDiameter,
+                        &MainWindowControls::txtWeb, &MainWindowControls::cmbBevelDiametralPitch})
+    EXPECT_EQ((u.*box).Text(), (v.*box).Text()) << (v.*box).Name();
+  EXPECT_TRUE(u.mnuUpdate.Enabled);
+}
+
+TEST(BevelProperties, SaveThenOpenGivesTheSameSetForEitherActiveMember) {
+  for (const bool gearActive : {true, false}) {
+    SCOPED_TRACE(gearActive ? "gear active" : "pinion active");
+    Designer a(kInches);
+    ShapeChangedSet(a, gearActive);
+    Designer b(kInches);
+    b.OpenText(a.SaveText());
+    ExpectSameSet(a, b);
+    // The mating member's hub values come back into the mate's own slots.
+    const CurrentMounting &h = a.program().design.mounting, &k = b.program().design.mounting;
+    if (gearActive) EXPECT_NEAR(k.BevelPinionHubDiameter[1], h.BevelPinionHubDiameter[1], 1e-6);
+    else EXPECT_NEAR(k.BevelGearHubDiameter[2], h.BevelGearHubDiameter[2], 1e-6);
+  }
+}
+
+TEST(BevelProperties, AnOldSetKeepsTheMatingValuesAndMissingCountsReadAsNinetyNine) {
+  Designer a(kInches);
+  ShapeChangedSet(a, true);
+  std::string text = a.SaveText();
+  auto drop = [&text](const std::string& name) {
+    const auto at = text.find("\"" + name + "\"");
+    ASSERT_NE(at, std::string::npos) << name;
+    text.erase(at, text.find('\n', at) + 1 - at);
+  };
+  drop("Pinion Number of Teeth");
+  const auto build = text.find("\"Rovindel Build\"");
+  ASSERT_NE(build, std::string::npos);
+  text.replace(build, text.find('\n', build) - build, "\"Rovindel Build\",\"2003.100\"");
+  Designer b(kInches);
+  b.program().design.mountingSlots.BevelPinionBore = 0.75;
+  b.OpenText(text);
+  EXPECT_EQ(b.program().design.bevel.BevelNumberOfTeeth[1], 99);
+  EXPECT_EQ(b.program().design.bevel.BevelNumberOfTeeth[2], 33);
+  // A set written before the mating values were stored leaves them alone.
+  EXPECT_NEAR(b.program().design.mountingSlots.BevelPinionBore, 0.75, 1e-9);
+}
+
+// The file's text with the lines of the named values replaced by the value.
+std::string With(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [name, value] : values) {
+    const auto at = text.find("\"" + name + "\"");
+    EXPECT_NE(at, std::string::npos) << name;
+    if (at != std::string::npos) text.replace(at, text.find('\n', at) - at, "\"" + name + "\",\"" + value + "\"");
+  }
+  return text;
+}
+
+std::optional<std::string> Check(const std::string& text, const MessageTexts& messages) {
+  DesignTemplateFile file;
+  ReadDesignPairs(text, file);
+  return CheckDesignValues(file, messages);
+}
+
+// Each bad value is refused, naming the field and its value.
+TEST(BevelDesignCheck, BadBevelFilesAreRefusedByName) {
+  Designer a(kInches);
+  ShapeChangedSet(a, true);
+  const std::string good = a.SaveText();
+  const MessageTexts& messages = a.program().messages;
+  EXPECT_EQ(Check(good, messages), std::nullopt);
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> values;
+    const char* named;
+  } cases[] = {
+      // A straight pair at a standard pitch takes at least 13 pinion teeth.
+      {{{"Pinion Number of Teeth", "12"}}, "\"Pinion Number of Teeth\" = \"12\""},
+      {{{"Pinion Number of Teeth", "34"}}, "\"Pinion Number of Teeth\" = \"34\""},
+      {{{"Gear Number of Teeth", "501"}}, "\"Gear Number of Teeth\" = \"501\""},
+      {{{"PitchOption", "3"}}, "\"PitchOption\" = \"3\""},
+      {{{"Diametral Pitch", "0"}}, "\"Diametral Pitch\" = \"0\""},
+      {{{"Diametral Pitch", "300"}}, "\"Diametral Pitch\" = \"300\""},
+      {{{"Pressure Angle", "0deg"}}, "\"Pressure Angle\" = \"0deg\""},
+      {{{"Pressure Angle", "90deg"}}, "\"Pressure Angle\" = \"90deg\""},
+      {{{"Pitch Angle Sum", "180deg"}}, "\"Pitch Angle Sum\" = \"180deg\""},
+      {{{"Pitch Angle Sum", "-5"}}, "\"Pitch Angle Sum\" = \"-5\""},
+      {{{"BevelFaceWidth", "0in"}}, "\"BevelFaceWidth\" = \"0in\""},
+      {{{"MountingDistancePinion", "-1in"}}, "\"MountingDistancePinion\" = \"-1in\""},
+      {{{"MountingDistanceGear", "0in"}}, "\"MountingDistanceGear\" = \"0in\""},
+      {{{"Web", "0in"}}, "\"Web\" = \"0in\""},
+      {{{"Bore", "-0.5in"}}, "\"Bore\" = \"-0.5in\""},
+      // 15 and 40 teeth on shafts at 150 degrees: tan d1 = sin 150 / (40/15 + cos 150)
+      // gives the pinion 15.519 degrees and leaves the gear 134.481.
+      {{{"Pinion Number of Teeth", "15"}, {"Gear Number of Teeth", "40"}, {"Pitch Angle Sum", "150deg"}},
+       "\"Pitch Angle Sum\" = \"150deg\": The gear's pitch angle comes to 134.48"},
+      // 500 teeth at 1 diametral pitch make a gear about 12.7 m across.
+      {{{"Gear Number of Teeth", "500"}, {"Diametral Pitch", "1"}}, "\"Gear Number of Teeth\" = \"500\""},
+  };
+  for (const Case& c : cases) {
+    const auto fault = Check(With(good, c.values), messages);
+    ASSERT_TRUE(fault.has_value()) << c.named;
+    EXPECT_NE(fault->find(c.named), std::string::npos) << *fault;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,230 @@
+#include "persistence/bevel_read_back.h"
+
+#include <array>
+#include <utility>
+
+#include "page_formulas/number_entry.h"
+#include "persistence/custom_info_readers.h"
+#include "persistence/spur_read_back.h"
+#include "program/program.h"
+#include "records/main_window_page.h"
+#include "support/runtime_error.h"
+#include "ui/main/bevel_member_switch.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/teeth_to_draw.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int16_t kEditable = -1;
+constexpr int16_t kReadOnly = 0;
+constexpr int16_t kRightHand = -1;
+constexpr int16_t kLeftHand = 1;
+constexpr int16_t kMissingTeeth = 99;
+
+class Reader {
+ public:
+  Reader(Program& program, int16_t mode) : program_(program), mode_(mode) {}
+
+  std::string Text(const std::string& name) { return GetCustomInfoString(program_, mode_, name); }
+  int16_t Integer(const std::string& name) { return GetCustomInfoInteger(program_, mode_, name); }
+  void Check(const std::string& name, forms::Control& box) { LoadCustomInfoCheck(program_, mode_, name, box); }
+  void Value(const std::string& name, forms::Control& box, double& number, const std::string& unit) {
+    LoadCustomInfoValue(program_, mode_, name, box, number, unit);
+  }
+  void Length(const std::string& name, forms::Control& box, double& number) {
+    Value(name, box, number, program_.design.units.strUnit);
+  }
+  void Length(const std::string& name, double& number) { Length(name, program_.main.txtTemp, number); }
+
+ private:
+  Program& program_;
+  int16_t mode_;
+};
+
+void ReadActiveMember(Program& program, Reader& in) {
+  program.main.SSTab1.SetTab(kBevelPage);
+  if (in.Text("GearType") == "Gear Active")
+    SetBevelGearActive(program);
+  else
+    SetBevelPinionActive(program);
+  const BevelDesign& b = program.design.bevel;
+  MaxGearTeeth(program, b.BevelNumberOfTeeth[b.BevelMemberIndex]);
+}
+
+void ReadPitchAndNames(Program& program, Reader& in) {
+  MainWindowControls& w = program.main;
+  BevelDesign& b = program.design.bevel;
+  PartFeatureNames& names = program.featureNames;
+  b.BevelPitchOption = in.Integer("PitchOption");
+  w.cmbBevelDiametralModule.SetListIndex(b.BevelPitchOption);
+  names.BaseFeatureName = in.Text("BaseFeatureName");
+  names.ToothSketchName = in.Text("ToothSketchName");
+  // The bevel part update selects the tooth cut by this name.
+  names.BevelToothExtrusionName = in.Text("ToothExtrusionName");
+  names.BevelBaseSketchName = in.Text("BevelBaseSketchName");
+  w.cmbBevelDiametralPitch.SetText(in.Text("PitchData"));
+  // The box ends showing the pitch of the set's own kind.
+  if (b.BevelPitchOption == 1) {
+    in.Value("Diametral Pitch", w.txtBevelDiametralPitch, b.BevelDiametralPitch, "");
+    in.Value("Modular Pitch", w.txtBevelDiametralPitch, b.BevelModularPitch, "");
+  } else {
+    in.Value("Modular Pitch", w.txtBevelDiametralPitch, b.BevelModularPitch, "");
+    in.Value("Diametral Pitch", w.txtBevelDiametralPitch, b.BevelDiametralPitch, "");
+  }
+}
+
+void ReadTeeth(Program& program, Reader& in) {
+  MainWindowControls& w = program.main;
+  BevelDesign& b = program.design.bevel;
+  auto count = [&](const std::string& name, int16_t& teeth, forms::Control& box) {
+    IgnoreErrors([&] { teeth = in.Integer(name); });
+    if (teeth == 0) teeth = kMissingTeeth;
+    box.SetText(std::to_string(teeth));
+  };
+  count("Pinion Number of Teeth", b.BevelNumberOfTeeth[1], w.txtBevelPinionNumberofTeeth);
+  count("Gear Number of Teeth", b.BevelNumberOfTeeth[2], w.txtBevelNumberofTeeth);
+  b.BevelTeethToDraw[1] = b.BevelNumberOfTeeth[1];
+  b.BevelTeethToDraw[2] = b.BevelNumberOfTeeth[2];
+}
+
+void ReadActiveValues(Program& program, Reader& in, int a) {
+  MainWindowControls& w = program.main;
+  BevelDesign& b = program.design.bevel;
+  w.txtTeethToDraw(1).SetText(a == 2 ? w.txtBevelNumberofTeeth.Text() : w.txtBevelPinionNumberofTeeth.Text());
+  in.Length("Face Angle", w.txtBevelFaceAngle, b.BevelFaceAngle[a]);
+  in.Length("Root Angle", w.txtBevelRootAngle, b.BevelRootAngle[a]);
+  in.Length("MinHubDist", b.MinHubDist[a]);
+  in.Length("MaxHubDist", b.MaxHubDist[a]);
+  in.Length("PitchApexToCrown", b.PitchApexToCrown[a]);
+  in.Length("PitchApextoBack", b.PitchApextoBack[a]);
+  in.Length("CrowntoBack", b.CrowntoBack[a]);
+  program.featureNames.ToothPattern = in.Text("ToothPattern");
+
+  in.Length("Pitch Diameter", w.txtBevelPitchDiameter, b.BevelPitchDiameter[a]);
+  w.txtBevelOutsideDiameter.SetText(in.Text("OutsideDiameter"));
+  in.Length("Addendum", w.txtBevelAddendum, b.BevelAddendum[a]);
+  in.Length("Dedendum", w.txtBevelDedendum, b.BevelDedendum[a]);
+  // The set stores the active member's modification; a set that carries
+  // the mating values gives the mating member its own later.
+  for (const int member : {1, 2}) {
+    in.Length("Addendum Modification Coefficient", w.txtBevelAddModCoef, b.BevelAddendumModificationCoef[member]);
+    in.Length("Addendum Modification", w.txtBevelGearModification, b.BevelAddendumModification[member]);
+  }
+  in.Length("Pressure Angle", w.txtBevelWholeDepth, b.BevelPressureAngle);
+  in.Length("Whole Depth", w.txtBevelWholeDepth, b.BevelWholeDepth[a]);
+  in.Length("Bevel Fillet", w.txtBevelFillet, b.BevelFillet[a]);
+  in.Length("Back Lash", w.txtBevelClearance, b.BevelBacklash[a]);
+  in.Length("Tooth Thickness", w.txtBevelToothThickness, b.BevelToothThickness[a]);
+  in.Length("BevelFaceWidth", w.txtBevelFaceWidth, b.BevelFaceWidth[a]);
+
+  in.Value("Pitch Angle Pinion", w.txtPitchAngle, b.BevelPitchAngle[1], "deg");
+  in.Value("Pitch Angle Gear", w.txtPitchAngle, b.BevelPitchAngle[2], "deg");
+  in.Value("Pitch Angle Sum", w.txtPitchAngle, b.BevelPitchAngle[0], "deg");
+  in.Length("MountingDistancePinion", w.txtMountingDistance, b.MountingDistance[1]);
+  in.Length("MountingDistanceGear", w.txtMountingDistance, b.MountingDistance[2]);
+  in.Length("Web", w.txtWeb, b.Web);
+}
+
+void ReadSpiral(Program& program, Reader& in) {
+  MainWindowControls& w = program.main;
+  BevelDesign& b = program.design.bevel;
+  in.Check("Spiral", w.chkSpiral);
+  in.Value("Spiral Angle", w.txtSpiral, b.SpiralAngle, "deg");
+  in.Value("K Factor", w.txtKFactor, b.KFactor, "");
+  const int16_t editable = w.chkSpiral.Value() == forms::kChecked ? kEditable : kReadOnly;
+  const bool tabStop = editable == kEditable;
+  SetControlEditable(w.txtSpiral, editable, tabStop);
+  SetControlEditable(w.txtKFactor, editable, tabStop);
+  SetControlEditable(w.cmbSpiralDirection, editable, tabStop);
+  w.cmbSpiralDirection.SetText(in.Text("Spiral Direction"));
+  const std::string hand = w.cmbSpiralDirection.Text();
+  const int16_t active = !hand.empty() && hand.front() == 'R' ? kRightHand : kLeftHand;
+  const int a = b.BevelMemberIndex, m = a == 2 ? 1 : 2;
+  b.BevelSpiralHand[a] = active;
+  b.BevelSpiralHand[m] = static_cast<int16_t>(-active);
+}
+
+void ReadPrecision(Program& program, Reader& in) {
+  const std::string precision = in.Text("Involute Precision");
+  const auto [index, points] = precision == "High"  ? std::pair<int, int16_t>{1, 35}
+                               : precision == "Low" ? std::pair<int, int16_t>{2, 8}
+                                                    : std::pair<int, int16_t>{0, 15};
+  program.options.cmbPrecision.SetListIndex(index);
+  program.design.arrays.intInvolutePrecision = points;
+}
+
+void ReadMatingValues(Program& program, Reader& in, int m) {
+  BevelDesign& b = program.design.bevel;
+  const std::pair<const char*, double*> rows[] = {
+      {"mgBevelFaceWidth", &b.BevelFaceWidth[m]},
+      {"mgMountingDistance", &b.MountingDistance[m]},
+      {"mgBevelPitchDiameter", &b.BevelPitchDiameter[m]},
+      {"mgBevelOutsideDiameter", &b.BevelOutsideDiameter[m]},
+      {"mgBevelAddendum", &b.BevelAddendum[m]},
+      {"mgBevelDedendum", &b.BevelDedendum[m]},
+      {"mgBevelAddendumCircle", &b.BevelAddendumCircle[m]},
+      {"mgBevelDedendumCircle", &b.BevelDedendumCircle[m]},
+      {"mgBevelModification", &b.BevelAddendumModification[m]},
+      {"mgBevelWholeDepth", &b.BevelWholeDepth[m]},
+      {"mgBevelFillet", &b.BevelFillet[m]},
+      {"mgBevelBacklash", &b.BevelBacklash[m]},
+      {"mgBevelToothThickness", &b.BevelToothThickness[m]},
+      {"mgBevelFaceAngle", &b.BevelFaceAngle[m]},
+      {"mgBevelRootAngle", &b.BevelRootAngle[m]},
+      {"mgBevelDedendumAngle", &b.BevelDedendumAngle[m]},
+      {"mgBevelFaceAngleofBlank", &b.BevelFaceAngleOfBlank[m]},
+      {"mgPitchApexToCrown", &b.PitchApexToCrown[m]},
+      {"mgPitchApextoBack", &b.PitchApextoBack[m]},
+      {"mgCrowntoBack", &b.CrowntoBack[m]},
+      {"mgMinHubDist", &b.MinHubDist[m]},
+      {"mgMaxHubDist", &b.MaxHubDist[m]},
+  };
+  for (const auto& [name, field] : rows) in.Length(name, *field);
+  in.Length("Cone Distance", b.ConeDistance);
+}
+
+void ReadStoredMountings(Program& program, Reader& in) {
+  MountingSlots& slots = program.design.mountingSlots;
+  CurrentMounting& hubs = program.design.mounting;
+  slots.BevelPinionMountingStyle = in.Integer("BevelPinionMountingStyle");
+  slots.BevelPinionSetScrew = in.Integer("BevelPinionSetScrew");
+  slots.BevelPinionHub[1] = in.Integer("BevelPinionHub1");
+  slots.BevelPinionHub[2] = in.Integer("BevelPinionHub2");
+  slots.BevelGearHub[1] = in.Integer("BevelGearHub1");
+  slots.BevelGearHub[2] = in.Integer("BevelGearHub2");
+  const bool gearActive = program.design.active.blnBevelGearActive;
+  const std::string mate = gearActive ? "mgBevelPinion" : "mgBevelGear";
+  auto& diameter = gearActive ? hubs.BevelPinionHubDiameter : hubs.BevelGearHubDiameter;
+  auto& projection = gearActive ? hubs.BevelPinionHubProjection : hubs.BevelGearHubProjection;
+  auto& fillet = gearActive ? hubs.BevelPinionHubFillet : hubs.BevelGearHubFillet;
+  for (const int side : {1, 2}) {
+    const std::string s = std::to_string(side);
+    in.Length(mate + "HubDiameter" + s, diameter[side]);
+    in.Length(mate + "HubProjection" + s, projection[side]);
+    in.Length(mate + "Fillet" + s, fillet[side]);
+  }
+  in.Length(gearActive ? "Bore" : "mgBore", slots.BevelGearBore);
+  in.Length(gearActive ? "mgBore" : "Bore", slots.BevelPinionBore);
+}
+
+}  // namespace
+
+void ReadBevelDesign(Program& program, int16_t mode, const std::string& build) {
+  Reader in(program, mode);
+  ReadActiveMember(program, in);
+  ReadPitchAndNames(program, in);
+  ReadTeeth(program, in);
+  const int a = program.design.bevel.BevelMemberIndex, m = a == 2 ? 1 : 2;
+  ReadActiveValues(program, in, a);
+  program.main.mnuUpdate.Enabled = true;
+  Update_Form(program);
+  ReadSpiral(program, in);
+  ReadPrecision(program, in);
+  if (!CarriesMatingValues(build)) return;
+  ReadMatingValues(program, in, m);
+  ReadStoredMountings(program, in);
+}
+
+}  // namespace rovindel
