@@ -128,7 +128,8 @@ class SplineBuild : public ::testing::TestWithParam<Config> {
       }
       AttachCreateCommand(t.program(), AvailableCreateBuilders());
       t.window().cmdDraw.UserClicks();
-      Built& b = built()[c.name];
+      // A repeated run builds the suite again: start each record afresh.
+      Built& b = built()[c.name] = Built{};
       b.spline = t.program().design.spline;
       b.finished = t.window().lblWorking.Caption();
       for (const BuiltPart& part : t.program().builtParts) {
