@@ -76,6 +76,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/cad/kernel_leaks.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/solid.h"
@@ -162,22 +163,7 @@ void PutFloat(std::string& out, float value) {
 
 // GCC says it builds for the address sanitizer with a macro, clang only
 // through __has_feature; the suppressions are wanted under both.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROVINDEL_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(ROVINDEL_ADDRESS_SANITIZER)
-// The kernel's STEP translators and its document application fill tables on
-// first use that live as long as the process; its libraries carry no frame
-// pointers, so the leak checker cannot tell those from anything else the
-// kernel allocates.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP.so\nleak:libTKSTEPBase.so\n"
-         "leak:libTKXDESTEP.so\nleak:libTKXCAF.so\nleak:libTKVCAF.so\nleak:libTKLCAF.so\nleak:libTKCAF.so\n"
-         "leak:libTKCDF.so\n";
-}
-#endif
+ROVINDEL_KERNEL_LEAK_SUPPRESSIONS
 
 bool HasSolid(const Document& document) { return !EvaluatedSolid(document).IsNull(); }
 

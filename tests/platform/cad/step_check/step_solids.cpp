@@ -10,6 +10,10 @@
 
 #include <iostream>
 
+#include "platform/cad/kernel_leaks.h"
+
+ROVINDEL_KERNEL_LEAK_SUPPRESSIONS
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: step_solids FILE.step\n";
