@@ -29,9 +29,10 @@ double SpiralParameter(double radiusMm, double spiralAngle) {
   return std::log(radiusMm) / Cot(spiralAngle * kRadiansPerDegree);
 }
 
+bool SpiralAngleInRange(double spiralAngle) { return spiralAngle > 0 && spiralAngle < 90; }
+
 SpiralGuideFault CheckSpiralGuide(double spiralAngle, double coneDistance, double reach) {
-  // At 90 degrees or more the spiral never widens to the cone distance.
-  if (!(spiralAngle > 0 && spiralAngle < 90)) return SpiralGuideFault::SpiralAngle;
+  if (!SpiralAngleInRange(spiralAngle)) return SpiralGuideFault::SpiralAngle;
   if (!(reach < coneDistance)) return SpiralGuideFault::NoInnerEnd;
   return SpiralGuideFault::None;
 }

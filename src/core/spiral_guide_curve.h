@@ -30,6 +30,10 @@ double SpiralReachFactor(bool gearActive);
 // cot psi. The radius must be positive and psi strictly between 0 and 90.
 double SpiralParameter(double radiusMm, double spiralAngle);
 
+// A spiral angle strictly between 0 and 90 degrees: at a right angle or
+// more the tooth trace never widens to the heel.
+bool SpiralAngleInRange(double spiralAngle);
+
 // Whether the spiral angle and the reach c * F (in face widths times the
 // face width) leave the curve its two ends: the angle strictly between 0
 // and 90 degrees, the reach less than the cone distance A.

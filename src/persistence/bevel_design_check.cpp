@@ -7,6 +7,7 @@
 
 #include "core/bevel_gear_set.h"
 #include "core/bevel_limits.h"
+#include "core/spiral_guide_curve.h"
 #include "core/spur_limits.h"
 #include "core/units.h"
 #include "persistence/design_value_check.h"
@@ -91,6 +92,25 @@ std::optional<double> CheckPitch(DesignValueCheck& in, int& pitchOption) {
   return pitch;
 }
 
+// A spiral set's angle lies strictly between 0 and 90 degrees, and its
+// guide curves, reaching c face widths inward from the heel, must end short
+// of the cone's apex.
+void CheckSpiral(DesignValueCheck& in, bool gearActive, double pitchDiameter, double pitchAngle) {
+  const auto spiral = in.Find("Spiral");
+  if (!spiral || spiral->value != "Yes") return;
+  const auto angle = OpenAngle(in, "Spiral Angle", 90, "spiral angle");
+  const auto faceField = in.Find("BevelFaceWidth");
+  if (!angle || !faceField) return;
+  const auto face = in.Inches(*faceField);
+  if (!face) return;
+  const double coneDistance = pitchDiameter / 2 / std::sin(pitchAngle * kRadiansPerDegree);
+  const double c = SpiralReachFactor(gearActive);
+  if (CheckSpiralGuide(*angle, coneDistance, c * *face) == SpiralGuideFault::NoInnerEnd)
+    in.Refuse(*faceField, "A spiral tooth's guide curve reaches " + ShortNumber(c) + " face widths (" +
+                              LengthsText(c * *face) + ") inward from the heel, which must be less than the cone "
+                              "distance, " + LengthsText(coneDistance) + ".");
+}
+
 }  // namespace
 
 void CheckBevelDesign(DesignValueCheck& in) {
@@ -136,7 +156,9 @@ void CheckBevelDesign(DesignValueCheck& in) {
     in.Refuse(count, "With " + ShortNumber(teeth) + " teeth at " + ShortNumber(*pitch) +
                          " diametral pitch the outside diameter is " + LengthsText(outside) + "; " +
                          LargestPartText());
+    return;
   }
+  CheckSpiral(in, gearActive, teeth / *pitch, delta[a]);
 }
 
 }  // namespace rovindel

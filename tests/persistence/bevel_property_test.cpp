@@ -303,12 +303,30 @@ TEST(BevelDesignCheck, BadBevelFilesAreRefusedByName) {
        "\"Pitch Angle Sum\" = \"150deg\": The gear's pitch angle comes to 134.48"},
       // 500 teeth at 1 diametral pitch make a gear about 12.7 m across.
       {{{"Gear Number of Teeth", "500"}, {"Diametral Pitch", "1"}}, "\"Gear Number of Teeth\" = \"500\""},
+      {{{"Spiral", "Yes"}, {"Spiral Angle", "0deg"}}, "\"Spiral Angle\" = \"0deg\""},
+      {{{"Spiral", "Yes"}, {"Spiral Angle", "90deg"}}, "\"Spiral Angle\" = \"90deg\""},
+      {{{"Spiral", "Yes"}, {"Spiral Angle", "120deg"}}, "\"Spiral Angle\" = \"120deg\""},
+      // 20 and 40 teeth at 10 diametral pitch on square shafts: the cone
+      // distance is half the diagonal of 2 in and 4 in, sqrt 5 = 2.236 in;
+      // the gear's curve reaches 1.5 face widths, 2.25 in.
+      {{{"Spiral", "Yes"}, {"Spiral Angle", "35deg"}, {"Pinion Number of Teeth", "20"},
+        {"Gear Number of Teeth", "40"}, {"Diametral Pitch", "10"}, {"Pitch Angle Sum", "90deg"},
+        {"BevelFaceWidth", "1.5in"}},
+       "\"BevelFaceWidth\" = \"1.5in\""},
   };
   for (const Case& c : cases) {
     const auto fault = Check(With(good, c.values), messages);
     ASSERT_TRUE(fault.has_value()) << c.named;
     EXPECT_NE(fault->find(c.named), std::string::npos) << *fault;
   }
+  // A straight set does not look at its empty spiral angle; a spiral set
+  // whose curves end short of the apex passes.
+  EXPECT_EQ(Check(With(good, {{"Spiral Angle", ""}}), messages), std::nullopt);
+  EXPECT_EQ(Check(With(good, {{"Spiral", "Yes"}, {"Spiral Angle", "35deg"}, {"Pinion Number of Teeth", "20"},
+                              {"Gear Number of Teeth", "40"}, {"Diametral Pitch", "10"},
+                              {"Pitch Angle Sum", "90deg"}, {"BevelFaceWidth", "1.4in"}}),
+                  messages),
+            std::nullopt);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/main/bevel_limits.h"
 #include "core/checked_arithmetic.h"
 #include "core/number_entry.h"
+#include "core/spiral_guide_curve.h"
 #include "core/units.h"
 #include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/bevel_tooth_proportions.h"
@@ -82,9 +83,19 @@ struct Editing {
     const MessageTexts& m = program.messages;
     switch (group) {
       case 4:
-      case 13:
         if (v < 0) return m.strMsgZeroOrGreater;
         return std::nullopt;
+      case 13: {
+        if (v < 0) return m.strMsgZeroOrGreater;
+        // A spiral tooth's guide curve runs c face widths inward from the
+        // heel and must end short of the apex.
+        const double c = SpiralReachFactor(row == 0);
+        if (program.main.chkSpiral.Value() == 1 && !(c * v < b.ConeDistance))
+          return "The face width of a spiral bevel gear must be less than the cone distance (" +
+                 FormatNumber(b.ConeDistance, "##0.000") + units.strUnit + ") divided by " + FormatNumber(c, "0.0") +
+                 ".";
+        return std::nullopt;
+      }
       case 5:
       case 6:
       case 8: return std::nullopt;

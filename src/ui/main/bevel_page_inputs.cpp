@@ -9,6 +9,7 @@
 #include "core/bevel_limits.h"
 #include "core/bevel_tooth_proportions.h"
 #include "core/number_entry.h"
+#include "core/spiral_guide_curve.h"
 #include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/bevel_tooth_proportions.h"
 #include "page_formulas/number_entry.h"
@@ -166,8 +167,10 @@ void txtSpiral_LostFocus(Program& program) {
   Control& field = program.main.txtSpiral;
   double value = 0;
   ExtractNumber(program, field, value, program.blnNumberOK);
-  if (!program.blnNumberOK || value <= 0) {
-    program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero, msgbox::Exclamation | msgbox::SystemModal);
+  if (!program.blnNumberOK || !SpiralAngleInRange(value)) {
+    program.messageBoxes.MsgBox(program.blnNumberOK && value > 0 ? "The spiral angle must be less than 90 degrees."
+                                                                 : program.messages.strMsgGreaterThanZero,
+                                msgbox::Exclamation | msgbox::SystemModal);
     field.SetFocus();
     return;
   }

@@ -28,7 +28,7 @@ constexpr double kDeg = std::numbers::pi / 180;
 const std::string kGreaterThanZero = "Please enter a number greater than 0.";
 const std::string kZeroOrGreater = "Please enter a number greater than or equal to 0.";
 
-enum class Set { Diametral, PinionActive, NonStandard, Manual };
+enum class Set { Diametral, PinionActive, NonStandard, Manual, Spiral };
 
 // A straight bevel pair of 20 and 40 teeth at 5 diametral pitch on shafts at
 // a right angle, in inches: pitch diameters 4 and 8.
@@ -50,6 +50,7 @@ class BevelInformationTest : public DialogsTest {
       case Set::PinionActive: window().cmdBevelGearActive.UserClicks(); break;
       case Set::NonStandard: Choose(window().cmbBevelDiametralModule, "Non-standard pitches"); break;
       case Set::Manual: options().chkBevelModification.SetValue(forms::kChecked); break;
+      case Set::Spiral: window().chkSpiral.UserClicks(); break;
     }
   }
   MoreBevelInformationControls& info() { return program().moreBevelInfo; }
@@ -332,6 +333,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0, "1.6", {{0, "1.6000in"}}, "The value entered for the Face Width should not exceed 1.491in",
                   msgbox::Information, false}}},
         Example{"FaceWidthRefusal", Set::Diametral, 13, {{1, "-1", {}, kZeroOrGreater, kRefusal, false}}},
+        // A spiral pinion's guide curve reaches 2 face widths inward and
+        // must end short of the apex, 4.472 in away.
+        Example{"SpiralFaceWidthLeavesTheCurveAnInnerEnd",
+                Set::Spiral,
+                13,
+                {{1, "2.3", {},
+                  "The face width of a spiral bevel gear must be less than the cone distance (4.472in) divided by "
+                  "2.0.",
+                  kRefusal, false}}},
         Example{"PitchAndModule", Set::Diametral, 16,
                 {{0, "5", {{1, "5.08000"}}}, {1, "4", {{0, "6.3500"}}}, {0, "0", {}, kGreaterThanZero}}},
         Example{"PitchAnglesFromTheShaftAngle",

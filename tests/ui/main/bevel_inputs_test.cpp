@@ -148,6 +148,12 @@ TEST_F(BevelInputsTest, KFactorTakesAnyNumberAndTheSpiralAngleOnlyAPositiveOne) 
   ExpectMessage("Please enter a number greater than 0.", msgbox::Exclamation | msgbox::SystemModal);
   Enter(window().txtSpiral, "0");
   EXPECT_EQ(bevel().SpiralAngle, 35);
+  for (const char* typed : {"90", "120"}) {
+    ExpectMessage("The spiral angle must be less than 90 degrees.", msgbox::Exclamation | msgbox::SystemModal);
+    Enter(window().txtSpiral, typed);
+    EXPECT_EQ(bevel().SpiralAngle, 35) << typed;
+    EXPECT_TRUE(window().txtSpiral.HasFocus());
+  }
 }
 
 class SplinePressureAngleTest : public MainWindowTest {
