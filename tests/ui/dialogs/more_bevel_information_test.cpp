@@ -373,6 +373,52 @@ TEST_F(BevelInformationTest, BackAndCrownToBackFollowEachOther) {
   });
 }
 
+// A hub surface outside its limits is noted, not refused: the value stays.
+TEST_F(BevelInformationTest, AHubSurfaceOutsideItsLimitsIsNoted) {
+  Group(18, [&] {
+    for (int m : {2, 1}) {
+      const int row = m == 2 ? 0 : 3;
+      const std::string member = m == 2 ? "gear" : "pinion";
+      const double low = bevel().MinHubDist[m], high = bevel().MaxHubDist[m];
+      ASSERT_LT(low, high);
+      const std::string between = "\rThe value should be between " + FormatNumber(low, "##0.000") + "in & " +
+                                  FormatNumber(high, "##0.000") + "in";
+      const struct {
+        double value;
+        std::string note;
+      } cases[] = {{low - 0.1, "The hub surface, " + member + " value entered is to small." + between},
+                   {high + 0.1, "The hub surface, " + member + " value entered is to large." + between},
+                   {(low + high) / 2, ""}};
+      for (const auto& c : cases) {
+        const std::string typed = FormatNumber(c.value, "0.0000");
+        if (!c.note.empty()) services().messageBoxes().Expect(c.note, msgbox::Information, msgbox::Ok);
+        Enter(box(row), typed);
+        EXPECT_EQ(box(row).Text(), typed + "in") << member;
+      }
+    }
+    Close();
+  });
+}
+
+// After the pitch group the page's pitch list names the pitch in its kind.
+TEST_F(BevelInformationTest, ThePitchListNamesTheWrittenPitchInItsKind) {
+  const struct {
+    const char* kind;
+    const char* shown;
+  } cases[] = {{"Diametral pitches", "4.0 Diametral Pitch"},
+               {"Module pitches", "6.35 Module"},
+               {"Non-standard pitches", "Non-standard"}};
+  for (const auto& c : cases) {
+    Choose(window().cmbBevelDiametralModule, c.kind);
+    Group(16, [&] {
+      Enter(box(0), "4");
+      Ok();
+    });
+    EXPECT_DOUBLE_EQ(bevel().BevelDiametralPitch, 4) << c.kind;
+    EXPECT_EQ(window().cmbBevelDiametralPitch.Text(), c.shown) << c.kind;
+  }
+}
+
 // ---- Write-back ----
 
 // The bevel chain once more over the design as OK left it: a write-back
