@@ -1,11 +1,13 @@
 // The main window's menu items that open the options, annotation, tip and
-// about windows, as the add-in binds them.
+// about windows, and the information buttons of the bevel and spline pages,
+// as the add-in binds them.
 #include "addin/window_commands.h"
 
 #include <gtest/gtest.h>
 
 #include "addin/available_builders.h"
 #include "builders/services/keep_on_top.h"
+#include "records/main_window_page.h"
 #include "support/test_program.h"
 
 namespace rovindel::testing {
@@ -42,6 +44,50 @@ TEST(WindowCommands, TheOtherMenuItemsOpenTheirWindows) {
   EXPECT_FALSE(t->annotations.IsLoaded());
   EXPECT_FALSE(t->tip.IsLoaded());
   EXPECT_FALSE(t->about.IsLoaded());
+}
+
+// Each button opens its own group: a binding crossed with its neighbour's
+// opens the wrong one.
+TEST(WindowCommands, TheBevelInformationButtonsOpenTheirGroups) {
+  TestProgram t;
+  LoadMainWindowWithCommands(*t);
+  t->main.SSTab1.UserSelectsTab(kBevelPage);
+  for (int16_t group = 1; group <= 20; ++group) {
+    int16_t shown = 0;
+    // The backlash button is enabled, so the backlash group is its window.
+    if (group == 11) {
+      t.modal().OnModal("frmBacklash", [&](forms::Form&) {
+        shown = 11;
+        t->backlash.cmdCancel.UserClicks();
+      });
+    } else {
+      t.modal().OnModal("frmMoreBevelInformation", [&](forms::Form&) {
+        shown = t->moreBevelInfo.intGroup;
+        t->moreBevelInfo.cmdCancel.UserClicks();
+      });
+    }
+    t->main.cmdBevel(group).UserClicks();
+    EXPECT_EQ(shown, group);
+  }
+}
+
+TEST(WindowCommands, TheSplineInformationButtonsOpenTheirGroups) {
+  TestProgram t;
+  LoadMainWindowWithCommands(*t);
+  t->main.SSTab1.UserSelectsTab(kSplinePage);
+  for (int16_t index = 0; index <= 16; ++index) {
+    // The base diameter, circular pitch and form clearance have no group.
+    const bool opens = index != 4 && index != 5 && index != 13;
+    int16_t shown = -1;
+    if (opens) {
+      t.modal().OnModal("frmMoreInformation", [&](forms::Form&) {
+        shown = t->moreInfo.intGroup;
+        t->moreInfo.cmdCancel.UserClicks();
+      });
+    }
+    t->main.cmdSpline(index).UserClicks();
+    EXPECT_EQ(shown, opens ? index : -1) << index;
+  }
 }
 
 }  // namespace

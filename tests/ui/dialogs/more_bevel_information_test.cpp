@@ -382,6 +382,52 @@ TEST_F(BevelInformationTest, BackAndCrownToBackFollowEachOther) {
   });
 }
 
+// A hub surface outside its limits is noted, not refused: the value stays.
+TEST_F(BevelInformationTest, AHubSurfaceOutsideItsLimitsIsNoted) {
+  Group(18, [&] {
+    for (int m : {2, 1}) {
+      const int row = m == 2 ? 0 : 3;
+      const std::string member = m == 2 ? "gear" : "pinion";
+      const double low = bevel().MinHubDist[m], high = bevel().MaxHubDist[m];
+      ASSERT_LT(low, high);
+      const std::string between = "\rThe value should be between " + FormatNumber(low, "##0.000") + "in & " +
+                                  FormatNumber(high, "##0.000") + "in";
+      const struct {
+        double value;
+        std::string note;
+      } cases[] = {{low - 0.1, "The hub surface, " + member + " value entered is to small." + between},
+                   {high + 0.1, "The hub surface, " + member + " value entered is to large." + between},
+                   {(low + high) / 2, ""}};
+      for (const auto& c : cases) {
+        const std::string typed = FormatNumber(c.value, "0.0000");
+        if (!c.note.empty()) services().messageBoxes().Expect(c.note, msgbox::Information, msgbox::Ok);
+        Enter(box(row), typed);
+        EXPECT_EQ(box(row).Text(), typed + "in") << member;
+      }
+    }
+    Close();
+  });
+}
+
+// After the pitch group the page's pitch list names the pitch in its kind.
+TEST_F(BevelInformationTest, ThePitchListNamesTheWrittenPitchInItsKind) {
+  const struct {
+    const char* kind;
+    const char* shown;
+  } cases[] = {{"Diametral pitches", "4.0 Diametral Pitch"},
+               {"Module pitches", "6.35 Module"},
+               {"Non-standard pitches", "Non-standard"}};
+  for (const auto& c : cases) {
+    Choose(window().cmbBevelDiametralModule, c.kind);
+    Group(16, [&] {
+      Enter(box(0), "4");
+      Ok();
+    });
+    EXPECT_DOUBLE_EQ(bevel().BevelDiametralPitch, 4) << c.kind;
+    EXPECT_EQ(window().cmbBevelDiametralPitch.Text(), c.shown) << c.kind;
+  }
+}
+
 // ---- Write-back ----
 
 // The bevel chain once more over the design as OK left it: a write-back
@@ -399,6 +445,27 @@ void ExpectTheChainAgrees(Program& program, const std::string& name) {
     EXPECT_NEAR(again.BevelFaceAngle[m], written.BevelFaceAngle[m], 1e-9) << name << " member " << m;
   }
   EXPECT_NEAR(again.ConeDistance, written.ConeDistance, 1e-9) << name;
+}
+
+// The section preview draws what was written: the widest radius of each
+// member is half its outside diameter, D + 2 a cos(pitch angle), and the
+// pinion's back face lies at its apex-to-back distance.
+void ExpectTheSectionShows(const BevelDesign& b, const std::string& name) {
+  ASSERT_TRUE(HasBevelSection(b)) << name;
+  ASSERT_NEAR(b.BevelPitchAngle[0], 90, 1e-9) << name;
+  const BevelSection section = ComputeBevelSection(b, {});
+  double pinion = 0, gear = 0, back = 0;
+  for (size_t i = 1; i < section.P.size(); ++i) {
+    pinion = std::max(pinion, std::abs(section.P[i].y));
+    back = std::max(back, section.P[i].x);
+  }
+  for (size_t i = 1; i < section.G.size(); ++i) gear = std::max(gear, std::abs(section.G[i].x));
+  const auto outside = [&b](int m) {
+    return b.BevelPitchDiameter[m] + 2 * b.BevelAddendum[m] * std::cos(b.BevelPitchAngle[m] * kDeg);
+  };
+  EXPECT_NEAR(2 * pinion, outside(1), 1e-6) << name;
+  EXPECT_NEAR(2 * gear, outside(2), 1e-6) << name;
+  EXPECT_NEAR(back, b.PitchApextoBack[1], 1e-6) << name;
 }
 
 TEST_F(BevelInformationTest, AShaftAngleSetsThePitchConesAndTheConeDistance) {
@@ -493,6 +560,189 @@ TEST_F(BevelInformationTest, TheHubSurfaceSetsTheBack) {
   EXPECT_NEAR(bevel().CrowntoBack[2], bevel().PitchApextoBack[2] - crown, 1e-9);
   ExpectTheChainAgrees(program(), "hub surface");
 }
+
+// ---- Write-back of the editing groups, each checked against the formulas
+// of the gear-design literature and by running the bevel chain again ----
+
+struct Step {
+  int group;
+  std::vector<std::pair<int, std::string>> typed;  // box and what is typed, then Enter
+  bool apply = false;                              // Apply, then Cancel; else OK
+};
+
+struct WriteBackCase {
+  const char* name;
+  Set set;
+  std::vector<Step> steps;
+  std::function<void(const BevelDesign& before, const BevelDesign& after)> expect;
+};
+
+class BevelWriteBack : public BevelInformationTest, public ::testing::WithParamInterface<WriteBackCase> {};
+
+TEST_P(BevelWriteBack, StoresTheValuesAndTheirConsequences) {
+  const WriteBackCase& c = GetParam();
+  Make(c.set);
+  const BevelDesign before = bevel();
+  for (const Step& step : c.steps) {
+    Group(step.group, [&] {
+      for (const auto& [row, text] : step.typed) Enter(box(row), text);
+      if (step.apply) {
+        info().cmdOK(1).UserClicks();
+        EXPECT_TRUE(info().IsLoaded()) << c.name;
+        Close();
+      } else {
+        Ok();
+      }
+    });
+    ASSERT_FALSE(info().IsLoaded()) << c.name;
+  }
+  c.expect(before, bevel());
+  ExpectTheChainAgrees(program(), c.name);
+  ExpectTheSectionShows(bevel(), c.name);
+}
+
+constexpr double kP = 5;  // the pair's diametral pitch
+constexpr double kTol = 1e-9;
+// A box holds four decimals: a value derived from a box is good to half of
+// the last one.
+constexpr double kShown = 5e-5;
+double Cos(int m, const BevelDesign& b) { return std::cos(b.BevelPitchAngle[m] * kDeg); }
+double Sin(int m, const BevelDesign& b) { return std::sin(b.BevelPitchAngle[m] * kDeg); }
+double Tan(double degrees) { return std::tan(degrees * kDeg); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, BevelWriteBack,
+    ::testing::Values(
+        // Nothing of the outside diameters can be typed: Apply keeps the
+        // addenda the diameters came from, a = (Do - D) / (2 cos d).
+        WriteBackCase{"OutsideDiametersKeepTheirAddenda", Set::Diametral, {{2, {}, true}},
+                      [](const BevelDesign& was, const BevelDesign& b) {
+                        for (int m : {1, 2}) {
+                          EXPECT_NEAR(b.BevelAddendum[m], was.BevelAddendum[m], kTol) << m;
+                          EXPECT_NEAR(b.BevelAddendum[m], (b.BevelOutsideDiameter[m] - b.BevelPitchDiameter[m]) /
+                                                              (2 * Cos(m, b)), kShown)
+                              << m;
+                        }
+                      }},
+        // A non-standard addendum coefficient k gives the addenda k / P plus
+        // each member's modification, the whole depth (2k + c) / P and the
+        // dedenda the rest of it.
+        WriteBackCase{"AddendumCoefficient", Set::NonStandard, {{3, {{2, "1.25"}}}},
+                      [](const BevelDesign& was, const BevelDesign& b) {
+                        EXPECT_DOUBLE_EQ(b.BevelAddendumCoef, 1.25);
+                        const double depth = (2 * 1.25 + b.BevelClearanceCoef) / kP;
+                        for (int m : {1, 2}) {
+                          EXPECT_NEAR(b.BevelAddendum[m], 1.25 / kP + was.BevelAddendumModification[m], kShown) << m;
+                          EXPECT_NEAR(b.BevelWholeDepth[m], depth, kTol) << m;
+                          EXPECT_NEAR(b.BevelDedendum[m], depth - b.BevelAddendum[m], kTol) << m;
+                          EXPECT_NEAR(b.BevelAddendumModification[m], was.BevelAddendumModification[m], kShown) << m;
+                        }
+                      }},
+        // The modifications 0.01 and -0.01 first, then the coefficient 1:
+        // addenda 1 / 5 + 0.01 = 0.21 and 0.19.
+        WriteBackCase{"ModificationsThenCoefficient", Set::NonStandard,
+                      {{6, {{0, "0.01"}, {1, "-0.01"}}}, {3, {{2, "1"}}}},
+                      [](const BevelDesign&, const BevelDesign& b) {
+                        EXPECT_NEAR(b.BevelAddendum[2], 0.21, kTol);
+                        EXPECT_NEAR(b.BevelAddendum[1], 0.19, kTol);
+                        EXPECT_NEAR(b.BevelAddendumModificationCoef[2], 0.05, kTol);
+                      }},
+        // Non-standard dedenda leave the addenda the rest of the whole depth.
+        WriteBackCase{"Dedenda", Set::NonStandard, {{4, {{0, "0.3"}, {1, "0.25"}}}},
+                      [](const BevelDesign&, const BevelDesign& b) {
+                        const double depth = (2 * b.BevelAddendumCoef + b.BevelClearanceCoef) / kP;
+                        EXPECT_NEAR(b.BevelDedendum[2], 0.3, kTol);
+                        EXPECT_NEAR(b.BevelDedendum[1], 0.25, kTol);
+                        EXPECT_NEAR(b.BevelAddendum[2], depth - 0.3, kTol);
+                        EXPECT_NEAR(b.BevelAddendum[1], depth - 0.25, kTol);
+                        for (int m : {1, 2})
+                          EXPECT_NEAR(b.BevelAddendumModification[m], b.BevelAddendum[m] - 1 / kP, kTol) << m;
+                      }},
+        // Standard addendum 1 / 5 = 0.2: coefficients 0.1 and -0.1 are
+        // modifications of 0.02 and -0.02, addenda 0.22 and 0.18, and the
+        // dedenda move the other way.
+        WriteBackCase{"ModificationCoefficients", Set::Manual, {{5, {{0, "0.1"}, {1, "-0.1"}}}},
+                      [](const BevelDesign&, const BevelDesign& b) {
+                        EXPECT_NEAR(b.BevelAddendumModification[2], 0.02, kTol);
+                        EXPECT_NEAR(b.BevelAddendumModification[1], -0.02, kTol);
+                        EXPECT_NEAR(b.BevelAddendum[2], 0.22, kTol);
+                        EXPECT_NEAR(b.BevelAddendum[1], 0.18, kTol);
+                        EXPECT_NEAR(b.BevelAddendum[2] + b.BevelDedendum[2], b.BevelAddendum[1] + b.BevelDedendum[1],
+                                    kTol);
+                        EXPECT_NEAR(b.BevelDedendum[1] - b.BevelDedendum[2], 0.04, kTol);
+                      }},
+        // A profile shift x thickens the tooth by 2 x tan(pressure angle)
+        // over half the circular pitch pi / P.
+        WriteBackCase{"Modifications", Set::NonStandard, {{6, {{0, "0.02"}, {1, "-0.02"}}, true}},
+                      [](const BevelDesign&, const BevelDesign& b) {
+                        for (int m : {1, 2}) {
+                          const double x = m == 2 ? 0.02 : -0.02;
+                          EXPECT_NEAR(b.BevelAddendumModification[m], x, kTol) << m;
+                          EXPECT_NEAR(b.BevelAddendum[m], 1 / kP + x, kTol) << m;
+                          EXPECT_NEAR(b.BevelAddendumModificationCoef[m], x * kP, kTol) << m;
+                          EXPECT_NEAR(b.BevelToothThickness[m],
+                                      std::numbers::pi / kP / 2 + 2 * x * Tan(20) - b.BevelBacklash[m], kTol)
+                              << m;
+                        }
+                      }},
+        WriteBackCase{"PressureAngleOfShiftedTeeth", Set::NonStandard,
+                      {{6, {{0, "0.02"}, {1, "-0.02"}}}, {7, {{0, "25"}}}},
+                      [](const BevelDesign&, const BevelDesign& b) {
+                        EXPECT_DOUBLE_EQ(b.BevelPressureAngle, 25);
+                        for (int m : {1, 2})
+                          EXPECT_NEAR(b.BevelToothThickness[m],
+                                      std::numbers::pi / kP / 2 + 2 * b.BevelAddendumModification[m] * Tan(25) -
+                                          b.BevelBacklash[m],
+                                      kTol)
+                              << m;
+                      }},
+        // The two teeth of a pair and their backlash fill the circular
+        // pitch at any pressure angle, straight or spiral.
+        WriteBackCase{"PressureAngleStraight", Set::Diametral, {{7, {{0, "25"}}}},
+                      [](const BevelDesign&, const BevelDesign& b) {
+                        EXPECT_DOUBLE_EQ(b.BevelPressureAngle, 25);
+                        EXPECT_NEAR(b.BevelToothThickness[1] + b.BevelToothThickness[2] + b.BevelBacklash[1] +
+                                        b.BevelBacklash[2],
+                                    std::numbers::pi / kP, kTol);
+                      }},
+        WriteBackCase{"PressureAngleSpiral", Set::Spiral, {{7, {{0, "22.5"}}, true}},
+                      [](const BevelDesign&, const BevelDesign& b) {
+                        EXPECT_DOUBLE_EQ(b.BevelPressureAngle, 22.5);
+                        EXPECT_NEAR(b.BevelToothThickness[1] + b.BevelToothThickness[2] + b.BevelBacklash[1] +
+                                        b.BevelBacklash[2],
+                                    std::numbers::pi / kP, kTol);
+                      }},
+        // Fillet radius = coefficient / P.
+        WriteBackCase{"FilletCoefficients", Set::NonStandard, {{10, {{2, "0.3"}, {3, "0.25"}}}},
+                      [](const BevelDesign&, const BevelDesign& b) {
+                        EXPECT_DOUBLE_EQ(b.BevelFilletCoeff[2], 0.3);
+                        EXPECT_DOUBLE_EQ(b.BevelFilletCoeff[1], 0.25);
+                        EXPECT_NEAR(b.BevelFillet[2], 0.3 / kP, kTol);
+                        EXPECT_NEAR(b.BevelFillet[1], 0.25 / kP, kTol);
+                      }},
+        WriteBackCase{"FaceWidths", Set::Diametral, {{13, {{0, "1.2"}, {1, "1.1"}}, true}},
+                      [](const BevelDesign& was, const BevelDesign& b) {
+                        EXPECT_DOUBLE_EQ(b.BevelFaceWidth[2], 1.2);
+                        EXPECT_DOUBLE_EQ(b.BevelFaceWidth[1], 1.1);
+                        EXPECT_DOUBLE_EQ(b.BevelDiametralPitch, was.BevelDiametralPitch);
+                      }},
+        WriteBackCase{"Web", Set::PinionActive, {{19, {{0, "0.45"}}}},
+                      [](const BevelDesign&, const BevelDesign& b) { EXPECT_DOUBLE_EQ(b.Web, 0.45); }},
+        // Apex to crown is the pitch radius over tan(pitch angle) less
+        // a sin(pitch angle); the back lies the typed distance from the
+        // apex, the crown-to-back length the difference.
+        WriteBackCase{"BackDistances", Set::Diametral, {{20, {{0, "5"}, {3, "4.5"}}}},
+                      [](const BevelDesign&, const BevelDesign& b) {
+                        for (int m : {1, 2}) {
+                          const double crown =
+                              b.BevelPitchDiameter[m] / 2 / Tan(b.BevelPitchAngle[m]) - b.BevelAddendum[m] * Sin(m, b);
+                          const double back = m == 2 ? 5 : 4.5;
+                          EXPECT_NEAR(b.PitchApexToCrown[m], crown, kTol) << m;
+                          EXPECT_NEAR(b.PitchApextoBack[m], back, kShown) << m;
+                          EXPECT_NEAR(b.CrowntoBack[m], back - crown, kShown) << m;
+                        }
+                      }}),
+    [](const ::testing::TestParamInfo<WriteBackCase>& shown) { return std::string(shown.param.name); });
 
 // The commit's range holds at OK and Apply too: a refused value never
 // reaches the design, and the focus goes back to its box.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs_fixture.h"
+#include "records/main_window_page.h"
 #include "support/number_format.h"
 #include "ui/dialogs/more_information.h"
 
@@ -143,6 +144,71 @@ TEST_F(SplineInformationTest, APitchDiameterSetsThePitches) {
   EXPECT_DOUBLE_EQ(spline().SplineDiametralPitch, 12);
   EXPECT_DOUBLE_EQ(spline().SplineModule, 25.4 / 12);
   EXPECT_DOUBLE_EQ(spline().SplineStubPitch, 24);
+}
+
+// The page after the window's OK shows what the calculation gives for the
+// written pitch: the same as a page on which that pitch was chosen afresh.
+TEST_F(SplineInformationTest, AfterAWrittenPitchThePageMatchesAFreshSplineOfThatPitch) {
+  struct Case {
+    const char* name;
+    bool metric;
+    int index;
+    int row;
+    const char* typed;
+    const char* listText;   // the pitch list after OK
+    const char* freshItem;  // the same pitch chosen from the list
+  };
+  const Case cases[] = {
+      {"inch pitch", false, 0, 0, "16", "16/32 Diametral Pitch", "16/32 Diametral Pitch"},
+      {"inch stub pitch", false, 2, 2, "20", "10/20 Diametral Pitch", "10/20 Diametral Pitch"},
+      {"metric module", true, 1, 1, "2.5", "2.5 Module", "2.50 Module System (ANSI)"},
+  };
+  const std::string switching =
+      "Rovindel is switching the units to millimeters.\rPlease leave in millimeters for module splines.";
+  for (const Case& c : cases) {
+    if (c.metric) {
+      services().messageBoxes().Expect(switching, msgbox::Information, msgbox::Ok);
+      Choose(window().cmbSplineDP, "1.00 Module System (ANSI)");
+    }
+    Group(c.index, [&] {
+      Enter(box(c.row), c.typed);
+      info().cmdOK.UserClicks();
+    });
+    EXPECT_EQ(window().cmbSplineDP.Text(), c.listText) << c.name;
+
+    Program& fresh = NextSession();
+    fresh.main.SSTab1.UserSelectsTab(kSplinePage);
+    // The fresh session opens in the unit the last one left.
+    if (c.metric && fresh.design.units.strUnit != "mm")
+      services().messageBoxes().Expect(switching, msgbox::Information, msgbox::Ok);
+    Choose(fresh.main.cmbSplineDP, c.freshItem);
+    Enter(fresh.main.txtSplineNumberofTeeth, "30");
+    EXPECT_EQ(fresh.design.units.strUnit, design().units.strUnit) << c.name;
+    for (int i = 0; i <= 14; ++i)
+      EXPECT_EQ(window().txtSpline(i).Text(), fresh.main.txtSpline(i).Text()) << c.name << " box " << i;
+    EXPECT_EQ(window().txtSpaceWidthInternal.Text(), fresh.main.txtSpaceWidthInternal.Text()) << c.name;
+    EXPECT_EQ(window().txtToothThicknessExternal.Text(), fresh.main.txtToothThicknessExternal.Text()) << c.name;
+  }
+}
+
+// The marker stands beside the limit the builder uses, by the options' box:
+// ticked, the narrowest space and the thickest tooth; else the widest space
+// and the thinnest tooth.
+TEST_F(SplineInformationTest, TheMarkerFollowsTheOptionsBox) {
+  struct Case {
+    int index;
+    bool ticked;
+    int markedRow;
+  };
+  const Case cases[] = {{15, true, 2}, {6, false, 3}, {16, true, 1}, {16, false, 0}};
+  for (const Case& c : cases) {
+    options().chkSplineSpaceAndTooth.SetValue(c.ticked ? forms::kChecked : forms::kUnchecked);
+    Group(c.index, [&] {
+      EXPECT_EQ(info().lblTerm(c.markedRow).Caption().rfind("Actual", 0), 0U) << c.index << " " << c.ticked;
+      EXPECT_EQ(info().imgUseValue.Top, box(c.markedRow).Top + 62) << c.index << " " << c.ticked;
+      info().cmdCancel.UserClicks();
+    });
+  }
 }
 
 TEST_F(SplineInformationTest, AnEmptyBoxKeepsTheWindowOpenAndWritesNothing) {
