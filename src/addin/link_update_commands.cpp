@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "addin/bevel_part_update.h"
 #include "addin/spur_part_update.h"
 #include "persistence/retrieve_gear_data.h"
 #include "platform/cad/application.h"
@@ -43,7 +44,9 @@ std::string MemberRefusal(const Program& program, const cad::Document& part, con
 
 }  // namespace
 
-PartUpdates AvailablePartUpdates() { return PartUpdates{{kSpurProduct, UpdateSpurGear}}; }
+PartUpdates AvailablePartUpdates() {
+  return PartUpdates{{kSpurProduct, UpdateSpurGear}, {kBevelProduct, UpdateBevelGear}};
+}
 
 void mnuLink_Click(Program& program) {
   ShowGearAVI(program, "Reading Part");
@@ -94,13 +97,12 @@ void mnuUpdate_Click(Program& program, const PartUpdates& updates) {
     return;
   }
   const auto update = updates.find(productType);
-  if (update != updates.end()) {
-    update->second(program);
-  } else if (productType == kBevelProduct) {
+  if (update == updates.end()) {
     program.messageBoxes.MsgBox("Updating " + productType + " is not available in this version of Rovindel.",
                                 forms::msgbox::Information);
     return;
   }
+  update->second(program);
   FinishGearAVI(program);
   w.mnuUpdate.Enabled = false;
 }

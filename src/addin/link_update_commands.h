@@ -15,7 +15,8 @@ class Program;
 // whose update is not there yet is refused with a message and nothing changes.
 using PartUpdates = std::map<std::string, std::function<void(Program&)>, std::less<>>;
 
-// The updates this version has: the spur and helical gears.
+// The updates this version has: the spur and helical gears and the straight
+// bevel gears.
 PartUpdates AvailablePartUpdates();
 
 // Reads the active part's design into the record and the window; Update is

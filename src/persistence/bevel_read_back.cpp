@@ -131,7 +131,9 @@ void ReadSpiral(Program& program, Reader& in) {
   MainWindowControls& w = program.main;
   BevelDesign& b = program.design.bevel;
   in.Check("Spiral", w.chkSpiral);
-  in.Value("Spiral Angle", w.txtSpiral, b.SpiralAngle, "deg");
+  // A straight set's part carries an empty spiral angle where the box was
+  // never filled: nothing to read, and nothing wrong with the part.
+  if (!in.Text("Spiral Angle").empty()) in.Value("Spiral Angle", w.txtSpiral, b.SpiralAngle, "deg");
   in.Value("K Factor", w.txtKFactor, b.KFactor, "");
   const int16_t editable = w.chkSpiral.Value() == forms::kChecked ? kEditable : kReadOnly;
   const bool tabStop = editable == kEditable;

@@ -188,12 +188,9 @@ TEST_F(LinkUpdateTest, APartOfAnotherIdentityMemberOrKindIsRefusedAndUnchanged) 
     c.undo();
   }
 
-  // A bevel part with the bevel gear shown: the member matches, but this
-  // version has no bevel update.
-  part.SetCustomInfo("ProductType", "Bevel Gears");
-  part.SetCustomInfo("GearType", "Gear Active");
-  t.program().design.active.blnBevelGearActive = true;
-  Expect("Updating Bevel Gears is not available in this version of Rovindel.", msgbox::Information);
+  // A kind with no update in this version.
+  part.SetCustomInfo("ProductType", "Sprockets");
+  Expect("Updating Sprockets is not available in this version of Rovindel.", msgbox::Information);
   Update();
   EXPECT_EQ(part.CustomInfo("Gear Number of Teeth"), before);
   EXPECT_DOUBLE_EQ(Value(part, "D1@" + t.program().featureNames.GearBaseSketchName), diameter);

@@ -9,6 +9,7 @@
 #include "core/bevel_blank.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "platform/cad/sketch.h"
 #include "program/program.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
@@ -137,7 +138,46 @@ void DrawSolidProfile(Program& program, cad::Document& doc, ProfileSketch& sk, c
   doc.ClearSelection2(true);
 }
 
+// The profile's segments in the order the two drawings above make them:
+// the corners each runs between, the arc's centre, and last the axis.
+struct ProfileSegment {
+  cad::SegmentType type;
+  int from, to, centre;
+};
+constexpr ProfileSegment kSolidSegments[] = {{cad::SegmentType::Line, 1, 2, 0}, {cad::SegmentType::Line, 2, 3, 0},
+                                             {cad::SegmentType::Line, 3, 4, 0}, {cad::SegmentType::Line, 4, 5, 0},
+                                             {cad::SegmentType::Line, 5, 6, 0}};
+constexpr ProfileSegment kWebSegments[] = {{cad::SegmentType::Line, 1, 2, 0}, {cad::SegmentType::Line, 2, 3, 0},
+                                           {cad::SegmentType::Line, 3, 4, 0}, {cad::SegmentType::Line, 4, 5, 0},
+                                           {cad::SegmentType::Arc, 5, 6, 9},  {cad::SegmentType::Line, 6, 7, 0},
+                                           {cad::SegmentType::Line, 7, 8, 0}};
+
 }  // namespace
+
+void ReviseBevelBaseSketch(Program& program, cad::Sketch& sketch) {
+  const BevelDesign& b = program.design.bevel;
+  const int16_t style = b.BevelBaseStyle;
+  const BevelBlankProfile p =
+      ComputeBevelBlankProfile(b, b.BevelMemberIndex, style, program.design.mounting.BoreDiameter);
+  const double upm = program.design.units.UnitsPerMeter;
+  std::vector<ProfileSegment> order;
+  if (style == kWebBevelBlank) order.assign(std::begin(kWebSegments), std::end(kWebSegments));
+  else order.assign(std::begin(kSolidSegments), std::end(kSolidSegments));
+  std::vector<cad::SketchSegment*> profile, axis;
+  for (const auto& s : sketch.Segments()) (s->ConstructionGeometry() ? axis : profile).push_back(s.get());
+  bool matches = profile.size() == order.size() && axis.size() == 1 && axis[0]->Type() == cad::SegmentType::Line;
+  for (size_t i = 0; matches && i < order.size(); ++i) matches = profile[i]->Type() == order[i].type;
+  if (!matches)
+    throw RuntimeError(err::InvalidCall, "The sketch " + sketch.Name() + " is not the blank's profile of this style.");
+  auto place = [&](cad::SketchPoint* point, SectionPoint q) { point->SetPosition(q.x / upm, q.y / upm); };
+  for (size_t i = 0; i < order.size(); ++i) {
+    place(profile[i]->start, p.P[order[i].from]);
+    place(profile[i]->end, p.P[order[i].to]);
+    if (order[i].centre != 0) place(profile[i]->centre, p.P[order[i].centre]);
+  }
+  place(axis[0]->start, {p.MountingDistance, 0});
+  program.design.bevelBlank.BevelMountingDistance = p.MountingDistance;
+}
 
 void CreateBevelBaseFeature(Program& program, bool& Continue, bool Check, double& MountingDistance) {
   BevelDesign& b = program.design.bevel;

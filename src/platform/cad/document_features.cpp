@@ -404,7 +404,13 @@ Feature* FeatureManager::FeatureLinearPattern(int count1, double spacing1, int c
 }
 
 bool Document::EditRebuild() {
-  for (const auto& f : features_) Recompute(*f);
+  // A sketch follows its plane, so a plane turned or moved by its dimension
+  // carries its sketches with it.
+  for (const auto& f : features_) {
+    Recompute(*f);
+    if (Sketch* sketch = f->GetSpecificFeature())
+      if (const Feature* plane = sketch->Plane(); plane != nullptr && plane->plane) sketch->SetFrame(*plane->plane);
+  }
   ++rebuildCount_;
   return true;
 }

@@ -100,6 +100,8 @@ class Sketch {
   std::string Name() const;
   void SetName(const std::string& name);
   const Frame& GetFrame() const { return frame_; }
+  // A rebuild puts the sketch back on its plane after the plane has moved.
+  void SetFrame(const Frame& frame) { frame_ = frame; }
   // The plane the sketch was opened on.
   Feature* Plane() const;
 

@@ -1,0 +1,217 @@
+// Update on a straight bevel part: the part rewritten in place must be the
+// part a fresh Create of the changed design makes, solid, blank dimensions
+// and pattern included; a part it cannot update is left whole with its cut
+// unsuppressed.
+#include "addin/bevel_part_update.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "addin/link_update_commands.h"
+#include "builders/bevel_worm/bevel_bench.h"
+#include "core/bevel_blank.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/invariants.h"
+#include "platform/cad/sketch.h"
+#include "platform/cad/solid.h"
+#include "ui/main/teeth_to_draw.h"
+
+namespace rovindel {
+namespace {
+
+using testing::BevelBench;
+namespace msgbox = forms::msgbox;
+
+struct Measures {
+  double volume = 0;
+  double spaces = 0;  // area of an axial section through two tooth spaces
+  double teeth = 0;   // and through two teeth, half a pitch round
+};
+
+// The first tooth space's middle lies towards +y, so the spaces of an even
+// count lie along x too.
+Measures Measure(const cad::Document& part, int teeth) {
+  const cad::SolidCheck check = cad::CheckSolid(part);
+  EXPECT_EQ(check.solids, 1);
+  EXPECT_TRUE(check.valid);
+  EXPECT_TRUE(check.closed);
+  auto axial = [&](double angle) {
+    const cad::Vec3 radial{std::cos(angle), std::sin(angle), 0};
+    const cad::Frame frame{{0, 0, 0}, {0, 0, 1}, radial, {-radial.y, radial.x, 0}};
+    return cad::SectionOfSolid(part, frame, cad::Line3{}).area;
+  };
+  return {check.volume, axial(0), axial(std::numbers::pi / teeth)};
+}
+
+const cad::Sketch& BaseSketch(const cad::Document& part) {
+  const cad::Feature* f = part.FeatureByName(part.CustomInfo("BevelBaseSketchName"));
+  EXPECT_NE(f, nullptr);
+  return *f->GetSpecificFeature();
+}
+
+double Value(const cad::Document& part, const std::string& fullName) {
+  const cad::Dimension* d = part.Parameter(fullName);
+  EXPECT_NE(d, nullptr) << fullName;
+  return d != nullptr ? d->SystemValue() : NAN;
+}
+
+// A new pinion count (none for 0), shaft angle and face width of both
+// members, as the page and the bevel information window commit them.
+void Change(BevelBench& b, int pinionTeeth, double shaftAngle, double faceWidth) {
+  MainWindowControls& w = b.t->main;
+  if (pinionTeeth != 0) {
+    w.txtBevelPinionNumberofTeeth.SetText(std::to_string(pinionTeeth));
+    txtBevelPinionNumberofTeeth_LostFocus(*b.t);
+  }
+  BevelDesign& d = b.t->design.bevel;
+  d.BevelPitchAngle[0] = shaftAngle;
+  d.BevelFaceWidth[1] = d.BevelFaceWidth[2] = faceWidth;
+  CalcBevelPitchAngles(*b.t);
+  Update_Form(*b.t);
+  SetBevelBaseStyle(*b.t);
+}
+
+void Update(BevelBench& b) { mnuUpdate_Click(*b.t, AvailablePartUpdates()); }
+
+// Built, linked and updated once per member; then the same program builds
+// the changed design afresh.
+struct Case {
+  const char* name;
+  int pinion, gear;
+  bool gearActive;
+  double shaftAngle;
+  int newPinion;
+  double newShaftAngle, newFaceWidth;
+  int16_t style;
+  std::unique_ptr<BevelBench> bench;
+  cad::Document* updated = nullptr;
+  cad::Document* fresh = nullptr;
+};
+
+class BevelPartUpdate : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // The pinion takes a tooth more, its pitch angle going from 41.4 to
+    // 43.3 degrees on a solid blank; the gear of a web blank turns from 50
+    // to 52 degrees as the shafts open from 100 to 104 degrees, and draws
+    // five teeth of its sixteen.
+    cases_[0] = {"pinion", 15, 17, false, 90, 16, 90, 0.6, kSolidBevelBlank, nullptr};
+    cases_[1] = {"gear", 16, 16, true, 100, 0, 104, 0.55, kWebBevelBlank, nullptr};
+    for (Case& c : cases_) {
+      c.bench = std::make_unique<BevelBench>(c.pinion, c.gear, c.gearActive, c.shaftAngle);
+      BevelBench& b = *c.bench;
+      b.Click();
+      c.updated = b.part;
+      mnuLink_Click(*b.t);
+      Change(b, c.newPinion, c.newShaftAngle, c.newFaceWidth);
+      if (c.gearActive) {
+        b.t->main.txtTeethToDraw(1).SetText("5");
+        txtTeethToDraw_LostFocus(*b.t, 1);
+      }
+      Update(b);
+      b.Click();
+      c.fresh = b.part;
+    }
+  }
+  static void TearDownTestSuite() {
+    for (Case& c : cases_) c.bench.reset();
+  }
+  static Case cases_[2];
+};
+
+Case BevelPartUpdate::cases_[2];
+
+TEST_F(BevelPartUpdate, AnUpdatedPartIsThePartCreateMakesOfTheNewDesign) {
+  for (Case& c : cases_) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.updated, nullptr);
+    ASSERT_NE(c.fresh, c.updated);
+    const BevelDesign& d = c.bench->bevel();
+    ASSERT_EQ(d.BevelNumberOfTeeth[1], c.newPinion != 0 ? c.newPinion : c.pinion);
+    ASSERT_EQ(d.BevelBaseStyle, c.style);
+    EXPECT_TRUE(cad::CheckDocument(*c.updated).empty());
+    const cad::Document& u = *c.updated;
+    const cad::Document& f = *c.fresh;
+
+    // Every named dimension of the blank, measured on the moved corners.
+    const cad::Sketch& made = BaseSketch(f);
+    ASSERT_FALSE(made.Dimensions().empty());
+    for (const auto& dimension : made.Dimensions()) {
+      const cad::Dimension* same = BaseSketch(u).DimensionByName(dimension->Name());
+      ASSERT_NE(same, nullptr) << dimension->Name();
+      EXPECT_NEAR(same->SystemValue(), dimension->SystemValue(), 1e-9) << dimension->Name();
+    }
+    EXPECT_NEAR(Value(u, "Face Width@Bevel-BaseSketch"), Value(f, "Face Width@Bevel-BaseSketch"), 1e-9);
+    for (const char* property : {"Gear Number of Teeth", "BaseFeatureName", "ToothPattern", "BevelFaceWidth",
+                                 "Pitch Angle Gear", "ToothSketchName"})
+      EXPECT_EQ(u.CustomInfo(property), f.CustomInfo(property)) << property;
+    const std::string pattern = f.CustomInfo("ToothPattern");
+    for (const std::string& name : {"D1@" + pattern, "D2@" + pattern})
+      EXPECT_NEAR(Value(u, name), Value(f, name), 1e-12) << name;
+
+    const int teeth = d.BevelNumberOfTeeth[d.BevelMemberIndex];
+    ASSERT_EQ(teeth % 2, 0);
+    const Measures mu = Measure(u, teeth), mf = Measure(f, teeth);
+    EXPECT_NEAR(mu.volume, mf.volume, mf.volume * 1e-6);
+    EXPECT_NEAR(mu.spaces, mf.spaces, mf.spaces * 1e-6);
+    EXPECT_NEAR(mu.teeth, mf.teeth, mf.teeth * 1e-6);
+    EXPECT_GT(mu.teeth, mu.spaces);
+  }
+}
+
+// The pattern repeats the teeth the designer asked for, a pitch of the new
+// count apart, whatever the full count is.
+TEST_F(BevelPartUpdate, ThePatternCountIsTheTeethToDraw) {
+  const cad::Document& u = *cases_[1].updated;
+  EXPECT_EQ(u.CustomInfo("ToothPattern"), "Tooth Pattern, 16 / 5");
+  EXPECT_EQ(Value(u, "D1@Tooth Pattern, 16 / 5"), 5);
+  EXPECT_NEAR(Value(u, "D2@Tooth Pattern, 16 / 5"), 2 * std::numbers::pi / 16, 1e-12);
+}
+
+// A gear of 45 degrees has a solid blank; shafts opened to 100 degrees make
+// it a web, whose fillet the part's sketch lacks. The update says which step failed and
+// leaves the part as it was, its cut in force. Before that, No to the blank
+// check's question ends the update with nothing touched.
+TEST(BevelPartUpdateRefusal, APartItCannotUpdateIsLeftWholeWithItsCutUnsuppressed) {
+  BevelBench b(16, 16, true);
+  b.Click();
+  ASSERT_NE(b.part, nullptr);
+  cad::Document& part = *b.part;
+  const std::string cut = part.CustomInfo("ToothExtrusionName");
+  const std::string teeth = part.CustomInfo("Gear Number of Teeth");
+  const double volume = cad::CheckSolid(part).volume;
+  mnuLink_Click(*b.t);
+
+  b.t->design.mountingSlots.BevelGearBore = 3.5;
+  b.t->design.mounting.BoreDiameter = 3.5;
+  b.t.messageBoxes().Expect(
+      "The base feature for the gear will have lines that cross over the center line.\r"
+      "To correct change one or more of the following values:\r"
+      "Hub mounting surface, Web thickness, Face width or the Bore diameter.\r"
+      "Would you like to continue the build anyways?",
+      msgbox::YesNoCancel | msgbox::Question, msgbox::No);
+  Update(b);
+  b.t.messageBoxes().VerifyAllShown();
+  b.t->design.mounting.BoreDiameter = b.t->design.mountingSlots.BevelGearBore = 0;
+  EXPECT_EQ(part.CustomInfo("Gear Number of Teeth"), teeth);
+
+  Change(b, 0, 100, b.bevel().BevelFaceWidth[2]);
+  ASSERT_EQ(b.bevel().BevelBaseStyle, kWebBevelBlank);
+  b.t.messageBoxes().Expect("Operation failed to update current part. Error updating Fillet@Bevel-BaseSketch",
+                            msgbox::Critical, msgbox::Ok);
+  Update(b);
+  b.t.messageBoxes().VerifyAllShown();
+  const cad::Feature* cutFeature = part.FeatureByName(cut);
+  ASSERT_NE(cutFeature, nullptr);
+  EXPECT_FALSE(cutFeature->IsSuppressed());
+  EXPECT_EQ(part.CustomInfo("Gear Number of Teeth"), teeth);
+  EXPECT_NEAR(cad::CheckSolid(part).volume, volume, volume * 1e-9);
+  EXPECT_TRUE(cad::CheckDocument(part).empty());
+}
+
+}  // namespace
+}  // namespace rovindel
