@@ -10,7 +10,11 @@
 #include <string>
 
 #include "bevel_bench.h"
+#include "core/bevel_blank.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/sketch.h"
 #include "platform/cad/solid.h"
+#include "support/involute_reference.h"
 
 namespace rovindel {
 namespace {
@@ -59,6 +63,7 @@ const Row kRows[] = {
 // (s, r) with s the distance below the apex along the axis and r the
 // distance from it, in inches.
 struct HalfSection {
+  static constexpr double kOnAxis = 1e-9;
   struct Edge {
     double s0, r0, s1, r1;
   };
@@ -72,7 +77,9 @@ struct HalfSection {
         const cad::Vec3& a = loop.points[i];
         const cad::Vec3& b = loop.points[(i + 1) % loop.points.size()];
         const double ra = (a.x * radial.x + a.y * radial.y) / kInch, rb = (b.x * radial.x + b.y * radial.y) / kInch;
-        if (ra > 0 && rb > 0) edges.push_back({-a.z / kInch, ra, -b.z / kInch, rb});
+        // The axis itself belongs to this half: a blank without a bore
+        // reaches it.
+        if (ra > -kOnAxis && rb > -kOnAxis) edges.push_back({-a.z / kInch, ra, -b.z / kInch, rb});
       }
   }
   // The outline's farthest radius where it crosses the level s.
@@ -89,6 +96,16 @@ struct HalfSection {
       if ((e.r0 - r) * (e.r1 - r) < 0) s = std::max(s, e.s0 + (r - e.r0) / (e.r1 - e.r0) * (e.s1 - e.s0));
     return s;
   }
+  // How far the outline passes from a point (s, r).
+  double DistanceTo(SectionPoint p) const {
+    double least = 1e9;
+    for (const Edge& e : edges) {
+      const double ds = e.s1 - e.s0, dr = e.r1 - e.r0, length2 = ds * ds + dr * dr;
+      const double t = length2 > 0 ? std::clamp(((p.x - e.s0) * ds + (p.y - e.r0) * dr) / length2, 0.0, 1.0) : 0;
+      least = std::min(least, std::hypot(e.s0 + t * ds - p.x, e.r0 + t * dr - p.y));
+    }
+    return least;
+  }
   // The outermost point: the crown.
   Edge Crown() const {
     Edge crown{0, 0, 0, 0};
@@ -97,6 +114,21 @@ struct HalfSection {
     return crown;
   }
 };
+
+// The tooth sketch's spline fit points in the development: the
+// equivalent spur gear's profile with its centre Dv/2 below the pitch point,
+// y reversed in the tooth plane.
+std::vector<SectionPoint> FlankPoints(const cad::Document& part, double unitsPerMetre) {
+  std::vector<SectionPoint> points;
+  const cad::Feature* feature = part.FeatureByName(part.CustomInfo("ToothSketchName"));
+  EXPECT_NE(feature, nullptr);
+  if (feature == nullptr) return points;
+  for (const auto& segment : feature->GetSpecificFeature()->Segments())
+    if (segment->Type() == cad::SegmentType::Spline)
+      for (const cad::SketchPoint* q : segment->fitPoints)
+        points.push_back({q->X() * unitsPerMetre, -q->Y() * unitsPerMetre});
+  return points;
+}
 
 double Degrees(double radians) { return radians / kDegree; }
 
@@ -151,8 +183,7 @@ TEST_P(BevelReference, TheBuiltMemberHasTheHandWorkedCones) {
   const HalfSection::Edge c = tooth.Crown();
   EXPECT_NEAR(2 * c.r0, od[m], 1e-5);
   EXPECT_NEAR(c.s0, crown[m], 1e-5);
-  EXPECT_NEAR(-check.boxMin.z / kInch, MD, 1e-5);
-  EXPECT_NEAR(MD - c.s0, MD - crown[m], 1e-5) << "crown to back";
+  EXPECT_NEAR(-check.boxMin.z / kInch - c.s0, MD - crown[m], 1e-5) << "crown to back";
 
   // The tip line of the tooth and the bottom of the space, each between two
   // levels well inside the face: the heights of the points a fifth and
@@ -177,6 +208,40 @@ TEST_P(BevelReference, TheBuiltMemberHasTheHandWorkedCones) {
   const double r1 = c.r0 - 0.2 * (c.r0 - hubSurface), r2 = c.r0 - 0.6 * (c.r0 - hubSurface);
   const double backAngle = Degrees(std::atan((r1 - r2) / (tooth.FarthestLevelAt(r2) - tooth.FarthestLevelAt(r1))));
   EXPECT_NEAR(backAngle, 90 - pitch[m], 0.01) << "back cone angle";
+
+  // Through a tooth the section is the blank: every corner of its profile,
+  // and the web's fillet at the middle of its arc, lies on the outline.
+  const BevelBlankProfile blank =
+      ComputeBevelBlankProfile(d, m, d.BevelBaseStyle, b.t->design.mounting.BoreDiameter);
+  ASSERT_EQ(blank.cornerCount, m == 2 ? 8 : 6);
+  for (int i = 1; i <= blank.cornerCount; ++i) EXPECT_LT(tooth.DistanceTo(blank.P[i]), 1e-5) << "P" << i;
+  if (blank.cornerCount == 8) {
+    const SectionPoint centre = blank.P[9], a = blank.P[5], e = blank.P[6];
+    const double ms = a.x + e.x - 2 * centre.x, mr = a.y + e.y - 2 * centre.y, k = d.Web / 2 / std::hypot(ms, mr);
+    // The section's chords stray from the arc by their sagitta.
+    EXPECT_LT(tooth.DistanceTo({centre.x + ms * k, centre.y + mr * k}), 1e-3 * d.Web) << "fillet";
+  }
+
+  // The tooth sketch's flank points, both halves, lie on the involute of the
+  // back-cone gear's base circle, Dv cos phi with Dv = D / cos g: a space's
+  // half angle less the involute function at each point's radius is the same
+  // for all, and puts the space p - t wide on the pitch circle of the
+  // development.
+  ASSERT_EQ(d.BevelToothCreation, 0);
+  const std::vector<SectionPoint> flank = FlankPoints(*b.part, b.t->design.units.UnitsPerMeter);
+  ASSERT_GE(flank.size(), 4u);
+  const double Dv = d.BevelPitchDiameter[m] / std::cos(delta), rb = Dv * std::cos(testing::Rad(20)) / 2;
+  std::vector<double> atPitch;
+  for (const SectionPoint& q : flank) {
+    const double r = std::hypot(q.x, q.y + Dv / 2);
+    ASSERT_GE(r, rb - 1e-7);  // the first point may sit on the base circle
+    atPitch.push_back(std::atan2(std::abs(q.x), q.y + Dv / 2) - testing::Inv(std::acos(std::min(1.0, rb / r))) +
+                      testing::Inv(testing::Rad(20)));
+  }
+  // To 1e-8 rad: a few hundred-millionths of an inch at these radii.
+  for (double a : atPitch) EXPECT_NEAR(a, atPitch.front(), 1e-8);
+  const double spaceWidth = d.BevelCircularPitch - d.BevelToothThickness[m];
+  EXPECT_NEAR(atPitch.front() * Dv, spaceWidth, 2e-4);
 }
 
 std::string PrintName(const ::testing::TestParamInfo<Row>& param) { return param.param.name; }
