@@ -11,6 +11,7 @@
 #include "support/runtime_error.h"
 #include "ui/main/bevel_member_switch.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/neighbour_services.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
@@ -222,6 +223,9 @@ void ReadBevelDesign(Program& program, int16_t mode, const std::string& build) {
   ReadActiveValues(program, in, a);
   program.main.mnuUpdate.Enabled = true;
   Update_Form(program);
+  // The blank the builder draws follows the design read, not the one the
+  // page showed before: a gear past 45 degrees takes the web.
+  SetBevelBaseStyle(program);
   ReadSpiral(program, in);
   ReadPrecision(program, in);
   if (!CarriesMatingValues(build)) return;

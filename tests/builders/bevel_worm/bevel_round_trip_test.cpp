@@ -1,0 +1,87 @@
+// A bevel design saved from one session and opened in another builds the
+// same part: the property set carries everything the builder reads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "addin/design_file_command.h"
+#include "bevel_bench.h"
+#include "core/bevel_blank.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/sketch.h"
+#include "platform/cad/solid.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+using testing::BevelBench;
+
+constexpr int16_t kOpen = 0;
+constexpr int16_t kSave = 1;
+
+const cad::Sketch& SketchNamed(const cad::Document& part, const std::string& property) {
+  const cad::Feature* f = part.FeatureByName(part.CustomInfo(property));
+  EXPECT_NE(f, nullptr) << property;
+  return *f->GetSpecificFeature();
+}
+
+double AxialArea(const cad::Document& part, double angle) {
+  const cad::Vec3 radial{std::cos(angle), std::sin(angle), 0};
+  return cad::SectionOfSolid(part, cad::Frame{{0, 0, 0}, {0, 0, 1}, radial, {-radial.y, radial.x, 0}}, cad::Line3{})
+      .area;
+}
+
+// A web gear on shafts at 100 degrees, its face width and web moved off the
+// page's defaults; the second session shows a pinion of another set before
+// it opens the file, so the blank's style must come from the file.
+TEST(BevelRoundTrip, ASavedDesignOpensAndBuildsTheSamePart) {
+  testing::TempDir folder;
+  const std::string path = (folder / "web gear.rvd").string();
+  BevelBench a(16, 16, true, 100);
+  BevelDesign& d = a.t->design.bevel;
+  d.BevelFaceWidth[1] = d.BevelFaceWidth[2] = 0.55;
+  d.Web = 0.28;
+  Update_Form(*a.t);
+  CalcBevelPitchAngles(*a.t);
+  SetBevelBaseStyle(*a.t);
+  a.t.dialogs().ExpectSave(path);
+  mnuOpenSave_Click(*a.t, kSave);
+  a.Click();
+  ASSERT_NE(a.part, nullptr);
+
+  BevelBench b(15, 17, false);
+  b.t.dialogs().ExpectOpen(path);
+  mnuOpenSave_Click(*b.t, kOpen);
+  b.Click();
+  ASSERT_NE(b.part, nullptr);
+  ASSERT_EQ(b.bevel().BevelMemberIndex, 2);
+  ASSERT_EQ(b.bevel().BevelBaseStyle, kWebBevelBlank);
+
+  // The named dimensions of the blank, as the boxes' four decimals carry
+  // them; the tooth sketch segment for segment.
+  const cad::Sketch& made = SketchNamed(*a.part, "BevelBaseSketchName");
+  const cad::Sketch& opened = SketchNamed(*b.part, "BevelBaseSketchName");
+  ASSERT_EQ(opened.Dimensions().size(), made.Dimensions().size());
+  for (const auto& dimension : made.Dimensions()) {
+    const cad::Dimension* same = opened.DimensionByName(dimension->Name());
+    ASSERT_NE(same, nullptr) << dimension->Name();
+    EXPECT_NEAR(same->SystemValue(), dimension->SystemValue(), 1e-4 * testing::kInch) << dimension->Name();
+  }
+  EXPECT_EQ(SketchNamed(*b.part, "ToothSketchName").Segments().size(),
+            SketchNamed(*a.part, "ToothSketchName").Segments().size());
+
+  const cad::SolidCheck x = cad::CheckSolid(*a.part), y = cad::CheckSolid(*b.part);
+  EXPECT_EQ(y.solids, 1);
+  EXPECT_NEAR(y.volume, x.volume, 1e-4 * x.volume);
+  const double pitch = std::numbers::pi / 16;
+  for (double angle : {0.0, pitch}) {
+    const double area = AxialArea(*a.part, angle);
+    EXPECT_NEAR(AxialArea(*b.part, angle), area, 1e-4 * area) << angle;
+  }
+}
+
+}  // namespace
+}  // namespace rovindel
