@@ -7,11 +7,13 @@
 
 #include "core/bevel_gear_set.h"
 #include "core/bevel_limits.h"
+#include "core/number_entry.h"
 #include "core/spiral_guide_curve.h"
 #include "core/spur_limits.h"
 #include "core/units.h"
 #include "persistence/design_value_check.h"
 #include "platform/cad/solid.h"
+#include "standards/list_fill.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -59,6 +61,33 @@ void CheckToothCounts(DesignValueCheck& in, int pitchOption, std::optional<doubl
                                 " teeth or more at this pitch, no more than the gear.");
 }
 
+// A value shown to four decimals at least agrees to one part in ten thousand.
+bool Agrees(double value, double expected) {
+  return std::abs(value - expected) <= std::max(0.5e-4, 1e-4 * std::abs(expected));
+}
+
+std::string Quoted(const DesignField& field) { return "\"" + field.name + "\" = \"" + field.value + "\""; }
+
+// The diametral pitch drives the set; the module and the pitch list's text
+// are what the page shows of it and must say the same, since the teeth of a
+// standard pitch are cut to the list's pitch.
+void CheckPitchesAgree(DesignValueCheck& in, const DesignField& driver, double pitch, bool module) {
+  const std::string drives = ", which disagrees with " + Quoted(driver) + ", the pitch the set is built to";
+  const auto agree = [&](const DesignField& field, double expected, const char* shows) {
+    if (!Agrees(LeadingNumber(field.value), expected))
+      in.Refuse(field, std::string("This pitch is ") + shows + drives + " (" + ShortNumber(expected) + " here).");
+  };
+  if (const auto field = in.Find("Modular Pitch")) agree(*field, kMillimetresPerInch / pitch, "the module");
+  const auto list = in.Find("PitchData");
+  if (!list || in.Failed()) return;
+  if (!list->value.ends_with(module ? kModuleSuffix : kDiametralPitchSuffix)) {
+    in.Refuse(*list, std::string("The pitch list shows a") + (module ? " module" : " diametral pitch") +
+                         " for this pitch kind.");
+    return;
+  }
+  agree(*list, module ? kMillimetresPerInch / pitch : pitch, module ? "the module" : "the diametral pitch");
+}
+
 // The pitch kind and the diametral pitch it drives, within the pitch lists.
 std::optional<double> CheckPitch(DesignValueCheck& in, int& pitchOption) {
   pitchOption = 0;
@@ -89,6 +118,8 @@ std::optional<double> CheckPitch(DesignValueCheck& in, int& pitchOption) {
     const auto value = in.Number(*module);
     if (value && !(*value > 0)) in.Refuse(*module, in.Messages().strMsgGreaterThanZero);
   }
+  if (pitchOption != kNonStandardPitch && !in.Failed()) CheckPitchesAgree(in, *field, *pitch, pitchOption == 1);
+  if (in.Failed()) return std::nullopt;
   return pitch;
 }
 

@@ -288,6 +288,11 @@ TEST(BevelDesignCheck, BadBevelFilesAreRefusedByName) {
       {{{"PitchOption", "3"}}, "\"PitchOption\" = \"3\""},
       {{{"Diametral Pitch", "0"}}, "\"Diametral Pitch\" = \"0\""},
       {{{"Diametral Pitch", "300"}}, "\"Diametral Pitch\" = \"300\""},
+      // The module and the pitch list say what the diametral pitch says:
+      // teeth of a standard pitch are cut to the list's pitch.
+      {{{"Modular Pitch", "4.23333"}}, "\"Modular Pitch\" = \"4.23333\": This pitch is the module"},
+      {{{"PitchData", "6 Diametral Pitch"}}, "\"PitchData\" = \"6 Diametral Pitch\": This pitch is"},
+      {{{"PitchData", "5 Module"}}, "\"PitchData\" = \"5 Module\": The pitch list shows a diametral pitch"},
       {{{"Pressure Angle", "0deg"}}, "\"Pressure Angle\" = \"0deg\""},
       {{{"Pressure Angle", "90deg"}}, "\"Pressure Angle\" = \"90deg\""},
       {{{"Pitch Angle Sum", "180deg"}}, "\"Pitch Angle Sum\" = \"180deg\""},
@@ -302,7 +307,7 @@ TEST(BevelDesignCheck, BadBevelFilesAreRefusedByName) {
       {{{"Pinion Number of Teeth", "15"}, {"Gear Number of Teeth", "40"}, {"Pitch Angle Sum", "150deg"}},
        "\"Pitch Angle Sum\" = \"150deg\": The gear's pitch angle comes to 134.48"},
       // 500 teeth at 1 diametral pitch make a gear about 12.7 m across.
-      {{{"Gear Number of Teeth", "500"}, {"Diametral Pitch", "1"}}, "\"Gear Number of Teeth\" = \"500\""},
+      {{{"Gear Number of Teeth", "500"}, {"Diametral Pitch", "1"}, {"Modular Pitch", "25.4"}, {"PitchData", "1 Diametral Pitch"}}, "\"Gear Number of Teeth\" = \"500\""},
       {{{"Spiral", "Yes"}, {"Spiral Angle", "0deg"}}, "\"Spiral Angle\" = \"0deg\""},
       {{{"Spiral", "Yes"}, {"Spiral Angle", "90deg"}}, "\"Spiral Angle\" = \"90deg\""},
       {{{"Spiral", "Yes"}, {"Spiral Angle", "120deg"}}, "\"Spiral Angle\" = \"120deg\""},
@@ -310,7 +315,7 @@ TEST(BevelDesignCheck, BadBevelFilesAreRefusedByName) {
       // distance is half the diagonal of 2 in and 4 in, sqrt 5 = 2.236 in;
       // the gear's curve reaches 1.5 face widths, 2.25 in.
       {{{"Spiral", "Yes"}, {"Spiral Angle", "35deg"}, {"Pinion Number of Teeth", "20"},
-        {"Gear Number of Teeth", "40"}, {"Diametral Pitch", "10"}, {"Pitch Angle Sum", "90deg"},
+        {"Gear Number of Teeth", "40"}, {"Diametral Pitch", "10"}, {"Modular Pitch", "2.54"}, {"PitchData", "10 Diametral Pitch"}, {"Pitch Angle Sum", "90deg"},
         {"BevelFaceWidth", "1.5in"}},
        "\"BevelFaceWidth\" = \"1.5in\""},
   };
@@ -323,7 +328,7 @@ TEST(BevelDesignCheck, BadBevelFilesAreRefusedByName) {
   // whose curves end short of the apex passes.
   EXPECT_EQ(Check(With(good, {{"Spiral Angle", ""}}), messages), std::nullopt);
   EXPECT_EQ(Check(With(good, {{"Spiral", "Yes"}, {"Spiral Angle", "35deg"}, {"Pinion Number of Teeth", "20"},
-                              {"Gear Number of Teeth", "40"}, {"Diametral Pitch", "10"},
+                              {"Gear Number of Teeth", "40"}, {"Diametral Pitch", "10"}, {"Modular Pitch", "2.54"}, {"PitchData", "10 Diametral Pitch"},
                               {"Pitch Angle Sum", "90deg"}, {"BevelFaceWidth", "1.4in"}}),
                   messages),
             std::nullopt);
