@@ -172,19 +172,31 @@ TEST_F(BevelPartUpdate, ThePatternCountIsTheTeethToDraw) {
   EXPECT_NEAR(Value(u, "D2@Tooth Pattern, 16 / 5"), 2 * std::numbers::pi / 16, 1e-12);
 }
 
-// A gear of 45 degrees has a solid blank; shafts opened to 100 degrees make
-// it a web, whose fillet the part's sketch lacks. The update says which step failed and
-// leaves the part as it was, its cut in force. Before that, No to the blank
-// check's question ends the update with nothing touched.
-TEST(BevelPartUpdateRefusal, APartItCannotUpdateIsLeftWholeWithItsCutUnsuppressed) {
+// A gear of 45 degrees, built without a pattern: No to the blank check's
+// question ends the update with nothing touched; shafts opened to 100
+// degrees make the blank a web, whose fillet the part's sketch lacks, and
+// the update says which step failed and leaves the part as it was, its cut
+// in force. A change its blank can take is made, pattern or none.
+TEST(BevelPartUpdateRefusal, APartItCannotUpdateIsLeftWholeAndOneWithoutAPatternIsUpdated) {
   BevelBench b(16, 16, true);
+  b.t->main.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
   b.Click();
   ASSERT_NE(b.part, nullptr);
   cad::Document& part = *b.part;
+  ASSERT_EQ(part.CustomInfo("ToothPattern"), "");
   const std::string cut = part.CustomInfo("ToothExtrusionName");
-  const std::string teeth = part.CustomInfo("Gear Number of Teeth");
+  const std::string angle = part.CustomInfo("Pitch Angle Gear");
   const double volume = cad::CheckSolid(part).volume;
   mnuLink_Click(*b.t);
+  auto unchanged = [&](const char* step) {
+    SCOPED_TRACE(step);
+    b.t.messageBoxes().VerifyAllShown();
+    const cad::Feature* cutFeature = part.FeatureByName(cut);
+    ASSERT_NE(cutFeature, nullptr);
+    EXPECT_FALSE(cutFeature->IsSuppressed());
+    EXPECT_EQ(part.CustomInfo("Pitch Angle Gear"), angle);
+    EXPECT_NEAR(cad::CheckSolid(part).volume, volume, volume * 1e-9);
+  };
 
   b.t->design.mountingSlots.BevelGearBore = 3.5;
   b.t->design.mounting.BoreDiameter = 3.5;
@@ -195,22 +207,24 @@ TEST(BevelPartUpdateRefusal, APartItCannotUpdateIsLeftWholeWithItsCutUnsuppresse
       "Would you like to continue the build anyways?",
       msgbox::YesNoCancel | msgbox::Question, msgbox::No);
   Update(b);
-  b.t.messageBoxes().VerifyAllShown();
+  unchanged("No to the blank check");
   b.t->design.mounting.BoreDiameter = b.t->design.mountingSlots.BevelGearBore = 0;
-  EXPECT_EQ(part.CustomInfo("Gear Number of Teeth"), teeth);
 
-  Change(b, 0, 100, b.bevel().BevelFaceWidth[2]);
+  const double faceWidth = b.bevel().BevelFaceWidth[2];
+  Change(b, 0, 100, faceWidth);
   ASSERT_EQ(b.bevel().BevelBaseStyle, kWebBevelBlank);
   b.t.messageBoxes().Expect("Operation failed to update current part. Error updating Fillet@Bevel-BaseSketch",
                             msgbox::Critical, msgbox::Ok);
   Update(b);
-  b.t.messageBoxes().VerifyAllShown();
-  const cad::Feature* cutFeature = part.FeatureByName(cut);
-  ASSERT_NE(cutFeature, nullptr);
-  EXPECT_FALSE(cutFeature->IsSuppressed());
-  EXPECT_EQ(part.CustomInfo("Gear Number of Teeth"), teeth);
-  EXPECT_NEAR(cad::CheckSolid(part).volume, volume, volume * 1e-9);
+  unchanged("the other blank style");
   EXPECT_TRUE(cad::CheckDocument(part).empty());
+
+  Change(b, 0, 90, 0.8 * faceWidth);
+  Update(b);
+  b.t.messageBoxes().VerifyAllShown();
+  EXPECT_EQ(part.CustomInfo("BevelFaceWidth"), b.t->main.txtBevelFaceWidth.Text());
+  EXPECT_EQ(part.CustomInfo("ToothPattern"), "");
+  EXPECT_LT(cad::CheckSolid(part).volume, volume);
 }
 
 }  // namespace
