@@ -125,7 +125,7 @@ class BevelPartUpdate : public ::testing::Test {
 
 Case BevelPartUpdate::cases_[2];
 
-TEST_F(BevelPartUpdate, AnUpdatedPartIsThePartCreateMakesOfTheNewDesign) {
+TEST_F(BevelPartUpdate, AnUpdatedPartIsThePartCreateMakesOfTheNewDesignWithTheTeethToDraw) {
   for (Case& c : cases_) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(c.updated, nullptr);
@@ -161,11 +161,9 @@ TEST_F(BevelPartUpdate, AnUpdatedPartIsThePartCreateMakesOfTheNewDesign) {
     EXPECT_NEAR(mu.teeth, mf.teeth, mf.teeth * 1e-6);
     EXPECT_GT(mu.teeth, mu.spaces);
   }
-}
 
-// The pattern repeats the teeth the designer asked for, a pitch of the new
-// count apart, whatever the full count is.
-TEST_F(BevelPartUpdate, ThePatternCountIsTheTeethToDraw) {
+  // The gear's pattern repeats the five teeth the designer asked for, a
+  // pitch of sixteen apart.
   const cad::Document& u = *cases_[1].updated;
   EXPECT_EQ(u.CustomInfo("ToothPattern"), "Tooth Pattern, 16 / 5");
   EXPECT_EQ(Value(u, "D1@Tooth Pattern, 16 / 5"), 5);
