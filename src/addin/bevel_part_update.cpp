@@ -83,9 +83,9 @@ class BevelPartUpdate {
     bool goOn = true;
     double mountingDistance = 0;
     CreateBevelBaseFeature(program_, goOn, true, mountingDistance);
-    if (!goOn) return false;
     names_.BevelBaseSketchName = baseSketch_;
     names_.BaseFeatureName = baseFeature_;
+    if (!goOn) return false;
     profile_ = CalcBevelToothProfile(program_);
     return profile_.ok;
   }
