@@ -1,8 +1,14 @@
 // A bevel design saved from one session and opened in another builds the
-// same part: the property set carries everything the builder reads.
+// same part: the property set carries everything the builder reads. The
+// part's STEP file, read back by the kernel's own reader, is that solid.
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 
@@ -76,6 +82,22 @@ TEST(BevelRoundTrip, ASavedDesignOpensAndBuildsTheSamePart) {
   const cad::SolidCheck x = cad::CheckSolid(*a.part), y = cad::CheckSolid(*b.part);
   EXPECT_EQ(y.solids, 1);
   EXPECT_NEAR(y.volume, x.volume, 1e-4 * x.volume);
+  const std::filesystem::path step = folder / "web gear.step";
+  cad::SaveStep(*a.part, step, "Web gear");
+  STEPControl_Reader reader;
+  ASSERT_EQ(reader.ReadFile(step.c_str()), IFSelect_RetDone);
+  reader.TransferRoots();
+  const TopoDS_Shape shape = reader.OneShape();
+  int solids = 0;
+  for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++solids;
+  EXPECT_EQ(solids, 1);
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(shape, props);
+  // The file is in millimetres, its faces written to the writer's
+  // precision: a few parts in a hundred thousand here, where a tooth space
+  // more or less is a percent.
+  EXPECT_NEAR(props.Mass() * 1e-9, x.volume, 1e-4 * x.volume);
+
   const double pitch = std::numbers::pi / 16;
   for (double angle : {0.0, pitch}) {
     const double area = AxialArea(*a.part, angle);
