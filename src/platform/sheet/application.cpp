@@ -1,5 +1,6 @@
 #include "platform/sheet/application.h"
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <map>
@@ -37,6 +38,28 @@ void Application::SetVisible(bool visible) {
 }
 
 namespace {
+
+// The library prints numbers with the C library, in the locale the window
+// toolkit took from the designer's regional settings; a decimal comma there
+// would make a file no reader takes. This thread writes in "C" while it
+// writes a workbook.
+class PointNumbers {
+ public:
+  PointNumbers() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
+    if (c_ != static_cast<locale_t>(nullptr)) before_ = uselocale(c_);
+  }
+  ~PointNumbers() {
+    if (c_ == static_cast<locale_t>(nullptr)) return;
+    uselocale(before_);
+    freelocale(c_);
+  }
+  PointNumbers(const PointNumbers&) = delete;
+  PointNumbers& operator=(const PointNumbers&) = delete;
+
+ private:
+  locale_t c_;
+  locale_t before_ = LC_GLOBAL_LOCALE;
+};
 
 [[noreturn]] void SaveFailed(const std::filesystem::path& path, const std::string& why) {
   throw RuntimeError(err::PathFileAccess, "Cannot save " + path.string() + ": " + why);
@@ -140,6 +163,7 @@ void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path, const
   // leaves nothing in the system's temporary folder and a folder the file
   // fits in serves them as well.
   ReplaceFile(path, [&](const std::filesystem::path& temporary) {
+    const PointNumbers numbers;
     std::string folder = temporary.parent_path().empty() ? std::string(".") : temporary.parent_path().string();
     lxw_workbook_options options{};
     options.tmpdir = folder.data();
