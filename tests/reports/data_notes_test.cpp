@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
+#include "persistence/spur_design_cases.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/document_json.h"
@@ -82,6 +86,55 @@ TEST(DataNoteText, APartShowsEachLinkWithItsPropertyAndSavesTheNote) {
   ASSERT_EQ(back->Notes().size(), 1u);
   EXPECT_EQ(back->Notes()[0].text, note.text);
   EXPECT_TRUE(cad::CheckDocument(*back).empty());
+}
+
+// Create writes the part's property set; a note inserted afterwards shows
+// the part's own values through its links, with the labels as typed or
+// upper-cased: 40 teeth at 10 per inch on a pitch circle of N / P = 4 in.
+TEST(DataNoteAfterCreate, TheNotesLinksShowTheBuiltPartsProperties) {
+  testing::Designer d(testing::kInches);
+  testing::ShapeDesign(d, testing::kCases[0]);
+  d.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
+                                     forms::msgbox::No);
+  cmdDraw_Click(d.program(), AvailableCreateBuilders());
+  cad::Document* part = d.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  ASSERT_EQ(part->GetType(), 1);
+  LoadDataTableLabels(d.program());
+  const std::string proportions = d.window().cmbToothProportions.Text();
+  ASSERT_FALSE(proportions.empty());
+
+  for (bool upper : {false, true}) {
+    d.program().annotations.chkUpperCase.SetValue(upper ? forms::kChecked : forms::kUnchecked);
+    d.program().annotations.chkUseExcel.SetValue(forms::kUnchecked);
+    forms::ControlArray& boxes = d.program().options.chkSpur;
+    for (int i : boxes.Indices()) boxes(i).SetValue(i == 1 || i == 3 || i == 5 ? forms::kChecked : forms::kUnchecked);
+    AddAnnotation(d.program(), 0, "");
+    ASSERT_EQ(part->Notes().size(), upper ? 2u : 1u);
+    std::istringstream shown(part->ShownText(part->Notes().back()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(shown, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 5u) << upper;
+    EXPECT_EQ(lines[0], "INVOLUTE SPUR GEAR DATA");
+    EXPECT_EQ(lines[1], proportions);
+    const struct {
+      const char* label;
+      const char* upperLabel;
+      double value;
+    } rows[] = {{"Gear Number of Teeth", "GEAR NUMBER OF TEETH", 40},
+                {"Diametral Pitch", "DIAMETRAL PITCH", 10},
+                {"Pitch Diameter", "PITCH DIAMETER", 4}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      const std::string& line = lines[i + 2];
+      const std::string head = std::string(upper ? rows[i].upperLabel : rows[i].label) + ":  ";
+      ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+      ASSERT_GT(line.size(), head.size()) << line << " shows no value";
+      EXPECT_NEAR(std::stod(line.substr(head.size())), rows[i].value, 1e-9) << line;
+    }
+  }
 }
 
 class DataNoteCommand : public ::testing::Test {
