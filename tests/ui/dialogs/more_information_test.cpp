@@ -115,6 +115,9 @@ TEST_F(SplineInformationTest, ThePitchBoxesFollowEachOther) {
     EXPECT_EQ(box(2).Text(), "16.0000");
     Enter(box(2), "0");
     EXPECT_EQ(box(0).Text(), "8.0000");
+    Enter(box(1), "0");
+    EXPECT_EQ(box(0).Text(), "8.0000");
+    EXPECT_EQ(box(2).Text(), "16.0000");
     services().messageBoxes().Expect("Please enter a number.", msgbox::Information, msgbox::Ok);
     Enter(box(0), "x");
     EXPECT_TRUE(box(0).HasFocus());
@@ -209,6 +212,28 @@ TEST_F(SplineInformationTest, TheMarkerFollowsTheOptionsBox) {
       info().cmdCancel.UserClicks();
     });
   }
+}
+
+// With a class of fit the standard rules the spline: OK of any group but the
+// pitch closes without writing, whatever the boxes hold.
+TEST_F(SplineInformationTest, WithAClassOfFitOkWritesNothingButThePitch) {
+  Choose(window().cmbClassFit, "Class 5");
+  const SplineData before = spline();
+  for (int index : {3, 9, 10, 11, 15, 16}) {
+    Group(index, [&] {
+      ASSERT_TRUE(box(0).Locked) << index;
+      box(0).SetText("7");
+      info().cmdOK.UserClicks();
+    });
+    EXPECT_FALSE(info().IsLoaded()) << index;
+  }
+  EXPECT_EQ(spline().SplineDiametralPitch, before.SplineDiametralPitch);
+  EXPECT_EQ(spline().SplinePitchDiameter, before.SplinePitchDiameter);
+  EXPECT_EQ(spline().SplineMinorDiaIntMin, before.SplineMinorDiaIntMin);
+  EXPECT_EQ(spline().SplineMinorDiaExtMin, before.SplineMinorDiaExtMin);
+  EXPECT_EQ(spline().SplineSpaceWidthActMin, before.SplineSpaceWidthActMin);
+  EXPECT_EQ(spline().SplineToothThicknessActMax, before.SplineToothThicknessActMax);
+  EXPECT_EQ(window().cmbClassFit.Text(), "Class 5");
 }
 
 TEST_F(SplineInformationTest, AnEmptyBoxKeepsTheWindowOpenAndWritesNothing) {
