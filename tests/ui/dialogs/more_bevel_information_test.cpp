@@ -875,15 +875,24 @@ TEST_F(BevelInformationTest, ShowingGroupsStoreNothing) {
 // reaches the design, and the focus goes back to its box.
 TEST_F(BevelInformationTest, OkRefusesWhatTheCommitRefused) {
   struct Case {
+    Set set;
     int group, row;
     const char* typed;
     std::string message;
   };
-  const Case cases[] = {{13, 0, "-1", kZeroOrGreater},
-                        {12, 0, "0", kGreaterThanZero},
-                        {16, 0, "0", kGreaterThanZero},
-                        {18, 0, "-5", kGreaterThanZero}};
+  // The non-standard pitch kind stays once chosen: those rows come last.
+  const Case cases[] = {{Set::Diametral, 13, 0, "-1", kZeroOrGreater},
+                        {Set::Diametral, 12, 0, "0", kGreaterThanZero},
+                        {Set::Diametral, 16, 0, "0", kGreaterThanZero},
+                        {Set::Diametral, 18, 0, "-5", kGreaterThanZero},
+                        {Set::Diametral, 7, 0, "0", kGreaterThanZero},
+                        {Set::Diametral, 20, 3, "-1", kGreaterThanZero},
+                        {Set::NonStandard, 1, 1, "-4", kGreaterThanZero},
+                        {Set::NonStandard, 3, 2, "0", kGreaterThanZero},
+                        {Set::NonStandard, 4, 0, "-0.01", kZeroOrGreater},
+                        {Set::NonStandard, 10, 2, "0", kGreaterThanZero}};
   for (const Case& c : cases) {
+    Make(c.set);
     const BevelDesign before = bevel();
     Group(c.group, [&] {
       // Refused by the commit as the click takes the focus, then by Apply.
@@ -896,10 +905,17 @@ TEST_F(BevelInformationTest, OkRefusesWhatTheCommitRefused) {
       EXPECT_TRUE(box(c.row).HasFocus()) << c.group;
       info().Unload();
     });
-    EXPECT_EQ(bevel().BevelFaceWidth, before.BevelFaceWidth) << c.group;
-    EXPECT_EQ(bevel().BevelToothThickness, before.BevelToothThickness) << c.group;
-    EXPECT_EQ(bevel().BevelDiametralPitch, before.BevelDiametralPitch) << c.group;
-    EXPECT_EQ(bevel().MountingDistance, before.MountingDistance) << c.group;
+    const BevelDesign& after = bevel();
+    EXPECT_EQ(after.BevelFaceWidth, before.BevelFaceWidth) << c.group;
+    EXPECT_EQ(after.BevelToothThickness, before.BevelToothThickness) << c.group;
+    EXPECT_EQ(after.BevelDiametralPitch, before.BevelDiametralPitch) << c.group;
+    EXPECT_EQ(after.MountingDistance, before.MountingDistance) << c.group;
+    EXPECT_EQ(after.BevelPressureAngle, before.BevelPressureAngle) << c.group;
+    EXPECT_EQ(after.PitchApextoBack, before.PitchApextoBack) << c.group;
+    EXPECT_EQ(after.BevelPitchDiameter, before.BevelPitchDiameter) << c.group;
+    EXPECT_EQ(after.BevelAddendumCoef, before.BevelAddendumCoef) << c.group;
+    EXPECT_EQ(after.BevelDedendum, before.BevelDedendum) << c.group;
+    EXPECT_EQ(after.BevelFilletCoeff, before.BevelFilletCoeff) << c.group;
   }
 }
 
