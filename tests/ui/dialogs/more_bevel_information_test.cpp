@@ -152,6 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
              {"*", "*", "*", "*"},
              "EEEE",
              -1},
+        // A spiral pair shows the straight pair's rows; only its range differs.
+        Rows{"SpiralFaceWidthsEditableAndMarked", Set::Spiral, 13, "Face width", {"Face Width, Gear", "Face Width, Pinion"},
+             {"*", "*"}, "EE", 512},
+        Rows{"SpiralPressureAngle", Set::Spiral, 7, "Pressure angle", {"Pressure Angle"}, {"20.0000deg"}, "E", -1},
         Rows{"FaceAnglesInDegrees", Set::Diametral, 14, "Face angle", {"Face Angle, Gear", "Face Angle, Pinion"},
              {"*", "*"}, "RR", 512},
         Rows{"PitchAndModuleWithoutUnit", Set::Diametral, 16, "Diametral pitch", {"Pitch, Diametral ", "Modular"},
