@@ -1,6 +1,6 @@
-// A spline pair built by Create, its data sheet read into another
-// designer's page and built there: the second build makes the same two
-// parts, section for section.
+// A spline pair built by Create, its data sheet written and read through the
+// File menu into another designer's page and built there: the second build
+// makes the same two parts, section for section.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,12 +9,11 @@
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
+#include "addin/window_commands.h"
 #include "builders/spur/spur_bench.h"
 #include "platform/cad/solid.h"
-#include "reports/data_sheet_command.h"
-#include "reports/read_gear_data_sheet.h"
-#include "reports/read_spline_data_sheet.h"
-#include "support/memory_spreadsheet.h"
+#include "platform/sheet/application.h"
+#include "support/temp_dir.h"
 
 namespace rovindel {
 namespace {
@@ -87,21 +86,25 @@ TEST(SplineSheetPart, TheDesignReadBackBuildsTheSameParts) {
     const std::vector<Measured> original = MeasureBuild(writer.program());
     ASSERT_EQ(original.size(), 2u) << c.name;
 
-    testing::MemorySpreadsheet app;
+    testing::TempDir dir;
+    std::vector<std::filesystem::path> opened;
+    sheet::XlsxApplication app(dir.path(), [&](const std::filesystem::path& p) { opened.push_back(p); });
+    AttachWindowCommands(writer.program());
     writer.program().spreadsheet = &app;
-    CreateExcelDataSheet(writer.program(), false);
-    ASSERT_EQ(app.Shown().size(), 1u) << c.name;
-    const SheetWindow sheet = ReadSheetWindow(*app.Workbooks().back()->AllWorksheets().front());
+    writer.window().CreateExcelFile.FireClick();
+    ASSERT_EQ(opened.size(), 1u) << c.name;
 
     // The reader's page shows another spline of the same kind and body.
     SpurBench reader(c.unit);
     DesignSpline(reader, c, c.unit == std::string(" 3") ? "12/24 Diametral Pitch" : "1.00 Module System (ANSI)", 20);
+    AttachWindowCommands(reader.program());
+    reader.services().dialogs().ExpectOpen(opened[0].string());
     reader.services()
         .messageBoxes()
         .Expect("The Excel sheet has been read successfully.\rWould you like to create the model now?",
                 forms::msgbox::Yes)
         .Expect(kSplinePoints, forms::msgbox::No);
-    ReadSplineDataSheet(reader.program(), sheet, [&] { reader.window().cmdDraw.UserClicks(); });
+    reader.window().ReadExcelSplineFile.FireClick();
     const std::vector<Measured> again = MeasureBuild(reader.program());
     ASSERT_EQ(again.size(), 2u) << c.name;
     for (size_t i = 0; i < 2; ++i) {
