@@ -10,6 +10,7 @@
 #include "core/number_entry.h"
 #include "core/spline_inch_dimensions.h"
 #include "core/spline_metric_dimensions.h"
+#include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "platform/forms/message_boxes.h"
@@ -127,17 +128,22 @@ class SplineSheetReading {
 // spline of no class leaves undefined. Both follow from the sheet's teeth,
 // pitch, angle and fit by the standard at any class: the inch standard gives
 // the largest minor diameter outright, the metric one a class-free tolerance
-// above the smallest, which the sheet carries.
+// above the smallest, which the sheet carries. The metric standard's
+// tolerances are formulas in millimetres, so its spline is worked there.
 void FillWhatTheSheetLacks(SplineData& s, bool inch, const UnitSystem& units) {
   constexpr int16_t kAnyClass = 5;
+  constexpr int32_t kMillimetresIndex = 0;
+  const UnitSystem worked = inch ? units : UnitSystemForIndex(kMillimetresIndex);
+  const double scale = units.UnitsPerInch / worked.UnitsPerInch;
   SplineData classed = s;
   classed.intSplineClass = kAnyClass;
-  const SplineOutcome outcome = inch ? CalculateInchSpline(classed, s.intSplineFit, units, false, nullptr)
-                                     : CalculateMetricSpline(classed, s.intSplineFit, units, false, nullptr);
+  const SplineOutcome outcome = inch ? CalculateInchSpline(classed, s.intSplineFit, worked, false, nullptr)
+                                     : CalculateMetricSpline(classed, s.intSplineFit, worked, false, nullptr);
   if (outcome != SplineOutcome::kComputed) return;
-  s.SplineMinorDiaExtMax = inch ? classed.SplineMinorDiaExtMax
-                                : s.SplineMinorDiaExtMin + classed.SplineMinorDiaExtMax - classed.SplineMinorDiaExtMin;
-  s.SplineFilletRadius = classed.SplineFilletRadius;
+  s.SplineMinorDiaExtMax =
+      inch ? classed.SplineMinorDiaExtMax
+           : s.SplineMinorDiaExtMin + (classed.SplineMinorDiaExtMax - classed.SplineMinorDiaExtMin) * scale;
+  s.SplineFilletRadius = classed.SplineFilletRadius * scale;
 }
 
 void Lock(MainWindowControls& w) {

@@ -484,6 +484,10 @@ TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
     EXPECT_NEAR(y.SplineCircularPitch, M_PI / x.SplineDiametralPitch * reader->design.units.UnitsPerInch,
                 1e-9 * reader->design.units.UnitsPerInch)
         << c.name;
+    // What the part needs and the sheet has no row for comes back too.
+    same(&SplineData::SplineMinorDiaExtMax, "external root circle");
+    same(&SplineData::SplineFilletRadius, "root fillet");
+    same(&SplineData::SplineToothClearance, "tooth clearance");
     // The inputs that would compute the spline again are locked; the class is none.
     EXPECT_FALSE(reader->main.cmbSplineDP.Enabled) << c.name;
     EXPECT_FALSE(reader->main.udSpline.Enabled) << c.name;
