@@ -42,11 +42,19 @@ namespace {
 // The library prints numbers with the C library, in the locale the window
 // toolkit took from the designer's regional settings; a decimal comma there
 // would make a file no reader takes. This thread writes in "C" while it
-// writes a workbook.
+// writes a workbook; its other categories stay as they were.
 class PointNumbers {
  public:
-  PointNumbers() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
-    if (c_ != static_cast<locale_t>(nullptr)) before_ = uselocale(c_);
+  PointNumbers() {
+    const locale_t none = static_cast<locale_t>(nullptr);
+    const locale_t current = duplocale(uselocale(none));
+    if (current == none) return;
+    c_ = newlocale(LC_NUMERIC_MASK, "C", current);
+    if (c_ == none) {
+      freelocale(current);
+      return;
+    }
+    before_ = uselocale(c_);
   }
   ~PointNumbers() {
     if (c_ == static_cast<locale_t>(nullptr)) return;
@@ -57,7 +65,7 @@ class PointNumbers {
   PointNumbers& operator=(const PointNumbers&) = delete;
 
  private:
-  locale_t c_;
+  locale_t c_ = static_cast<locale_t>(nullptr);
   locale_t before_ = LC_GLOBAL_LOCALE;
 };
 
