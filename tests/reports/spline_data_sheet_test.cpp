@@ -493,6 +493,12 @@ TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
     EXPECT_FALSE(reader->main.udSpline.Enabled) << c.name;
     EXPECT_EQ(reader->main.cmbClassFit.Text(), "No Class") << c.name;
     EXPECT_EQ(y.intSplineClass, 0) << c.name;
+    // The options' box, ticked as it starts, models the narrowest space and
+    // the thickest tooth, and the page's tips say so.
+    EXPECT_EQ(y.SplineModelSpaceWidth, y.SplineSpaceWidthActMin) << c.name;
+    EXPECT_EQ(y.SplineModelToothThickness, y.SplineToothThicknessActMax) << c.name;
+    EXPECT_EQ(reader->main.txtSpaceWidthInternal.ToolTipText, "Minimum actual space width.") << c.name;
+    EXPECT_EQ(reader->main.txtToothThicknessExternal.ToolTipText, "Maximum actual tooth thickness.") << c.name;
   }
 }
 
