@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -208,6 +209,45 @@ TEST_F(DataNoteCommand, ATableThatCannotBeWrittenIsReportedAndLeavesNothingBehin
   AddAnnotation(*program, 0, "", TableFiles{scratch.path(), &calls});
   EXPECT_TRUE(part.EmbeddedObjects().empty());
   EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
+}
+
+// The internal note's list follows the fit; the external note's chamfer and
+// class rows follow the internal list's corner-clearance and class boxes.
+TEST_F(DataNoteCommand, SplineNotesFollowTheFitAndTheInternalBoxes) {
+  program->annotations.chkUseExcel.SetValue(forms::kUnchecked);
+  program->annotations.chkUpperCase.SetValue(forms::kUnchecked);
+  for (const char* fit : {"Fillet root, side fit", "Flat root, side fit", "Flat root, major diameter fit"})
+    program->main.cmbFit.AddItem(fit);
+  OptionsWindowControls& o = program->options;
+  const struct {
+    const char* name;
+    int kind;  // 7 internal, 8 external
+    int16_t fit;
+    std::vector<int> internalBoxes, externalBoxes;
+    std::string rows;  // the note's lines after the title
+  } cases[] = {
+      {"internal, side fit", 7, 1, {7}, {}, "Major Diameter (Max):  $PRP:\"Major Diameter (Max)\""},
+      {"internal, major diameter fit", 7, 2, {7}, {}, "Major Diameter:  $PRP:\"Major Diameter\""},
+      {"external, chamfer and class by the internal boxes", 8, 1, {17, 18}, {7},
+       "Major Diameter:  $PRP:\"Major Diameter\"\r\nChamfer Height:  $PRP:\"Chamfer Height\"\r\n"
+       "Quality Class:  $PRP:\"Quality Class\""},
+      {"external, the internal boxes clear", 8, 1, {}, {7, 17, 18}, "Major Diameter:  $PRP:\"Major Diameter\""},
+  };
+  for (const auto& c : cases) {
+    cad::Document& part = *program.cad().NewPart();
+    program->main.cmbFit.SetListIndex(c.fit);
+    for (int i : o.chkSplineInternal.Indices())
+      o.chkSplineInternal(i).SetValue(std::count(c.internalBoxes.begin(), c.internalBoxes.end(), i) ? forms::kChecked
+                                                                                                  : forms::kUnchecked);
+    for (int i : o.chkSplineExternal.Indices())
+      o.chkSplineExternal(i).SetValue(std::count(c.externalBoxes.begin(), c.externalBoxes.end(), i) ? forms::kChecked
+                                                                                                  : forms::kUnchecked);
+    AddAnnotation(*program, static_cast<int16_t>(c.kind), "");
+    ASSERT_EQ(part.Notes().size(), 1u) << c.name;
+    const std::string title = c.kind == 7 ? "INTERNAL INVOLUTE SPLINE DATA:" : "EXTERNAL INVOLUTE SPLINE DATA:";
+    EXPECT_EQ(part.Notes()[0].text, title + "\r\n" + c.rows) << c.name;
+    program.cad().CloseDoc(&part);
+  }
 }
 
 TEST_F(DataNoteCommand, OtherDocumentsAndKindsGetNothing) {
