@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <clocale>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -23,6 +24,11 @@
 
 namespace {
 
+// The toolkit takes the C library's locale from the designer's regional
+// settings; numbers are read and written with a point everywhere in this
+// program, so the numeric part goes back to "C".
+void KeepPointNumbers() { std::setlocale(LC_NUMERIC, "C"); }
+
 // Opens the main window with its design-time controls, for a look at the
 // front-end; the program ends when the window closes.
 int ShowMainWindow(int argc, char** argv) {
@@ -31,6 +37,7 @@ int ShowMainWindow(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  KeepPointNumbers();
   rovindel::MainWindowControls form;
   rovindel::desktop::DesktopWindows windows;
   form.AttachWindowSystem(windows);
@@ -52,6 +59,7 @@ int RunDesktop(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  KeepPointNumbers();
   rovindel::FileSettingsStore settings(rovindel::DefaultSettingsPath(), &std::cerr);
   rovindel::desktop::DesktopHost host(settings);
   host.Show();

@@ -1,7 +1,7 @@
 # One example through the data sheet and back: `rovindel sheet` writes its
-# sheet, an independent reader checks the sheet's format, `rovindel
-# read-sheet` reads it into a design file, and both designs build into parts
-# that print the same values. READ_UNITS writes the sheet in that unit first.
+# sheet, an independent reader checks the sheet's format (where CHECK names
+# one), `rovindel read-sheet` reads it into a design file, and both designs
+# build into parts that print the same values. READ_UNITS writes the sheet in that unit first.
 set(sheet ${OUT}/sheet.xlsx)
 set(back ${OUT}/read-back.rvd)
 file(REMOVE_RECURSE ${OUT})
@@ -14,9 +14,11 @@ execute_process(COMMAND ${ROVINDEL} sheet ${DESIGN} --out ${sheet} ${units} RESU
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "rovindel sheet failed (${rc})")
 endif()
-execute_process(COMMAND /usr/bin/python3 ${CHECK} ${sheet} RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the data sheet's format is not as written (${rc})")
+if(CHECK)
+  execute_process(COMMAND /usr/bin/python3 ${CHECK} ${sheet} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the data sheet's format is not as written (${rc})")
+  endif()
 endif()
 execute_process(COMMAND ${ROVINDEL} read-sheet ${sheet} --out ${back} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

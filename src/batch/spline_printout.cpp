@@ -26,7 +26,9 @@ void PrintSpline(const Program& program, const PrintUnit& unit, std::ostream& ou
   const auto line = [&](const std::string& label, const std::string& value) {
     out << "  " << std::left << std::setw(kLabelWidth) << label << value << "\n";
   };
-  const bool metric = s.SplinePitchOption >= 18;
+  // The standard the calculation named, not the pitch list's code: a metric
+  // data sheet read back names its module without choosing a list item.
+  const bool metric = s.SplineStandard.starts_with("ANSI B92.2M");
   out << "Splines: involute spline, lengths in " << unit.longName << "\n";
   line("Standard:", s.SplineStandard);
   if (metric)

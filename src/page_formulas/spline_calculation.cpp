@@ -73,6 +73,13 @@ SplineOutcome CalculateSpline(Program& program) {
   return outcome;
 }
 
+SplineOutcome CalculateSplineForBuild(Program& program) {
+  const SplineData& s = program.design.spline;
+  const bool readSheet = !program.main.cmbSplineDP.Enabled && SplineComputed(s.SplineSpaceWidthActMin) &&
+                         SplineComputed(s.SplineToothThicknessActMax) && s.SplineDiametralPitch > 0;
+  return readSheet ? SplineOutcome::kComputed : CalculateSpline(program);
+}
+
 void ShowSplineValues(Program& program) {
   MainWindowControls& w = program.main;
   const SplineData& s = program.design.spline;

@@ -24,6 +24,12 @@ bool IsInchSplinePitch(std::string_view pitchText);
 // outside diameter's box.
 SplineOutcome CalculateSpline(Program& program);
 
+// What Create and the property set take: the spline recomputed from the
+// page's inputs, unless the page holds a data sheet read back (the reader
+// locks the pitch list until a class is chosen) whose tolerance values are
+// still in the record; those stand as read, as the sheet gave them.
+SplineOutcome CalculateSplineForBuild(Program& program);
+
 // Writes the spline record's values into the page's boxes and the drawing's
 // labels; a value not computed shows blank.
 void ShowSplineValues(Program& program);

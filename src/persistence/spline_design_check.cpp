@@ -1,6 +1,7 @@
 #include "persistence/spline_design_check.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <string_view>
@@ -137,9 +138,21 @@ void CheckAngle(SplineChecker& in, const SplineChoices& choices) {
   }
 }
 
+// The data-sheet reader and the information window name a module by its
+// number alone ("2 Module", "2.5 Module"), not by a list item; the module's
+// own field is checked against the list beside it.
+bool IsWrittenModuleText(std::string_view text) {
+  constexpr std::string_view kSuffix = " Module";
+  if (!text.ends_with(kSuffix)) return false;
+  const std::string_view number = text.substr(0, text.size() - kSuffix.size());
+  double value = 0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  return !number.empty() && ec == std::errc() && end == number.data() + number.size() && value > 0;
+}
+
 void CheckPitches(SplineChecker& in, SplineChoices& choices) {
   if (const auto pitch = in.Text("Pitch")) {
-    if (!IsSplinePitchText(*pitch)) {
+    if (!IsSplinePitchText(*pitch) && !IsWrittenModuleText(*pitch)) {
       in.Refuse("Pitch", *pitch, "The pitch is not one of the spline pitch list's choices.");
       return;
     }

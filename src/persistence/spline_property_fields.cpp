@@ -143,7 +143,7 @@ void WriteInternal(Program& program, SectionWriter& out, int fit) {
 }  // namespace
 
 void WriteSplinePropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
-  CalculateSpline(program);
+  CalculateSplineForBuild(program);
   SectionWriter out(program, prefix, mode);
   WriteCommon(program, out, program.main.cmbFit.ListIndex());
   if (program.options.chkRecalculation.Value() == forms::kUnchecked) cmdCalcPinDiameter_Click(program);

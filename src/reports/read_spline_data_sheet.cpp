@@ -8,6 +8,9 @@
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "core/spline_inch_dimensions.h"
+#include "core/spline_metric_dimensions.h"
+#include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "platform/forms/message_boxes.h"
@@ -119,6 +122,29 @@ class SplineSheetReading {
   const SheetWindow& w_;
   std::string missing_;
 };
+
+// The part needs two values the sheet has no row for, the external root
+// circle (the largest external minor diameter) and the root fillet, which a
+// spline of no class leaves undefined. Both follow from the sheet's teeth,
+// pitch, angle and fit by the standard at any class: the inch standard gives
+// the largest minor diameter outright, the metric one a class-free tolerance
+// above the smallest, which the sheet carries. The metric standard's
+// tolerances are formulas in millimetres, so its spline is worked there.
+void FillWhatTheSheetLacks(SplineData& s, bool inch, const UnitSystem& units) {
+  constexpr int16_t kAnyClass = 5;
+  constexpr int32_t kMillimetresIndex = 0;
+  const UnitSystem worked = inch ? units : UnitSystemForIndex(kMillimetresIndex);
+  const double scale = units.UnitsPerInch / worked.UnitsPerInch;
+  SplineData classed = s;
+  classed.intSplineClass = kAnyClass;
+  const SplineOutcome outcome = inch ? CalculateInchSpline(classed, s.intSplineFit, worked, false, nullptr)
+                                     : CalculateMetricSpline(classed, s.intSplineFit, worked, false, nullptr);
+  if (outcome != SplineOutcome::kComputed) return;
+  s.SplineMinorDiaExtMax =
+      inch ? classed.SplineMinorDiaExtMax
+           : s.SplineMinorDiaExtMin + (classed.SplineMinorDiaExtMax - classed.SplineMinorDiaExtMin) * scale;
+  s.SplineFilletRadius = classed.SplineFilletRadius * scale;
+}
 
 void Lock(MainWindowControls& w) {
   w.cmbSplineDP.Enabled = false;
@@ -261,8 +287,7 @@ void ReadSplineDataSheet(Program& program, const SheetWindow& window, const std:
   sheet.Length("Major Diameter - Min", e, z, true, s.SplineMajorDiaExtMin);
   sheet.Length("Form Diameter", e, z, true, s.SplineFormDiameterExt);
   sheet.Length("Minor Diameter - Min", e, z, true, s.SplineMinorDiaExtMin);
-  // The sheet has no row for the external minor diameter's maximum: the
-  // calculation the fit list ran gave it from the sheet's own inputs.
+  FillWhatTheSheetLacks(s, inch, program.design.units);
   sheet.Length("Machining Tolerance", e, z, true, s.SplineMachiningToleranceExt);
   sheet.Length("Effective Variation Allowance", e, z, true, s.SplineEffVariationExt);
   sheet.Length("Effective Tooth Thickness - Min", e, z, true, s.SplineToothThicknessEffMin);
@@ -297,6 +322,7 @@ void ReadSplineDataSheet(Program& program, const SheetWindow& window, const std:
     w.txtSpaceWidthInternal.ToolTipText = "Maximum actual space width.";
     w.txtToothThicknessExternal.ToolTipText = "Minimum actual tooth thickness.";
   }
+  s.SplineToothClearance = s.SplineModelSpaceWidth - s.SplineModelToothThickness;
   w.txtSpaceWidthInternal.SetText(LengthText(s.SplineModelSpaceWidth, units));
   w.txtToothThicknessExternal.SetText(LengthText(s.SplineModelToothThickness, units));
   s.SplineCircularPitch = kPi / s.SplineDiametralPitch * units.UnitsPerInch;

@@ -1,5 +1,6 @@
 #include "support/number_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,10 +22,13 @@ Decimal ToDecimal(double magnitude, int significant) {
     d.point = 1;
     return d;
   }
+  // to_chars writes the point whatever the C library's locale, which the
+  // window toolkit sets from the designer's regional settings.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
+  const auto written =
+      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1).ptr;
   // buf: d.ddddde[+-]xx
-  std::string s(buf);
+  std::string s(buf, written);
   const auto e = s.find('e');
   const int exponent = std::atoi(s.c_str() + e + 1);
   for (size_t i = 0; i < e; ++i)

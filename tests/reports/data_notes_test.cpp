@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
+#include "persistence/spur_design_cases.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/document_json.h"
@@ -84,6 +89,55 @@ TEST(DataNoteText, APartShowsEachLinkWithItsPropertyAndSavesTheNote) {
   EXPECT_TRUE(cad::CheckDocument(*back).empty());
 }
 
+// Create writes the part's property set; a note inserted afterwards shows
+// the part's own values through its links, with the labels as typed or
+// upper-cased: 40 teeth at 10 per inch on a pitch circle of N / P = 4 in.
+TEST(DataNoteAfterCreate, TheNotesLinksShowTheBuiltPartsProperties) {
+  testing::Designer d(testing::kInches);
+  testing::ShapeDesign(d, testing::kCases[0]);
+  d.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
+                                     forms::msgbox::No);
+  cmdDraw_Click(d.program(), AvailableCreateBuilders());
+  cad::Document* part = d.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  ASSERT_EQ(part->GetType(), 1);
+  LoadDataTableLabels(d.program());
+  const std::string proportions = d.window().cmbToothProportions.Text();
+  ASSERT_FALSE(proportions.empty());
+
+  for (bool upper : {false, true}) {
+    d.program().annotations.chkUpperCase.SetValue(upper ? forms::kChecked : forms::kUnchecked);
+    d.program().annotations.chkUseExcel.SetValue(forms::kUnchecked);
+    forms::ControlArray& boxes = d.program().options.chkSpur;
+    for (int i : boxes.Indices()) boxes(i).SetValue(i == 1 || i == 3 || i == 5 ? forms::kChecked : forms::kUnchecked);
+    AddAnnotation(d.program(), 0, "");
+    ASSERT_EQ(part->Notes().size(), upper ? 2u : 1u);
+    std::istringstream shown(part->ShownText(part->Notes().back()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(shown, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 5u) << upper;
+    EXPECT_EQ(lines[0], "INVOLUTE SPUR GEAR DATA");
+    EXPECT_EQ(lines[1], proportions);
+    const struct {
+      const char* label;
+      const char* upperLabel;
+      double value;
+    } rows[] = {{"Gear Number of Teeth", "GEAR NUMBER OF TEETH", 40},
+                {"Diametral Pitch", "DIAMETRAL PITCH", 10},
+                {"Pitch Diameter", "PITCH DIAMETER", 4}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      const std::string& line = lines[i + 2];
+      const std::string head = std::string(upper ? rows[i].upperLabel : rows[i].label) + ":  ";
+      ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+      ASSERT_GT(line.size(), head.size()) << line << " shows no value";
+      EXPECT_NEAR(std::stod(line.substr(head.size())), rows[i].value, 1e-9) << line;
+    }
+  }
+}
+
 class DataNoteCommand : public ::testing::Test {
  protected:
   DataNoteCommand() {
@@ -155,6 +209,45 @@ TEST_F(DataNoteCommand, ATableThatCannotBeWrittenIsReportedAndLeavesNothingBehin
   AddAnnotation(*program, 0, "", TableFiles{scratch.path(), &calls});
   EXPECT_TRUE(part.EmbeddedObjects().empty());
   EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
+}
+
+// The internal note's list follows the fit; the external note's chamfer and
+// class rows follow the internal list's corner-clearance and class boxes.
+TEST_F(DataNoteCommand, SplineNotesFollowTheFitAndTheInternalBoxes) {
+  program->annotations.chkUseExcel.SetValue(forms::kUnchecked);
+  program->annotations.chkUpperCase.SetValue(forms::kUnchecked);
+  for (const char* fit : {"Fillet root, side fit", "Flat root, side fit", "Flat root, major diameter fit"})
+    program->main.cmbFit.AddItem(fit);
+  OptionsWindowControls& o = program->options;
+  const struct {
+    const char* name;
+    int kind;  // 7 internal, 8 external
+    int16_t fit;
+    std::vector<int> internalBoxes, externalBoxes;
+    std::string rows;  // the note's lines after the title
+  } cases[] = {
+      {"internal, side fit", 7, 1, {7}, {}, "Major Diameter (Max):  $PRP:\"Major Diameter (Max)\""},
+      {"internal, major diameter fit", 7, 2, {7}, {}, "Major Diameter:  $PRP:\"Major Diameter\""},
+      {"external, chamfer and class by the internal boxes", 8, 1, {17, 18}, {7},
+       "Major Diameter:  $PRP:\"Major Diameter\"\r\nChamfer Height:  $PRP:\"Chamfer Height\"\r\n"
+       "Quality Class:  $PRP:\"Quality Class\""},
+      {"external, the internal boxes clear", 8, 1, {}, {7, 17, 18}, "Major Diameter:  $PRP:\"Major Diameter\""},
+  };
+  for (const auto& c : cases) {
+    cad::Document& part = *program.cad().NewPart();
+    program->main.cmbFit.SetListIndex(c.fit);
+    for (int i : o.chkSplineInternal.Indices())
+      o.chkSplineInternal(i).SetValue(std::count(c.internalBoxes.begin(), c.internalBoxes.end(), i) ? forms::kChecked
+                                                                                                  : forms::kUnchecked);
+    for (int i : o.chkSplineExternal.Indices())
+      o.chkSplineExternal(i).SetValue(std::count(c.externalBoxes.begin(), c.externalBoxes.end(), i) ? forms::kChecked
+                                                                                                  : forms::kUnchecked);
+    AddAnnotation(*program, static_cast<int16_t>(c.kind), "");
+    ASSERT_EQ(part.Notes().size(), 1u) << c.name;
+    const std::string title = c.kind == 7 ? "INTERNAL INVOLUTE SPLINE DATA:" : "EXTERNAL INVOLUTE SPLINE DATA:";
+    EXPECT_EQ(part.Notes()[0].text, title + "\r\n" + c.rows) << c.name;
+    program.cad().CloseDoc(&part);
+  }
 }
 
 TEST_F(DataNoteCommand, OtherDocumentsAndKindsGetNothing) {

@@ -17,7 +17,9 @@
 #include "reports/read_spline_data_sheet.h"
 #include "reports/spline_data_sheet.h"
 #include "standards/data_table_labels.h"
+#include "support/comma_locale.h"
 #include "support/memory_spreadsheet.h"
+#include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
@@ -482,11 +484,21 @@ TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
     EXPECT_NEAR(y.SplineCircularPitch, M_PI / x.SplineDiametralPitch * reader->design.units.UnitsPerInch,
                 1e-9 * reader->design.units.UnitsPerInch)
         << c.name;
+    // What the part needs and the sheet has no row for comes back too.
+    same(&SplineData::SplineMinorDiaExtMax, "external root circle");
+    same(&SplineData::SplineFilletRadius, "root fillet");
+    same(&SplineData::SplineToothClearance, "tooth clearance");
     // The inputs that would compute the spline again are locked; the class is none.
     EXPECT_FALSE(reader->main.cmbSplineDP.Enabled) << c.name;
     EXPECT_FALSE(reader->main.udSpline.Enabled) << c.name;
     EXPECT_EQ(reader->main.cmbClassFit.Text(), "No Class") << c.name;
     EXPECT_EQ(y.intSplineClass, 0) << c.name;
+    // The options' box, ticked as it starts, models the narrowest space and
+    // the thickest tooth, and the page's tips say so.
+    EXPECT_EQ(y.SplineModelSpaceWidth, y.SplineSpaceWidthActMin) << c.name;
+    EXPECT_EQ(y.SplineModelToothThickness, y.SplineToothThicknessActMax) << c.name;
+    EXPECT_EQ(reader->main.txtSpaceWidthInternal.ToolTipText, "Minimum actual space width.") << c.name;
+    EXPECT_EQ(reader->main.txtToothThicknessExternal.ToolTipText, "Maximum actual tooth thickness.") << c.name;
   }
 }
 
@@ -583,6 +595,51 @@ TEST(ReadSplineDataSheet, AMetricSheetFillsTheMetricVariationsAndNumbersAsTextRe
   EXPECT_DOUBLE_EQ(y.SplineLeadVariationInt, 7);
   EXPECT_DOUBLE_EQ(y.SplineLengthExt, 30);
   EXPECT_DOUBLE_EQ(y.SplinePitchDiameter, 48.5);
+}
+
+// Where the designer's regional settings write a decimal comma, the sheet
+// still holds numbers and a pitch text with a point, the file is the same as
+// anywhere else, and it reads back as the same spline: m = 2 gives
+// P = 25.4 / 2 = 12.7, Ps = 2 P and D = N m = 48 mm.
+TEST(ReadSplineDataSheet, ADecimalCommaLocaleChangesNeitherTheSheetNorItsReading) {
+  testing::TempDir dir;
+  const auto path = dir / "spline.xlsx";
+  {
+    testing::CommaNumbers comma;
+    if (!comma.Active()) GTEST_SKIP() << "no locale compiler (localedef) or character maps";
+    testing::TestProgram writer;
+    ShapeSpline(*writer, false, 0);
+    const DataSheetTable t =
+        BuildSplineSheet(writer->design.spline, writer->design.units, SplineSheetInputsOf(*writer));
+    EXPECT_EQ(Text(t, "Spline Pitch"), "12.7/25.4");
+    testing::MemorySpreadsheet app;
+    writer->spreadsheet = &app;
+    CreateExcelDataSheet(*writer, false);
+    ASSERT_EQ(app.Shown().size(), 1u);
+    sheet::SaveXlsx(*app.Workbooks().back(), path);
+    const sheet::Workbook read = sheet::ReadXlsx(path);
+    const SheetWindow window = ReadSheetWindow(*read.AllWorksheets().front());
+    EXPECT_EQ(window[RowOf(window, 4, "Spline Pitch")][2], sheet::CellValue(std::string("12.7/25.4")));
+    EXPECT_EQ(window[RowOf(window, 4, "Diametral Pitch")][2], sheet::CellValue(12.7));
+
+    testing::TestProgram reader;
+    ShapeSpline(*reader, true, 0);
+    reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
+    ReadSplineDataSheet(*reader, window, [] {});
+    const SplineData& y = reader->design.spline;
+    EXPECT_DOUBLE_EQ(y.SplineDiametralPitch, 12.7);
+    EXPECT_DOUBLE_EQ(y.SplineStubPitch, 25.4);
+    EXPECT_DOUBLE_EQ(y.SplineModule, 2);
+    EXPECT_NEAR(y.SplinePitchDiameter, 48, 1e-12);
+    EXPECT_EQ(reader->main.cmbSplineDP.Text(), "2 Module");
+    EXPECT_EQ(FormatNumber(y.SplinePitchDiameter, "##0.0000"), "48.0000");
+    EXPECT_EQ(FormatNumber(12.7, "##0.0###"), "12.7");
+  }
+  // The file written there reads the same where numbers take a point.
+  const sheet::Workbook read = sheet::ReadXlsx(path);
+  const SheetWindow window = ReadSheetWindow(*read.AllWorksheets().front());
+  EXPECT_EQ(window[RowOf(window, 4, "Diametral Pitch")][2], sheet::CellValue(12.7));
+  EXPECT_EQ(window[RowOf(window, 4, "Pitch Diameter")][2], sheet::CellValue(48.0));
 }
 
 TEST(ReadSplineDataSheet, ThePitchListShowsThePitchesRoundedToThreeDecimals) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -5,6 +7,27 @@
 #include "platform/cad/errors.h"
 
 namespace rovindel::cad {
+
+namespace {
+
+bool SameLetters(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::toupper(x) == std::toupper(y);
+  });
+}
+
+// The data notes write a link upper-cased when the designer asks for capitals,
+// so a link names its property whatever the case of its letters; a property
+// of exactly that name comes first.
+std::string LinkedProperty(const Document& document, const std::string& name) {
+  const std::vector<std::string> names = document.GetCustomInfoNames2("");
+  if (std::find(names.begin(), names.end(), name) != names.end()) return document.CustomInfo(name);
+  for (const std::string& other : names)
+    if (SameLetters(other, name)) return document.CustomInfo(other);
+  return {};
+}
+
+}  // namespace
 
 Note* Document::InsertNewNote3(const std::string& text, bool, bool, int16_t, int16_t, int16_t, int16_t, int16_t,
                                int16_t) {
@@ -36,9 +59,10 @@ std::string Document::ShownText(const Note& note) const {
       return shown;
     }
     shown += text.substr(at, start - at);
-    shown += CustomInfo(text.substr(nameStart, end - nameStart));
+    shown += LinkedProperty(*this, text.substr(nameStart, end - nameStart));
     at = end + 1;
   }
 }
 
 }  // namespace rovindel::cad
+

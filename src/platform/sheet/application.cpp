@@ -1,5 +1,6 @@
 #include "platform/sheet/application.h"
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <map>
@@ -37,6 +38,36 @@ void Application::SetVisible(bool visible) {
 }
 
 namespace {
+
+// The library prints numbers with the C library, in the locale the window
+// toolkit took from the designer's regional settings; a decimal comma there
+// would make a file no reader takes. This thread writes in "C" while it
+// writes a workbook; its other categories stay as they were.
+class PointNumbers {
+ public:
+  PointNumbers() {
+    const locale_t none = static_cast<locale_t>(nullptr);
+    const locale_t current = duplocale(uselocale(none));
+    if (current == none) return;
+    c_ = newlocale(LC_NUMERIC_MASK, "C", current);
+    if (c_ == none) {
+      freelocale(current);
+      return;
+    }
+    before_ = uselocale(c_);
+  }
+  ~PointNumbers() {
+    if (c_ == static_cast<locale_t>(nullptr)) return;
+    uselocale(before_);
+    freelocale(c_);
+  }
+  PointNumbers(const PointNumbers&) = delete;
+  PointNumbers& operator=(const PointNumbers&) = delete;
+
+ private:
+  locale_t c_ = static_cast<locale_t>(nullptr);
+  locale_t before_ = LC_GLOBAL_LOCALE;
+};
 
 [[noreturn]] void SaveFailed(const std::filesystem::path& path, const std::string& why) {
   throw RuntimeError(err::PathFileAccess, "Cannot save " + path.string() + ": " + why);
@@ -140,6 +171,7 @@ void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path, const
   // leaves nothing in the system's temporary folder and a folder the file
   // fits in serves them as well.
   ReplaceFile(path, [&](const std::filesystem::path& temporary) {
+    const PointNumbers numbers;
     std::string folder = temporary.parent_path().empty() ? std::string(".") : temporary.parent_path().string();
     lxw_workbook_options options{};
     options.tmpdir = folder.data();

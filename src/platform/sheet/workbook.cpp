@@ -1,6 +1,7 @@
 #include "platform/sheet/workbook.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -191,15 +192,15 @@ std::string DisplayText(const CellValue& value, const std::string& numberFormat)
   if (const ErrorValue* error = std::get_if<ErrorValue>(&value)) return error->code;
   const double* number = std::get_if<double>(&value);
   if (number == nullptr) return {};
+  // to_chars writes the point whatever the C library's locale.
   char buffer[64];
   if (numberFormat == "0.0000" || numberFormat == "0,0000") {
-    std::snprintf(buffer, sizeof buffer, "%.4f", *number);
-    std::string shown = buffer;
+    std::string shown(buffer, std::to_chars(buffer, buffer + sizeof buffer, *number, std::chars_format::fixed, 4).ptr);
     if (numberFormat[1] == ',') std::replace(shown.begin(), shown.end(), '.', ',');
     return shown;
   }
-  std::snprintf(buffer, sizeof buffer, "%.15g", *number);
-  return buffer;
+  return std::string(buffer,
+                     std::to_chars(buffer, buffer + sizeof buffer, *number, std::chars_format::general, 15).ptr);
 }
 
 Workbook::Workbook(std::string name) : name_(std::move(name)) {

@@ -5,8 +5,10 @@
 #include <pugixml.hpp>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -164,11 +166,15 @@ std::vector<std::string> SharedStrings(const Archive& archive, const std::string
   return strings;
 }
 
+// A file's numbers take the point whatever the C library's locale.
 double Number(const char* text, const std::string& cell) {
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(text, &end);
-  if (end == text || *end != '\0' || errno == ERANGE || !std::isfinite(value))
+  const char* first = text;
+  while (*first == ' ' || *first == '\t' || *first == '\n' || *first == '\r') ++first;
+  if (*first == '+') ++first;
+  const char* last = first + std::strlen(first);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(first, last, value);
+  if (first == last || ec != std::errc() || end != last || !std::isfinite(value))
     Damaged("the cell " + cell + " holds \"" + std::string(text) + "\", which is no number");
   return value;
 }

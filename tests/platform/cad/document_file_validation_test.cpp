@@ -87,6 +87,16 @@ TEST(DocumentFileValidation, RefusesEachBrokenDocumentNamingTheFault) {
        "cannot measure"},
       {"dimension of a parameter kind", [](Json& f) { SketchOf(f)["dimensions"][0]["kind"] = "Parameter"; },
        "cannot measure"},
+      {"two notes of one name",
+       [](Json& f) { f["notes"] = {{{"name", "Note1"}, {"text", "A"}}, {{"name", "Note1"}, {"text", "B"}}}; },
+       "two notes are named 'Note1'"},
+      {"a note without text", [](Json& f) { f["notes"] = {{{"name", "Note1"}}}; }, "Bad document"},
+      {"an embedded object of no content",
+       [](Json& f) { f["embeddedObjects"] = {{{"name", "Object1"}, {"fileName", "t.xlsx"}, {"content", ""}}}; },
+       "the embedded object Object1 is empty"},
+      {"an embedded object that is not base64",
+       [](Json& f) { f["embeddedObjects"] = {{{"name", "Object1"}, {"fileName", "t.xlsx"}, {"content", "ab!?"}}}; },
+       "not base64"},
   };
   for (const Case& c : cases) {
     Json file = SavedPart();

@@ -16,6 +16,7 @@
 #include "page_formulas/bevel_tooth_proportions.h"
 #include "support/number_format.h"
 #include "ui/dialogs/more_bevel_information.h"
+#include "ui/main/units_menu.h"
 
 namespace rovindel {
 namespace {
@@ -151,6 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
              {"*", "*", "*", "*"},
              "EEEE",
              -1},
+        // A spiral pair shows the straight pair's rows; only its range differs.
+        Rows{"SpiralFaceWidthsEditableAndMarked", Set::Spiral, 13, "Face width", {"Face Width, Gear", "Face Width, Pinion"},
+             {"*", "*"}, "EE", 512},
+        Rows{"SpiralPressureAngle", Set::Spiral, 7, "Pressure angle", {"Pressure Angle"}, {"20.0000deg"}, "E", -1},
         Rows{"FaceAnglesInDegrees", Set::Diametral, 14, "Face angle", {"Face Angle, Gear", "Face Angle, Pinion"},
              {"*", "*"}, "RR", 512},
         Rows{"PitchAndModuleWithoutUnit", Set::Diametral, 16, "Diametral pitch", {"Pitch, Diametral ", "Modular"},
@@ -285,6 +290,8 @@ struct Example {
   Set set;
   int group;
   std::vector<Typed> steps;
+  int gearTeeth = 0, pinionTeeth = 0;  // 0: the fixture's 40 and 20
+  bool millimetres = false;            // chosen from the Units menu first
 };
 
 class BevelGroupEditing : public BevelInformationTest, public ::testing::WithParamInterface<Example> {};
@@ -292,6 +299,11 @@ class BevelGroupEditing : public BevelInformationTest, public ::testing::WithPar
 TEST_P(BevelGroupEditing, PreviewsFollowTheTypedValue) {
   const Example& c = GetParam();
   Make(c.set);
+  if (c.millimetres) mnuUnit_Click(program(), 0);
+  if (c.gearTeeth > 0) {
+    Enter(window().txtBevelNumberofTeeth, std::to_string(c.gearTeeth));
+    Enter(window().txtBevelPinionNumberofTeeth, std::to_string(c.pinionTeeth));
+  }
   Group(c.group, [&] {
     for (const Typed& step : c.steps) {
       if (!step.message.empty()) services().messageBoxes().Expect(step.message, step.style, msgbox::Ok);
@@ -342,6 +354,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "The face width of a spiral bevel gear must be less than the cone distance (4.472in) divided by "
                   "2.0.",
                   kRefusal, false}}},
+        // D = N / P on either member: 140 in for 28 teeth is 90 in for 18.
+        Example{"PitchDiametersOf28And18Teeth", Set::NonStandard, 1,
+                {{0, "140", {{1, "90.0000in"}}}, {1, "90", {{0, "140.0000in"}}}}, 28, 18},
+        // r = c / P in millimetres: 0.3 x 25.4 / 5 = 1.524 mm.
+        Example{"FilletRadiusInMillimetres", Set::NonStandard, 10,
+                {{0, "1.524", {{2, "0.3000"}}}, {2, "0.3", {{0, "1.5240mm"}, {2, "0.3000"}}}}, 0, 0, true},
+        // 60 and 40 teeth at 5 per inch: cone distance 0.5 sqrt(304.8^2 +
+        // 203.2^2) = 183.2 mm, a third of it 61.1 mm, so the limit is
+        // 10 / P = 50.8 mm.
+        Example{"FaceWidthNoteAtTenOverPInMillimetres",
+                Set::Diametral,
+                13,
+                {{0, "55", {{0, "55.0000mm"}}, "The value entered for the Face Width should not exceed 50.800mm",
+                  msgbox::Information, false}},
+                60,
+                40,
+                true},
         Example{"PitchAndModule", Set::Diametral, 16,
                 {{0, "5", {{1, "5.08000"}}}, {1, "4", {{0, "6.3500"}}}, {0, "0", {}, kGreaterThanZero}}},
         Example{"PitchAnglesFromTheShaftAngle",
@@ -744,19 +773,130 @@ INSTANTIATE_TEST_SUITE_P(
                       }}),
     [](const ::testing::TestParamInfo<WriteBackCase>& shown) { return std::string(shown.param.name); });
 
+// Pitch cones and cone distance of the pair as the page and the window give
+// them, against the bevel relations of the gear-design literature:
+// tan(pinion pitch angle) = sin S / (zg / zp + cos S), gear pitch angle
+// S - pinion's, cone distance A = D / (2 sin(pitch angle)) of either member.
+TEST_F(BevelInformationTest, PitchConesAndConeDistanceAgreeWithTheLiterature) {
+  struct Reference {
+    int pinion, gear;
+    double shaft, pinionAngle, cone;
+    const char* source;
+  };
+  const Reference rows[] = {
+      {20, 20, 90, 45, 2 * std::numbers::sqrt2, "mitre pair: equal cones halve the shaft angle, A = D / sqrt 2"},
+      {15, 20, 90, 36.869897645844, 2.5, "right angle: tan = zp / zg = 3 / 4, A = sqrt(Dp^2 + Dg^2) / 2 = 5 / 2"},
+      {20, 20, 60, 30, 4, "equal cones at 60 degrees: 30 each, A = 4 / (2 sin 30)"},
+      {20, 40, 120, 30, 4, "zg / zp = 2 at 120 degrees: tan = (sqrt 3 / 2) / (2 - 1 / 2), a crown gear (90), A = Dg / 2"},
+      {16, 32, 60, 19.106605350869, 4.888080741286, "Dudley 5.2: tan = sin 60 / (2 + cos 60), A = 3.2 / (2 sin)"},
+  };
+  for (const Reference& r : rows) {
+    Enter(window().txtBevelNumberofTeeth, std::to_string(r.gear));
+    Enter(window().txtBevelPinionNumberofTeeth, std::to_string(r.pinion));
+    Group(17, [&] {
+      Enter(box(0), FormatNumber(r.shaft, "0"));
+      EXPECT_EQ(box(1).Text(), FormatNumber(r.pinionAngle, "##0.0000") + "deg") << r.source;
+      EXPECT_EQ(box(2).Text(), FormatNumber(r.shaft - r.pinionAngle, "##0.0000") + "deg") << r.source;
+      Ok();
+    });
+    EXPECT_NEAR(bevel().BevelPitchAngle[1], r.pinionAngle, 1e-9) << r.source;
+    EXPECT_NEAR(bevel().BevelPitchAngle[2], r.shaft - r.pinionAngle, 1e-9) << r.source;
+    EXPECT_NEAR(bevel().ConeDistance, r.cone, 1e-9) << r.source;
+    EXPECT_NEAR(bevel().BevelPitchDiameter[1], r.pinion / kP, 1e-12) << r.source;
+  }
+}
+
+// 25 teeth on a 127 mm pitch circle is 25 x 25.4 / 127 = 5 per inch; OK with
+// nothing changed keeps the pitch in every length unit, up to the rounding
+// of the diameter the box shows with four decimals.
+TEST_F(BevelInformationTest, APitchDiameterInMillimetresGivesThePitchPerInch) {
+  Make(Set::NonStandard);
+  mnuUnit_Click(program(), 0);
+  Enter(window().txtBevelNumberofTeeth, "25");
+  Group(1, [&] {
+    Enter(box(0), "127");
+    Ok();
+  });
+  EXPECT_NEAR(bevel().BevelDiametralPitch, 5, 1e-12);
+  const struct {
+    int16_t unit;
+    double diameter;  // 5 in in that unit
+  } units[] = {{0, 127}, {1, 12.7}, {3, 5}, {4, 5.0 / 12}};
+  for (const auto& u : units) {
+    mnuUnit_Click(program(), u.unit);
+    Group(1, [&] { Ok(); });
+    EXPECT_NEAR(bevel().BevelDiametralPitch, 5, 5 * 0.5e-4 / u.diameter + 1e-12) << u.unit;
+  }
+}
+
+// Text that is no number is refused as the box is left and again at OK:
+// the window stays open on the box and the value before stays.
+TEST_F(BevelInformationTest, TextThatIsNoNumberIsRefusedAndKeepsTheValue) {
+  const struct {
+    int group;
+    std::function<double(const BevelDesign&)> value;
+  } cases[] = {{7, [](const BevelDesign& b) { return b.BevelPressureAngle; }},
+               {13, [](const BevelDesign& b) { return b.BevelFaceWidth[2]; }},
+               {19, [](const BevelDesign& b) { return b.Web; }}};
+  for (const auto& c : cases) {
+    const double before = c.value(bevel());
+    Group(c.group, [&] {
+      box(0).SetFocus();
+      box(0).UserTypes("abc");
+      services().messageBoxes().Expect("Please enter a number.", msgbox::Information, msgbox::Ok);
+      services().messageBoxes().Expect("Please enter a number.", msgbox::Information, msgbox::Ok);
+      Ok();
+      EXPECT_TRUE(info().IsLoaded()) << c.group;
+      EXPECT_TRUE(box(0).HasFocus()) << c.group;
+      info().Unload();
+    });
+    EXPECT_EQ(c.value(bevel()), before) << c.group;
+  }
+}
+
+// The groups that only show (whole depth, circular pitch, face and root
+// angles) store nothing at OK or Apply, not even their rounded texts.
+TEST_F(BevelInformationTest, ShowingGroupsStoreNothing) {
+  for (int group : {8, 9, 14, 15}) {
+    const BevelDesign before = bevel();
+    Group(group, [&] {
+      info().cmdOK(1).UserClicks();
+      Ok();
+    });
+    for (int m : {1, 2}) {
+      EXPECT_EQ(bevel().BevelFaceAngle[m], before.BevelFaceAngle[m]) << group;
+      EXPECT_EQ(bevel().BevelRootAngle[m], before.BevelRootAngle[m]) << group;
+      EXPECT_EQ(bevel().BevelAddendum[m], before.BevelAddendum[m]) << group;
+      EXPECT_EQ(bevel().BevelDedendum[m], before.BevelDedendum[m]) << group;
+      EXPECT_EQ(bevel().BevelWholeDepth[m], before.BevelWholeDepth[m]) << group;
+      EXPECT_EQ(bevel().BevelOutsideDiameter[m], before.BevelOutsideDiameter[m]) << group;
+      EXPECT_EQ(bevel().BevelToothThickness[m], before.BevelToothThickness[m]) << group;
+    }
+  }
+}
+
 // The commit's range holds at OK and Apply too: a refused value never
 // reaches the design, and the focus goes back to its box.
 TEST_F(BevelInformationTest, OkRefusesWhatTheCommitRefused) {
   struct Case {
+    Set set;
     int group, row;
     const char* typed;
     std::string message;
   };
-  const Case cases[] = {{13, 0, "-1", kZeroOrGreater},
-                        {12, 0, "0", kGreaterThanZero},
-                        {16, 0, "0", kGreaterThanZero},
-                        {18, 0, "-5", kGreaterThanZero}};
+  // The non-standard pitch kind stays once chosen: those rows come last.
+  const Case cases[] = {{Set::Diametral, 13, 0, "-1", kZeroOrGreater},
+                        {Set::Diametral, 12, 0, "0", kGreaterThanZero},
+                        {Set::Diametral, 16, 0, "0", kGreaterThanZero},
+                        {Set::Diametral, 18, 0, "-5", kGreaterThanZero},
+                        {Set::Diametral, 7, 0, "0", kGreaterThanZero},
+                        {Set::Diametral, 20, 3, "-1", kGreaterThanZero},
+                        {Set::NonStandard, 1, 1, "-4", kGreaterThanZero},
+                        {Set::NonStandard, 3, 2, "0", kGreaterThanZero},
+                        {Set::NonStandard, 4, 0, "-0.01", kZeroOrGreater},
+                        {Set::NonStandard, 10, 2, "0", kGreaterThanZero}};
   for (const Case& c : cases) {
+    Make(c.set);
     const BevelDesign before = bevel();
     Group(c.group, [&] {
       // Refused by the commit as the click takes the focus, then by Apply.
@@ -769,10 +909,17 @@ TEST_F(BevelInformationTest, OkRefusesWhatTheCommitRefused) {
       EXPECT_TRUE(box(c.row).HasFocus()) << c.group;
       info().Unload();
     });
-    EXPECT_EQ(bevel().BevelFaceWidth, before.BevelFaceWidth) << c.group;
-    EXPECT_EQ(bevel().BevelToothThickness, before.BevelToothThickness) << c.group;
-    EXPECT_EQ(bevel().BevelDiametralPitch, before.BevelDiametralPitch) << c.group;
-    EXPECT_EQ(bevel().MountingDistance, before.MountingDistance) << c.group;
+    const BevelDesign& after = bevel();
+    EXPECT_EQ(after.BevelFaceWidth, before.BevelFaceWidth) << c.group;
+    EXPECT_EQ(after.BevelToothThickness, before.BevelToothThickness) << c.group;
+    EXPECT_EQ(after.BevelDiametralPitch, before.BevelDiametralPitch) << c.group;
+    EXPECT_EQ(after.MountingDistance, before.MountingDistance) << c.group;
+    EXPECT_EQ(after.BevelPressureAngle, before.BevelPressureAngle) << c.group;
+    EXPECT_EQ(after.PitchApextoBack, before.PitchApextoBack) << c.group;
+    EXPECT_EQ(after.BevelPitchDiameter, before.BevelPitchDiameter) << c.group;
+    EXPECT_EQ(after.BevelAddendumCoef, before.BevelAddendumCoef) << c.group;
+    EXPECT_EQ(after.BevelDedendum, before.BevelDedendum) << c.group;
+    EXPECT_EQ(after.BevelFilletCoeff, before.BevelFilletCoeff) << c.group;
   }
 }
 

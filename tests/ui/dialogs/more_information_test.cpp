@@ -57,6 +57,12 @@ TEST_F(SplineInformationTest, GroupsShowTheirSymbolsMarkerAndEditabilityByKindAn
       {"minor diameter locked with a class", 9, "Class 5", {"Di min", "Di max"}, false, 512},
       {"minor diameter open without class", 9, "No Class", {"Di min", "Di max"}, true, 512},
       {"external minor marks its maximum", 10, "No Class", {"Dre min", "Dre max"}, true, 962},
+      {"pitch diameter", 3, "No Class", {"D"}, true, 512},
+      {"internal major diameter", 7, "No Class", {"Dri min", "Dri max"}, true, 512},
+      {"external major diameter", 8, "Class 5", {"Do max", "Do min"}, false, 512},
+      {"internal form diameter and the fillet", 11, "No Class", {"Dfi", ""}, true, 512},
+      {"external form diameter and the fillet", 12, "No Class", {"Dfe", ""}, true, 512},
+      {"tooth thickness marks its thickest", 16, "No Class", {"t min", "t max", "tv min", "tv max"}, true, 962},
       {"clearances never editable", 14, "No Class", {"cx", "ci", "cv max", "cv min", "cf"}, false, -1},
       // With the option ticked, as it starts, the smallest actual space is built.
       {"space width", 15, "No Class", {"sv min", "sv max", "s min", "s max"}, true, 1412},
@@ -81,7 +87,16 @@ TEST_F(SplineInformationTest, GroupsShowTheirSymbolsMarkerAndEditabilityByKindAn
   Choose(window().cmbSplineDP, "1.00 Module System (ANSI)");
   Choose(window().cmbClassFit, "No Class");
   const std::pair<int, std::vector<std::string>> metric[] = {
-      {9, {"DII min", "DII max"}}, {14, {"CV", "CF"}}, {16, {"S min", "S max", "SV min", "SV max"}}};
+      {3, {"D"}},
+      {6, {"EV min", "EV max", "E min", "E max"}},
+      {7, {"DEI min", "DEI max"}},
+      {8, {"DEE max", "DEE min"}},
+      {9, {"DII min", "DII max"}},
+      {10, {"DIE min", "DIE max"}},
+      {11, {"DFI", ""}},
+      {12, {"DFE", ""}},
+      {14, {"CV", "CF"}},
+      {16, {"S min", "S max", "SV min", "SV max"}}};
   for (const auto& [index, symbols] : metric) {
     Group(index, [&] {
       EXPECT_EQ(Symbols(), symbols) << index;
@@ -115,6 +130,9 @@ TEST_F(SplineInformationTest, ThePitchBoxesFollowEachOther) {
     EXPECT_EQ(box(2).Text(), "16.0000");
     Enter(box(2), "0");
     EXPECT_EQ(box(0).Text(), "8.0000");
+    Enter(box(1), "0");
+    EXPECT_EQ(box(0).Text(), "8.0000");
+    EXPECT_EQ(box(2).Text(), "16.0000");
     services().messageBoxes().Expect("Please enter a number.", msgbox::Information, msgbox::Ok);
     Enter(box(0), "x");
     EXPECT_TRUE(box(0).HasFocus());
@@ -209,6 +227,28 @@ TEST_F(SplineInformationTest, TheMarkerFollowsTheOptionsBox) {
       info().cmdCancel.UserClicks();
     });
   }
+}
+
+// With a class of fit the standard rules the spline: OK of any group but the
+// pitch closes without writing, whatever the boxes hold.
+TEST_F(SplineInformationTest, WithAClassOfFitOkWritesNothingButThePitch) {
+  Choose(window().cmbClassFit, "Class 5");
+  const SplineData before = spline();
+  for (int index : {3, 9, 10, 11, 15, 16}) {
+    Group(index, [&] {
+      ASSERT_TRUE(box(0).Locked) << index;
+      box(0).SetText("7");
+      info().cmdOK.UserClicks();
+    });
+    EXPECT_FALSE(info().IsLoaded()) << index;
+  }
+  EXPECT_EQ(spline().SplineDiametralPitch, before.SplineDiametralPitch);
+  EXPECT_EQ(spline().SplinePitchDiameter, before.SplinePitchDiameter);
+  EXPECT_EQ(spline().SplineMinorDiaIntMin, before.SplineMinorDiaIntMin);
+  EXPECT_EQ(spline().SplineMinorDiaExtMin, before.SplineMinorDiaExtMin);
+  EXPECT_EQ(spline().SplineSpaceWidthActMin, before.SplineSpaceWidthActMin);
+  EXPECT_EQ(spline().SplineToothThicknessActMax, before.SplineToothThicknessActMax);
+  EXPECT_EQ(window().cmbClassFit.Text(), "Class 5");
 }
 
 TEST_F(SplineInformationTest, AnEmptyBoxKeepsTheWindowOpenAndWritesNothing) {
