@@ -3,7 +3,9 @@
 # its solid (STEP named after the part, binary STL, a PNG picture) and its
 # sketches, in the output folder.
 # Expects ROVINDEL, DESIGN and OUT; with STEP_SOLIDS (a program that prints
-# what a STEP file holds) each STEP file must read back as one valid solid.
+# what a STEP file holds) each STEP file must read back as one valid solid;
+# with STL_FAULTS (a program that prints what keeps an STL file from being
+# one closed surface) each STL file must be one closed surface.
 # With UNWRITABLE a folder stands where the
 # part belongs, and the run must say it cannot write the part and end with 1.
 get_filename_component(stem "${DESIGN}" NAME_WE)
@@ -102,6 +104,13 @@ foreach(json ${listed})
   file(SIZE "${OUT}/${part_name}.stl" stl_size)
   if(stl_size LESS 1084)
     message(FATAL_ERROR "${OUT}/${part_name}.stl holds fewer than 20 triangles")
+  endif()
+  if(STL_FAULTS)
+    execute_process(COMMAND "${STL_FAULTS}" "${OUT}/${part_name}.stl"
+                    RESULT_VARIABLE stl_status OUTPUT_VARIABLE stl_read ERROR_VARIABLE stl_messages)
+    if(NOT stl_status EQUAL 0 OR NOT stl_read STREQUAL "0 degenerate triangles, 0 open edges, 0 edges used twice one way\n")
+      message(FATAL_ERROR "${OUT}/${part_name}.stl is not one closed surface: ${stl_read}${stl_messages}")
+    endif()
   endif()
   file(READ "${OUT}/${part_name}.png" png LIMIT 8 HEX)
   if(NOT png STREQUAL "89504e470d0a1a0a")

@@ -536,6 +536,8 @@ class MainWindowControls : public forms::Form {
   Control chkSetScrew{*this, "chkSetScrew", CheckBox, {.page = 7, .text = "Standard set screw"}};
   Control cmbTaperBushing{*this, "cmbTaperBushing", ComboBox, {.page = 7, .locked = true}};
   Control imgBushings{*this, "imgBushings", Image, {.page = 7}};
+  // Tells when the taper bushing's table builds the first hub larger than typed.
+  Control lblBushingHubNote{*this, "lblBushingHubNote", Label, {.page = 7}};
   ControlArray txtBore{*this, "txtBore", TextBox,
                        {E{1, {.page = 7}}, E{2, {.page = 7, .text = "0.000in"}}}};
   ControlArray dwgMounting{*this, "dwgMounting", TextBox,

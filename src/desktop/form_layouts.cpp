@@ -336,6 +336,7 @@ const FormLayout& MainWindowLayout() {
                             LayoutRow{"", {"chkHub(1)", "chkHub(2)"}},
                             LayoutRow{"Settings for:", {"cmbSettings"}, {}, "The hub side the hub boxes show and edit"},
                             LayoutRow{"Hub diameter:", {"txtHubDiameter"}},
+                            LayoutRow{"", {"lblBushingHubNote"}},
                             LayoutRow{"Hub projection / c'bore:", {"txtHubProjection"}},
                             LayoutRow{"Fillet / chamfer:", {"txtFillet"}, {}, "Fillet or chamfer of the hub side shown"}}},
                LayoutGroup{"Bore and Key", 1,

@@ -143,6 +143,27 @@ TEST_F(MainWindowView, FieldsSitInTheirFrameOnTheirPageWithTheirLabel) {
   EXPECT_EQ((*label)->parentWidget(), field->parentWidget()->parentWidget());
 }
 
+// The note of a hub the bushing's table makes larger than typed stands on
+// the mounting page in words, wrapped to the page, and only while there is one.
+TEST_F(MainWindowView, TheBushingHubNoteShowsOnTheMountingPageOnlyWhenThereIsOne) {
+  form.Show();
+  Widget<QTabWidget>(form.SSTab1)->setCurrentIndex(7);
+  auto* note = Widget<QLabel>(form.lblBushingHubNote);
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(view.PageContent(7)->isAncestorOf(note));
+  EXPECT_FALSE(note->isVisible());
+  const std::string text =
+      "The SH Bushing 0.500 to 1.688 Bore needs a hub of 68.2752mm; hub 1 is built to that, not to the 60.0000mm typed.";
+  form.lblBushingHubNote.SetCaption(text);
+  QApplication::processEvents();
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text().toStdString(), text);
+  EXPECT_LE(note->geometry().right(), note->parentWidget()->width());
+  form.lblBushingHubNote.SetCaption("");
+  QApplication::processEvents();
+  EXPECT_FALSE(note->isVisible());
+}
+
 TEST_F(MainWindowView, ButtonsAndBoxesReportClicksAndShowTheModelsValue) {
   int clicks = 0;
   form.chkInternal.Click = [&] { ++clicks; };

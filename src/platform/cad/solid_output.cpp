@@ -61,6 +61,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -70,6 +71,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <unordered_map>
 #include <mutex>
 #include <numbers>
 #include <optional>
@@ -310,6 +312,55 @@ void Triangulate(const TopoDS_Shape& shape, double deflection) {
 
 }  // namespace
 
+namespace {
+
+// One vertex for all positions within a nanometre of it (metres): each
+// position is looked for in its cell, and in a neighbouring cell only where
+// it lies within a nanometre of that cell's side.
+class VertexWelder {
+ public:
+  explicit VertexWelder(std::vector<Vec3>& vertices) : vertices_(vertices) {}
+
+  int Vertex(const Vec3& v) {
+    const double at[3] = {v.x / kCell, v.y / kCell, v.z / kCell};
+    Key cell;
+    int lo[3], hi[3];
+    for (int k = 0; k < 3; ++k) {
+      cell[k] = std::llround(at[k]);
+      const double offset = at[k] - static_cast<double>(cell[k]);
+      lo[k] = offset < kWeld / kCell - 0.5 ? -1 : 0;
+      hi[k] = offset > 0.5 - kWeld / kCell ? 1 : 0;
+    }
+    for (int dx = lo[0]; dx <= hi[0]; ++dx)
+      for (int dy = lo[1]; dy <= hi[1]; ++dy)
+        for (int dz = lo[2]; dz <= hi[2]; ++dz) {
+          const auto found = cells_.find({cell[0] + dx, cell[1] + dy, cell[2] + dz});
+          if (found == cells_.end()) continue;
+          for (const int k : found->second)
+            if (Distance(vertices_[k], v) <= kWeld) return k;
+        }
+    const int k = static_cast<int>(vertices_.size());
+    vertices_.push_back(v);
+    cells_[cell].push_back(k);
+    return k;
+  }
+
+ private:
+  using Key = std::array<long long, 3>;
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      return std::hash<long long>()(key[0]) ^ (std::hash<long long>()(key[1]) * 31) ^
+             (std::hash<long long>()(key[2]) * 1000003);
+    }
+  };
+  static constexpr double kWeld = 1e-9, kCell = 4 * kWeld;
+
+  std::vector<Vec3>& vertices_;
+  std::unordered_map<Key, std::vector<int>, KeyHash> cells_;
+};
+
+}  // namespace
+
 SolidMesh MeshSolid(const Document& document, double deflection) {
   const TopoDS_Shape shape = RequireSolid(document);
   const ShapeTags& faceFeatures = EvaluatedBody(document)->faceFeatures;
@@ -321,8 +372,10 @@ SolidMesh MeshSolid(const Document& document, double deflection) {
   // The faces' triangulations meet on the nodes of their shared edges: one
   // vertex a position makes the mesh one closed surface, and a triangle
   // left with two corners on one position (where a face narrows to a
-  // point) is no triangle at all.
-  std::map<std::array<double, 3>, int> vertexAt;
+  // point) is no triangle at all. Where copies of one face turned into
+  // their places meet, the same node reaches each side through another
+  // turn and lands a rounding apart: positions within a nanometre are one.
+  VertexWelder vertexAt(mesh.vertices);
   std::vector<int> node;
   for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
     const TopoDS_Face& face = TopoDS::Face(e.Current());
@@ -330,12 +383,7 @@ SolidMesh MeshSolid(const Document& document, double deflection) {
     const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(face, where);
     if (tri.IsNull()) continue;
     node.assign(tri->NbNodes() + 1, 0);
-    for (int i = 1; i <= tri->NbNodes(); ++i) {
-      const Vec3 v = ToVec(tri->Node(i).Transformed(where));
-      const auto [at, added] = vertexAt.try_emplace({v.x, v.y, v.z}, static_cast<int>(mesh.vertices.size()));
-      if (added) mesh.vertices.push_back(v);
-      node[i] = at->second;
-    }
+    for (int i = 1; i <= tri->NbNodes(); ++i) node[i] = vertexAt.Vertex(ToVec(tri->Node(i).Transformed(where)));
     const bool reversed = face.Orientation() == TopAbs_REVERSED;
     const int* feature = faceFeatures.Seek(face);
     for (int i = 1; i <= tri->NbTriangles(); ++i) {

@@ -35,8 +35,11 @@ void RefreshMountingPage(Program& program) {
     for (int k : {0, 2, 1}) w.dwgMounting(k).SetText("n/a");
   }
   w.dwgMounting(3).SetText(w.txtBore(program.design.active.blnGearActive ? 2 : 1).Text());
-  // A hub the bushing needs larger than typed is built larger: the box says so.
-  w.txtHubDiameter.ToolTipText = BushingHubNote(program).value_or("");
+  // A hub the bushing needs larger than typed is built larger: the page says
+  // so beside the hub box, and the box's tip repeats it.
+  const std::string note = BushingHubNote(program).value_or("");
+  w.lblBushingHubNote.SetCaption(note);
+  w.txtHubDiameter.ToolTipText = note;
 }
 
 }  // namespace rovindel

@@ -65,9 +65,11 @@ void ExpectGearSolid(const cad::Document& part, bool helical, int teeth, double 
   EXPECT_TRUE(cad::CheckPartSolid(part).empty());
   const cad::SolidCheck check = cad::CheckSolid(part);
   EXPECT_NEAR(check.boxMax.z - check.boxMin.z, faceWidth, 1e-9);
-  const testing::MeshFaults mesh = testing::StlFaults(cad::BinaryStl(cad::MeshSolid(part, cad::MeshDeflection(part)), ""));
+  const double deflection = cad::MeshDeflection(part);
+  const testing::MeshFaults mesh = testing::StlFaults(cad::BinaryStl(cad::MeshSolid(part, deflection), ""));
   EXPECT_TRUE(mesh.None()) << "STL: " << mesh.degenerate << " degenerate triangles, " << mesh.openEdges
                            << " open edges, " << mesh.sameWayTwice << " edges used twice one way";
+  EXPECT_LE(cad::MeshDeviation(part, deflection), deflection) << "the STL strays from the solid";
   auto sectionAt = [&](double f) {
     const double z = check.boxMin.z + f * (check.boxMax.z - check.boxMin.z);
     return cad::SectionOfSolid(part, cad::Frame{{0, 0, z}}, cad::Line3{});

@@ -315,6 +315,98 @@ TEST_F(Solids, AHubOnANotchedDiscTakesTheBoreAndKeywayAndJoinsItExactly) {
   for (const Feature* f : {notch, notches, hubFeature, boreCut, keyway}) EXPECT_GT(count[f->Id()], 0) << f->Name();
 }
 
+// A hub with a bored, keyed and set-screwed hole: the gear's disc as an
+// extrusion keeps its section, the hub and its cuts kept apart and joined
+// through the core; as a revolve it is cut feature by feature. Both give one
+// solid: the same volume, and each feature the same faces.
+struct MountedDisc {
+  std::map<std::string, double> areaByFeature;  // mm^2 of mesh, by feature name
+  double volume = 0;
+};
+
+MountedDisc BuildMountedDisc(bool asSection) {
+  constexpr double bore = 0.01, hub = 0.02, projection = 0.02, keyHalf = 0.003, keyOuter = 0.013;
+  constexpr double screw = 0.003, chamfer = 0.0005;
+  const double face = kThickness / 2, middle = face + projection / 2;
+  Application app;
+  Document& doc = *app.NewPart();
+  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
+  doc.InsertAxis();
+  Feature* disc = nullptr;
+  if (asSection) {
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    doc.CreateCircle(0, 0, 0, kRadius, 0, 0);
+    doc.CreateCircle(0, 0, 0, bore, 0, 0);
+    disc = doc.FeatureExtrusion(true, false, false, 6, 0, kThickness, 0, false, false, false, false, 0, 0, false, false);
+  } else {
+    // On the second plane the sketch's y runs down the axis.
+    doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    doc.CreateCenterLine(0, -0.1, 0, 0, 0.1, 0);
+    Rectangle(doc, bore, -face, kRadius, face);
+    disc = doc.FeatureRevolve(2 * kPi, false, 0, 0);
+  }
+  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCenterLine(0, -0.1, 0, 0, 0.1, 0);
+  Rectangle(doc, bore, -face, hub, -face - projection);
+  Feature* hubFeature = doc.FeatureRevolve(2 * kPi, false, 0, 0);
+  // The screw along x through the hub's middle, on the keyway's line: a
+  // drill to the axis, its mouth chamfered where it meets the hub's surface.
+  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCenterLine(0, -middle, 0, 0.1, -middle, 0);
+  doc.CreateLine(0, -middle, 0, hub, -middle, 0);
+  doc.CreateLine(hub, -middle, 0, hub, -middle - screw - chamfer, 0);
+  doc.CreateLine(hub, -middle - screw - chamfer, 0, hub - chamfer, -middle - screw, 0);
+  doc.CreateLine(hub - chamfer, -middle - screw, 0, 0, -middle - screw, 0);
+  doc.CreateLine(0, -middle - screw, 0, 0, -middle, 0);
+  Feature* screwFeature = doc.FeatureRevolveCut(2 * kPi, false, 0, 0);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, 0, -keyHalf, keyOuter, keyHalf);
+  Feature* keyway = doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  EXPECT_TRUE(disc && hubFeature && screwFeature && keyway);
+  if (!(disc && hubFeature && screwFeature && keyway)) return {};
+  disc->SetName("Disc");
+  hubFeature->SetName("Hub");
+  screwFeature->SetName("Screw");
+  keyway->SetName("Keyway");
+
+  MountedDisc built;
+  const SolidCheck check = CheckSolid(doc);
+  EXPECT_EQ(check.solids, 1);
+  EXPECT_TRUE(check.valid);
+  EXPECT_TRUE(check.closed);
+  built.volume = check.volume;
+  const SolidMesh mesh = MeshSolid(doc, 0.001);
+  for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+    const Vec3& a = mesh.vertices[mesh.triangles[t][0]];
+    const Vec3 ab = mesh.vertices[mesh.triangles[t][1]] - a, ac = mesh.vertices[mesh.triangles[t][2]] - a;
+    const Vec3 n{ab.y * ac.z - ab.z * ac.y, ab.z * ac.x - ab.x * ac.z, ab.x * ac.y - ab.y * ac.x};
+    const int id = mesh.triangleFeature[t];
+    std::string name = "?";
+    for (const auto& f : doc.Features())
+      if (f->Id() == id) name = f->Name();
+    built.areaByFeature[name] += std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z) / 2 * 1e6;
+  }
+  return built;
+}
+
+TEST(SolidPatterns, AHubsSetScrewAndKeywayGiveTheSameSolidJoinedThroughTheCoreAsCutInOrder) {
+  const MountedDisc joined = BuildMountedDisc(true), inOrder = BuildMountedDisc(false);
+  EXPECT_NEAR(joined.volume, inOrder.volume, 1e-6 * inOrder.volume);
+  ASSERT_EQ(joined.areaByFeature.size(), 4u);
+  ASSERT_EQ(inOrder.areaByFeature.size(), 4u);
+  for (const auto& [name, area] : inOrder.areaByFeature) {
+    ASSERT_TRUE(joined.areaByFeature.count(name)) << "no faces of " << name;
+    EXPECT_NEAR(joined.areaByFeature.at(name), area, 1e-4 * area) << name;
+  }
+  for (const auto& [name, area] : joined.areaByFeature) EXPECT_GT(area, 0) << name;
+}
+
 // Changing a dimension or suppressing a feature redoes the body from there.
 TEST_F(Solids, DimensionAndSuppressionChangesAreEvaluatedAgain) {
   Disc(doc);

@@ -297,8 +297,9 @@ TEST_F(MountingBoxesTest, ABevelProjectionMovesBothBackFacesFromTheFirstSideHubs
 }
 
 // The SH bushing needs a hub of 2.688 in: a smaller first hub is built to
-// that, and the hub box says so until the hub typed is large enough.
-TEST_F(MountingBoxesTest, TheHubBoxNamesABushingThatNeedsALargerHub) {
+// that, and the page says so beside the hub box, and in its tip, until the
+// hub typed is large enough.
+TEST_F(MountingBoxesTest, ThePageNamesABushingThatNeedsALargerHub) {
   OpenMountingFrom(0);
   SetHubs(1, 0);
   MainWindowControls& w = window();
@@ -306,12 +307,16 @@ TEST_F(MountingBoxesTest, TheHubBoxNamesABushingThatNeedsALargerHub) {
   Commit(w.txtHubDiameter, "2.5");
   Commit(w.txtHubProjection, "0.75");
   EXPECT_EQ(w.txtHubDiameter.ToolTipText.Get(), "");
+  EXPECT_EQ(w.lblBushingHubNote.Caption(), "");
   Choose(w.cmbKeySeat, "Split tapered bushing");
   Choose(w.cmbTaperBushing, "SH Bushing 0.500 to 1.688 Bore");
-  EXPECT_EQ(w.txtHubDiameter.ToolTipText.Get(),
-            "The SH Bushing 0.500 to 1.688 Bore needs a hub of 2.6880in; hub 1 is built to that, not to the "
-            "2.5000in typed.");
+  const std::string note =
+      "The SH Bushing 0.500 to 1.688 Bore needs a hub of 2.6880in; hub 1 is built to that, not to the 2.5000in typed.";
+  EXPECT_EQ(w.lblBushingHubNote.Caption(), note);
+  EXPECT_TRUE(w.lblBushingHubNote.Visible);
+  EXPECT_EQ(w.txtHubDiameter.ToolTipText.Get(), note);
   Commit(w.txtHubDiameter, "3");
+  EXPECT_EQ(w.lblBushingHubNote.Caption(), "");
   EXPECT_EQ(w.txtHubDiameter.ToolTipText.Get(), "");
 }
 
