@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "addin/available_builders.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/sheet/application.h"
@@ -29,6 +30,7 @@ TEST(CustomDump, APartWithTwoConfigurationsIsListedCellByCell) {
   std::vector<std::filesystem::path> shown;
   sheet::XlsxApplication excel(folder.path(), [&](const std::filesystem::path& file) { shown.push_back(file); });
   TestProgram t([&](ProgramServices& s) { s.spreadsheet = &excel; });
+  LoadMainWindowWithCommands(*t);
   cad::Document& part = *t.cad().NewPart();
   t.cad().ActivateDoc(&part);
   part.SetConfigurationNames({"Default", "Machined"});

@@ -148,11 +148,11 @@ TEST_F(UpdateCheckTest, AServerThatNeverAnswersTimesOutWhileTheWindowGoesOn) {
   int secondChecks = 0;
   t_.modal().OnDoEvents([&] {
     if (secondChecks++ > 0) return;
-    t_.messageBoxes().Expect("A check for a newer version of Rovindel is already running.",
-                             forms::msgbox::Information, forms::msgbox::Ok);
     CheckWebSite(program(), true);
     CheckWebSite(program(), false);  // the start-up's check is refused without a word
   });
+  t_.messageBoxes().Expect("A check for a newer version of Rovindel is already running.", forms::msgbox::Information,
+                           forms::msgbox::Ok);
   t_.messageBoxes().Expect("The check for a newer version of Rovindel failed.\rCannot download " + server_.Address() +
                                ": no answer within 1000 ms",
                            forms::msgbox::Exclamation, forms::msgbox::Ok);
