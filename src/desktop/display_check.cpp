@@ -50,7 +50,10 @@ std::optional<std::string> MissingDisplay(const std::function<bool(const std::st
   // Other platforms need no display server (offscreen, vnc, eglfs, ...).
   if (usesX) {
     const std::string display = std::getenv("DISPLAY");
-    if (!opensX(display)) return "cannot open the X display " + display + " to open the desktop on";
+    if (!opensX(display)) {
+      return "cannot connect to the X display " + display +
+             " (no X server answers there; set DISPLAY to a running one, or QT_QPA_PLATFORM=offscreen)";
+    }
   }
   return std::nullopt;
 }
