@@ -7,7 +7,7 @@ ROVINDEL_PACKAGES=(
   nlohmann-json3-dev
   libxlsxwriter-dev libzip-dev libpugixml-dev python3-openpyxl
   locales
-  qt6-base-dev
+  qt6-base-dev libxcb1-dev libcurl4-openssl-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-data-exchange-dev
 )

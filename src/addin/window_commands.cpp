@@ -1,7 +1,10 @@
 #include "addin/window_commands.h"
 
+#include <filesystem>
+
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
+#include "addin/custom_dump.h"
 #include "addin/design_file_command.h"
 #include "builders/services/keep_on_top.h"
 #include "platform/forms/message_boxes.h"
@@ -13,6 +16,7 @@
 #include "support/scope_guard.h"
 #include "ui/dialogs/annotations_window.h"
 #include "ui/dialogs/backlash_window.h"
+#include "ui/dialogs/form_capture.h"
 #include "ui/dialogs/more_bevel_information.h"
 #include "ui/dialogs/more_information.h"
 #include "ui/dialogs/more_spur_information.h"
@@ -36,7 +40,29 @@ void BelowModal(Program& program, F&& show) {
   show();
 }
 
+// The help pages are installed in this folder beside the programs.
+constexpr const char* kHelpFolder = "help";
+
+void OpenHelpPage(Program& program, const char* page) {
+  const std::filesystem::path file = program.programFolder / kHelpFolder / page;
+  if (!std::filesystem::is_regular_file(file)) {
+    program.messageBoxes.MsgBox("The help page " + file.string() + " cannot be found.", forms::msgbox::Exclamation);
+    return;
+  }
+  if (program.shellOpen) program.shellOpen(file.string());
+}
+
 }  // namespace
+
+void RovindelHelp_Click(Program& program) {
+  BelowModal(program, [&] { OpenHelpPage(program, kHelpTopicsPage); });
+}
+
+void mnuTutorial_Click(Program& program) { OpenHelpPage(program, kTutorialPage); }
+
+void cmdExit_Click(Program& program) { program.main.Unload(); }
+
+void file1_Click(Program& program, int16_t) { program.main.Unload(); }
 
 void Options_Click(Program& program) {
   BelowModal(program, [&] { program.options.Show(forms::ShowMode::Modal); });
@@ -69,6 +95,14 @@ void AttachWindowCommands(Program& program) {
   w.TipoftheDay.Click = [&program] { TipoftheDay_Click(program); };
   w.About.Click = [&program] { About_Click(program); };
   w.CreateExcelFile.Click = [&program] { CreateExcelDataSheet(program); };
+  w.mnuCustomDump.Click = [&program] { mnuCustomDump_Click(program); };
+  w.RovindelHelp.Click = [&program] { RovindelHelp_Click(program); };
+  w.mnuTutorial.Click = [&program] { mnuTutorial_Click(program); };
+  w.cmdExit.Click = [&program] { cmdExit_Click(program); };
+  w.file1(0).Click = [&program] { file1_Click(program, 0); };
+  for (int16_t index = 0; index <= 3; ++index)
+    w.mnuCaptureForm(index).Click = [&program, index] { mnuCaptureForm_Click(program, index); };
+  for (int16_t index : {int16_t{0}, int16_t{1}}) w.print1(index).Click = [&program, index] { print1_Click(program, index); };
   w.ReadExcelSplineFile.Click = [&program] { ReadExcelSplineFile_Click(program); };
   // The backlash buttons open a window of the dialogs, which sit above the
   // main window's own handlers.

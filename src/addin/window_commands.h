@@ -3,15 +3,31 @@
 // and the data-sheet commands of the File menu.
 #pragma once
 
+#include <cstdint>
+
 namespace rovindel {
 
 class Program;
+
+// The pages of the installed help the Help menu opens.
+inline constexpr const char* kHelpTopicsPage = "index.html";
+inline constexpr const char* kTutorialPage = "tutorial.html";
 
 // Shows the options window modally; a main window kept on top leaves the
 // top-most layer meanwhile and goes back to it when the window closes.
 void Options_Click(Program& program);
 // The same for the annotation options dialog.
 void mnuInsert_Click(Program& program);
+
+// "Rovindel Help Topics" opens the help pages' contents with the desktop's
+// browser, the main window out of the top-most layer meanwhile; "Tutorial"
+// opens the tutorial. A page that is not installed is named in a message.
+void RovindelHelp_Click(Program& program);
+void mnuTutorial_Click(Program& program);
+// The Exit button and the File menu's Exit unload the main window through
+// its unload step.
+void cmdExit_Click(Program& program);
+void file1_Click(Program& program, int16_t Index);
 
 // "Read a Data Sheet (Excel format)": on the spur page reads a spur or
 // helical sheet, whose closing question may run Create; elsewhere a message.

@@ -70,6 +70,7 @@ class MainWindowControls : public forms::Form {
                                E{1, {.text = "Capture Rovindel screen to the clip board"}},
                                E{2, {.text = "Capture and paste to MS Paint"}}, E{3, {.text = "Empty Clipboard"}}}};
   Control mnuPrintCI{*this, "mnuPrintCI", MenuItem, {.text = "Print Content of Custom Information"}};
+  ControlArray print1{*this, "print1", MenuItem, {E{0, {.text = "Print Setup"}}, E{1, {.text = "Print Form"}}}};
   ControlArray file1{*this, "file1", MenuItem, {E{0, {.text = "E&xit"}}}};
   Control mnuKeepOnTop{*this, "mnuKeepOnTop", MenuItem, {.text = "&Keep On Top"}};
   Control mnuUnits{*this, "mnuUnits", MenuItem, {.text = "Units"}};

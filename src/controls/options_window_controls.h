@@ -112,6 +112,7 @@ class OptionsWindowControls : public forms::Form {
   Control chkNewVersion{*this, "chkNewVersion", CheckBox,
                         {.page = 0, .container = "fraOptions(4)",
                          .text = "Do not check web site for a newer version on start-up.", .value = forms::kChecked}};
+  Control cmdCheckNow{*this, "cmdCheckNow", CommandButton, {.page = 0, .container = "fraOptions(4)", .text = "Check Now"}};
   // List index 0 medium, 1 high, 2 low.
   Control cmbPrecision{*this, "cmbPrecision", ComboBox,
                        {.page = 0, .container = "fraOptions(5)", .text = "Medium", .items = {"Medium", "High", "Low"},
@@ -209,6 +210,14 @@ class OptionsWindowControls : public forms::Form {
                         CommandButton,
                         {E{0, {.page = 8, .container = "fraChordalGear(1)", .text = "Reset"}},
                          E{1, {.page = 8, .container = "fraChordalGear(2)", .text = "Reset"}}}};
+  ControlArray cmdCapture{*this,
+                          "cmdCapture",
+                          CommandButton,
+                          {E{0, {.page = 8, .text = "Capture to &File", .toolTip = "Captures this screen and places it in a file."}},
+                           E{1, {.page = 8, .text = "Capture to Clip &Borad",
+                                 .toolTip = "Captures this screen and places it in the Clipboard."}}}};
+  ControlArray cmdPrint{*this, "cmdPrint", CommandButton,
+                        {E{0, {.page = 8, .text = "Print &Setup"}}, E{1, {.page = 8, .text = "&Print Form"}}}};
   // Ticked: the pin values above are written as the designer left them.
   Control chkRecalculation{*this, "chkRecalculation", CheckBox,
                            {.page = 8, .container = "fraOptions(27)",

@@ -47,6 +47,23 @@ class TipWindowControls : public forms::Form {
   int currentTip = 0;
 };
 
+// The notice of a newer release, frmUpdateAvailable.
+class UpdateAvailableWindowControls : public forms::Form {
+  using enum forms::ControlKind;
+  using Control = forms::Control;
+
+ public:
+  UpdateAvailableWindowControls();
+
+  Control lblNotify{*this, "lblNotify", Label};
+  Control cmdConnect{*this, "cmdConnect", CommandButton, {.text = "&Connect"}};
+  Control cmdOK{*this, "cmdOK", CommandButton, {.text = "&OK"}};
+  Control chkDontShowAgain{*this, "chkDontShowAgain", CheckBox,
+                           {.text = "Do not check web site for a newer version on start-up."}};
+  // The address Connect opens, set by the load step.
+  std::string address;
+};
+
 class SplashWindowControls : public forms::Form {
   using enum forms::ControlKind;
   using Control = forms::Control;

@@ -17,6 +17,7 @@ namespace rovindel::desktop {
 DesktopHost::DesktopHost(SettingsStore& settings)
     : spreadsheet_(std::filesystem::temp_directory_path() / "rovindel-workbooks", OpenWithDefaultProgram),
       windows_(std::make_unique<DesktopWindows>()),
+      capture_(*windows_),
       program_(ProgramServices{.settings = settings,
                                .cad = &cad_,
                                .messageBoxes = &messageBoxes_,
@@ -25,7 +26,10 @@ DesktopHost::DesktopHost(SettingsStore& settings)
                                .windows = windows_.get(),
                                .spreadsheet = &spreadsheet_,
                                .programFolder = QCoreApplication::applicationDirPath().toStdString(),
-                               .shellOpen = OpenAddress}),
+                               .shellOpen = OpenAddress,
+                               .capture = &capture_,
+                               .printing = &printing_,
+                               .download = &download_}),
       addin_(program_, [this] { LoadMainWindow(); }) {
   // The main window is modeless, so its Qt window must exist before the
   // form shows itself; the modal forms get theirs when they run.

@@ -7,11 +7,13 @@
 #include <memory>
 
 #include "addin/class1.h"
+#include "desktop/desktop_capture.h"
 #include "desktop/desktop_windows.h"
 #include "desktop/host_window.h"
 #include "desktop/qt_services.h"
 #include "platform/cad/application.h"
 #include "platform/sheet/application.h"
+#include "platform/system/http_download.h"
 #include "platform/settings/settings_store.h"
 #include "program/program.h"
 
@@ -42,6 +44,9 @@ class DesktopHost {
   QtClipboard clipboard_;
   sheet::XlsxApplication spreadsheet_;
   std::unique_ptr<DesktopWindows> windows_;
+  DesktopCapture capture_;
+  QtPrinting printing_;
+  sys::CurlDownload download_;
   Program program_;
   Class1 addin_;
   std::unique_ptr<HostWindow> window_;

@@ -370,7 +370,7 @@ const FormLayout& MainWindowLayout() {
       {"fraWorking", "chkShowPicture", "cmdPin", "cmdDraw", "cmdExit"},
       {LayoutMenu{"&File",
                   {"mnuOpenSave(0)", "mnuOpenSave(1)", "CreateExcelFile", "ReadExcelSplineFile", "mnuPrintCI",
-                   "file1(0)"}},
+                   "print1(0)", "print1(1)", "file1(0)"}},
        LayoutMenu{"&Tools",
                   {"mnuInsert", "mnuLink", "mnuUpdate", "mnuAddTooth", "mnuCustomDump", "OpenMfg", "mnuCaptureForm(0)",
                    "mnuCaptureForm(1)", "mnuCaptureForm(2)", "mnuCaptureForm(3)", "mnuUnits", "mnuKeepOnTop",
@@ -394,7 +394,10 @@ const FormLayout& OptionsWindowLayout() {
                                 LayoutRow{"Other limit:", {"txtPinMeasurement(1)", "txtPinMeasurement(3)"}, {},
                                           "Between balls of an internal helical gear; for a spline, with the other "
                                           "limit of the tooth thickness or space width"}},
-                               {"Gear / external", "Pinion / internal"}}}}},
+                               {"Gear / external", "Pinion / internal"}},
+                   LayoutGroup{"Picture of this Window", 0,
+                               {LayoutRow{"", {"cmdCapture(0)", "cmdCapture(1)"}},
+                                LayoutRow{"", {"cmdPrint(0)", "cmdPrint(1)"}}}}}}},
       {},
       {"cmdInsetAnnotation", "cmdOK", "cmdCancel", "cmdApply"}};
   return layout;
@@ -427,6 +430,16 @@ const FormLayout& AboutWindowLayout() {
                    LayoutGroup{"", 1,
                                {LayoutRow{"", {"lblTitle"}}, LayoutRow{"", {"lblVersion"}}, LayoutRow{"", {"lblEmail"}},
                                 LayoutRow{"", {"lblDisclaimer"}}, LayoutRow{"", {"lblConnect"}}}}}}},
+      {},
+      {"cmdConnect", "cmdOK"},
+  };
+  return layout;
+}
+
+const FormLayout& UpdateAvailableWindowLayout() {
+  static const FormLayout layout{
+      "frmUpdateAvailable",
+      {PageLayout{-1, {LayoutGroup{"", 0, {LayoutRow{"", {"lblNotify"}}, LayoutRow{"", {"chkDontShowAgain"}}}}}}},
       {},
       {"cmdConnect", "cmdOK"},
   };
@@ -565,7 +578,7 @@ const FormLayout& MoreInformationLayout() {
 
 const FormLayout* FindFormLayout(std::string_view formName) {
   for (const FormLayout* layout : {&MainWindowLayout(), &OptionsWindowLayout(), &AnnotationsWindowLayout(),
-                                   &AboutWindowLayout(), &TipWindowLayout(), &BacklashWindowLayout(),
+                                   &AboutWindowLayout(), &TipWindowLayout(), &UpdateAvailableWindowLayout(), &BacklashWindowLayout(),
                                    &AddModCoefWindowLayout(), &MoreSpurInformationLayout(),
                                    &MoreBevelInformationLayout(), &MoreInformationLayout()})
     if (formName == layout->form) return layout;

@@ -159,7 +159,8 @@ void QtCommonDialogs::ShowHelp(const forms::HelpRequest& request) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
-void OpenAddress(const std::string& address) { QDesktopServices::openUrl(QUrl(ToQString(address))); }
+// A local file as well as a web address.
+void OpenAddress(const std::string& address) { QDesktopServices::openUrl(QUrl::fromUserInput(ToQString(address))); }
 
 void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
 

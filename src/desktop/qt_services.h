@@ -21,8 +21,8 @@ class QtMessageBoxes : public forms::MessageBoxes {
 };
 
 // The common dialogs' flags this toolkit reads.
-inline constexpr int kOverwritePrompt = 0x2;
-inline constexpr int kFileMustExist = 0x1000;
+inline constexpr int kOverwritePrompt = forms::kOverwritePrompt;
+inline constexpr int kFileMustExist = forms::kFileMustExist;
 
 class QtCommonDialogs : public forms::CommonDialogs {
  public:
@@ -45,7 +45,7 @@ class QtClipboard : public forms::Clipboard {
 // Hands a file to the program the desktop opens it with, as a workbook the
 // add-in makes visible.
 void OpenWithDefaultProgram(const std::filesystem::path& file);
-// Opens a web address with the desktop's browser.
+// Opens a web address with the desktop's browser, or a file with its program.
 void OpenAddress(const std::string& address);
 
 }  // namespace rovindel::desktop

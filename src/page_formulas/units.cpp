@@ -18,10 +18,8 @@ void SetUnitSystem(Program& program, const int32_t& index) {
   const bool known = index >= 0 && index <= 5;
   program.design.units = UnitSystemForIndex(index);
   const int32_t inForce = known ? index : 0;
-  IgnoreErrors([&] {
-    SaveRegistryString(program.settings, kHkeyLocalMachine, "RV Units", kProgramKey,
-                       NumberText(static_cast<double>(inForce)));
-  });
+  SaveRegistryString(program.settings, kHkeyLocalMachine, "RV Units", kProgramKey,
+                     NumberText(static_cast<double>(inForce)));
 }
 
 }  // namespace rovindel

@@ -12,7 +12,8 @@ namespace rovindel {
 class Program;
 
 // Sets the program's unit from the index and stores the index in force as
-// "RV Units" (" 0" to " 5"); a failing write is not reported.
+// "RV Units" (" 0" to " 5"). The unit is in force even when the write
+// fails, which throws the store's RuntimeError 75.
 void SetUnitSystem(Program& program, const int32_t& index);
 
 }  // namespace rovindel

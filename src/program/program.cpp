@@ -23,13 +23,16 @@ Program::Program(ProgramServices services)
       programFolder(std::move(services.programFolder)),
       shellOpen(std::move(services.shellOpen)),
       partKinds(services.partKinds.empty() ? BuiltInPartKinds() : services.partKinds),
+      capture(services.capture),
+      printing(services.printing),
+      download(services.download),
       messageBoxes(services.messageBoxes ? *services.messageBoxes : NoDesktop()),
       dialogs(services.dialogs ? *services.dialogs : NoDesktop()),
       clipboard(services.clipboard ? *services.clipboard : NoDesktop()),
       windows(services.windows ? *services.windows : NoDesktop()) {
-  for (forms::Form* window : std::initializer_list<forms::Form*>{&main, &options, &annotations, &about, &tip, &splash,
-                                                                 &backlash, &addModCoef, &moreSpurInfo,
-                                                                 &moreBevelInfo, &moreInfo})
+  for (forms::Form* window :
+       std::initializer_list<forms::Form*>{&main, &options, &annotations, &about, &tip, &splash, &updateAvailable,
+                                           &backlash, &addModCoef, &moreSpurInfo, &moreBevelInfo, &moreInfo})
     window->AttachWindowSystem(windows);
 }
 

@@ -25,6 +25,9 @@
 #include "platform/forms/message_boxes.h"
 #include "platform/settings/settings_store.h"
 #include "platform/sheet/application.h"
+#include "platform/system/http_download.h"
+#include "platform/system/printing.h"
+#include "platform/system/window_capture.h"
 #include "records/built_parts.h"
 #include "records/data_table_labels.h"
 #include "records/design_identity.h"
@@ -60,6 +63,11 @@ struct ProgramServices {
   std::function<void(const std::string&)> shellOpen{};
   // The part kinds the program knows; none given: those of this version.
   std::span<const PartKindRow> partKinds{};
+  // The desktop's services; none given: the commands that need them fail
+  // with error 429, as without the program that would serve them.
+  sys::WindowCapture* capture = nullptr;
+  sys::Printing* printing = nullptr;
+  sys::HttpDownload* download = nullptr;
 };
 
 class Program {
@@ -76,6 +84,10 @@ class Program {
   const std::function<void(const std::string&)> shellOpen;
   // The part kinds the pages make, one row a kind.
   const std::span<const PartKindRow> partKinds;
+  // The desktop's services; null when the program runs without them.
+  sys::WindowCapture* const capture;
+  sys::Printing* const printing;
+  sys::HttpDownload* const download;
 
   DesignRecord design;
   DataTableLabels labels;
@@ -108,6 +120,7 @@ class Program {
   AboutWindowControls about;
   TipWindowControls tip;
   SplashWindowControls splash;
+  UpdateAvailableWindowControls updateAvailable;
   // The engineering information dialogs.
   BacklashWindowControls backlash;
   AddModCoefWindowControls addModCoef;
@@ -121,6 +134,12 @@ class Program {
   bool blnKeepOnTop = false;
   // The document's add-to-database switch as a command found it.
   bool blnAddToDB = false;
+  // An update check found a newer release; it stays set for the run.
+  bool blnFullReleaseAvailable = false;
+  // Nothing finds a service pack yet; the notice window reads it.
+  bool blnServicePackAvailable = false;
+  // An update check is waiting for its download; a second one is refused.
+  bool blnCheckingWebSite = false;
 };
 
 }  // namespace rovindel

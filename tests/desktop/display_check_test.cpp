@@ -27,12 +27,29 @@ TEST(DisplayCheck, NeedsTheDisplayItsPlatformTalksTo) {
   for (const Case& c : cases) {
     const testing::ScopedEnvironment platform("QT_QPA_PLATFORM", c.platform), x11("DISPLAY", c.x11),
         wayland("WAYLAND_DISPLAY", c.wayland);
-    const auto missing = MissingDisplay();
+    const auto missing = MissingDisplay([](const std::string&) { return true; });
     EXPECT_EQ(!missing.has_value(), c.available) << "case: " << c.name;
     if (missing) {
       EXPECT_EQ(missing->find('\n'), std::string::npos) << "case: " << c.name;
     }
   }
+}
+
+// No server answers at :77: the check names the display instead of letting
+// the toolkit abort, and a server that answers is asked no further.
+TEST(DisplayCheck, AnXDisplayWithoutAServerIsNamed) {
+  const testing::ScopedEnvironment platform("QT_QPA_PLATFORM", ""), x11("DISPLAY", ":77"), wayland("WAYLAND_DISPLAY", "");
+  EXPECT_FALSE(OpensXDisplay(":77"));
+  const auto missing = MissingDisplay();
+  ASSERT_TRUE(missing.has_value());
+  EXPECT_NE(missing->find(":77"), std::string::npos) << *missing;
+  EXPECT_EQ(missing->find('\n'), std::string::npos);
+  std::string asked;
+  EXPECT_FALSE(MissingDisplay([&](const std::string& display) {
+                 asked = display;
+                 return true;
+               }).has_value());
+  EXPECT_EQ(asked, ":77");
 }
 
 }  // namespace

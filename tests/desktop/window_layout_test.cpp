@@ -74,6 +74,7 @@ const std::map<std::string, std::function<std::unique_ptr<forms::Form>()>>& Wind
       {"frmAnnotations", [] { return std::make_unique<AnnotationsWindowControls>(); }},
       {"AbtTessivane", [] { return std::make_unique<AboutWindowControls>(); }},
       {"frmTip", [] { return std::make_unique<TipWindowControls>(); }},
+      {"frmUpdateAvailable", [] { return std::make_unique<UpdateAvailableWindowControls>(); }},
       {"frmSplash", [] { return std::make_unique<SplashWindowControls>(); }},
       {"frmBacklash", [] { return std::make_unique<BacklashWindowControls>(); }},
       {"frmAddModCoef", [] { return std::make_unique<AddModCoefWindowControls>(); }},

@@ -4,6 +4,8 @@
 // dialog or a modal form the test did not script fails it.
 #pragma once
 
+#include <functional>
+
 #include "platform/cad/application.h"
 #include "platform/forms/clipboard.h"
 #include "platform/settings/settings_store.h"
@@ -22,13 +24,9 @@ inline void FreshStoreOptions(Program& program) { program.options.cmbAllowModifi
 
 class TestProgram {
  public:
-  TestProgram()
-      : program_(ProgramServices{.settings = settings_,
-                                 .cad = &cad_,
-                                 .messageBoxes = &messageBoxes_,
-                                 .dialogs = &dialogs_,
-                                 .clipboard = &clipboard_,
-                                 .windows = &modal_}) {}
+  // `more` gives the program further services (a program folder, the shell,
+  // the desktop's capture or printer).
+  explicit TestProgram(const std::function<void(ProgramServices&)>& more = {}) : program_(Services(more)) {}
 
   Program& operator*() { return program_; }
   Program* operator->() { return &program_; }
@@ -41,6 +39,17 @@ class TestProgram {
   ModalDriver& modal() { return modal_; }
 
  private:
+  ProgramServices Services(const std::function<void(ProgramServices&)>& more) {
+    ProgramServices services{.settings = settings_,
+                             .cad = &cad_,
+                             .messageBoxes = &messageBoxes_,
+                             .dialogs = &dialogs_,
+                             .clipboard = &clipboard_,
+                             .windows = &modal_};
+    if (more) more(services);
+    return services;
+  }
+
   MemorySettingsStore settings_;
   cad::Application cad_;
   ScriptedMessageBoxes messageBoxes_;

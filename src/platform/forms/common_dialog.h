@@ -41,6 +41,9 @@ class CommonDialogs {
 };
 
 inline constexpr int kCancelError = 32755;
+// The file dialogs' flags: ask before replacing a file; the file must exist.
+inline constexpr int kOverwritePrompt = 0x2;
+inline constexpr int kFileMustExist = 0x1000;
 
 class CommonDialog : public Control {
  public:

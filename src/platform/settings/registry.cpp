@@ -9,7 +9,6 @@ namespace rovindel {
 namespace {
 
 constexpr int32_t kErrorInvalidHandle = 6;
-constexpr int32_t kErrorWriteFault = 29;
 
 // The bytes a value occupies in the registry: text with its terminating NUL,
 // a 32-bit value little-endian.
@@ -26,12 +25,10 @@ int32_t SaveRegistryString(SettingsStore& store, int32_t hive, const std::string
                            const std::string& keyPath, const std::string& data) {
   const auto h = HiveFromHandle(static_cast<uint32_t>(hive));
   if (!h) return kErrorInvalidHandle;
-  try {
-    if (!store.KeyExists(*h, keyPath)) store.CreateKey(*h, keyPath);
-  } catch (const RuntimeError&) {
-    return kErrorWriteFault;
-  }
-  IgnoreErrors([&] { store.SetText(*h, keyPath, valueName, data); });
+  // A write that cannot be put in place must reach the command, or it
+  // would report success while nothing was saved.
+  if (!store.KeyExists(*h, keyPath)) store.CreateKey(*h, keyPath);
+  store.SetText(*h, keyPath, valueName, data);
   return 0;
 }
 
@@ -68,6 +65,10 @@ int32_t GetRegistryDword(const SettingsStore& store, const std::string& hiveName
   uint32_t result = 0;
   for (size_t i = 0; i < bytes.size(); ++i) result |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
   return static_cast<int32_t>(result);
+}
+
+std::string SettingsNotSavedText(const RuntimeError& failure) {
+  return "The settings were not saved. " + failure.description();
 }
 
 }  // namespace rovindel

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/settings/settings_store.h"
+#include "support/runtime_error.h"
 
 namespace rovindel {
 
@@ -20,8 +21,9 @@ inline constexpr int32_t kHkeyCurrentUser = static_cast<int32_t>(0x80000001u);
 using RegistryErrorReport = std::function<void(const std::string& text, const std::string& title)>;
 
 // Creates or opens keyPath under the hive and writes data as a text value.
-// Returns the status of creating or opening the key (0 on success); a failure
-// to write the value is not reported.
+// Returns 0, or a non-zero status for a handle that names no hive. A key or
+// value the store cannot write throws its RuntimeError (75, naming the
+// settings file and the reason), the store's memory left as its file.
 int32_t SaveRegistryString(SettingsStore& store, int32_t hive, const std::string& valueName,
                            const std::string& keyPath, const std::string& data);
 
@@ -39,5 +41,9 @@ std::string sdaGetRegEntry(const SettingsStore& store, const std::string& hiveNa
 // whose data does not fit four bytes.
 int32_t GetRegistryDword(const SettingsStore& store, const std::string& hiveName, const std::string& keyPath,
                          const std::string& valueName);
+
+// The one message a command shows when its settings could not be written:
+// the failure names the settings file and the reason.
+std::string SettingsNotSavedText(const RuntimeError& failure);
 
 }  // namespace rovindel

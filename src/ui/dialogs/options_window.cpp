@@ -10,11 +10,13 @@
 #include "platform/settings/settings_store.h"
 #include "program/program.h"
 #include "support/runtime_error.h"
+#include "ui/dialogs/form_capture.h"
 #include "ui/dialogs/option_setting_texts.h"
 #include "ui/dialogs/options_pages.h"
 #include "ui/main/company_standards.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
+#include "ui/main/neighbour_services.h"
 
 namespace rovindel {
 
@@ -152,6 +154,11 @@ void OptionsForm_Load(Program& program) {
   o.cmdApply.Click = [&program] { cmdApply_Click(program); };
   o.cmdOK.Click = [&program] { cmdOK_Click(program); };
   o.cmdCancel.Click = [&program] { cmdCancel_Click(program); };
+  for (int16_t index : {int16_t{0}, int16_t{1}}) {
+    o.cmdCapture(index).Click = [&program, index] { cmdCapture_Click(program, index); };
+    o.cmdPrint(index).Click = [&program, index] { cmdPrint_Click(program, index); };
+  }
+  o.cmdCheckNow.Click = [&program] { CheckWebSite(program, true); };
   if (program.design.spur.DiametralPitch == 0) program.design.spur.DiametralPitch = kStartDiametralPitch;
   AddClasses(program);
   o.Width = kOptionsWidth;
@@ -296,7 +303,7 @@ void AddClasses(Program& program) {
   }
 }
 
-void SaveTabSettings(Program& program, int16_t page) {
+bool SaveTabSettings(Program& program, int16_t page) {
   const int first = page == kAllPages ? 0 : page;
   const int last = page == kAllPages ? program.options.SSTab1.Tabs() - 1 : page;
   // Every value of every page saved reaches the file in one write.
@@ -310,16 +317,24 @@ void SaveTabSettings(Program& program, int16_t page) {
                                       std::to_string(e.number()) + " occured. X = " + std::to_string(n.X) +
                                       " X2 = " + std::to_string(n.X2),
                                   forms::msgbox::Critical);
-      return;
+      break;
     }
   }
+  try {
+    command.Write();
+  } catch (const RuntimeError& e) {
+    ShowSettingsNotSaved(program, e);
+    return false;
+  }
+  return true;
 }
 
 void cmdApply_Click(Program& program) { SaveTabSettings(program, static_cast<int16_t>(program.options.SSTab1.Tab())); }
 
+// The window stays open over settings that were not saved, so the designer
+// can try again or cancel knowingly.
 void cmdOK_Click(Program& program) {
-  SaveTabSettings(program, kAllPages);
-  program.options.Hide();
+  if (SaveTabSettings(program, kAllPages)) program.options.Hide();
 }
 
 void cmdCancel_Click(Program& program) {

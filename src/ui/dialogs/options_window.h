@@ -22,7 +22,9 @@ void AddClasses(Program& program);
 // in order. A failure ends the save with a message; the pages written before
 // stay written.
 inline constexpr int16_t kAllPages = 99;
-void SaveTabSettings(Program& program, int16_t page);
+// The settings file written, false when it could not be: then one message
+// names the file and the reason, and the store's memory stays as the file.
+bool SaveTabSettings(Program& program, int16_t page);
 
 void cmdApply_Click(Program& program);
 void cmdOK_Click(Program& program);

@@ -31,12 +31,18 @@ void Form_Unload(Program& program, int16_t&) {
   MainState(program).BevelStopFlag = true;
   // The next window starts without a spline pitch, as its class list does.
   MainState(program).LastSplinePitchText.clear();
-  SaveSetting(program, "Show Picture", program.main.chkShowPicture.Value() != forms::kUnchecked ? "True" : "False");
+  // The window closes even when the settings file cannot keep the setting.
+  try {
+    SaveSetting(program, "Show Picture", program.main.chkShowPicture.Value() != forms::kUnchecked ? "True" : "False");
+  } catch (const RuntimeError& e) {
+    ShowSettingsNotSaved(program, e);
+  }
   program.session.SWDoc = nullptr;
   program.session.SWApp = nullptr;
-  for (forms::Form* window : std::initializer_list<forms::Form*>{&program.options, &program.annotations, &program.about,
-                                                                &program.tip, &program.splash, &program.addModCoef,
-                                                                &program.backlash})
+  for (forms::Form* window :
+       std::initializer_list<forms::Form*>{&program.options, &program.annotations, &program.about, &program.tip,
+                                           &program.splash, &program.updateAvailable, &program.addModCoef,
+                                           &program.backlash})
     window->Unload();
 }
 

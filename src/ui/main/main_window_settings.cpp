@@ -26,6 +26,10 @@ void SaveSetting(Program& program, const std::string& valueName, const std::stri
   SaveRegistryString(program.settings, kHkeyLocalMachine, valueName, KeyPath(subkey), data);
 }
 
+void ShowSettingsNotSaved(Program& program, const RuntimeError& failure) {
+  program.messageBoxes.MsgBox(SettingsNotSavedText(failure), forms::msgbox::Exclamation);
+}
+
 std::string SettingText(const std::string& read) {
   if (!read.empty() && read.back() == '\0') return read.substr(0, read.size() - 1);
   return read;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "support/runtime_error.h"
+
 namespace rovindel {
 
 class Program;
@@ -14,8 +16,13 @@ inline constexpr const char* kProgramKey = "SOFTWARE\\Tessivane\\Applications\\R
 // `subkey` names a key under the program's key ("Hub", "Spur"); empty for
 // the program's key itself.
 std::string ReadSetting(const Program& program, const std::string& valueName, const std::string& subkey = "");
+// A value the settings file cannot take throws RuntimeError 75; the store's
+// memory stays as its file.
 void SaveSetting(Program& program, const std::string& valueName, const std::string& data,
                  const std::string& subkey = "");
+
+// Shows the one message of a settings write that failed.
+void ShowSettingsNotSaved(Program& program, const RuntimeError& failure);
 
 // A read setting without the NUL its read added.
 std::string SettingText(const std::string& read);

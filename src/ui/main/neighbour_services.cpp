@@ -36,8 +36,6 @@ void LoadPulleyLists(Program& program) {
   w.cmbGearBeltWidth.AddItem("0.375in Belt Width");
 }
 
-void CheckWebSite(Program&, bool) {}
-
 void CheckGearBeltType(Program&) {}
 
 void SetGearBeltPulleyWidth(Program&) {}

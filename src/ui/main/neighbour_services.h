@@ -8,6 +8,7 @@
 
 #include "platform/forms/picture_box.h"
 #include "ui/main/mesh_preview.h"
+#include "ui/main/update_check.h"
 
 namespace rovindel {
 
@@ -23,8 +24,6 @@ void LoadPulleyLists(Program& program);
 
 // ---- Standing in --------------------------------------------------------
 
-// The update check: does nothing yet.
-void CheckWebSite(Program& program, bool ManualCheck);
 // Timing-belt tooth data and pulley width: nothing yet.
 void CheckGearBeltType(Program& program);
 void SetGearBeltPulleyWidth(Program& program);

@@ -1,6 +1,7 @@
 #include "ui/main/units_menu.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "program/program.h"
 #include "ui/main/bevel_page_inputs.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/main_window_settings.h"
 #include "ui/main/page_option_handlers.h"
 #include "ui/main/spline_page_inputs.h"
 #include "ui/main/spur_bevel_lists.h"
@@ -121,11 +123,18 @@ void mnuUnit_Click(Program& program, int16_t Index) {
     controlsBefore.Restore();
     throw;
   }
-  SetUnitSystem(program, Index);
+  // The page is in the new unit whether or not the settings file takes it.
+  std::optional<RuntimeError> notSaved;
+  try {
+    SetUnitSystem(program, Index);
+  } catch (const RuntimeError& e) {
+    notSaved = e;
+  }
   program.main.mnuUnit.ForEach([](forms::Control& item) { item.Checked = false; });
   program.main.mnuUnit(UnitMenuItem(Index)).Checked = true;
   program.mainState.blnFormLoaded = true;
   Update_Form(program);
+  if (notSaved) ShowSettingsNotSaved(program, *notSaved);
 }
 
 void AttachUnitsMenu(Program& program) {

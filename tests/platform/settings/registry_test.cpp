@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/failing_file_system.h"
 #include "support/runtime_error.h"
+#include "support/temp_dir.h"
 
 namespace rovindel {
 namespace {
@@ -78,6 +80,27 @@ TEST(Registry, ARaisedErrorIsShownAndReadsEmpty) {
   EXPECT_EQ(type, -1);
   EXPECT_EQ(shown, "7>  Out of memory");
   EXPECT_EQ(title, "GenUtils/sdaGetRegEntry");
+}
+
+TEST(Registry, AWriteTheFileCannotTakeReachesTheCallerAndChangesNothing) {
+  testing::TempDir folder;
+  const auto file = folder.path() / "settings.ini";
+  {
+    FileSettingsStore good(file);
+    SaveRegistryString(good, kHkeyLocalMachine, "RV Units", kKey, "0");
+  }
+  const testing::FailingFileSystem failing(testing::FailingStep::Rename, ENOSPC);
+  FileSettingsStore store(file, nullptr, failing);
+  try {
+    SaveRegistryString(store, kHkeyLocalMachine, "RV Units", kKey, "3");
+    FAIL() << "the write reported success";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), err::PathFileAccess);
+    EXPECT_NE(e.description().find(file.string()), std::string::npos) << e.description();
+    EXPECT_NE(e.description().find("No space left on device"), std::string::npos) << e.description();
+  }
+  EXPECT_EQ(store.GetText(Hive::LocalMachine, kKey, "RV Units"), "0");
+  EXPECT_EQ(FileSettingsStore(file).GetText(Hive::LocalMachine, kKey, "RV Units"), "0");
 }
 
 }  // namespace

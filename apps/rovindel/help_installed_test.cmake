@@ -1,0 +1,23 @@
+# Installs the help pages into PREFIX and checks that every page the Help
+# menu opens is there beside the programs, and every page the contents link.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --component help --prefix ${PREFIX} RESULT_VARIABLE status
+                OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "installing the help pages failed: ${status}")
+endif()
+set(help ${PREFIX}/bin/help)
+foreach(page index.html tutorial.html)
+  if(NOT EXISTS ${help}/${page})
+    message(FATAL_ERROR "the installed program lacks the help page ${page}")
+  endif()
+endforeach()
+file(READ ${help}/index.html contents)
+string(REGEX MATCHALL "href=\"[a-z_]+\\.html\"" links "${contents}")
+foreach(link IN LISTS links)
+  string(REGEX REPLACE "href=\"(.*)\"" "\\1" page "${link}")
+  if(NOT EXISTS ${help}/${page})
+    message(FATAL_ERROR "the contents link ${page}, which is not installed")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${PREFIX})

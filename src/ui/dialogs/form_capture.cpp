@@ -1,0 +1,172 @@
+#include "ui/dialogs/form_capture.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/forms/common_dialog.h"
+#include "platform/forms/message_boxes.h"
+#include "platform/system/png.h"
+#include "program/program.h"
+#include "support/atomic_file.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int16_t kToFile = 0, kToClipboard = 1, kCaptureAndOpen = 2, kEmptyClipboard = 3;
+constexpr int16_t kPrintSetup = 0, kPrintForm = 1;
+
+constexpr const char* kCaptured = "The Rovindel window has been captured";
+constexpr const char* kCaptureFailed = "An error occured capturing the Rovindel window.";
+constexpr const char* kCannotPrint = "The form can't be printed.";
+constexpr const char* kPictureFilter = "PNG pictures (*.png)|*.png";
+constexpr const char* kPrintTitle = "Rovindel";
+
+sys::WindowCapture& CaptureService(Program& program) {
+  if (program.capture == nullptr)
+    throw RuntimeError(err::NoAutomationServer, "There is no desktop here to take a picture of the window.");
+  return *program.capture;
+}
+
+sys::Printing& PrintingService(Program& program) {
+  if (program.printing == nullptr) throw RuntimeError(err::NoAutomationServer, "There is no printer on this desktop.");
+  return *program.printing;
+}
+
+// The designer's file for the picture; nothing when cancelled.
+std::optional<std::filesystem::path> AskPictureFile(Program& program, const std::string& proposed) {
+  forms::FileDialogRequest request;
+  request.title = "Save Picture As";
+  request.filter = kPictureFilter;
+  request.fileName = proposed;
+  request.defaultExtension = "png";
+  request.flags = forms::kOverwritePrompt;
+  const std::optional<std::string> chosen = program.dialogs.ShowSave(request);
+  if (!chosen) return std::nullopt;
+  return std::filesystem::path(*chosen);
+}
+
+// A new file of its own in the system's temporary folder, so that no
+// earlier picture and no other user's file is ever written over.
+std::filesystem::path FreshPictureFile() {
+  std::string name = (std::filesystem::temp_directory_path() / "rovindel-capture-XXXXXX.png").string();
+  const int fd = mkstemps(name.data(), static_cast<int>(std::string_view(".png").size()));
+  if (fd < 0) throw RuntimeError(err::PathFileAccess, "Cannot make a temporary file for the picture in " +
+                                                          std::filesystem::temp_directory_path().string());
+  ::close(fd);
+  return name;
+}
+
+void ToFile(Program& program, forms::Form& form, const std::string& proposed) {
+  const forms::Image picture = CaptureService(program).Capture(form);
+  const auto path = AskPictureFile(program, proposed);
+  if (!path) return;
+  WriteFileAtomically(*path, sys::EncodePng(picture));
+  program.messageBoxes.MsgBox(std::string(kCaptured) + "\rand is stored in " + path->string(),
+                              forms::msgbox::Information);
+}
+
+void ToClipboard(Program& program, forms::Form& form) {
+  const forms::Image picture = CaptureService(program).Capture(form);
+  program.clipboard.Clear();
+  program.clipboard.SetImage(picture);
+  program.messageBoxes.MsgBox(std::string(kCaptured) + "\rand is stored in the clip board.", forms::msgbox::Information);
+}
+
+// One message for the first failure, with its reason.
+template <typename F>
+void StoppingAtFailure(Program& program, const char* message, int style, F&& command) {
+  try {
+    command();
+  } catch (const RuntimeError& e) {
+    program.messageBoxes.MsgBox(std::string(message) + "\r" + e.description(), style);
+  }
+}
+
+void PrintForm(Program& program, forms::Form& form) {
+  StoppingAtFailure(program, kCannotPrint, forms::msgbox::OkOnly, [&] {
+    const forms::Image picture = CaptureService(program).Capture(form);
+    PrintingService(program).Print(picture, kPrintTitle);
+  });
+}
+
+void PrintSetup(Program& program) {
+  IgnoreErrors([&] { PrintingService(program).Setup(); });
+}
+
+// The readout box over the preview stays out of the picture.
+class ReadoutLeftOut {
+ public:
+  explicit ReadoutLeftOut(Program& program) : readout_(program.main.txtReadout), shown_(readout_.Visible.Get()) {
+    readout_.Visible = false;
+  }
+  ~ReadoutLeftOut() {
+    if (shown_) readout_.Visible = true;
+  }
+  ReadoutLeftOut(const ReadoutLeftOut&) = delete;
+  ReadoutLeftOut& operator=(const ReadoutLeftOut&) = delete;
+
+ private:
+  forms::Control& readout_;
+  bool shown_;
+};
+
+}  // namespace
+
+void mnuCaptureForm_Click(Program& program, int16_t Index) {
+  ReadoutLeftOut readout(program);
+  forms::Form& window = program.main;
+  switch (Index) {
+    case kToFile:
+      StoppingAtFailure(program, kCaptureFailed, forms::msgbox::Information,
+                        [&] { ToFile(program, window, "Capture.png"); });
+      break;
+    case kToClipboard:
+      StoppingAtFailure(program, kCaptureFailed, forms::msgbox::Information, [&] { ToClipboard(program, window); });
+      break;
+    case kCaptureAndOpen:
+      StoppingAtFailure(program, kCannotPrint, forms::msgbox::OkOnly, [&] {
+        const forms::Image picture = CaptureService(program).Capture(window);
+        const std::filesystem::path file = FreshPictureFile();
+        WriteFileAtomically(file, sys::EncodePng(picture));
+        if (!program.shellOpen)
+          throw RuntimeError(err::NoAutomationServer, "There is no program here to open " + file.string());
+        program.shellOpen(file.string());
+      });
+      break;
+    case kEmptyClipboard: program.clipboard.Clear(); break;
+    default: break;
+  }
+}
+
+void print1_Click(Program& program, int16_t Index) {
+  if (Index == kPrintSetup) {
+    PrintSetup(program);
+  } else if (Index == kPrintForm) {
+    ReadoutLeftOut readout(program);
+    PrintForm(program, program.main);
+  }
+}
+
+void cmdCapture_Click(Program& program, int16_t Index) {
+  forms::Form& window = program.options;
+  if (Index == kToFile)
+    StoppingAtFailure(program, kCaptureFailed, forms::msgbox::Information,
+                      [&] { ToFile(program, window, "Measurement.png"); });
+  else if (Index == kToClipboard)
+    StoppingAtFailure(program, kCaptureFailed, forms::msgbox::Information, [&] { ToClipboard(program, window); });
+}
+
+void cmdPrint_Click(Program& program, int16_t Index) {
+  if (Index == kPrintSetup)
+    PrintSetup(program);
+  else if (Index == kPrintForm)
+    PrintForm(program, program.options);
+}
+
+}  // namespace rovindel
