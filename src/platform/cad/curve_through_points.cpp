@@ -15,6 +15,9 @@ namespace {
 
 Vec3 ToVec(const gp_Pnt& p) { return {p.X(), p.Y(), p.Z()}; }
 
+// Far less than the tolerance, far more than rounding (metres).
+constexpr double kOnPlane = 1e-12;
+
 }  // namespace
 
 bool CurvePointsUsable(const std::vector<Vec3>& points) {
@@ -67,7 +70,9 @@ std::optional<Vec3> CurveCrossing(const std::vector<Vec3>& points, const Frame& 
     double b = static_cast<double>(i) / kSamples;
     const double here = side(b);
     std::optional<double> root;
-    if (here == 0) root = b;
+    // A crossing at a sample, as at a curve's end, may miss the plane by a
+    // rounding either way.
+    if (std::abs(here) <= kOnPlane) root = b;
     else if (i > 0 && (prev < 0) != (here < 0) && prev != 0) {
       double a = static_cast<double>(i - 1) / kSamples, fa = prev;
       for (int k = 0; k < 200 && b - a > 1e-16; ++k) {

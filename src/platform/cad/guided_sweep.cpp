@@ -31,6 +31,8 @@ namespace {
 constexpr double kSamePoint = 1e-6;
 constexpr int kCrossingSamples = 256;
 constexpr int kBisections = 200;
+// Far less than the layer's tolerance, far more than rounding (millimetres).
+constexpr double kOnPlane = 1e-9;
 
 struct ProfileEdge {
   int from = 0, to = 0;  // vertex indices, in the wire's order
@@ -107,7 +109,9 @@ std::optional<double> CrossingParameter(const Handle(Geom_BSplineCurve) & c, con
     double b = lo + (hi - lo) * i / kCrossingSamples;
     const double here = f(b);
     std::optional<double> root;
-    if (here == 0) root = b;
+    // A crossing at a sample, as at a curve's end, may miss the plane by a
+    // rounding either way.
+    if (std::abs(here) <= kOnPlane) root = b;
     else if (i > 0 && prev != 0 && (prev < 0) != (here < 0)) {
       double a = lo + (hi - lo) * (i - 1) / kCrossingSamples, fa = prev;
       for (int k = 0; k < kBisections && b - a > 0; ++k) {

@@ -23,7 +23,7 @@ struct SweepGuide {
 };
 
 // Sections after the profile's own.
-inline constexpr int kGuidedSweepStations = 16;
+inline constexpr int kGuidedSweepStations = 6;
 
 // The swept solid, or a null shape with `why` set when the guides cannot
 // carry the profile (fewer than three pierced points, curves that leave to
