@@ -18,6 +18,10 @@ namespace {
 
 // How far above the tip the space's closing lines meet, in inches.
 constexpr double kClosingLineRise = 0.125;
+// The sketch plane stands this far (in the design's unit) behind the heel's
+// pitch point, as the straight cut's does: in the heel's plane itself the
+// cut would leave a sliver of the back cone as a second solid.
+constexpr double kPlaneClearance = 0.00001;
 // A flank arc spans six rows of the flank; the first needs seven.
 constexpr int kRowsPerArc = 6;
 constexpr int kFewestFlankRows = kRowsPerArc + 1;
@@ -231,7 +235,7 @@ bool CutSpiralBevelTooth(Program& program, const std::string& mode, const BevelT
   const int m = b.BevelMemberIndex;
   const double gamma = b.BevelPitchAngle[m];
   BevelBlank& blank = program.design.bevelBlank;
-  blank.ToothPlaneDistance = b.BevelPitchDiameter[m] / 2 / std::sin(gamma * kRadiansPerDegree);
+  blank.ToothPlaneDistance = b.BevelPitchDiameter[m] / 2 / std::sin(gamma * kRadiansPerDegree) + kPlaneClearance;
   PartFeatureNames& names = program.featureNames;
   names.BevelToothExtrusionName = "Tooth-Cut-Sweep, " + program.main.txtSpiral.Text() + " spiral";
   names.ToothSketchName = "Tooth-Sketch; Clearance: " + program.main.txtBevelClearance.Text();

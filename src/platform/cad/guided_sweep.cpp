@@ -4,6 +4,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepTools_WireExplorer.hxx>
@@ -251,8 +252,18 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     why = "the sweep does not close";
     return {};
   }
+  // Sections that cross themselves or one another loft into a solid the
+  // kernel would cut without complaint and leave the body broken.
+  if (!BRepCheck_Analyzer(loft.Shape()).IsValid()) {
+    why = "the swept solid crosses itself";
+    return {};
+  }
   GProp_GProps props;
   BRepGProp::VolumeProperties(loft.Shape(), props);
+  if (!(std::abs(props.Mass()) > 0)) {
+    why = "the swept solid has no volume";
+    return {};
+  }
   return props.Mass() < 0 ? loft.Shape().Reversed() : loft.Shape();
 }
 
