@@ -221,5 +221,58 @@ TEST_F(SpiralBevelSolid, TheHeelSectionShowsEverySpaceSpacedEvenly) {
   }
 }
 
+// A fillet wider than the space makes a profile that crosses itself: the
+// sweep fails, Create ends there naming the cut, and the part gets no
+// property set.
+TEST(SpiralBevelFailure, AFailedSweepEndsCreateNamingTheCutAndWritesNoPropertySet) {
+  auto b = SpiralBench(kConfigs[0]);
+  b->t->design.bevel.BevelFillet[1] = 0.6;
+  b->t.messageBoxes().Expect(
+      "The spiral tooth cut \"Tooth-Cut-Sweep, 35.000deg spiral\" could not be made, so the gear is not built.\r"
+      "The feature \"Cut-Sweep1\" cannot be evaluated: the swept solid crosses itself");
+  b->Click();
+  ASSERT_NE(b->part, nullptr);
+  EXPECT_NE(b->t->main.lblWorking.Caption(), "Finished....");
+  EXPECT_EQ(b->part->FeatureByName("Tooth-Cut-Sweep, 35.000deg spiral"), nullptr);
+  EXPECT_TRUE(b->part->CustomInfo("ProductType").empty());
+  EXPECT_TRUE(b->part->GetCustomInfoNames2("").empty());
+}
+
+// Revise on a built part, with another spiral angle: the old curves give
+// way to new ones, exactly one for each record, and the solid is the one a
+// fresh build at that angle gives.
+TEST(SpiralBevelRevise, ReplacesTheCurvesAndGivesTheFreshBuildsSolid) {
+  auto revised = SpiralBench(kConfigs[0]);
+  revised->Click();
+  ASSERT_NE(revised->part, nullptr);
+  auto countCurves = [](const cad::Document& doc) {
+    int n = 0;
+    for (const auto& f : doc.Features()) n += f->Type() == cad::FeatureType::Curve;
+    return n;
+  };
+  const int records = countCurves(*revised->part);
+  Program& p = *revised->t;
+  cad::Document& doc = *revised->part;
+  p.session.SWDoc = &doc;
+  testing::Enter(p.main.txtSpiral, "25");
+  // The tooth-space sketch opened and emptied, as the part update leaves it.
+  doc.ClearSelection2(true);
+  doc.SelectByID(p.featureNames.ToothSketchName, "SKETCH", 0, 0, 0);
+  ASSERT_TRUE(doc.EditSketch());
+  for (const auto& s : doc.GetActiveSketch()->Segments()) doc.SelectEntity(*s, true, 0);
+  ASSERT_TRUE(doc.EditDelete());
+  ASSERT_TRUE(CutSpiralBevelTooth(p, "Revise", CalcBevelToothProfile(p)));
+  EXPECT_EQ(countCurves(doc), records);
+  EXPECT_TRUE(cad::CheckDocument(doc).empty());
+  EXPECT_TRUE(cad::CheckPartSolid(doc).empty());
+
+  auto fresh = SpiralBench(kConfigs[0]);
+  testing::Enter(fresh->t->main.txtSpiral, "25");
+  fresh->Click();
+  ASSERT_NE(fresh->part, nullptr);
+  const double v = cad::CheckSolid(*fresh->part).volume;
+  EXPECT_NEAR(cad::CheckSolid(doc).volume, v, v * 1e-9);
+}
+
 }  // namespace
 }  // namespace rovindel
