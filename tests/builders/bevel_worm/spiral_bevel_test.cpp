@@ -24,6 +24,7 @@
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "support/designer_input.h"
+#include "support/test_program.h"
 #include "ui/main/bevel_member_switch.h"
 
 namespace rovindel {
@@ -218,6 +219,45 @@ TEST_F(SpiralBevelSolid, TheHeelSectionShowsEverySpaceSpacedEvenly) {
   for (size_t i = 0; i < middles.size(); ++i) {
     const double gap = std::remainder(middles[(i + 1) % middles.size()] - middles[i], 2 * kPi);
     EXPECT_NEAR(gap, 2 * kPi / kTeeth, 0.2 * kDegree) << "after space " << i;
+  }
+}
+
+// The profile alone, from a flank of eight rows (n = 8): one flank arc from
+// the first row to the tip through the third, so Q = 2K + 2 = 4 arcs, and
+// R = 2K + 7 = 9 records with the root of case 1, 2K + 5 = 7 with case 2,
+// each its own sketch point at its own place.
+TEST(SpiralToothProfile, EightFlankRowsMakeOneFlankArcAndTheRecordsOfEachRootCase) {
+  for (const int rootCase : {1, 2}) {
+    testing::TestProgram t;
+    t->design.units.UnitsPerInch = 1;
+    t->design.units.UnitsPerMeter = 1 / kInch;
+    t->design.bevel.BevelMemberIndex = 1;
+    t->design.bevel.BevelFillet[1] = 0.03;
+    BevelToothProfile profile;
+    profile.ToothPointCount = 9;
+    profile.RootCircleCase = static_cast<int16_t>(rootCase);
+    profile.BackConePitchDiameter = 6.5;
+    profile.BackConeBaseDiameter = 6.2;
+    profile.BackConeRootDiameter = 6;
+    for (int i = 1; i <= 8; ++i)
+      profile.BevelToothPoints[i] = {0, -0.15 + 0.01 * (i - 1) - 0.001 * (i - 1) * (i - 1), -0.25 + 0.064 * (i - 1), 0};
+    cad::Application app;
+    cad::Document& doc = *app.NewPart();
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    const SpiralToothSpace space = DrawSpiralToothSpace(*t, doc, profile);
+    EXPECT_EQ(space.flankArcs, 1) << rootCase;
+    EXPECT_EQ(space.arcs.size(), 4u) << rootCase;
+    ASSERT_EQ(space.records.size(), rootCase == 1 ? 9u : 7u);
+    std::set<const cad::SketchPoint*> points;
+    for (const SpiralProfileRecord& r : space.records) {
+      points.insert(r.point);
+      EXPECT_NEAR(r.point->X(), r.u * kInch, 1e-12) << rootCase;
+      EXPECT_NEAR(r.point->Y(), -r.v * kInch, 1e-12) << rootCase;
+    }
+    EXPECT_EQ(points.size(), space.records.size()) << rootCase;
+    // The first record is the tip, the end of the one flank arc.
+    EXPECT_NEAR(space.records[0].v, -0.25 + 0.064 * 7, 1e-12);
   }
 }
 
