@@ -2,7 +2,8 @@
 // face width 20 mm, spur and helical gears of 20, 100 and 200 teeth and an
 // internal gear of 40; roller-chain sprockets; V-belt pulleys; and 50-tooth
 // external and internal splines, which should build about as fast as a spur
-// gear. Each iteration builds the part, evaluates its solid and closes the part.
+// gear; and a 30-tooth spiral bevel gear. Each iteration builds the part,
+// evaluates its solid and closes the part.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -83,6 +84,36 @@ void BM_CreateStraightBevelGear(benchmark::State& state) {
     session.CloseBuiltPart();
   }
 }
+
+// A spiral bevel set, 35 degrees right hand, of a 16-tooth pinion and a gear
+// of the argument's teeth on shafts at a right angle; the gear is built.
+void BM_CreateSpiralBevelGear(benchmark::State& state) {
+  Session session;
+  Program& program = session.program();
+  MainWindowControls& w = program.main;
+  w.SSTab1.SetTab(kBevelPage);
+  w.txtBevelPinionNumberofTeeth.SetText("16");
+  txtBevelPinionNumberofTeeth_LostFocus(program);
+  w.txtBevelNumberofTeeth.SetText(std::to_string(state.range(0)));
+  txtBevelNumberofTeeth_LostFocus(program);
+  if (!program.design.active.blnBevelGearActive) cmdBevelGearActive_Click(program);
+  w.chkSpiral.SetValue(forms::kChecked);
+  chkSpiral_Click(program);
+  w.txtSpiral.SetText("35");
+  txtSpiral_LostFocus(program);
+  SetBevelBaseStyle(program);
+  w.chkCreateCircularPattern(1).SetValue(forms::kChecked);
+  const CreateBuilders builders = AvailableCreateBuilders();
+  for (auto _ : state) {
+    cmdDraw_Click(program, builders);
+    cad::Document* part = session.cad().ActiveDoc();
+    if (part == nullptr) throw std::logic_error("Create built no part");
+    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
+    session.CloseBuiltPart();
+  }
+}
+
+BENCHMARK(BM_CreateSpiralBevelGear)->Arg(30)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_CreateStraightBevelGear)
     ->Args({20, 0})

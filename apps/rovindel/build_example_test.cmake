@@ -40,6 +40,10 @@ elseif(kind STREQUAL "Bevel Gears")
   # A bevel set's shafts meet at the apex: no centre distance.
   set(expected_lines "Diametral pitch:" "Shaft angle:" "Cone distance:" "Gear pitch angle:" "Pinion outside diameter:"
                      "Gear face angle:")
+  file(STRINGS "${DESIGN}" spiral_line REGEX "^\"Spiral\",\"Yes\"")
+  if(spiral_line)
+    list(APPEND expected_lines "Spiral angle:" "Pinion hand of spiral:" "Gear hand of spiral:")
+  endif()
 elseif(kind STREQUAL "Belt Pulleys")
   # The grooves are part of the revolved body: no tooth pattern.
   set(expected_lines "Section:" "Pitch diameter:" "Outside diameter:" "Pulley width:")

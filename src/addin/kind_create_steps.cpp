@@ -24,8 +24,10 @@ namespace rovindel {
 namespace {
 
 constexpr int16_t kRackTeethModelled = 20;
-// The spiral bevel tooth needs the host of this major version or later.
-constexpr int16_t kSpiralBevelFrom = 11;
+// The spiral bevel tooth is swept along its guide curves only by the
+// latest hosts' sweep; older hosts are refused rather than given a tooth
+// swept without them.
+constexpr int16_t kSpiralBevelFrom = 14;
 
 bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kLabelWidth = 30;
 constexpr int kModulePitch = 1;
+constexpr int16_t kRightHand = -1;
 
 }  // namespace
 
@@ -39,6 +40,7 @@ void PrintBevelSet(const Program& program, const PrintUnit& unit, std::ostream& 
   line("Pressure angle:", angle(b.BevelPressureAngle));
   line("Shaft angle:", angle(b.BevelPitchAngle[0]));
   line("Cone distance:", length(b.ConeDistance));
+  if (spiral) line("Spiral angle:", angle(b.SpiralAngle));
   for (const int m : {1, 2}) {
     const std::string member = m == 1 ? "Pinion" : "Gear";
     line(member + " number of teeth:", std::to_string(b.BevelNumberOfTeeth[m]));
@@ -48,6 +50,7 @@ void PrintBevelSet(const Program& program, const PrintUnit& unit, std::ostream& 
     line(member + " face width:", length(b.BevelFaceWidth[m]));
     line(member + " face angle:", angle(b.BevelFaceAngle[m]));
     line(member + " root angle:", angle(b.BevelRootAngle[m]));
+    if (spiral) line(member + " hand of spiral:", b.BevelSpiralHand[m] == kRightHand ? "right" : "left");
   }
 }
 

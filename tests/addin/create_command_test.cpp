@@ -283,25 +283,28 @@ TEST(CreateCommand, RefusalsByTheHostGiveEverythingBack) {
     EXPECT_TRUE(t.program.cad().Documents().empty());
     t.ExpectGivenBack("refused host");
   }
-  // A spiral bevel gear on a host of major version 10: the new part stays.
-  Bench t;
-  CreateBuilders b = t.Builders();
-  b.kinds[PartKind::kBevel] =
-      BevelCreateSteps({.CreateBevelBaseFeature = [](Program&, bool&, bool) {},
-                        .BevelDesignBuildable = [](Program&) { return true; },
-                        .CreateBevelGear = [](Program&, double&) {
-                          ADD_FAILURE() << "built on a host that cannot";
-                          return false;
-                        }});
-  t.program.cad().SetRevisionNumber("10.0.0");
-  t.program->main.SSTab1.SetTab(1);
-  t.program->main.chkSpiral.SetValue(forms::kChecked);
-  t.program.messageBoxes().Expect("SolidWorks 2003 or greater must be used to create spiral bevel gears.",
-                                  Information, Ok);
-  t.Create(b);
-  EXPECT_EQ(t.program.cad().Documents().size(), 1u);
-  EXPECT_EQ(t.program->main.lblWorking.Caption(), "User input");
-  t.ExpectGivenBack("spiral bevel on an old host");
+  // A spiral bevel gear on a host older than the sweep along guide curves
+  // needs: the new part stays.
+  for (const char* revision : {"10.0.0", "11.0.0", "13.0.0"}) {
+    Bench t;
+    CreateBuilders b = t.Builders();
+    b.kinds[PartKind::kBevel] =
+        BevelCreateSteps({.CreateBevelBaseFeature = [](Program&, bool&, bool) {},
+                          .BevelDesignBuildable = [](Program&) { return true; },
+                          .CreateBevelGear = [](Program&, double&) {
+                            ADD_FAILURE() << "built on a host that cannot";
+                            return false;
+                          }});
+    t.program.cad().SetRevisionNumber(revision);
+    t.program->main.SSTab1.SetTab(1);
+    t.program->main.chkSpiral.SetValue(forms::kChecked);
+    t.program.messageBoxes().Expect("SolidWorks 2003 or greater must be used to create spiral bevel gears.",
+                                    Information, Ok);
+    t.Create(b);
+    EXPECT_EQ(t.program.cad().Documents().size(), 1u) << revision;
+    EXPECT_EQ(t.program->main.lblWorking.Caption(), "User input") << revision;
+    t.ExpectGivenBack("spiral bevel on an old host");
+  }
 }
 
 TEST(CreateCommand, AFailedBuildGivesTheHostBack) {

@@ -11,11 +11,15 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/cad/document.h"
+#include "platform/cad/document_json.h"
+#include "platform/cad/invariants.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
@@ -284,6 +288,28 @@ TEST_F(BatchBuildTest, ABevelSetPrintsItsPitchConeAndBothMembers) {
   const BuildRun mm = Build({design.string(), "--units", "mm", "--out", (dir_ / "mm").string()});
   ASSERT_EQ(mm.status, 0) << mm.err;
   EXPECT_NE(mm.out.find("  Cone distance:                90.873"), std::string::npos) << mm.out;
+}
+
+// A spiral design, through its design file: opened and built, the part is
+// the one the design asks for, spiral angle and hand included, and the hand
+// the file gives the pinion its mate takes the other way.
+TEST_F(BatchBuildTest, ASpiralBevelDesignBuildsWithItsAngleAndHand) {
+  const fs::path design = dir_ / "spiral.rvd";
+  WriteText(design, WithValue(Example("spiral_bevel_pinion.rvd"), "Spiral Direction", "\"Left Hand\""));
+  const BuildRun run = Build({design.string(), "--out", (dir_ / "out").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* line : {"spiral bevel gear and pinion, pinion built", "  Spiral angle:                 35.0000 deg\n",
+                           "  Pinion hand of spiral:        left\n", "  Gear hand of spiral:          right\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+  const std::unique_ptr<cad::Document> part = cad::LoadDocument(dir_ / "out" / "spiral.json");
+  EXPECT_EQ(part->CustomInfo("Spiral"), "Yes");
+  const std::string angle = part->CustomInfo("Spiral Angle");
+  EXPECT_TRUE(angle.starts_with("35.000") && angle.ends_with("deg")) << angle;
+  EXPECT_EQ(part->CustomInfo("Spiral Direction"), "Left Hand");
+  // The cut is named after the angle as the page shows it.
+  EXPECT_NE(part->FeatureByName("Tooth-Cut-Sweep, " + angle + " spiral"), nullptr);
+  EXPECT_TRUE(cad::CheckPartSolid(*part).empty());
+  EXPECT_TRUE(fs::exists(dir_ / "out" / "spiral.step"));
 }
 
 // A bevel set the page would never have let in is refused before anything

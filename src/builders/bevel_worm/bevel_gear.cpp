@@ -1,15 +1,20 @@
 #include "builders/bevel_worm/bevel_gear.h"
 
+#include <cmath>
 #include <string>
 
 #include "builders/bevel_worm/bevel_blank.h"
+#include "builders/bevel_worm/spiral_bevel_tooth.h"
 #include "builders/bevel_worm/straight_bevel_tooth.h"
 #include "builders/services/tooth_pattern.h"
 #include "builders/services/tooth_pattern_policy.h"
+#include "core/angle_functions.h"
 #include "core/bevel_blank.h"
 #include "core/number_entry.h"
+#include "core/spiral_guide_curve.h"
 #include "program/program.h"
 #include "support/int16.h"
+#include "support/number_format.h"
 
 namespace rovindel {
 
@@ -21,14 +26,24 @@ bool BevelDesignBuildable(Program& program) {
     program.messageBoxes.MsgBox("PitchDiameter = 0", forms::msgbox::OkOnly);
     return false;
   }
-  // Spiral teeth come with their own cutter; until then a spiral design is
-  // refused rather than built with straight teeth.
-  if (program.main.chkSpiral.Value() == 1) {
-    program.messageBoxes.MsgBox(
-        "Spiral bevel gears cannot be built in this version of Rovindel. Clear the spiral box to build a straight "
-        "bevel gear.",
-        forms::msgbox::Exclamation);
-    return false;
+  if (program.main.chkSpiral.Value() == forms::kChecked) {
+    const int m = b.BevelMemberIndex;
+    const double coneDistance = b.BevelPitchDiameter[m] / 2 / std::sin(b.BevelPitchAngle[m] * kRadiansPerDegree);
+    const double reach = SpiralReachFactor(program.design.active.blnBevelGearActive) * b.BevelFaceWidth[m];
+    switch (CheckSpiralGuide(b.SpiralAngle, coneDistance, reach)) {
+      case SpiralGuideFault::SpiralAngle:
+        program.messageBoxes.MsgBox("Spiral Angle " + PlainNumberText(b.SpiralAngle) +
+                                        " is refused: the spiral angle must be greater than 0 and less than 90 degrees.",
+                                    forms::msgbox::Exclamation);
+        return false;
+      case SpiralGuideFault::NoInnerEnd:
+        program.messageBoxes.MsgBox("BevelFaceWidth " + PlainNumberText(b.BevelFaceWidth[m]) +
+                                        " is refused: the spiral guide curves would reach past the cone's apex.",
+                                    forms::msgbox::Exclamation);
+        return false;
+      case SpiralGuideFault::None:
+        break;
+    }
   }
   if (const std::string refusal = BevelBuildRefusal(b, b.BevelMemberIndex); !refusal.empty()) {
     program.messageBoxes.MsgBox(refusal, forms::msgbox::Exclamation);
@@ -43,7 +58,11 @@ bool CreateBevelGear(Program& program, double& MountingDistance) {
   CreateBevelBaseFeature(program, goOn, false, MountingDistance);
   const BevelToothProfile profile = CalcBevelToothProfile(program);
   if (!profile.ok) return false;
-  CutStraightBevelTooth(program, "New", profile);
+  if (program.main.chkSpiral.Value() == forms::kChecked) {
+    if (!CutSpiralBevelTooth(program, "New", profile)) return false;
+  } else {
+    CutStraightBevelTooth(program, "New", profile);
+  }
   const int16_t toDraw = ToInt16(ParseDecimal(program.main.txtTeethToDraw(1).Text()));
   if (DoCreatePattern(program, static_cast<int16_t>(program.main.chkCreateCircularPattern(1).Value()), toDraw)) {
     program.main.MousePointer = forms::kPointerHourglass;

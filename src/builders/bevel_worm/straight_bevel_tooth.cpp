@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "builders/bevel_worm/bevel_tooth_planes.h"
 #include "builders/services/session_objects.h"
 #include "builders/spur/sketch_support.h"
 #include "core/angle_functions.h"
@@ -17,28 +18,12 @@ namespace rovindel {
 
 namespace {
 
-// From this host version the planes made by angle and by offset are
-// returned and named.
-constexpr int kNamedPlanesFrom = 8;
 // How far above the flank's end the space's closing line runs, in inches.
 constexpr double kClosingLineRise = 0.125;
 
 struct XY {
   double x = 0, y = 0;
 };
-
-// The angle the tooth plane is turned from the second main plane, and
-// whether it is turned the other way: the same rule for a new part and a
-// revised one, so a pitch angle past a right angle turns the plane by the
-// size of the angle either time.
-struct PlaneTurn {
-  double angle = 0;  // degrees
-  bool flip = false;
-};
-PlaneTurn ToothPlaneTurn(double pitchAngle) {
-  const double a = 90 - pitchAngle;
-  return a > 0 ? PlaneTurn{a, true} : PlaneTurn{std::abs(a), false};
-}
 
 // The slope angle of the flank between two rows, in (-90, 90] degrees as the
 // slope itself gives it; a vertical pair gives 90 instead of failing.
@@ -49,54 +34,6 @@ double SlopeAngle(XY from, XY to) {
     dy = -dy;
   }
   return std::atan2(dy, dx);
-}
-
-void MakePlanes(Program& program, cad::Document& doc, double pitchAngle, double planeDistance) {
-  NameCounters& counters = program.counters;
-  const ReferenceGeometryNames& planes = program.referenceNames;
-  const bool named = GetHostMajorVersion(program) >= kNamedPlanesFrom;
-  Advance(counters.PlaneCount, 1);
-  Advance(counters.SketchCount, 1);
-  doc.ClearSelection2(true);
-  doc.SelectByID(planes.PlaneName1, "PLANE", 0, 0, 0);
-  doc.AndSelectByID(planes.PlaneName2, "PLANE", 0, 0, 0);
-  doc.InsertAxis();
-  program.session.ToothAxisFeature = doc.FeatureByPositionReverse(0);
-  doc.ClearSelection2(true);
-  doc.SelectEntity(*program.session.ToothAxisFeature, false, 0);
-  doc.AndSelectByID(planes.PlaneName2, "PLANE", 0, 0, 0);
-  const PlaneTurn turn = ToothPlaneTurn(pitchAngle);
-  cad::Feature* angled = doc.CreatePlaneAtAngle(turn.angle * kRadiansPerDegree, turn.flip);
-  if (angled == nullptr) throw RuntimeError(err::InvalidCall, "The tooth plane could not be made.");
-  if (named) {
-    angled->SetName("PlaneAtAngle");
-    doc.SelectEntity(*angled, true, 0);
-  }
-  // The blank lies below the apex, along the part's axis towards -z: the
-  // sketch plane is offset to that side of the angle plane, whichever way
-  // the axis it turned about points, so it passes through a pitch point.
-  const bool towardsNormal = angled->plane && angled->plane->n.z < 0;
-  cad::Feature* offset =
-      doc.CreatePlaneAtOffset(planeDistance / program.design.units.UnitsPerMeter, towardsNormal);
-  if (offset == nullptr) throw RuntimeError(err::InvalidCall, "The tooth plane could not be made.");
-  if (named) {
-    offset->SetName("PlaneAtOffset");
-    doc.SelectEntity(*offset, true, 0);
-  }
-  Advance(counters.PlaneCount, 1);
-  doc.InsertSketch();
-}
-
-void RevisePlanes(Program& program, cad::Document& doc, double pitchAngle, double planeDistance) {
-  const PlaneTurn turn = ToothPlaneTurn(pitchAngle);
-  IgnoreErrors([&] {
-    if (cad::Feature* angled = doc.FeatureByName("PlaneAtAngle")) angled->SetOption("flip", turn.flip);
-    if (cad::Dimension* d = doc.Parameter("D1@PlaneAtAngle")) d->SetSystemValue(turn.angle * kRadiansPerDegree);
-  });
-  IgnoreErrors([&] {
-    if (cad::Dimension* d = doc.Parameter("D1@PlaneAtOffset"))
-      d->SetSystemValue(planeDistance / program.design.units.UnitsPerMeter);
-  });
 }
 
 // The half tooth space on the flank's side; the mirror adds the other half.
@@ -222,8 +159,8 @@ void CutStraightBevelTooth(Program& program, const std::string& mode, const Beve
   names.BevelToothExtrusionName = "Tooth-Cut, " + PlainNumberText(b.BevelPressureAngle) + " Degree P.A.";
   names.ToothSketchName = "Tooth-Sketch; Clearance: " + program.main.txtBevelClearance.Text();
 
-  if (mode == "New") MakePlanes(program, doc, delta, blank.ToothPlaneDistance);
-  else RevisePlanes(program, doc, delta, blank.ToothPlaneDistance);
+  if (mode == "New") MakeToothPlanes(program, doc, delta, blank.ToothPlaneDistance);
+  else ReviseToothPlanes(program, doc, delta, blank.ToothPlaneDistance);
   DrawToothSpace(program, doc, profile);
   if (mode == "New") LoftToApex(program, doc);
   doc.EditRebuild();

@@ -37,6 +37,7 @@ struct Words {
   const char* cutLoft;
   const char* circularPattern;
   const char* linearPattern;
+  const char* curve;  // a curve through points
 };
 
 constexpr Words kEnglish = {
@@ -65,6 +66,7 @@ constexpr Words kEnglish = {
     .cutLoft = "Cut-Loft",
     .circularPattern = "CirPattern",
     .linearPattern = "LPattern",
+    .curve = "Curve",
 };
 
 constexpr Words kGerman = {
@@ -93,6 +95,7 @@ constexpr Words kGerman = {
     .cutLoft = "Schnitt-Ausformung",
     .circularPattern = "KreisMuster",
     .linearPattern = "LinearMuster",
+    .curve = "Kurve",
 };
 
 const Words& WordsOf(Language language) { return language == Language::German ? kGerman : kEnglish; }
@@ -138,6 +141,7 @@ DefaultName DefaultNameFor(Language language, int v, NameKind kind) {
     case NameKind::CutLoft: return {w.cutLoft};
     case NameKind::CircularPattern: return {w.circularPattern};
     case NameKind::LinearPattern: return {w.linearPattern};
+    case NameKind::Curve: return {w.curve};
   }
   Fail(err::InvalidCall, "Unknown name kind");
 }

@@ -51,6 +51,7 @@ enum class NameKind {
   CutLoft,
   CircularPattern,
   LinearPattern,
+  Curve,
 };
 
 struct DefaultName {

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ class ModelDocExtension {
   explicit ModelDocExtension(Document& document) : document_(document) {}
   bool SelectByID2(const std::string& name, const std::string& type, double x, double y, double z, bool append,
                    int mark, const void* callout = nullptr, int selectOption = 0);
+  // Deletes the selected features, with the sketch relations that pin to
+  // them. False, and nothing deleted, when nothing deletable is selected or
+  // another feature is still made from one of them (a sketch its cut uses).
+  bool DeleteSelection2(int options);
 
  private:
   Document& document_;
@@ -97,6 +102,9 @@ class FeatureManager {
                                 const std::string& dName1, const std::string& dName2, bool geometryPattern);
   // The sweep cut's newest form: sixteen flags, recorded as given.
   Feature* InsertCutSwept(std::initializer_list<bool> flags);
+  // The sweep cut's form of the latest hosts: nineteen arguments, recorded
+  // as given.
+  Feature* InsertCutSwept4(std::initializer_list<int> arguments);
 
  private:
   Document& document_;
@@ -172,7 +180,10 @@ class Document {
   // One fit point of a spline; the point given with 0 still to come ends it.
   bool SketchSpline(int pointsToCome, double x, double y, double z);
   // Adds the relation to the selected sketch entities; False when they do
-  // not suit it. An unknown relation fails with error 5.
+  // not suit it. An unknown relation fails with error 5. "sgATPIERCE" takes
+  // a sketch point and a curve through points, and holds only where the
+  // curve passes through the sketch's plane within kCurveTolerance of the
+  // point.
   bool SketchAddConstraints(const std::string& relation);
   // Rounds the corner between the two selected lines.
   bool SketchFillet(double radius);
@@ -244,7 +255,11 @@ class Document {
 
   // Sweep cuts of the profile sketch (mark 1, else the selected sketch) along
   // the selected helix (mark 4, else any selected one); a selected axis is
-  // kept as the sweep's guide. The older forms return nothing; each form
+  // kept as the sweep's guide. With curves through points selected with
+  // mark 2 the cut follows those guide curves instead: each must pierce a
+  // point of the profile, and the profile is carried along them so that
+  // every pierced point stays on its own curve (see solid.h). Nothing when a
+  // marked curve pierces no point of the profile. The older forms return nothing; each form
   // takes its own count of flags (5, 13; 16 on the feature manager), which
   // the feature records as given. A wrong count fails with error 450.
   void InsertCutSwept(std::initializer_list<int> flags);
@@ -258,6 +273,15 @@ class Document {
   // when fewer than two sketches are marked or there is no body.
   Feature* InsertCutBlend(bool closed, bool keepTangency, bool forceNonRational, double tessToleranceFactor,
                           int startMatchingType, int endMatchingType);
+
+  // A 3-D curve through points: begin, add each point (model coordinates),
+  // end. The curve passes through every point (curve_through_points.h) and
+  // is named with the host's curve word and a running number ("Curve1").
+  // Adding a point without a curve begun fails with error 91; ending gives
+  // nothing, and makes no curve, when the points make none.
+  bool InsertCurveFileBegin();
+  bool InsertCurveFilePoint(double x, double y, double z);
+  Feature* InsertCurveFileEnd();
 
   // Circular pattern of the selected body features about the selected axis;
   // `spacing` is the angle between instances. The document form returns
@@ -373,6 +397,7 @@ class Document {
   Feature* Revolve(bool cut, double angle, bool reverseDirection, double angle2, int revolveType);
   Feature* CutSweep(const std::string& form, const std::vector<int>& flags);
   Feature* CircularPattern(int count, double spacing, bool flipDirection, bool geometryPattern);
+  bool DeleteSelectedFeatures();
   Feature* LinearPattern(int count1, double spacing1, int count2, double spacing2, bool flip1, bool flip2,
                          bool geometryPattern);
   std::vector<Feature*> SelectedFeatures(bool (*accept)(const Feature&)) const;
@@ -381,6 +406,7 @@ class Document {
   std::vector<Entity*> Candidates(const std::string& type, bool everySketch = false) const;
   Entity* FindByName(const std::string& name, const std::string& type) const;
   friend class FeatureManager;
+  friend class ModelDocExtension;
 
   DocumentType type_;
   Language language_;
@@ -391,6 +417,7 @@ class Document {
   int nextId_ = 1;
   Sketch* activeSketch_ = nullptr;
   std::vector<Point2> pendingSpline_;
+  std::optional<std::vector<Vec3>> pendingCurve_;
   SketchSegment* mirrorLine_ = nullptr;  // the open sketch's mirror line while mirroring is on
   std::vector<SelectedItem> selection_;
   SelectionManager selectionManager_{*this};

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/cad/document.h"
+#include "platform/cad/curve_through_points.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/solid.h"
 
@@ -279,21 +280,38 @@ Feature* Document::InsertHelix(bool variablePitch, bool clockwise, bool tapered,
 
 Feature* Document::CutSweep(const std::string& form, const std::vector<int>& flags) {
   Feature *profile = nullptr, *path = nullptr, *guide = nullptr;
+  std::vector<Feature*> guideCurves;
   for (const SelectedItem& item : selection_) {
     auto* f = dynamic_cast<Feature*>(item.entity);
     if (f == nullptr) continue;
     if (IsSketchFeature(*f) && (profile == nullptr || item.mark == 1)) profile = f;
-    if (f->IsReferenceCurve() && (path == nullptr || item.mark == 4)) path = f;
+    if (f->Type() == FeatureType::Helix && (path == nullptr || item.mark == 4)) path = f;
+    if (f->Type() == FeatureType::Curve && item.mark == 2 &&
+        std::find(guideCurves.begin(), guideCurves.end(), f) == guideCurves.end())
+      guideCurves.push_back(f);
     if (IsAxisFeature(*f) && guide == nullptr) guide = f;
   }
   bool hasBody = false;
   for (const auto& f : features_) hasBody = hasBody || f->IsBodyFeature();
-  if (profile == nullptr || path == nullptr || !hasBody) return nullptr;
+  const bool guided = !guideCurves.empty();
+  if (profile == nullptr || (path == nullptr && !guided) || !hasBody) return nullptr;
+  if (guided) {
+    // The profile is carried by the points the curves pierce, so a marked
+    // curve that pierces none of them could not guide it.
+    const Sketch& sketch = *profile->GetSpecificFeature();
+    for (const Feature* c : guideCurves) {
+      const bool pierces = std::any_of(sketch.Relations().begin(), sketch.Relations().end(), [&](const Relation& r) {
+        return r.type == "sgATPIERCE" && std::find(r.entities.begin(), r.entities.end(), c) != r.entities.end();
+      });
+      if (!pierces) return nullptr;
+    }
+  }
   if (activeSketch_ != nullptr) InsertSketch();
   Feature& feature = AddBodyFeature(FeatureType::CutSweep, NameKind::CutSweep, [&](Feature& f) {
     f.AddReference("profile", profile);
-    f.AddReference("path", path);
-    if (guide != nullptr) f.AddReference("guide", guide);
+    if (guided) f.SetOption("guided", true);
+    else f.AddReference("path", path);
+    if (guide != nullptr && !guided) f.AddReference("guide", guide);
     f.SetOption("form", form);
     f.SetOption("flags", FlagText(flags));
   });
@@ -309,6 +327,12 @@ void Document::InsertCutSwept(std::initializer_list<int> flags) {
 void Document::InsertCutSwept2(std::initializer_list<bool> flags) {
   if (flags.size() != 13) Fail(err::WrongArgumentCount, "Wrong number of arguments");
   CutSweep("document", std::vector<int>(flags.begin(), flags.end()));
+}
+
+Feature* FeatureManager::InsertCutSwept4(std::initializer_list<int> arguments) {
+  constexpr size_t kArguments = 19;
+  if (arguments.size() != kArguments) Fail(err::WrongArgumentCount, "Wrong number of arguments");
+  return document_.CutSweep("latest", std::vector<int>(arguments));
 }
 
 Feature* FeatureManager::InsertCutSwept(std::initializer_list<bool> flags) {
@@ -412,6 +436,69 @@ bool Document::EditRebuild() {
       if (const Feature* plane = sketch->Plane(); plane != nullptr && plane->plane) sketch->SetFrame(*plane->plane);
   }
   ++rebuildCount_;
+  return true;
+}
+
+bool Document::InsertCurveFileBegin() {
+  pendingCurve_.emplace();
+  return true;
+}
+
+bool Document::InsertCurveFilePoint(double x, double y, double z) {
+  if (!pendingCurve_) Fail(err::ObjectNotSet, "No curve is begun");
+  pendingCurve_->push_back({x, y, z});
+  return true;
+}
+
+Feature* Document::InsertCurveFileEnd() {
+  if (!pendingCurve_) Fail(err::ObjectNotSet, "No curve is begun");
+  std::vector<Vec3> points = std::move(*pendingCurve_);
+  pendingCurve_.reset();
+  if (!CurvePointsUsable(points)) return nullptr;
+  Feature& f = AddFeature(FeatureType::Curve, NameKind::Curve);
+  f.curvePoints = std::move(points);
+  SelectOnly(f);
+  return &f;
+}
+
+bool ModelDocExtension::DeleteSelection2(int) { return document_.DeleteSelectedFeatures(); }
+
+bool Document::DeleteSelectedFeatures() {
+  std::vector<Feature*> doomed;
+  for (const SelectedItem& item : selection_)
+    if (auto* f = dynamic_cast<Feature*>(item.entity);
+        f != nullptr && f->Type() != FeatureType::Origin && f->Type() != FeatureType::Annotations &&
+        std::find(doomed.begin(), doomed.end(), f) == doomed.end())
+      doomed.push_back(f);
+  if (doomed.empty()) return false;
+  auto isDoomed = [&](const Entity* e) {
+    return std::any_of(doomed.begin(), doomed.end(), [&](const Feature* d) {
+      if (e == d) return true;
+      // What lives in a doomed sketch goes with it.
+      const Sketch* s = d->GetSpecificFeature();
+      if (s == nullptr) return false;
+      if (const auto* p = dynamic_cast<const SketchPoint*>(e)) return &p->GetSketch() == s;
+      if (const auto* g = dynamic_cast<const SketchSegment*>(e)) return &g->GetSketch() == s;
+      return false;
+    });
+  };
+  for (const auto& f : features_) {
+    if (isDoomed(f.get())) continue;
+    for (const FeatureReference& r : f->References())
+      if (isDoomed(r.entity)) return false;
+    if (const Sketch* s = f->GetSpecificFeature())
+      for (const auto& d : s->Dimensions())
+        for (const Entity* e : d->References())
+          if (isDoomed(e)) return false;
+  }
+  if (activeSketch_ != nullptr && isDoomed(&activeSketch_->GetFeature())) {
+    activeSketch_ = nullptr;
+    mirrorLine_ = nullptr;
+  }
+  for (const auto& f : features_)
+    if (Sketch* s = f->GetSpecificFeature(); s != nullptr && !isDoomed(f.get())) s->RemoveRelationsOf(isDoomed);
+  std::erase_if(features_, [&](const std::unique_ptr<Feature>& f) { return isDoomed(f.get()); });
+  selection_.clear();
   return true;
 }
 

@@ -116,6 +116,11 @@ Json FeatureJson(const Feature& f) {
   j["parameters"] = params;
   if (f.plane) j["plane"] = FrameJson(*f.plane);
   if (f.axis) j["axis"] = {{"origin", VecJson(f.axis->origin)}, {"direction", VecJson(f.axis->direction)}};
+  if (f.Type() == FeatureType::Curve) {
+    Json points = Json::array();
+    for (const Vec3& p : f.curvePoints) points.push_back(VecJson(p));
+    j["curvePoints"] = points;
+  }
   if (const Sketch* s = f.GetSpecificFeature()) j["sketch"] = SketchJson(*s);
   return j;
 }
@@ -234,6 +239,8 @@ class Loader {
     }
     if (j.contains("plane")) f.plane = FrameFrom(j.at("plane"));
     if (j.contains("axis")) f.axis = Line3{VecFrom(j.at("axis").at("origin")), VecFrom(j.at("axis").at("direction"))};
+    if (j.contains("curvePoints"))
+      for (const Json& p : Array(j.at("curvePoints"))) f.curvePoints.push_back(VecFrom(p));
     if (!j.contains("sketch")) return;
     const Json& sj = j.at("sketch");
     Sketch& s = f.MakeSketch(FrameFrom(sj.at("frame")));

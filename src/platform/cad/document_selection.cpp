@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/cad/document.h"
+#include "platform/cad/curve_through_points.h"
 
 namespace rovindel::cad {
 
@@ -52,6 +53,7 @@ double DistanceTo(const Entity& e, const Vec3& p) {
   if (f.plane) return f.plane->DistanceTo(p);
   if (f.axis) return f.axis->DistanceTo(p);
   if (const Sketch* s = f.GetSpecificFeature()) return DistanceToSketch(*s, p);
+  if (f.Type() == FeatureType::Curve) return DistanceToPolyline(p, SampleCurve(f.curvePoints));
   if (f.IsReferenceCurve()) return DistanceToPolyline(p, f.HelixPoints());
   for (const char* role : {"profile", "seed"})
     if (const Entity* from = f.Reference(role)) return DistanceTo(*from, p);
@@ -81,7 +83,8 @@ std::string Document::SelectionTypeOf(const Entity& entity) {
     case FeatureType::Sketch: return "SKETCH";
     case FeatureType::Origin: return "ORIGINFOLDER";
     case FeatureType::Annotations: return "ANNOTATIONS";
-    case FeatureType::Helix: return "REFERENCECURVES";
+    case FeatureType::Helix:
+    case FeatureType::Curve: return "REFERENCECURVES";
     default: return "BODYFEATURE";
   }
 }

@@ -151,10 +151,15 @@ void Document::FinishSpline() {
 bool Document::SketchAddConstraints(const std::string& relation) {
   if (!IsKnownRelation(relation)) Fail(err::InvalidCall, "Unknown sketch relation: " + relation);
   std::vector<Entity*> entities;
+  const bool pierce = relation == "sgATPIERCE";
   for (const SelectedItem& item : selection_)
-    if (item.entity->Kind() == EntityKind::SketchSegment || item.entity->Kind() == EntityKind::SketchPoint)
+    if (item.entity->Kind() == EntityKind::SketchSegment || item.entity->Kind() == EntityKind::SketchPoint ||
+        (pierce && IsCurveThroughPoints(item.entity)))
       entities.push_back(item.entity);
   if (!RelationSuits(relation, entities) || activeSketch_ == nullptr) return false;
+  // The sketch is not solved: a curve that misses the point fails the
+  // relation instead of moving the point onto it.
+  if (pierce && !PierceHolds(entities)) return false;
   activeSketch_->AddRelation({relation, entities});
   return true;
 }

@@ -4,13 +4,16 @@
 #include <array>
 #include <string_view>
 
+#include "platform/cad/curve_through_points.h"
+#include "platform/cad/feature.h"
+
 namespace rovindel::cad {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kRelations = {
+constexpr std::array<std::string_view, 14> kRelations = {
     "sgFIXED",    "sgHORIZONTAL", "sgVERTICAL",    "sgCONCENTRIC", "sgCOINCIDENT", "sgTANGENT",   "sgPARALLEL",
-    "sgPERPENDICULAR", "sgCOLINEAR", "sgEQUAL", "sgSAMELENGTH", "sgMIDPOINT", "sgATMIDDLE",
+    "sgPERPENDICULAR", "sgCOLINEAR", "sgEQUAL", "sgSAMELENGTH", "sgMIDPOINT", "sgATMIDDLE", "sgATPIERCE",
 };
 
 bool IsSegment(const Entity* e) { return dynamic_cast<const SketchSegment*>(e) != nullptr; }
@@ -59,8 +62,16 @@ bool IsKnownRelation(const std::string& relation) {
   return std::find(kRelations.begin(), kRelations.end(), relation) != kRelations.end();
 }
 
+bool IsCurveThroughPoints(const Entity* e) {
+  const auto* f = dynamic_cast<const Feature*>(e);
+  return f != nullptr && f->Type() == FeatureType::Curve;
+}
+
 bool RelationSuits(const std::string& relation, const std::vector<Entity*>& e) {
   const size_t n = e.size();
+  // A point where a curve outside the sketch passes through its plane.
+  if (relation == "sgATPIERCE")
+    return n == 2 && ((IsPoint(e[0]) && IsCurveThroughPoints(e[1])) || (IsCurveThroughPoints(e[0]) && IsPoint(e[1])));
   // Relations hold between sketch geometry only.
   if (!All(e, [](const Entity* x) { return IsPoint(x) || IsSegment(x); })) return false;
   if (relation == "sgFIXED") return n >= 1;
@@ -96,6 +107,16 @@ bool DimensionSuits(DimensionKind kind, const std::vector<Entity*>& r) {
       break;
   }
   return false;
+}
+
+bool PierceHolds(const std::vector<Entity*>& e) {
+  if (e.size() != 2) return false;
+  const auto* point = dynamic_cast<const SketchPoint*>(IsPoint(e[0]) ? e[0] : e[1]);
+  const auto* curve = dynamic_cast<const Feature*>(IsPoint(e[0]) ? e[1] : e[0]);
+  if (point == nullptr || curve == nullptr) return false;
+  const Vec3 at = point->ModelPosition();
+  const auto crossing = CurveCrossing(curve->curvePoints, point->GetSketch().GetFrame(), at);
+  return crossing && Distance(*crossing, at) <= kCurveTolerance;
 }
 
 }  // namespace rovindel::cad

@@ -14,6 +14,7 @@ namespace rovindel::cad {
 bool IsPoint(const Entity* e);
 bool IsLineSegment(const Entity* e);
 bool IsRoundSegment(const Entity* e);
+bool IsCurveThroughPoints(const Entity* e);
 
 // Empty when the segment has the geometry its type needs (a line its two
 // ends, an arc its centre and ends, a circle its centre and a radius, a
@@ -21,6 +22,9 @@ bool IsRoundSegment(const Entity* e);
 std::string MissingGeometry(const SketchSegment& segment);
 
 bool IsKnownRelation(const std::string& relation);
+// Whether a pierce relation holds: the curve passes through the plane of
+// the point's sketch within kCurveTolerance of the point.
+bool PierceHolds(const std::vector<Entity*>& entities);
 // Whether the entities are of the kinds and number the relation takes; an
 // unknown relation suits nothing.
 bool RelationSuits(const std::string& relation, const std::vector<Entity*>& entities);

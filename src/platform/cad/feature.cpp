@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kTypeNames[] = {
     "Annotations",  "RefPlane", "RefAxis", "Origin",   "ProfileFeature",  "Extrusion",     "Cut",
     "Revolution",   "RevCut",   "Helix",   "Sweep",    "SweepCut",        "CirPattern",    "LPattern",
-    "BlendCut",
+    "BlendCut",     "CurveInFile",
 };
 
 }  // namespace
@@ -21,7 +21,7 @@ constexpr const char* kTypeNames[] = {
 const char* TypeNameOf(FeatureType type) { return kTypeNames[static_cast<int>(type)]; }
 
 FeatureType FeatureTypeFromName(const std::string& name) {
-  for (int i = 0; i <= static_cast<int>(FeatureType::CutLoft); ++i)
+  for (int i = 0; i <= static_cast<int>(FeatureType::Curve); ++i)
     if (name == kTypeNames[i]) return static_cast<FeatureType>(i);
   Fail(err::InvalidCall, "Unknown feature type: " + name);
 }

@@ -34,6 +34,7 @@ enum class FeatureType {
   CircularPattern,
   LinearPattern,
   CutLoft,
+  Curve,
 };
 
 // The type names GetTypeName gives ("RefPlane", "RefAxis", ...).
@@ -74,9 +75,10 @@ class Feature : public Entity {
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
 
-  // Solid features take "BODYFEATURE", helices "REFERENCECURVES".
+  // Solid features take "BODYFEATURE", helices and curves through points
+  // "REFERENCECURVES".
   bool IsBodyFeature() const;
-  bool IsReferenceCurve() const { return type_ == FeatureType::Helix; }
+  bool IsReferenceCurve() const { return type_ == FeatureType::Helix || type_ == FeatureType::Curve; }
 
   const std::vector<FeatureReference>& References() const { return references_; }
   void AddReference(std::string role, Entity* entity) { references_.push_back({std::move(role), entity}); }
@@ -106,6 +108,9 @@ class Feature : public Entity {
   // Reference planes and axes.
   std::optional<Frame> plane;
   std::optional<Line3> axis;
+  // Curves through points: the points it passes through, in order (model
+  // coordinates, metres).
+  std::vector<Vec3> curvePoints;
 
   // Helices.
   HelixDefinition GetDefinition() const;

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "platform/cad/curve_through_points.h"
 #include "platform/cad/entity_shapes.h"
 #include "platform/cad/solid.h"
 #include "support/runtime_error.h"
@@ -111,6 +112,9 @@ class Checker {
       case FeatureType::LinearPattern:
         if (f.Reference("seed") == nullptr) Problem(where + "a pattern of nothing");
         break;
+      case FeatureType::Curve:
+        if (!CurvePointsUsable(f.curvePoints)) Problem(where + "a curve without two distinct points in a row");
+        break;
       case FeatureType::Annotations:
         break;
     }
@@ -196,6 +200,7 @@ class Checker {
         if (!flat(line(x)->start->Position(), line(x)->end->Position())) return false;
       return true;
     }
+    if (r.type == "sgATPIERCE") return PierceHolds(e);
     if (r.type == "sgCONCENTRIC") {
       // An external point, such as the origin, counts where it projects onto
       // the sketch's plane.

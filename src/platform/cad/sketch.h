@@ -125,6 +125,15 @@ class Sketch {
   SketchSegment& AddSpline(const std::vector<Point2>& points);
   Dimension& AddDimension(DimensionKind kind, std::vector<Entity*> references, const Vec3& textPosition);
   void AddRelation(Relation relation) { relations_.push_back(std::move(relation)); }
+  // Drops the relations that relate an entity `gone` answers true for.
+  template <typename Gone>
+  void RemoveRelationsOf(Gone gone) {
+    std::erase_if(relations_, [&](const Relation& r) {
+      for (const Entity* e : r.entities)
+        if (gone(e)) return true;
+      return false;
+    });
+  }
   // Takes the segments and points out of the sketch, with the relations and
   // dimensions that refer to any of them and the points only they defined.
   void Remove(const std::vector<Entity*>& entities);

@@ -73,7 +73,9 @@
 #include <string>
 #include <variant>
 
+#include "platform/cad/curve_kernel.h"
 #include "platform/cad/document.h"
+#include "platform/cad/guided_sweep.h"
 #include "platform/cad/drafted_prism.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/solid.h"
@@ -125,6 +127,11 @@ void HashSketch(std::ostringstream& out, const Sketch& sketch) {
     out << static_cast<int>(s->Type()) << s->ConstructionGeometry() << s->clockwise << s->circleRadius << ':';
     for (const SketchPoint* p : s->DefiningPoints()) out << p->X() << ',' << p->Y() << ';';
   }
+  // A guided sweep follows the curves its profile's points are pierced by.
+  for (const Relation& r : sketch.Relations()) {
+    out << r.type << ':';
+    for (const Entity* e : r.entities) out << e->Id() << ',';
+  }
 }
 
 std::size_t Fingerprint(const Feature& f) {
@@ -140,6 +147,7 @@ std::size_t Fingerprint(const Feature& f) {
   if (f.axis) out << f.axis->origin.x << f.axis->origin.y << f.axis->origin.z << f.axis->direction.x
                   << f.axis->direction.y << f.axis->direction.z;
   if (const Sketch* s = f.GetSpecificFeature()) HashSketch(out, *s);
+  for (const Vec3& p : f.curvePoints) out << p.x << ',' << p.y << ',' << p.z << ';';
   return std::hash<std::string>{}(out.str());
 }
 
@@ -1180,7 +1188,37 @@ class Evaluator {
     return h;
   }
 
+  // A cut along guide curves: the curves that pierce the profile's points
+  // carry it (guided_sweep.h).
+  void GuidedSweep(const Feature& f, Stage& stage) {
+    const Sketch& sketch = ProfileSketch(f);
+    Body& body = stage.body;
+    if (body.Empty()) FailFeature(f, "there is no body to cut");
+    const std::vector<TopoDS_Wire> loops = ProfileBuilder(f, sketch, nullptr).Wires();
+    if (loops.size() != 1) FailFeature(f, "its profile is not one closed loop");
+    std::vector<SweepGuide> guides;
+    for (const Relation& r : sketch.Relations()) {
+      if (r.type != "sgATPIERCE" || r.entities.size() != 2) continue;
+      const auto* point = dynamic_cast<const SketchPoint*>(r.entities[0]);
+      const auto* curve = dynamic_cast<const Feature*>(r.entities[1]);
+      if (point == nullptr) {
+        point = dynamic_cast<const SketchPoint*>(r.entities[1]);
+        curve = dynamic_cast<const Feature*>(r.entities[0]);
+      }
+      if (point == nullptr || curve == nullptr || curve->IsSuppressed()) continue;
+      guides.push_back({ToPoint(point->ModelPosition()), InterpolatedCurve(curve->curvePoints, kMm)});
+    }
+    const Frame& fr = sketch.GetFrame();
+    std::string why;
+    const TopoDS_Shape solid =
+        GuidedSweepSolid(loops.front(), gp_Ax3(ToPoint(fr.origin), ToDir(fr.n), ToDir(fr.u)), guides, why);
+    if (solid.IsNull()) FailFeature(f, why);
+    stage.tool = FeatureTool{true, solid, {}, false};
+    Combine(f, body, true, solid);
+  }
+
   void Sweep(const Feature& f, Stage& stage, bool cut) {
+    if (cut && BoolOption(f, "guided")) return GuidedSweep(f, stage);
     const auto* path = dynamic_cast<const Feature*>(f.Reference("path"));
     if (path == nullptr || path->Type() != FeatureType::Helix) FailFeature(f, "it has no helix to follow");
     const Sketch& sketch = ProfileSketch(f);

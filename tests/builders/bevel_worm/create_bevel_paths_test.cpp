@@ -79,13 +79,24 @@ TEST(CreateBevelPaths, AFlatPitchConeNoPitchDiameterAndASpiralDesignAreRefusedBe
     EXPECT_FALSE(BevelDesignBuildable(*b.t));
     EXPECT_TRUE(b.t.cad().Documents().empty());
   }
-  BevelBench b(16, 16, false);
-  b.t->main.chkSpiral.SetValue(forms::kChecked);
-  b.t.messageBoxes().Expect(
-      "Spiral bevel gears cannot be built in this version of Rovindel. Clear the spiral box to build a straight "
-      "bevel gear.");
-  b.Click();
-  EXPECT_TRUE(b.t.cad().Documents().empty());
+  // A spiral set is checked by the builder too, whatever the page let by:
+  // each refusal names the field and its value.
+  struct Refused {
+    double spiralAngle, faceWidth;
+    const char* message;
+  };
+  for (const Refused& r : {Refused{0, 1, "Spiral Angle 0 is refused: the spiral angle must be greater than 0 and less than 90 degrees."},
+                           Refused{90, 1, "Spiral Angle 90 is refused: the spiral angle must be greater than 0 and less than 90 degrees."},
+                           Refused{120, 1, "Spiral Angle 120 is refused: the spiral angle must be greater than 0 and less than 90 degrees."},
+                           Refused{35, 2, "BevelFaceWidth 2 is refused: the spiral guide curves would reach past the cone's apex."}}) {
+    BevelBench b(16, 16, false);
+    b.t->main.chkSpiral.SetValue(forms::kChecked);
+    b.t->design.bevel.SpiralAngle = r.spiralAngle;
+    b.t->design.bevel.BevelFaceWidth[1] = r.faceWidth;
+    b.t.messageBoxes().Expect(r.message);
+    EXPECT_FALSE(BevelDesignBuildable(*b.t)) << r.message;
+    EXPECT_TRUE(b.t.cad().Documents().empty());
+  }
 }
 
 }  // namespace

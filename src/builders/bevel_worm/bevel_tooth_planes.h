@@ -1,0 +1,20 @@
+// The two reference planes both bevel tooth cuts draw on: an axis through
+// the first two main planes, a plane turned from the second by 90 degrees
+// less the pitch angle, and the sketch plane offset from it to the heel's
+// pitch point, square to the pitch cone element there.
+#pragma once
+
+namespace rovindel {
+
+class Program;
+namespace cad {
+class Document;
+}
+
+// Makes the planes, names them "PlaneAtAngle" and "PlaneAtOffset" on hosts
+// that return them, and opens a sketch on the offset plane.
+void MakeToothPlanes(Program& program, cad::Document& doc, double pitchAngle, double planeDistance);
+// Sets the planes' dimensions of a part built before to the design's.
+void ReviseToothPlanes(Program& program, cad::Document& doc, double pitchAngle, double planeDistance);
+
+}  // namespace rovindel

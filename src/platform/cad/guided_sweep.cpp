@@ -1,0 +1,270 @@
+#include "platform/cad/guided_sweep.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <math_Jacobi.hxx>
+#include <math_Matrix.hxx>
+#include <math_Vector.hxx>
+#include <optional>
+
+namespace rovindel::cad {
+
+namespace {
+
+// Profile points that are one point (millimetres).
+constexpr double kSamePoint = 1e-6;
+constexpr int kCrossingSamples = 256;
+constexpr int kBisections = 200;
+// Far less than the layer's tolerance, far more than rounding (millimetres).
+constexpr double kOnPlane = 1e-9;
+
+struct ProfileEdge {
+  int from = 0, to = 0;  // vertex indices, in the wire's order
+  bool arc = false;
+  gp_Pnt middle;         // arcs: the point halfway along
+};
+
+// A rotation, scale and shift: x -> s R x + t.
+struct Similarity {
+  gp_Mat rotation = gp_Mat(1, 0, 0, 0, 1, 0, 0, 0, 1);
+  double scale = 1;
+  gp_XYZ shift;
+  gp_XYZ Apply(const gp_XYZ& p) const { return rotation * p * scale + shift; }
+};
+
+// The similarity that best carries the points `from` onto `to` (least
+// squares), by the unit quaternion of the largest eigenvalue of the
+// points' 4 x 4 moment matrix.
+Similarity BestSimilarity(const std::vector<gp_XYZ>& from, const std::vector<gp_XYZ>& to) {
+  const size_t n = from.size();
+  gp_XYZ a, b;
+  for (size_t i = 0; i < n; ++i) a += from[i], b += to[i];
+  a /= static_cast<double>(n);
+  b /= static_cast<double>(n);
+  double S[3][3] = {};
+  double spreadFrom = 0, spreadTo = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const gp_XYZ p = from[i] - a, q = to[i] - b;
+    spreadFrom += p.SquareModulus();
+    spreadTo += q.SquareModulus();
+    const double pc[3] = {p.X(), p.Y(), p.Z()}, qc[3] = {q.X(), q.Y(), q.Z()};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) S[r][c] += pc[r] * qc[c];
+  }
+  math_Matrix N(1, 4, 1, 4);
+  N(1, 1) = S[0][0] + S[1][1] + S[2][2];
+  N(1, 2) = N(2, 1) = S[1][2] - S[2][1];
+  N(1, 3) = N(3, 1) = S[2][0] - S[0][2];
+  N(1, 4) = N(4, 1) = S[0][1] - S[1][0];
+  N(2, 2) = S[0][0] - S[1][1] - S[2][2];
+  N(2, 3) = N(3, 2) = S[0][1] + S[1][0];
+  N(2, 4) = N(4, 2) = S[2][0] + S[0][2];
+  N(3, 3) = -S[0][0] + S[1][1] - S[2][2];
+  N(3, 4) = N(4, 3) = S[1][2] + S[2][1];
+  N(4, 4) = -S[0][0] - S[1][1] + S[2][2];
+  math_Jacobi jacobi(N);
+  int best = 1;
+  for (int i = 2; i <= 4; ++i)
+    if (jacobi.Value(i) > jacobi.Value(best)) best = i;
+  math_Vector q(1, 4);
+  jacobi.Vector(best, q);
+  const double w = q(1), x = q(2), y = q(3), z = q(4);
+  Similarity s;
+  s.rotation = gp_Mat(w * w + x * x - y * y - z * z, 2 * (x * y - w * z), 2 * (x * z + w * y),  //
+                      2 * (x * y + w * z), w * w - x * x + y * y - z * z, 2 * (y * z - w * x),  //
+                      2 * (x * z - w * y), 2 * (y * z + w * x), w * w - x * x - y * y + z * z);
+  s.scale = spreadFrom > 0 ? std::sqrt(spreadTo / spreadFrom) : 1;
+  s.shift = b - s.rotation * a * s.scale;
+  return s;
+}
+
+double Depth(const gp_Ax3& plane, const gp_Pnt& p) {
+  return gp_Vec(plane.Location(), p).Dot(gp_Vec(plane.Direction()));
+}
+
+// The curve's parameter where it crosses the plane nearest to `near`.
+std::optional<double> CrossingParameter(const Handle(Geom_BSplineCurve) & c, const gp_Ax3& plane, const gp_Pnt& near,
+                                        double depth) {
+  const double lo = c->FirstParameter(), hi = c->LastParameter();
+  auto f = [&](double s) { return Depth(plane, c->Value(s)) - depth; };
+  std::optional<double> best;
+  double prev = f(lo);
+  for (int i = 0; i <= kCrossingSamples; ++i) {
+    double b = lo + (hi - lo) * i / kCrossingSamples;
+    const double here = f(b);
+    std::optional<double> root;
+    // A crossing at a sample, as at a curve's end, may miss the plane by a
+    // rounding either way.
+    if (std::abs(here) <= kOnPlane) root = b;
+    else if (i > 0 && prev != 0 && (prev < 0) != (here < 0)) {
+      double a = lo + (hi - lo) * (i - 1) / kCrossingSamples, fa = prev;
+      for (int k = 0; k < kBisections && b - a > 0; ++k) {
+        const double m = (a + b) / 2;
+        if (m <= a || m >= b) break;
+        const double fm = f(m);
+        if ((fm < 0) == (fa < 0)) a = m, fa = fm;
+        else b = m;
+      }
+      root = (a + b) / 2;
+    }
+    prev = here;
+    if (root && (!best || c->Value(*root).Distance(near) < c->Value(*best).Distance(near))) best = root;
+  }
+  return best;
+}
+
+}  // namespace
+
+TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, const std::vector<SweepGuide>& guides,
+                              std::string& why) {
+  // The profile's corners and edges, in the wire's order.
+  std::vector<gp_Pnt> vertices;
+  auto indexOf = [&](const gp_Pnt& p) {
+    for (size_t i = 0; i < vertices.size(); ++i)
+      if (vertices[i].Distance(p) <= kSamePoint) return static_cast<int>(i);
+    vertices.push_back(p);
+    return static_cast<int>(vertices.size() - 1);
+  };
+  std::vector<ProfileEdge> edges;
+  for (BRepTools_WireExplorer e(profile); e.More(); e.Next()) {
+    const TopoDS_Edge& edge = e.Current();
+    const BRepAdaptor_Curve c(edge);
+    ProfileEdge pe;
+    pe.from = indexOf(BRep_Tool::Pnt(TopExp::FirstVertex(edge, Standard_True)));
+    pe.to = indexOf(BRep_Tool::Pnt(TopExp::LastVertex(edge, Standard_True)));
+    if (c.GetType() == GeomAbs_Circle) {
+      pe.arc = true;
+      pe.middle = c.Value((c.FirstParameter() + c.LastParameter()) / 2);
+    } else if (c.GetType() != GeomAbs_Line) {
+      why = "its profile has an edge that is neither a line nor an arc";
+      return {};
+    }
+    edges.push_back(pe);
+  }
+
+  // Which corner each guide pierces, and where it crosses the profile's plane.
+  struct Carried {
+    int vertex = 0;
+    const SweepGuide* guide = nullptr;
+    double start = 0;  // the curve's parameter at the profile
+  };
+  std::vector<Carried> carried;
+  std::optional<double> sense;
+  double reach = std::numeric_limits<double>::infinity();
+  for (const SweepGuide& g : guides) {
+    int vertex = -1;
+    for (size_t i = 0; i < vertices.size(); ++i)
+      if (vertices[i].Distance(g.pierced) <= kSamePoint) vertex = static_cast<int>(i);
+    if (vertex < 0) continue;
+    const auto start = CrossingParameter(g.curve, plane, g.pierced, 0);
+    if (!start) {
+      why = "a guide curve does not cross the profile's plane";
+      return {};
+    }
+    // The curve runs away from the profile towards its farther end.
+    const double d0 = Depth(plane, g.curve->Value(g.curve->FirstParameter()));
+    const double d1 = Depth(plane, g.curve->Value(g.curve->LastParameter()));
+    const double far = std::abs(d0) > std::abs(d1) ? d0 : d1;
+    const double s = far < 0 ? -1 : 1;
+    if (sense && *sense != s) {
+      why = "its guide curves leave the profile to both sides";
+      return {};
+    }
+    sense = s;
+    reach = std::min(reach, std::abs(far));
+    carried.push_back({vertex, &g, *start});
+  }
+  if (carried.size() < 3) {
+    why = "fewer than three points of its profile lie on guide curves";
+    return {};
+  }
+  if (!(reach > kSamePoint)) {
+    why = "its guide curves do not leave the profile's plane";
+    return {};
+  }
+
+  BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
+  loft.CheckCompatibility(Standard_False);
+  loft.AddWire(profile);
+  std::vector<gp_XYZ> from, to;
+  for (const Carried& c : carried) from.push_back(vertices[c.vertex].XYZ());
+  for (int station = 1; station <= kGuidedSweepStations; ++station) {
+    const double depth = *sense * reach * station / kGuidedSweepStations;
+    to.clear();
+    std::vector<std::optional<gp_XYZ>> exact(vertices.size());
+    for (const Carried& c : carried) {
+      const auto s = CrossingParameter(c.guide->curve, plane, vertices[c.vertex], depth);
+      if (!s) {
+        why = "a guide curve does not reach every section";
+        return {};
+      }
+      to.push_back(c.guide->curve->Value(*s).XYZ());
+      exact[c.vertex] = to.back();
+    }
+    const Similarity fit = BestSimilarity(from, to);
+    std::vector<gp_XYZ> placed(vertices.size()), misfit(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      placed[i] = exact[i] ? *exact[i] : fit.Apply(vertices[i].XYZ());
+      misfit[i] = placed[i] - fit.Apply(vertices[i].XYZ());
+    }
+    std::vector<TopoDS_Vertex> corners;
+    for (const gp_XYZ& p : placed) corners.push_back(BRepBuilderAPI_MakeVertex(gp_Pnt(p)).Vertex());
+    BRepBuilderAPI_MakeWire wire;
+    for (const ProfileEdge& e : edges) {
+      if (!e.arc) {
+        wire.Add(BRepBuilderAPI_MakeEdge(corners[e.from], corners[e.to]).Edge());
+        continue;
+      }
+      const gp_XYZ middle = fit.Apply(e.middle.XYZ()) + (misfit[e.from] + misfit[e.to]) / 2;
+      const gp_Pnt a(placed[e.from]), m(middle), b(placed[e.to]);
+      GC_MakeArcOfCircle arc(a, m, b);
+      if (!arc.IsDone()) {
+        why = "a section of its profile cannot be made";
+        return {};
+      }
+      wire.Add(BRepBuilderAPI_MakeEdge(arc.Value(), corners[e.from], corners[e.to]).Edge());
+    }
+    if (!wire.IsDone()) {
+      why = "a section of its profile cannot be made";
+      return {};
+    }
+    loft.AddWire(wire.Wire());
+  }
+  loft.Build();
+  if (!loft.IsDone() || !TopExp_Explorer(loft.Shape(), TopAbs_SOLID).More()) {
+    why = "the sweep does not close";
+    return {};
+  }
+  // Sections that cross themselves or one another loft into a solid the
+  // kernel would cut without complaint and leave the body broken.
+  if (!BRepCheck_Analyzer(loft.Shape()).IsValid()) {
+    why = "the swept solid crosses itself";
+    return {};
+  }
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(loft.Shape(), props);
+  if (!(std::abs(props.Mass()) > 0)) {
+    why = "the swept solid has no volume";
+    return {};
+  }
+  return props.Mass() < 0 ? loft.Shape().Reversed() : loft.Shape();
+}
+
+}  // namespace rovindel::cad

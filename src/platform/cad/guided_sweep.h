@@ -1,0 +1,34 @@
+// The solid a profile sweeps out along guide curves, for the solid's
+// evaluation: a loft through copies of the profile placed at stations along
+// the curves. Each station is a plane parallel to the profile's at a depth
+// along its normal; there every point the curves pierce sits exactly where
+// its own curve crosses that plane, and the rest of the profile follows the
+// best similarity of the pierced points, each edge bent by the misfit of
+// its ends. So every guide curve passes through every section and the
+// loft's faces follow it between them.
+#pragma once
+
+#include <Geom_BSplineCurve.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax3.hxx>
+#include <string>
+#include <vector>
+
+namespace rovindel::cad {
+
+struct SweepGuide {
+  gp_Pnt pierced;  // the profile's point on the curve
+  Handle(Geom_BSplineCurve) curve;
+};
+
+// Sections after the profile's own.
+inline constexpr int kGuidedSweepStations = 6;
+
+// The swept solid, or a null shape with `why` set when the guides cannot
+// carry the profile (fewer than three pierced points, curves that leave to
+// both sides of the profile's plane, a profile edge neither line nor arc).
+TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, const std::vector<SweepGuide>& guides,
+                              std::string& why);
+
+}  // namespace rovindel::cad

@@ -1,0 +1,318 @@
+// Spiral bevel members built by Create with the real builder, in inches.
+// Each configuration is built once for the suite, with twelve teeth, and
+// measured against the spiral's own definition: in the development of the
+// pitch cone the tooth trace meets every radial line at the spiral angle
+// psi, so between cone distances A1 and A2 it turns about the axis by
+// tan(psi) ln(A1 / A2) / sin(gamma). Hand by the usual definition: a
+// right-hand tooth, seen from the apex looking at the teeth, runs clockwise
+// from toe to heel, so from heel to toe it turns anticlockwise (increasing
+// angle about +z, the apex side of the blank).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bevel_bench.h"
+#include "builders/bevel_worm/spiral_bevel_tooth.h"
+#include "builders/bevel_worm/straight_bevel_tooth.h"
+#include "platform/cad/document.h"
+#include "platform/cad/invariants.h"
+#include "platform/cad/solid.h"
+#include "support/designer_input.h"
+#include "support/test_program.h"
+#include "ui/main/bevel_member_switch.h"
+
+namespace rovindel {
+namespace {
+
+using testing::BevelBench;
+using testing::kInch;
+constexpr double kPi = std::numbers::pi;
+constexpr double kDegree = kPi / 180;
+constexpr double kSpiralAngle = 35;
+constexpr int kTeeth = 12;
+
+struct Config {
+  const char* name;
+  bool gearActive;
+  double shaftAngle;
+  bool rightHand;
+  bool pattern;
+  int rootCase;  // what the member's development gives
+};
+
+// The pinion of a right-angle pair develops to a gear whose involute
+// starts on its base circle; the gear of a 150-degree pair, pitch angle
+// 75 degrees, to one whose involute starts above it.
+const Config kPatterned{"pinion right hand, patterned", false, 90, true, true, 1};
+const Config kConfigs[] = {
+    {"pinion right hand", false, 90, true, false, 1},
+    {"pinion left hand", false, 90, false, false, 1},
+    {"gear right hand", true, 150, true, false, 2},
+    {"gear left hand", true, 150, false, false, 2},
+};
+
+std::unique_ptr<BevelBench> SpiralBench(const Config& c) {
+  auto b = std::make_unique<BevelBench>(16, 16, c.gearActive, c.shaftAngle);
+  Program& p = *b->t;
+  BevelDesign& d = p.design.bevel;
+  d.BevelNumberOfTeeth = {0, kTeeth, kTeeth};
+  d.BevelTeethToDraw = {0, kTeeth, kTeeth};
+  p.main.txtBevelPinionNumberofTeeth.SetText(std::to_string(kTeeth));
+  p.main.txtBevelNumberofTeeth.SetText(std::to_string(kTeeth));
+  p.main.txtTeethToDraw(1).SetText(std::to_string(kTeeth));
+  p.main.chkSpiral.UserClicks();
+  testing::Enter(p.main.txtSpiral, "35");
+  p.main.cmbSpiralDirection.SetText(c.rightHand ? "Right hand" : "Left hand");
+  cmbSpiralDirection_LostFocus(p);
+  if (!c.pattern) p.main.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
+  return b;
+}
+
+class SpiralBevelSolid : public ::testing::Test {
+ protected:
+  static void TearDownTestSuite() { built().clear(); }
+
+  static BevelBench& Built(const Config& c) {
+    auto& slot = built()[c.name];
+    if (!slot) {
+      slot = SpiralBench(c);
+      slot->Click();
+    }
+    return *slot;
+  }
+
+ private:
+  static std::map<std::string, std::unique_ptr<BevelBench>>& built() {
+    static std::map<std::string, std::unique_ptr<BevelBench>> benches;
+    return benches;
+  }
+};
+
+// The heel's cone distance, the face width and the pitch angle, in metres
+// and radians.
+struct Cone {
+  double heel, face, gamma;
+};
+Cone ConeOf(BevelBench& b) {
+  const BevelDesign& d = b.bevel();
+  const int m = d.BevelMemberIndex;
+  return {d.BevelPitchDiameter[m] / 2 / std::sin(d.BevelPitchAngle[m] * kDegree) * kInch,
+          d.BevelFaceWidth[m] * kInch, d.BevelPitchAngle[m] * kDegree};
+}
+
+bool InsidePolygon(double x, double y, const std::vector<cad::Vec3>& poly) {
+  bool inside = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const cad::Vec3 &a = poly[i], &c = poly[j];
+    if ((a.y > y) != (c.y > y) && x < (c.x - a.x) * (y - a.y) / (c.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+// The middles of the tooth spaces where the pitch cone's circle at cone
+// distance `a` crosses them (radians about +z), from the section across
+// the axis there: samples of the circle outside the body's outline.
+std::vector<double> SpaceMiddles(BevelBench& b, double a) {
+  const Cone cone = ConeOf(b);
+  const double z = -a * std::cos(cone.gamma), r = a * std::sin(cone.gamma);
+  const cad::PlanarSection s = cad::SectionOfSolid(*b.part, cad::Frame{{0, 0, z}}, cad::Line3{});
+  const cad::SectionLoop* outline = nullptr;
+  for (const cad::SectionLoop& l : s.loops)
+    if (outline == nullptr || l.maxRadius > outline->maxRadius) outline = &l;
+  if (outline == nullptr) return {};
+  constexpr int kSamples = 7200;
+  std::vector<bool> space(kSamples);
+  for (int i = 0; i < kSamples; ++i) {
+    const double t = 2 * kPi * i / kSamples;
+    space[i] = !InsidePolygon(r * std::cos(t), r * std::sin(t), outline->points);
+  }
+  int start = 0;
+  while (start < kSamples && space[start]) ++start;  // begin inside a tooth
+  std::vector<double> middles;
+  for (int k = 0; k < kSamples;) {
+    const int i = (start + k) % kSamples;
+    if (!space[i]) {
+      ++k;
+      continue;
+    }
+    int run = 0;
+    while (k < kSamples && space[(start + k) % kSamples]) ++run, ++k;
+    middles.push_back(2 * kPi * (i + (run - 1) / 2.0) / kSamples);
+  }
+  return middles;
+}
+
+TEST_F(SpiralBevelSolid, EachMemberIsOneValidSolidWithOneGuideCurvePerRecordedPoint) {
+  for (const Config& c : kConfigs) {
+    BevelBench& b = Built(c);
+    ASSERT_NE(b.part, nullptr) << c.name;
+    EXPECT_EQ(b.t->main.lblWorking.Caption(), "Finished....") << c.name;
+    EXPECT_TRUE(cad::CheckDocument(*b.part).empty()) << c.name;
+    EXPECT_TRUE(cad::CheckPartSolid(*b.part).empty()) << c.name;
+    EXPECT_EQ(b.t->design.arrays.RootCircleCase, c.rootCase) << c.name;
+    EXPECT_NE(b.part->FeatureByName("Tooth-Cut-Sweep, 35.000deg spiral"), nullptr) << c.name;
+    // Q arcs and R = Q + 5 (root case 1) or Q + 3 (case 2) records, each its
+    // own point on its own curve.
+    const cad::Feature* sketch = b.part->FeatureByName(b.t->featureNames.ToothSketchName);
+    ASSERT_NE(sketch, nullptr) << c.name;
+    int arcs = 0, curves = 0;
+    for (const auto& s : sketch->GetSpecificFeature()->Segments()) arcs += s->Type() == cad::SegmentType::Arc;
+    for (const auto& f : b.part->Features()) curves += f->Type() == cad::FeatureType::Curve;
+    std::set<const cad::Entity*> points, pierced;
+    for (const cad::Relation& r : sketch->GetSpecificFeature()->Relations())
+      if (r.type == "sgATPIERCE") points.insert(r.entities[0]), pierced.insert(r.entities[1]);
+    EXPECT_EQ(arcs % 2, 0) << c.name;
+    EXPECT_EQ(curves, arcs + (c.rootCase == 1 ? 5 : 3)) << c.name;
+    EXPECT_EQ(static_cast<int>(points.size()), curves) << c.name;
+    EXPECT_EQ(static_cast<int>(pierced.size()), curves) << c.name;
+  }
+}
+
+TEST_F(SpiralBevelSolid, TheSpaceTurnsAboutTheAxisAsTheSpiralDoesInTheSenseOfItsHand) {
+  std::map<std::string, double> turns;
+  for (const Config& c : kConfigs) {
+    // A plane across the axis meets the nearly flat teeth of a gear of pitch
+    // angle 75 degrees too obliquely to show the space's middle; the
+    // pinions show the turn, and the gears' hands mirror by volume below.
+    if (c.gearActive) continue;
+    BevelBench& b = Built(c);
+    ASSERT_NE(b.part, nullptr) << c.name;
+    const Cone cone = ConeOf(b);
+    const double heel = cone.heel - 0.1 * cone.face, toe = cone.heel - 0.9 * cone.face;
+    const std::vector<double> atHeel = SpaceMiddles(b, heel), atToe = SpaceMiddles(b, toe);
+    ASSERT_EQ(atHeel.size(), 1u) << c.name;
+    ASSERT_EQ(atToe.size(), 1u) << c.name;
+    const double turn = std::remainder(atToe[0] - atHeel[0], 2 * kPi);
+    const double expected =
+        (c.rightHand ? 1 : -1) * std::tan(kSpiralAngle * kDegree) * std::log(heel / toe) / std::sin(cone.gamma);
+    EXPECT_NEAR(turn, expected, 0.02 * std::abs(expected)) << c.name;
+    turns[c.name] = turn;
+  }
+  // The left hand mirrors the right: the same turn the other way, the same volume.
+  EXPECT_NEAR(turns["pinion left hand"], -turns["pinion right hand"], 1e-3);
+  for (const char* member : {"pinion", "gear"}) {
+    const std::string right = std::string(member) + " right hand", left = std::string(member) + " left hand";
+    const Config* r = nullptr;
+    const Config* l = nullptr;
+    for (const Config& c : kConfigs) {
+      if (c.name == right) r = &c;
+      if (c.name == left) l = &c;
+    }
+    const double vr = cad::CheckSolid(*Built(*r).part).volume, vl = cad::CheckSolid(*Built(*l).part).volume;
+    EXPECT_NEAR(vl, vr, vr * 1e-6) << member;
+  }
+}
+
+TEST_F(SpiralBevelSolid, TheHeelSectionShowsEverySpaceSpacedEvenly) {
+  BevelBench& b = Built(kPatterned);
+  ASSERT_NE(b.part, nullptr);
+  EXPECT_TRUE(cad::CheckPartSolid(*b.part).empty());
+  const Cone cone = ConeOf(b);
+  const std::vector<double> middles = SpaceMiddles(b, cone.heel - 0.1 * cone.face);
+  ASSERT_EQ(static_cast<int>(middles.size()), kTeeth);
+  for (size_t i = 0; i < middles.size(); ++i) {
+    const double gap = std::remainder(middles[(i + 1) % middles.size()] - middles[i], 2 * kPi);
+    EXPECT_NEAR(gap, 2 * kPi / kTeeth, 0.2 * kDegree) << "after space " << i;
+  }
+}
+
+// The profile alone, from a flank of eight rows (n = 8): one flank arc from
+// the first row to the tip through the third, so Q = 2K + 2 = 4 arcs, and
+// R = 2K + 7 = 9 records with the root of case 1, 2K + 5 = 7 with case 2,
+// each its own sketch point at its own place.
+TEST(SpiralToothProfile, EightFlankRowsMakeOneFlankArcAndTheRecordsOfEachRootCase) {
+  for (const int rootCase : {1, 2}) {
+    testing::TestProgram t;
+    t->design.units.UnitsPerInch = 1;
+    t->design.units.UnitsPerMeter = 1 / kInch;
+    t->design.bevel.BevelMemberIndex = 1;
+    t->design.bevel.BevelFillet[1] = 0.03;
+    BevelToothProfile profile;
+    profile.ToothPointCount = 9;
+    profile.RootCircleCase = static_cast<int16_t>(rootCase);
+    profile.BackConePitchDiameter = 6.5;
+    profile.BackConeBaseDiameter = 6.2;
+    profile.BackConeRootDiameter = 6;
+    for (int i = 1; i <= 8; ++i)
+      profile.BevelToothPoints[i] = {0, -0.15 + 0.01 * (i - 1) - 0.001 * (i - 1) * (i - 1), -0.25 + 0.064 * (i - 1), 0};
+    cad::Application app;
+    cad::Document& doc = *app.NewPart();
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    const SpiralToothSpace space = DrawSpiralToothSpace(*t, doc, profile);
+    EXPECT_EQ(space.flankArcs, 1) << rootCase;
+    EXPECT_EQ(space.arcs.size(), 4u) << rootCase;
+    ASSERT_EQ(space.records.size(), rootCase == 1 ? 9u : 7u);
+    std::set<const cad::SketchPoint*> points;
+    for (const SpiralProfileRecord& r : space.records) {
+      points.insert(r.point);
+      EXPECT_NEAR(r.point->X(), r.u * kInch, 1e-12) << rootCase;
+      EXPECT_NEAR(r.point->Y(), -r.v * kInch, 1e-12) << rootCase;
+    }
+    EXPECT_EQ(points.size(), space.records.size()) << rootCase;
+    // The first record is the tip, the end of the one flank arc.
+    EXPECT_NEAR(space.records[0].v, -0.25 + 0.064 * 7, 1e-12);
+  }
+}
+
+// A fillet wider than the space makes a profile that crosses itself: the
+// sweep fails, Create ends there naming the cut, and the part gets no
+// property set.
+TEST(SpiralBevelFailure, AFailedSweepEndsCreateNamingTheCutAndWritesNoPropertySet) {
+  auto b = SpiralBench(kConfigs[0]);
+  b->t->design.bevel.BevelFillet[1] = 0.6;
+  b->t.messageBoxes().Expect(
+      "The spiral tooth cut \"Tooth-Cut-Sweep, 35.000deg spiral\" could not be made, so the gear is not built.\r"
+      "The feature \"Cut-Sweep1\" cannot be evaluated: the swept solid crosses itself");
+  b->Click();
+  ASSERT_NE(b->part, nullptr);
+  EXPECT_NE(b->t->main.lblWorking.Caption(), "Finished....");
+  EXPECT_EQ(b->part->FeatureByName("Tooth-Cut-Sweep, 35.000deg spiral"), nullptr);
+  EXPECT_TRUE(b->part->CustomInfo("ProductType").empty());
+  EXPECT_TRUE(b->part->GetCustomInfoNames2("").empty());
+}
+
+// Revise on a built part, with another spiral angle: the old curves give
+// way to new ones, exactly one for each record, and the solid is the one a
+// fresh build at that angle gives.
+TEST(SpiralBevelRevise, ReplacesTheCurvesAndGivesTheFreshBuildsSolid) {
+  auto revised = SpiralBench(kConfigs[0]);
+  revised->Click();
+  ASSERT_NE(revised->part, nullptr);
+  auto countCurves = [](const cad::Document& doc) {
+    int n = 0;
+    for (const auto& f : doc.Features()) n += f->Type() == cad::FeatureType::Curve;
+    return n;
+  };
+  const int records = countCurves(*revised->part);
+  Program& p = *revised->t;
+  cad::Document& doc = *revised->part;
+  p.session.SWDoc = &doc;
+  testing::Enter(p.main.txtSpiral, "25");
+  // The tooth-space sketch opened and emptied, as the part update leaves it.
+  doc.ClearSelection2(true);
+  doc.SelectByID(p.featureNames.ToothSketchName, "SKETCH", 0, 0, 0);
+  ASSERT_TRUE(doc.EditSketch());
+  for (const auto& s : doc.GetActiveSketch()->Segments()) doc.SelectEntity(*s, true, 0);
+  ASSERT_TRUE(doc.EditDelete());
+  ASSERT_TRUE(CutSpiralBevelTooth(p, "Revise", CalcBevelToothProfile(p)));
+  EXPECT_EQ(countCurves(doc), records);
+  EXPECT_TRUE(cad::CheckDocument(doc).empty());
+  EXPECT_TRUE(cad::CheckPartSolid(doc).empty());
+
+  auto fresh = SpiralBench(kConfigs[0]);
+  testing::Enter(fresh->t->main.txtSpiral, "25");
+  fresh->Click();
+  ASSERT_NE(fresh->part, nullptr);
+  const double v = cad::CheckSolid(*fresh->part).volume;
+  EXPECT_NEAR(cad::CheckSolid(doc).volume, v, v * 1e-9);
+}
+
+}  // namespace
+}  // namespace rovindel

@@ -1,0 +1,273 @@
+// Curves through points, the pierce relation, deleting features, and a cut
+// swept along guide curves: a twisted prism cut through a disc, whose volume
+// is its profile's area times the disc's thickness whatever the twist
+// (Cavalieri), and whose section meets every guide curve.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/cad/application.h"
+#include "platform/cad/curve_through_points.h"
+#include "platform/cad/document_json.h"
+#include "platform/cad/invariants.h"
+#include "platform/cad/solid.h"
+#include "support/runtime_error.h"
+
+namespace rovindel::cad {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kRadius = 0.05, kThickness = 0.02;
+// The profile's plane, above the disc; the curves run down past its far face.
+constexpr double kProfileHeight = 0.015;
+constexpr double kCurveStep = 0.005;
+constexpr int kCurvePoints = 8;
+constexpr double kTwist = 20 * kPi / 180;  // over the whole curve
+// A 10 mm square whose top side is a half circle outward: area 1e-4 + pi r^2 / 2.
+constexpr double kHalfCircle = 0.005;
+const double kProfileArea = 0.01 * 0.01 + kPi * kHalfCircle * kHalfCircle / 2;
+const std::vector<Point2> kCorners = {{0.02, -0.005}, {0.03, -0.005}, {0.03, 0.005}, {0.02, 0.005}};
+
+void Disc(Document& doc) {
+  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
+  ASSERT_TRUE(doc.InsertAxis());
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCircle(0, 0, 0, kRadius, 0, 0);
+  doc.FeatureExtrusion(true, false, false, 6, 0, kThickness, 0, false, false, false, false, 0, 0, false, false);
+}
+
+// The profile on a plane above the disc, left open; its frame.
+Frame Profile(Document& doc) {
+  doc.ClearSelection2(true);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.CreatePlaneAtOffset(kProfileHeight, true);
+  doc.InsertSketch();
+  const auto& c = kCorners;
+  doc.CreateLine(c[0].x, c[0].y, 0, c[1].x, c[1].y, 0);
+  doc.CreateLine(c[1].x, c[1].y, 0, c[2].x, c[2].y, 0);
+  doc.CreateArc((c[2].x + c[3].x) / 2, c[2].y, 0, c[2].x, c[2].y, 0, c[3].x, c[3].y, 0, 1);
+  doc.CreateLine(c[3].x, c[3].y, 0, c[0].x, c[0].y, 0);
+  return doc.GetActiveSketch()->GetFrame();
+}
+
+// The points of the guide curve through a profile point: turning about the
+// disc's axis as it runs down through the disc.
+std::vector<Vec3> GuidePoints(const Frame& frame, Point2 p, double twist = kTwist) {
+  std::vector<Vec3> points;
+  for (int k = 0; k < kCurvePoints; ++k) {
+    const Vec3 at = frame.ToModel(p.x, p.y);
+    const Vec3 foot = frame.n * Dot(at, frame.n);
+    points.push_back(foot + Rotated(at - foot, frame.n, twist * k / (kCurvePoints - 1)) - frame.n * (kCurveStep * k));
+  }
+  return points;
+}
+
+Feature* Curve(Document& doc, const std::vector<Vec3>& points) {
+  doc.InsertCurveFileBegin();
+  for (const Vec3& p : points) doc.InsertCurveFilePoint(p.x, p.y, p.z);
+  return doc.InsertCurveFileEnd();
+}
+
+// The disc with the profile, one guide curve for each corner and the pierce
+// relations, the profile closed; the cut not yet made.
+struct GuidedFixture {
+  Application app;
+  Document& doc = *app.NewPart();
+  Frame frame;
+  std::vector<Feature*> curves;
+  std::string sketch;
+
+  explicit GuidedFixture(double twist = kTwist) {
+    Disc(doc);
+    frame = Profile(doc);
+    sketch = doc.GetActiveSketch()->Name();
+    doc.InsertSketch();
+    for (const Point2& c : kCorners) curves.push_back(Curve(doc, GuidePoints(frame, c, twist)));
+    doc.ClearSelection2(true);
+    doc.SelectByID(sketch, "SKETCH", 0, 0, 0);
+    doc.EditSketch();
+    for (size_t i = 0; i < kCorners.size(); ++i) {
+      const Vec3 at = frame.ToModel(kCorners[i].x, kCorners[i].y);
+      doc.ClearSelection2(true);
+      doc.SelectByID("", "SKETCHPOINT", at.x, at.y, at.z);
+      doc.Extension().SelectByID2(curves[i]->Name(), "REFERENCECURVES", 0, 0, 0, true, 2);
+      EXPECT_TRUE(doc.SketchAddConstraints("sgATPIERCE")) << "corner " << i;
+    }
+    doc.EditSketch();
+  }
+
+  Feature* Cut() {
+    doc.ClearSelection2(true);
+    for (Feature* c : curves) doc.Extension().SelectByID2(c->Name(), "REFERENCECURVES", 0, 0, 0, true, 2);
+    doc.Extension().SelectByID2(sketch, "SKETCH", 0, 0, 0, true, 1);
+    return doc.GetFeatureManager().InsertCutSwept4({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0});
+  }
+};
+
+TEST(CurveThroughPoints, PassesThroughEveryPointIsNamedSelectableAndKeptInTheFile) {
+  Application app;
+  Document& doc = *app.NewPart();
+  const std::vector<Vec3> points = {{0, 0, 0}, {0.01, 0.002, 0}, {0.02, 0, 0.003}, {0.03, -0.004, 0.001}};
+  Feature* first = Curve(doc, points);
+  Feature* second = Curve(doc, {{0, 0, 0.01}, {0.01, 0, 0.01}});
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->Name(), "Curve1");
+  EXPECT_EQ(second->Name(), "Curve2");
+  EXPECT_TRUE(doc.SelectByID("Curve1", "REFERENCECURVES", 0, 0, 0));
+  EXPECT_EQ(Document::SelectionTypeOf(*first), "REFERENCECURVES");
+  // Through each point: a plane across the chord at a point meets the curve there.
+  for (size_t i = 1; i + 1 < points.size(); ++i) {
+    const Vec3 n = Normalized(points[i + 1] - points[i - 1]);
+    const Vec3 u = Normalized(Cross(n, {0, 0, 1})), v = Cross(n, u);
+    const auto at = CurveCrossing(points, Frame{points[i], u, v, n}, points[i]);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_LT(Distance(*at, points[i]), 1e-12) << "point " << i;
+  }
+  const auto again = DocumentFromJson(DocumentToJson(doc));
+  const Feature* read = again->FeatureByName("Curve1");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Type(), FeatureType::Curve);
+  EXPECT_EQ(read->curvePoints, points);
+  EXPECT_TRUE(CheckDocument(*again).empty());
+
+  // A curve of fewer than two distinct points is not made and takes no name.
+  doc.InsertCurveFileBegin();
+  doc.InsertCurveFilePoint(0, 0, 0);
+  doc.InsertCurveFilePoint(0, 0, 0);
+  EXPECT_EQ(doc.InsertCurveFileEnd(), nullptr);
+  EXPECT_EQ(Curve(doc, {{0, 0, 0}, {0, 0.01, 0}})->Name(), "Curve3");
+  try {
+    doc.InsertCurveFilePoint(0, 0, 0);
+    ADD_FAILURE() << "a point without a curve begun";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 91);
+  }
+}
+
+TEST(CurveThroughPoints, APierceHoldsOnlyWhereTheCurveMeetsThePoint) {
+  Application app;
+  Document& doc = *app.NewPart();
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  const Frame frame = doc.GetActiveSketch()->GetFrame();
+  SketchPoint* point = doc.CreatePoint(0.01, 0.02, 0);
+  const std::string sketch = doc.GetActiveSketch()->Name();
+  doc.InsertSketch();
+  const Vec3 at = frame.ToModel(0.01, 0.02);
+  // Through the point, and the same curve shifted across the plane by twice
+  // the tolerance.
+  const std::vector<Vec3> path = {at + frame.n * 0.01 + frame.u * 0.001, at, at - frame.n * 0.01 + frame.u * 0.0005};
+  std::vector<Vec3> shifted = path;
+  for (Vec3& p : shifted) p = p + frame.v * (2 * kCurveTolerance);
+  Feature* through = Curve(doc, path);
+  Feature* beside = Curve(doc, shifted);
+  doc.SelectByID(sketch, "SKETCH", 0, 0, 0);
+  doc.EditSketch();
+  for (const auto& [curve, holds] : {std::pair{beside, false}, std::pair{through, true}}) {
+    doc.ClearSelection2(true);
+    doc.SelectEntity(*point, false, 0);
+    doc.Extension().SelectByID2(curve->Name(), "REFERENCECURVES", 0, 0, 0, true, 2);
+    EXPECT_EQ(doc.SketchAddConstraints("sgATPIERCE"), holds) << curve->Name();
+  }
+  ASSERT_EQ(doc.GetActiveSketch()->Relations().size(), 1u);
+  EXPECT_EQ(doc.GetActiveSketch()->Relations()[0].type, "sgATPIERCE");
+  doc.EditSketch();
+  EXPECT_TRUE(CheckDocument(doc).empty());
+
+  // Deleting the curve takes its pierce with it.
+  doc.ClearSelection2(true);
+  doc.SelectByID(through->Name(), "REFERENCECURVES", 0, 0, 0);
+  EXPECT_TRUE(doc.Extension().DeleteSelection2(0));
+  EXPECT_EQ(doc.FeatureByName("Curve1"), nullptr);
+  EXPECT_TRUE(doc.FeatureByName(sketch)->GetSpecificFeature()->Relations().empty());
+  EXPECT_TRUE(CheckDocument(doc).empty());
+}
+
+TEST(GuidedSweepCut, CarriesTheProfileAlongItsCurvesAndCutsItsTwistedPrism) {
+  GuidedFixture g;
+  Feature* cut = g.Cut();
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->Name(), "Cut-Sweep1");
+  EXPECT_TRUE(CheckDocument(g.doc).empty());
+  EXPECT_TRUE(CheckPartSolid(g.doc).empty());
+  const double disc = kPi * kRadius * kRadius * kThickness;
+  EXPECT_NEAR(CheckSolid(g.doc).volume, disc - kProfileArea * kThickness, kProfileArea * kThickness * 1e-4);
+
+  // Each guide curve lies on the cut's faces: where it crosses a plane
+  // across the disc, the section's hole has a corner.
+  for (const double z : {0.008, 0.0, -0.006}) {
+    const Frame across{g.frame.n * z, g.frame.u, g.frame.v, g.frame.n};
+    const PlanarSection section = SectionOfSolid(g.doc, across, Line3{{0, 0, 0}, g.frame.n});
+    for (size_t i = 0; i < g.curves.size(); ++i) {
+      const Vec3 near = g.frame.ToModel(kCorners[i].x, kCorners[i].y);
+      const auto crossing = CurveCrossing(g.curves[i]->curvePoints, across, near);
+      ASSERT_TRUE(crossing.has_value());
+      double gap = 1;
+      for (const SectionLoop& loop : section.loops)
+        for (size_t k = 0; k < loop.points.size(); ++k)
+          gap = std::min(gap, DistanceToSegment(*crossing, loop.points[k], loop.points[(k + 1) % loop.points.size()]));
+      EXPECT_LT(gap, kCurveTolerance) << "curve " << i << " at z " << z;
+    }
+  }
+
+  // The file keeps the cut and what guides it.
+  const auto again = DocumentFromJson(DocumentToJson(g.doc));
+  EXPECT_NEAR(CheckSolid(*again).volume, CheckSolid(g.doc).volume, 1e-12);
+}
+
+TEST(GuidedSweepCut, ReplacedCurvesGuideTheCutAndACutInUseKeepsItsSketch) {
+  GuidedFixture g(0);
+  ASSERT_NE(g.Cut(), nullptr);
+  const double straight = CheckSolid(g.doc).volume;
+  // A sketch a cut is made from cannot be deleted.
+  g.doc.ClearSelection2(true);
+  g.doc.SelectByID(g.sketch, "SKETCH", 0, 0, 0);
+  EXPECT_FALSE(g.doc.Extension().DeleteSelection2(0));
+  EXPECT_NE(g.doc.FeatureByName(g.sketch), nullptr);
+  // The curves deleted, the cut has nothing to follow; new ones pinned to
+  // the profile guide it again.
+  g.doc.ClearSelection2(true);
+  for (Feature* c : g.curves) g.doc.Extension().SelectByID2(c->Name(), "REFERENCECURVES", 0, 0, 0, true, 0);
+  ASSERT_TRUE(g.doc.Extension().DeleteSelection2(0));
+  EXPECT_FALSE(CheckPartSolid(g.doc).empty());
+  g.doc.SelectByID(g.sketch, "SKETCH", 0, 0, 0);
+  g.doc.EditSketch();
+  for (const Point2& c : kCorners) {
+    Feature* curve = Curve(g.doc, GuidePoints(g.frame, c));
+    const Vec3 at = g.frame.ToModel(c.x, c.y);
+    g.doc.ClearSelection2(true);
+    g.doc.SelectByID("", "SKETCHPOINT", at.x, at.y, at.z);
+    g.doc.Extension().SelectByID2(curve->Name(), "REFERENCECURVES", 0, 0, 0, true, 2);
+    EXPECT_TRUE(g.doc.SketchAddConstraints("sgATPIERCE"));
+  }
+  g.doc.EditSketch();
+  EXPECT_EQ(g.doc.FeatureByName("Curve8")->Type(), FeatureType::Curve);
+  EXPECT_TRUE(CheckPartSolid(g.doc).empty());
+  EXPECT_NEAR(CheckSolid(g.doc).volume, straight, kProfileArea * kThickness * 1e-4);
+}
+
+TEST(GuidedSweepCut, CurvesLeavingToBothSidesFailTheCutAndLeaveNothing) {
+  GuidedFixture g;
+  // The first curve turned round: it now runs up from the profile.
+  std::vector<Vec3>& first = g.curves[0]->curvePoints;
+  const Vec3 start = first.front();
+  for (size_t k = 0; k < first.size(); ++k) first[k] = start + g.frame.n * (kCurveStep * k);
+  const size_t before = g.doc.Features().size();
+  try {
+    g.Cut();
+    ADD_FAILURE() << "the cut was made";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 5);
+    EXPECT_NE(std::string(e.what()).find("Cut-Sweep1"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(g.doc.Features().size(), before);
+}
+
+}  // namespace
+}  // namespace rovindel::cad
