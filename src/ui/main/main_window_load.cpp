@@ -286,7 +286,7 @@ void Form_Load(Program& program) {
   d.bevel.BevelMemberIndex = 2;
   d.worm.iGearThread = 1;
   d.worm.iWormDirection = 1;
-  state.gearBelt.FlangeType = 1;
+  d.gearBelt.FlangeType = kDrawFlange;
   SplineValues(program);
   MaxGearTeeth(program, d.spur.NumberOfTeeth[2]);
 
@@ -316,7 +316,7 @@ void Form_Load(Program& program) {
   w.cmbFlange.AddItem("No flange");
   w.cmbFlange.AddItem("Draw flange");
   w.cmbFlange.SetText("Draw flange");
-  state.gearBelt.FlangeType = 1;
+  d.gearBelt.FlangeType = kDrawFlange;
   d.worm.iWormDirection = 1;
   w.cmbGearType.SetListIndex(0);
   cmbSplineDP_Click(program);

@@ -47,7 +47,7 @@ void cmbSeries_LostFocus(Program& program) { program.main.cmbSeries.Locked = fal
 
 void cmbFlange_Click(Program& program) {
   program.main.cmbFlange.Locked = true;
-  MainState(program).gearBelt.FlangeType = static_cast<int16_t>(program.main.cmbFlange.ListIndex());
+  program.design.gearBelt.FlangeType = static_cast<int16_t>(program.main.cmbFlange.ListIndex());
   SetGearBeltPulleyWidth(program);
 }
 

@@ -20,7 +20,7 @@ class TimingBeltInputsTest : public testing::MainWindowTest {
     OpenInInches();
     window().SSTab1.UserSelectsTab(kTimingBeltPage);
   }
-  PendingGearBelt& belt() { return MainState(program()).gearBelt; }
+  GearBeltPulley& belt() { return design().gearBelt; }
   void Commit(forms::Control& field, const std::string& text) {
     field.UserTypes(text);
     field.UserPressesKey(forms::kKeyReturn);
