@@ -67,7 +67,7 @@ void RescaleWorm(WormDesign& w, MainWindowState& window, const Rescaler& r) {
 void RescaleGearBelt(GearBeltPulley& g, const Rescaler& r) {
   for (double* value : {&g.GearBeltPitchDiameter, &g.GearBeltPitchLineOffset, &g.GearBeltOutsideDiameter,
                         &g.GearBeltFlangeThickness, &g.GearBeltFlangeOD, &g.GearBeltFlangeID, &g.GearBeltPulleyWidth,
-                        &g.GearBeltShoulderWidth, &g.GearBeltToothWidth, &g.GearBeltPitch})
+                        &g.GearBeltShoulderWidth, &g.GearBeltToothWidth, &g.GearBeltPitch, &g.GearBeltHubAllowance})
     r(*value);
   for (float* value : {&g.GearBeltGrooveBottomWidth, &g.GearBeltGrooveDepth, &g.GearBeltBottomRadius,
                        &g.GearBeltTipRadius})

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace rovindel {
 
@@ -13,6 +14,13 @@ enum GearBeltFlange : int16_t {
   kDrawFlange = 1,
   kCastFlange = 2,
   kSingleCastFlange = 3,
+};
+
+// The tooth space the belt takes, set by the catalogues with the belt.
+enum class GearBeltProfile : int16_t {
+  kTrapezoidal,  // the inch belts
+  kCurvilinear,  // HTD and HTS
+  kDin7721,      // the T belts, trapezoidal
 };
 
 struct GearBeltPulley {
@@ -40,6 +48,14 @@ struct GearBeltPulley {
   // HTD and HTS belts: the pitch in inches over pi, in single precision as
   // the pitch diameter has always been computed with it.
   float BeltPitchOverPi = 0;
+  GearBeltProfile Profile = GearBeltProfile::kTrapezoidal;
+  // The pitch diameter less this is the largest hub that fits under the
+  // teeth.
+  double GearBeltHubAllowance = 0;
+  // The belt the tooth data were last loaded for: the page's refresh loads
+  // them again only for another belt, so flange diameters the designer
+  // typed stay.
+  std::string loadedBelt;
 };
 
 }  // namespace rovindel

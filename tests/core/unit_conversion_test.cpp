@@ -54,6 +54,7 @@ std::vector<Length> Lengths() {
       FIELD(d.gearBelt.GearBeltOutsideDiameter), FIELD(d.gearBelt.GearBeltFlangeThickness),
       FIELD(d.gearBelt.GearBeltFlangeOD), FIELD(d.gearBelt.GearBeltFlangeID), FIELD(d.gearBelt.GearBeltPulleyWidth),
       FIELD(d.gearBelt.GearBeltShoulderWidth), FIELD(d.gearBelt.GearBeltToothWidth), FIELD(d.gearBelt.GearBeltPitch),
+      FIELD(d.gearBelt.GearBeltHubAllowance),
       FIELD(d.spline.SplineOD), FIELD(d.spline.SplineLengthInt), FIELD(d.spline.SplineLengthExt),
       FIELD(d.spline.SplineModelSpaceWidth), FIELD(d.spline.SplineModelToothThickness),
       FIELD(d.spline.SplineFormDiameterExt), FIELD(d.spline.SplineFormDiameterInt),

@@ -6,6 +6,7 @@
 #include "core/number_entry.h"
 #include "core/taper_bushing_table.h"
 #include "core/units.h"
+#include "page_formulas/timing_belt_catalogue.h"
 #include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/mounting_tables.h"
 #include "page_formulas/number_entry.h"

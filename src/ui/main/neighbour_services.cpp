@@ -38,8 +38,4 @@ void LoadPulleyLists(Program& program) {
 
 void CheckWebSite(Program&, bool) {}
 
-void CheckGearBeltType(Program&) {}
-
-void SetGearBeltPulleyWidth(Program&) {}
-
 }  // namespace rovindel

@@ -25,8 +25,5 @@ void LoadPulleyLists(Program& program);
 
 // The update check: does nothing yet.
 void CheckWebSite(Program& program, bool ManualCheck);
-// Timing-belt tooth data and pulley width: nothing yet.
-void CheckGearBeltType(Program& program);
-void SetGearBeltPulleyWidth(Program& program);
 
 }  // namespace rovindel

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/number_entry.h"
+#include "page_formulas/timing_belt_catalogue.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spline_calculation.h"
 #include "records/main_window_page.h"

@@ -15,7 +15,7 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_input_stand_ins.h"
+#include "page_formulas/timing_belt_catalogue.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/tooth_proportion_selection.h"
+#include "page_formulas/timing_belt_catalogue.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/tooth_proportion_selection.h"
 #include "support/number_format.h"

@@ -81,8 +81,9 @@ TEST_F(TimingBeltInputsTest, FlangeDiametersStayAtTheirDistanceFromThePitchDiame
   // An outside diameter equal to the pitch diameter is refused, naming it.
   services().messageBoxes().Expect("Please enter a number greater than " + Inches(pitch), kWarning,
                                    forms::msgbox::Ok);
+  const double catalogue = belt().GearBeltFlangeOD;
   Commit(w.txtGearBelt(2), Inches(pitch));
-  EXPECT_EQ(belt().GearBeltFlangeOD, 0);
+  EXPECT_EQ(belt().GearBeltFlangeOD, catalogue);
 
   Commit(w.txtGearBelt(2), "1.5");
   EXPECT_NEAR(belt().GearBeltFlangeOD, 1.5 - pitch, 1e-9);
