@@ -162,7 +162,8 @@ void BM_CreateTimingPulleySolid(benchmark::State& state) {
   MainWindowControls& w = program.main;
   w.SSTab1.UserSelectsTab(kTimingBeltPage);
   Choose(w.cmbGearBeltLetter, "0.200in Pitch 'XL'");
-  w.txtGearBeltNumberOfTeeth.SetText(std::to_string(state.range(0)));
+  w.txtGearBeltNumberOfTeeth.UserMovesFocusHere();
+  w.txtGearBeltNumberOfTeeth.UserTypes(std::to_string(state.range(0)));
   w.txtGearBeltNumberOfTeeth.UserPressesKey(forms::kKeyReturn);
   Choose(w.cmbFlange, "Draw flange");
   w.chkCreateGearBeltCircularPattern.SetValue(forms::kChecked);
@@ -171,6 +172,8 @@ void BM_CreateTimingPulleySolid(benchmark::State& state) {
     cmdDraw_Click(program, builders);
     cad::Document* part = session.cad().ActiveDoc();
     if (part == nullptr) throw std::logic_error("Create built no pulley");
+    if (part->FeatureByName("Tooth Pattern, " + std::to_string(state.range(0))) == nullptr)
+      throw std::logic_error("Create patterned no teeth");
     if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
     session.CloseBuiltPart();
   }
