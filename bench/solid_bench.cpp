@@ -1,6 +1,7 @@
 // Create of a gear with its solid, as the batch build runs it: module 3,
 // face width 20 mm, spur and helical gears of 20, 100 and 200 teeth and an
-// internal gear of 40; roller-chain sprockets; V-belt pulleys; and 50-tooth
+// internal gear of 40; roller-chain sprockets; V-belt and timing-belt
+// pulleys; and 50-tooth
 // external and internal splines, which should build about as fast as a spur
 // gear; and a 30-tooth spiral bevel gear. Each iteration builds the part,
 // evaluates its solid and closes the part.
@@ -182,6 +183,34 @@ void BM_CreateVBeltPulleySolid(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CreateVBeltPulleySolid)->Arg(1)->Arg(6)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// XL timing pulleys with draw flanges of 20, 72 and 150 teeth, all teeth
+// patterned: the 150-tooth pulley should build within the time of the
+// 100-tooth helical gear.
+void BM_CreateTimingPulleySolid(benchmark::State& state) {
+  Session session;
+  Program& program = session.program();
+  MainWindowControls& w = program.main;
+  w.SSTab1.UserSelectsTab(kTimingBeltPage);
+  Choose(w.cmbGearBeltLetter, "0.200in Pitch 'XL'");
+  w.txtGearBeltNumberOfTeeth.UserMovesFocusHere();
+  w.txtGearBeltNumberOfTeeth.UserTypes(std::to_string(state.range(0)));
+  w.txtGearBeltNumberOfTeeth.UserPressesKey(forms::kKeyReturn);
+  Choose(w.cmbFlange, "Draw flange");
+  w.chkCreateGearBeltCircularPattern.SetValue(forms::kChecked);
+  const CreateBuilders builders = AvailableCreateBuilders();
+  for (auto _ : state) {
+    cmdDraw_Click(program, builders);
+    cad::Document* part = session.cad().ActiveDoc();
+    if (part == nullptr) throw std::logic_error("Create built no pulley");
+    if (part->FeatureByName("Tooth Pattern, " + std::to_string(state.range(0))) == nullptr)
+      throw std::logic_error("Create patterned no teeth");
+    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
+    session.CloseBuiltPart();
+  }
+}
+
+BENCHMARK(BM_CreateTimingPulleySolid)->Arg(20)->Arg(72)->Arg(150)->Unit(benchmark::kMillisecond);
 
 // A 50-tooth inch spline of 16/32 pitch at 30 degrees, flat root side fit,
 // 20 mm long: the external part alone or the internal part alone.

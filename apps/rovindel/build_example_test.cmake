@@ -48,6 +48,10 @@ elseif(kind STREQUAL "Belt Pulleys")
   # The grooves are part of the revolved body: no tooth pattern.
   set(expected_lines "Section:" "Pitch diameter:" "Outside diameter:" "Pulley width:")
   set(expected_part "\"ProductType\"" " P.D.")
+elseif(kind STREQUAL "Gear Belt")
+  set(expected_lines "Belt:" "Number of teeth:" "Pitch diameter:" "Outside diameter:" "Flange outside diameter:"
+                     "Tooth width:" "Pulley width:")
+  set(expected_part "\"ProductType\"" "Tooth Pattern, ")
 elseif(kind STREQUAL "Spline")
   # Both members' diameters, whichever parts the design builds.
   set(expected_lines "Standard:" "Pitch diameter:" "Base diameter:" "Internal major diameter, min:"

@@ -21,6 +21,7 @@
 #include "builders/wheels/pulley_body.h"
 #include "builders/spline/spline_parts.h"
 #include "builders/wheels/sprocket.h"
+#include "builders/wheels/timing_pulley.h"
 #include "page_formulas/mounting_services.h"
 #include "persistence/write_custom_info.h"
 #include "program/program.h"
@@ -61,6 +62,7 @@ CreateBuilders AvailableCreateBuilders() {
                                                      .DrawGeneratedToothSketch = DrawGeneratedToothSketch,
                                                      .CutGearTooth = CutGearTooth});
   b.kinds[PartKind::kSprocket] = SprocketCreateSteps(CreateSprocket, CheckSprocketBuild);
+  b.kinds[PartKind::kTimingPulley] = PulleyCreateSteps(BuildTimingBeltPulley, CheckTimingPulleyBuild);
   b.kinds[PartKind::kVBeltPulley] = PulleyCreateSteps(DrawVBeltPulley, CheckBeltPulleyBuild);
   b.kinds[PartKind::kPolyVPulley] = PulleyCreateSteps(DrawPolyVPulley, CheckBeltPulleyBuild);
   b.kinds[PartKind::kBevel] = BevelCreateSteps(

@@ -6,6 +6,7 @@
 #include "batch/bevel_printout.h"
 #include "batch/spline_printout.h"
 #include "batch/sprocket_printout.h"
+#include "batch/timing_belt_printout.h"
 #include "batch/v_belt_printout.h"
 
 namespace rovindel {
@@ -17,6 +18,7 @@ namespace {
 constexpr KindPrintout kBuiltIn[] = {
     {PartKind::kSpurHelical, PrintSpurSet},
     {PartKind::kSprocket, PrintSprocket},
+    {PartKind::kTimingPulley, PrintTimingBeltPulley},
     {PartKind::kVBeltPulley, PrintVBeltPulley},
     {PartKind::kPolyVPulley, PrintVBeltPulley},
     {PartKind::kSpline, PrintSpline},

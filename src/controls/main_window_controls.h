@@ -372,8 +372,10 @@ class MainWindowControls : public forms::Form {
   Control dwgSprocketHubProjection{*this, "dwgSprocketHubProjection", TextBox, {.page = 2, .container = "fraShow(2)"}};
 
   // ---- Page 3: timing-belt pulleys -----------------------------------------
-  Control cmbGearBeltLetter{*this, "cmbGearBeltLetter", ComboBox, {.page = 3, .locked = true}};
-  Control cmbGearBeltWidth{*this, "cmbGearBeltWidth", ComboBox, {.page = 3, .locked = true}};
+  Control cmbGearBeltLetter{*this, "cmbGearBeltLetter", ComboBox,
+                            {.page = 3, .text = "0.200in Pitch 'XL'", .locked = true}};
+  Control cmbGearBeltWidth{*this, "cmbGearBeltWidth", ComboBox,
+                           {.page = 3, .text = "0.250in Belt Width", .locked = true}};
   Control cmbFlange{*this, "cmbFlange", ComboBox, {.page = 3, .locked = true}};
   Control txtGearBeltNumberOfTeeth{*this, "txtGearBeltNumberOfTeeth", TextBox,
                                    {.page = 3, .text = "40"}};

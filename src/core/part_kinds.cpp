@@ -102,9 +102,10 @@ std::optional<PartMounting> TimingPulleyMounting(DesignRecord& d) {
                       s.GearBeltHubDiameter, s.GearBeltHubProjection, s.GearBeltHubFillet, s.GearBeltBore};
 }
 // The hub under a timing belt is the pulley's pitch diameter less an
-// allowance of the belt; the belt's data come with the timing-belt pulley's
-// builder, and until then the pulley sets no limit.
-std::optional<double> TimingPulleyLargestHub(const DesignRecord&, const MainWindowState&) { return std::nullopt; }
+// allowance of the belt.
+std::optional<double> TimingPulleyLargestHub(const DesignRecord& d, const MainWindowState&) {
+  return InsideFillet(d, d.gearBelt.GearBeltPitchDiameter - d.gearBelt.GearBeltHubAllowance);
+}
 
 // ---- V-belt and Poly-V pulleys ----
 

@@ -19,6 +19,11 @@ class Rescaler {
     if (std::isfinite(value) && !std::isfinite(scaled)) throw RuntimeError(err::Overflow, "Overflow");
     value = scaled;
   }
+  void operator()(float& value) const {
+    double wide = value;
+    (*this)(wide);
+    value = static_cast<float>(wide);
+  }
   // Pairs and sides are indexed 1 and 2; element 0 is unused.
   void operator()(std::array<double, 3>& pair) const {
     (*this)(pair[1]);
@@ -54,6 +59,18 @@ void RescaleWorm(WormDesign& w, MainWindowState& window, const Rescaler& r) {
   for (double* value : {&w.WormGearPitchDiameter, &w.WormGearOD, &w.WormGearFaceWidth, &w.WormAddendum,
                         &w.WormDedendum, &w.WormCenterDistance, &w.WormFilletRadius, &w.WormPitchDiameter,
                         &window.WormLength, &w.WormOD, &w.WormLead, &w.WormGearLead, &window.WormCircularPitch})
+    r(*value);
+}
+
+// Every length of the pulley: the catalogues load most of them again, but a
+// typed width or flange stays as the designer gave it.
+void RescaleGearBelt(GearBeltPulley& g, const Rescaler& r) {
+  for (double* value : {&g.GearBeltPitchDiameter, &g.GearBeltPitchLineOffset, &g.GearBeltOutsideDiameter,
+                        &g.GearBeltFlangeThickness, &g.GearBeltFlangeOD, &g.GearBeltFlangeID, &g.GearBeltPulleyWidth,
+                        &g.GearBeltShoulderWidth, &g.GearBeltToothWidth, &g.GearBeltPitch, &g.GearBeltHubAllowance})
+    r(*value);
+  for (float* value : {&g.GearBeltGrooveBottomWidth, &g.GearBeltGrooveDepth, &g.GearBeltBottomRadius,
+                       &g.GearBeltTipRadius})
     r(*value);
 }
 
@@ -99,6 +116,7 @@ void RescaleDesignLengths(DesignRecord& design, MainWindowState& window, double 
   r(design.vBelt.PulleyOD);
   r(design.vBelt.PulleyPitchDiameter);
   r(design.vBelt.VBeltPulleyWidth);
+  RescaleGearBelt(design.gearBelt, r);
   RescaleSpline(design.spline, r);
   RescaleMounting(design, r);
 }

@@ -14,6 +14,8 @@
 #include "persistence/spur_design_check.h"
 #include "persistence/spur_property_fields.h"
 #include "persistence/spur_read_back.h"
+#include "persistence/timing_belt_design_check.h"
+#include "persistence/timing_belt_property_fields.h"
 #include "persistence/v_belt_design_check.h"
 #include "persistence/v_belt_property_fields.h"
 
@@ -27,6 +29,7 @@ constexpr KindSections kBuiltIn[] = {
     {PartKind::kSpurHelical, WriteSpurPropertyFields, ReadSpurDesign, CheckSpurDesign},
     {PartKind::kSpline, WriteSplinePropertyFields, ReadSplineDesign, CheckSplineDesign},
     {PartKind::kSprocket, WriteSprocketPropertyFields, ReadSprocketDesign, CheckSprocketDesign},
+    {PartKind::kTimingPulley, WriteTimingBeltPropertyFields, ReadTimingBeltDesign, CheckTimingBeltDesign},
     // Both pulleys of the V-belt page share the section; its belt type tells
     // them apart.
     {PartKind::kVBeltPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},

@@ -12,19 +12,6 @@
 
 namespace rovindel {
 
-// Of GearBeltPulley.
-struct PendingGearBelt {
-  int16_t FlangeType = 0;  // position in cmbFlange: 0 none, 1 drawn, 2 cast, 3 single cast
-  float BeltPitchOverPi = 0;
-  double GearBeltFlangeThickness = 0;
-  double GearBeltToothWidth = 0;
-  double GearBeltPitchDiameter = 0;
-  double GearBeltFlangeOD = 0;  // flange outside diameter less the pitch diameter
-  double GearBeltFlangeID = 0;  // pitch diameter less the flange inside diameter
-  double GearBeltShoulderWidth = 0;
-  bool blnFlangeThicknessEntered = false;
-};
-
 struct MainWindowState {
   // False until the load step has run to its end; the mesh preview draws
   // nothing before.
@@ -48,7 +35,6 @@ struct MainWindowState {
   std::array<int16_t, 8> GearHighlightColors{};
   std::array<int16_t, 6> PinionHighlightColors{};
 
-  PendingGearBelt gearBelt;
   double WormLength = 0;  // of WormDesign
   double WormCircularPitch = 0;  // of WormDesign; the current unit
   // The bevel diametral pitch before the current change of the pitch list:

@@ -30,6 +30,9 @@ struct PartFeatureNames {
   // The sprocket's revolved body sketch and its tooth-space sketch.
   std::string SprocketBaseSketchName;
   std::string SprocketToothSketchName;
+  // The timing pulley's revolved body sketch and its tooth-space sketch.
+  std::string GearBeltBaseSketchName;
+  std::string GearBeltToothSketchName;
   // The rack's tooth cut, which its linear pattern repeats.
   std::string RackToothCutName;
 };

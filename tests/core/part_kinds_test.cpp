@@ -143,9 +143,9 @@ TEST(PartKinds, TheSpurRowAnswersAsTheSpurPageDid) {
 }
 
 // The largest hub each kind allows, with a first-side fillet of 0.1: inside
-// the fillet where the part's outline is a circle, not for the worm gear
-// and the spline, and no limit for a timing pulley, whose belt data are not
-// there yet.
+// the fillet where the part's outline is a circle (a timing pulley's lies
+// its belt's allowance under the pitch circle), not for the worm gear and
+// the spline.
 TEST(PartKinds, EachKindBoundsItsFirstHub) {
   DesignRecord d;
   MainWindowState window;
@@ -153,6 +153,8 @@ TEST(PartKinds, EachKindBoundsItsFirstHub) {
   d.chain.SprocketMaxHubDiameter = 3;
   d.chain.SprocketHubClearance = 0.2f;
   d.vBelt.PulleyOD = 5.25;
+  d.gearBelt.GearBeltPitchDiameter = 4;
+  d.gearBelt.GearBeltHubAllowance = 0.5865;  // an L belt's
   d.worm.WormGearOD = 6;
   d.worm.WormOD = 2;
   d.spline.SplineMinorDiaIntMin = 1.2;
@@ -161,7 +163,7 @@ TEST(PartKinds, EachKindBoundsItsFirstHub) {
     std::optional<double> largest;
     double clearance;
   } cases[] = {
-      {PartKind::kSprocket, 2.8, 0.2},       {PartKind::kTimingPulley, std::nullopt, 0.4},
+      {PartKind::kSprocket, 2.8, 0.2},       {PartKind::kTimingPulley, 3.2135, 0.4},
       {PartKind::kVBeltPulley, 5.05, 0.4},   {PartKind::kPolyVPulley, 5.05, 0.4},
       {PartKind::kWorm, 5, 0.4},             {PartKind::kSpline, 1.2, 0.4},
   };

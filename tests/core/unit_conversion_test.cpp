@@ -50,6 +50,11 @@ std::vector<Length> Lengths() {
       FIELD(d.worm.WormFilletRadius), FIELD(d.worm.WormPitchDiameter), FIELD(w.WormLength), FIELD(d.worm.WormOD),
       FIELD(d.worm.WormLead), FIELD(d.worm.WormGearLead), FIELD(w.WormCircularPitch),
       FIELD(d.vBelt.PulleyOD), FIELD(d.vBelt.PulleyPitchDiameter), FIELD(d.vBelt.VBeltPulleyWidth),
+      FIELD(d.gearBelt.GearBeltPitchDiameter), FIELD(d.gearBelt.GearBeltPitchLineOffset),
+      FIELD(d.gearBelt.GearBeltOutsideDiameter), FIELD(d.gearBelt.GearBeltFlangeThickness),
+      FIELD(d.gearBelt.GearBeltFlangeOD), FIELD(d.gearBelt.GearBeltFlangeID), FIELD(d.gearBelt.GearBeltPulleyWidth),
+      FIELD(d.gearBelt.GearBeltShoulderWidth), FIELD(d.gearBelt.GearBeltToothWidth), FIELD(d.gearBelt.GearBeltPitch),
+      FIELD(d.gearBelt.GearBeltHubAllowance),
       FIELD(d.spline.SplineOD), FIELD(d.spline.SplineLengthInt), FIELD(d.spline.SplineLengthExt),
       FIELD(d.spline.SplineModelSpaceWidth), FIELD(d.spline.SplineModelToothThickness),
       FIELD(d.spline.SplineFormDiameterExt), FIELD(d.spline.SplineFormDiameterInt),
@@ -110,6 +115,12 @@ TEST(RescaleDesignLengths, OneInchOfEveryLengthBecomes25Point4Millimetres) {
   inches.bevel.BevelPitchAngle = {90, 30, 60};
   inches.spline.SplinePressureAngle = 30;
   inches.spline.SplineMajorDiaExtMax = kSplineNotComputed;
+  // The timing belt's tooth space is held in single precision.
+  inches.gearBelt.GearBeltGrooveBottomWidth = 0.052f;
+  inches.gearBelt.GearBeltGrooveDepth = 0.065f;
+  inches.gearBelt.GearBeltBottomRadius = 0.015625f;
+  inches.gearBelt.GearBeltTipRadius = 0.025f;
+  inches.gearBelt.GearBeltGrooveAngle = 50;
 
   DesignRecord mm = inches;
   MainWindowState mmWindow = inchWindow;
@@ -122,6 +133,11 @@ TEST(RescaleDesignLengths, OneInchOfEveryLengthBecomes25Point4Millimetres) {
   EXPECT_EQ(mm.spur.NumberOfTeeth, inches.spur.NumberOfTeeth);
   EXPECT_EQ(mm.bevel.BevelPitchAngle, inches.bevel.BevelPitchAngle);
   EXPECT_EQ(mm.spline.SplinePressureAngle, 30);
+  EXPECT_FLOAT_EQ(mm.gearBelt.GearBeltGrooveBottomWidth, 0.052f * 25.4f);
+  EXPECT_FLOAT_EQ(mm.gearBelt.GearBeltGrooveDepth, 0.065f * 25.4f);
+  EXPECT_FLOAT_EQ(mm.gearBelt.GearBeltBottomRadius, 0.015625f * 25.4f);
+  EXPECT_FLOAT_EQ(mm.gearBelt.GearBeltTipRadius, 0.025f * 25.4f);
+  EXPECT_EQ(mm.gearBelt.GearBeltGrooveAngle, 50) << "an angle is not a length";
   EXPECT_FALSE(SplineComputed(mm.spline.SplineMajorDiaExtMax));
   EXPECT_EQ(mm.spur.Addendum[0], 0) << "element 0 of a pair is not a length";
 

@@ -29,6 +29,14 @@ void MirrorAboutCentreLine(Program& program) {
     document.SketchMirror();
 }
 
+void SwitchMirrorOff(Program& program) {
+  cad::Document& document = SessionDoc(program);
+  if (GetHostMajorVersion(program) >= kNewerMirrorCallFrom)
+    document.SetDynamicMirror(false);
+  else
+    document.SketchMirror();
+}
+
 void ToggleMirrorOnOlderHost(Program& program) {
   if (GetHostMajorVersion(program) < kNewerMirrorCallFrom) SessionDoc(program).SketchMirror();
 }

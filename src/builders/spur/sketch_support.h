@@ -33,5 +33,8 @@ SketchXY FlankPoint(double L, double t, double rb);
 void MirrorAboutCentreLine(Program& program);
 // The older call alone, which hosts up to 12 need to switch mirroring off.
 void ToggleMirrorOnOlderHost(Program& program);
+// Mirroring off on every host: the older call switches it over, the newer
+// one is told off explicitly.
+void SwitchMirrorOff(Program& program);
 
 }  // namespace rovindel

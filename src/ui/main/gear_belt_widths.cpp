@@ -81,7 +81,7 @@ void OfferFourFlanges(Program& program) {
   w.cmbFlange.Clear();
   for (const char* kind : {"No flange", "Draw flange", "Cast flange", "Single cast flange"}) w.cmbFlange.AddItem(kind);
   w.cmbFlange.SetText("Draw flange");
-  MainState(program).gearBelt.FlangeType = 1;
+  program.design.gearBelt.FlangeType = kDrawFlange;
   SetControlEditable(w.txtGearBelt(3), -1, true);
 }
 
@@ -100,7 +100,7 @@ void LoadGearBeltWidths(Program& program) {
     switch (row.extra) {
       case BeltExtra::FourFlanges: OfferFourFlanges(program); break;
       case BeltExtra::HtsWarning:
-        MainState(program).gearBelt.BeltPitchOverPi = row.pitchOverPi;
+        program.design.gearBelt.BeltPitchOverPi = row.pitchOverPi;
         w.fraHTSWarning.Visible = true;
         break;
       case BeltExtra::MinimumTeeth:

@@ -6,6 +6,7 @@
 #include "core/number_entry.h"
 #include "core/taper_bushing_table.h"
 #include "core/units.h"
+#include "page_formulas/timing_belt_catalogue.h"
 #include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/mounting_tables.h"
 #include "page_formulas/number_entry.h"
@@ -286,7 +287,7 @@ void Form_Load(Program& program) {
   d.bevel.BevelMemberIndex = 2;
   d.worm.iGearThread = 1;
   d.worm.iWormDirection = 1;
-  state.gearBelt.FlangeType = 1;
+  d.gearBelt.FlangeType = kDrawFlange;
   SplineValues(program);
   MaxGearTeeth(program, d.spur.NumberOfTeeth[2]);
 
@@ -316,7 +317,7 @@ void Form_Load(Program& program) {
   w.cmbFlange.AddItem("No flange");
   w.cmbFlange.AddItem("Draw flange");
   w.cmbFlange.SetText("Draw flange");
-  state.gearBelt.FlangeType = 1;
+  d.gearBelt.FlangeType = kDrawFlange;
   d.worm.iWormDirection = 1;
   w.cmbGearType.SetListIndex(0);
   cmbSplineDP_Click(program);

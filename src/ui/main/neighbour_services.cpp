@@ -36,8 +36,4 @@ void LoadPulleyLists(Program& program) {
   w.cmbGearBeltWidth.AddItem("0.375in Belt Width");
 }
 
-void CheckGearBeltType(Program&) {}
-
-void SetGearBeltPulleyWidth(Program&) {}
-
 }  // namespace rovindel

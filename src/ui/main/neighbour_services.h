@@ -1,7 +1,5 @@
-// The services of neighbouring subsystems that the main window's start-up,
-// option handlers and refreshes call. The small ones are built here; the
-// others stand in with their real signatures and the least behaviour the
-// main window relies on, until their subsystems replace them.
+// The small services of neighbouring subsystems that the main window's
+// start-up, option handlers and refreshes call.
 #pragma once
 
 #include <cstdint>
@@ -14,18 +12,10 @@ namespace rovindel {
 
 class Program;
 
-// ---- Built ----------------------------------------------------------------
-
 // On the bevel page: blank style 1 for an active gear whose pitch angle
 // exceeds 45 degrees, else 0. Other pages: nothing.
 void SetBevelBaseStyle(Program& program);
 // The twelve V-belt and Poly-V pulley types and the timing-belt lists.
 void LoadPulleyLists(Program& program);
-
-// ---- Standing in --------------------------------------------------------
-
-// Timing-belt tooth data and pulley width: nothing yet.
-void CheckGearBeltType(Program& program);
-void SetGearBeltPulleyWidth(Program& program);
 
 }  // namespace rovindel

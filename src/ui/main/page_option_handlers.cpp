@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/number_entry.h"
+#include "page_formulas/timing_belt_catalogue.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spline_calculation.h"
 #include "records/main_window_page.h"
@@ -47,7 +48,7 @@ void cmbSeries_LostFocus(Program& program) { program.main.cmbSeries.Locked = fal
 
 void cmbFlange_Click(Program& program) {
   program.main.cmbFlange.Locked = true;
-  MainState(program).gearBelt.FlangeType = static_cast<int16_t>(program.main.cmbFlange.ListIndex());
+  program.design.gearBelt.FlangeType = static_cast<int16_t>(program.main.cmbFlange.ListIndex());
   SetGearBeltPulleyWidth(program);
 }
 

@@ -15,15 +15,13 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
-#include "ui/main/page_input_stand_ins.h"
+#include "page_formulas/timing_belt_catalogue.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
 
 namespace {
 
-// The constant the inch belts' pitch diameter has always been computed with.
-constexpr int kDrawFlange = 1;
 constexpr int kSystemModalWarning = forms::msgbox::Exclamation | forms::msgbox::SystemModal;
 
 // Inch belts name their pitch first: "0.200in Pitch 'XL'".
@@ -40,22 +38,21 @@ double InchBeltPitchDiameter(int16_t teeth, const std::string& belt, double unit
 
 void Update_GearBelt_Pitch_Diameter(Program& program) {
   MainWindowControls& w = program.main;
-  GearBeltPulley& pulley = program.design.gearBelt;
-  PendingGearBelt& belt = MainState(program).gearBelt;
+  GearBeltPulley& belt = program.design.gearBelt;
   const UnitSystem& units = program.design.units;
   const std::string text = w.cmbGearBeltLetter.Text();
-  w.txtGearBeltNumberOfTeeth.SetText(std::to_string(pulley.GearBeltNumberOfTeeth));
+  w.txtGearBeltNumberOfTeeth.SetText(std::to_string(belt.GearBeltNumberOfTeeth));
   if (LocaleNumber(text.substr(0, 4), NumberLocale{})) {
-    belt.GearBeltPitchDiameter = InchBeltPitchDiameter(pulley.GearBeltNumberOfTeeth, text, units.UnitsPerInch);
+    belt.GearBeltPitchDiameter = InchBeltPitchDiameter(belt.GearBeltNumberOfTeeth, text, units.UnitsPerInch);
   } else if (text.starts_with("HTS") || text.starts_with("HTD")) {
     // The belt's pitch over pi is held in single precision, and the product
     // with the count is taken in it as well.
-    const float perInch = static_cast<float>(pulley.GearBeltNumberOfTeeth) * belt.BeltPitchOverPi;
+    const float perInch = static_cast<float>(belt.GearBeltNumberOfTeeth) * belt.BeltPitchOverPi;
     belt.GearBeltPitchDiameter = static_cast<double>(perInch) * units.UnitsPerInch;
   } else if (text.ends_with("DIN 7721")) {
-    LoadDin7721Data(program, text, pulley.GearBeltNumberOfTeeth);
+    LoadDin7721Data(program, text, belt.GearBeltNumberOfTeeth);
   } else if (NamesInchPitch(text)) {
-    belt.GearBeltPitchDiameter = InchBeltPitchDiameter(pulley.GearBeltNumberOfTeeth, text, units.UnitsPerInch);
+    belt.GearBeltPitchDiameter = InchBeltPitchDiameter(belt.GearBeltNumberOfTeeth, text, units.UnitsPerInch);
   } else {
     program.messageBoxes.MsgBox("Invalid entry, Gear belt pitch length.");
     w.cmbGearBeltLetter.SetFocus();
@@ -68,7 +65,7 @@ void Update_GearBelt_Pitch_Diameter(Program& program) {
 
 void cmbGearBeltLetter_Click(Program& program) {
   MainWindowControls& w = program.main;
-  PendingGearBelt& belt = MainState(program).gearBelt;
+  GearBeltPulley& belt = program.design.gearBelt;
   w.cmbGearBeltLetter.Locked = true;
   // A new belt brings its own default flange thickness.
   belt.blnFlangeThicknessEntered = false;
@@ -86,7 +83,7 @@ void cmbGearBeltLetter_lostfocus(Program& program) {
   w.cmbFlange.AddItem("No flange");
   w.cmbFlange.AddItem("Draw flange");
   w.cmbFlange.SetText("Draw flange");
-  MainState(program).gearBelt.FlangeType = kDrawFlange;
+  program.design.gearBelt.FlangeType = kDrawFlange;
   SetControlEditable(w.txtGearBelt(3), 0, false);
   LoadGearBeltWidths(program);
   Update_GearBelt_Pitch_Diameter(program);
@@ -99,21 +96,21 @@ void cmbGearBeltWidth_Click(Program& program) {
 }
 
 void SetGearBeltFlange(Program& program, int16_t flange) {
-  MainState(program).gearBelt.FlangeType = flange;
+  program.design.gearBelt.FlangeType = flange;
   SetGearBeltPulleyWidth(program);
   Update_Form(program);
 }
 
 void txtGearBeltNumberOfTeeth_LostFocus(Program& program) {
   forms::Control& box = program.main.txtGearBeltNumberOfTeeth;
-  GearBeltPulley& pulley = program.design.gearBelt;
+  GearBeltPulley& belt = program.design.gearBelt;
   const auto typed = LocaleNumber(box.Text(), NumberLocale{});
   const double count = typed ? ParseDecimal(box.Text()) : 0;
   if (!typed || count < kFewestBeltPulleyTeeth || count > kMostBeltPulleyTeeth) {
-    box.SetText(std::to_string(pulley.GearBeltNumberOfTeeth));
+    box.SetText(std::to_string(belt.GearBeltNumberOfTeeth));
     return;
   }
-  pulley.GearBeltNumberOfTeeth = ToInt16(*typed);
+  belt.GearBeltNumberOfTeeth = ToInt16(*typed);
   MaxTeeth(program);
   Update_GearBelt_Pitch_Diameter(program);
   Update_Form(program);
@@ -122,8 +119,7 @@ void txtGearBeltNumberOfTeeth_LostFocus(Program& program) {
 void txtGearBelt_LostFocus(Program& program, int16_t Index) {
   MainWindowControls& w = program.main;
   forms::Control& box = w.txtGearBelt(Index);
-  PendingGearBelt& belt = MainState(program).gearBelt;
-  GearBeltPulley& pulley = program.design.gearBelt;
+  GearBeltPulley& belt = program.design.gearBelt;
   double v = 0;
   ExtractNumber(program, box, v, program.blnNumberOK);
   if (!program.blnNumberOK || v <= 0) {
@@ -158,10 +154,10 @@ void txtGearBelt_LostFocus(Program& program, int16_t Index) {
       break;
     case 4:
       belt.GearBeltToothWidth = v;
-      belt.GearBeltShoulderWidth = (pulley.GearBeltPulleyWidth - v) / 2 - belt.GearBeltFlangeThickness;
+      belt.GearBeltShoulderWidth = (belt.GearBeltPulleyWidth - v) / 2 - belt.GearBeltFlangeThickness;
       break;
     case 5:
-      pulley.GearBeltPulleyWidth = v;
+      belt.GearBeltPulleyWidth = v;
       belt.GearBeltShoulderWidth = (v - belt.GearBeltToothWidth) / 2 - belt.GearBeltFlangeThickness;
       break;
     default:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/tooth_proportion_selection.h"
+#include "page_formulas/timing_belt_catalogue.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/tooth_proportion_selection.h"
 #include "support/number_format.h"
@@ -52,7 +53,6 @@ void RefreshSprocketPage(Program& program) {
 
 void RefreshTimingBeltPage(Program& program) {
   MainWindowControls& w = program.main;
-  const MainWindowState& state = MainState(program);
   const UnitSystem& units = program.design.units;
   CheckGearBeltType(program);
   w.dwgGearBelt(2).SetText(w.txtGearBelt(2).Text());
@@ -60,8 +60,8 @@ void RefreshTimingBeltPage(Program& program) {
   ShowHub(w.dwgGearBeltHubDiameter, w.dwgGearBeltHubProjection, hubs.GearBeltHubDiameter, hubs.GearBeltHubProjection,
           units);
   w.dwgGearBelt(0).SetText(w.txtGearBelt(0).Text());
-  w.txtGearBelt(1).SetText(LengthText(state.gearBelt.GearBeltFlangeThickness, units));
-  w.txtGearBelt(4).SetText(LengthText(state.gearBelt.GearBeltToothWidth, units));
+  w.txtGearBelt(1).SetText(LengthText(program.design.gearBelt.GearBeltFlangeThickness, units));
+  w.txtGearBelt(4).SetText(LengthText(program.design.gearBelt.GearBeltToothWidth, units));
   w.txtGearBelt(5).SetText(LengthText(program.design.gearBelt.GearBeltPulleyWidth, units));
   if (auto width = BeltWidthOnPicture(w.cmbGearBeltWidth.Text())) w.dwgGearBelt(4).SetText(*width);
   ColourHubBoxes(w.dwgGearBeltHubDiameter, w.dwgGearBeltHubProjection, w.chkHub(1).Value(), false);

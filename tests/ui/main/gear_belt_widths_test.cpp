@@ -63,7 +63,7 @@ TEST_F(GearBeltWidthsTest, EachPitchOffersItsWidths) {
   };
   MainWindowControls& w = window();
   for (const Case& c : cases) {
-    state().gearBelt.BeltPitchOverPi = 0;
+    design().gearBelt.BeltPitchOverPi = 0;
     Load(c.belt);
     std::vector<std::string> items;
     for (const std::string& width : c.widths) items.push_back(width + " Belt Width");
@@ -73,7 +73,7 @@ TEST_F(GearBeltWidthsTest, EachPitchOffersItsWidths) {
     EXPECT_EQ(w.txtGearBelt(3).Locked.Get(), c.flanges == 2) << "case: " << c.belt;
     EXPECT_EQ(w.fraHTSWarning.Visible.Get(), c.warning) << "case: " << c.belt;
     // The pitch in inches over pi, as closely as the kept constants give it.
-    EXPECT_NEAR(state().gearBelt.BeltPitchOverPi, c.pitchMm / 25.4 / std::numbers::pi, 5e-6) << "case: " << c.belt;
+    EXPECT_NEAR(design().gearBelt.BeltPitchOverPi, c.pitchMm / 25.4 / std::numbers::pi, 5e-6) << "case: " << c.belt;
   }
   EXPECT_EQ(w.cmbFlange.Items().size(), 2u);
 }

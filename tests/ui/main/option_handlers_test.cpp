@@ -122,9 +122,9 @@ TEST_F(OptionHandlersTest, DeepGroovesOfferSectionsAToEAndClearingBringsBackAllT
 
 TEST_F(OptionHandlersTest, FlangeChoiceIsTheFlangeType) {
   Choose(window().cmbFlange, "No flange");
-  EXPECT_EQ(state().gearBelt.FlangeType, 0);
+  EXPECT_EQ(design().gearBelt.FlangeType, 0);
   Choose(window().cmbFlange, "Draw flange");
-  EXPECT_EQ(state().gearBelt.FlangeType, 1);
+  EXPECT_EQ(design().gearBelt.FlangeType, 1);
 }
 
 TEST_F(OptionHandlersTest, SetScrewIsStoredForThePageTheMountingPageEdits) {

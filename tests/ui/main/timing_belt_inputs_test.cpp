@@ -20,7 +20,7 @@ class TimingBeltInputsTest : public testing::MainWindowTest {
     OpenInInches();
     window().SSTab1.UserSelectsTab(kTimingBeltPage);
   }
-  PendingGearBelt& belt() { return MainState(program()).gearBelt; }
+  GearBeltPulley& belt() { return design().gearBelt; }
   void Commit(forms::Control& field, const std::string& text) {
     field.UserTypes(text);
     field.UserPressesKey(forms::kKeyReturn);
@@ -81,8 +81,9 @@ TEST_F(TimingBeltInputsTest, FlangeDiametersStayAtTheirDistanceFromThePitchDiame
   // An outside diameter equal to the pitch diameter is refused, naming it.
   services().messageBoxes().Expect("Please enter a number greater than " + Inches(pitch), kWarning,
                                    forms::msgbox::Ok);
+  const double catalogue = belt().GearBeltFlangeOD;
   Commit(w.txtGearBelt(2), Inches(pitch));
-  EXPECT_EQ(belt().GearBeltFlangeOD, 0);
+  EXPECT_EQ(belt().GearBeltFlangeOD, catalogue);
 
   Commit(w.txtGearBelt(2), "1.5");
   EXPECT_NEAR(belt().GearBeltFlangeOD, 1.5 - pitch, 1e-9);

@@ -1,0 +1,335 @@
+// Create on the timing-belt page, set as a designer sets it, builds an inch
+// trapezoidal, a curvilinear and a DIN 7721 pulley with each flange choice.
+// Each is built once and measured on its solid: across the axis at
+// mid-width the tooth count, the outside circle, the groove depth, even
+// spacing and every point of the outline on the tooth space of the
+// formulas; along the axis through a tooth the flanges and the width.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
+#include "builders/spur/spur_bench.h"
+#include "builders/wheels/timing_pulley.h"
+#include "core/angle_functions.h"
+#include "core/timing_tooth_space.h"
+#include "persistence/design_check.h"
+#include "persistence/design_file.h"
+#include "persistence/retrieve_gear_data.h"
+#include "persistence/write_custom_info.h"
+#include "platform/cad/application.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/solid.h"
+#include "support/number_format.h"
+
+namespace rovindel {
+namespace {
+
+using testing::SpurBench;
+
+struct Config {
+  const char* name;
+  const char* belt;
+  const char* width;
+  int teeth;
+  const char* flange;
+  double bore;  // inches
+};
+
+std::string PrintName(const ::testing::TestParamInfo<Config>& info) { return info.param.name; }
+
+void Commit(forms::Control& box, const std::string& text) {
+  box.UserMovesFocusHere();
+  box.UserTypes(text);
+  box.UserPressesKey(forms::kKeyReturn);
+}
+
+void DesignAndCreate(SpurBench& t, const Config& c) {
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kTimingBeltPage);
+  t.Choose(w.cmbGearBeltLetter, c.belt);
+  t.Choose(w.cmbGearBeltWidth, c.width);
+  Commit(w.txtGearBeltNumberOfTeeth, std::to_string(c.teeth));
+  t.Choose(w.cmbFlange, c.flange);
+  if (w.chkCreateGearBeltCircularPattern.Value() != forms::kChecked) w.chkCreateGearBeltCircularPattern.UserClicks();
+  w.SSTab1.UserSelectsTab(kMountingPage);
+  Commit(w.txtBore(2), FormatNumber(c.bore, "0.0###"));
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  w.cmdDraw.UserClicks();
+}
+
+struct Built {
+  std::unique_ptr<SpurBench> bench;
+  cad::Document* part = nullptr;
+};
+
+Built& Of(const Config& c) {
+  static std::map<std::string, Built> built;
+  Built& b = built[c.name];
+  if (!b.bench) {
+    b.bench = std::make_unique<SpurBench>(" 3");
+    DesignAndCreate(*b.bench, c);
+    b.part = b.bench->services().cad().ActiveDoc();
+  }
+  return b;
+}
+
+double Hypot(double x, double y) { return std::hypot(x, y); }
+
+// How far a point of the space's frame (x across, y out) lies from the
+// tooth-space outline of the formulas, or from the outside circle.
+double FromTrapezoid(const TrapezoidalHalf& h, double Ro, double rb, double rt, double x, double y) {
+  x = std::abs(x);
+  double best = std::abs(Hypot(x, y) - Ro);
+  if (x <= h.filletStart.x) best = std::min(best, std::abs(y - h.Rb));
+  best = std::min(best, std::abs(Hypot(x - h.filletCentre.x, y - h.filletCentre.y) - rb));
+  best = std::min(best, std::abs(Hypot(x - h.tipCentre.x, y - h.tipCentre.y) - rt));
+  // The flank, from the bottom fillet to the tip rounding.
+  const double dx = h.tipStart.x - h.filletEnd.x, dy = h.tipStart.y - h.filletEnd.y, len = Hypot(dx, dy);
+  const double along = ((x - h.filletEnd.x) * dx + (y - h.filletEnd.y) * dy) / len;
+  if (along >= -1e-12 && along <= len + 1e-12)
+    best = std::min(best, std::abs((x - h.filletEnd.x) * dy - (y - h.filletEnd.y) * dx) / len);
+  return best;
+}
+
+double FromCurvilinear(const CurvilinearHalf& h, double x, double y) {
+  x = std::abs(x);
+  double best = std::abs(Hypot(x, y) - h.Ro);
+  if (y <= h.Yg + 1e-12) best = std::min(best, std::abs(Hypot(x, y - h.Yg) - h.R1));
+  best = std::min(best, std::abs(Hypot(x - (h.R1 + h.X), y - h.Yg) - h.X));
+  return best;
+}
+
+class TimingPulleyBuild : public ::testing::TestWithParam<Config> {};
+
+TEST_P(TimingPulleyBuild, MidWidthSectionShowsTheTeethOfTheFormulas) {
+  const Config& c = GetParam();
+  Built& b = Of(c);
+  ASSERT_NE(b.part, nullptr);
+  SpurBench& t = *b.bench;
+  EXPECT_EQ(t.window().lblWorking.Caption(), "Finished....");
+  const cad::SolidCheck check = cad::CheckSolid(*b.part);
+  ASSERT_EQ(check.solids, 1);
+  EXPECT_TRUE(check.valid && check.closed);
+  EXPECT_NE(b.part->FeatureByName("Tooth Pattern, " + std::to_string(c.teeth)), nullptr);
+
+  const GearBeltPulley& g = t.program().design.gearBelt;
+  const UnitSystem& units = t.program().design.units;
+  const double m = 1 / units.UnitsPerMeter;
+  EXPECT_EQ(g.GearBeltNumberOfTeeth, c.teeth);
+  const double Ro = g.GearBeltOutsideDiameter / 2;
+  EXPECT_NEAR(g.GearBeltOutsideDiameter, g.GearBeltPitchDiameter + g.GearBeltPitchLineOffset, 1e-12);
+
+  std::string refusal;
+  const std::optional<double> root = TimingRootRadius(g, units, refusal);
+  ASSERT_TRUE(root) << refusal;
+  const bool curvilinear = g.Profile == GearBeltProfile::kCurvilinear;
+  const std::optional<TrapezoidalHalf> trapezoid =
+      curvilinear ? std::nullopt : TrapezoidalSpace(g, units, refusal);
+  const std::optional<CurvilinearHalf> curve = curvilinear ? CurvilinearSpace(g, units, refusal) : std::nullopt;
+  // The groove depth of the record is the one cut.
+  if (!curvilinear) {
+    EXPECT_NEAR(Ro - *root, g.GearBeltGrooveDepth, 1e-6);
+  }
+
+  const cad::PlanarSection across = cad::SectionOfSolid(*b.part, cad::Frame{{0, 0, 0}}, cad::Line3{});
+  const cad::SectionLoop* rim = nullptr;
+  for (const cad::SectionLoop& loop : across.loops)
+    if (rim == nullptr || loop.maxRadius > rim->maxRadius) rim = &loop;
+  ASSERT_NE(rim, nullptr);
+  EXPECT_NEAR(rim->maxRadius, Ro * m, 1e-9);
+  EXPECT_NEAR(Ro - rim->minRadius / m, Ro - *root, 1e-6) << "groove depth";
+
+  const int N = c.teeth;
+  const double step = kTwoPi / N;
+  std::set<int> bottoms;
+  double worst = 0;
+  for (const cad::Vec3& p : rim->points) {
+    const double x = p.x / m, y = p.y / m;
+    // Space k is centred at 90 degrees plus k steps.
+    const double turn = std::atan2(y, x) - kPi / 2;
+    const int k = static_cast<int>(std::lround(turn / step));
+    const double a = -k * step;  // turn the point back to space 0
+    const double sx = x * std::cos(a) - y * std::sin(a), sy = x * std::sin(a) + y * std::cos(a);
+    const double off = curvilinear ? FromCurvilinear(*curve, sx, sy)
+                                   : FromTrapezoid(*trapezoid, Ro, g.GearBeltBottomRadius, g.GearBeltTipRadius, sx, sy);
+    worst = std::max(worst, off);
+    if (std::abs(Hypot(x, y) - *root) < 1e-7) bottoms.insert(((k % N) + N) % N);
+  }
+  EXPECT_LT(worst * m, 1e-7) << "outline off the formulas' tooth space";
+  // Every space reaches its bottom, each at its own place one step apart.
+  EXPECT_EQ(static_cast<int>(bottoms.size()), N);
+}
+
+TEST_P(TimingPulleyBuild, AxialSectionShowsFlangesAndWidth) {
+  const Config& c = GetParam();
+  Built& b = Of(c);
+  ASSERT_NE(b.part, nullptr);
+  const GearBeltPulley& g = b.bench->program().design.gearBelt;
+  const double m = 1 / b.bench->program().design.units.UnitsPerMeter;
+  const cad::SolidCheck check = cad::CheckSolid(*b.part);
+  const double ro = (g.GearBeltPitchDiameter + g.GearBeltFlangeOD) / 2;
+  const double ri = (g.GearBeltPitchDiameter - g.GearBeltFlangeID) / 2;
+  const double rod = g.GearBeltOutsideDiameter / 2;
+  const double w = g.GearBeltPulleyWidth / 2, s = g.GearBeltShoulderWidth, t = g.GearBeltFlangeThickness;
+
+  // Through the middle of a tooth.
+  const double at = kPi / 2 + kPi / c.teeth;
+  const cad::Vec3 radial{std::cos(at), std::sin(at), 0};
+  const cad::PlanarSection axial =
+      cad::SectionOfSolid(*b.part, cad::Frame{{0, 0, 0}, {0, 0, 1}, radial, {radial.y, -radial.x, 0}}, cad::Line3{});
+  // The section's points in (z, r), r out along the tooth.
+  double outer = 0, zMin = 1e9, zMax = -1e9;
+  std::vector<std::pair<double, double>> points;
+  for (const cad::SectionLoop& loop : axial.loops)
+    for (const cad::Vec3& p : loop.points) {
+      const double r = (p.x * radial.x + p.y * radial.y) / m;
+      if (r <= 0) continue;
+      points.push_back({p.z / m, r});
+      outer = std::max(outer, r);
+      zMin = std::min(zMin, p.z / m);
+      zMax = std::max(zMax, p.z / m);
+    }
+  const auto has = [&](double z, double r) {
+    for (const auto& [pz, pr] : points)
+      if (std::abs(pz - z) < 1e-6 && std::abs(pr - r) < 1e-6) return true;
+    return false;
+  };
+  // A draw flange leans out from its root; where its shoulder is narrow its
+  // rim stands past the face.
+  double halfWidth = w;
+  if (g.FlangeType == kDrawFlange) {
+    const bool din = g.Profile == GearBeltProfile::kDin7721;
+    const double db = din ? g.GearBeltOutsideDiameter + 0.38 / 25.4 : g.GearBeltPitchDiameter;
+    const double a = din ? 22.5 * kRadiansPerDegree : std::atan(t / (ro - db / 2));
+    const double xs = (ro - db / 2) * std::tan(a) + w - s - t;
+    halfWidth = std::max(w, xs + t * std::cos(a));
+  }
+  EXPECT_NEAR(check.boxMax.z - check.boxMin.z, 2 * halfWidth * m, 1e-7);
+  EXPECT_NEAR(zMax - zMin, 2 * halfWidth, 1e-5);
+  switch (g.FlangeType) {
+    case kNoFlange:
+      EXPECT_NEAR(outer, rod, 1e-6);
+      break;
+    case kDrawFlange: {
+      EXPECT_NEAR(outer, ro, 1e-6);
+      // The flange ID shoulder on both faces, the plate bent up from the
+      // toothed face: its outer flank runs from the bend to the flange OD.
+      for (double side : {-1.0, 1.0}) {
+        EXPECT_TRUE(has(side * w, ri)) << "face at the flange ID, side " << side;
+        EXPECT_TRUE(has(side * (w - s), ri)) << "shoulder end, side " << side;
+        EXPECT_TRUE(has(side * (w - s - t), rod)) << "toothed face meets the flange, side " << side;
+      }
+      break;
+    }
+    case kCastFlange:
+      EXPECT_NEAR(outer, ro, 1e-6);
+      for (double side : {-1.0, 1.0}) {
+        EXPECT_TRUE(has(side * w, ro)) << "flange OD at the face, side " << side;
+        EXPECT_TRUE(has(side * (w - t), rod)) << "flange thickness, side " << side;
+      }
+      break;
+    case kSingleCastFlange: {
+      EXPECT_NEAR(outer, ro, 1e-6);
+      const double side = has(w, ro) ? 1 : -1;
+      EXPECT_TRUE(has(side * w, ro));
+      EXPECT_TRUE(has(side * (w - t), rod));
+      EXPECT_TRUE(has(-side * w, ri)) << "second side: a shoulder at the flange ID";
+      EXPECT_TRUE(has(-side * (w - s), ri));
+      break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Belts, TimingPulleyBuild,
+    ::testing::Values(Config{"XlDrawn", "0.200in Pitch 'XL'", "0.250in Belt Width", 12, "Draw flange", 0.25},
+                      Config{"LBare", "0.375in Pitch 'L'", "0.500in Belt Width", 11, "No flange", 0.5},
+                      Config{"MxlCast", "0.080in Pitch 'MXL'", "0.125in Belt Width", 16, "Cast flange", 0.125},
+                      Config{"XxlSingleCast", "0.0816in Pitch 'XXL'", "0.250in Belt Width", 15,
+                             "Single cast flange", 0.125},
+                      Config{"Htd5Drawn", "HTD 5mm", "15mm Belt Width", 14, "Draw flange", 0.25},
+                      Config{"T5Bare", "T 5 Form SE DIN 7721", "10mm Belt Width", 12, "No flange", 0.25},
+                      Config{"T10Drawn", "T 10 Form N DIN 7721", "16mm Belt Width", 13, "Draw flange", 0.5}),
+    PrintName);
+
+// The property set of a built pulley as a design file's text.
+std::string DesignText(Program& program) {
+  program.templateFile.TemplateFileNumber = 1;
+  program.templateFile.TemplateText.clear();
+  std::string prefix;
+  WriteCustomInfo(program, prefix, "save");
+  program.templateFile.TemplateFileNumber = 0;
+  return program.templateFile.TemplateText;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  if (at == std::string::npos) throw std::runtime_error("no " + from);
+  return text.replace(at, from.size(), to);
+}
+
+// Each built pulley's property set, saved as a design file, passes the
+// check and, opened in a fresh program and built, gives the same solid.
+TEST_P(TimingPulleyBuild, BuildsAgainFromItsDesignFile) {
+  const Config& c = GetParam();
+  Built& first = Of(c);
+  ASSERT_NE(first.part, nullptr);
+  const std::string text = DesignText(first.bench->program());
+
+  SpurBench b(" 3");
+  DesignTemplateFile file;
+  ReadDesignPairs(text, file);
+  EXPECT_EQ(CheckDesignValues(file, b.program().messages), std::nullopt);
+  ReadDesignPairs(text, b.program().templateFile);
+  RetrieveGearData(b.program(), -1);
+  AttachCreateCommand(b.program(), AvailableCreateBuilders());
+  b.window().cmdDraw.UserClicks();
+  cad::Document* again = b.services().cad().ActiveDoc();
+  ASSERT_NE(again, nullptr);
+  const cad::SolidCheck x = cad::CheckSolid(*first.part), y = cad::CheckSolid(*again);
+  EXPECT_NEAR(y.volume, x.volume, x.volume * 1e-9);
+  EXPECT_NEAR(y.boxMax.z - y.boxMin.z, x.boxMax.z - x.boxMin.z, 1e-12);
+  const auto across = [](const cad::Document& part) { return cad::SectionOfSolid(part, cad::Frame{}, cad::Line3{}); };
+  EXPECT_NEAR(across(*again).area, across(*first.part).area, 1e-12);
+}
+
+// A file the check refuses names the field, its value and the rule.
+TEST(TimingPulleyDesignCheck, RefusesWhatThePageWouldNot) {
+  Built& b = Of(Config{"XlDrawn", "0.200in Pitch 'XL'", "0.250in Belt Width", 12, "Draw flange", 0.25});
+  ASSERT_NE(b.part, nullptr);
+  Program& program = b.bench->program();
+  const std::string text = DesignText(program);
+  const struct {
+    const char* name;
+    std::string from, to;
+    std::string expected;  // the start of the refusal
+  } cases[] = {
+      {"belt", "\"0.200in Pitch 'XL'\"", "\"0.300in Pitch 'XL'\"", "\"Belt Pitch\" = \"0.300in Pitch 'XL'\""},
+      {"width", "\"0.250in Belt Width\"", "\"0.500in Belt Width\"", "\"Belt Width\" = \"0.500in Belt Width\""},
+      {"teeth", "\"Number of Teeth\", 12", "\"Number of Teeth\", 6", "\"Number of Teeth\" = \"6\""},
+      {"flange", "\"Draw Flange\"", "\"Drawn Flange\"", "\"Flanged\" = \"Drawn Flange\""},
+      {"flange OD", "\"Flange OD\",\"" + program.main.txtGearBelt(2).Text(),
+       "\"Flange OD\",\"" + program.main.txtGearBelt(0).Text(), "\"Flange OD\" = "},
+      {"tooth width", "\"Tooth Width\",\"" + program.main.txtGearBelt(4).Text(), "\"Tooth Width\",\"0.9in",
+       "\"Tooth Width\" = \"0.9in\""},
+      {"bore", "\"Bore\",\"0.250000in", "\"Bore\",\"0.700000in", "\"Bore\" = \"0.700000in\""},
+  };
+  for (const auto& c : cases) {
+    DesignTemplateFile file;
+    ReadDesignPairs(Replaced(text, c.from, c.to), file);
+    const std::optional<std::string> refusal = CheckDesignValues(file, program.messages);
+    ASSERT_TRUE(refusal.has_value()) << "case: " << c.name;
+    EXPECT_NE(refusal->find(c.expected), std::string::npos) << "case: " << c.name << ": " << *refusal;
+  }
+}
+
+}  // namespace
+}  // namespace rovindel
