@@ -37,6 +37,10 @@ struct Words {
   const char* cutLoft;
   const char* circularPattern;
   const char* linearPattern;
+  const char* coincidentMate;
+  const char* distanceMate;
+  const char* angleMate;
+  const char* gearMate;
 };
 
 constexpr Words kEnglish = {
@@ -65,6 +69,10 @@ constexpr Words kEnglish = {
     .cutLoft = "Cut-Loft",
     .circularPattern = "CirPattern",
     .linearPattern = "LPattern",
+    .coincidentMate = "Coincident",
+    .distanceMate = "Distance",
+    .angleMate = "Angle",
+    .gearMate = "GearMate",
 };
 
 constexpr Words kGerman = {
@@ -93,6 +101,10 @@ constexpr Words kGerman = {
     .cutLoft = "Schnitt-Ausformung",
     .circularPattern = "KreisMuster",
     .linearPattern = "LinearMuster",
+    .coincidentMate = "Deckungsgleich",
+    .distanceMate = "Abstand",
+    .angleMate = "Winkel",
+    .gearMate = "Zahnradverknüpfung",
 };
 
 const Words& WordsOf(Language language) { return language == Language::German ? kGerman : kEnglish; }
@@ -138,6 +150,10 @@ DefaultName DefaultNameFor(Language language, int v, NameKind kind) {
     case NameKind::CutLoft: return {w.cutLoft};
     case NameKind::CircularPattern: return {w.circularPattern};
     case NameKind::LinearPattern: return {w.linearPattern};
+    case NameKind::CoincidentMate: return {w.coincidentMate};
+    case NameKind::DistanceMate: return {w.distanceMate};
+    case NameKind::AngleMate: return {w.angleMate};
+    case NameKind::GearMate: return {w.gearMate};
   }
   Fail(err::InvalidCall, "Unknown name kind");
 }

@@ -51,6 +51,10 @@ enum class NameKind {
   CutLoft,
   CircularPattern,
   LinearPattern,
+  CoincidentMate,
+  DistanceMate,
+  AngleMate,
+  GearMate,
 };
 
 struct DefaultName {
