@@ -117,7 +117,9 @@ cad::Document* CreateWormAssembly(Program& program, const SavedWormSet& parts, c
   ShowGearAVI(program, "Creating Assembly");
   const WormSetNames names = NamesOfWormSet(worm);
   cad::Document& assembly = *host->NewAssembly();
-  assembly.SaveAs(folder / (names.assembly + ".json"));
+  // Named now, so that its entities' names end in its title, and written
+  // once it is whole: a mate that fails leaves no half-made file behind.
+  assembly.SetPathName(folder / (names.assembly + ".json"));
   const std::string a = "@" + assembly.Title();
 
   cad::Component& gear = *assembly.AddComponent4(parts.gear, cad::kDefaultConfiguration, 0, kGearInsertHeight, 0);
@@ -164,7 +166,6 @@ cad::Document* CreateWormAssembly(Program& program, const SavedWormSet& parts, c
   m.Select(m.Axis(g), "AXIS", m.Axis(w), "AXIS");
   m.Mate(kMateGear, kAlignNone, leftHand, 0, worm.WormGearNumberOfTeeth, worm.iGearThread, 0, false);
   assembly.EditRebuild();
-  // Saved again, so that its file holds the parts where the mates put them.
   assembly.SaveAs(assembly.GetPathName());
   return &assembly;
 }
