@@ -147,7 +147,7 @@ Mate* Document::AddMate3(int kind, int alignment, bool flip, double distance, do
           std::isfinite(ratioDenominator)))
       Fail(err::InvalidCall, mate->name + ": a gear ratio of two positive numbers");
     const auto a = PlaceEntity(*this, mate->first), b = PlaceEntity(*this, mate->second);
-    if (!a || !b || a->isPlane || b->isPlane || mate->first.component == 0 ||
+    if (!a || !b || a->isPlane || b->isPlane || mate->first.component == 0 || mate->second.component == 0 ||
         mate->first.component == mate->second.component)
       Fail(err::InvalidCall, mate->name + ": a gear mate joins the axes of two components");
     mate->ratioNumerator = ratioNumerator;

@@ -168,7 +168,8 @@ class Checker {
       if (!std::isfinite(m->distance) || m->distance < 0 || !std::isfinite(m->angle))
         Problem(where + "its distance or angle is not a finite length not below 0 and a finite angle");
       if (m->kind != MateKind::Gear) continue;
-      if (a->isPlane || b->isPlane || m->first.component == 0 || m->first.component == m->second.component)
+      if (a->isPlane || b->isPlane || m->first.component == 0 || m->second.component == 0 ||
+          m->first.component == m->second.component)
         Problem(where + "a gear mate joins the axes of two components");
       if (!(m->ratioNumerator > 0 && m->ratioDenominator > 0 && std::isfinite(m->ratioNumerator) &&
             std::isfinite(m->ratioDenominator)))

@@ -191,6 +191,23 @@ TEST_F(Assembly, MateItCannotSatisfyFailsNamingItAndMovesNothing) {
   a.Extension().SelectByID2("Plane2@worm-1", "PLANE", 0, 0, 0, true, 0);
   EXPECT_NE(ErrorText([&] { a.AddMate(6, 0, false, 0, 1.0); }).find("free to move"), std::string::npos);
   a.ClearSelection2(true);
+
+  // A gear mate couples two components' axes by a ratio of two positive
+  // numbers, or is refused.
+  struct GearCase {
+    const char* second;
+    const char* type;
+    double numerator;
+  };
+  for (const GearCase& c : {GearCase{"Axis1@worm-1", "AXIS", 0}, GearCase{"Plane1@worm-1", "PLANE", 40},
+                            GearCase{"Plane1", "PLANE", 40}, GearCase{"Axis1@wheel-1", "AXIS", 40}}) {
+    a.Extension().SelectByID2("Axis1@wheel-1", "AXIS", 0, 0, 0, false, 0);
+    a.Extension().SelectByID2(c.second, c.type, 0, 0, 0, true, 0);
+    EXPECT_EQ(ErrorNumber([&] { a.AddMate3(10, -1, false, 0, 0, 0, c.numerator, 2, 0, 0, 0, status, false); }), 5)
+        << c.second << " " << c.numerator;
+    a.ClearSelection2(true);
+  }
+  EXPECT_EQ(a.Mates().size(), mates);
   EXPECT_TRUE(CheckDocument(a).empty());
 }
 
