@@ -15,6 +15,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/document_json.h"
 #include "platform/cad/invariants.h"
+#include "support/runtime_error.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
@@ -145,6 +146,25 @@ TEST_P(WormAssembly, WithoutBothMembersOfThisRunNoAssemblyIsMade) {
   EXPECT_EQ(CreateWormAssembly(*t, saved, dir.path(), kWormLength), nullptr);
   EXPECT_EQ(t.cad().Documents().size(), documents);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+// An axis the parts do not have fails the assembly naming it, and no
+// half-mated assembly is written.
+TEST_P(WormAssembly, AnEntityThePartsLackIsNamedAndNoFileIsWritten) {
+  const Case& c = GetParam();
+  const WormSetNames names = NamesOfWormSet(t->design.worm);
+  SavedWormSet saved;
+  saved.worm = SaveWormSetMember(Cylinder(t.cad(), c.planes, kWormRadius, kWormLength), dir.path(), names.worm);
+  saved.gear = SaveWormSetMember(Cylinder(t.cad(), c.planes, kWheelRadius, kWheelWidth), dir.path(), names.gear);
+  t->hostNames.strHostAxis1 = c.axis + "9";
+  try {
+    CreateWormAssembly(*t, saved, dir.path(), kWormLength);
+    ADD_FAILURE() << "no failure";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 5);
+    EXPECT_NE(e.description().find(c.axis + "9@" + names.gear + "-1"), std::string::npos) << e.description();
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / (names.assembly + ".json")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, WormAssembly,
