@@ -86,6 +86,19 @@ uint64_t Fingerprint(const cad::Document& document) {
   h.Add(document.RebuildCount());
   for (const cad::Note& note : document.Notes()) h.Add(document.ShownText(note));
   for (const cad::EmbeddedObject& object : document.EmbeddedObjects()) h.Add(object.name);
+  for (const auto& component : document.Components()) {
+    h.Add(component->Id());
+    h.Add(component->Name());
+    h.Add(component->fixed);
+    for (const cad::Vec3& v : {component->placement.origin, component->placement.u, component->placement.v})
+      for (double x : {v.x, v.y, v.z}) h.Add(x);
+  }
+  for (const auto& mate : document.Mates()) {
+    h.Add(mate->name);
+    h.Add(mate->ratioNumerator);
+    h.Add(mate->ratioDenominator);
+    h.Add(mate->reversed);
+  }
   for (const auto& feature : document.Features()) {
     h.Add(feature->Id());
     h.Add(feature->Name());
@@ -110,6 +123,17 @@ uint64_t Fingerprint(const cad::Document& document) {
     }
   }
   return h.Value();
+}
+
+// What a mate joins, and a gear mate's ratio and sense.
+QString MateDetails(const cad::Document& assembly, const cad::Mate& mate) {
+  QString text = ToQString(cad::MateEntityName(assembly, mate.first) + ", " + cad::MateEntityName(assembly, mate.second));
+  if (mate.kind == cad::MateKind::Gear)
+    text += QStringLiteral("; ratio %1 : %2").arg(mate.ratioNumerator).arg(mate.ratioDenominator) +
+            (mate.reversed ? QStringLiteral(", reversed") : QString());
+  if (mate.kind == cad::MateKind::Distance) text += QStringLiteral("; %1 mm").arg(mate.distance * 1000);
+  if (mate.kind == cad::MateKind::Angle) text += QStringLiteral("; %1 rad").arg(mate.angle);
+  return text;
 }
 
 }  // namespace
@@ -287,6 +311,8 @@ DocumentView::DocumentView(cad::Document& document, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(split);
+  // An assembly is made of its components, not sketched in.
+  sketchTools_->setVisible(document_.GetType() != static_cast<int>(cad::DocumentType::Assembly));
   seen_ = Fingerprint(document_);
   Rebuild();
   SyncSketchTools();
@@ -333,6 +359,21 @@ void DocumentView::Rebuild() {
   for (const cad::EmbeddedObject& object : document_.EmbeddedObjects())
     tree_->addTopLevelItem(
         new QTreeWidgetItem({ToQString(object.name), QStringLiteral("Embedded Object"), ToQString(object.fileName)}));
+  // An assembly's components, chosen as a feature is to light their faces,
+  // and its mates with what they join.
+  for (const auto& component : document_.Components()) {
+    auto* item = new QTreeWidgetItem({ToQString(component->Name()), QStringLiteral("Component"),
+                                      ToQString(component->File().filename().string() + " (" +
+                                                component->Configuration() + (component->fixed ? "), fixed" : ")"))});
+    item->setData(0, kIdRole, component->Id());
+    tree_->addTopLevelItem(item);
+  }
+  for (const auto& mate : document_.Mates())
+    tree_->addTopLevelItem(new QTreeWidgetItem(
+        {ToQString(mate->name),
+         QString::fromUtf8(cad::MateKindName(mate->kind)) + QStringLiteral(" mate") +
+             (mate->positioningOnly ? QStringLiteral(", positioning only") : QString()),
+         MateDetails(document_, *mate)}));
 
   auto* sheet = new QWidget;
   auto* grid = new QGridLayout(sheet);

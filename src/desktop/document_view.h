@@ -2,7 +2,9 @@
 // of every feature, in creation order) beside the body in 3-D, shaded with
 // its edges, and a drawing of each of its sketches, each drawn in its own
 // plane and zoomed to fit, so that a small tooth sketch reads as well as the
-// blank's. Choosing a feature in the tree highlights the faces it made.
+// blank's. Choosing a feature in the tree highlights the faces it made. An
+// assembly's window lists its components and mates as well, and shows its
+// parts placed; choosing a component highlights it.
 #pragma once
 
 #include <QRectF>

@@ -175,9 +175,12 @@ void HostWindow::Impl::Sync() {
   const bool hasDocument = Active() != nullptr;
   save->setEnabled(hasDocument);
   saveAs->setEnabled(hasDocument);
-  // Only a part has a solid of its own to write.
-  const bool part = hasDocument && Active()->Document().GetType() == static_cast<int>(cad::DocumentType::Part);
-  saveStep->setEnabled(part);
+  // A part has a solid of its own to write; an assembly with components
+  // writes its placed parts as STEP.
+  const int type = hasDocument ? Active()->Document().GetType() : 0;
+  const bool part = type == static_cast<int>(cad::DocumentType::Part);
+  const bool assembly = type == static_cast<int>(cad::DocumentType::Assembly) && !Active()->Document().Components().empty();
+  saveStep->setEnabled(part || assembly);
   saveStl->setEnabled(part);
   SyncMenus();
 }

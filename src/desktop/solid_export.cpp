@@ -21,7 +21,9 @@ std::optional<std::filesystem::path> SaveSolidAs(const cad::Document& part, cons
   if (!chosen) return std::nullopt;
   const std::filesystem::path path = *chosen;
   try {
-    if (step) cad::SaveStep(part, path, partName);
+    if (step && part.GetType() == static_cast<int>(cad::DocumentType::Assembly))
+      cad::SaveAssemblyStep(cad::PlacedParts(part), path, partName);
+    else if (step) cad::SaveStep(part, path, partName);
     else cad::SaveStl(part, path);
   } catch (const RuntimeError& error) {
     messages.MsgBox("Cannot save " + path.string() + ":\r" + error.description(), forms::msgbox::Critical);

@@ -1,5 +1,6 @@
 // The host's Save As STEP and Save As STL: the part's solid written to a file
-// the designer chooses, whole or not at all.
+// the designer chooses, whole or not at all; an assembly's placed parts as
+// one STEP assembly.
 #pragma once
 
 #include <filesystem>
@@ -15,7 +16,8 @@ namespace rovindel::desktop {
 enum class SolidFormat { Step, Stl };
 
 // Asks for the file, proposing `partName` with the format's extension, and
-// writes the solid there; STEP names the product `partName`. A failure is
+// writes the solid there; STEP names the product `partName`, an assembly's
+// STEP its assembly product, each part's named by its file. A failure is
 // shown to the designer. The path written, or nothing when cancelled or
 // failed.
 std::optional<std::filesystem::path> SaveSolidAs(const cad::Document& part, const std::string& partName,

@@ -12,6 +12,28 @@ std::vector<bool> FacesOf(const cad::SolidMesh& mesh, int featureId) {
   return out;
 }
 
+cad::SolidMesh MeshOfAssembly(const cad::Document& assembly) {
+  cad::SolidMesh out;
+  for (const auto& component : assembly.Components()) {
+    const cad::Document& part = component->Part();
+    if (!cad::HasSolid(part)) continue;
+    const cad::SolidMesh mesh = cad::MeshSolid(part, cad::MeshDeflection(part));
+    const cad::Frame& placement = component->placement;
+    const int first = static_cast<int>(out.vertices.size());
+    for (const cad::Vec3& v : mesh.vertices) out.vertices.push_back(cad::PlacePoint(placement, v));
+    for (const auto& t : mesh.triangles) {
+      out.triangles.push_back({t[0] + first, t[1] + first, t[2] + first});
+      out.triangleFeature.push_back(component->Id());
+    }
+    for (const auto& edge : mesh.edges) {
+      std::vector<cad::Vec3> placed;
+      for (const cad::Vec3& v : edge) placed.push_back(cad::PlacePoint(placement, v));
+      out.edges.push_back(std::move(placed));
+    }
+  }
+  return out;
+}
+
 SolidViewModel::SolidViewModel(const cad::Document& document) : document_(document) {}
 
 const cad::SolidMesh& SolidViewModel::Mesh() {
@@ -29,7 +51,8 @@ void SolidViewModel::Remesh() {
   mesh_ = {};
   problem_.clear();
   try {
-    if (cad::HasSolid(document_)) mesh_ = cad::MeshSolid(document_, cad::MeshDeflection(document_));
+    if (document_.GetType() == static_cast<int>(cad::DocumentType::Assembly)) mesh_ = MeshOfAssembly(document_);
+    else if (cad::HasSolid(document_)) mesh_ = cad::MeshSolid(document_, cad::MeshDeflection(document_));
   } catch (const RuntimeError& error) {
     // A feature that cannot be evaluated is the designer's to mend; the
     // view says which, and shows the body again once it can be built.

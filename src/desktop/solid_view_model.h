@@ -1,4 +1,5 @@
-// The 3-D view of a part document without its widget: the body's mesh,
+// The 3-D view of a part or assembly document without its widget: the
+// body's mesh, or the placed parts' meshes,
 // made again after the document changed and only when it is looked at; the
 // camera the designer turns; and the faces of the feature chosen in the tree.
 #pragma once
@@ -15,6 +16,11 @@ namespace rovindel::desktop {
 
 // One flag a triangle of the mesh: whether the feature made its face.
 std::vector<bool> FacesOf(const cad::SolidMesh& mesh, int featureId);
+
+// An assembly's parts as one mesh: each component's part meshed as a part
+// is and placed by its frame, its triangles naming the component's id.
+// Components whose part has no body add nothing.
+cad::SolidMesh MeshOfAssembly(const cad::Document& assembly);
 
 class SolidViewModel {
  public:

@@ -1,4 +1,4 @@
-// The CAD document loader: any text is refused with the layer's own error
+// The CAD document loader: any text is refused with the layer's own errors
 // or loads into a document that is whole, draws, saves, and reads back into
 // the same file.
 #include <cstdint>
@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     doc = cad::DocumentFromJson(text);
   } catch (const RuntimeError& error) {
-    fuzz::Require(error.number() == cad::err::BadFileFormat, "a refusal without error 321");
+    // An assembly names a part file that is not there with error 53.
+    fuzz::Require(error.number() == cad::err::BadFileFormat || error.number() == cad::err::FileNotFound,
+                  "a refusal without error 321 or 53");
     return 0;
   }
   fuzz::Require(cad::CheckDocumentStructure(*doc).empty(), "a loaded document is not whole");

@@ -137,6 +137,8 @@ Document* Application::Adopt(std::unique_ptr<Document> document) {
 
 Document* Application::NewPart() { return Adopt(Document::NewPart(config_.language, MajorVersion())); }
 
+Document* Application::NewAssembly() { return Adopt(Document::NewAssembly(config_.language, MajorVersion())); }
+
 Document* Application::NewDrawing() {
   return Adopt(std::make_unique<Document>(DocumentType::Drawing, config_.language, MajorVersion()));
 }

@@ -106,6 +106,8 @@ class Application {
   // Documents. A new part comes from the layer's default template or from a
   // template file (a document file); the new or opened document is active.
   Document* NewPart();
+  // A new assembly with its own planes and no components.
+  Document* NewAssembly();
   // An empty drawing: one sheet, no views, for notes.
   Document* NewDrawing();
   Document* NewDocument(const std::string& templateName, int32_t paperSize, double width, double height);

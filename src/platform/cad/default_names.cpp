@@ -38,6 +38,10 @@ struct Words {
   const char* circularPattern;
   const char* linearPattern;
   const char* curve;  // a curve through points
+  const char* coincidentMate;
+  const char* distanceMate;
+  const char* angleMate;
+  const char* gearMate;
 };
 
 constexpr Words kEnglish = {
@@ -67,6 +71,10 @@ constexpr Words kEnglish = {
     .circularPattern = "CirPattern",
     .linearPattern = "LPattern",
     .curve = "Curve",
+    .coincidentMate = "Coincident",
+    .distanceMate = "Distance",
+    .angleMate = "Angle",
+    .gearMate = "GearMate",
 };
 
 constexpr Words kGerman = {
@@ -96,6 +104,10 @@ constexpr Words kGerman = {
     .circularPattern = "KreisMuster",
     .linearPattern = "LinearMuster",
     .curve = "Kurve",
+    .coincidentMate = "Deckungsgleich",
+    .distanceMate = "Abstand",
+    .angleMate = "Winkel",
+    .gearMate = "Zahnradverknüpfung",
 };
 
 const Words& WordsOf(Language language) { return language == Language::German ? kGerman : kEnglish; }
@@ -142,6 +154,10 @@ DefaultName DefaultNameFor(Language language, int v, NameKind kind) {
     case NameKind::CircularPattern: return {w.circularPattern};
     case NameKind::LinearPattern: return {w.linearPattern};
     case NameKind::Curve: return {w.curve};
+    case NameKind::CoincidentMate: return {w.coincidentMate};
+    case NameKind::DistanceMate: return {w.distanceMate};
+    case NameKind::AngleMate: return {w.angleMate};
+    case NameKind::GearMate: return {w.gearMate};
   }
   Fail(err::InvalidCall, "Unknown name kind");
 }

@@ -14,6 +14,10 @@
 //   spline one per fit point).
 // - Dimensions are "D" with the lowest number not in use in their sketch or
 //   feature, so a renamed dimension frees its number.
+// - An assembly's mates take their kind's stem and a number counting the
+//   mates of that stem made in it ("Coincident1", "GearMate1"); a mate that
+//   fails takes no number. A component is its file's stem, "-" and the
+//   instance, one past the highest instance of that file ("G-1").
 #pragma once
 
 #include <string>
@@ -52,6 +56,10 @@ enum class NameKind {
   CircularPattern,
   LinearPattern,
   Curve,
+  CoincidentMate,
+  DistanceMate,
+  AngleMate,
+  GearMate,
 };
 
 struct DefaultName {

@@ -11,6 +11,13 @@ namespace rovindel::cad {
 Document::Document(DocumentType type, Language language, int majorVersion)
     : type_(type), language_(language), majorVersion_(majorVersion) {}
 
+std::unique_ptr<Document> Document::NewAssembly(Language language, int majorVersion) {
+  // The assembly's own planes and origin are those of a new part.
+  auto doc = NewPart(language, majorVersion);
+  doc->type_ = DocumentType::Assembly;
+  return doc;
+}
+
 std::unique_ptr<Document> Document::NewPart(Language language, int majorVersion) {
   auto doc = std::make_unique<Document>(DocumentType::Part, language, majorVersion);
   doc->AddFeature(FeatureType::Annotations, NameKind::Annotations);
@@ -29,7 +36,7 @@ std::unique_ptr<Document> Document::NewPart(Language language, int majorVersion)
 }
 
 void Document::SaveAs(const std::filesystem::path& path) {
-  WriteFileAtomically(path, DocumentToJson(*this));
+  WriteFileAtomically(path, DocumentToJson(*this, std::filesystem::absolute(path).parent_path()));
   path_ = path;
 }
 
@@ -45,6 +52,8 @@ Feature* Document::FeatureByPositionReverse(int position) const {
 }
 
 Entity* Document::EntityById(int id) const {
+  for (const auto& c : components_)
+    if (c->Id() == id) return c.get();
   for (const auto& f : features_) {
     if (f->Id() == id) return f.get();
     for (const auto& d : f->Dimensions())
@@ -90,8 +99,10 @@ Feature& Document::AppendFeature(FeatureType type, const std::string& name, int 
 
 std::vector<Feature*> Document::SelectedFeatures(bool (*accept)(const Feature&)) const {
   std::vector<Feature*> out;
+  // A component's feature belongs to its part, never to this tree.
   for (const SelectedItem& item : selection_)
-    if (auto* f = dynamic_cast<Feature*>(item.entity); f != nullptr && accept(*f)) out.push_back(f);
+    if (auto* f = dynamic_cast<Feature*>(item.entity); f != nullptr && item.component == nullptr && accept(*f))
+      out.push_back(f);
   return out;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cad/assembly.h"
 #include "platform/cad/default_names.h"
 #include "platform/cad/dimension.h"
 #include "platform/cad/entity.h"
@@ -50,9 +51,12 @@ struct DocumentUnits {
   bool operator==(const DocumentUnits&) const = default;
 };
 
+// In an assembly a plane or axis of a component's part is selected through
+// the component, which places it.
 struct SelectedItem {
   Entity* entity = nullptr;
   int mark = 0;
+  Component* component = nullptr;
 };
 
 class Document;
@@ -137,6 +141,8 @@ class Document {
   // A new part as the layer's default template makes it: the annotations
   // folder, the three main planes and the origin.
   static std::unique_ptr<Document> NewPart(Language language, int majorVersion);
+  // A new assembly: the same planes and origin, and no components.
+  static std::unique_ptr<Document> NewAssembly(Language language, int majorVersion);
   Document(const Document&) = delete;
   Document& operator=(const Document&) = delete;
 
@@ -146,6 +152,8 @@ class Document {
   int NamingVersion() const { return majorVersion_; }
   const std::filesystem::path& GetPathName() const { return path_; }
   void SetPathName(std::filesystem::path path) { path_ = std::move(path); }
+  // The name of the file without its extension; empty while unsaved.
+  std::string Title() const { return path_.stem().string(); }
   // Writes the document as JSON, whole or not at all (error 75), and keeps
   // the path.
   void SaveAs(const std::filesystem::path& path);
@@ -315,7 +323,7 @@ class Document {
   // entity has, selects the nearest entity of the type to (x, y, z) in model
   // coordinates. A feature name that no feature has selects nothing.
   bool Select(const std::string& name, const std::string& type, double x, double y, double z, bool append, int mark);
-  bool SelectEntity(Entity& entity, bool append, int mark);
+  bool SelectEntity(Entity& entity, bool append, int mark, Component* through = nullptr);
   const std::vector<SelectedItem>& Selection() const { return selection_; }
   SelectionManager& GetSelectionManager() { return selectionManager_; }
   ModelDocExtension& Extension() { return extension_; }
@@ -357,6 +365,38 @@ class Document {
   // For the file reader.
   std::vector<Note>& MutableNotes() { return notes_; }
   std::vector<EmbeddedObject>& MutableEmbeddedObjects() { return objects_; }
+
+  // Assemblies (error 5 in any other document). A part file is inserted
+  // with a configuration it has at (x, y, z), its axes the assembly's; a
+  // missing file fails with error 53 naming it. The first component is
+  // fixed. "COMPONENT" selects a component by "G-1" or "G-1@A", "PLANE" and
+  // "AXIS" a component's plane or axis by "Plane1@G-1@A".
+  Component* AddComponent4(const std::filesystem::path& file, const std::string& configuration, double x, double y,
+                           double z);
+  // The selected components move freely with mates, or stay where they are.
+  bool UnfixComponent();
+  bool FixComponent();
+  // A mate of the kind between the two selected entities, the second moving
+  // when it can. The oldest form takes a distance and an angle; the newer
+  // ones take the distance with its limits, the gear ratio, the angle with
+  // its limits, and the newest whether it is for positioning only. Status 1
+  // is success; a mate that cannot be made fails with error 5 naming it and
+  // changes nothing.
+  void AddMate(int kind, int alignment, bool flip, double distance, double angle);
+  Mate* AddMate2(int kind, int alignment, bool flip, double distance, double distanceUpper, double distanceLower,
+                 double ratioNumerator, double ratioDenominator, double angle, double angleUpper, double angleLower,
+                 int& status);
+  Mate* AddMate3(int kind, int alignment, bool flip, double distance, double distanceUpper, double distanceLower,
+                 double ratioNumerator, double ratioDenominator, double angle, double angleUpper, double angleLower,
+                 int& status, bool positioningOnly);
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  Component* ComponentByName(const std::string& name) const;
+  Component* ComponentById(int id) const;
+  const std::vector<std::unique_ptr<Mate>>& Mates() const { return mates_; }
+  Mate* MateByName(const std::string& name) const;
+  // For the file reader.
+  std::vector<std::unique_ptr<Component>>& MutableComponents() { return components_; }
+  std::vector<std::unique_ptr<Mate>>& MutableMates() { return mates_; }
 
   // Units, switches and views.
   void SetUnits(int16_t unit, int16_t fractionBase, int16_t fractionDenominator, int16_t decimalPlaces,
@@ -405,6 +445,8 @@ class Document {
   void MirrorNew(SketchSegment& segment);
   std::vector<Entity*> Candidates(const std::string& type, bool everySketch = false) const;
   Entity* FindByName(const std::string& name, const std::string& type) const;
+  bool SelectInAssembly(const std::string& name, const std::string& type, bool append, int mark);
+  std::string NextMateName(MateKind kind);
   friend class FeatureManager;
   friend class ModelDocExtension;
 
@@ -434,6 +476,8 @@ class Document {
   int rebuildCount_ = 0;
   int refreshCount_ = 0;
   mutable std::shared_ptr<SolidCache> solid_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<Mate>> mates_;
 };
 
 }  // namespace rovindel::cad

@@ -74,6 +74,7 @@ std::string FlagText(const std::vector<int>& flags) {
 bool Document::InsertAxis() {
   std::vector<Entity*> planes, points;
   for (const SelectedItem& item : selection_) {
+    if (item.component != nullptr) continue;
     if (PlaneOf(item.entity) != nullptr) planes.push_back(item.entity);
     if (item.entity->Kind() == EntityKind::SketchPoint) points.push_back(item.entity);
   }

@@ -5,12 +5,14 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_map>
 
 #include "platform/cad/errors.h"
 #include "platform/cad/invariants.h"
+#include "support/scope_guard.h"
 
 namespace rovindel::cad {
 
@@ -125,6 +127,53 @@ Json FeatureJson(const Feature& f) {
   return j;
 }
 
+// A mate's side by names: the component's ("" for the assembly's own) and
+// the plane's or axis's in its document.
+Json MateSideJson(const Document& doc, const MateEntity& side) {
+  const Component* c = side.component != 0 ? doc.ComponentById(side.component) : nullptr;
+  const Entity* e = (c != nullptr ? c->Part() : doc).EntityById(side.entity);
+  return {{"component", c != nullptr ? c->Name() : ""}, {"entity", e != nullptr ? e->Name() : ""}};
+}
+
+constexpr MateKind kMateKinds[] = {MateKind::Coincident, MateKind::Distance, MateKind::Angle, MateKind::Gear};
+
+MateKind MateKindFromName(const std::string& name) {
+  for (MateKind kind : kMateKinds)
+    if (name == MateKindName(kind)) return kind;
+  Fail(err::BadFileFormat, "Unknown mate kind in document file: " + name);
+}
+
+void AssemblyJson(Json& j, const Document& doc, const std::filesystem::path& folder) {
+  Json components = Json::array();
+  for (const auto& c : doc.Components()) {
+    const std::filesystem::path relative = folder.empty() ? std::filesystem::path() : c->File().lexically_relative(folder);
+    components.push_back({{"id", c->Id()},
+                          {"name", c->Name()},
+                          {"file", (relative.empty() ? c->File() : relative).generic_string()},
+                          {"configuration", c->Configuration()},
+                          {"fixed", c->fixed},
+                          {"placement", FrameJson(c->placement)}});
+  }
+  j["components"] = components;
+  Json mates = Json::array();
+  for (const auto& m : doc.Mates()) {
+    Json mj{{"name", m->name},
+            {"kind", MateKindName(m->kind)},
+            {"alignment", m->alignment},
+            {"flip", m->flip},
+            {"distance", m->distance},
+            {"angle", m->angle},
+            {"ratio", Json::array({m->ratioNumerator, m->ratioDenominator})},
+            {"reversed", m->reversed},
+            {"positioningOnly", m->positioningOnly},
+            {"first", MateSideJson(doc, m->first)},
+            {"second", MateSideJson(doc, m->second)}};
+    if (m->pivot) mj["pivot"] = MateSideJson(doc, *m->pivot);
+    mates.push_back(mj);
+  }
+  j["mates"] = mates;
+}
+
 // Reads a document back, trusting nothing in the file: every value is of
 // its type and range, every id is new, every reference names an entity
 // already read. Features come in two passes: first each with its own
@@ -138,6 +187,61 @@ class Loader {
     for (const Json& f : Array(features)) RestoreFeature(f);
     size_t i = 0;
     for (const Json& f : features) RestoreReferences(*restored_[i++], f);
+    doc_.SetNextId(largestId_ + 1);
+  }
+
+  // Each component's part is read from its file, once a file; each mate's
+  // sides are found by name, so a part that lost a plane or axis since
+  // the assembly was saved is refused naming the mate.
+  void ReadAssembly(const Json& components, const Json& mates, const std::filesystem::path& folder) {
+    // A component's file is a part: an assembly met there is not opened, so
+    // one that names itself cannot recurse.
+    if (readingPart) Fail(err::BadFileFormat, "An assembly stands where a part file belongs");
+    std::map<std::filesystem::path, std::shared_ptr<const Document>> parts;
+    for (const Json& c : Array(components)) {
+      const int id = NewId(c.at("id"));
+      const std::string name = c.at("name").get<std::string>();
+      std::filesystem::path file = std::filesystem::path(c.at("file").get<std::string>());
+      if (file.is_relative()) file = folder / file;
+      file = std::filesystem::absolute(file).lexically_normal();
+      std::shared_ptr<const Document>& part = parts[file];
+      if (part == nullptr) {
+        if (!std::filesystem::is_regular_file(file))
+          Fail(err::FileNotFound, "The part file of " + name + " is missing: " + file.string());
+        try {
+          readingPart = true;
+          const ScopeGuard done([] { readingPart = false; });
+          part = LoadDocument(file);
+        } catch (const RuntimeError& e) {
+          Fail(err::BadFileFormat, "The part file of " + name + " cannot be read: " + file.string() + ": " + e.description());
+        }
+        if (part->GetType() != static_cast<int>(DocumentType::Part))
+          Fail(err::BadFileFormat, "The file of " + name + " is not a part: " + file.string());
+      }
+      auto component = std::make_unique<Component>(doc_, id, name, file, c.at("configuration").get<std::string>(), part);
+      component->fixed = c.at("fixed").get<bool>();
+      component->placement = FrameFrom(c.at("placement"));
+      doc_.MutableComponents().push_back(std::move(component));
+    }
+    for (const Json& m : Array(mates)) {
+      auto mate = std::make_unique<Mate>();
+      mate->name = m.at("name").get<std::string>();
+      mate->kind = MateKindFromName(m.at("kind").get<std::string>());
+      mate->alignment = Integer<int>(m.at("alignment"));
+      mate->flip = m.at("flip").get<bool>();
+      mate->distance = Number(m.at("distance"));
+      mate->angle = Number(m.at("angle"));
+      const Json& ratio = Array(m.at("ratio"));
+      if (ratio.size() != 2) Fail(err::BadFileFormat, mate->name + " has no ratio of two numbers");
+      mate->ratioNumerator = Number(ratio[0]);
+      mate->ratioDenominator = Number(ratio[1]);
+      mate->reversed = m.at("reversed").get<bool>();
+      mate->positioningOnly = m.at("positioningOnly").get<bool>();
+      mate->first = MateSide(*mate, m.at("first"));
+      mate->second = MateSide(*mate, m.at("second"));
+      if (m.contains("pivot")) mate->pivot = MateSide(*mate, m.at("pivot"));
+      doc_.MutableMates().push_back(std::move(mate));
+    }
     doc_.SetNextId(largestId_ + 1);
   }
 
@@ -280,11 +384,28 @@ class Loader {
     }
   }
 
+  MateEntity MateSide(const Mate& mate, const Json& j) {
+    const std::string componentName = j.at("component").get<std::string>();
+    const std::string entityName = j.at("entity").get<std::string>();
+    const Component* c = componentName.empty() ? nullptr : doc_.ComponentByName(componentName);
+    if (!componentName.empty() && c == nullptr)
+      Fail(err::BadFileFormat, mate.name + " refers to the component " + componentName + ", which is not there");
+    const Feature* f = (c != nullptr ? c->Part() : static_cast<const Document&>(doc_)).FeatureByName(entityName);
+    if (f == nullptr || !(f->plane || f->axis))
+      Fail(err::BadFileFormat, mate.name + " refers to " + entityName + (c != nullptr ? "@" + componentName : "") +
+                                   ", which is not a plane or axis there");
+    return {c != nullptr ? c->Id() : 0, f->Id()};
+  }
+
+  static thread_local bool readingPart;
+
   Document& doc_;
   std::unordered_map<int, Entity*> byId_;
   std::vector<Feature*> restored_;
   int largestId_ = 0;
 };
+
+thread_local bool Loader::readingPart = false;
 
 // Puts arrays of plain numbers (coordinates, id lists) on one line, so a
 // person can read the file.
@@ -362,7 +483,7 @@ std::string FromBase64(const std::string& text) {
 
 }  // namespace
 
-std::string DocumentToJson(const Document& doc) {
+std::string DocumentToJson(const Document& doc, const std::filesystem::path& toFolder) {
   Json j;
   j["format"] = kFormat;
   j["version"] = kFormatVersion;
@@ -396,12 +517,18 @@ std::string DocumentToJson(const Document& doc) {
   Json features = Json::array();
   for (const auto& f : doc.Features()) features.push_back(FeatureJson(*f));
   j["features"] = features;
+  if (doc.GetType() == static_cast<int>(DocumentType::Assembly)) {
+    std::filesystem::path folder = toFolder;
+    if (folder.empty() && !doc.GetPathName().empty())
+      folder = std::filesystem::absolute(doc.GetPathName()).parent_path();
+    AssemblyJson(j, doc, folder);
+  }
   // Text that is not UTF-8 is written with replacement characters rather than
   // lose the whole document.
   return CompactNumberArrays(j.dump(2, ' ', false, Json::error_handler_t::replace)) + "\n";
 }
 
-std::unique_ptr<Document> DocumentFromJson(std::string_view text) {
+std::unique_ptr<Document> DocumentFromJson(std::string_view text, const std::filesystem::path& folder) {
   try {
     const Json j = Json::parse(text);
     if (j.at("format") != kFormat || j.at("version") != kFormatVersion)
@@ -432,14 +559,17 @@ std::unique_ptr<Document> DocumentFromJson(std::string_view text) {
       for (const Json& o : Loader::Array(j.at("embeddedObjects")))
         doc->MutableEmbeddedObjects().push_back({o.at("name").get<std::string>(), o.at("fileName").get<std::string>(),
                                                  FromBase64(o.at("content").get<std::string>())});
-    Loader(*doc).Read(j.at("features"));
+    Loader loader(*doc);
+    loader.Read(j.at("features"));
+    if (type == static_cast<int>(DocumentType::Assembly))
+      loader.ReadAssembly(j.at("components"), j.at("mates"), folder);
     if (const auto problems = CheckDocumentStructure(*doc); !problems.empty())
       Fail(err::BadFileFormat, "Bad document file: " + problems.front());
     return doc;
   } catch (const nlohmann::json::exception& e) {
     Fail(err::BadFileFormat, std::string("Bad document file: ") + e.what());
   } catch (const RuntimeError& e) {
-    if (e.number() == err::BadFileFormat) throw;
+    if (e.number() == err::BadFileFormat || e.number() == err::FileNotFound) throw;
     Fail(err::BadFileFormat, "Bad document file: " + e.description());
   }
 }
@@ -449,7 +579,7 @@ std::unique_ptr<Document> LoadDocument(const std::filesystem::path& path) {
   if (!in) Fail(err::FileNotFound, "File not found: " + path.string());
   std::ostringstream text;
   text << in.rdbuf();
-  auto doc = DocumentFromJson(text.str());
+  auto doc = DocumentFromJson(text.str(), std::filesystem::absolute(path).parent_path());
   doc->SetPathName(path);
   return doc;
 }

@@ -46,6 +46,8 @@ double DistanceTo(const Entity& e, const Vec3& p) {
     }
     case EntityKind::Dimension:
       return Distance(static_cast<const Dimension&>(e).TextPosition(), p);
+    case EntityKind::Component:
+      return Distance(static_cast<const Component&>(e).placement.origin, p);
     case EntityKind::Feature:
       break;
   }
@@ -73,6 +75,8 @@ std::string Document::SelectionTypeOf(const Entity& entity) {
     }
     case EntityKind::Dimension:
       return "DIMENSION";
+    case EntityKind::Component:
+      return "COMPONENT";
     case EntityKind::Feature:
       break;
   }
@@ -125,8 +129,45 @@ Entity* Document::FindByName(const std::string& name, const std::string& type) c
   return nullptr;
 }
 
+namespace {
+
+// Splits "Axis1@G-1@A" at each '@'.
+std::vector<std::string> NameParts(const std::string& name) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (size_t at = name.find('@'); at != std::string::npos; at = name.find('@', from)) {
+    parts.push_back(name.substr(from, at - from));
+    from = at + 1;
+  }
+  parts.push_back(name.substr(from));
+  return parts;
+}
+
+}  // namespace
+
+// A component by its name, or a plane or axis of a component's part by the
+// entity's name and the component's, each ending in the assembly's title or
+// not. Anything else in an assembly is its own, found as in a part.
+bool Document::SelectInAssembly(const std::string& name, const std::string& type, bool append, int mark) {
+  std::vector<std::string> parts = NameParts(name);
+  if (parts.size() > 1 && !Title().empty() && parts.back() == Title()) parts.pop_back();
+  if (type == "COMPONENT") {
+    Component* component = parts.size() == 1 ? ComponentByName(parts[0]) : nullptr;
+    return component != nullptr && SelectEntity(*component, append, mark);
+  }
+  if (Component* component = parts.size() == 2 ? ComponentByName(parts[1]) : nullptr) {
+    Feature* feature = component->Part().FeatureByName(parts[0]);
+    if (feature == nullptr || SelectionTypeOf(*feature) != type) return false;
+    return SelectEntity(*feature, append, mark, component);
+  }
+  Entity* own = FindByName(parts.size() == 1 ? parts[0] : name, type);
+  return own != nullptr && SelectEntity(*own, append, mark);
+}
+
 bool Document::Select(const std::string& name, const std::string& type, double x, double y, double z, bool append,
                       int mark) {
+  if (type_ == DocumentType::Assembly && (type == "COMPONENT" || name.find('@') != std::string::npos))
+    return SelectInAssembly(name, type, append, mark);
   Entity* found = name.empty() ? nullptr : FindByName(name, type);
   if (found == nullptr && (name.empty() || IsSketchEntityType(type))) {
     const Vec3 p{x, y, z};
@@ -140,14 +181,14 @@ bool Document::Select(const std::string& name, const std::string& type, double x
   return SelectEntity(*found, append, mark);
 }
 
-bool Document::SelectEntity(Entity& entity, bool append, int mark) {
+bool Document::SelectEntity(Entity& entity, bool append, int mark, Component* through) {
   if (!append) selection_.clear();
   for (SelectedItem& item : selection_)
-    if (item.entity == &entity) {
+    if (item.entity == &entity && item.component == through) {
       item.mark = mark;
       return true;
     }
-  selection_.push_back({&entity, mark});
+  selection_.push_back({&entity, mark, through});
   return true;
 }
 

@@ -1,5 +1,5 @@
 // Everything a document holds that the add-in can select or name: features,
-// sketch segments and points, and dimensions. The add-in calls some members on
+// sketch segments and points, dimensions, and an assembly's components. The add-in calls some members on
 // whatever object it holds, as it called the host by member name; an object
 // that lacks the member fails with error 438, as the host's did.
 #pragma once
@@ -14,7 +14,7 @@ class Document;
 // Ids run from 1; the cap leaves room for every id a session can still make.
 inline constexpr int kLargestEntityId = 1'000'000'000;
 
-enum class EntityKind { Feature, SketchSegment, SketchPoint, Dimension };
+enum class EntityKind { Feature, SketchSegment, SketchPoint, Dimension, Component };
 
 class Entity {
  public:

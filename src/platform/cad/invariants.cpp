@@ -1,5 +1,6 @@
 #include "platform/cad/invariants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -15,6 +16,8 @@ namespace {
 
 // Geometry that should coincide may differ by rounding only.
 constexpr double kTolerance = 1e-9;
+// A placement's axes, turned by several mates, stay unit and square to this.
+constexpr double kFrameTolerance = 1e-9;
 
 class Checker {
  public:
@@ -31,7 +34,10 @@ class Checker {
       CheckFeature(f, i);
     }
     for (const SelectedItem& item : doc_.Selection())
-      if (!Live(item.entity)) Problem("the selection holds an entity that is gone");
+      if (item.component != nullptr ? !Live(item.component) || item.component->Part().EntityById(item.entity->Id()) != item.entity
+                                    : !Live(item.entity))
+        Problem("the selection holds an entity that is gone");
+    CheckAssembly();
     if (const Sketch* s = doc_.GetActiveSketch(); s != nullptr && !Live(&s->GetFeature()))
       Problem("the open sketch is not in the document");
     std::set<std::string> annotationNames;
@@ -44,6 +50,9 @@ class Checker {
     if (!geometry || !problems_.empty()) return problems_;
     for (const auto& f : doc_.Features())
       if (const Sketch* s = f->GetSpecificFeature()) CheckSketchGeometry(*s);
+    // Positioning-only mates moved their component once and bind it no more.
+    for (const auto& m : doc_.Mates())
+      if (!m->positioningOnly && !MateHolds(doc_, *m)) Problem(m->name + " does not hold");
     return problems_;
   }
 
@@ -58,6 +67,7 @@ class Checker {
   }
 
   void Collect() {
+    for (const auto& c : doc_.Components()) Add(*c, doc_.Features().size());
     for (size_t i = 0; i < doc_.Features().size(); ++i) {
       const Feature& f = *doc_.Features()[i];
       Add(f, i);
@@ -126,6 +136,50 @@ class Checker {
   }
 
   static bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+  // A placement is a right-handed frame of unit axes at a finite place.
+  static bool Rigid(const Frame& f) {
+    if (!Finite(f.origin) || !Finite(f.u) || !Finite(f.v) || !Finite(f.n)) return false;
+    return std::abs(Length(f.u) - 1) <= kFrameTolerance && std::abs(Length(f.v) - 1) <= kFrameTolerance &&
+           std::abs(Dot(f.u, f.v)) <= kFrameTolerance && Length(Cross(f.u, f.v) - f.n) <= kFrameTolerance;
+  }
+
+  void CheckAssembly() {
+    const bool assembly = doc_.GetType() == static_cast<int>(DocumentType::Assembly);
+    if (!assembly && (!doc_.Components().empty() || !doc_.Mates().empty()))
+      Problem("a document that is not an assembly holds components or mates");
+    std::set<std::string> names;
+    for (const auto& c : doc_.Components()) {
+      const std::string where = c->Name() + ": ";
+      if (c->Name().empty() || c->Name().find('@') != std::string::npos || !names.insert(c->Name()).second)
+        Problem("a component is named '" + c->Name() + "', empty, with '@' or twice");
+      if (c->Part().GetType() != static_cast<int>(DocumentType::Part)) Problem(where + "its file is not a part");
+      const auto configurations = c->Part().GetConfigurationNames();
+      if (std::find(configurations.begin(), configurations.end(), c->Configuration()) == configurations.end())
+        Problem(where + "its part has no configuration \"" + c->Configuration() + "\"");
+      if (!Rigid(c->placement)) Problem(where + "its placement is not a right-handed frame of unit axes");
+    }
+    std::set<std::string> mateNames;
+    for (const auto& m : doc_.Mates()) {
+      const std::string where = m->name + ": ";
+      if (m->name.empty() || !mateNames.insert(m->name).second) Problem("two mates are named '" + m->name + "'");
+      const auto a = PlaceEntity(doc_, m->first), b = PlaceEntity(doc_, m->second);
+      if (!a || !b) {
+        Problem(where + "it refers to an entity that is gone");
+        continue;
+      }
+      if (m->pivot && !PlaceEntity(doc_, *m->pivot)) Problem(where + "the axis it turned about is gone");
+      if (!std::isfinite(m->distance) || m->distance < 0 || !std::isfinite(m->angle))
+        Problem(where + "its distance or angle is not a finite length not below 0 and a finite angle");
+      if (m->kind != MateKind::Gear) continue;
+      if (a->isPlane || b->isPlane || m->first.component == 0 || m->second.component == 0 ||
+          m->first.component == m->second.component)
+        Problem(where + "a gear mate joins the axes of two components");
+      if (!(m->ratioNumerator > 0 && m->ratioDenominator > 0 && std::isfinite(m->ratioNumerator) &&
+            std::isfinite(m->ratioDenominator)))
+        Problem(where + "its ratio is not of two positive numbers");
+    }
+  }
 
   Vec3 CentreOf(const Entity* e) const {
     if (const auto* p = dynamic_cast<const SketchPoint*>(e)) return p->ModelPosition();
