@@ -1,6 +1,7 @@
 #include "persistence/timing_belt_design_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -153,11 +154,19 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
   if (in.Failed()) return;
   const std::string refusal = TimingPulleyRefusal(g, bore, InchUnits());
   if (!refusal.empty()) {
-    // The refusal names its field first where it has one.
+    // The refusal names its field and value first where it has one; the
+    // line names them once, from the file.
     std::optional<DesignField> field;
-    for (const char* name : {"Bore", "Flange OD", "Flange ID"})
-      if (refusal.starts_with(name)) field = in.Find(name);
-    in.Refuse(field ? *field : *teethField, refusal);
+    std::string why = refusal;
+    for (const char* name : {"Bore", "Flange OD", "Flange ID"}) {
+      const std::size_t colon = refusal.find(": ");
+      if (refusal.starts_with(name) && colon != std::string::npos) {
+        field = in.Find(name);
+        why = refusal.substr(colon + 2);
+        why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+      }
+    }
+    in.Refuse(field ? *field : *teethField, field ? why : refusal);
     return;
   }
   in.Mounting().width = DesignField{"Pulley Width", Inches(AsBuilt(g).GearBeltPulleyWidth)};

@@ -235,8 +235,8 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
 
 // The timing-pulley example: an XL pulley of 24 teeth, pitch diameter
 // 1.5279 in; the XL belt's pitch line lies 0.010 in outside the tips, so
-// the outside diameter is 1.5079 in, and its grooves are 0.050 in deep, so
-// the root diameter is 1.4079 in. Each row changes one value; the build and
+// the outside diameter is 1.5079 in, and its grooves are 0.065 in deep, so
+// the root diameter is 1.3779 in. Each row changes one value; the build and
 // Open both refuse it with one line naming that field and its value.
 TEST_F(DesignRefusalTest, ABadTimingPulleyIsRefusedByTheBuildAndByOpen) {
   const struct {
@@ -255,7 +255,8 @@ TEST_F(DesignRefusalTest, ABadTimingPulleyIsRefusedByTheBuildAndByOpen) {
       {{{"Flange ID", "\"1.5079in\""}},
        "\"Flange ID\" = \"1.5079in\": The flange's inside diameter must be less than the outside diameter "
        "(1.5079in)."},
-      {{{"Bore", "\"1.4079in\""}}, "\"Bore\" = \"1.4079in\": "},
+      {{{"Bore", "\"1.4in\""}},
+       "\"Bore\" = \"1.4in\": The bore must be smaller than the root diameter (1.3779in)."},
       {{{"Pitch Diameter", "\"0.05in\""}},
        "\"Pitch Diameter\" = \"0.05in\": A 24-tooth pulley of the 0.200in Pitch 'XL' belt has a pitch diameter of "
        "1.5279in."},

@@ -331,5 +331,27 @@ TEST(TimingPulleyDesignCheck, RefusesWhatThePageWouldNot) {
   }
 }
 
+constexpr int kDimensionPrompt = 10;
+
+// A 12-tooth XL pulley: pitch diameter 12 x 0.200 in / pi = 0.7639 in, the
+// outside 0.020 in less, the grooves 0.065 in deep, so the root diameter is
+// 0.6139 in and a 0.7 in bore cuts through the groove bottoms. Create says
+// so before the host is asked for a part, and leaves the host's dimension
+// prompt as the designer had it.
+TEST(TimingPulleyCreate, ABoreThroughTheGroovesIsRefusedBeforeAnyPart) {
+  for (const bool prompt : {true, false}) {
+    SCOPED_TRACE(prompt);
+    SpurBench t(" 3");
+    t.services().cad().SetUserPreferenceToggle(kDimensionPrompt, prompt);
+    t.services().messageBoxes().Expect(
+        "Bore 0.7000in: the bore must be smaller than the root diameter (0.6139in).", forms::msgbox::Critical,
+        forms::msgbox::Ok);
+    DesignAndCreate(t, Config{"XlThroughBore", "0.200in Pitch 'XL'", "0.250in Belt Width", 12, "Draw flange", 0.7});
+    t.services().messageBoxes().VerifyAllShown();
+    EXPECT_TRUE(t.services().cad().Documents().empty());
+    EXPECT_EQ(t.services().cad().GetUserPreferenceToggle(kDimensionPrompt), prompt);
+  }
+}
+
 }  // namespace
 }  // namespace rovindel
