@@ -1,10 +1,13 @@
 #include "persistence/timing_belt_design_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "core/angle_functions.h"
+#include "core/number_entry.h"
 #include "core/timing_belt_catalogue.h"
 #include "core/timing_belt_limits.h"
 #include "core/timing_tooth_space.h"
@@ -20,6 +23,9 @@ namespace {
 
 constexpr double kMetresPerInch = kMillimetresPerInch / 1000;
 constexpr double kInchesPerInch = 1;
+// A length written with four decimals of an inch is within half the last of
+// them of its value; a millimetre file's are closer still.
+constexpr double kWrittenLengthTolerance = 0.0001;
 
 std::string Inches(double value) { return FormatNumber(value, "#0.0000") + "in"; }
 
@@ -89,6 +95,18 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
   const auto tooth = Length(in, "Tooth Width", true);
   const auto pulley = Length(in, "Pulley Width", true);
   if (in.Failed()) return;
+  // The pitch diameter follows from the belt and the tooth count; a file
+  // that gives another would build teeth that do not fit the belt.
+  // Inch belts name their pitch first ("0.200in Pitch 'XL'"); the HTD and
+  // HTS rows hold theirs; DIN 7721 pulleys take theirs from the table.
+  const double beltPitch = ParseDecimal(belt) > 0 ? ParseDecimal(belt) : g.GearBeltPitch;
+  const double catalogued =
+      IsDin7721Belt(belt) ? g.GearBeltPitchDiameter : g.GearBeltNumberOfTeeth * beltPitch / kPi;
+  if (pitch && !(std::abs(*pitch - catalogued) <= kWrittenLengthTolerance)) {
+    in.Refuse(*in.Find("Pitch Diameter"), "A " + std::to_string(g.GearBeltNumberOfTeeth) + "-tooth pulley of the " +
+                                              belt + " belt has a pitch diameter of " + Inches(catalogued) + ".");
+    return;
+  }
   if (pitch) g.GearBeltPitchDiameter = *pitch;
   const double od = g.GearBeltPitchDiameter + g.GearBeltPitchLineOffset;
   if (pitch && *pitch * kMetresPerInch > cad::kLargestPartExtent) {
@@ -136,11 +154,19 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
   if (in.Failed()) return;
   const std::string refusal = TimingPulleyRefusal(g, bore, InchUnits());
   if (!refusal.empty()) {
-    // The refusal names its field first where it has one.
+    // The refusal names its field and value first where it has one; the
+    // line names them once, from the file.
     std::optional<DesignField> field;
-    for (const char* name : {"Bore", "Flange OD", "Flange ID"})
-      if (refusal.starts_with(name)) field = in.Find(name);
-    in.Refuse(field ? *field : *teethField, refusal);
+    std::string why = refusal;
+    for (const char* name : {"Bore", "Flange OD", "Flange ID"}) {
+      const std::size_t colon = refusal.find(": ");
+      if (refusal.starts_with(name) && colon != std::string::npos) {
+        field = in.Find(name);
+        why = refusal.substr(colon + 2);
+        why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+      }
+    }
+    in.Refuse(field ? *field : *teethField, field ? why : refusal);
     return;
   }
   in.Mounting().width = DesignField{"Pulley Width", Inches(AsBuilt(g).GearBeltPulleyWidth)};

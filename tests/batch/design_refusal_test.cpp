@@ -233,5 +233,65 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
   }
 }
 
+// The timing-pulley example: an XL pulley of 24 teeth, pitch diameter
+// 1.5279 in; the XL belt's pitch line lies 0.010 in outside the tips, so
+// the outside diameter is 1.5079 in, and its grooves are 0.065 in deep, so
+// the root diameter is 1.3779 in. Each row changes one value; the build and
+// Open both refuse it with one line naming that field and its value.
+TEST_F(DesignRefusalTest, ABadTimingPulleyIsRefusedByTheBuildAndByOpen) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string message;  // how the line begins
+  } cases[] = {
+      {{{"Belt Pitch", "\"0.300in Pitch 'XL'\""}}, "\"Belt Pitch\" = \"0.300in Pitch 'XL'\": The belts are "},
+      {{{"Belt Width", "\"0.500in Belt Width\""}},
+       "\"Belt Width\" = \"0.500in Belt Width\": This is not a width of the 0.200in Pitch 'XL' belt."},
+      {{{"Number of Teeth", " 6 "}}, "\"Number of Teeth\" = \"6\": A timing pulley takes a whole number of 7 to 500"},
+      {{{"Number of Teeth", " 501 "}}, "\"Number of Teeth\" = \"501\": A timing pulley takes a whole number of 7 to"},
+      {{{"Flanged", "\"Drawn Flange\""}}, "\"Flanged\" = \"Drawn Flange\": The flange is one of No Flange,"},
+      {{{"Tooth Width", "\"0.6in\""}},
+       "\"Tooth Width\" = \"0.6in\": The tooth width must be no more than the pulley width (0.5625in)."},
+      {{{"Flange OD", "\"1.5279in\""}}, "\"Flange OD\" = \"1.5279in\": Please enter a number greater than 1.5279in"},
+      {{{"Flange ID", "\"1.5079in\""}},
+       "\"Flange ID\" = \"1.5079in\": The flange's inside diameter must be less than the outside diameter "
+       "(1.5079in)."},
+      {{{"Bore", "\"1.4in\""}},
+       "\"Bore\" = \"1.4in\": The bore must be smaller than the root diameter (1.3779in)."},
+      {{{"Pitch Diameter", "\"0.05in\""}},
+       "\"Pitch Diameter\" = \"0.05in\": A 24-tooth pulley of the 0.200in Pitch 'XL' belt has a pitch diameter of "
+       "1.5279in."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const fs::path design = dir_ / "pulley.rvd";
+    const fs::path out = dir_ / "out";
+    std::ofstream(design, std::ios::binary) << ExampleWith("timing_pulley.rvd", c.values);
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    std::ostringstream printed, messages;
+    EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
+    const std::string head = "rovindel: " + design.string() + ": ";
+    const std::string err = messages.str();
+    ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_FALSE(fs::exists(out));
+
+    testing::Designer d(testing::kInches);
+    const GearBeltPulley belt = d.program().design.gearBelt;
+    const CurrentMounting mounting = d.program().design.mounting;
+    d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
+                                       forms::msgbox::Exclamation, forms::msgbox::Ok);
+    d.services().dialogs().ExpectOpen(design.string());
+    mnuOpenSave_Click(d.program(), 0);
+    d.services().messageBoxes().VerifyAllShown();
+    const GearBeltPulley& after = d.program().design.gearBelt;
+    EXPECT_EQ(after.GearBeltNumberOfTeeth, belt.GearBeltNumberOfTeeth);
+    EXPECT_EQ(after.GearBeltPitchDiameter, belt.GearBeltPitchDiameter);
+    EXPECT_EQ(after.FlangeType, belt.FlangeType);
+    EXPECT_EQ(after.GearBeltToothWidth, belt.GearBeltToothWidth);
+    EXPECT_EQ(d.program().design.mounting.BoreDiameter, mounting.BoreDiameter);
+  }
+}
+
 }  // namespace
 }  // namespace rovindel

@@ -61,6 +61,12 @@ class BaseSketch {
   void Relation(const char* kind) { doc_.SketchAddConstraints(kind); }
   void Clear() { doc_.ClearSelection2(true); }
   void Select(int number) { lines_.at(number)->Select2(true, 0); }
+  // A line just drawn while mirroring is selected with its mirror image; a
+  // dimension takes the line alone.
+  void Only(int number) {
+    Clear();
+    Select(number);
+  }
   void Origin() { doc_.AndSelectByID(program_.hostNames.OriginPointName, "EXTSKETCHPOINT", 0, 0, 0); }
   void Dimension(const std::string& name, double y, double z) { AddDimensionNamed(program_, doc_, 0, y, z, name); }
   void VerticalDimension(const std::string& name, double y, double z) {
@@ -96,6 +102,7 @@ void NoFlange(Program& program, BaseSketch& k, const Body& v) {
   k.Dimension("Mounting Surface", 0.01, 0.008);
   k.Line(7, -v.w, v.rod, 0, v.rod);
   k.Relation("sgHORIZONTAL");
+  k.Only(7);
   k.Origin();
   k.Dimension("OD", 0.02, -0.042);
   SwitchMirrorOff(program);
@@ -115,14 +122,17 @@ void DrawFlange(Program& program, BaseSketch& k, const Body& v) {
 
   k.Line(5, v.w, v.b, v.w, v.ri);
   k.Relation("sgVERTICAL");
+  k.Only(5);
   k.Select(1);
   k.Dimension("Mounting Surface", 0.05, 0.03);
   k.Line(7, v.w, v.ri, v.w - v.s, v.ri);
   k.Relation("sgHORIZONTAL");
+  k.Only(7);
   k.Origin();
   k.Dimension("Flange ID", 0.015, 0.04);
   k.Line(9, v.w - v.s, v.ri, v.w - v.s, root);
   k.Relation("sgVERTICAL");
+  k.Only(9);
   k.Select(1);
   k.Dimension("Flange Surface", 0.025, 0.03);
   k.Clear();
@@ -156,6 +166,7 @@ void DrawFlange(Program& program, BaseSketch& k, const Body& v) {
   k.Dimension("Biegedurchmesser", 0.045, -0.045);
   k.Line(19, v.w - v.s - v.t, v.rod, 0, v.rod);
   k.Relation("sgHORIZONTAL");
+  k.Only(19);
   k.Origin();
   k.Dimension("OD", 0.02, -0.042);
   SwitchMirrorOff(program);
@@ -195,6 +206,7 @@ void CastFlange(Program& program, BaseSketch& k, const Body& v, cad::Document& d
   k.Fillet(r);
   k.Line(11, v.w - v.s, v.rod, 0, v.rod);
   k.Relation("sgHORIZONTAL");
+  k.Only(11);
   k.Origin();
   k.Dimension("OD", 0.006, -0.017);
   SwitchMirrorOff(program);
@@ -388,6 +400,7 @@ void DrawGearBeltBase(Program& program, double& offset) {
   document.ShowNamedView2("*Isometric", kIsometricView);
   k.Line(2, -v.w, v.b, 0, v.b);
   k.Relation("sgHORIZONTAL");
+  k.Only(2);
   k.Origin();
   if (program.design.mounting.BoreDiameter > 0)
     k.Dimension("Bore", 0.005, 0.035);

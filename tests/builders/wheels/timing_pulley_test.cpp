@@ -25,6 +25,7 @@
 #include "persistence/retrieve_gear_data.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
+#include "platform/cad/dimension.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/solid.h"
 #include "support/number_format.h"
@@ -248,6 +249,68 @@ TEST_P(TimingPulleyBuild, AxialSectionShowsFlangesAndWidth) {
   }
 }
 
+// The body sketch holds the dimensions a designer edits the pulley by, each
+// measuring the design's length: half widths from the mid-plane, radii from
+// the axis (the sketch is the half section revolved).
+TEST_P(TimingPulleyBuild, TheBodySketchNamesItsDimensionsWithTheDesignsValues) {
+  const Config& c = GetParam();
+  Built& b = Of(c);
+  ASSERT_NE(b.part, nullptr);
+  const GearBeltPulley& g = b.bench->program().design.gearBelt;
+  const double m = 1 / b.bench->program().design.units.UnitsPerMeter;
+  const double w = g.GearBeltPulleyWidth / 2, s = g.GearBeltShoulderWidth, t = g.GearBeltFlangeThickness;
+  const double rod = g.GearBeltOutsideDiameter / 2;
+  const double ro = (g.GearBeltPitchDiameter + g.GearBeltFlangeOD) / 2;
+  const double ri = (g.GearBeltPitchDiameter - g.GearBeltFlangeID) / 2;
+  std::vector<std::pair<const char*, double>> expected = {{"Bore", c.bore / 2}, {"Mounting Surface", w}};
+  switch (g.FlangeType) {
+    case kNoFlange:
+      expected.insert(expected.end(), {{"OD", rod}});
+      break;
+    case kDrawFlange: {
+      const bool din = g.Profile == GearBeltProfile::kDin7721;
+      const double db = din ? g.GearBeltOutsideDiameter + 0.38 / 25.4 : g.GearBeltPitchDiameter;
+      const double a = din ? 22.5 * kRadiansPerDegree : std::atan(t / (ro - db / 2));
+      // The plate bends about the bend circle, its inner side a
+      // thickness times tan(a/2) below it.
+      expected.insert(expected.end(), {{"Flange ID", ri},
+                                       {"Flange Surface", w - s},
+                                       {"Flange Height(1)", db / 2 - t * std::tan(a / 2) - ri},
+                                       {"Flange Thickness", t},
+                                       {"Flange Height(2)", ro - db / 2},
+                                       {"Biegedurchmesser", std::abs(db / 2 - rod)},
+                                       {"Flange Angle", a},
+                                       {"OD", rod}});
+      break;
+    }
+    case kCastFlange:
+      // A cast pulley is the tooth width between two flanges.
+      EXPECT_NEAR(w, t + g.GearBeltToothWidth / 2, 1e-12);
+      expected.insert(expected.end(), {{"Flange OD", ro}, {"Flange Thickness", g.GearBeltToothWidth / 2}, {"OD", rod}});
+      break;
+    case kSingleCastFlange:
+      expected.insert(expected.end(), {{"Flange OD", ro},
+                                       {"Flange1", g.GearBeltToothWidth / 2},
+                                       {"OD", rod},
+                                       {"Flange2", g.GearBeltToothWidth / 2},
+                                       {"Flange ID", ri},
+                                       {"Surface2", w}});
+      break;
+  }
+  const cad::Feature* feature = b.part->FeatureByName("GearBelt-BaseSketch");
+  ASSERT_NE(feature, nullptr);
+  const cad::Sketch* sketch = feature->GetSpecificFeature();
+  ASSERT_NE(sketch, nullptr);
+  for (const auto& [name, value] : expected) {
+    const cad::Dimension* dimension = sketch->DimensionByName(name);
+    ASSERT_NE(dimension, nullptr) << name;
+    // The builder holds the draw flange's angle in single precision.
+    const double tolerance = std::string(name) == "Flange Angle" ? 1e-6 : 1e-8;
+    EXPECT_NEAR(dimension->SystemValue(), std::string(name) == "Flange Angle" ? value : value * m, tolerance) << name;
+  }
+  EXPECT_EQ(sketch->Dimensions().size(), expected.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Belts, TimingPulleyBuild,
     ::testing::Values(Config{"XlDrawn", "0.200in Pitch 'XL'", "0.250in Belt Width", 12, "Draw flange", 0.25},
@@ -328,6 +391,28 @@ TEST(TimingPulleyDesignCheck, RefusesWhatThePageWouldNot) {
     const std::optional<std::string> refusal = CheckDesignValues(file, program.messages);
     ASSERT_TRUE(refusal.has_value()) << "case: " << c.name;
     EXPECT_NE(refusal->find(c.expected), std::string::npos) << "case: " << c.name << ": " << *refusal;
+  }
+}
+
+constexpr int kDimensionPrompt = 10;
+
+// A 12-tooth XL pulley: pitch diameter 12 x 0.200 in / pi = 0.7639 in, the
+// outside 0.020 in less, the grooves 0.065 in deep, so the root diameter is
+// 0.6139 in and a 0.7 in bore cuts through the groove bottoms. Create says
+// so before the host is asked for a part, and leaves the host's dimension
+// prompt as the designer had it.
+TEST(TimingPulleyCreate, ABoreThroughTheGroovesIsRefusedBeforeAnyPart) {
+  for (const bool prompt : {true, false}) {
+    SCOPED_TRACE(prompt);
+    SpurBench t(" 3");
+    t.services().cad().SetUserPreferenceToggle(kDimensionPrompt, prompt);
+    t.services().messageBoxes().Expect(
+        "Bore 0.7000in: the bore must be smaller than the root diameter (0.6139in).", forms::msgbox::Critical,
+        forms::msgbox::Ok);
+    DesignAndCreate(t, Config{"XlThroughBore", "0.200in Pitch 'XL'", "0.250in Belt Width", 12, "Draw flange", 0.7});
+    t.services().messageBoxes().VerifyAllShown();
+    EXPECT_TRUE(t.services().cad().Documents().empty());
+    EXPECT_EQ(t.services().cad().GetUserPreferenceToggle(kDimensionPrompt), prompt);
   }
 }
 
