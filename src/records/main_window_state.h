@@ -49,8 +49,6 @@ struct MainWindowState {
   std::array<int16_t, 6> PinionHighlightColors{};
 
   PendingGearBelt gearBelt;
-  double WormLength = 0;  // of WormDesign
-  double WormCircularPitch = 0;  // of WormDesign; the current unit
   // The bevel diametral pitch before the current change of the pitch list:
   // the blank is rescaled by the change.
   double PreviousBevelPitch = 0;
