@@ -30,6 +30,9 @@ struct PartFeatureNames {
   // The sprocket's revolved body sketch and its tooth-space sketch.
   std::string SprocketBaseSketchName;
   std::string SprocketToothSketchName;
+  // The worm's or the worm gear's revolved blank and its sketch.
+  std::string WormBaseSketchName;
+  std::string WormBaseFeatureName;
   // The rack's tooth cut, which its linear pattern repeats.
   std::string RackToothCutName;
 };
