@@ -7,6 +7,7 @@
 #include "batch/spline_printout.h"
 #include "batch/sprocket_printout.h"
 #include "batch/v_belt_printout.h"
+#include "batch/worm_printout.h"
 
 namespace rovindel {
 
@@ -21,6 +22,7 @@ constexpr KindPrintout kBuiltIn[] = {
     {PartKind::kPolyVPulley, PrintVBeltPulley},
     {PartKind::kSpline, PrintSpline},
     {PartKind::kBevel, PrintBevelSet},
+    {PartKind::kWorm, PrintWormSet},
 };
 
 std::vector<KindPrintout>& Registered() {
