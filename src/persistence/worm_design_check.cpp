@@ -113,6 +113,7 @@ void CheckWormDesign(DesignValueCheck& in) {
   in.PartLength("Worm Pitch Diameter", "worm pitch diameter");
   in.PartLength("Worm OD", "worm outside diameter");
   in.PartLength("Gear OD", "gear outside diameter");
+  in.PartLength("Worm lead", "worm lead");
   if (const auto field = in.Find("iWormDirection")) {
     const auto hand = in.Number(*field);
     if (hand && *hand != 1 && *hand != -1) in.Refuse(*field, "The hand is 1 (right hand) or -1 (left hand).");

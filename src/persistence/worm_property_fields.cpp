@@ -53,6 +53,10 @@ void WriteWormPropertyFields(Program& program, const std::string& /*prefix*/, co
   text("Direction", w.iWormDirection == 1 ? "RIGHT HAND" : "LEFT HAND");
   if (const std::string precision = InvolutePrecisionWord(program.options.cmbPrecision.ListIndex()); !precision.empty())
     text("Involute Precision", precision);
+  // The mounting read back asks for the bore, the worm gear's, which the
+  // worm page's mounting holds; without it a part's set would read as a
+  // conversion error.
+  text("Bore", FormatNumber(program.design.mountingSlots.WormGearBore, "#0.000000") + program.design.units.strUnit);
 }
 
 }  // namespace rovindel

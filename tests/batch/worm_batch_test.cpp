@@ -106,6 +106,7 @@ TEST_F(WormDesignRefusalTest, BuildAndOpenRefuseABadWormSetNamingFieldAndValueAn
       // about 20 degrees gives 0.1096 in and crosses the thread's root.
       {{{"Dedendum", "\"0.3in\""}}, "\"Dedendum\" = \"0.3in\": The worm's thread flanks meet above its root"},
       {{{"Gear OD", "\"500in\""}}, "\"Gear OD\" = \"500in\": The gear outside diameter is 12.7 m"},
+      {{{"Worm lead", "\"-1in\""}}, "\"Worm lead\" = \"-1in\": Please enter a number greater than 0."},
       {{{"iWormDirection", " 2 "}}, "\"iWormDirection\" = \"2\": The hand is 1 (right hand) or -1 (left hand)."},
       {{{"PitchData", "\"12.0 Diametral Pitch\""}}, "\"PitchData\" = \"12.0 Diametral Pitch\": The pitch list"},
   };
@@ -139,14 +140,22 @@ TEST_F(WormDesignRefusalTest, BuildAndOpenRefuseABadWormSetNamingFieldAndValueAn
   }
 }
 
-// The unchanged set passes the check: the build goes on to the part, which
-// this version does not make yet, rather than refusing the file.
-TEST_F(WormDesignRefusalTest, TheSoundSetPassesTheCheck) {
-  testing::Designer d(testing::kInches);
-  ShapeWormSet(d);
-  DesignTemplateFile file;
-  ReadDesignPairs(d.SaveText(), file);
-  EXPECT_EQ(CheckDesignValues(file, d.program().messages), std::nullopt);
+// The page's own sets pass the check: the set above, and the one the worm
+// page starts with in either unit.
+TEST_F(WormDesignRefusalTest, ThePagesOwnSetsPassTheCheck) {
+  for (const int unit : {testing::kInches, testing::kMillimetres}) {
+    for (const bool shaped : {false, true}) {
+      if (shaped && unit != testing::kInches) continue;
+      testing::Designer d(unit);
+      if (shaped)
+        ShapeWormSet(d);
+      else
+        d.window().SSTab1.UserSelectsTab(kWormPage);
+      DesignTemplateFile file;
+      ReadDesignPairs(d.SaveText(), file);
+      EXPECT_EQ(CheckDesignValues(file, d.program().messages), std::nullopt) << unit << " " << shaped;
+    }
+  }
 }
 
 }  // namespace

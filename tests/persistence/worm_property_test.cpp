@@ -153,5 +153,26 @@ TEST(WormProperties, SaveThenOpenGivesTheSameSetWithItsHandAndPressureAngle) {
     EXPECT_EQ(b.window().txtWorm(box).Text(), a.window().txtWorm(box).Text()) << box;
 }
 
+// From a linked part the set's values come back as from a file, and the
+// designer is told once that a worm gear part cannot be updated.
+TEST(WormProperties, ALinkedWormPartIsReadAndSaysItCannotBeUpdated) {
+  Designer a(kInches);
+  ShapeWormSet(a);
+  DesignTemplateFile file;
+  ReadDesignPairs(a.SaveText(), file);
+  Designer b(kInches);
+  cad::Document* part = b.services().cad().NewPart();
+  for (size_t k = 1; k < file.TemplateNames.size(); ++k)
+    part->AddCustomInfo2(file.TemplateNames[k], cad::kPropertyText, file.TemplateValues[k]);
+  b.services().messageBoxes().Expect("Sorry, updating worm gears is not available under this version of Rovindel.",
+                                     forms::msgbox::Information, forms::msgbox::Ok);
+  RetrieveGearData(b.program(), 0);
+  b.services().messageBoxes().VerifyAllShown();
+  EXPECT_EQ(b.window().SSTab1.Tab(), kWormPage);
+  EXPECT_EQ(b.program().design.worm.WormGearNumberOfTeeth, 40);
+  EXPECT_EQ(b.program().design.worm.iWormDirection, -1);
+  EXPECT_EQ(b.program().design.worm.WormPressureAngle, 25);
+}
+
 }  // namespace
 }  // namespace rovindel
