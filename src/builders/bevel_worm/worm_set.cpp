@@ -209,6 +209,13 @@ bool CheckWormBuild(Program& program, bool& buildGear) {
   return true;
 }
 
+// The blank is drawn longer than the worm by two axial pitches at each end,
+// so that the thread space, which starts and ends half an axial pitch beyond
+// the worm's faces, runs out inside it: the kernel cuts a closed helical
+// channel reliably, while a space swept out through the faces is cut only
+// now and then. TrimWormEnds then cuts the worm to its length and chamfers.
+double WormBlankOverhang(const WormDesign& w) { return 2 * w.WormLead / w.iGearThread; }
+
 void CreateWormBase(Program& program) {
   ShowGearAVI(program, "Creating Worm");
   WormDesign& w = program.design.worm;
@@ -218,28 +225,50 @@ void CreateWormBase(Program& program) {
   AxisThroughMainPlanes(program, doc);
   OpenBaseSketch(program, doc);
 
-  const double L = w.WormLength, Ro = w.WormOD / 2, Rb = program.design.mountingSlots.WormBore / 2;
-  const double c = WormThread(w).chamfer;
-  cad::SketchSegment* l1 = Line(program, doc, {-L / 2, Rb}, {L / 2, Rb});
+  const double half = w.WormLength / 2 + WormBlankOverhang(w), Ro = w.WormOD / 2;
+  const double Rb = program.design.mountingSlots.WormBore / 2;
+  cad::SketchSegment* l1 = Line(program, doc, {-half, Rb}, {half, Rb});
   Relation(program, doc, l1, "sgHORIZONTAL", false);
   if (Rb > 0) Dimension(program, doc, l1, 0, -0.02, 0.02, "Bore");
   else Relation(program, doc, l1, "sgCOINCIDENT", true);
-  cad::SketchSegment* l2 = Line(program, doc, {L / 2, Rb}, {L / 2, Ro - c});
+  cad::SketchSegment* l2 = Line(program, doc, {half, Rb}, {half, Ro});
   Relation(program, doc, l2, "sgVERTICAL", false);
-  Dimension(program, doc, l2, 0, -0.017, -0.03, "Hub Surface");
-  Line(program, doc, {L / 2, Ro - c}, {L / 2 - c, Ro});
-  cad::SketchSegment* l4 = Line(program, doc, {L / 2 - c, Ro}, {-L / 2 + c, Ro});
+  cad::SketchSegment* l4 = Line(program, doc, {half, Ro}, {-half, Ro});
   Relation(program, doc, l4, "sgHORIZONTAL", false);
   Dimension(program, doc, l4, 0, -0.02, 0.022, "OD");
-  Line(program, doc, {-L / 2 + c, Ro}, {-L / 2, Ro - c});
-  cad::SketchSegment* l6 = Line(program, doc, {-L / 2, Ro - c}, {-L / 2, Rb});
+  cad::SketchSegment* l6 = Line(program, doc, {-half, Ro}, {-half, Rb});
   Relation(program, doc, l6, "sgVERTICAL", false);
-  cad::SketchSegment* axis = Line(program, doc, {-L, 0}, {L, 0});
+  cad::SketchSegment* axis = Line(program, doc, {-2 * half, 0}, {2 * half, 0});
   axis->SetConstructionGeometry(true);
   Relation(program, doc, axis, "sgHORIZONTAL", false);
   doc.ClearSelection2(true);
   NameBase(program, doc);
   prompt.Restore();
+}
+
+// Cuts the threaded blank to the worm's length, with the chamfers at both
+// ends, in one revolved cut.
+void TrimWormEnds(Program& program) {
+  const WormDesign& w = program.design.worm;
+  cad::Document& doc = SessionDoc(program);
+  const double L = w.WormLength, Ro = w.WormOD / 2, c = WormThread(w).chamfer;
+  const double far = L / 2 + 2 * WormBlankOverhang(w), above = Ro + w.WormOD;
+  doc.ClearSelection2(true);
+  doc.SelectByID(program.referenceNames.PlaneName3, "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  for (const double side : {-1.0, 1.0}) {
+    const WormPoint corners[] = {{side * L / 2, 0},         {side * far, 0},  {side * far, above},
+                                 {side * (L / 2 - c), above}, {side * (L / 2 - c), Ro}, {side * L / 2, Ro - c}};
+    for (int i = 0; i < 6; ++i) Line(program, doc, corners[i], corners[(i + 1) % 6]);
+  }
+  cad::SketchSegment* axis = Line(program, doc, {-far, 0}, {far, 0});
+  axis->SetConstructionGeometry(true);
+  doc.ClearSelection2(true);
+  doc.InsertSketch();
+  Advance(program.counters.SketchCount, 1);
+  doc.FeatureRevolveCut(kFullTurn, false, 0, 0);
+  Advance(program.counters.CutRevolveCount, 1);
+  doc.ClearSelection2(true);
 }
 
 void CreateWormHelix(Program& program) {
@@ -262,7 +291,8 @@ void CreateWormHelix(Program& program) {
   Advance(program.counters.SketchPointCount, 1);
   doc.ClearSelection2(true);
   Advance(program.counters.SketchCount, 1);
-  doc.InsertHelix(false, !h.rightHand, false, true, 1, h.pitch * h.turns / upm, h.pitch / upm, h.turns, 0, 0);
+  const double turns = h.turns;
+  doc.InsertHelix(false, !h.rightHand, false, true, 1, h.pitch * turns / upm, h.pitch / upm, turns, 0, 0);
   doc.ClearSelection2(true);
 }
 
@@ -445,6 +475,7 @@ bool DrawWormGearSet(Program& program, double& hubOffset, const WormSetCalls& ca
     CreateWormHelix(program);
     CutWormThread(program);
     Pattern_Tooth(program);
+    TrimWormEnds(program);
   }
   if (!buildGear) return true;
   if (members.worm && (!calls.nextPart || !calls.nextPart(program))) return false;
