@@ -451,8 +451,10 @@ void CutWormGearTooth(Program& program) {
     if (space->flankExtension) Line(program, doc, put(space->flankExtension->first), put(space->flankExtension->second));
     const WormArc& a = space->fillet;
     const WormPoint c = put(a.centre), st = put(a.start), en = put(a.end);
-    doc.CreateArc(c.x / upm, c.y / upm, 0, st.x / upm, st.y / upm, 0, en.x / upm, en.y / upm, 0,
-                  static_cast<int16_t>(a.direction * side));
+    // A root without a fillet meets the flank at a corner.
+    if (a.radius > 0)
+      doc.CreateArc(c.x / upm, c.y / upm, 0, st.x / upm, st.y / upm, 0, en.x / upm, en.y / upm, 0,
+                    static_cast<int16_t>(a.direction * side));
     if (space->rootLine) Line(program, doc, put(space->rootLine->first), put(space->rootLine->second));
   }
   doc.ClearSelection2(true);
