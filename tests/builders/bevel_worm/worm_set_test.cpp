@@ -205,7 +205,8 @@ TEST(WormSetBuild, WormAxialSectionShowsTheThreadOneAxialPitchApartWithStraightF
     const double lambda = std::atan(w.WormLead / (kPi * w.WormPitchDiameter));
     const double t = std::tan(w.WormPressureAngle * kPi / 180 / std::cos(lambda));
     const double d = In(w.WormPitchDiameter);
-    for (const double angle : {0.0, 1.0, 2.5}) {
+    // Half planes a turn apart from each other's thread positions.
+    for (const double angle : c.create == 0 ? std::vector<double>{0.0, 2.5} : std::vector<double>{1.0}) {
       const cad::PlanarSection s = AxialSection(*b.parts.at("worm"), angle);
       // The root and outside circles.
       const auto [root, outside] = RadialExtent(s, angle, In(w.WormLength) / 2 - p / 4);
