@@ -92,6 +92,8 @@ void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/
       {"Worm lead", {13, &w.WormLead}},
       {"Worm gear lead", {14, &w.WormGearLead}},
       {"Gear OD", {3, &w.WormGearOD}},
+      // The roots' fillets of both members, which the builders draw.
+      {"Fillet radius", {8, &w.WormFilletRadius}},
   };
   for (const auto& [name, at] : lengths) length(name, m.txtWorm(at.first), *at.second);
 

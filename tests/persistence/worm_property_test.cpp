@@ -139,8 +139,10 @@ TEST(WormProperties, SaveThenOpenGivesTheSameSetWithItsHandAndPressureAngle) {
   for (auto field : {&WormDesign::WormGearFaceWidth, &WormDesign::WormLength, &WormDesign::WormGearPitchDiameter,
                      &WormDesign::WormPitchDiameter, &WormDesign::WormAddendum, &WormDesign::WormDedendum,
                      &WormDesign::WormLead, &WormDesign::WormGearLead, &WormDesign::WormGearOD,
-                     &WormDesign::WormCenterDistance})
+                     &WormDesign::WormCenterDistance, &WormDesign::WormFilletRadius})
     EXPECT_NEAR(y.*field, x.*field, 1e-4);
+  // The builders round the thread's and the tooth space's roots with it.
+  EXPECT_GT(y.WormFilletRadius, 0);
   EXPECT_NEAR(y.WormLeadAngle, x.WormLeadAngle, 1e-3);
   const PartFeatureNames &n = a.program().featureNames, &o = b.program().featureNames;
   EXPECT_EQ(o.WormBaseFeatureName, n.WormBaseFeatureName);
