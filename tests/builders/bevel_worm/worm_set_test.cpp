@@ -360,5 +360,19 @@ TEST(WormSetBuild, CancelOnTheArcsQuestionBuildsNoGear) {
   }
 }
 
+// Until the assembly is built, a ticked assembly box builds the parts and
+// then says the assembly is not available.
+TEST(WormSetBuild, ATickedAssemblyBoxBuildsThePartsAndSaysTheAssemblyIsNotAvailable) {
+  SpurBench t(" 3");
+  DesignWorm(t, {"", 1, "Right Hand"});
+  t.window().chkCreateAssembly(5).SetValue(forms::kChecked);
+  t.services().messageBoxes().Expect(
+      "The parts are built. The worm set's assembly is not available in this version of Rovindel.");
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  t.window().cmdDraw.UserClicks();
+  ASSERT_EQ(t.program().builtParts.size(), 1u);
+  EXPECT_EQ(cad::CheckSolid(*t.program().builtParts[0].document).solids, 1);
+}
+
 }  // namespace
 }  // namespace rovindel
