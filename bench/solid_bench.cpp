@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 #include "addin/available_builders.h"
@@ -240,6 +241,37 @@ void BM_CreateSplineSolid(benchmark::State& state, int member) {
 
 BENCHMARK_CAPTURE(BM_CreateSplineSolid, External, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreateSplineSolid, Internal, 2)->Unit(benchmark::kMillisecond);
+
+// A two-start worm of 8 diametral pitch on a 1.5 in pitch diameter and its
+// 40-tooth gear, every tooth patterned: both parts in one Create, to set
+// beside the 100-tooth helical gear.
+void BM_CreateWormSet(benchmark::State& state) {
+  Session session;
+  Program& program = session.program();
+  MainWindowControls& w = program.main;
+  w.SSTab1.UserSelectsTab(kWormPage);
+  Choose(w.cmbDiametralModule, "Diametral pitches");
+  Choose(w.cmbWormDiametralPitch, "8.0 Diametral Pitch");
+  for (const auto& [field, text] : {std::pair{&w.txtWormThreads, "2"}, std::pair{&w.txtWorm(0), "40"},
+                                    std::pair{&w.txtWorm(9), "1.5"}}) {
+    field->SetText(text);
+    field->UserPressesKey(forms::kKeyReturn);
+  }
+  w.optWormCreate(0).UserClicks();
+  w.chkCreateCircularPattern(5).SetValue(forms::kChecked);
+  w.txtTeethToDraw(5).SetText("40");
+  const CreateBuilders builders = AvailableCreateBuilders();
+  for (auto _ : state) {
+    cmdDraw_Click(program, builders);
+    if (program.builtParts.size() != 2) throw std::logic_error("Create built no worm set");
+    for (const BuiltPart& part : program.builtParts) {
+      if (!cad::HasSolid(*part.document)) throw std::logic_error("Create built no solid");
+      session.cad().CloseDoc(part.document);
+    }
+  }
+}
+
+BENCHMARK(BM_CreateWormSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rovindel

@@ -56,6 +56,10 @@ elseif(kind STREQUAL "Spline")
   # Both members' diameters, whichever parts the design builds.
   set(expected_lines "Standard:" "Pitch diameter:" "Base diameter:" "Internal major diameter, min:"
                      "External major diameter, max:" "External form diameter:")
+elseif(kind STREQUAL "Worm")
+  # The set's pitch, threads and hand, the lead and both members' diameters.
+  set(expected_lines "Threads:" "Hand:" "Axial pitch:" "Lead:" "Lead angle:" "Worm pitch diameter:"
+                     "Worm outside diameter:" "Gear pitch diameter:" "Gear throat diameter:" "Center distance:")
 else()
   message(FATAL_ERROR "${DESIGN}: no printout is known for the part kind '${kind}'")
 endif()
@@ -78,6 +82,15 @@ if(pair_line)
     string(FIND "${printed}" "${stem}-${member}.json" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "the spline pair lacks its ${member} part:\n${printed}")
+    endif()
+  endforeach()
+endif()
+# A worm set of both members is built as the worm and its gear.
+if(kind STREQUAL "Worm")
+  foreach(member worm gear)
+    string(FIND "${printed}" "${stem}-${member}.json" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the worm set lacks its ${member} part:\n${printed}")
     endif()
   endforeach()
 endif()

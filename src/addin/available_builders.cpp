@@ -9,6 +9,7 @@
 #include "addin/window_commands.h"
 #include "builders/bevel_worm/bevel_blank.h"
 #include "builders/bevel_worm/bevel_gear.h"
+#include "builders/bevel_worm/worm_set.h"
 #include "builders/mounting/bushing_bore.h"
 #include "builders/mounting/hubs.h"
 #include "builders/mounting/keyway.h"
@@ -79,6 +80,22 @@ CreateBuilders AvailableCreateBuilders() {
                                                     std::string written;
                                                     WriteCustomInfo(program, written, "new");
                                                   }});
+  b.kinds[PartKind::kWorm] = WormCreateSteps({.CheckWormBuild = CheckWormBuild,
+                                              .DrawWormGearSet = DrawWormGearSet,
+                                              .CreateWormAssembly = {},
+                                              .WriteCustomInfo =
+                                                  [](Program& program) {
+                                                    std::string written;
+                                                    WriteCustomInfo(program, written, "new");
+                                                  },
+                                              .mounting = {.nextPart = {},
+                                                           .CreateHub1 = CreateHub1,
+                                                           .CreateHub2 = CreateHub2,
+                                                           .CutSetScrew =
+                                                               [](Program& program, double position, int16_t side,
+                                                                  double angle) {
+                                                                 CutSetScrew(program, position, side, angle);
+                                                               }}});
   FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;

@@ -1,10 +1,12 @@
 #include "addin/kind_create_steps.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "addin/create_command.h"
 #include "builders/services/auxiliary_sketch.h"
+#include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -43,13 +45,13 @@ int16_t CurveMode(const OptionsWindowControls& options, const forms::Control& li
   return (spur ? index < 1 : index == 0) ? 0 : 2;
 }
 
-// The internal spline's part of a pair: a new part of the host's default,
-// prepared as Create prepares its first.
-bool OpenNextSplinePart(Program& program) {
+// The second part of a pair: a new part of the host's default, prepared as
+// Create prepares its first.
+bool OpenNextPart(Program& program, const std::string& what) {
   cad::Application& host = SessionApp(program);
   cad::Document* next = host.NewPart();
   if (next == nullptr) {
-    Refuse(program, "A new part for the internal spline could not be started. The build stops.");
+    Refuse(program, "A new part for the " + what + " could not be started. The build stops.");
     return false;
   }
   // The new part itself, not whichever document the host makes active.
@@ -65,6 +67,14 @@ bool OpenNextSplinePart(Program& program) {
   counters.PlaneCount = 3;
   counters.SketchPointCount = 0;
   return true;
+}
+
+// The plane names of the part just opened; without them nothing can be
+// placed in it, so the command ends there.
+bool PlaneNamesOfNextPart(Program& program) {
+  if (GetPlaneNames(program)) return true;
+  Refuse(program, "The planes of the new part for the worm gear could not be read. The build stops.");
+  return false;
 }
 
 // ---- Spur and helical gears, internal sets and racks ----
@@ -257,14 +267,38 @@ KindBuilder PulleyCreateSteps(PageBuilder drawPulley, std::function<bool(Program
 }
 
 KindBuilder WormCreateSteps(WormPageBuilder worm) {
-  if (!worm.DrawWormGearSet || !worm.CreateWormAssembly) return {};
-  return {.build =
-              [set = std::move(worm.DrawWormGearSet)](Program& program, PartBuild& part) {
-                set(program, part.firstFaceOffset);
+  if (!worm.DrawWormGearSet) return {};
+  // Whether the gear is built, as the checks left it: Cancel on the arcs
+  // question drops it.
+  auto gear = std::make_shared<bool>(true);
+  return {.check =
+              [check = std::move(worm.CheckWormBuild), gear](Program& program) {
+                *gear = true;
+                return !check || check(program, *gear);
+              },
+          .build =
+              [set = std::move(worm.DrawWormGearSet), write = std::move(worm.WriteCustomInfo),
+               calls = std::move(worm.mounting), gear](Program& program, PartBuild& part) mutable {
+                const WormMembers members = ChosenWormMembers(program);
+                const bool pair = members.worm && *gear;
+                calls.nextPart = [&write](Program& p) {
+                  if (write) write(p);
+                  RecordBuiltPart(p, "worm");
+                  return OpenNextPart(p, "worm gear") && PlaneNamesOfNextPart(p);
+                };
+                if (!set(program, part.firstFaceOffset, calls, *gear)) return false;
+                part.member = pair ? "gear" : "";
                 return true;
               },
           .afterRecord = [assembly = std::move(worm.CreateWormAssembly)](Program& program) {
-            if (Ticked(program.main.chkCreateAssembly(5))) assembly(program);
+            if (!Ticked(program.main.chkCreateAssembly(5))) return;
+            if (assembly) {
+              assembly(program);
+              return;
+            }
+            program.messageBoxes.MsgBox(
+                "The parts are built. The worm set's assembly is not available in this version of Rovindel.",
+                forms::msgbox::Information);
           }};
 }
 
@@ -280,7 +314,7 @@ KindBuilder SplineCreateSteps(SplinePageBuilder spline) {
             const NextSplinePart next = [&write](Program& p) {
               if (write) write(p);
               RecordBuiltPart(p, "external");
-              return OpenNextSplinePart(p);
+              return OpenNextPart(p, "internal spline");
             };
             if (!build(program, next)) return false;
             part.member = pair ? "internal" : "";

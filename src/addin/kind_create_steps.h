@@ -9,6 +9,7 @@
 #include <string>
 
 #include "builders/services/kind_builder.h"
+#include "builders/bevel_worm/worm_set.h"
 #include "builders/spline/spline_parts.h"
 #include "builders/spur/generated_tooth.h"
 #include "builders/spur/rack.h"
@@ -50,10 +51,14 @@ struct BevelPageBuilder {
 };
 
 // The worm set: the builder makes its own hubs and set screws; the assembly
-// follows the property set when the page asks for it.
+// follows the property set when the page asks for it, and without one the
+// designer is told it is not available.
 struct WormPageBuilder {
-  PageBuilder DrawWormGearSet;
+  std::function<bool(Program&, bool& buildGear)> CheckWormBuild;
+  std::function<bool(Program&, double& hubOffset, const WormSetCalls&, bool buildGear)> DrawWormGearSet;
   std::function<void(Program&)> CreateWormAssembly;
+  std::function<void(Program&)> WriteCustomInfo;
+  WormSetCalls mounting;
 };
 
 KindBuilder SpurCreateSteps(SpurPageBuilder spur);

@@ -8,6 +8,7 @@
 #include "batch/sprocket_printout.h"
 #include "batch/timing_belt_printout.h"
 #include "batch/v_belt_printout.h"
+#include "batch/worm_printout.h"
 
 namespace rovindel {
 
@@ -23,6 +24,7 @@ constexpr KindPrintout kBuiltIn[] = {
     {PartKind::kPolyVPulley, PrintVBeltPulley},
     {PartKind::kSpline, PrintSpline},
     {PartKind::kBevel, PrintBevelSet},
+    {PartKind::kWorm, PrintWormSet},
 };
 
 std::vector<KindPrintout>& Registered() {

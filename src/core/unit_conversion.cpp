@@ -55,10 +55,10 @@ void RescaleBevel(BevelDesign& b, const Rescaler& r) {
     r(*scalar);
 }
 
-void RescaleWorm(WormDesign& w, MainWindowState& window, const Rescaler& r) {
+void RescaleWorm(WormDesign& w, const Rescaler& r) {
   for (double* value : {&w.WormGearPitchDiameter, &w.WormGearOD, &w.WormGearFaceWidth, &w.WormAddendum,
                         &w.WormDedendum, &w.WormCenterDistance, &w.WormFilletRadius, &w.WormPitchDiameter,
-                        &window.WormLength, &w.WormOD, &w.WormLead, &w.WormGearLead, &window.WormCircularPitch})
+                        &w.WormLength, &w.WormOD, &w.WormLead, &w.WormGearLead, &w.WormCircularPitch})
     r(*value);
 }
 
@@ -108,11 +108,11 @@ double UnitConversionFactor(const UnitSystem& from, const UnitSystem& to) {
   return to.UnitsPerMeter / from.UnitsPerMeter;
 }
 
-void RescaleDesignLengths(DesignRecord& design, MainWindowState& window, double factor) {
+void RescaleDesignLengths(DesignRecord& design, double factor) {
   const Rescaler r(factor);
   RescaleSpur(design.spur, r);
   RescaleBevel(design.bevel, r);
-  RescaleWorm(design.worm, window, r);
+  RescaleWorm(design.worm, r);
   r(design.vBelt.PulleyOD);
   r(design.vBelt.PulleyPitchDiameter);
   r(design.vBelt.VBeltPulleyWidth);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "records/design_record.h"
-#include "records/main_window_state.h"
 #include "records/unit_system.h"
 
 namespace rovindel {
@@ -18,6 +17,6 @@ double UnitConversionFactor(const UnitSystem& from, const UnitSystem& to);
 // of every mounting slot. Angles, counts and selectors stay. A length that the
 // factor carries past what a double holds is error 6, and then the design is
 // left partly rescaled: callers convert a copy.
-void RescaleDesignLengths(DesignRecord& design, MainWindowState& window, double factor);
+void RescaleDesignLengths(DesignRecord& design, double factor);
 
 }  // namespace rovindel

@@ -18,6 +18,9 @@
 #include "persistence/timing_belt_property_fields.h"
 #include "persistence/v_belt_design_check.h"
 #include "persistence/v_belt_property_fields.h"
+#include "persistence/worm_design_check.h"
+#include "persistence/worm_property_fields.h"
+#include "persistence/worm_read_back.h"
 
 namespace rovindel {
 
@@ -35,6 +38,7 @@ constexpr KindSections kBuiltIn[] = {
     {PartKind::kVBeltPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
     {PartKind::kPolyVPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
     {PartKind::kBevel, WriteBevelPropertyFields, ReadBevelDesign, CheckBevelDesign},
+    {PartKind::kWorm, WriteWormPropertyFields, ReadWormDesign, CheckWormDesign},
 };
 
 std::vector<KindSections>& Registered() {

@@ -35,8 +35,6 @@ struct MainWindowState {
   std::array<int16_t, 8> GearHighlightColors{};
   std::array<int16_t, 6> PinionHighlightColors{};
 
-  double WormLength = 0;  // of WormDesign
-  double WormCircularPitch = 0;  // of WormDesign; the current unit
   // The bevel diametral pitch before the current change of the pitch list:
   // the blank is rescaled by the change.
   double PreviousBevelPitch = 0;

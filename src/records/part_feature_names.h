@@ -33,6 +33,9 @@ struct PartFeatureNames {
   // The timing pulley's revolved body sketch and its tooth-space sketch.
   std::string GearBeltBaseSketchName;
   std::string GearBeltToothSketchName;
+  // The worm's or the worm gear's revolved blank and its sketch.
+  std::string WormBaseSketchName;
+  std::string WormBaseFeatureName;
   // The rack's tooth cut, which its linear pattern repeats.
   std::string RackToothCutName;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace rovindel {
 
@@ -30,6 +31,12 @@ struct WormDesign {
   double WormGearLead = 0;
   double WormLead = 0;
   double WormLeadAngle = 0;
+  double WormLength = 0;
+  double WormCircularPitch = 0;  // pi / WormDiametralPitch in the current unit
+  // The digits of the file names the worm and the worm gear were saved under
+  // for the assembly; empty until the first such save.
+  std::string WormPartName;
+  std::string WormGearPartName;
 };
 
 }  // namespace rovindel

@@ -472,11 +472,12 @@ TEST(CreateCommand, TheWormPageBuildsItsOwnHubsAndPatternsTheWormGear) {
   Bench t;
   CreateBuilders b = t.Builders();
   b.kinds[PartKind::kWorm] = WormCreateSteps({.DrawWormGearSet =
-                                                   [](Program& p, double&) {
+                                                   [](Program& p, double&, const WormSetCalls&, bool) {
                                                      p.design.worm.WormCreate = 2;
                                                      p.featureNames.WormToothExtrusionName = "Worm-Cut";
                                                      testing::BuildToothedBlank(p, *p.session.SWDoc, "Worm-Cut");
                                                      Pattern_Tooth(p);
+                                                     return true;
                                                    },
                                                .CreateWormAssembly = [&t](Program&) {
                                                  t.calls.push_back("CreateWormAssembly");

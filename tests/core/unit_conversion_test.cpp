@@ -31,13 +31,13 @@ TEST(UnitConversionFactor, IsTheRatioOfTheUnitsPerMetre) {
         << "from " << c.from << " to " << c.to;
 }
 
-// One length of the design, reached in the record or the window state.
+// One length of the design record.
 struct Length {
   std::string name;
-  std::function<double&(DesignRecord&, MainWindowState&)> at;
+  std::function<double&(DesignRecord&)> at;
 };
 
-#define FIELD(expr) Length{#expr, [](DesignRecord& d, MainWindowState& w) -> double& { (void)d; (void)w; return expr; }}
+#define FIELD(expr) Length{#expr, [](DesignRecord& d) -> double& { return expr; }}
 
 std::vector<Length> Lengths() {
   std::vector<Length> all = {
@@ -47,8 +47,8 @@ std::vector<Length> Lengths() {
       FIELD(d.bevel.BevelCircularPitch),
       FIELD(d.worm.WormGearPitchDiameter), FIELD(d.worm.WormGearOD), FIELD(d.worm.WormGearFaceWidth),
       FIELD(d.worm.WormAddendum), FIELD(d.worm.WormDedendum), FIELD(d.worm.WormCenterDistance),
-      FIELD(d.worm.WormFilletRadius), FIELD(d.worm.WormPitchDiameter), FIELD(w.WormLength), FIELD(d.worm.WormOD),
-      FIELD(d.worm.WormLead), FIELD(d.worm.WormGearLead), FIELD(w.WormCircularPitch),
+      FIELD(d.worm.WormFilletRadius), FIELD(d.worm.WormPitchDiameter), FIELD(d.worm.WormLength), FIELD(d.worm.WormOD),
+      FIELD(d.worm.WormLead), FIELD(d.worm.WormGearLead), FIELD(d.worm.WormCircularPitch),
       FIELD(d.vBelt.PulleyOD), FIELD(d.vBelt.PulleyPitchDiameter), FIELD(d.vBelt.VBeltPulleyWidth),
       FIELD(d.gearBelt.GearBeltPitchDiameter), FIELD(d.gearBelt.GearBeltPitchLineOffset),
       FIELD(d.gearBelt.GearBeltOutsideDiameter), FIELD(d.gearBelt.GearBeltFlangeThickness),
@@ -69,7 +69,7 @@ std::vector<Length> Lengths() {
   // Pairs and hub sides: elements 1 and 2.
   for (int i = 1; i <= 2; ++i) {
     const std::string at = "[" + std::to_string(i) + "]";
-#define PAIR(expr) all.push_back(Length{#expr + at, [i](DesignRecord& d, MainWindowState&) -> double& { return expr[i]; }})
+#define PAIR(expr) all.push_back(Length{#expr + at, [i](DesignRecord& d) -> double& { return expr[i]; }})
     PAIR(d.spur.Addendum); PAIR(d.spur.Dedendum); PAIR(d.spur.FilletRadius); PAIR(d.spur.Backlash);
     PAIR(d.spur.AddendumModification); PAIR(d.spur.PitchDiameter); PAIR(d.spur.BaseDiameter);
     PAIR(d.spur.ToothThickness); PAIR(d.spur.NormalToothThickness); PAIR(d.spur.FaceWidth);
@@ -100,15 +100,14 @@ std::vector<Length> Lengths() {
 #undef FIELD
 
 // Every length gets its own value, so that two fields swapped show.
-void Fill(DesignRecord& d, MainWindowState& w) {
+void Fill(DesignRecord& d) {
   double v = 1;
-  for (const Length& l : Lengths()) l.at(d, w) = (v += 0.125);
+  for (const Length& l : Lengths()) l.at(d) = (v += 0.125);
 }
 
 TEST(RescaleDesignLengths, OneInchOfEveryLengthBecomes25Point4Millimetres) {
   DesignRecord inches;
-  MainWindowState inchWindow;
-  Fill(inches, inchWindow);
+  Fill(inches);
   inches.spur.PressureAngle = 20;
   inches.spur.HelixAngle = 15;
   inches.spur.NumberOfTeeth = {0, 12, 40};
@@ -123,10 +122,9 @@ TEST(RescaleDesignLengths, OneInchOfEveryLengthBecomes25Point4Millimetres) {
   inches.gearBelt.GearBeltGrooveAngle = 50;
 
   DesignRecord mm = inches;
-  MainWindowState mmWindow = inchWindow;
-  RescaleDesignLengths(mm, mmWindow, kMillimetresPerInch);
+  RescaleDesignLengths(mm, kMillimetresPerInch);
   for (const Length& l : Lengths())
-    EXPECT_DOUBLE_EQ(l.at(mm, mmWindow), l.at(inches, inchWindow) * kMillimetresPerInch) << l.name;
+    EXPECT_DOUBLE_EQ(l.at(mm), l.at(inches) * kMillimetresPerInch) << l.name;
 
   EXPECT_EQ(mm.spur.PressureAngle, 20);
   EXPECT_EQ(mm.spur.HelixAngle, 15);
@@ -142,16 +140,15 @@ TEST(RescaleDesignLengths, OneInchOfEveryLengthBecomes25Point4Millimetres) {
   EXPECT_EQ(mm.spur.Addendum[0], 0) << "element 0 of a pair is not a length";
 
   // Back again: the full precision of a rescaled value survives the round trip.
-  RescaleDesignLengths(mm, mmWindow, 1 / kMillimetresPerInch);
-  for (const Length& l : Lengths()) EXPECT_NEAR(l.at(mm, mmWindow), l.at(inches, inchWindow), 1e-12) << l.name;
+  RescaleDesignLengths(mm, 1 / kMillimetresPerInch);
+  for (const Length& l : Lengths()) EXPECT_NEAR(l.at(mm), l.at(inches), 1e-12) << l.name;
 }
 
 TEST(RescaleDesignLengths, ALengthCarriedPastTheLargestNumberIsAnOverflow) {
   DesignRecord d;
-  MainWindowState w;
   d.mountingSlots.SplineHubProjection[2] = std::numeric_limits<double>::max() / 10;
   try {
-    RescaleDesignLengths(d, w, 1000);
+    RescaleDesignLengths(d, 1000);
     FAIL() << "no error";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.number(), err::Overflow);

@@ -101,7 +101,7 @@ void WormValues(Program& program) {
   Read(program, w.txtWorm(9), worm.WormPitchDiameter);
   cmbWormDiametralPitch_Click(program);
   Read(program, w.txtWorm(4), worm.WormGearFaceWidth);
-  Read(program, w.txtWorm(10), MainState(program).WormLength);
+  Read(program, w.txtWorm(10), program.design.worm.WormLength);
   worm.WormGearNumberOfTeeth = Count(w.txtWorm(0));
   cmbWormDiametralPitch_Click(program);
   SetWormGearTeeth(program);

@@ -111,7 +111,7 @@ void mnuUnit_Click(Program& program, int16_t Index) {
   state.blnFormLoaded = false;
   const UnitSystem unit = UnitSystemForIndex(Index);
   try {
-    RescaleDesignLengths(design, state, UnitConversionFactor(design.units, unit));
+    RescaleDesignLengths(design, UnitConversionFactor(design.units, unit));
     design.units = unit;
     program.design = std::move(design);
     program.mainState = std::move(state);

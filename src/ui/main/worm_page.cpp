@@ -158,7 +158,7 @@ void cmbWormDiametralPitch_Click(Program& program) {
   w.WormGearPitchDiameter = w.WormGearNumberOfTeeth / w.WormDiametralPitch * program.design.units.UnitsPerInch;
   UpdateWormGearLead(program);
   UpdateWormLead(program);
-  MainState(program).WormCircularPitch = kPi / w.WormDiametralPitch * program.design.units.UnitsPerInch;
+  program.design.worm.WormCircularPitch = kPi / w.WormDiametralPitch * program.design.units.UnitsPerInch;
   if (w.intWormToothProportions == 0) w.intWormToothProportions = 4;
   RecomputeWormProportions(program);
   Update_Form(program);

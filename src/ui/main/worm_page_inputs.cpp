@@ -46,7 +46,17 @@ void ShowDerivedPitch(Program& program) {
 }  // namespace
 
 void ValidateWormInput1(Program& program) {
-  if (!ReadOrAsk(program, program.main.txtWorm(1), program.design.worm.WormPressureAngle)) return;
+  forms::Control& box = program.main.txtWorm(1);
+  WormDesign& w = program.design.worm;
+  double angle = w.WormPressureAngle;
+  if (!ReadOrAsk(program, box, angle)) return;
+  if (!WormPressureAngleAccepted(angle)) {
+    program.messageBoxes.MsgBox(kWormPressureAngleMessage, forms::msgbox::Exclamation | forms::msgbox::SystemModal);
+    box.SetText(FormatNumber(w.WormPressureAngle, "#0.000"));
+    box.SetFocus();
+    return;
+  }
+  w.WormPressureAngle = angle;
   UpdateWormCenterDistance(program);
   Update_Form(program);
 }
@@ -54,12 +64,16 @@ void ValidateWormInput1(Program& program) {
 void ValidateWormInput4(Program& program) {
   forms::Control& box = program.main.txtWorm(4);
   WormDesign& w = program.design.worm;
-  // A negative face width has no throat to cut; it is refused like the
-  // page's other out-of-range entries, showing the stored width again.
+  // A gear without face width has nothing to cut a tooth in, and its
+  // chamfers and hubs stand on a face of no width: the width must be
+  // greater than 0, and the stored width shows again.
   double width = w.WormGearFaceWidth;
   if (!ReadOrAsk(program, box, width)) return;
-  if (width < 0) {
+  if (!(width > 0)) {
+    program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero,
+                                forms::msgbox::Exclamation | forms::msgbox::SystemModal);
     box.SetText(LengthText(w.WormGearFaceWidth, program.design.units));
+    box.SetFocus();
     return;
   }
   w.WormGearFaceWidth = width;
@@ -68,7 +82,7 @@ void ValidateWormInput4(Program& program) {
 }
 
 void ValidateWormInput10(Program& program) {
-  if (!ReadOrAsk(program, program.main.txtWorm(10), MainState(program).WormLength)) return;
+  if (!ReadOrAsk(program, program.main.txtWorm(10), program.design.worm.WormLength)) return;
   Update_Form(program);
 }
 
@@ -106,7 +120,7 @@ void SetWormPitch(Program& program) {
     if (w.WormGearPitchDiameter != 0) {
       w.WormDiametralPitch = kPi / w.WormGearLead * unitsPerInch;
       w.WormModularPitch = kMillimetresPerInch / w.WormDiametralPitch;
-      MainState(program).WormCircularPitch = kPi / w.WormDiametralPitch * unitsPerInch;
+      w.WormCircularPitch = kPi / w.WormDiametralPitch * unitsPerInch;
       ShowDerivedPitch(program);
     }
   } else {

@@ -27,7 +27,7 @@ struct Values {
   std::map<std::string, double> others;
 };
 
-Values Read(const DesignRecord& d, const MainWindowState& w) {
+Values Read(const DesignRecord& d) {
   Values v;
   for (int m = 1; m <= 2; ++m) {
     const std::string at = "[" + std::to_string(m) + "]";
@@ -62,7 +62,7 @@ Values Read(const DesignRecord& d, const MainWindowState& w) {
   v.lengths["BoreDiameter"] = d.mounting.BoreDiameter;
   v.lengths["WormPitchDiameter"] = d.worm.WormPitchDiameter;
   v.lengths["WormCenterDistance"] = d.worm.WormCenterDistance;
-  v.lengths["WormLength"] = w.WormLength;
+  v.lengths["WormLength"] = d.worm.WormLength;
   v.lengths["PulleyOD"] = d.vBelt.PulleyOD;
   v.others["PressureAngle"] = d.spur.PressureAngle;
   v.others["HelixAngle"] = d.spur.HelixAngle;
@@ -94,7 +94,7 @@ class UnitsMenuTest : public MainWindowTest {
     OpenInInches();
     AttachUnitsMenu(program());
   }
-  Values Now() { return Read(design(), program().mainState); }
+  Values Now() { return Read(design()); }
   static void Mount(MountingSlots& s) {
     s.SplineBore = 1;
     s.SplineHubDiameter = {0, 2, 2.5};

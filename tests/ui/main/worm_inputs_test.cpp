@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/number_entry.h"
 #include "main_window_fixture.h"
 #include "ui/main/main_window_state.h"
+#include "ui/main/worm_page_inputs.h"
 
 namespace rovindel {
 namespace {
@@ -156,28 +158,23 @@ TEST_P(WormCircularPitchTest, ModuleTwoIsTwoPiMillimetres) {
   window().SSTab1.UserSelectsTab(kWormPage);
   Choose(window().cmbDiametralModule, "Module pitches");
   Choose(window().cmbWormDiametralPitch, "2.0 Module");
-  EXPECT_NEAR(MainState(program()).WormCircularPitch, GetParam().circularPitch, 1e-9);
+  EXPECT_NEAR(program().design.worm.WormCircularPitch, GetParam().circularPitch, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(MetricUnits, WormCircularPitchTest,
                          ::testing::Values(UnitCase{" 0", 2 * kPi}, UnitCase{" 1", 0.2 * kPi},
                                            UnitCase{" 2", 0.002 * kPi}));
 
-TEST_F(WormInputsTest, FaceWidthOfZeroPutsTheGearRimAtTheThroat) {
-  TwentyPitchSet();
-  TypeAndLeave(window().txtWorm(4), "0");
-  const WormDesign& w = worm();
-  const double throat = 2 * w.WormCenterDistance - w.WormPitchDiameter + 2 * w.WormAddendum;
-  EXPECT_NEAR(w.WormGearOD, throat, 1e-12);
-  EXPECT_EQ(window().txtWorm(4).BackColor.Get(), forms::kColorWindowBackground);
-}
-
-TEST_F(WormInputsTest, NegativeFaceWidthIsRefusedAndUnreadableOnesAsked) {
+TEST_F(WormInputsTest, FaceWidthOfZeroOrLessIsRefusedAndUnreadableOnesAsked) {
   TwentyPitchSet();
   TypeAndLeave(window().txtWorm(4), "0.5");
-  TypeAndLeave(window().txtWorm(4), "-0.5");
-  EXPECT_EQ(worm().WormGearFaceWidth, 0.5);
-  EXPECT_EQ(window().txtWorm(4).Text().find("0.5"), 0u) << window().txtWorm(4).Text();
+  for (const char* typed : {"0", "-0.5"}) {
+    services().messageBoxes().Expect("Please enter a number greater than 0.", kMessageStyle, forms::msgbox::Ok);
+    TypeAndLeave(window().txtWorm(4), typed);
+    EXPECT_EQ(worm().WormGearFaceWidth, 0.5) << typed;
+    EXPECT_EQ(window().txtWorm(4).Text().find("0.5"), 0u) << window().txtWorm(4).Text();
+    EXPECT_TRUE(window().txtWorm(4).HasFocus()) << typed;
+  }
 
   ExpectEnterNumber();
   TypeAndLeave(window().txtWorm(4), "wide");
@@ -185,22 +182,40 @@ TEST_F(WormInputsTest, NegativeFaceWidthIsRefusedAndUnreadableOnesAsked) {
   EXPECT_TRUE(window().txtWorm(4).HasFocus());
 }
 
+// The page locks the box to its standard's angle; its commit is what any
+// other angle goes through.
+TEST_F(WormInputsTest, PressureAngleOutsideZeroToNinetyIsRefusedAndTheStoredOneShown) {
+  TwentyPitchSet();
+  forms::Control& box = window().txtWorm(1);
+  box.SetText("25");
+  ValidateWormInput1(program());
+  EXPECT_EQ(worm().WormPressureAngle, 25);
+  for (const char* typed : {"0", "90", "-5", "95"}) {
+    services().messageBoxes().Expect("The pressure angle must be greater than 0 and less than 90 degrees.",
+                                     kMessageStyle, forms::msgbox::Ok);
+    box.SetText(typed);
+    ValidateWormInput1(program());
+    EXPECT_EQ(worm().WormPressureAngle, 25) << typed;
+    EXPECT_NEAR(ParseDecimal(window().txtWorm(1).Text()), 25, 1e-9) << window().txtWorm(1).Text();
+  }
+}
+
 TEST_F(WormInputsTest, UnreadableLengthAndDiameterAreAsked) {
   TwentyPitchSet();
   for (int index : {9, 10}) {
     forms::Control& box = window().txtWorm(index);
     const WormDesign before = worm();
-    const double length = MainState(program()).WormLength;
+    const double length = program().design.worm.WormLength;
     ExpectEnterNumber();
     Enter(box, "abc");
     EXPECT_TRUE(box.HasFocus()) << index;
     EXPECT_EQ(worm().WormPitchDiameter, before.WormPitchDiameter) << index;
-    EXPECT_EQ(MainState(program()).WormLength, length) << index;
+    EXPECT_EQ(program().design.worm.WormLength, length) << index;
     box.UserTypes("1");
     window().txtWorm(4).UserMovesFocusHere();
   }
   Enter(window().txtWorm(10), "3");
-  EXPECT_DOUBLE_EQ(MainState(program()).WormLength, 3);
+  EXPECT_DOUBLE_EQ(program().design.worm.WormLength, 3);
 }
 
 TEST_F(WormInputsTest, CreateChoiceAndStandardLeadAngles) {

@@ -1,0 +1,493 @@
+#include "builders/bevel_worm/worm_set.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include "builders/services/named_dimensions.h"
+#include "builders/services/session_objects.h"
+#include "builders/services/tooth_pattern.h"
+#include "builders/services/tooth_pattern_policy.h"
+#include "builders/spur/sketch_support.h"
+#include "core/number_entry.h"
+#include "core/worm_set.h"
+#include "page_formulas/mounting_tables.h"
+#include "platform/cad/document.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/sketch.h"
+#include "program/program.h"
+#include "session/status_panel.h"
+#include "standards/host_version.h"
+#include "support/int16.h"
+#include "support/runtime_error.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int kDimensionPromptToggle = 10;
+constexpr int kIsometricView = 7;
+constexpr int16_t kBuildingWorm = 1;
+constexpr int16_t kBuildingGear = 2;
+constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kSetScrewAngle = 90.0;
+// The newest sweep-cut form takes sixteen flags: the second and the last two set.
+constexpr std::initializer_list<bool> kSweepFlags = {false, true,  false, false, false, false, false, false,
+                                                     false, false, false, false, false, false, true,  true};
+
+bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
+
+void Tell(Program& program, const std::string& message) {
+  HideGearAVI(program);
+  program.messageBoxes.MsgBox(message, forms::msgbox::Critical);
+}
+
+// A sketch line in display units.
+cad::SketchSegment* Line(Program& program, cad::Document& doc, WormPoint a, WormPoint b) {
+  const double upm = program.design.units.UnitsPerMeter;
+  return doc.CreateLine(a.x / upm, a.y / upm, 0, b.x / upm, b.y / upm, 0);
+}
+
+void Relation(Program& program, cad::Document& doc, cad::SketchSegment* line, const char* relation,
+              bool withOrigin) {
+  doc.ClearSelection2(true);
+  if (line == nullptr) return;
+  doc.SelectEntity(*line, false, 0);
+  if (withOrigin) doc.AndSelectByID(program.hostNames.OriginPointName, "EXTSKETCHPOINT", 0, 0, 0);
+  doc.SketchAddConstraints(relation);
+}
+
+void Dimension(Program& program, cad::Document& doc, cad::SketchSegment* line, double x, double y, double z,
+               const char* name, bool withOrigin = true) {
+  doc.ClearSelection2(true);
+  if (line == nullptr) return;
+  doc.SelectEntity(*line, false, 0);
+  if (withOrigin) doc.AndSelectByID(program.hostNames.OriginPointName, "EXTSKETCHPOINT", 0, 0, 0);
+  AddDimensionNamed(program, doc, x, y, z, name);
+  doc.ClearSelection2(true);
+}
+
+void AxisThroughMainPlanes(Program& program, cad::Document& doc) {
+  doc.ClearSelection2(true);
+  doc.SelectByID(program.referenceNames.PlaneName2, "PLANE", 0, 0, 0);
+  doc.AndSelectByID(program.referenceNames.PlaneName3, "PLANE", 0, 0, 0);
+  doc.InsertAxis();
+  program.session.AxisFeature = doc.FeatureByPositionReverse(0);
+}
+
+void OpenBaseSketch(Program& program, cad::Document& doc) {
+  doc.SetAddToDB(true);
+  if (doc.GetActiveSketch() != nullptr) {
+    doc.InsertSketch();
+    program.counters.SketchCount = 1;
+  } else {
+    program.counters.SketchCount = 0;
+  }
+  doc.ClearSelection2(true);
+  doc.SelectByID(program.referenceNames.PlaneName3, "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Advance(program.counters.SketchCount, 1);
+  doc.ShowNamedView2("*Isometric", kIsometricView);
+}
+
+void NameBase(Program& program, cad::Document& doc) {
+  PartFeatureNames& names = program.featureNames;
+  if (cad::Sketch* s = doc.GetActiveSketch()) IgnoreErrors([&] { s->SetName(names.WormBaseSketchName); });
+  doc.FeatureRevolve(kFullTurn, false, 0, 0);
+  names.WormBaseFeatureName =
+      program.main.cmbWormDiametralPitch.Text() + ", " + program.main.cmbWormToothProportions.Text();
+  if (cad::Feature* revolve = doc.FeatureByPositionReverse(0))
+    IgnoreErrors([&] { revolve->SetName(names.WormBaseFeatureName); });
+  doc.Refresh();
+}
+
+// The sweep cut of the tooth sketch along the part's first helix, named as
+// the driver named the worm set's cuts.
+void SweepCut(Program& program, cad::Document& doc) {
+  const HostNames& host = program.hostNames;
+  PartFeatureNames& names = program.featureNames;
+  const int16_t major = GetHostMajorVersion(program);
+  const cad::Feature* before = doc.FeatureByPositionReverse(0);
+  if (major >= 12) {
+    doc.ClearSelection2(true);
+    doc.Extension().SelectByID2(host.strHostHelix1, "REFERENCECURVES", 0, 0, 0, false, 4);
+    doc.Extension().SelectByID2(names.ToothSketchName, "SKETCH", 0, 0, 0, true, 1);
+    doc.GetFeatureManager().InsertCutSwept(kSweepFlags);
+  } else {
+    doc.SelectByMark(names.ToothSketchName, "SKETCH", 0, 0, 0, 1);
+    doc.AndSelectByMark(host.strHostHelix1, "REFERENCECURVES", 0, 0, 0, 4);
+    if (major >= 9)
+      doc.InsertCutSwept2({false, true, false, false, false, false, false, false, false, false, false, false, false});
+    else
+      doc.InsertCutSwept({0, 0, 0, 0, 0});
+  }
+  cad::Feature* cut = doc.FeatureByPositionReverse(0);
+  if (cut == nullptr || cut == before)
+    throw RuntimeError(err::InvalidCall, "The worm set's tooth cut could not be made. The build stops.");
+  IgnoreErrors([&] { cut->SetName(names.WormToothExtrusionName); });
+  doc.ClearSelection2(true);
+  doc.SelectByID(host.strHostHelix1, "REFERENCECURVES", 0, 0, 0);
+  doc.BlankSelection();
+  doc.ClearSelection2(true);
+}
+
+void PatternGearTeeth(Program& program) {
+  const int16_t toDraw = ToInt16(std::nearbyint(ParseDecimal(program.main.txtTeethToDraw(5).Text())));
+  if (DoCreatePattern(program, static_cast<int16_t>(program.main.chkCreateCircularPattern(5).Value()), toDraw)) {
+    program.main.MousePointer = forms::kPointerHourglass;
+    Pattern_Tooth(program);
+    program.main.MousePointer = forms::kPointerDefault;
+  }
+}
+
+void Mount(Program& program, const WormSetCalls& calls, double hubOffset) {
+  MainWindowControls& w = program.main;
+  CurrentMounting& m = program.design.mounting;
+  const double upm = program.design.units.UnitsPerMeter;
+  if (Ticked(w.chkHub(1))) {
+    Get_Bore_Key_Info(program);
+    if (m.HubDiameter[1] != 0 && m.HubProjection[1] != 0 && calls.CreateHub1) {
+      double face = hubOffset;
+      calls.CreateHub1(program, face);
+    }
+    if (Ticked(w.chkSetScrew) && w.chkSetScrew.Enabled && calls.CutSetScrew)
+      calls.CutSetScrew(program, (m.HubProjection[1] / 2 + hubOffset) / upm, 1, kSetScrewAngle);
+  }
+  if (Ticked(w.chkHub(2))) {
+    Get_Bore_Key_Info(program);
+    if (m.HubDiameter[2] != 0 && m.HubProjection[2] != 0 && calls.CreateHub2) {
+      double face = hubOffset;
+      calls.CreateHub2(program, face);
+    }
+  }
+}
+
+}  // namespace
+
+WormMembers ChosenWormMembers(const Program& program) {
+  const MainWindowControls& w = program.main;
+  if (w.optWormCreate(1).Value() != 0) return {.worm = true, .gear = false};
+  if (w.optWormCreate(2).Value() != 0) return {.worm = false, .gear = true};
+  return {.worm = true, .gear = true};
+}
+
+bool CheckWormBuild(Program& program, bool& buildGear) {
+  const WormDesign& w = program.design.worm;
+  const WormMembers members = ChosenWormMembers(program);
+  buildGear = members.gear;
+  if (members.worm) {
+    if (const std::optional<std::string> fault = WormThreadFault(w)) {
+      Tell(program, *fault);
+      return false;
+    }
+  }
+  if (!members.gear) return true;
+  if (!(w.WormGearNumberOfTeeth > 0) || !(w.WormGearPitchDiameter > 0) || !(w.WormDiametralPitch > 0) ||
+      !WormGearTooth(w, program.design.arrays.intInvolutePrecision, program.design.units.UnitsPerInch)) {
+    Tell(program, "Gear Number of Teeth " + std::to_string(w.WormGearNumberOfTeeth) +
+                      ": the worm gear's tooth space cannot be computed for this design, so the gear cannot be "
+                      "built. Check the pitch, the pressure angle and the tooth count on the worm page.");
+    return false;
+  }
+  if (Ticked(program.options.chkOverRide)) {
+    using namespace forms::msgbox;
+    const int answer = program.messageBoxes.MsgBox(
+        "You have the option check box to over ride the creation of 2d splines with arcs.\r"
+        "Worms gears cannot be created with arcs on this release.\r"
+        "If your installation crashes during the creation 2dsplines then select cancel.",
+        OkCancel | Critical);
+    // Cancel leaves the gear out altogether rather than build it toothless.
+    if (answer == Cancel) {
+      buildGear = false;
+      if (!members.worm) {
+        HideGearAVI(program);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The blank is drawn longer than the worm by two axial pitches at each end,
+// so that the thread space, which starts and ends half an axial pitch beyond
+// the worm's faces, runs out inside it: the kernel cuts a closed helical
+// channel reliably, while a space swept out through the faces is cut only
+// now and then. TrimWormEnds then cuts the worm to its length and chamfers.
+double WormBlankOverhang(const WormDesign& w) { return 2 * w.WormLead / w.iGearThread; }
+
+void CreateWormBase(Program& program) {
+  ShowGearAVI(program, "Creating Worm");
+  WormDesign& w = program.design.worm;
+  program.featureNames.WormBaseSketchName = "Worm-BaseSketch";
+  cad::Document& doc = SessionDoc(program);
+  PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
+  AxisThroughMainPlanes(program, doc);
+  OpenBaseSketch(program, doc);
+
+  const double half = w.WormLength / 2 + WormBlankOverhang(w), Ro = w.WormOD / 2;
+  const double Rb = program.design.mountingSlots.WormBore / 2;
+  cad::SketchSegment* l1 = Line(program, doc, {-half, Rb}, {half, Rb});
+  Relation(program, doc, l1, "sgHORIZONTAL", false);
+  if (Rb > 0) Dimension(program, doc, l1, 0, -0.02, 0.02, "Bore");
+  else Relation(program, doc, l1, "sgCOINCIDENT", true);
+  cad::SketchSegment* l2 = Line(program, doc, {half, Rb}, {half, Ro});
+  Relation(program, doc, l2, "sgVERTICAL", false);
+  cad::SketchSegment* l4 = Line(program, doc, {half, Ro}, {-half, Ro});
+  Relation(program, doc, l4, "sgHORIZONTAL", false);
+  Dimension(program, doc, l4, 0, -0.02, 0.022, "OD");
+  cad::SketchSegment* l6 = Line(program, doc, {-half, Ro}, {-half, Rb});
+  Relation(program, doc, l6, "sgVERTICAL", false);
+  cad::SketchSegment* axis = Line(program, doc, {-2 * half, 0}, {2 * half, 0});
+  axis->SetConstructionGeometry(true);
+  Relation(program, doc, axis, "sgHORIZONTAL", false);
+  doc.ClearSelection2(true);
+  NameBase(program, doc);
+  prompt.Restore();
+}
+
+// Cuts the threaded blank to the worm's length, with the chamfers at both
+// ends, in one revolved cut.
+void TrimWormEnds(Program& program) {
+  const WormDesign& w = program.design.worm;
+  cad::Document& doc = SessionDoc(program);
+  const double L = w.WormLength, Ro = w.WormOD / 2, c = WormThread(w).chamfer;
+  const double far = L / 2 + 2 * WormBlankOverhang(w), above = Ro + w.WormOD;
+  doc.ClearSelection2(true);
+  doc.SelectByID(program.referenceNames.PlaneName3, "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  for (const double side : {-1.0, 1.0}) {
+    const WormPoint corners[] = {{side * L / 2, 0},         {side * far, 0},  {side * far, above},
+                                 {side * (L / 2 - c), above}, {side * (L / 2 - c), Ro}, {side * L / 2, Ro - c}};
+    for (int i = 0; i < 6; ++i) Line(program, doc, corners[i], corners[(i + 1) % 6]);
+  }
+  cad::SketchSegment* axis = Line(program, doc, {-far, 0}, {far, 0});
+  axis->SetConstructionGeometry(true);
+  doc.ClearSelection2(true);
+  doc.InsertSketch();
+  Advance(program.counters.SketchCount, 1);
+  doc.FeatureRevolveCut(kFullTurn, false, 0, 0);
+  Advance(program.counters.CutRevolveCount, 1);
+  doc.ClearSelection2(true);
+}
+
+void CreateWormHelix(Program& program) {
+  const WormDesign& w = program.design.worm;
+  const WormHelixPlacement h = WormHelix(w);
+  const double upm = program.design.units.UnitsPerMeter;
+  cad::Document& doc = SessionDoc(program);
+  doc.ClearSelection2(true);
+  doc.SelectByID(program.referenceNames.PlaneName1, "PLANE", 0, 0, 0);
+  // The helix climbs along the plane's normal, so it starts beyond the end
+  // the thread space is drawn at and runs the worm's whole length.
+  doc.CreatePlaneAtOffset(h.startOffset / upm, false);
+  doc.InsertSketch();
+  doc.CreateCircle(0, 0, 0, h.radius / upm, 0, 0);
+  {
+    PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
+    doc.AddDimension2(-0.05, 0.05, 0);
+    prompt.Restore();
+  }
+  Advance(program.counters.SketchPointCount, 1);
+  doc.ClearSelection2(true);
+  Advance(program.counters.SketchCount, 1);
+  const double turns = h.turns;
+  doc.InsertHelix(false, !h.rightHand, false, true, 1, h.pitch * turns / upm, h.pitch / upm, turns, 0, 0);
+  doc.ClearSelection2(true);
+}
+
+void CutWormThread(Program& program) {
+  ShowGearAVI(program, "Cutting Thread");
+  const WormDesign& w = program.design.worm;
+  PartFeatureNames& names = program.featureNames;
+  names.ToothSketchName = "Tooth-Sketch";
+  const WormThreadValues v = WormThread(w);
+  cad::Document& doc = SessionDoc(program);
+  doc.ClearSelection2(true);
+  doc.SelectByID(program.referenceNames.PlaneName2, "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  // The plane's sketch y runs against the worm axis: the space is drawn at
+  // the end of the worm where the helix starts.
+  WormPoint p[4];
+  for (int i = 0; i < 4; ++i) p[i] = {v.corners[i].x, -v.corners[i].y};
+  cad::SketchSegment* lines[4];
+  for (int i = 0; i < 4; ++i) lines[i] = Line(program, doc, p[i], p[(i + 1) % 4]);
+  const double upm = program.design.units.UnitsPerMeter;
+  if (w.WormFilletRadius > 0) {
+    for (int corner : {1, 2}) {
+      doc.ClearSelection2(true);
+      doc.SelectEntity(*lines[corner], false, 1);
+      doc.SelectEntity(*lines[corner + 1], true, 1);
+      doc.SketchFillet(w.WormFilletRadius / upm);
+    }
+  }
+  doc.ClearSelection2(true);
+  if (cad::Sketch* s = doc.GetActiveSketch()) IgnoreErrors([&] { s->SetName(names.ToothSketchName); });
+  doc.InsertSketch();
+  Advance(program.counters.SketchCount, 1);
+  SweepCut(program, doc);
+}
+
+void CreateWormGearBase(Program& program, double& hubOffset) {
+  ShowGearAVI(program, "Creating Worm");
+  const WormDesign& w = program.design.worm;
+  const WormGearBlankValues blank = WormGearBlank(w);
+  hubOffset = blank.hubOffset;
+  program.featureNames.WormBaseSketchName = "WormGear-BaseSketch";
+  cad::Document& doc = SessionDoc(program);
+  PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
+  AxisThroughMainPlanes(program, doc);
+  OpenBaseSketch(program, doc);
+
+  const double W = w.WormGearFaceWidth, Ro = w.WormGearOD / 2, c = blank.chamfer;
+  const double Rb = program.design.mountingSlots.WormGearBore / 2, xc = blank.throatReach;
+  // Both halves drawn outright; the throat arc about the worm axis closes the
+  // outside between them, or the outside runs straight across without one.
+  for (const double side : {-1.0, 1.0}) {
+    cad::SketchSegment* face = Line(program, doc, {side * W / 2, Rb}, {side * W / 2, Ro - c});
+    if (side < 0) {
+      Relation(program, doc, face, "sgVERTICAL", false);
+      Dimension(program, doc, face, 0, -0.013, -0.018, "Hub Surface");
+    }
+    Line(program, doc, {side * W / 2, Ro - c}, {side * (W / 2 - c), Ro});
+    if (blank.throatArc) {
+      cad::SketchSegment* outside = Line(program, doc, {side * (W / 2 - c), Ro}, {side * xc, Ro});
+      if (side < 0) Dimension(program, doc, outside, 0, 0.021, -0.022, "OD");
+    }
+  }
+  cad::SketchSegment* bore = Line(program, doc, {-W / 2, Rb}, {W / 2, Rb});
+  if (Rb > 0) Dimension(program, doc, bore, 0, -0.02, 0.02, "Bore");
+  const double upm = program.design.units.UnitsPerMeter;
+  if (blank.throatArc) {
+    doc.CreateArc(0, w.WormCenterDistance / upm, 0, -xc / upm, Ro / upm, 0, xc / upm, Ro / upm, 0, 1);
+    doc.ClearSelection2(true);
+  } else {
+    cad::SketchSegment* outside = Line(program, doc, {-(W / 2 - c), Ro}, {W / 2 - c, Ro});
+    Dimension(program, doc, outside, 0, 0.021, -0.022, "OD");
+  }
+  cad::SketchSegment* axis = Line(program, doc, {-W, 0}, {W, 0});
+  axis->SetConstructionGeometry(true);
+  Relation(program, doc, axis, "sgHORIZONTAL", false);
+  doc.ClearSelection2(true);
+  NameBase(program, doc);
+  prompt.Restore();
+}
+
+void CreateWormGearHelix(Program& program) {
+  const WormDesign& w = program.design.worm;
+  const WormHelixPlacement h = WormGearHelix(w);
+  const double upm = program.design.units.UnitsPerMeter;
+  cad::Document& doc = SessionDoc(program);
+  doc.ClearSelection2(true);
+  doc.SelectByID(program.referenceNames.PlaneName3, "PLANE", 0, 0, 0);
+  // Half a turn about the worm axis, a quarter lead each side of the gear's
+  // mid-plane; the helix climbs along the plane's normal for either hand.
+  doc.CreatePlaneAtOffset(std::abs(h.startOffset) / upm, false);
+  doc.InsertSketch();
+  // The plane's sketch x runs against the gear axis; y is the model's.
+  doc.CreateCircleByRadius(0, w.WormCenterDistance / upm, 0, h.radius / upm);
+  {
+    PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
+    doc.AddDimension2(-0.05, 0.05, 0);
+    prompt.Restore();
+  }
+  Advance(program.counters.SketchPointCount, 1);
+  doc.ClearSelection2(true);
+  if (cad::Sketch* s = doc.GetActiveSketch()) s->SetName("HelixSketch");
+  doc.InsertSketch();
+  Advance(program.counters.SketchCount, 1);
+  doc.InsertHelix(false, !h.rightHand, false, true, 1, h.height / upm, h.pitch / upm, h.turns, 0, 0);
+  doc.ClearSelection2(true);
+
+  // The worm's axis, square to the gear's mid-plane at the centre distance.
+  doc.SelectByID(program.referenceNames.PlaneName3, "PLANE", 0, 0, 0);
+  doc.AndSelectByID(program.hostNames.strHostPoint + "2@HelixSketch", "EXTSKETCHPOINT", 0,
+                    w.WormCenterDistance / upm, 0);
+  if (doc.InsertAxis()) {
+    program.session.ToothAxisFeature = doc.FeatureByPositionReverse(0);
+    IgnoreErrors([&] { program.session.ToothAxisFeature->SetName("Axis-Worm"); });
+  }
+  doc.ClearSelection2(true);
+  doc.SelectByID("HelixSketch", "SKETCH", 0, 0, 0);
+  doc.BlankSelection();
+  doc.ClearSelection2(true);
+}
+
+void CutWormGearTooth(Program& program) {
+  ShowGearAVI(program, "Creating Tooth");
+  const WormDesign& w = program.design.worm;
+  PartFeatureNames& names = program.featureNames;
+  names.ToothSketchName = "Tooth-Sketch";
+  const std::optional<WormGearToothSpace> space =
+      WormGearTooth(w, program.design.arrays.intInvolutePrecision, program.design.units.UnitsPerInch);
+  if (!space) throw RuntimeError(err::InvalidCall, "The worm gear's tooth space could not be computed.");
+  const double upm = program.design.units.UnitsPerMeter;
+  cad::Document& doc = SessionDoc(program);
+  doc.ClearSelection2(true);
+  doc.SelectByID(program.referenceNames.PlaneName2, "PLANE", 0, 0, 0);
+  doc.CreatePlaneAtOffset(w.WormCenterDistance / upm, true);
+  ShowGearAVI(program, "Cutting Tooth");
+  doc.InsertSketch();
+
+  // The plane's sketch y runs against the gear axis, so the space drawn as
+  // placed lies over the worm axis on the side away from the gear; turned
+  // half a turn about the worm axis for a left hand, whose helix turns the
+  // other way, it lies under it.
+  const double s = w.iWormDirection == 1 ? 1 : -1;
+  auto at = [&](WormPoint p) { return WormPoint{s * p.x, s * p.y}; };
+  // Both halves: the space's own and its mirror about the centreline.
+  const double mid = at(space->centrelineStart).x;
+  for (const double side : {1.0, -1.0}) {
+    auto put = [&](WormPoint p) {
+      const WormPoint q = at(p);
+      return WormPoint{mid + side * (q.x - mid), q.y};
+    };
+    const std::vector<WormPoint>& flank = space->flank;
+    for (size_t i = 0; i < flank.size(); ++i) {
+      const WormPoint q = put(flank[i]);
+      doc.SketchSpline(static_cast<int>(flank.size() - 1 - i), q.x / upm, q.y / upm, 0);
+    }
+    Line(program, doc, put(space->closingStart), put(space->closingEnd));
+    if (space->flankExtension) Line(program, doc, put(space->flankExtension->first), put(space->flankExtension->second));
+    const WormArc& a = space->fillet;
+    const WormPoint c = put(a.centre), st = put(a.start), en = put(a.end);
+    // A root without a fillet meets the flank at a corner.
+    if (a.radius > 0)
+      doc.CreateArc(c.x / upm, c.y / upm, 0, st.x / upm, st.y / upm, 0, en.x / upm, en.y / upm, 0,
+                    static_cast<int16_t>(a.direction * side));
+    if (space->rootLine) Line(program, doc, put(space->rootLine->first), put(space->rootLine->second));
+  }
+  doc.ClearSelection2(true);
+  if (cad::Sketch* sk = doc.GetActiveSketch()) IgnoreErrors([&] { sk->SetName(names.ToothSketchName); });
+  doc.InsertSketch();
+  Advance(program.counters.SketchCount, 1);
+  doc.EditRebuild();
+  SweepCut(program, doc);
+}
+
+bool DrawWormGearSet(Program& program, double& hubOffset, const WormSetCalls& calls, bool buildGear) {
+  WormDesign& w = program.design.worm;
+  const WormMembers members = ChosenWormMembers(program);
+  program.featureNames.WormToothExtrusionName =
+      std::string(w.iWormDirection == 1 ? "Tooth-Cut-Sweep RH, PD: " : "Tooth-Cut-Sweep LH, PD: ") +
+      program.main.txtWorm(2).Text();
+  if (members.worm) {
+    w.WormCreate = kBuildingWorm;
+    CreateWormBase(program);
+    CreateWormHelix(program);
+    CutWormThread(program);
+    Pattern_Tooth(program);
+    TrimWormEnds(program);
+  }
+  if (!buildGear) return true;
+  if (members.worm && (!calls.nextPart || !calls.nextPart(program))) return false;
+  w.WormCreate = kBuildingGear;
+  CreateWormGearBase(program, hubOffset);
+  CreateWormGearHelix(program);
+  CutWormGearTooth(program);
+  PatternGearTeeth(program);
+  Mount(program, calls, hubOffset);
+  return true;
+}
+
+}  // namespace rovindel

@@ -1,0 +1,101 @@
+// The worm set's build geometry as functions of the worm design: the worm's
+// blank and thread space, the worm gear's blank and throat, the two helices
+// and the gear's tooth space. Lengths in the design's unit, angles in degrees.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/worm_design.h"
+
+namespace rovindel {
+
+struct WormPoint {
+  double x = 0;
+  double y = 0;
+};
+
+// The worm: its chamfer, axial pitch and one thread space as a trapezoid
+// sketched with x radial and y along the worm axis, centred half an axial
+// pitch beyond the worm's end where the helix starts.
+struct WormThreadValues {
+  double chamfer = 0;
+  double axialPitch = 0;
+  double profileAngle = 0;  // the pressure angle over the cosine of the lead angle
+  double tipHalfWidth = 0;
+  double rootHalfWidth = 0;
+  double spaceCentre = 0;  // axial distance of the space's centre from the worm's middle
+  // Corners: top (outer) edge P0, P1, root edge P2, P3.
+  WormPoint corners[4];
+};
+WormThreadValues WormThread(const WormDesign& w);
+
+// Why a worm's thread cannot be drawn, or nothing: the thread count, lead
+// or pressure angle give no thread, or the flanks meet above the root, so
+// that the root edge would be drawn crossed.
+std::optional<std::string> WormThreadFault(const WormDesign& w);
+
+// The worm gear's blank: the chamfer, the throat radius about the worm axis
+// and how far each way from the mid-plane the throat reaches on the outside
+// cylinder. A throat circle that does not reach the outside cylinder has no
+// arc: the outside line runs straight across.
+struct WormGearBlankValues {
+  double chamfer = 0;
+  double hubOffset = 0;  // from the mid-plane to each face
+  double throatRadius = 0;
+  double throatReach = 0;
+  bool throatArc = false;
+};
+WormGearBlankValues WormGearBlank(const WormDesign& w);
+
+// A helix about an axis: its start plane's distance from the reference plane
+// square to the axis (negative: on the flipped side), the radius, the height
+// along the axis, the lead, the turns and the hand.
+struct WormHelixPlacement {
+  double startOffset = 0;
+  double radius = 0;
+  double height = 0;
+  double pitch = 0;
+  double turns = 0;
+  bool rightHand = true;
+};
+// The worm's pitch helix from half an axial pitch beyond one end of the worm
+// to half an axial pitch beyond the other.
+WormHelixPlacement WormHelix(const WormDesign& w);
+// Half a turn of the worm's pitch helix about the worm axis, centred on the
+// gear's plane square to the worm axis; the start side follows the hand.
+WormHelixPlacement WormGearHelix(const WormDesign& w);
+
+// Places a point of the gear's tooth space (x across the space, y out from
+// the gear axis) in the sketch through the worm axis, whose origin lies on
+// the worm axis.
+WormPoint WormGearToothMap(const WormDesign& w, WormPoint gear);
+
+// An arc by centre, start and end; direction 1 counter-clockwise, -1
+// clockwise in the sketch.
+struct WormArc {
+  WormPoint centre;
+  WormPoint start;
+  WormPoint end;
+  int direction = 1;
+  double radius = 0;
+};
+
+// One half of the worm gear's tooth space in the sketch through the worm
+// axis; the other half is its mirror about the space's centreline.
+struct WormGearToothSpace {
+  WormPoint centrelineStart;
+  WormPoint centrelineEnd;
+  std::vector<WormPoint> flank;  // outer end first
+  WormPoint closingStart;        // the flank's outer end
+  WormPoint closingEnd;          // on the centreline
+  std::optional<std::pair<WormPoint, WormPoint>> flankExtension;  // toward the root
+  WormArc fillet;
+  std::optional<std::pair<WormPoint, WormPoint>> rootLine;  // to the centreline
+};
+// steps is the involute precision (points per flank); unitsPerInch that of the
+// design. Nothing when the flank cannot be computed.
+std::optional<WormGearToothSpace> WormGearTooth(const WormDesign& w, int steps, double unitsPerInch);
+
+}  // namespace rovindel

@@ -1,0 +1,119 @@
+#include "persistence/worm_read_back.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "core/angle_functions.h"
+#include "core/number_entry.h"
+#include "core/worm_limits.h"
+#include "persistence/custom_info_readers.h"
+#include "program/program.h"
+#include "records/main_window_page.h"
+#include "support/number_format.h"
+
+namespace rovindel {
+
+namespace {
+
+constexpr int16_t kLinkMode = 0;
+constexpr int16_t kRightHand = 1;
+constexpr int16_t kLeftHand = -1;
+constexpr int kRightHandItem = 0;
+constexpr int kLeftHandItem = 1;
+
+// The hand: the number when it is one, else the written word. A set that
+// gives neither keeps the hand the page has.
+std::optional<int16_t> StoredHand(Program& program, int16_t mode) {
+  const int16_t number = GetCustomInfoInteger(program, mode, "iWormDirection");
+  if (number == kRightHand || number == kLeftHand) return number;
+  const std::string word = GetCustomInfoString(program, mode, "Direction");
+  if (word == "RIGHT HAND") return kRightHand;
+  if (word == "LEFT HAND") return kLeftHand;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/) {
+  MainWindowControls& m = program.main;
+  WormDesign& w = program.design.worm;
+  PartFeatureNames& names = program.featureNames;
+  auto text = [&](const std::string& name) { return GetCustomInfoString(program, mode, name); };
+  auto length = [&](const std::string& name, forms::Control& box, double& value) {
+    LoadCustomInfoValue(program, mode, name, box, value, program.design.units.strUnit);
+  };
+
+  names.WormBaseFeatureName = text("BaseFeatureName");
+  names.ToothSketchName = text("ToothSketchName");
+  names.WormToothExtrusionName = text("ToothExtrusionName");
+  names.WormBaseSketchName = text("GearBaseSketchName");
+
+  w.WormPitchOption = GetCustomInfoInteger(program, mode, "PitchOption");
+  // The pitch list's choice by the stored kind, as the set was written;
+  // a list too short for it keeps its choice rather than end the read.
+  if (w.WormPitchOption >= 0 && w.WormPitchOption < m.cmbWormDiametralPitch.ListCount())
+    m.cmbWormDiametralPitch.SetListIndex(w.WormPitchOption);
+  m.cmbDiametralModule.SetListIndex(w.WormPitchOption == 0 ? 0 : 1);
+  m.cmbWormDiametralPitch.SetText(text("PitchData"));
+  m.cmbWormToothProportions.SetText(text("ToothProportions"));
+
+  // The pressure angle goes back into the set as well as the box: the
+  // builders read the set, and a page showing one angle while the set kept
+  // another would build a part the page does not show.
+  const std::string angle = text("Pressure Angle");
+  m.txtWorm(1).SetText(angle);
+  if (const std::optional<double> degrees = LocaleNumber(angle, NumberLocale{});
+      degrees && WormPressureAngleAccepted(*degrees)) {
+    w.WormPressureAngle = *degrees;
+    m.txtWorm(1).SetText(FormatNumber(*degrees, "###0.0000"));
+  }
+
+  w.WormGearNumberOfTeeth = GetCustomInfoInteger(program, mode, "Gear Number of Teeth");
+  m.txtWorm(0).SetText(std::to_string(w.WormGearNumberOfTeeth));
+  m.txtTeethToDraw(5).SetText(text("TeethToDraw"));
+  w.iGearThread = GetCustomInfoInteger(program, mode, "iGearThread");
+  m.txtWormThreads.SetText(std::to_string(w.iGearThread));
+  names.ToothPattern = text("ToothPattern");
+  // The hand likewise: the list shows it and its choice sets the set's.
+  if (const std::optional<int16_t> hand = StoredHand(program, mode)) {
+    w.iWormDirection = *hand;
+    m.cmbHand.SetListIndex(*hand == kRightHand ? kRightHandItem : kLeftHandItem);
+  }
+
+  const std::pair<const char*, std::pair<int, double*>> lengths[] = {
+      {"Gear face width", {4, &w.WormGearFaceWidth}},
+      {"Worm Length", {10, &w.WormLength}},
+      {"Worm Gear Pitch Diameter", {2, &w.WormGearPitchDiameter}},
+      {"Worm Pitch Diameter", {9, &w.WormPitchDiameter}},
+      {"Addendum", {5, &w.WormAddendum}},
+      {"Dedendum", {6, &w.WormDedendum}},
+      {"Worm lead angle", {12, &w.WormLeadAngle}},
+      {"Worm lead", {13, &w.WormLead}},
+      {"Worm gear lead", {14, &w.WormGearLead}},
+      {"Gear OD", {3, &w.WormGearOD}},
+      // The roots' fillets of both members, which the builders draw.
+      {"Fillet radius", {8, &w.WormFilletRadius}},
+  };
+  for (const auto& [name, at] : lengths) length(name, m.txtWorm(at.first), *at.second);
+
+  m.SSTab1.SetTab(kWormPage);
+
+  const std::string precision = text("Involute Precision");
+  const auto [index, points] = precision == "High"  ? std::pair<int, int16_t>{1, 35}
+                               : precision == "Low" ? std::pair<int, int16_t>{2, 8}
+                                                    : std::pair<int, int16_t>{0, 15};
+  program.options.cmbPrecision.SetListIndex(index);
+  program.design.arrays.intInvolutePrecision = points;
+
+  LoadCustomInfoValue(program, mode, "Diametral Pitch", m.txtWormDiametralPitch, w.WormDiametralPitch, "");
+  LoadCustomInfoValue(program, mode, "Modular Pitch", m.txtWormModularPitch, w.WormModularPitch, "");
+  if (w.WormDiametralPitch != 0)
+    w.WormCircularPitch = kPi / w.WormDiametralPitch * program.design.units.UnitsPerInch;
+
+  if (mode == kLinkMode)
+    program.messageBoxes.MsgBox("Sorry, updating worm gears is not available under this version of Rovindel.",
+                                forms::msgbox::Information);
+}
+
+}  // namespace rovindel

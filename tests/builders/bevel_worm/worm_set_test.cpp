@@ -1,0 +1,378 @@
+// Create on the worm page, clicked as a designer clicks it, builds the worm,
+// the worm gear or both in the test host. The solids are measured on their
+// sections: the worm's axial section against the thread's trapezoid, the
+// gear's mid-plane section against its tooth count and its axial section
+// against the throat about the worm axis.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
+#include "builders/spur/spur_bench.h"
+#include "core/worm_set.h"
+#include "platform/cad/application.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/solid.h"
+#include "support/designer_input.h"
+
+namespace rovindel {
+namespace {
+
+using testing::SpurBench;
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kMetresPerInch = 0.0254;
+constexpr int kWormPage = 5;
+
+struct Config {
+  const char* name;
+  int create;  // the create option: 0 both, 1 worm only, 2 gear only
+  const char* hand;
+  bool hub = false;  // a first-side hub with a set screw on the gear
+};
+
+// A two-start worm of 8 diametral pitch and 1 inch pitch diameter on a
+// 16-tooth gear, typed into the worm page, every gear tooth patterned.
+void DesignWorm(SpurBench& t, const Config& c) {
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kWormPage);
+  t.Choose(w.cmbDiametralModule, "Diametral pitches");
+  t.Choose(w.cmbWormDiametralPitch, "8.0 Diametral Pitch");
+  testing::Enter(w.txtWormThreads, "2");
+  testing::Enter(w.txtWorm(0), "16");
+  testing::Enter(w.txtWorm(9), "1");
+  w.cmbHand.Locked = false;
+  t.Choose(w.cmbHand, c.hand);
+  w.optWormCreate(c.create).UserClicks();
+  w.chkCreateCircularPattern(5).SetValue(forms::kChecked);
+  w.txtTeethToDraw(5).SetText("16");
+  if (c.hub) {
+    MountingSlots& slots = t.program().design.mountingSlots;
+    slots.WormGearHub[1] = 1;
+    slots.WormGearHubDiameter[1] = 1.25;
+    slots.WormGearHubProjection[1] = 0.5;
+    slots.WormGearSetScrew = 1;
+    slots.WormGearBore = 0.5;
+  }
+}
+
+struct Built {
+  WormDesign worm;
+  std::vector<std::string> members;
+  std::map<std::string, cad::Document*> parts;
+  std::map<std::string, cad::SolidCheck> checks;
+  std::string finished;
+  std::unique_ptr<SpurBench> bench;
+};
+
+// Each configuration is built once for the whole program; the host and its
+// parts are kept with it.
+const Built& Build(const Config& c) {
+  static std::map<std::string, Built> parts;
+  auto found = parts.find(c.name);
+  if (found != parts.end()) return found->second;
+  Built& b = parts[c.name];
+  b.bench = std::make_unique<SpurBench>(" 3");
+  SpurBench& t = *b.bench;
+  DesignWorm(t, c);
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  t.window().cmdDraw.UserClicks();
+  b.worm = t.program().design.worm;
+  b.finished = t.window().lblWorking.Caption();
+  for (const BuiltPart& part : t.program().builtParts) {
+    const std::string member = part.member.empty() ? (c.create == 2 ? "gear" : "worm") : part.member;
+    b.members.push_back(part.member);
+    b.parts[member] = part.document;
+    b.checks[member] = cad::CheckSolid(*part.document);
+  }
+  return b;
+}
+
+const Config kBothRight{"both, right hand", 0, "Right Hand"};
+const Config kWormLeft{"worm only, left hand", 1, "Left Hand"};
+const Config kGearLeft{"gear only, left hand, hub", 2, "Left Hand", true};
+
+double In(double inches) { return inches * kMetresPerInch; }
+
+// The section of a part in the plane through the z axis at `angle` from the
+// x axis, with the radial direction as the plane's first axis.
+cad::PlanarSection AxialSection(const cad::Document& doc, double angle) {
+  const cad::Vec3 radial{std::cos(angle), std::sin(angle), 0};
+  const cad::Frame plane{{0, 0, 0}, radial, {0, 0, 1}, {std::sin(angle), -std::cos(angle), 0}};
+  return cad::SectionOfSolid(doc, plane, cad::Line3{{0, 0, 0}, {0, 0, 1}});
+}
+
+// Where the outline of a section crosses the radius r on the radial half
+// line's side: the axial (z) positions, sorted.
+std::vector<double> CrossingsAt(const cad::PlanarSection& s, double angle, double r) {
+  const cad::Vec3 radial{std::cos(angle), std::sin(angle), 0};
+  std::vector<double> z;
+  for (const cad::SectionLoop& loop : s.loops)
+    for (size_t i = 0, j = loop.points.size() - 1; i < loop.points.size(); j = i++) {
+      const cad::Vec3 &a = loop.points[j], &b = loop.points[i];
+      const double ra = a.x * radial.x + a.y * radial.y, rb = b.x * radial.x + b.y * radial.y;
+      if (ra <= 0 || rb <= 0 || (ra - r) * (rb - r) > 0 || ra == rb) continue;
+      z.push_back(a.z + (b.z - a.z) * (r - ra) / (rb - ra));
+    }
+  std::sort(z.begin(), z.end());
+  z.erase(std::unique(z.begin(), z.end(), [](double u, double v) { return std::abs(u - v) < 1e-9; }), z.end());
+  return z;
+}
+
+// The nearest and farthest points of an axial section from the z axis on
+// the radial half line's side, leaving out the axis itself (a part without
+// a bore).
+std::pair<double, double> RadialExtent(const cad::PlanarSection& s, double angle, double zLimit = 1e9) {
+  const cad::Vec3 radial{std::cos(angle), std::sin(angle), 0};
+  double lo = 1e9, hi = 0;
+  for (const cad::SectionLoop& loop : s.loops)
+    for (const cad::Vec3& q : loop.points) {
+      const double along = q.x * radial.x + q.y * radial.y;
+      if (along <= 1e-9 || std::abs(q.z) > zLimit) continue;
+      lo = std::min(lo, along);
+      hi = std::max(hi, along);
+    }
+  return {lo, hi};
+}
+
+double DistanceToLoop(const cad::Vec3& p, const std::vector<cad::Vec3>& poly) {
+  double best = 1e9;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const cad::Vec3 d = poly[i] - poly[j];
+    const double len2 = d.x * d.x + d.y * d.y + d.z * d.z;
+    double u = len2 > 0 ? ((p.x - poly[j].x) * d.x + (p.y - poly[j].y) * d.y + (p.z - poly[j].z) * d.z) / len2 : 0;
+    u = std::clamp(u, 0.0, 1.0);
+    best = std::min(best, std::hypot(p.x - poly[j].x - u * d.x, p.y - poly[j].y - u * d.y, p.z - poly[j].z - u * d.z));
+  }
+  return best;
+}
+
+double DistanceToSection(const cad::Vec3& p, const cad::PlanarSection& s) {
+  double best = 1e9;
+  for (const cad::SectionLoop& loop : s.loops) best = std::min(best, DistanceToLoop(p, loop.points));
+  return best;
+}
+
+// The largest distance of a section's points from another section once
+// each point is moved by `move`.
+template <typename Move>
+double Misfit(const cad::PlanarSection& from, const cad::PlanarSection& onto, Move move) {
+  double worst = 0;
+  for (const cad::SectionLoop& loop : from.loops)
+    for (const cad::Vec3& p : loop.points) worst = std::max(worst, DistanceToSection(move(p), onto));
+  return worst;
+}
+
+cad::Vec3 Turned(const cad::Vec3& p, double a) {
+  return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z};
+}
+
+cad::PlanarSection Across(const cad::Document& doc, double z) {
+  return cad::SectionOfSolid(doc, cad::Frame{{0, 0, z}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                             cad::Line3{{0, 0, 0}, {0, 0, 1}});
+}
+
+TEST(WormSetBuild, BothMembersLeaveTwoPartsEachOneSolid) {
+  const Built& b = Build(kBothRight);
+  EXPECT_EQ(b.finished, "Finished....");
+  EXPECT_EQ(b.members, (std::vector<std::string>{"worm", "gear"}));
+  for (const auto& [name, check] : b.checks) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(check.solids, 1);
+    EXPECT_TRUE(check.valid && check.closed);
+  }
+  // The worm part carries the set the driver wrote, the gear the set Create wrote.
+  for (const char* member : {"worm", "gear"})
+    EXPECT_EQ(b.parts.at(member)->CustomInfo2("", "ProductType"), "Worm") << member;
+}
+
+// The worm's axial section: at the pitch radius the spaces and threads are
+// each half an axial pitch wide; at any other radius r in the flank the
+// space is p/2 + 2 (r - d/2) tan(phi) wide, phi the pressure angle over the
+// cosine of the lead angle, and the thread the rest of the axial pitch.
+TEST(WormSetBuild, WormAxialSectionShowsTheThreadOneAxialPitchApartWithStraightFlanks) {
+  for (const Config& c : {kBothRight, kWormLeft}) {
+    SCOPED_TRACE(c.name);
+    const Built& b = Build(c);
+    const WormDesign& w = b.worm;
+    const double p = In(w.WormLead / w.iGearThread);
+    const double lambda = std::atan(w.WormLead / (kPi * w.WormPitchDiameter));
+    const double t = std::tan(w.WormPressureAngle * kPi / 180 / std::cos(lambda));
+    const double d = In(w.WormPitchDiameter);
+    // A half plane off the thread's start for the left hand.
+    for (const double angle : {c.create == 0 ? 0.0 : 1.0}) {
+      const cad::PlanarSection s = AxialSection(*b.parts.at("worm"), angle);
+      // The root and outside circles.
+      const auto [root, outside] = RadialExtent(s, angle, In(w.WormLength) / 2 - p / 4);
+      EXPECT_NEAR(root, d / 2 - In(w.WormDedendum), 1e-7);
+      EXPECT_NEAR(outside, In(w.WormOD) / 2, 1e-7);
+      for (const double dr : {0.0, -In(w.WormAddendum) / 2, In(w.WormAddendum) / 2}) {
+        SCOPED_TRACE(dr);
+        // The crossings clear of the faces and chamfers.
+        std::vector<double> z;
+        for (const double at : CrossingsAt(s, angle, d / 2 + dr))
+          if (std::abs(at) < In(w.WormLength) / 2 - p / 4) z.push_back(at);
+        ASSERT_GE(z.size(), 5u);
+        const double space = p / 2 + 2 * dr * t;
+        for (size_t i = 0; i + 2 < z.size(); ++i) {
+          const double gap = z[i + 1] - z[i], next = z[i + 2] - z[i + 1];
+          EXPECT_NEAR(gap + next, p, 1e-6) << i;
+          EXPECT_NEAR(std::min(std::abs(gap - space), std::abs(gap - (p - space))), 0, 1e-6) << i;
+        }
+      }
+    }
+  }
+}
+
+TEST(WormSetBuild, WormIsSymmetricForItsStartsAndLeftHandMirrorsRightHand) {
+  const Built& right = Build(kBothRight);
+  const Built& left = Build(kWormLeft);
+  const cad::Document& rh = *right.parts.at("worm");
+  const cad::Document& lh = *left.parts.at("worm");
+  const int n = right.worm.iGearThread;
+  const cad::PlanarSection across = Across(rh, 0);
+  EXPECT_LT(Misfit(across, across, [&](const cad::Vec3& q) { return Turned(q, 2 * kPi / n); }), 1e-6);
+  // A quarter of the way round is no symmetry of a two-start thread.
+  EXPECT_GT(Misfit(across, across, [&](const cad::Vec3& q) { return Turned(q, kPi / n / 2); }), 1e-4);
+  EXPECT_NEAR(right.checks.at("worm").volume, left.checks.at("worm").volume, right.checks.at("worm").volume * 1e-4);
+  // The mirror in the plane y = 0: the left hand's section across the axis
+  // is the right hand's reflected.
+  const cad::PlanarSection leftAcross = Across(lh, In(0.1));
+  const cad::PlanarSection rightAcross = Across(rh, In(0.1));
+  EXPECT_LT(Misfit(leftAcross, rightAcross, [](const cad::Vec3& q) { return cad::Vec3{q.x, -q.y, q.z}; }), 1e-6);
+  EXPECT_GT(Misfit(leftAcross, rightAcross, [](const cad::Vec3& q) { return q; }), 1e-4);
+}
+
+// The gear's section at its mid-plane: N spaces 360/N apart, the root
+// circle of the gear's pitch diameter less two dedendums, the throat of
+// the pitch diameter plus two addendums (D + 2a).
+TEST(WormSetBuild, GearMidPlaneShowsItsTeethAndThroat) {
+  // The left hand is the right hand's mirror in the mid-plane (below).
+  for (const Config& c : {kBothRight}) {
+    SCOPED_TRACE(c.name);
+    const Built& b = Build(c);
+    const WormDesign& w = b.worm;
+    const int N = w.WormGearNumberOfTeeth;
+    const cad::PlanarSection mid = Across(*b.parts.at("gear"), 0);
+    EXPECT_LT(Misfit(mid, mid, [&](const cad::Vec3& q) { return Turned(q, 2 * kPi / N); }), 1e-6);
+    EXPECT_GT(Misfit(mid, mid, [&](const cad::Vec3& q) { return Turned(q, kPi / N); }), 1e-4);
+    double minR = 1e9, maxR = 0;
+    for (const auto& loop : mid.loops)
+      if (loop.maxRadius > In(w.WormGearPitchDiameter) / 4)
+        minR = std::min(minR, loop.minRadius), maxR = std::max(maxR, loop.maxRadius);
+    EXPECT_NEAR(maxR, In(w.WormGearPitchDiameter + 2 * w.WormAddendum) / 2, 1e-6);
+    EXPECT_NEAR(minR, In(w.WormGearPitchDiameter - 2 * w.WormDedendum) / 2, In(0.005));
+  }
+}
+
+// Through the gear's axis, on a tooth: the throat is an arc of radius
+// r_t = d/2 - a about the worm's axis at the centre distance, reaching
+// x_c = sqrt(r_t^2 - (C - R_o)^2) each way to the outside cylinder of the
+// gear's outside diameter, and the faces are a face width apart.
+TEST(WormSetBuild, GearAxialSectionShowsTheThroatAboutTheWormAxis) {
+  const Built& b = Build(kBothRight);
+  const WormDesign& w = b.worm;
+  const double rt = In(w.WormPitchDiameter / 2 - w.WormAddendum), cd = In(w.WormCenterDistance);
+  const double Ro = In(w.WormGearOD) / 2, xc = std::sqrt(rt * rt - (cd - Ro) * (cd - Ro));
+  const cad::SolidCheck& check = b.checks.at("gear");
+  EXPECT_NEAR(check.boxMax.z - check.boxMin.z, In(w.WormGearFaceWidth), 1e-9);
+  // The spaces are centred where the worm's axis lies (the y axis), the
+  // teeth half a pitch round.
+  const double angle = kPi / 2 + kPi / w.WormGearNumberOfTeeth;
+  const cad::PlanarSection s = AxialSection(*b.parts.at("gear"), angle);
+  EXPECT_NEAR(RadialExtent(s, angle).second, Ro, 1e-7);
+  const cad::Vec3 radial{std::cos(angle), std::sin(angle), 0};
+  int onThroat = 0;
+  double reach = 0;
+  for (const auto& loop : s.loops)
+    for (const cad::Vec3& q : loop.points) {
+      const double rho = q.x * radial.x + q.y * radial.y;
+      if (rho < cd - rt - 1e-7) continue;
+      const bool onArc = std::abs(std::hypot(cd - rho, q.z) - rt) < 1e-7;
+      // Every point between the arc's ends lies on it.
+      if (std::abs(q.z) < xc - 1e-7) EXPECT_TRUE(onArc) << q.z;
+      if (!onArc) continue;
+      ++onThroat;
+      reach = std::max(reach, std::abs(q.z));
+    }
+  EXPECT_GE(onThroat, 5);
+  EXPECT_NEAR(reach, xc, 1e-7);
+}
+
+// The left-hand gear is the right hand's mirror in the mid-plane.
+TEST(WormSetBuild, LeftHandGearMirrorsRightHand) {
+  const Built& right = Build(kBothRight);
+  const Built& left = Build(kGearLeft);
+  const double z = In(right.worm.WormGearFaceWidth) / 4;
+  // The outlines only: the left-hand gear has a bore, the right-hand none.
+  const auto outline = [](cad::PlanarSection s) {
+    std::sort(s.loops.begin(), s.loops.end(), [](const auto& a, const auto& b) { return a.maxRadius > b.maxRadius; });
+    s.loops.resize(1);
+    return s;
+  };
+  const cad::PlanarSection l = outline(Across(*left.parts.at("gear"), z));
+  const cad::PlanarSection r = outline(Across(*right.parts.at("gear"), -z));
+  EXPECT_LT(Misfit(l, r, [](const cad::Vec3& q) { return cad::Vec3{q.x, q.y, -q.z}; }), 1e-6);
+  EXPECT_GT(Misfit(l, r, [&](const cad::Vec3& q) { return cad::Vec3{-q.x, q.y, -q.z}; }), 1e-5);
+}
+
+TEST(WormSetBuild, WormOnlyAndGearOnlyBuildOnePartAndTheGearTakesItsHub) {
+  const Built& worm = Build(kWormLeft);
+  EXPECT_EQ(worm.members, (std::vector<std::string>{""}));
+  EXPECT_EQ(worm.worm.WormCreate, 1);
+  const Built& gear = Build(kGearLeft);
+  EXPECT_EQ(gear.members, (std::vector<std::string>{""}));
+  EXPECT_EQ(gear.worm.WormCreate, 2);
+  const cad::SolidCheck& check = gear.checks.at("gear");
+  EXPECT_EQ(check.solids, 1);
+  EXPECT_TRUE(check.valid && check.closed);
+  // The hub stands half an inch off the first face.
+  EXPECT_NEAR(check.boxMax.z - check.boxMin.z, In(gear.worm.WormGearFaceWidth + 0.5), 1e-6);
+}
+
+TEST(WormSetBuild, CancelOnTheArcsQuestionBuildsNoGear) {
+  const std::string question =
+      "You have the option check box to over ride the creation of 2d splines with arcs.\r"
+      "Worms gears cannot be created with arcs on this release.\r"
+      "If your installation crashes during the creation 2dsplines then select cancel.";
+  for (const int create : {0, 2}) {
+    SCOPED_TRACE(create);
+    SpurBench t(" 3");
+    DesignWorm(t, {"", create, "Right Hand"});
+    t.ArcFlanks();
+    t.services().messageBoxes().Expect(question, forms::msgbox::Cancel);
+    AttachCreateCommand(t.program(), AvailableCreateBuilders());
+    t.window().cmdDraw.UserClicks();
+    const BuiltParts& parts = t.program().builtParts;
+    if (create == 2) {
+      EXPECT_TRUE(parts.empty());
+      continue;
+    }
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(t.program().design.worm.WormCreate, 1);
+    EXPECT_EQ(cad::CheckSolid(*parts[0].document).solids, 1);
+  }
+}
+
+// Until the assembly is built, a ticked assembly box builds the parts and
+// then says the assembly is not available.
+TEST(WormSetBuild, ATickedAssemblyBoxBuildsThePartsAndSaysTheAssemblyIsNotAvailable) {
+  SpurBench t(" 3");
+  DesignWorm(t, {"", 1, "Right Hand"});
+  t.window().chkCreateAssembly(5).SetValue(forms::kChecked);
+  t.services().messageBoxes().Expect(
+      "The parts are built. The worm set's assembly is not available in this version of Rovindel.");
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  t.window().cmdDraw.UserClicks();
+  ASSERT_EQ(t.program().builtParts.size(), 1u);
+  EXPECT_EQ(cad::CheckSolid(*t.program().builtParts[0].document).solids, 1);
+}
+
+}  // namespace
+}  // namespace rovindel

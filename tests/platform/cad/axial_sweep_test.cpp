@@ -1,0 +1,154 @@
+// A profile drawn in a plane through a helix's axis and swept along the
+// helix, as a worm's thread space is cut: the profile stays in the planes
+// through the axis, so every axial section shows it again, one lead further
+// per turn, and the volume it takes away is its area's first moment about the
+// axis times the angle turned (Pappus' rule for a screw motion, whose
+// axial part sweeps nothing).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/cad/application.h"
+#include "platform/cad/invariants.h"
+#include "platform/cad/solid.h"
+
+namespace rovindel::cad {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// A blank of 20 mm radius from z = -30 mm to +30 mm.
+constexpr double kRadius = 0.02, kLength = 0.06;
+// The space: root 16 mm from the axis, 2 mm wide there, flanks at 20 degrees,
+// drawn 2 mm past the blank; a lead of 10 mm over two turns, all of it
+// inside the blank's length, so the cut is a closed helical channel.
+constexpr double kRoot = 0.016, kTop = 0.022, kRootHalfWidth = 0.001, kFlank = 20 * kPi / 180;
+constexpr double kLead = 0.01, kTurns = 2, kHelixRadius = 0.018;
+
+// The blank, the space and the helix about an axis along z through (cx, cy),
+// which need not be the part's own axis (a worm gear's spaces turn about the
+// worm's).
+struct Swept {
+  Application app;
+  Document& doc;
+  double cx, cy;
+  Swept(bool clockwise, double centreX = 0, double centreY = 0) : doc(*app.NewPart()), cx(centreX), cy(centreY) {
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    doc.CreateCircle(cx, cy, 0, cx + kRadius, cy, 0);
+    doc.FeatureExtrusion(true, false, false, 6, 0, kLength, 0, false, false, false, false, 0, 0, false, false);
+
+    // The space in the plane parallel to the top plane that holds the axis:
+    // sketch x is the model's x (radial), sketch y the model's -z (axial).
+    doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+    if (cy != 0) doc.CreatePlaneAtOffset(cy, true);
+    doc.InsertSketch();
+    const double topHalfWidth = kRootHalfWidth + (kTop - kRoot) * std::tan(kFlank);
+    const double top = cx + kTop, root = cx + kRoot;
+    doc.CreateLine(top, topHalfWidth, 0, top, -topHalfWidth, 0);
+    doc.CreateLine(top, -topHalfWidth, 0, root, -kRootHalfWidth, 0);
+    doc.CreateLine(root, -kRootHalfWidth, 0, root, kRootHalfWidth, 0);
+    doc.CreateLine(root, kRootHalfWidth, 0, top, topHalfWidth, 0);
+    doc.InsertSketch();
+    doc.FeatureByPositionReverse(0)->SetName("Space");
+
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    doc.CreateCircle(cx, cy, 0, cx + kHelixRadius, cy, 0);
+    doc.InsertHelix(false, clockwise, false, true, 1, kLead * kTurns, kLead, kTurns, 0, 0);
+    doc.ClearSelection2(true);
+    doc.Extension().SelectByID2("Helix/Spiral1", "REFERENCECURVES", 0, 0, 0, false, 4);
+    doc.Extension().SelectByID2("Space", "SKETCH", 0, 0, 0, true, 1);
+    doc.GetFeatureManager().InsertCutSwept(
+        {false, true, false, false, false, false, false, false, false, false, false, false, false, false, true, true});
+  }
+};
+
+// The half-width of the space at a distance r from the axis.
+double HalfWidth(double r) { return kRootHalfWidth + (r - kRoot) * std::tan(kFlank); }
+
+TEST(AxialProfileSweep, TakesAwayThePappusVolumeOfTheProfileInsideTheBlank) {
+  Swept part(false);
+  const SolidCheck check = CheckSolid(part.doc);
+  EXPECT_TRUE(check.valid);
+  EXPECT_TRUE(check.closed);
+  // The part of the space inside the blank, r from the root to the blank's
+  // radius: its first moment about the axis, integral of 2 w(r) r dr.
+  const double a = kRoot, b = kRadius, t = std::tan(kFlank), c = kRootHalfWidth - kRoot * t;
+  const double moment = 2 * (c * (b * b - a * a) / 2 + t * (b * b * b - a * a * a) / 3);
+  const double removed = moment * 2 * kPi * kTurns;
+  const double blank = kPi * kRadius * kRadius * kLength;
+  EXPECT_NEAR(blank - check.volume, removed, removed * 1e-3);
+}
+
+// The root corners and the cut at the blank's surface as an axial section
+// shows them, in the half plane at `angle` about the axis: the space's root
+// width and its width at the blank's radius, and where its middle lies.
+struct Notch {
+  double middle, rootWidth, outerWidth;
+};
+
+std::vector<Notch> NotchesAt(const Swept& part, double angle) {
+  const Vec3 radial{std::cos(angle), std::sin(angle), 0};
+  const Vec3 centre{part.cx, part.cy, 0};
+  const Frame plane{centre, radial, {0, 0, 1}, {std::sin(angle), -std::cos(angle), 0}};
+  const PlanarSection section = SectionOfSolid(part.doc, plane, Line3{centre, {0, 0, 1}});
+  // Points of the outline on the radial half line's side, by their radius.
+  std::vector<double> root, outer;
+  for (const SectionLoop& loop : section.loops)
+    for (const Vec3& p : loop.points) {
+      const double along = (p.x - part.cx) * radial.x + (p.y - part.cy) * radial.y;
+      if (along <= 0) continue;
+      if (std::abs(along - kRoot) < 1e-7) root.push_back(p.z);
+      if (std::abs(along - kRadius) < 1e-7) outer.push_back(p.z);
+    }
+  std::sort(root.begin(), root.end());
+  std::vector<Notch> notches;
+  // Root points of one notch lie within its width; notches a lead apart.
+  for (size_t i = 0; i < root.size();) {
+    size_t j = i;
+    while (j + 1 < root.size() && root[j + 1] - root[i] < kLead / 2) ++j;
+    const double lo = root[i], hi = root[j], middle = (lo + hi) / 2;
+    // The blank's surface is cut between the two flanks' ends nearest the
+    // root's middle.
+    double below = -1, above = 1;
+    for (double z : outer) {
+      if (z < middle && middle - z < kLead / 2) below = std::max(below, z);
+      if (z > middle && z - middle < kLead / 2) above = std::min(above, z);
+    }
+    notches.push_back({middle, hi - lo, above - below});
+    i = j + 1;
+  }
+  return notches;
+}
+
+TEST(AxialProfileSweep, EveryAxialSectionShowsTheProfileOneLeadApartTurnedWithTheHand) {
+  struct Case {
+    const char* name;
+    bool clockwise;
+    double cx, cy;
+  };
+  for (const Case& c : {Case{"right hand", false, 0, 0}, Case{"left hand", true, 0, 0},
+                        Case{"right hand off the part's axis", false, 0.012, 0.035}}) {
+    SCOPED_TRACE(c.name);
+    const bool clockwise = c.clockwise;
+    Swept part(clockwise, c.cx, c.cy);
+    // A quarter turn on, the profile has risen a quarter lead (right hand) or
+    // three quarters (left hand, which reaches that half plane last).
+    for (const double quarter : {1.0, 2.0, 3.0}) {
+      const double rise = (clockwise ? 4 - quarter : quarter) / 4 * kLead;
+      const std::vector<Notch> notches = NotchesAt(part, quarter * kPi / 2);
+      ASSERT_EQ(notches.size(), 2u) << quarter;  // two turns
+      for (size_t k = 0; k < notches.size(); ++k) {
+        EXPECT_NEAR(notches[k].middle, rise + k * kLead, 1e-6) << "quarter " << quarter << " notch " << k;
+        EXPECT_NEAR(notches[k].rootWidth, 2 * kRootHalfWidth, 1e-6) << "quarter " << quarter << " notch " << k;
+        EXPECT_NEAR(notches[k].outerWidth, 2 * HalfWidth(kRadius), 1e-6) << "quarter " << quarter << " notch " << k;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rovindel::cad
