@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "builders/bevel_worm/bevel_blank.h"
 #include "builders/bevel_worm/bevel_gear.h"
+#include "builders/bevel_worm/spiral_bevel_tooth.h"
 #include "builders/bevel_worm/straight_bevel_tooth.h"
 #include "builders/services/session_objects.h"
 #include "core/angle_functions.h"
@@ -25,6 +27,8 @@ namespace rovindel {
 namespace {
 
 constexpr int kObjectNotSet = 91;
+constexpr std::string_view kSpiralCutPrefix = "Tooth-Cut-Sweep, ";
+constexpr std::string_view kSpiralCutSuffix = " spiral";
 
 // The named dimensions of the base sketch each blank style draws, in the
 // order the update looks for them. The solid blank leaves off the hub
@@ -72,12 +76,20 @@ class BevelPartUpdate {
     baseSketch_ = doc_.CustomInfo("BevelBaseSketchName");
     baseFeature_ = doc_.CustomInfo("BaseFeatureName");
     toothSketch_ = doc_.CustomInfo("ToothSketchName");
-    // Spiral teeth are redrawn by their own cutter; until it is here a
-    // spiral design is refused rather than given straight teeth.
-    if (program_.main.chkSpiral.Value() == forms::kChecked) {
-      program_.messageBoxes.MsgBox("Spiral bevel gears cannot be updated in this version of Rovindel.",
-                                   forms::msgbox::Exclamation);
-      return false;
+    spiral_ = program_.main.chkSpiral.Value() == forms::kChecked;
+    // A straight cut is an extrusion and a spiral one a sweep along guide
+    // curves: neither cutter can revise the other's feature, so a change
+    // between the two is refused before anything is touched.
+    if (const cad::Feature* cut = doc_.FeatureByName(cut_)) {
+      const bool partSpiral = cut->Type() == cad::FeatureType::CutSweep;
+      if (partSpiral != spiral_) {
+        program_.messageBoxes.MsgBox(std::string("The part has ") + (partSpiral ? "spiral" : "straight") +
+                                         " teeth and the design " + (spiral_ ? "spiral" : "straight") +
+                                         " ones. A bevel part cannot be changed between straight and spiral "
+                                         "teeth: create a new part instead.",
+                                     forms::msgbox::Exclamation);
+        return false;
+      }
     }
     if (!BevelDesignBuildable(program_)) return false;
     bool goOn = true;
@@ -168,9 +180,23 @@ class BevelPartUpdate {
     EraseSketchEntities(toothSketch_);
     step_ = "Error redrawing the tooth profile";
     redrawn_ = true;
-    CutStraightBevelTooth(program_, "Revise", profile_);
+    if (spiral_) {
+      CutSpiralBevelTooth(program_, "Revise", profile_);
+      RenameSpiralCut();
+    } else {
+      CutStraightBevelTooth(program_, "Revise", profile_);
+    }
     // The cut keeps its name; a new pressure angle names only a new part's.
     names_.BevelToothExtrusionName = cut_;
+  }
+
+  // The spiral cut's name carries the spiral angle as the page shows it; a
+  // name the designer gave it is kept.
+  void RenameSpiralCut() {
+    const std::string newName = names_.BevelToothExtrusionName;
+    if (newName == cut_ || !cut_.starts_with(kSpiralCutPrefix) || !cut_.ends_with(kSpiralCutSuffix)) return;
+    if (cad::Feature* cut = doc_.FeatureByName(cut_))
+      if (IgnoreErrors([&] { cut->SetName(newName); })) cut_ = newName;
   }
 
   void EraseSketchEntities(const std::string& sketchName) {
@@ -249,6 +275,7 @@ class BevelPartUpdate {
   BevelToothProfile profile_;
   std::string step_;
   std::string cut_, baseSketch_, baseFeature_, toothSketch_, pattern_;
+  bool spiral_ = false;
   bool suppressed_ = false;
   bool redrawn_ = false;
   std::vector<std::pair<cad::SketchPoint*, cad::Point2>> moved_;

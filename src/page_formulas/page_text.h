@@ -21,5 +21,8 @@ inline std::string LengthText(double value, std::string_view mask, const UnitSys
 }
 
 inline std::string AngleText(double degrees, std::string_view mask) { return FormatNumber(degrees, mask) + "deg"; }
+// The spiral angle as the bevel page shows it, and the spiral cut's name
+// carries it.
+inline std::string SpiralAngleText(double degrees) { return AngleText(degrees, "#0.000"); }
 
 }  // namespace rovindel

@@ -1,9 +1,12 @@
 #include "persistence/bevel_read_back.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "page_formulas/number_entry.h"
+#include "page_formulas/page_text.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/spur_read_back.h"
 #include "program/program.h"
@@ -134,16 +137,25 @@ void ReadSpiral(Program& program, Reader& in) {
   in.Check("Spiral", w.chkSpiral);
   // A straight set's part carries an empty spiral angle where the box was
   // never filled: nothing to read, and nothing wrong with the part.
-  if (!in.Text("Spiral Angle").empty()) in.Value("Spiral Angle", w.txtSpiral, b.SpiralAngle, "deg");
+  // The box shows the angle as the page's own entry does, so the spiral
+  // cut's name, which carries it, is the same after a design is opened.
+  if (!in.Text("Spiral Angle").empty()) {
+    in.Value("Spiral Angle", w.txtSpiral, b.SpiralAngle, "deg");
+    w.txtSpiral.SetText(SpiralAngleText(b.SpiralAngle));
+  }
   in.Value("K Factor", w.txtKFactor, b.KFactor, "");
   const int16_t editable = w.chkSpiral.Value() == forms::kChecked ? kEditable : kReadOnly;
   const bool tabStop = editable == kEditable;
   SetControlEditable(w.txtSpiral, editable, tabStop);
   SetControlEditable(w.txtKFactor, editable, tabStop);
   SetControlEditable(w.cmbSpiralDirection, editable, tabStop);
-  w.cmbSpiralDirection.SetText(in.Text("Spiral Direction"));
-  const std::string hand = w.cmbSpiralDirection.Text();
-  const int16_t active = !hand.empty() && hand.front() == 'R' ? kRightHand : kLeftHand;
+  // A hand in either case shows as the list's own text, which the list's
+  // handler accepts; any other text is shown as read.
+  const std::string hand = in.Text("Spiral Direction");
+  const std::optional<bool> right = SpiralHandOf(hand);
+  w.cmbSpiralDirection.SetText(right ? SpiralHandText(*right) : hand);
+  const bool rightHand = right ? *right : !hand.empty() && hand.front() == 'R';
+  const int16_t active = rightHand ? kRightHand : kLeftHand;
   const int a = b.BevelMemberIndex, m = a == 2 ? 1 : 2;
   b.BevelSpiralHand[a] = active;
   b.BevelSpiralHand[m] = static_cast<int16_t>(-active);

@@ -13,11 +13,14 @@
 
 #include "addin/link_update_commands.h"
 #include "builders/bevel_worm/bevel_bench.h"
+#include "builders/bevel_worm/straight_bevel_tooth.h"
 #include "core/bevel_blank.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/sketch.h"
 #include "platform/cad/solid.h"
+#include "support/designer_input.h"
+#include "ui/main/bevel_member_switch.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
@@ -223,6 +226,147 @@ TEST(BevelPartUpdateRefusal, APartItCannotUpdateIsLeftWholeAndOneWithoutAPattern
   EXPECT_EQ(part.CustomInfo("BevelFaceWidth"), b.t->main.txtBevelFaceWidth.Text());
   EXPECT_EQ(part.CustomInfo("ToothPattern"), "");
   EXPECT_LT(cad::CheckSolid(part).volume, volume);
+}
+
+// Spiral teeth on the bevel page, at the given angle and hand.
+void MakeSpiral(BevelBench& b, const std::string& angle, const char* hand) {
+  Program& p = *b.t;
+  if (p.main.chkSpiral.Value() != forms::kChecked) p.main.chkSpiral.UserClicks();
+  testing::Enter(p.main.txtSpiral, angle);
+  p.main.cmbSpiralDirection.SetText(hand);
+  cmbSpiralDirection_LostFocus(p);
+}
+
+int CountFeatures(const cad::Document& part, cad::FeatureType type) {
+  int n = 0;
+  for (const auto& f : part.Features()) n += f->Type() == type;
+  return n;
+}
+
+// Tooth counts below the page's least for a standard pitch, set as the
+// page would hold them, so the spiral parts stay small.
+void SetTeeth(BevelBench& b, int pinion, int gear) {
+  Program& p = *b.t;
+  BevelDesign& d = p.design.bevel;
+  d.BevelNumberOfTeeth = {0, static_cast<int16_t>(pinion), static_cast<int16_t>(gear)};
+  p.main.txtBevelPinionNumberofTeeth.SetText(std::to_string(pinion));
+  p.main.txtBevelNumberofTeeth.SetText(std::to_string(gear));
+  const int active = d.BevelMemberIndex == 2 ? gear : pinion;
+  d.BevelTeethToDraw = {0, static_cast<int16_t>(pinion), static_cast<int16_t>(gear)};
+  p.main.txtTeethToDraw(1).SetText(std::to_string(active));
+  CalcBevelPitchAngles(p);
+  Update_Form(p);
+  SetBevelBaseStyle(p);
+}
+
+// A spiral pinion of ten teeth, built, linked, changed to twelve teeth and
+// a 30-degree spiral and updated; then the same program builds the changed
+// design afresh. Built once for the suite.
+class SpiralBevelPartUpdate : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    bench_ = std::make_unique<BevelBench>(16, 16, false);
+    BevelBench& b = *bench_;
+    SetTeeth(b, 10, 12);
+    MakeSpiral(b, "35", "Left hand");
+    b.Click();
+    updated_ = b.part;
+    if (updated_ == nullptr) return;
+    oldCut_ = updated_->CustomInfo("ToothExtrusionName");
+    mnuLink_Click(*b.t);
+    SetTeeth(b, 12, 12);
+    MakeSpiral(b, "30", "Left hand");
+    Update(b);
+    b.Click();
+    fresh_ = b.part;
+  }
+  static void TearDownTestSuite() {
+    bench_.reset();
+    updated_ = fresh_ = nullptr;
+  }
+  static std::unique_ptr<BevelBench> bench_;
+  static cad::Document* updated_;
+  static cad::Document* fresh_;
+  static std::string oldCut_;
+};
+
+std::unique_ptr<BevelBench> SpiralBevelPartUpdate::bench_;
+cad::Document* SpiralBevelPartUpdate::updated_ = nullptr;
+cad::Document* SpiralBevelPartUpdate::fresh_ = nullptr;
+std::string SpiralBevelPartUpdate::oldCut_;
+
+TEST_F(SpiralBevelPartUpdate, AnUpdatedPartIsTheFreshPartWithOneGuideCurvePerRecord) {
+  ASSERT_NE(updated_, nullptr);
+  ASSERT_NE(fresh_, nullptr);
+  ASSERT_NE(fresh_, updated_);
+  bench_->t.messageBoxes().VerifyAllShown();
+  const cad::Document& u = *updated_;
+  const cad::Document& f = *fresh_;
+  EXPECT_TRUE(cad::CheckDocument(u).empty());
+  EXPECT_TRUE(cad::CheckPartSolid(u).empty());
+  ASSERT_EQ(bench_->bevel().BevelNumberOfTeeth[1], 12);
+
+  const Measures mu = Measure(u, 12), mf = Measure(f, 12);
+  EXPECT_NEAR(mu.volume, mf.volume, mf.volume * 1e-6);
+  EXPECT_NEAR(mu.spaces, mf.spaces, mf.spaces * 1e-6);
+  EXPECT_NEAR(mu.teeth, mf.teeth, mf.teeth * 1e-6);
+
+  // The cut's name follows the spiral angle, as the property set says.
+  EXPECT_EQ(oldCut_, "Tooth-Cut-Sweep, 35.000deg spiral");
+  EXPECT_EQ(u.CustomInfo("ToothExtrusionName"), "Tooth-Cut-Sweep, 30.000deg spiral");
+  EXPECT_NE(u.FeatureByName("Tooth-Cut-Sweep, 30.000deg spiral"), nullptr);
+  EXPECT_EQ(u.FeatureByName(oldCut_), nullptr);
+  for (const char* property :
+       {"Pinion Number of Teeth", "Spiral Angle", "Spiral Direction", "ToothSketchName", "ToothPattern"})
+    EXPECT_EQ(u.CustomInfo(property), f.CustomInfo(property)) << property;
+  const std::string pattern = u.CustomInfo("ToothPattern");
+  EXPECT_EQ(pattern, "Tooth Pattern, 12 / 12");
+  EXPECT_EQ(Value(u, "D1@" + pattern), 12);
+  EXPECT_NEAR(Value(u, "D2@" + pattern), 2 * std::numbers::pi / 12, 1e-12);
+
+  // With Q arcs in the tooth space the flank has K = (Q - 2) / 2 arcs and
+  // the space R = 2K + 7 records in root case 1, 2K + 5 in case 2: the part
+  // holds one curve for each, and no curve of the first build.
+  const cad::Feature* sketchFeature = u.FeatureByName(u.CustomInfo("ToothSketchName"));
+  ASSERT_NE(sketchFeature, nullptr);
+  const cad::Sketch& sketch = *sketchFeature->GetSpecificFeature();
+  int arcs = 0;
+  for (const auto& segment : sketch.Segments()) arcs += segment->Type() == cad::SegmentType::Arc;
+  const int k = (arcs - 2) / 2;
+  const int rootCase = CalcBevelToothProfile(*bench_->t).RootCircleCase;
+  ASSERT_TRUE(rootCase == 1 || rootCase == 2);
+  const int records = 2 * k + (rootCase == 1 ? 7 : 5);
+  EXPECT_EQ(CountFeatures(u, cad::FeatureType::Curve), records);
+  EXPECT_EQ(CountFeatures(f, cad::FeatureType::Curve), records);
+  int pierced = 0;
+  for (const auto& r : sketch.Relations()) pierced += r.type == "sgATPIERCE";
+  EXPECT_EQ(pierced, records);
+}
+
+// A part is not changed between straight and spiral teeth: the cut would
+// be a different feature. The refusal says so and touches nothing.
+TEST(SpiralBevelPartUpdateRefusal, AStraightPartIsNotGivenSpiralTeeth) {
+  BevelBench b(13, 16, false);
+  b.t->main.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
+  b.Click();
+  ASSERT_NE(b.part, nullptr);
+  cad::Document& part = *b.part;
+  const std::string cut = part.CustomInfo("ToothExtrusionName");
+  const double volume = cad::CheckSolid(part).volume;
+  const int features = static_cast<int>(part.Features().size());
+  mnuLink_Click(*b.t);
+  MakeSpiral(b, "35", "Right hand");
+  b.t.messageBoxes().Expect(
+      "The part has straight teeth and the design spiral ones. A bevel part cannot be changed between straight "
+      "and spiral teeth: create a new part instead.",
+      msgbox::Exclamation, msgbox::Ok);
+  Update(b);
+  b.t.messageBoxes().VerifyAllShown();
+  ASSERT_NE(part.FeatureByName(cut), nullptr);
+  EXPECT_FALSE(part.FeatureByName(cut)->IsSuppressed());
+  EXPECT_EQ(part.CustomInfo("Spiral"), "No");
+  EXPECT_EQ(static_cast<int>(part.Features().size()), features);
+  EXPECT_NEAR(cad::CheckSolid(part).volume, volume, volume * 1e-9);
 }
 
 }  // namespace

@@ -305,7 +305,8 @@ TEST_F(BatchBuildTest, ASpiralBevelDesignBuildsWithItsAngleAndHand) {
   EXPECT_EQ(part->CustomInfo("Spiral"), "Yes");
   const std::string angle = part->CustomInfo("Spiral Angle");
   EXPECT_TRUE(angle.starts_with("35.000") && angle.ends_with("deg")) << angle;
-  EXPECT_EQ(part->CustomInfo("Spiral Direction"), "Left Hand");
+  // The hand list's own text, whatever the case the file wrote it in.
+  EXPECT_EQ(part->CustomInfo("Spiral Direction"), "Left hand");
   // The cut is named after the angle as the page shows it.
   EXPECT_NE(part->FeatureByName("Tooth-Cut-Sweep, " + angle + " spiral"), nullptr);
   EXPECT_TRUE(cad::CheckPartSolid(*part).empty());

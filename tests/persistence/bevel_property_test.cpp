@@ -334,5 +334,42 @@ TEST(BevelDesignCheck, BadBevelFilesAreRefusedByName) {
             std::nullopt);
 }
 
+// A spiral set opened with the hand written in either case: the list then
+// shows its own text for the hand, leaving it keeps that hand, and the
+// spiral angle shows as the page writes it, so the spiral cut's name is
+// the one the design was saved with.
+TEST(BevelProperties, AnOpenedSpiralSetKeepsItsHandAndShowsItsAngleAsThePageDoes) {
+  struct Case {
+    const char* written;
+    bool right;
+    const char* shown;
+  } cases[] = {{"Right Hand", true, "Right hand"},
+               {"Left Hand", false, "Left hand"},
+               {"right hand", true, "Right hand"},
+               {"Left hand", false, "Left hand"}};
+  for (const bool gearActive : {true, false})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.written) + (gearActive ? ", gear active" : ", pinion active"));
+      Designer a(kInches);
+      ShapeChangedSet(a, gearActive);
+      a.window().chkSpiral.UserClicks();
+      Commit(a.window().txtSpiral, "35");
+      ASSERT_EQ(a.window().txtSpiral.Text(), "35.000deg");
+      Designer b(kInches);
+      b.OpenText(With(a.SaveText(), {{"Spiral Direction", c.written}}));
+      Program& p = b.program();
+      const BevelDesign& d = p.design.bevel;
+      const int m = d.BevelMemberIndex;
+      const int16_t hand = c.right ? -1 : 1;
+      EXPECT_EQ(p.main.txtSpiral.Text(), "35.000deg");
+      EXPECT_EQ(p.main.cmbSpiralDirection.Text(), c.shown);
+      EXPECT_EQ(d.BevelSpiralHand[m], hand);
+      cmbSpiralDirection_LostFocus(p);
+      EXPECT_EQ(p.main.cmbSpiralDirection.Text(), c.shown);
+      EXPECT_EQ(d.BevelSpiralHand[m], hand);
+      EXPECT_EQ(d.BevelSpiralHand[3 - m], -hand);
+    }
+}
+
 }  // namespace
 }  // namespace rovindel

@@ -254,6 +254,9 @@ bool CutSpiralBevelTooth(Program& program, const std::string& mode, const BevelT
     if (any && !doc.Extension().DeleteSelection2(0))
       throw RuntimeError(err::InvalidCall, "The spiral guide curves of the earlier build could not be deleted.");
     doc.ClearSelection2(true);
+    // The new curves pass through the profile's points where the model has
+    // them, so the open sketch must first follow its turned and moved plane.
+    doc.EditRebuild();
   }
   cad::Sketch* sketch = doc.GetActiveSketch();
   if (sketch == nullptr) throw RuntimeError(err::InvalidCall, "The tooth-space sketch is not open.");

@@ -52,8 +52,9 @@ void PinSpiralProfile(cad::Document& doc, const SpiralToothSpace& space, const s
 
 // Mode "New" makes the planes, the tooth-space sketch, the guide curves and
 // the swept cut; any other mode ("Revise") sets the planes' dimensions,
-// draws the profile into the tooth sketch that is open and empty, deletes
-// the part's old guide curves and pins the profile to new ones. False, the
+// deletes the part's old guide curves, rebuilds so the open, empty tooth
+// sketch follows its plane, draws the profile into it and pins the profile
+// to new curves. False, the
 // designer told which cut failed and why, when the sweep cannot be made.
 bool CutSpiralBevelTooth(Program& program, const std::string& mode, const BevelToothProfile& profile);
 

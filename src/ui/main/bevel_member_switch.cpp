@@ -1,5 +1,8 @@
 #include "ui/main/bevel_member_switch.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <string>
 
 #include "core/number_entry.h"
@@ -123,16 +126,36 @@ void chkSpiral_Click(Program& program) {
 
 void cmbSpiralDirection_Click(Program& program) { program.main.cmbSpiralDirection.Locked = true; }
 
+namespace {
+constexpr const char* kRightHandText = "Right hand";
+constexpr const char* kLeftHandText = "Left hand";
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+}  // namespace
+
+const char* SpiralHandText(bool right) { return right ? kRightHandText : kLeftHandText; }
+
+std::optional<bool> SpiralHandOf(std::string_view text) {
+  if (SameIgnoringCase(text, kRightHandText)) return true;
+  if (SameIgnoringCase(text, kLeftHandText)) return false;
+  return std::nullopt;
+}
+
 void cmbSpiralDirection_LostFocus(Program& program) {
   Control& list = program.main.cmbSpiralDirection;
   BevelDesign& b = program.design.bevel;
-  const std::string& text = list.Text();
-  if (text != "Right hand" && text != "Left hand") {
-    list.SetText("Right hand");
+  const std::optional<bool> hand = SpiralHandOf(list.Text());
+  if (!hand) {
+    list.SetText(kRightHandText);
     return;
   }
+  list.SetText(SpiralHandText(*hand));
   // The hand names the active member's; its mate runs the other way.
-  const bool right = text.starts_with('R');
+  const bool right = *hand;
   const int active = program.design.active.blnBevelGearActive ? 2 : 1;
   const int other = 3 - active;
   b.BevelSpiralHand[active] = right ? kRightHand : kLeftHand;

@@ -2,6 +2,9 @@
 // information buttons.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "program/program.h"
 
 namespace rovindel {
@@ -17,6 +20,11 @@ void ColorBevelButtons(Program& program);
 void cmdBevelGearActive_Click(Program& program);
 void chkSpiral_Click(Program& program);
 void cmbSpiralDirection_Click(Program& program);
+// The hand list's own texts, "Right hand" and "Left hand". A text naming a
+// hand in any case (older design files write "Right Hand") gives the hand,
+// true for right; any other text none.
+const char* SpiralHandText(bool right);
+std::optional<bool> SpiralHandOf(std::string_view text);
 // Leaving the hand list sets the hands of both members, opposite.
 void cmbSpiralDirection_LostFocus(Program& program);
 

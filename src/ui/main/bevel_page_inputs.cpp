@@ -175,7 +175,7 @@ void txtSpiral_LostFocus(Program& program) {
     return;
   }
   b.SpiralAngle = value;
-  field.SetText(AngleText(b.SpiralAngle, "#0.000"));
+  field.SetText(SpiralAngleText(b.SpiralAngle));
 }
 
 void AttachBevelPageInputs(Program& program) {

@@ -12,6 +12,7 @@
 #include "page_formulas/spur_formulas.h"
 #include "support/number_format.h"
 #include "ui/main/bevel_limits.h"
+#include "ui/main/bevel_member_switch.h"
 #include "ui/main/bevel_preview.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/neighbour_services.h"
@@ -129,7 +130,7 @@ void RefreshBevelPage(Program& program) {
   w.dwgWeb.SetText(w.txtWeb.Text());
   w.txtBevelFaceAngle.SetText(FormatNumber(b.BevelFaceAngle[m], units.strNumberFormat));
   w.txtBevelRootAngle.SetText(FormatNumber(b.BevelRootAngle[m], units.strNumberFormat));
-  w.cmbSpiralDirection.SetText(b.BevelSpiralHand[m] == -1 ? "Right Hand" : "Left Hand");
+  w.cmbSpiralDirection.SetText(SpiralHandText(b.BevelSpiralHand[m] == -1));
   b.BevelBodyWidth = BevelBodyWidth(b, m);
   UpdateBevelPicture(program, 0);
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "addin/design_file_command.h"
 #include "bevel_bench.h"
@@ -18,7 +19,9 @@
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
 #include "platform/cad/solid.h"
+#include "support/designer_input.h"
 #include "support/temp_dir.h"
+#include "ui/main/bevel_member_switch.h"
 
 namespace rovindel {
 namespace {
@@ -100,6 +103,66 @@ TEST(BevelRoundTrip, ASavedDesignOpensAndBuildsTheSamePart) {
 
   const double pitch = std::numbers::pi / 16;
   for (double angle : {0.0, pitch}) {
+    const double area = AxialArea(*a.part, angle);
+    EXPECT_NEAR(AxialArea(*b.part, angle), area, 1e-4 * area) << angle;
+  }
+}
+
+// A left-hand spiral pinion at 30 degrees saved, opened in a session that
+// shows a straight set, and built: the same spiral angle and hand, the same
+// cut name, the same guide curves point for point and the same solid.
+TEST(BevelRoundTrip, ASavedSpiralDesignOpensAndBuildsTheSamePart) {
+  testing::TempDir folder;
+  const std::string path = (folder / "spiral pinion.rvd").string();
+  BevelBench a(13, 16, false);
+  MainWindowControls& w = a.t->main;
+  w.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
+  w.chkSpiral.UserClicks();
+  testing::Enter(w.txtSpiral, "30");
+  w.cmbSpiralDirection.SetText("Left hand");
+  cmbSpiralDirection_LostFocus(*a.t);
+  a.t.dialogs().ExpectSave(path);
+  mnuOpenSave_Click(*a.t, kSave);
+  a.Click();
+  ASSERT_NE(a.part, nullptr);
+
+  BevelBench b(15, 17, true);
+  b.t.dialogs().ExpectOpen(path);
+  mnuOpenSave_Click(*b.t, kOpen);
+  b.t->main.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
+  b.Click();
+  ASSERT_NE(b.part, nullptr);
+  const BevelDesign &x = a.bevel(), &y = b.bevel();
+  ASSERT_EQ(y.BevelMemberIndex, 1);
+  EXPECT_EQ(b.t->main.chkSpiral.Value(), forms::kChecked);
+  EXPECT_EQ(y.SpiralAngle, 30);
+  EXPECT_EQ(y.BevelSpiralHand, x.BevelSpiralHand);
+  EXPECT_EQ(y.BevelSpiralHand[1], 1);  // left
+  EXPECT_EQ(b.part->CustomInfo("ToothExtrusionName"), "Tooth-Cut-Sweep, 30.000deg spiral");
+  for (const char* property : {"ToothExtrusionName", "Spiral Angle", "Spiral Direction", "ToothSketchName"})
+    EXPECT_EQ(b.part->CustomInfo(property), a.part->CustomInfo(property)) << property;
+
+  std::vector<const cad::Feature*> made, opened;
+  for (const auto& f : a.part->Features())
+    if (f->Type() == cad::FeatureType::Curve) made.push_back(f.get());
+  for (const auto& f : b.part->Features())
+    if (f->Type() == cad::FeatureType::Curve) opened.push_back(f.get());
+  ASSERT_FALSE(made.empty());
+  ASSERT_EQ(opened.size(), made.size());
+  for (size_t i = 0; i < made.size(); ++i) {
+    ASSERT_EQ(opened[i]->curvePoints.size(), made[i]->curvePoints.size());
+    for (size_t j = 0; j < made[i]->curvePoints.size(); ++j) {
+      const cad::Vec3 &p = made[i]->curvePoints[j], &q = opened[i]->curvePoints[j];
+      EXPECT_NEAR(std::hypot(p.x - q.x, p.y - q.y, p.z - q.z), 0, 5e-4 * testing::kInch) << i << ", " << j;
+    }
+  }
+
+  const cad::SolidCheck sa = cad::CheckSolid(*a.part), sb = cad::CheckSolid(*b.part);
+  EXPECT_EQ(sb.solids, 1);
+  EXPECT_TRUE(sb.valid);
+  EXPECT_NEAR(sb.volume, sa.volume, 1e-4 * sa.volume);
+  // Sections on either side of the space, which a mirrored hand would swap.
+  for (double angle : {std::numbers::pi / 2 - 0.05, std::numbers::pi / 2 + 0.05}) {
     const double area = AxialArea(*a.part, angle);
     EXPECT_NEAR(AxialArea(*b.part, angle), area, 1e-4 * area) << angle;
   }

@@ -102,13 +102,13 @@ TEST_F(BevelPageRefreshTest, AnglesAndHandAreShownAsTheirBoxesWantThem) {
   bevel().BevelSpiralHand[2] = -1;
   Refresh();
   EXPECT_EQ(w.txtBevelFaceAngle.Text(), "25.0000");
-  EXPECT_EQ(w.cmbSpiralDirection.Text(), "Right Hand");
+  EXPECT_EQ(w.cmbSpiralDirection.Text(), "Right hand");
   EXPECT_EQ(w.txtBevelPressureAngle.Text(), "20.000deg");
   EXPECT_EQ(w.txtBevelDiametralPitch.Text(), "5.0000");
   EXPECT_EQ(w.txtRatio(1).Text(), "2.0000");
   bevel().BevelSpiralHand[2] = 1;
   Refresh();
-  EXPECT_EQ(w.cmbSpiralDirection.Text(), "Left Hand");
+  EXPECT_EQ(w.cmbSpiralDirection.Text(), "Left hand");
 }
 
 TEST(BevelLimits, LargestMountingDistanceTakesTheLargerOfBoreAndHub) {
