@@ -179,10 +179,21 @@ cad::Vec3 Turned(const cad::Vec3& p, double a) {
   return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z};
 }
 
-cad::PlanarSection Across(const cad::Document& doc, double z) {
-  return cad::SectionOfSolid(doc, cad::Frame{{0, 0, z}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-                             cad::Line3{{0, 0, 0}, {0, 0, 1}});
+// Sections across a solid's axis are each taken once for the program: the
+// parts are built once and never change, and the tests share heights.
+const cad::PlanarSection& Across(const cad::Document& doc, double z) {
+  static std::map<std::pair<const cad::Document*, double>, cad::PlanarSection> taken;
+  auto found = taken.find({&doc, z});
+  if (found == taken.end())
+    found = taken
+                .emplace(std::pair{&doc, z}, cad::SectionOfSolid(doc, cad::Frame{{0, 0, z}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                                                                 cad::Line3{{0, 0, 0}, {0, 0, 1}}))
+                .first;
+  return found->second;
 }
+
+// Just inside a gear face: a plane on the face itself would cut the face.
+double NearFace(const WormDesign& w) { return In(w.WormGearFaceWidth) / 2 * 0.98; }
 
 TEST(WormSetBuild, BothMembersLeaveTwoPartsEachOneSolid) {
   const Built& b = Build(kBothRight);
@@ -362,13 +373,14 @@ TEST(WormSetBuild, GearFacesShowTheSpaceTurnedByTheLeadAngle) {
     const WormDesign& w = b.worm;
     const double lambda = std::atan(w.WormLead / (kPi * w.WormPitchDiameter));
     const double R = In(w.WormGearPitchDiameter) / 2;
-    // Just inside each face: the plane on a face cuts the face itself.
-    const double z = In(w.WormGearFaceWidth) / 2 * 0.98;
+    const double z = NearFace(w);
     const double turn = SpaceTurnAt(w, z);
     // The helix of the lead angle is the same turn to first order.
     EXPECT_NEAR(SpaceTurnAt(w, z / 100) * 100, z * std::tan(lambda) / R, 1e-4 * turn);
     double sense[2] = {0, 0};
+    // The left hand at its second face only: the first mirrors the right's.
     for (const int face : {-1, 1}) {
+      if (c.create == kGearLeft.create && face < 0) continue;
       SCOPED_TRACE(face);
       const std::vector<double> at = AnglesAt(Across(*b.parts.at("gear"), face * z), R);
       ASSERT_GE(at.size(), 2u * w.WormGearNumberOfTeeth);
@@ -381,7 +393,7 @@ TEST(WormSetBuild, GearFacesShowTheSpaceTurnedByTheLeadAngle) {
       sense[face > 0] = std::abs(plus) < std::abs(minus) ? 1 : -1;
     }
     // The two faces turn opposite ways from the mid-plane.
-    EXPECT_EQ(sense[0], -sense[1]);
+    if (c.create == kBothRight.create) EXPECT_EQ(sense[0], -sense[1]);
     turned[std::string(c.hand) == "Left Hand"] = sense[1];
   }
   EXPECT_EQ(turned[0], -turned[1]);
@@ -391,7 +403,8 @@ TEST(WormSetBuild, GearFacesShowTheSpaceTurnedByTheLeadAngle) {
 TEST(WormSetBuild, LeftHandGearMirrorsRightHand) {
   const Built& right = Build(kBothRight);
   const Built& left = Build(kGearLeft);
-  const double z = In(right.worm.WormGearFaceWidth) / 4;
+  // The heights the face test takes.
+  const double z = NearFace(right.worm);
   // The outlines only: the left-hand gear has a bore, the right-hand none.
   const auto outline = [](cad::PlanarSection s) {
     std::sort(s.loops.begin(), s.loops.end(), [](const auto& a, const auto& b) { return a.maxRadius > b.maxRadius; });
