@@ -29,6 +29,7 @@ using testing::SpurBench;
 constexpr double kPi = std::numbers::pi;
 constexpr double kMetresPerInch = 0.0254;
 constexpr int kWormPage = 5;
+constexpr int kMountingPage = 7;
 
 struct Config {
   const char* name;
@@ -53,12 +54,17 @@ void DesignWorm(SpurBench& t, const Config& c) {
   w.chkCreateCircularPattern(5).SetValue(forms::kChecked);
   w.txtTeethToDraw(5).SetText("16");
   if (c.hub) {
-    MountingSlots& slots = t.program().design.mountingSlots;
-    slots.WormGearHub[1] = 1;
-    slots.WormGearHubDiameter[1] = 1.25;
-    slots.WormGearHubProjection[1] = 0.5;
-    slots.WormGearSetScrew = 1;
-    slots.WormGearBore = 0.5;
+    // On the mounting page: a first-side hub, a half-inch bore with a square
+    // keyway (which enables the set-screw box) and the set screw ticked.
+    w.SSTab1.UserSelectsTab(kMountingPage);
+    w.chkHub(1).UserClicks();
+    t.Choose(w.cmbSettings, "Hub/c'bore 1st side");
+    testing::Enter(w.txtHubDiameter, "1.25");
+    testing::Enter(w.txtHubProjection, "0.5");
+    testing::Enter(w.txtBore(2), "0.5");
+    t.Choose(w.cmbKeySeat, "ANSI standard square keyway");
+    w.chkSetScrew.UserClicks();
+    w.SSTab1.UserSelectsTab(kWormPage);
   }
 }
 
@@ -173,10 +179,21 @@ cad::Vec3 Turned(const cad::Vec3& p, double a) {
   return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z};
 }
 
-cad::PlanarSection Across(const cad::Document& doc, double z) {
-  return cad::SectionOfSolid(doc, cad::Frame{{0, 0, z}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-                             cad::Line3{{0, 0, 0}, {0, 0, 1}});
+// Sections across a solid's axis are each taken once for the program: the
+// parts are built once and never change, and the tests share heights.
+const cad::PlanarSection& Across(const cad::Document& doc, double z) {
+  static std::map<std::pair<const cad::Document*, double>, cad::PlanarSection> taken;
+  auto found = taken.find({&doc, z});
+  if (found == taken.end())
+    found = taken
+                .emplace(std::pair{&doc, z}, cad::SectionOfSolid(doc, cad::Frame{{0, 0, z}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                                                                 cad::Line3{{0, 0, 0}, {0, 0, 1}}))
+                .first;
+  return found->second;
 }
+
+// Just inside a gear face: a plane on the face itself would cut the face.
+double NearFace(const WormDesign& w) { return In(w.WormGearFaceWidth) / 2 * 0.98; }
 
 TEST(WormSetBuild, BothMembersLeaveTwoPartsEachOneSolid) {
   const Built& b = Build(kBothRight);
@@ -236,15 +253,16 @@ TEST(WormSetBuild, WormIsSymmetricForItsStartsAndLeftHandMirrorsRightHand) {
   const cad::Document& rh = *right.parts.at("worm");
   const cad::Document& lh = *left.parts.at("worm");
   const int n = right.worm.iGearThread;
-  const cad::PlanarSection across = Across(rh, 0);
-  EXPECT_LT(Misfit(across, across, [&](const cad::Vec3& q) { return Turned(q, 2 * kPi / n); }), 1e-6);
+  // One section across each hand's axis, off the mid-plane, serves both
+  // the symmetry and the mirror.
+  const cad::PlanarSection leftAcross = Across(lh, In(0.1));
+  const cad::PlanarSection rightAcross = Across(rh, In(0.1));
+  EXPECT_LT(Misfit(rightAcross, rightAcross, [&](const cad::Vec3& q) { return Turned(q, 2 * kPi / n); }), 1e-6);
   // A quarter of the way round is no symmetry of a two-start thread.
-  EXPECT_GT(Misfit(across, across, [&](const cad::Vec3& q) { return Turned(q, kPi / n / 2); }), 1e-4);
+  EXPECT_GT(Misfit(rightAcross, rightAcross, [&](const cad::Vec3& q) { return Turned(q, kPi / n / 2); }), 1e-4);
   EXPECT_NEAR(right.checks.at("worm").volume, left.checks.at("worm").volume, right.checks.at("worm").volume * 1e-4);
   // The mirror in the plane y = 0: the left hand's section across the axis
   // is the right hand's reflected.
-  const cad::PlanarSection leftAcross = Across(lh, In(0.1));
-  const cad::PlanarSection rightAcross = Across(rh, In(0.1));
   EXPECT_LT(Misfit(leftAcross, rightAcross, [](const cad::Vec3& q) { return cad::Vec3{q.x, -q.y, q.z}; }), 1e-6);
   EXPECT_GT(Misfit(leftAcross, rightAcross, [](const cad::Vec3& q) { return q; }), 1e-4);
 }
@@ -305,11 +323,88 @@ TEST(WormSetBuild, GearAxialSectionShowsTheThroatAboutTheWormAxis) {
   EXPECT_NEAR(reach, xc, 1e-7);
 }
 
+// Where the outline of a section across the z axis crosses the circle of
+// radius r: the polar angles, sorted.
+std::vector<double> AnglesAt(const cad::PlanarSection& s, double r) {
+  std::vector<double> at;
+  for (const cad::SectionLoop& loop : s.loops)
+    for (size_t i = 0, j = loop.points.size() - 1; i < loop.points.size(); j = i++) {
+      const cad::Vec3 &a = loop.points[j], &b = loop.points[i];
+      const double ra = std::hypot(a.x, a.y), rb = std::hypot(b.x, b.y);
+      if ((ra - r) * (rb - r) > 0 || ra == rb) continue;
+      const double u = (r - ra) / (rb - ra);
+      at.push_back(std::atan2(a.y + u * (b.y - a.y), a.x + u * (b.x - a.x)));
+    }
+  std::sort(at.begin(), at.end());
+  return at;
+}
+
+// The middle of the gap between the crossings either side of `near`.
+double MiddleAround(const std::vector<double>& at, double near) {
+  const auto after = std::upper_bound(at.begin(), at.end(), near);
+  if (after == at.begin() || after == at.end()) return 1e9;
+  return (*(after - 1) + *after) / 2;
+}
+
+// The gear's spaces are the worm's thread, a helix about the worm's axis,
+// cut into the gear. The worm's axis runs along x at y = C, z = 0 (C the
+// centre distance), the space at the mid-plane centred on the y axis. A
+// point of the gear's pitch circle (radius R) at height z, turned by alpha
+// from the y axis, is (-R sin alpha, R cos alpha, z): it sits at the angle
+// phi = atan2(z, C - R cos alpha) about the worm's axis, and the thread's
+// middle has moved phi L / 2 pi along that axis (L the lead). The space's
+// middle is where R sin alpha = phi L / 2 pi. Near the mid-plane that is
+// alpha = z tan(lambda) / R, the helix of the lead angle lambda on the
+// gear's pitch cylinder (tan lambda = L / pi d, C - R = d / 2); towards the
+// faces the helix about the worm's axis turns less. A right-hand gear turns
+// one way, the left hand the other.
+double SpaceTurnAt(const WormDesign& w, double z) {
+  const double R = In(w.WormGearPitchDiameter) / 2, C = In(w.WormCenterDistance), L = In(w.WormLead);
+  double alpha = 0;
+  for (int i = 0; i < 50; ++i) alpha = std::asin(std::atan2(z, C - R * std::cos(alpha)) * L / (2 * kPi) / R);
+  return alpha;
+}
+
+TEST(WormSetBuild, GearFacesShowTheSpaceTurnedByTheLeadAngle) {
+  double turned[2] = {0, 0};
+  for (const Config& c : {kBothRight, kGearLeft}) {
+    SCOPED_TRACE(c.name);
+    const Built& b = Build(c);
+    const WormDesign& w = b.worm;
+    const double lambda = std::atan(w.WormLead / (kPi * w.WormPitchDiameter));
+    const double R = In(w.WormGearPitchDiameter) / 2;
+    const double z = NearFace(w);
+    const double turn = SpaceTurnAt(w, z);
+    // The helix of the lead angle is the same turn to first order.
+    EXPECT_NEAR(SpaceTurnAt(w, z / 100) * 100, z * std::tan(lambda) / R, 1e-4 * turn);
+    double sense[2] = {0, 0};
+    // The left hand at its second face only: the first mirrors the right's.
+    for (const int face : {-1, 1}) {
+      if (c.create == kGearLeft.create && face < 0) continue;
+      SCOPED_TRACE(face);
+      const std::vector<double> at = AnglesAt(Across(*b.parts.at("gear"), face * z), R);
+      ASSERT_GE(at.size(), 2u * w.WormGearNumberOfTeeth);
+      // One of the two turns centres a space there; the other lands on a tooth
+      // a quarter pitch or more from its middle.
+      const double plus = MiddleAround(at, kPi / 2 + turn) - (kPi / 2 + turn);
+      const double minus = MiddleAround(at, kPi / 2 - turn) - (kPi / 2 - turn);
+      EXPECT_LT(std::min(std::abs(plus), std::abs(minus)), 2e-3) << plus << " " << minus;
+      EXPECT_GT(std::max(std::abs(plus), std::abs(minus)), 1e-2) << plus << " " << minus;
+      sense[face > 0] = std::abs(plus) < std::abs(minus) ? 1 : -1;
+    }
+    // The two faces turn opposite ways from the mid-plane.
+    if (c.create == kBothRight.create) EXPECT_EQ(sense[0], -sense[1]);
+    turned[std::string(c.hand) == "Left Hand"] = sense[1];
+  }
+  EXPECT_EQ(turned[0], -turned[1]);
+}
+
 // The left-hand gear is the right hand's mirror in the mid-plane.
 TEST(WormSetBuild, LeftHandGearMirrorsRightHand) {
   const Built& right = Build(kBothRight);
   const Built& left = Build(kGearLeft);
-  const double z = In(right.worm.WormGearFaceWidth) / 4;
+  // The heights the face test takes.
+  const double z = NearFace(right.worm);
   // The outlines only: the left-hand gear has a bore, the right-hand none.
   const auto outline = [](cad::PlanarSection s) {
     std::sort(s.loops.begin(), s.loops.end(), [](const auto& a, const auto& b) { return a.maxRadius > b.maxRadius; });
@@ -334,6 +429,30 @@ TEST(WormSetBuild, WormOnlyAndGearOnlyBuildOnePartAndTheGearTakesItsHub) {
   EXPECT_TRUE(check.valid && check.closed);
   // The hub stands half an inch off the first face.
   EXPECT_NEAR(check.boxMax.z - check.boxMin.z, In(gear.worm.WormGearFaceWidth + 0.5), 1e-6);
+}
+
+// The set screw is a radial hole through the middle of the hub's length:
+// across the gear's axis there the hole opens the hub's wall from its
+// outside to the bore, so the hub's section is one loop; clear of the hole,
+// near the hub's end, it is the outside circle and the keyed bore apart.
+TEST(WormSetBuild, GearHubTakesItsSetScrewHole) {
+  const Built& gear = Build(kGearLeft);
+  EXPECT_EQ(gear.finished, "Finished....");
+  const cad::SolidCheck& check = gear.checks.at("gear");
+  const double face = In(gear.worm.WormGearFaceWidth) / 2;
+  // The hub stands off whichever face the box reaches past.
+  const double side = check.boxMax.z > face + In(0.25) ? 1.0 : -1.0;
+  const cad::Document& doc = *gear.parts.at("gear");
+  const cad::PlanarSection clear = Across(doc, side * (face + In(0.45)));
+  const cad::PlanarSection hole = Across(doc, side * (face + In(0.25)));
+  ASSERT_EQ(clear.loops.size(), 2u);
+  EXPECT_EQ(hole.loops.size(), 1u);
+  for (const cad::PlanarSection* s : {&clear, &hole}) {
+    double outer = 0;
+    for (const cad::SectionLoop& loop : s->loops) outer = std::max(outer, loop.maxRadius);
+    EXPECT_NEAR(outer, In(1.25) / 2, 1e-7);
+  }
+  EXPECT_LT(hole.area, clear.area);
 }
 
 TEST(WormSetBuild, CancelOnTheArcsQuestionBuildsNoGear) {
