@@ -171,18 +171,23 @@ cad::Document* CreateWormAssembly(Program& program, const SavedWormSet& parts, c
 }
 
 void AssembleWormSetOfRun(Program& program) {
-  const WormSetNames names = NamesOfWormSet(program.design.worm);
-  std::filesystem::path folder;
-  SavedWormSet saved;
-  // Saved only now, once Create has given the gear its bore, keyway and
-  // property set; the worm was finished before the gear was begun.
+  const BuiltPart *worm = nullptr, *gear = nullptr;
   for (const BuiltPart& part : program.builtParts) {
     if (part.document == nullptr) continue;
-    const bool worm = part.member == "worm", gear = part.member == "gear";
-    if (!worm && !gear) continue;
-    if (folder.empty()) folder = WormSetFolder(program, {});
-    (worm ? saved.worm : saved.gear) = SaveWormSetMember(*part.document, folder, worm ? names.worm : names.gear);
+    if (part.member == "worm") worm = &part;
+    if (part.member == "gear") gear = &part;
   }
+  // One member alone is neither saved nor assembled: the assembly says why.
+  if (worm == nullptr || gear == nullptr) {
+    CreateWormAssembly(program, {}, {});
+    return;
+  }
+  // Saved only now, once Create has given the gear its bore, keyway and
+  // property set; the worm was finished before the gear was begun.
+  const WormSetNames names = NamesOfWormSet(program.design.worm);
+  const std::filesystem::path folder = WormSetFolder(program, {});
+  const SavedWormSet saved{SaveWormSetMember(*worm->document, folder, names.worm),
+                           SaveWormSetMember(*gear->document, folder, names.gear)};
   CreateWormAssembly(program, saved, folder);
 }
 
