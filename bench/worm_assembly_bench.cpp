@@ -59,7 +59,7 @@ void BM_WormSetAssemblyStep(benchmark::State& state) {
       set.WormGearLead = set.WormLead = program.design.units.UnitsPerMeter / 100;
       const WormSetNames names = NamesOfWormSet(set);
       const SavedWormSet saved{SaveWormSetMember(worm, folder, names.worm), SaveWormSetMember(gear, folder, names.gear)};
-      cad::Document* assembly = CreateWormAssembly(program, saved, folder, 0);
+      cad::Document* assembly = CreateWormAssembly(program, saved, folder);
       if (assembly == nullptr) throw std::logic_error("no assembly");
       session.cad().CloseDoc(assembly);
     }

@@ -9,6 +9,7 @@
 #include "addin/window_commands.h"
 #include "builders/bevel_worm/bevel_blank.h"
 #include "builders/bevel_worm/bevel_gear.h"
+#include "builders/bevel_worm/worm_assembly.h"
 #include "builders/bevel_worm/worm_set.h"
 #include "builders/mounting/bushing_bore.h"
 #include "builders/mounting/hubs.h"
@@ -82,7 +83,7 @@ CreateBuilders AvailableCreateBuilders() {
                                                   }});
   b.kinds[PartKind::kWorm] = WormCreateSteps({.CheckWormBuild = CheckWormBuild,
                                               .DrawWormGearSet = DrawWormGearSet,
-                                              .CreateWormAssembly = {},
+                                              .CreateWormAssembly = AssembleWormSetOfRun,
                                               .WriteCustomInfo =
                                                   [](Program& program) {
                                                     std::string written;

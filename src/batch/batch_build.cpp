@@ -2,13 +2,16 @@
 #include "page_formulas/mounting_tables.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <system_error>
 
 #include "addin/available_builders.h"
@@ -20,6 +23,8 @@
 #include "persistence/design_file.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
+#include "platform/cad/assembly.h"
+#include "platform/cad/document.h"
 #include "platform/cad/document_json.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch_svg.h"
@@ -36,7 +41,7 @@
 namespace rovindel {
 
 const char* const kBuildSynopsis =
-    "rovindel build DESIGN.rvd [--out DIR] [--units in|mm] [--stl] [--png] [--export-points FILE.xlsx]";
+    "rovindel build DESIGN.rvd [--out DIR] [--units in|mm] [--stl] [--png] [--assembly] [--export-points FILE.xlsx]";
 
 namespace {
 
@@ -50,6 +55,7 @@ struct Options {
   std::optional<PrintUnit> unit;
   bool stl = false;
   bool png = false;
+  bool assembly = false;  // ticks "Create assembly", which the design file does not keep
   std::optional<fs::path> points;
 };
 
@@ -287,6 +293,49 @@ void SaveParts(const BuiltParts& parts, const Options& options, const BatchServi
   }
 }
 
+// A folder of the build's own in the system's temporary folder, gone with
+// the build: nothing lands in the output folder until the build is done.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "rovindel-documents-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw RuntimeError(err::PathFileAccess, "Cannot make a folder to build in: " +
+                                                  std::generic_category().message(errno));
+    path_ = pattern;
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RuntimeError(err::PathFileAccess, "Cannot read " + path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The assembly Create made: its file and the part files it refers to, as
+// Create saved them side by side, and one STEP file with every part placed.
+void SaveAssembly(const cad::Document& assembly, const fs::path& saved, PartFiles& files) {
+  const std::string stem = assembly.GetPathName().stem().string();
+  files.Write(stem + ".json", FileText(saved / (stem + ".json")));
+  for (const auto& component : assembly.Components()) {
+    const std::string name = component->Part().GetPathName().filename().string();
+    files.Write(name, FileText(saved / name));
+  }
+  cad::SaveAssemblyStep(cad::PlacedParts(assembly), files.Path(stem + ".step"), stem);
+}
+
 int Build(const Options& options, const BatchServices& services, std::ostream& out, std::ostream& err) {
   const std::string design = options.design.string();
   ReadOnlySettingsStore settings(services.settings, err);
@@ -363,6 +412,13 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   const int page = program.main.SSTab1.Tab();
   if (program.main.chkCreateCircularPattern.Has(page))
     program.main.chkCreateCircularPattern(page).SetValue(forms::kChecked);
+  // Create saves a worm set's members and its assembly in the session's
+  // document folder; here that is a scratch folder, whose files go out with
+  // the parts' below.
+  if (options.assembly && program.main.chkCreateAssembly.Has(page))
+    program.main.chkCreateAssembly(page).SetValue(forms::kChecked);
+  const ScratchFolder documents;
+  cad.SetDataFolder(documents.path());
   program.main.cmdDraw.FireClick();
   const BuiltParts& parts = program.builtParts;
   if (parts.empty() || parts.back().document == nullptr || parts.back().document->CustomInfo("ProductType").empty()) {
@@ -377,6 +433,9 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   if (const std::optional<std::string> note = BushingHubNote(program)) out << "Note: " << *note << "\n";
   PartFiles files(options.folder, options.design.stem().string(), *services.files);
   SaveParts(parts, options, services, files);
+  if (const cad::Document* active = cad.ActiveDoc();
+      active != nullptr && active->GetType() == static_cast<int>(cad::DocumentType::Assembly))
+    SaveAssembly(*active, documents.path(), files);
   out << "Files written:\n";
   for (const fs::path& file : files.PutInPlace()) out << "  " << file.string() << "\n";
   if (workbooks)
@@ -412,6 +471,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
       } else {
         return usage("build --units takes in or mm, not '" + value + "'");
       }
+    } else if (arg == "--assembly") {
+      options.assembly = true;
     } else if (arg == "--stl") {
       options.stl = true;
     } else if (arg == "--png") {

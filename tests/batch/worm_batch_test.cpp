@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -156,6 +157,37 @@ TEST_F(WormDesignRefusalTest, ThePagesOwnSetsPassTheCheck) {
       EXPECT_EQ(CheckDesignValues(file, d.program().messages), std::nullopt) << unit << " " << shaped;
     }
   }
+}
+
+}  // namespace
+}  // namespace rovindel
+
+namespace rovindel {
+namespace {
+
+// With "--assembly" the build writes the set's assembly beside both parts:
+// its file names two part files that are there, and its STEP file is one.
+TEST_F(WormDesignRefusalTest, BuildWithAssemblyWritesTheAssemblyBesideBothParts) {
+  const fs::path design = dir_ / "worm.rvd";
+  const fs::path out = dir_ / "out";
+  std::ofstream(design, std::ios::binary) << WormFileWith({});
+  BatchServices services;
+  services.settings = dir_ / "settings.ini";
+  std::ostringstream printed, messages;
+  ASSERT_EQ(RunBuild({design.string(), "--out", out.string(), "--assembly"}, printed, messages, services), 0)
+      << messages.str();
+  const std::string assembly = "Worm-30x2-LH-WormGear-30x2-LH";
+  for (const char* file : {"worm-worm.json", "worm-gear.json", "Worm-30x2-LH.json", "WormGear-30x2-LH.json"})
+    EXPECT_TRUE(fs::exists(out / file)) << file << "\n" << printed.str();
+  std::ifstream in(out / (assembly + ".json"));
+  ASSERT_TRUE(in) << printed.str();
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  for (const char* part : {"\"WormGear-30x2-LH.json\"", "\"Worm-30x2-LH.json\""})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  std::ifstream step(out / (assembly + ".step"));
+  const std::string stepText{std::istreambuf_iterator<char>(step), {}};
+  EXPECT_EQ(stepText.rfind("ISO-10303-21;", 0), 0u);
+  EXPECT_NE(printed.str().find((out / (assembly + ".step")).string()), std::string::npos) << printed.str();
 }
 
 }  // namespace

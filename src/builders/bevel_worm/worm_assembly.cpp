@@ -7,6 +7,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "platform/forms/message_boxes.h"
+#include "records/built_parts.h"
 #include "program/program.h"
 #include "session/status_panel.h"
 #include "support/runtime_error.h"
@@ -90,12 +91,11 @@ std::filesystem::path SaveWormSetMember(cad::Document& part, const std::filesyst
   return path;
 }
 
-double WormStartAngle(const WormDesign& worm, double wormLength) {
-  return kTwoPi * (wormLength / 2 + worm.WormGearLead) / worm.WormLead + worm.iGearThread * kPi;
+double WormStartAngle(const WormDesign& worm) {
+  return kTwoPi * (worm.WormLength / 2 + worm.WormGearLead) / worm.WormLead + worm.iGearThread * kPi;
 }
 
-cad::Document* CreateWormAssembly(Program& program, const SavedWormSet& parts, const std::filesystem::path& folder,
-                                  double wormLength) {
+cad::Document* CreateWormAssembly(Program& program, const SavedWormSet& parts, const std::filesystem::path& folder) {
   // Files of an earlier build, or none, would put other parts together.
   if (parts.worm.empty() || parts.gear.empty()) {
     program.messageBoxes.MsgBox(kNeedsBothMembers, forms::msgbox::Information);
@@ -160,7 +160,7 @@ cad::Document* CreateWormAssembly(Program& program, const SavedWormSet& parts, c
   m.Select(p2 + "@" + w, "PLANE", p3, "PLANE");
   m.Mate(kMateCoincident, cad::kMateAligned, false, 0, 1, 1, 0, true);
   m.Select(p2 + "@" + w, "PLANE", p3, "PLANE");
-  m.Mate(kMateAngle, cad::kMateAligned, leftHand, 0, 1, 1, WormStartAngle(worm, wormLength), true);
+  m.Mate(kMateAngle, cad::kMateAligned, leftHand, 0, 1, 1, WormStartAngle(worm), true);
   // The gear turns threads : teeth as fast as the worm, the other way for a
   // left hand.
   m.Select(m.Axis(g), "AXIS", m.Axis(w), "AXIS");
@@ -168,6 +168,27 @@ cad::Document* CreateWormAssembly(Program& program, const SavedWormSet& parts, c
   assembly.EditRebuild();
   assembly.SaveAs(assembly.GetPathName());
   return &assembly;
+}
+
+void AssembleWormSetOfRun(Program& program) {
+  const BuiltPart *worm = nullptr, *gear = nullptr;
+  for (const BuiltPart& part : program.builtParts) {
+    if (part.document == nullptr) continue;
+    if (part.member == "worm") worm = &part;
+    if (part.member == "gear") gear = &part;
+  }
+  // One member alone is neither saved nor assembled: the assembly says why.
+  if (worm == nullptr || gear == nullptr) {
+    CreateWormAssembly(program, {}, {});
+    return;
+  }
+  // Saved only now, once Create has given the gear its bore, keyway and
+  // property set; the worm was finished before the gear was begun.
+  const WormSetNames names = NamesOfWormSet(program.design.worm);
+  const std::filesystem::path folder = WormSetFolder(program, {});
+  const SavedWormSet saved{SaveWormSetMember(*worm->document, folder, names.worm),
+                           SaveWormSetMember(*gear->document, folder, names.gear)};
+  CreateWormAssembly(program, saved, folder);
 }
 
 }  // namespace rovindel

@@ -45,14 +45,20 @@ std::filesystem::path SaveWormSetMember(cad::Document& part, const std::filesyst
 
 // The angle the worm is turned to about its axis so that its thread enters
 // the gear's tooth space (radians): 2π (length / 2 + axial pitch) / lead
-// plus half a turn a thread.
-double WormStartAngle(const WormDesign& worm, double wormLength);
+// plus half a turn a thread, the length being the design's.
+double WormStartAngle(const WormDesign& worm);
 
 // Builds, mates and saves the assembly in `folder`, which is left open as
 // the host's active document and given back. Without both members of this
 // run it tells the designer that the assembly needs both and builds none
 // (nothing is given back); so does a host too old for it.
-cad::Document* CreateWormAssembly(Program& program, const SavedWormSet& parts, const std::filesystem::path& folder,
-                                  double wormLength);
+cad::Document* CreateWormAssembly(Program& program, const SavedWormSet& parts, const std::filesystem::path& folder);
+
+// Create's last step when the page asks for the assembly: the worm and the
+// gear this run built and finished are saved under the design's names in
+// the CAD session's document folder, then assembled there. A member not
+// built in this run leaves no path, so no assembly is made from files of an
+// earlier build.
+void AssembleWormSetOfRun(Program& program);
 
 }  // namespace rovindel

@@ -65,6 +65,7 @@ class WormAssembly : public ::testing::TestWithParam<Case> {
     w.iGearThread = 2;
     w.iWormDirection = static_cast<int16_t>(c.hand);
     w.WormCenterDistance = kWheelRadius + kWormRadius;
+    w.WormLength = kWormLength;
     w.WormGearLead = 6;
     w.WormLead = 12;
   }
@@ -84,7 +85,7 @@ TEST_P(WormAssembly, PlacesTheSetSavedThisRunAndNamesItsFilesFromTheDesign) {
   saved.worm = SaveWormSetMember(Cylinder(t.cad(), c.planes, kWormRadius, kWormLength), folder, names.worm);
   saved.gear = SaveWormSetMember(Cylinder(t.cad(), c.planes, kWheelRadius, kWheelWidth), folder, names.gear);
 
-  cad::Document* made = CreateWormAssembly(*t, saved, folder, kWormLength);
+  cad::Document* made = CreateWormAssembly(*t, saved, folder);
   ASSERT_NE(made, nullptr);
   const cad::Document& a = *made;
   EXPECT_EQ(t.cad().ActiveDoc(), made);
@@ -143,7 +144,7 @@ TEST_P(WormAssembly, WithoutBothMembersOfThisRunNoAssemblyIsMade) {
       "The worm set assembly needs the worm and the worm gear built together in this run. Choose \"Worm w/Gear\" and "
       "Create again; no assembly was made.",
       forms::msgbox::Information, forms::msgbox::Ok);
-  EXPECT_EQ(CreateWormAssembly(*t, saved, dir.path(), kWormLength), nullptr);
+  EXPECT_EQ(CreateWormAssembly(*t, saved, dir.path()), nullptr);
   EXPECT_EQ(t.cad().Documents().size(), documents);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
@@ -158,7 +159,7 @@ TEST_P(WormAssembly, AnEntityThePartsLackIsNamedAndNoFileIsWritten) {
   saved.gear = SaveWormSetMember(Cylinder(t.cad(), c.planes, kWheelRadius, kWheelWidth), dir.path(), names.gear);
   t->hostNames.strHostAxis1 = c.axis + "9";
   try {
-    CreateWormAssembly(*t, saved, dir.path(), kWormLength);
+    CreateWormAssembly(*t, saved, dir.path());
     ADD_FAILURE() << "no failure";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.number(), 5);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <numbers>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/cad/feature.h"
 #include "platform/cad/solid.h"
 #include "support/designer_input.h"
+#include "support/temp_dir.h"
 
 namespace rovindel {
 namespace {
@@ -481,16 +483,24 @@ TEST(WormSetBuild, CancelOnTheArcsQuestionBuildsNoGear) {
 
 // Until the assembly is built, a ticked assembly box builds the parts and
 // then says the assembly is not available.
-TEST(WormSetBuild, ATickedAssemblyBoxBuildsThePartsAndSaysTheAssemblyIsNotAvailable) {
+// One member built with the box ticked: nothing is saved or assembled, and
+// the designer is told the assembly needs both.
+TEST(WormSetBuild, ATickedAssemblyBoxAfterOneMemberBuildsThePartAndNoAssembly) {
   SpurBench t(" 3");
+  testing::TempDir folder;
+  t.services().cad().SetDataFolder(folder.path());
   DesignWorm(t, {"", 1, "Right Hand"});
   t.window().chkCreateAssembly(5).SetValue(forms::kChecked);
   t.services().messageBoxes().Expect(
-      "The parts are built. The worm set's assembly is not available in this version of Rovindel.");
+      "The worm set assembly needs the worm and the worm gear built together in this run. Choose \"Worm w/Gear\" "
+      "and Create again; no assembly was made.");
   AttachCreateCommand(t.program(), AvailableCreateBuilders());
   t.window().cmdDraw.UserClicks();
+  t.services().messageBoxes().VerifyAllShown();
   ASSERT_EQ(t.program().builtParts.size(), 1u);
   EXPECT_EQ(cad::CheckSolid(*t.program().builtParts[0].document).solids, 1);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  EXPECT_NE(t.services().cad().ActiveDoc()->GetType(), static_cast<int>(cad::DocumentType::Assembly));
 }
 
 }  // namespace
