@@ -1746,7 +1746,10 @@ class Evaluator {
 
     // Each copy turned into its place, its faces taking the first sector's
     // features, the seed's now the pattern's; then sewn along the planes.
-    // The copies meet edge to edge, so no edge needs cutting to match.
+    // The copies meet edge to edge, so no edge needs cutting to match. Each
+    // copy gets geometry of its own: copies sharing one face under another
+    // placement share its mesh, and the mesh tore where their edges were
+    // divided apart.
     BRepBuilderAPI_Sewing sewing(1e-4, Standard_True, Standard_False, Standard_False);
     ShapeTags made;
     auto add = [&](const TopoDS_Shape& face, int tag) {
@@ -1758,7 +1761,7 @@ class Evaluator {
       add(e.Current(), tag != nullptr ? *tag : f.Id());
     }
     for (const gp_Trsf& t : Placements(f)) {
-      BRepBuilderAPI_Transform move(sector, t, Standard_False);
+      BRepBuilderAPI_Transform move(sector, t, Standard_True);
       for (TopExp_Explorer e(sector, TopAbs_FACE); e.More(); e.Next()) {
         const int* tag = sectorTags.Seek(e.Current());
         for (TopTools_ListIteratorOfListOfShape m(move.Modified(e.Current())); m.More(); m.Next())
