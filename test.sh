@@ -34,5 +34,8 @@ rovindel_shuffled build 2
 
 rovindel_build build-asan -DCMAKE_BUILD_TYPE=Debug -DROVINDEL_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+# The C library keeps a locale's name list for good once a test has set a
+# compiled locale.
+export LSAN_OPTIONS=suppressions=$ROVINDEL_ROOT/scripts/lsan_suppressions.txt
 ctest --test-dir "$ROVINDEL_ROOT/build-asan" --output-on-failure -j "$(nproc)" --label-exclude unit
 rovindel_shuffled build-asan 1

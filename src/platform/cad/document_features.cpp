@@ -472,16 +472,17 @@ bool Document::DeleteSelectedFeatures() {
         std::find(doomed.begin(), doomed.end(), f) == doomed.end())
       doomed.push_back(f);
   if (doomed.empty()) return false;
+  // What lives in a doomed sketch goes with it. The sketches are noted
+  // first: the erasing below destroys doomed features while it still asks.
+  std::vector<const Sketch*> doomedSketches;
+  for (const Feature* d : doomed)
+    if (const Sketch* s = d->GetSpecificFeature()) doomedSketches.push_back(s);
   auto isDoomed = [&](const Entity* e) {
-    return std::any_of(doomed.begin(), doomed.end(), [&](const Feature* d) {
-      if (e == d) return true;
-      // What lives in a doomed sketch goes with it.
-      const Sketch* s = d->GetSpecificFeature();
-      if (s == nullptr) return false;
-      if (const auto* p = dynamic_cast<const SketchPoint*>(e)) return &p->GetSketch() == s;
-      if (const auto* g = dynamic_cast<const SketchSegment*>(e)) return &g->GetSketch() == s;
-      return false;
-    });
+    if (std::any_of(doomed.begin(), doomed.end(), [&](const Feature* d) { return e == d; })) return true;
+    const Sketch* owner = nullptr;
+    if (const auto* p = dynamic_cast<const SketchPoint*>(e)) owner = &p->GetSketch();
+    if (const auto* g = dynamic_cast<const SketchSegment*>(e)) owner = &g->GetSketch();
+    return owner != nullptr && std::find(doomedSketches.begin(), doomedSketches.end(), owner) != doomedSketches.end();
   };
   for (const auto& f : features_) {
     if (isDoomed(f.get())) continue;
