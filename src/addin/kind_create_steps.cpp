@@ -291,14 +291,7 @@ KindBuilder WormCreateSteps(WormPageBuilder worm) {
                 return true;
               },
           .afterRecord = [assembly = std::move(worm.CreateWormAssembly)](Program& program) {
-            if (!Ticked(program.main.chkCreateAssembly(5))) return;
-            if (assembly) {
-              assembly(program);
-              return;
-            }
-            program.messageBoxes.MsgBox(
-                "The parts are built. The worm set's assembly is not available in this version of Rovindel.",
-                forms::msgbox::Information);
+            if (assembly && Ticked(program.main.chkCreateAssembly(5))) assembly(program);
           }};
 }
 

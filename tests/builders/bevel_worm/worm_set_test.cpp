@@ -481,8 +481,6 @@ TEST(WormSetBuild, CancelOnTheArcsQuestionBuildsNoGear) {
   }
 }
 
-// Until the assembly is built, a ticked assembly box builds the parts and
-// then says the assembly is not available.
 // One member built with the box ticked: nothing is saved or assembled, and
 // the designer is told the assembly needs both.
 TEST(WormSetBuild, ATickedAssemblyBoxAfterOneMemberBuildsThePartAndNoAssembly) {
