@@ -18,8 +18,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kDimensionPromptToggle = 10;
-constexpr int kIsometricView = 7;
 // Below this radius (metres) the back face reaches the axis and the solid
 // blank's "Hub Surface" has nothing to measure.
 constexpr double kLeastHubSurface = 0.00005;

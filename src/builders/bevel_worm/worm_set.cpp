@@ -26,8 +26,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kDimensionPromptToggle = 10;
-constexpr int kIsometricView = 7;
 constexpr int16_t kBuildingWorm = 1;
 constexpr int16_t kBuildingGear = 2;
 constexpr double kFullTurn = 2 * std::numbers::pi;

@@ -18,8 +18,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kDimensionPromptToggle = 10;
-constexpr double kSecondAngle = 0.000314159265359;
 constexpr double kTan30 = 0.57735026918962573;  // the 120-degree drill point
 constexpr int kThroughAll = 1;
 
@@ -87,7 +85,7 @@ cad::Feature* TappedHole(Program& program, double A) {
     s.Points(2);
   }
   cad::Document& document = s.Document();
-  document.FeatureRevolveCut(kTwoPi, false, kSecondAngle, 0);
+  document.FeatureRevolveCut(kTwoPi, false, kRevolveSecondAngle, 0);
   Advance(program.counters.CutRevolveCount);
   cad::Feature* hole = document.FeatureByPositionReverse(0);
   Rename(hole, b.BushingTapText + " (" + std::to_string(program.counters.BushingCutCount) + ")");
@@ -108,7 +106,7 @@ cad::Feature* RemovalHole(Program& program, double A, double angle) {
     s.Line(profile[i][0], profile[i][1], profile[i + 1][0], profile[i + 1][1]);
     s.Points(2);
   }
-  document.FeatureRevolveCut(kTwoPi, false, kSecondAngle, 0);
+  document.FeatureRevolveCut(kTwoPi, false, kRevolveSecondAngle, 0);
   Advance(program.counters.CutRevolveCount);
   cad::Feature* hole = document.FeatureByPositionReverse(0);
   Rename(hole, "Removal Hole (1)");

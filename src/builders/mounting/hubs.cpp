@@ -20,8 +20,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kDimensionPromptToggle = 10;
-constexpr double kSecondAngle = 0.000314159265359;
 constexpr int16_t kFeatureManagerRevolveFrom = 11;
 
 // The part being built decides, so a spur set left internal does not take
@@ -110,7 +108,7 @@ void Counterbore(ProfileSketch& s, int sign, double F, double D, double P, doubl
   s.Dimension("Hub Width", 0, 0.03, -0.03);
   if (r > 0) Tangent(s, bottom, fillet);
   BoreLine(s, X(F + P), X(F), B, nullptr);
-  Rename(s.Document().FeatureRevolveCut(kTwoPi, false, kSecondAngle, 0), name);
+  Rename(s.Document().FeatureRevolveCut(kTwoPi, false, kRevolveSecondAngle, 0), name);
 }
 
 // How each first-side hub names and counts its outer chamfer.
@@ -273,7 +271,7 @@ void CreateHub1(Program& program, double& FaceDistance) {
     PlainHub(s, axis, F, P, r, B, D);
   BoreLine(s, F + P, F, B, axis);
   cad::Document& document = s.Document();
-  cad::Feature* revolve = document.FeatureRevolve(kTwoPi, false, kSecondAngle, 0);
+  cad::Feature* revolve = document.FeatureRevolve(kTwoPi, false, kRevolveSecondAngle, 0);
   // Older hosts return no feature; it is found under its default name.
   if (revolve != nullptr && GetHostMajorVersion(program) < kFeatureManagerRevolveFrom)
     revolve = document.FeatureByName(program.hostNames.strHostBossRevolve1);
@@ -328,7 +326,7 @@ void CreateHub2(Program& program, double& FaceDistance) {
   s.Add(face);
   s.Dimension("Hub Width", 0, 0.03, -0.03);
   BoreLine(s, -(G + P), -G, B, nullptr);
-  Rename(s.Document().FeatureRevolve(kTwoPi, false, kSecondAngle, 0), "Hub-Revolve2");
+  Rename(s.Document().FeatureRevolve(kTwoPi, false, kRevolveSecondAngle, 0), "Hub-Revolve2");
   prompt.Restore();
 }
 

@@ -22,7 +22,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kDimensionPromptToggle = 10;
 constexpr int16_t kNewerMirrorCallFrom = 13;
 constexpr int kThroughAll = 1;
 

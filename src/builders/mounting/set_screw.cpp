@@ -3,6 +3,7 @@
 #include <string>
 
 #include "builders/mounting/profile_sketch.h"
+#include "builders/services/session_objects.h"
 #include "core/angle_functions.h"
 #include "core/bore_key_table.h"
 #include "page_formulas/part_kind.h"
@@ -16,7 +17,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kSecondAngle = 0.000314159265359;
 constexpr double kChamferInches = 0.02;
 
 }  // namespace
@@ -63,7 +63,7 @@ void CutSetScrew(Program& program, double& position, int16_t& side, double& angl
     if (segment.relation != nullptr) s.Relate(segment.relation);
     s.Points(2);
   }
-  document.FeatureRevolveCut(kTwoPi, false, kSecondAngle, 0);
+  document.FeatureRevolveCut(kTwoPi, false, kRevolveSecondAngle, 0);
   const std::string count = std::to_string(counters.CutRevolveCount);
   // Found by the name the host is expected to give it; a cut found under no
   // such name keeps the host's.

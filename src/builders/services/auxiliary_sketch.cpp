@@ -13,7 +13,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kDimensionPromptToggle = 10;
 // This routine takes the newer dimension call one version later than the
 // named-dimension routines do.
 constexpr int kNewerDimensionCallFrom = 10;

@@ -10,7 +10,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kDimensionPromptToggle = 10;
 constexpr int kNewerDimensionCallsFrom = 9;
 
 using OlderCall = void (cad::Document::*)(double, double, double);

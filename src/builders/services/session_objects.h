@@ -15,6 +15,14 @@ class Document;
 cad::Application& SessionApp(const Program& program);
 cad::Document& SessionDoc(const Program& program);
 
+// The host's toggle that asks for a value as each dimension is made; the
+// builders switch it off while they dimension their sketches.
+inline constexpr int kDimensionPromptToggle = 10;
+// The host's number of the standard isometric view.
+inline constexpr int kIsometricView = 7;
+// The second angle a one-way revolve still passes to the host.
+inline constexpr double kRevolveSecondAngle = 0.000314159265359;
+
 // Switches one of the host's user-preference toggles off and sets it back to
 // what it was when Restore runs or, if an error cut the work short, when the
 // scope ends.

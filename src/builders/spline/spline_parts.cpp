@@ -28,8 +28,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kDimensionPromptToggle = 10;
-constexpr int kIsometricView = 7;
 constexpr int kMidPlane = 6;
 constexpr int kFilletRootFit = 0;
 constexpr float kSplineTipAllowance = 0.01F;

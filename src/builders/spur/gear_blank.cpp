@@ -27,8 +27,6 @@ namespace {
 // The builders end the involute this far (inches) beyond the outside circle,
 // so the tooth cut clears the blank.
 constexpr float kTipAllowance = 0.01f;
-constexpr int kDimensionPromptToggle = 10;
-constexpr int kIsometricView = 7;
 constexpr int kMidPlane = 6;
 constexpr int kBlind = 0;
 

@@ -36,7 +36,6 @@ constexpr int kPitchesLong = 20;
 constexpr int kPitchesHigh = 10;
 constexpr int kSpurRackInstances = 20;
 constexpr int kHelicalRackInstances = 21;
-constexpr int kIsometricView = 7;
 constexpr int kMidPlane = 6;
 constexpr int kThroughAll = 1;
 constexpr int32_t kNewerCutFrom = 1999225;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr double kHelixStartAngle = 1.570796326795;
 constexpr double kShortestHelix = 0.011;  // of a turn
-constexpr int kDimensionPromptToggle = 10;
 constexpr int32_t kNewerCutFrom = 1999250;
 constexpr int kThroughAll = 1;
 constexpr int kMidPlane = 6;

@@ -21,10 +21,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kDimensionPromptToggle = 10;
-constexpr int kIsometricView = 7;
-constexpr double kRevolveSecondAngle = 0.000314159265359;
-
 // The half section in the sketch on the third plane: x along the axis, y out
 // from it, in the current unit. Its lines are kept in creation order, as
 // many as the grooves need.

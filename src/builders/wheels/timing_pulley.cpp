@@ -27,9 +27,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kDimensionPromptToggle = 10;
-constexpr int kIsometricView = 7;
-constexpr double kRevolveSecondAngle = 0.000314159265359;
 constexpr int kBlind = 0;
 constexpr int kAxisMark = 4;
 // The closing band of a tooth-space sketch stands this far (inches) outside
@@ -176,25 +173,33 @@ double CornerRounding(const Body& v) {
   return static_cast<float>((v.ro - v.rod > v.t ? v.t : v.ro - v.rod) / kCornerRoundingShare);
 }
 
-void CastFlange(Program& program, BaseSketch& k, const Body& v, cad::Document& document) {
-  k.Line(5, v.w, v.b, v.w, v.ro);
+// The mounting face, the flange's rim and its inner face, each dimensioned.
+// A mirrored sketch numbers every other line, as its copies take the rest.
+void FlangeLines(BaseSketch& k, const Body& v, int first, int step, const char* thickness) {
+  const int rim = first + step;
+  const int inner = rim + step;
+  k.Line(first, v.w, v.b, v.w, v.ro);
   k.Relation("sgVERTICAL");
   k.Clear();
-  k.Select(5);
+  k.Select(first);
   k.Select(1);
   k.Dimension("Mounting Surface", -0.01, -0.012);
-  k.Line(7, v.w, v.ro, v.w - v.s, v.ro);
+  k.Line(rim, v.w, v.ro, v.w - v.s, v.ro);
   k.Relation("sgHORIZONTAL");
   k.Clear();
-  k.Select(7);
+  k.Select(rim);
   k.Origin();
   k.Dimension("Flange OD", 0.008, -0.025);
-  k.Line(9, v.w - v.s, v.ro, v.w - v.s, v.rod);
+  k.Line(inner, v.w - v.s, v.ro, v.w - v.s, v.rod);
   k.Relation("sgVERTICAL");
   k.Clear();
-  k.Select(9);
+  k.Select(inner);
   k.Select(1);
-  k.Dimension("Flange Thickness", 0.025, -0.01);
+  k.Dimension(thickness, 0.025, -0.01);
+}
+
+void CastFlange(Program& program, BaseSketch& k, const Body& v, cad::Document& document) {
+  FlangeLines(k, v, 5, 2, "Flange Thickness");
   // Both flanges' corners: the mirror images by their host names first.
   const double r = CornerRounding(v);
   document.SelectByID("Line7", "SKETCHSEGMENT", 0, 0, 0);
@@ -214,24 +219,7 @@ void CastFlange(Program& program, BaseSketch& k, const Body& v, cad::Document& d
 
 void SingleCastFlange(Program& program, BaseSketch& k, const Body& v) {
   SwitchMirrorOff(program);
-  k.Line(4, v.w, v.b, v.w, v.ro);
-  k.Relation("sgVERTICAL");
-  k.Clear();
-  k.Select(4);
-  k.Select(1);
-  k.Dimension("Mounting Surface", -0.01, -0.012);
-  k.Line(5, v.w, v.ro, v.w - v.s, v.ro);
-  k.Relation("sgHORIZONTAL");
-  k.Clear();
-  k.Select(5);
-  k.Origin();
-  k.Dimension("Flange OD", 0.008, -0.025);
-  k.Line(6, v.w - v.s, v.ro, v.w - v.s, v.rod);
-  k.Relation("sgVERTICAL");
-  k.Clear();
-  k.Select(6);
-  k.Select(1);
-  k.Dimension("Flange1", 0.025, -0.01);
+  FlangeLines(k, v, 4, 1, "Flange1");
   k.Clear();
   k.Select(5);
   k.Select(6);
