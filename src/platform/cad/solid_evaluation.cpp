@@ -90,6 +90,9 @@ constexpr double kMm = kMillimetresPerMetre;
 constexpr double kJoinTolerance = 1e-8;
 // Lengths along the body that must agree for the section to be kept (mm).
 constexpr double kExtentTolerance = 1e-6;
+// How far past its own sector, in steps, a copy's faces may reach and still
+// be taken as reaching into it.
+constexpr double kSectorOverlap = 0.01;
 
 // End conditions of an extrusion.
 constexpr int kBlind = 0;
@@ -1656,8 +1659,11 @@ class Evaluator {
   // space in it, turned into each place and the copies sewn along the planes
   // where they meet. The costly intersections of the space with the body's
   // surfaces (chamfers and tips, a space lofted to a cone's apex) are made
-  // once instead of once for each copy. This says no where the sectors would
-  // not be copies of each other, and the boolean cuts the copies.
+  // once instead of once for each copy. A space that winds round the axis
+  // past its own sector (a spiral bevel's) reaches into its neighbours': the
+  // sector is then also cut by the few copies that reach into it. This says
+  // no where the sectors would not be copies of each other, and the boolean
+  // cuts the copies.
   bool RepeatSector(const Feature& f, Body& body, int seed) {
     if (body.solid.IsNull() || body.section) return false;
     const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seed; });
@@ -1699,7 +1705,10 @@ class Evaluator {
         }
       }
     }
-    if (!first || !(to - from < 0.99 * step)) return false;
+    if (!first || !(to - from < std::numbers::pi)) return false;
+    // The copies, counted in steps from the seed, whose faces reach into the
+    // seed's sector.
+    const int reachInto = static_cast<int>(std::floor((to - from) / (2 * step) + 0.5 + kSectorOverlap));
 
     // The sector about the space's middle, reaching past the body all round.
     Bnd_Box box;
@@ -1731,16 +1740,43 @@ class Evaluator {
     common.Build();
     if (!common.IsDone()) return false;
     sectorTags = Carried(common, sectorTags, false, TopAbs_FACE, f.Id());
-    // The sector's faces but those on its cut planes, which the copies'
-    // faces meet across.
+    // The sector's faces on its cut planes, which the copies' faces meet
+    // across.
     TopTools_MapOfShape onPlanes;
     for (TopExp_Explorer e(wedge, TopAbs_FACE); e.More(); e.Next())
       for (TopTools_ListIteratorOfListOfShape m(common.Modified(e.Current())); m.More(); m.Next())
         onPlanes.Add(m.Value());
+    TopoDS_Shape cutSector = common.Shape();
+    if (reachInto > 0) {
+      TopTools_ListOfShape neighbours;
+      for (int k = 1; k <= reachInto; ++k)
+        for (const int side : {-1, 1}) {
+          gp_Trsf t;
+          t.SetRotation(ax, side * k * step);
+          neighbours.Append(Moved(at->tool->solid, t));
+        }
+      BRepAlgoAPI_Cut cut;
+      TopTools_ListOfShape sectorArgument;
+      sectorArgument.Append(cutSector);
+      cut.SetArguments(sectorArgument);
+      cut.SetTools(neighbours);
+      cut.SetUseOBB(Standard_True);
+      cut.SetRunParallel(Standard_True);
+      cut.Build();
+      if (!cut.IsDone()) return false;
+      sectorTags = Carried(cut, sectorTags, false, TopAbs_FACE, f.Id());
+      TopTools_MapOfShape cutPlanes;
+      for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) {
+        if (!cut.IsDeleted(m.Key()) && cut.Modified(m.Key()).IsEmpty()) cutPlanes.Add(m.Key());
+        for (TopTools_ListIteratorOfListOfShape d(cut.Modified(m.Key())); d.More(); d.Next()) cutPlanes.Add(d.Value());
+      }
+      onPlanes = cutPlanes;
+      cutSector = cut.Shape();
+    }
     TopoDS_Compound sector;
     BRep_Builder builder;
     builder.MakeCompound(sector);
-    for (TopExp_Explorer e(common.Shape(), TopAbs_FACE); e.More(); e.Next())
+    for (TopExp_Explorer e(cutSector, TopAbs_FACE); e.More(); e.Next())
       if (!onPlanes.Contains(e.Current())) builder.Add(sector, e.Current());
     if (onPlanes.IsEmpty()) return false;
 

@@ -174,30 +174,80 @@ TEST_F(SpiralBevelSolid, EachMemberIsOneValidSolidWithOneGuideCurvePerRecordedPo
   }
 }
 
+// The middles of the tooth spaces on the pitch cone's circle at cone
+// distance `a` (radians about +z), found by asking which points of the
+// circle lie in the solid and narrowing each edge of a space down by
+// halves. Unlike a section across the axis this stays square to the teeth
+// however flat the cone.
+std::vector<double> SpaceMiddlesOnCone(BevelBench& b, double a) {
+  const Cone cone = ConeOf(b);
+  const double z = -a * std::cos(cone.gamma), r = a * std::sin(cone.gamma);
+  auto at = [&](double t) { return cad::Vec3{r * std::cos(t), r * std::sin(t), z}; };
+  auto inside = [&](const std::vector<double>& angles) {
+    std::vector<cad::Vec3> points;
+    for (const double t : angles) points.push_back(at(t));
+    return cad::InsideBody(*b.part, points);
+  };
+  constexpr int kSamples = 240;
+  constexpr int kHalvings = 18;
+  std::vector<double> angles;
+  for (int i = 0; i < kSamples; ++i) angles.push_back(2 * kPi * i / kSamples);
+  const std::vector<bool> solid = inside(angles);
+  // Each edge of a space as a bracket [lo, hi] with solid at `lo` when the
+  // space starts there (`opens`), at `hi` when it ends.
+  struct Edge {
+    double lo, hi;
+    bool opens;
+  };
+  std::vector<Edge> edges;
+  for (int i = 0; i < kSamples; ++i) {
+    const int j = (i + 1) % kSamples;
+    if (solid[i] != solid[j]) edges.push_back({angles[i], angles[i] + 2 * kPi / kSamples, solid[i]});
+  }
+  for (int round = 0; round < kHalvings; ++round) {
+    std::vector<double> middles;
+    for (const Edge& e : edges) middles.push_back((e.lo + e.hi) / 2);
+    const std::vector<bool> in = inside(middles);
+    for (size_t k = 0; k < edges.size(); ++k) {
+      Edge& e = edges[k];
+      if (in[k] == e.opens) e.lo = middles[k];
+      else e.hi = middles[k];
+    }
+  }
+  std::vector<double> spaces;
+  for (size_t k = 0; k < edges.size(); ++k) {
+    if (!edges[k].opens) continue;
+    const Edge& close = edges[(k + 1) % edges.size()];
+    const double start = (edges[k].lo + edges[k].hi) / 2, end = (close.lo + close.hi) / 2;
+    spaces.push_back(start + std::remainder(end - start, 2 * kPi) / 2);
+  }
+  return spaces;
+}
+
 TEST_F(SpiralBevelSolid, TheSpaceTurnsAboutTheAxisAsTheSpiralDoesInTheSenseOfItsHand) {
   std::map<std::string, double> turns;
   for (const Config& c : kConfigs) {
-    // A plane across the axis meets the nearly flat teeth of a gear of pitch
-    // angle 75 degrees too obliquely to show the space's middle; the
-    // pinions show the turn, and the gears' hands mirror by volume below.
-    if (c.gearActive) continue;
     BevelBench& b = Built(c);
     ASSERT_NE(b.part, nullptr) << c.name;
     const Cone cone = ConeOf(b);
     const double heel = cone.heel - 0.1 * cone.face, toe = cone.heel - 0.9 * cone.face;
-    const std::vector<double> atHeel = SpaceMiddles(b, heel), atToe = SpaceMiddles(b, toe);
+    const std::vector<double> atHeel = SpaceMiddlesOnCone(b, heel), atToe = SpaceMiddlesOnCone(b, toe);
     ASSERT_EQ(atHeel.size(), 1u) << c.name;
     ASSERT_EQ(atToe.size(), 1u) << c.name;
     const double turn = std::remainder(atToe[0] - atHeel[0], 2 * kPi);
+    // In the development the trace meets each radial line at psi, so
+    // A dtheta / dA = tan(psi): between the two cone distances it turns
+    // tan(psi) ln(heel / toe) there, which the cone wraps into 1 / sin(gamma)
+    // as much about the axis.
     const double expected =
         (c.rightHand ? 1 : -1) * std::tan(kSpiralAngle * kDegree) * std::log(heel / toe) / std::sin(cone.gamma);
     EXPECT_NEAR(turn, expected, 0.02 * std::abs(expected)) << c.name;
     turns[c.name] = turn;
   }
   // The left hand mirrors the right: the same turn the other way, the same volume.
-  EXPECT_NEAR(turns["pinion left hand"], -turns["pinion right hand"], 1e-3);
   for (const char* member : {"pinion", "gear"}) {
     const std::string right = std::string(member) + " right hand", left = std::string(member) + " left hand";
+    EXPECT_NEAR(turns[left], -turns[right], 1e-3) << member;
     const Config* r = nullptr;
     const Config* l = nullptr;
     for (const Config& c : kConfigs) {
