@@ -26,7 +26,7 @@ struct SweepGuide {
 // the sections; through few it is one curve of high degree that swings
 // between them, off the guide curves by far more than the layer's
 // tolerance (micrometres at six on a spiral bevel's space); at this many
-// its faces keep to the curves within a hundredth of the tolerance.
+// its faces keep to the curves within a fiftieth of the tolerance.
 inline constexpr int kGuidedSweepStations = 24;
 
 // The swept solid, or a null shape with `why` set when the guides cannot
