@@ -1,5 +1,5 @@
 // Spiral bevel members built by Create with the real builder, in inches.
-// Each configuration is built once for the suite, with twelve teeth, and
+// Each configuration is built once for a test case, with twelve teeth, and
 // measured against the spiral's own definition: in the development of the
 // pitch cone the tooth trace meets every radial line at the spiral angle
 // psi, so between cone distances A1 and A2 it turns about the axis by
@@ -246,7 +246,9 @@ double ExpectTurnAsTheSpiral(const Config& c, BevelBench& b) {
   // as much about the axis.
   const double expected =
       (c.rightHand ? 1 : -1) * std::tan(kSpiralAngle * kDegree) * std::log(heel / toe) / std::sin(cone.gamma);
-  EXPECT_NEAR(turn, expected, 0.02 * std::abs(expected)) << c.name;
+  // The guide curves are the spiral only at their own points, and the space's
+  // middle follows the profile's points' curves: a few parts in a thousand.
+  EXPECT_NEAR(turn, expected, 0.005 * std::abs(expected)) << c.name;
   return turn;
 }
 
