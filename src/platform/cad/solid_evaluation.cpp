@@ -417,8 +417,10 @@ TopoDS_Shape Prism(const TopoDS_Shape& faces, const gp_Dir& normal, double lo, d
 
 // One boolean of the body with every tool at once; the body's tags are
 // carried into the result, and what the tools add is the fresh feature's.
+// `parallel` runs even one tool's intersections side by side, for a tool of
+// many curved faces.
 TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
-                     std::optional<Tagging> tagging = std::nullopt) {
+                     std::optional<Tagging> tagging = std::nullopt, bool parallel = false) {
   TopTools_ListOfShape arguments;
   arguments.Append(body);
   auto run = [&](BRepAlgoAPI_BooleanOperation& op) {
@@ -433,7 +435,7 @@ TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
     // Many tools, each cutting the same faces, intersect independently.
-    op.SetRunParallel(tools.Extent() > 1);
+    op.SetRunParallel(parallel || tools.Extent() > 1);
     return run(op);
   }
   BRepAlgoAPI_Fuse op;
@@ -1217,7 +1219,8 @@ class Evaluator {
         GuidedSweepSolid(loops.front(), gp_Ax3(ToPoint(fr.origin), ToDir(fr.n), ToDir(fr.u)), guides, why);
     if (solid.IsNull()) FailFeature(f, why);
     stage.tool = FeatureTool{true, solid, {}, false};
-    Combine(f, body, true, solid);
+    // The loft's many lofted faces each meet the body's.
+    Combine(f, body, true, solid, true);
   }
 
   void Sweep(const Feature& f, Stage& stage, bool cut) {
@@ -1247,7 +1250,8 @@ class Evaluator {
 
   // The body with the tools added or taken away, in the solid; a body
   // begins as the first tool.
-  static void Combine(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
+  static void Combine(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools,
+                      bool parallel = false) {
     if (body.Empty()) {
       body.solid = tools.First();
       body.faceFeatures = TagAll(body.solid, TopAbs_FACE, f.Id());
@@ -1258,7 +1262,7 @@ class Evaluator {
       return;
     }
     const TopoDS_Shape solid = SolidOf(f, body);
-    body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});
+    body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()}, parallel);
     body.section.reset();
     body.attached.Nullify();
     body.attachedFeatures.Clear();
@@ -1328,10 +1332,10 @@ class Evaluator {
     Attach(f, body, true, tools);
   }
 
-  static void Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool) {
+  static void Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool, bool parallel = false) {
     TopTools_ListOfShape tools;
     tools.Append(tool);
-    Combine(f, body, cut, tools);
+    Combine(f, body, cut, tools, parallel);
   }
 
   // A few tools that cut only inside the section's outline, as a bore and
