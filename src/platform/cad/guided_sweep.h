@@ -22,8 +22,12 @@ struct SweepGuide {
   Handle(Geom_BSplineCurve) curve;
 };
 
-// Sections after the profile's own.
-inline constexpr int kGuidedSweepStations = 6;
+// Sections after the profile's own. The loft runs a smooth curve through
+// the sections; through few it is one curve of high degree that swings
+// between them, off the guide curves by far more than the layer's
+// tolerance (micrometres at six on a spiral bevel's space); at this many
+// its faces keep to the curves within a fiftieth of the tolerance.
+inline constexpr int kGuidedSweepStations = 24;
 
 // The swept solid, or a null shape with `why` set when the guides cannot
 // carry the profile (fewer than three pierced points, curves that leave to

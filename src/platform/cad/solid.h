@@ -44,6 +44,10 @@ bool HasSolid(const Document& document);
 // volume and bounding box.
 SolidCheck CheckSolid(const Document& document);
 
+// Whether each point (metres) lies in the body or on its faces; all false
+// where there is no body.
+std::vector<bool> InsideBody(const Document& document, const std::vector<Vec3>& points);
+
 // One closed loop of a planar section, as points along it (model
 // coordinates), with its nearest and farthest distance from the axis given to
 // the section; those are exact, not taken from the points.

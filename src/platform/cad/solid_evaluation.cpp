@@ -90,6 +90,9 @@ constexpr double kMm = kMillimetresPerMetre;
 constexpr double kJoinTolerance = 1e-8;
 // Lengths along the body that must agree for the section to be kept (mm).
 constexpr double kExtentTolerance = 1e-6;
+// How far past its own sector, in steps, a copy's faces may reach and still
+// be taken as reaching into it.
+constexpr double kSectorOverlap = 0.01;
 
 // End conditions of an extrusion.
 constexpr int kBlind = 0;
@@ -414,8 +417,10 @@ TopoDS_Shape Prism(const TopoDS_Shape& faces, const gp_Dir& normal, double lo, d
 
 // One boolean of the body with every tool at once; the body's tags are
 // carried into the result, and what the tools add is the fresh feature's.
+// `parallel` runs even one tool's intersections side by side, for a tool of
+// many curved faces.
 TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
-                     std::optional<Tagging> tagging = std::nullopt) {
+                     std::optional<Tagging> tagging = std::nullopt, bool parallel = false) {
   TopTools_ListOfShape arguments;
   arguments.Append(body);
   auto run = [&](BRepAlgoAPI_BooleanOperation& op) {
@@ -430,7 +435,7 @@ TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
     // Many tools, each cutting the same faces, intersect independently.
-    op.SetRunParallel(tools.Extent() > 1);
+    op.SetRunParallel(parallel || tools.Extent() > 1);
     return run(op);
   }
   BRepAlgoAPI_Fuse op;
@@ -1214,7 +1219,8 @@ class Evaluator {
         GuidedSweepSolid(loops.front(), gp_Ax3(ToPoint(fr.origin), ToDir(fr.n), ToDir(fr.u)), guides, why);
     if (solid.IsNull()) FailFeature(f, why);
     stage.tool = FeatureTool{true, solid, {}, false};
-    Combine(f, body, true, solid);
+    // The loft's many lofted faces each meet the body's.
+    Combine(f, body, true, solid, true);
   }
 
   void Sweep(const Feature& f, Stage& stage, bool cut) {
@@ -1244,7 +1250,8 @@ class Evaluator {
 
   // The body with the tools added or taken away, in the solid; a body
   // begins as the first tool.
-  static void Combine(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
+  static void Combine(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools,
+                      bool parallel = false) {
     if (body.Empty()) {
       body.solid = tools.First();
       body.faceFeatures = TagAll(body.solid, TopAbs_FACE, f.Id());
@@ -1255,7 +1262,7 @@ class Evaluator {
       return;
     }
     const TopoDS_Shape solid = SolidOf(f, body);
-    body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});
+    body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()}, parallel);
     body.section.reset();
     body.attached.Nullify();
     body.attachedFeatures.Clear();
@@ -1325,10 +1332,10 @@ class Evaluator {
     Attach(f, body, true, tools);
   }
 
-  static void Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool) {
+  static void Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool, bool parallel = false) {
     TopTools_ListOfShape tools;
     tools.Append(tool);
-    Combine(f, body, cut, tools);
+    Combine(f, body, cut, tools, parallel);
   }
 
   // A few tools that cut only inside the section's outline, as a bore and
@@ -1656,8 +1663,11 @@ class Evaluator {
   // space in it, turned into each place and the copies sewn along the planes
   // where they meet. The costly intersections of the space with the body's
   // surfaces (chamfers and tips, a space lofted to a cone's apex) are made
-  // once instead of once for each copy. This says no where the sectors would
-  // not be copies of each other, and the boolean cuts the copies.
+  // once instead of once for each copy. A space that winds round the axis
+  // past its own sector (a spiral bevel's) reaches into its neighbours': the
+  // sector is then also cut by the few copies that reach into it. This says
+  // no where the sectors would not be copies of each other, and the boolean
+  // cuts the copies.
   bool RepeatSector(const Feature& f, Body& body, int seed) {
     if (body.solid.IsNull() || body.section) return false;
     const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seed; });
@@ -1699,7 +1709,10 @@ class Evaluator {
         }
       }
     }
-    if (!first || !(to - from < 0.99 * step)) return false;
+    if (!first || !(to - from < std::numbers::pi)) return false;
+    // The copies, counted in steps from the seed, whose faces reach into the
+    // seed's sector.
+    const int reachInto = static_cast<int>(std::floor((to - from) / (2 * step) + 0.5 + kSectorOverlap));
 
     // The sector about the space's middle, reaching past the body all round.
     Bnd_Box box;
@@ -1731,16 +1744,43 @@ class Evaluator {
     common.Build();
     if (!common.IsDone()) return false;
     sectorTags = Carried(common, sectorTags, false, TopAbs_FACE, f.Id());
-    // The sector's faces but those on its cut planes, which the copies'
-    // faces meet across.
+    // The sector's faces on its cut planes, which the copies' faces meet
+    // across.
     TopTools_MapOfShape onPlanes;
     for (TopExp_Explorer e(wedge, TopAbs_FACE); e.More(); e.Next())
       for (TopTools_ListIteratorOfListOfShape m(common.Modified(e.Current())); m.More(); m.Next())
         onPlanes.Add(m.Value());
+    TopoDS_Shape cutSector = common.Shape();
+    if (reachInto > 0) {
+      TopTools_ListOfShape neighbours;
+      for (int k = 1; k <= reachInto; ++k)
+        for (const int side : {-1, 1}) {
+          gp_Trsf t;
+          t.SetRotation(ax, side * k * step);
+          neighbours.Append(Moved(at->tool->solid, t));
+        }
+      BRepAlgoAPI_Cut cut;
+      TopTools_ListOfShape sectorArgument;
+      sectorArgument.Append(cutSector);
+      cut.SetArguments(sectorArgument);
+      cut.SetTools(neighbours);
+      cut.SetUseOBB(Standard_True);
+      cut.SetRunParallel(Standard_True);
+      cut.Build();
+      if (!cut.IsDone()) return false;
+      sectorTags = Carried(cut, sectorTags, false, TopAbs_FACE, f.Id());
+      TopTools_MapOfShape cutPlanes;
+      for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) {
+        if (!cut.IsDeleted(m.Key()) && cut.Modified(m.Key()).IsEmpty()) cutPlanes.Add(m.Key());
+        for (TopTools_ListIteratorOfListOfShape d(cut.Modified(m.Key())); d.More(); d.Next()) cutPlanes.Add(d.Value());
+      }
+      onPlanes = cutPlanes;
+      cutSector = cut.Shape();
+    }
     TopoDS_Compound sector;
     BRep_Builder builder;
     builder.MakeCompound(sector);
-    for (TopExp_Explorer e(common.Shape(), TopAbs_FACE); e.More(); e.Next())
+    for (TopExp_Explorer e(cutSector, TopAbs_FACE); e.More(); e.Next())
       if (!onPlanes.Contains(e.Current())) builder.Add(sector, e.Current());
     if (onPlanes.IsEmpty()) return false;
 

@@ -9,6 +9,10 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepGProp.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Vinert.hxx>
+#include <OSD_Parallel.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
@@ -169,6 +173,34 @@ ROVINDEL_KERNEL_LEAK_SUPPRESSIONS
 
 bool HasSolid(const Document& document) { return !EvaluatedSolid(document).IsNull(); }
 
+namespace {
+
+// The volume the faces enclose, each face's share (by the divergence
+// theorem, measured from `from`) taken side by side: the shares of a
+// toothed body's many curved faces are most of a check's time.
+double Volume(const TopoDS_Shape& shape, const gp_Pnt& from) {
+  std::vector<TopoDS_Face> faces;
+  for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) faces.push_back(TopoDS::Face(e.Current()));
+  std::vector<double> shares(faces.size(), 0.0);
+  OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) {
+    BRepGProp_Face face(faces[i]);
+    BRepGProp_Vinert share;
+    share.SetLocation(from);
+    if (face.NaturalRestriction()) {
+      share.Perform(face);
+    } else {
+      BRepGProp_Domain domain(faces[i]);
+      share.Perform(face, domain);
+    }
+    shares[i] = share.Mass();
+  });
+  double volume = 0;
+  for (const double v : shares) volume += v;
+  return volume;
+}
+
+}  // namespace
+
 SolidCheck CheckSolid(const Document& document) {
   const TopoDS_Shape shape = EvaluatedSolid(document);
   SolidCheck check;
@@ -180,13 +212,11 @@ SolidCheck CheckSolid(const Document& document) {
   check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
   for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
     check.closed = check.closed && BRepCheck_Shell(TopoDS::Shell(e.Current())).Closed() == BRepCheck_NoError;
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(shape, props);
-  check.volume = props.Mass() / (kMm * kMm * kMm);
   Bnd_Box box;
   BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
   double x0, y0, z0, x1, y1, z1;
   box.Get(x0, y0, z0, x1, y1, z1);
+  check.volume = Volume(shape, gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2)) / (kMm * kMm * kMm);
   check.boxMin = ToVec({x0, y0, z0});
   check.boxMax = ToVec({x1, y1, z1});
   outputs.check = check;
@@ -248,6 +278,9 @@ PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const
   }
   BRepAlgoAPI_Section section(shape, pln, Standard_False);
   section.Approximation(Standard_False);
+  // The plane meets each face on its own: many faces (a toothed body's)
+  // are intersected side by side.
+  section.SetRunParallel(Standard_True);
   section.Build();
   if (!section.IsDone()) Fail(err::InvalidCall, "The section of the part failed");
   Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape;

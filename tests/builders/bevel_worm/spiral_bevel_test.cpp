@@ -1,5 +1,5 @@
 // Spiral bevel members built by Create with the real builder, in inches.
-// Each configuration is built once for the suite, with twelve teeth, and
+// Each configuration is built once for a test case, with twelve teeth, and
 // measured against the spiral's own definition: in the development of the
 // pitch cone the tooth trace meets every radial line at the spiral angle
 // psi, so between cone distances A1 and A2 it turns about the axis by
@@ -9,7 +9,9 @@
 // angle about +z, the apex side of the blank).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -20,6 +22,7 @@
 #include "bevel_bench.h"
 #include "builders/bevel_worm/spiral_bevel_tooth.h"
 #include "builders/bevel_worm/straight_bevel_tooth.h"
+#include "platform/cad/curve_through_points.h"
 #include "platform/cad/document.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
@@ -148,66 +151,176 @@ std::vector<double> SpaceMiddles(BevelBench& b, double a) {
   return middles;
 }
 
-TEST_F(SpiralBevelSolid, EachMemberIsOneValidSolidWithOneGuideCurvePerRecordedPoint) {
-  for (const Config& c : kConfigs) {
-    BevelBench& b = Built(c);
-    ASSERT_NE(b.part, nullptr) << c.name;
-    EXPECT_EQ(b.t->main.lblWorking.Caption(), "Finished....") << c.name;
-    EXPECT_TRUE(cad::CheckDocument(*b.part).empty()) << c.name;
-    EXPECT_TRUE(cad::CheckPartSolid(*b.part).empty()) << c.name;
-    EXPECT_EQ(b.t->design.arrays.RootCircleCase, c.rootCase) << c.name;
-    EXPECT_NE(b.part->FeatureByName("Tooth-Cut-Sweep, 35.000deg spiral"), nullptr) << c.name;
-    // Q arcs and R = Q + 5 (root case 1) or Q + 3 (case 2) records, each its
-    // own point on its own curve.
-    const cad::Feature* sketch = b.part->FeatureByName(b.t->featureNames.ToothSketchName);
-    ASSERT_NE(sketch, nullptr) << c.name;
-    int arcs = 0, curves = 0;
-    for (const auto& s : sketch->GetSpecificFeature()->Segments()) arcs += s->Type() == cad::SegmentType::Arc;
-    for (const auto& f : b.part->Features()) curves += f->Type() == cad::FeatureType::Curve;
-    std::set<const cad::Entity*> points, pierced;
-    for (const cad::Relation& r : sketch->GetSpecificFeature()->Relations())
-      if (r.type == "sgATPIERCE") points.insert(r.entities[0]), pierced.insert(r.entities[1]);
-    EXPECT_EQ(arcs % 2, 0) << c.name;
-    EXPECT_EQ(curves, arcs + (c.rootCase == 1 ? 5 : 3)) << c.name;
-    EXPECT_EQ(static_cast<int>(points.size()), curves) << c.name;
-    EXPECT_EQ(static_cast<int>(pierced.size()), curves) << c.name;
-  }
+// One valid solid, with one guide curve for each recorded point.
+void ExpectOneSolidWithOneCurvePerRecord(const Config& c, BevelBench& b) {
+  EXPECT_EQ(b.t->main.lblWorking.Caption(), "Finished....") << c.name;
+  EXPECT_TRUE(cad::CheckDocument(*b.part).empty()) << c.name;
+  EXPECT_TRUE(cad::CheckPartSolid(*b.part).empty()) << c.name;
+  EXPECT_EQ(b.t->design.arrays.RootCircleCase, c.rootCase) << c.name;
+  EXPECT_NE(b.part->FeatureByName("Tooth-Cut-Sweep, 35.000deg spiral"), nullptr) << c.name;
+  // Q arcs and R = Q + 5 (root case 1) or Q + 3 (case 2) records, each its
+  // own point on its own curve.
+  const cad::Feature* sketch = b.part->FeatureByName(b.t->featureNames.ToothSketchName);
+  ASSERT_NE(sketch, nullptr) << c.name;
+  int arcs = 0, curves = 0;
+  for (const auto& s : sketch->GetSpecificFeature()->Segments()) arcs += s->Type() == cad::SegmentType::Arc;
+  for (const auto& f : b.part->Features()) curves += f->Type() == cad::FeatureType::Curve;
+  std::set<const cad::Entity*> points, pierced;
+  for (const cad::Relation& r : sketch->GetSpecificFeature()->Relations())
+    if (r.type == "sgATPIERCE") points.insert(r.entities[0]), pierced.insert(r.entities[1]);
+  EXPECT_EQ(arcs % 2, 0) << c.name;
+  EXPECT_EQ(curves, arcs + (c.rootCase == 1 ? 5 : 3)) << c.name;
+  EXPECT_EQ(static_cast<int>(points.size()), curves) << c.name;
+  EXPECT_EQ(static_cast<int>(pierced.size()), curves) << c.name;
 }
 
-TEST_F(SpiralBevelSolid, TheSpaceTurnsAboutTheAxisAsTheSpiralDoesInTheSenseOfItsHand) {
-  std::map<std::string, double> turns;
-  for (const Config& c : kConfigs) {
-    // A plane across the axis meets the nearly flat teeth of a gear of pitch
-    // angle 75 degrees too obliquely to show the space's middle; the
-    // pinions show the turn, and the gears' hands mirror by volume below.
-    if (c.gearActive) continue;
-    BevelBench& b = Built(c);
-    ASSERT_NE(b.part, nullptr) << c.name;
-    const Cone cone = ConeOf(b);
-    const double heel = cone.heel - 0.1 * cone.face, toe = cone.heel - 0.9 * cone.face;
-    const std::vector<double> atHeel = SpaceMiddles(b, heel), atToe = SpaceMiddles(b, toe);
-    ASSERT_EQ(atHeel.size(), 1u) << c.name;
-    ASSERT_EQ(atToe.size(), 1u) << c.name;
-    const double turn = std::remainder(atToe[0] - atHeel[0], 2 * kPi);
-    const double expected =
-        (c.rightHand ? 1 : -1) * std::tan(kSpiralAngle * kDegree) * std::log(heel / toe) / std::sin(cone.gamma);
-    EXPECT_NEAR(turn, expected, 0.02 * std::abs(expected)) << c.name;
-    turns[c.name] = turn;
+// The middles of the tooth spaces on the pitch cone's circle at cone
+// distance `a` (radians about +z), found by asking which points of the
+// circle lie in the solid and narrowing each edge of a space down. Unlike a section across the axis this stays square to the teeth
+// however flat the cone.
+std::vector<double> SpaceMiddlesOnCone(BevelBench& b, double a) {
+  const Cone cone = ConeOf(b);
+  const double z = -a * std::cos(cone.gamma), r = a * std::sin(cone.gamma);
+  auto at = [&](double t) { return cad::Vec3{r * std::cos(t), r * std::sin(t), z}; };
+  auto inside = [&](const std::vector<double>& angles) {
+    std::vector<cad::Vec3> points;
+    for (const double t : angles) points.push_back(at(t));
+    return cad::InsideBody(*b.part, points);
+  };
+  constexpr int kSamples = 48;
+  // Each round parts every edge's bracket into kParts and keeps the part
+  // where the solid ends.
+  constexpr int kParts = 16;
+  constexpr int kRounds = 3;
+  std::vector<double> angles;
+  for (int i = 0; i < kSamples; ++i) angles.push_back(2 * kPi * i / kSamples);
+  const std::vector<bool> solid = inside(angles);
+  // Each edge of a space as a bracket [lo, hi] with solid at `lo` when the
+  // space starts there (`opens`), at `hi` when it ends.
+  struct Edge {
+    double lo, hi;
+    bool opens;
+  };
+  std::vector<Edge> edges;
+  for (int i = 0; i < kSamples; ++i) {
+    const int j = (i + 1) % kSamples;
+    if (solid[i] != solid[j]) edges.push_back({angles[i], angles[i] + 2 * kPi / kSamples, solid[i]});
   }
-  // The left hand mirrors the right: the same turn the other way, the same volume.
-  EXPECT_NEAR(turns["pinion left hand"], -turns["pinion right hand"], 1e-3);
-  for (const char* member : {"pinion", "gear"}) {
-    const std::string right = std::string(member) + " right hand", left = std::string(member) + " left hand";
-    const Config* r = nullptr;
-    const Config* l = nullptr;
-    for (const Config& c : kConfigs) {
-      if (c.name == right) r = &c;
-      if (c.name == left) l = &c;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<double> probes;
+    for (const Edge& e : edges)
+      for (int k = 1; k < kParts; ++k) probes.push_back(e.lo + (e.hi - e.lo) * k / kParts);
+    const std::vector<bool> in = inside(probes);
+    for (size_t i = 0; i < edges.size(); ++i) {
+      Edge& e = edges[i];
+      const double step = (e.hi - e.lo) / kParts;
+      int k = 1;
+      while (k < kParts && in[i * (kParts - 1) + k - 1] == e.opens) ++k;
+      e.lo += step * (k - 1);
+      e.hi = e.lo + step;
     }
-    const double vr = cad::CheckSolid(*Built(*r).part).volume, vl = cad::CheckSolid(*Built(*l).part).volume;
-    EXPECT_NEAR(vl, vr, vr * 1e-6) << member;
   }
+  std::vector<double> spaces;
+  for (size_t k = 0; k < edges.size(); ++k) {
+    if (!edges[k].opens) continue;
+    const Edge& close = edges[(k + 1) % edges.size()];
+    const double start = (edges[k].lo + edges[k].hi) / 2, end = (close.lo + close.hi) / 2;
+    spaces.push_back(start + std::remainder(end - start, 2 * kPi) / 2);
+  }
+  return spaces;
 }
+
+// The turn of the space about the axis between sections near the heel and
+// near the toe, against the spiral's own.
+double ExpectTurnAsTheSpiral(const Config& c, BevelBench& b) {
+  const Cone cone = ConeOf(b);
+  const double heel = cone.heel - 0.1 * cone.face, toe = cone.heel - 0.9 * cone.face;
+  const std::vector<double> atHeel = SpaceMiddlesOnCone(b, heel), atToe = SpaceMiddlesOnCone(b, toe);
+  EXPECT_EQ(atHeel.size(), 1u) << c.name;
+  EXPECT_EQ(atToe.size(), 1u) << c.name;
+  if (atHeel.size() != 1 || atToe.size() != 1) return 0;
+  const double turn = std::remainder(atToe[0] - atHeel[0], 2 * kPi);
+  // In the development the trace meets each radial line at psi, so
+  // A dtheta / dA = tan(psi): between the two cone distances it turns
+  // tan(psi) ln(heel / toe) there, which the cone wraps into 1 / sin(gamma)
+  // as much about the axis.
+  const double expected =
+      (c.rightHand ? 1 : -1) * std::tan(kSpiralAngle * kDegree) * std::log(heel / toe) / std::sin(cone.gamma);
+  // The guide curves are the spiral only at their own points, and the space's
+  // middle follows the profile's points' curves: a few parts in a thousand.
+  EXPECT_NEAR(turn, expected, 0.005 * std::abs(expected)) << c.name;
+  return turn;
+}
+
+double DistanceToOutline(const cad::Vec3& p, const cad::PlanarSection& s) {
+  double best = std::numeric_limits<double>::infinity();
+  for (const cad::SectionLoop& l : s.loops)
+    for (size_t i = 0, j = l.points.size() - 1; i < l.points.size(); j = i++) {
+      const cad::Vec3 a = l.points[j], d = l.points[i] - l.points[j];
+      const double along = cad::Dot(d, d) > 0 ? std::clamp(cad::Dot(p - a, d) / cad::Dot(d, d), 0.0, 1.0) : 0;
+      best = std::min(best, cad::Length(p - (a + d * along)));
+    }
+  return best;
+}
+
+// The body stops just short of the tooth-space sketch's plane, which stands
+// a hair behind the heel, so the section is taken a little way in from it,
+// square to the pitch cone like the sketch: there every recorded point of
+// the profile, carried along its own guide curve to that plane, lies on the
+// section's outline, bar the flanks' ends and the closing point above the
+// tip, which stand clear of the blank.
+void ExpectSectionBesideTheSketchAsTheCarriedProfile(const Config& c, BevelBench& b) {
+  const cad::Feature* feature = b.part->FeatureByName(b.t->featureNames.ToothSketchName);
+  ASSERT_NE(feature, nullptr) << c.name;
+  const cad::Sketch& sketch = *feature->GetSpecificFeature();
+  cad::Frame plane = sketch.GetFrame();
+  plane.origin = plane.origin - plane.n * (0.05 * ConeOf(b).face);
+  const cad::PlanarSection section = cad::SectionOfSolid(*b.part, plane, cad::Line3{});
+  // The tip at the heel, with room for rounding: the flanks run on a little
+  // past it, and the closing point stands an eighth of an inch above it.
+  const double tip = b.bevel().BevelOutsideDiameter[b.bevel().BevelMemberIndex] / 2 * kInch + 1e-4;
+  int onOutline = 0, clear = 0;
+  for (const cad::Relation& r : sketch.Relations()) {
+    if (r.type != "sgATPIERCE") continue;
+    const cad::Vec3 p = dynamic_cast<const cad::SketchPoint&>(*r.entities[0]).ModelPosition();
+    const auto carried = cad::CurveCrossing(dynamic_cast<const cad::Feature&>(*r.entities[1]).curvePoints, plane, p);
+    ASSERT_TRUE(carried.has_value()) << c.name;
+    if (std::hypot(p.x, p.y) > tip) {
+      ++clear;
+      continue;
+    }
+    EXPECT_LT(DistanceToOutline(*carried, section), cad::kCurveTolerance) << c.name;
+    ++onOutline;
+  }
+  EXPECT_EQ(clear, 3) << c.name;
+  EXPECT_GE(onOutline, 6) << c.name;
+}
+
+// Each member in both hands, built once for the case: each hand one valid
+// solid whose space follows its spirals, and the left the mirror of the
+// right, with the same turn the other way and the same volume.
+class SpiralBevelHands : public SpiralBevelSolid, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SpiralBevelHands, EachHandIsOneSolidFollowingItsSpiralsAndTheLeftMirrorsTheRight) {
+  const Config& right = kConfigs[2 * GetParam()];
+  const Config& left = kConfigs[2 * GetParam() + 1];
+  std::map<const Config*, double> turns, volumes;
+  for (const Config* c : {&right, &left}) {
+    BevelBench& b = Built(*c);
+    ASSERT_NE(b.part, nullptr) << c->name;
+    ExpectOneSolidWithOneCurvePerRecord(*c, b);
+    turns[c] = ExpectTurnAsTheSpiral(*c, b);
+    ExpectSectionBesideTheSketchAsTheCarriedProfile(*c, b);
+    volumes[c] = cad::CheckSolid(*b.part).volume;
+  }
+  EXPECT_NEAR(turns[&left], -turns[&right], 1e-3);
+  // The volume integral over the lofted faces holds a few parts in a
+  // million.
+  EXPECT_NEAR(volumes[&left], volumes[&right], volumes[&right] * 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, SpiralBevelHands, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "Pinion" : "Gear"; });
 
 TEST_F(SpiralBevelSolid, TheHeelSectionShowsEverySpaceSpacedEvenly) {
   BevelBench& b = Built(kPatterned);
