@@ -76,6 +76,7 @@
 #include <limits>
 #include <map>
 #include <unordered_map>
+#include <vector>
 #include <mutex>
 #include <numbers>
 #include <optional>
@@ -199,6 +200,21 @@ double Volume(const TopoDS_Shape& shape, const gp_Pnt& from) {
   return volume;
 }
 
+// The tight box of the faces, each face's own taken side by side and then
+// joined: a curved face's tight box is a search over its surface, and a
+// swept or lofted body has many.
+Bnd_Box TightBox(const TopoDS_Shape& shape) {
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
+  std::vector<Bnd_Box> boxes(faces.size());
+  OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) {
+    BRepBndLib::AddOptimal(faces[i], boxes[i], Standard_False, Standard_False);
+  });
+  Bnd_Box box;
+  for (const Bnd_Box& b : boxes) box.Add(b);
+  return box;
+}
+
 }  // namespace
 
 SolidCheck CheckSolid(const Document& document) {
@@ -212,8 +228,7 @@ SolidCheck CheckSolid(const Document& document) {
   check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
   for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
     check.closed = check.closed && BRepCheck_Shell(TopoDS::Shell(e.Current())).Closed() == BRepCheck_NoError;
-  Bnd_Box box;
-  BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+  const Bnd_Box box = TightBox(shape);
   double x0, y0, z0, x1, y1, z1;
   box.Get(x0, y0, z0, x1, y1, z1);
   check.volume = Volume(shape, gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2)) / (kMm * kMm * kMm);
