@@ -481,6 +481,31 @@ TEST(WormSetBuild, CancelOnTheArcsQuestionBuildsNoGear) {
   }
 }
 
+// The gear's new part comes with no planes to read (a template without
+// them): the designer is told, the command ends with the worm built and
+// recorded, and nothing of the gear is drawn into the empty part.
+TEST(WormSetBuild, AGearPartWithoutPlanesEndsTheCommand) {
+  SpurBench t(" 3");
+  DesignWorm(t, {"", 0, "Right Hand"});
+  cad::Application& host = t.services().cad();
+  host.SetPartTemplate([&]() {
+    if (t.program().builtParts.empty()) return cad::Document::NewPart(host.HostLanguage(), host.MajorVersion());
+    return std::make_unique<cad::Document>(cad::DocumentType::Part, host.HostLanguage(), host.MajorVersion());
+  });
+  t.services().messageBoxes().Expect("The planes of the new part for the worm gear could not be read. The build stops.");
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  t.window().cmdDraw.UserClicks();
+  t.services().messageBoxes().VerifyAllShown();
+  const BuiltParts& parts = t.program().builtParts;
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(parts[0].member, "worm");
+  EXPECT_EQ(cad::CheckSolid(*parts[0].document).solids, 1);
+  // The gear's build never began.
+  EXPECT_EQ(t.program().design.worm.WormCreate, 1);
+  ASSERT_EQ(host.Documents().size(), 2u);
+  EXPECT_TRUE(host.Documents().back()->Features().empty());
+}
+
 // One member built with the box ticked: nothing is saved or assembled, and
 // the designer is told the assembly needs both.
 TEST(WormSetBuild, ATickedAssemblyBoxAfterOneMemberBuildsThePartAndNoAssembly) {
