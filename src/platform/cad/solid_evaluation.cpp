@@ -500,7 +500,8 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
 // motion. Nothing when the pieces cannot be sewn into one closed solid.
 std::optional<TopoDS_Shape> ScrewedSweep(const TopoDS_Wire& wire, const HelixTwist& h) {
   constexpr double kTurnsPerPiece = 0.5;
-  const int pieces = std::max(2, static_cast<int>(std::ceil(h.turns / kTurnsPerPiece - 1e-9)));
+  const int pieces = static_cast<int>(std::ceil(h.turns / kTurnsPerPiece - 1e-9));
+  if (pieces < 2) return std::nullopt;
   HelixTwist piece = h;
   piece.turns = h.turns / pieces;
   piece.height = h.height / pieces;

@@ -247,6 +247,8 @@ PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const
     return out;
   }
   BRepAlgoAPI_Section section(shape, pln, Standard_False);
+  // Each face of a solid of many curved faces meets the plane on its own.
+  section.SetRunParallel(Standard_True);
   section.Approximation(Standard_False);
   section.Build();
   if (!section.IsDone()) Fail(err::InvalidCall, "The section of the part failed");
