@@ -1861,6 +1861,7 @@ class Evaluator {
     if (!same) sewnSolid = Outward(sewnSolid);
     else if (!*same) sewnSolid.Reverse();
     body.solid = sewnSolid;
+    body.repeated = RepeatedSector{sector, ax, Placements(f), sewnSolid};
     return true;
   }
 
