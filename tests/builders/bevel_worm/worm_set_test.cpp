@@ -310,13 +310,16 @@ TEST(WormSetBuild, GearAxialSectionShowsTheThroatAboutTheWormAxis) {
   const WormDesign& w = b.worm;
   const double rt = In(w.WormPitchDiameter / 2 - w.WormAddendum), cd = In(w.WormCenterDistance);
   const double Ro = In(w.WormGearOD) / 2, xc = std::sqrt(rt * rt - (cd - Ro) * (cd - Ro));
-  const cad::SolidCheck& check = b.Check("gear");
-  EXPECT_NEAR(check.boxMax.z - check.boxMin.z, In(w.WormGearFaceWidth), 1e-9);
   // The spaces are centred where the worm's axis lies (the y axis), the
   // teeth half a pitch round.
   const double angle = kPi / 2 + kPi / w.WormGearNumberOfTeeth;
   const cad::PlanarSection s = AxialSection(*b.parts.at("gear"), angle);
   EXPECT_NEAR(RadialExtent(s, angle).second, Ro, 1e-7);
+  // The faces, a face width apart, close the section at either end.
+  double zLo = 1e9, zHi = -1e9;
+  for (const auto& loop : s.loops)
+    for (const cad::Vec3& q : loop.points) zLo = std::min(zLo, q.z), zHi = std::max(zHi, q.z);
+  EXPECT_NEAR(zHi - zLo, In(w.WormGearFaceWidth), 1e-9);
   const cad::Vec3 radial{std::cos(angle), std::sin(angle), 0};
   int onThroat = 0;
   double reach = 0;
