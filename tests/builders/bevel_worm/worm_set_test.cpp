@@ -114,6 +114,9 @@ const Config kBothRight{"both, right hand", 0, "Right Hand"};
 const Config kWormRight{"worm only, right hand", 1, "Right Hand"};
 const Config kWormLeft{"worm only, left hand", 1, "Left Hand"};
 const Config kGearLeft{"gear only, left hand, hub", 2, "Left Hand", true};
+// The teeth measured without the hub, whose cuts would leave the gear no
+// longer the repeated sector a quick section serves.
+const Config kGearLeftPlain{"gear only, left hand", 2, "Left Hand"};
 
 double In(double inches) { return inches * kMetresPerInch; }
 
@@ -382,7 +385,7 @@ double SpaceTurnAt(const WormDesign& w, double z) {
 
 TEST(WormSetBuild, GearFacesShowTheSpaceTurnedByTheLeadAngle) {
   double turned[2] = {0, 0};
-  for (const Config& c : {kBothRight, kGearLeft}) {
+  for (const Config& c : {kBothRight, kGearLeftPlain}) {
     SCOPED_TRACE(c.name);
     const Built& b = Build(c);
     const WormDesign& w = b.worm;
@@ -395,7 +398,7 @@ TEST(WormSetBuild, GearFacesShowTheSpaceTurnedByTheLeadAngle) {
     double sense[2] = {0, 0};
     // The left hand at its second face only: the first mirrors the right's.
     for (const int face : {-1, 1}) {
-      if (c.create == kGearLeft.create && face < 0) continue;
+      if (c.create == kGearLeftPlain.create && face < 0) continue;
       SCOPED_TRACE(face);
       const std::vector<double> at = AnglesAt(Across(*b.parts.at("gear"), face * z), R);
       ASSERT_GE(at.size(), 2u * w.WormGearNumberOfTeeth);
@@ -417,17 +420,11 @@ TEST(WormSetBuild, GearFacesShowTheSpaceTurnedByTheLeadAngle) {
 // The left-hand gear is the right hand's mirror in the mid-plane.
 TEST(WormSetBuild, LeftHandGearMirrorsRightHand) {
   const Built& right = Build(kBothRight);
-  const Built& left = Build(kGearLeft);
+  const Built& left = Build(kGearLeftPlain);
   // The heights the face test takes.
   const double z = NearFace(right.worm);
-  // The outlines only: the left-hand gear has a bore, the right-hand none.
-  const auto outline = [](cad::PlanarSection s) {
-    std::sort(s.loops.begin(), s.loops.end(), [](const auto& a, const auto& b) { return a.maxRadius > b.maxRadius; });
-    s.loops.resize(1);
-    return s;
-  };
-  const cad::PlanarSection l = outline(Across(*left.parts.at("gear"), z));
-  const cad::PlanarSection r = outline(Across(*right.parts.at("gear"), -z));
+  const cad::PlanarSection& l = Across(*left.parts.at("gear"), z);
+  const cad::PlanarSection& r = Across(*right.parts.at("gear"), -z);
   EXPECT_LT(Misfit(l, r, [](const cad::Vec3& q) { return cad::Vec3{q.x, q.y, -q.z}; }), 1e-6);
   EXPECT_GT(Misfit(l, r, [&](const cad::Vec3& q) { return cad::Vec3{-q.x, q.y, -q.z}; }), 1e-5);
 }
