@@ -50,6 +50,7 @@
 #include <TopTools_HSequenceOfShape.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
@@ -269,22 +270,34 @@ PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const
     }
     return out;
   }
-  Handle(TopTools_HSequenceOfShape) edges = RepeatedSection(*EvaluatedBody(document), pln);
-  const double join = edges.IsNull() ? 1e-6 : kSectorJoin;
-  if (edges.IsNull()) {
+  // The repeated sector's loops when every one of them closes; else the
+  // solid's own.
+  Handle(TopTools_HSequenceOfShape) wires;
+  if (Handle(TopTools_HSequenceOfShape) edges = RepeatedSection(*EvaluatedBody(document), pln);
+      !edges.IsNull() && !edges->IsEmpty()) {
+    ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, kSectorJoin, Standard_False, wires);
+    for (int i = 1; i <= wires->Length(); ++i) {
+      TopoDS_Vertex first, last;
+      TopExp::Vertices(TopoDS::Wire(wires->Value(i)), first, last);
+      if (first.IsNull() || last.IsNull() || BRep_Tool::Pnt(first).Distance(BRep_Tool::Pnt(last)) > kSectorJoin) {
+        wires.Nullify();
+        break;
+      }
+    }
+  }
+  if (wires.IsNull()) {
     BRepAlgoAPI_Section section(shape, pln, Standard_False);
     // Each face of a solid of many curved faces meets the plane on its own.
     section.SetRunParallel(Standard_True);
     section.Approximation(Standard_False);
     section.Build();
     if (!section.IsDone()) Fail(err::InvalidCall, "The section of the part failed");
-    edges = new TopTools_HSequenceOfShape;
+    Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape;
     for (TopExp_Explorer e(section.Shape(), TopAbs_EDGE); e.More(); e.Next()) edges->Append(e.Current());
+    // A plane that misses the part has no loops.
+    if (edges->IsEmpty()) return {};
+    ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, 1e-6, Standard_False, wires);
   }
-  // A plane that misses the part has no loops.
-  if (edges->IsEmpty()) return {};
-  Handle(TopTools_HSequenceOfShape) wires;
-  ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, join, Standard_False, wires);
 
   const gp_Pnt centre = AxisCentre(plane, axis);
 
