@@ -20,6 +20,7 @@
 #include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
+#include "support/runtime_error.h"
 
 namespace rovindel {
 
@@ -72,7 +73,13 @@ bool OpenNextPart(Program& program, const std::string& what) {
 // The plane names of the part just opened; without them nothing can be
 // placed in it, so the command ends there.
 bool PlaneNamesOfNextPart(Program& program) {
-  if (GetPlaneNames(program)) return true;
+  // A tree that ends before its planes fails the reading as one without any.
+  bool read = false;
+  try {
+    read = GetPlaneNames(program);
+  } catch (const RuntimeError&) {
+  }
+  if (read) return true;
   Refuse(program, "The planes of the new part for the worm gear could not be read. The build stops.");
   return false;
 }

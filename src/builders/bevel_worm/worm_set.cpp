@@ -1,5 +1,6 @@
 #include "builders/bevel_worm/worm_set.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -251,12 +252,15 @@ void TrimWormEnds(Program& program) {
   cad::Document& doc = SessionDoc(program);
   const double L = w.WormLength, Ro = w.WormOD / 2, c = WormThread(w).chamfer;
   const double far = L / 2 + 2 * WormBlankOverhang(w), above = Ro + w.WormOD;
+  // The chamfer's line runs on past the outside diameter, so that the cut
+  // crosses the blank's cylinder there instead of touching it along a circle.
+  const double past = std::min(c, (L / 2 - c) / 2), inner = L / 2 - c - past;
   doc.ClearSelection2(true);
   doc.SelectByID(program.referenceNames.PlaneName3, "PLANE", 0, 0, 0);
   doc.InsertSketch();
   for (const double side : {-1.0, 1.0}) {
-    const WormPoint corners[] = {{side * L / 2, 0},         {side * far, 0},  {side * far, above},
-                                 {side * (L / 2 - c), above}, {side * (L / 2 - c), Ro}, {side * L / 2, Ro - c}};
+    const WormPoint corners[] = {{side * L / 2, 0},     {side * far, 0},          {side * far, above},
+                                 {side * inner, above}, {side * inner, Ro + past}, {side * L / 2, Ro - c}};
     for (int i = 0; i < 6; ++i) Line(program, doc, corners[i], corners[(i + 1) % 6]);
   }
   cad::SketchSegment* axis = Line(program, doc, {-far, 0}, {far, 0});

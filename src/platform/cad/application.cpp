@@ -135,7 +135,10 @@ Document* Application::Adopt(std::unique_ptr<Document> document) {
   return active_;
 }
 
-Document* Application::NewPart() { return Adopt(Document::NewPart(config_.language, MajorVersion())); }
+Document* Application::NewPart() {
+  std::unique_ptr<Document> part = partTemplate_ ? partTemplate_() : Document::NewPart(config_.language, MajorVersion());
+  return part ? Adopt(std::move(part)) : nullptr;
+}
 
 Document* Application::NewAssembly() { return Adopt(Document::NewAssembly(config_.language, MajorVersion())); }
 

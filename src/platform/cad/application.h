@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -106,6 +107,10 @@ class Application {
   // Documents. A new part comes from the layer's default template or from a
   // template file (a document file); the new or opened document is active.
   Document* NewPart();
+  // Each new part made from `make` in place of the layer's default template,
+  // as by a host whose part template is the designer's own; an empty
+  // function gives the default back. No part when `make` gives none.
+  void SetPartTemplate(std::function<std::unique_ptr<Document>()> make) { partTemplate_ = std::move(make); }
   // A new assembly with its own planes and no components.
   Document* NewAssembly();
   // An empty drawing: one sheet, no views, for notes.
@@ -124,6 +129,7 @@ class Application {
   Document* Adopt(std::unique_ptr<Document> document);
 
   ApplicationConfig config_;
+  std::function<std::unique_ptr<Document>()> partTemplate_;
   std::map<int, bool> toggles_;
   std::map<int32_t, Addin*> addins_;  // by cookie
   int32_t nextCookie_ = 1;

@@ -7,6 +7,7 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Trsf.hxx>
 
 #include <cstddef>
 #include <optional>
@@ -52,8 +53,20 @@ struct SectionBody {
   int baseFeature = 0;     // the feature whose faces the section's ends are
 };
 
+// A solid made of one sector turned into every place about an axis: the
+// sector's faces, the turns of the other places and the solid they made, so
+// that a section across the axis meets one sector's faces, not every copy's.
+struct RepeatedSector {
+  TopoDS_Shape faces;
+  gp_Ax1 axis;
+  std::vector<gp_Trsf> turns;
+  TopoDS_Shape solid;
+};
+
 struct Body {
   std::optional<SectionBody> section;
+  // Kept while `solid` is still the one the sector made.
+  std::optional<RepeatedSector> repeated;
   // Solids joined to a section body beyond its ends (a hub on a gear's face)
   // and cut there on their own: they never reach the section's length, so
   // the section goes on taking the cuts through the part, and the two are

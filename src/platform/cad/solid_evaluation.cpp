@@ -495,6 +495,65 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
   return Boolean(f, true, solids.front(), holes, Tagging{faces, TopAbs_FACE, ends});
 }
 
+// A profile drawn in a plane through the helix's axis swept along the whole
+// helix gives faces wrapped turn after turn about the axis, whose boxes meet
+// every other such face: each boolean then intersects every pair of them (a
+// worm's second start against the first, its ends against every turn). Swept
+// over a short piece of the helix and screwed on piece by piece, the same
+// solid has faces each of a short arc, which the boolean's boxes keep apart,
+// and one sweep serves every piece, since the sweep is the helix's own screw
+// motion. Nothing when the pieces cannot be sewn into one closed solid.
+std::optional<TopoDS_Shape> ScrewedSweep(const TopoDS_Wire& wire, const HelixTwist& h) {
+  constexpr double kTurnsPerPiece = 0.5;
+  const int pieces = static_cast<int>(std::ceil(h.turns / kTurnsPerPiece - 1e-9));
+  if (pieces < 2) return std::nullopt;
+  HelixTwist piece = h;
+  piece.turns = h.turns / pieces;
+  piece.height = h.height / pieces;
+  const gp_Pnt base = h.frame.Location();
+  const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(
+      BRepBuilderAPI_MakeEdge(base, base.Translated(gp_Vec(h.frame.Direction()) * piece.height)).Edge());
+  BRepOffsetAPI_MakePipeShell pipe(spine);
+  pipe.SetMode(BRepBuilderAPI_MakeWire(HelixEdge(piece)).Wire(), Standard_False);
+  pipe.Add(wire);
+  pipe.Build();
+  if (!pipe.IsDone() || !pipe.MakeSolid()) return std::nullopt;
+  // The ends are the planar faces; the lower one starts the helix.
+  std::vector<std::pair<double, TopoDS_Shape>> ends;
+  TopoDS_Compound sides;
+  BRep_Builder builder;
+  builder.MakeCompound(sides);
+  for (TopExp_Explorer e(pipe.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+    if (BRepAdaptor_Surface(TopoDS::Face(e.Current())).GetType() != GeomAbs_Plane) {
+      builder.Add(sides, e.Current());
+      continue;
+    }
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(e.Current(), props);
+    ends.emplace_back(gp_Vec(base, props.CentreOfMass()).Dot(gp_Vec(h.frame.Direction())), e.Current());
+  }
+  if (ends.size() != 2) return std::nullopt;
+  if (ends[0].first > ends[1].first) std::swap(ends[0], ends[1]);
+  const double turn = 2 * std::numbers::pi * piece.turns * (h.clockwise ? -1 : 1);
+  BRepBuilderAPI_Sewing sewing(1e-4, Standard_True, Standard_False, Standard_False);
+  sewing.Add(ends[0].second);
+  for (int i = 0; i < pieces; ++i) {
+    gp_Trsf rotate, lift;
+    rotate.SetRotation(h.frame.Axis(), i * turn);
+    lift.SetTranslation(gp_Vec(h.frame.Direction()) * (i * piece.height));
+    const gp_Trsf screw = lift * rotate;
+    sewing.Add(BRepBuilderAPI_Transform(sides, screw, Standard_True).Shape());
+    if (i == pieces - 1) sewing.Add(BRepBuilderAPI_Transform(ends[1].second, screw, Standard_True).Shape());
+  }
+  sewing.Perform();
+  if (sewing.NbFreeEdges() != 0 || sewing.NbMultipleEdges() != 0) return std::nullopt;
+  TopExp_Explorer shell(sewing.SewedShape(), TopAbs_SHELL);
+  if (!shell.More()) return std::nullopt;
+  BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(shell.Current()));
+  if (!solid.IsDone()) return std::nullopt;
+  return Outward(solid.Solid());
+}
+
 // A ring whose outline is one circle about the helix's axis, as an internal
 // gear's rim is: the circle turns into itself, so its face is the exact
 // cylinder, only the other wires are swept, and the solid is sewn from the
@@ -1231,10 +1290,13 @@ class Evaluator {
     Body& body = stage.body;
     if (cut && body.Empty()) FailFeature(f, "there is no body to cut");
     const HelixTwist h = TwistOf(f, *path);
-    ShapeTags unused;
-    FeatureTool tool{cut, TwistedSweep(f, ProfileBuilder(f, sketch, nullptr).Wires(), h, {}, f.Id(), unused), {},
-                     true};
     const gp_Ax3 plane(ToPoint(sketch.GetFrame().origin), ToDir(sketch.GetFrame().n), ToDir(sketch.GetFrame().u));
+    const std::vector<TopoDS_Wire> wires = ProfileBuilder(f, sketch, nullptr).Wires();
+    std::optional<TopoDS_Shape> screwed;
+    if (wires.size() == 1 && std::abs(gp_Vec(plane.Direction()).Dot(gp_Vec(h.frame.Direction()))) < 1e-9)
+      screwed = ScrewedSweep(wires.front(), h);
+    ShapeTags unused;
+    FeatureTool tool{cut, screwed ? *screwed : TwistedSweep(f, wires, h, {}, f.Id(), unused), {}, true};
     if (cut && body.section && !body.section->twist && body.attached.IsNull() &&
         TurnsIntoItself(body.section->faces, h) &&
         HelixSpansSection(*body.section, h, plane)) {
@@ -1839,6 +1901,7 @@ class Evaluator {
     if (!same) sewnSolid = Outward(sewnSolid);
     else if (!*same) sewnSolid.Reverse();
     body.solid = sewnSolid;
+    body.repeated = RepeatedSector{sector, ax, Placements(f), sewnSolid};
     return true;
   }
 

@@ -54,6 +54,7 @@
 #include <TopTools_HSequenceOfShape.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
@@ -273,6 +274,29 @@ std::optional<TopoDS_Shape> SweptSection(const Body& body, const gp_Pln& pln) {
   return BRepBuilderAPI_Transform(s.faces, place, Standard_True).Shape();
 }
 
+// A solid repeated by sectors about an axis, cut across the axis: the
+// sector's faces are cut and what they give is turned into every place.
+// The copies' cuts meet where the sectors were sewn, within the sewing's
+// tolerance (mm).
+constexpr double kSectorJoin = 1e-4;
+
+Handle(TopTools_HSequenceOfShape) RepeatedSection(const Body& body, const gp_Pln& pln) {
+  if (!body.repeated || !body.repeated->solid.IsSame(body.solid) ||
+      !pln.Axis().Direction().IsParallel(body.repeated->axis.Direction(), 1e-12))
+    return nullptr;
+  BRepAlgoAPI_Section section(body.repeated->faces, pln, Standard_False);
+  section.Approximation(Standard_False);
+  section.Build();
+  if (!section.IsDone()) return nullptr;
+  Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape;
+  for (TopExp_Explorer e(section.Shape(), TopAbs_EDGE); e.More(); e.Next()) {
+    edges->Append(e.Current());
+    for (const gp_Trsf& turn : body.repeated->turns)
+      edges->Append(BRepBuilderAPI_Transform(e.Current(), turn, Standard_True).Shape());
+  }
+  return edges;
+}
+
 }  // namespace
 
 PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const Line3& axis) {
@@ -291,19 +315,34 @@ PlanarSection SectionOfSolid(const Document& document, const Frame& plane, const
     }
     return out;
   }
-  BRepAlgoAPI_Section section(shape, pln, Standard_False);
-  section.Approximation(Standard_False);
-  // The plane meets each face on its own: many faces (a toothed body's)
-  // are intersected side by side.
-  section.SetRunParallel(Standard_True);
-  section.Build();
-  if (!section.IsDone()) Fail(err::InvalidCall, "The section of the part failed");
-  Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape;
-  for (TopExp_Explorer e(section.Shape(), TopAbs_EDGE); e.More(); e.Next()) edges->Append(e.Current());
-  // A plane that misses the part has no loops.
-  if (edges->IsEmpty()) return {};
+  // The repeated sector's loops when every one of them closes; else the
+  // solid's own.
   Handle(TopTools_HSequenceOfShape) wires;
-  ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, 1e-6, Standard_False, wires);
+  if (Handle(TopTools_HSequenceOfShape) edges = RepeatedSection(*EvaluatedBody(document), pln);
+      !edges.IsNull() && !edges->IsEmpty()) {
+    ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, kSectorJoin, Standard_False, wires);
+    for (int i = 1; i <= wires->Length(); ++i) {
+      TopoDS_Vertex first, last;
+      TopExp::Vertices(TopoDS::Wire(wires->Value(i)), first, last);
+      if (first.IsNull() || last.IsNull() || BRep_Tool::Pnt(first).Distance(BRep_Tool::Pnt(last)) > kSectorJoin) {
+        wires.Nullify();
+        break;
+      }
+    }
+  }
+  if (wires.IsNull()) {
+    BRepAlgoAPI_Section section(shape, pln, Standard_False);
+    // Each face of a solid of many curved faces meets the plane on its own.
+    section.SetRunParallel(Standard_True);
+    section.Approximation(Standard_False);
+    section.Build();
+    if (!section.IsDone()) Fail(err::InvalidCall, "The section of the part failed");
+    Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape;
+    for (TopExp_Explorer e(section.Shape(), TopAbs_EDGE); e.More(); e.Next()) edges->Append(e.Current());
+    // A plane that misses the part has no loops.
+    if (edges->IsEmpty()) return {};
+    ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, 1e-6, Standard_False, wires);
+  }
 
   const gp_Pnt centre = AxisCentre(plane, axis);
 

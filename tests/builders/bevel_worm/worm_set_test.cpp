@@ -74,13 +74,21 @@ struct Built {
   WormDesign worm;
   std::vector<std::string> members;
   std::map<std::string, cad::Document*> parts;
-  std::map<std::string, cad::SolidCheck> checks;
+  // Each member's check, made when first asked for: a check of the gear
+  // costs as much as a section of it.
+  mutable std::map<std::string, cad::SolidCheck> checks;
+  const cad::SolidCheck& Check(const std::string& member) const {
+    auto found = checks.find(member);
+    if (found == checks.end()) found = checks.emplace(member, cad::CheckSolid(*parts.at(member))).first;
+    return found->second;
+  }
   std::string finished;
   std::unique_ptr<SpurBench> bench;
 };
 
 // Each configuration is built once for the whole program; the host and its
-// parts are kept with it.
+// parts are kept with it. The test runner starts a program for each test, so
+// a test builds only the members it measures.
 const Built& Build(const Config& c) {
   static std::map<std::string, Built> parts;
   auto found = parts.find(c.name);
@@ -97,14 +105,18 @@ const Built& Build(const Config& c) {
     const std::string member = part.member.empty() ? (c.create == 2 ? "gear" : "worm") : part.member;
     b.members.push_back(part.member);
     b.parts[member] = part.document;
-    b.checks[member] = cad::CheckSolid(*part.document);
   }
   return b;
 }
 
 const Config kBothRight{"both, right hand", 0, "Right Hand"};
+// The worm is the first part of a set, built as when it is built alone.
+const Config kWormRight{"worm only, right hand", 1, "Right Hand"};
 const Config kWormLeft{"worm only, left hand", 1, "Left Hand"};
 const Config kGearLeft{"gear only, left hand, hub", 2, "Left Hand", true};
+// The teeth measured without the hub, whose cuts would leave the gear no
+// longer the repeated sector a quick section serves.
+const Config kGearLeftPlain{"gear only, left hand", 2, "Left Hand"};
 
 double In(double inches) { return inches * kMetresPerInch; }
 
@@ -201,8 +213,9 @@ TEST(WormSetBuild, BothMembersLeaveTwoPartsEachOneSolid) {
   const Built& b = Build(kBothRight);
   EXPECT_EQ(b.finished, "Finished....");
   EXPECT_EQ(b.members, (std::vector<std::string>{"worm", "gear"}));
-  for (const auto& [name, check] : b.checks) {
+  for (const char* name : {"worm", "gear"}) {
     SCOPED_TRACE(name);
+    const cad::SolidCheck& check = b.Check(name);
     EXPECT_EQ(check.solids, 1);
     EXPECT_TRUE(check.valid && check.closed);
   }
@@ -216,7 +229,7 @@ TEST(WormSetBuild, BothMembersLeaveTwoPartsEachOneSolid) {
 // space is p/2 + 2 (r - d/2) tan(phi) wide, phi the pressure angle over the
 // cosine of the lead angle, and the thread the rest of the axial pitch.
 TEST(WormSetBuild, WormAxialSectionShowsTheThreadOneAxialPitchApartWithStraightFlanks) {
-  for (const Config& c : {kBothRight, kWormLeft}) {
+  for (const Config& c : {kWormRight, kWormLeft}) {
     SCOPED_TRACE(c.name);
     const Built& b = Build(c);
     const WormDesign& w = b.worm;
@@ -225,7 +238,7 @@ TEST(WormSetBuild, WormAxialSectionShowsTheThreadOneAxialPitchApartWithStraightF
     const double t = std::tan(w.WormPressureAngle * kPi / 180 / std::cos(lambda));
     const double d = In(w.WormPitchDiameter);
     // A half plane off the thread's start for the left hand.
-    for (const double angle : {c.create == 0 ? 0.0 : 1.0}) {
+    for (const double angle : {std::string(c.hand) == "Right Hand" ? 0.0 : 1.0}) {
       const cad::PlanarSection s = AxialSection(*b.parts.at("worm"), angle);
       // The root and outside circles.
       const auto [root, outside] = RadialExtent(s, angle, In(w.WormLength) / 2 - p / 4);
@@ -250,7 +263,7 @@ TEST(WormSetBuild, WormAxialSectionShowsTheThreadOneAxialPitchApartWithStraightF
 }
 
 TEST(WormSetBuild, WormIsSymmetricForItsStartsAndLeftHandMirrorsRightHand) {
-  const Built& right = Build(kBothRight);
+  const Built& right = Build(kWormRight);
   const Built& left = Build(kWormLeft);
   const cad::Document& rh = *right.parts.at("worm");
   const cad::Document& lh = *left.parts.at("worm");
@@ -262,7 +275,7 @@ TEST(WormSetBuild, WormIsSymmetricForItsStartsAndLeftHandMirrorsRightHand) {
   EXPECT_LT(Misfit(rightAcross, rightAcross, [&](const cad::Vec3& q) { return Turned(q, 2 * kPi / n); }), 1e-6);
   // A quarter of the way round is no symmetry of a two-start thread.
   EXPECT_GT(Misfit(rightAcross, rightAcross, [&](const cad::Vec3& q) { return Turned(q, kPi / n / 2); }), 1e-4);
-  EXPECT_NEAR(right.checks.at("worm").volume, left.checks.at("worm").volume, right.checks.at("worm").volume * 1e-4);
+  EXPECT_NEAR(right.Check("worm").volume, left.Check("worm").volume, right.Check("worm").volume * 1e-4);
   // The mirror in the plane y = 0: the left hand's section across the axis
   // is the right hand's reflected.
   EXPECT_LT(Misfit(leftAcross, rightAcross, [](const cad::Vec3& q) { return cad::Vec3{q.x, -q.y, q.z}; }), 1e-6);
@@ -300,13 +313,16 @@ TEST(WormSetBuild, GearAxialSectionShowsTheThroatAboutTheWormAxis) {
   const WormDesign& w = b.worm;
   const double rt = In(w.WormPitchDiameter / 2 - w.WormAddendum), cd = In(w.WormCenterDistance);
   const double Ro = In(w.WormGearOD) / 2, xc = std::sqrt(rt * rt - (cd - Ro) * (cd - Ro));
-  const cad::SolidCheck& check = b.checks.at("gear");
-  EXPECT_NEAR(check.boxMax.z - check.boxMin.z, In(w.WormGearFaceWidth), 1e-9);
   // The spaces are centred where the worm's axis lies (the y axis), the
   // teeth half a pitch round.
   const double angle = kPi / 2 + kPi / w.WormGearNumberOfTeeth;
   const cad::PlanarSection s = AxialSection(*b.parts.at("gear"), angle);
   EXPECT_NEAR(RadialExtent(s, angle).second, Ro, 1e-7);
+  // The faces, a face width apart, close the section at either end.
+  double zLo = 1e9, zHi = -1e9;
+  for (const auto& loop : s.loops)
+    for (const cad::Vec3& q : loop.points) zLo = std::min(zLo, q.z), zHi = std::max(zHi, q.z);
+  EXPECT_NEAR(zHi - zLo, In(w.WormGearFaceWidth), 1e-9);
   const cad::Vec3 radial{std::cos(angle), std::sin(angle), 0};
   int onThroat = 0;
   double reach = 0;
@@ -369,7 +385,7 @@ double SpaceTurnAt(const WormDesign& w, double z) {
 
 TEST(WormSetBuild, GearFacesShowTheSpaceTurnedByTheLeadAngle) {
   double turned[2] = {0, 0};
-  for (const Config& c : {kBothRight, kGearLeft}) {
+  for (const Config& c : {kBothRight, kGearLeftPlain}) {
     SCOPED_TRACE(c.name);
     const Built& b = Build(c);
     const WormDesign& w = b.worm;
@@ -382,7 +398,7 @@ TEST(WormSetBuild, GearFacesShowTheSpaceTurnedByTheLeadAngle) {
     double sense[2] = {0, 0};
     // The left hand at its second face only: the first mirrors the right's.
     for (const int face : {-1, 1}) {
-      if (c.create == kGearLeft.create && face < 0) continue;
+      if (c.create == kGearLeftPlain.create && face < 0) continue;
       SCOPED_TRACE(face);
       const std::vector<double> at = AnglesAt(Across(*b.parts.at("gear"), face * z), R);
       ASSERT_GE(at.size(), 2u * w.WormGearNumberOfTeeth);
@@ -404,17 +420,11 @@ TEST(WormSetBuild, GearFacesShowTheSpaceTurnedByTheLeadAngle) {
 // The left-hand gear is the right hand's mirror in the mid-plane.
 TEST(WormSetBuild, LeftHandGearMirrorsRightHand) {
   const Built& right = Build(kBothRight);
-  const Built& left = Build(kGearLeft);
+  const Built& left = Build(kGearLeftPlain);
   // The heights the face test takes.
   const double z = NearFace(right.worm);
-  // The outlines only: the left-hand gear has a bore, the right-hand none.
-  const auto outline = [](cad::PlanarSection s) {
-    std::sort(s.loops.begin(), s.loops.end(), [](const auto& a, const auto& b) { return a.maxRadius > b.maxRadius; });
-    s.loops.resize(1);
-    return s;
-  };
-  const cad::PlanarSection l = outline(Across(*left.parts.at("gear"), z));
-  const cad::PlanarSection r = outline(Across(*right.parts.at("gear"), -z));
+  const cad::PlanarSection& l = Across(*left.parts.at("gear"), z);
+  const cad::PlanarSection& r = Across(*right.parts.at("gear"), -z);
   EXPECT_LT(Misfit(l, r, [](const cad::Vec3& q) { return cad::Vec3{q.x, q.y, -q.z}; }), 1e-6);
   EXPECT_GT(Misfit(l, r, [&](const cad::Vec3& q) { return cad::Vec3{-q.x, q.y, -q.z}; }), 1e-5);
 }
@@ -426,7 +436,7 @@ TEST(WormSetBuild, WormOnlyAndGearOnlyBuildOnePartAndTheGearTakesItsHub) {
   const Built& gear = Build(kGearLeft);
   EXPECT_EQ(gear.members, (std::vector<std::string>{""}));
   EXPECT_EQ(gear.worm.WormCreate, 2);
-  const cad::SolidCheck& check = gear.checks.at("gear");
+  const cad::SolidCheck& check = gear.Check("gear");
   EXPECT_EQ(check.solids, 1);
   EXPECT_TRUE(check.valid && check.closed);
   // The hub stands half an inch off the first face.
@@ -440,7 +450,7 @@ TEST(WormSetBuild, WormOnlyAndGearOnlyBuildOnePartAndTheGearTakesItsHub) {
 TEST(WormSetBuild, GearHubTakesItsSetScrewHole) {
   const Built& gear = Build(kGearLeft);
   EXPECT_EQ(gear.finished, "Finished....");
-  const cad::SolidCheck& check = gear.checks.at("gear");
+  const cad::SolidCheck& check = gear.Check("gear");
   const double face = In(gear.worm.WormGearFaceWidth) / 2;
   // The hub stands off whichever face the box reaches past.
   const double side = check.boxMax.z > face + In(0.25) ? 1.0 : -1.0;
@@ -479,6 +489,31 @@ TEST(WormSetBuild, CancelOnTheArcsQuestionBuildsNoGear) {
     EXPECT_EQ(t.program().design.worm.WormCreate, 1);
     EXPECT_EQ(cad::CheckSolid(*parts[0].document).solids, 1);
   }
+}
+
+// The gear's new part comes with no planes to read (a template without
+// them): the designer is told, the command ends with the worm built and
+// recorded, and nothing of the gear is drawn into the empty part.
+TEST(WormSetBuild, AGearPartWithoutPlanesEndsTheCommand) {
+  SpurBench t(" 3");
+  DesignWorm(t, {"", 0, "Right Hand"});
+  cad::Application& host = t.services().cad();
+  host.SetPartTemplate([&]() {
+    if (t.program().builtParts.empty()) return cad::Document::NewPart(host.HostLanguage(), host.MajorVersion());
+    return std::make_unique<cad::Document>(cad::DocumentType::Part, host.HostLanguage(), host.MajorVersion());
+  });
+  t.services().messageBoxes().Expect("The planes of the new part for the worm gear could not be read. The build stops.");
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  t.window().cmdDraw.UserClicks();
+  t.services().messageBoxes().VerifyAllShown();
+  const BuiltParts& parts = t.program().builtParts;
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(parts[0].member, "worm");
+  EXPECT_EQ(cad::CheckSolid(*parts[0].document).solids, 1);
+  // The gear's build never began.
+  EXPECT_EQ(t.program().design.worm.WormCreate, 1);
+  ASSERT_EQ(host.Documents().size(), 2u);
+  EXPECT_TRUE(host.Documents().back()->Features().empty());
 }
 
 // One member built with the box ticked: nothing is saved or assembled, and
