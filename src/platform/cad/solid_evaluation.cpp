@@ -783,11 +783,16 @@ std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const TopoDS_S
   TopTools_ListOfShape arguments, tools;
   arguments.Append(core.Shape());
   tools.Append(attached);
+  // The core's end face and the hub's face on it lie in one plane and
+  // share the bore's edges; nothing else of the two meets. Glued, the
+  // boolean only splits that plane instead of intersecting every pair of
+  // faces, at a third of the cost.
   BRepAlgoAPI_Fuse fuse;
   fuse.SetArguments(arguments);
   fuse.SetTools(tools);
+  fuse.SetGlue(BOPAlgo_GlueShift);
   fuse.Build();
-  if (!fuse.IsDone()) return std::nullopt;
+  if (!fuse.IsDone() || fuse.HasErrors()) return std::nullopt;
   joined = Carried(fuse, joined, false, TopAbs_FACE, s.baseFeature);
 
   TopoDS_Shell shell;
