@@ -1632,15 +1632,14 @@ class Evaluator {
     }
     if (!outline.IsDone() || !BRep_Tool::IsClosed(outline.Wire())) return false;
 
-    const bool outside = BRepTools::OuterWire(face).IsSame(notched);
-    BRepBuilderAPI_MakeFace make(gp_Pln(s.plane), outside ? outline.Wire() : BRepTools::OuterWire(face), Standard_True);
-    if (!outside) make.Add(outline.Wire());
-    for (const TopoDS_Wire& wire : others)
-      if (outside || !wire.IsSame(BRepTools::OuterWire(face))) make.Add(wire);
-    if (!make.IsDone()) return false;
-    ShapeFix_Face fix(make.Face());
-    fix.FixOrientation();
-    const TopoDS_Face result = fix.Face();
+    // The outline runs the way the notched wire did, so the face keeps the
+    // senses of its wires and needs no fixing: classifying the wires against
+    // a toothed outline to orient them costs more than the whole pattern.
+    TopoDS_Face result = TopoDS::Face(face.Oriented(TopAbs_FORWARD).EmptyCopied());
+    const bool reversed = face.Orientation() == TopAbs_REVERSED;
+    builder.Add(result, reversed ? outline.Wire().Reversed() : TopoDS_Shape(outline.Wire()));
+    for (const TopoDS_Wire& wire : others) builder.Add(result, reversed ? wire.Reversed() : TopoDS_Shape(wire));
+    result.Orientation(face.Orientation());
     TopTools_ListOfShape edges;
     ShapeTags resultTags;
     for (TopExp_Explorer e(result, TopAbs_EDGE); e.More(); e.Next()) {
