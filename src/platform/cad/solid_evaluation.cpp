@@ -1273,9 +1273,10 @@ class Evaluator {
   // part of its end faces (a hub on a gear's face, within the teeth).
   static bool BeyondEnds(const SectionBody& s, const TopTools_ListOfShape& tools) {
     const gp_Vec n(s.plane.Direction()), u(s.plane.XDirection()), v(s.plane.YDirection());
-    auto extents = [&](const TopoDS_Shape& shape, double (&lo)[3], double (&hi)[3]) {
+    auto extents = [&](const TopoDS_Shape& shape, double (&lo)[3], double (&hi)[3], bool optimal) {
       Bnd_Box box;
-      BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+      if (optimal) BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+      else BRepBndLib::Add(shape, box, Standard_False);
       if (box.IsVoid()) return false;
       double x[2], y[2], z[2];
       box.Get(x[0], y[0], z[0], x[1], y[1], z[1]);
@@ -1290,15 +1291,21 @@ class Evaluator {
       return true;
     };
     double outlineLo[3], outlineHi[3];
-    if (!extents(s.faces, outlineLo, outlineHi)) return false;
+    if (!extents(s.faces, outlineLo, outlineHi, true)) return false;
     const double margin = 0.01 * std::max(outlineHi[0] - outlineLo[0], outlineHi[1] - outlineLo[1]);
-    for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
+    auto beyond = [&](const TopoDS_Shape& tool, bool optimal) {
       double lo[3], hi[3];
-      if (!extents(t.Value(), lo, hi)) return false;
+      if (!extents(tool, lo, hi, optimal)) return false;
       if (!(lo[2] >= s.hi - kExtentTolerance || hi[2] <= s.lo + kExtentTolerance)) return false;
       for (int k = 0; k < 2; ++k)
         if (lo[k] < outlineLo[k] + margin || hi[k] > outlineHi[k] - margin) return false;
-    }
+      return true;
+    };
+    // A tool's quick box holds its exact one, so a tool it shows beyond the
+    // ends is; only one it does not show so is measured exactly, which costs
+    // many times more on a hub's rounds.
+    for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next())
+      if (!beyond(t.Value(), false) && !beyond(t.Value(), true)) return false;
     return true;
   }
 
