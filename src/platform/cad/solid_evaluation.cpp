@@ -615,13 +615,18 @@ TopoDS_Shape JoinAttached(const Feature& f, const TopoDS_Shape& sectionSolid, Bo
 
 // ---- Joining through the core ----
 
-// Points along each edge of `shape`, for the reach of a shape from an axis.
+// Points along each edge of `shape`, for the reach of a shape from `axis`.
+// An arc about the axis is as far from it all along, so one point of it
+// stands for it: a toothed outline's tips and roots are half its edges.
 template <typename Visit>
-void SampleEdges(const TopoDS_Shape& shape, Visit visit) {
+void SampleEdges(const TopoDS_Shape& shape, const gp_Ax1& axis, Visit visit) {
+  const gp_Lin line(axis);
   for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) {
     const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+    const bool aboutAxis = c.GetType() == GeomAbs_Circle && c.Circle().Axis().IsParallel(axis, 1e-12) &&
+                           line.Distance(c.Circle().Location()) <= kExtentTolerance;
     constexpr int kSamples = 32;
-    for (int i = 0; i <= kSamples; ++i)
+    for (int i = 0; i <= (aboutAxis ? 0 : kSamples); ++i)
       visit(c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / kSamples));
   }
 }
@@ -690,13 +695,13 @@ std::optional<CoreSplit> SplitAtCore(const TopoDS_Shape& faces, const gp_Dir& n,
   const gp_Lin axisLine(split.axis);
 
   double outlineNearest = std::numeric_limits<double>::infinity(), inside = 0;
-  SampleEdges(split.outer, [&](const gp_Pnt& p) { outlineNearest = std::min(outlineNearest, axisLine.Distance(p)); });
+  SampleEdges(split.outer, split.axis, [&](const gp_Pnt& p) { outlineNearest = std::min(outlineNearest, axisLine.Distance(p)); });
   for (const TopoDS_Wire& w : WiresOf(split.face))
     if (!w.IsSame(split.outer)) {
       split.holes.push_back(w);
-      SampleEdges(w, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
+      SampleEdges(w, split.axis, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
     }
-  SampleEdges(within, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
+  SampleEdges(within, split.axis, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
   if (!(inside < 0.9 * outlineNearest)) return std::nullopt;
   split.radius = (inside + outlineNearest) / 2;
   return split;
@@ -1290,8 +1295,12 @@ class Evaluator {
           }
       return true;
     };
+    // The outline's quick box is a shade larger than its exact one, which
+    // lets a tool nearer the teeth through; the joining through the core
+    // measures the hub against the outline itself and joins it the slow way
+    // when it reaches the teeth.
     double outlineLo[3], outlineHi[3];
-    if (!extents(s.faces, outlineLo, outlineHi, true)) return false;
+    if (!extents(s.faces, outlineLo, outlineHi, false)) return false;
     const double margin = 0.01 * std::max(outlineHi[0] - outlineLo[0], outlineHi[1] - outlineLo[1]);
     auto beyond = [&](const TopoDS_Shape& tool, bool optimal) {
       double lo[3], hi[3];
