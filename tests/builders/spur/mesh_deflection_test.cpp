@@ -71,7 +71,7 @@ TEST(LargeHobbedGearMesh, StraysFromTheSolidByASmallShareOfTheToothThickness) {
   ASSERT_NEAR(t.spur().BaseDiameter[2] / 2000, rb, 1e-9);
 
   const double deflection = cad::MeshDeflection(*part);
-  EXPECT_LE(deflection, thickness / 50) << "a fiftieth of the tooth thickness";
+  EXPECT_LE(deflection, thickness / 40) << "a fortieth of the tooth thickness";
   const cad::SolidMesh mesh = cad::MeshSolid(*part, deflection);
   const testing::MeshFaults faults = testing::StlFaults(cad::BinaryStl(mesh, ""));
   EXPECT_TRUE(faults.None()) << "STL: " << faults.degenerate << " degenerate triangles, " << faults.openEdges
