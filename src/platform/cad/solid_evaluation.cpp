@@ -1651,11 +1651,18 @@ class Evaluator {
     // The outline runs the way the notched wire did, so the face keeps the
     // senses of its wires and needs no fixing: classifying the wires against
     // a toothed outline to orient them costs more than the whole pattern.
-    TopoDS_Face result = TopoDS::Face(face.Oriented(TopAbs_FORWARD).EmptyCopied());
-    const bool reversed = face.Orientation() == TopAbs_REVERSED;
-    builder.Add(result, reversed ? outline.Wire().Reversed() : TopoDS_Shape(outline.Wire()));
-    for (const TopoDS_Wire& wire : others) builder.Add(result, reversed ? wire.Reversed() : TopoDS_Shape(wire));
-    result.Orientation(face.Orientation());
+    // It lies on the section's own plane, as the mesher meshes such a face
+    // quicker than one on the sketch's surface.
+    TopLoc_Location at;
+    const Handle(Geom_Plane) surface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face, at));
+    if (surface.IsNull()) return false;
+    const gp_Dir material = surface->Position().Direction().Transformed(at.Transformation());
+    const bool flip = (material.Dot(n) < 0) != (face.Orientation() == TopAbs_REVERSED);
+    TopoDS_Face result;
+    builder.MakeFace(result, new Geom_Plane(gp_Pln(s.plane)), Precision::Confusion());
+    builder.Add(result, flip ? outline.Wire().Reversed() : TopoDS_Shape(outline.Wire()));
+    for (const TopoDS_Wire& wire : others) builder.Add(result, flip ? wire.Reversed() : TopoDS_Shape(wire));
+    result.Orientation(flip ? TopAbs_REVERSED : TopAbs_FORWARD);
     TopTools_ListOfShape edges;
     ShapeTags resultTags;
     for (TopExp_Explorer e(result, TopAbs_EDGE); e.More(); e.Next()) {
