@@ -2,7 +2,8 @@
 // evaluating its solid and closing it: a spur gear plain and with hub,
 // bore, keyway and set screw at 100 and 300 teeth (module 3, face width
 // 20 mm); the external and the internal helical gear of 60 teeth; and the
-// 100-tooth spur with its STEP file written. The mounting should add at
+// 100-tooth spur with its STEP file written, and the 100- and 300-tooth
+// spur with its STL file. The mounting should add at
 // most half the plain gear's time, and the internal helical ring cost at
 // most one and a half times the external gear.
 #include <benchmark/benchmark.h>
@@ -102,11 +103,25 @@ void BM_WholeBuildWithStep(benchmark::State& state) {
   std::filesystem::remove(step);
 }
 
+// The same with its STL file, meshed as finely as its teeth ask.
+void BM_WholeBuildWithStl(benchmark::State& state) {
+  Session session;
+  Design(session.program(), Gear::Spur, static_cast<int>(state.range(0)));
+  const CreateBuilders builders = AvailableCreateBuilders();
+  const auto stl = std::filesystem::temp_directory_path() / ("rovindel-bench-" + std::to_string(::getpid()) + ".stl");
+  for (auto _ : state) {
+    cad::SaveStl(BuildPart(session, builders), stl);
+    session.CloseBuiltPart();
+  }
+  std::filesystem::remove(stl);
+}
+
 BENCHMARK_CAPTURE(BM_WholeBuild, Spur, Gear::Spur)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WholeBuild, MountedSpur, Gear::Mounted)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WholeBuild, Helical, Gear::Helical)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WholeBuild, InternalHelical, Gear::InternalHelical)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeBuildWithStep)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeBuildWithStl)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rovindel

@@ -306,6 +306,43 @@ TEST_F(PartView, MeshesTheBodyAgainWhenTheDocumentChanges) {
   view.SolidWidget().grab();
 }
 
+// A large disc with one narrow slot through it is drawn with chords a small
+// share of the slot's width, not of the disc's size: the rim's chords stray
+// from the circle by no more than a tenth of the slot's width.
+TEST(PartViewMesh, FollowsThePartsSmallestFeatureNotItsSize) {
+  constexpr double radius = 0.4, thickness = 0.01, slot = 0.001;
+  cad::Application cad;
+  cad::Document& doc = *cad.NewPart();
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCircle(0, 0, 0, radius, 0, 0);
+  ASSERT_NE(doc.FeatureExtrusion(true, false, false, 6, 0, thickness, 0, false, false, false, false, 0, 0, false, false),
+            nullptr);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateLine(0.3, -slot / 2, 0, 0.306, -slot / 2, 0);
+  doc.CreateLine(0.306, -slot / 2, 0, 0.306, slot / 2, 0);
+  doc.CreateLine(0.306, slot / 2, 0, 0.3, slot / 2, 0);
+  doc.CreateLine(0.3, slot / 2, 0, 0.3, -slot / 2, 0);
+  ASSERT_NE(doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false),
+            nullptr);
+
+  DocumentView view(doc);
+  const cad::SolidMesh& mesh = view.Solid().Mesh();
+  int chords = 0;
+  double worst = 0;
+  for (const std::vector<Vec3>& line : mesh.edges)
+    for (size_t k = 1; k < line.size(); ++k) {
+      const Vec3& a = line[k - 1];
+      const Vec3& b = line[k];
+      if (std::abs(std::hypot(a.x, a.y) - radius) > 1e-9 || std::abs(std::hypot(b.x, b.y) - radius) > 1e-9) continue;
+      ++chords;
+      worst = std::max(worst, radius - std::hypot((a.x + b.x) / 2, (a.y + b.y) / 2));
+    }
+  EXPECT_GT(chords, 0);
+  EXPECT_LE(worst, slot / 10);
+}
+
 // Each face the view highlights for a feature lies where that feature made
 // faces: the hole's walls on the hole's outline, the block's on its outside.
 TEST_F(PartView, HighlightedFacesLieWhereTheirFeatureMadeThem) {

@@ -679,13 +679,18 @@ TopoDS_Shape JoinAttached(const Feature& f, const TopoDS_Shape& sectionSolid, Bo
 
 // ---- Joining through the core ----
 
-// Points along each edge of `shape`, for the reach of a shape from an axis.
+// Points along each edge of `shape`, for the reach of a shape from `axis`.
+// An arc about the axis is as far from it all along, so one point of it
+// stands for it: a toothed outline's tips and roots are half its edges.
 template <typename Visit>
-void SampleEdges(const TopoDS_Shape& shape, Visit visit) {
+void SampleEdges(const TopoDS_Shape& shape, const gp_Ax1& axis, Visit visit) {
+  const gp_Lin line(axis);
   for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) {
     const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+    const bool aboutAxis = c.GetType() == GeomAbs_Circle && c.Circle().Axis().IsParallel(axis, 1e-12) &&
+                           line.Distance(c.Circle().Location()) <= kExtentTolerance;
     constexpr int kSamples = 32;
-    for (int i = 0; i <= kSamples; ++i)
+    for (int i = 0; i <= (aboutAxis ? 0 : kSamples); ++i)
       visit(c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / kSamples));
   }
 }
@@ -754,13 +759,13 @@ std::optional<CoreSplit> SplitAtCore(const TopoDS_Shape& faces, const gp_Dir& n,
   const gp_Lin axisLine(split.axis);
 
   double outlineNearest = std::numeric_limits<double>::infinity(), inside = 0;
-  SampleEdges(split.outer, [&](const gp_Pnt& p) { outlineNearest = std::min(outlineNearest, axisLine.Distance(p)); });
+  SampleEdges(split.outer, split.axis, [&](const gp_Pnt& p) { outlineNearest = std::min(outlineNearest, axisLine.Distance(p)); });
   for (const TopoDS_Wire& w : WiresOf(split.face))
     if (!w.IsSame(split.outer)) {
       split.holes.push_back(w);
-      SampleEdges(w, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
+      SampleEdges(w, split.axis, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
     }
-  SampleEdges(within, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
+  SampleEdges(within, split.axis, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
   if (!(inside < 0.9 * outlineNearest)) return std::nullopt;
   split.radius = (inside + outlineNearest) / 2;
   return split;
@@ -847,11 +852,16 @@ std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const TopoDS_S
   TopTools_ListOfShape arguments, tools;
   arguments.Append(core.Shape());
   tools.Append(attached);
+  // The core's end face and the hub's face on it lie in one plane and
+  // share the bore's edges; nothing else of the two meets. Glued, the
+  // boolean only splits that plane instead of intersecting every pair of
+  // faces, at a third of the cost.
   BRepAlgoAPI_Fuse fuse;
   fuse.SetArguments(arguments);
   fuse.SetTools(tools);
+  fuse.SetGlue(BOPAlgo_GlueShift);
   fuse.Build();
-  if (!fuse.IsDone()) return std::nullopt;
+  if (!fuse.IsDone() || fuse.HasErrors()) return std::nullopt;
   joined = Carried(fuse, joined, false, TopAbs_FACE, s.baseFeature);
 
   TopoDS_Shell shell;
@@ -1337,9 +1347,10 @@ class Evaluator {
   // part of its end faces (a hub on a gear's face, within the teeth).
   static bool BeyondEnds(const SectionBody& s, const TopTools_ListOfShape& tools) {
     const gp_Vec n(s.plane.Direction()), u(s.plane.XDirection()), v(s.plane.YDirection());
-    auto extents = [&](const TopoDS_Shape& shape, double (&lo)[3], double (&hi)[3]) {
+    auto extents = [&](const TopoDS_Shape& shape, double (&lo)[3], double (&hi)[3], bool optimal) {
       Bnd_Box box;
-      BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+      if (optimal) BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+      else BRepBndLib::Add(shape, box, Standard_False);
       if (box.IsVoid()) return false;
       double x[2], y[2], z[2];
       box.Get(x[0], y[0], z[0], x[1], y[1], z[1]);
@@ -1353,16 +1364,26 @@ class Evaluator {
           }
       return true;
     };
+    // The outline's quick box is a shade larger than its exact one, which
+    // lets a tool nearer the teeth through; the joining through the core
+    // measures the hub against the outline itself and joins it the slow way
+    // when it reaches the teeth.
     double outlineLo[3], outlineHi[3];
-    if (!extents(s.faces, outlineLo, outlineHi)) return false;
+    if (!extents(s.faces, outlineLo, outlineHi, false)) return false;
     const double margin = 0.01 * std::max(outlineHi[0] - outlineLo[0], outlineHi[1] - outlineLo[1]);
-    for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
+    auto beyond = [&](const TopoDS_Shape& tool, bool optimal) {
       double lo[3], hi[3];
-      if (!extents(t.Value(), lo, hi)) return false;
+      if (!extents(tool, lo, hi, optimal)) return false;
       if (!(lo[2] >= s.hi - kExtentTolerance || hi[2] <= s.lo + kExtentTolerance)) return false;
       for (int k = 0; k < 2; ++k)
         if (lo[k] < outlineLo[k] + margin || hi[k] > outlineHi[k] - margin) return false;
-    }
+      return true;
+    };
+    // A tool's quick box holds its exact one, so a tool it shows beyond the
+    // ends is; only one it does not show so is measured exactly, which costs
+    // many times more on a hub's rounds.
+    for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next())
+      if (!beyond(t.Value(), false) && !beyond(t.Value(), true)) return false;
     return true;
   }
 
@@ -1696,15 +1717,21 @@ class Evaluator {
     }
     if (!outline.IsDone() || !BRep_Tool::IsClosed(outline.Wire())) return false;
 
-    const bool outside = BRepTools::OuterWire(face).IsSame(notched);
-    BRepBuilderAPI_MakeFace make(gp_Pln(s.plane), outside ? outline.Wire() : BRepTools::OuterWire(face), Standard_True);
-    if (!outside) make.Add(outline.Wire());
-    for (const TopoDS_Wire& wire : others)
-      if (outside || !wire.IsSame(BRepTools::OuterWire(face))) make.Add(wire);
-    if (!make.IsDone()) return false;
-    ShapeFix_Face fix(make.Face());
-    fix.FixOrientation();
-    const TopoDS_Face result = fix.Face();
+    // The outline runs the way the notched wire did, so the face keeps the
+    // senses of its wires and needs no fixing: classifying the wires against
+    // a toothed outline to orient them costs more than the whole pattern.
+    // It lies on the section's own plane, as the mesher meshes such a face
+    // quicker than one on the sketch's surface.
+    TopLoc_Location at;
+    const Handle(Geom_Plane) surface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face, at));
+    if (surface.IsNull()) return false;
+    const gp_Dir material = surface->Position().Direction().Transformed(at.Transformation());
+    const bool flip = (material.Dot(n) < 0) != (face.Orientation() == TopAbs_REVERSED);
+    TopoDS_Face result;
+    builder.MakeFace(result, new Geom_Plane(gp_Pln(s.plane)), Precision::Confusion());
+    builder.Add(result, flip ? outline.Wire().Reversed() : TopoDS_Shape(outline.Wire()));
+    for (const TopoDS_Wire& wire : others) builder.Add(result, flip ? wire.Reversed() : TopoDS_Shape(wire));
+    result.Orientation(flip ? TopAbs_REVERSED : TopAbs_FORWARD);
     TopTools_ListOfShape edges;
     ShapeTags resultTags;
     for (TopExp_Explorer e(result, TopAbs_EDGE); e.More(); e.Next()) {

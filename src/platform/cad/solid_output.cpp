@@ -53,6 +53,8 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Face.hxx>
@@ -374,14 +376,30 @@ double MeshDeflection(const Document& document) {
   BRepBndLib::Add(shape, box, Standard_False);
   double x0, y0, z0, x1, y1, z1;
   box.Get(x0, y0, z0, x1, y1, z1);
-  double deflection = std::max(kFinestDeflection, gp_Pnt(x0, y0, z0).Distance(gp_Pnt(x1, y1, z1)) / kMm * 0.001);
+  const double diagonal = gp_Pnt(x0, y0, z0).Distance(gp_Pnt(x1, y1, z1)) / kMm;
+  double deflection = std::max(kFinestDeflection, diagonal * kSizeDeflection);
   // A round smaller than the part's size allows is still drawn round: the
-  // chord never strays more than a small part of its radius.
-  for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) {
-    const BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
+  // chord never strays more than a small part of its radius. A feature
+  // smaller than that, a gear's tooth land or a chamfer, is drawn with
+  // chords a small part of its width: the distance between an edge's ends,
+  // taken over every edge that is more than a sliver the kernel left.
+  const double sliver = diagonal * kSliverShare;
+  double smallest = std::numeric_limits<double>::infinity();
+  TopTools_IndexedMapOfShape edges;
+  TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+  for (int i = 1; i <= edges.Extent(); ++i) {
+    const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+    if (BRep_Tool::Degenerated(edge)) continue;
+    const BRepAdaptor_Curve curve(edge);
     if (curve.GetType() == GeomAbs_Circle)
       deflection = std::min(deflection, std::max(kFinestDeflection, curve.Circle().Radius() / kMm * kRoundDeflection));
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(edge, first, last);
+    if (first.IsNull() || last.IsNull() || first.IsSame(last)) continue;
+    const double span = BRep_Tool::Pnt(first).Distance(BRep_Tool::Pnt(last)) / kMm;
+    if (span > sliver) smallest = std::min(smallest, span);
   }
+  if (std::isfinite(smallest)) deflection = std::min(deflection, std::max(kFinestDeflection, smallest * kFeatureDeflection));
   return deflection;
 }
 
