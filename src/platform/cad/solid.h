@@ -76,9 +76,10 @@ struct SolidMesh {
 
 // The chordal deflection for files and pictures: 0.1 % of the body's size
 // (from its box, without checking the solid), at most a twentieth of its
-// smallest round's radius and a tenth of its smallest feature (the shortest
-// span between an edge's ends, leaving out slivers under a ten-thousandth of
-// the size), never finer than a micrometre. Finer than a tenth, the mesher
+// smallest round's radius and a tenth of its smallest feature (the span
+// between an edge's ends that a tenth of the edges are shorter than,
+// leaving out slivers under a ten-thousandth of the size), never finer than
+// a micrometre. Finer than a tenth, the mesher
 // spends twice as long on a gear's end faces for chords that already lie
 // within a fortieth of the tooth thickness.
 inline constexpr double kFinestDeflection = 1e-6;
@@ -86,6 +87,7 @@ inline constexpr double kSizeDeflection = 0.001;
 inline constexpr double kRoundDeflection = 0.05;
 inline constexpr double kFeatureDeflection = 0.1;
 inline constexpr double kSliverShare = 1e-4;
+inline constexpr double kFeatureShare = 0.1;
 double MeshDeflection(const Document& document);
 SolidMesh MeshSolid(const Document& document, double deflection);
 // How far the body's triangles at `deflection` stray from its exact faces

@@ -382,9 +382,12 @@ double MeshDeflection(const Document& document) {
   // chord never strays more than a small part of its radius. A feature
   // smaller than that, a gear's tooth land or a chamfer, is drawn with
   // chords a small part of its width: the distance between an edge's ends,
-  // taken over every edge that is more than a sliver the kernel left.
+  // taken over every edge that is more than a sliver the kernel left. A
+  // feature repeats with its part's teeth or is one of few edges; a lone
+  // short edge where two of a loft's faces meet is no feature, and taken
+  // for one it made the mesh of a whole bevel gear a hundred times finer.
   const double sliver = diagonal * kSliverShare;
-  double smallest = std::numeric_limits<double>::infinity();
+  std::vector<double> spans;
   TopTools_IndexedMapOfShape edges;
   TopExp::MapShapes(shape, TopAbs_EDGE, edges);
   for (int i = 1; i <= edges.Extent(); ++i) {
@@ -397,9 +400,13 @@ double MeshDeflection(const Document& document) {
     TopExp::Vertices(edge, first, last);
     if (first.IsNull() || last.IsNull() || first.IsSame(last)) continue;
     const double span = BRep_Tool::Pnt(first).Distance(BRep_Tool::Pnt(last)) / kMm;
-    if (span > sliver) smallest = std::min(smallest, span);
+    if (span > sliver) spans.push_back(span);
   }
-  if (std::isfinite(smallest)) deflection = std::min(deflection, std::max(kFinestDeflection, smallest * kFeatureDeflection));
+  if (!spans.empty()) {
+    const auto feature = spans.begin() + static_cast<std::ptrdiff_t>(spans.size() * kFeatureShare);
+    std::nth_element(spans.begin(), feature, spans.end());
+    deflection = std::min(deflection, std::max(kFinestDeflection, *feature * kFeatureDeflection));
+  }
   return deflection;
 }
 
