@@ -417,10 +417,8 @@ TopoDS_Shape Prism(const TopoDS_Shape& faces, const gp_Dir& normal, double lo, d
 
 // One boolean of the body with every tool at once; the body's tags are
 // carried into the result, and what the tools add is the fresh feature's.
-// `parallel` runs even one tool's intersections side by side, for a tool of
-// many curved faces.
 TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
-                     std::optional<Tagging> tagging = std::nullopt, bool parallel = false) {
+                     std::optional<Tagging> tagging = std::nullopt) {
   TopTools_ListOfShape arguments;
   arguments.Append(body);
   auto run = [&](BRepAlgoAPI_BooleanOperation& op) {
@@ -434,8 +432,10 @@ TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const
   if (cut) {
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
-    // Many tools, each cutting the same faces, intersect independently.
-    op.SetRunParallel(parallel || tools.Extent() > 1);
+    // The pairs of faces meet independently, side by side: many tools
+    // cutting the same faces, or one tool of many curved faces (a worm's
+    // thread screwed on piece by piece, a lofted tooth space).
+    op.SetRunParallel(Standard_True);
     return run(op);
   }
   BRepAlgoAPI_Fuse op;
@@ -1288,8 +1288,7 @@ class Evaluator {
         GuidedSweepSolid(loops.front(), gp_Ax3(ToPoint(fr.origin), ToDir(fr.n), ToDir(fr.u)), guides, why);
     if (solid.IsNull()) FailFeature(f, why);
     stage.tool = FeatureTool{true, solid, {}, false};
-    // The loft's many lofted faces each meet the body's.
-    Combine(f, body, true, solid, true);
+    Combine(f, body, true, solid);
   }
 
   void Sweep(const Feature& f, Stage& stage, bool cut) {
@@ -1322,8 +1321,7 @@ class Evaluator {
 
   // The body with the tools added or taken away, in the solid; a body
   // begins as the first tool.
-  static void Combine(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools,
-                      bool parallel = false) {
+  static void Combine(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
     if (body.Empty()) {
       body.solid = tools.First();
       body.faceFeatures = TagAll(body.solid, TopAbs_FACE, f.Id());
@@ -1334,7 +1332,7 @@ class Evaluator {
       return;
     }
     const TopoDS_Shape solid = SolidOf(f, body);
-    body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()}, parallel);
+    body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});
     body.section.reset();
     body.attached.Nullify();
     body.attachedFeatures.Clear();
@@ -1415,10 +1413,10 @@ class Evaluator {
     Attach(f, body, true, tools);
   }
 
-  static void Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool, bool parallel = false) {
+  static void Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool) {
     TopTools_ListOfShape tools;
     tools.Append(tool);
-    Combine(f, body, cut, tools, parallel);
+    Combine(f, body, cut, tools);
   }
 
   // A few tools that cut only inside the section's outline, as a bore and
