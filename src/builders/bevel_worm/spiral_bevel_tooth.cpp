@@ -16,8 +16,6 @@ namespace rovindel {
 
 namespace {
 
-// How far above the tip the space's closing lines meet, in inches.
-constexpr double kClosingLineRise = 0.125;
 // The sketch plane stands this far (in the design's unit) behind the heel's
 // pitch point, as the straight cut's does: in the heel's plane itself the
 // cut would leave a sliver of the back cone as a second solid.
@@ -26,21 +24,8 @@ constexpr double kPlaneClearance = 0.00001;
 constexpr int kRowsPerArc = 6;
 constexpr int kFewestFlankRows = kRowsPerArc + 1;
 
-struct XY {
-  double x = 0, y = 0;
-};
+using XY = ToothXY;
 XY Mirrored(XY q) { return {-q.x, q.y}; }
-
-// The slope angle of the flank between two rows (radians); a vertical pair
-// gives a right angle instead of failing.
-double SlopeAngle(XY from, XY to) {
-  double dx = to.x - from.x, dy = to.y - from.y;
-  if (dx < 0) {
-    dx = -dx;
-    dy = -dy;
-  }
-  return std::atan2(dy, dx);
-}
 
 // The end of a segment that lies at the sketch point (x, y).
 cad::SketchPoint* EndAt(const cad::SketchSegment& s, double x, double y) {
@@ -139,7 +124,7 @@ SpiralToothSpace DrawSpiralToothSpace(Program& program, cad::Document& doc, cons
     record(s.flankLine, L);
     record(s.flankLine, E);
   } else {
-    const double alpha = SlopeAngle(P(2), P(3));
+    const double alpha = FlankSlopeAngle(P(2), P(3));
     const XY C{E.x - f * std::sin(alpha), E.y + f * std::cos(alpha)};
     B = {C.x, C.y - f};
     cad::SketchSegment* fillet = arcAbout(C, E, B, 1);

@@ -18,23 +18,7 @@ namespace rovindel {
 
 namespace {
 
-// How far above the flank's end the space's closing line runs, in inches.
-constexpr double kClosingLineRise = 0.125;
-
-struct XY {
-  double x = 0, y = 0;
-};
-
-// The slope angle of the flank between two rows, in (-90, 90] degrees as the
-// slope itself gives it; a vertical pair gives 90 instead of failing.
-double SlopeAngle(XY from, XY to) {
-  double dx = to.x - from.x, dy = to.y - from.y;
-  if (dx < 0) {
-    dx = -dx;
-    dy = -dy;
-  }
-  return std::atan2(dy, dx);
-}
+using XY = ToothXY;
 
 // The half tooth space on the flank's side; the mirror adds the other half.
 // The planes made by angle and offset keep the second main plane's
@@ -84,7 +68,7 @@ void DrawToothSpace(Program& program, cad::Document& doc, const BevelToothProfil
     C = {A.x + F * std::cos(gamma), A.y + F * std::sin(gamma)};
     S = A;
   } else {
-    const double theta = SlopeAngle(P(k + 1), P(k + 2));
+    const double theta = FlankSlopeAngle(P(k + 1), P(k + 2));
     C = {E.x - F * std::sin(theta), E.y + F * std::cos(theta)};
     S = E;
   }

@@ -76,6 +76,26 @@ void InsertFirstSketch(Program& program) {
   program.counters.SketchCount = 1;
 }
 
+void OpenRevolvedBodySketch(Program& program) {
+  cad::Document& document = SessionDoc(program);
+  const ReferenceGeometryNames& planes = program.referenceNames;
+  document.SetAddToDB(true);
+  document.ClearSelection2(true);
+  document.SelectByID(planes.PlaneName2, "PLANE", 0, 0, 0);
+  document.AndSelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
+  document.InsertAxis();
+  program.session.AxisFeature = document.FeatureByPositionReverse(0);
+  program.counters.SketchCount = 0;
+  if (document.GetActiveSketch() != nullptr) {
+    document.InsertSketch();
+    program.counters.SketchCount = 1;
+  }
+  document.ClearSelection2(true);
+  document.SelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
+  document.InsertSketch();
+  program.counters.SketchCount = CheckedAdd16(program.counters.SketchCount, 1);
+}
+
 std::string GetLastSketchName(const Program& program) {
   if (program.session.SWDoc == nullptr) return "";
   const cad::Sketch* sketch = program.session.SWDoc->GetActiveSketch();

@@ -23,6 +23,11 @@ bool GetPlaneNames(Program& program);
 // it as the first.
 void InsertFirstSketch(Program& program);
 
+// The opening of a body of revolution: the reference axis through the
+// second and third planes, kept as the session's axis, and a fresh sketch on
+// the third plane (a sketch left open is closed first), counted from one.
+void OpenRevolvedBodySketch(Program& program);
+
 // The open sketch's name; empty without a document or an open sketch.
 std::string GetLastSketchName(const Program& program);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "builders/services/named_dimensions.h"
+#include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
 #include "builders/spur/sketch_support.h"
 #include "core/angle_functions.h"
@@ -48,27 +49,6 @@ class HalfSection {
   double upm_;
   std::vector<cad::SketchSegment*> segments_;
 };
-
-// The opening both bodies share: the reference axis through the second and
-// third planes and a fresh sketch on the third.
-void OpenBodySketch(Program& program, cad::Document& document) {
-  const ReferenceGeometryNames& planes = program.referenceNames;
-  document.SetAddToDB(true);
-  document.ClearSelection2(true);
-  document.SelectByID(planes.PlaneName2, "PLANE", 0, 0, 0);
-  document.AndSelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
-  document.InsertAxis();
-  program.session.AxisFeature = document.FeatureByPositionReverse(0);
-  program.counters.SketchCount = 0;
-  if (document.GetActiveSketch() != nullptr) {
-    document.InsertSketch();
-    program.counters.SketchCount = 1;
-  }
-  document.ClearSelection2(true);
-  document.SelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
-  document.InsertSketch();
-  Advance(program.counters.SketchCount, 1);
-}
 
 // The face, the first land with the outside diameter, from the first face
 // at x = face.
@@ -167,7 +147,7 @@ void DrawVBeltPulley(Program& program, double& halfWidth) {
   // The host's prompt for a dimension's value stays off while the body is
   // drawn, and comes back whatever ends the drawing.
   PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
-  OpenBodySketch(program, document);
+  OpenRevolvedBodySketch(program);
   HalfSection s(program, document);
   FaceAndFirstLand(s, document, E, Bt / 2, od, B);
 
@@ -247,7 +227,7 @@ void DrawPolyVPulley(Program& program, double& halfWidth) {
   halfWidth = H;
 
   PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
-  OpenBodySketch(program, document);
+  OpenRevolvedBodySketch(program);
   HalfSection s(program, document);
   FaceAndFirstLand(s, document, H, H - f, od, B);
   s.Clear();

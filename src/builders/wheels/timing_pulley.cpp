@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "builders/services/named_dimensions.h"
+#include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
 #include "builders/services/tooth_pattern.h"
 #include "builders/services/tooth_pattern_policy.h"
@@ -355,25 +356,10 @@ void DrawGearBeltBase(Program& program, double& offset) {
   const std::string featureName = GearBeltBaseFeatureName(program);
 
   cad::Document& document = SessionDoc(program);
-  const ReferenceGeometryNames& planes = program.referenceNames;
   // The host's prompt for a dimension's value stays off while the body is
   // drawn, and comes back whatever ends the drawing.
   PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
-  document.ClearSelection2(true);
-  document.SelectByID(planes.PlaneName2, "PLANE", 0, 0, 0);
-  document.AndSelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
-  document.InsertAxis();
-  program.session.AxisFeature = document.FeatureByPositionReverse(0);
-  document.SetAddToDB(true);
-  program.counters.SketchCount = 0;
-  if (document.GetActiveSketch() != nullptr) {
-    document.InsertSketch();
-    program.counters.SketchCount = 1;
-  }
-  document.ClearSelection2(true);
-  document.SelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
-  document.InsertSketch();
-  Advance(program.counters.SketchCount, 1);
+  OpenRevolvedBodySketch(program);
 
   BaseSketch k(program, document);
   cad::SketchSegment* midPlane = k.Line(1, 0, 0, 0, v.ro);
