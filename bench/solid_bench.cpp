@@ -7,6 +7,7 @@
 // evaluates its solid and closes the part.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <string>
@@ -49,17 +50,35 @@ void Design(Program& program, Gear gear, int teeth) {
   program.design.spur.FaceWidth[1] = program.design.spur.FaceWidth[2] = 20;
 }
 
-void BM_CreateGearSolid(benchmark::State& state, Gear gear) {
-  Session session;
-  Design(session.program(), gear, static_cast<int>(state.range(0)));
+// Create with the page as it stands, once an iteration, each part closed
+// after it is checked to hold a solid (and to pass `check`, if given).
+void BuildEachIteration(benchmark::State& state, Session& session,
+                        const std::function<void(const cad::Document&)>& check = {}) {
   const CreateBuilders builders = AvailableCreateBuilders();
   for (auto _ : state) {
     cmdDraw_Click(session.program(), builders);
     cad::Document* part = session.cad().ActiveDoc();
     if (part == nullptr) throw std::logic_error("Create built no part");
+    if (check) check(*part);
     if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
     session.CloseBuiltPart();
   }
+}
+
+void BM_CreateGearSolid(benchmark::State& state, Gear gear) {
+  Session session;
+  Design(session.program(), gear, static_cast<int>(state.range(0)));
+  BuildEachIteration(state, session);
+}
+
+// The bevel page with a 16-tooth pinion and a gear of `teeth` teeth.
+void BevelSet(Program& program, int teeth) {
+  MainWindowControls& w = program.main;
+  w.SSTab1.SetTab(kBevelPage);
+  w.txtBevelPinionNumberofTeeth.SetText("16");
+  txtBevelPinionNumberofTeeth_LostFocus(program);
+  w.txtBevelNumberofTeeth.SetText(std::to_string(teeth));
+  txtBevelNumberofTeeth_LostFocus(program);
 }
 
 // A straight bevel set of a 16-tooth pinion and a gear of the first
@@ -69,22 +88,11 @@ void BM_CreateStraightBevelGear(benchmark::State& state) {
   Session session;
   Program& program = session.program();
   MainWindowControls& w = program.main;
-  w.SSTab1.SetTab(kBevelPage);
-  w.txtBevelPinionNumberofTeeth.SetText("16");
-  txtBevelPinionNumberofTeeth_LostFocus(program);
-  w.txtBevelNumberofTeeth.SetText(std::to_string(state.range(0)));
-  txtBevelNumberofTeeth_LostFocus(program);
+  BevelSet(program, static_cast<int>(state.range(0)));
   if (program.design.active.blnBevelGearActive != (state.range(1) == 1)) cmdBevelGearActive_Click(program);
   SetBevelBaseStyle(program);
   w.chkCreateCircularPattern(1).SetValue(forms::kChecked);
-  const CreateBuilders builders = AvailableCreateBuilders();
-  for (auto _ : state) {
-    cmdDraw_Click(program, builders);
-    cad::Document* part = session.cad().ActiveDoc();
-    if (part == nullptr) throw std::logic_error("Create built no part");
-    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
-    session.CloseBuiltPart();
-  }
+  BuildEachIteration(state, session);
 }
 
 // A spiral bevel set, 35 degrees right hand, of a 16-tooth pinion and a gear
@@ -93,11 +101,7 @@ void BM_CreateSpiralBevelGear(benchmark::State& state) {
   Session session;
   Program& program = session.program();
   MainWindowControls& w = program.main;
-  w.SSTab1.SetTab(kBevelPage);
-  w.txtBevelPinionNumberofTeeth.SetText("16");
-  txtBevelPinionNumberofTeeth_LostFocus(program);
-  w.txtBevelNumberofTeeth.SetText(std::to_string(state.range(0)));
-  txtBevelNumberofTeeth_LostFocus(program);
+  BevelSet(program, static_cast<int>(state.range(0)));
   if (!program.design.active.blnBevelGearActive) cmdBevelGearActive_Click(program);
   w.chkSpiral.SetValue(forms::kChecked);
   chkSpiral_Click(program);
@@ -105,14 +109,7 @@ void BM_CreateSpiralBevelGear(benchmark::State& state) {
   txtSpiral_LostFocus(program);
   SetBevelBaseStyle(program);
   w.chkCreateCircularPattern(1).SetValue(forms::kChecked);
-  const CreateBuilders builders = AvailableCreateBuilders();
-  for (auto _ : state) {
-    cmdDraw_Click(program, builders);
-    cad::Document* part = session.cad().ActiveDoc();
-    if (part == nullptr) throw std::logic_error("Create built no part");
-    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
-    session.CloseBuiltPart();
-  }
+  BuildEachIteration(state, session);
 }
 
 BENCHMARK(BM_CreateSpiralBevelGear)->Arg(30)->Unit(benchmark::kMillisecond);
@@ -146,14 +143,7 @@ void BM_CreateSprocketSolid(benchmark::State& state) {
     w.txtMultiStrand.UserPressesKey(forms::kKeyReturn);
   }
   w.chkCreateCircularPattern(2).SetValue(forms::kChecked);
-  const CreateBuilders builders = AvailableCreateBuilders();
-  for (auto _ : state) {
-    cmdDraw_Click(program, builders);
-    cad::Document* part = session.cad().ActiveDoc();
-    if (part == nullptr) throw std::logic_error("Create built no sprocket");
-    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
-    session.CloseBuiltPart();
-  }
+  BuildEachIteration(state, session);
 }
 
 BENCHMARK(BM_CreateSprocketSolid)->Args({20, 1})->Args({60, 3})->Unit(benchmark::kMillisecond);
@@ -173,14 +163,7 @@ void BM_CreateVBeltPulleySolid(benchmark::State& state) {
     w.txtMultiGroove.SetText(std::to_string(state.range(0)));
     w.txtMultiGroove.UserPressesKey(forms::kKeyReturn);
   }
-  const CreateBuilders builders = AvailableCreateBuilders();
-  for (auto _ : state) {
-    cmdDraw_Click(program, builders);
-    cad::Document* part = session.cad().ActiveDoc();
-    if (part == nullptr) throw std::logic_error("Create built no pulley");
-    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
-    session.CloseBuiltPart();
-  }
+  BuildEachIteration(state, session);
 }
 
 BENCHMARK(BM_CreateVBeltPulleySolid)->Arg(1)->Arg(6)->Arg(30)->Unit(benchmark::kMillisecond);
@@ -199,16 +182,10 @@ void BM_CreateTimingPulleySolid(benchmark::State& state) {
   w.txtGearBeltNumberOfTeeth.UserPressesKey(forms::kKeyReturn);
   Choose(w.cmbFlange, "Draw flange");
   w.chkCreateGearBeltCircularPattern.SetValue(forms::kChecked);
-  const CreateBuilders builders = AvailableCreateBuilders();
-  for (auto _ : state) {
-    cmdDraw_Click(program, builders);
-    cad::Document* part = session.cad().ActiveDoc();
-    if (part == nullptr) throw std::logic_error("Create built no pulley");
-    if (part->FeatureByName("Tooth Pattern, " + std::to_string(state.range(0))) == nullptr)
-      throw std::logic_error("Create patterned no teeth");
-    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
-    session.CloseBuiltPart();
-  }
+  const std::string pattern = "Tooth Pattern, " + std::to_string(state.range(0));
+  BuildEachIteration(state, session, [&](const cad::Document& part) {
+    if (part.FeatureByName(pattern) == nullptr) throw std::logic_error("Create patterned no teeth");
+  });
 }
 
 BENCHMARK(BM_CreateTimingPulleySolid)->Arg(20)->Arg(72)->Arg(150)->Unit(benchmark::kMillisecond);
@@ -229,14 +206,7 @@ void BM_CreateSplineSolid(benchmark::State& state, int member) {
     field->UserPressesKey(forms::kKeyReturn);
   }
   w.optSplineInternal(member).UserClicks();
-  const CreateBuilders builders = AvailableCreateBuilders();
-  for (auto _ : state) {
-    cmdDraw_Click(program, builders);
-    cad::Document* part = session.cad().ActiveDoc();
-    if (part == nullptr) throw std::logic_error("Create built no spline");
-    if (!cad::HasSolid(*part)) throw std::logic_error("Create built no solid");
-    session.CloseBuiltPart();
-  }
+  BuildEachIteration(state, session);
 }
 
 BENCHMARK_CAPTURE(BM_CreateSplineSolid, External, 1)->Unit(benchmark::kMillisecond);
