@@ -3,6 +3,7 @@
 // tolerances are made for; the layer's metres are converted at the border.
 #pragma once
 
+#include <Bnd_Box.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax1.hxx>
@@ -51,6 +52,14 @@ struct SectionBody {
   std::optional<HelixTwist> twist;
   ShapeTags edgeFeatures;  // every edge of `faces`
   int baseFeature = 0;     // the feature whose faces the section's ends are
+  // The outline's box, its middle and how near the outline comes to that
+  // middle, once measured on `middleOf`, the outline they belong to: the
+  // hub, its cuts and the join each ask them of the same toothed outline,
+  // whose thousands of edges are sampled for them.
+  TopoDS_Shape middleOf;
+  Bnd_Box outlineBox;
+  gp_Pnt outlineMiddle;
+  double outlineReach = 0;
 };
 
 // A solid made of one sector turned into every place about an axis: the

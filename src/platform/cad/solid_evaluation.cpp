@@ -737,29 +737,88 @@ struct CoreSplit {
   double radius = 0;
 };
 
-std::optional<CoreSplit> SplitAtCore(const TopoDS_Shape& faces, const gp_Dir& n, const TopoDS_Shape& within) {
+// The section's one planar face, or nothing.
+std::optional<TopoDS_Face> OnePlanarFace(const TopoDS_Shape& faces) {
   TopExp_Explorer faceAt(faces, TopAbs_FACE);
   if (!faceAt.More()) return std::nullopt;
-  CoreSplit split;
-  split.face = TopoDS::Face(faceAt.Current());
+  const TopoDS_Face face = TopoDS::Face(faceAt.Current());
   faceAt.Next();
-  if (faceAt.More()) return std::nullopt;
-  if (BRepAdaptor_Surface(split.face, Standard_False).GetType() != GeomAbs_Plane) return std::nullopt;
-  split.outer = BRepTools::OuterWire(split.face);
-  const gp_Pnt onPlane = BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(split.outer, TopAbs_EDGE).Current())));
+  if (faceAt.More() || BRepAdaptor_Surface(face, Standard_False).GetType() != GeomAbs_Plane) return std::nullopt;
+  return face;
+}
 
-  // The circle's centre: the middle of the outline's box, in the plane.
-  Bnd_Box box;
-  BRepBndLib::Add(split.outer, box);
+gp_Pnt InPlaneOf(const gp_Pnt& p, const TopoDS_Wire& wire, const gp_Dir& n) {
+  const gp_Pnt onPlane = BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(wire, TopAbs_EDGE).Current())));
+  return p.Translated(gp_Vec(n) * gp_Vec(p, onPlane).Dot(gp_Vec(n)));
+}
+
+// The middle of an outline's box, in its plane, and how near the outline
+// comes to it: the core's circle is drawn about that middle.
+struct OutlineMiddle {
+  gp_Pnt centre;
+  double reach = 0;
+};
+
+OutlineMiddle MeasureOutline(const TopoDS_Wire& outer, const Bnd_Box& box, const gp_Dir& n) {
   double x0, y0, z0, x1, y1, z1;
   box.Get(x0, y0, z0, x1, y1, z1);
-  gp_Pnt centre((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2);
-  centre = centre.Translated(gp_Vec(n) * gp_Vec(centre, onPlane).Dot(gp_Vec(n)));
-  split.axis = gp_Ax1(centre, n);
-  const gp_Lin axisLine(split.axis);
+  OutlineMiddle middle;
+  middle.centre = InPlaneOf(gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2), outer, n);
+  const gp_Lin axisLine(middle.centre, n);
+  middle.reach = std::numeric_limits<double>::infinity();
+  SampleEdges(outer, gp_Ax1(middle.centre, n), [&](const gp_Pnt& p) { middle.reach = std::min(middle.reach, axisLine.Distance(p)); });
+  return middle;
+}
 
-  double outlineNearest = std::numeric_limits<double>::infinity(), inside = 0;
-  SampleEdges(split.outer, split.axis, [&](const gp_Pnt& p) { outlineNearest = std::min(outlineNearest, axisLine.Distance(p)); });
+// The section's outline, its measures forgotten when it is no longer the
+// one they were taken on (a through-cut inside it keeps its wire).
+std::optional<TopoDS_Wire> MeasuredOutline(SectionBody& s) {
+  const std::optional<TopoDS_Face> face = OnePlanarFace(s.faces);
+  if (!face) return std::nullopt;
+  const TopoDS_Wire outer = BRepTools::OuterWire(*face);
+  if (s.middleOf.IsNull() || !s.middleOf.IsSame(outer)) {
+    s.middleOf = outer;
+    s.outlineBox = Bnd_Box();
+    BRepBndLib::Add(outer, s.outlineBox, Standard_False);
+    s.outlineReach = -1;
+  }
+  return outer;
+}
+
+// The box of the section's outline; the box of its faces when it has
+// several.
+Bnd_Box OutlineBox(SectionBody& s) {
+  if (MeasuredOutline(s)) return s.outlineBox;
+  Bnd_Box box;
+  BRepBndLib::Add(s.faces, box, Standard_False);
+  return box;
+}
+
+std::optional<OutlineMiddle> MiddleOfOutline(SectionBody& s) {
+  const std::optional<TopoDS_Wire> outer = MeasuredOutline(s);
+  if (!outer) return std::nullopt;
+  if (s.outlineReach < 0) {
+    const OutlineMiddle measured = MeasureOutline(*outer, s.outlineBox, s.plane.Direction());
+    s.outlineMiddle = measured.centre;
+    s.outlineReach = measured.reach;
+  }
+  return OutlineMiddle{s.outlineMiddle, s.outlineReach};
+}
+
+// Split along a circle about the middle of the outline's box, between the
+// face's holes and `within` and the outline: `middle` as measured on this
+// section, or on the section it was moved from along its normal.
+std::optional<CoreSplit> SplitAtCore(const TopoDS_Shape& faces, const gp_Dir& n, const TopoDS_Shape& within,
+                                     const OutlineMiddle& middle) {
+  const std::optional<TopoDS_Face> face = OnePlanarFace(faces);
+  if (!face) return std::nullopt;
+  CoreSplit split;
+  split.face = *face;
+  split.outer = BRepTools::OuterWire(split.face);
+  split.axis = gp_Ax1(InPlaneOf(middle.centre, split.outer, n), n);
+  const gp_Lin axisLine(split.axis);
+  const double outlineNearest = middle.reach;
+  double inside = 0;
   for (const TopoDS_Wire& w : WiresOf(split.face))
     if (!w.IsSame(split.outer)) {
       split.holes.push_back(w);
@@ -831,11 +890,11 @@ std::optional<std::vector<TopoDS_Shape>> InnerWiresOfCore(const TopoDS_Face& fro
 // solids in one small union, and the two are stitched back along the circle
 // by giving each end face the rim's outline and the core's inner edges.
 // Nothing when the section is not so split (a hub reaching the teeth).
-std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const TopoDS_Shape& faces, const ShapeTags& edges,
-                                            const TopoDS_Shape& attached, const ShapeTags& attachedFeatures,
-                                            ShapeTags& faceFeatures) {
+std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineMiddle& middle, const TopoDS_Shape& faces,
+                                            const ShapeTags& edges, const TopoDS_Shape& attached,
+                                            const ShapeTags& attachedFeatures, ShapeTags& faceFeatures) {
   const gp_Dir n = s.plane.Direction();
-  const std::optional<CoreSplit> split = SplitAtCore(faces, n, attached);
+  const std::optional<CoreSplit> split = SplitAtCore(faces, n, attached, middle);
   if (!split) return std::nullopt;
   const gp_Ax1 axis = split->axis;
   const double radius = split->radius;
@@ -919,14 +978,16 @@ std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const TopoDS_S
 // attached) on first use.
 const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
   if (body.solid.IsNull() && body.section) {
-    if (!body.attached.IsNull() && !body.section->twist) {
+    const std::optional<OutlineMiddle> middle =
+        body.attached.IsNull() || body.section->twist ? std::nullopt : MiddleOfOutline(*body.section);
+    if (middle) {
       const SectionBody& s = *body.section;
       gp_Trsf shift;
       shift.SetTranslation(gp_Vec(s.plane.Direction()) * s.lo);
       BRepBuilderAPI_Transform move(s.faces, shift, Standard_True);
       const ShapeTags edges = Carried(move, s.edgeFeatures, false, TopAbs_EDGE, s.baseFeature);
       ShapeTags joinedFeatures;
-      if (auto joined = JoinThroughCore(s, move.Shape(), edges, body.attached, body.attachedFeatures, joinedFeatures)) {
+      if (auto joined = JoinThroughCore(s, *middle, move.Shape(), edges, body.attached, body.attachedFeatures, joinedFeatures)) {
         body.solid = *joined;
         body.faceFeatures = joinedFeatures;
         return body.solid;
@@ -1077,7 +1138,14 @@ class Evaluator {
     const bool drafted = Drafted(f);
     if (body.Empty() && !drafted) {
       const TopoDS_Shape faces = ProfileBuilder(f, sketch, nullptr).Faces();
-      body.section = SectionBody{plane, faces, extent.lo, extent.hi, {}, TagAll(faces, TopAbs_EDGE, f.Id()), f.Id()};
+      SectionBody section;
+      section.plane = plane;
+      section.faces = faces;
+      section.lo = extent.lo;
+      section.hi = extent.hi;
+      section.edgeFeatures = TagAll(faces, TopAbs_EDGE, f.Id());
+      section.baseFeature = f.Id();
+      body.section = std::move(section);
       stage.tool = FeatureTool{false, Prism(body.section->faces, plane.Direction(), extent.lo, extent.hi), {}, false};
       return;
     }
@@ -1343,12 +1411,9 @@ class Evaluator {
   // length (touching an end at most), and across it within the section's
   // outline, so it can meet nothing of the section's solid but the inner
   // part of its end faces (a hub on a gear's face, within the teeth).
-  static bool BeyondEnds(const SectionBody& s, const TopTools_ListOfShape& tools) {
+  static bool BeyondEnds(SectionBody& s, const TopTools_ListOfShape& tools) {
     const gp_Vec n(s.plane.Direction()), u(s.plane.XDirection()), v(s.plane.YDirection());
-    auto extents = [&](const TopoDS_Shape& shape, double (&lo)[3], double (&hi)[3], bool optimal) {
-      Bnd_Box box;
-      if (optimal) BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
-      else BRepBndLib::Add(shape, box, Standard_False);
+    auto inPlane = [&](const Bnd_Box& box, double (&lo)[3], double (&hi)[3]) {
       if (box.IsVoid()) return false;
       double x[2], y[2], z[2];
       box.Get(x[0], y[0], z[0], x[1], y[1], z[1]);
@@ -1362,12 +1427,18 @@ class Evaluator {
           }
       return true;
     };
+    auto extents = [&](const TopoDS_Shape& shape, double (&lo)[3], double (&hi)[3], bool optimal) {
+      Bnd_Box box;
+      if (optimal) BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+      else BRepBndLib::Add(shape, box, Standard_False);
+      return inPlane(box, lo, hi);
+    };
     // The outline's quick box is a shade larger than its exact one, which
     // lets a tool nearer the teeth through; the joining through the core
     // measures the hub against the outline itself and joins it the slow way
     // when it reaches the teeth.
     double outlineLo[3], outlineHi[3];
-    if (!extents(s.faces, outlineLo, outlineHi, false)) return false;
+    if (!inPlane(OutlineBox(s), outlineLo, outlineHi)) return false;
     const double margin = 0.01 * std::max(outlineHi[0] - outlineLo[0], outlineHi[1] - outlineLo[1]);
     auto beyond = [&](const TopoDS_Shape& tool, bool optimal) {
       double lo[3], hi[3];
@@ -1429,7 +1500,9 @@ class Evaluator {
     BRep_Builder builder;
     builder.MakeCompound(all);
     for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) builder.Add(all, t.Value());
-    const std::optional<CoreSplit> split = SplitAtCore(s.faces, s.plane.Direction(), all);
+    const std::optional<OutlineMiddle> middle = MiddleOfOutline(s);
+    if (!middle) return false;
+    const std::optional<CoreSplit> split = SplitAtCore(s.faces, s.plane.Direction(), all, *middle);
     if (!split) return false;
     TopoDS_Edge circle;
     const TopoDS_Face core = CoreFace(*split, circle);
