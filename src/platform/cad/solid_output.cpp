@@ -13,11 +13,6 @@
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Vinert.hxx>
 #include <OSD_Parallel.hxx>
-#include <BRepMesh_Context.hxx>
-#include <BRepMesh_DelabellaMeshAlgoFactory.hxx>
-#include <BRepMesh_FaceDiscret.hxx>
-#include <BRepMesh_IncrementalMesh.hxx>
-#include <BRepMesh_MeshAlgoFactory.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
@@ -93,6 +88,7 @@
 #include "platform/cad/kernel_leaks.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/face_mesher.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
 #include "support/atomic_file.h"
@@ -422,35 +418,7 @@ namespace {
 
 constexpr double kMesherShare = 0.4;
 
-// A plane needs no nodes inside its outline, and the kernel's usual Delaunay
-// mesher takes seconds over a toothed end face of thousands of boundary
-// nodes: its other Delaunay mesher (Delabella) meshes the planes, the usual
-// one every curved face.
-class PlanesApartMeshers : public IMeshTools_MeshAlgoFactory {
- public:
-  Handle(IMeshTools_MeshAlgo) GetAlgo(const GeomAbs_SurfaceType type,
-                                      const IMeshTools_Parameters& parameters) const override {
-    return type == GeomAbs_Plane ? planes_->GetAlgo(type, parameters) : curved_->GetAlgo(type, parameters);
-  }
-
- private:
-  Handle(IMeshTools_MeshAlgoFactory) planes_ = new BRepMesh_DelabellaMeshAlgoFactory();
-  Handle(IMeshTools_MeshAlgoFactory) curved_ = new BRepMesh_MeshAlgoFactory();
-};
-
-void Triangulate(const TopoDS_Shape& shape, double deflection) {
-  IMeshTools_Parameters parameters;
-  parameters.Deflection = deflection * kMesherShare * kMm;
-  parameters.Angle = 0.5;
-  parameters.Relative = Standard_False;
-  parameters.InParallel = Standard_True;
-  BRepMesh_IncrementalMesh mesher;
-  mesher.SetShape(shape);
-  mesher.ChangeParameters() = parameters;
-  Handle(BRepMesh_Context) context = new BRepMesh_Context();
-  context->SetFaceDiscret(new BRepMesh_FaceDiscret(new PlanesApartMeshers()));
-  mesher.Perform(context);
-}
+void Triangulate(const TopoDS_Shape& shape, double deflection) { MeshFaces(shape, deflection * kMesherShare * kMm); }
 
 }  // namespace
 
