@@ -118,11 +118,6 @@ TEST(WormSetAssembly, AxesCrossSquareACentreDistanceApart) {
 // The placed solids, written as the STEP assembly and read back by the
 // kernel: two solids, whose common volume shows the thread in the spaces.
 TEST(WormSetAssembly, PlacedWormAndGearHardlyOverlap) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Under the leak checker the parts' kernel geometry is reported lost once
-  // the assembly's parts are evaluated for STEP; the Release runs measure it.
-  GTEST_SKIP() << "the common volume is measured in the Release runs";
-#endif
   const Made& m = Build();
   ASSERT_NE(m.assembly, nullptr);
   const std::filesystem::path step = m.folder.path() / (m.names.assembly + ".step");
