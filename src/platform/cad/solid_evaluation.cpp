@@ -753,11 +753,23 @@ gp_Pnt InPlaneOf(const gp_Pnt& p, const TopoDS_Wire& wire, const gp_Dir& n) {
 }
 
 // The middle of an outline's box, in its plane, and how near the outline
-// comes to it: the core's circle is drawn about that middle.
+// comes to it: the core's circle is drawn about that middle. `outer` is the
+// outline's wire.
 struct OutlineMiddle {
   gp_Pnt centre;
   double reach = 0;
+  TopoDS_Shape outer;
 };
+
+// The face's outer wire: `known` where the face holds it, since finding
+// the outer wire measures the bounds of every wire, thousands of edges of a
+// toothed outline with a bore.
+TopoDS_Wire OuterWireOf(const TopoDS_Face& face, const TopoDS_Shape& known) {
+  if (!known.IsNull())
+    for (TopoDS_Iterator w(face); w.More(); w.Next())
+      if (w.Value().IsSame(known)) return TopoDS::Wire(w.Value());
+  return BRepTools::OuterWire(face);
+}
 
 OutlineMiddle MeasureOutline(const TopoDS_Wire& outer, const Bnd_Box& box, const gp_Dir& n) {
   double x0, y0, z0, x1, y1, z1;
@@ -775,7 +787,7 @@ OutlineMiddle MeasureOutline(const TopoDS_Wire& outer, const Bnd_Box& box, const
 std::optional<TopoDS_Wire> MeasuredOutline(SectionBody& s) {
   const std::optional<TopoDS_Face> face = OnePlanarFace(s.faces);
   if (!face) return std::nullopt;
-  const TopoDS_Wire outer = BRepTools::OuterWire(*face);
+  const TopoDS_Wire outer = OuterWireOf(*face, s.middleOf);
   if (s.middleOf.IsNull() || !s.middleOf.IsSame(outer)) {
     s.middleOf = outer;
     s.outlineBox = Bnd_Box();
@@ -802,19 +814,20 @@ std::optional<OutlineMiddle> MiddleOfOutline(SectionBody& s) {
     s.outlineMiddle = measured.centre;
     s.outlineReach = measured.reach;
   }
-  return OutlineMiddle{s.outlineMiddle, s.outlineReach};
+  return OutlineMiddle{s.outlineMiddle, s.outlineReach, *outer};
 }
 
 // Split along a circle about the middle of the outline's box, between the
 // face's holes and `within` and the outline: `middle` as measured on this
-// section, or on the section it was moved from along its normal.
+// section, or on the section it was moved from along its normal (with the
+// moved outline).
 std::optional<CoreSplit> SplitAtCore(const TopoDS_Shape& faces, const gp_Dir& n, const TopoDS_Shape& within,
                                      const OutlineMiddle& middle) {
   const std::optional<TopoDS_Face> face = OnePlanarFace(faces);
   if (!face) return std::nullopt;
   CoreSplit split;
   split.face = *face;
-  split.outer = BRepTools::OuterWire(split.face);
+  split.outer = OuterWireOf(split.face, middle.outer);
   split.axis = gp_Ax1(InPlaneOf(middle.centre, split.outer, n), n);
   const gp_Lin axisLine(split.axis);
   const double outlineNearest = middle.reach;
@@ -986,8 +999,10 @@ const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
       shift.SetTranslation(gp_Vec(s.plane.Direction()) * s.lo);
       BRepBuilderAPI_Transform move(s.faces, shift, Standard_True);
       const ShapeTags edges = Carried(move, s.edgeFeatures, false, TopAbs_EDGE, s.baseFeature);
+      OutlineMiddle moved = *middle;
+      moved.outer = move.ModifiedShape(middle->outer);
       ShapeTags joinedFeatures;
-      if (auto joined = JoinThroughCore(s, *middle, move.Shape(), edges, body.attached, body.attachedFeatures, joinedFeatures)) {
+      if (auto joined = JoinThroughCore(s, moved, move.Shape(), edges, body.attached, body.attachedFeatures, joinedFeatures)) {
         body.solid = *joined;
         body.faceFeatures = joinedFeatures;
         return body.solid;
