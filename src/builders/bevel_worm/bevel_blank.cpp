@@ -1,9 +1,11 @@
 #include "builders/bevel_worm/bevel_blank.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "builders/services/named_dimensions.h"
+#include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
 #include "core/angle_functions.h"
 #include "core/bevel_blank.h"
@@ -11,7 +13,6 @@
 #include "platform/cad/document.h"
 #include "platform/cad/sketch.h"
 #include "program/program.h"
-#include "support/int16.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -208,24 +209,8 @@ void CreateBevelBaseFeature(Program& program, bool& Continue, bool Check, double
   }
 
   cad::Document& doc = SessionDoc(program);
-  const ReferenceGeometryNames& planes = program.referenceNames;
   const double upm = program.design.units.UnitsPerMeter;
-  doc.SetAddToDB(true);
-  doc.ClearSelection2(true);
-  doc.SelectByID(planes.PlaneName2, "PLANE", 0, 0, 0);
-  doc.AndSelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
-  doc.InsertAxis();
-  program.session.AxisFeature = doc.FeatureByPositionReverse(0);
-  if (doc.GetActiveSketch() != nullptr) {
-    doc.InsertSketch();
-    program.counters.SketchCount = 1;
-  } else {
-    program.counters.SketchCount = 0;
-  }
-  doc.ClearSelection2(true);
-  doc.SelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
-  doc.InsertSketch();
-  program.counters.SketchCount = CheckedAdd16(program.counters.SketchCount, 1);
+  OpenRevolvedBodySketch(program);
   doc.ShowNamedView2("*Isometric", kIsometricView);
 
   ProfileSketch sketch(program, doc);

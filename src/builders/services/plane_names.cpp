@@ -76,7 +76,7 @@ void InsertFirstSketch(Program& program) {
   program.counters.SketchCount = 1;
 }
 
-void OpenRevolvedBodySketch(Program& program) {
+void OpenRevolvedBodySketch(Program& program, SketchCounting counting) {
   cad::Document& document = SessionDoc(program);
   const ReferenceGeometryNames& planes = program.referenceNames;
   document.SetAddToDB(true);
@@ -85,7 +85,7 @@ void OpenRevolvedBodySketch(Program& program) {
   document.AndSelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
   document.InsertAxis();
   program.session.AxisFeature = document.FeatureByPositionReverse(0);
-  program.counters.SketchCount = 0;
+  if (counting == SketchCounting::kFromOne) program.counters.SketchCount = 0;
   if (document.GetActiveSketch() != nullptr) {
     document.InsertSketch();
     program.counters.SketchCount = 1;

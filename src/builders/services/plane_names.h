@@ -23,10 +23,15 @@ bool GetPlaneNames(Program& program);
 // it as the first.
 void InsertFirstSketch(Program& program);
 
+// How the opening of a body of revolution counts its sketch: from one, or
+// on from the count before (the sprocket's).
+enum class SketchCounting { kFromOne, kOnFromBefore };
+
 // The opening of a body of revolution: the reference axis through the
 // second and third planes, kept as the session's axis, and a fresh sketch on
-// the third plane (a sketch left open is closed first), counted from one.
-void OpenRevolvedBodySketch(Program& program);
+// the third plane (a sketch left open is closed first and counts as the
+// first).
+void OpenRevolvedBodySketch(Program& program, SketchCounting counting = SketchCounting::kFromOne);
 
 // The open sketch's name; empty without a document or an open sketch.
 std::string GetLastSketchName(const Program& program);

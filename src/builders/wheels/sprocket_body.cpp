@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "builders/services/named_dimensions.h"
+#include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
-#include "builders/spur/sketch_support.h"
 #include "core/angle_functions.h"
 #include "core/chain_catalogue.h"
 #include "platform/cad/application.h"
@@ -281,29 +281,13 @@ std::string SprocketBaseFeatureName(const Program& program) {
 void DrawSprocketBase(Program& program, double& halfWidth) {
   cad::Document& document = SessionDoc(program);
   ChainData& c = program.design.chain;
-  const ReferenceGeometryNames& planes = program.referenceNames;
   PartFeatureNames& names = program.featureNames;
   const std::string chainText = program.main.cmbChainNumber.Text();
   const bool din = IsDinChainText(chainText);
 
   const std::string featureName = SprocketBaseFeatureName(program);
   names.SprocketBaseSketchName = "Sprocket-BaseSketch";
-  document.SetAddToDB(true);
-
-  document.ClearSelection2(true);
-  document.SelectByID(planes.PlaneName2, "PLANE", 0, 0, 0);
-  document.AndSelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
-  document.InsertAxis();
-  program.session.AxisFeature = document.FeatureByPositionReverse(0);
-
-  if (document.GetActiveSketch() != nullptr) {
-    document.InsertSketch();
-    program.counters.SketchCount = 1;
-  }
-  document.ClearSelection2(true);
-  document.SelectByID(planes.PlaneName3, "PLANE", 0, 0, 0);
-  document.InsertSketch();
-  Advance(program.counters.SketchCount, 1);
+  OpenRevolvedBodySketch(program, SketchCounting::kOnFromBefore);
 
   if (c.StrandWidthClass == 0) c.StrandWidthClass = 1;
   // A heavy series the chain does not come in leaves one strand.
