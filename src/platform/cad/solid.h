@@ -79,9 +79,8 @@ struct SolidMesh {
 // smallest round's radius and a tenth of its smallest feature (the span
 // between an edge's ends that a tenth of the edges are shorter than,
 // leaving out slivers under a ten-thousandth of the size), never finer than
-// a micrometre. Finer than a tenth, the mesher
-// spends twice as long on a gear's end faces for chords that already lie
-// within a fortieth of the tooth thickness.
+// a micrometre. At a tenth, a gear's chords already lie within a fortieth
+// of its tooth thickness; finer would only make the files larger.
 inline constexpr double kFinestDeflection = 1e-6;
 inline constexpr double kSizeDeflection = 0.001;
 inline constexpr double kRoundDeflection = 0.05;
