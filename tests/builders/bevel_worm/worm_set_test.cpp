@@ -332,7 +332,9 @@ TEST(WormSetBuild, GearAxialSectionShowsTheThroatAboutTheWormAxis) {
       if (rho < cd - rt - 1e-7) continue;
       const bool onArc = std::abs(std::hypot(cd - rho, q.z) - rt) < 1e-7;
       // Every point between the arc's ends lies on it.
-      if (std::abs(q.z) < xc - 1e-7) EXPECT_TRUE(onArc) << q.z;
+      if (std::abs(q.z) < xc - 1e-7) {
+        EXPECT_TRUE(onArc) << q.z;
+      }
       if (!onArc) continue;
       ++onThroat;
       reach = std::max(reach, std::abs(q.z));
@@ -411,7 +413,9 @@ TEST(WormSetBuild, GearFacesShowTheSpaceTurnedByTheLeadAngle) {
       sense[face > 0] = std::abs(plus) < std::abs(minus) ? 1 : -1;
     }
     // The two faces turn opposite ways from the mid-plane.
-    if (c.create == kBothRight.create) EXPECT_EQ(sense[0], -sense[1]);
+    if (c.create == kBothRight.create) {
+      EXPECT_EQ(sense[0], -sense[1]);
+    }
     turned[std::string(c.hand) == "Left Hand"] = sense[1];
   }
   EXPECT_EQ(turned[0], -turned[1]);
