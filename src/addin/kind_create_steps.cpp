@@ -290,8 +290,7 @@ KindBuilder WormCreateSteps(WormPageBuilder worm) {
                 const bool pair = members.worm && *gear;
                 calls.nextPart = [&write](Program& p) {
                   if (write) write(p);
-                  RecordBuiltPart(p, "worm");
-                  return OpenNextPart(p, "worm gear") && PlaneNamesOfNextPart(p);
+                  return RecordBuiltPart(p, "worm") && OpenNextPart(p, "worm gear") && PlaneNamesOfNextPart(p);
                 };
                 if (!set(program, part.firstFaceOffset, calls, *gear)) return false;
                 part.member = pair ? "gear" : "";
@@ -313,8 +312,7 @@ KindBuilder SplineCreateSteps(SplinePageBuilder spline) {
             const bool pair = members.external && members.internal;
             const NextSplinePart next = [&write](Program& p) {
               if (write) write(p);
-              RecordBuiltPart(p, "external");
-              return OpenNextPart(p, "internal spline");
+              return RecordBuiltPart(p, "external") && OpenNextPart(p, "internal spline");
             };
             if (!build(program, next)) return false;
             part.member = pair ? "internal" : "";
