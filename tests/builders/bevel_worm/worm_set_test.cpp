@@ -607,6 +607,59 @@ TEST(WormSetBuild, ASavedSetOpenedInAFreshProgramBuildsTheSamePart) {
   EXPECT_EQ(CheckDesignValues(readBack, b.program().messages), std::nullopt);
 }
 
+// A worm of no length, or one whose pitch diameter leaves its thread no
+// root, reaching Create (the page refuses both when typed) is refused before
+// the host is touched, in the page's words after the field's label.
+TEST(WormSetBuild, CreateRefusesAWormLengthOrPitchDiameterOutsideThePagesRangeBeforeAnyPart) {
+  const struct {
+    double length, pitchDiameter;
+    std::string message;
+  } cases[] = {
+      {0, 1, "Worm length: Please enter a number greater than 0."},
+      {-1, 1, "Worm length: Please enter a number greater than 0."},
+      // Twice the dedendum at 8 diametral pitch: 2 x 1.25 / 8 in.
+      {1, 0.3, "Worm pitch dia.: The worm pitch diameter must be greater than twice the dedendum, 0.3125in, so "
+               "that the thread has a root."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    SpurBench t(" 3");
+    DesignWorm(t, {"", 1, "Right Hand"});
+    t.program().design.worm.WormLength = c.length;
+    t.program().design.worm.WormPitchDiameter = c.pitchDiameter;
+    t.window().txtWorm(10).SetText(std::to_string(c.length));
+    t.window().txtWorm(9).SetText(std::to_string(c.pitchDiameter));
+    t.services().messageBoxes().Expect(c.message, forms::msgbox::Exclamation | forms::msgbox::SystemModal,
+                                       forms::msgbox::Ok);
+    AttachCreateCommand(t.program(), AvailableCreateBuilders());
+    t.window().cmdDraw.UserClicks();
+    t.services().messageBoxes().VerifyAllShown();
+    EXPECT_TRUE(t.program().builtParts.empty());
+    EXPECT_TRUE(t.services().cad().Documents().empty());
+  }
+}
+
+// The worm gear's part opens from the options' template, as the worm's does.
+TEST(WormSetBuild, TheGearsPartOpensFromThePartTemplateAsTheWormsDoes) {
+  testing::TempDir dir;
+  SpurBench t(" 3");
+  const std::filesystem::path shopTemplate = dir.path() / "shop.prtdot";
+  {
+    cad::Document& part = *t.services().cad().NewPart();
+    part.AddCustomInfo2("Shop", cad::kPropertyText, "Tessa");
+    part.SaveAs(shopTemplate);
+    t.services().cad().CloseDoc(&part);
+  }
+  t.program().options.txtTemplateName.SetText(shopTemplate.string());
+  DesignWorm(t, {"", 0, "Right Hand"});
+  // One tooth space is enough to show where the part came from.
+  t.window().chkCreateCircularPattern(5).SetValue(forms::kUnchecked);
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  t.window().cmdDraw.UserClicks();
+  ASSERT_EQ(t.program().builtParts.size(), 2u);
+  for (const BuiltPart& part : t.program().builtParts) EXPECT_EQ(part.document->CustomInfo("Shop"), "Tessa") << part.member;
+}
+
 TEST(WormSetBuild, CancelOnTheArcsQuestionBuildsNoGear) {
   const std::string question =
       "You have the option check box to over ride the creation of 2d splines with arcs.\r"
