@@ -18,6 +18,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "addin/design_file_command.h"
+#include "batch/batch_build.h"
 #include "core/number_entry.h"
 #include "core/units.h"
 #include "persistence/persistence_fixture.h"
@@ -149,6 +150,30 @@ TEST(SplineDesign, TheSameSplineInEveryUnitOpenedOrChosen) {
       ExpectSameParts(first, parts, name);
       for (const auto& [box, inches] : firstPage) EXPECT_NEAR(page.at(box), inches, 6e-5) << name << ": " << box;
     }
+  }
+}
+
+// `rovindel build` with the settings' unit inches or millimetres builds
+// each example, and prints the same spline in the unit of the file.
+TEST(SplineDesign, TheCommandLineBuildsEitherExampleInEitherUnit) {
+  testing::TempDir dir;
+  for (const char* example : {"metric_spline.rvd", "inch_spline.rvd"}) {
+    std::vector<std::string> printouts;
+    for (const char* unit : {" 0", " 3"}) {
+      const fs::path settings = dir / (std::string("settings") + unit[1] + ".ini");
+      std::ofstream(settings) << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\\\Tessivane\\\\Applications\\\\Rovindel]\n\"RV Units\"=\"" << unit
+                              << "\"\n";
+      BatchServices services;
+      services.settings = settings;
+      std::ostringstream printed, messages;
+      EXPECT_EQ(RunBuild({(fs::path(ROVINDEL_EXAMPLES) / example).string(), "--out", (dir / "out").string()}, printed,
+                         messages, services),
+                0)
+          << example << unit << ": " << messages.str();
+      EXPECT_EQ(messages.str().find("settings file"), std::string::npos) << messages.str();
+      printouts.push_back(printed.str().substr(0, printed.str().find("Files written:")));
+    }
+    EXPECT_EQ(printouts[0], printouts[1]) << example;
   }
 }
 

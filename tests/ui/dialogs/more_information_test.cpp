@@ -12,6 +12,7 @@
 #include "records/main_window_page.h"
 #include "support/number_format.h"
 #include "ui/dialogs/more_information.h"
+#include "ui/main/units_menu.h"
 
 namespace rovindel {
 namespace {
@@ -277,6 +278,11 @@ TEST_F(SplineInformationTest, NoClassLimitsTypedHereAreKeptAndModelled) {
   // No space width was typed: the internal spline is modelled at the basic width.
   EXPECT_NEAR(spline().SplineModelSpaceWidth, 3.14159265358979 / 24, 1e-9);
   EXPECT_EQ(window().txtSpaceWidthInternal.ToolTipText, "Basic space width.");
+  // In millimetres they are the same limits.
+  mnuUnit_Click(program(), 0);
+  EXPECT_NEAR(spline().SplineToothThicknessActMin, 0.125 * 25.4, 1e-12);
+  EXPECT_NEAR(spline().SplineModelToothThickness, 0.127 * 25.4, 1e-12);
+  EXPECT_EQ(window().txtToothThicknessExternal.Text(), "3.2258mm");
   // A class computes every limit again.
   Choose(window().cmbClassFit, "Class 5");
   EXPECT_NE(spline().SplineToothThicknessActMin, 0.125);
