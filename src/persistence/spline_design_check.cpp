@@ -149,6 +149,18 @@ std::string StyleWords(int16_t style) {
                     : "the " + ShortNumber(kSplineStyleAngles[static_cast<size_t>(style)]) + " deg pressure angle";
 }
 
+// The style whose pitch list holds the spline's pitches: that of the
+// standard angle the spline is computed at, which a spline of no class may
+// type whatever its style; the non-standard style's list holds them all.
+int16_t ListStyle(SplineChecker& in, int16_t style) {
+  const auto text = in.Text("Pressure Angle");
+  if (style == 3 || !text) return style;
+  const double angle = LeadingNumber(*text);
+  for (int16_t standard = 0; standard < static_cast<int16_t>(kSplineStyleAngles.size()); ++standard)
+    if (angle == kSplineStyleAngles[static_cast<size_t>(standard)]) return standard;
+  return style;
+}
+
 bool Agrees(double value, double expected) { return std::abs(value - expected) <= 1e-6 * std::abs(expected); }
 
 // An inch spline is built to its "Diametral Pitch" and a metric one to its
@@ -184,9 +196,10 @@ void CheckPitches(SplineChecker& in, SplineChoices& choices) {
       driver ? std::optional<double>(choices.inch ? *driver : kMillimetresPerInch / *driver) : shown;
   if (!pitch) return;
   const char* pitchName = driver ? driverName : "Pitch";
-  if (!SplineStyleOffers(choices.style, SplinePitchCodeOfPitch(*pitch))) {
+  const int16_t listStyle = ListStyle(in, choices.style);
+  if (!SplineStyleOffers(listStyle, SplinePitchCodeOfPitch(*pitch))) {
     in.Refuse(pitchName, *in.Text(pitchName),
-              "The spline pitch list of " + StyleWords(choices.style) + " does not offer this pitch.");
+              "The spline pitch list of " + StyleWords(listStyle) + " does not offer this pitch.");
     return;
   }
   if (!driver) return;

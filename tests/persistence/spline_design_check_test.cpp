@@ -162,6 +162,15 @@ TEST(SplineDesignCheck, PitchFieldsMustAgreeAndBeOfTheStylesList) {
        "\"Diametral Pitch\" = \"8\": The spline pitch list of the 45 deg pressure angle does not offer this pitch."},
   };
   for (const auto& [pairs, message] : cases) EXPECT_EQ(check(pairs), message);
+  // A spline of no class typed at 45 degrees is computed to that angle's
+  // tables, so it takes that angle's list whatever its style.
+  const Pairs typed45 = With(With(good, "Quality Class", "No Class"), "Pressure Angle", "45.000deg");
+  EXPECT_EQ(check(typed45),
+            "\"Diametral Pitch\" = \"8\": The spline pitch list of the 45 deg pressure angle does not offer this "
+            "pitch.");
+  Pairs fine = With(With(typed45, "Pitch", "64/128 Diametral Pitch"), "Diametral Pitch", "64");
+  fine = With(With(With(fine, "Module", "0.396875"), "Stub Pitch", "128"), "PitchOption", "15");
+  EXPECT_EQ(check(fine), "");
   // Without the driving pitch the list's text must be of the style's list.
   Pairs textOnly;
   for (const auto& pair : With(With(good, "SplinePressureAngleStyle", "2"), "Type of Fit", "FILLET ROOT SIDE FIT"))
