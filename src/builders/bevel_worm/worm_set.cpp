@@ -11,6 +11,7 @@
 #include "builders/services/tooth_pattern.h"
 #include "builders/services/tooth_pattern_policy.h"
 #include "builders/spur/sketch_support.h"
+#include "core/bore_key_table.h"
 #include "core/number_entry.h"
 #include "core/worm_set.h"
 #include "page_formulas/mounting_tables.h"
@@ -150,7 +151,7 @@ void Mount(Program& program, const WormSetCalls& calls, double hubOffset) {
       double face = hubOffset;
       calls.CreateHub1(program, face);
     }
-    if (Ticked(w.chkSetScrew) && w.chkSetScrew.Enabled && calls.CutSetScrew)
+    if (Ticked(w.chkSetScrew) && w.chkSetScrew.Enabled && HubHoldsSetScrew(m, 1) && calls.CutSetScrew)
       calls.CutSetScrew(program, (m.HubProjection[1] / 2 + hubOffset) / upm, 1, kSetScrewAngle);
   }
   if (Ticked(w.chkHub(2))) {
