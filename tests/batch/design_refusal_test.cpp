@@ -425,5 +425,70 @@ TEST_F(DesignRefusalTest, ABadBeltPulleyIsRefusedByTheBuildAndByOpen) {
     ExpectRefusedByBuildAndOpen(dir_.path(), c.example, c.values, c.message, testing::kInches);
 }
 
+// The spline examples edited one value, or a few that go together, at a
+// time: pitch fields that disagree or a pitch the pressure angle's list does
+// not offer, and limits no part could be built to. The build refuses each
+// in one line naming the field before anything is opened, and writes
+// nothing; Open shows the same line and keeps the design it had.
+TEST_F(DesignRefusalTest, ABadSplineIsRefusedNamingTheField) {
+  const struct {
+    const char* example;
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string message;  // how the line begins
+  } cases[] = {
+      {"inch_spline.rvd", {{"Diametral Pitch", " 12 "}},
+       "\"Pitch\" = \"16/32 Diametral Pitch\": This pitch is the diametral pitch, which disagrees with \"Diametral "
+       "Pitch\" = \"12\", the pitch the spline is built to (12 here)."},
+      {"inch_spline.rvd",
+       {{"SplinePressureAngleStyle", " 2 "}, {"Pressure Angle", "\"45.000\""}, {"Pitch", "\"2.5/5 Diametral Pitch\""},
+        {"Diametral Pitch", " 2.5 "}, {"Stub Pitch", " 5 "}, {"Module", " 10.16 "}, {"PitchOption", " 1 "}},
+       "\"Diametral Pitch\" = \"2.5\": The spline pitch list of the 45 deg pressure angle does not offer this pitch."},
+      {"metric_spline.rvd",
+       {{"SplinePressureAngleStyle", " 2 "}, {"Pressure Angle", "\"45.000\""}, {"Type of Fit", "\"FILLET ROOT SIDE FIT\""},
+        {"Pitch", "\"3.00 Module System (ANSI)\""}, {"Diametral Pitch", " 8.46666666666667 "},
+        {"Stub Pitch", " 16.9333333333333 "}, {"Module", " 3 "}, {"PitchOption", " 27 "}},
+       "\"Module\" = \"3\": The spline pitch list of the 45 deg pressure angle does not offer this pitch."},
+      {"metric_spline.rvd", {{"PitchOption", " 9 "}},
+       "\"PitchOption\" = \"9\": This code is 16 diametral pitch, which disagrees with \"Module\" = \"2\""},
+      {"metric_spline.rvd", {{"Spline Fillet", " -.266 "}}, "\"Spline Fillet\" = \"-.266\": Please enter a number"},
+      {"metric_spline.rvd", {{"-Min Actual", "\"0mm\""}}, "\"-Min Actual\" = \"0mm\": Please enter a number greater"},
+      {"metric_spline.rvd", {{"Minor Diameter (Min)", "\"43.100mm\""}},
+       "\"Minor Diameter (Min)\" = \"43.100mm\": The minimum must not be above the maximum, \"Minor Diameter "
+       "(Max)\" = \"43.000mm\"."},
+      {"inch_spline.rvd", {{"Major Diameter", "\"1.4950/1.5000in\""}},
+       "\"Major Diameter\" = \"1.4950/1.5000in\": The minimum must not be above the maximum, 1.495 in."},
+      {"metric_spline.rvd", {{"-Max Effective", "\"7mm\""}},
+       "\"-Max Effective\" = \"7mm\": A width must be less than the circular pitch, 6.28319 mm."},
+      {"metric_spline.rvd", {{"Minor Diameter (Max)", "\"49mm\""}},
+       "\"Minor Diameter (Max)\" = \"49mm\": The minor diameter must be less than the major diameter, \"Major "
+       "Diameter\" = \"48.0000/47.6895mm\"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const fs::path design = dir_ / "spline.rvd";
+    const fs::path out = dir_ / "out";
+    std::ofstream(design, std::ios::binary) << ExampleWith(c.example, c.values);
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    std::ostringstream printed, messages;
+    EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
+    const std::string head = "rovindel: " + design.string() + ": ";
+    const std::string err = messages.str();
+    ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_FALSE(fs::exists(out));
+
+    testing::Designer d(testing::kMillimetres);
+    const SplineData spline = d.program().design.spline;
+    d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
+                                       forms::msgbox::Exclamation, forms::msgbox::Ok);
+    d.services().dialogs().ExpectOpen(design.string());
+    mnuOpenSave_Click(d.program(), 0);
+    d.services().messageBoxes().VerifyAllShown();
+    EXPECT_EQ(d.program().design.spline.intSplineTeeth, spline.intSplineTeeth);
+    EXPECT_EQ(d.program().design.spline.SplineDiametralPitch, spline.SplineDiametralPitch);
+  }
+}
+
 }  // namespace
 }  // namespace rovindel
