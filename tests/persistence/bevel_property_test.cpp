@@ -327,11 +327,9 @@ TEST(BevelDesignCheck, BadBevelFilesAreRefusedByName) {
   // A straight set does not look at its empty spiral angle; a spiral set
   // whose curves end short of the apex passes.
   EXPECT_EQ(Check(With(good, {{"Spiral Angle", ""}}), messages), std::nullopt);
-  EXPECT_EQ(Check(With(good, {{"Spiral", "Yes"}, {"Spiral Angle", "35deg"}, {"Pinion Number of Teeth", "20"},
-                              {"Gear Number of Teeth", "40"}, {"Diametral Pitch", "10"}, {"Modular Pitch", "2.54"}, {"PitchData", "10 Diametral Pitch"},
-                              {"Pitch Angle Sum", "90deg"}, {"BevelFaceWidth", "1.4in"}}),
-                  messages),
-            std::nullopt);
+  a.window().chkSpiral.UserClicks();
+  Commit(a.window().txtSpiral, "35");
+  EXPECT_EQ(Check(a.SaveText(), messages), std::nullopt);
 }
 
 // A spiral set opened with the hand written in either case: the list then

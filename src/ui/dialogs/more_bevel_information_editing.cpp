@@ -441,10 +441,8 @@ void Editing::Close(int16_t button) {
     f.Unload();
   } else {
     if (!NonStandard()) {
-      SetBevelToothProportions(program, b.BevelAddendum[1], b.BevelDedendum[1], b.BevelAddendumModificationCoef[1],
-                               b.BevelAddendumModification[1], b.BevelFillet[1], false);
-      SetBevelToothProportions(program, b.BevelAddendum[2], b.BevelDedendum[2], b.BevelAddendumModificationCoef[2],
-                               b.BevelAddendumModification[2], b.BevelFillet[2], true);
+      SetBevelToothProportions(program, false);
+      SetBevelToothProportions(program, true);
     }
     Update_Form(program);
   }

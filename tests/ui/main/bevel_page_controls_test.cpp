@@ -111,8 +111,8 @@ TEST_F(BevelPageControlsTest, TheHandNamesTheActiveMembersAndItsMateRunsTheOther
     EXPECT_EQ(bevel().BevelSpiralHand[2], c.gear) << c.gearActive << c.hand;
   }
   const auto before = bevel().BevelSpiralHand;
-  window().cmbSpiralDirection.SetText("Sideways");
   window().cmbSpiralDirection.UserMovesFocusHere();
+  window().cmbSpiralDirection.SetText("Sideways");
   window().txtKFactor.UserMovesFocusHere();
   EXPECT_EQ(window().cmbSpiralDirection.Text(), "Right hand");
   EXPECT_EQ(bevel().BevelSpiralHand, before);
