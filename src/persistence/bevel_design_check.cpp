@@ -313,20 +313,23 @@ std::string FromText(const DesignValueCheck& in, const std::vector<std::string>&
   return text;
 }
 
-// A value derived for reference agrees with what the design gives to one
-// unit of its last written decimal, or the file is refused naming it and
-// the values it is derived from.
-void Agree(DesignValueCheck& in, const Derived& d) {
+// A value derived for reference agrees with what the design gives to the
+// precision it is written to, or the file is refused naming it and the
+// values it is derived from.
+void Agree(DesignValueCheck& in, const Derived& d, double coneDistance) {
   const auto field = in.Find(d.name);
   if (!field || in.Failed()) return;
   const auto stored = d.kind == Kind::Plain ? in.Number(*field) : in.Inches(*field);
   if (!stored) return;
   const WrittenNumber written = Written(field->value);
   const double unit = d.kind == Kind::Length ? InchesPer(written.unit) : 1;
-  // The page shows its values to four decimals at least, and a value
-  // derived from shown ones carries their rounding.
-  const double lastDecimal = std::pow(10.0, -std::min(written.decimals, kShownDecimals)) * unit;
-  if (std::abs(*stored - d.expected) <= lastDecimal * (1 + 1e-9)) return;
+  // Half the last written decimal, and the rounding that a value derived
+  // from the page's four-decimal values carries: an angle's, a length's
+  // rounding at the cone distance.
+  const double shown = std::pow(10.0, -kShownDecimals) / 2;
+  const double carried = d.kind == Kind::Angle ? std::atan(shown / coneDistance) / kRadiansPerDegree : shown * unit;
+  const double rounding = std::pow(10.0, -written.decimals) / 2 * unit + carried;
+  if (std::abs(*stored - d.expected) <= rounding * (1 + 1e-9)) return;
   in.Refuse(*field, "The design gives " + ShortNumber(d.expected / unit) + written.unit + " here, from " +
                         FromText(in, d.from) + "; a value derived for reference must agree with it to the "
                         "precision it is written.");
@@ -408,7 +411,7 @@ void CheckDerivedValues(DesignValueCheck& in, const FileSet& f, const BevelDesig
                                         {"mgBevelModification", c.BevelAddendumModification[m]}})
         rows.push_back({name, value, Kind::Length, proportions});
   }
-  for (const Derived& row : rows) Agree(in, row);
+  for (const Derived& row : rows) Agree(in, row, c.ConeDistance);
 }
 
 // The shown member's root fillet must fit its tooth space, whichever way

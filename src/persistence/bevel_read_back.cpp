@@ -13,6 +13,7 @@
 #include "persistence/spur_read_back.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
+#include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "ui/main/bevel_member_switch.h"
 #include "ui/main/main_window_refresh.h"
@@ -243,6 +244,7 @@ void ComputeSetAsRead(Program& program, Reader& in, int a) {
   const bool spiral = program.main.chkSpiral.Value() == forms::kChecked;
   ComputeBevelSet(b, HeldBevelSystem(b, spiral, units.UnitsPerInch), units.UnitsPerInch,
                   hubs.BevelPinionHubProjection[1], hubs.BevelGearHubProjection[1]);
+  program.main.txtKFactor.SetText(FormatNumber(b.KFactor, "0.000"));
   Update_Form(program);
   SetBevelBaseStyle(program);
 }

@@ -104,6 +104,13 @@ struct Editing {
         if (v <= 0) return m.strMsgGreaterThanZero;
         if (v >= kLargestShaftAngle) return std::string(kShaftAngleRange);
         return std::nullopt;
+      case 12:
+        if (v <= 0) return m.strMsgGreaterThanZero;
+        // A tooth and a space share every circular pitch.
+        if (v >= b.BevelCircularPitch)
+          return "The tooth thickness must be less than the circular pitch (" +
+                 FormatNumber(b.BevelCircularPitch, "##0.0000") + units.strUnit + ").";
+        return std::nullopt;
       case 20:
         if (v < 0) return m.strMsgGreaterThanZero;
         return std::nullopt;
