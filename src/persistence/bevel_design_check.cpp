@@ -1,6 +1,7 @@
 #include "persistence/bevel_design_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>

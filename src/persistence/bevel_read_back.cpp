@@ -209,8 +209,13 @@ struct StoredProportions {
   double addendum, dedendum, wholeDepth, modification, coefficient, fillet, thickness;
 };
 StoredProportions StoredOf(const BevelDesign& b, int a) {
-  return {b.BevelAddendum[a],           b.BevelDedendum[a], b.BevelWholeDepth[a],      b.BevelAddendumModification[a],
-          b.BevelAddendumModificationCoef[a], b.BevelFillet[a], b.BevelToothThickness[a]};
+  return {b.BevelAddendum[a],
+          b.BevelDedendum[a],
+          b.BevelWholeDepth[a],
+          b.BevelAddendumModification[a],
+          b.BevelAddendumModificationCoef[a],
+          b.BevelFillet[a],
+          b.BevelToothThickness[a]};
 }
 void Restore(BevelDesign& b, int a, const StoredProportions& s) {
   b.BevelAddendum[a] = s.addendum;
