@@ -118,6 +118,7 @@ TEST_F(DesignRefusalTest, BuildAndOpenRefuseWithOneLineNamingFieldValueAndRuleAn
     const std::string head = "rovindel: " + design.string() + ": ";
     const std::string err = messages.str();
     ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
     ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_FALSE(fs::exists(out));
 
@@ -182,7 +183,10 @@ TEST_F(DesignRefusalTest, APulleyTheCheckRefusesWritesNothing) {
 }
 
 // A bevel gear file the bevel page would never have let in: Open shows the
-// build's line and keeps the design it had.
+// build's line and keeps the design it had. The gear example: 32 teeth
+// beside 16 at 5 diametral pitch, 0.75 in face, so a circular pitch of
+// pi / 5 = 0.6283 in; its root fillet of 0.1 in fits the tooth space and
+// one of 0.2 in does not.
 TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
   const struct {
     std::vector<std::pair<std::string, std::string>> values;
@@ -191,6 +195,23 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
       {{{"Gear Number of Teeth", "\"501\""}}, "\"Gear Number of Teeth\" = \"501\""},
       {{{"Pitch Angle Sum", "\"0deg\""}}, "\"Pitch Angle Sum\" = \"0deg\""},
       {{{"MountingDistanceGear", "\"0in\""}}, "\"MountingDistanceGear\" = \"0in\""},
+      {{{"Bevel Fillet", "\"0.2in\""}},
+       "\"Bevel Fillet\" = \"0.2in\": The root fillet does not fit the tooth space: its two fillets would cross at "
+       "the root. The largest that fits is 0.1"},
+      {{{"Bevel Fillet", "\"-5in\""}}, "\"Bevel Fillet\" = \"-5in\": Please enter a number greater than 0."},
+      {{{"Bevel Fillet", "\"-0.01in\""}}, "\"Bevel Fillet\" = \"-0.01in\": Please enter a number greater than 0."},
+      {{{"Tooth Thickness", "\"-5in\""}},
+       "\"Tooth Thickness\" = \"-5in\": The tooth thickness must be greater than 0 and less than the circular "
+       "pitch, 0.0159593 m (0.628319 in)."},
+      {{{"Tooth Thickness", "\"0.7in\""}}, "\"Tooth Thickness\" = \"0.7in\": The tooth thickness must be"},
+      {{{"BevelFaceWidth", "\"0in\""}}, "\"BevelFaceWidth\" = \"0in\": Please enter a number greater than 0."},
+      {{{"Web", "\"-0.25in\""}}, "\"Web\" = \"-0.25in\": Please enter a number greater than 0."},
+      {{{"CrowntoBack", "\"-1in\""}}, "\"CrowntoBack\" = \"-1in\": Please enter a number greater than or equal to 0."},
+      {{{"Face Angle", "\"abc\""}}, "\"Face Angle\" = \"abc\": Please enter a number."},
+      {{{"Tooth Thickness", "\"abc\""}}, "\"Tooth Thickness\" = \"abc\": Please enter a number."},
+      {{{"Bevel Fillet", "\"abc\""}}, "\"Bevel Fillet\" = \"abc\": Please enter a number."},
+      // 16 teeth at 5 diametral pitch make a pitch diameter of 3.2 in.
+      {{{"Gear Number of Teeth", "\"16\""}}, "\"Pitch Diameter\" = \"6.4000in\": The design gives 3.2in here, from"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -203,6 +224,7 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
     const std::string head = "rovindel: " + design.string() + ": ";
     const std::string err = messages.str();
     ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
 
     testing::Designer d(testing::kInches);
     const BevelDesign bevel = d.program().design.bevel;
@@ -475,6 +497,7 @@ TEST_F(DesignRefusalTest, ABadSplineIsRefusedNamingTheField) {
     const std::string head = "rovindel: " + design.string() + ": ";
     const std::string err = messages.str();
     ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
     ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_FALSE(fs::exists(out));
 
