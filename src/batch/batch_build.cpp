@@ -131,12 +131,6 @@ std::string FilePart(std::string name) {
   return name;
 }
 
-void MakeFolder(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) throw RuntimeError(err::PathFileAccess, "Cannot make the folder " + folder.string() + ": " + ec.message());
-}
-
 // The files of one part, named by `stem`.
 void SavePart(cad::Document& part, const std::string& stem, const Options& options, const BatchServices& services,
               PartFiles& files) {

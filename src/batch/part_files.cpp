@@ -41,12 +41,6 @@ constexpr int kMakeAttempts = 3;
                      "Cannot write " + target.string() + ": " + step + " failed: " + std::generic_category().message(error));
 }
 
-void MakeFolder(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) throw RuntimeError(err::PathFileAccess, "Cannot make the folder " + folder.string() + ": " + ec.message());
-}
-
 template <typename Call>
 auto Retrying(Call call) {
   for (;;) {
@@ -155,6 +149,12 @@ void ClearLeftovers(const fs::path& folder) {
 }
 
 }  // namespace
+
+void MakeFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw RuntimeError(err::PathFileAccess, "Cannot make the folder " + folder.string() + ": " + ec.message());
+}
 
 PartFiles::PartFiles(fs::path folder, std::string stem, const FileSystemCalls& calls, BuildInterruption* interruption)
     : folder_(std::move(folder)), stem_(std::move(stem)), calls_(calls), interruption_(interruption) {

@@ -17,6 +17,10 @@ namespace rovindel {
 
 class BuildInterruption;
 
+// Makes the folder and those above it; RuntimeError 75 naming it and the
+// reason when it cannot.
+void MakeFolder(const std::filesystem::path& folder);
+
 class PartFiles {
  public:
   // Makes the output folder, removes what stopped builds left in it (their
