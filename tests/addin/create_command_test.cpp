@@ -512,17 +512,16 @@ TEST(CreateCommand, OnTheMountingPageThePartPageShownBeforeIsBuilt) {
 TEST(CreateCommand, TheWormPageBuildsItsOwnHubsAndPatternsTheWormGear) {
   Bench t;
   CreateBuilders b = t.Builders();
-  b.kinds[PartKind::kWorm] = WormCreateSteps({.DrawWormGearSet =
-                                                   [](Program& p, double&, const WormSetCalls&, bool) {
-                                                     p.design.worm.WormCreate = 2;
-                                                     p.featureNames.WormToothExtrusionName = "Worm-Cut";
-                                                     testing::BuildToothedBlank(p, *p.session.SWDoc, "Worm-Cut");
-                                                     Pattern_Tooth(p);
-                                                     return true;
-                                                   },
-                                               .CreateWormAssembly = [&t](Program&) {
-                                                 t.calls.push_back("CreateWormAssembly");
-                                               }});
+  WormPageBuilder worm;
+  worm.DrawWormGearSet = [](Program& p, double&, const WormSetCalls&, bool) {
+    p.design.worm.WormCreate = 2;
+    p.featureNames.WormToothExtrusionName = "Worm-Cut";
+    testing::BuildToothedBlank(p, *p.session.SWDoc, "Worm-Cut");
+    Pattern_Tooth(p);
+    return true;
+  };
+  worm.CreateWormAssembly = [&t](Program&) { t.calls.push_back("CreateWormAssembly"); };
+  b.kinds[PartKind::kWorm] = WormCreateSteps(worm);
   Program& p = *t.program;
   p.main.SSTab1.SetTab(5);
   p.design.worm.WormGearNumberOfTeeth = 40;
