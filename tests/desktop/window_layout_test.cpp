@@ -278,6 +278,11 @@ void AddCutTexts(QWidget& w, const std::string& where, std::vector<std::string>&
       cut(widestOf(items), list->viewport()->width(), list->sizeHintForColumn(0));
   } else if (auto* label = qobject_cast<QLabel*>(&w)) {
     if (label->text().isEmpty()) return;
+    // A line that does not wrap shows whole or not at all.
+    if (!label->wordWrap())
+      for (const QString& line : label->text().split('\n'))
+        if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
+          return cut(line, label->contentsRect().width(), label->fontMetrics().horizontalAdvance(line));
     const QSize needs(label->minimumSizeHint().width(), label->heightForWidth(label->width()));
     if (label->width() < needs.width()) cut(label->text(), label->width(), needs.width());
     else if (label->height() < needs.height()) cut(label->text(), label->height(), needs.height());
@@ -436,24 +441,31 @@ TEST(EveryWindow, EveryPageReadsAsWordsAndFitsTheScreen) {
   }
 }
 
-// The information windows as their groups fill them: the smallest and the
-// largest group of each, with the longest terms and values a group gives.
+// The information windows as their groups fill them, one after another in
+// one window as a session opens them: the largest group of each, then the
+// smallest, with the longest terms and values a group gives and the mark of
+// the model's value on its last row. Every term shows whole each time, and
+// the window is as tall as the group's rows.
 template <typename Window>
 void ExpectInformationWindowReads(const std::string& name, std::vector<std::vector<const char*>> groups) {
   const testing::ArtefactDir folder("windows");
+  Window form;
+  FormView view(form);
+  QWidget& window = view.Window();
+  int firstRows = 0, firstHeight = 0;
   for (const std::vector<const char*>& terms : groups) {
-    Window form;
     const int rows = static_cast<int>(terms.size());
+    form.Load();
     for (int i = 0; i < rows; ++i) {
       form.lblTerm(i).SetCaption(terms[i]);
       form.txtMoreInfo(i).Visible = true;
       form.txtMoreInfo(i).SetText(i == 4 ? "1.58" : "0.01000in");
       form.lblSymbol(i).SetCaption(i == 0 ? "DTIF" : "MA");
     }
+    const forms::Control& marked = form.txtMoreInfo(rows - 1);
+    form.imgUseValue.Move(3700, marked.Top + 62, form.imgUseValue.Width, form.imgUseValue.Height);
     form.SetCaption(rows == 1 ? "Center distance" : "Pitch apex to crown");
-    FormView view(form);
     form.Show();
-    QWidget& window = view.Window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     const std::string where = name + " with " + std::to_string(rows) + " rows";
@@ -461,28 +473,37 @@ void ExpectInformationWindowReads(const std::string& name, std::vector<std::vect
     AddScrolling(view, 0, faults);
     for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
     EXPECT_LE(window.minimumSizeHint().height(), kDesignerScreen.height()) << where;
+    if (firstRows == 0) {
+      firstRows = rows;
+      firstHeight = window.height();
+    } else {
+      const int pitch =
+          view.WidgetOf(form.txtMoreInfo(1))->geometry().top() - view.WidgetOf(form.txtMoreInfo(0))->geometry().top();
+      EXPECT_EQ(window.height() - firstHeight, (rows - firstRows) * pitch) << where;
+    }
     const auto png = folder / (where + ".png");
     ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
-    form.Hide();
+    form.Unload();
   }
 }
 
-TEST(EveryWindow, InformationWindowsReadAsWordsWithTheirFewestAndMostRows) {
+TEST(EveryWindow, InformationWindowsReadAsWordsWithTheirMostRowsAndThenTheirFewest) {
   ExpectInformationWindowReads<MoreSpurInformationControls>(
       "frmMoreSpurInformation",
-      {{"True Involute Form Dia., Pinion"},
-       {"Addendum Modification, Gear", "Addendum Modification, Pinion", "Approach Length", "Recess Length",
-        "Contact Ratio"}});
+      {{"Addendum Modification, Gear", "Addendum Modification, Pinion", "Approach Length", "Recess Length",
+        "Contact Ratio"},
+       {"Major Diameter, Gear", "Major Diameter, Pinion", "Topping Adjustment, Gear", "Topping Adjustment, Pinion"},
+       {"True Involute Form Dia., Pinion"}});
   ExpectInformationWindowReads<MoreBevelInformationControls>(
       "frmMoreBevelInformation",
-      {{"Web thickness, gear"},
-       {"Pitch Apex to Hub Surface, Gear", "    Minimum, Gear", "    Maximum, Gear",
-        "Pitch Apex to Hub Surface, Pinion", "    Minimum, Pinion", "    Maximum, Pinion"}});
+      {{"Pitch Apex to Hub Surface, Gear", "    Minimum, Gear", "    Maximum, Gear",
+        "Pitch Apex to Hub Surface, Pinion", "    Minimum, Pinion", "    Maximum, Pinion"},
+       {"Web thickness, gear"}});
   ExpectInformationWindowReads<MoreInformationControls>(
       "frmMoreInformation",
-      {{"Pitch Diameter"},
-       {"Max Actual Space Width", "Min Actual Space Width", "Max Effective Space Width",
-        "Min Effective Space Width", "Tooth Clearance"}});
+      {{"Max Actual Space Width", "Min Actual Space Width", "Max Effective Space Width",
+        "Min Effective Space Width", "Tooth Clearance"},
+       {"Pitch Diameter"}});
 }
 
 // The main window as the program loads it, with its values, its caption and
