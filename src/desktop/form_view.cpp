@@ -289,7 +289,8 @@ class FormView::Impl : public QObject {
   void SyncForm(Property what);
   void ApplyModelFocus();
   void FitToContent();
-  void PlaceOverOpener();
+  QWidget* Opener() const;
+  void PlaceOver(QWidget* opener);
   void EscapeCancels();
 
   void UserFocus(Control& control);
@@ -1292,8 +1293,11 @@ void FormView::Impl::SyncForm(Property what) {
         if (!window->isVisible()) {
           window->setWindowModality(form.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
           FitToContent();
-          if (form.IsModal()) PlaceOverOpener();
+          // Placed again once shown, when the window's frame is known.
+          QWidget* opener = form.IsModal() ? Opener() : nullptr;
+          if (form.IsModal()) PlaceOver(opener);
           window->show();
+          if (form.IsModal()) PlaceOver(opener);
         }
         ApplyModelFocus();
       } else {
@@ -1337,11 +1341,15 @@ void FormView::Impl::FitToContent() {
   window->resize(wanted);
 }
 
+// The window a dialog is opened from: the active one, if any.
+QWidget* FormView::Impl::Opener() const {
+  QWidget* opener = QApplication::activeWindow();
+  return opener == window.get() || (opener != nullptr && !opener->isVisible()) ? nullptr : opener;
+}
+
 // A dialog opens centred over the window it was opened from, wholly on
 // that window's screen, and stays above it.
-void FormView::Impl::PlaceOverOpener() {
-  QWidget* opener = QApplication::activeWindow();
-  if (opener == window.get() || (opener != nullptr && !opener->isVisible())) opener = nullptr;
+void FormView::Impl::PlaceOver(QWidget* opener) {
   const QScreen* screen = opener != nullptr ? opener->screen() : window->screen();
   if (screen == nullptr) return;
   const QRect room = screen->availableGeometry();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "builders/spur/spline_point_export.h"
 #include "builders/spur/spur_bench.h"
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"
@@ -256,8 +257,7 @@ TEST(AddSplineToothProfile, EachMemberIsDrawnAndRecorded) {
     ASSERT_NE(sketch, nullptr);
     ASSERT_TRUE(sketch->Segments().empty());
     if (c.generated)
-      t.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
-                                         msgbox::YesNoCancel, msgbox::No);
+      t.services().messageBoxes().Expect(kSplinePointQuestion, msgbox::YesNoCancel, msgbox::No);
     w.mnuAddTooth.FireClick();
     t.services().messageBoxes().VerifyAllShown();
 

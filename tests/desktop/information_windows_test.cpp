@@ -125,6 +125,22 @@ TEST_F(InformationWindows, TheModelValueMarkStandsBesideItsRowAndExplainsItselfW
   }
 }
 
+// Escape cancels the window: what was typed is dropped.
+TEST_F(InformationWindows, EscapeDropsWhatWasTyped) {
+  const double before = program().design.spur.FaceWidth[2];
+  testing::ModalAnswerer answer([&](QWidget&) {
+    auto* width = qobject_cast<QLineEdit*>(Widget(program().moreSpurInfo, "txtMoreInfo(0)"));
+    ASSERT_NE(width, nullptr);
+    QTest::mouseClick(width, Qt::LeftButton);
+    width->selectAll();
+    QTest::keyClicks(width, "2");
+    QTest::keyClick(width, Qt::Key_Escape);
+  });
+  cmdSpur_Click(program(), 15);
+  EXPECT_FALSE(program().moreSpurInfo.IsLoaded());
+  EXPECT_EQ(program().design.spur.FaceWidth[2], before);
+}
+
 // A group of fewer rows after a taller one: the window shrinks to its rows,
 // each term whole on its line.
 TEST_F(InformationWindows, EachOpeningShowsEveryTermWholeInAWindowAsTallAsItsRows) {

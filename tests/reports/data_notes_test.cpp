@@ -12,6 +12,7 @@
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
+#include "builders/spur/spline_point_export.h"
 #include "persistence/spur_design_cases.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -95,8 +96,7 @@ TEST(DataNoteText, APartShowsEachLinkWithItsPropertyAndSavesTheNote) {
 TEST(DataNoteAfterCreate, TheNotesLinksShowTheBuiltPartsProperties) {
   testing::Designer d(testing::kInches);
   testing::ShapeDesign(d, testing::kCases[0]);
-  d.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
-                                     forms::msgbox::No);
+  d.services().messageBoxes().Expect(kSplinePointQuestion, forms::msgbox::No);
   cmdDraw_Click(d.program(), AvailableCreateBuilders());
   cad::Document* part = d.services().cad().ActiveDoc();
   ASSERT_NE(part, nullptr);
