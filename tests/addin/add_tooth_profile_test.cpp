@@ -154,7 +154,7 @@ TEST_F(AddToothProfileTest, RefusalsDrawNothingAndGiveTheSettingsBack) {
          while (cad::Document* d = t.services().cad().ActiveDoc()) t.services().cad().CloseDoc(d);
          return nullptr;
        },
-       "No active SolidWorks document for adding the tooth profile.", msgbox::OkOnly},
+       "No active CAD document for adding the tooth profile.", msgbox::OkOnly},
       {"not a part",
        [&]() -> cad::Document* {
          const cad::Document* part = t.services().cad().NewPart();
@@ -162,7 +162,7 @@ TEST_F(AddToothProfileTest, RefusalsDrawNothingAndGiveTheSettingsBack) {
          assembly.SaveAs(folder / "assembly.json");
          return t.services().cad().OpenDoc(folder / "assembly.json");
        },
-       "The active SolidWorks document must be a part.", msgbox::Information},
+       "The active CAD document must be a part.", msgbox::Information},
       {"no open sketch",
        [&]() -> cad::Document* {
          cad::Document& part = t.NewPart();

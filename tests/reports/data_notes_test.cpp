@@ -262,7 +262,7 @@ TEST_F(DataNoteCommand, OtherDocumentsAndKindsGetNothing) {
   EXPECT_TRUE(assembly.Notes().empty());
   ASSERT_EQ(program.cad().UserMessages().size(), 1u);
   EXPECT_EQ(program.cad().UserMessages()[0],
-            "To add a note, the active SolidWorks document must be a part or a drawing.");
+            "To add a note, the active CAD document must be a part or a drawing.");
   program.cad().CloseDoc(&assembly);
   cad::Document& part = *program.cad().NewPart();
   AddAnnotation(*program, 9, "");
