@@ -229,6 +229,7 @@ class FormView::Impl : public QObject {
     };
     QGridLayout* grid = nullptr;
     std::vector<Spot> spots;
+    const Control* beside = nullptr;  // the field of the row it stands in
   };
 
   forms::Form& form;
@@ -279,6 +280,7 @@ class FormView::Impl : public QObject {
   void Arrange(QWidget& area, QWidget* loose, const std::vector<QWidget*>& blocks);
   void StackAlongEdge(const Control& picture);
   void PlaceMarker(Binding& b);
+  void ShowMarker(Binding& b);
 
   void Sync(Binding& b, Property what);
   void SyncAction(Binding& b, Property what);
@@ -1030,6 +1032,8 @@ void FormView::Impl::PlaceMarker(Binding& b) {
       place->second.spots.begin(), place->second.spots.end(), [&](const auto& one, const auto& other) {
         return std::abs(middle(*one.field) - middle(c)) < std::abs(middle(*other.field) - middle(c));
       });
+  place->second.beside = level->field;
+  ShowMarker(b);
   QGridLayout& grid = *place->second.grid;
   int row = 0, column = 0, rows = 0, columns = 0;
   const int at = grid.indexOf(b.widget);
@@ -1037,6 +1041,14 @@ void FormView::Impl::PlaceMarker(Binding& b) {
   if (at >= 0 && row == level->row && column == level->column) return;
   grid.removeWidget(b.widget);
   grid.addWidget(b.widget, level->row, level->column, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// A marker beside a row the program has hidden marks nothing, and does not show.
+void FormView::Impl::ShowMarker(Binding& b) {
+  const auto place = markers.find(b.control);
+  if (place == markers.end()) return;
+  const Control* beside = place->second.beside;
+  b.holder->setVisible(b.control->Visible && (beside == nullptr || beside->Visible));
 }
 
 void FormView::Impl::Arrange(QWidget& area, QWidget* loose, const std::vector<QWidget*>& blocks) {
@@ -1100,12 +1112,18 @@ void FormView::Impl::Sync(Binding& b, Property what) {
         if (companion != nullptr) companion->setEnabled(c.Enabled);
       break;
     case Property::Visible:
+      if (markers.count(&c) != 0) {
+        ShowMarker(b);
+        break;
+      }
       // A label without a caption has nothing to say; it shows once the
       // program gives it one.
       b.holder->setVisible(c.Visible && (c.Kind() != ControlKind::Label || !c.Caption().empty()) &&
                            emptyFrames.count(&c) == 0);
       for (QWidget* companion : {b.rowLabel, b.unitLabel})
         if (companion != nullptr) companion->setVisible(c.Visible);
+      for (auto& [marker, place] : markers)
+        if (place.beside == &c) ShowMarker(bindings[bindingOf.at(marker)]);
       break;
     case Property::Locked:
       if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setReadOnly(c.Locked);

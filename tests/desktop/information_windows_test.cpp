@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "desktop/modal_dialogs.h"
 #include "records/main_window_page.h"
 #include "support/designer_input.h"
+#include "support/temp_dir.h"
 #include "support/test_program.h"
 #include "ui/dialogs/more_bevel_information.h"
 #include "ui/dialogs/more_information.h"
@@ -123,6 +125,18 @@ TEST_F(InformationWindows, TheModelValueMarkStandsBesideItsRowAndExplainsItselfW
       EXPECT_TRUE(messages().AllShown()) << c.name << ": the click did not explain the mark";
     });
   }
+  // A helical set's centre distance is one row: the pinion's mark would
+  // stand beside a row the group does not have, and marks nothing there.
+  main().SSTab1.UserSelectsTab(kSpurPage);
+  testing::Choose(main().cmbGearType, "Helical R.H.");
+  Enter(main().txtHelicalAngle, "20");
+  ASSERT_FALSE(program().design.active.blnGearActive);
+  WhileShown(program().moreSpurInfo, [&] { cmdSpur_Click(program(), 17); }, [&] {
+    QWidget& window = View(program().moreSpurInfo).Window();
+    EXPECT_TRUE(Widget(program().moreSpurInfo, "txtMoreInfo(0)")->isVisibleTo(&window));
+    EXPECT_FALSE(Widget(program().moreSpurInfo, "txtMoreInfo(1)")->isVisibleTo(&window));
+    EXPECT_FALSE(Widget(program().moreSpurInfo, "imgUseValue")->isVisibleTo(&window));
+  });
 }
 
 // Escape cancels the window: what was typed is dropped.
@@ -141,50 +155,86 @@ TEST_F(InformationWindows, EscapeDropsWhatWasTyped) {
   EXPECT_EQ(program().design.spur.FaceWidth[2], before);
 }
 
-// A group of fewer rows after a taller one: the window shrinks to its rows,
-// each term whole on its line.
+// Each window through its groups as a session opens them, a taller group
+// before shorter ones: the window shrinks to its rows, each term whole on its
+// line. The grabs are kept for a person to look at.
 TEST_F(InformationWindows, EachOpeningShowsEveryTermWholeInAWindowAsTallAsItsRows) {
   struct Opening {
-    int group;
-    int rows, height, pitch;
-    int gap;  // from the last row to the buttons
+    const char* window;
+    std::function<void()> setUp;
+    forms::Form& form;
+    std::function<void(int16_t)> open;
+    int group, rows;
   };
-  std::vector<Opening> openings;
-  MoreSpurInformationControls& form = program().moreSpurInfo;
-  // Contact and modification (five rows), dedenda (two), major diameters
-  // (four), centre distance (two).
-  for (int group : {7, 5, 2, 17}) {
-    WhileShown(form, [&] { cmdSpur_Click(program(), static_cast<int16_t>(group)); }, [&] {
-      QWidget& window = View(form).Window();
-      Opening shown{group, 0, window.height(), 0, 0};
-      for (int row = 0; row < MoreSpurInformationControls::kRows; ++row) {
-        QWidget* value = Widget(form, "txtMoreInfo(" + std::to_string(row) + ")");
-        if (!value->isVisibleTo(&window)) continue;
-        ++shown.rows;
-        auto* term = qobject_cast<QLabel*>(Widget(form, "lblTerm(" + std::to_string(row) + ")"));
-        ASSERT_NE(term, nullptr);
-        const int needs = term->fontMetrics().horizontalAdvance(term->text());
-        EXPECT_LE(needs, term->contentsRect().width())
-            << "group " << group << ": \"" << term->text().toStdString() << "\" is cut";
-        EXPECT_GE(term->height(), term->fontMetrics().height()) << "group " << group;
-      }
-      const QRect first = InWindow(*Widget(form, "txtMoreInfo(0)"), window);
-      const QRect second = InWindow(*Widget(form, "txtMoreInfo(1)"), window);
-      const QRect last = InWindow(*Widget(form, "txtMoreInfo(" + std::to_string(shown.rows - 1) + ")"), window);
-      shown.pitch = second.top() - first.top();
-      shown.gap = InWindow(*Widget(form, "cmdHelp"), window).top() - last.bottom();
-      openings.push_back(shown);
-    });
-  }
-  ASSERT_EQ(openings.size(), 4u);
-  EXPECT_EQ(openings[0].rows, 5);
-  EXPECT_EQ(openings[1].rows, 2);
-  EXPECT_EQ(openings[2].rows, 4);
-  // No room is left for rows a group does not have.
+  const auto spur = [&](int16_t group) { cmdSpur_Click(program(), group); };
+  const auto bevel = [&](int16_t group) { cmdBevel_Click(program(), group); };
+  const auto spline = [&](int16_t group) { cmdSpline_Click(program(), group); };
+  const auto none = [] {};
+  const Opening openings[] = {
+      // Contact and modification, dedenda, major diameters, centre distance.
+      {"spur", none, program().moreSpurInfo, spur, 7, 5},
+      {"spur", none, program().moreSpurInfo, spur, 5, 2},
+      {"spur", none, program().moreSpurInfo, spur, 2, 4},
+      {"spur", none, program().moreSpurInfo, spur, 17, 2},
+      {"helical",
+       [&] {
+         testing::Choose(main().cmbGearType, "Helical R.H.");
+         Enter(main().txtHelicalAngle, "20");
+       },
+       program().moreSpurInfo, spur, 17, 1},
+      // Hub distances, outside diameters and crowns, pressure angle.
+      {"bevel", [&] { main().SSTab1.UserSelectsTab(kBevelPage); }, program().moreBevelInfo, bevel, 18, 6},
+      {"bevel", none, program().moreBevelInfo, bevel, 2, 4},
+      {"bevel", none, program().moreBevelInfo, bevel, 7, 1},
+      // An inch spline's clearances, space widths, pitch diameter.
+      {"spline",
+       [&] {
+         main().SSTab1.UserSelectsTab(kSplinePage);
+         testing::Choose(main().cmbSplineDP, "12/24 Diametral Pitch");
+         Enter(main().txtSplineNumberofTeeth, "30");
+       },
+       program().moreInfo, spline, 14, 5},
+      {"spline", none, program().moreInfo, spline, 6, 4},
+      {"spline", none, program().moreInfo, spline, 3, 1},
+  };
+  const testing::ArtefactDir grabs("information_windows");
+  struct Shown {
+    int rows = 0, height = 0, pitch = 0;
+    int gap = 0;  // from the last row to the buttons
+  };
+  std::map<const forms::Form*, Shown> tallest;
   for (const Opening& o : openings) {
-    EXPECT_EQ(o.pitch, openings[0].pitch) << "group " << o.group;
-    EXPECT_EQ(o.gap, openings[0].gap) << "group " << o.group;
-    EXPECT_EQ(o.height - openings[0].height, (o.rows - openings[0].rows) * openings[0].pitch) << "group " << o.group;
+    const std::string where = std::string(o.window) + " group " + std::to_string(o.group);
+    o.setUp();
+    WhileShown(o.form, [&] { o.open(static_cast<int16_t>(o.group)); }, [&] {
+      QWidget& window = View(o.form).Window();
+      Shown shown{0, window.height(), 0, 0};
+      for (int row = 0; o.form.FindByFullName("txtMoreInfo(" + std::to_string(row) + ")") != nullptr; ++row) {
+        if (!Widget(o.form, "txtMoreInfo(" + std::to_string(row) + ")")->isVisibleTo(&window)) continue;
+        ++shown.rows;
+        auto* term = qobject_cast<QLabel*>(Widget(o.form, "lblTerm(" + std::to_string(row) + ")"));
+        ASSERT_NE(term, nullptr) << where;
+        const int needs = term->fontMetrics().horizontalAdvance(term->text());
+        EXPECT_LE(needs, term->contentsRect().width()) << where << ": \"" << term->text().toStdString() << "\" is cut";
+        EXPECT_GE(term->height(), term->fontMetrics().height()) << where;
+      }
+      ASSERT_EQ(shown.rows, o.rows) << where;
+      const QRect first = InWindow(*Widget(o.form, "txtMoreInfo(0)"), window);
+      const QRect last = InWindow(*Widget(o.form, "txtMoreInfo(" + std::to_string(shown.rows - 1) + ")"), window);
+      if (shown.rows > 1) shown.pitch = InWindow(*Widget(o.form, "txtMoreInfo(1)"), window).top() - first.top();
+      shown.gap = InWindow(*Widget(o.form, "cmdHelp"), window).top() - last.bottom();
+      const auto png = grabs / (where + ", " + std::to_string(shown.rows) + " rows.png");
+      EXPECT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
+      // No room is left for rows a group does not have.
+      const auto [reference, inserted] = tallest.try_emplace(&o.form, shown);
+      const Shown& t = reference->second;
+      if (inserted) return;
+      EXPECT_EQ(shown.gap, t.gap) << where;
+      if (shown.rows > 1) {
+        EXPECT_EQ(shown.pitch, t.pitch) << where;
+      }
+      EXPECT_EQ(shown.height - t.height, (shown.rows - t.rows) * t.pitch) << where;
+    });
   }
 }
 
