@@ -138,6 +138,9 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
        "\"Gear Number of Teeth\" = \"-5\": Invalid"},
       {"too many teeth", WithValue(spur, "Gear Number of Teeth", " 100000 "),
        "\"Gear Number of Teeth\" = \"100000\": Invalid"},
+      {"teeth the page cannot add", WithValue(spur, "Gear Number of Teeth", " 32767 "),
+       "\"Gear Number of Teeth\" = \"32767\": Invalid number of teeth entered. The pinion and the gear have 32767 "
+       "teeth together at most."},
       {"teeth not a number", WithValue(spur, "Gear Number of Teeth", " abc "),
        "\"Gear Number of Teeth\" = \"abc\": Please enter a number."},
       {"one pinion tooth", WithValue(spur, "Pinion Number of Teeth", " 1 "),
@@ -343,6 +346,26 @@ TEST_F(BatchBuildTest, ABadBevelSetIsRefusedByNameAndNothingIsWritten) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_TRUE(FilesUnder(out).empty());
   }
+}
+
+// The pinion example with the metric spline example's lines after it and
+// its own pinion count gone, so that the 99 teeth a missing count reads as
+// stay in force beside the gear's 32: the set is what those counts give, and
+// the pinion's blank, its back face still where the 16-tooth pinion had it,
+// would stand ahead of its own front face. The build ends with a refusal,
+// not with minutes spent on a body no one designed.
+TEST_F(BatchBuildTest, ABevelDesignWithASplineSplicedInIsRefusedNotBuilt) {
+  std::string pinion = Example("straight_bevel_pinion.rvd");
+  const size_t count = pinion.find("\"Pinion Number of Teeth\"");
+  ASSERT_NE(count, std::string::npos);
+  pinion.erase(count, pinion.find('\n', count) + 1 - count);
+  const fs::path design = dir_ / "spliced.rvd";
+  WriteText(design, pinion + Example("metric_spline.rvd"));
+  const fs::path out = dir_ / "out";
+  const BuildRun run = Build({design.string(), "--out", out.string()});
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_EQ(run.err.find("crosses itself"), std::string::npos) << run.err;
+  EXPECT_TRUE(FilesUnder(out).empty());
 }
 
 // 45 and 15 teeth, normal diametral pitch 8, 20° of helix, right hand:
