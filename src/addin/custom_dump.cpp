@@ -22,12 +22,12 @@ void mnuCustomDump_Click(Program& program) {
   using namespace forms::msgbox;
   cad::Application* host = program.cadApplication;
   if (host == nullptr) {
-    program.messageBoxes.MsgBox("SolidWorks is not available.", Information);
+    program.messageBoxes.MsgBox("The CAD session is not available.", Information);
     return;
   }
   const cad::Document* document = host->ActiveDoc();
   if (document == nullptr) {
-    program.messageBoxes.MsgBox("There is no active SolidWorks document.", Information);
+    program.messageBoxes.MsgBox("There is no active CAD document.", Information);
     return;
   }
   if (program.spreadsheet == nullptr) {

@@ -15,6 +15,7 @@
 #include "addin/design_file_command.h"
 #include "batch/kind_printouts.h"
 #include "batch/part_files.h"
+#include "builders/spur/spline_point_export.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
@@ -43,8 +44,6 @@ const char* const kBuildSynopsis =
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kSplinePointQuestion = "Would you like to create an excel sheet with spline point data?";
 
 struct Options {
   fs::path design;

@@ -26,11 +26,11 @@ bool AttachActivePart(Program& program) {
   host.Visible = true;
   program.session.SWDoc = host.ActiveDoc();
   if (program.session.SWDoc == nullptr) {
-    program.messageBoxes.MsgBox("No active SolidWorks document for retrieving data.");
+    program.messageBoxes.MsgBox("No active CAD document for retrieving data.");
     return false;
   }
   if (program.session.SWDoc->GetType() != kPartDocument) {
-    program.messageBoxes.MsgBox("Active SolidWorks document must be a part.");
+    program.messageBoxes.MsgBox("Active CAD document must be a part.");
     return false;
   }
   return true;

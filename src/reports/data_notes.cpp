@@ -208,7 +208,7 @@ void AddAnnotation(Program& program, int16_t kind, const std::string& prefix, co
   host.UserControl = true;
   if (doc == nullptr) return;
   if (doc->GetType() != kDrawingDocument && doc->GetType() != kPartDocument) {
-    const std::string message = "To add a note, the active SolidWorks document must be a part or a drawing.";
+    const std::string message = "To add a note, the active CAD document must be a part or a drawing.";
     if (program.blnKeepOnTop) {
       program.messageBoxes.MsgBox(message, Information);
     } else {

@@ -75,8 +75,8 @@ TEST(CustomDump, WithoutAHostADocumentOrASpreadsheetItSaysSoAndWritesNothing) {
   };
   using namespace forms::msgbox;
   const Case cases[] = {
-      {"no host", false, false, "SolidWorks is not available.", Information},
-      {"no active document", true, false, "There is no active SolidWorks document.", Information},
+      {"no host", false, false, "The CAD session is not available.", Information},
+      {"no active document", true, false, "There is no active CAD document.", Information},
       {"no spreadsheet", true, true, "Excel not available", Critical | SetForeground},
   };
   for (const Case& c : cases) {

@@ -99,6 +99,7 @@ TEST_F(ServiceCommandsTest, EveryPageOfTheMainWindowHasAHelpPage) {
   for (auto it = std::sregex_iterator(contents.begin(), contents.end(), link); it != std::sregex_iterator(); ++it)
     pages.insert((*it)[1]);
   pages.erase(kTutorialPage);
+  pages.erase("menus.html");  // the menu commands, which are no page of the window
   EXPECT_EQ(static_cast<int>(pages.size()), window().SSTab1.Tabs());
   std::string linked;
   for (const std::string& page : pages) linked += ReadAll(help / page);

@@ -6,6 +6,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "addin/window_commands.h"
+#include "builders/spur/spline_point_export.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
 #include "persistence/write_custom_info.h"
@@ -20,7 +21,7 @@ namespace {
 
 using namespace forms::msgbox;
 
-constexpr const char* kSplinePoints = "Would you like to create an excel sheet with spline point data?";
+constexpr const char* kSplinePoints = kSplinePointQuestion;
 
 double BuiltVolume(Designer& d) {
   const cad::Document* part = d.services().cad().ActiveDoc();

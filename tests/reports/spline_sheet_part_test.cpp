@@ -10,6 +10,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "addin/window_commands.h"
+#include "builders/spur/spline_point_export.h"
 #include "builders/spur/spur_bench.h"
 #include "platform/cad/solid.h"
 #include "platform/sheet/application.h"
@@ -20,7 +21,7 @@ namespace {
 
 using testing::SpurBench;
 
-constexpr const char* kSplinePoints = "Would you like to create an excel sheet with spline point data?";
+constexpr const char* kSplinePoints = kSplinePointQuestion;
 
 struct Pair {
   const char* name;

@@ -1,6 +1,7 @@
 #include "builders/bevel_worm/worm_assembly.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/angle_functions.h"
 #include "platform/cad/application.h"
@@ -30,7 +31,6 @@ constexpr int kLeftHand = -1;
 constexpr const char* kNeedsBothMembers =
     "The worm set assembly needs the worm and the worm gear built together in this run. Choose \"Worm w/Gear\" "
     "and Create again; no assembly was made.";
-constexpr const char* kHostTooOld = "You must be running SolidWorks2006 or newer to auto create a worm gear assembly.";
 
 class Mating {
  public:
@@ -104,7 +104,9 @@ cad::Document* CreateWormAssembly(Program& program, const SavedWormSet& parts, c
   cad::Application* host = program.session.SWApp != nullptr ? program.session.SWApp : program.cadApplication;
   if (host == nullptr) throw RuntimeError(cad::err::ObjectNotSet, "Object variable or With block variable not set");
   if (host->MajorVersion() <= kLastHostWithoutAssembly) {
-    program.messageBoxes.MsgBox(kHostTooOld, forms::msgbox::OkOnly);
+    program.messageBoxes.MsgBox("The CAD session must be of version " + std::to_string(kLastHostWithoutAssembly + 1) +
+                                    " or newer to auto create a worm gear assembly.",
+                                forms::msgbox::OkOnly);
     return nullptr;
   }
   const WormDesign& worm = program.design.worm;

@@ -120,8 +120,8 @@ void ReadGeneral(Program& program) {
   const int precision = PrecisionItem(ReadSetting(program, "InvolutePrecision"));
   o.cmbPrecision.SetListIndex(precision);
   program.design.arrays.intInvolutePrecision = PrecisionPoints(precision);
-  const std::string extension = SettingText(ReadSetting(program, "ExcelExtension"));
-  if (!extension.empty()) o.cboExcelExtension.SetText(extension);
+  // Workbooks are written as .xlsx only, whatever an older session stored
+  // under "ExcelExtension".
   // A policy the save never writes has no item; the value is taken as read.
   const double policy = StoredNumber(ReadSetting(program, "Tooth Pattern"));
   if (policy >= 0 && policy < kToothPatternItems) o.cmbInquire.SetListIndex(static_cast<int>(policy));
@@ -176,7 +176,7 @@ void OptionsForm_Load(Program& program) {
   ReadToothCreation(program, o.cmbWormSplineArcs, "Worm");
   ReadManufacturing(program);
   ReadLongContains(program, o.chkNewVersion, "NewVersion");
-  ReadText(program, o.txtTemplateName, "SolidWorks Part Template");
+  ReadText(program, o.txtTemplateName, kPartTemplateSetting);
   o.SSTab1.SetTab(options_page::kGeneral);
   SSTab1_Click(program, options_page::kGeneral);
   // The company editor shows the stored standard, never the design texts, so
@@ -198,8 +198,8 @@ void SaveGeneral(Program& program) {
   SaveSetting(program, "Tooth Pattern", StoredNumberText(program.optionValues.ToothPatternInquiry));
   SaveSetting(program, "Minimum Inquiry", StoredNumberText(program.optionValues.MinimumInquiry));
   box("NewVersion", o.chkNewVersion);
-  SaveSetting(program, "SolidWorks Startup Version", o.cmbStartupOption.Text());
-  SaveSetting(program, "SolidWorks Part Template", o.txtTemplateName.Text());
+  SaveSetting(program, kStartupVersionSetting, o.cmbStartupOption.Text());
+  SaveSetting(program, kPartTemplateSetting, o.txtTemplateName.Text());
   box("Over Ride Splines", o.chkOverRide);
   const int precision = o.cmbPrecision.ListIndex();
   SaveSetting(program, "InvolutePrecision", PrecisionWord(precision));

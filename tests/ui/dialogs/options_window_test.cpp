@@ -66,8 +66,8 @@ TEST_F(DialogsTest, AFreshStoreGivesTheDefaults) {
   EXPECT_EQ(o.optGearMFG(0).Value(), 1);
   EXPECT_EQ(design().spur.ManufacturingMethod, 0);
   EXPECT_EQ(program().optionValues.WormToothCreation, 0);
-  EXPECT_EQ(o.cboExcelExtension.Text(), ".xls");
-  EXPECT_EQ(o.cmbStartupOption.Text(), "Use SolidWorks version from last session");
+  EXPECT_EQ(o.cboExcelExtension.Text(), ".xlsx");
+  EXPECT_EQ(o.cmbStartupOption.Text(), "Use CAD version from last session");
   EXPECT_EQ(o.Width.Get(), 7600);
   EXPECT_EQ(o.SSTab1.Tab(), 0);
   EXPECT_TRUE(o.cmdApply.Visible.Get());
