@@ -337,12 +337,14 @@ void cmdOK_Click(Program& program) {
   if (SaveTabSettings(program, kAllPages)) program.options.Hide();
 }
 
-void cmdCancel_Click(Program& program) {
+void ReloadOptionsWindow(Program& program) {
   OptionsWindowControls& o = program.options;
   o.Hide();
   o.Unload();
   AttachOptionsWindow(program);
   o.Load();
 }
+
+void cmdCancel_Click(Program& program) { ReloadOptionsWindow(program); }
 
 }  // namespace rovindel
