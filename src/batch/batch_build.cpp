@@ -418,7 +418,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   if (options.assembly && program.main.chkCreateAssembly.Has(page))
     program.main.chkCreateAssembly(page).SetValue(forms::kChecked);
   const ScratchFolder documents;
-  cad.SetDataFolder(documents.path());
+  cad.SetDocumentFolder(documents.path());
   program.main.cmdDraw.FireClick();
   const BuiltParts& parts = program.builtParts;
   if (parts.empty() || parts.back().document == nullptr || parts.back().document->CustomInfo("ProductType").empty()) {
