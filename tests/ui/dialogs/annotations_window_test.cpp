@@ -149,7 +149,7 @@ TEST_F(AnnotationsTest, EveryKindsNoteLeavesTheOptionsAsTheStoreHoldsThem) {
     options().chkSpur(1).SetValue(forms::kChecked);
     OpenFromPage(options_page::kSpur, [&kind](AnnotationsWindowControls& a) {
       if (a.chkUpperCase.Value() == forms::kChecked) a.chkUpperCase.UserClicks();
-      Choose(a.cmbAvailableParts, kind);
+      testing::Choose(a.cmbAvailableParts, kind);
       a.cmdFinish.UserClicks();
       a.cmdCancel.UserClicks();
     });

@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialogs_fixture.h"
 #include "platform/cad/application.h"
 #include "platform/settings/settings_store.h"
+#include "support/designer_input.h"
 #include "support/failing_file_system.h"
 #include "support/temp_dir.h"
 #include "ui/dialogs/options_pages.h"
@@ -478,13 +479,13 @@ TEST(OptionFolders, StartInTheDocumentsAndTakeAnExistingFolderKeptForTheNextSess
   for (const std::string& refused : {(dir / "missing").string(), std::string("projects")}) {
     t.messageBoxes().Expect("The folder \"" + refused + "\" does not exist. Give the full path of a folder that does.",
                             forms::msgbox::Exclamation, forms::msgbox::Ok);
-    DialogsTest::Enter(o.txtDocumentFolder, refused);
+    testing::Enter(o.txtDocumentFolder, refused);
     t.messageBoxes().VerifyAllShown();
     EXPECT_EQ(o.txtDocumentFolder.Text(), documents.string()) << refused;
     EXPECT_EQ(t.cad().DocumentFolder(), documents) << refused;
   }
-  DialogsTest::Enter(o.txtDocumentFolder, projects.string());
-  DialogsTest::Enter(o.txtWorkbookFolder, sheets.string());
+  testing::Enter(o.txtDocumentFolder, projects.string());
+  testing::Enter(o.txtWorkbookFolder, sheets.string());
   EXPECT_EQ(t.cad().DocumentFolder(), projects);
   o.cmdOK.UserClicks();
   EXPECT_EQ(SettingText(ReadSetting(*t, "Document Folder")), projects.string());
