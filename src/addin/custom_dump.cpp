@@ -6,6 +6,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
+#include "session/written_files.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -52,7 +53,7 @@ void mnuCustomDump_Click(Program& program) {
       next();
     }
   }
-  program.spreadsheet->SetVisible(true);
+  ShowWorkbooks(program);
 }
 
 }  // namespace rovindel

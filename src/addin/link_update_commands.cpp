@@ -96,13 +96,12 @@ void mnuUpdate_Click(Program& program, const PartUpdates& updates) {
     program.messageBoxes.MsgBox(refusal, forms::msgbox::Critical);
     return;
   }
-  const auto update = updates.find(productType);
-  if (update == updates.end()) {
+  // A kind without an update ends as an update does: the link is used up.
+  if (const auto update = updates.find(productType); update != updates.end())
+    update->second(program);
+  else
     program.messageBoxes.MsgBox("Updating " + productType + " is not available in this version of Rovindel.",
                                 forms::msgbox::Information);
-    return;
-  }
-  update->second(program);
   FinishGearAVI(program);
   w.mnuUpdate.Enabled = false;
 }

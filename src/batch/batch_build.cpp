@@ -287,7 +287,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   if (options.assembly && program.main.chkCreateAssembly.Has(page))
     program.main.chkCreateAssembly(page).SetValue(forms::kChecked);
   PartFiles files(options.folder, options.design.stem().string(), *services.files, services.interruption);
-  cad.SetDataFolder(files.Scratch());
+  cad.SetDocumentFolder(files.Scratch());
   program.main.cmdDraw.FireClick();
   const BuiltParts& parts = program.builtParts;
   if (parts.empty() || parts.back().document == nullptr || parts.back().document->CustomInfo("ProductType").empty()) {

@@ -111,6 +111,15 @@ class OptionsWindowControls : public forms::Form {
   Control chkOverRide{*this, "chkOverRide", CheckBox,
                       {.page = 0, .container = "fraOptions(3)",
                        .text = "Automatically over ride the creation of 2d splines with arcs."}};
+  // Where the CAD session keeps the documents a command saves without
+  // asking, and where workbooks and pictures are written; each box keeps
+  // the folder in force as its Tag.
+  Control txtDocumentFolder{*this, "txtDocumentFolder", TextBox,
+                            {.page = 0, .container = "fraOptions(3)", .label = "Document folder:",
+                             .toolTip = "The worm set's parts and its assembly are saved in this folder."}};
+  Control txtWorkbookFolder{*this, "txtWorkbookFolder", TextBox,
+                            {.page = 0, .container = "fraOptions(3)", .label = "Workbook folder:",
+                             .toolTip = "Data sheets and pictures of the windows are written to this folder."}};
   Control chkNewVersion{*this, "chkNewVersion", CheckBox,
                         {.page = 0, .container = "fraOptions(4)",
                          .text = "Do not check web site for a newer version on start-up.", .value = forms::kChecked}};

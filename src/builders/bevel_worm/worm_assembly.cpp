@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <system_error>
 
 #include "core/angle_functions.h"
 #include "platform/cad/application.h"
@@ -76,12 +77,14 @@ std::filesystem::path WormSetFolder(Program& program, const std::filesystem::pat
   if (!outputFolder.empty()) return outputFolder;
   cad::Application* host = program.session.SWApp != nullptr ? program.session.SWApp : program.cadApplication;
   if (host == nullptr) throw RuntimeError(cad::err::ObjectNotSet, "No CAD session keeps the worm set's files");
-  try {
-    return host->GetDataFolder(true);
-  } catch (const RuntimeError&) {
+  const std::filesystem::path& folder = host->DocumentFolder();
+  if (folder.empty())
     throw RuntimeError(cad::err::InvalidCall, "The CAD session keeps no folder for documents: the worm set's files "
                                               "cannot be saved");
-  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw RuntimeError(err::PathNotFound, "Cannot make the document folder " + folder.string() + ": " + ec.message());
+  return folder;
 }
 
 std::filesystem::path SaveWormSetMember(cad::Document& part, const std::filesystem::path& folder,

@@ -11,6 +11,7 @@
 #include "program/program.h"
 #include "support/runtime_error.h"
 #include "ui/dialogs/form_capture.h"
+#include "ui/dialogs/option_folders.h"
 #include "ui/dialogs/option_setting_texts.h"
 #include "ui/dialogs/options_pages.h"
 #include "ui/main/company_standards.h"
@@ -151,6 +152,7 @@ void ReadManufacturing(Program& program) {
 void OptionsForm_Load(Program& program) {
   OptionsWindowControls& o = program.options;
   AttachOptionsPages(program);
+  AttachFolders(program);
   o.cmdApply.Click = [&program] { cmdApply_Click(program); };
   o.cmdOK.Click = [&program] { cmdOK_Click(program); };
   o.cmdCancel.Click = [&program] { cmdCancel_Click(program); };
@@ -177,6 +179,7 @@ void OptionsForm_Load(Program& program) {
   ReadManufacturing(program);
   ReadLongContains(program, o.chkNewVersion, "NewVersion");
   ReadText(program, o.txtTemplateName, kPartTemplateSetting);
+  ReadFolders(program);
   o.SSTab1.SetTab(options_page::kGeneral);
   SSTab1_Click(program, options_page::kGeneral);
   // The company editor shows the stored standard, never the design texts, so
@@ -205,6 +208,7 @@ void SaveGeneral(Program& program) {
   SaveSetting(program, "InvolutePrecision", PrecisionWord(precision));
   program.design.arrays.intInvolutePrecision = PrecisionPoints(precision);
   SaveSetting(program, "ExcelExtension", o.cboExcelExtension.Text());
+  SaveFolders(program);
 }
 
 void SaveSpur(Program& program, SaveCounters& n) {
@@ -337,12 +341,14 @@ void cmdOK_Click(Program& program) {
   if (SaveTabSettings(program, kAllPages)) program.options.Hide();
 }
 
-void cmdCancel_Click(Program& program) {
+void ReloadOptionsWindow(Program& program) {
   OptionsWindowControls& o = program.options;
   o.Hide();
   o.Unload();
   AttachOptionsWindow(program);
   o.Load();
 }
+
+void cmdCancel_Click(Program& program) { ReloadOptionsWindow(program); }
 
 }  // namespace rovindel

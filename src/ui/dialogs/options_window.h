@@ -35,6 +35,7 @@ void cmdApply_Click(Program& program);
 void cmdOK_Click(Program& program);
 // Drops every unsaved change: the window is unloaded and loaded again at
 // once, hidden, from the store, so every reader sees the stored settings.
+void ReloadOptionsWindow(Program& program);
 void cmdCancel_Click(Program& program);
 
 }  // namespace rovindel

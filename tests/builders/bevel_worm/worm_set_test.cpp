@@ -713,7 +713,7 @@ TEST(WormSetBuild, AGearPartWithoutPlanesEndsTheCommand) {
 TEST(WormSetBuild, ATickedAssemblyBoxAfterOneMemberBuildsThePartAndNoAssembly) {
   SpurBench t(" 3");
   testing::TempDir folder;
-  t.services().cad().SetDataFolder(folder.path());
+  t.services().cad().SetDocumentFolder(folder.path());
   DesignWorm(t, {"", 1, "Right Hand"});
   t.window().chkCreateAssembly(5).SetValue(forms::kChecked);
   t.services().messageBoxes().Expect(
