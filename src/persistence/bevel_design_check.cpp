@@ -12,6 +12,7 @@
 #include "core/spur_limits.h"
 #include "core/units.h"
 #include "persistence/design_value_check.h"
+#include "persistence/property_set.h"
 #include "platform/cad/solid.h"
 #include "standards/list_fill.h"
 #include "support/runtime_error.h"
@@ -128,7 +129,7 @@ std::optional<double> CheckPitch(DesignValueCheck& in, int& pitchOption) {
 // of the cone's apex.
 void CheckSpiral(DesignValueCheck& in, bool gearActive, double pitchDiameter, double pitchAngle) {
   const auto spiral = in.Find("Spiral");
-  if (!spiral || spiral->value != "Yes") return;
+  if (!spiral || YesNoValue(spiral->value) != true) return;
   const auto angle = OpenAngle(in, "Spiral Angle", 90, "spiral angle");
   const auto faceField = in.Find("BevelFaceWidth");
   if (!angle || !faceField) return;

@@ -10,6 +10,7 @@
 #include "core/sprocket_limits.h"
 #include "core/units.h"
 #include "persistence/design_value_check.h"
+#include "persistence/property_set.h"
 #include "platform/cad/solid.h"
 
 namespace rovindel {
@@ -84,7 +85,7 @@ void CheckSprocketDesign(DesignValueCheck& in) {
   const auto pointed = in.Find("Pointed Tooth");
   const SprocketForm form{.din = IsDinChainText(chainField->value),
                           .chain41 = IsChain41(chainField->value),
-                          .pointedTooth = pointed && pointed->value == "Yes" ? 1 : 0,
+                          .pointedTooth = pointed && YesNoValue(pointed->value) == true ? 1 : 0,
                           .singleDuty = true};
   if (ComputeSprocketGeometry(chain, form, toothCount, 1) == SprocketFault::kNoToothForm) {
     const DesignField pitch = in.Find("Chain Pitch").value_or(DesignField{"Chain Pitch", ShortNumber(chain.ChainPitch)});
