@@ -1,7 +1,7 @@
 // Every example design is one part whatever the unit: opened in an inch
 // session and in a millimetre session, and switched on the page to the
-// other unit both ways, it builds a part of the same volume and extent, and
-// every length its page shows is the same length.
+// other unit both ways, it is the same design, which builds a part of the
+// same volume and extent, and every length its page shows is the same length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "addin/available_builders.h"
 #include "addin/class1.h"
 #include "core/number_entry.h"
+#include "core/unit_conversion.h"
 #include "core/units.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -23,6 +24,7 @@
 #include "platform/forms/message_boxes.h"
 #include "platform/settings/settings_store.h"
 #include "program/program.h"
+#include "support/design_record_members.h"
 #include "ui/main/main_window_settings.h"
 
 namespace rovindel {
@@ -66,14 +68,15 @@ struct Shown {
 };
 struct Outcome {
   std::string how;
+  std::unique_ptr<DesignRecord> design;
   std::map<std::string, Shown> lengths;
   std::vector<cad::SolidCheck> parts;
   std::vector<std::string> notices;
 };
 
-// The example opened in a session of `unit`, switched to `switchTo` when
-// given, then built as Create builds it.
-Outcome Open(const std::string& example, int unit, std::optional<int> switchTo) {
+// The example opened in a session of `unit` and switched to `switchTo` when
+// given; built as Create builds it when `build` says so.
+Outcome Open(const std::string& example, int unit, std::optional<int> switchTo, bool build) {
   Outcome outcome;
   outcome.how = std::string(unit == kInches ? "an inch" : "a millimetre") + " session" +
                 (switchTo ? std::string(", switched to ") + (*switchTo == kInches ? "inches" : "millimetres") : "");
@@ -102,9 +105,12 @@ Outcome Open(const std::string& example, int unit, std::optional<int> switchTo) 
     const size_t digits = point == std::string::npos ? 0 : text.find_first_not_of("0123456789", point + 1) - point - 1;
     outcome.lengths[c->FullName()] = {*entry.value / perMetre, 0.5 * std::pow(10.0, -double(digits)) / perMetre};
   }
-  if (w.chkCreateCircularPattern.Has(page)) w.chkCreateCircularPattern(page).SetValue(forms::kChecked);
-  w.cmdDraw.FireClick();
-  for (const BuiltPart& part : program->builtParts) outcome.parts.push_back(cad::CheckSolid(*part.document));
+  outcome.design = std::make_unique<DesignRecord>(program->design);
+  if (build) {
+    if (w.chkCreateCircularPattern.Has(page)) w.chkCreateCircularPattern(page).SetValue(forms::kChecked);
+    w.cmdDraw.FireClick();
+    for (const BuiltPart& part : program->builtParts) outcome.parts.push_back(cad::CheckSolid(*part.document));
+  }
   outcome.notices = answers.notices;
   return outcome;
 }
@@ -138,29 +144,55 @@ void ExpectSamePage(const Outcome& a, const Outcome& b, double more) {
   }
 }
 
-// A change of unit keeps every length of the design, so the part built after
-// it is the part built before, to the kernel's linear tolerance (0.1 um) and
-// the precision of its volume integration. A file opened in either unit holds the
-// same lengths, written to four decimals of an inch: where a page's formula
-// gives a length the file shows to those digits, the page keeps its own, so
-// the two sessions may part by the half digit of an inch, 1.27 um.
+// `b` is `a`'s design with every length rescaled by `factor` and nothing else
+// changed, to the digits of a float, which the bevel blank holds its lengths
+// in and the page computes the body's width from again, and to a thousandth
+// of a micrometre where a length is the small difference of two others: far
+// within the kernel's tolerance. The builders read the design alone, so it
+// builds the same part. The spline's lengths are the spline
+// calculation's, given again in the new unit, the tooth point tables are
+// made again for each build, and the unit is the one asked for.
+void ExpectRescaled(const Outcome& a, const Outcome& b, double factor) {
+  SCOPED_TRACE(b.how + " against " + a.how);
+  DesignRecord expected = *a.design;
+  RescaleDesignLengths(expected, factor);
+  DesignRecord got = *b.design;
+  for (const testing::Member& member : testing::AllMembers()) {
+    if (member.name.starts_with("SplineData::") || member.name.starts_with("ToothGeometryArrays::") ||
+        member.name.starts_with("UnitSystem::"))
+      continue;
+    std::vector<double> want, have;
+    member.numbers(expected, [&want](double& value, bool) { want.push_back(value); });
+    member.numbers(got, [&have](double& value, bool) { have.push_back(value); });
+    ASSERT_EQ(have.size(), want.size()) << member.name;
+    for (size_t i = 0; i < want.size(); ++i)
+      EXPECT_NEAR(have[i], want[i], 1e-6 * std::abs(want[i]) + 1e-9) << member.name << " element " << i;
+  }
+}
+
+// A change of unit keeps every length of the design, so the design after it
+// builds the part built before; each example is built once in each unit. A
+// file opened in either unit holds the same lengths, written to four decimals
+// of an inch: where a page's formula gives a length the file shows to those
+// digits, the page keeps its own, so the two sessions' parts may part by the
+// half digit of an inch, 1.27 um, and their volumes by as little.
 TEST_P(ExampleInEveryUnit, BuildsTheSamePartAndShowsTheSameLengths) {
   const std::string example = GetParam();
   if (example.ends_with("spline.rvd"))
     GTEST_SKIP() << "The spline calculation computes a spline's diameters in another unit than the one shown (the "
                     "metric chain in millimetres whatever the unit): re-enable once it computes in the unit shown.";
-  const Outcome inches = Open(example, kInches, std::nullopt);
-  const Outcome millimetres = Open(example, kMillimetres, std::nullopt);
-  const Outcome inchesToMillimetres = Open(example, kInches, kMillimetres);
-  const Outcome millimetresToInches = Open(example, kMillimetres, kInches);
+  const Outcome inches = Open(example, kInches, std::nullopt, true);
+  const Outcome millimetres = Open(example, kMillimetres, std::nullopt, true);
+  const Outcome inchesToMillimetres = Open(example, kInches, kMillimetres, false);
+  const Outcome millimetresToInches = Open(example, kMillimetres, kInches, false);
   ASSERT_FALSE(inches.parts.empty()) << example << " built nothing in " << inches.how;
   for (const Outcome* way : {&inches, &millimetres, &inchesToMillimetres, &millimetresToInches})
     EXPECT_TRUE(way->notices.empty()) << way->how << ": " << way->notices.front();
 
-  constexpr double kLinearTolerance = 1e-7, kSessionRounding = 0.00005 * 0.0254;
-  ExpectSameParts(inches, inchesToMillimetres, 1e-5, kLinearTolerance);
-  ExpectSameParts(millimetres, millimetresToInches, 1e-5, kLinearTolerance);
+  constexpr double kSessionRounding = 0.00005 * 0.0254;
   ExpectSameParts(inches, millimetres, 1e-4, 2 * kSessionRounding);
+  ExpectRescaled(inches, inchesToMillimetres, kMillimetresPerInch);
+  ExpectRescaled(millimetres, millimetresToInches, 1 / kMillimetresPerInch);
   ExpectSamePage(inches, inchesToMillimetres, 0);
   ExpectSamePage(millimetres, millimetresToInches, 0);
   ExpectSamePage(inches, millimetres, 2 * kSessionRounding);
