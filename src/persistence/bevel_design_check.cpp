@@ -157,6 +157,7 @@ void CheckBevelDesign(DesignValueCheck& in) {
   in.PartLength("MountingDistanceGear", "gear's mounting distance");
   in.PartLength("Web", "web");
   const auto gearType = in.Find("GearType");
+  in.Word("GearType", {"Pinion Active", "Gear Active"}, "The member built is \"Gear Active\" or \"Pinion Active\".");
   if (in.Failed() || !pitch || !pinion || !gear || !shaft) return;
 
   // The teeth are developed on the back cone, which a flat or hollow pitch
@@ -179,7 +180,7 @@ void CheckBevelDesign(DesignValueCheck& in) {
   // The outside diameter the page will derive: the pitch diameter and two
   // addenda of one over the pitch, leaned by the pitch angle; and the
   // mounting distance of the member the file builds.
-  const bool gearActive = gearType && gearType->value == "Gear Active";
+  const bool gearActive = gearType && WordPosition(gearType->value, {"Pinion Active", "Gear Active"}) == 1;
   const int a = gearActive ? 2 : 1;
   const double teeth = gearActive ? *gear : *pinion;
   const double outside = teeth / *pitch + 2 / *pitch * std::cos(delta[a] * kRadiansPerDegree);

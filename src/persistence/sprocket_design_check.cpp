@@ -93,8 +93,10 @@ void CheckSprocketDesign(DesignValueCheck& in) {
                          ShortNumber(SinglePitchHRoot(chain)) + "). Check the chain's pitch and roller diameter.");
     return;
   }
-  const auto series = in.Find("Series");
-  const int seriesIndex = series && series->value == "Standard Series" ? 0 : 1;
+  // A set without its series is of the heavy one, as the reader takes it.
+  const int seriesIndex =
+      in.Word("Series", {"Standard Series", "Heavy Series"}, "The series is \"Standard Series\" or \"Heavy Series\".")
+          .value_or(1);
   const double width =
       chain.SprocketToothWidth[chain.StrandWidthClass] + (strandCount - 1) * chain.TransversePitch[seriesIndex];
   const double largest = std::max(chain.SprocketOutsideDiameter, width);

@@ -121,6 +121,10 @@ TEST_F(DesignFileReading, WordsInAnotherCaseAreTakenAndWholeNumbersMustBeWhole) 
   const Outcome internal = Build(WithLine(Example("internal_gear.rvd"), "Internal", "\"Internal\",\"yes\""), "internal");
   ASSERT_EQ(internal.status, 0) << internal.err;
   EXPECT_NE(internal.out.find("internal gear"), std::string::npos) << internal.out;
+  const Outcome bevel =
+      Build(WithLine(Example("straight_bevel_pinion.rvd"), "GearType", "\"GearType\",\"gear active\""), "bevel");
+  ASSERT_EQ(bevel.status, 0) << bevel.err;
+  EXPECT_NE(bevel.out.find("gear built"), std::string::npos) << bevel.out;
 
   const std::string helical = Example("helical_gear.rvd");
   const struct {
@@ -139,6 +143,10 @@ TEST_F(DesignFileReading, WordsInAnotherCaseAreTakenAndWholeNumbersMustBeWhole) 
        "\"Gear Number of Teeth\" = \"45.5\": Invalid number of teeth entered. A count of teeth is a whole number."},
       {WithLine(Example("internal_gear.rvd"), "Internal", "\"Internal\",\"maybe\""),
        "\"Internal\" = \"maybe\": A check box is \"Yes\" or \"No\"."},
+      {WithLine(Example("straight_bevel_gear.rvd"), "GearType", "\"GearType\",\"Wheel Active\""),
+       "\"GearType\" = \"Wheel Active\": The member built is \"Gear Active\" or \"Pinion Active\"."},
+      {WithLine(Example("ansi_sprocket.rvd"), "Series", "\"Series\",\"Medium Series\""),
+       "\"Series\" = \"Medium Series\": The series is \"Standard Series\" or \"Heavy Series\"."},
   };
   for (const auto& c : refused) {
     const Outcome run = Build(c.text, "refused");
