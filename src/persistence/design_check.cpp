@@ -130,6 +130,11 @@ std::optional<std::string> NearestName(const std::string& name, std::span<const 
   return nearest;
 }
 
+bool ReadsAsNumber(const std::string& value, const UnitSystem& units) {
+  const NumberEntry entry = ReadNumberEntry(value, units, NumberLocale{});
+  return entry.ok && entry.value;
+}
+
 }  // namespace
 
 std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages,
@@ -192,9 +197,17 @@ DesignFileReport ReportDesignFile(Program& program) {
     report.notes.push_back(DesignRefusal(DesignField{name, file.TemplateValues[k]}, why));
   }
   std::set<std::string> listed;
-  for (const WrittenProperty& property : written)
+  for (const WrittenProperty& property : written) {
     if (!given.contains(property.name) && listed.insert(property.name).second)
       report.lacking.push_back(DesignField{property.name, property.value, true});
+    // A number the reader could not read leaves the one in force, or the one
+    // the design computes: say which.
+    const auto value = DesignFileValue(file, property.name);
+    if (value && !ReadsAsNumber(*value, program.design.units) && ReadsAsNumber(property.value, program.design.units) &&
+        listed.insert(property.name).second)
+      report.notes.push_back(DesignRefusal(DesignField{property.name, *value},
+                                           "Not a number, so not read; the build takes \"" + property.value + "\"."));
+  }
   return report;
 }
 

@@ -112,6 +112,18 @@ TEST_F(DesignFileReading, AMisspeltNameIsNamedWithTheNearestNameAndTheValueTheBu
   EXPECT_NEAR(Width(run) * 25.4, std::stod(named), 1e-4);
 }
 
+// A value for reference only that is no number is not read: the warning
+// names it and the value the design computes in its place.
+TEST_F(DesignFileReading, AReferenceValueThatIsNoNumberIsNamedWithTheValueTheBuildTakes) {
+  const Outcome run =
+      Build(WithLine(Example("spur_gear.rvd"), "Measurement Over Pins", "\"Measurement Over Pins\",\"about 4 in\""));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("\"Measurement Over Pins\" = \"about 4 in\": Not a number, so not read; the build takes \""),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
 // Words are matched as the page's lists match them; a count or list position
 // must be whole and one the list has.
 TEST_F(DesignFileReading, WordsInAnotherCaseAreTakenAndWholeNumbersMustBeWhole) {
