@@ -112,6 +112,7 @@ void RescaleVBelt(VBeltPulley& v, const Rescaler& r) {
          g.GrooveBottomWidth, v.PulleyOD, v.PulleyPitchDiameter, v.VBeltPulleyWidth);
 }
 
+// With its limits: a spline of no class keeps those the designer typed.
 void RescaleSpline(SplineData& s, const Rescaler& r) {
   r.Each(s.SplinePitchDiameter, s.SplineBaseDiameter, s.SplineBasicSpaceWidth, s.SplineModelSpaceWidth,
          s.SplineModelToothThickness, s.SplineFormDiameterInt, s.SplineFormDiameterExt, s.SplineCircularPitch,

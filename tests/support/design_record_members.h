@@ -352,7 +352,7 @@ inline std::vector<Member> AllMembers() {
       .M(SplineData, SplinePitchOption, kNoLength).M(SplineData, intSplineTeeth, kNoLength)
       .M(SplineData, intSplineFit, kNoLength).M(SplineData, blnSplineExternal, kNoLength)
       .M(SplineData, intSplineToothCreation, kNoLength).M(SplineData, SplineFilletRadius, kIsLength)
-      .M(SplineData, SplineStandard, kNoLength);
+      .M(SplineData, SplineStandard, kNoLength).M(SplineData, SplineTypedLimits, kNoLength);
   take(spline, MemberCount<SplineData>());
 
   // The key's width and height are held in inches whatever the unit.
