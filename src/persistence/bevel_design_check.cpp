@@ -321,7 +321,10 @@ std::string FromText(const DesignValueCheck& in, const std::vector<std::string>&
 void Agree(DesignValueCheck& in, const Derived& d, double coneDistance) {
   const auto field = in.Find(d.name);
   if (!field || in.Failed()) return;
-  const auto stored = d.kind == Kind::Plain ? in.Number(*field) : in.Inches(*field);
+  // An angle written without its unit is in degrees, not the file's length
+  // unit.
+  const bool plain = d.kind == Kind::Plain || (d.kind == Kind::Angle && IsBareNumber(field->value));
+  const auto stored = plain ? in.Number(*field) : in.Inches(*field);
   if (!stored) return;
   const WrittenNumber written = Written(field->value);
   const double unit = d.kind == Kind::Length ? InchesPer(written.unit) : 1;

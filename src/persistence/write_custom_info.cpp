@@ -96,12 +96,17 @@ std::string DesignFileText(Program& program) {
 }
 
 std::vector<WrittenProperty> ValuesInForce(Program& program, const PartKindRow& kind) {
-  return Written(program,
-                 [&program, &kind] {
-                   WriteSection(program, kind, "", "save");
-                   if (kind.mountingTail) WriteMountingTail(program, "save");
-                 })
-      .TemplateWritten;
+  // A kind's writer settles some values of its record as it writes them (a
+  // sprocket's strands); asking what is in force must change nothing.
+  const DesignRecord kept = program.design;
+  std::vector<WrittenProperty> inForce = Written(program,
+                                                 [&program, &kind] {
+                                                   WriteSection(program, kind, "", "save");
+                                                   if (kind.mountingTail) WriteMountingTail(program, "save");
+                                                 })
+                                             .TemplateWritten;
+  program.design = kept;
+  return inForce;
 }
 
 }  // namespace rovindel

@@ -134,7 +134,7 @@ TEST_F(DesignFileReading, WordsInAnotherCaseAreTakenAndWholeNumbersMustBeWhole) 
   ASSERT_EQ(internal.status, 0) << internal.err;
   EXPECT_NE(internal.out.find("internal gear"), std::string::npos) << internal.out;
   const Outcome bevel =
-      Build(WithLine(Example("straight_bevel_pinion.rvd"), "GearType", "\"GearType\",\"gear active\""), "bevel");
+      Build(WithLine(Example("straight_bevel_gear.rvd"), "GearType", "\"GearType\",\"gear active\""), "bevel");
   ASSERT_EQ(bevel.status, 0) << bevel.err;
   EXPECT_NE(bevel.out.find("gear built"), std::string::npos) << bevel.out;
 
