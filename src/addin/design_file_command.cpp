@@ -74,9 +74,10 @@ void OpenDesign(Program& program) {
   file.TemplateValues.clear();
   ReadDesignFile(dialog.FileName, file);
   file.TemplateFileNumber = 0;
+  GiveBareLengthsTheirUnit(program, file);
   // The whole file is checked before any of it reaches the page, so a value
   // the page would refuse leaves the design as it was.
-  if (const auto fault = CheckDesignValues(file, program.messages, program.partKinds)) {
+  if (const auto fault = CheckDesignFile(program, file)) {
     program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
     return;
   }

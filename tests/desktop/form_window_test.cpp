@@ -238,7 +238,9 @@ TEST(FormWindow, ADialogOpensOverItsOpenerWhollyOnTheScreen) {
     testing::ModalAnswerer answer([&](QWidget& dialog) {
       const QRect frame = dialog.frameGeometry();
       EXPECT_TRUE(screen.contains(frame)) << c.name;
-      if (c.centred) EXPECT_LE((frame.center() - opener.frameGeometry().center()).manhattanLength(), 1) << c.name;
+      if (c.centred) {
+        EXPECT_LE((frame.center() - opener.frameGeometry().center()).manhattanLength(), 1) << c.name;
+      }
       question.Unload();
     });
     question.Show(forms::ShowMode::Modal);

@@ -101,9 +101,16 @@ TEST(RetrieveGearData, ASetWithoutItsKindEndsTheReadAfterTheIdentifier) {
   EXPECT_EQ(d.spur().NumberOfTeeth, before.NumberOfTeeth);
 }
 
-TEST(RetrieveGearData, TheTypeNamesTheActiveMemberExactly) {
-  for (auto [type, gear] :
-       {std::pair<const char*, bool>{"Gear", true}, {"gear", false}, {"Pinion", false}, {"", false}}) {
+// The member's word is read as the page's lists read a text, letter case
+// apart; the design check refuses any other word, and a set without it
+// builds the pinion.
+TEST(RetrieveGearData, TheTypeNamesTheActiveMemberInAnyCase) {
+  for (auto [type, gear] : {std::pair<const char*, bool>{"Gear", true},
+                            {"gear", true},
+                            {"GEAR", true},
+                            {"Pinion", false},
+                            {"pinion", false},
+                            {"", false}}) {
     Designer a(kInches);
     Designer b(kInches);
     ReadFile(b, With(SavedPairs(a), "Type", type));
