@@ -46,8 +46,9 @@ endfunction()
 # so a solid its suite or the program builds once serves every case; any
 # other program is one ctest test a case, each in a process of its own.
 # In the sanitized build only the programs of ROVINDEL_SANITIZED_TESTS are
-# built by default: the others add nothing the sanitizers look for that
-# those programs and the fuzz replays do not cover.
+# built by default, and listed in test_programs.txt: the others add nothing
+# the sanitizers look for that those programs and the fuzz replays do not
+# cover.
 function(rovindel_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
