@@ -64,8 +64,7 @@ class BevelSheet : public ::testing::Test {
       if (term == nullptr) continue;
       const sheet::CellValue& value = s.Cell(r, 2);
       if (const auto* number = std::get_if<double>(&value)) rows[section][term->str()] = *number;
-      if (const auto* text = std::get_if<sheet::SharedText>(&value))
-        rows[section][term->str()] = LeadingNumber(text->str());
+      if (const auto* text = std::get_if<sheet::SharedText>(&value)) rows[section][term->str()] = LeadingNumber(text->str());
     }
     return rows;
   }
