@@ -91,8 +91,8 @@ struct Built {
 };
 
 // Each configuration is built once for the whole program; the host and its
-// parts are kept with it. The test runner starts a program for each test, so
-// a test builds only the members it measures.
+// parts are kept with it, so a test builds only the members it measures and
+// each member serves every test that measures it.
 const Built& Build(const Config& c) {
   static std::map<std::string, Built> parts;
   auto found = parts.find(c.name);
