@@ -12,6 +12,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "addin/design_file_command.h"
+#include "builders/spur/spline_point_export.h"
 #include "persistence/spur_design_cases.h"
 #include "platform/cad/document.h"
 #include "platform/cad/solid.h"
@@ -33,8 +34,7 @@ struct Built {
 Built Create(testing::Designer& d, bool asksForPoints) {
   AttachCreateCommand(d.program(), AvailableCreateBuilders());
   if (asksForPoints)
-    d.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
-                                       forms::msgbox::No);
+    d.services().messageBoxes().Expect(kSplinePointQuestion, forms::msgbox::No);
   d.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
   d.window().cmdDraw.FireClick();
   d.services().messageBoxes().VerifyAllShown();
