@@ -78,6 +78,8 @@ class KeptStateView : public ::testing::Test {
   // A choice in a list as a click on its item makes it.
   void ChooseIn(forms::Form& form, const forms::Control& list, const QString& item) {
     QComboBox* box = Widget<QComboBox>(form, list);
+    box->showPopup();
+    box->hidePopup();
     const int index = box->findText(item);
     ASSERT_GE(index, 0) << item.toStdString();
     box->setCurrentIndex(index);
@@ -120,6 +122,51 @@ TEST_F(KeptStateView, UpdateOfAKindWithNoPartUpdateSaysSoAndDisablesUpdate) {
                                       dialogs.Seen().end());
   EXPECT_EQ(seen, std::vector<std::string>{"Updating Sprockets is not available in this version of Rovindel."});
   EXPECT_FALSE(update->isEnabled());
+}
+
+TEST_F(KeptStateView, AGearsKeyedMountingSurvivesPageAndMemberSwitchesAndIsBuilt) {
+  testing::ModalRecorder dialogs;
+  dialogs.Answer(kSplinePointQuestion, QMessageBox::No);
+  OpenMainWindow();
+  MainWindowControls& w = main();
+  auto showSpurMember = [&](bool gear) {
+    ShowPage(kSpurPage);
+    if (program().design.active.blnGearActive != gear) Click(w, w.cmdGearActive);
+  };
+  auto showBevelMember = [&](bool gear) {
+    ShowPage(kBevelPage);
+    if (program().design.active.blnBevelGearActive != gear) Click(w, w.cmdBevelGearActive);
+  };
+  showSpurMember(true);
+  ShowPage(kMountingPage);
+  ChooseIn(w, w.cmbKeySeat, "ANSI standard square keyway");
+  TypeInto(w, w.txtBore(2), "0.75");
+  ASSERT_EQ(w.cmbKeySeat.ListIndex(), 1);
+  ASSERT_EQ(w.txtBore(2).Text(), "0.7500in");
+
+  // Each member and page the designer may pass through before coming back.
+  showSpurMember(false);
+  ShowPage(kMountingPage);
+  showBevelMember(false);
+  showBevelMember(true);
+  ShowPage(kMountingPage);
+  ShowPage(kSprocketPage);
+  ShowPage(kMountingPage);
+  showSpurMember(true);
+  ShowPage(kMountingPage);
+
+  EXPECT_EQ(Widget<QComboBox>(w, w.cmbKeySeat)->currentText().toStdString(), "ANSI standard square keyway");
+  EXPECT_EQ(Widget<QLineEdit>(w, w.txtBore(2))->text().toStdString(), "0.7500in");
+
+  ShowPage(kSpurPage);
+  cad::Document* part = Create();
+  ASSERT_NE(part, nullptr) << ::testing::PrintToString(dialogs.Seen());
+  std::vector<std::string> names;
+  for (const auto& feature : part->Features()) names.push_back(feature->Name());
+  const bool keyed = std::any_of(names.begin(), names.end(), [](const std::string& name) {
+    return name.starts_with("0.7500in Bore, ") && name.ends_with(" Key");
+  });
+  EXPECT_TRUE(keyed) << ::testing::PrintToString(names);
 }
 
 }  // namespace
