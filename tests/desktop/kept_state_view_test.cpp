@@ -105,6 +105,58 @@ class KeptStateView : public ::testing::Test {
   DesktopHost host{settings};
 };
 
+TEST_F(KeptStateView, AnExternalSplineNoteLeavesTheOptionsWindowAsStored) {
+  // The internal spline's corner-clearance and class rows are chosen, the
+  // external's chamfer and class rows are not: the external note shows the
+  // internal choice, and the external boxes keep their own.
+  for (const char* row : {"Corner Clearance", "Quality Class"}) SaveSetting(program(), row, "True", "SplineInternal");
+  for (const char* row : {"Chamfer Height", "Quality Class"}) SaveSetting(program(), row, "False", "SplineExternal");
+  OpenMainWindow();
+  cad::Document* part = host.Cad().NewPart();
+  OptionsWindowControls& options = program().options;
+  std::map<QString, bool> stored;
+  bool noteOpened = false;
+  {
+    testing::ModalAnswerer answerOptions([&](QWidget&) {
+      Widget<QTabWidget>(options, options.SSTab1)->setCurrentIndex(options_page::kSpur);
+      stored = OptionBoxesShown();
+      // A choice the designer has not saved.
+      Click(options, options.chkSpur(1));
+      ASSERT_NE(OptionBoxesShown(), stored) << "the tick shows";
+      testing::ModalAnswerer answerNote([&](QWidget&) {
+        noteOpened = true;
+        AnnotationsWindowControls& note = program().annotations;
+        if (note.chkUpperCase.Value() == forms::kChecked) Click(note, note.chkUpperCase);
+        ChooseIn(note, note.cmbAvailableParts, "External Spline");
+        Click(note, note.cmdFinish);
+        Click(note, note.cmdCancel);
+      });
+      Click(options, options.cmdInsetAnnotation);
+    });
+    MenuItem(main().Options)->trigger();
+  }
+  ASSERT_TRUE(noteOpened);
+  EXPECT_FALSE(View(options).Window().isVisible()) << "the options window closes with the note";
+
+  ASSERT_EQ(part->Notes().size(), 1u);
+  const std::string& text = part->Notes().back().text;
+  EXPECT_NE(text.find("\r\nChamfer Height:  $PRP:\"Chamfer Height\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nQuality Class:  $PRP:\"Quality Class\""), std::string::npos) << text;
+
+  // Opened again, the window shows the store: the unsaved tick is gone and
+  // the external boxes are not the internal ones.
+  std::map<QString, bool> reopened;
+  {
+    testing::ModalAnswerer answerOptions([&](QWidget&) {
+      reopened = OptionBoxesShown();
+      Click(options, options.cmdCancel);
+    });
+    MenuItem(main().Options)->trigger();
+  }
+  ASSERT_FALSE(stored.empty());
+  EXPECT_EQ(reopened, stored);
+}
+
 TEST_F(KeptStateView, UpdateOfAKindWithNoPartUpdateSaysSoAndDisablesUpdate) {
   testing::ModalRecorder dialogs;
   dialogs.Answer(kSplinePointQuestion, QMessageBox::No);
