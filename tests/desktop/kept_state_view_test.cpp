@@ -189,6 +189,13 @@ TEST_F(KeptStateView, AGearsKeyedMountingSurvivesPageAndMemberSwitchesAndIsBuilt
     ShowPage(kBevelPage);
     if (program().design.active.blnBevelGearActive != gear) Click(w, w.cmdBevelGearActive);
   };
+  // The bevel members a plain bore, so a style shown for them is not the
+  // spur gear's.
+  for (bool gear : {false, true}) {
+    showBevelMember(gear);
+    ShowPage(kMountingPage);
+    ChooseIn(w, w.cmbKeySeat, "None");
+  }
   showSpurMember(true);
   ShowPage(kMountingPage);
   ChooseIn(w, w.cmbKeySeat, "ANSI standard square keyway");
@@ -197,10 +204,11 @@ TEST_F(KeptStateView, AGearsKeyedMountingSurvivesPageAndMemberSwitchesAndIsBuilt
   ASSERT_EQ(w.txtBore(2).Text(), "0.7500in");
 
   // Each member and page the designer may pass through before coming back.
-  showSpurMember(false);
-  ShowPage(kMountingPage);
+  showSpurMember(true);
   showBevelMember(false);
   showBevelMember(true);
+  ShowPage(kMountingPage);
+  showSpurMember(false);
   ShowPage(kMountingPage);
   ShowPage(kSprocketPage);
   ShowPage(kMountingPage);
