@@ -203,7 +203,9 @@ TEST_F(KeptStateView, AGearsKeyedMountingSurvivesPageAndMemberSwitchesAndIsBuilt
   ASSERT_EQ(w.cmbKeySeat.ListIndex(), 1);
   ASSERT_EQ(w.txtBore(2).Text(), "0.7500in");
 
-  // Each member and page the designer may pass through before coming back.
+  // Each member and page the designer may pass through before coming back;
+  // a bevel member switch straight after the spur page shows the bevel
+  // member's style while the spur page is the one last left.
   showSpurMember(true);
   showBevelMember(false);
   showBevelMember(true);
