@@ -126,7 +126,9 @@ foreach(json ${listed})
   endif()
   # The same design builds the same part as the files saved beside the
   # tests: its document byte for byte, but for the "InternalID" each Create
-  # draws afresh, and its solid of the same volume and faces.
+  # draws afresh (a value may round one unit in its last place apart where
+  # another processor's mathematics library computed it), and its solid of
+  # the same volume and faces.
   if(SAVED)
     file(READ "${OUT}/${part_name}.json" document)
     string(REGEX REPLACE "(\"name\": \"InternalID\",[ \n]*\"type\": 30,[ \n]*\"value\": \")[^\"]*\"" "\\1\""
@@ -139,8 +141,14 @@ foreach(json ${listed})
       file(READ "${SAVED}/${part_name}.json" saved_document)
       if(NOT document STREQUAL saved_document)
         file(WRITE "${OUT}/${part_name}.masked.json" "${document}")
-        message(FATAL_ERROR "${OUT}/${part_name}.json is not the document saved in ${SAVED}/${part_name}.json "
-                            "(compare ${OUT}/${part_name}.masked.json)")
+        execute_process(COMMAND /usr/bin/python3 "${CMAKE_CURRENT_LIST_DIR}/same_document.py"
+                                "${SAVED}/${part_name}.json" "${OUT}/${part_name}.masked.json"
+                        RESULT_VARIABLE document_status OUTPUT_VARIABLE document_read)
+        if(NOT document_status EQUAL 0)
+          message(FATAL_ERROR "${OUT}/${part_name}.json is not the document saved in ${SAVED}/${part_name}.json: "
+                              "${document_read}(compare ${OUT}/${part_name}.masked.json)")
+        endif()
+        message(STATUS "${part_name}.json: ${document_read}")
       endif()
       execute_process(COMMAND "${STEP_SOLIDS}" "${OUT}/${part_name}.step" --compare "${SAVED}/${part_name}.step.txt"
                       RESULT_VARIABLE same_status OUTPUT_VARIABLE same_read ERROR_VARIABLE same_messages)
