@@ -64,7 +64,9 @@ function(rovindel_test name)
   endif()
   add_executable(${name}_tests ${exclude} ${sources})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  # Every program a test makes is handed the built-in kinds, which are listed
+  # in the batch layer where each row's entries are seen.
+  target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} rovindel_batch GTest::gmock GTest::gtest GTest::gtest_main)
   set(loads_kernel FALSE)
   foreach(dep IN LISTS ARG_DEPS)
     if(TARGET ${dep})

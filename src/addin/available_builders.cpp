@@ -40,6 +40,11 @@ bool RefreshAndPrepareGearInvolute(Program& program) {
   return PrepareGearInvolute(program);
 }
 
+void WriteNewCustomInfo(Program& program) {
+  std::string written;
+  WriteCustomInfo(program, written, "new");
+}
+
 }  // namespace
 
 void FillMountingBuilders(CreateBuilders& b) {
@@ -53,50 +58,56 @@ void FillMountingBuilders(CreateBuilders& b) {
   b.DrawBushingBore = DrawBushingBore;
 }
 
-CreateBuilders AvailableCreateBuilders() {
+KindBuilder SpurBuilder() {
+  return SpurCreateSteps({.PrepareGearInvolute = RefreshAndPrepareGearInvolute,
+                          .DrawRackBase = DrawRackBase,
+                          .DrawRackTooth = DrawRackTooth,
+                          .PatternRackTeeth = PatternRackTeeth,
+                          .DrawGearBaseSketch = DrawGearBaseSketch,
+                          .DrawFullInvoluteTooth = DrawFullInvoluteTooth,
+                          .DrawGeneratedToothSketch = DrawGeneratedToothSketch,
+                          .CutGearTooth = CutGearTooth});
+}
+
+KindBuilder BevelBuilder() {
+  return BevelCreateSteps({.CreateBevelBaseFeature =
+                               [](Program& program, bool& Continue, bool Check) {
+                                 double unused = 0;
+                                 CreateBevelBaseFeature(program, Continue, Check, unused);
+                               },
+                           .BevelDesignBuildable = BevelDesignBuildable,
+                           .CreateBevelGear = CreateBevelGear});
+}
+
+KindBuilder SprocketBuilder() { return SprocketCreateSteps(CreateSprocket, CheckSprocketBuild); }
+KindBuilder TimingPulleyBuilder() { return PulleyCreateSteps(BuildTimingBeltPulley, CheckTimingPulleyBuild); }
+KindBuilder VBeltPulleyBuilder() { return PulleyCreateSteps(DrawVBeltPulley, CheckBeltPulleyBuild); }
+KindBuilder PolyVPulleyBuilder() { return PulleyCreateSteps(DrawPolyVPulley, CheckBeltPulleyBuild); }
+
+KindBuilder WormBuilder() {
+  return WormCreateSteps({.CheckWormBuild = CheckWormBuild,
+                          .DrawWormGearSet = DrawWormGearSet,
+                          .CreateWormAssembly = AssembleWormSetOfRun,
+                          .WriteCustomInfo = WriteNewCustomInfo,
+                          .mounting = {.nextPart = {},
+                                       .CreateHub1 = CreateHub1,
+                                       .CreateHub2 = CreateHub2,
+                                       .CutSetScrew =
+                                           [](Program& program, double position, int16_t side, double angle) {
+                                             CutSetScrew(program, position, side, angle);
+                                           }}});
+}
+
+KindBuilder SplineBuilder() {
+  return SplineCreateSteps({.CheckSplineBuild = CheckSplineBuild,
+                            .CreateSplineParts = CreateSplineParts,
+                            .WriteCustomInfo = WriteNewCustomInfo});
+}
+
+CreateBuilders AvailableCreateBuilders(std::span<const PartKindRow> kinds) {
   CreateBuilders b;
-  b.kinds[PartKind::kSpurHelical] = SpurCreateSteps({.PrepareGearInvolute = RefreshAndPrepareGearInvolute,
-                                                     .DrawRackBase = DrawRackBase,
-                                                     .DrawRackTooth = DrawRackTooth,
-                                                     .PatternRackTeeth = PatternRackTeeth,
-                                                     .DrawGearBaseSketch = DrawGearBaseSketch,
-                                                     .DrawFullInvoluteTooth = DrawFullInvoluteTooth,
-                                                     .DrawGeneratedToothSketch = DrawGeneratedToothSketch,
-                                                     .CutGearTooth = CutGearTooth});
-  b.kinds[PartKind::kSprocket] = SprocketCreateSteps(CreateSprocket, CheckSprocketBuild);
-  b.kinds[PartKind::kTimingPulley] = PulleyCreateSteps(BuildTimingBeltPulley, CheckTimingPulleyBuild);
-  b.kinds[PartKind::kVBeltPulley] = PulleyCreateSteps(DrawVBeltPulley, CheckBeltPulleyBuild);
-  b.kinds[PartKind::kPolyVPulley] = PulleyCreateSteps(DrawPolyVPulley, CheckBeltPulleyBuild);
-  b.kinds[PartKind::kBevel] = BevelCreateSteps(
-      {.CreateBevelBaseFeature =
-           [](Program& program, bool& Continue, bool Check) {
-             double unused = 0;
-             CreateBevelBaseFeature(program, Continue, Check, unused);
-           },
-       .BevelDesignBuildable = BevelDesignBuildable,
-       .CreateBevelGear = CreateBevelGear});
-  b.kinds[PartKind::kSpline] = SplineCreateSteps({.CheckSplineBuild = CheckSplineBuild,
-                                                  .CreateSplineParts = CreateSplineParts,
-                                                  .WriteCustomInfo = [](Program& program) {
-                                                    std::string written;
-                                                    WriteCustomInfo(program, written, "new");
-                                                  }});
-  b.kinds[PartKind::kWorm] = WormCreateSteps({.CheckWormBuild = CheckWormBuild,
-                                              .DrawWormGearSet = DrawWormGearSet,
-                                              .CreateWormAssembly = AssembleWormSetOfRun,
-                                              .WriteCustomInfo =
-                                                  [](Program& program) {
-                                                    std::string written;
-                                                    WriteCustomInfo(program, written, "new");
-                                                  },
-                                              .mounting = {.nextPart = {},
-                                                           .CreateHub1 = CreateHub1,
-                                                           .CreateHub2 = CreateHub2,
-                                                           .CutSetScrew =
-                                                               [](Program& program, double position, int16_t side,
-                                                                  double angle) {
-                                                                 CutSetScrew(program, position, side, angle);
-                                                               }}});
+  for (const PartKindRow& row : kinds)
+    if (row.createSteps != nullptr) b.kinds[row.kind] = row.createSteps();
   FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;
@@ -105,7 +116,7 @@ CreateBuilders AvailableCreateBuilders() {
   return b;
 }
 
-void LoadMainWindowWithCommands(Program& program) { LoadMainWindowWithCommands(program, AvailableCreateBuilders()); }
+void LoadMainWindowWithCommands(Program& program) { LoadMainWindowWithCommands(program, AvailableCreateBuilders(program.partKinds)); }
 
 void LoadMainWindowWithCommands(Program& program, CreateBuilders builders) {
   if (program.main.IsLoaded()) return;
@@ -113,7 +124,7 @@ void LoadMainWindowWithCommands(Program& program, CreateBuilders builders) {
   AttachCreateCommand(program, std::move(builders));
   AttachDesignFileCommand(program);
   AttachWindowCommands(program);
-  AttachLinkCommands(program, AvailablePartUpdates());
+  AttachLinkCommands(program, AvailablePartUpdates(program.partKinds));
   AttachAddToothCommand(program);
   program.main.Load();
 }

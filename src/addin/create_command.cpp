@@ -198,7 +198,7 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   // A. The part and its mounting values.
   if (w.SSTab1.Tab() == kMountingPage) w.SSTab1.SetTab(d.mountingPage.PreviousTab);
   const int page = w.SSTab1.Tab();
-  const PartKindRow* kind = PartKindOfPage(program, page);
+  const PartKindRow* kind = DesignPartKind(program);
   const KindBuilder* builder = BuilderOf(builders, kind);
   if (builder == nullptr) {
     program.messageBoxes.MsgBox("Building " + w.SSTab1.TabCaption(page) + " is not available in this version of Rovindel.",

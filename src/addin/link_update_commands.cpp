@@ -3,8 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "addin/bevel_part_update.h"
-#include "addin/spur_part_update.h"
 #include "persistence/retrieve_gear_data.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -21,19 +19,16 @@ namespace rovindel {
 
 namespace {
 
-constexpr const char* kSpurProduct = "Spur/Helical";
-constexpr const char* kBevelProduct = "Bevel Gears";
-
 // The member check of the kinds that have two members; an empty text when
 // the part holds the member the page shows.
 std::string MemberRefusal(const Program& program, const cad::Document& part, const std::string& productType) {
   const ActiveMember& active = program.design.active;
-  if (productType == kSpurProduct) {
+  if (productType == product_type::kSpurHelical) {
     const std::string type = part.CustomInfo("Type");
     const bool matches = (type == "Gear" && active.blnGearActive) || (type == "Pinion" && active.blnPinionActive);
     return matches ? "" : "Internal reference does not match update type.";
   }
-  if (productType == kBevelProduct) {
+  if (productType == product_type::kBevel) {
     const std::string type = part.CustomInfo("GearType");
     if (active.blnBevelGearActive)
       return type == "Gear Active" ? "" : "Gear is not selected or the internal reference does not match.";
@@ -44,8 +39,11 @@ std::string MemberRefusal(const Program& program, const cad::Document& part, con
 
 }  // namespace
 
-PartUpdates AvailablePartUpdates() {
-  return PartUpdates{{kSpurProduct, UpdateSpurGear}, {kBevelProduct, UpdateBevelGear}};
+PartUpdates AvailablePartUpdates(std::span<const PartKindRow> kinds) {
+  PartUpdates updates;
+  for (const PartKindRow& row : kinds)
+    if (row.partUpdate != nullptr) updates.emplace(row.productType, row.partUpdate);
+  return updates;
 }
 
 void mnuLink_Click(Program& program) {

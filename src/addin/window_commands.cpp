@@ -77,7 +77,7 @@ void mnuInsert_Click(Program& program) {
 
 void ReadExcelSplineFile_Click(Program& program) {
   if (program.main.SSTab1.Tab() == kSplinePage) {
-    ReadSplineDataSheetFile(program, [&program] { cmdDraw_Click(program, AvailableCreateBuilders()); });
+    ReadSplineDataSheetFile(program, [&program] { cmdDraw_Click(program, AvailableCreateBuilders(program.partKinds)); });
     return;
   }
   if (program.main.SSTab1.Tab() != kSpurPage) {
@@ -85,7 +85,7 @@ void ReadExcelSplineFile_Click(Program& program) {
                                 forms::msgbox::Information);
     return;
   }
-  ReadGearDataSheetFile(program, [&program] { cmdDraw_Click(program, AvailableCreateBuilders()); });
+  ReadGearDataSheetFile(program, [&program] { cmdDraw_Click(program, AvailableCreateBuilders(program.partKinds)); });
 }
 
 void AttachWindowCommands(Program& program) {

@@ -200,7 +200,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
                                                          .partKinds = services.partKinds});
   Program& program = *owned;
   Class1 addin(program, [&program, &services] {
-    LoadMainWindowWithCommands(program, services.builders ? services.builders() : AvailableCreateBuilders());
+    LoadMainWindowWithCommands(program, services.builders ? services.builders() : AvailableCreateBuilders(program.partKinds));
   });
   if (!cad.LoadAddin(addin)) {
     err << "rovindel: the add-in did not connect to the CAD session\n";
@@ -281,8 +281,8 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     return 1;
   }
 
-  if (const PartKindRow* kind = ShownPartKind(program); kind != nullptr)
-    if (const KindPrintout* printout = KindPrintoutOf(kind->kind); printout != nullptr)
+  if (const PartKindRow* kind = DesignPartKind(program); kind != nullptr)
+    if (const KindPrintout* printout = kind->printout; printout != nullptr)
       printout->print(program, options.unit.value_or(DesignFilePrintUnit(read, program.partKinds)), out);
   for (const std::optional<std::string>& note : {BushingHubNote(program), SetScrewNote(program)})
     if (note) out << "Note: " << *note << "\n";

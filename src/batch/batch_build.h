@@ -31,9 +31,9 @@ struct BatchServices {
   std::function<void(const cad::Document&, const std::filesystem::path&, const FileSystemCalls&)> savePicture;
   // The user's settings, read and never written.
   std::filesystem::path settings;
-  // The part kinds the build knows and Create's builders for them; none
-  // given: this version's.
-  std::span<const PartKindRow> partKinds{};
+  // The part kinds the build knows, and Create's builders where they stand
+  // in for the ones the kinds' rows give.
+  std::span<const PartKindRow> partKinds = BuiltInPartKinds();
   std::function<CreateBuilders()> builders{};
   // Where Ctrl-C is taken, the build's unfinished files are handed to it;
   // none: a signal ends the build as it would end any program.

@@ -224,6 +224,7 @@ int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::o
   Program& program = batch.program();
   const SheetWindow window = ReadSheetWindow(*book->AllWorksheets().front());
   const bool spline = IsSplineSheet(window);
+  program.design.active.kind = spline ? PartKind::kSpline : PartKind::kSpurHelical;
   program.main.SSTab1.SetTab(spline ? kSplinePage : kSpurPage);
   // Warnings are printed and the reading goes on; only a sheet not read
   // whole stops it.
@@ -245,7 +246,7 @@ int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::string text = DesignFileText(program);
     DesignTemplateFile saved;
     ReadDesignPairs(text, saved);
-    if (const auto fault = CheckDesignValues(saved, program.messages)) {
+    if (const auto fault = CheckDesignValues(saved, program.messages, program.partKinds)) {
       err << "rovindel: " << *a->input << ": " << *fault << "\n";
       return 1;
     }

@@ -1,6 +1,7 @@
 // Each part kind's printout of a command-line build: what its page shows,
 // every length in the unit asked for. `rovindel build` finds the printout of
-// the kind it built here; a kind without one prints only the files written.
+// the kind it built through the kind's part-kind row; a kind without one
+// prints only the files written.
 #pragma once
 
 #include <ostream>
@@ -15,7 +16,6 @@ namespace rovindel {
 class Program;
 
 struct KindPrintout {
-  PartKind kind;
   void (*print)(const Program& program, const PrintUnit& unit, std::ostream& out);
 };
 
@@ -24,25 +24,18 @@ struct KindPrintout {
 // units and for a file whose lengths carry none.
 PrintUnit DesignFilePrintUnit(const DesignTemplateFile& file, std::span<const PartKindRow> kinds);
 
-// The printouts of this version's kinds.
-std::span<const KindPrintout> BuiltInKindPrintouts();
+// The printouts of this version's kinds. Both pulleys of the V-belt page
+// share theirs.
+extern const KindPrintout kSpurPrintout;
+extern const KindPrintout kBevelPrintout;
+extern const KindPrintout kSprocketPrintout;
+extern const KindPrintout kTimingPulleyPrintout;
+extern const KindPrintout kBeltPulleyPrintout;
+extern const KindPrintout kWormPrintout;
+extern const KindPrintout kSplinePrintout;
 
-// The printout of a kind: a registered one, else the built-in one; none
-// when the kind has none yet.
-const KindPrintout* KindPrintoutOf(PartKind kind);
-
-// Adds a kind's printout, or stands in for a built-in kind's, while it
-// lives, beside the part-kind table of a program that carries kinds of its
-// own.
-class KindPrintoutRegistration {
- public:
-  explicit KindPrintoutRegistration(const KindPrintout& printout);
-  ~KindPrintoutRegistration();
-  KindPrintoutRegistration(const KindPrintoutRegistration&) = delete;
-  KindPrintoutRegistration& operator=(const KindPrintoutRegistration&) = delete;
-
- private:
-  KindPrintout printout_;
-};
+// The printout of a kind of the table; none when the table lacks the kind or
+// the kind has none.
+const KindPrintout* KindPrintoutOf(PartKind kind, std::span<const PartKindRow> kinds = BuiltInPartKinds());
 
 }  // namespace rovindel

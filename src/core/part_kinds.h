@@ -1,8 +1,10 @@
-// The kinds of part the main window's pages make, as one table: each kind's
-// page, the "ProductType" its property set opens with, and what the mounting
+// The kinds of part the main window's pages make, one row a kind: its page,
+// the "ProductType" its property set opens with, what the mounting
 // features, the design check and Create ask of the part, read from the
-// design record. A layer that needs to know what is being built finds the
-// kind's row here instead of asking which page is shown.
+// design record, and every entry of the layers above that works on the
+// kind (its property sections, its Create steps, its printout). The design
+// record holds the kind being built; a layer finds the kind's row here
+// instead of asking which page is shown.
 #pragma once
 
 #include <cstdint>
@@ -14,21 +16,30 @@
 #include "records/main_window_page.h"
 #include "records/main_window_state.h"
 #include "records/mounting_slot.h"
+#include "records/part_kind.h"
 
 namespace rovindel {
 
-// The V-belt and the Poly-V pulley share a page; every other kind has its
-// own. Design files and the property set name a kind by its "ProductType".
-enum class PartKind : int {
-  kSpurHelical,  // spur and helical gears, internal sets and racks
-  kBevel,
-  kSprocket,
-  kTimingPulley,
-  kVBeltPulley,
-  kPolyVPulley,
-  kWorm,
-  kSpline,
-};
+// The entries a kind gives the layers above; each is defined in its own
+// layer, which alone looks inside it.
+class Program;
+struct PatternRequest;  // builders/services/tooth_pattern.h
+struct KindSections;    // persistence/kind_sections.h
+struct DataSheetTable;  // reports/data_sheet_table.h
+struct KindBuilder;     // builders/services/kind_builder.h
+struct KindPrintout;    // batch/kind_printouts.h
+
+// The "ProductType" of each built-in kind, as its property set and design
+// file name it.
+namespace product_type {
+inline constexpr std::string_view kSpurHelical = "Spur/Helical";
+inline constexpr std::string_view kBevel = "Bevel Gears";
+inline constexpr std::string_view kSprocket = "Sprockets";
+inline constexpr std::string_view kTimingPulley = "Gear Belt";
+inline constexpr std::string_view kBeltPulley = "Belt Pulleys";  // V-belt and Poly-V
+inline constexpr std::string_view kWorm = "Worm";
+inline constexpr std::string_view kSpline = "Spline";
+}  // namespace product_type
 
 struct PartKindRow {
   PartKind kind;
@@ -36,13 +47,13 @@ struct PartKindRow {
   std::string_view productType;
   // Where two kinds share a page, the pulley list's text tells them apart by
   // its characters 3 to 8 ("Poly-V"); the page's other kind has none.
-  std::string_view pulleyMark;
+  std::string_view pulleyMark = {};
   // Whether its property set ends with the mounting tail: a spline's has no
   // mounting.
-  bool mountingTail;
+  bool mountingTail = true;
   // Whether a lettered bushing's keyway is sketched in the bushing's face:
   // the worm gear and the spline take no keyway cut there.
-  bool bushingKeyway;
+  bool bushingKeyway = true;
 
   // The part's axial width, base plane side to far face.
   double (*width)(const DesignRecord&);
@@ -77,9 +88,28 @@ struct PartKindRow {
   // The length of its design file whose unit is the file's: the unit a
   // length written without one takes, and the one `rovindel build` prints.
   std::string_view unitLength = {};
+
+  // The pattern of its tooth cut. None: its builder patterns nothing (a
+  // V-belt pulley has no teeth).
+  std::optional<PatternRequest> (*patternRequest)(const Program&) = nullptr;
+  // Its section of the property set: written, read back and checked. None:
+  // it writes only its "ProductType", opens on its page and is checked on
+  // its mounting alone.
+  const KindSections* sections = nullptr;
+  // Its data sheet. None: the data sheet command says it has none.
+  std::optional<DataSheetTable> (*dataSheet)(Program&) = nullptr;
+  // Create's steps for it. None: Create refuses it.
+  KindBuilder (*createSteps)() = nullptr;
+  // The update of a linked part of it. None: Update refuses it.
+  void (*partUpdate)(Program&) = nullptr;
+  // What `rovindel build` prints of it. None: only the files written.
+  const KindPrintout* printout = nullptr;
 };
 
-// The rows of the kinds this version knows, one a kind, in page order.
+// The rows of the kinds this version knows, one a kind, in page order. They
+// are listed where every layer's entries are seen, batch/built_in_kinds.cpp;
+// a program is handed them (ProgramServices::partKinds), so only the
+// program's maker names them.
 std::span<const PartKindRow> BuiltInPartKinds();
 
 // The row of a kind; none when the table lacks it.

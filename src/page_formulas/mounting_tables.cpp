@@ -7,6 +7,7 @@
 #include "page_formulas/page_text.h"
 #include "page_formulas/part_kind.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 
 namespace rovindel {
 
@@ -26,14 +27,24 @@ std::optional<float> GetBushingDimension(Program& program, const std::string& na
   return program.design.bushing.BushingHubDiameter;
 }
 
+namespace {
+
+// The part whose hubs are sized: the design's, except while the mounting
+// page is shown, which sizes none until Create leaves it for the part's page.
+const PartKindRow* SizedPartKind(const Program& program) {
+  return program.main.SSTab1.Tab() == kMountingPage ? nullptr : DesignPartKind(program);
+}
+
+}  // namespace
+
 std::optional<double> Get_Max_Hub_Size(Program& program) {
-  const PartKindRow* kind = ShownPartKind(program);
+  const PartKindRow* kind = SizedPartKind(program);
   if (kind == nullptr) return std::nullopt;
   return kind->largestHub(program.design, program.mainState);
 }
 
 double Get_Hub_Clearance(const Program& program) {
-  const PartKindRow* kind = ShownPartKind(program);
+  const PartKindRow* kind = SizedPartKind(program);
   const double clearance = kind != nullptr ? kind->hubClearance(program.design) : 0;
   return clearance != 0 ? clearance : 0.125 * program.design.units.UnitsPerInch;
 }

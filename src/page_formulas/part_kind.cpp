@@ -4,10 +4,13 @@
 
 namespace rovindel {
 
-const PartKindRow* PartKindOfPage(const Program& program, int page) {
-  return PartKindOnPage(program.partKinds, page, program.main.cmbVBeltPulleys.Text());
+const PartKindRow* DesignPartKind(const Program& program) {
+  return FindPartKind(program.partKinds, program.design.active.kind);
 }
 
-const PartKindRow* ShownPartKind(const Program& program) { return PartKindOfPage(program, program.main.SSTab1.Tab()); }
+const PartKindRow* PartKindOfPage(const Program& program, int page) {
+  if (const PartKindRow* own = DesignPartKind(program); own != nullptr && own->page == page) return own;
+  return PartKindOnPage(program.partKinds, page, "");
+}
 
 }  // namespace rovindel

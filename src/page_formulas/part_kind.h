@@ -1,5 +1,5 @@
-// The kind of part a page of the main window makes, found in the program's
-// part-kind table: the page and, on the pulley page, the pulley list's text.
+// The kind of part the design builds, found in the program's part-kind
+// table by the kind the design record holds.
 #pragma once
 
 #include "core/part_kinds.h"
@@ -8,10 +8,11 @@ namespace rovindel {
 
 class Program;
 
-// None for a page that makes no part (the mounting page).
+// None when the program's table lacks the design's kind.
+const PartKindRow* DesignPartKind(const Program& program);
+// The kind whose mounting a page stores: the design's own where it is made
+// on that page, else the page's first (the two pulleys of the V-belt page
+// store one mounting). None for a page that makes no part.
 const PartKindRow* PartKindOfPage(const Program& program, int page);
-// The kind of the page the main window shows, which during a build is the
-// part being built; none on the mounting page.
-const PartKindRow* ShownPartKind(const Program& program);
 
 }  // namespace rovindel

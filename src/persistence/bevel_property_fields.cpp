@@ -26,8 +26,7 @@ void WriteBevelPropertyFields(Program& program, const std::string& prefix, const
   auto angle = [&](const std::string& name, double value) { text(name, FormatNumber(value, "##0.000000")); };
 
   const bool gearActive = program.design.active.blnBevelGearActive;
-  SetCustomInfo(program, prefix + "ProductType", kTypeText,
-                std::string(FindPartKind(BuiltInPartKinds(), PartKind::kBevel)->productType), mode);
+  SetCustomInfo(program, prefix + "ProductType", kTypeText, std::string(product_type::kBevel), mode);
   SetCustomInfo(program, prefix + "GearType", kTypeText, std::string(gearActive ? "Gear Active" : "Pinion Active"),
                 mode);
   text("Gear Number of Teeth", w.txtBevelNumberofTeeth.Text());

@@ -89,7 +89,7 @@ std::optional<std::string> Check(const DesignTemplateFile& file, const MessageTe
   for (const WrittenProperty& property : written)
     if (!in.Failed()) CheckForm(in, property);
   if (in.Failed()) return in.Fault();
-  if (const KindSections* sections = KindSectionsOf(kind->kind); sections != nullptr && sections->check != nullptr)
+  if (const KindSections* sections = kind->sections; sections != nullptr && sections->check != nullptr)
     sections->check(in);
   if (kind->mountingTail) CheckMountingValues(in);
   return in.Fault();

@@ -1,8 +1,5 @@
 #include "persistence/kind_sections.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "persistence/bevel_property_fields.h"
 #include "persistence/bevel_design_check.h"
 #include "persistence/bevel_read_back.h"
@@ -24,53 +21,13 @@
 
 namespace rovindel {
 
-namespace {
-
-// One row a kind whose sections are built; the others come with their
-// builders.
-constexpr KindSections kBuiltIn[] = {
-    {PartKind::kSpurHelical, WriteSpurPropertyFields, ReadSpurDesign, CheckSpurDesign},
-    {PartKind::kSpline, WriteSplinePropertyFields, ReadSplineDesign, CheckSplineDesign},
-    {PartKind::kSprocket, WriteSprocketPropertyFields, ReadSprocketDesign, CheckSprocketDesign},
-    {PartKind::kTimingPulley, WriteTimingBeltPropertyFields, ReadTimingBeltDesign, CheckTimingBeltDesign},
-    // Both pulleys of the V-belt page share the section; its belt type tells
-    // them apart.
-    {PartKind::kVBeltPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
-    {PartKind::kPolyVPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
-    {PartKind::kBevel, WriteBevelPropertyFields, ReadBevelDesign, CheckBevelDesign},
-    {PartKind::kWorm, WriteWormPropertyFields, ReadWormDesign, CheckWormDesign},
-};
-
-std::vector<KindSections>& Registered() {
-  static std::vector<KindSections> registered;
-  return registered;
-}
-
-}  // namespace
-
-std::span<const KindSections> BuiltInKindSections() { return kBuiltIn; }
-
-const KindSections* KindSectionsOf(PartKind kind) {
-  const std::vector<KindSections>& registered = Registered();
-  // The latest registration of a kind stands in front of the earlier ones.
-  for (auto it = registered.rbegin(); it != registered.rend(); ++it)
-    if (it->kind == kind) return &*it;
-  for (const KindSections& row : kBuiltIn)
-    if (row.kind == kind) return &row;
-  return nullptr;
-}
-
-KindSectionsRegistration::KindSectionsRegistration(const KindSections& sections) : sections_(sections) {
-  Registered().push_back(sections_);
-}
-
-KindSectionsRegistration::~KindSectionsRegistration() {
-  std::vector<KindSections>& registered = Registered();
-  const auto it = std::find_if(registered.rbegin(), registered.rend(), [this](const KindSections& row) {
-    return row.kind == sections_.kind && row.write == sections_.write && row.read == sections_.read &&
-           row.check == sections_.check;
-  });
-  if (it != registered.rend()) registered.erase(std::next(it).base());
-}
+constexpr KindSections kSpurSections{WriteSpurPropertyFields, ReadSpurDesign, CheckSpurDesign};
+constexpr KindSections kBevelSections{WriteBevelPropertyFields, ReadBevelDesign, CheckBevelDesign};
+constexpr KindSections kSprocketSections{WriteSprocketPropertyFields, ReadSprocketDesign, CheckSprocketDesign};
+constexpr KindSections kTimingPulleySections{WriteTimingBeltPropertyFields, ReadTimingBeltDesign,
+                                             CheckTimingBeltDesign};
+constexpr KindSections kBeltPulleySections{WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign};
+constexpr KindSections kWormSections{WriteWormPropertyFields, ReadWormDesign, CheckWormDesign};
+constexpr KindSections kSplineSections{WriteSplinePropertyFields, ReadSplineDesign, CheckSplineDesign};
 
 }  // namespace rovindel

@@ -1,13 +1,11 @@
 // Each part kind's own section of the gear property set: how the writer puts
 // it out, how the reader puts it back, and how a design file's values of the
 // kind are checked before Open takes them. The property writer, the design
-// reader and the design check find a kind's section here and nowhere else; a
-// kind without one writes only its "ProductType", opens on its page and
-// passes the check on its mounting alone.
+// reader and the design check find a kind's section through its part-kind
+// row (`PartKindRow::sections`) and nowhere else.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "core/part_kinds.h"
@@ -18,7 +16,6 @@ class Program;
 class DesignValueCheck;
 
 struct KindSections {
-  PartKind kind;
   // Writes the section, "ProductType" first, with the set prefix (closed by
   // its ".") and the writer's mode.
   void (*write)(Program& program, const std::string& prefix, const std::string& mode);
@@ -30,25 +27,14 @@ struct KindSections {
   void (*check)(DesignValueCheck& in);
 };
 
-// The sections of this version's kinds.
-std::span<const KindSections> BuiltInKindSections();
-
-// The sections of a kind: a registered kind's, else the built-in ones; none
-// when the kind has none yet.
-const KindSections* KindSectionsOf(PartKind kind);
-
-// Adds a kind's sections, or stands in for a built-in kind's, while it
-// lives: a program that carries kinds of its own registers them beside its
-// part-kind table.
-class KindSectionsRegistration {
- public:
-  explicit KindSectionsRegistration(const KindSections& sections);
-  ~KindSectionsRegistration();
-  KindSectionsRegistration(const KindSectionsRegistration&) = delete;
-  KindSectionsRegistration& operator=(const KindSectionsRegistration&) = delete;
-
- private:
-  KindSections sections_;
-};
+// The sections of this version's kinds. Both pulleys of the V-belt page
+// share theirs; its belt type tells them apart.
+extern const KindSections kSpurSections;
+extern const KindSections kBevelSections;
+extern const KindSections kSprocketSections;
+extern const KindSections kTimingPulleySections;
+extern const KindSections kBeltPulleySections;
+extern const KindSections kWormSections;
+extern const KindSections kSplineSections;
 
 }  // namespace rovindel

@@ -81,9 +81,10 @@ void RetrieveGearData(Program& program, int16_t mode) {
     program.messageBoxes.MsgBox("An error occurred locating Product Type.");
     return;
   }
-  if (const KindSections* sections = KindSectionsOf(kind->kind); sections != nullptr && sections->read != nullptr)
+  program.design.active.kind = kind->kind;
+  if (const KindSections* sections = kind->sections; sections != nullptr && sections->read != nullptr)
     sections->read(program, mode, build);
-  else
+  else if (kind->page != kNoPage)
     // A kind whose section is not built yet opens on its page with the
     // mounting it stored.
     program.main.SSTab1.SetTab(kind->page);

@@ -58,7 +58,7 @@ void WriteCommon(Program& program, SectionWriter& out, int fit) {
   const SplineData& s = program.design.spline;
   const MainWindowControls& w = program.main;
   const PartFeatureNames& names = program.featureNames;
-  out.Text("ProductType", std::string(FindPartKind(BuiltInPartKinds(), PartKind::kSpline)->productType));
+  out.Text("ProductType", std::string(product_type::kSpline));
   out.Text("SplineType", s.blnSplineExternal ? "External" : "Internal");
   const std::vector<std::string>& fits = program.labels.SplineFitTypes;
   if (fit >= 0 && fit < static_cast<int>(fits.size()) && fit <= kFlatRootMajorFit) out.Text("Type of Fit", fits[fit]);

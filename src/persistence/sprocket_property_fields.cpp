@@ -29,7 +29,7 @@ void WriteSprocketPropertyFields(Program& program, const std::string& prefix, co
   auto put = [&](const std::string& name, const std::string& type, const PropertyValue& value) {
     SetCustomInfo(program, prefix + name, type, value, mode);
   };
-  put("ProductType", kTypeText, std::string(FindPartKind(BuiltInPartKinds(), PartKind::kSprocket)->productType));
+  put("ProductType", kTypeText, std::string(product_type::kSprocket));
   put("ToothPattern", kTypeText, names.ToothPattern);
   put("ToothSketchName", kTypeText, names.SprocketToothSketchName);
   put("Chain Number", kTypeText, w.cmbChainNumber.Text());

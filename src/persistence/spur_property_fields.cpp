@@ -105,7 +105,7 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   const bool gear = program.design.active.blnGearActive;
   const int a = gear ? 2 : 1;
 
-  out.Text("ProductType", std::string(FindPartKind(BuiltInPartKinds(), PartKind::kSpurHelical)->productType));
+  out.Text("ProductType", std::string(product_type::kSpurHelical));
   out.Text("Type", gear ? "Gear" : "Pinion");
   out.Text("BaseFeatureName", names.BaseFeatureName);
   out.Text("ToothSketchName", names.ToothSketchName);

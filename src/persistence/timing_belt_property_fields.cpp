@@ -32,7 +32,7 @@ void WriteTimingBeltPropertyFields(Program& program, const std::string& prefix, 
   auto put = [&](const std::string& name, const std::string& type, const PropertyValue& value) {
     SetCustomInfo(program, prefix + name, type, value, mode);
   };
-  put("ProductType", kTypeText, std::string(FindPartKind(BuiltInPartKinds(), PartKind::kTimingPulley)->productType));
+  put("ProductType", kTypeText, std::string(product_type::kTimingPulley));
   put("Belt Pitch", kTypeText, w.cmbGearBeltLetter.Text());
   put("Belt Width", kTypeText, w.cmbGearBeltWidth.Text());
   put("Number of Teeth", kTypeNumber, static_cast<int>(g.GearBeltNumberOfTeeth));

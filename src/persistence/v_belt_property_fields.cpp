@@ -23,7 +23,7 @@ void WriteVBeltPropertyFields(Program& program, const std::string& prefix, const
   auto put = [&](const std::string& name, const std::string& type, const PropertyValue& value) {
     SetCustomInfo(program, prefix + name, type, value, mode);
   };
-  put("ProductType", kTypeText, std::string(FindPartKind(BuiltInPartKinds(), PartKind::kVBeltPulley)->productType));
+  put("ProductType", kTypeText, std::string(product_type::kBeltPulley));
   put("Belt Type", kTypeText, w.cmbVBeltPulleys.Text());
   put("Deep Groove", kTypeYesNo, YesNoWord(w.chkDeepGroove.Value()));
   put("MultiGroove", kTypeYesNo, YesNoWord(w.chkMultiGroove.Value()));
@@ -42,7 +42,11 @@ void ReadVBeltDesign(Program& program, int16_t mode, const std::string& /*build*
 
   LoadCustomInfoValue(program, mode, "Pitch Diameter", w.txtPulleyPitch, p.PulleyPitchDiameter, unit);
   LoadCustomInfoCheck(program, mode, "Deep Groove", w.chkDeepGroove);
-  w.cmbVBeltPulleys.SetText(GetCustomInfoString(program, mode, "Belt Type"));
+  const std::string beltType = GetCustomInfoString(program, mode, "Belt Type");
+  // The V-belt and the Poly-V pulley share a "ProductType": the belt tells them apart.
+  if (const PartKindRow* kind = PartKindOnPage(program.partKinds, kVBeltPage, beltType); kind != nullptr)
+    program.design.active.kind = kind->kind;
+  w.cmbVBeltPulleys.SetText(beltType);
   LoadCustomInfoCheck(program, mode, "MultiGroove", w.chkMultiGroove);
   p.NumberOfGrooves = GetCustomInfoInteger(program, mode, "Number of Grooves");
   w.txtMultiGroove.SetText(std::to_string(p.NumberOfGrooves));

@@ -17,7 +17,7 @@ void WriteWormPropertyFields(Program& program, const std::string& /*prefix*/, co
   auto text = [&](const std::string& name, const std::string& value) { put(name, kTypeText, value); };
   const std::string threads = std::to_string(w.iGearThread);
 
-  text("ProductType", std::string(FindPartKind(BuiltInPartKinds(), PartKind::kWorm)->productType));
+  text("ProductType", std::string(product_type::kWorm));
   text("BaseFeatureName", names.WormBaseFeatureName);
   text("ToothSketchName", names.ToothSketchName);
   text("ToothExtrusionName", names.WormToothExtrusionName);

@@ -4,7 +4,6 @@
 #include "persistence/kind_sections.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "session/status_panel.h"
 #include "support/number_format.h"
 #include "support/scope_guard.h"
@@ -14,7 +13,7 @@ namespace rovindel {
 namespace {
 
 void WriteSection(Program& program, const PartKindRow& kind, const std::string& prefix, const std::string& mode) {
-  const KindSections* sections = KindSectionsOf(kind.kind);
+  const KindSections* sections = kind.sections;
   if (sections != nullptr && sections->write != nullptr) {
     sections->write(program, prefix, mode);
     return;
@@ -43,11 +42,6 @@ void WriteMountingTail(Program& program, const std::string& mode) {
 
 }  // namespace
 
-int DesignPageOf(const Program& program) {
-  const int tab = program.main.SSTab1.Tab();
-  return tab == kMountingPage ? program.design.mountingPage.MountingPartTab : tab;
-}
-
 void WriteCustomInfo(Program& program, std::string& prefix, const std::string& mode) {
   ShowGearAVI(program, "Custom Info");
   // Drawn on every call, also when the part keeps its identifier.
@@ -56,7 +50,7 @@ void WriteCustomInfo(Program& program, std::string& prefix, const std::string& m
   if (!ModeIs(mode, "UPDATE")) SetCustomInfo(program, prefix + "InternalID", kTypeText, identifier, mode);
   SetCustomInfo(program, prefix + "Rovindel Build", kTypeText, RovindelBuild(), mode);
 
-  if (const PartKindRow* kind = PartKindOfPage(program, DesignPageOf(program)); kind != nullptr) {
+  if (const PartKindRow* kind = DesignPartKind(program); kind != nullptr) {
     WriteSection(program, *kind, prefix, mode);
     if (prefix.empty() && kind->mountingTail) WriteMountingTail(program, mode);
   }

@@ -33,8 +33,4 @@ std::string DesignFileText(Program& program);
 // property, with no head and no change of page.
 std::vector<WrittenProperty> ValuesInForce(Program& program, const PartKindRow& kind);
 
-// The part page whose design a write records: the current page, or for the
-// mounting page the part page it was opened from.
-int DesignPageOf(const Program& program);
-
 }  // namespace rovindel

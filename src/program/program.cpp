@@ -23,7 +23,7 @@ Program::Program(ProgramServices services)
       programFolder(std::move(services.programFolder)),
       documentsFolder(std::move(services.documentsFolder)),
       shellOpen(std::move(services.shellOpen)),
-      partKinds(services.partKinds.empty() ? BuiltInPartKinds() : services.partKinds),
+      partKinds(services.partKinds),
       capture(services.capture),
       printing(services.printing),
       download(services.download),

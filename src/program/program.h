@@ -66,7 +66,9 @@ struct ProgramServices {
   // no program takes it. None: nothing opens.
   std::function<bool(const std::string&)> shellOpen{};
   // The part kinds the program knows; none given: those of this version.
-  std::span<const PartKindRow> partKinds{};
+  // The default is taken where the services are made, by the program's
+  // maker, which sees every layer the rows point into.
+  std::span<const PartKindRow> partKinds = BuiltInPartKinds();
   // The desktop's services; none given: the commands that need them fail
   // with error 429, as without the program that would serve them.
   sys::WindowCapture* capture = nullptr;

@@ -13,6 +13,8 @@ enum MainWindowPage : int {
   kWormPage = 5,
   kSplinePage = 6,
   kMountingPage = 7,
+  // A kind the window has no page for: one a program carries of its own.
+  kNoPage = -1,
 };
 
 }  // namespace rovindel

@@ -1,6 +1,8 @@
 #include "reports/data_sheet_command.h"
 
+#include "core/part_kinds.h"
 #include "page_formulas/gear_measurements.h"
+#include "page_formulas/part_kind.h"
 #include "platform/forms/message_boxes.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
@@ -20,18 +22,26 @@ constexpr const char* kValueFormat = "0.0000";
 
 }  // namespace
 
+std::optional<DataSheetTable> SpurDataSheet(Program& program) {
+  if (program.options.chkRecalculation.Value() != 1) cmdCalcPinDiameter_Click(program);
+  return BuildSpurSheet(program.design.spur, program.design.units, SpurSheetInputsOf(program));
+}
+
+std::optional<DataSheetTable> BevelDataSheet(Program& program) {
+  return BuildBevelSheet(program.design.bevel, program.design.units, BevelSheetInputsOf(program));
+}
+
+std::optional<DataSheetTable> SplineDataSheet(Program& program) {
+  if (program.options.chkRecalculation.Value() != 1) cmdCalcPinDiameter_Click(program);
+  return BuildSplineSheet(program.design.spline, program.design.units, SplineSheetInputsOf(program));
+}
+
 std::optional<DataSheetTable> BuildDataSheet(Program& program) {
-  const int page = program.main.SSTab1.Tab();
-  if (page == kSpurPage) {
-    if (program.options.chkRecalculation.Value() != 1) cmdCalcPinDiameter_Click(program);
-    return BuildSpurSheet(program.design.spur, program.design.units, SpurSheetInputsOf(program));
-  }
-  if (page == kBevelPage) return BuildBevelSheet(program.design.bevel, program.design.units, BevelSheetInputsOf(program));
-  if (page == kSplinePage) {
-    if (program.options.chkRecalculation.Value() != 1) cmdCalcPinDiameter_Click(program);
-    return BuildSplineSheet(program.design.spline, program.design.units, SplineSheetInputsOf(program));
-  }
-  return std::nullopt;
+  // The command is the window's: the mounting page shows no part's values.
+  if (program.main.SSTab1.Tab() == kMountingPage) return std::nullopt;
+  const PartKindRow* kind = DesignPartKind(program);
+  if (kind == nullptr || kind->dataSheet == nullptr) return std::nullopt;
+  return kind->dataSheet(program);
 }
 
 void WriteDataSheet(const DataSheetTable& table, sheet::Worksheet& sheet) {

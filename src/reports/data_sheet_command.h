@@ -18,10 +18,15 @@ inline constexpr const char* kDataSheetPurpose = "data sheet";
 inline constexpr const char* kNewWorkbookQuestion =
     "Would you like to create a new Excel Workbook?\rOr select No to add a sheet to the existing workbork.";
 
-// The rows of the current page's sheet; the spur page's pin measurements
-// are computed again first unless the options keep them. Nothing for a
-// page without a data sheet.
+// The rows of the sheet of the kind the design builds, shown on its page;
+// the spur and spline pin measurements are computed again first unless the
+// options keep them. Nothing for a kind without a data sheet, or on the
+// mounting page.
 std::optional<DataSheetTable> BuildDataSheet(Program& program);
+// Each kind's sheet, for its part-kind row to name.
+std::optional<DataSheetTable> SpurDataSheet(Program& program);
+std::optional<DataSheetTable> BevelDataSheet(Program& program);
+std::optional<DataSheetTable> SplineDataSheet(Program& program);
 
 // The table on a worksheet with its header, frame, bold merged titles,
 // number format and fitted columns.

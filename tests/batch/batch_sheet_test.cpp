@@ -168,6 +168,7 @@ TEST_F(BatchSheet, ASplineSheetIsReadOntoTheSplinePageAndSaved) {
   s.SplineOD = 4;
   CalculateSpline(p);
   p.main.SSTab1.SetTab(kSplinePage);
+  p.design.active.kind = PartKind::kSpline;
   testing::MemorySpreadsheet app;
   p.spreadsheet = &app;
   CreateExcelDataSheet(p, false);

@@ -5,7 +5,6 @@
 // parts, and both are written and listed.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -16,6 +15,7 @@
 #include "batch/batch_build.h"
 #include "batch/kind_printouts.h"
 #include "builders/services/part_fixture.h"
+#include "core/part_kind_rules.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_value_check.h"
 #include "persistence/kind_sections.h"
@@ -30,35 +30,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// ---- The table: a kind of its own on the worm page, in the worm's place ----
+// ---- Its own record, on no page of the window ----
 
 constexpr auto kTestPair = static_cast<PartKind>(100);
 
-bool Never(const DesignRecord&) { return false; }
-double NoWidth(const DesignRecord&) { return 0; }
-double NoClearance(const DesignRecord&) { return 0; }
-std::optional<int16_t> NoKeyTeeth(const DesignRecord&) { return std::nullopt; }
-std::optional<PartMounting> NoMounting(DesignRecord&) { return std::nullopt; }
-std::optional<double> NoLargestHub(const DesignRecord&, const MainWindowState&) { return std::nullopt; }
+// What the kind designs: its count of teeth. The window has no page for it,
+// so it keeps its values beside the program's design.
+struct TestPairDesign {
+  int16_t teeth = 0;
+};
+TestPairDesign testPair;
 
-std::vector<PartKindRow> KindsWithTestPair() {
-  std::vector<PartKindRow> kinds(BuiltInPartKinds().begin(), BuiltInPartKinds().end());
-  std::erase_if(kinds, [](const PartKindRow& row) { return row.page == kWormPage; });
-  kinds.push_back({kTestPair, kWormPage, "Test Pair", "", false, false, NoWidth, Never, Never, Never, Never, Never,
-                   NoKeyTeeth, NoMounting, NoLargestHub, NoClearance});
-  return kinds;
-}
-
-// ---- Its property functions, check and printout: its count of teeth ----
+// ---- Its property functions, check and printout ----
 
 void WriteTestPair(Program& program, const std::string& prefix, const std::string& mode) {
   SetCustomInfo(program, prefix + "ProductType", kTypeText, std::string("Test Pair"), mode);
-  SetCustomInfo(program, prefix + "Test Teeth", kTypeNumber, program.design.worm.WormGearNumberOfTeeth, mode);
+  SetCustomInfo(program, prefix + "Test Teeth", kTypeNumber, testPair.teeth, mode);
 }
 
 void ReadTestPair(Program& program, int16_t mode, const std::string&) {
-  program.design.worm.WormGearNumberOfTeeth = GetCustomInfoInteger(program, mode, "Test Teeth");
-  program.main.SSTab1.SetTab(kWormPage);
+  testPair.teeth = GetCustomInfoInteger(program, mode, "Test Teeth");
 }
 
 void CheckTestPair(DesignValueCheck& in) {
@@ -68,9 +59,12 @@ void CheckTestPair(DesignValueCheck& in) {
   if (count && *count < 3) in.Refuse(*teeth, "A test pair takes 3 teeth or more.");
 }
 
-void PrintTestPair(const Program& program, const PrintUnit&, std::ostream& out) {
-  out << "  Test teeth: " << program.design.worm.WormGearNumberOfTeeth << "\n";
+void PrintTestPair(const Program&, const PrintUnit&, std::ostream& out) {
+  out << "  Test teeth: " << testPair.teeth << "\n";
 }
+
+const KindSections kTestPairSections{WriteTestPair, ReadTestPair, CheckTestPair};
+const KindPrintout kTestPairPrintout{PrintTestPair};
 
 // ---- Its builder: a pinion, then a gear ----
 
@@ -107,6 +101,34 @@ std::function<bool(Program&, PartBuild&)> TestPairBuilder(Spoil pinion = Whole, 
   };
 }
 
+KindBuilder TestPairSteps() { return KindBuilder{.build = TestPairBuilder()}; }
+
+// ---- Its row: the one line that adds it to the program's kinds ----
+
+std::vector<PartKindRow> KindsWithTestPair() {
+  using namespace kind_rules;
+  std::vector<PartKindRow> kinds(BuiltInPartKinds().begin(), BuiltInPartKinds().end());
+  kinds.push_back({.kind = kTestPair,
+                   .page = kNoPage,
+                   .productType = "Test Pair",
+                   .mountingTail = false,
+                   .bushingKeyway = false,
+                   .width = [](const DesignRecord&) { return 0.0; },
+                   .faceTakesHub = Never,
+                   .takesSetScrew = Never,
+                   .createMakesHubs = Never,
+                   .takesBore = Never,
+                   .cutsOneWay = Never,
+                   .keyTeeth = NoKeyTeeth,
+                   .mounting = NoLoadedMounting,
+                   .largestHub = [](const DesignRecord&, const MainWindowState&) -> std::optional<double> { return {}; },
+                   .hubClearance = [](const DesignRecord&) { return 0.0; },
+                   .sections = &kTestPairSections,
+                   .createSteps = TestPairSteps,
+                   .printout = &kTestPairPrintout});
+  return kinds;
+}
+
 // ---- The test ----
 
 std::string ReadText(const fs::path& path) {
@@ -118,18 +140,22 @@ std::string ReadText(const fs::path& path) {
 
 class PartKindSeamTest : public ::testing::Test {
  protected:
+  PartKindSeamTest() { testPair = {}; }
+
+  // `build` stands in for the builder the kind's row gives.
   int Build(const std::string& teeth, std::string& out, std::string& err,
-            std::function<bool(Program&, PartBuild&)> build = TestPairBuilder()) {
+            std::function<bool(Program&, PartBuild&)> build = {}) {
     std::ofstream(design_, std::ios::binary) << "\"InternalID\",\" 1000001\"\r\n\"Rovindel Build\",\"2025.1.400\"\r\n"
                                              << "\"ProductType\",\"Test Pair\"\r\n\"Test Teeth\"," << teeth << "\r\n";
     BatchServices services;
     services.settings = dir_ / "settings.ini";
     services.partKinds = kinds_;
-    services.builders = [build] {
-      CreateBuilders builders = AvailableCreateBuilders();
-      builders.kinds[kTestPair] = KindBuilder{.build = build};
-      return builders;
-    };
+    if (build)
+      services.builders = [this, build] {
+        CreateBuilders builders = AvailableCreateBuilders(kinds_);
+        builders.kinds[kTestPair] = KindBuilder{.build = build};
+        return builders;
+      };
     std::ostringstream printed, messages;
     const int status = RunBuild({design_.string(), "--out", out_.string()}, printed, messages, services);
     out = printed.str();
@@ -138,8 +164,6 @@ class PartKindSeamTest : public ::testing::Test {
   }
 
   const std::vector<PartKindRow> kinds_ = KindsWithTestPair();
-  const KindSectionsRegistration sections_{{kTestPair, WriteTestPair, ReadTestPair, CheckTestPair}};
-  const KindPrintoutRegistration printout_{{kTestPair, PrintTestPair}};
   testing::TempDir dir_;
   fs::path design_ = dir_ / "pair.rvd";
   fs::path out_ = dir_ / "out";

@@ -178,5 +178,26 @@ TEST(PartKinds, EachKindBoundsItsFirstHub) {
   }
 }
 
+// Each kind's row names every entry the program has for it, and only
+// those: every kind is written, read, checked, built and printed; every kind
+// but the V-belt pulleys patterns its teeth; the data sheet is "only
+// available for spur/helical, bevel gears and splines", and a linked part
+// is updated for the spur and bevel gears alone.
+TEST(PartKinds, EveryBuiltInRowNamesTheEntriesOfItsKind) {
+  const std::set<PartKind> patterned = {PartKind::kSpurHelical, PartKind::kBevel, PartKind::kSprocket,
+                                        PartKind::kTimingPulley, PartKind::kWorm, PartKind::kSpline};
+  const std::set<PartKind> sheeted = {PartKind::kSpurHelical, PartKind::kBevel, PartKind::kSpline};
+  const std::set<PartKind> updated = {PartKind::kSpurHelical, PartKind::kBevel};
+  for (const PartKindRow& row : BuiltInPartKinds()) {
+    const std::string what = std::string(row.productType) + " " + std::string(row.pulleyMark);
+    EXPECT_NE(row.sections, nullptr) << what;
+    EXPECT_NE(row.createSteps, nullptr) << what;
+    EXPECT_NE(row.printout, nullptr) << what;
+    EXPECT_EQ(row.patternRequest != nullptr, patterned.contains(row.kind)) << what;
+    EXPECT_EQ(row.dataSheet != nullptr, sheeted.contains(row.kind)) << what;
+    EXPECT_EQ(row.partUpdate != nullptr, updated.contains(row.kind)) << what;
+  }
+}
+
 }  // namespace
 }  // namespace rovindel

@@ -71,6 +71,30 @@ TEST(VBeltProperties, SaveThenOpenGivesTheSamePulley) {
   }
 }
 
+// The two pulleys share a "ProductType"; the belt a file names says which
+// one the opened design builds, whichever pulley the window showed before.
+TEST(VBeltProperties, OpeningAPulleyFileBuildsThePulleyOfItsBelt) {
+  const struct {
+    const char* section;
+    const char* shownBefore;
+    PartKind kind;
+  } cases[] = {{"B Pulley", "J Poly-V Pulley", PartKind::kVBeltPulley},
+               {"M Poly-V Pulley", "B Pulley", PartKind::kPolyVPulley}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    Designer a(kMillimetres);
+    ShapePulley(a, c.section, "150", 2);
+    const std::string text = a.SaveText();
+    Designer b(kMillimetres);
+    ShapePulley(b, c.shownBefore, "150", 2);
+    b.OpenText(text);
+    EXPECT_EQ(b.program().design.active.kind, c.kind);
+    Designer fresh(kMillimetres);
+    fresh.OpenText(text);
+    EXPECT_EQ(fresh.program().design.active.kind, c.kind);
+  }
+}
+
 TEST(VBeltProperties, APartsSetReadsBackWithTheUpdateNotice) {
   Designer a(kInches);
   ShapePulley(a, "C Pulley", "9", 3);

@@ -216,7 +216,7 @@ inline std::vector<Member> AllMembers() {
 
   RecordMembers<ActiveMember> active("ActiveMember", [](DesignRecord& d) -> ActiveMember& { return d.active; });
   active.M(ActiveMember, blnGearActive, kNoLength).M(ActiveMember, blnBevelGearActive, kNoLength)
-      .M(ActiveMember, blnPinionActive, kNoLength);
+      .M(ActiveMember, blnPinionActive, kNoLength).M(ActiveMember, kind, kNoLength);
   take(active, MemberCount<ActiveMember>());
 
   RecordMembers<PitchListState> lists("PitchListState",

@@ -118,7 +118,7 @@ cad::Feature* RemovalHole(Program& program, double A, double angle) {
 void DrawBushingBore(Program& program, double& FaceDistance) {
   DesignRecord& d = program.design;
   BushingData& b = d.bushing;
-  const PartKindRow* kind = ShownPartKind(program);
+  const PartKindRow* kind = DesignPartKind(program);
   const double h = program.design.mounting.FirstSideHub != 0 ? d.mounting.HubProjection[1] : 0;
   const double A = h + FaceDistance;
   // The spline's is its length.

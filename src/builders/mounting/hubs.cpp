@@ -25,7 +25,7 @@ constexpr int16_t kFeatureManagerRevolveFrom = 11;
 // The part being built decides, so a spur set left internal does not take
 // the hubs of a sprocket or a pulley.
 bool FaceTakesNoHub(const Program& program) {
-  const PartKindRow* kind = ShownPartKind(program);
+  const PartKindRow* kind = DesignPartKind(program);
   return kind != nullptr && !kind->faceTakesHub(program.design);
 }
 

@@ -33,7 +33,7 @@ void Mirror(Program& program, cad::Document& document, bool on) {
 }
 
 bool CutOneWay(const Program& program) {
-  const PartKindRow* kind = ShownPartKind(program);
+  const PartKindRow* kind = DesignPartKind(program);
   return kind != nullptr && kind->cutsOneWay(program.design);
 }
 

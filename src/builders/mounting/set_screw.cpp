@@ -28,7 +28,7 @@ void CutSetScrew(Program& program, double& position, int16_t& side, double& angl
   NameCounters& counters = program.counters;
   counters.CutRevolveCount = CheckedAdd16(counters.CutRevolveCount, 1);
   // The gear of an internal set has no hub to hold a screw.
-  if (const PartKindRow* kind = ShownPartKind(program); kind != nullptr && !kind->takesSetScrew(program.design))
+  if (const PartKindRow* kind = DesignPartKind(program); kind != nullptr && !kind->takesSetScrew(program.design))
     return;
 
   const UnitSystem& units = program.design.units;

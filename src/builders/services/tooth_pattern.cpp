@@ -37,7 +37,9 @@ std::string Plain(double number) { return PlainNumberText(number); }
 
 const std::string kPrefix = "Tooth Pattern, ";
 
-// Each kind's request. The names carry the counts as the page shows them.
+}  // namespace
+
+// The names carry the counts as the page shows them.
 
 std::optional<PatternRequest> SpurRequest(const Program& program) {
   const int16_t teeth = program.design.spur.NumberOfTeeth[program.design.active.blnGearActive ? 2 : 1];
@@ -89,20 +91,13 @@ std::optional<PatternRequest> SplineRequest(const Program& program) {
                         program.featureNames.SplineToothExtrusionName, teeth, teeth};
 }
 
-// The pulleys of V-belts have no teeth to pattern.
-constexpr std::pair<PartKind, std::optional<PatternRequest> (*)(const Program&)> kRequests[] = {
-    {PartKind::kSpurHelical, SpurRequest}, {PartKind::kBevel, BevelRequest},
-    {PartKind::kSprocket, SprocketRequest}, {PartKind::kTimingPulley, TimingPulleyRequest},
-    {PartKind::kWorm, WormRequest},        {PartKind::kSpline, SplineRequest},
-};
+namespace {
 
 // Nothing when the part being built has no tooth pattern to make.
 std::optional<PatternRequest> RequestFor(const Program& program) {
-  const PartKindRow* kind = ShownPartKind(program);
-  if (kind == nullptr) return std::nullopt;
-  for (const auto& [partKind, request] : kRequests)
-    if (partKind == kind->kind) return request(program);
-  return std::nullopt;
+  const PartKindRow* kind = DesignPartKind(program);
+  if (kind == nullptr || kind->patternRequest == nullptr) return std::nullopt;
+  return kind->patternRequest(program);
 }
 
 cad::Feature& Axis(const Program& program) {

@@ -4,6 +4,7 @@
 // property set and later updates) and the part is rebuilt.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace rovindel {
@@ -21,6 +22,14 @@ struct PatternRequest {
   // the designer is told to pattern it by hand.
   bool byHandOnExtensionForm = false;
 };
+
+// Each built-in kind's request, for its part-kind row to name.
+std::optional<PatternRequest> SpurRequest(const Program& program);
+std::optional<PatternRequest> BevelRequest(const Program& program);
+std::optional<PatternRequest> SprocketRequest(const Program& program);
+std::optional<PatternRequest> TimingPulleyRequest(const Program& program);
+std::optional<PatternRequest> WormRequest(const Program& program);
+std::optional<PatternRequest> SplineRequest(const Program& program);
 
 // Patterns the tooth cut of the part being built, as its kind asks; a kind
 // that asks for none leaves the part alone. The host's date code and major

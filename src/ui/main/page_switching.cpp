@@ -4,6 +4,7 @@
 #include "ui/main/page_switching.h"
 
 #include "core/bevel_gear_set.h"
+#include "core/part_kinds.h"
 #include "core/number_entry.h"
 #include "page_formulas/mounting_services.h"
 #include "standards/standard_list_pages.h"
@@ -143,8 +144,15 @@ void PrepareMountingPage(Program& program, int16_t P) {
 
 }  // namespace
 
+void SetDesignKindOfShownPage(Program& program) {
+  const MainWindowControls& w = program.main;
+  if (const PartKindRow* kind = PartKindOnPage(program.partKinds, w.SSTab1.Tab(), w.cmbVBeltPulleys.Text()))
+    program.design.active.kind = kind->kind;
+}
+
 void SSTab1_Click(Program& program, int16_t PreviousTab) {
   MainWindowControls& w = program.main;
+  SetDesignKindOfShownPage(program);
   program.design.mountingPage.PreviousTab = PreviousTab;
   StopPlayOfPageLeft(program, PreviousTab);
   ShowPicture(program);

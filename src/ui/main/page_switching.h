@@ -13,6 +13,11 @@ class Program;
 // names the part page whose mounting is edited.
 void SSTab1_Click(Program& program, int16_t PreviousTab);
 
+// The design builds the kind the shown page makes (on the V-belt page, the
+// one the pulley list names); the mounting page, which makes none, leaves
+// the kind of the page it was opened from.
+void SetDesignKindOfShownPage(Program& program);
+
 void AttachPageSwitching(Program& program);
 
 }  // namespace rovindel

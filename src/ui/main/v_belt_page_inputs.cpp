@@ -13,6 +13,7 @@
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
+#include "ui/main/page_switching.h"
 #include "ui/main/part_pictures.h"
 #include "ui/main/teeth_to_draw.h"
 
@@ -34,6 +35,7 @@ void TellGrooveRefusal(Program& program) {
 }  // namespace
 
 void cmbVBeltPulleys_Change(Program& program) {
+  SetDesignKindOfShownPage(program);
   LoadGrooveData(program);
   TellGrooveRefusal(program);
   program.main.txtPulleyOD.SetText(LengthText(program.design.vBelt.PulleyOD, program.design.units));

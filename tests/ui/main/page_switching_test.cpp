@@ -68,6 +68,33 @@ TEST_F(PageSwitchingTest, OnlyTheShownPagesInputsAreTabStops) {
   EXPECT_EQ(options, 1);
 }
 
+// The design record says what is built: each part page sets its kind as the
+// designer opens it, the pulley list tells the V-belt from the Poly-V pulley
+// on their shared page, and the mounting page, which makes no part, keeps
+// the kind of the page it was opened from.
+TEST_F(PageSwitchingTest, ThePageShownSetsTheKindTheDesignBuilds) {
+  const struct {
+    int page;
+    PartKind kind;
+  } pages[] = {{kBevelPage, PartKind::kBevel},       {kSprocketPage, PartKind::kSprocket},
+               {3, PartKind::kTimingPulley},         {5, PartKind::kWorm},
+               {6, PartKind::kSpline},               {kSpurPage, PartKind::kSpurHelical}};
+  for (const auto& p : pages) {
+    window().SSTab1.UserSelectsTab(p.page);
+    EXPECT_EQ(program().design.active.kind, p.kind) << "page " << p.page;
+    window().SSTab1.UserSelectsTab(kMountingPage);
+    EXPECT_EQ(program().design.active.kind, p.kind) << "mounting page opened from page " << p.page;
+  }
+  window().SSTab1.UserSelectsTab(4);
+  Choose(window().cmbVBeltPulleys, "J Poly-V Pulley");
+  EXPECT_EQ(program().design.active.kind, PartKind::kPolyVPulley);
+  Choose(window().cmbVBeltPulleys, "B Pulley");
+  EXPECT_EQ(program().design.active.kind, PartKind::kVBeltPulley);
+  Choose(window().cmbVBeltPulleys, "J Poly-V Pulley");
+  window().SSTab1.UserSelectsTab(kMountingPage);
+  EXPECT_EQ(program().design.active.kind, PartKind::kPolyVPulley);
+}
+
 TEST_F(PageSwitchingTest, ToothProfileCutBelongsToTheSpurAndSplinePages) {
   for (int page : {1, 0, 2, 6, 3, 4, 5}) {
     window().SSTab1.UserSelectsTab(page);

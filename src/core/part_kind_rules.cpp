@@ -1,0 +1,155 @@
+#include "core/part_kind_rules.h"
+
+#include <cmath>
+
+#include "core/angle_functions.h"
+#include "core/spur_formulas.h"
+#include "support/runtime_error.h"
+
+namespace rovindel::kind_rules {
+
+namespace {
+
+// The largest hub of a part whose outside ends at this diameter: inside the
+// first side's fillet.
+double InsideFillet(const DesignRecord& d, double outside) { return outside - 2 * d.mounting.HubFillet[1]; }
+
+bool IsRack(const DesignRecord& d) { return d.active.blnGearActive && d.spur.NumberOfTeeth[2] == kRackTeeth; }
+bool InternalGearBuilt(const DesignRecord& d) { return d.spur.Internal == 1 && d.active.blnGearActive; }
+
+}  // namespace
+
+bool Always(const DesignRecord&) { return true; }
+bool Never(const DesignRecord&) { return false; }
+std::optional<int16_t> NoKeyTeeth(const DesignRecord&) { return std::nullopt; }
+double FourFillets(const DesignRecord& d) { return 4 * d.mounting.HubFillet[1]; }
+
+// ---- Spur and helical gears, internal sets and racks ----
+
+double SpurWidth(const DesignRecord& d) { return d.spur.FaceWidth[ActiveSpurMember(d)]; }
+bool SpurFaceTakesHub(const DesignRecord& d) { return !InternalGearBuilt(d); }
+bool SpurMakesHubs(const DesignRecord& d) { return !IsRack(d); }
+bool SpurTakesBore(const DesignRecord& d) { return d.spur.Internal == 0 && !IsRack(d); }
+// Without a hub on its first face a helical member is cut from that face
+// only; a straight one both ways.
+bool SpurCutsOneWay(const DesignRecord& d) {
+  const MountingSlots& s = d.mountingSlots;
+  const int16_t firstHubTicked = d.active.blnGearActive ? s.SpurGearHub[1] : s.SpurPinionHub[1];
+  return d.mounting.FirstSideHub == 0 && firstHubTicked == 0 && d.spur.GearType != 0;
+}
+std::optional<int16_t> SpurKeyTeeth(const DesignRecord& d) {
+  if (d.spur.GearType != 0) return std::nullopt;
+  return d.spur.NumberOfTeeth[ActiveSpurMember(d)];
+}
+std::optional<PartMounting> SpurMounting(DesignRecord& d) {
+  MountingSlots& s = d.mountingSlots;
+  if (d.active.blnGearActive)
+    return PartMounting{s.SpurGearHub,         s.SpurGearMountingStyle, s.SpurGearSetScrew,  s.SpurGearTaperBushing,
+                        s.SpurGearHubDiameter, s.SpurGearHubProjection, s.SpurGearHubFillet, s.SpurGearBore};
+  return PartMounting{s.SpurPinionHub,         s.SpurPinionMountingStyle, s.SpurPinionSetScrew,
+                      s.SpurPinionTaperBushing, s.SpurPinionHubDiameter, s.SpurPinionHubProjection,
+                      s.SpurPinionHubFillet,    s.SpurPinionBore};
+}
+std::optional<double> SpurLargestHub(const DesignRecord& d, const MainWindowState&) {
+  return InsideFillet(d, d.spur.MajorDiameter[ActiveSpurMember(d)]);
+}
+
+// ---- Bevel gears ----
+
+double BevelWidth(const DesignRecord& d) { return d.bevel.BevelBodyWidth; }
+bool BevelCutsOneWay(const DesignRecord& d) { return d.mounting.FirstSideHub == 0; }
+std::optional<PartMounting> BevelMounting(DesignRecord& d) {
+  MountingSlots& s = d.mountingSlots;
+  CurrentMounting& c = d.mounting;
+  if (d.active.blnBevelGearActive)
+    return PartMounting{s.BevelGearHub,          s.BevelGearMountingStyle, s.BevelGearSetScrew,
+                        s.BevelGearTaperBushing, c.BevelGearHubDiameter,   c.BevelGearHubProjection,
+                        c.BevelGearHubFillet,    s.BevelGearBore};
+  return PartMounting{s.BevelPinionHub,          s.BevelPinionMountingStyle, s.BevelPinionSetScrew,
+                      s.BevelPinionTaperBushing, c.BevelPinionHubDiameter,   c.BevelPinionHubProjection,
+                      c.BevelPinionHubFillet,    s.BevelPinionBore};
+}
+// The hub stops where the back cone meets the back face; a member without a
+// pitch angle has no back cone to stop it.
+std::optional<double> BevelLargestHub(const DesignRecord& d, const MainWindowState&) {
+  const BevelDesign& b = d.bevel;
+  const int i = b.BevelMemberIndex;
+  if (i < 1 || i > 2) throw RuntimeError(err::SubscriptOutOfRange, "Subscript out of range");
+  const double pitchAngle = b.BevelPitchAngle[i];
+  if (pitchAngle == 0) return std::nullopt;
+  return b.BevelOutsideDiameter[i] -
+         2 * (b.MountingDistance[i] - b.PitchApexToCrown[i]) * std::tan((90 - pitchAngle) * kRadiansPerDegree);
+}
+
+// ---- Sprockets ----
+
+double SprocketWidth(const DesignRecord& d) { return d.chain.SprocketTotalWidth; }
+std::optional<PartMounting> SprocketMounting(DesignRecord& d) {
+  MountingSlots& s = d.mountingSlots;
+  return PartMounting{s.SprocketHub,         s.SprocketMountingStyle, s.SprocketSetScrew,  s.SprocketTaperBushing,
+                      s.SprocketHubDiameter, s.SprocketHubProjection, s.SprocketHubFillet, s.SprocketBore};
+}
+std::optional<double> SprocketLargestHub(const DesignRecord& d, const MainWindowState&) {
+  return InsideFillet(d, d.chain.SprocketMaxHubDiameter);
+}
+// The chain sets the groove: its own clearance.
+double SprocketHubClearance(const DesignRecord& d) { return d.chain.SprocketHubClearance; }
+
+// ---- Timing-belt pulleys ----
+
+double TimingPulleyWidth(const DesignRecord& d) { return d.gearBelt.GearBeltPulleyWidth; }
+std::optional<PartMounting> TimingPulleyMounting(DesignRecord& d) {
+  MountingSlots& s = d.mountingSlots;
+  return PartMounting{s.GearBeltHub,         s.GearBeltMountingStyle, s.GearBeltSetScrew,  s.GearBeltTaperBushing,
+                      s.GearBeltHubDiameter, s.GearBeltHubProjection, s.GearBeltHubFillet, s.GearBeltBore};
+}
+// The hub under a timing belt is the pulley's pitch diameter less an
+// allowance of the belt.
+std::optional<double> TimingPulleyLargestHub(const DesignRecord& d, const MainWindowState&) {
+  return InsideFillet(d, d.gearBelt.GearBeltPitchDiameter - d.gearBelt.GearBeltHubAllowance);
+}
+
+// ---- V-belt and Poly-V pulleys ----
+
+double BeltPulleyWidth(const DesignRecord& d) { return d.vBelt.VBeltPulleyWidth; }
+std::optional<PartMounting> BeltPulleyMounting(DesignRecord& d) {
+  MountingSlots& s = d.mountingSlots;
+  return PartMounting{s.BeltPulleyHub,          s.BeltPulleyMountingStyle, s.BeltPulleySetScrew,
+                      s.BeltPulleyTaperBushing, s.BeltPulleyHubDiameter,   s.BeltPulleyHubProjection,
+                      s.BeltPulleyHubFillet,    s.BeltPulleyBore};
+}
+std::optional<double> BeltPulleyLargestHub(const DesignRecord& d, const MainWindowState&) {
+  return InsideFillet(d, d.vBelt.PulleyOD);
+}
+
+// ---- Worm sets: the worm gear carries the hubs ----
+
+double WormWidth(const DesignRecord& d) { return d.worm.WormGearFaceWidth; }
+// The bore is the one of the member Create builds first.
+std::optional<PartMounting> WormMounting(DesignRecord& d) {
+  MountingSlots& s = d.mountingSlots;
+  return PartMounting{s.WormGearHub,         s.WormGearMountingStyle,
+                      s.WormGearSetScrew,    s.WormGearTaperBushing,
+                      s.WormGearHubDiameter, s.WormGearHubProjection,
+                      s.WormGearHubFillet,   d.worm.WormCreate == 2 ? s.WormGearBore : s.WormBore};
+}
+// Half the worm's outside diameter into the gear's: the worm must clear it.
+std::optional<double> WormLargestHub(const DesignRecord& d, const MainWindowState&) {
+  return d.worm.WormGearOD - d.worm.WormOD / 2;
+}
+
+// ---- Involute splines ----
+
+bool SplineExternal(const DesignRecord& d) { return d.spline.intSplineInternal != 1; }
+double SplineWidth(const DesignRecord& d) {
+  return d.spline.intSplineInternal == 1 ? d.spline.SplineLengthInt : d.spline.SplineLengthExt;
+}
+std::optional<PartMounting> NoLoadedMounting(DesignRecord&) { return std::nullopt; }
+// The internal spline's minor diameter bounds a hub on the external one; a
+// spline whose diameters are not computed sets no bound.
+std::optional<double> SplineLargestHub(const DesignRecord& d, const MainWindowState&) {
+  if (!SplineComputed(d.spline.SplineMinorDiaIntMin)) return std::nullopt;
+  return d.spline.SplineMinorDiaIntMin;
+}
+
+}  // namespace rovindel::kind_rules
