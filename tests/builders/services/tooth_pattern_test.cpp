@@ -29,6 +29,8 @@ cad::Document& Part(testing::TestProgram& program, int page, int32_t dateCode = 
   cad::Document& doc = testing::AttachNewPart(program);
   testing::BuildToothedBlank(*program, doc, "Tooth-Cut");
   program->main.SSTab1.SetTab(page);
+  // The design builds the page's kind (of the V-belt page, the V-belt pulley).
+  program->design.active.kind = PartKindOnPage(program->partKinds, page, "")->kind;
   PartFeatureNames& cuts = program->featureNames;
   cuts.SpurToothExtrusionName = cuts.BevelToothExtrusionName = cuts.SprocketToothCutName =
       cuts.GearBeltToothExtrusionName = cuts.WormToothExtrusionName = cuts.SplineToothExtrusionName = "Tooth-Cut";
