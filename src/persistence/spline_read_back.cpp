@@ -158,7 +158,7 @@ void ReadExternal(Program& program, Reader& in) {
   in.Length("-Max Effective", box, s.SplineToothThicknessEffMax);
   in.Length("-Min Effective", box, s.SplineToothThicknessEffMin);
   // The box ends showing the actual thickness the model is built to.
-  if (o.chkSplineSpaceAndTooth.Value() == forms::kChecked) {
+  if (program.optionValues.SplineSpaceAndTooth == forms::kChecked) {
     in.Length("-Min Actual", box, s.SplineToothThicknessActMin);
     in.Length("-Max Actual", box, s.SplineToothThicknessActMax);
   } else {
@@ -182,14 +182,14 @@ void ReadInternal(Program& program, Reader& in) {
   forms::Control& box = w.txtSpaceWidthInternal;
   in.Length("-Max Effective", box, s.SplineSpaceWidthEffMax);
   in.Length("-Min Effective", box, s.SplineSpaceWidthEffMin);
-  if (o.chkSplineSpaceAndTooth.Value() == forms::kChecked) {
+  if (program.optionValues.SplineSpaceAndTooth == forms::kChecked) {
     in.Length("-Max Actual", box, s.SplineSpaceWidthActMax);
     in.Length("-Min Actual", box, s.SplineSpaceWidthActMin);
   } else {
     in.Length("-Min Actual", box, s.SplineSpaceWidthActMin);
     in.Length("-Max Actual", box, s.SplineSpaceWidthActMax);
   }
-  if (program.main.cmbFit.ListIndex() == kFlatRootMajorFit)
+  if (program.shown.spline.Fit == kFlatRootMajorFit)
     in.Length("Major Diameter (Max)", w.txtSpline(7), s.SplineMajorDiaIntMax);
   else
     in.Range("Major Diameter", w.txtSpline(7), s.SplineMajorDiaIntMax, s.SplineMajorDiaIntMin);
