@@ -7,7 +7,6 @@
 
 #include "core/number_entry.h"
 #include "core/spline_model.h"
-#include "page_formulas/number_entry.h"
 #include "page_formulas/spline_calculation.h"
 #include "persistence/custom_info_readers.h"
 #include "program/program.h"
@@ -58,12 +57,14 @@ class Reader {
     const auto slash = s.find('/');
     if (slash == std::string::npos || slash < 2 || s.size() < 2) return;
     const std::string unit = s.substr(s.size() - 2);
-    box.SetText(s.substr(slash + 1));
-    ExtractNumber(program_, box, second, program_.blnNumberOK);
-    Note(second, s.substr(slash + 1));
-    box.SetText(s.substr(0, slash) + unit);
-    ExtractNumber(program_, box, first, program_.blnNumberOK);
-    Note(first, s.substr(0, slash) + unit);
+    const std::string secondText = s.substr(slash + 1);
+    box.SetText(secondText);
+    TakeNumberEntry(program_, box, secondText, second);
+    Note(second, secondText);
+    const std::string firstText = s.substr(0, slash) + unit;
+    box.SetText(firstText);
+    TakeNumberEntry(program_, box, firstText, first);
+    Note(first, firstText);
   }
 
   // A limit read, with half a step of the last decimal its file wrote, in
