@@ -118,6 +118,7 @@ class SolidCache {
  public:
   std::vector<Stage> stages;
   BodyOutputs outputs;
+  bool cutEveryCopy = false;  // CutEveryCopy
 };
 
 // The document's body after its last feature, evaluated as far as needed,

@@ -80,6 +80,7 @@
 #include "platform/cad/errors.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
+#include "platform/cad/sector_ring.h"
 
 namespace rovindel::cad {
 
@@ -1118,7 +1119,7 @@ TopoDS_Shape DraftedTool(const Feature& f, const TopoDS_Shape& faces, const gp_A
 
 class Evaluator {
  public:
-  Evaluator(std::vector<Stage>& stages) : stages_(stages) {}
+  Evaluator(std::vector<Stage>& stages, bool cutEveryCopy) : stages_(stages), cutEveryCopy_(cutEveryCopy) {}
 
   void Apply(const Feature& f, Stage& stage) {
     if (f.IsSuppressed()) return;
@@ -1960,8 +1961,35 @@ class Evaluator {
     if (onPlanes.IsEmpty()) return false;
 
     // Each copy turned into its place, its faces taking the first sector's
-    // features, the seed's now the pattern's; then sewn along the planes.
-    // The copies meet edge to edge, so no edge needs cutting to match. Each
+    // features, the seed's now the pattern's, and joined to the next along
+    // the plane they share.
+    TopTools_ListOfShape left, right;
+    for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) {
+      const double lower = middle - step / 2;
+      for (TopExp_Explorer v(m.Key(), TopAbs_VERTEX); v.More(); v.Next()) {
+        const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(v.Current()));
+        if (gp_Lin(ax).Distance(p) <= kExtentTolerance) continue;
+        (std::abs(std::remainder(angle(p) - lower, 2 * std::numbers::pi)) < step / 2 ? left : right).Append(m.Key());
+        break;
+      }
+    }
+    ShapeTags ringTags;
+    const std::optional<TopoDS_Shell> ring =
+        RingOfSectors(sector, left, right, ax, step, count, [&](const TopoDS_Shape& face, const TopoDS_Shape& of, int place) {
+          const int* tag = sectorTags.Seek(of);
+          ringTags.Bind(face, tag == nullptr || (place > 0 && *tag == seed) ? f.Id() : *tag);
+        });
+    if (ring) {
+      BRepBuilderAPI_MakeSolid solid(*ring);
+      if (solid.IsDone()) {
+        body.faceFeatures = ringTags;
+        body.solid = solid.Solid();
+        body.repeated = RepeatedSector{sector, ax, Placements(f), body.solid};
+        return true;
+      }
+    }
+
+    // Where the planes' edges do not pair off, the copies are sewn. Each
     // copy gets geometry of its own: copies sharing one face under another
     // placement share its mesh, and the mesh tore where their edges were
     // divided apart.
@@ -2043,7 +2071,7 @@ class Evaluator {
           for (const gp_Trsf& t : placements) through.Append(Moved(seed->solid, t));
         CutAttached(f, body, through);
       }
-      if (seeds.size() == 1 && f.Type() == FeatureType::CircularPattern &&
+      if (!cutEveryCopy_ && seeds.size() == 1 && f.Type() == FeatureType::CircularPattern &&
           RepeatNotch(f, *body.section, seedIds.front())) {
         body.solid.Nullify();
         body.faceFeatures.Clear();
@@ -2055,7 +2083,7 @@ class Evaluator {
       CutSection(f, body, copies);
       return;
     }
-    if (seeds.size() == 1 && f.Type() == FeatureType::CircularPattern) {
+    if (!cutEveryCopy_ && seeds.size() == 1 && f.Type() == FeatureType::CircularPattern) {
       // The kernel failing on the quick way leaves the body untouched, and
       // the copies are cut the ordinary way.
       try {
@@ -2074,6 +2102,7 @@ class Evaluator {
   }
 
   std::vector<Stage>& stages_;
+  bool cutEveryCopy_;
 };
 
 }  // namespace
@@ -2089,7 +2118,7 @@ void EvaluateStages(const Document& document, size_t count, size_t& failed) {
   std::vector<Stage>& stages = cache->stages;
   const auto& features = document.Features();
   std::size_t key = 0;
-  Evaluator evaluator(stages);
+  Evaluator evaluator(stages, cache->cutEveryCopy);
   for (size_t i = 0; i < count; ++i) {
     const Feature& f = *features[i];
     key = key * 1000003u ^ Fingerprint(f);
@@ -2143,6 +2172,12 @@ void EvaluateFeature(const Document& document, const Feature& feature) {
     // asked for; the new one is not evaluated behind it.
     if (failed == place) throw;
   }
+}
+
+void CutEveryCopy(const Document& document, bool on) {
+  std::shared_ptr<SolidCache>& cache = document.SolidState();
+  cache = std::make_shared<SolidCache>();
+  cache->cutEveryCopy = on;
 }
 
 BodyOutputs& OutputsOfEvaluatedBody(const Document& document) {

@@ -27,6 +27,7 @@
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "support/designer_input.h"
+#include "support/every_copy_cut.h"
 #include "support/test_program.h"
 #include "ui/main/bevel_member_switch.h"
 
@@ -333,6 +334,17 @@ TEST_F(SpiralBevelSolid, TheHeelSectionShowsEverySpaceSpacedEvenly) {
     const double gap = std::remainder(middles[(i + 1) % middles.size()] - middles[i], 2 * kPi);
     EXPECT_NEAR(gap, 2 * kPi / kTeeth, 0.2 * kDegree) << "after space " << i;
   }
+}
+
+// The spaces, each reaching into its neighbours' sectors, are one sector
+// turned into every place: the same solid as every copy cut from the blank.
+TEST_F(SpiralBevelSolid, TheSolidIsTheOneEveryCopyCutMakes) {
+  BevelBench& b = Built(kPatterned);
+  ASSERT_NE(b.part, nullptr);
+  // One plane across the axis and one along it: every section through the
+  // lofted spaces costs as much as a build.
+  const std::vector<cad::Frame> planes = testing::PlanesThroughTheTeeth(*b.part);
+  testing::ExpectSameAsEveryCopyCut(*b.part, {planes[1], planes[3]}, 1e-3);
 }
 
 // The profile alone, from a flank of eight rows (n = 8): one flank arc from
