@@ -178,7 +178,13 @@ int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   // The units menu converts the design as the designer's choice does.
   if (a->units) program.main.mnuUnit(*a->units == "in" ? 3 : 0).FireClick();
-  CreateExcelDataSheet(program, false);
+  try {
+    CreateExcelDataSheet(program, false);
+  } catch (const RuntimeError& error) {
+    err << "rovindel: the data sheet of " << design << " was not written: error " << error.number() << ": "
+        << error.description() << "\n";
+    return 1;
+  }
   if (!workbook.Written()) {
     err << "rovindel: the data sheet of " << design << " was not written\n";
     return 1;
@@ -193,7 +199,7 @@ int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::o
   if (!a) return 2;
   std::optional<sheet::Workbook> book;
   try {
-    book.emplace(sheet::ReadXlsx(*a->input));
+    book.emplace(sheet::ReadXlsx(*a->input, sheet::WorksheetsRead::First));
   } catch (const RuntimeError& error) {
     err << "rovindel: " << *a->input << " cannot be read: " << error.description() << "\n";
     return 1;
@@ -213,16 +219,20 @@ int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::o
   const SheetWindow window = ReadSheetWindow(*book->AllWorksheets().front());
   const bool spline = IsSplineSheet(window);
   program.main.SSTab1.SetTab(spline ? kSplinePage : kSpurPage);
-  const int before = batch.messages().Shown();
-  if (spline) {
-    ReadSplineDataSheet(program, window, [] {});
-  } else {
-    ReadGearDataSheet(program, window, [] {});
+  // Warnings are printed and the reading goes on; only a sheet not read
+  // whole stops it.
+  SheetRead read = SheetRead::NotWhole;
+  try {
+    read = spline ? ReadSplineDataSheet(program, window, [] {}) : ReadGearDataSheet(program, window, [] {});
+  } catch (const RuntimeError& error) {
+    err << "rovindel: " << *a->input << ": error " << error.number() << ": " << error.description() << "\n";
+    return 1;
   }
-  if (batch.messages().Shown() != before) {
+  if (read != SheetRead::Whole) {
     err << "rovindel: " << *a->input << " was not read whole; nothing was written\n";
     return 1;
   }
+  const int before = batch.messages().Shown();
   program.main.mnuOpenSave(1).FireClick();
   if (!fs::exists(check) || batch.messages().Shown() != before) {
     fs::remove(check, ignored);

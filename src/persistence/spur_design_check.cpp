@@ -38,8 +38,13 @@ void CheckToothCounts(DesignValueCheck& in, std::optional<double>& gear, std::op
                               " to 32767 teeth, no fewer than the pinion.");
     return;
   }
-  if (pinion && std::nearbyint(*pinion) < kFewestPinionTeeth)
+  if (pinion && std::nearbyint(*pinion) < kFewestPinionTeeth) {
     in.Refuse(*pinionField, invalid + "The pinion takes 2 teeth or more, no more than the gear.");
+    return;
+  }
+  // The page adds the two counts as it works out the centre distance.
+  if (gear && pinion && std::nearbyint(*gear) + std::nearbyint(*pinion) > kMostSpurTeeth)
+    in.Refuse(*gearField, invalid + "The pinion and the gear have 32767 teeth together at most.");
 }
 
 // The pitch kind's number: positive, and within the page's lists.

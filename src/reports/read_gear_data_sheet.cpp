@@ -1,19 +1,18 @@
 #include "reports/read_gear_data_sheet.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "page_formulas/spur_formulas.h"
 #include "platform/forms/message_boxes.h"
-#include "platform/sheet/xlsx_reader.h"
+#include "page_formulas/page_text.h"
 #include "program/program.h"
 #include "support/number_format.h"
-#include "support/runtime_error.h"
 #include "support/scope_guard.h"
 #include "ui/main/main_window_refresh.h"
 
@@ -24,16 +23,6 @@ namespace {
 using namespace forms::msgbox;
 
 constexpr const char* kNotForSpur = "The standard information has been changed or missing or the data sheet is not for spur gears.";
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// The text a cell compares as: a text as it is, a number in its general form.
-std::string CellText(const sheet::CellValue& cell) { return sheet::DisplayText(cell, ""); }
-
-bool Matches(const sheet::CellValue& cell, const std::string& literal) { return Upper(CellText(cell)) == Upper(literal); }
 
 struct ToothStandardName {
   const char* name;
@@ -47,15 +36,56 @@ constexpr ToothStandardName kStandards[] = {
     {"British Standard Class A2, B, and C", 16}, {"JIS B 1701 - 1973", 17},
 };
 
+const ToothStandardName* FindStandard(const SheetWindow& window) {
+  for (int r = 1; r <= kSheetWindowRows; ++r)
+    for (const ToothStandardName& candidate : kStandards)
+      if (Matches(window[r][2], candidate.name)) return &candidate;
+  return nullptr;
+}
+
+int FindTitle(const SheetWindow& window, const std::string& plain, const std::string& marked, bool& isMarked) {
+  for (int r = 1; r <= kSheetWindowRows; ++r) {
+    if (Matches(window[r][1], plain) || Matches(window[r][1], marked)) {
+      isMarked = Matches(window[r][1], marked);
+      return r;
+    }
+  }
+  return 0;
+}
+
+// The hand of the first "Hand of Helix" row in rows first..last whose value
+// is a hand: 1 right, 2 left, 0 none.
+int16_t Hand(const SheetWindow& window, int first, int last) {
+  for (int r = first; r <= last; ++r) {
+    if (!Matches(window[r][4], "Hand of Helix")) continue;
+    const std::string hand = Upper(CellText(window[r][2]));
+    if (hand == "RIGHT HAND") return 1;
+    if (hand == "LEFT HAND") return 2;
+  }
+  return 0;
+}
+
+// Where the sheet's blocks lie and what its titles and hands say.
+struct GearSheetLayout {
+  int pinionRow = 0;
+  int gearRow = 0;
+  bool enlarged = false;
+  bool internal = false;
+  int16_t pinionHand = 0;
+  int16_t gearHand = 0;
+  // The sheet itself says whether it is helical, whatever the page showed.
+  bool Helical() const { return pinionHand != 0 || gearHand != 0; }
+};
+
 class SheetReading {
  public:
-  SheetReading(Program& program, const SheetWindow& window) : p_(program), w_(window) {}
+  SheetReading(const UnitSystem& units, const SheetWindow& window) : units_(units), w_(window) {}
 
-  // Finds `key` in column D of rows first..last and reads its value: a
-  // number cell as it is, an empty one as 0, a text with "." as the decimal
-  // point. A length is converted from the unit beside it into the current
-  // unit. A key absent is listed when `listed`; one whose value does not read
-  // is always listed.
+  // Finds `key` in column D of rows first..last and reads its value (see
+  // ReadValueCell). A length is converted from the unit beside it into the
+  // current unit. A key absent is listed when `listed`; one whose value does
+  // not read is always listed, and one the page would refuse is kept as the
+  // read's refusal.
   void Read(const std::string& key, int first, int last, bool listed, double& target) {
     const std::optional<double> value = Value(key, first, last, listed);
     if (value) target = *value;
@@ -70,90 +100,162 @@ class SheetReading {
     }
     target = static_cast<int16_t>(rounded);
   }
-
-  // The hand of the first "Hand of Helix" row in rows first..last whose value
-  // is a hand: 1 right, 2 left, 0 none.
-  int16_t Hand(int first, int last) const {
-    for (int r = first; r <= last; ++r) {
-      if (!Matches(w_[r][4], "Hand of Helix")) continue;
-      const std::string hand = Upper(CellText(w_[r][2]));
-      if (hand == "RIGHT HAND") return 1;
-      if (hand == "LEFT HAND") return 2;
-    }
-    return 0;
-  }
-
-  int FindTitle(const std::string& plain, const std::string& marked, bool& isMarked) const {
-    for (int r = 1; r <= kSheetWindowRows; ++r) {
-      if (Matches(w_[r][1], plain) || Matches(w_[r][1], marked)) {
-        isMarked = Matches(w_[r][1], marked);
-        return r;
-      }
-    }
+  // The row of `key` in rows first..last, 0 when none.
+  int Row(const std::string& key, int first, int last) const {
+    for (int r = first; r <= last; ++r)
+      if (Matches(w_[r][4], key)) return r;
     return 0;
   }
 
   void NotDetermined(const std::string& key) { missing_ += key + "\r"; }
   const std::string& Missing() const { return missing_; }
+  const std::optional<std::string>& Refusal() const { return refusal_; }
 
  private:
   std::optional<double> Value(const std::string& key, int first, int last, bool listed) {
-    for (int r = first; r <= last; ++r) {
-      if (!Matches(w_[r][4], key)) continue;
-      const std::optional<double> number = Number(w_[r][2]);
-      if (!number) {
-        NotDetermined(key);
-        return std::nullopt;
-      }
-      const std::string unit = CellText(w_[r][3]);
-      if (unit.empty() || unit == "deg") return number;
-      // A length: the unit it was written in says how to take it.
-      char text[64];
-      std::snprintf(text, sizeof text, "%.17g", *number);
-      std::string trimmed = unit;
-      while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
-      const NumberEntry entry = ReadNumberEntry(std::string(text) + trimmed, p_.design.units, NumberLocale{'.', ','});
-      if (!entry.ok || !entry.value) {
-        NotDetermined(key);
-        return std::nullopt;
-      }
-      return entry.value;
+    const int r = Row(key, first, last);
+    if (r == 0) {
+      if (listed) NotDetermined(key);
+      return std::nullopt;
     }
-    if (listed) NotDetermined(key);
-    return std::nullopt;
+    const ValueCell cell = ReadValueCell(w_, r);
+    if (cell.refusal && !refusal_) refusal_ = cell.refusal;
+    if (!cell.number) {
+      NotDetermined(key);
+      return std::nullopt;
+    }
+    std::string unit = CellText(w_[r][3]);
+    if (unit.empty() || unit == "deg") return cell.number;
+    // A length: the unit it was written in says how to take it.
+    while (!unit.empty() && unit.back() == ' ') unit.pop_back();
+    const NumberEntry entry = ReadNumberEntry(CharsOf(*cell.number) + unit, units_, NumberLocale{'.', ','});
+    if (!entry.ok || !entry.value) {
+      NotDetermined(key);
+      return std::nullopt;
+    }
+    return entry.value;
   }
 
-  static std::optional<double> Number(const sheet::CellValue& cell) {
-    if (std::holds_alternative<std::monostate>(cell)) return 0.0;
-    if (const double* number = std::get_if<double>(&cell)) return *number;
-    if (const std::string* text = std::get_if<std::string>(&cell)) {
-      // Texts are read with "." whatever the designer's own decimal sign is.
-      const std::optional<double> value = LocaleNumber(*text, NumberLocale{'.', ','});
-      if (value && std::isfinite(*value) && std::fabs(*value) <= kLargestEntry) return value;
-    }
-    return std::nullopt;
-  }
-
-  Program& p_;
+  const UnitSystem& units_;
   const SheetWindow& w_;
   std::string missing_;
+  std::optional<std::string> refusal_;
 };
+
+void ReadHeading(SheetReading& sheet, SpurDesign& s, const GearSheetLayout& layout) {
+  const int h = layout.pinionRow;
+  const bool helical = layout.Helical();
+  if (helical) sheet.Read("Normal Diametral Pitch", 1, h, true, s.NormalDiametralPitch);
+  sheet.Read("Diametral Pitch", 1, h, true, s.DiametralPitch);
+  if (helical) sheet.Read("Normal Modular Pitch", 1, h, true, s.NormalModularPitch);
+  sheet.Read("Modular Pitch", 1, h, true, s.ModularPitch);
+  if (helical) sheet.Read("Normal Pressure Angle", 1, h, true, s.NormalPressureAngle);
+  sheet.Read("Pressure Angle", 1, h, false, s.PressureAngle);
+  sheet.Read("Helix Angle", 1, h, false, s.HelixAngle);
+  if (!helical) {
+    // A spur gear's transverse values are its normal ones.
+    s.NormalDiametralPitch = s.DiametralPitch;
+    s.NormalModularPitch = s.ModularPitch;
+    s.NormalPressureAngle = s.PressureAngle;
+    s.HelixAngle = 0;
+  }
+  sheet.Read("Center Distance", 1, h, true, s.CenterDistance);
+  sheet.Read("Approach Length", 1, h, true, s.ApproachLength);
+  sheet.Read("Recess Length", 1, h, false, s.RecessLength);
+}
+
+void ReadMember(SheetReading& sheet, SpurDesign& s, int member, int first, int last, bool internal) {
+  const bool helical = s.GearType != 0;
+  sheet.ReadTeeth("Number of Teeth", first, last, s.NumberOfTeeth[member]);
+  if (member == 2 && internal) sheet.Read("Blank Diameter", first, last, true, s.InternalOD);
+  sheet.Read("Pitch Diameter", first, last, true, s.PitchDiameter[member]);
+  if (helical) sheet.Read("Pitch Diameter, Normal", first, last, true, s.NormalPitchDiameter[member]);
+  sheet.Read("Major Diameter", first, last, true, s.MajorDiameter[member]);
+  sheet.Read("Minor Diameter", first, last, true, s.MinorDiameter[member]);
+  sheet.Read("Addendum", first, last, true, s.Addendum[member]);
+  sheet.Read("Dedendum", first, last, true, s.Dedendum[member]);
+  sheet.Read("Addendum Modification Coefficient", first, last, true, s.AddendumModificationCoef[member]);
+  sheet.Read("Addendum Modification", first, last, true, s.AddendumModification[member]);
+  sheet.Read("Base Diameter", first, last, true, s.BaseDiameter[member]);
+  if (helical) sheet.Read("Base Diameter, Normal", first, last, true, s.NormalBaseDiameter[member]);
+  sheet.Read("Whole Depth", first, last, true, s.WholeDepth[member]);
+  sheet.Read("Circular Pitch", first, last, true, s.CircularPitch);
+  sheet.Read("Fillet Radius", first, last, true, s.FilletRadius[member]);
+  sheet.Read("Backlash", first, last, true, s.Backlash[member]);
+  sheet.Read("Tooth thickness", first, last, true, s.ToothThickness[member]);
+  if (helical) sheet.Read("Tooth thickness, Normal", first, last, true, s.NormalToothThickness[member]);
+  sheet.Read("Face Width", first, last, true, s.FaceWidth[member]);
+  sheet.Read("  Pin Diameter", first, last, true, s.PinDiameter[member == 1 ? 1 : 0]);
+  sheet.Read("  Measurement Over Pins", first, last, false,
+             member == 1 ? s.PinionMeasurementOverPins : s.GearMeasurementOverPins);
+  if (!helical) {
+    // A spur member's normal plane is its transverse plane.
+    s.NormalPitchDiameter[member] = s.PitchDiameter[member];
+    s.NormalBaseDiameter[member] = s.BaseDiameter[member];
+    s.NormalToothThickness[member] = s.ToothThickness[member];
+  }
+}
+
+// The sheet's values checked as the page would take them, read into a copy
+// of the design so that none reaches the page: every value a field holds,
+// then the tooth counts, the pitch, the helix, the standard and each
+// member's width as a design file holding them is checked.
+std::optional<std::string> RefusedValues(Program& program, const SheetWindow& window, const GearSheetLayout& layout) {
+  const UnitSystem& units = program.design.units;
+  SpurDesign s = program.design.spur;
+  SheetReading sheet(units, window);
+  ReadHeading(sheet, s, layout);
+  s.GearType = layout.pinionHand;
+  ReadMember(sheet, s, 1, layout.pinionRow, layout.gearRow, layout.internal);
+  s.GearType = layout.gearHand;
+  ReadMember(sheet, s, 2, layout.gearRow, kSheetWindowRows, layout.internal);
+  if (sheet.Refusal()) return sheet.Refusal();
+
+  const auto cell = [&](const std::string& key, int first, int last) {
+    const int r = sheet.Row(key, first, last);
+    return r == 0 ? std::string() : "B" + std::to_string(r);
+  };
+  const int p = layout.pinionRow, g = layout.gearRow, z = kSheetWindowRows;
+  std::vector<SheetField> fields = {
+      {"ProductType", "Spur/Helical", ""},
+      {"Pinion Number of Teeth", std::to_string(s.NumberOfTeeth[1]), cell("Number of Teeth", p, g)},
+      {"Gear Number of Teeth", std::to_string(s.NumberOfTeeth[2]), cell("Number of Teeth", g, z)},
+      {"Normal Diametral Pitch", CharsOf(s.NormalDiametralPitch),
+       cell(layout.Helical() ? "Normal Diametral Pitch" : "Diametral Pitch", 1, p)},
+      {"GearType", std::to_string(layout.gearHand), ""},
+      {"Helical Angle - Ref", CharsOf(s.HelixAngle), cell("Helix Angle", 1, p)},
+      {"Internal", layout.internal ? "Yes" : "No", ""},
+  };
+  if (const ToothStandardName* standard = FindStandard(window)) fields.push_back({"ToothProportions", standard->name, ""});
+  if (layout.internal) fields.push_back({"InternalOD", LengthText(s.InternalOD, units), cell("Blank Diameter", g, z)});
+  for (const auto& [member, first, last] : {std::tuple{1, p, g}, std::tuple{2, g, z}}) {
+    std::vector<SheetField> withWidth = fields;
+    withWidth.push_back({"Type", member == 1 ? "Pinion" : "Gear", ""});
+    withWidth.push_back({"GearFaceWidth", LengthText(s.FaceWidth[member], units), cell("Face Width", first, last)});
+    if (auto refusal = CheckSheetFields(program, withWidth)) return refusal;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
-SheetWindow ReadSheetWindow(const sheet::Worksheet& sheet) {
-  SheetWindow window;
-  for (int r = 1; r <= kSheetWindowRows; ++r)
-    for (int c = 1; c <= 4; ++c) window[r][c] = sheet.Cell(r, c);
-  return window;
-}
-
-void ReadGearDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create) {
+SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
+
+  GearSheetLayout layout;
+  layout.pinionRow = FindTitle(window, "PINION", "PINION (ENLARGED)", layout.enlarged);
+  layout.gearRow = FindTitle(window, "GEAR", "GEAR (INTERNAL)", layout.internal);
+  layout.pinionHand = Hand(window, layout.pinionRow, layout.gearRow);
+  layout.gearHand = Hand(window, layout.gearRow, kSheetWindowRows);
+  // A sheet without its titles is told so below, as far as it gets.
+  if (layout.pinionRow > 1 && layout.gearRow > 1) {
+    if (const auto refusal = RefusedValues(program, window, layout)) return RefuseSheet(program, *refusal);
+  }
+
   s.blnReadingDataSheet = true;
   ScopeGuard clearFlag([&] { s.blnReadingDataSheet = false; });
-  SheetReading sheet(program, window);
+  SheetReading sheet(program.design.units, window);
 
   // Pitch system.
   int pitchKind = -1;
@@ -172,13 +274,7 @@ void ReadGearDataSheet(Program& program, const SheetWindow& window, const std::f
   s.PitchOption = static_cast<int16_t>(pitchKind);
 
   // Tooth-proportion standard.
-  const ToothStandardName* standard = nullptr;
-  for (int r = 1; r <= kSheetWindowRows && standard == nullptr; ++r)
-    for (const ToothStandardName& candidate : kStandards)
-      if (Matches(window[r][2], candidate.name)) {
-        standard = &candidate;
-        break;
-      }
+  const ToothStandardName* standard = FindStandard(window);
   if (standard == nullptr) {
     program.messageBoxes.MsgBox(std::string("Unable to determine the standard type in the Excel data sheet.\r") + kNotForSpur,
                                 Critical);
@@ -187,91 +283,27 @@ void ReadGearDataSheet(Program& program, const SheetWindow& window, const std::f
   w.cmbToothProportions.SetText(standard->name);
   s.intToothProportions = standard->code;
 
-  bool enlarged = false;
-  const int pinionRow = sheet.FindTitle("PINION", "PINION (ENLARGED)", enlarged);
-  if (pinionRow <= 1) {
+  if (layout.pinionRow <= 1) {
     program.messageBoxes.MsgBox("Unable to locate the start of the Pinion data in the Excel data sheet.", Critical);
-    return;
+    return SheetRead::NotWhole;
   }
   // A plain title is a standard pinion: a box ticked from before is cleared.
-  w.chkEnlargedPinion.SetValue(enlarged ? forms::kChecked : forms::kUnchecked);
-  bool internal = false;
-  const int gearRow = sheet.FindTitle("GEAR", "GEAR (INTERNAL)", internal);
-  if (gearRow <= 1) {
+  w.chkEnlargedPinion.SetValue(layout.enlarged ? forms::kChecked : forms::kUnchecked);
+  if (layout.gearRow <= 1) {
     program.messageBoxes.MsgBox("Unable to locate the start of the Gear data in the Excel data sheet.", Critical);
-    return;
+    return SheetRead::NotWhole;
   }
-  w.chkInternal.SetValue(internal ? forms::kChecked : forms::kUnchecked);
+  w.chkInternal.SetValue(layout.internal ? forms::kChecked : forms::kUnchecked);
 
-  // The sheet itself says whether it is helical, whatever the page showed.
-  const int16_t pinionHand = sheet.Hand(pinionRow, gearRow);
-  const int16_t gearHand = sheet.Hand(gearRow, kSheetWindowRows);
-  const bool helicalSheet = pinionHand != 0 || gearHand != 0;
+  ReadHeading(sheet, s, layout);
+  w.txtNormalDiametralPitch.SetText(FormatNumber(s.NormalDiametralPitch, "##0.0000"));
 
-  const int h = pinionRow;
-  if (helicalSheet) {
-    double normalPitch = s.NormalDiametralPitch;
-    sheet.Read("Normal Diametral Pitch", 1, h, true, normalPitch);
-    s.NormalDiametralPitch = normalPitch;
-    w.txtNormalDiametralPitch.SetText(FormatNumber(normalPitch, "##0.0000"));
-  }
-  sheet.Read("Diametral Pitch", 1, h, true, s.DiametralPitch);
-  if (helicalSheet) sheet.Read("Normal Modular Pitch", 1, h, true, s.NormalModularPitch);
-  sheet.Read("Modular Pitch", 1, h, true, s.ModularPitch);
-  if (helicalSheet) sheet.Read("Normal Pressure Angle", 1, h, true, s.NormalPressureAngle);
-  sheet.Read("Pressure Angle", 1, h, false, s.PressureAngle);
-  sheet.Read("Helix Angle", 1, h, false, s.HelixAngle);
-  if (!helicalSheet) {
-    // A spur gear's transverse values are its normal ones.
-    s.NormalDiametralPitch = s.DiametralPitch;
-    s.NormalModularPitch = s.ModularPitch;
-    s.NormalPressureAngle = s.PressureAngle;
-    s.HelixAngle = 0;
-    w.txtNormalDiametralPitch.SetText(FormatNumber(s.NormalDiametralPitch, "##0.0000"));
-  }
-  sheet.Read("Center Distance", 1, h, true, s.CenterDistance);
-  sheet.Read("Approach Length", 1, h, true, s.ApproachLength);
-  sheet.Read("Recess Length", 1, h, false, s.RecessLength);
-
-  auto readMember = [&](int member, int first, int last) {
-    const bool helical = s.GearType != 0;
-    sheet.ReadTeeth("Number of Teeth", first, last, s.NumberOfTeeth[member]);
-    if (member == 2 && w.chkInternal.Value() == forms::kChecked)
-      sheet.Read("Blank Diameter", first, last, true, s.InternalOD);
-    sheet.Read("Pitch Diameter", first, last, true, s.PitchDiameter[member]);
-    if (helical) sheet.Read("Pitch Diameter, Normal", first, last, true, s.NormalPitchDiameter[member]);
-    sheet.Read("Major Diameter", first, last, true, s.MajorDiameter[member]);
-    sheet.Read("Minor Diameter", first, last, true, s.MinorDiameter[member]);
-    sheet.Read("Addendum", first, last, true, s.Addendum[member]);
-    sheet.Read("Dedendum", first, last, true, s.Dedendum[member]);
-    sheet.Read("Addendum Modification Coefficient", first, last, true, s.AddendumModificationCoef[member]);
-    sheet.Read("Addendum Modification", first, last, true, s.AddendumModification[member]);
-    sheet.Read("Base Diameter", first, last, true, s.BaseDiameter[member]);
-    if (helical) sheet.Read("Base Diameter, Normal", first, last, true, s.NormalBaseDiameter[member]);
-    sheet.Read("Whole Depth", first, last, true, s.WholeDepth[member]);
-    sheet.Read("Circular Pitch", first, last, true, s.CircularPitch);
-    sheet.Read("Fillet Radius", first, last, true, s.FilletRadius[member]);
-    sheet.Read("Backlash", first, last, true, s.Backlash[member]);
-    sheet.Read("Tooth thickness", first, last, true, s.ToothThickness[member]);
-    if (helical) sheet.Read("Tooth thickness, Normal", first, last, true, s.NormalToothThickness[member]);
-    sheet.Read("Face Width", first, last, true, s.FaceWidth[member]);
-    sheet.Read("  Pin Diameter", first, last, true, s.PinDiameter[member == 1 ? 1 : 0]);
-    sheet.Read("  Measurement Over Pins", first, last, false,
-               member == 1 ? s.PinionMeasurementOverPins : s.GearMeasurementOverPins);
-    if (!helical) {
-      // A spur member's normal plane is its transverse plane.
-      s.NormalPitchDiameter[member] = s.PitchDiameter[member];
-      s.NormalBaseDiameter[member] = s.BaseDiameter[member];
-      s.NormalToothThickness[member] = s.ToothThickness[member];
-    }
-  };
-
-  w.cmbGearType.SetListIndex(pinionHand);
-  s.GearType = pinionHand;
-  readMember(1, pinionRow, gearRow);
-  w.cmbGearType.SetListIndex(gearHand);
-  s.GearType = gearHand;
-  readMember(2, gearRow, kSheetWindowRows);
+  w.cmbGearType.SetListIndex(layout.pinionHand);
+  s.GearType = layout.pinionHand;
+  ReadMember(sheet, s, 1, layout.pinionRow, layout.gearRow, w.chkInternal.Value() == forms::kChecked);
+  w.cmbGearType.SetListIndex(layout.gearHand);
+  s.GearType = layout.gearHand;
+  ReadMember(sheet, s, 2, layout.gearRow, kSheetWindowRows, w.chkInternal.Value() == forms::kChecked);
 
   // The page's boxes that Create reads again show what was read, as Open
   // shows a design file: the counts, the teeth to draw and the shown
@@ -284,38 +316,11 @@ void ReadGearDataSheet(Program& program, const SheetWindow& window, const std::f
   s.blnReadingDataSheet = false;
   Update_Form(program);
 
-  EndSheetRead(program, sheet.Missing(), create);
-}
-
-std::optional<SheetWindow> AskForSheetWindow(Program& program) {
-  forms::FileDialogRequest request;
-  request.title = "Read a Data Sheet";
-  request.filter = "Excel workbooks (*.xlsx)|*.xlsx|All files (*.*)|*.*";
-  request.defaultExtension = "xlsx";
-  const std::optional<std::string> file = program.dialogs.ShowOpen(request);
-  if (!file) return std::nullopt;
-  try {
-    const sheet::Workbook book = sheet::ReadXlsx(*file);
-    return ReadSheetWindow(*book.AllWorksheets().front());
-  } catch (const RuntimeError& error) {
-    program.messageBoxes.MsgBox("Error " + std::to_string(error.number()) + " occured reading Excel file.\r" +
-                                error.description());
-    return std::nullopt;
-  }
-}
-
-void EndSheetRead(Program& program, const std::string& missing, const std::function<void()>& create) {
-  if (!missing.empty()) {
-    program.messageBoxes.MsgBox(kNotDeterminedHeading + missing);
-    return;
-  }
-  if (program.messageBoxes.MsgBox("The Excel sheet has been read successfully.\rWould you like to create the model now?",
-                                  YesNo | Question) == Yes)
-    create();
+  return EndSheetRead(program, sheet.Missing(), create);
 }
 
 void ReadGearDataSheetFile(Program& program, const std::function<void()>& create) {
-  if (const std::optional<SheetWindow> window = AskForSheetWindow(program)) ReadGearDataSheet(program, *window, create);
+  ReadSheetFile(program, ReadGearDataSheet, create);
 }
 
 }  // namespace rovindel

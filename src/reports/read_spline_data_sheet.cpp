@@ -1,10 +1,9 @@
 #include "reports/read_spline_data_sheet.h"
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
@@ -14,9 +13,8 @@
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "platform/forms/message_boxes.h"
-#include "platform/sheet/xlsx_reader.h"
 #include "program/program.h"
-#include "support/runtime_error.h"
+#include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 
 namespace rovindel {
@@ -28,14 +26,7 @@ using namespace forms::msgbox;
 constexpr const char* kNotForSplines =
     "The standard information has been changed or missing or the data sheet is not for splines.";
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string CellText(const sheet::CellValue& cell) { return sheet::DisplayText(cell, ""); }
-
-bool Matches(const sheet::CellValue& cell, const std::string& literal) { return Upper(CellText(cell)) == Upper(literal); }
+enum class Kind { None, Inch, Metric };
 
 int FindTitle(const SheetWindow& w, const std::string& title, int from) {
   for (int r = from; r <= kSheetWindowRows; ++r)
@@ -43,23 +34,9 @@ int FindTitle(const SheetWindow& w, const std::string& title, int from) {
   return 0;
 }
 
-// A number cell as it is, an empty one as 0, a text read with "." whatever
-// the designer's own decimal sign is.
-std::optional<double> Number(const sheet::CellValue& cell) {
-  if (std::holds_alternative<std::monostate>(cell)) return 0.0;
-  if (const double* number = std::get_if<double>(&cell)) return std::isfinite(*number) ? std::optional(*number) : std::nullopt;
-  if (const std::string* text = std::get_if<std::string>(&cell)) {
-    const std::optional<double> value = LocaleNumber(*text, NumberLocale{'.', ','});
-    if (value && std::isfinite(*value) && std::fabs(*value) <= kLargestEntry) return value;
-  }
-  return std::nullopt;
-}
-
 // "##0.000" and back: three decimals, no trailing zeros, with a point.
 std::string ThreeDecimals(double value) {
-  char text[40];
-  const auto end = std::to_chars(text, text + sizeof text, std::round(value * 1000) / 1000, std::chars_format::fixed, 3).ptr;
-  std::string s(text, end);
+  std::string s = CharsOf(std::round(value * 1000) / 1000, std::chars_format::fixed, 3);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   return s;
@@ -67,7 +44,7 @@ std::string ThreeDecimals(double value) {
 
 class SplineSheetReading {
  public:
-  SplineSheetReading(Program& program, const SheetWindow& window) : p_(program), w_(window) {}
+  SplineSheetReading(const UnitSystem& units, const SheetWindow& window) : units_(units), w_(window) {}
 
   // The row of `key` in column D of rows first..last, 0 when none.
   int Row(const std::string& key, int first, int last) const {
@@ -84,9 +61,7 @@ class SplineSheetReading {
       if (listed) NotDetermined(key);
       return std::nullopt;
     }
-    const std::optional<double> value = Number(w_[r][2]);
-    if (!value) NotDetermined(key);
-    return value;
+    return Number(key, r);
   }
 
   // A length, taken from the unit written beside it into the current unit.
@@ -96,17 +71,11 @@ class SplineSheetReading {
       if (listed) NotDetermined(key);
       return;
     }
-    const std::optional<double> value = Number(w_[r][2]);
-    if (!value) {
-      NotDetermined(key);
-      return;
-    }
-    char text[40];
-    const auto end = std::to_chars(text, text + sizeof text, *value).ptr;
+    const std::optional<double> value = Number(key, r);
+    if (!value) return;
     std::string unit = CellText(w_[r][3]);
     while (!unit.empty() && unit.back() == ' ') unit.pop_back();
-    const NumberEntry entry =
-        ReadNumberEntry(std::string(text, end) + unit, p_.design.units, NumberLocale{'.', ','});
+    const NumberEntry entry = ReadNumberEntry(CharsOf(*value) + unit, units_, NumberLocale{'.', ','});
     if (!entry.ok || !entry.value) {
       NotDetermined(key);
       return;
@@ -116,11 +85,118 @@ class SplineSheetReading {
 
   void NotDetermined(const std::string& key) { missing_ += key + "\r"; }
   const std::string& Missing() const { return missing_; }
+  const std::optional<std::string>& Refusal() const { return refusal_; }
 
  private:
-  Program& p_;
+  std::optional<double> Number(const std::string& key, int row) {
+    const ValueCell cell = ReadValueCell(w_, row);
+    if (cell.refusal && !refusal_) refusal_ = cell.refusal;
+    if (!cell.number) NotDetermined(key);
+    return cell.number;
+  }
+
+  const UnitSystem& units_;
   const SheetWindow& w_;
   std::string missing_;
+  std::optional<std::string> refusal_;
+};
+
+// A length row of a section and the field it fills; a row some kinds only
+// read names the kind, and a row whose field differs by kind names both.
+struct LengthKey {
+  const char* term;
+  double SplineData::*field;
+  double SplineData::*metricField = nullptr;
+  enum class Only { Any, Inch, NotInch } only = Only::Any;
+};
+
+using Only = LengthKey::Only;
+
+constexpr LengthKey kHeadingLengths[] = {
+    {"Pitch Diameter", &SplineData::SplinePitchDiameter},
+    {"Base Diameter", &SplineData::SplineBaseDiameter},
+    {"Maximum Effective Clearance", &SplineData::SplineMaxEffectiveClearance},
+    {"Minimum Effective Clearance", &SplineData::SplineMinEffectiveClearance},
+    {"  Maximum Actual Clearance", &SplineData::SplineMaxActualClearance},
+    {"  Minimum Actual Clearance", &SplineData::SplineMinActualClearance},
+    {"Form Clearance", &SplineData::SplineFormClearance},
+};
+
+// The metric sheet's variations are the metric standard's own fields.
+constexpr LengthKey kInternalLengths[] = {
+    {"Major Diameter - Min", &SplineData::SplineMajorDiaIntMin},
+    {"Major Diameter - Max", &SplineData::SplineMajorDiaIntMax},
+    {"Form Diameter", &SplineData::SplineFormDiameterInt},
+    {"Minor Diameter - Min", &SplineData::SplineMinorDiaIntMin},
+    {"Minor Diameter - Max", &SplineData::SplineMinorDiaIntMax},
+    {"Machining Tolerance", &SplineData::SplineMachiningToleranceInt},
+    {"Effective Variation Allowance", &SplineData::SplineEffVariationInt},
+    {"Effective Space Width - Min", &SplineData::SplineSpaceWidthEffMin},
+    {"Effective Space Width - Max", &SplineData::SplineSpaceWidthEffMax},
+    {"Actual Space Width - Min", &SplineData::SplineSpaceWidthActMin},
+    {"Actual Space Width - Max", &SplineData::SplineSpaceWidthActMax},
+    {"  Pin Diameter", &SplineData::SplinePinDiameterInt},
+    {"  Measurement Between Pins - Min", &SplineData::SplineBetweenPinsMin},
+    {"  Measurement Between Pins - Max", &SplineData::SplineBetweenPinsMax},
+    {"  Total Index Variation", &SplineData::SplineTotalIndexVariationInt, &SplineData::SplineTotalIndexVariationMetric},
+    {"  Profile Variation, Positive", &SplineData::SplineProfileVariationPos, nullptr, Only::Inch},
+    {"  Profile Variation, Negative", &SplineData::SplineProfileVariationNeg, nullptr, Only::Inch},
+    {"  Total Profile Variation", &SplineData::SplineTotalProfileVariation, nullptr, Only::NotInch},
+    {"  Tol Factor for Profile Variation", &SplineData::SplineProfileToleranceFactor, nullptr, Only::NotInch},
+    {"  Spline Length", &SplineData::SplineLengthInt},
+    {"  Lead Variation", &SplineData::SplineLeadVariationInt, &SplineData::SplineLeadVariationIntMetric},
+};
+
+// The external section up to its smallest minor diameter, after which the
+// values the sheet lacks are worked out, and the rest.
+constexpr LengthKey kExternalDiameters[] = {
+    {"Major Diameter - Max", &SplineData::SplineMajorDiaExtMax},
+    {"Major Diameter - Min", &SplineData::SplineMajorDiaExtMin},
+    {"Form Diameter", &SplineData::SplineFormDiameterExt},
+    {"Minor Diameter - Min", &SplineData::SplineMinorDiaExtMin},
+};
+constexpr LengthKey kExternalLengths[] = {
+    {"Machining Tolerance", &SplineData::SplineMachiningToleranceExt},
+    {"Effective Variation Allowance", &SplineData::SplineEffVariationExt},
+    {"Effective Tooth Thickness - Min", &SplineData::SplineToothThicknessEffMin},
+    {"Effective Tooth Thickness - Max", &SplineData::SplineToothThicknessEffMax},
+    {"Actual Tooth Thickness - Min", &SplineData::SplineToothThicknessActMin},
+    {"Actual Tooth Thickness - Max", &SplineData::SplineToothThicknessActMax},
+    {"  Pin Diameter", &SplineData::SplinePinDiameterExt},
+    {"  Measurement Over Pins - Min", &SplineData::SplineOverPinsMin},
+    {"  Measurement Over Pins - Max", &SplineData::SplineOverPinsMax},
+    {"  Total Index Variation", &SplineData::SplineTotalIndexVariationExt, &SplineData::SplineTotalIndexVariationMetric},
+    {"  Profile Variation, Positive", &SplineData::SplineProfileVariationPos, nullptr, Only::Inch},
+    {"  Profile Variation, Negative", &SplineData::SplineProfileVariationNeg, nullptr, Only::Inch},
+    {"  Total Profile Variation", &SplineData::SplineTotalProfileVariation, nullptr, Only::NotInch},
+    {"  Tol Factor for Profile Variation", &SplineData::SplineProfileToleranceFactor, nullptr, Only::NotInch},
+    {"  External Spline Length", &SplineData::SplineLengthExt},
+    {"  Lead Variation", &SplineData::SplineLeadVariationExt, &SplineData::SplineLeadVariationExtMetric},
+};
+
+template <size_t N>
+void ReadLengths(SplineSheetReading& sheet, SplineData& s, const LengthKey (&keys)[N], Kind kind, int first, int last,
+                 bool listed) {
+  for (const LengthKey& key : keys) {
+    if ((key.only == Only::Inch && kind != Kind::Inch) || (key.only == Only::NotInch && kind == Kind::Inch)) continue;
+    double SplineData::*field = kind == Kind::Metric && key.metricField != nullptr ? key.metricField : key.field;
+    sheet.Length(key.term, first, last, listed, s.*field);
+  }
+}
+
+// A minimum and a maximum of one block, by their terms.
+enum class Block { Internal, External };
+struct LimitPair {
+  const char* minimum;
+  const char* maximum;
+  Block block;
+};
+constexpr LimitPair kLimitPairs[] = {
+    {"Major Diameter - Min", "Major Diameter - Max", Block::Internal},
+    {"Minor Diameter - Min", "Minor Diameter - Max", Block::Internal},
+    {"  Measurement Between Pins - Min", "  Measurement Between Pins - Max", Block::Internal},
+    {"Major Diameter - Min", "Major Diameter - Max", Block::External},
+    {"  Measurement Over Pins - Min", "  Measurement Over Pins - Max", Block::External},
 };
 
 // The part needs two values the sheet has no row for, the external root
@@ -153,19 +229,85 @@ void Lock(MainWindowControls& w) {
   SetControlEditable(w.txtNonStandardPA, 0, false);
 }
 
+// The fit a "Type of Fit" text names: 0 to 2, or none.
+std::optional<int16_t> FitOf(const sheet::CellValue& cell) {
+  const std::string fit = Upper(CellText(cell));
+  if (fit == "FILLET ROOT SIDE FIT") return 0;
+  if (fit == "FLAT ROOT SIDE FIT") return 1;
+  if (fit == "FLAT ROOT MAJOR DIAMETER FIT") return 2;
+  return std::nullopt;
+}
+
+// The sheet's values checked as the page would take them, read into a copy
+// of the design so that none reaches the page: every value a field holds,
+// each minimum against its maximum, then the teeth, pitch, angle, fit and
+// lengths as a design file holding them is checked.
+std::optional<std::string> RefusedValues(Program& program, const SheetWindow& window, Kind kind, int internal,
+                                         int external) {
+  const UnitSystem& units = program.design.units;
+  SplineData s = program.design.spline;
+  SplineSheetReading sheet(units, window);
+  const auto teeth = sheet.Plain("Number of Teeth", 1, internal, false);
+  for (const char* number : {"Diametral Pitch", "Stub Pitch", "Module"}) sheet.Plain(number, 1, internal, false);
+  const auto angle = sheet.Plain("Standard Pressure Angle", 1, internal, false);
+  ReadLengths(sheet, s, kHeadingLengths, kind, 1, internal, false);
+  ReadLengths(sheet, s, kInternalLengths, kind, internal, external, false);
+  ReadLengths(sheet, s, kExternalDiameters, kind, external, kSheetWindowRows, true);
+  ReadLengths(sheet, s, kExternalLengths, kind, external, kSheetWindowRows, true);
+  if (sheet.Refusal()) return sheet.Refusal();
+
+  // A limit the calculation could not give is written empty: nothing to hold.
+  for (const LimitPair& pair : kLimitPairs) {
+    const int first = pair.block == Block::Internal ? internal : external;
+    const int last = pair.block == Block::Internal ? external : kSheetWindowRows;
+    const int low = sheet.Row(pair.minimum, first, last);
+    const int high = sheet.Row(pair.maximum, first, last);
+    if (low == 0 || high == 0 || std::holds_alternative<std::monostate>(window[low][2]) ||
+        std::holds_alternative<std::monostate>(window[high][2]))
+      continue;
+    double minimum = 0, maximum = 0;
+    sheet.Length(pair.minimum, low, low, false, minimum);
+    sheet.Length(pair.maximum, high, high, false, maximum);
+    if (auto refusal = LimitPairRefusal(window, low, high, minimum, maximum, units.strUnit)) return refusal;
+  }
+
+  const auto cell = [&](const std::string& key, int first, int last) {
+    const int r = sheet.Row(key, first, last);
+    return r == 0 ? std::string() : "B" + std::to_string(r);
+  };
+  std::vector<SheetField> fields = {
+      {"ProductType", "Spline", ""},
+      // The read leaves the spline of no class, whose angle may be typed.
+      {"Quality Class", "No Class", ""},
+      {"SplinePressureAngleStyle", std::to_string(s.SplinePressureAngleStyle), ""},
+      {"Internal Spline Length", LengthText(s.SplineLengthInt, units), cell("  Spline Length", internal, external)},
+      {"External Spline Length", LengthText(s.SplineLengthExt, units),
+       cell("  External Spline Length", external, kSheetWindowRows)},
+  };
+  // The pitch is held to what a field holds only: a sheet may give a pitch
+  // the list lacks, which the page shows as it is.
+  if (teeth) fields.push_back({"Number of Teeth", CharsOf(*teeth), cell("Number of Teeth", 1, internal)});
+  if (angle) fields.push_back({"Pressure Angle", CharsOf(*angle), cell("Standard Pressure Angle", 1, internal)});
+  if (const int r = sheet.Row("Type of Fit", 1, internal)) {
+    if (const auto fit = FitOf(window[r][2])) fields.push_back({"Type of Fit", Upper(CellText(window[r][2])), ""});
+  }
+  return CheckSheetFields(program, fields);
+}
+
 }  // namespace
 
 bool IsSplineSheet(const SheetWindow& window) { return FindTitle(window, "INTERNAL SPLINE", 1) > 1; }
 
-void ReadSplineDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create) {
+SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create) {
   MainWindowControls& w = program.main;
   SplineData& s = program.design.spline;
-  SplineSheetReading sheet(program, window);
+  SplineSheetReading sheet(program.design.units, window);
 
-  enum class Kind { None, Inch, Metric } kind = Kind::None;
+  Kind kind = Kind::None;
   const int standardRow = sheet.Row("Standard", 1, kSheetWindowRows);
+  std::string standard;
   if (standardRow != 0) {
-    const std::string standard = CellText(window[standardRow][2]);
+    standard = CellText(window[standardRow][2]);
     const std::string head = Upper(standard.substr(0, 11));
     if (head == "ANSI B92.1-") {
       kind = Kind::Inch;
@@ -176,33 +318,37 @@ void ReadSplineDataSheet(Program& program, const SheetWindow& window, const std:
           "Unable to determine the type of spline in the Excel data sheet.\rThe standard information has been changed "
           "or is missing.",
           Critical);
-      return;
+      return SheetRead::NotWhole;
     }
-    s.SplineStandard = standard;
   }
   const int internal = FindTitle(window, "INTERNAL SPLINE", 1);
+  const int external = internal <= 1 ? 0 : FindTitle(window, "EXTERNAL SPLINE", internal);
+  if (internal > 1 && external != 0) {
+    if (const auto refusal = RefusedValues(program, window, kind, internal, external))
+      return RefuseSheet(program, *refusal);
+  }
+  if (standardRow != 0) s.SplineStandard = standard;
   if (internal <= 1) {
     program.messageBoxes.MsgBox(
         std::string("Unable to locate the start of the internal data in the Excel data sheet.\r") + kNotForSplines,
         Critical);
-    return;
+    return SheetRead::NotWhole;
   }
-  const int external = FindTitle(window, "EXTERNAL SPLINE", internal);
   if (external == 0) {
     program.messageBoxes.MsgBox(
         std::string("Unable to locate the start of the external data in the Excel data sheet.\r") + kNotForSplines,
         Critical);
-    return;
+    return SheetRead::NotWhole;
   }
 
   // Every later step divides by the diametral pitch: a sheet without one
   // stops here, before the page is changed or locked.
   {
-    SplineSheetReading check(program, window);
+    SplineSheetReading check(program.design.units, window);
     const std::optional<double> pitch = check.Plain("Diametral Pitch", 1, internal, true);
     if (!pitch || *pitch <= 0) {
       program.messageBoxes.MsgBox(std::string(kNotDeterminedHeading) + "Diametral Pitch\r");
-      return;
+      return SheetRead::NotWhole;
     }
   }
 
@@ -229,85 +375,17 @@ void ReadSplineDataSheet(Program& program, const SheetWindow& window, const std:
                                            : ThreeDecimals(s.SplineModule) + " Module");
   if (const auto angle = sheet.Plain("Standard Pressure Angle", 1, internal, false)) s.SplinePressureAngle = *angle;
   if (const int r = sheet.Row("Type of Fit", 1, internal)) {
-    const std::string fit = Upper(CellText(window[r][2]));
-    int16_t index = 0;
-    if (fit == "FLAT ROOT SIDE FIT") {
-      index = 1;
-    } else if (fit == "FLAT ROOT MAJOR DIAMETER FIT") {
-      index = 2;
-    } else if (fit != "FILLET ROOT SIDE FIT") {
-      sheet.NotDetermined("Type of Fit");
-    }
-    s.intSplineFit = index;
+    const std::optional<int16_t> fit = FitOf(window[r][2]);
+    if (!fit) sheet.NotDetermined("Type of Fit");
+    s.intSplineFit = fit.value_or(0);
     // The fit list's own handling computes the spline from what was just read.
-    if (index < w.cmbFit.ListCount()) w.cmbFit.SetListIndex(index);
+    if (s.intSplineFit < w.cmbFit.ListCount()) w.cmbFit.SetListIndex(s.intSplineFit);
   }
-  sheet.Length("Pitch Diameter", 1, internal, false, s.SplinePitchDiameter);
-  sheet.Length("Base Diameter", 1, internal, false, s.SplineBaseDiameter);
-  sheet.Length("Maximum Effective Clearance", 1, internal, false, s.SplineMaxEffectiveClearance);
-  sheet.Length("Minimum Effective Clearance", 1, internal, false, s.SplineMinEffectiveClearance);
-  sheet.Length("  Maximum Actual Clearance", 1, internal, false, s.SplineMaxActualClearance);
-  sheet.Length("  Minimum Actual Clearance", 1, internal, false, s.SplineMinActualClearance);
-  sheet.Length("Form Clearance", 1, internal, false, s.SplineFormClearance);
-
-  // The metric sheet's variations are the metric standard's own fields.
-  const bool inch = kind == Kind::Inch;
-  const bool metric = kind == Kind::Metric;
-  const int a = internal;
-  const int b = external;
-  sheet.Length("Major Diameter - Min", a, b, false, s.SplineMajorDiaIntMin);
-  sheet.Length("Major Diameter - Max", a, b, false, s.SplineMajorDiaIntMax);
-  sheet.Length("Form Diameter", a, b, false, s.SplineFormDiameterInt);
-  sheet.Length("Minor Diameter - Min", a, b, false, s.SplineMinorDiaIntMin);
-  sheet.Length("Minor Diameter - Max", a, b, false, s.SplineMinorDiaIntMax);
-  sheet.Length("Machining Tolerance", a, b, false, s.SplineMachiningToleranceInt);
-  sheet.Length("Effective Variation Allowance", a, b, false, s.SplineEffVariationInt);
-  sheet.Length("Effective Space Width - Min", a, b, false, s.SplineSpaceWidthEffMin);
-  sheet.Length("Effective Space Width - Max", a, b, false, s.SplineSpaceWidthEffMax);
-  sheet.Length("Actual Space Width - Min", a, b, false, s.SplineSpaceWidthActMin);
-  sheet.Length("Actual Space Width - Max", a, b, false, s.SplineSpaceWidthActMax);
-  sheet.Length("  Pin Diameter", a, b, false, s.SplinePinDiameterInt);
-  sheet.Length("  Measurement Between Pins - Min", a, b, false, s.SplineBetweenPinsMin);
-  sheet.Length("  Measurement Between Pins - Max", a, b, false, s.SplineBetweenPinsMax);
-  sheet.Length("  Total Index Variation", a, b, false,
-               metric ? s.SplineTotalIndexVariationMetric : s.SplineTotalIndexVariationInt);
-  if (inch) {
-    sheet.Length("  Profile Variation, Positive", a, b, false, s.SplineProfileVariationPos);
-    sheet.Length("  Profile Variation, Negative", a, b, false, s.SplineProfileVariationNeg);
-  } else {
-    sheet.Length("  Total Profile Variation", a, b, false, s.SplineTotalProfileVariation);
-    sheet.Length("  Tol Factor for Profile Variation", a, b, false, s.SplineProfileToleranceFactor);
-  }
-  sheet.Length("  Spline Length", a, b, false, s.SplineLengthInt);
-  sheet.Length("  Lead Variation", a, b, false, metric ? s.SplineLeadVariationIntMetric : s.SplineLeadVariationInt);
-
-  const int e = external;
-  const int z = kSheetWindowRows;
-  sheet.Length("Major Diameter - Max", e, z, true, s.SplineMajorDiaExtMax);
-  sheet.Length("Major Diameter - Min", e, z, true, s.SplineMajorDiaExtMin);
-  sheet.Length("Form Diameter", e, z, true, s.SplineFormDiameterExt);
-  sheet.Length("Minor Diameter - Min", e, z, true, s.SplineMinorDiaExtMin);
-  FillWhatTheSheetLacks(s, inch, program.design.units);
-  sheet.Length("Machining Tolerance", e, z, true, s.SplineMachiningToleranceExt);
-  sheet.Length("Effective Variation Allowance", e, z, true, s.SplineEffVariationExt);
-  sheet.Length("Effective Tooth Thickness - Min", e, z, true, s.SplineToothThicknessEffMin);
-  sheet.Length("Effective Tooth Thickness - Max", e, z, true, s.SplineToothThicknessEffMax);
-  sheet.Length("Actual Tooth Thickness - Min", e, z, true, s.SplineToothThicknessActMin);
-  sheet.Length("Actual Tooth Thickness - Max", e, z, true, s.SplineToothThicknessActMax);
-  sheet.Length("  Pin Diameter", e, z, true, s.SplinePinDiameterExt);
-  sheet.Length("  Measurement Over Pins - Min", e, z, true, s.SplineOverPinsMin);
-  sheet.Length("  Measurement Over Pins - Max", e, z, true, s.SplineOverPinsMax);
-  sheet.Length("  Total Index Variation", e, z, true,
-               metric ? s.SplineTotalIndexVariationMetric : s.SplineTotalIndexVariationExt);
-  if (inch) {
-    sheet.Length("  Profile Variation, Positive", e, z, true, s.SplineProfileVariationPos);
-    sheet.Length("  Profile Variation, Negative", e, z, true, s.SplineProfileVariationNeg);
-  } else {
-    sheet.Length("  Total Profile Variation", e, z, true, s.SplineTotalProfileVariation);
-    sheet.Length("  Tol Factor for Profile Variation", e, z, true, s.SplineProfileToleranceFactor);
-  }
-  sheet.Length("  External Spline Length", e, z, true, s.SplineLengthExt);
-  sheet.Length("  Lead Variation", e, z, true, metric ? s.SplineLeadVariationExtMetric : s.SplineLeadVariationExt);
+  ReadLengths(sheet, s, kHeadingLengths, kind, 1, internal, false);
+  ReadLengths(sheet, s, kInternalLengths, kind, internal, external, false);
+  ReadLengths(sheet, s, kExternalDiameters, kind, external, kSheetWindowRows, true);
+  FillWhatTheSheetLacks(s, kind == Kind::Inch, program.design.units);
+  ReadLengths(sheet, s, kExternalLengths, kind, external, kSheetWindowRows, true);
 
   // Finish: the model widths the options choose, shown with their tips.
   const UnitSystem& units = program.design.units;
@@ -328,12 +406,11 @@ void ReadSplineDataSheet(Program& program, const SheetWindow& window, const std:
   s.SplineCircularPitch = kPi / s.SplineDiametralPitch * units.UnitsPerInch;
   Update_Form(program);
 
-  EndSheetRead(program, sheet.Missing(), create);
+  return EndSheetRead(program, sheet.Missing(), create);
 }
 
 void ReadSplineDataSheetFile(Program& program, const std::function<void()>& create) {
-  if (const std::optional<SheetWindow> window = AskForSheetWindow(program))
-    ReadSplineDataSheet(program, *window, create);
+  ReadSheetFile(program, ReadSplineDataSheet, create);
 }
 
 }  // namespace rovindel

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "reports/read_gear_data_sheet.h"
+#include "reports/sheet_window.h"
 
 namespace rovindel {
 
@@ -17,8 +17,10 @@ bool IsSplineSheet(const SheetWindow& window);
 // Sets the spline design from the sheet, locks the page's inputs whose
 // editing would compute the spline again and ends with the list of items
 // that could not be determined, or with the question whether to build the
-// part, whose Yes runs `create`.
-void ReadSplineDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create);
+// part, whose Yes runs `create` once the design passes the check a design
+// file gets. A value the page would refuse, or a minimum above its maximum,
+// stops the read before anything reaches the page.
+SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create);
 
 // The menu command on the spline page: asks for the .xlsx file and reads its
 // first worksheet. A file that cannot be read is named with the reason and

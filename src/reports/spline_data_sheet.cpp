@@ -1,8 +1,7 @@
 #include "reports/spline_data_sheet.h"
 
-#include <charconv>
-
 #include "program/program.h"
+#include "support/number_format.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -22,19 +21,17 @@ sheet::CellValue Length(double value) {
 // positional text that reads back as the value, or 15 significant digits
 // when that needs more.
 std::string PlainNumber(double value) {
-  char text[400];
-  auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+  const std::string positional = CharsOf(value, std::chars_format::fixed);
   int significant = 0;
   bool leading = true;
-  for (const char* c = text; c != end; ++c) {
-    if (*c < '0' || *c > '9') continue;
-    if (leading && *c == '0') continue;
+  for (char c : positional) {
+    if (c < '0' || c > '9') continue;
+    if (leading && c == '0') continue;
     leading = false;
     ++significant;
   }
-  if (significant <= 15) return std::string(text, end);
-  end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
-  return std::string(text, end);
+  if (significant <= 15) return positional;
+  return CharsOf(value, std::chars_format::general, 15);
 }
 
 const std::string& FitName(const SplineData& s, const SplineSheetInputs& in) {

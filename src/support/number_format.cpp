@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/runtime_error.h"
+
 namespace rovindel {
 
 namespace {
@@ -22,13 +24,8 @@ Decimal ToDecimal(double magnitude, int significant) {
     d.point = 1;
     return d;
   }
-  // to_chars writes the point whatever the C library's locale, which the
-  // window toolkit sets from the designer's regional settings.
-  char buf[64];
-  const auto written =
-      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1).ptr;
-  // buf: d.ddddde[+-]xx
-  std::string s(buf, written);
+  // d.ddddde[+-]xx
+  const std::string s = CharsOf(magnitude, std::chars_format::scientific, significant - 1);
   const auto e = s.find('e');
   const int exponent = std::atoi(s.c_str() + e + 1);
   for (size_t i = 0; i < e; ++i)
@@ -145,6 +142,35 @@ std::string FormatNumber(double value, std::string_view mask) {
   if (dot != std::string_view::npos) out += "." + fraction;
   out += suffix;
   return out;
+}
+
+namespace {
+
+// Room for any double in any form this program asks for: the fixed form of
+// the largest has 309 digits before the point.
+constexpr size_t kCharsRoom = 512;
+
+template <typename Write>
+std::string Chars(double value, Write write) {
+  char buffer[kCharsRoom];
+  const std::to_chars_result written = write(buffer, buffer + sizeof buffer);
+  if (written.ec != std::errc())
+    throw RuntimeError(err::Overflow, "The number " + CharsOf(value) + " is too long to be written here.");
+  return std::string(buffer, written.ptr);
+}
+
+}  // namespace
+
+std::string CharsOf(double value) {
+  return Chars(value, [value](char* first, char* last) { return std::to_chars(first, last, value); });
+}
+
+std::string CharsOf(double value, std::chars_format format) {
+  return Chars(value, [&](char* first, char* last) { return std::to_chars(first, last, value, format); });
+}
+
+std::string CharsOf(double value, std::chars_format format, int precision) {
+  return Chars(value, [&](char* first, char* last) { return std::to_chars(first, last, value, format, precision); });
 }
 
 std::string NumberText(double value) { return NumberTextImpl(value, 15, true); }

@@ -3,6 +3,7 @@
 // with a blank before non-negative numbers.
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ std::string FormatNumber(double value, std::string_view mask);
 std::string NumberText(double value);
 // The same for a Single: 7 significant digits.
 std::string NumberText(float value);
+// std::to_chars into a text, with the point whatever the C library's
+// locale: the shortest text that reads back as the value (in the form
+// given), or the value in the form and precision given. A text longer than
+// the room any double needs in these forms is error 6, never a text cut short.
+std::string CharsOf(double value);
+std::string CharsOf(double value, std::chars_format format);
+std::string CharsOf(double value, std::chars_format format, int precision);
+
 // CStr(): the same digits without the leading blank.
 std::string PlainNumberText(double value);
 std::string PlainNumberText(float value);

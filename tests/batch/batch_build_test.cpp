@@ -138,6 +138,9 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
        "\"Gear Number of Teeth\" = \"-5\": Invalid"},
       {"too many teeth", WithValue(spur, "Gear Number of Teeth", " 100000 "),
        "\"Gear Number of Teeth\" = \"100000\": Invalid"},
+      {"teeth the page cannot add", WithValue(spur, "Gear Number of Teeth", " 32767 "),
+       "\"Gear Number of Teeth\" = \"32767\": Invalid number of teeth entered. The pinion and the gear have 32767 "
+       "teeth together at most."},
       {"teeth not a number", WithValue(spur, "Gear Number of Teeth", " abc "),
        "\"Gear Number of Teeth\" = \"abc\": Please enter a number."},
       {"one pinion tooth", WithValue(spur, "Pinion Number of Teeth", " 1 "),

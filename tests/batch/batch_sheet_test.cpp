@@ -34,14 +34,22 @@ class BatchSheet : public ::testing::Test {
     services.settings = dir_ / "settings.ini";
     return read ? RunReadSheet(args, out_, err_, services) : RunSheet(args, out_, err_, services);
   }
-  // The example's sheet with the value of every row of `term` replaced.
-  std::string SheetWith(const std::string& term, sheet::CellValue value) {
-    const std::string path = (dir_ / "spur.xlsx").string();
-    EXPECT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd", "--out", path}), 0) << err_.str();
+  // The example's sheet with the value of every row of `term` replaced, or
+  // of the first below the section title `after` only.
+  std::string SheetWith(const std::string& term, sheet::CellValue value, const std::string& example = "spur_gear",
+                        const std::string& after = "") {
+    const std::string path = (dir_ / (example + ".xlsx")).string();
+    EXPECT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/" + example + ".rvd", "--out", path}), 0) << err_.str();
     sheet::Workbook book = sheet::ReadXlsx(path);
     sheet::Worksheet& s = *book.AllWorksheets().front();
-    for (int r = 1; r <= 70; ++r)
-      if (s.Cell(r, 4) == sheet::CellValue(term)) s.SetCell(r, 2, value);
+    bool below = after.empty();
+    for (int r = 1; r <= 70; ++r) {
+      below = below || s.Cell(r, 1) == sheet::CellValue(after);
+      if (below && s.Cell(r, 4) == sheet::CellValue(term)) {
+        s.SetCell(r, 2, value);
+        if (!after.empty()) break;
+      }
+    }
     const std::string changed = (dir_ / "changed.xlsx").string();
     sheet::SaveXlsx(book, changed);
     return changed;
@@ -68,6 +76,75 @@ TEST_F(BatchSheet, ASheetWithAnItemNotDeterminedWritesNoDesignAndListsIt) {
   EXPECT_FALSE(std::filesystem::exists(design));
   EXPECT_NE(err_.str().find("The following items could not be determined:\nNumber of Teeth"), std::string::npos)
       << err_.str();
+}
+
+// A value the page would refuse, or could not hold, stops the read before
+// it reaches the page: nothing is written, and the file, the cell and the
+// value are named.
+TEST_F(BatchSheet, ASheetValueThePageCannotTakeIsRefusedNamingTheFileCellAndValue) {
+  struct Case {
+    const char* name;
+    const char* example;
+    const char* term;
+    sheet::CellValue value;
+    const char* after;
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {"a gear of 32767 teeth", "spur_gear", "Number of Teeth", 32767.0, "GEAR",
+       {"\"Gear Number of Teeth\" = \"32767\"", "The pinion and the gear have 32767 teeth together at most."}},
+      {"a decimal comma", "spur_gear", "Face Width", std::string("25,5"), "GEAR",
+       {"of \"Face Width\" holds \"25,5\", which is no number as the sheet writes them"}},
+      {"grouped digits", "spur_gear", "Pitch Diameter", std::string("1 000"), "PINION", {"holds \"1 000\""}},
+      {"a number past any field", "spur_gear", "Major Diameter", 1e40, "PINION",
+       {"holds 1e+40, more than the 1e+09 a field of the page holds."}},
+      {"an inch spline's pitch of 1e40", "inch_spline", "Diametral Pitch", 1e40, "",
+       {"of \"Diametral Pitch\" holds 1e+40"}},
+      {"a spline minimum with a decimal comma", "inch_spline", "Major Diameter - Min", std::string("39,37"),
+       "INTERNAL SPLINE", {"holds \"39,37\""}},
+      {"a spline minimum above its maximum", "inch_spline", "Major Diameter - Min", 3937.0, "INTERNAL SPLINE",
+       {"A minimum is above its maximum: \"Major Diameter - Min\" (cell B", "), 3937", ", is above \"Major Diameter - Max\""}},
+  };
+  for (const Case& c : cases) {
+    const std::string sheet = SheetWith(c.term, c.value, c.example, c.after);
+    const std::string design = (dir_ / "back.rvd").string();
+    EXPECT_EQ(Run(true, {sheet, "--out", design}), 1) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(design)) << c.name;
+    EXPECT_NE(err_.str().find(sheet + " was not read whole"), std::string::npos) << c.name << ": " << err_.str();
+    for (const std::string& says : c.says)
+      EXPECT_NE(err_.str().find(says), std::string::npos) << c.name << ": " << err_.str();
+  }
+}
+
+// Every sheet kind the command reads comes back as a design that builds,
+// a company standard's with the warning that its pitch kind is read as a
+// diametral pitch.
+TEST_F(BatchSheet, EverySheetKindGoesFromSheetToReadSheetToBuild) {
+  std::ifstream spur(std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd");
+  std::string company((std::istreambuf_iterator<char>(spur)), std::istreambuf_iterator<char>());
+  const size_t option = company.find("\"PitchOption\", 1");
+  ASSERT_NE(option, std::string::npos);
+  company.replace(option, 17, "\"PitchOption\", 3");
+  std::ofstream(dir_ / "company_standard.rvd") << company;
+  for (const std::string& design : {std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd",
+                                   std::string(ROVINDEL_EXAMPLES) + "/helical_gear.rvd",
+                                   std::string(ROVINDEL_EXAMPLES) + "/inch_spline.rvd",
+                                   std::string(ROVINDEL_EXAMPLES) + "/metric_spline.rvd",
+                                   (dir_ / "company_standard.rvd").string()}) {
+    const std::string stem = std::filesystem::path(design).stem().string();
+    const std::string sheet = (dir_ / (stem + ".xlsx")).string();
+    const std::string back = (dir_ / (stem + ".rvd")).string();
+    ASSERT_EQ(Run(false, {design, "--out", sheet}), 0) << stem << ": " << err_.str();
+    ASSERT_EQ(Run(true, {sheet, "--out", back}), 0) << stem << ": " << err_.str();
+    if (stem == "company_standard") {
+      EXPECT_NE(err_.str().find("Unable to determine the type of pitch in the Excel data sheet."), std::string::npos);
+    }
+    std::ostringstream printed, messages;
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    EXPECT_EQ(RunBuild({back, "--out", (dir_ / ("built " + stem)).string()}, printed, messages, services), 0)
+        << stem << ": " << messages.str();
+  }
 }
 
 TEST_F(BatchSheet, ASplineSheetIsReadOntoTheSplinePageAndSaved) {

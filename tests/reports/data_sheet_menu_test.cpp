@@ -6,8 +6,13 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "addin/window_commands.h"
+#include "persistence/design_check.h"
+#include "persistence/design_file.h"
+#include "persistence/write_custom_info.h"
 #include "persistence/spur_design_cases.h"
 #include "platform/cad/solid.h"
+#include "platform/sheet/xlsx_reader.h"
+#include "reports/sheet_window.h"
 #include "support/temp_dir.h"
 
 namespace rovindel::testing {
@@ -54,6 +59,61 @@ TEST(DataSheetMenu, ASheetWrittenByTheMenuReadsBackIntoTheSamePart) {
   EXPECT_EQ(reader.window().txtPitchDiameter(0).Text(), writer.window().txtPitchDiameter(0).Text());
   EXPECT_NEAR(reader.spur().NormalDiametralPitch, 10, 1e-12);
   EXPECT_EQ(reader.spur().PitchOption, 0);
+}
+
+// Read then built: a design the check of a design file refuses never
+// reaches the builder, whether the sheet's own value is refused as it is
+// read or the design it makes with the page is refused before Create.
+TEST(DataSheetMenu, ReadThenCreateChecksTheDesignBeforeAnyPartIsMade) {
+  TempDir dir;
+  std::vector<std::filesystem::path> opened;
+  sheet::XlsxApplication app(dir / "workbooks", [&](const std::filesystem::path& p) { opened.push_back(p); });
+  Designer writer(kInches);
+  // A small gear: its root circle, 0.675 in, lies inside the reader's 0.75 in bore.
+  ShapeDesign(writer, SpurCase{"small", kInches, 0, "20.0 Diametral Pitch", 16, 12, 0, 0, false, true, false});
+  AttachWindowCommands(writer.program());
+  writer.program().spreadsheet = &app;
+  writer.window().CreateExcelFile.FireClick();
+  ASSERT_EQ(opened.size(), 1u);
+  const std::string read = "The Excel sheet has been read successfully.\rWould you like to create the model now?";
+
+  Designer reader(kInches);
+  ShapeDesign(reader, kCases[0]);
+  AttachWindowCommands(reader.program());
+  // A gear of two teeth is refused as the sheet is read.
+  sheet::Workbook book = sheet::ReadXlsx(opened[0]);
+  sheet::Worksheet& twoTeeth = *book.AllWorksheets().front();
+  int gearTeeth = 0;
+  for (int r = 1; r <= kSheetWindowRows; ++r)
+    if (twoTeeth.Cell(r, 4) == sheet::CellValue(std::string("Number of Teeth"))) gearTeeth = r;
+  twoTeeth.SetCell(gearTeeth, 2, 2.0);
+  sheet::SaveXlsx(book, dir / "two teeth.xlsx");
+  reader.services().dialogs().ExpectOpen((dir / "two teeth.xlsx").string());
+  reader.services().messageBoxes().Expect(
+      "The cell B" + std::to_string(gearTeeth) +
+          " of the sheet: \"Gear Number of Teeth\" = \"2\": " + reader.program().messages.strMsgInvalidTeeth +
+          " The gear takes 12 to 32767 teeth, no fewer than the pinion.",
+      Exclamation, Ok);
+  reader.window().ReadExcelSplineFile.FireClick();
+  EXPECT_EQ(reader.services().cad().ActiveDoc(), nullptr);
+  EXPECT_EQ(reader.spur().NumberOfTeeth[2], kCases[0].gearTeeth) << "nothing of the sheet reached the page";
+
+  // The sheet's own values pass, but the page's bore does not fit the gear.
+  Designer bored(kInches);
+  ShapeDesign(bored, SpurCase{"bored", kInches, 0, "10.0 Diametral Pitch", 40, 18, 0, 0, false, true, true});
+  AttachWindowCommands(bored.program());
+  bored.services().dialogs().ExpectOpen(opened[0].string());
+  bored.services().messageBoxes().Expect(read, No);
+  bored.window().ReadExcelSplineFile.FireClick();
+  DesignTemplateFile design;
+  ReadDesignPairs(DesignFileText(bored.program()), design);
+  const std::optional<std::string> refusal = CheckDesignValues(design, bored.program().messages);
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_NE(refusal->find("The bore must be smaller than the root diameter"), std::string::npos) << *refusal;
+  bored.services().dialogs().ExpectOpen(opened[0].string());
+  bored.services().messageBoxes().Expect(read, Yes).Expect(*refusal, Exclamation, Ok);
+  bored.window().ReadExcelSplineFile.FireClick();
+  EXPECT_EQ(bored.services().cad().ActiveDoc(), nullptr);
 }
 
 TEST(DataSheetMenu, OtherPagesAreAnsweredWithAMessage) {

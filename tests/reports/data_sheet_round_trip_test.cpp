@@ -6,6 +6,8 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "persistence/spur_design_cases.h"
 #include "platform/sheet/xlsx_reader.h"
@@ -227,6 +229,42 @@ TEST(ReadGearDataSheet, TextsReadWithAPointAndTheSheetDecidesTheHelicalKeys) {
   EXPECT_NE(reader.spur().GearType, 0);
   // A plain pinion title is a standard pinion.
   EXPECT_EQ(reader.window().chkEnlargedPinion.Value(), forms::kUnchecked);
+}
+
+// A text cell is a number only as the sheets write one: "." the decimal
+// point and no grouping. One that reads only with a decimal comma or grouped
+// digits is refused naming the cell, its text and its term, before anything
+// reaches the page; a number cell is read as it is.
+TEST(ReadGearDataSheet, ATextCellIsANumberOnlyWithAPointAndNoGrouping) {
+  struct Case {
+    sheet::CellValue value;
+    std::optional<double> read;  // none: refused
+  };
+  const Case cases[] = {
+      {std::string("1.375"), 1.375}, {std::string(" 1.375 "), 1.375}, {std::string("1.375e0"), 1.375},
+      {1.375, 1.375},                {std::string("1,375"), std::nullopt}, {std::string("1 375"), std::nullopt},
+      {std::string("1.000,5"), std::nullopt},
+  };
+  Designer writer(kInches);
+  ShapeDesign(writer, kCases[0]);
+  for (const Case& c : cases) {
+    const std::string text = sheet::DisplayText(c.value, "");
+    SheetWindow w = SpurWindow(writer);
+    SetTerm(w, "Face Width", c.value, RowOf(w, 1, "PINION"));
+    Designer reader(kInches);
+    ShapeDesign(reader, kCases[0]);
+    const double before = reader.spur().FaceWidth[1];
+    if (c.read)
+      reader.services().messageBoxes().Expect(
+          "The Excel sheet has been read successfully.\rWould you like to create the model now?", No);
+    else
+      reader.services().messageBoxes().Expect(
+          "The cell B" + std::to_string(RowOf(w, 2, text)) + " of \"Face Width\" holds \"" + text +
+              "\", which is no number as the sheet writes them: \".\" is the decimal point and digits are not grouped.",
+          Exclamation, Ok);
+    ReadGearDataSheet(reader.program(), w, [] {});
+    EXPECT_DOUBLE_EQ(reader.spur().FaceWidth[1], c.read.value_or(before)) << text;
+  }
 }
 
 TEST(ReadGearDataSheet, AFileThatIsNoWorkbookIsNamedWithTheReasonAndChangesNothing) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "support/runtime_error.h"
 
 namespace rovindel {
 namespace {
@@ -73,3 +76,20 @@ TEST(NumberText, BlankBeforeNonNegativeAndNoLeadingZero) {
 
 }  // namespace
 }  // namespace rovindel
+
+// A number too long for its form is refused, never written cut short; any
+// double fits the forms the program asks for.
+TEST(CharsOf, AnyDoubleIsWrittenWholeAndARoomTooSmallIsRefused) {
+  EXPECT_EQ(rovindel::CharsOf(0.1), "0.1");
+  EXPECT_EQ(rovindel::CharsOf(1e40), "1e+40");
+  const std::string largest = rovindel::CharsOf(1.7976931348623157e308, std::chars_format::fixed, 4);
+  EXPECT_EQ(largest.size(), 309u + 5u);
+  EXPECT_EQ(largest.substr(largest.size() - 5), ".0000");
+  EXPECT_EQ(rovindel::CharsOf(-2.5, std::chars_format::fixed), "-2.5");
+  try {
+    rovindel::CharsOf(1e300, std::chars_format::fixed, 400);
+    ADD_FAILURE() << "a text past the room was written";
+  } catch (const rovindel::RuntimeError& error) {
+    EXPECT_EQ(error.number(), rovindel::err::Overflow);
+  }
+}

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <sstream>
 
+#include "support/number_format.h"
 #include "support/runtime_error.h"
 
 namespace rovindel::forms {
@@ -21,8 +21,7 @@ constexpr std::array<int32_t, 16> kPalette = {
     RGB(255, 0, 0),   RGB(255, 0, 255), RGB(255, 255, 0), RGB(255, 255, 255)};
 
 std::string Number(double v) {
-  char buffer[32];
-  std::string s(buffer, std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2).ptr);
+  std::string s = CharsOf(v, std::chars_format::fixed, 2);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   return s == "-0" ? "0" : s;

@@ -134,8 +134,8 @@ void WriteCell(lxw_worksheet* sheet, int row, int column, const CellValue& value
   const auto c = static_cast<lxw_col_t>(column - 1);
   if (const double* number = std::get_if<double>(&value))
     Check(worksheet_write_number(sheet, r, c, *number, format));
-  else if (const std::string* text = std::get_if<std::string>(&value))
-    Check(worksheet_write_string(sheet, r, c, text->c_str(), format));
+  else if (const SharedText* text = std::get_if<SharedText>(&value))
+    Check(worksheet_write_string(sheet, r, c, text->str().c_str(), format));
   else if (const Boolean* truth = std::get_if<Boolean>(&value))
     Check(worksheet_write_boolean(sheet, r, c, truth->value ? 1 : 0, format));
   else if (const ErrorValue* error = std::get_if<ErrorValue>(&value))

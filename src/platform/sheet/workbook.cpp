@@ -1,11 +1,10 @@
 #include "platform/sheet/workbook.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
+#include "support/number_format.h"
 #include "support/runtime_error.h"
 
 namespace rovindel::sheet {
@@ -56,6 +55,11 @@ RangeAddress ParseRange(std::string_view address) {
   return r;
 }
 
+const std::string& SharedText::str() const {
+  static const std::string empty;
+  return text_ ? *text_ : empty;
+}
+
 const CellValue& Worksheet::Cell(int row, int column) const {
   static const CellValue empty;
   const auto found = cells_.find({row, column});
@@ -66,7 +70,7 @@ void Worksheet::SetCell(int row, int column, CellValue value) {
   if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
     throw RuntimeError(kApplicationDefinedError, "The cell lies outside the worksheet.");
   // An empty text leaves the cell empty, as the spreadsheet does.
-  const std::string* text = std::get_if<std::string>(&value);
+  const SharedText* text = std::get_if<SharedText>(&value);
   if (std::holds_alternative<std::monostate>(value) || (text != nullptr && text->empty()))
     cells_.erase({row, column});
   else
@@ -187,20 +191,17 @@ void Worksheet::AutoFitColumns(std::string_view address) {
 }
 
 std::string DisplayText(const CellValue& value, const std::string& numberFormat) {
-  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+  if (const SharedText* text = std::get_if<SharedText>(&value)) return text->str();
   if (const Boolean* truth = std::get_if<Boolean>(&value)) return truth->value ? "TRUE" : "FALSE";
   if (const ErrorValue* error = std::get_if<ErrorValue>(&value)) return error->code;
   const double* number = std::get_if<double>(&value);
   if (number == nullptr) return {};
-  // to_chars writes the point whatever the C library's locale.
-  char buffer[64];
   if (numberFormat == "0.0000" || numberFormat == "0,0000") {
-    std::string shown(buffer, std::to_chars(buffer, buffer + sizeof buffer, *number, std::chars_format::fixed, 4).ptr);
+    std::string shown = CharsOf(*number, std::chars_format::fixed, 4);
     if (numberFormat[1] == ',') std::replace(shown.begin(), shown.end(), '.', ',');
     return shown;
   }
-  return std::string(buffer,
-                     std::to_chars(buffer, buffer + sizeof buffer, *number, std::chars_format::general, 15).ptr);
+  return CharsOf(*number, std::chars_format::general, 15);
 }
 
 Workbook::Workbook(std::string name) : name_(std::move(name)) {

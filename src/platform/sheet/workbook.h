@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,7 +27,25 @@ struct ErrorValue {
   bool operator==(const ErrorValue&) const = default;
 };
 
-using CellValue = std::variant<std::monostate, double, std::string, Boolean, ErrorValue>;
+// A cell's text. Copies share one string, so a text that a workbook's
+// shared-string table names from many cells is held once, however long.
+class SharedText {
+ public:
+  SharedText() = default;
+  SharedText(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+  SharedText(const char* text) : SharedText(std::string(text)) {}
+
+  const std::string& str() const;
+  operator const std::string&() const { return str(); }
+  bool empty() const { return str().empty(); }
+  bool operator==(const SharedText& other) const { return str() == other.str(); }
+  friend std::ostream& operator<<(std::ostream& out, const SharedText& text) { return out << '"' << text.str() << '"'; }
+
+ private:
+  std::shared_ptr<const std::string> text_;
+};
+
+using CellValue = std::variant<std::monostate, double, SharedText, Boolean, ErrorValue>;
 
 // A rectangle of cells, rows and columns counted from 1.
 struct RangeAddress {

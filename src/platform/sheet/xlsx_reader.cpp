@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,6 @@
 namespace rovindel::sheet {
 
 namespace {
-
-// No part of a sheet this program reads comes near this; a larger one is a
-// damaged or hostile file, refused before it is unpacked.
-constexpr zip_uint64_t kLargestPart = 64u << 20;
 
 [[noreturn]] void Damaged(const std::string& why) {
   throw RuntimeError(kDamagedWorkbook, "The file is not a readable workbook: " + why + ".");
@@ -55,11 +52,17 @@ class Archive {
 
   bool Has(const std::string& name) const { return zip_name_locate(zip_, name.c_str(), 0) >= 0; }
 
-  std::string Read(const std::string& name) const {
+  // A part's bytes, once: the size its entry states is held to the limit
+  // before anything is unpacked, and the unpacking stops there.
+  std::string Read(const std::string& name) {
+    if (!read_.insert(name).second) Damaged("the part " + name + " is listed twice");
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat(zip_, name.c_str(), 0, &stat) != 0) Damaged("the part " + name + " is missing");
-    if ((stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > kLargestPart) Damaged("the part " + name + " is too large");
+    if ((stat.valid & ZIP_STAT_SIZE) == 0) Damaged("the part " + name + " does not state its size");
+    if (stat.size > kLargestPart)
+      Damaged("the part " + name + " unpacks to " + std::to_string(stat.size) + " bytes, more than the " +
+              std::to_string(kLargestPart) + " a part may");
     zip_file_t* file = zip_fopen_index(zip_, stat.index, 0);
     if (file == nullptr) Damaged("the part " + name + " cannot be unpacked (" + zip_strerror(zip_) + ")");
     ScopeGuard close([&] { zip_fclose(file); });
@@ -79,9 +82,10 @@ class Archive {
 
  private:
   zip_t* zip_ = nullptr;
+  std::set<std::string> read_;
 };
 
-pugi::xml_document Parse(const Archive& archive, const std::string& name) {
+pugi::xml_document Parse(Archive& archive, const std::string& name) {
   pugi::xml_document doc;
   const std::string text = archive.Read(name);
   const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
@@ -142,9 +146,23 @@ std::string PartName(std::string_view target) {
   return name;
 }
 
+// Characters, not the bytes of their UTF-8 form.
+size_t Characters(std::string_view text) {
+  size_t count = 0;
+  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// A cell's text, held to the length a cell holds; `what` names it.
+SharedText CellText(std::string text, const std::string& what) {
+  if (Characters(text) > kLongestText)
+    Damaged(what + " holds a text of more than " + std::to_string(kLongestText) + " characters, the most a cell holds");
+  return SharedText(std::move(text));
+}
+
 // The text of a string item: its own <t>, or its rich-text runs joined;
 // phonetic guides are not part of the text.
-std::string ItemText(const pugi::xml_node& item) {
+SharedText ItemText(const pugi::xml_node& item, const std::string& what) {
   std::string text;
   for (pugi::xml_node child : item.children()) {
     if (child.type() != pugi::node_element) continue;
@@ -153,16 +171,19 @@ std::string ItemText(const pugi::xml_node& item) {
     else if (LocalName(child) == "r")
       text += Child(child, "t").text().get();
   }
-  return text;
+  return CellText(std::move(text), what);
 }
 
-std::vector<std::string> SharedStrings(const Archive& archive, const std::string& name) {
-  std::vector<std::string> strings;
+// Each string once: the cells that name one share it.
+std::vector<SharedText> SharedStrings(Archive& archive, const std::string& name) {
+  std::vector<SharedText> strings;
   if (name.empty() || !archive.Has(name)) return strings;
   const pugi::xml_document doc = Parse(archive, name);
   const pugi::xml_node sst = doc.document_element();
   if (LocalName(sst) != "sst") Damaged("the shared strings have no table");
-  EachChild(sst, "si", [&](const pugi::xml_node& item) { strings.push_back(ItemText(item)); });
+  EachChild(sst, "si", [&](const pugi::xml_node& item) {
+    strings.push_back(ItemText(item, "the shared string " + std::to_string(strings.size())));
+  });
   return strings;
 }
 
@@ -205,13 +226,21 @@ int RowNumber(const char* text) {
   return static_cast<int>(row);
 }
 
-void ReadSheet(const Archive& archive, const std::string& name, const std::vector<std::string>& strings,
-               Worksheet& sheet) {
+// The rows and cells read so far, every worksheet together.
+struct Counts {
+  int rows = 0;
+  int cells = 0;
+};
+
+void ReadSheet(Archive& archive, const std::string& name, const std::vector<SharedText>& strings, Worksheet& sheet,
+               Counts& counts) {
   const pugi::xml_document doc = Parse(archive, name);
   const pugi::xml_node data = Child(doc.document_element(), "sheetData");
   if (!data) Damaged("the sheet " + sheet.Name() + " has no cell data");
   int row = 0;
   EachChild(data, "row", [&](const pugi::xml_node& rowNode) {
+    if (++counts.rows > kMostRows)
+      Damaged("its worksheets hold more than " + std::to_string(kMostRows) + " rows, the most read");
     // Row and cell references may be left out; each then follows the one before.
     if (const char* r = Attribute(rowNode, "r"))
       row = RowNumber(r);
@@ -219,6 +248,8 @@ void ReadSheet(const Archive& archive, const std::string& name, const std::vecto
       Damaged("the sheet " + sheet.Name() + " has too many rows");
     int column = 0;
     EachChild(rowNode, "c", [&](const pugi::xml_node& cell) {
+      if (++counts.cells > kMostCells)
+        Damaged("its worksheets hold more than " + std::to_string(kMostCells) + " cells, the most read");
       int cellRow = row;
       if (const char* r = Attribute(cell, "r")) {
         if (!CellReference(r, cellRow, column) || cellRow != row)
@@ -231,7 +262,7 @@ void ReadSheet(const Archive& archive, const std::string& name, const std::vecto
       const pugi::xml_node v = Child(cell, "v");
       CellValue value;
       if (type == "inlineStr") {
-        value = ItemText(Child(cell, "is"));
+        value = ItemText(Child(cell, "is"), "the cell " + at);
       } else if (!v) {
         // A cell with a style only, or a formula never computed.
       } else if (type == "s") {
@@ -240,13 +271,13 @@ void ReadSheet(const Archive& archive, const std::string& name, const std::vecto
           Damaged("the cell " + at + " names a shared string that is not there");
         value = strings[static_cast<size_t>(index)];
       } else if (type == "str" || type == "d") {
-        value = std::string(v.text().get());
+        value = CellText(v.text().get(), "the cell " + at);
       } else if (type == "b") {
         const std::string_view flag = v.text().get();
         if (flag != "0" && flag != "1") Damaged("the cell " + at + " holds no truth value");
         value = Boolean{flag == "1"};
       } else if (type == "e") {
-        value = ErrorValue{v.text().get()};
+        value = ErrorValue{CellText(v.text().get(), "the cell " + at)};
       } else if (type == "n") {
         value = Number(v.text().get(), at);
       } else {
@@ -259,8 +290,8 @@ void ReadSheet(const Archive& archive, const std::string& name, const std::vecto
 
 }  // namespace
 
-Workbook ReadXlsxBytes(std::string_view bytes, std::string name) {
-  const Archive archive(bytes);
+Workbook ReadXlsxBytes(std::string_view bytes, std::string name, WorksheetsRead which) {
+  Archive archive(bytes);
   const pugi::xml_document workbookXml = Parse(archive, "xl/workbook.xml");
   const pugi::xml_document relsXml = Parse(archive, "xl/_rels/workbook.xml.rels");
 
@@ -275,9 +306,12 @@ Workbook ReadXlsxBytes(std::string_view bytes, std::string name) {
     targets[id] = PartName(target);
     if (type != nullptr && std::string_view(type).ends_with("/sharedStrings")) sharedStrings = PartName(target);
   });
-  const std::vector<std::string> strings = SharedStrings(archive, sharedStrings);
 
-  Workbook book(std::move(name), Workbook::Empty{});
+  struct Listed {
+    std::string name;
+    std::string part;
+  };
+  std::vector<Listed> listed;
   const pugi::xml_node sheets = Child(workbookXml.document_element(), "sheets");
   EachChild(sheets, "sheet", [&](const pugi::xml_node& sheetNode) {
     const char* sheetName = Attribute(sheetNode, "name");
@@ -285,28 +319,46 @@ Workbook ReadXlsxBytes(std::string_view bytes, std::string name) {
     if (sheetName == nullptr || id == nullptr) Damaged("a worksheet has no name or no part");
     const auto target = targets.find(id);
     if (target == targets.end()) Damaged(std::string("the worksheet ") + sheetName + " has no part");
-    Worksheet* sheet = nullptr;
-    try {
-      sheet = &book.AddWorksheet(sheetName);
-    } catch (const RuntimeError&) {
-      Damaged(std::string("a worksheet has the name \"") + sheetName + "\", empty, too long or taken");
-    }
-    ReadSheet(archive, target->second, strings, *sheet);
+    listed.push_back({sheetName, target->second});
   });
-  if (book.AllWorksheets().empty()) Damaged("it holds no worksheet");
+  if (listed.empty()) Damaged("it holds no worksheet");
+  if (which == WorksheetsRead::First)
+    listed.resize(1);
+  else if (listed.size() > static_cast<size_t>(kMostWorksheets))
+    Damaged("it lists " + std::to_string(listed.size()) + " worksheets, more than the " +
+            std::to_string(kMostWorksheets) + " read");
+
+  const std::vector<SharedText> strings = SharedStrings(archive, sharedStrings);
+  Workbook book(std::move(name), Workbook::Empty{});
+  Counts counts;
+  for (const Listed& sheet : listed) {
+    Worksheet* read = nullptr;
+    try {
+      read = &book.AddWorksheet(sheet.name);
+    } catch (const RuntimeError&) {
+      Damaged("a worksheet has the name \"" + sheet.name + "\", empty, too long or taken");
+    }
+    ReadSheet(archive, sheet.part, strings, *read, counts);
+  }
   return book;
 }
 
-Workbook ReadXlsx(const std::filesystem::path& path) {
+Workbook ReadXlsx(const std::filesystem::path& path, WorksheetsRead which) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec))
     throw RuntimeError(err::FileNotFound, "File not found: " + path.string());
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
-  if (!in && !in.eof()) throw RuntimeError(err::PathFileAccess, "Cannot read " + path.string());
   try {
-    return ReadXlsxBytes(bytes, path.stem().string());
+    // The whole file is held while it is read, so its size is held to the
+    // limit first.
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kLargestWorkbookFile)
+      Damaged("the file is " + std::to_string(size) + " bytes, more than the " + std::to_string(kLargestWorkbookFile) +
+              " a workbook may be");
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (!in && !in.eof()) throw RuntimeError(err::PathFileAccess, "Cannot read " + path.string());
+    return ReadXlsxBytes(bytes, path.stem().string(), which);
   } catch (const RuntimeError& error) {
     if (error.number() != kDamagedWorkbook) throw;
     throw RuntimeError(kDamagedWorkbook, path.filename().string() + ": " + error.description());

@@ -84,6 +84,18 @@ TEST(Workbook, ANewOneHasOnlySheet1) {
   }
 }
 
+// The text a number shows, however large: "0.0000" writes every digit.
+TEST(DisplayText, ANumberShowsWholeInEveryFormat) {
+  EXPECT_EQ(DisplayText(12.5, "0.0000"), "12.5000");
+  EXPECT_EQ(DisplayText(12.5, "0,0000"), "12,5000");
+  EXPECT_EQ(DisplayText(1e60, ""), "1e+60");
+  // Every one of its 60 digits, then four decimals.
+  const std::string large = DisplayText(1e60, "0.0000");
+  ASSERT_EQ(large.size(), 60u + 5u);
+  EXPECT_EQ(large.find_first_not_of("0123456789"), 60u);
+  EXPECT_EQ(large.substr(60), ".0000");
+}
+
 TEST(Application, VisibleShowsEachNewWorkbookOnce) {
   testing::MemorySpreadsheet app;
   Workbook& first = app.AddWorkbook();
