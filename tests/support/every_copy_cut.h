@@ -55,11 +55,11 @@ inline std::vector<cad::Frame> PlanesThroughTheTeeth(const cad::Document& part) 
 // closed, the same volume within a millionth, and on each plane the same
 // area and the same loops, across the axis reaching as near and as far from
 // it (within a tenth of a micrometre). The part is left evaluated the usual way.
-// `areaShare` and `volumeShare` are how far the sections' areas and the
-// volumes may differ, as shares of them: a section through lofted or swept
-// faces is made of approximated curves.
+// `areaShare` is how far the sections' areas may differ, as a share of
+// them: a section through lofted or swept faces is made of approximated
+// curves.
 inline void ExpectSameAsEveryCopyCut(const cad::Document& part, const std::vector<cad::Frame>& planes,
-                                     double areaShare = 1e-6, double volumeShare = 1e-6) {
+                                     double areaShare = 1e-6) {
   const SolidMeasures quick = Measure(part, planes);
   cad::CutEveryCopy(part, true);
   const SolidMeasures every = Measure(part, planes);
@@ -69,7 +69,7 @@ inline void ExpectSameAsEveryCopyCut(const cad::Document& part, const std::vecto
     EXPECT_TRUE(m->check.valid);
     EXPECT_TRUE(m->check.closed);
   }
-  EXPECT_NEAR(quick.check.volume, every.check.volume, every.check.volume * volumeShare);
+  EXPECT_NEAR(quick.check.volume, every.check.volume, every.check.volume * 1e-6);
   for (size_t i = 0; i < planes.size(); ++i) {
     SCOPED_TRACE("section " + std::to_string(i));
     EXPECT_NEAR(quick.sections[i].area, every.sections[i].area, every.sections[i].area * areaShare);

@@ -159,12 +159,13 @@ TEST_P(CreateOnTheBevelPage, TheSolidIsTheOneEveryCopyCutMakes) {
   BevelBench b(c.pinion, c.gear, c.gearActive, c.shaftAngle);
   b.Click();
   ASSERT_NE(b.part, nullptr);
-  // The sector and the copies cut at once differ by 1.5e-5 of the volume
-  // and by parts in a thousand of a section along the axis, sewn or joined
-  // alike (an open question on the lofted spaces), so only the sections
-  // across the axis are compared.
+  // Only the sections across the axis: a straight tooth runs along its
+  // cone's generator, which lies in a plane through the axis, so such a
+  // plane meets the flanks almost along them and its section of the lofted
+  // faces moves by parts in a thousand with the slightest change of a face.
+  // A section across is made of approximated curves.
   const std::vector<cad::Frame> planes = testing::PlanesThroughTheTeeth(*b.part);
-  testing::ExpectSameAsEveryCopyCut(*b.part, {planes[0], planes[1], planes[2]}, 3e-3, 3e-5);
+  testing::ExpectSameAsEveryCopyCut(*b.part, {planes[0], planes[1], planes[2]}, 3e-3);
 }
 
 // Pitch angles: atan(15/17) at a right angle; half the shaft angle for
