@@ -137,14 +137,14 @@ void AddMountingFeatures(Program& program, const CreateBuilders& b, const Mounti
     Get_Bore_Key_Info(program);
     double firstFace = offset;
     b.CreateHub1(program, firstFace);
-    if (plan.setScrew) b.CutSetScrew(program, (m.HubProjection[1] / 2 + offset) / unitsPerMeter, 1, angle);
+    if (plan.setScrew && HubHoldsSetScrew(m, 1))
+      b.CutSetScrew(program, (m.HubProjection[1] / 2 + offset) / unitsPerMeter, 1, angle);
   }
   if (plan.hub[2]) {
     Get_Bore_Key_Info(program);
     double secondFace = width - offset;
     b.CreateHub2(program, secondFace);
-    // A counterbore on the second side leaves no hub to hold a set screw.
-    if (plan.setScrew && m.HubProjection[2] > 0)
+    if (plan.setScrew && HubHoldsSetScrew(m, 2))
       b.CutSetScrew(program, -(m.HubProjection[2] / 2 + width - offset) / unitsPerMeter, 2, angle);
   }
   if (!plan.boreFeatures) return;

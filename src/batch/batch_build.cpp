@@ -407,10 +407,10 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   }
   listMissing(MissingNames(program, read), "warning: ");
 
-  // The design file does not keep the page's "Create tooth pattern" choice;
-  // a part built from the command line gets all its teeth.
+  // A kind whose file keeps the page's "Create tooth pattern" choice builds
+  // as the file says; the others' parts get all their teeth.
   const int page = program.main.SSTab1.Tab();
-  if (program.main.chkCreateCircularPattern.Has(page))
+  if (program.main.chkCreateCircularPattern.Has(page) && !DesignFileValue(read, "CreateToothPattern"))
     program.main.chkCreateCircularPattern(page).SetValue(forms::kChecked);
   // Create saves a worm set's members and its assembly in the session's
   // document folder; here that is a scratch folder, whose files go out with
@@ -430,7 +430,8 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   if (const PartKindRow* kind = ShownPartKind(program); kind != nullptr)
     if (const KindPrintout* printout = KindPrintoutOf(kind->kind); printout != nullptr)
       printout->print(program, options.unit.value_or(DesignUnit(read)), out);
-  if (const std::optional<std::string> note = BushingHubNote(program)) out << "Note: " << *note << "\n";
+  for (const std::optional<std::string>& note : {BushingHubNote(program), SetScrewNote(program)})
+    if (note) out << "Note: " << *note << "\n";
   PartFiles files(options.folder, options.design.stem().string(), *services.files);
   SaveParts(parts, options, services, files);
   if (const cad::Document* active = cad.ActiveDoc();

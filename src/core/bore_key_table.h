@@ -33,4 +33,8 @@ void LookUpBoreKey(KeyRecord& key, double BoreDiameter, int16_t MountingStyle, d
 double KeyseatDepth(double BoreDiameter, double KeyWidth, double KeyHeight, int16_t MountingStyle,
                     double UnitsPerInch);
 
+// A set screw is cut only through a hub that stands out of its face (side 1
+// or 2): a counterbore leaves no wall over the keyway to hold one.
+inline bool HubHoldsSetScrew(const CurrentMounting& mounting, int side) { return mounting.HubProjection[side] > 0; }
+
 }  // namespace rovindel

@@ -125,6 +125,49 @@ SprocketFault ComputeSprocketGeometry(ChainData& chain, const SprocketForm& form
   return AnsiForm(chain, form, N, upi);
 }
 
+SprocketBoreLimit SprocketBoreLimitOf(const ChainData& chain, const SprocketForm& form, int strands, double upi) {
+  // The ANSI seat is a seating radius inside the roller's centre on the
+  // pitch circle (chain 41's a little further out); the DIN seat is the
+  // pitch diameter less the roller.
+  const double shift = form.chain41 ? kChain41SeatShift * upi : 0;
+  SprocketBoreLimit limit{form.din ? chain.SprocketRootDiameter
+                                   : chain.ToothFormPitchDiameter + 2 * shift - 2 * chain.SeatingCurveRadius,
+                          SprocketBound::kRoot};
+  const double chamferFoot = chain.SprocketOutsideDiameter - 2 * chain.SprocketChamferDepth;
+  if (chamferFoot < limit.diameter) limit = {chamferFoot, SprocketBound::kChamferFoot};
+  if (strands > 1 && chain.SprocketMaxHubDiameter < limit.diameter)
+    limit = {chain.SprocketMaxHubDiameter, SprocketBound::kShroud};
+  return limit;
+}
+
+SprocketBoundNames NamesOf(SprocketBound bound) {
+  switch (bound) {
+    case SprocketBound::kChamferFoot: return {"Chamfer Foot Diameter", "diameter the tooth chamfers start at"};
+    case SprocketBound::kShroud: return {"Shroud Diameter", "shroud diameter between the strands"};
+    case SprocketBound::kRoot: break;
+  }
+  return {"Root Diameter", "root diameter"};
+}
+
+int SprocketStrandsBuilt(const ChainData& chain, int strands, int series) {
+  if (series == 1 && chain.TransversePitch[1] == 0) return 1;
+  return strands < 1 ? 1 : strands;
+}
+
+double SprocketLeastTransversePitch(const ChainData& chain, const SprocketForm& form, double toothWidth) {
+  // The DIN shroud's drawn fillets, the ANSI shroud's sketch fillets.
+  const double fillet = form.din ? chain.ShroudFilletRadius : kAnsiShroudFillet * chain.ChainPitch;
+  return toothWidth + 2 * fillet;
+}
+
+SprocketValueFault SprocketValueFaultOf(const ChainData& chain, const SprocketForm& form, double toothWidth,
+                                        int strands, double transversePitch) {
+  if (!(toothWidth > 2 * chain.SprocketChamferWidth)) return SprocketValueFault::kToothNotWiderThanChamfers;
+  if (strands > 1 && !(transversePitch > SprocketLeastTransversePitch(chain, form, toothWidth)))
+    return SprocketValueFault::kStrandsTouch;
+  return SprocketValueFault::kNone;
+}
+
 double SprocketCaliperDiameter(const ChainData& chain) {
   const double N = chain.SprocketTeeth;
   const bool odd = std::fmod(std::round(N), 2) != 0;

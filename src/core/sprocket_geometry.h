@@ -8,6 +8,11 @@
 
 namespace rovindel {
 
+// Chain 41's roller seat lies this much further out than its form's (inches).
+inline constexpr double kChain41SeatShift = 0.003;
+// The ANSI body rounds the shroud's corners by this part of the chain pitch.
+inline constexpr double kAnsiShroudFillet = 0.04;
+
 struct SprocketForm {
   bool din = false;      // the DIN 8187-1 tooth form, else the ANSI form
   bool chain41 = false;  // chain 41's own roller seat (ANSI form only)
@@ -39,6 +44,39 @@ double SinglePitchHRoot(const ChainData& chain);
 // units per inch). Without teeth the record keeps its geometry; a tooth
 // form with no real H leaves H at 0 and gives kNoToothForm.
 SprocketFault ComputeSprocketGeometry(ChainData& chain, const SprocketForm& form, double teeth, double upi);
+
+// What bounds a bore through the computed sprocket: the bottom of the tooth
+// spaces, the foot of the tooth chamfers, and between strands the shroud.
+enum class SprocketBound { kRoot, kChamferFoot, kShroud };
+struct SprocketBoreLimit {
+  double diameter = 0;
+  SprocketBound bound = SprocketBound::kRoot;
+};
+// The smallest of them for `strands` strands (`upi` display units per inch,
+// for chain 41's seat).
+SprocketBoreLimit SprocketBoreLimitOf(const ChainData& chain, const SprocketForm& form, int strands, double upi);
+// The bound as a field's name ("Root Diameter") and in words ("root
+// diameter").
+struct SprocketBoundNames {
+  const char* field;
+  const char* words;
+};
+SprocketBoundNames NamesOf(SprocketBound bound);
+
+// The strands the body is built with: a heavy series the chain does not
+// come in (no heavy transverse pitch) leaves one.
+int SprocketStrandsBuilt(const ChainData& chain, int strands, int series);
+
+// A chain value the body cannot be drawn with: a tooth no wider than its two
+// side chamfers, strands so close that no shroud is left between them.
+// `toothWidth` is one strand's, `strands` those built, `transversePitch` of
+// the series chosen. (A roller too large for its pitch has no tooth form.)
+enum class SprocketValueFault { kNone, kToothNotWiderThanChamfers, kStrandsTouch };
+SprocketValueFault SprocketValueFaultOf(const ChainData& chain, const SprocketForm& form, double toothWidth,
+                                        int strands, double transversePitch);
+// The transverse pitch strands must exceed: a tooth's width and the two
+// fillets of the shroud between strands.
+double SprocketLeastTransversePitch(const ChainData& chain, const SprocketForm& form, double toothWidth);
 
 // The caliper diameter of the computed sprocket: the bottom diameter for an
 // even count; across an odd count, from one roller seat to the seat nearest

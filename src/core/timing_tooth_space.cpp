@@ -3,11 +3,17 @@
 #include <cmath>
 
 #include "core/angle_functions.h"
+#include "core/units.h"
 #include "support/number_format.h"
 
 namespace rovindel {
 
 namespace {
+
+// A DIN 7721 draw flange bends 0.38 mm above the outside diameter at 22.5
+// degrees.
+constexpr double kDinBendAboveOutsideMm = 0.38;
+constexpr double kDinFlangeAngle = 22.5;
 
 std::string Length(double value, const UnitSystem& units) {
   return FormatNumber(value, units.strNumberFormat.empty() ? "##0.0000" : units.strNumberFormat) + units.strUnit;
@@ -146,11 +152,37 @@ std::string TimingPulleyRefusal(const GearBeltPulley& design, double boreDiamete
     return "Flange ID " + Length(2 * ri, units) + ": the flange's inside diameter must lie between the bore (" +
            Length(boreDiameter, units) + ") and the outside diameter (" + Length(g.GearBeltOutsideDiameter, units) +
            ").";
-  if (!(g.GearBeltFlangeThickness > 0) || g.GearBeltShoulderWidth < 0 ||
-      !(g.GearBeltToothWidth > 0 && g.GearBeltToothWidth <= g.GearBeltPulleyWidth))
-    return "The flange thickness, shoulder and tooth width do not fit in the pulley width (" +
+  const double t = g.GearBeltFlangeThickness;
+  if (!(t > 0)) return "Flange Thickness " + Length(t, units) + ": the flange must be thicker than 0.";
+  if (!(g.GearBeltToothWidth > 0 && g.GearBeltToothWidth <= g.GearBeltPulleyWidth))
+    return "Tooth Width " + Length(g.GearBeltToothWidth, units) +
+           ": the tooth width must be greater than 0 and no more than the pulley width (" +
            Length(g.GearBeltPulleyWidth, units) + ").";
+  if (g.GearBeltShoulderWidth < 0)
+    return "Pulley Width " + Length(g.GearBeltPulleyWidth, units) + ": the pulley must be as wide as its teeth and " +
+           "two flanges (" + Length(g.GearBeltToothWidth + 2 * t, units) + ").";
+  if (g.FlangeType == kDrawFlange) {
+    const DrawFlangeBend bend = DrawFlangeBendOf(g, g.GearBeltPulleyWidth / 2, g.GearBeltShoulderWidth, t,
+                                                 static_cast<float>(ro), units.UnitsPerInch);
+    if (!(bend.root > static_cast<float>(ri)) || !(bend.innerY > bend.root))
+      return "Flange Thickness " + Length(t, units) + ": a draw flange this thick does not bend out between its " +
+             "inside diameter (" + Length(2 * ri, units) + ") and its outside diameter (" + Length(2 * ro, units) +
+             ").";
+  }
   return "";
+}
+
+DrawFlangeBend DrawFlangeBendOf(const GearBeltPulley& g, double w, double s, double t, double ro, double upi) {
+  DrawFlangeBend b;
+  const bool din = g.Profile == GearBeltProfile::kDin7721;
+  b.db = din ? g.GearBeltOutsideDiameter + kDinBendAboveOutsideMm / kMillimetresPerInch * upi
+             : g.GearBeltPitchDiameter;
+  b.a = static_cast<float>(din ? kDinFlangeAngle * kRadiansPerDegree : std::atan(t / (ro - b.db / 2)));
+  b.xs = static_cast<float>((ro - b.db / 2) * std::tan(b.a) + w - s - t);
+  b.root = b.db / 2 - t * std::tan(b.a / 2);
+  b.innerX = b.xs + t * std::cos(b.a);
+  b.innerY = ro - t * std::sin(b.a);
+  return b;
 }
 
 }  // namespace rovindel

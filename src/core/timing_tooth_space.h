@@ -60,8 +60,24 @@ std::optional<double> TimingRootRadius(const GearBeltPulley& g, const UnitSystem
 // thickness and the tooth width.
 GearBeltPulley AsBuilt(const GearBeltPulley& design);
 
+// The draw flange, bent out of the shoulder's end at w - s with thickness t
+// up to the flange radius ro, in the body sketch's frame (x along the axis,
+// y out from it): its bend diameter and angle, the axial place of its outer
+// corner, where its root line ends and its inner corner.
+struct DrawFlangeBend {
+  double db = 0;
+  float a = 0;  // radians
+  float xs = 0;
+  double root = 0;
+  double innerX = 0;
+  double innerY = 0;
+};
+DrawFlangeBend DrawFlangeBendOf(const GearBeltPulley& g, double w, double s, double t, double ro, double upi);
+
 // The whole design's geometry: the tooth space, a bore below the root
-// diameter, and flanges the body can be drawn with. Empty when buildable.
+// diameter, and flanges the body can be drawn with. Empty when buildable;
+// otherwise the refusal begins with the field it names where it names one
+// ("Bore 1.4000in: ...").
 std::string TimingPulleyRefusal(const GearBeltPulley& g, double boreDiameter, const UnitSystem& units);
 
 }  // namespace rovindel

@@ -1,5 +1,7 @@
 #include "page_formulas/mounting_tables.h"
 
+#include <vector>
+
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
 #include "page_formulas/page_text.h"
@@ -50,6 +52,21 @@ std::optional<std::string> BushingHubNote(const Program& program) {
   const UnitSystem& units = program.design.units;
   return "The " + name + " needs a hub of " + LengthText(needed, units) + "; hub 1 is built to that, not to the " +
          LengthText(m.HubDiameter[1], units) + " typed.";
+}
+
+std::optional<std::string> SetScrewNote(const Program& program) {
+  const MainWindowControls& w = program.main;
+  if (w.chkSetScrew.Value() != forms::kChecked || !w.chkSetScrew.Enabled) return std::nullopt;
+  std::vector<int> counterbores;
+  for (int side : {1, 2})
+    if (w.chkHub.Has(side) && w.chkHub(side).Value() == forms::kChecked &&
+        !HubHoldsSetScrew(program.design.mounting, side))
+      counterbores.push_back(side);
+  if (counterbores.empty()) return std::nullopt;
+  const std::string which = counterbores.size() == 1
+                                ? "hub " + std::to_string(counterbores[0]) + " is a counterbore and gets"
+                                : "hubs 1 and 2 are counterbores and get";
+  return "A set screw is cut only through a hub that projects; " + which + " none.";
 }
 
 }  // namespace rovindel

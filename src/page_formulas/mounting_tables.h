@@ -35,4 +35,8 @@ double Get_Hub_Clearance(const Program& program);
 // where the typed hub rules or no hub is built on that side.
 std::optional<std::string> BushingHubNote(const Program& program);
 
+// What the designer who asked for a set screw is told where a ticked side is
+// a counterbore, which holds none; none where every ticked side has a hub.
+std::optional<std::string> SetScrewNote(const Program& program);
+
 }  // namespace rovindel

@@ -34,7 +34,9 @@ void LoadGrooveData(Program& program) {
     if (deep == forms::kUnchecked && IsPolyVSection(section)) {
       w.chkDeepGroove.SetValue(forms::kUnchecked);
       w.chkDeepGroove.Enabled = false;
-      if (w.chkMultiGroove.Value() == forms::kUnchecked) {
+      // Only a section newly chosen brings its six ribs: a page shown again,
+      // a build or a design read back keeps the count the designer left.
+      if (choiceChanged && w.chkMultiGroove.Value() == forms::kUnchecked) {
         w.chkMultiGroove.SetValue(forms::kChecked);
         w.txtMultiGroove.SetText(std::to_string(kDefaultRibs));
         pulley.NumberOfGrooves = kDefaultRibs;

@@ -36,6 +36,8 @@ struct MountingLimits {
   // knows none.
   std::optional<DesignField> root;
   std::optional<DesignField> width;
+  // What the root's bound is called in the refusal.
+  std::string rootWords = "root diameter";
 };
 
 class DesignValueCheck {

@@ -84,7 +84,8 @@ void CheckMountingValues(DesignValueCheck& in) {
   const MountingLimits& limits = in.Mounting();
   if (bore && *bore > 0 && limits.mounted && limits.root)
     if (const auto root = in.Inches(*limits.root); root && *bore >= *root)
-      in.Refuse(*boreField, "The bore must be smaller than the root diameter (" + Quoted(*limits.root) + ").");
+      in.Refuse(*boreField,
+                "The bore must be smaller than the " + limits.rootWords + " (" + Quoted(*limits.root) + ").");
   YesNo(in, "SetScrew");
   for (int side = 1; side <= 2 && !in.Failed(); ++side) CheckSide(in, side, bore, boreField);
   if (in.Failed() || style != mounting_style::kSplitTaperBushing || !limits.mounted) return;

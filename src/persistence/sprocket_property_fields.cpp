@@ -66,9 +66,11 @@ void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*bui
   w.cmbChainNumber.SetText(GetCustomInfoString(program, mode, "Chain Number"));
   c.SprocketNumberOfTeeth = GetCustomInfoInteger(program, mode, "Number of Teeth");
   w.txtSprocketNumberofTeeth.SetText(std::to_string(c.SprocketNumberOfTeeth));
+  // Ticking the pattern box fills the count to draw with every tooth, so the
+  // box is read first and the set's count follows it.
+  LoadCustomInfoCheck(program, mode, "CreateToothPattern", w.chkCreateCircularPattern(2));
   w.txtTeethToDraw(2).SetText(GetCustomInfoString(program, mode, "TeethToDraw"));
   w.txtPitchDiameter(2).SetText(GetCustomInfoString(program, mode, "Pitch Diameter"));
-  LoadCustomInfoCheck(program, mode, "CreateToothPattern", w.chkCreateCircularPattern(2));
   LoadCustomInfoCheck(program, mode, "Pointed Tooth", w.chkPointedTooth);
   LoadCustomInfoCheck(program, mode, "MultiStrand", w.chkMultiStrand);
   c.NumberOfStrands = GetCustomInfoInteger(program, mode, "Number of Strands");

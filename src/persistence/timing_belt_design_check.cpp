@@ -14,6 +14,7 @@
 #include "core/units.h"
 #include "persistence/design_value_check.h"
 #include "persistence/timing_belt_property_fields.h"
+#include "persistence/written_length.h"
 #include "platform/cad/solid.h"
 #include "support/number_format.h"
 
@@ -23,9 +24,6 @@ namespace {
 
 constexpr double kMetresPerInch = kMillimetresPerInch / 1000;
 constexpr double kInchesPerInch = 1;
-// A length written with four decimals of an inch is within half the last of
-// them of its value; a millimetre file's are closer still.
-constexpr double kWrittenLengthTolerance = 0.0001;
 
 std::string Inches(double value) { return FormatNumber(value, "#0.0000") + "in"; }
 
@@ -102,7 +100,7 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
   const double beltPitch = ParseDecimal(belt) > 0 ? ParseDecimal(belt) : g.GearBeltPitch;
   const double catalogued =
       IsDin7721Belt(belt) ? g.GearBeltPitchDiameter : g.GearBeltNumberOfTeeth * beltPitch / kPi;
-  if (pitch && !(std::abs(*pitch - catalogued) <= kWrittenLengthTolerance)) {
+  if (pitch && !ShowsLength(*in.Find("Pitch Diameter"), catalogued)) {
     in.Refuse(*in.Find("Pitch Diameter"), "A " + std::to_string(g.GearBeltNumberOfTeeth) + "-tooth pulley of the " +
                                               belt + " belt has a pitch diameter of " + Inches(catalogued) + ".");
     return;
@@ -158,7 +156,7 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
     // line names them once, from the file.
     std::optional<DesignField> field;
     std::string why = refusal;
-    for (const char* name : {"Bore", "Flange OD", "Flange ID"}) {
+    for (const char* name : {"Bore", "Flange OD", "Flange ID", "Flange Thickness", "Tooth Width", "Pulley Width"}) {
       const std::size_t colon = refusal.find(": ");
       if (refusal.starts_with(name) && colon != std::string::npos) {
         field = in.Find(name);

@@ -10,6 +10,7 @@
 #include "core/v_belt_grooves.h"
 #include "core/v_belt_limits.h"
 #include "persistence/design_value_check.h"
+#include "persistence/written_length.h"
 #include "platform/cad/solid.h"
 #include "support/number_format.h"
 
@@ -31,6 +32,8 @@ bool OneOf(const std::array<std::string_view, N>& texts, const std::string& valu
 }
 
 std::string Inches(double value) { return FormatNumber(value, "#0.0000") + "in"; }
+
+std::string Named(const DesignField& field) { return "\"" + field.name + "\" = \"" + field.value + "\""; }
 
 }  // namespace
 
@@ -76,7 +79,6 @@ void CheckVBeltDesign(DesignValueCheck& in) {
                                section + " at this pitch diameter.");
     return;
   }
-  // The outside diameter follows from the groove; the file's is not used.
   const double od = *pitch + 2.0 * groove.VBeltPitchLineOffset;
   const double width = IsPolyVSection(section) ? PolyVWidthOf(groove, grooves) : VBeltWidthOf(groove, grooves);
   if (std::max(od, width) * kMetresPerInch > cad::kLargestPartExtent) {
@@ -84,10 +86,28 @@ void CheckVBeltDesign(DesignValueCheck& in) {
     return;
   }
   const double bottom = od - 2.0 * groove.GrooveDepth;
-  if (const auto boreField = in.Find("Bore")) {
-    const auto bore = in.Inches(*boreField);
-    if (bore && *bore > 0 && *bore >= bottom) {
-      in.Refuse(*boreField, "The bore must be smaller than the groove bottom diameter (" + Inches(bottom) + ").");
+  double bore = 0;
+  const auto boreField = in.Find("Bore");
+  if (boreField) {
+    const auto inches = in.Inches(*boreField);
+    if (!inches) return;
+    bore = std::max(*inches, 0.0);
+  }
+  if (!(bottom > 0)) {
+    in.Refuse(*pitchField, "The grooves reach the axis: their bottom diameter is " + Inches(bottom) +
+                               " on this pitch diameter.");
+    return;
+  }
+  if (bore > 0 && bore >= bottom) {
+    in.Refuse(*boreField, "The bore must be smaller than the groove bottom diameter (" + Inches(bottom) + ").");
+    return;
+  }
+  // The outside diameter follows from the pitch diameter and the groove.
+  if (const auto odField = in.Find("Pulley OD")) {
+    if (!in.Inches(*odField)) return;
+    if (!ShowsLength(*odField, od)) {
+      in.Refuse(*odField, "The " + section + " of " + Named(*pitchField) + " has an outside diameter of " +
+                              LengthLike(od, *odField) + ".");
       return;
     }
   }

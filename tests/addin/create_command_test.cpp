@@ -403,16 +403,25 @@ TEST(CreateCommand, SetScrewsSitHalfAToothOffTheKeywayPositionOfASpurMember) {
   }
 }
 
-TEST(CreateCommand, ACounterboreOnTheSecondSideTakesNoSetScrew) {
-  Bench t;
-  t.TickHub(1, 40, -3);
-  t.TickHub(2, 40, 0);
-  t.program->main.chkSetScrew.SetValue(forms::kChecked);
-  t.Create();
-  ASSERT_EQ(t.setScrews.size(), 1u);
-  EXPECT_EQ(t.setScrews[0].side, 1);
-  EXPECT_EQ(t.calls[2], "CreateHub1 " + std::to_string(12.5));
-  EXPECT_EQ(t.calls[3], "CreateHub2 " + std::to_string(25 - 12.5));
+// A set screw is cut only through a hub that projects: a counterbore on
+// either side takes none, and the other side's hub keeps its own.
+TEST(CreateCommand, ACounterboreOnEitherSideTakesNoSetScrew) {
+  const struct {
+    double first, second;  // the sides' projections
+    std::vector<int> sides;
+  } cases[] = {{-3, 0, {}}, {-3, 8, {2}}, {10, -3, {1}}};
+  for (const auto& c : cases) {
+    Bench t;
+    t.TickHub(1, 40, c.first);
+    t.TickHub(2, 40, c.second);
+    t.program->main.chkSetScrew.SetValue(forms::kChecked);
+    t.Create();
+    std::vector<int> sides;
+    for (const SetScrewCut& cut : t.setScrews) sides.push_back(cut.side);
+    EXPECT_EQ(sides, c.sides) << c.first << " " << c.second;
+    EXPECT_EQ(t.calls[2], "CreateHub1 " + std::to_string(12.5));
+    EXPECT_EQ(t.calls[3], "CreateHub2 " + std::to_string(25 - 12.5));
+  }
 }
 
 TEST(CreateCommand, RacksAndInternalSetsTakeNoBore) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "addin/design_file_command.h"
 #include "batch/batch_build.h"
+#include "edited_example.h"
 #include "persistence/persistence_fixture.h"
 #include "support/temp_dir.h"
 
@@ -19,26 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// An example with some of its values replaced, each given as the file
-// writes it.
-std::string ExampleWith(const char* example, const std::vector<std::pair<std::string, std::string>>& values) {
-  std::string text = ReadText(fs::path(ROVINDEL_EXAMPLES) / example);
-  for (const auto& [name, value] : values) {
-    const std::string head = "\"" + name + "\",";
-    const size_t at = text.find(head);
-    EXPECT_NE(at, std::string::npos) << name;
-    if (at == std::string::npos) continue;
-    text.replace(at + head.size(), text.find("\r\n", at) - at - head.size(), value);
-  }
-  return text;
-}
+using testing::ExampleWith;
 
 // The spur example: a 90 mm gear, root diameter 83.75 mm, face width 25 mm.
 std::string SpurExampleWith(const std::vector<std::pair<std::string, std::string>>& values) {
@@ -134,6 +118,7 @@ TEST_F(DesignRefusalTest, BuildAndOpenRefuseWithOneLineNamingFieldValueAndRuleAn
     const std::string head = "rovindel: " + design.string() + ": ";
     const std::string err = messages.str();
     ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
     ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_FALSE(fs::exists(out));
 
@@ -198,7 +183,10 @@ TEST_F(DesignRefusalTest, APulleyTheCheckRefusesWritesNothing) {
 }
 
 // A bevel gear file the bevel page would never have let in: Open shows the
-// build's line and keeps the design it had.
+// build's line and keeps the design it had. The gear example: 32 teeth
+// beside 16 at 5 diametral pitch, 0.75 in face, so a circular pitch of
+// pi / 5 = 0.6283 in; its root fillet of 0.1 in fits the tooth space and
+// one of 0.2 in does not.
 TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
   const struct {
     std::vector<std::pair<std::string, std::string>> values;
@@ -207,6 +195,23 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
       {{{"Gear Number of Teeth", "\"501\""}}, "\"Gear Number of Teeth\" = \"501\""},
       {{{"Pitch Angle Sum", "\"0deg\""}}, "\"Pitch Angle Sum\" = \"0deg\""},
       {{{"MountingDistanceGear", "\"0in\""}}, "\"MountingDistanceGear\" = \"0in\""},
+      {{{"Bevel Fillet", "\"0.2in\""}},
+       "\"Bevel Fillet\" = \"0.2in\": The root fillet does not fit the tooth space: its two fillets would cross at "
+       "the root. The largest that fits is 0.1"},
+      {{{"Bevel Fillet", "\"-5in\""}}, "\"Bevel Fillet\" = \"-5in\": Please enter a number greater than 0."},
+      {{{"Bevel Fillet", "\"-0.01in\""}}, "\"Bevel Fillet\" = \"-0.01in\": Please enter a number greater than 0."},
+      {{{"Tooth Thickness", "\"-5in\""}},
+       "\"Tooth Thickness\" = \"-5in\": The tooth thickness must be greater than 0 and less than the circular "
+       "pitch, 0.0159593 m (0.628319 in)."},
+      {{{"Tooth Thickness", "\"0.7in\""}}, "\"Tooth Thickness\" = \"0.7in\": The tooth thickness must be"},
+      {{{"BevelFaceWidth", "\"0in\""}}, "\"BevelFaceWidth\" = \"0in\": Please enter a number greater than 0."},
+      {{{"Web", "\"-0.25in\""}}, "\"Web\" = \"-0.25in\": Please enter a number greater than 0."},
+      {{{"CrowntoBack", "\"-1in\""}}, "\"CrowntoBack\" = \"-1in\": Please enter a number greater than or equal to 0."},
+      {{{"Face Angle", "\"abc\""}}, "\"Face Angle\" = \"abc\": Please enter a number."},
+      {{{"Tooth Thickness", "\"abc\""}}, "\"Tooth Thickness\" = \"abc\": Please enter a number."},
+      {{{"Bevel Fillet", "\"abc\""}}, "\"Bevel Fillet\" = \"abc\": Please enter a number."},
+      // 16 teeth at 5 diametral pitch make a pitch diameter of 3.2 in.
+      {{{"Gear Number of Teeth", "\"16\""}}, "\"Pitch Diameter\" = \"6.4000in\": The design gives 3.2in here, from"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -219,6 +224,7 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
     const std::string head = "rovindel: " + design.string() + ": ";
     const std::string err = messages.str();
     ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
 
     testing::Designer d(testing::kInches);
     const BevelDesign bevel = d.program().design.bevel;
@@ -231,6 +237,47 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
     EXPECT_EQ(d.program().design.bevel.MountingDistance, bevel.MountingDistance);
     EXPECT_EQ(d.program().design.bevel.BevelPitchAngle, bevel.BevelPitchAngle);
   }
+}
+
+// Refused by `rovindel build` (exit 1, one line beginning with the words
+// given, nothing written) and by Open, which shows that line and keeps the
+// wheel it had.
+void ExpectRefusedByBuildAndOpen(const fs::path& dir, const char* example,
+                                 const std::vector<std::pair<std::string, std::string>>& values,
+                                 const std::string& message, int unit) {
+  SCOPED_TRACE(message);
+  const fs::path design = dir / "wheel.rvd";
+  const fs::path out = dir / "out";
+  fs::remove_all(out);
+  std::ofstream(design, std::ios::binary) << ExampleWith(example, values);
+  BatchServices services;
+  services.settings = dir / "settings.ini";
+  std::ostringstream printed, messages;
+  EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
+  const std::string head = "rovindel: " + design.string() + ": ";
+  const std::string err = messages.str();
+  ASSERT_EQ(err.rfind(head + message, 0), 0u) << err;
+  ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_FALSE(fs::exists(out));
+
+  testing::Designer d(unit);
+  const DesignRecord before = d.program().design;
+  d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
+                                     forms::msgbox::Exclamation, forms::msgbox::Ok);
+  d.services().dialogs().ExpectOpen(design.string());
+  mnuOpenSave_Click(d.program(), 0);
+  d.services().messageBoxes().VerifyAllShown();
+  const DesignRecord& after = d.program().design;
+  EXPECT_EQ(after.chain.SprocketNumberOfTeeth, before.chain.SprocketNumberOfTeeth);
+  EXPECT_EQ(after.chain.NumberOfStrands, before.chain.NumberOfStrands);
+  EXPECT_EQ(after.vBelt.NumberOfGrooves, before.vBelt.NumberOfGrooves);
+  EXPECT_EQ(after.vBelt.PulleyPitchDiameter, before.vBelt.PulleyPitchDiameter);
+  EXPECT_EQ(after.gearBelt.GearBeltNumberOfTeeth, before.gearBelt.GearBeltNumberOfTeeth);
+  EXPECT_EQ(after.gearBelt.GearBeltPitchDiameter, before.gearBelt.GearBeltPitchDiameter);
+  EXPECT_EQ(after.gearBelt.FlangeType, before.gearBelt.FlangeType);
+  EXPECT_EQ(after.gearBelt.GearBeltToothWidth, before.gearBelt.GearBeltToothWidth);
+  EXPECT_EQ(after.mounting.BoreDiameter, before.mounting.BoreDiameter);
+  EXPECT_EQ(after.mounting.HubProjection, before.mounting.HubProjection);
 }
 
 // The timing-pulley example: an XL pulley of 24 teeth, pitch diameter
@@ -260,12 +307,189 @@ TEST_F(DesignRefusalTest, ABadTimingPulleyIsRefusedByTheBuildAndByOpen) {
       {{{"Pitch Diameter", "\"0.05in\""}},
        "\"Pitch Diameter\" = \"0.05in\": A 24-tooth pulley of the 0.200in Pitch 'XL' belt has a pitch diameter of "
        "1.5279in."},
+      {{{"Flange Thickness", "\"0in\""}}, "\"Flange Thickness\" = \"0in\": Please enter a number greater than 0."},
+      {{{"Tooth Width", "\"0in\""}}, "\"Tooth Width\" = \"0in\": Please enter a number greater than 0."},
+      // The 0.4063 in teeth and two 0.0299 in flanges need 0.4661 in.
+      {{{"Pulley Width", "\"0.45in\""}},
+       "\"Pulley Width\" = \"0.45in\": The pulley must be as wide as its teeth and two flanges (0.4661in)."},
+      // A flange 0.078 in thick bent out at the 1.5279 in pitch circle towards
+      // 1.7569 in: its root ends at 1.4799 in, below an inside diameter of 1.5 in.
+      {{{"Flange Thickness", "\"0.078in\""}, {"Flange ID", "\"1.5in\""}},
+       "\"Flange Thickness\" = \"0.078in\": A draw flange this thick does not bend out between its inside diameter "
+       "(1.5000in) and its outside diameter (1.7569in)."},
+  };
+  for (const auto& c : cases)
+    ExpectRefusedByBuildAndOpen(dir_.path(), "timing_pulley.rvd", c.values, c.message, testing::kInches);
+}
+
+std::string Inches(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4fin", value);
+  return text;
+}
+
+std::string Millimetres(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4fmm", value);
+  return text;
+}
+
+// The sprocket examples: chain 40 (pitch 0.5 in, roller 0.312 in, tooth
+// 0.284 in) on 21 teeth, and three strands of DIN 08B-1 (pitch 12.7 mm,
+// plate depth 11.8 mm, tooth 0.91 of the 7.75 mm inner width, strands
+// 13.92 mm apart) on 19 teeth. Their values that follow from the chain must
+// agree with it, and the bore and counterbores must leave the teeth, the
+// shroud and the strands standing.
+TEST_F(DesignRefusalTest, ABadSprocketIsRefusedByTheBuildAndByOpen) {
+  const double pi = std::acos(-1.0);
+  // ANSI B29.1: the pitch circle P / sin(180/N), the seat 1.005 Dr + 0.003 in
+  // across, a seat's depth below it.
+  const double pitchDiameter = 0.5 / std::sin(pi / 21);
+  const double root = pitchDiameter - (1.005 * 0.312 + 0.003);
+  // DIN 8187-1: the largest hub under the chain, p cot(180/z) - 1.05 h2 -
+  // 2 r_a - 1 mm, with the 0.6 mm shroud fillet of a 12.7 mm pitch.
+  const double shroud = 12.7 / std::tan(pi / 19) - 1.05 * 11.8 - 2 * 0.6 - 1;
+  const std::string chain = "(\"Chain Number\" = \"40 (08A) ANSI (ISO) Chain Number\")";
+  const struct {
+    const char* example;
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string message;
+  } cases[] = {
+      {"ansi_sprocket.rvd", {{"Chain Pitch", "\"0.75in\""}},
+       "\"Chain Pitch\" = \"0.75in\": The chain " + chain + " has a pitch of 0.5000in."},
+      {"ansi_sprocket.rvd", {{"Roller Diameter", "\"0.9in\""}},
+       "\"Roller Diameter\" = \"0.9in\": The chain " + chain + " has a roller diameter of 0.3120in."},
+      {"ansi_sprocket.rvd", {{"Sprocket Width", "\"0.5in\""}},
+       "\"Sprocket Width\" = \"0.5in\": The chain " + chain + " has a tooth width, for 1 strand, of 0.2840in."},
+      {"ansi_sprocket.rvd", {{"Pitch Diameter", "\"99in\""}},
+       "\"Pitch Diameter\" = \"99in\": The sprocket of \"Number of Teeth\" = \"21\" on this chain has a pitch "
+       "diameter of " + Inches(pitchDiameter) + "."},
+      {"ansi_sprocket.rvd", {{"Bore", "\"3.2in\""}},
+       "\"Bore\" = \"3.2in\": The bore must be smaller than the root diameter (\"Root Diameter\" = \"" +
+           Inches(root) + "\")."},
+      {"ansi_sprocket.rvd", {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"1.5in\""}, {"HubProjection1", "\"-1.0in\""}},
+       "\"HubProjection1\" = \"-1.0in\": A counterbore must be shallower than the part is wide (\"Sprocket Width\" = "
+       "\"0.2840in\")."},
+      {"ansi_sprocket.rvd",
+       {{"HubSide1", "\"Yes\""},
+        {"HubDiameter1", "\"1.5in\""},
+        {"HubProjection1", "\"0.5in\""},
+        {"Fillet1", "\"-0.1in\""}},
+       "\"Fillet1\" = \"-0.1in\": Please enter a number greater than or equal to 0."},
+      {"ansi_sprocket.rvd", {{"TeethToDraw", "\"22\""}},
+       "\"TeethToDraw\" = \"22\": The pattern draws a whole number of 2 to the sprocket's 21 teeth."},
+      {"ansi_sprocket.rvd", {{"Chain Number", "\"Special geometry (ASA)\""}, {"Sprocket Width", "\"0in\""}},
+       "\"Sprocket Width\" = \"0in\": Please enter a number greater than 0."},
+      // The special chain's side chamfers are an eighth of its pitch wide.
+      {"ansi_sprocket.rvd", {{"Chain Number", "\"Special geometry (ASA)\""}, {"Sprocket Width", "\"0.1in\""}},
+       "\"Sprocket Width\" = \"0.1in\": The tooth must be wider than its two side chamfers (0.1250in), which follow "
+       "from \"Chain Pitch\" = \"0.5000in\"."},
+      // A double-pitch chain 2040 (pitch 1 in, chain 40's rollers and teeth):
+      // the file does not keep the single-duty choice, so its pitch diameter
+      // may be either duty's, and the bore must clear the double-duty seats,
+      // on the circle 1 / sin(360/21) in.
+      {"ansi_sprocket.rvd",
+       {{"Chain Number", "\"2040/C-2040 Double Pitch Chain\""},
+        {"Chain Pitch", "\"1.0000in\""},
+        {"Pitch Diameter", "\"" + Inches(1 / std::sin(2 * pi / 21)) + "\""},
+        {"Bore", "\"3.2in\""}},
+       "\"Bore\" = \"3.2in\": The bore must be smaller than the root diameter (\"Root Diameter\" = \"" +
+           Inches(1 / std::sin(2 * pi / 21) - (1.005 * 0.312 + 0.003)) + "\")."},
+      {"din_sprocket.rvd", {{"Chain Pitch", "\"12.5mm\""}},
+       "\"Chain Pitch\" = \"12.5mm\": The chain (\"Chain Number\" = \"08B-1 DIN 8187-1\") has a pitch of 12.7000mm."},
+      {"din_sprocket.rvd", {{"Bore", "\"65mm\""}},
+       "\"Bore\" = \"65mm\": The bore must be smaller than the shroud diameter between the strands (\"Shroud "
+       "Diameter\" = \"" + Millimetres(shroud) + "\")."},
+      {"din_sprocket.rvd", {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"70mm\""}, {"HubProjection1", "\"-8mm\""}},
+       "\"HubProjection1\" = \"-8mm\": A counterbore as wide as the shroud between the strands (" +
+           Millimetres(shroud) + ") must be shallower than a strand is wide (" + Millimetres(0.91 * 7.75) +
+           "), or it cuts the strand off (\"HubDiameter1\" = \"70mm\")."},
+  };
+  for (const auto& c : cases)
+    ExpectRefusedByBuildAndOpen(dir_.path(), c.example, c.values, c.message,
+                                std::string(c.example) == "din_sprocket.rvd" ? testing::kMillimetres
+                                                                             : testing::kInches);
+}
+
+// The belt pulley examples: a B section of 6 in pitch diameter (the pitch
+// line 0.175 in inside the outside diameter, grooves 0.58 in deep) and a J
+// Poly-V of 3 in (its pitch line on the outside, ribs 0.087 in deep). The
+// outside diameter follows from the pitch diameter, and the grooves must
+// stay off the axis.
+TEST_F(DesignRefusalTest, ABadBeltPulleyIsRefusedByTheBuildAndByOpen) {
+  const struct {
+    const char* example;
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string message;
+  } cases[] = {
+      {"v_belt_pulley.rvd", {{"Pitch Diameter", "\"0.5in\""}, {"Bore", "\"0.000000in\""}},
+       "\"Pitch Diameter\" = \"0.5in\": The grooves reach the axis: their bottom diameter is " +
+           Inches(0.5 + 2 * 0.175 - 2 * 0.58) + " on this pitch diameter."},
+      {"v_belt_pulley.rvd", {{"Pulley OD", "\"7in\""}},
+       "\"Pulley OD\" = \"7in\": The B Pulley of \"Pitch Diameter\" = \"6.0000in\" has an outside diameter of " +
+           Inches(6 + 2 * 0.175) + "."},
+      {"poly_v_pulley.rvd", {{"Pitch Diameter", "\"0.1in\""}, {"Bore", "\"0.000000in\""}},
+       "\"Pitch Diameter\" = \"0.1in\": The grooves reach the axis: their bottom diameter is " +
+           Inches(0.1 - 2 * 0.087) + " on this pitch diameter."},
+      {"poly_v_pulley.rvd", {{"Pulley OD", "\"3.1in\""}},
+       "\"Pulley OD\" = \"3.1in\": The J Poly-V Pulley of \"Pitch Diameter\" = \"3.0000in\" has an outside diameter "
+       "of 3.0000in."},
+      {"poly_v_pulley.rvd", {{"Number of Grooves", " 0 "}},
+       "\"Number of Grooves\" = \"0\": Number of Teeth must be between 1 and 30."},
+      {"poly_v_pulley.rvd",
+       {{"HubSide2", "\"Yes\""},
+        {"HubDiameter2", "\"1in\""},
+        {"HubProjection2", "\"0.5in\""},
+        {"Fillet2", "\"-0.01in\""}},
+       "\"Fillet2\" = \"-0.01in\": Please enter a number greater than or equal to 0."},
+  };
+  for (const auto& c : cases)
+    ExpectRefusedByBuildAndOpen(dir_.path(), c.example, c.values, c.message, testing::kInches);
+}
+
+// The spline examples edited one value, or a few that go together, at a
+// time: pitch fields that disagree or a pitch the pressure angle's list does
+// not offer, and limits no part could be built to. The build refuses each
+// in one line naming the field before anything is opened, and writes
+// nothing; Open shows the same line and keeps the design it had.
+TEST_F(DesignRefusalTest, ABadSplineIsRefusedNamingTheField) {
+  const struct {
+    const char* example;
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string message;  // how the line begins
+  } cases[] = {
+      {"inch_spline.rvd", {{"Diametral Pitch", " 12 "}},
+       "\"Pitch\" = \"16/32 Diametral Pitch\": This pitch is the diametral pitch, which disagrees with \"Diametral "
+       "Pitch\" = \"12\", the pitch the spline is built to (12 here)."},
+      {"inch_spline.rvd",
+       {{"SplinePressureAngleStyle", " 2 "}, {"Pressure Angle", "\"45.000\""}, {"Pitch", "\"2.5/5 Diametral Pitch\""},
+        {"Diametral Pitch", " 2.5 "}, {"Stub Pitch", " 5 "}, {"Module", " 10.16 "}, {"PitchOption", " 1 "}},
+       "\"Diametral Pitch\" = \"2.5\": The spline pitch list of the 45 deg pressure angle does not offer this pitch."},
+      {"metric_spline.rvd",
+       {{"SplinePressureAngleStyle", " 2 "}, {"Pressure Angle", "\"45.000\""}, {"Type of Fit", "\"FILLET ROOT SIDE FIT\""},
+        {"Pitch", "\"3.00 Module System (ANSI)\""}, {"Diametral Pitch", " 8.46666666666667 "},
+        {"Stub Pitch", " 16.9333333333333 "}, {"Module", " 3 "}, {"PitchOption", " 27 "}},
+       "\"Module\" = \"3\": The spline pitch list of the 45 deg pressure angle does not offer this pitch."},
+      {"metric_spline.rvd", {{"PitchOption", " 9 "}},
+       "\"PitchOption\" = \"9\": This code is 16 diametral pitch, which disagrees with \"Module\" = \"2\""},
+      {"metric_spline.rvd", {{"Spline Fillet", " -.266 "}}, "\"Spline Fillet\" = \"-.266\": Please enter a number"},
+      {"metric_spline.rvd", {{"-Min Actual", "\"0mm\""}}, "\"-Min Actual\" = \"0mm\": Please enter a number greater"},
+      {"metric_spline.rvd", {{"Minor Diameter (Min)", "\"43.100mm\""}},
+       "\"Minor Diameter (Min)\" = \"43.100mm\": The minimum must not be above the maximum, \"Minor Diameter "
+       "(Max)\" = \"43.000mm\"."},
+      {"inch_spline.rvd", {{"Major Diameter", "\"1.4950/1.5000in\""}},
+       "\"Major Diameter\" = \"1.4950/1.5000in\": The minimum must not be above the maximum, 1.495 in."},
+      {"metric_spline.rvd", {{"-Max Effective", "\"7mm\""}},
+       "\"-Max Effective\" = \"7mm\": A width must be less than the circular pitch, 6.28319 mm."},
+      {"metric_spline.rvd", {{"Minor Diameter (Max)", "\"49mm\""}},
+       "\"Minor Diameter (Max)\" = \"49mm\": The minor diameter must be less than the major diameter, \"Major "
+       "Diameter\" = \"48.0000/47.6895mm\"."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    const fs::path design = dir_ / "pulley.rvd";
+    const fs::path design = dir_ / "spline.rvd";
     const fs::path out = dir_ / "out";
-    std::ofstream(design, std::ios::binary) << ExampleWith("timing_pulley.rvd", c.values);
+    std::ofstream(design, std::ios::binary) << ExampleWith(c.example, c.values);
     BatchServices services;
     services.settings = dir_ / "settings.ini";
     std::ostringstream printed, messages;
@@ -273,23 +497,19 @@ TEST_F(DesignRefusalTest, ABadTimingPulleyIsRefusedByTheBuildAndByOpen) {
     const std::string head = "rovindel: " + design.string() + ": ";
     const std::string err = messages.str();
     ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
     ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_FALSE(fs::exists(out));
 
-    testing::Designer d(testing::kInches);
-    const GearBeltPulley belt = d.program().design.gearBelt;
-    const CurrentMounting mounting = d.program().design.mounting;
+    testing::Designer d(testing::kMillimetres);
+    const SplineData spline = d.program().design.spline;
     d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
                                        forms::msgbox::Exclamation, forms::msgbox::Ok);
     d.services().dialogs().ExpectOpen(design.string());
     mnuOpenSave_Click(d.program(), 0);
     d.services().messageBoxes().VerifyAllShown();
-    const GearBeltPulley& after = d.program().design.gearBelt;
-    EXPECT_EQ(after.GearBeltNumberOfTeeth, belt.GearBeltNumberOfTeeth);
-    EXPECT_EQ(after.GearBeltPitchDiameter, belt.GearBeltPitchDiameter);
-    EXPECT_EQ(after.FlangeType, belt.FlangeType);
-    EXPECT_EQ(after.GearBeltToothWidth, belt.GearBeltToothWidth);
-    EXPECT_EQ(d.program().design.mounting.BoreDiameter, mounting.BoreDiameter);
+    EXPECT_EQ(d.program().design.spline.intSplineTeeth, spline.intSplineTeeth);
+    EXPECT_EQ(d.program().design.spline.SplineDiametralPitch, spline.SplineDiametralPitch);
   }
 }
 

@@ -124,6 +124,11 @@ bool CheckBeltPulleyBuild(Program& program) {
   const UnitSystem& units = program.design.units;
   const double bottom = p.PulleyOD - 2.0 * p.groove.GrooveDepth;
   const double bore = program.design.mounting.BoreDiameter;
+  if (!(bottom > 0)) {
+    Refuse(program, "Pitch Diameter " + LengthText(p.PulleyPitchDiameter, units) +
+                        ": the grooves reach the axis; their bottom diameter is " + LengthText(bottom, units) + ".");
+    return false;
+  }
   if (!(bore < bottom)) {
     Refuse(program, "Bore " + LengthText(bore, units) + ": the bore must be smaller than the groove bottom diameter (" +
                         LengthText(bottom, units) + ").");
@@ -195,8 +200,14 @@ void DrawVBeltPulley(Program& program, double& halfWidth) {
     rightFlank = thisRight;
     leftFlank = thisLeft;
     if (n == N) break;
-    s.Line(x - Bt / 2, top, x - S + Bt / 2, top);
-    if (first) s.Dimension("OD Land", 0.15, 0.05);
+    cad::SketchSegment* between = s.Line(x - Bt / 2, top, x - S + Bt / 2, top);
+    if (first) {
+      // The dimension takes the selection; the land is chosen again for its
+      // relations.
+      s.Dimension("OD Land", 0.15, 0.05);
+      s.Clear();
+      s.Add(between);
+    }
     s.Relation("sgHORIZONTAL");
     s.Add(std::size_t{1});
     s.Relation("sgCOLINEAR");

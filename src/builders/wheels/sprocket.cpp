@@ -8,6 +8,7 @@
 #include "core/bore_key_table.h"
 #include "core/number_entry.h"
 #include "page_formulas/mounting_tables.h"
+#include "page_formulas/page_text.h"
 #include "page_formulas/sprocket_geometry.h"
 #include "platform/forms/form.h"
 #include "program/program.h"
@@ -36,11 +37,43 @@ std::string GeometryRefusal(const Program& program, SprocketFault fault) {
   return {};
 }
 
+// The message a chain value or a bore the body cannot be drawn with gets,
+// or empty.
+std::string BodyRefusal(const Program& program) {
+  const ChainData& c = program.design.chain;
+  const UnitSystem& units = program.design.units;
+  const SprocketForm form = SprocketFormOfPage(program);
+  // As the body takes them: the heavy series from the list, the width of
+  // the page's strand class.
+  const int series = program.main.cmbSeries.ListIndex() == 1 ? 1 : 0;
+  const int strands = SprocketStrandsBuilt(c, c.NumberOfStrands, series);
+  const double width = c.SprocketToothWidth.at(c.StrandWidthClass == 0 ? 1 : c.StrandWidthClass);
+  const double transverse = c.TransversePitch[c.ChainSeries == 1 ? 1 : 0];
+  switch (SprocketValueFaultOf(c, form, width, strands, transverse)) {
+    case SprocketValueFault::kToothNotWiderThanChamfers:
+      return "Sprocket Width " + LengthText(width, units) + ": the tooth must be wider than its two side chamfers (" +
+             LengthText(2 * c.SprocketChamferWidth, units) + ").";
+    case SprocketValueFault::kStrandsTouch:
+      return "Number of Strands " + std::to_string(strands) + ": the strands are " +
+             LengthText(transverse, units) + " apart, which leaves no shroud between teeth " +
+             LengthText(width, units) + " wide (more than " +
+             LengthText(SprocketLeastTransversePitch(c, form, width), units) + " is needed).";
+    case SprocketValueFault::kNone: break;
+  }
+  const double bore = program.design.mounting.BoreDiameter;
+  const SprocketBoreLimit limit = SprocketBoreLimitOf(c, form, strands, units.UnitsPerInch);
+  if (!(bore < limit.diameter))
+    return "Bore " + LengthText(bore, units) + ": the bore must be smaller than the " + NamesOf(limit.bound).words +
+           " (" + LengthText(limit.diameter, units) + ").";
+  return {};
+}
+
 }  // namespace
 
 bool CheckSprocketBuild(Program& program) {
   LoadChainData(program);
-  const std::string refusal = GeometryRefusal(program, CalcSprocketGeometry(program));
+  std::string refusal = GeometryRefusal(program, CalcSprocketGeometry(program));
+  if (refusal.empty()) refusal = BodyRefusal(program);
   if (refusal.empty()) return true;
   HideGearAVI(program);
   program.messageBoxes.MsgBox(refusal, forms::msgbox::Critical);

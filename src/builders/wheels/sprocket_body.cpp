@@ -1,5 +1,6 @@
 #include "builders/wheels/sprocket_body.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "builders/services/named_dimensions.h"
@@ -7,6 +8,7 @@
 #include "builders/services/session_objects.h"
 #include "core/angle_functions.h"
 #include "core/chain_catalogue.h"
+#include "core/sprocket_geometry.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/sketch.h"
@@ -70,7 +72,7 @@ struct BodyValues {
 // The ANSI body: straight chamfers, the shroud's corners rounded by the
 // host.
 void AnsiStrands(HalfSection& s, const BodyValues& v) {
-  const double rf = 0.04 * v.P;
+  const double rf = kAnsiShroudFillet * v.P;
   const double top = v.od / 2, side = v.od / 2 - v.h;
   for (int i = 1; i <= v.n; ++i) {
     const double o = (i - 1) * v.T;
@@ -149,8 +151,12 @@ void AnsiStrands(HalfSection& s, const BodyValues& v) {
       s.Add(s.At(0));
       s.Add(next);
       s.Plain("Traverse Pitch", 0, 0.125, -0.025);
-      s.Clear();
+    } else {
+      s.Add(shroud);
+      s.Add(s.At(5));
+      s.Relation("sgSAMELENGTH");
     }
+    s.Clear();
     s.Add(next);
     s.Add(s.At(4));
     s.Relation("sgSAMELENGTH");
@@ -160,13 +166,23 @@ void AnsiStrands(HalfSection& s, const BodyValues& v) {
 
 // The DIN body: chamfer arcs of the chain pitch's radius that meet the tip
 // circle, and drawn fillets of radius ra where the shroud meets the faces.
+// Every later strand is tied to the first: its arcs, faces, shroud and tip
+// equal to the first's, its tip and shroud on the first's lines.
 void DinStrands(HalfSection& s, const BodyValues& v, double ra) {
   const double top = v.od / 2, side = v.od / 2 - v.h;
   const double P = v.P;
-  cad::SketchSegment* firstFillet = nullptr;
+  // The first strand's segments, by their place in the list.
+  constexpr std::size_t kRight = 1, kTip = 2, kFarFace = 4, kFillet = 5, kShroud = 6;
+  const auto tie = [&s](cad::SketchSegment* a, cad::SketchSegment* b, std::initializer_list<const char*> kinds) {
+    s.Clear();
+    s.Add(a);
+    s.Add(b);
+    for (const char* kind : kinds) s.Relation(kind);
+  };
   for (int i = 1; i <= v.n; ++i) {
     const double o = (i - 1) * v.T;
     const bool first = i == 1, last = i == v.n;
+    cad::SketchSegment* before = s.At(s.Count() - 1);
     cad::SketchSegment* right = s.Arc(v.w - P - o, side, v.w - o, side, v.w - v.g - o, top, 1);
     if (first) {
       s.Diameter("Tooth Side Radius", 0, 0.075, -0.035);
@@ -175,29 +191,21 @@ void DinStrands(HalfSection& s, const BodyValues& v, double ra) {
       s.Add(right);
       s.Vertical("Right SideV", 0, 0.03, last ? -0.035 : -0.045);
     } else {
-      s.Add(s.At(1));
-      s.Relation("sgSAMELENGTH");
+      tie(right, s.At(kRight), {"sgSAMELENGTH"});
     }
+    tie(right, before, {"sgTANGENT"});
     s.Clear();
-    s.Add(right);
-    s.Add(s.At(s.Count() - 2));
-    s.Relation("sgTANGENT");
-    s.Clear();
-    s.Line(v.w - v.g - o, top, v.w - v.tw + v.g - o, top);
+    cad::SketchSegment* tip = s.Line(v.w - v.g - o, top, v.w - v.tw + v.g - o, top);
     s.Relation("sgHORIZONTAL");
     if (first) {
       s.Origin();
       s.Plain("OD", 0, last ? 0.04 : 0.035, last ? -0.05 : -0.055);
     } else {
-      s.Add(s.At(2));
-      s.Relation("sgSAMELENGTH");
-      s.Relation("sgCOLINEAR");
+      tie(tip, s.At(kTip), {"sgSAMELENGTH", "sgCOLINEAR"});
     }
+    s.Clear();
     cad::SketchSegment* left = s.Arc(v.w + P - v.tw - o, side, v.w - v.tw + v.g - o, top, v.w - v.tw - o, side, 1);
-    if (!first || !last) {
-      s.Add(s.At(1));
-      s.Relation("sgSAMELENGTH");
-    }
+    tie(left, s.At(kRight), {"sgSAMELENGTH"});
     if (first && !last) {
       s.Clear();
       s.Origin();
@@ -208,36 +216,33 @@ void DinStrands(HalfSection& s, const BodyValues& v, double ra) {
     if (last) {
       cad::SketchSegment* face = s.Line(v.w - v.tw - o, side, v.w - v.tw - o, v.bore / 2);
       s.Relation("sgVERTICAL");
-      s.Add(left);
-      s.Relation("sgTANGENT");
-      if (first) {
-        s.Clear();
-        s.Add(face);
-        s.Add(s.At(0));
-        s.Plain("Tooth Width", 0, 0.11, -0.025);
-      }
+      tie(face, left, {"sgTANGENT"});
+      tie(face, s.At(0), {"sgSAMELENGTH"});
+      if (first) s.Plain("Tooth Width", 0, 0.11, -0.025);
       s.Clear();
       return;
     }
     cad::SketchSegment* face = s.Line(v.w - v.tw - o, side, v.w - v.tw - o, v.dg / 2 + ra);
     s.Relation("sgVERTICAL");
-    s.Add(left);
-    s.Relation("sgTANGENT");
-    s.Clear();
+    tie(face, left, {"sgTANGENT"});
     if (first) {
+      s.Clear();
       s.Add(s.At(0));
       s.Add(face);
       s.Plain("Tooth Width", 0, 0.11, -0.025);
-      s.Clear();
+    } else {
+      tie(s.At(kFarFace), face, {"sgSAMELENGTH"});
     }
+    s.Clear();
     cad::SketchSegment* fillet =
         s.Arc(v.w - v.tw - ra - o, v.dg / 2 + ra, v.w - v.tw - o, v.dg / 2 + ra, v.w - v.tw - ra - o, v.dg / 2, -1);
+    tie(fillet, face, {"sgTANGENT"});
     if (first) {
-      firstFillet = fillet;
+      s.Clear();
+      s.Add(fillet);
       s.Diameter("Fillet Radius", 0, 0.04, 0.01);
     } else {
-      s.Add(firstFillet);
-      s.Relation("sgSAMELENGTH");
+      tie(fillet, s.At(kFillet), {"sgSAMELENGTH"});
     }
     s.Clear();
     cad::SketchSegment* shroud = s.Line(v.w - v.tw - ra - o, v.dg / 2, v.w + ra - o - v.T, v.dg / 2);
@@ -245,16 +250,16 @@ void DinStrands(HalfSection& s, const BodyValues& v, double ra) {
     if (first) {
       s.Origin();
       s.Plain("Shroud Diameter", 0, 0.025, -0.03);
+    } else {
+      tie(s.At(kShroud), shroud, {"sgSAMELENGTH", "sgCOLINEAR"});
     }
-    s.Clear();
-    s.Add(shroud);
-    s.Add(fillet);
-    s.Relation("sgTANGENT");
+    tie(shroud, fillet, {"sgTANGENT"});
     s.Clear();
     cad::SketchSegment* back =
         s.Arc(v.w + ra - o - v.T, v.dg / 2 + ra, v.w - o - v.T, v.dg / 2 + ra, v.w + ra - o - v.T, v.dg / 2, 1);
-    s.Add(firstFillet);
-    s.Relation("sgSAMELENGTH");
+    if (!first) tie(back, s.At(kFillet), {"sgSAMELENGTH"});
+    tie(back, shroud, {"sgTANGENT"});
+    tie(back, fillet, {"sgSAMELENGTH"});
     s.Clear();
     cad::SketchSegment* next = s.Line(v.w - o - v.T, v.dg / 2 + ra, v.w - o - v.T, side);
     s.Relation("sgVERTICAL");
@@ -264,10 +269,8 @@ void DinStrands(HalfSection& s, const BodyValues& v, double ra) {
       s.Add(next);
       s.Plain("Traverse Pitch", 0, 0.125, -0.025);
     }
-    s.Clear();
-    s.Add(next);
-    s.Add(back);
-    s.Relation("sgTANGENT");
+    tie(next, s.At(kFarFace), {"sgSAMELENGTH"});
+    tie(next, back, {"sgTANGENT"});
     s.Clear();
   }
 }

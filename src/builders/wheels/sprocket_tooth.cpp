@@ -7,6 +7,7 @@
 #include "builders/spur/sketch_support.h"
 #include "core/angle_functions.h"
 #include "core/chain_catalogue.h"
+#include "core/sprocket_geometry.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr int32_t kNewerCutFrom = 1999250;
 constexpr int kThroughAll = 1;
 constexpr double kCutDepth = 0.0254;  // metres; through all ignores it
+// How far past the tip circle a DIN space is carried whose flank arc ends
+// inside it, in chain pitches.
+constexpr double kSpaceBeyondTip = 0.1;
 
 // The tooth-space sketch on the first plane: x across the space, y out along
 // its middle, in the current unit; every entity is fixed where it is drawn.
@@ -55,7 +59,8 @@ void AnsiToothSpace(Program& program) {
   const double ax = c.WorkingCurveOffsetX, ay = c.WorkingCurveOffsetY, E = c.WorkingCurveRadius;
   const double cx = c.ToppingCurveOffsetX, cy = c.ToppingCurveOffsetY, F = c.ToppingCurveRadius;
   // Chain 41 seats its roller a little further out.
-  const double shift = IsChain41(program.main.cmbChainNumber.Text()) ? 0.003 * program.design.units.UnitsPerInch : 0;
+  const double upi = program.design.units.UnitsPerInch;
+  const double shift = IsChain41(program.main.cmbChainNumber.Text()) ? kChain41SeatShift * upi : 0;
   const double y0 = D / 2 + shift;
 
   ToothSketch s(program);
@@ -90,7 +95,16 @@ void DinToothSpace(Program& program) {
   MirrorAboutCentreLine(program);
   s.Arc(0, p1y, 0, df / 2, p3x, p3y, 1);
   s.Arc(p4x, p4y, p3x, p3y, p5x, p5y, -1);
-  s.Line(p5x, p5y, 0, p5y);
+  // A few teeth on a small flank radius top the flank arc out inside the tip
+  // circle: the space runs on straight out past it, or a ring of the rim
+  // would stand over every space and the teeth fall apart from the body.
+  const double tip = c.SprocketOutsideDiameter / 2;
+  double top = p5y;
+  if (!(p5y > tip)) {
+    top = tip + kSpaceBeyondTip * c.ChainPitch;
+    s.Line(p5x, p5y, p5x, top);
+  }
+  s.Line(p5x, top, 0, top);
 }
 
 bool IsCut(const cad::Feature* f) { return f != nullptr && f->Type() == cad::FeatureType::CutExtrusion; }

@@ -11,7 +11,6 @@
 #include "builders/spur/sketch_support.h"
 #include "core/angle_functions.h"
 #include "core/timing_tooth_space.h"
-#include "core/units.h"
 #include "page_formulas/timing_belt_catalogue.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -33,10 +32,6 @@ constexpr int kAxisMark = 4;
 // The closing band of a tooth-space sketch stands this far (inches) outside
 // the tooth tips.
 constexpr double kClosingBandInches = 0.1;
-// A DIN 7721 draw flange bends 0.38 mm above the outside diameter at 22.5
-// degrees.
-constexpr double kDinBendAboveOutsideMm = 0.38;
-constexpr double kDinFlangeAngle = 22.5;
 // A cast flange's corner is rounded with a fifth of its thickness or height.
 constexpr double kCornerRoundingShare = 5;
 // The tooth sketch's centre line runs out to the pitch diameter over this.
@@ -107,16 +102,10 @@ void NoFlange(Program& program, BaseSketch& k, const Body& v) {
 }
 
 void DrawFlange(Program& program, BaseSketch& k, const Body& v) {
-  const GearBeltPulley& g = program.design.gearBelt;
-  const double upi = program.design.units.UnitsPerInch;
-  const bool din = g.Profile == GearBeltProfile::kDin7721;
-  const double db = din ? g.GearBeltOutsideDiameter + kDinBendAboveOutsideMm / kMillimetresPerInch * upi
-                        : g.GearBeltPitchDiameter;
-  const float a = din ? static_cast<float>(kDinFlangeAngle * kRadiansPerDegree)
-                      : static_cast<float>(std::atan(v.t / (v.ro - db / 2)));
-  const float xs = static_cast<float>((v.ro - db / 2) * std::tan(a) + v.w - v.s - v.t);
-  const double root = db / 2 - v.t * std::tan(a / 2);
-  const double innerX = xs + v.t * std::cos(a), innerY = v.ro - v.t * std::sin(a);
+  const DrawFlangeBend bend =
+      DrawFlangeBendOf(program.design.gearBelt, v.w, v.s, v.t, v.ro, program.design.units.UnitsPerInch);
+  const double db = bend.db, root = bend.root, innerX = bend.innerX, innerY = bend.innerY;
+  const float xs = bend.xs;
 
   k.Line(5, v.w, v.b, v.w, v.ri);
   k.Relation("sgVERTICAL");

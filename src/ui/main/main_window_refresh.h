@@ -21,5 +21,8 @@ void RefreshVBeltPage(Program& program);
 void RefreshWormPage(Program& program);
 void RefreshSplinePage(Program& program);
 void RefreshMountingPage(Program& program);
+// The mounting page's note beside the hub box: what is built otherwise than
+// typed or asked for.
+void ShowMountingNote(Program& program);
 
 }  // namespace rovindel

@@ -108,6 +108,7 @@ void chkHub_Click(Program& program) {
     part->hub[2] = static_cast<int16_t>(w.chkHub(2).Value());
   }
   program.design.mounting.FirstSideHub = Ticked(w.chkHub(1)) ? 1 : 0;
+  ShowMountingNote(program);
 }
 
 void cmbSettings_Click(Program& program) {
@@ -138,6 +139,7 @@ void cmbKeySeat_Click(Program& program) {
 void chkSetScrew_Click(Program& program) {
   if (const std::optional<PartMounting> part = PartMountingOf(program, program.design.mountingPage.PreviousTab))
     part->setScrew = static_cast<int16_t>(program.main.chkSetScrew.Value());
+  ShowMountingNote(program);
 }
 
 void cmbTaperBushing_Click(Program& program) {

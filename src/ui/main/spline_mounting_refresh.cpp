@@ -35,9 +35,16 @@ void RefreshMountingPage(Program& program) {
     for (int k : {0, 2, 1}) w.dwgMounting(k).SetText("n/a");
   }
   w.dwgMounting(3).SetText(w.txtBore(program.design.active.blnGearActive ? 2 : 1).Text());
-  // A hub the bushing needs larger than typed is built larger: the page says
-  // so beside the hub box, and the box's tip repeats it.
-  const std::string note = BushingHubNote(program).value_or("");
+  ShowMountingNote(program);
+}
+
+void ShowMountingNote(Program& program) {
+  MainWindowControls& w = program.main;
+  // A hub the bushing needs larger than typed is built larger, and a set
+  // screw asked for on a counterbore is not cut: the page says so beside the
+  // hub box, and the box's tip repeats it. A bushing takes no set screw, so
+  // only one of the two is ever said.
+  const std::string note = BushingHubNote(program).value_or(SetScrewNote(program).value_or(""));
   w.lblBushingHubNote.SetCaption(note);
   w.txtHubDiameter.ToolTipText = note;
 }

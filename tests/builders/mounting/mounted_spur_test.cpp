@@ -262,6 +262,27 @@ TEST_F(MountedSpur, AHubLargerThanTheGearGetsAReliefGrooveAndACounterboreIsCut) 
   EXPECT_NEAR(Across(part, F + 2 * P2).Innermost().minRadius, B / 2, kExact);
 }
 
+// A set screw is cut only through a hub that projects: asked for with a
+// counterbore on the first side, it is cut in the second side's hub alone,
+// through that hub's middle, and the mounting page says why.
+TEST_F(MountedSpur, ASetScrewIsNotCutInACounterboreAndThePageSaysSo) {
+  const double F = this->F();
+  const double B = 15, P1 = -F * 0.8, P2 = 8;
+  const cad::Document& part = Create({B, "ANSI standard square keyway", {30, P1, 0}, {40, P2, 0}, true});
+  EXPECT_EQ(t.window().lblBushingHubNote.Caption(),
+            "A set screw is cut only through a hub that projects; hub 1 is a counterbore and gets none.");
+  // The revolved cuts: the counterbore and one set screw.
+  int holes = 0;
+  for (const auto& f : part.Features())
+    holes += f->Type() == cad::FeatureType::CutRevolution && f->Name() != "Hub-RevolveCut1";
+  EXPECT_EQ(holes, 1);
+  // Across the second hub's middle the hole opens its wall to the bore; in
+  // the web beyond the counterbore's floor the bore stays apart from the
+  // teeth.
+  EXPECT_EQ(Across(part, F + P2 / 2).loops.size(), 1u);
+  EXPECT_EQ(Across(part, (F - (F + P1)) / 2).loops.size(), 2u);
+}
+
 // The keyway's outline: drawn at the keyway angle and mirrored about its
 // centre line, the key sides meeting the bore a key width apart, its outer
 // edge at the depth the style measures.

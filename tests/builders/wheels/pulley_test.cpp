@@ -24,6 +24,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "builders/spur/spur_bench.h"
+#include "design_file_build.h"
 #include "builders/wheels/pulley_body.h"
 #include "core/v_belt_grooves.h"
 #include "persistence/design_check.h"
@@ -222,23 +223,10 @@ INSTANTIATE_TEST_SUITE_P(Sections, PulleyBuild,
 TEST(PulleyDesignFile, AMultiGroovePulleyBuildsAgainFromItsFile) {
   Built& first = Of(kThreeNarrow);
   ASSERT_NE(first.part, nullptr);
-  Program& a = first.bench->program();
-  a.templateFile.TemplateFileNumber = 1;
-  a.templateFile.TemplateText.clear();
-  std::string prefix;
-  WriteCustomInfo(a, prefix, "save");
-  a.templateFile.TemplateFileNumber = 0;
-  const std::string text = a.templateFile.TemplateText;
+  const std::string text = testing::DesignText(first.bench->program());
 
   SpurBench b(" 3");
-  DesignTemplateFile file;
-  ReadDesignPairs(text, file);
-  EXPECT_EQ(CheckDesignValues(file, b.program().messages), std::nullopt);
-  ReadDesignPairs(text, b.program().templateFile);
-  RetrieveGearData(b.program(), -1);
-  AttachCreateCommand(b.program(), AvailableCreateBuilders());
-  b.window().cmdDraw.UserClicks();
-  cad::Document* again = b.services().cad().ActiveDoc();
+  cad::Document* again = testing::OpenAndBuild(b, text);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(b.program().design.vBelt.NumberOfGrooves, kThreeNarrow.grooves);
   const cad::SolidCheck x = cad::CheckSolid(*first.part), y = cad::CheckSolid(*again);
@@ -249,6 +237,54 @@ TEST(PulleyDesignFile, AMultiGroovePulleyBuildsAgainFromItsFile) {
     EXPECT_NEAR(after[i].z, before[i].z, 1e-9) << i;
     EXPECT_NEAR(after[i].y, before[i].y, 1e-9) << i;
   }
+}
+
+// A Poly-V section newly chosen brings six ribs; after that the count is the
+// designer's. With the multi-groove box cleared the page shows one rib, and
+// Create builds one rib and leaves the box clear: J ribs 0.092126 in apart,
+// with a land of 0.07874 in less half a rib pitch at each face.
+TEST(PolyVRibs, CreateBuildsTheRibsThePageShows) {
+  SpurBench t(" 3");
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kVBeltPage);
+  t.Choose(w.cmbVBeltPulleys, "J Poly-V Pulley");
+  EXPECT_EQ(w.chkMultiGroove.Value(), forms::kChecked);
+  EXPECT_EQ(w.txtMultiGroove.Text(), "6");
+  Commit(w.txtMultiGroove, "10");
+  w.chkMultiGroove.UserClicks();
+  EXPECT_EQ(w.txtMultiGroove.Text(), "1");
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  w.cmdDraw.UserClicks();
+  cad::Document* part = t.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(w.chkMultiGroove.Value(), forms::kUnchecked);
+  EXPECT_EQ(t.program().design.vBelt.NumberOfGrooves, 1);
+  const double pitch = 0.092126, land = 0.07874 - pitch / 2;
+  const cad::SolidCheck check = cad::CheckSolid(*part);
+  ASSERT_EQ(check.solids, 1);
+  EXPECT_NEAR((check.boxMax.z - check.boxMin.z) / 0.0254, pitch + 2 * land, 1e-6);
+  const double m = 1 / t.program().design.units.UnitsPerMeter;
+  const VBeltPulley& p = t.program().design.vBelt;
+  // One rib: one groove bottom in the axial section's upper half.
+  EXPECT_EQ(At(RimCorners(*part), (p.PulleyOD / 2 - p.groove.GrooveDepth) * m).size(), 1u);
+}
+
+// Grooves that reach the axis are refused before the host is touched,
+// naming the pitch diameter: a B pulley of 0.5 in has its pitch line 0.175
+// in inside an outside diameter of 0.85 in and grooves 0.58 in deep.
+TEST(PulleyCheck, GroovesThatReachTheAxisAreRefusedNamingThePitchDiameter) {
+  SpurBench t(" 3");
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kVBeltPage);
+  t.Choose(w.cmbVBeltPulleys, "B Pulley");
+  Commit(w.txtPulleyPitch, "0.5");
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  t.services().messageBoxes().Expect("Pitch Diameter 0.5000in: the grooves reach the axis; their bottom diameter is " +
+                                         FormatNumber(0.5 + 2 * 0.175 - 2 * 0.58, "#0.0000") + "in.",
+                                     forms::msgbox::Critical, forms::msgbox::Ok);
+  w.cmdDraw.UserClicks();
+  t.services().messageBoxes().VerifyAllShown();
+  EXPECT_EQ(t.services().cad().ActiveDoc(), nullptr);
 }
 
 // The body's sketch carries the named dimensions a designer edits, each

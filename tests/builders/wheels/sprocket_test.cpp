@@ -26,6 +26,7 @@
 #include "platform/cad/feature.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
+#include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "support/every_copy_cut.h"
 
@@ -47,8 +48,8 @@ struct Config {
 
 std::string PrintName(const ::testing::TestParamInfo<Config>& info) { return info.param.name; }
 
-// The sprocket page set as a designer sets it, and Create clicked.
-void DesignAndCreate(SpurBench& t, const Config& c) {
+// The sprocket page set as a designer sets it.
+void Design(SpurBench& t, const Config& c) {
   MainWindowControls& w = t.window();
   w.SSTab1.UserSelectsTab(kSprocketPage);
   t.Choose(w.cmbChainNumber, c.chain);
@@ -61,7 +62,12 @@ void DesignAndCreate(SpurBench& t, const Config& c) {
   }
   w.chkCreateCircularPattern(2).SetValue(forms::kChecked);
   AttachCreateCommand(t.program(), AvailableCreateBuilders());
-  w.cmdDraw.UserClicks();
+}
+
+// And Create clicked.
+void DesignAndCreate(SpurBench& t, const Config& c) {
+  Design(t, c);
+  t.window().cmdDraw.UserClicks();
 }
 
 cad::PlanarSection Across(const cad::Document& part, double zMetres) {
@@ -307,6 +313,43 @@ TEST(SprocketBuilder, AHubWiderThanTheChainAllowsGetsAReliefAtTheLargestHub) {
   EXPECT_NEAR(check.boxMin.z, -(F + P / kMetre), 1e-9);
   EXPECT_NEAR(OuterRadius(Across(*part, -(F + C / 2 / kMetre))), M / 2 / kMetre, 1e-7);
   EXPECT_NEAR(OuterRadius(Across(*part, -(F + (C + P) / 2 / kMetre))), D / 2 / kMetre, 1e-7);
+}
+
+// A bore the sprocket cannot hold is refused before the host is touched,
+// naming the bore and the limit, as the design file's check refuses it:
+// past chain 40's seats on 21 teeth (a pitch circle 0.5 / sin(180/21) in, a
+// seat 1.005 x 0.312 + 0.003 in across), and past the shroud between three
+// strands of DIN 08B-1 on 19 teeth (12.7 cot(180/19) - 1.05 x 11.8 - 2 x 0.6
+// - 1 mm).
+TEST(SprocketBuilder, ABoreThroughTheSeatsOrTheShroudIsRefusedBeforeTheBuild) {
+  const double root = (0.5 / std::sin(kPi / 21) - (1.005 * 0.312 + 0.003)) * kMillimetresPerInch;
+  const double shroud = 12.7 / std::tan(kPi / 19) - 1.05 * 11.8 - 2 * 0.6 - 1;
+  const struct {
+    const char* chain;
+    int teeth, strands;
+    double bore;  // mm
+    std::string limit;
+  } cases[] = {
+      {"40 (08A) ANSI (ISO) Chain Number", 21, 1, 82, "root diameter (" + FormatNumber(root, "##0.0000") + "mm)."},
+      {"08B-1 DIN 8187-1", 19, 3, 65,
+       "shroud diameter between the strands (" + FormatNumber(shroud, "##0.0000") + "mm)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chain);
+    SpurBench t;
+    MainWindowControls& w = t.window();
+    Design(t, Config{"", c.chain, c.teeth, c.strands});
+    w.SSTab1.UserSelectsTab(kMountingPage);
+    w.txtBore(2).UserMovesFocusHere();
+    w.txtBore(2).UserTypes(FormatNumber(c.bore, "0.0###"));
+    w.txtBore(2).UserPressesKey(forms::kKeyReturn);
+    t.services().messageBoxes().Expect("Bore " + FormatNumber(c.bore, "##0.0000") +
+                                           "mm: the bore must be smaller than the " + c.limit,
+                                       forms::msgbox::Critical, forms::msgbox::Ok);
+    w.cmdDraw.UserClicks();
+    t.services().messageBoxes().VerifyAllShown();
+    EXPECT_EQ(t.services().cad().ActiveDoc(), nullptr);
+  }
 }
 
 }  // namespace

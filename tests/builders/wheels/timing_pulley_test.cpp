@@ -17,6 +17,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "builders/spur/spur_bench.h"
+#include "design_file_build.h"
 #include "builders/wheels/timing_pulley.h"
 #include "core/angle_functions.h"
 #include "core/timing_tooth_space.h"
@@ -34,6 +35,7 @@
 namespace rovindel {
 namespace {
 
+using testing::DesignText;
 using testing::SpurBench;
 
 struct Config {
@@ -136,6 +138,7 @@ TEST_P(TimingPulleyBuild, MidWidthSectionShowsTheTeethOfTheFormulas) {
   const std::optional<TrapezoidalHalf> trapezoid =
       curvilinear ? std::nullopt : TrapezoidalSpace(g, units, refusal);
   const std::optional<CurvilinearHalf> curve = curvilinear ? CurvilinearSpace(g, units, refusal) : std::nullopt;
+  const CurvilinearHalf groove = curve.value_or(CurvilinearHalf{});
   // The groove depth of the record is the one cut.
   if (!curvilinear) {
     EXPECT_NEAR(Ro - *root, g.GearBeltGrooveDepth, 1e-6);
@@ -160,7 +163,7 @@ TEST_P(TimingPulleyBuild, MidWidthSectionShowsTheTeethOfTheFormulas) {
     const int k = static_cast<int>(std::lround(turn / step));
     const double a = -k * step;  // turn the point back to space 0
     const double sx = x * std::cos(a) - y * std::sin(a), sy = x * std::sin(a) + y * std::cos(a);
-    const double off = curvilinear ? FromCurvilinear(*curve, sx, sy)
+    const double off = curvilinear ? FromCurvilinear(groove, sx, sy)
                                    : FromTrapezoid(*trapezoid, Ro, g.GearBeltBottomRadius, g.GearBeltTipRadius, sx, sy);
     worst = std::max(worst, off);
     if (std::abs(Hypot(x, y) - *root) < 1e-7) bottoms.insert(((k % N) + N) % N);
@@ -333,15 +336,6 @@ INSTANTIATE_TEST_SUITE_P(
     PrintName);
 
 // The property set of a built pulley as a design file's text.
-std::string DesignText(Program& program) {
-  program.templateFile.TemplateFileNumber = 1;
-  program.templateFile.TemplateText.clear();
-  std::string prefix;
-  WriteCustomInfo(program, prefix, "save");
-  program.templateFile.TemplateFileNumber = 0;
-  return program.templateFile.TemplateText;
-}
-
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const auto at = text.find(from);
   if (at == std::string::npos) throw std::runtime_error("no " + from);
@@ -357,14 +351,7 @@ TEST_P(TimingPulleyBuild, BuildsAgainFromItsDesignFile) {
   const std::string text = DesignText(first.bench->program());
 
   SpurBench b(" 3");
-  DesignTemplateFile file;
-  ReadDesignPairs(text, file);
-  EXPECT_EQ(CheckDesignValues(file, b.program().messages), std::nullopt);
-  ReadDesignPairs(text, b.program().templateFile);
-  RetrieveGearData(b.program(), -1);
-  AttachCreateCommand(b.program(), AvailableCreateBuilders());
-  b.window().cmdDraw.UserClicks();
-  cad::Document* again = b.services().cad().ActiveDoc();
+  cad::Document* again = testing::OpenAndBuild(b, text);
   ASSERT_NE(again, nullptr);
   const cad::SolidCheck x = cad::CheckSolid(*first.part), y = cad::CheckSolid(*again);
   EXPECT_NEAR(y.volume, x.volume, x.volume * 1e-9);

@@ -1,0 +1,34 @@
+// A design file edited as a designer edits one: some of its values
+// replaced, each given as the file writes it; the example designs so edited.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rovindel::testing {
+
+inline std::string WithValues(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [name, value] : values) {
+    const std::string head = "\"" + name + "\",";
+    const size_t at = text.find(head);
+    EXPECT_NE(at, std::string::npos) << name;
+    if (at == std::string::npos) continue;
+    text.replace(at + head.size(), text.find("\r\n", at) - at - head.size(), value);
+  }
+  return text;
+}
+
+inline std::string ExampleWith(const char* example, const std::vector<std::pair<std::string, std::string>>& values) {
+  std::ifstream in(std::filesystem::path(ROVINDEL_EXAMPLES) / example, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return WithValues(text.str(), values);
+}
+
+}  // namespace rovindel::testing
