@@ -336,7 +336,8 @@ void Agree(DesignValueCheck& in, const Derived& d, double coneDistance) {
                         "precision it is written.");
 }
 
-void CheckDerivedValues(DesignValueCheck& in, const FileSet& f, const BevelDesign& c, BevelProportionSystem system) {
+// The values the file gives for reference, each with what the set gives.
+std::vector<Derived> DerivedValues(const FileSet& f, const BevelDesign& c, BevelProportionSystem system) {
   const int a = f.a, m = f.m;
   const std::vector<std::string> teeth = {"Pinion Number of Teeth", "Gear Number of Teeth"};
   const auto with = [](std::vector<std::string> names, std::initializer_list<std::string> more) {
@@ -412,7 +413,7 @@ void CheckDerivedValues(DesignValueCheck& in, const FileSet& f, const BevelDesig
                                         {"mgBevelModification", c.BevelAddendumModification[m]}})
         rows.push_back({name, value, Kind::Length, proportions});
   }
-  for (const Derived& row : rows) Agree(in, row, c.ConeDistance);
+  return rows;
 }
 
 // The shown member's root fillet must fit its tooth space, whichever way
@@ -432,6 +433,12 @@ void CheckFillet(DesignValueCheck& in, const FileSet& f, BevelDesign set, double
   const double unit = InchesPer(written.unit);
   const double scale = std::pow(10.0, std::max(written.decimals, 4));
   const double largest = std::floor(LargestBevelFillet(set, f.a, setting) / unit * scale) / scale;
+  if (!(largest > 0)) {
+    in.Refuse(*field, std::string("The tooth space has no room for a root fillet: its flanks meet before they reach "
+                                  "the root. A smaller pressure angle") + (f.spiral ? " or spiral angle" : "") +
+                          " leaves it room.");
+    return;
+  }
   in.Refuse(*field, "The root fillet does not fit the tooth space: its two fillets would cross at the root. The "
                     "largest that fits is " + ShortNumber(largest) + written.unit + ".");
 }
@@ -483,9 +490,17 @@ void CheckSet(DesignValueCheck& in, int pitchOption, double pitch, int16_t n1, i
   const BevelProportionSystem system = HeldBevelSystem(file->held, file->spiral, 1);
   BevelDesign set = file->held;
   if (!ComputeBevelSet(set, system, 1, file->pinionHubProjection, file->gearHubProjection)) return;
+  const std::vector<Derived> derived = DerivedValues(*file, set, system);
+  // A thickness the design gives no tooth of (a K factor or backlash past
+  // the tooth) is named before the root fillet its space cannot take.
+  for (const Derived& row : derived)
+    if ((row.name == "Tooth Thickness" || row.name == "mgBevelToothThickness") &&
+        !(row.expected > 0 && row.expected < set.BevelCircularPitch))
+      Agree(in, row, set.ConeDistance);
+  if (in.Failed()) return;
   CheckFillet(in, *file, set, file->held.BevelFillet[file->a]);
   if (in.Failed()) return;
-  CheckDerivedValues(in, *file, set, system);
+  for (const Derived& row : derived) Agree(in, row, set.ConeDistance);
   if (in.Failed()) return;
   CheckBlank(in, *file, set);
 }
