@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs one fuzz target of tests/fuzz with libFuzzer for a while:
 #   scripts/fuzz.sh TARGET SECONDS
-# TARGET is design_file, settings, cad_document or number_entry. The target
-# is built with clang in build-fuzz (installed when missing). New inputs
-# that reach further go to a scratch corpus in build-fuzz; a finding is
-# written as build-fuzz/findings/TARGET/crash-..., to be kept in
-# tests/fuzz/TARGET/regressions once it is fixed.
+# TARGET is design_file, settings, cad_document, assembly, xlsx or
+# number_entry. The target is built with clang in build-fuzz (installed when
+# missing). New inputs that reach further go to a scratch corpus in
+# build-fuzz; a finding is written as build-fuzz/findings/TARGET/crash-...,
+# to be kept in tests/fuzz/TARGET/regressions once it is fixed.
 set -euo pipefail
 ROVINDEL_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROVINDEL_ROOT/scripts/setup.sh"

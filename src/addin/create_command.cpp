@@ -15,6 +15,7 @@
 #include "session/status_panel.h"
 #include "standards/host_feature_names.h"
 #include "support/runtime_error.h"
+#include "support/scope_guard.h"
 
 namespace rovindel {
 
@@ -186,6 +187,12 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   MainWindowControls& w = program.main;
   DesignRecord& d = program.design;
   program.builtParts.clear();
+  // A build that ends before it is finished has built no part, whatever
+  // parts it recorded on its way.
+  bool finished = false;
+  ScopeGuard forgetParts([&] {
+    if (!finished) program.builtParts.clear();
+  });
 
   // A. The part and its mounting values.
   if (w.SSTab1.Tab() == kMountingPage) w.SSTab1.SetTab(d.mountingPage.PreviousTab);
@@ -252,8 +259,9 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
 
   // F. Record and close.
   if (builders.WriteCustomInfo) builders.WriteCustomInfo(program, "", "new");
-  RecordBuiltPart(program, part.member);
+  if (!RecordBuiltPart(program, part.member)) return;
   if (builder->afterRecord) builder->afterRecord(program);
+  finished = true;
   state.Finish();
 }
 

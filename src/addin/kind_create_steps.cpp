@@ -297,8 +297,8 @@ KindBuilder WormCreateSteps(WormPageBuilder worm) {
                 const bool pair = members.worm && *gear;
                 calls.nextPart = [&write](Program& p) {
                   if (write) write(p);
-                  RecordBuiltPart(p, "worm");
-                  return OpenNextPart(p, "worm gear", NextPartFrom::kOptionsTemplate) && PlaneNamesOfNextPart(p);
+                  return RecordBuiltPart(p, "worm") && OpenNextPart(p, "worm gear", NextPartFrom::kOptionsTemplate) &&
+                         PlaneNamesOfNextPart(p);
                 };
                 if (!set(program, part.firstFaceOffset, calls, *gear)) return false;
                 part.member = pair ? "gear" : "";
@@ -320,8 +320,7 @@ KindBuilder SplineCreateSteps(SplinePageBuilder spline) {
             const bool pair = members.external && members.internal;
             const NextSplinePart next = [&write](Program& p) {
               if (write) write(p);
-              RecordBuiltPart(p, "external");
-              return OpenNextPart(p, "internal spline", NextPartFrom::kHostDefault);
+              return RecordBuiltPart(p, "external") && OpenNextPart(p, "internal spline", NextPartFrom::kHostDefault);
             };
             if (!build(program, next)) return false;
             part.member = pair ? "internal" : "";

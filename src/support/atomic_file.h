@@ -25,6 +25,7 @@ class FileSystemCalls {
   virtual int Close(int fd) const;
   virtual int Rename(const char* from, const char* to) const;
   virtual int Unlink(const char* path) const;
+  virtual int Symlink(const char* target, const char* link) const;
 };
 
 const FileSystemCalls& RealFileSystem();
@@ -41,6 +42,12 @@ const FileSystemCalls& RealFileSystem();
 void ReplaceFile(const std::filesystem::path& target,
                  const std::function<void(const std::filesystem::path& temporary)>& writeTemporary,
                  const FileSystemCalls& calls = RealFileSystem());
+
+// Flushes the folder's entries to the disk, so that a file just put in it,
+// renamed or removed stays so. Throws RuntimeError 75 naming `target`, what
+// was written there.
+void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path& target,
+                const FileSystemCalls& calls = RealFileSystem());
 
 // ReplaceFile with the content given.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view content,

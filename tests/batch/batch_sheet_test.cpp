@@ -179,6 +179,43 @@ TEST_F(BatchSheet, ASplineSheetIsReadOntoTheSplinePageAndSaved) {
   EXPECT_NE(text.find("\"ProductType\",\"Spline\""), std::string::npos) << text;
 }
 
+// The design replaces the file a link names, the link staying a link, and
+// keeps the mode the designer gave the file it replaces.
+TEST_F(BatchSheet, TheDesignReplacesTheFileALinkNamesAndKeepsItsMode) {
+  const std::string sheet = (dir_ / "spur.xlsx").string();
+  ASSERT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd", "--out", sheet}), 0) << err_.str();
+  const std::filesystem::path kept = dir_ / "designs" / "gear.rvd";
+  std::filesystem::create_directory(kept.parent_path());
+  std::ofstream(kept) << "the designer's earlier design";
+  std::filesystem::permissions(kept, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const std::filesystem::path link = dir_ / "gear.rvd";
+  std::filesystem::create_symlink("designs/gear.rvd", link);
+
+  ASSERT_EQ(Run(true, {sheet, "--out", link.string()}), 0) << err_.str();
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::read_symlink(link), "designs/gear.rvd");
+  std::ifstream saved(kept);
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(text.starts_with("\"InternalID\"")) << text;
+  EXPECT_EQ(std::filesystem::status(kept).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept.parent_path()), std::filesystem::directory_iterator()),
+            1);
+}
+
+// A design that cannot be saved is named, with the system's reason.
+TEST_F(BatchSheet, ADesignThatCannotBeSavedIsNamedWithTheReason) {
+  const std::string sheet = (dir_ / "spur.xlsx").string();
+  ASSERT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd", "--out", sheet}), 0) << err_.str();
+  const std::filesystem::path design = dir_ / "missing" / "gear.rvd";
+  EXPECT_EQ(Run(true, {sheet, "--out", design.string()}), 1);
+  EXPECT_NE(err_.str().find("Cannot write " + design.string() + ": creating the temporary failed: No such file or "
+                            "directory"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_FALSE(std::filesystem::exists(design.parent_path()));
+}
+
 TEST_F(BatchSheet, ArgumentsItDoesNotTakeAreAUsageError) {
   EXPECT_EQ(Run(false, {"design.rvd"}), 2);
   EXPECT_EQ(Run(false, {"design.rvd", "--out", "x.xlsx", "--units", "ft"}), 2);

@@ -711,13 +711,12 @@ TEST(WormSetBuild, AGearPartWithoutPlanesEndsTheCommand) {
   AttachCreateCommand(t.program(), AvailableCreateBuilders());
   t.window().cmdDraw.UserClicks();
   t.services().messageBoxes().VerifyAllShown();
-  const BuiltParts& parts = t.program().builtParts;
-  ASSERT_EQ(parts.size(), 1u);
-  EXPECT_EQ(parts[0].member, "worm");
-  EXPECT_EQ(cad::CheckSolid(*parts[0].document).solids, 1);
+  // The worm was finished, but a command that ended early built no part.
+  EXPECT_TRUE(t.program().builtParts.empty());
   // The gear's build never began.
   EXPECT_EQ(t.program().design.worm.WormCreate, 1);
   ASSERT_EQ(host.Documents().size(), 2u);
+  EXPECT_EQ(cad::CheckSolid(*host.Documents().front()).solids, 1);
   EXPECT_TRUE(host.Documents().back()->Features().empty());
 }
 
