@@ -3,10 +3,12 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRep_Builder.hxx>
+#include <BRepTools_Modifier.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <ShapeCustom_DirectModification.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <TopExp.hxx>
@@ -18,6 +20,7 @@
 #include <TopTools_MapOfShape.hxx>
 #include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -143,14 +146,33 @@ class Copier {
 }  // namespace
 
 std::optional<TopoDS_Shell> RingOfSectors(
-    const TopoDS_Shape& sector, const TopTools_ListOfShape& left, const TopTools_ListOfShape& right,
+    const TopoDS_Shape& asCut, const TopTools_ListOfShape& leftAsCut, const TopTools_ListOfShape& rightAsCut,
     const gp_Ax1& axis, double step, int count,
     const std::function<void(const TopoDS_Shape& face, const TopoDS_Shape& of, int place)>& made) {
+  // Faces on left-handed surfaces are turned right-handed once, in the
+  // sector: the STEP writer turns them in the whole ring otherwise, and
+  // there it weighs each face split off its surface against every face of
+  // the ring, a cost that grows with the square of the teeth.
+  TopoDS_Compound whole;
+  BRep_Builder builder;
+  builder.MakeCompound(whole);
+  builder.Add(whole, asCut);
+  for (const TopTools_ListOfShape* side : {&leftAsCut, &rightAsCut})
+    for (TopTools_ListIteratorOfListOfShape f(*side); f.More(); f.Next()) builder.Add(whole, f.Value());
+  BRepTools_Modifier direct(whole, new ShapeCustom_DirectModification);
+  if (!direct.IsDone()) return std::nullopt;
+  const TopoDS_Shape sector = direct.ModifiedShape(asCut);
+  TopTools_ListOfShape left, right;
+  for (const auto& [from, to] : {std::pair{&leftAsCut, &left}, std::pair{&rightAsCut, &right}})
+    for (TopTools_ListIteratorOfListOfShape f(*from); f.More(); f.Next()) to->Append(direct.ModifiedShape(f.Value()));
+  TopTools_DataMapOfShapeShape cutFace;
+  for (TopExp_Explorer f(asCut, TopAbs_FACE); f.More(); f.Next())
+    cutFace.Bind(direct.ModifiedShape(f.Current()), f.Current());
+
   gp_Trsf turn;
   turn.SetRotation(axis, step);
   const TopLoc_Location stepAt(new TopLoc_Datum3D(turn));
   const gp_Lin axisLine(axis);
-  BRep_Builder builder;
 
   // Each right corner's left partner, turned onto it; a corner on the axis
   // is on both planes and stays one corner of every place.
@@ -239,7 +261,7 @@ std::optional<TopoDS_Shell> RingOfSectors(
     for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) {
       const TopoDS_Shape face = copier.Copy(f.Current(), place);
       builder.Add(shell, face);
-      made(face, f.Current(), place);
+      made(face, cutFace.Find(f.Current()), place);
     }
   // The last place's faces hold the first place's left edges, whose curves
   // on them are kept for a turn a whole round less one step.
