@@ -28,8 +28,11 @@ ROVINDEL_PACKAGES+=(clang-16 libclang-rt-16-dev)
 rovindel_install_packages
 compiler=$(command -v clang++-16)
 cache="$ROVINDEL_ROOT/build-fuzz/CMakeCache.txt"
-# A folder configured with another compiler cannot be switched over.
-if [ -f "$cache" ] && ! grep -qx "CMAKE_CXX_COMPILER:FILEPATH=$compiler" "$cache"; then
+# A folder configured with another compiler cannot be switched over. The
+# cache types the compiler given on the command line STRING, one it found
+# FILEPATH: either is this compiler, and its folder, with the scratch corpus
+# and the findings of earlier runs, is kept.
+if [ -f "$cache" ] && ! grep -qxF -e "CMAKE_CXX_COMPILER:FILEPATH=$compiler" -e "CMAKE_CXX_COMPILER:STRING=$compiler" "$cache"; then
   rm -rf "$ROVINDEL_ROOT/build-fuzz"
 fi
 launcher=()

@@ -1,5 +1,6 @@
 #include "addin/create_command.h"
 
+#include <string>
 #include <utility>
 
 #include "builders/services/keep_on_top.h"
@@ -118,8 +119,8 @@ bool OpenNewPart(Program& program) {
   }
   if (program.session.SWDoc != nullptr) return true;
   program.messageBoxes.MsgBox(
-      "A new part could not be started.\n"
-      "Set Rovindel to 'Use SolidWorks version from last session' in the Options menu.",
+      std::string("A new part could not be started.\nSet Rovindel to '") + kStartupFromLastSession +
+          "' in the Options menu.",
       forms::msgbox::Information);
   LoadGearAVI(program);
   program.main.MousePointer = forms::kPointerDefault;
@@ -220,7 +221,7 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   SetWindowOnTop(w, 0);
   state.WindowTakenDown();
   program.featureNames.ToothPattern.clear();
-  ShowGearAVI(program, "Loading SW");
+  ShowGearAVI(program, "Loading CAD");
   state.Attached();
   StartSolidWorks(program);
   cad::Application& host = *program.session.SWApp;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "addin/create_command.h"
@@ -216,7 +217,8 @@ bool HostBuildsSpiralBevels(Program& program) {
   if (!Ticked(program.main.chkSpiral) || GetHostMajorVersion(program) >= kSpiralBevelFrom) return true;
   LoadGearAVI(program);
   program.main.MousePointer = forms::kPointerDefault;
-  program.messageBoxes.MsgBox("SolidWorks 2003 or greater must be used to create spiral bevel gears.",
+  program.messageBoxes.MsgBox("The CAD session must be of version " + std::to_string(kSpiralBevelFrom) +
+                                  " or newer to create spiral bevel gears.",
                               forms::msgbox::Information);
   return false;
 }

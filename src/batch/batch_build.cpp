@@ -15,10 +15,10 @@
 #include "addin/design_file_command.h"
 #include "batch/kind_printouts.h"
 #include "batch/part_files.h"
+#include "builders/spur/spline_point_export.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
-#include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
 #include "platform/cad/assembly.h"
 #include "platform/cad/document.h"
@@ -43,8 +43,6 @@ const char* const kBuildSynopsis =
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kSplinePointQuestion = "Would you like to create an excel sheet with spline point data?";
 
 struct Options {
   fs::path design;
@@ -148,31 +146,6 @@ void SavePart(cad::Document& part, const std::string& stem, const Options& optio
   }
 }
 
-// The unit the design's lengths carry in its file: that of its face width,
-// else millimetres.
-PrintUnit DesignUnit(const DesignTemplateFile& file) {
-  auto width = DesignFileValue(file, "GearFaceWidth");
-  // A sprocket has no face width; its chain pitch carries the unit.
-  if (!width) width = DesignFileValue(file, "Chain Pitch");
-  if (!width) width = DesignFileValue(file, "BevelFaceWidth");
-  return width && width->ends_with("in") ? InchUnit() : MillimetreUnit();
-}
-
-// The names the design's kind writes that its file lacks: the writer puts
-// out the set of the design as read, and what it writes is compared.
-std::vector<std::string> MissingNames(Program& program, const DesignTemplateFile& read) {
-  DesignTemplateFile written;
-  ReadDesignPairs(DesignFileText(program), written);
-  std::vector<std::string> missing;
-  for (size_t k = 1; k < written.TemplateNames.size(); ++k) {
-    const std::string& name = written.TemplateNames[k];
-    if (std::find(read.TemplateNames.begin(), read.TemplateNames.end(), name) == read.TemplateNames.end() &&
-        std::find(missing.begin(), missing.end(), name) == missing.end())
-      missing.push_back(name);
-  }
-  return missing;
-}
-
 // Every part the build made, each under the design's name; the parts of a
 // build that made several under the design's name and their member.
 void SaveParts(const BuiltParts& parts, const Options& options, const BatchServices& services, PartFiles& files) {
@@ -244,7 +217,8 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     err << "rovindel: " << DesignFileFailure(error.number(), design, error.description()) << "\n";
     return 1;
   }
-  if (const auto fault = CheckDesignValues(read, program.messages, program.partKinds)) {
+  GiveBareLengthsTheirUnit(program, read);
+  if (const auto fault = CheckDesignFile(program, read)) {
     err << "rovindel: " << design << ": " << *fault << "\n";
     return 1;
   }
@@ -253,11 +227,14 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     return 1;
   }
 
-  const auto listMissing = [&](const std::vector<std::string>& missing, const char* what) {
+  const auto listMissing = [&](const std::vector<DesignField>& missing, const char* what) {
     if (missing.empty()) return;
     err << "rovindel: " << what << design << " lacks " << missing.size() << " of the values its kind writes";
-    err << (*what != '\0' ? "; they keep the values in force before:" : ", which may be why:");
-    for (const std::string& name : missing) err << (&name == &missing.front() ? " \"" : ", \"") << name << "\"";
+    err << (*what != '\0' ? "; the build takes the values in force:" : ", which may be why:");
+    for (const DesignField& field : missing) {
+      err << (&field == &missing.front() ? " \"" : ", \"") << field.name << "\"";
+      if (*what != '\0') err << " = \"" << field.value << "\"";
+    }
     err << "\n";
   };
   const int beforeOpen = messages.Shown();
@@ -266,16 +243,23 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     err << "rovindel: " << design << " could not be opened\n";
     // A file cut short between two pairs reads as whole; what it lacks tells
     // the designer so, where the program's state still lets it be written.
-    std::vector<std::string> missing;
+    std::vector<DesignField> missing;
     try {
-      missing = MissingNames(program, read);
+      missing = ReportDesignFile(program).lacking;
     } catch (const std::exception&) {
       missing.clear();
     }
     listMissing(missing, "");
     return 1;
   }
-  listMissing(MissingNames(program, read), "warning: ");
+  // What the file lacks is in force now, and must pass as the file's own would.
+  if (const auto fault = CheckValuesInForce(program)) {
+    err << "rovindel: " << design << ": " << *fault << "\n";
+    return 1;
+  }
+  const DesignFileReport report = ReportDesignFile(program);
+  for (const std::string& note : report.notes) err << "rovindel: warning: " << design << ": " << note << "\n";
+  listMissing(report.lacking, "warning: ");
 
   // A kind whose file keeps the page's "Create tooth pattern" choice builds
   // as the file says; the others' parts get all their teeth.
@@ -288,7 +272,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   if (options.assembly && program.main.chkCreateAssembly.Has(page))
     program.main.chkCreateAssembly(page).SetValue(forms::kChecked);
   PartFiles files(options.folder, options.design.stem().string(), *services.files, services.interruption);
-  cad.SetDataFolder(files.Scratch());
+  cad.SetDocumentFolder(files.Scratch());
   program.main.cmdDraw.FireClick();
   const BuiltParts& parts = program.builtParts;
   if (parts.empty() || parts.back().document == nullptr || parts.back().document->CustomInfo("ProductType").empty()) {
@@ -299,7 +283,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
 
   if (const PartKindRow* kind = ShownPartKind(program); kind != nullptr)
     if (const KindPrintout* printout = KindPrintoutOf(kind->kind); printout != nullptr)
-      printout->print(program, options.unit.value_or(DesignUnit(read)), out);
+      printout->print(program, options.unit.value_or(DesignFilePrintUnit(read, program.partKinds)), out);
   for (const std::optional<std::string>& note : {BushingHubNote(program), SetScrewNote(program)})
     if (note) out << "Note: " << *note << "\n";
   SaveParts(parts, options, services, files);

@@ -7,8 +7,10 @@
 
 #include "addin/available_builders.h"
 #include "addin/class1.h"
+#include "batch/kind_printouts.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
+#include "persistence/design_file_unit.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
 #include "platform/forms/message_boxes.h"
@@ -167,7 +169,13 @@ int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 1;
   }
   Program& program = batch.program();
-  if (const auto fault = CheckDesignValues(read, program.messages)) {
+  // The sheet is in the unit asked for, else in the one the design's lengths
+  // carry in its file, as build prints it: the program takes that unit before
+  // the design is opened, so its lengths are read into it as they stand.
+  const bool inches = a->units ? *a->units == "in" : DesignFilePrintUnit(read, program.partKinds).name == "in";
+  program.main.mnuUnit(inches ? kInchesUnit : kMillimetresUnit).FireClick();
+  GiveBareLengthsTheirUnit(program, read);
+  if (const auto fault = CheckDesignFile(program, read)) {
     err << "rovindel: " << design << ": " << *fault << "\n";
     return 1;
   }
@@ -177,8 +185,10 @@ int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "rovindel: " << design << " could not be opened\n";
     return 1;
   }
-  // The units menu converts the design as the designer's choice does.
-  if (a->units) program.main.mnuUnit(*a->units == "in" ? 3 : 0).FireClick();
+  if (const auto fault = CheckValuesInForce(program)) {
+    err << "rovindel: " << design << ": " << *fault << "\n";
+    return 1;
+  }
   try {
     CreateExcelDataSheet(program, false);
   } catch (const RuntimeError& error) {

@@ -19,6 +19,7 @@
 #include "core/spur_limits.h"
 #include "core/units.h"
 #include "persistence/design_value_check.h"
+#include "persistence/property_set.h"
 #include "persistence/spur_read_back.h"
 #include "platform/cad/solid.h"
 #include "standards/list_fill.h"
@@ -148,7 +149,7 @@ std::optional<double> CheckPitch(DesignValueCheck& in, int& pitchOption) {
 // of the cone's apex.
 void CheckSpiral(DesignValueCheck& in, bool gearActive, double pitchDiameter, double pitchAngle) {
   const auto spiral = in.Find("Spiral");
-  if (!spiral || spiral->value != "Yes") return;
+  if (!spiral || YesNoValue(spiral->value) != true) return;
   const auto angle = OpenAngle(in, "Spiral Angle", 90, "spiral angle");
   const auto faceField = in.Find("BevelFaceWidth");
   if (!angle || !faceField) return;
@@ -320,7 +321,10 @@ std::string FromText(const DesignValueCheck& in, const std::vector<std::string>&
 void Agree(DesignValueCheck& in, const Derived& d, double coneDistance) {
   const auto field = in.Find(d.name);
   if (!field || in.Failed()) return;
-  const auto stored = d.kind == Kind::Plain ? in.Number(*field) : in.Inches(*field);
+  // An angle written without its unit is in degrees, not the file's length
+  // unit.
+  const bool plain = d.kind == Kind::Plain || (d.kind == Kind::Angle && IsBareNumber(field->value));
+  const auto stored = plain ? in.Number(*field) : in.Inches(*field);
   if (!stored) return;
   const WrittenNumber written = Written(field->value);
   const double unit = d.kind == Kind::Length ? InchesPer(written.unit) : 1;
@@ -519,6 +523,7 @@ void CheckBevelDesign(DesignValueCheck& in) {
   in.PartLength("MountingDistanceGear", "gear's mounting distance");
   in.PartLength("Web", "web");
   const auto gearType = in.Find("GearType");
+  in.Word("GearType", {"Pinion Active", "Gear Active"}, "The member built is \"Gear Active\" or \"Pinion Active\".");
   if (in.Failed() || !pitch || !pinion || !gear || !shaft) return;
 
   // The teeth are developed on the back cone, which a flat or hollow pitch
@@ -541,7 +546,7 @@ void CheckBevelDesign(DesignValueCheck& in) {
   // The outside diameter the page will derive: the pitch diameter and two
   // addenda of one over the pitch, leaned by the pitch angle; and the
   // mounting distance of the member the file builds.
-  const bool gearActive = gearType && gearType->value == "Gear Active";
+  const bool gearActive = gearType && WordPosition(gearType->value, {"Pinion Active", "Gear Active"}) == 1;
   const int a = gearActive ? 2 : 1;
   const double teeth = gearActive ? *gear : *pinion;
   const double outside = teeth / *pitch + 2 / *pitch * std::cos(delta[a] * kRadiansPerDegree);

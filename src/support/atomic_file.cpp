@@ -126,4 +126,11 @@ void WriteFileAtomically(const fs::path& target, std::string_view content, const
       calls);
 }
 
+std::filesystem::path UnusedFilePath(const std::filesystem::path& folder, const std::string& stem,
+                                     const std::string& extension) {
+  std::filesystem::path path = folder / (stem + extension);
+  for (int n = 2; std::filesystem::exists(path); ++n) path = folder / (stem + " (" + std::to_string(n) + ")" + extension);
+  return path;
+}
+
 }  // namespace rovindel

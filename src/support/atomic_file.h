@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace rovindel {
@@ -52,5 +53,10 @@ void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path
 // ReplaceFile with the content given.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                          const FileSystemCalls& calls = RealFileSystem());
+
+// A path in `folder` that no file takes yet, for a new file the designer did
+// not name: "<stem><extension>", else "<stem> (2)<extension>" and on.
+std::filesystem::path UnusedFilePath(const std::filesystem::path& folder, const std::string& stem,
+                                     const std::string& extension);
 
 }  // namespace rovindel

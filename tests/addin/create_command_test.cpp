@@ -288,7 +288,7 @@ TEST(CreateCommand, RefusalsByTheHostGiveEverythingBack) {
     // A host built before the oldest accepted day.
     Bench t;
     t.program.cad().SetDateCode(1999206);
-    t.program.messageBoxes().Expect("The version of SolidWorks must be at least 1999.207", Critical, Ok);
+    t.program.messageBoxes().Expect("The version of the CAD session must be at least 1999.207", Critical, Ok);
     t.Create();
     EXPECT_TRUE(t.program.cad().Documents().empty());
     t.ExpectGivenBack("refused host");
@@ -308,7 +308,7 @@ TEST(CreateCommand, RefusalsByTheHostGiveEverythingBack) {
     t.program.cad().SetRevisionNumber(revision);
     t.program->main.SSTab1.SetTab(1);
     t.program->main.chkSpiral.SetValue(forms::kChecked);
-    t.program.messageBoxes().Expect("SolidWorks 2003 or greater must be used to create spiral bevel gears.",
+    t.program.messageBoxes().Expect("The CAD session must be of version 14 or newer to create spiral bevel gears.",
                                     Information, Ok);
     t.Create(b);
     EXPECT_EQ(t.program.cad().Documents().size(), 1u) << revision;
@@ -512,17 +512,16 @@ TEST(CreateCommand, OnTheMountingPageThePartPageShownBeforeIsBuilt) {
 TEST(CreateCommand, TheWormPageBuildsItsOwnHubsAndPatternsTheWormGear) {
   Bench t;
   CreateBuilders b = t.Builders();
-  b.kinds[PartKind::kWorm] = WormCreateSteps({.DrawWormGearSet =
-                                                   [](Program& p, double&, const WormSetCalls&, bool) {
-                                                     p.design.worm.WormCreate = 2;
-                                                     p.featureNames.WormToothExtrusionName = "Worm-Cut";
-                                                     testing::BuildToothedBlank(p, *p.session.SWDoc, "Worm-Cut");
-                                                     Pattern_Tooth(p);
-                                                     return true;
-                                                   },
-                                               .CreateWormAssembly = [&t](Program&) {
-                                                 t.calls.push_back("CreateWormAssembly");
-                                               }});
+  WormPageBuilder worm;
+  worm.DrawWormGearSet = [](Program& p, double&, const WormSetCalls&, bool) {
+    p.design.worm.WormCreate = 2;
+    p.featureNames.WormToothExtrusionName = "Worm-Cut";
+    testing::BuildToothedBlank(p, *p.session.SWDoc, "Worm-Cut");
+    Pattern_Tooth(p);
+    return true;
+  };
+  worm.CreateWormAssembly = [&t](Program&) { t.calls.push_back("CreateWormAssembly"); };
+  b.kinds[PartKind::kWorm] = WormCreateSteps(worm);
   Program& p = *t.program;
   p.main.SSTab1.SetTab(5);
   p.design.worm.WormGearNumberOfTeeth = 40;

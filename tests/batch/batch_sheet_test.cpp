@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -34,12 +36,14 @@ class BatchSheet : public ::testing::Test {
     services.settings = dir_ / "settings.ini";
     return read ? RunReadSheet(args, out_, err_, services) : RunSheet(args, out_, err_, services);
   }
-  // The example's sheet with the value of every row of `term` replaced, or
-  // of the first below the section title `after` only.
+  // The example's millimetre sheet with the value of every row of `term`
+  // replaced, or of the first below the section title `after` only.
   std::string SheetWith(const std::string& term, sheet::CellValue value, const std::string& example = "spur_gear",
                         const std::string& after = "") {
     const std::string path = (dir_ / (example + ".xlsx")).string();
-    EXPECT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/" + example + ".rvd", "--out", path}), 0) << err_.str();
+    EXPECT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/" + example + ".rvd", "--out", path, "--units", "mm"}),
+              0)
+        << err_.str();
     sheet::Workbook book = sheet::ReadXlsx(path);
     sheet::Worksheet& s = *book.AllWorksheets().front();
     bool below = after.empty();
@@ -177,6 +181,37 @@ TEST_F(BatchSheet, ASplineSheetIsReadOntoTheSplinePageAndSaved) {
   std::ifstream saved(design);
   const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("\"ProductType\",\"Spline\""), std::string::npos) << text;
+}
+
+// The sheet is in the unit build prints in: the unit the design's lengths
+// carry in its file, not the settings' (millimetres where there are none),
+// unless --units asks for another. The helical example's gear is 1.25 in
+// wide.
+TEST_F(BatchSheet, ASheetIsInTheUnitOfTheDesignsFileUnlessAnotherIsAsked) {
+  const struct {
+    std::vector<std::string> units;
+    double width;
+    const char* unit;
+  } cases[] = {{{}, 1.25, "in"}, {{"--units", "mm"}, 31.75, "mm"}, {{"--units", "in"}, 1.25, "in"}};
+  for (const auto& c : cases) {
+    const std::string path = (dir_ / "helical.xlsx").string();
+    std::vector<std::string> args = {std::string(ROVINDEL_EXAMPLES) + "/helical_gear.rvd", "--out", path};
+    args.insert(args.end(), c.units.begin(), c.units.end());
+    ASSERT_EQ(Run(false, args), 0) << err_.str();
+    sheet::Workbook book = sheet::ReadXlsx(path);
+    const sheet::Worksheet& sheet = *book.AllWorksheets().front();
+    // The pinion's section and the gear's: the gear is the member built.
+    std::vector<double> widths;
+    for (int r = 1; r <= 70; ++r) {
+      if (sheet.Cell(r, 4) != sheet::CellValue(std::string("Face Width"))) continue;
+      EXPECT_EQ(sheet.Cell(r, 3), sheet::CellValue(std::string(c.unit))) << c.unit;
+      const auto* width = std::get_if<double>(&sheet.Cell(r, 2));
+      ASSERT_NE(width, nullptr) << c.unit;
+      widths.push_back(*width);
+    }
+    EXPECT_TRUE(std::any_of(widths.begin(), widths.end(), [&c](double w) { return std::abs(w - c.width) < 1e-4; }))
+        << c.unit;
+  }
 }
 
 // The design replaces the file a link names, the link staying a link, and

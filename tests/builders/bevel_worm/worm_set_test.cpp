@@ -92,8 +92,8 @@ struct Built {
 };
 
 // Each configuration is built once for the whole program; the host and its
-// parts are kept with it. The test runner starts a program for each test, so
-// a test builds only the members it measures.
+// parts are kept with it, so a test builds only the members it measures and
+// each member serves every test that measures it.
 const Built& Build(const Config& c) {
   static std::map<std::string, Built> parts;
   auto found = parts.find(c.name);
@@ -725,7 +725,7 @@ TEST(WormSetBuild, AGearPartWithoutPlanesEndsTheCommand) {
 TEST(WormSetBuild, ATickedAssemblyBoxAfterOneMemberBuildsThePartAndNoAssembly) {
   SpurBench t(" 3");
   testing::TempDir folder;
-  t.services().cad().SetDataFolder(folder.path());
+  t.services().cad().SetDocumentFolder(folder.path());
   DesignWorm(t, {"", 1, "Right Hand"});
   t.window().chkCreateAssembly(5).SetValue(forms::kChecked);
   t.services().messageBoxes().Expect(
