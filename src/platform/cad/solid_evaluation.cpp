@@ -1974,17 +1974,20 @@ class Evaluator {
       }
     }
     ShapeTags ringTags;
+    TopoDS_Compound distinctPlaces;
+    builder.MakeCompound(distinctPlaces);
     const std::optional<TopoDS_Shell> ring =
         RingOfSectors(sector, left, right, ax, step, count, [&](const TopoDS_Shape& face, const TopoDS_Shape& of, int place) {
           const int* tag = sectorTags.Seek(of);
           ringTags.Bind(face, tag == nullptr || (place > 0 && *tag == seed) ? f.Id() : *tag);
+          if (place <= 1 || place == count - 1) builder.Add(distinctPlaces, face);
         });
     if (ring) {
       BRepBuilderAPI_MakeSolid solid(*ring);
       if (solid.IsDone()) {
         body.faceFeatures = ringTags;
         body.solid = solid.Solid();
-        body.repeated = RepeatedSector{sector, ax, Placements(f), body.solid};
+        body.repeated = RepeatedSector{sector, ax, Placements(f), body.solid, distinctPlaces};
         return true;
       }
     }
@@ -2042,7 +2045,7 @@ class Evaluator {
     if (!same) sewnSolid = Outward(sewnSolid);
     else if (!*same) sewnSolid.Reverse();
     body.solid = sewnSolid;
-    body.repeated = RepeatedSector{sector, ax, Placements(f), sewnSolid};
+    body.repeated = RepeatedSector{sector, ax, Placements(f), sewnSolid, TopoDS_Shape()};
     return true;
   }
 

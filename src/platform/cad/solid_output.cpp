@@ -236,8 +236,18 @@ SolidCheck ValidateSolid(const Document& document) {
   BodyOutputs& outputs = OutputsOfEvaluatedBody(document);
   if (outputs.validity) return *outputs.validity;
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++check.solids;
-  // The faces are checked side by side: a toothed body has hundreds.
-  check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
+  // The faces are checked side by side: a toothed body has hundreds. A ring
+  // of places is checked in the places whose faces, edges and corners every
+  // other repeats, and as one shell; the faces of every place checked cost
+  // most of a large pulley's build.
+  const RepeatedSector* ring = EvaluatedBody(document)->repeated ? &*EvaluatedBody(document)->repeated : nullptr;
+  if (ring != nullptr && ring->solid.IsSame(shape) && !ring->distinctPlaces.IsNull()) {
+    check.valid = BRepCheck_Analyzer(ring->distinctPlaces, Standard_True, Standard_True).IsValid();
+    for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
+      check.valid = check.valid && BRepCheck_Shell(TopoDS::Shell(e.Current())).Orientation() == BRepCheck_NoError;
+  } else {
+    check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
+  }
   check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
   for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
     check.closed = check.closed && BRepCheck_Shell(TopoDS::Shell(e.Current())).Closed() == BRepCheck_NoError;
