@@ -11,7 +11,7 @@
 #include <BRepGProp.hxx>
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
-#include <BRepGProp_Vinert.hxx>
+#include <BRepGProp_VinertGK.hxx>
 #include <OSD_Parallel.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
@@ -189,22 +189,23 @@ namespace {
 
 // The volume the faces enclose, each face's share (by the divergence
 // theorem, measured from `from`) taken side by side: the shares of a
-// toothed body's many curved faces are most of a check's time.
+// toothed body's many curved faces are most of a check's time. Each share
+// is integrated span by span to a relative error: a fixed rule over a
+// lofted face trimmed one way or another gives volumes parts in a hundred
+// thousand apart for one and the same solid.
 double Volume(const TopoDS_Shape& shape, const gp_Pnt& from) {
+  constexpr double kShareError = 1e-9;
   std::vector<TopoDS_Face> faces;
   for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) faces.push_back(TopoDS::Face(e.Current()));
   std::vector<double> shares(faces.size(), 0.0);
   OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) {
-    BRepGProp_Face face(faces[i]);
-    BRepGProp_Vinert share;
-    share.SetLocation(from);
+    BRepGProp_Face face(faces[i], Standard_True);
     if (face.NaturalRestriction()) {
-      share.Perform(face);
+      shares[i] = BRepGProp_VinertGK(face, from, kShareError).Mass();
     } else {
       BRepGProp_Domain domain(faces[i]);
-      share.Perform(face, domain);
+      shares[i] = BRepGProp_VinertGK(face, domain, from, kShareError).Mass();
     }
-    shares[i] = share.Mass();
   });
   double volume = 0;
   for (const double v : shares) volume += v;
@@ -235,8 +236,18 @@ SolidCheck ValidateSolid(const Document& document) {
   BodyOutputs& outputs = OutputsOfEvaluatedBody(document);
   if (outputs.validity) return *outputs.validity;
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++check.solids;
-  // The faces are checked side by side: a toothed body has hundreds.
-  check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
+  // The faces are checked side by side: a toothed body has hundreds. A ring
+  // of places is checked in the places whose faces, edges and corners every
+  // other repeats, and as one shell; the faces of every place checked cost
+  // most of a large pulley's build.
+  const RepeatedSector* ring = EvaluatedBody(document)->repeated ? &*EvaluatedBody(document)->repeated : nullptr;
+  if (ring != nullptr && ring->solid.IsSame(shape) && !ring->distinctPlaces.IsNull()) {
+    check.valid = BRepCheck_Analyzer(ring->distinctPlaces, Standard_True, Standard_True).IsValid();
+    for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
+      check.valid = check.valid && BRepCheck_Shell(TopoDS::Shell(e.Current())).Orientation() == BRepCheck_NoError;
+  } else {
+    check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
+  }
   check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
   for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
     check.closed = check.closed && BRepCheck_Shell(TopoDS::Shell(e.Current())).Closed() == BRepCheck_NoError;
