@@ -84,7 +84,6 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/cad/kernel_leaks.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/face_mesher.h"
@@ -169,10 +168,6 @@ void PutFloat(std::string& out, float value) {
 
 
 }  // namespace
-
-// GCC says it builds for the address sanitizer with a macro, clang only
-// through __has_feature; the suppressions are wanted under both.
-ROVINDEL_KERNEL_LEAK_SUPPRESSIONS
 
 bool HasSolid(const Document& document) { return !EvaluatedSolid(document).IsNull(); }
 
