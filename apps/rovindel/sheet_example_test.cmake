@@ -32,9 +32,13 @@ execute_process(COMMAND ${ROVINDEL} build ${back} --out ${OUT}/read-back --units
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the design read back did not build (${rc})")
 endif()
-# The printouts name their own files; the values before them must agree.
+# The printouts name their own files; the values before them must agree. A
+# spline sheet read back is a spline of no class built to the sheet's limits,
+# and its class line says so.
 string(REGEX REPLACE "Files written:.*" "" original "${original}")
 string(REGEX REPLACE "Files written:.*" "" readBack "${readBack}")
+string(REGEX REPLACE "\n  Class: +[^\n]*" "" original "${original}")
+string(REGEX REPLACE "\n  Class: +[^\n]*" "" readBack "${readBack}")
 if(NOT original STREQUAL readBack)
   message(FATAL_ERROR "the design read back differs:\n${original}\n---\n${readBack}")
 endif()

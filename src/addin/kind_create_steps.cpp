@@ -46,11 +46,18 @@ int16_t CurveMode(const OptionsWindowControls& options, const forms::Control& li
   return (spur ? index < 1 : index == 0) ? 0 : 2;
 }
 
-// The second part of a pair: a new part of the host's default, prepared as
-// Create prepares its first.
-bool OpenNextPart(Program& program, const std::string& what) {
+enum class NextPartFrom { kHostDefault, kOptionsTemplate };
+
+// The second part of a pair, prepared as Create prepares its first: a new
+// part of the host's default, or of the options' template as the first part
+// is (a template that cannot be opened is passed over for the default).
+bool OpenNextPart(Program& program, const std::string& what, NextPartFrom from) {
   cad::Application& host = SessionApp(program);
-  cad::Document* next = host.NewPart();
+  cad::Document* next = nullptr;
+  const std::string& templateName = program.options.txtTemplateName.Text();
+  if (from == NextPartFrom::kOptionsTemplate && !templateName.empty())
+    IgnoreErrors([&] { next = host.NewDocument(templateName, 0, 0, 0); });
+  if (next == nullptr) next = host.NewPart();
   if (next == nullptr) {
     Refuse(program, "A new part for the " + what + " could not be started. The build stops.");
     return false;
@@ -291,7 +298,7 @@ KindBuilder WormCreateSteps(WormPageBuilder worm) {
                 calls.nextPart = [&write](Program& p) {
                   if (write) write(p);
                   RecordBuiltPart(p, "worm");
-                  return OpenNextPart(p, "worm gear") && PlaneNamesOfNextPart(p);
+                  return OpenNextPart(p, "worm gear", NextPartFrom::kOptionsTemplate) && PlaneNamesOfNextPart(p);
                 };
                 if (!set(program, part.firstFaceOffset, calls, *gear)) return false;
                 part.member = pair ? "gear" : "";
@@ -314,7 +321,7 @@ KindBuilder SplineCreateSteps(SplinePageBuilder spline) {
             const NextSplinePart next = [&write](Program& p) {
               if (write) write(p);
               RecordBuiltPart(p, "external");
-              return OpenNextPart(p, "internal spline");
+              return OpenNextPart(p, "internal spline", NextPartFrom::kHostDefault);
             };
             if (!build(program, next)) return false;
             part.member = pair ? "internal" : "";

@@ -33,7 +33,7 @@ BevelSection ComputeBevelSection(const BevelDesign& b, const BevelSectionMountin
   // builder makes.
   const BevelBlankProfile pinion = ComputeBevelBlankProfile(b, 1, kSolidBevelBlank, B1);
   auto& P = s.P;
-  for (int k = 1; k <= 6; ++k) P[k] = pinion.P[k];
+  for (int k = 1; k <= kPinionSectionCorners; ++k) P[k] = pinion.P[k];
   // A face angle of 0 has no face cone to follow; the preview puts the toe
   // crown on the axis (such a blank is refused by the builder).
   if (b.BevelFaceAngle[1] == 0) P[4].y = 0;
@@ -44,20 +44,16 @@ BevelSection ComputeBevelSection(const BevelDesign& b, const BevelSectionMountin
   Q[4] = {K1 - f1, E1 / 2};
   Q[5] = {M1 + f1, E1 / 2};
   Q[6] = E1 != 0 ? SectionPoint{M1, E1 / 2 + f1} : SectionPoint{M1, B1 / 2};
-  for (int k = 1; k <= 6; ++k) {
-    P[k + 6] = {P[k].x, -P[k].y};
-    Q[k + 6] = {Q[k].x, -Q[k].y};
-  }
+  for (int k = 1; k <= kPinionSectionCorners; ++k) P[k + kPinionSectionCorners] = {P[k].x, -P[k].y};
+  for (int k = 1; k <= kPinionHubCorners; ++k) Q[k + kPinionHubCorners] = {Q[k].x, -Q[k].y};
   s.pinionToeCrown = P[4];
   s.pinionFaceApex = P[4].x - P[4].y / std::tan(Rad(b.BevelFaceAngle[1]));
 
   s.turn = Rad(b.BevelPitchAngle[0] - 90);
   const double c = std::cos(s.turn), sn = std::sin(s.turn);
   auto turn = [c, sn](SectionPoint& p) { p = {p.x * c + p.y * sn, p.y * c - p.x * sn}; };
-  for (int k = 1; k <= 12; ++k) {
-    turn(P[k]);
-    turn(Q[k]);
-  }
+  for (size_t k = 1; k < P.size(); ++k) turn(P[k]);
+  for (size_t k = 1; k < Q.size(); ++k) turn(Q[k]);
 
   const BevelBlankProfile gear = ComputeBevelBlankProfile(b, 2, kWebBevelBlank, B2);
   auto& G = s.G;

@@ -21,11 +21,17 @@ struct BevelSectionMounting {
   double pinionHubFillet = 0, gearHubFillet = 0;
 };
 
+// The corners of the pinion's solid blank, and of its hub's outline.
+inline constexpr int kPinionSectionCorners = 7;
+inline constexpr int kPinionHubCorners = 6;
+
 struct BevelSection {
   // The pinion in (u, v), u along its axis from the pitch apex to its back,
-  // v radial; already turned by `turn` about the apex. Elements 7 to 12 are
-  // 1 to 6 mirrored across the axis; element 0 is unused.
-  std::array<SectionPoint, 13> P{}, Q{};
+  // v radial; already turned by `turn` about the apex. The blank's corners
+  // follow mirrored across the axis (P[k + 7] is P[k]'s mirror, Q[k + 6]
+  // Q[k]'s); element 0 is unused.
+  std::array<SectionPoint, 2 * kPinionSectionCorners + 1> P{};
+  std::array<SectionPoint, 2 * kPinionHubCorners + 1> Q{};
   // The gear in (r, z), r radial, z along its axis from its back face
   // towards the apex; element 0 is unused.
   std::array<SectionPoint, 9> G{};

@@ -236,4 +236,12 @@ float BevelThicknessFormulaFactor(double p, double pressureAngle, double pinionA
   return static_cast<float>(Divide(kPi * bracket, p));
 }
 
+double StraightBevelGearThickness(int16_t N1, int16_t N2, double p, double pressureAngle, double pinionAddendum,
+                                  double gearAddendum) {
+  const float factor = N1 > kLastTablePinion
+                           ? BevelThicknessFormulaFactor(p, pressureAngle, pinionAddendum, gearAddendum)
+                           : BevelThicknessFactor(N1, N2);
+  return factor * p / kPi;
+}
+
 }  // namespace rovindel

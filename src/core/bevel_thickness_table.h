@@ -27,4 +27,10 @@ float BevelThicknessFactor(int16_t N1, int16_t N2);
 float BevelThicknessFormulaFactor(double p, double pressureAngle, double pinionAddendum,
                                   double gearAddendum);
 
+// The gear's circular tooth thickness in the unit of the circular pitch p:
+// the table's factor for pinions of 30 teeth and fewer, the formula's, from
+// the pair's addenda in that unit, for larger ones, times p / pi.
+double StraightBevelGearThickness(int16_t N1, int16_t N2, double p, double pressureAngle, double pinionAddendum,
+                                  double gearAddendum);
+
 }  // namespace rovindel

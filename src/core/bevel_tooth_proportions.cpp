@@ -6,16 +6,24 @@
 #include "core/bevel_gear_set.h"
 #include "core/bevel_thickness_table.h"
 #include "core/checked_arithmetic.h"
-#include "support/number_format.h"
 
 namespace rovindel {
 
 namespace {
 
+constexpr int16_t kNonStandardPitch = 2;
 
 double TanDegrees(double degrees) { return std::tan(degrees * kRadiansPerDegree); }
 
+int ShownMember(const BevelDesign& b) { return BevelActiveIndex(b); }
 
+// The thickness of the gear of the set, t, gives both members': the pinion
+// takes the rest of the pitch, and each its backlash less.
+void SetThicknesses(BevelDesign& b, double t) {
+  b.BevelGearCircularThickness = t;
+  b.BevelToothThickness[2] = t - b.BevelBacklash[2];
+  b.BevelToothThickness[1] = b.BevelCircularPitch - t - b.BevelBacklash[1];
+}
 
 }  // namespace
 
@@ -46,5 +54,92 @@ double SpiralBevelGearThickness(double P, double pressureAngle, double spiralAng
       P * (addenda.pinion - addenda.gear) * TanDegrees(pressureAngle) / std::cos(spiralAngle * kRadiansPerDegree);
   return (kPi / 2 - shift - K) / P * unitsPerInch;
 }
+
+void SetStraightBevelMember(BevelDesign& b, int i, double UPI) {
+  const double P = b.BevelDiametralPitch;
+  const int16_t N1 = b.BevelNumberOfTeeth[1];
+  const int16_t N2 = b.BevelNumberOfTeeth[2];
+  const int m = ShownMember(b);
+  const BevelAddenda inches = StraightBevelAddenda(P, N1, N2);
+  if (b.BevelPitchOption != kNonStandardPitch) {
+    b.BevelAddendumCoef = 1.0;
+    b.BevelClearanceCoef = 0.188;
+    b.BevelFilletCoeff[1] = 0.282;
+  }
+  b.BevelWholeDepth[1] = ((2 * b.BevelAddendumCoef + b.BevelClearanceCoef) / P + 0.002) * UPI;
+  b.BevelWholeDepth[2] = b.BevelWholeDepth[1];
+  b.BevelStandardAddendum = b.BevelAddendumCoef / P * UPI;
+  b.BevelStandardDedendum = (b.BevelClearanceCoef + b.BevelAddendumCoef) / P * UPI;
+  b.BevelFilletCoeff[2] = b.BevelFilletCoeff[1];
+  b.BevelFillet[i] = 1.5 * (b.BevelStandardDedendum - b.BevelStandardAddendum);
+
+  // Large pinions take their thickness from the addenda of the finished
+  // pair, so either member's call gives the same thickness.
+  const double t = StraightBevelGearThickness(N1, N2, b.BevelCircularPitch, b.BevelPressureAngle,
+                                              inches.pinion * UPI, inches.gear * UPI);
+  b.KFactor = StraightBevelKFactor(P, b.BevelPressureAngle, inches, t, UPI);
+  SetThicknesses(b, t);
+
+  b.BevelAddendum[i] = (i == 2 ? inches.gear : inches.pinion) * UPI;
+  b.BevelAddendumModification[i] = b.BevelAddendum[i] - UPI / P;
+  b.BevelAddendumModificationCoef[i] = b.BevelAddendumModification[i] / (UPI / P);
+  b.BevelWorkingDepth = 2 / P * UPI + 0.002 * UPI;
+  b.BevelDedendum[i] = b.BevelWholeDepth[m] - b.BevelAddendum[i];
+}
+
+void SetSpiralBevelMember(BevelDesign& b, int i, double UPI) {
+  const double P = b.BevelDiametralPitch;
+  const int m = ShownMember(b);
+  const BevelAddenda inches = SpiralBevelAddenda(P, b.BevelNumberOfTeeth[1], b.BevelNumberOfTeeth[2]);
+  if (b.BevelPitchOption != kNonStandardPitch) {
+    b.BevelAddendumCoef = 1.7 / 2;
+    b.BevelClearanceCoef = 0.188;
+  }
+  b.BevelWholeDepth[1] = (2 * b.BevelAddendumCoef + b.BevelClearanceCoef) / P * UPI;
+  b.BevelWholeDepth[2] = b.BevelWholeDepth[1];
+
+  const double gearAddendum = inches.gear * UPI;
+  b.BevelStandardAddendum = gearAddendum;
+  b.BevelAddendumModification[i] = (0.85 / P - inches.gear) * UPI * (i == 2 ? -1 : 1);
+  b.BevelAddendumModificationCoef[i] = b.BevelAddendumModification[i] / gearAddendum;
+  b.BevelAddendum[i] = i == 2 ? gearAddendum : 1.7 / P * UPI - gearAddendum;
+  b.BevelDedendum[i] = b.BevelWholeDepth[m] - b.BevelAddendum[i];
+
+  SetThicknesses(b, SpiralBevelGearThickness(P, b.BevelPressureAngle, b.SpiralAngle, b.KFactor, inches, UPI));
+  b.BevelFilletCoeff[1] = 0.282;
+  b.BevelFilletCoeff[2] = 0.282;
+  b.BevelFillet[i] = 0.188 / P * 1.5 * UPI;
+  b.BevelWorkingDepth = 1.7 / P * UPI;
+}
+
+void SetManualBevelMember(BevelDesign& b, int i, double UPI) {
+  const double P = b.BevelDiametralPitch;
+  const double s = UPI / P;
+  b.BevelAddendumCoef = 1.0;
+  b.BevelClearanceCoef = 0.188;
+  b.BevelStandardAddendum = s;
+  b.BevelStandardDedendum = (1.188 / P + 0.002) * UPI;
+  b.BevelFilletCoeff[2] = 0.282;
+  b.BevelFilletCoeff[1] = 0.282;
+  b.BevelFillet[i] = 1.5 * (b.BevelStandardDedendum - s);
+  // Both members share the straight system's depths.
+  b.BevelWholeDepth[1] = b.BevelWholeDepth[2] = (2.188 / P + 0.002) * UPI;
+  b.BevelWorkingDepth = 2 / P * UPI + 0.002 * UPI;
+  for (int j : {2, 1}) {
+    b.BevelAddendum[j] = s + b.BevelAddendumModification[j];
+    b.BevelDedendum[j] = b.BevelWholeDepth[j] - b.BevelAddendum[j];
+    b.BevelAddendumModificationCoef[j] = b.BevelAddendumModification[j] / s;
+  }
+  BevelThicknessFromModifications(b);
+}
+
+void BevelThicknessFromModifications(BevelDesign& b) {
+  for (int j : {2, 1})
+    b.BevelToothThickness[j] = b.BevelCircularPitch / 2 +
+                               2 * TanDegrees(b.BevelPressureAngle) * b.BevelAddendumModification[j] -
+                               b.BevelBacklash[j];
+}
+
+void BevelClearanceOfSet(BevelDesign& b) { b.BevelClearance = b.BevelWholeDepth[1] - b.BevelWorkingDepth; }
 
 }  // namespace rovindel

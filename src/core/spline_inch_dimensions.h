@@ -13,10 +13,10 @@ namespace rovindel {
 // flat root side fit, 2 flat root major diameter fit), in the display unit
 // of `units`, and ends with the model widths (see ApplySplineModel). A
 // pitch of 0 or a fit outside 0 to 2 changes nothing. Values the standard
-// does not define for the inputs (the limits of a spline of no class; the
-// external form diameter, the internal major maximum and the external minor
-// minimum at a non-standard angle) are marked not computed.
-SplineOutcome CalculateInchSpline(SplineData& s, int fit, const UnitSystem& units, bool minSpaceMaxTooth,
-                                  SplineModelLimits* model = nullptr);
+// does not define for the inputs (the external form diameter, the internal
+// major maximum and the external minor minimum at a non-standard angle) are
+// marked not computed; a spline of no class keeps the limits typed for it
+// (see SplineResults).
+SplineOutcome CalculateInchSpline(SplineData& s, int fit, const UnitSystem& units, bool minSpaceMaxTooth);
 
 }  // namespace rovindel

@@ -3,7 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/units.h"
 
 namespace rovindel {
 
@@ -37,5 +42,45 @@ inline constexpr std::array<double, 15> kSplineModules = {0.25, 0.5, 0.75, 1, 1.
                                                           2.5,  3,   4,    5, 6,    8,   10};
 inline constexpr int16_t kFirstSplinePitchCode = 1;
 inline constexpr int16_t kLastSplinePitchCode = 32;
+inline constexpr int16_t kFirstSplineModuleCode = 18;
+
+// The diametral pitch of a pitch code; none for code 0 or one outside the table.
+inline std::optional<double> SplineDiametralPitchOf(int16_t code) {
+  if (code >= kFirstSplinePitchCode && code < kFirstSplineModuleCode) return kSplineInchPitches[code - 1];
+  if (code >= kFirstSplineModuleCode && code <= kLastSplinePitchCode)
+    return kMillimetresPerInch / kSplineModules[code - kFirstSplineModuleCode];
+  return std::nullopt;
+}
+
+// The code of a diametral pitch, to one part in a million; 0 for a pitch
+// the lists do not hold.
+inline int16_t SplinePitchCodeOfPitch(double P) {
+  for (int16_t code = kFirstSplinePitchCode; code <= kLastSplinePitchCode; ++code)
+    if (std::abs(P - *SplineDiametralPitchOf(code)) <= 1e-6 * P) return code;
+  return 0;
+}
+
+// Whether the pitch list of a pressure-angle style offers a pitch code: the
+// 30 and 37.5 degree lists hold the inch pitches 2.5 to 48 (codes 1 to 14)
+// and the modules 0.5 to 10 (19 to 32), the 45 degree list the pitches 10
+// to 128 (7 to 17) and the modules 0.25 to 2.5 (18 to 26), the non-standard
+// list every one.
+constexpr bool SplineStyleOffers(int16_t style, int16_t code) {
+  switch (style) {
+    case 0:
+    case 1: return (code >= 1 && code <= 14) || (code >= 19 && code <= 32);
+    case 2: return code >= 7 && code <= 26;
+    case 3: return code >= kFirstSplinePitchCode && code <= kLastSplinePitchCode;
+    default: return false;
+  }
+}
+
+// The tolerance class of a text of the class list: 4 to 7 for "Class 4" to
+// "Class 7" (the module list's "Class 4h" alike), 0 for any other text,
+// "No Class" among them.
+constexpr int16_t SplineClassOfText(std::string_view text) {
+  if (text.size() < 7 || text.substr(0, 6) != "Class " || text[6] < '4' || text[6] > '7') return 0;
+  return static_cast<int16_t>(text[6] - '0');
+}
 
 }  // namespace rovindel

@@ -12,109 +12,116 @@ namespace rovindel {
 
 namespace {
 
-void MarkClassValuesNotComputed(SplineData& s) {
-  MarkSplineNotComputed(
-      s, {&SplineData::SplineMajorDiaIntMin, &SplineData::SplineMajorDiaIntMax, &SplineData::SplineMinorDiaExtMax,
-          &SplineData::SplineMinorDiaExtMin, &SplineData::SplineToothThicknessEffMax,
-          &SplineData::SplineToothThicknessActMin, &SplineData::SplineEffVariationExt,
-          &SplineData::SplineToothThicknessActMax, &SplineData::SplineToothThicknessEffMin,
-          &SplineData::SplineSpaceWidthActMax, &SplineData::SplineEffVariationInt,
-          &SplineData::SplineSpaceWidthActMin, &SplineData::SplineSpaceWidthEffMax,
-          &SplineData::SplineSpaceWidthEffMin, &SplineData::SplineMajorDiaExtMax, &SplineData::SplineMajorDiaExtMin,
-          &SplineData::SplineMinorDiaIntMin, &SplineData::SplineMinorDiaIntMax, &SplineData::SplineFormDiameterInt,
-          &SplineData::SplineFormDiameterExt, &SplineData::SplineFilletRadius,
-          &SplineData::SplineTotalIndexVariationMetric, &SplineData::SplineTotalProfileVariation,
-          &SplineData::SplineLeadVariationIntMetric, &SplineData::SplineLeadVariationExtMetric});
-}
+using D = SplineData;
 
 // The diameter through the form circle's start of the involute: the base
 // circle construction with the form parameter hs.
-double FormCircle(double D, double Db, double sinAlpha, double hs) {
-  return 2 * std::sqrt(std::pow(0.5 * D * sinAlpha - hs / sinAlpha, 2) + std::pow(0.5 * Db, 2));
+double FormCircle(double pitchDiameter, double baseDiameter, double sinAlpha, double hs) {
+  return 2 * std::sqrt(std::pow(0.5 * pitchDiameter * sinAlpha - hs / sinAlpha, 2) + std::pow(0.5 * baseDiameter, 2));
 }
 
 }  // namespace
 
-SplineOutcome CalculateMetricSpline(SplineData& s, int fit, const UnitSystem& units, bool minSpaceMaxTooth,
-                                    SplineModelLimits* model) {
-  const double U = units.UnitsPerInch;
-  const double toDisplay = U / kMillimetresPerInch;
+SplineOutcome CalculateMetricSpline(SplineData& s, int fit, const UnitSystem& units, bool minSpaceMaxTooth) {
+  // The standard is in millimetres: the chain works in them whatever unit
+  // the page shows, and converts only what it stores.
+  const double show = units.UnitsPerInch / kMillimetresPerInch;
   const double m = s.SplineModule;
+  // The spline is of its module; the pitch the page shows beside it is the
+  // inch pitch of the same size.
+  if (m > 0 && s.SplineDiametralPitch != 0) s.SplineDiametralPitch = kMillimetresPerInch / m;
   const double P = s.SplineDiametralPitch;
   s.SplineStandard = "ANSI B92.2M-1980 (R1989)";
-  const double E = m * kPi / 2 * toDisplay;
-  s.SplineBasicSpaceWidthMetric = E;
+  const double E = m * kPi / 2;
+  s.SplineBasicSpaceWidthMetric = E * show;
   if (P == 0) return SplineOutcome::kNoPitch;
   if (fit < 0 || fit > 2) return SplineOutcome::kNoFit;
 
   const int Z = s.intSplineTeeth;
+  const int cls = s.intSplineClass;
   const double alpha = s.SplinePressureAngle;
   const double rad = alpha * kRadiansPerDegree;
+  const double tanAlpha = std::tan(rad), sinAlpha = std::sin(rad);
   const bool at30 = alpha == 30, at375 = alpha == 37.5, at45 = alpha == 45;
   const double t = (alpha - 30) / 15;
+  SplineResults v(s, show);
 
   s.SplineStubPitch = 2 * P;
-  s.SplinePitchDiameter = Z / P * U;
-  s.SplineBaseDiameter = s.SplinePitchDiameter * std::cos(rad);
-  s.SplineCircularPitch = kPi / P * U;
-  s.SplineFormClearance = 0.1 * m;
-  s.SplineBasicSpaceWidth = E;
-  const double D = s.SplinePitchDiameter, Db = s.SplineBaseDiameter, cF = s.SplineFormClearance;
-  const auto T = [&](int cls) { return GetTotalTolerance(D, E, cls) / 1000; };
-  s.SplineTotalTolerance = T(s.intSplineClass);
+  const double pitchDiameter = Z / P * kMillimetresPerInch;
+  const double baseDiameter = pitchDiameter * std::cos(rad);
+  const double cF = 0.1 * m;
+  v.Basic(&D::SplinePitchDiameter, pitchDiameter);
+  v.Basic(&D::SplineBaseDiameter, baseDiameter);
+  v.Basic(&D::SplineCircularPitch, kPi / P * kMillimetresPerInch);
+  v.Basic(&D::SplineFormClearance, cF);
+  v.Basic(&D::SplineBasicSpaceWidth, E);
+  const auto T = [&](int c) { return GetTotalTolerance(pitchDiameter, E, c) / 1000; };
+  const double total = T(cls);
+  // The root diameters take the total tolerance of class 7 whatever the
+  // class, over tan alpha as every diameter limit of the standard does.
+  const double rootTolerance = T(7) / tanAlpha;
+  v.OfClass(&D::SplineTotalTolerance, total);
 
-  if (s.intSplineClass == 0) {
-    MarkClassValuesNotComputed(s);
-  } else {
-    double kMajorInt = Z + 1.0;
-    if (at30) kMajorInt = fit == 0 ? Z + 1.8 : fit == 1 ? Z + 1.5 : Z + 1.0;
-    else if (at375) kMajorInt = Z + 1.4;
-    else if (at45) kMajorInt = Z + 1.2;
-    else kMajorInt = fit == 0 ? Z + 1.8 - 0.4 * t : fit == 1 ? Z + 1.35 - 0.175 * t : Z + 1.0;
-    s.SplineMajorDiaIntMin = kMajorInt / P * U;
-    s.SplineMajorDiaIntMax = T(7) / std::tan(rad) + s.SplineMajorDiaIntMin;
+  double kMajorInt = Z + 1.0;
+  if (at30) kMajorInt = fit == 0 ? Z + 1.8 : fit == 1 ? Z + 1.5 : Z + 1.0;
+  else if (at375) kMajorInt = Z + 1.4;
+  else if (at45) kMajorInt = Z + 1.2;
+  else kMajorInt = fit == 0 ? Z + 1.8 - 0.4 * t : fit == 1 ? Z + 1.35 - 0.175 * t : Z + 1.0;
+  const double majorIntMin = kMajorInt / P * kMillimetresPerInch;
+  v.Basic(&D::SplineMajorDiaIntMin, majorIntMin);
+  v.Basic(&D::SplineMajorDiaIntMax, majorIntMin + rootTolerance);
 
-    double kMinorExt = Z - 1.8;
-    if (at30) kMinorExt = fit == 0 ? Z - 1.8 : Z - 1.5;
-    else if (at375) kMinorExt = Z - 1.4;
-    else if (at45) kMinorExt = Z - 1.2;
-    s.SplineMinorDiaExtMax = kMinorExt * m - GetMetricDeviationByAngle(D, s.intSplineClass, alpha);
-    s.SplineMinorDiaExtMin = s.SplineMinorDiaExtMax - T(7);
+  // The tooth limits below are those of the fit h, whose fundamental
+  // deviation es is 0, so es / tan alpha takes nothing off the external
+  // diameters: one part carries one fit.
+  double kMinorExt = Z - 1.8;
+  if (at30) kMinorExt = fit == 0 ? Z - 1.8 : Z - 1.5;
+  else if (at375) kMinorExt = Z - 1.4;
+  else if (at45) kMinorExt = Z - 1.2;
+  v.Basic(&D::SplineMinorDiaExtMax, kMinorExt * m);
+  v.Basic(&D::SplineMinorDiaExtMin, kMinorExt * m - rootTolerance);
 
-    s.SplineToothThicknessEffMax = E;
-    s.SplineToothThicknessActMin = E - T(s.intSplineClass);
-    s.SplineEffVariationExt = GetEffectiveVariationExt(s, m, Z, s.intSplineClass, U);
-    s.SplineToothThicknessActMax = E - s.SplineEffVariationExt;
-    s.SplineToothThicknessEffMin = s.SplineToothThicknessActMin + s.SplineEffVariationExt;
-    s.SplineSpaceWidthActMax = s.SplineBasicSpaceWidth + s.SplineTotalTolerance;
-    s.SplineEffVariationInt = GetEffectiveVariationInt(s, m, Z, s.intSplineClass, U);
-    s.SplineSpaceWidthActMin = E + s.SplineEffVariationInt;
-    s.SplineSpaceWidthEffMax = s.SplineSpaceWidthActMax - s.SplineEffVariationInt;
-    s.SplineSpaceWidthEffMin = E;
+  const EffectiveVariation external = GetEffectiveVariation(m, Z, cls, s.SplineLengthExt / show);
+  const EffectiveVariation internal = GetEffectiveVariation(m, Z, cls, s.SplineLengthInt / show);
+  v.Basic(&D::SplineToothThicknessEffMax, E);
+  v.OfClass(&D::SplineToothThicknessActMin, E - total);
+  v.OfClass(&D::SplineEffVariationExt, external.lambda);
+  v.OfClass(&D::SplineToothThicknessActMax, E - external.lambda);
+  v.OfClass(&D::SplineToothThicknessEffMin, E - total + external.lambda);
+  v.OfClass(&D::SplineSpaceWidthActMax, E + total);
+  v.OfClass(&D::SplineEffVariationInt, internal.lambda);
+  v.OfClass(&D::SplineSpaceWidthActMin, E + internal.lambda);
+  v.OfClass(&D::SplineSpaceWidthEffMax, E + total - internal.lambda);
+  v.Basic(&D::SplineSpaceWidthEffMin, E);
+  v.OfClass(&D::SplineTotalIndexVariationMetric, internal.index);
+  v.OfClass(&D::SplineTotalProfileVariation, internal.profile);
+  v.OfClass(&D::SplineLeadVariationIntMetric, internal.lead);
+  v.OfClass(&D::SplineLeadVariationExtMetric, external.lead);
+  v.Basic(&D::SplineProfileToleranceFactor, GetProfileToleranceFactor(m, Z));
 
-    const double kMajorExt = at375 ? Z + 0.9 : at45 ? Z + 0.8 : Z + 1.0;
-    const double diameterTolerance = 0.2 * std::pow(m, 0.667) - 0.01 * std::pow(m, -0.5);
-    s.SplineMajorDiaExtMax = kMajorExt * m * toDisplay;
-    s.SplineMajorDiaExtMin = s.SplineMajorDiaExtMax - diameterTolerance;
-    const double hs = at30 ? 0.6 * m : at375 ? 0.55 * m : at45 ? 0.5 * m : 0;
-    const double sinAlpha = std::sin(rad);
-    s.SplineMinorDiaIntMin = FormCircle(D, Db, sinAlpha, hs) + 2 * cF;
-    s.SplineMinorDiaIntMax = s.SplineMinorDiaIntMin + diameterTolerance;
-    s.SplineFormDiameterInt = (kMajorExt * m + 2 * cF) * toDisplay;
-    s.SplineFormDiameterExt = FormCircle(D, Db, sinAlpha, hs) * toDisplay;
-    s.SplineFilletRadius = s.intSplineFit != 0 ? 0.133 / P * U : GetMinFilletRadiusExternal(P, Z, U);
-  }
+  const double kMajorExt = at375 ? Z + 0.9 : at45 ? Z + 0.8 : Z + 1.0;
+  const double diameterTolerance = 0.2 * std::pow(m, 0.667) - 0.01 * std::pow(m, -0.5);
+  const double hs = at30 ? 0.6 * m : at375 ? 0.55 * m : at45 ? 0.5 * m : 0;
+  const double formExt = FormCircle(pitchDiameter, baseDiameter, sinAlpha, hs);
+  v.Basic(&D::SplineMajorDiaExtMax, kMajorExt * m);
+  v.Basic(&D::SplineMajorDiaExtMin, kMajorExt * m - diameterTolerance);
+  v.Basic(&D::SplineMinorDiaIntMin, formExt + 2 * cF);
+  v.Basic(&D::SplineMinorDiaIntMax, formExt + 2 * cF + diameterTolerance);
+  v.Basic(&D::SplineFormDiameterInt, kMajorExt * m + 2 * cF);
+  v.Basic(&D::SplineFormDiameterExt, formExt);
+  v.Basic(&D::SplineFilletRadius,
+          s.intSplineFit != 0 ? 0.133 / P * kMillimetresPerInch
+                              : GetMinFilletRadiusExternal(P, Z, kMillimetresPerInch));
 
-  const SplineModelLimits limits = ApplySplineModel(s, minSpaceMaxTooth, E);
-  if (model) *model = limits;
-  s.SplineMachiningToleranceInt = s.SplineTotalTolerance - s.SplineEffVariationInt;
-  s.SplineMachiningToleranceExt = s.SplineTotalTolerance - s.SplineEffVariationExt;
+  ApplySplineModel(s, minSpaceMaxTooth, s.SplineBasicSpaceWidth);
+  v.OfClass(&D::SplineMachiningToleranceInt, total - internal.lambda);
+  v.OfClass(&D::SplineMachiningToleranceExt, total - external.lambda);
   s.SplineEffectiveClearance = s.SplineSpaceWidthEffMax - s.SplineToothThicknessEffMin;
 
   double internalPin = 0, externalPin = 0;
   GetPinDiameters(s.SplinePressureAngleStyle, m, s.intSplineTeeth, internalPin, externalPin);
-  s.SplinePinDiameterInt = internalPin * toDisplay;
-  s.SplinePinDiameterExt = externalPin * toDisplay;
+  s.SplinePinDiameterInt = internalPin * show;
+  s.SplinePinDiameterExt = externalPin * show;
   return SplineOutcome::kComputed;
 }
 

@@ -9,13 +9,12 @@
 namespace rovindel {
 
 // Computes every derived value of `s` from its module, teeth, pressure
-// angle, class and lengths for `fit` (as CalculateInchSpline), in the
-// display unit of `units` (millimetres for a metric design), ends with the
-// model widths and sets the measuring pins from the recommended pin tables.
-// A pitch of 0 sets only the standard and the basic space width; a fit
-// outside 0 to 2 changes nothing. The limits of a spline of no class are
-// marked not computed.
-SplineOutcome CalculateMetricSpline(SplineData& s, int fit, const UnitSystem& units, bool minSpaceMaxTooth,
-                                    SplineModelLimits* model = nullptr);
+// angle, class and lengths for `fit` (as CalculateInchSpline), in
+// millimetres, and stores them in the display unit of `units`; ends with
+// the model widths and sets the measuring pins from the recommended pin
+// tables. A pitch of 0 sets only the standard and the basic space width; a
+// fit outside 0 to 2 changes nothing. A spline of no class keeps the limits
+// typed for it (see SplineResults).
+SplineOutcome CalculateMetricSpline(SplineData& s, int fit, const UnitSystem& units, bool minSpaceMaxTooth);
 
 }  // namespace rovindel

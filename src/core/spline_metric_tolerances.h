@@ -1,11 +1,8 @@
 // The tolerances of a metric involute spline (ANSI B92.2M-1980 (R1989)):
-// total tolerance, index, profile and lead deviations, the effective
-// variation allowance and the fundamental deviation of the external minor
-// diameter. D, E, m and lengths in millimetres; deviations in micrometres
-// unless said otherwise. Any class but 4 to 7 gives 0.
+// total tolerance, index, profile and lead deviations and the effective
+// variation allowance. D, E, m and lengths in millimetres; deviations in
+// micrometres unless said otherwise. Any class but 4 to 7 gives 0.
 #pragma once
-
-#include "records/spline_data.h"
 
 namespace rovindel {
 
@@ -14,14 +11,18 @@ double GetToleranceUnitSpaceWidth(double E);
 // T + lambda of a class.
 double GetTotalTolerance(double D, double E, int cls);
 double GetIndexDeviation(double m, int Z, int cls);
-// Also sets SplineProfileToleranceFactor, for every class.
-double GetProfileDeviation(SplineData& s, double m, int Z, int cls, double unitsPerInch);
+double GetProfileDeviation(double m, int Z, int cls);
 double GetLeadDeviation(double length, int cls);
-// Lambda in millimetres, from the internal (external) length; stores the
-// index, profile and lead deviations of that side in millimetres.
-double GetEffectiveVariationInt(SplineData& s, double m, int Z, int cls, double unitsPerInch);
-double GetEffectiveVariationExt(SplineData& s, double m, int Z, int cls, double unitsPerInch);
-// The fundamental deviation divided by tan alpha, millimetres.
-double GetMetricDeviationByAngle(double D, int cls, double alpha);
+
+// The deviations of one side of a spline `length` long, and the effective
+// variation allowance lambda they give, in millimetres.
+struct EffectiveVariation {
+  double index, profile, lead, lambda;
+};
+EffectiveVariation GetEffectiveVariation(double m, int Z, int cls, double length);
+
+// The profile deviation's factor phi = m + 0.0125 m Z, taken as
+// thousandths of an inch, in millimetres; the same for every class.
+double GetProfileToleranceFactor(double m, int Z);
 
 }  // namespace rovindel

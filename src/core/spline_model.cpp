@@ -2,26 +2,58 @@
 
 namespace rovindel {
 
-SplineModelLimits ApplySplineModel(SplineData& s, bool minSpaceMaxTooth, double basic) {
-  SplineModelLimits limits = SplineModelLimits::kBasic;
-  if (s.intSplineClass == 0) {
-    s.SplineModelSpaceWidth = basic;
-    s.SplineModelToothThickness = basic;
-  } else if (minSpaceMaxTooth) {
-    s.SplineModelSpaceWidth = s.SplineSpaceWidthActMin;
-    s.SplineModelToothThickness = s.SplineToothThicknessActMax;
-    limits = SplineModelLimits::kMinSpaceMaxTooth;
-  } else {
-    s.SplineModelSpaceWidth = s.SplineSpaceWidthActMax;
-    s.SplineModelToothThickness = s.SplineToothThicknessActMin;
-    limits = SplineModelLimits::kMaxSpaceMinTooth;
-  }
-  s.SplineToothClearance = s.SplineModelSpaceWidth - s.SplineModelToothThickness;
-  return limits;
+namespace {
+
+uint32_t BitOf(double SplineData::*field) {
+  for (size_t k = 0; k < kSplineLimitFields.size(); ++k)
+    if (kSplineLimitFields[k] == field) return uint32_t{1} << k;
+  return 0;
 }
 
-void MarkSplineNotComputed(SplineData& s, std::initializer_list<double SplineData::*> fields) {
-  for (double SplineData::*field : fields) s.*field = kSplineNotComputed;
+}  // namespace
+
+bool SplineLimitTyped(const SplineData& s, double SplineData::*field) {
+  return (s.SplineTypedLimits & BitOf(field)) != 0;
+}
+
+void MarkSplineLimitTyped(SplineData& s, double SplineData::*field) { s.SplineTypedLimits |= BitOf(field); }
+
+SplineResults::SplineResults(SplineData& s, double displayPerChainUnit)
+    : s_(s), show_(displayPerChainUnit), noClass_(s.intSplineClass == 0) {
+  if (!noClass_) s_.SplineTypedLimits = 0;
+}
+
+bool SplineResults::Keeps(double SplineData::*field) const { return noClass_ && SplineLimitTyped(s_, field); }
+
+void SplineResults::Basic(double SplineData::*field, double value) {
+  if (!Keeps(field)) s_.*field = value * show_;
+}
+
+void SplineResults::OfClass(double SplineData::*field, double value) {
+  if (!noClass_)
+    s_.*field = value * show_;
+  else if (!Keeps(field))
+    s_.*field = kSplineNotComputed;
+}
+
+void SplineResults::NotComputed(double SplineData::*field) {
+  if (!Keeps(field)) s_.*field = kSplineNotComputed;
+}
+
+double SplineData::*ModelSpaceLimit(bool minSpaceMaxTooth) {
+  return minSpaceMaxTooth ? &SplineData::SplineSpaceWidthActMin : &SplineData::SplineSpaceWidthActMax;
+}
+
+double SplineData::*ModelToothLimit(bool minSpaceMaxTooth) {
+  return minSpaceMaxTooth ? &SplineData::SplineToothThicknessActMax : &SplineData::SplineToothThicknessActMin;
+}
+
+void ApplySplineModel(SplineData& s, bool minSpaceMaxTooth, double basic) {
+  const double space = s.*ModelSpaceLimit(minSpaceMaxTooth);
+  const double tooth = s.*ModelToothLimit(minSpaceMaxTooth);
+  s.SplineModelSpaceWidth = SplineComputed(space) ? space : basic;
+  s.SplineModelToothThickness = SplineComputed(tooth) ? tooth : basic;
+  s.SplineToothClearance = s.SplineModelSpaceWidth - s.SplineModelToothThickness;
 }
 
 }  // namespace rovindel

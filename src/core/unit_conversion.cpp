@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/spline_model.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -74,11 +75,12 @@ void RescaleGearBelt(GearBeltPulley& g, const Rescaler& r) {
     r(*value);
 }
 
+// With its limits: a spline of no class keeps those the designer typed.
 void RescaleSpline(SplineData& s, const Rescaler& r) {
-  for (double* value : {&s.SplineOD, &s.SplineLengthInt, &s.SplineLengthExt, &s.SplineModelSpaceWidth,
-                        &s.SplineModelToothThickness, &s.SplineFormDiameterExt, &s.SplineFormDiameterInt,
-                        &s.SplineFilletRadius})
+  for (double* value :
+       {&s.SplineOD, &s.SplineLengthInt, &s.SplineLengthExt, &s.SplineModelSpaceWidth, &s.SplineModelToothThickness})
     r(*value);
+  for (double SplineData::*limit : kSplineLimitFields) r(s.*limit);
 }
 
 void RescaleMounting(DesignRecord& d, const Rescaler& r) {

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "core/angle_functions.h"
+#include "core/checked_arithmetic.h"
 #include "core/involute_array.h"
+#include "core/tooth_proportion_selection.h"
+#include "core/units.h"
 #include "core/worm_limits.h"
 #include "records/tooth_geometry_arrays.h"
 #include "support/number_format.h"
@@ -12,7 +15,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kWormChamferShare = 0.01;      // of the worm's outside diameter
 constexpr double kGearChamferShare = 0.0556;    // of the worm gear's face width
 constexpr double kThicknessAllowance = 0.15;    // inch over the diametral pitch
 constexpr double kCutterAddendumShare = 1.5;    // of the set's addendum
@@ -24,9 +26,52 @@ double ProfileAngle(const WormDesign& w) {
 
 }  // namespace
 
+double WormGearOutsideDiameter(double wormPitchDiameter, double addendum, double centreDistance, double faceWidth) {
+  const double r = wormPitchDiameter / 2 - addendum;
+  const double halfFace = std::min(r * 0.707106781, faceWidth / 4);
+  const double throat = 2 * centreDistance - wormPitchDiameter + 2 * addendum;
+  const double rise = std::min(r - SquareRoot(r * r - halfFace * halfFace), addendum);
+  return throat + rise;
+}
+
+std::optional<WormDerivedValues> DeriveWormSet(const WormSetInputs& in, double unitsPerInch) {
+  if (!(in.diametralPitch > 0) || !(in.wormPitchDiameter > 0)) return std::nullopt;
+  const std::optional<WormProportions> proportions =
+      WormToothProportions(in.standard, in.diametralPitch, unitsPerInch);
+  if (!proportions) return std::nullopt;
+  WormDerivedValues v;
+  v.gearPitchDiameter = in.teeth / in.diametralPitch * unitsPerInch;
+  v.axialPitch = kPi / in.diametralPitch * unitsPerInch;
+  v.lead = in.threads * v.axialPitch;
+  v.leadAngle = std::atan(v.lead / (in.wormPitchDiameter * kPi)) / kRadiansPerDegree;
+  v.centreDistance = (in.wormPitchDiameter + v.gearPitchDiameter) / 2;
+  v.addendum = proportions->addendum;
+  v.dedendum = proportions->dedendum;
+  v.filletRadius = proportions->filletRadius;
+  v.wormOutside = in.wormPitchDiameter + 2 * v.addendum;
+  v.gearOutside = WormGearOutsideDiameter(in.wormPitchDiameter, v.addendum, v.centreDistance, in.faceWidth);
+  v.module = kMillimetresPerInch / in.diametralPitch;
+  return v;
+}
+
+void ApplyWormDerived(WormDesign& w, const WormDerivedValues& v) {
+  w.WormGearPitchDiameter = v.gearPitchDiameter;
+  w.WormGearLead = v.axialPitch;
+  w.WormCircularPitch = v.axialPitch;
+  w.WormLead = v.lead;
+  w.WormLeadAngle = v.leadAngle;
+  w.WormCenterDistance = v.centreDistance;
+  w.WormAddendum = v.addendum;
+  w.WormDedendum = v.dedendum;
+  w.WormFilletRadius = v.filletRadius;
+  w.WormOD = v.wormOutside;
+  w.WormGearOD = v.gearOutside;
+  w.WormModularPitch = v.module;
+}
+
 WormThreadValues WormThread(const WormDesign& w) {
   WormThreadValues v;
-  v.chamfer = w.WormOD * kWormChamferShare;
+  v.chamfer = WormChamfer(w.WormOD);
   v.axialPitch = w.WormLead / w.iGearThread;
   v.profileAngle = ProfileAngle(w);
   const double t = std::tan(v.profileAngle * kRadiansPerDegree);

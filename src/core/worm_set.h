@@ -1,8 +1,10 @@
-// The worm set's build geometry as functions of the worm design: the worm's
-// blank and thread space, the worm gear's blank and throat, the two helices
-// and the gear's tooth space. Lengths in the design's unit, angles in degrees.
+// The worm set's values as functions of the worm design: those the page
+// derives from its inputs, and the build geometry (the worm's blank and
+// thread space, the worm gear's blank and throat, the two helices and the
+// gear's tooth space). Lengths in the design's unit, angles in degrees.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,43 @@
 #include "records/worm_design.h"
 
 namespace rovindel {
+
+// The values the worm page derives from the set's inputs: the gear's tooth
+// count, the worm's threads, the diametral pitch, the tooth standard (its
+// index, 3 to 9), the worm's pitch diameter and the gear's face width.
+struct WormSetInputs {
+  int teeth = 0;
+  int threads = 0;
+  double diametralPitch = 0;
+  int16_t standard = 0;
+  double wormPitchDiameter = 0;
+  double faceWidth = 0;
+};
+struct WormDerivedValues {
+  double gearPitchDiameter = 0;  // teeth over the diametral pitch
+  double axialPitch = 0;         // pi over the diametral pitch, the gear's circular pitch
+  double lead = 0;               // threads times the axial pitch
+  double leadAngle = 0;          // degrees
+  double centreDistance = 0;
+  double addendum = 0;
+  double dedendum = 0;
+  double filletRadius = 0;
+  double wormOutside = 0;
+  double gearOutside = 0;
+  double module = 0;  // mm
+};
+// In the unit of unitsPerInch; nothing for a standard the worm page does not
+// list, a pitch not above 0, or a worm of no pitch diameter.
+std::optional<WormDerivedValues> DeriveWormSet(const WormSetInputs& in, double unitsPerInch);
+// The derived values put in the design, so that what is built follows from
+// its inputs.
+void ApplyWormDerived(WormDesign& w, const WormDerivedValues& v);
+
+// The worm gear's outside diameter: the throat, the worm's root circle about
+// the worm axis at the centre distance, plus the rise of that circle over a
+// quarter of the face width (at most 45 degrees round it, and at most one
+// addendum).
+double WormGearOutsideDiameter(double wormPitchDiameter, double addendum, double centreDistance, double faceWidth);
 
 struct WormPoint {
   double x = 0;

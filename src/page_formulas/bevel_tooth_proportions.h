@@ -15,13 +15,9 @@ class Program;
 // for a non-standard pitch, else by setting the proportions of pinion and gear.
 void CalcBevelToothThickness(Program& program);
 
-// Sets the proportions of one member by the bevel system the options and the
-// spiral box choose. The references are the member's own elements of the
-// design record (isGear tells which), so every write lands in the record at
-// once; the routine also writes the other member's elements where its system
-// needs them.
-void SetBevelToothProportions(Program& program, double& addendum, double& dedendum,
-                              double& addendumModificationCoef, double& addendumModification,
-                              double& fillet, bool isGear);
+// Sets the proportions of one member (the gear when isGear) by the bevel
+// system the options and the spiral box choose; the routine also writes the
+// other member's elements where its system needs them.
+void SetBevelToothProportions(Program& program, bool isGear);
 
 }  // namespace rovindel

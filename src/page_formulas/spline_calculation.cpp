@@ -19,24 +19,20 @@ std::string SplineLengthText(double value, std::string_view mask, const UnitSyst
   return SplineComputed(value) ? LengthText(value, mask, units) : std::string();
 }
 
-void ShowModel(Program& program, SplineModelLimits limits) {
+// The tool tips say which width each side of the model takes; a spline of
+// no class takes the basic width on a side whose limit is not typed.
+void ShowModel(Program& program, bool minSpaceMaxTooth) {
   MainWindowControls& w = program.main;
   const SplineData& s = program.design.spline;
   const UnitSystem& units = program.design.units;
-  switch (limits) {
-    case SplineModelLimits::kMinSpaceMaxTooth:
-      w.txtSpaceWidthInternal.ToolTipText = "Minimum actual space width.";
-      w.txtToothThicknessExternal.ToolTipText = "Maximum actual tooth thickness.";
-      break;
-    case SplineModelLimits::kMaxSpaceMinTooth:
-      w.txtSpaceWidthInternal.ToolTipText = "Maximum actual space width.";
-      w.txtToothThicknessExternal.ToolTipText = "Minimum actual tooth thickness.";
-      break;
-    case SplineModelLimits::kBasic:
-      w.txtSpaceWidthInternal.ToolTipText = "Basic space width.";
-      w.txtToothThicknessExternal.ToolTipText = "Basic tooth thickness.";
-      break;
-  }
+  const bool basicSpace = !SplineComputed(s.*ModelSpaceLimit(minSpaceMaxTooth));
+  const bool basicTooth = !SplineComputed(s.*ModelToothLimit(minSpaceMaxTooth));
+  w.txtSpaceWidthInternal.ToolTipText = basicSpace         ? "Basic space width."
+                                        : minSpaceMaxTooth ? "Minimum actual space width."
+                                                           : "Maximum actual space width.";
+  w.txtToothThicknessExternal.ToolTipText = basicTooth         ? "Basic tooth thickness."
+                                            : minSpaceMaxTooth ? "Maximum actual tooth thickness."
+                                                               : "Minimum actual tooth thickness.";
   w.txtSpaceWidthInternal.SetText(SplineLengthText(s.SplineModelSpaceWidth, units));
   w.txtToothThicknessExternal.SetText(SplineLengthText(s.SplineModelToothThickness, units));
 }
@@ -50,6 +46,17 @@ void ShowOutsideDiameterCheck(Program& program, bool inch) {
   program.main.txtSplineOD.BackColor = clears ? forms::kColorWhite : kColorLightYellow;
 }
 
+bool MinSpaceMaxTooth(const Program& program) { return program.options.chkSplineSpaceAndTooth.Value() == 1; }
+
+// The inch chain for a pitch text that ends in "Pitch", else the metric one,
+// with the fit the page shows.
+SplineOutcome RunChain(const Program& program, SplineData& s) {
+  const int fit = program.main.cmbFit.ListIndex();
+  return IsInchSplinePitch(program.main.cmbSplineDP.Text())
+             ? CalculateInchSpline(s, fit, program.design.units, MinSpaceMaxTooth(program))
+             : CalculateMetricSpline(s, fit, program.design.units, MinSpaceMaxTooth(program));
+}
+
 }  // namespace
 
 bool IsInchSplinePitch(std::string_view pitchText) {
@@ -57,20 +64,22 @@ bool IsInchSplinePitch(std::string_view pitchText) {
 }
 
 SplineOutcome CalculateSpline(Program& program) {
-  MainWindowControls& w = program.main;
-  SplineData& s = program.design.spline;
-  const bool inch = IsInchSplinePitch(w.cmbSplineDP.Text());
-  const int fit = w.cmbFit.ListIndex();
-  const bool minSpaceMaxTooth = program.options.chkSplineSpaceAndTooth.Value() == 1;
-  SplineModelLimits limits = SplineModelLimits::kBasic;
-  const SplineOutcome outcome = inch ? CalculateInchSpline(s, fit, program.design.units, minSpaceMaxTooth, &limits)
-                                     : CalculateMetricSpline(s, fit, program.design.units, minSpaceMaxTooth, &limits);
+  const bool inch = IsInchSplinePitch(program.main.cmbSplineDP.Text());
+  const bool minSpaceMaxTooth = MinSpaceMaxTooth(program);
+  const SplineOutcome outcome = RunChain(program, program.design.spline);
   if (outcome == SplineOutcome::kComputed) {
-    ShowModel(program, limits);
+    ShowModel(program, minSpaceMaxTooth);
     ShowOutsideDiameterCheck(program, inch);
   }
   ShowSplineValues(program);
   return outcome;
+}
+
+SplineData SplineAsComputed(const Program& program) {
+  SplineData s = program.design.spline;
+  s.SplineTypedLimits = 0;
+  RunChain(program, s);
+  return s;
 }
 
 SplineOutcome CalculateSplineForBuild(Program& program) {

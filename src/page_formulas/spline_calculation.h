@@ -24,6 +24,10 @@ bool IsInchSplinePitch(std::string_view pitchText);
 // outside diameter's box.
 SplineOutcome CalculateSpline(Program& program);
 
+// The spline as the calculation gives it from the page's inputs, with no
+// limit typed; the record and the page stay as they are.
+SplineData SplineAsComputed(const Program& program);
+
 // What Create and the property set take: the spline recomputed from the
 // page's inputs, unless the page holds a data sheet read back (the reader
 // locks the pitch list until a class is chosen) whose tolerance values are

@@ -5,12 +5,15 @@
 #include <string>
 #include <utility>
 
+#include "core/bevel_set.h"
+#include "core/number_entry.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/spur_read_back.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
+#include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "ui/main/bevel_member_switch.h"
 #include "ui/main/main_window_refresh.h"
@@ -200,6 +203,57 @@ void ReadMatingValues(Program& program, Reader& in, int m) {
   in.Length("Cone Distance", b.ConeDistance);
 }
 
+// The active member's proportions as the design stores them, which the
+// spiral box's own handler recomputes by the page's system when it is read.
+struct StoredProportions {
+  double addendum, dedendum, wholeDepth, modification, coefficient, fillet, thickness;
+};
+StoredProportions StoredOf(const BevelDesign& b, int a) {
+  return {b.BevelAddendum[a],
+          b.BevelDedendum[a],
+          b.BevelWholeDepth[a],
+          b.BevelAddendumModification[a],
+          b.BevelAddendumModificationCoef[a],
+          b.BevelFillet[a],
+          b.BevelToothThickness[a]};
+}
+void Restore(BevelDesign& b, int a, const StoredProportions& s) {
+  b.BevelAddendum[a] = s.addendum;
+  b.BevelDedendum[a] = s.dedendum;
+  b.BevelWholeDepth[a] = s.wholeDepth;
+  b.BevelAddendumModification[a] = s.modification;
+  b.BevelAddendumModificationCoef[a] = s.coefficient;
+  b.BevelFillet[a] = s.fillet;
+  b.BevelToothThickness[a] = s.thickness;
+}
+
+// The set the design read describes, computed as the page computes it by the
+// proportion system its values follow: what is shown, printed and built
+// comes from one calculation of both members, never from a stored value.
+void ComputeSetAsRead(Program& program, Reader& in, int a) {
+  BevelDesign& b = program.design.bevel;
+  CurrentMounting& hubs = program.design.mounting;
+  const UnitSystem& units = program.design.units;
+  const int m = a == 2 ? 1 : 2;
+  // The file has no row for the mate's coefficient: it is its modification
+  // over the same length as the active member's.
+  if (b.BevelAddendumModification[a] != 0)
+    b.BevelAddendumModificationCoef[m] =
+        b.BevelAddendumModification[m] * b.BevelAddendumModificationCoef[a] / b.BevelAddendumModification[a];
+  // The active member's back face stands its first hub side's projection
+  // off the apex-to-back length; the mounting tail reads the same value into
+  // the same place after this section.
+  const NumberEntry projection = ReadNumberEntry(in.Text("HubProjection1"), units, NumberLocale{});
+  if (projection.ok && projection.value)
+    (a == 2 ? hubs.BevelGearHubProjection : hubs.BevelPinionHubProjection)[1] = *projection.value;
+  const bool spiral = program.main.chkSpiral.Value() == forms::kChecked;
+  ComputeBevelSet(b, HeldBevelSystem(b, spiral, units.UnitsPerInch), units.UnitsPerInch,
+                  hubs.BevelPinionHubProjection[1], hubs.BevelGearHubProjection[1]);
+  program.main.txtKFactor.SetText(FormatNumber(b.KFactor, "0.000"));
+  Update_Form(program);
+  SetBevelBaseStyle(program);
+}
+
 void ReadStoredMountings(Program& program, Reader& in) {
   MountingSlots& slots = program.design.mountingSlots;
   CurrentMounting& hubs = program.design.mounting;
@@ -233,16 +287,20 @@ void ReadBevelDesign(Program& program, int16_t mode, const std::string& build) {
   ReadTeeth(program, in);
   const int a = program.design.bevel.BevelMemberIndex, m = a == 2 ? 1 : 2;
   ReadActiveValues(program, in, a);
+  const StoredProportions stored = StoredOf(program.design.bevel, a);
   program.main.mnuUpdate.Enabled = true;
   Update_Form(program);
   // The blank the builder draws follows the design read, not the one the
   // page showed before: a gear past 45 degrees takes the web.
   SetBevelBaseStyle(program);
   ReadSpiral(program, in);
+  Restore(program.design.bevel, a, stored);
   ReadPrecision(program, in);
-  if (!CarriesMatingValues(build)) return;
-  ReadMatingValues(program, in, m);
-  ReadStoredMountings(program, in);
+  if (CarriesMatingValues(build)) {
+    ReadMatingValues(program, in, m);
+    ReadStoredMountings(program, in);
+  }
+  ComputeSetAsRead(program, in, a);
 }
 
 }  // namespace rovindel

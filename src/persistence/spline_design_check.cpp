@@ -3,11 +3,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 #include <string_view>
 
+#include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "core/spline_limit_rules.h"
 #include "core/spline_limits.h"
+#include "core/spline_model.h"
 #include "core/units.h"
 #include "persistence/design_value_check.h"
 #include "persistence/custom_info_readers.h"
@@ -23,25 +25,6 @@ constexpr int kInchUnits = 3;
 
 constexpr std::array<std::string_view, 3> kFitNames = {"FILLET ROOT SIDE FIT", "FLAT ROOT SIDE FIT",
                                                        "FLAT ROOT MAJOR DIAMETER FIT"};
-
-std::string Short(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
-}
-
-std::string LengthsText(double inches) { return Short(inches * kMetresPerInch) + " m (" + Short(inches) + " in)"; }
-
-// Equal to one of the page's pitches (or modules), or to one of the other
-// kind's converted, as the page stores every pitch both ways.
-bool AmongSplinePitches(double value, bool module) {
-  const auto near = [value](double candidate) { return std::abs(value - candidate) <= 1e-6 * candidate; };
-  for (double pitch : kSplineInchPitches)
-    if (near(module ? kMillimetresPerInch / pitch : pitch)) return true;
-  for (double m : kSplineModules)
-    if (near(module ? m : kMillimetresPerInch / m)) return true;
-  return false;
-}
 
 class SplineChecker {
  public:
@@ -133,7 +116,7 @@ void CheckAngle(SplineChecker& in, const SplineChoices& choices) {
       in.Refuse("Pressure Angle", *angleText, "Please enter a number between 10 and 45.");
   } else if (std::abs(angle - kSplineStyleAngles[static_cast<size_t>(choices.style)]) > 0.0005) {
     in.Refuse("Pressure Angle", *angleText,
-              "The pressure angle of this style is " + Short(kSplineStyleAngles[static_cast<size_t>(choices.style)]) +
+              "The pressure angle of this style is " + ShortNumber(kSplineStyleAngles[static_cast<size_t>(choices.style)]) +
                   " deg.");
   }
 }
@@ -150,28 +133,97 @@ bool IsWrittenModuleText(std::string_view text) {
   return !number.empty() && ec == std::errc() && end == number.data() + number.size() && value > 0;
 }
 
+// The diametral pitch a pitch list's text shows: an inch item's pitch, or
+// 25.4 over a module; none for a text that names no spline pitch.
+std::optional<double> PitchOfText(std::string_view text) {
+  if (IsWrittenModuleText(text) || (IsSplinePitchText(text) && !text.ends_with("Pitch"))) {
+    const double module = LeadingNumber(text);
+    return module > 0 ? std::optional<double>(kMillimetresPerInch / module) : std::nullopt;
+  }
+  if (IsSplinePitchText(text)) return LeadingNumber(text);
+  return std::nullopt;
+}
+
+std::string StyleWords(int16_t style) {
+  return style == 3 ? "the non-standard pressure angle"
+                    : "the " + ShortNumber(kSplineStyleAngles[static_cast<size_t>(style)]) + " deg pressure angle";
+}
+
+// The style whose pitch list holds the spline's pitches: that of the
+// standard angle the spline is computed at, which a spline of no class may
+// type whatever its style; the non-standard style's list holds them all.
+int16_t ListStyle(SplineChecker& in, int16_t style) {
+  const auto text = in.Text("Pressure Angle");
+  if (style == 3 || !text) return style;
+  const double angle = LeadingNumber(*text);
+  for (int16_t standard = 0; standard < static_cast<int16_t>(kSplineStyleAngles.size()); ++standard)
+    if (angle == kSplineStyleAngles[static_cast<size_t>(standard)]) return standard;
+  return style;
+}
+
+bool Agrees(double value, double expected) { return std::abs(value - expected) <= 1e-6 * std::abs(expected); }
+
+// An inch spline is built to its "Diametral Pitch" and a metric one to its
+// "Module", which the pitch list of the pressure angle's style must offer;
+// the list's text, its code, the stub pitch and the other pitch are what
+// the page shows of it, and must say the same.
 void CheckPitches(SplineChecker& in, SplineChoices& choices) {
-  if (const auto pitch = in.Text("Pitch")) {
-    if (!IsSplinePitchText(*pitch) && !IsWrittenModuleText(*pitch)) {
-      in.Refuse("Pitch", *pitch, "The pitch is not one of the spline pitch list's choices.");
+  const auto pitchText = in.Text("Pitch");
+  std::optional<double> shown;
+  if (pitchText) {
+    shown = PitchOfText(*pitchText);
+    if (!shown) {
+      in.Refuse("Pitch", *pitchText, "The pitch is not one of the spline pitch list's choices.");
       return;
     }
-    choices.inch = pitch->ends_with("Pitch");
+    choices.inch = pitchText->ends_with("Pitch");
   }
-  if (const auto code = in.Number("PitchOption")) {
-    if (*code != std::nearbyint(*code) || *code < kFirstSplinePitchCode || *code > kLastSplinePitchCode) {
-      in.Refuse("PitchOption", *in.Text("PitchOption"), "The pitch option is a code from 1 to 32.");
-      return;
-    }
+  const auto code = in.Number("PitchOption");
+  if (in.Failed()) return;
+  if (code && (*code != std::nearbyint(*code) || *code < kFirstSplinePitchCode || *code > kLastSplinePitchCode)) {
+    in.Refuse("PitchOption", *in.Text("PitchOption"), "The pitch option is a code from 1 to 32.");
+    return;
   }
-  for (const auto& [name, module] : {std::pair{"Diametral Pitch", false}, std::pair{"Module", true}}) {
-    const auto value = in.Number(name);
-    if (in.Failed()) return;
-    if (value && !AmongSplinePitches(*value, module))
-      in.Refuse(name, *in.Text(name),
-                module ? "The module is not one of the spline pitch list's modules."
-                       : "The diametral pitch is not one of the spline pitch list's pitches.");
+  const char* driverName = choices.inch ? "Diametral Pitch" : "Module";
+  const auto driver = in.Number(driverName);
+  if (in.Failed()) return;
+  if (driver && *driver <= 0) {
+    in.Refuse(driverName, *in.Text(driverName), in.Messages().strMsgGreaterThanZero);
+    return;
   }
+  // Without the driving pitch the list's text is the pitch the page takes.
+  const std::optional<double> pitch =
+      driver ? std::optional<double>(choices.inch ? *driver : kMillimetresPerInch / *driver) : shown;
+  if (!pitch) return;
+  const char* pitchName = driver ? driverName : "Pitch";
+  const int16_t listStyle = ListStyle(in, choices.style);
+  if (!SplineStyleOffers(listStyle, SplinePitchCodeOfPitch(*pitch))) {
+    in.Refuse(pitchName, *in.Text(pitchName),
+              "The spline pitch list of " + StyleWords(listStyle) + " does not offer this pitch.");
+    return;
+  }
+  if (!driver) return;
+  const std::string drives = ", which disagrees with \"" + std::string(driverName) + "\" = \"" +
+                             *in.Text(driverName) + "\", the pitch the spline is built to";
+  const auto agree = [&](const char* name, std::optional<double> value, double expected, const std::string& shows) {
+    if (value && !in.Failed() && !Agrees(*value, expected))
+      in.Refuse(name, *in.Text(name), "This pitch is " + shows + drives + " (" + ShortNumber(expected) + " here).");
+  };
+  agree("Pitch", shown ? std::optional<double>(LeadingNumber(*pitchText)) : std::nullopt,
+        choices.inch ? *pitch : kMillimetresPerInch / *pitch, choices.inch ? "the diametral pitch" : "the module");
+  if (code && !in.Failed()) {
+    const auto kind = static_cast<int16_t>(*code);
+    const std::string words = kind < kFirstSplineModuleCode
+                                  ? ShortNumber(*SplineDiametralPitchOf(kind)) + " diametral pitch"
+                                  : "the module " + ShortNumber(kSplineModules[kind - kFirstSplineModuleCode]);
+    if (!Agrees(*SplineDiametralPitchOf(kind), *pitch))
+      in.Refuse("PitchOption", *in.Text("PitchOption"), "This code is " + words + drives + ".");
+  }
+  if (choices.inch)
+    agree("Module", in.Number("Module"), kMillimetresPerInch / *pitch, "the module");
+  else
+    agree("Diametral Pitch", in.Number("Diametral Pitch"), *pitch, "the diametral pitch");
+  agree("Stub Pitch", in.Number("Stub Pitch"), 2 * *pitch, "the stub pitch");
 }
 
 void CheckClassAndFit(SplineChecker& in, SplineChoices& choices) {
@@ -210,7 +262,7 @@ void CheckTeethAndSize(SplineChecker& in, const SplineChoices& choices) {
     const double major = (*teeth + 1) / *pitch;  // the external major diameter, inches
     if (major * kMetresPerInch > cad::kLargestPartExtent)
       in.Refuse("Number of Teeth", *in.Text("Number of Teeth"),
-                "With " + Short(*teeth) + " teeth at " + Short(*pitch) + " diametral pitch the major diameter is " +
+                "With " + ShortNumber(*teeth) + " teeth at " + ShortNumber(*pitch) + " diametral pitch the major diameter is " +
                     LengthsText(major) + "; " + SplineChecker::LargestPart());
   }
 }
@@ -229,7 +281,92 @@ void CheckOutsideDiameter(SplineChecker& in) {
   if (least && *od <= *least)
     in.Refuse("Spline OD", *in.Text("Spline OD"),
               "The outside diameter must be greater than the internal spline's minimum minor diameter, " +
-                  Short(*least) + " in.");
+                  ShortNumber(*least) + " in.");
+}
+
+// A limit of the member the file holds, under its name; a range names the
+// maximum and the minimum, in the order written.
+struct LimitName {
+  const char* name;
+  double SplineData::*first;
+  double SplineData::*second = nullptr;
+};
+
+using Sd = SplineData;
+constexpr std::array<LimitName, 8> kExternalLimits = {{
+    {"-Min Actual", &Sd::SplineToothThicknessActMin},
+    {"-Max Effective", &Sd::SplineToothThicknessEffMax},
+    {"-Max Actual", &Sd::SplineToothThicknessActMax},
+    {"-Min Effective", &Sd::SplineToothThicknessEffMin},
+    {"Major Diameter", &Sd::SplineMajorDiaExtMax, &Sd::SplineMajorDiaExtMin},
+    {"Minor Diameter (Min)", &Sd::SplineMinorDiaExtMin},
+    {"Minor Diameter (Max)", &Sd::SplineMinorDiaExtMax},
+    {"Form Diameter", &Sd::SplineFormDiameterExt},
+}};
+constexpr std::array<LimitName, 8> kInternalLimits = {{
+    {"-Max Actual", &Sd::SplineSpaceWidthActMax},
+    {"-Min Effective", &Sd::SplineSpaceWidthEffMin},
+    {"-Min Actual", &Sd::SplineSpaceWidthActMin},
+    {"-Max Effective", &Sd::SplineSpaceWidthEffMax},
+    {"Major Diameter (Max)", &Sd::SplineMajorDiaIntMax},
+    {"Major Diameter", &Sd::SplineMajorDiaIntMax, &Sd::SplineMajorDiaIntMin},
+    {"Minor Diameter", &Sd::SplineMinorDiaIntMax, &Sd::SplineMinorDiaIntMin},
+    {"Form Diameter", &Sd::SplineFormDiameterInt},
+}};
+
+// The widths, diameters and fillet the file gives its member are those the
+// part is built to where it has no class, and are what the page shows of
+// the standard's where it has one: either way held to the rules a part is
+// built by. A limit written "N/A" was not computed.
+void CheckLimits(SplineChecker& in, bool external, const MessageTexts& messages) {
+  if (const auto fillet = in.Text("Spline Fillet")) {
+    const auto radius = LocaleNumber(*fillet, NumberLocale{});
+    if (radius && std::isfinite(*radius) && *radius <= 0)
+      in.Refuse("Spline Fillet", *fillet, messages.strMsgGreaterThanZero);
+  }
+  const auto& names = external ? kExternalLimits : kInternalLimits;
+  SplineData limits;
+  for (double SplineData::*field : kSplineLimitFields) limits.*field = kSplineNotComputed;
+  const auto pitch = in.Number("Diametral Pitch");
+  limits.SplineCircularPitch = pitch && *pitch > 0 ? kPi / *pitch : kSplineNotComputed;
+  for (const LimitName& limit : names) {
+    const auto text = in.Text(limit.name);
+    if (!text || *text == "N/A" || in.Failed()) continue;
+    const size_t slash = text->find('/');
+    if (limit.second == nullptr) {
+      if (const auto inches = in.Inches(limit.name, *text)) limits.*limit.first = *inches;
+    } else if (slash != std::string::npos && slash >= 2) {
+      const std::string unit = text->substr(text->size() - 2);
+      const auto first = in.Inches(limit.name, text->substr(0, slash) + unit);
+      const auto second = in.Inches(limit.name, text->substr(slash + 1));
+      if (first && second) {
+        limits.*limit.first = *first;
+        limits.*limit.second = *second;
+      }
+    }
+  }
+  if (in.Failed()) return;
+  const auto fault = CheckSplineLimits(limits);
+  if (!fault) return;
+  const auto nameOf = [&](double SplineData::*field) -> const LimitName& {
+    for (const LimitName& limit : names)
+      if ((limit.first == field || limit.second == field) && in.Text(limit.name)) return limit;
+    return names.front();
+  };
+  const LimitName& refused = nameOf(fault->field);
+  const std::string refusedText = *in.Text(refused.name);
+  // A length in the unit the refused value carries.
+  const auto length = [&](double inches) {
+    return refusedText.ends_with("mm") ? ShortNumber(inches * kMillimetresPerInch) + " mm"
+                                       : ShortNumber(inches) + " in";
+  };
+  std::string other = length(limits.SplineCircularPitch);
+  if (fault->other != nullptr) {
+    const LimitName& second = nameOf(fault->other);
+    other = &second == &refused ? length(limits.*fault->other)
+                                : "\"" + std::string(second.name) + "\" = \"" + *in.Text(second.name) + "\"";
+  }
+  in.Refuse(refused.name, refusedText, SplineLimitRuleText(*fault, other, messages.strMsgGreaterThanZero));
 }
 
 }  // namespace
@@ -237,8 +374,8 @@ void CheckOutsideDiameter(SplineChecker& in) {
 std::optional<std::string> CheckSplineDesignValues(const DesignTemplateFile& file, const MessageTexts& messages) {
   SplineChecker in(file, messages);
   SplineChoices choices;
-  CheckPitches(in, choices);
-  if (!in.Failed()) CheckStyle(in, choices);
+  CheckStyle(in, choices);
+  if (!in.Failed()) CheckPitches(in, choices);
   if (!in.Failed()) CheckClassAndFit(in, choices);
   if (!in.Failed()) CheckAngle(in, choices);
   if (!in.Failed()) CheckTeethAndSize(in, choices);
@@ -251,6 +388,7 @@ std::optional<std::string> CheckSplineDesignValues(const DesignTemplateFile& fil
   if (!in.Failed()) {
     const auto type = in.Text("SplineType");
     if (type && *type != "External") CheckOutsideDiameter(in);
+    if (!in.Failed()) CheckLimits(in, !type || *type != "Internal", messages);
   }
   return in.Fault();
 }

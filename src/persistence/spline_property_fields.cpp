@@ -4,6 +4,7 @@
 
 #include "core/part_kinds.h"
 #include "core/spline_inch_tables.h"
+#include "core/spline_limits.h"
 #include "page_formulas/gear_measurements.h"
 #include "page_formulas/spline_calculation.h"
 #include "persistence/property_set.h"
@@ -65,7 +66,11 @@ void WriteCommon(Program& program, SectionWriter& out, int fit) {
   out.Text("ToothSketchName", names.SplineToothSketchName);
   out.Text("ToothExtrusionName", names.SplineToothExtrusionName);
   out.Text("SplineBaseSketchName", names.SplineBaseSketchName);
-  out.Number("PitchOption", static_cast<int>(s.SplinePitchOption));
+  // The code of the pitch the spline is computed to: a pitch the information
+  // window wrote or a data sheet gave was not chosen from the list, whose
+  // code is then another pitch's.
+  const int16_t code = SplinePitchCodeOfPitch(s.SplineDiametralPitch);
+  out.Number("PitchOption", static_cast<int>(code != 0 ? code : s.SplinePitchOption));
   out.Text("Pitch", w.cmbSplineDP.Text());
   out.Number("Diametral Pitch", s.SplineDiametralPitch);
   out.Number("Stub Pitch", s.SplineStubPitch);

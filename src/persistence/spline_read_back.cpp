@@ -1,12 +1,20 @@
 #include "persistence/spline_read_back.h"
 
+#include <cctype>
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "core/number_entry.h"
+#include "core/spline_model.h"
 #include "page_formulas/number_entry.h"
+#include "page_formulas/spline_calculation.h"
 #include "persistence/custom_info_readers.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "records/spline_data.h"
+#include "support/number_format.h"
+#include "ui/main/spline_page_inputs.h"
 
 namespace rovindel {
 
@@ -24,12 +32,14 @@ class Reader {
   // A value the writer could not compute comes back not computed, with its
   // box blank, rather than as a conversion error.
   void Value(const std::string& name, forms::Control& box, double& field, const std::string& unitText) {
-    if (Text(name) == "N/A") {
+    const std::string text = Text(name);
+    if (text == "N/A") {
       field = kSplineNotComputed;
       box.SetText("");
       return;
     }
     LoadCustomInfoValue(program_, mode_, name, box, field, unitText);
+    Note(field, text);
   }
   void Length(const std::string& name, forms::Control& box, double& field) {
     Value(name, box, field, program_.design.units.strUnit);
@@ -50,14 +60,55 @@ class Reader {
     const std::string unit = s.substr(s.size() - 2);
     box.SetText(s.substr(slash + 1));
     ExtractNumber(program_, box, second, program_.blnNumberOK);
+    Note(second, s.substr(slash + 1));
     box.SetText(s.substr(0, slash) + unit);
     ExtractNumber(program_, box, first, program_.blnNumberOK);
+    Note(first, s.substr(0, slash) + unit);
   }
 
+  // A limit read, with half a step of the last decimal its file wrote, in
+  // the page's unit.
+  struct ReadLimit {
+    double SplineData::*field;
+    double halfStep;
+  };
+  const std::vector<ReadLimit>& Limits() const { return limits_; }
+
  private:
+  void Note(const double& field, const std::string& text) {
+    SplineData& s = program_.design.spline;
+    for (double SplineData::*limit : kSplineLimitFields) {
+      if (&(s.*limit) != &field) continue;
+      const double written = LeadingNumber(text);
+      if (!SplineComputed(field) || written == 0) return;
+      const size_t point = text.find('.');
+      int decimals = 0;
+      while (point != std::string::npos && point + 1 + decimals < text.size() &&
+             std::isdigit(static_cast<unsigned char>(text[point + 1 + decimals])))
+        ++decimals;
+      limits_.push_back({limit, 0.5 * std::pow(10.0, -decimals) * std::abs(field / written)});
+      return;
+    }
+  }
+
   Program& program_;
   int16_t mode_;
+  std::vector<ReadLimit> limits_;
 };
+
+// A design of no class carries the limits its designer typed: those that
+// are not what the calculation gives (to the decimals written) are kept as
+// typed; the others are the calculation's and follow it.
+void MarkTypedLimits(Program& program, const Reader& in) {
+  SplineData& s = program.design.spline;
+  if (s.intSplineClass != 0) return;
+  const SplineData computed = SplineAsComputed(program);
+  for (const Reader::ReadLimit& read : in.Limits()) {
+    const double value = computed.*read.field;
+    if (!SplineComputed(value) || std::abs(s.*read.field - value) > read.halfStep)
+      MarkSplineLimitTyped(s, read.field);
+  }
+}
 
 void ReadMember(Program& program, Reader& in) {
   MainWindowControls& w = program.main;
@@ -153,6 +204,8 @@ void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build
   MainWindowControls& w = program.main;
   SplineData& s = program.design.spline;
   Reader in(program, mode);
+  // The limits typed for the design in force are not this one's.
+  s.SplineTypedLimits = 0;
   w.SSTab1.SetTab(kSplinePage);
 
   s.SplinePressureAngleStyle = in.Integer("SplinePressureAngleStyle");
@@ -182,18 +235,22 @@ void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build
   in.Length("Base Diameter (Ref)", w.txtSpline(4), s.SplineBaseDiameter);
   in.Length("Circular Pitch", w.txtSpline(5), s.SplineCircularPitch);
   in.Value("Pressure Angle", w.txtNonStandardPA, s.SplinePressureAngle, "deg");
+  // Shown as the pressure angle list shows it, so that a design saved again
+  // writes the angle as it was written.
+  w.txtNonStandardPA.SetText(FormatNumber(s.SplinePressureAngle, "#0.000"));
   in.Length("Form Clearance", w.txtSpline(13), s.SplineFormClearance);
   in.Length("Actual Tooth Clearance", w.txtSpline(14), s.SplineToothClearance);
   in.Length("Spline OD", w.txtSplineOD, s.SplineOD);
 
   s.intSplineTeeth = in.Integer("Number of Teeth");
   w.txtSplineNumberofTeeth.SetText(std::to_string(s.intSplineTeeth));
-  w.cmbClassFit.SetText(in.Text("Quality Class"));
+  if (const std::string quality = in.Text("Quality Class"); !quality.empty()) ShowSplineClass(program, quality);
 
   if (s.blnSplineExternal)
     ReadExternal(program, in);
   else
     ReadInternal(program, in);
+  MarkTypedLimits(program, in);
 }
 
 }  // namespace rovindel

@@ -7,10 +7,14 @@
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
 #include "core/worm_limits.h"
+#include "core/worm_set.h"
 #include "persistence/custom_info_readers.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
+#include "standards/standard_list_pages.h"
 #include "support/number_format.h"
+#include "ui/main/main_window_refresh.h"
+#include "ui/main/worm_page.h"
 
 namespace rovindel {
 
@@ -55,8 +59,16 @@ void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/
   if (w.WormPitchOption >= 0 && w.WormPitchOption < m.cmbWormDiametralPitch.ListCount())
     m.cmbWormDiametralPitch.SetListIndex(w.WormPitchOption);
   m.cmbDiametralModule.SetListIndex(w.WormPitchOption == 0 ? 0 : 1);
+  // The lists of the stored kind are filled before their texts are set, so
+  // that showing the worm page, which fills them when they are not, keeps
+  // the texts read: the parts are named after the pitch list's text.
+  LoadWormLists(program);
   m.cmbWormDiametralPitch.SetText(text("PitchData"));
   m.cmbWormToothProportions.SetText(text("ToothProportions"));
+  // The proportions follow the standard the set names, not the one the
+  // page had.
+  if (const int16_t standard = WormToothStandardOf(m.cmbWormToothProportions.Text()))
+    w.intWormToothProportions = standard;
 
   // The pressure angle goes back into the set as well as the box: the
   // builders read the set, and a page showing one angle while the set kept
@@ -110,6 +122,19 @@ void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/
   LoadCustomInfoValue(program, mode, "Modular Pitch", m.txtWormModularPitch, w.WormModularPitch, "");
   if (w.WormDiametralPitch != 0)
     w.WormCircularPitch = kPi / w.WormDiametralPitch * program.design.units.UnitsPerInch;
+  // What the set derives is computed from its inputs rather than taken as
+  // written, to the few decimals the file keeps; the check has made sure
+  // the two agree.
+  if (const std::optional<WormDerivedValues> derived =
+          DeriveWormSet({.teeth = w.WormGearNumberOfTeeth,
+                         .threads = w.iGearThread,
+                         .diametralPitch = w.WormDiametralPitch,
+                         .standard = w.intWormToothProportions,
+                         .wormPitchDiameter = w.WormPitchDiameter,
+                         .faceWidth = w.WormGearFaceWidth},
+                        program.design.units.UnitsPerInch))
+    ApplyWormDerived(w, *derived);
+  Update_Form(program);
 
   if (mode == kLinkMode)
     program.messageBoxes.MsgBox("Sorry, updating worm gears is not available under this version of Rovindel.",

@@ -93,6 +93,9 @@ struct SplineData {
   int16_t intSplineToothCreation = 0;  // 0 two-dimensional splines, 2 arcs
   double SplineFilletRadius = 0;
   std::string SplineStandard;  // "ANSI B92.1-1996" or "ANSI B92.2M-1980 (R1989)"
+  // The limits the designer set for a spline of no class, one bit a limit
+  // in the order of kSplineLimitFields (core/spline_model.h).
+  uint32_t SplineTypedLimits = 0;
 };
 
 }  // namespace rovindel

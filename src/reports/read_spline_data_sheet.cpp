@@ -213,8 +213,8 @@ void FillWhatTheSheetLacks(SplineData& s, bool inch, const UnitSystem& units) {
   const double scale = units.UnitsPerInch / worked.UnitsPerInch;
   SplineData classed = s;
   classed.intSplineClass = kAnyClass;
-  const SplineOutcome outcome = inch ? CalculateInchSpline(classed, s.intSplineFit, worked, false, nullptr)
-                                     : CalculateMetricSpline(classed, s.intSplineFit, worked, false, nullptr);
+  const SplineOutcome outcome = inch ? CalculateInchSpline(classed, s.intSplineFit, worked, false)
+                                     : CalculateMetricSpline(classed, s.intSplineFit, worked, false);
   if (outcome != SplineOutcome::kComputed) return;
   s.SplineMinorDiaExtMax =
       inch ? classed.SplineMinorDiaExtMax

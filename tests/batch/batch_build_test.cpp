@@ -348,6 +348,26 @@ TEST_F(BatchBuildTest, ABadBevelSetIsRefusedByNameAndNothingIsWritten) {
   }
 }
 
+// The pinion example with the metric spline example's lines after it and
+// its own pinion count gone, so that the 99 teeth a missing count reads as
+// stay in force beside the gear's 32: the set is what those counts give, and
+// the pinion's blank, its back face still where the 16-tooth pinion had it,
+// would stand ahead of its own front face. The build ends with a refusal,
+// not with minutes spent on a body no one designed.
+TEST_F(BatchBuildTest, ABevelDesignWithASplineSplicedInIsRefusedNotBuilt) {
+  std::string pinion = Example("straight_bevel_pinion.rvd");
+  const size_t count = pinion.find("\"Pinion Number of Teeth\"");
+  ASSERT_NE(count, std::string::npos);
+  pinion.erase(count, pinion.find('\n', count) + 1 - count);
+  const fs::path design = dir_ / "spliced.rvd";
+  WriteText(design, pinion + Example("metric_spline.rvd"));
+  const fs::path out = dir_ / "out";
+  const BuildRun run = Build({design.string(), "--out", out.string()});
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_EQ(run.err.find("crosses itself"), std::string::npos) << run.err;
+  EXPECT_TRUE(FilesUnder(out).empty());
+}
+
 // 45 and 15 teeth, normal diametral pitch 8, 20° of helix, right hand:
 // transverse pitch 8·cos 20° = 7.5175, transverse pressure angle
 // atan(tan 20°/cos 20°) = 21.1728°, pitch diameters 45/7.5175 = 5.9861 and

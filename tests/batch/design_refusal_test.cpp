@@ -118,6 +118,7 @@ TEST_F(DesignRefusalTest, BuildAndOpenRefuseWithOneLineNamingFieldValueAndRuleAn
     const std::string head = "rovindel: " + design.string() + ": ";
     const std::string err = messages.str();
     ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
     ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_FALSE(fs::exists(out));
 
@@ -182,7 +183,10 @@ TEST_F(DesignRefusalTest, APulleyTheCheckRefusesWritesNothing) {
 }
 
 // A bevel gear file the bevel page would never have let in: Open shows the
-// build's line and keeps the design it had.
+// build's line and keeps the design it had. The gear example: 32 teeth
+// beside 16 at 5 diametral pitch, 0.75 in face, so a circular pitch of
+// pi / 5 = 0.6283 in; its root fillet of 0.1 in fits the tooth space and
+// one of 0.2 in does not.
 TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
   const struct {
     std::vector<std::pair<std::string, std::string>> values;
@@ -191,6 +195,23 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
       {{{"Gear Number of Teeth", "\"501\""}}, "\"Gear Number of Teeth\" = \"501\""},
       {{{"Pitch Angle Sum", "\"0deg\""}}, "\"Pitch Angle Sum\" = \"0deg\""},
       {{{"MountingDistanceGear", "\"0in\""}}, "\"MountingDistanceGear\" = \"0in\""},
+      {{{"Bevel Fillet", "\"0.2in\""}},
+       "\"Bevel Fillet\" = \"0.2in\": The root fillet does not fit the tooth space: its two fillets would cross at "
+       "the root. The largest that fits is 0.1"},
+      {{{"Bevel Fillet", "\"-5in\""}}, "\"Bevel Fillet\" = \"-5in\": Please enter a number greater than 0."},
+      {{{"Bevel Fillet", "\"-0.01in\""}}, "\"Bevel Fillet\" = \"-0.01in\": Please enter a number greater than 0."},
+      {{{"Tooth Thickness", "\"-5in\""}},
+       "\"Tooth Thickness\" = \"-5in\": The tooth thickness must be greater than 0 and less than the circular "
+       "pitch, 0.0159593 m (0.628319 in)."},
+      {{{"Tooth Thickness", "\"0.7in\""}}, "\"Tooth Thickness\" = \"0.7in\": The tooth thickness must be"},
+      {{{"BevelFaceWidth", "\"0in\""}}, "\"BevelFaceWidth\" = \"0in\": Please enter a number greater than 0."},
+      {{{"Web", "\"-0.25in\""}}, "\"Web\" = \"-0.25in\": Please enter a number greater than 0."},
+      {{{"CrowntoBack", "\"-1in\""}}, "\"CrowntoBack\" = \"-1in\": Please enter a number greater than or equal to 0."},
+      {{{"Face Angle", "\"abc\""}}, "\"Face Angle\" = \"abc\": Please enter a number."},
+      {{{"Tooth Thickness", "\"abc\""}}, "\"Tooth Thickness\" = \"abc\": Please enter a number."},
+      {{{"Bevel Fillet", "\"abc\""}}, "\"Bevel Fillet\" = \"abc\": Please enter a number."},
+      // 16 teeth at 5 diametral pitch make a pitch diameter of 3.2 in.
+      {{{"Gear Number of Teeth", "\"16\""}}, "\"Pitch Diameter\" = \"6.4000in\": The design gives 3.2in here, from"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -203,6 +224,7 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
     const std::string head = "rovindel: " + design.string() + ": ";
     const std::string err = messages.str();
     ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
 
     testing::Designer d(testing::kInches);
     const BevelDesign bevel = d.program().design.bevel;
@@ -423,6 +445,72 @@ TEST_F(DesignRefusalTest, ABadBeltPulleyIsRefusedByTheBuildAndByOpen) {
   };
   for (const auto& c : cases)
     ExpectRefusedByBuildAndOpen(dir_.path(), c.example, c.values, c.message, testing::kInches);
+}
+
+// The spline examples edited one value, or a few that go together, at a
+// time: pitch fields that disagree or a pitch the pressure angle's list does
+// not offer, and limits no part could be built to. The build refuses each
+// in one line naming the field before anything is opened, and writes
+// nothing; Open shows the same line and keeps the design it had.
+TEST_F(DesignRefusalTest, ABadSplineIsRefusedNamingTheField) {
+  const struct {
+    const char* example;
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string message;  // how the line begins
+  } cases[] = {
+      {"inch_spline.rvd", {{"Diametral Pitch", " 12 "}},
+       "\"Pitch\" = \"16/32 Diametral Pitch\": This pitch is the diametral pitch, which disagrees with \"Diametral "
+       "Pitch\" = \"12\", the pitch the spline is built to (12 here)."},
+      {"inch_spline.rvd",
+       {{"SplinePressureAngleStyle", " 2 "}, {"Pressure Angle", "\"45.000\""}, {"Pitch", "\"2.5/5 Diametral Pitch\""},
+        {"Diametral Pitch", " 2.5 "}, {"Stub Pitch", " 5 "}, {"Module", " 10.16 "}, {"PitchOption", " 1 "}},
+       "\"Diametral Pitch\" = \"2.5\": The spline pitch list of the 45 deg pressure angle does not offer this pitch."},
+      {"metric_spline.rvd",
+       {{"SplinePressureAngleStyle", " 2 "}, {"Pressure Angle", "\"45.000\""}, {"Type of Fit", "\"FILLET ROOT SIDE FIT\""},
+        {"Pitch", "\"3.00 Module System (ANSI)\""}, {"Diametral Pitch", " 8.46666666666667 "},
+        {"Stub Pitch", " 16.9333333333333 "}, {"Module", " 3 "}, {"PitchOption", " 27 "}},
+       "\"Module\" = \"3\": The spline pitch list of the 45 deg pressure angle does not offer this pitch."},
+      {"metric_spline.rvd", {{"PitchOption", " 9 "}},
+       "\"PitchOption\" = \"9\": This code is 16 diametral pitch, which disagrees with \"Module\" = \"2\""},
+      {"metric_spline.rvd", {{"Spline Fillet", " -.266 "}}, "\"Spline Fillet\" = \"-.266\": Please enter a number"},
+      {"metric_spline.rvd", {{"-Min Actual", "\"0mm\""}}, "\"-Min Actual\" = \"0mm\": Please enter a number greater"},
+      {"metric_spline.rvd", {{"Minor Diameter (Min)", "\"43.100mm\""}},
+       "\"Minor Diameter (Min)\" = \"43.100mm\": The minimum must not be above the maximum, \"Minor Diameter "
+       "(Max)\" = \"43.000mm\"."},
+      {"inch_spline.rvd", {{"Major Diameter", "\"1.4950/1.5000in\""}},
+       "\"Major Diameter\" = \"1.4950/1.5000in\": The minimum must not be above the maximum, 1.495 in."},
+      {"metric_spline.rvd", {{"-Max Effective", "\"7mm\""}},
+       "\"-Max Effective\" = \"7mm\": A width must be less than the circular pitch, 6.28319 mm."},
+      {"metric_spline.rvd", {{"Minor Diameter (Max)", "\"49mm\""}},
+       "\"Minor Diameter (Max)\" = \"49mm\": The minor diameter must be less than the major diameter, \"Major "
+       "Diameter\" = \"48.0000/47.6895mm\"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const fs::path design = dir_ / "spline.rvd";
+    const fs::path out = dir_ / "out";
+    std::ofstream(design, std::ios::binary) << ExampleWith(c.example, c.values);
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    std::ostringstream printed, messages;
+    EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
+    const std::string head = "rovindel: " + design.string() + ": ";
+    const std::string err = messages.str();
+    ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
+    ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_FALSE(fs::exists(out));
+
+    testing::Designer d(testing::kMillimetres);
+    const SplineData spline = d.program().design.spline;
+    d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
+                                       forms::msgbox::Exclamation, forms::msgbox::Ok);
+    d.services().dialogs().ExpectOpen(design.string());
+    mnuOpenSave_Click(d.program(), 0);
+    d.services().messageBoxes().VerifyAllShown();
+    EXPECT_EQ(d.program().design.spline.intSplineTeeth, spline.intSplineTeeth);
+    EXPECT_EQ(d.program().design.spline.SplineDiametralPitch, spline.SplineDiametralPitch);
+  }
 }
 
 }  // namespace

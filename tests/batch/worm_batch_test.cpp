@@ -3,6 +3,7 @@
 // have let in, refused by `rovindel build` and by Open alike.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,17 @@ namespace rovindel {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr double kPiExact = 3.14159265358979323846;
+
+// A number with that many decimals.
+std::string FormatFixed(double value, int decimals) {
+  std::ostringstream text;
+  text.setf(std::ios::fixed);
+  text.precision(decimals);
+  text << value;
+  return text.str();
+}
 
 // Two starts of 10 diametral pitch, left hand, on a 1.25 in worm, with a
 // 30-tooth gear: p_x = pi / 10, L = 2 p_x, tan(lambda) = L / (pi 1.25) = 0.16,
@@ -68,20 +80,65 @@ TEST(WormPrintout, ShowsThePitchThreadsHandLeadDiametersAndCentreDistance) {
   EXPECT_NE(millimetres.str().find(Line("Center distance:", "53.9750 mm")), std::string::npos) << millimetres.str();
 }
 
-// The set above as its design file, with some of its values replaced, each
-// given as the file writes it.
-std::string WormFileWith(const std::vector<std::pair<std::string, std::string>>& values) {
-  testing::Designer d(testing::kInches);
-  ShapeWormSet(d);
-  std::string text = d.SaveText();
+// A design file's text with some of its values replaced, each given as the
+// file writes it.
+std::string Replaced(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
   for (const auto& [name, value] : values) {
     const std::string head = "\"" + name + "\",";
     const size_t at = text.find(head);
     EXPECT_NE(at, std::string::npos) << name;
     if (at == std::string::npos) continue;
-    text.replace(at + head.size(), text.find("\r\n", at) - at - head.size(), value);
+    const size_t end = text.find_first_of("\r\n", at);
+    text.replace(at + head.size(), end - at - head.size(), value);
   }
   return text;
+}
+
+// The set above as its design file, with some of its values replaced.
+std::string WormFileWith(const std::vector<std::pair<std::string, std::string>>& values) {
+  testing::Designer d(testing::kInches);
+  ShapeWormSet(d);
+  return Replaced(d.SaveText(), values);
+}
+
+// The worm example with some of its values replaced.
+std::string WormExampleWith(const std::vector<std::pair<std::string, std::string>>& values) {
+  std::ifstream in(fs::path(ROVINDEL_EXAMPLES) / "worm_set.rvd", std::ios::binary);
+  return Replaced(std::string{std::istreambuf_iterator<char>(in), {}}, values);
+}
+
+// The build refuses the design, exit 1 and nothing written, in one line that
+// begins with `message`; Open shows that line and keeps the set it had.
+void ExpectRefusedByBuildAndOpen(const fs::path& dir, const std::string& text, const std::string& message) {
+  const fs::path design = dir / "worm.rvd";
+  const fs::path out = dir / "out";
+  std::ofstream(design, std::ios::binary) << text;
+  BatchServices services;
+  services.settings = dir / "settings.ini";
+  std::ostringstream printed, messages;
+  EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
+  const std::string head = "rovindel: " + design.string() + ": ";
+  const std::string err = messages.str();
+  ASSERT_EQ(err.rfind(head + message, 0), 0u) << err;
+  EXPECT_FALSE(fs::exists(out));
+
+  testing::Designer d(testing::kInches);
+  const WormDesign worm = d.program().design.worm;
+  d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
+                                     forms::msgbox::Exclamation, forms::msgbox::Ok);
+  d.services().dialogs().ExpectOpen(design.string());
+  mnuOpenSave_Click(d.program(), 0);
+  d.services().messageBoxes().VerifyAllShown();
+  const WormDesign& now = d.program().design.worm;
+  EXPECT_EQ(now.iGearThread, worm.iGearThread);
+  EXPECT_EQ(now.WormGearNumberOfTeeth, worm.WormGearNumberOfTeeth);
+  EXPECT_EQ(now.WormDiametralPitch, worm.WormDiametralPitch);
+  EXPECT_EQ(now.WormGearPitchDiameter, worm.WormGearPitchDiameter);
+  EXPECT_EQ(now.WormPitchDiameter, worm.WormPitchDiameter);
+  EXPECT_EQ(now.WormLength, worm.WormLength);
+  EXPECT_EQ(now.WormPressureAngle, worm.WormPressureAngle);
+  EXPECT_EQ(now.WormDedendum, worm.WormDedendum);
+  EXPECT_EQ(now.iWormDirection, worm.iWormDirection);
 }
 
 class WormDesignRefusalTest : public ::testing::Test {
@@ -103,9 +160,15 @@ TEST_F(WormDesignRefusalTest, BuildAndOpenRefuseABadWormSetNamingFieldAndValueAn
       {{{"Pressure Angle", " 90 "}},
        "\"Pressure Angle\" = \"90\": The pressure angle must be greater than 0 and less than 90 degrees."},
       {{{"Gear face width", "\"0in\""}}, "\"Gear face width\" = \"0in\": Please enter a number greater than 0."},
-      // A quarter of the axial pitch is 0.0785 in; 0.3 in of dedendum at
-      // about 20 degrees gives 0.1096 in and crosses the thread's root.
-      {{{"Dedendum", "\"0.3in\""}}, "\"Dedendum\" = \"0.3in\": The worm's thread flanks meet above its root"},
+      // The dedendum is the standard's, 1.25 / P; the thread's flanks then
+      // meet above its root only at a steep pressure angle: a quarter of the
+      // axial pitch is 0.0785 in, and 0.125 in of dedendum at 40 degrees over
+      // the cosine of the lead angle gives 0.107 in.
+      {{{"Dedendum", "\"0.3in\""}},
+       "\"Dedendum\" = \"0.3in\": The dedendum is the tooth standard's at the diametral pitch, which disagrees "
+       "with \"ToothProportions\" = \"Coarse Pitch Involute 20 deg\" and \"Diametral Pitch\" = \"10\" (0.1250in "
+       "here)."},
+      {{{"Pressure Angle", " 40 "}}, "\"Pressure Angle\" = \"40\": The worm's thread flanks meet above its root"},
       {{{"Gear OD", "\"500in\""}}, "\"Gear OD\" = \"500in\": The gear outside diameter is 12.7 m"},
       {{{"Worm lead", "\"-1in\""}}, "\"Worm lead\" = \"-1in\": Please enter a number greater than 0."},
       {{{"iWormDirection", " 2 "}}, "\"iWormDirection\" = \"2\": The hand is 1 (right hand) or -1 (left hand)."},
@@ -113,32 +176,90 @@ TEST_F(WormDesignRefusalTest, BuildAndOpenRefuseABadWormSetNamingFieldAndValueAn
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    const fs::path design = dir_ / "worm.rvd";
-    const fs::path out = dir_ / "out";
-    std::ofstream(design, std::ios::binary) << WormFileWith(c.values);
-    BatchServices services;
-    services.settings = dir_ / "settings.ini";
-    std::ostringstream printed, messages;
-    EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
-    const std::string head = "rovindel: " + design.string() + ": ";
-    const std::string err = messages.str();
-    ASSERT_EQ(err.rfind(head + c.message, 0), 0u) << err;
-    EXPECT_FALSE(fs::exists(out));
-
-    testing::Designer d(testing::kInches);
-    const WormDesign worm = d.program().design.worm;
-    d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
-                                       forms::msgbox::Exclamation, forms::msgbox::Ok);
-    d.services().dialogs().ExpectOpen(design.string());
-    mnuOpenSave_Click(d.program(), 0);
-    d.services().messageBoxes().VerifyAllShown();
-    const WormDesign& now = d.program().design.worm;
-    EXPECT_EQ(now.iGearThread, worm.iGearThread);
-    EXPECT_EQ(now.WormGearNumberOfTeeth, worm.WormGearNumberOfTeeth);
-    EXPECT_EQ(now.WormPressureAngle, worm.WormPressureAngle);
-    EXPECT_EQ(now.WormDedendum, worm.WormDedendum);
-    EXPECT_EQ(now.iWormDirection, worm.iWormDirection);
+    ExpectRefusedByBuildAndOpen(dir_.path(), WormFileWith(c.values), c.message);
   }
+}
+
+// The example: 10 diametral pitch, coarse 20-degree proportions (a = 1/P,
+// b = 1.25/P, fillet 0.3/P), 30 teeth, two threads on a 1.25 in worm,
+// 0.625 in face width. Every value it derives is only checked against what
+// the counts, the pitch and the threads give, worked here by hand: the
+// gear's pitch diameter N/P, the axial pitch pi/P, the lead 2 pi/P, the lead
+// angle atan(L / pi d), the centre distance (d + D)/2, the outside
+// diameters; and every length a builder draws keeps the page's range. Each
+// edit is refused naming the field, by the build (exit 1, nothing written)
+// and by Open, which keeps the design it had.
+TEST_F(WormDesignRefusalTest, TheExampleWithADerivedValueThatDisagreesOrALengthOutOfRangeIsRefused) {
+  const double D40 = 40.0 / 10, lead1 = kPiExact / 10, angle15 = std::atan(2 * kPiExact / 10 / (kPiExact * 1.5));
+  auto in4 = [](double inches) { return FormatFixed(inches, 4) + "in"; };
+  const struct {
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string message;  // how the line begins
+  } cases[] = {
+      {{{"Gear Number of Teeth", " 40 "}},
+       "\"Worm Gear Pitch Diameter\" = \"3.0000in\": The gear's pitch diameter is its teeth over the diametral "
+       "pitch, which disagrees with \"Gear Number of Teeth\" = \"40\" and \"Diametral Pitch\" = \"10\" (" +
+           in4(D40) + " here)."},
+      {{{"iGearThread", " 1 "}},
+       "\"Worm lead\" = \"0.62832in\": The worm's lead is its threads times its axial pitch, which disagrees with "
+       "\"iGearThread\" = \"1\" and \"Diametral Pitch\" = \"10\" (" + FormatFixed(lead1, 5) + "in here)."},
+      {{{"Worm Pitch Diameter", "\"1.5000in\""}},
+       "\"Worm lead angle\" = \"9.0903deg\": The lead angle is that of the worm's lead on its pitch diameter, which "
+       "disagrees with \"iGearThread\" = \"2\", \"Diametral Pitch\" = \"10\" and \"Worm Pitch Diameter\" = "
+       "\"1.5000in\" (" + FormatFixed(angle15 * 180 / kPiExact, 4) + "deg here)."},
+      {{{"Worm gear lead", "\"0.31500in\""}}, "\"Worm gear lead\" = \"0.31500in\": The worm's axial pitch"},
+      {{{"Worm lead angle", "\"9.2deg\""}}, "\"Worm lead angle\" = \"9.2deg\": The lead angle"},
+      {{{"Center distance", "\"2.2500in\""}}, "\"Center distance\" = \"2.2500in\": The centre distance"},
+      {{{"Addendum", "\"0.1250in\""}}, "\"Addendum\" = \"0.1250in\": The addendum"},
+      {{{"Fillet radius", "\"0.0400in\""}}, "\"Fillet radius\" = \"0.0400in\": The fillet radius"},
+      {{{"Worm OD", "\"1.5000in\""}},
+       "\"Worm OD\" = \"1.5000in\": The worm's outside diameter is its pitch diameter and two addenda, which "
+       "disagrees with \"Worm Pitch Diameter\" = \"1.2500in\", \"ToothProportions\" = \"Coarse Pitch Involute 20 "
+       "deg\" and \"Diametral Pitch\" = \"10\" (1.4500in here)."},
+      {{{"Gear OD", "\"3.3000in\""}}, "\"Gear OD\" = \"3.3000in\": The gear's outside diameter"},
+      {{{"Circular pitch", "\"0.3000in\""}}, "\"Circular pitch\" = \"0.3000in\": The circular pitch"},
+      {{{"ToothProportions", "\"PGT-1 Tooth Form\""}},
+       "\"ToothProportions\" = \"PGT-1 Tooth Form\": Tooth proportions for PGT-1 Tooth Form not found. The worm "
+       "standards are \"Stub Involute 20 deg\","},
+      {{{"Gear face width", "\"0in\""}}, "\"Gear face width\" = \"0in\": Please enter a number greater than 0."},
+      {{{"Gear face width", "\"-0.5in\""}},
+       "\"Gear face width\" = \"-0.5in\": Please enter a number greater than 0."},
+      {{{"Worm Length", "\"0in\""}}, "\"Worm Length\" = \"0in\": Please enter a number greater than 0."},
+      {{{"Worm Length", "\"-1in\""}}, "\"Worm Length\" = \"-1in\": Please enter a number greater than 0."},
+      // Two chamfers of a hundredth of the 1.45 in outside diameter.
+      {{{"Worm Length", "\"0.02in\""}},
+       "\"Worm Length\" = \"0.02in\": The worm must be longer than its two end chamfers, each a hundredth of its "
+       "outside diameter: 0.0290in."},
+      {{{"Worm Pitch Diameter", "\"0.2in\""}},
+       "\"Worm Pitch Diameter\" = \"0.2in\": The worm pitch diameter must be greater than twice the dedendum, "
+       "0.2500in, so that the thread has a root."},
+      // The gear's root circle: 3 - 2 x 0.125 in.
+      {{{"Bore", "\"2.75in\""}}, "\"Bore\" = \"2.75in\": The bore must be smaller than the root diameter"},
+      {{{"Bore", "\"-1in\""}}, "\"Bore\" = \"-1in\": Please enter a number equal to or greater than 0."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    ExpectRefusedByBuildAndOpen(dir_.path(), WormExampleWith(c.values), c.message);
+  }
+}
+
+// What is built from the example is what its inputs give, not its values
+// as written to a few decimals: the lead 2 pi / 10 in, not 0.62832 in.
+TEST_F(WormDesignRefusalTest, OpeningTheExampleTakesItsDerivedValuesFromItsInputs) {
+  const fs::path design = dir_ / "worm.rvd";
+  std::ofstream(design, std::ios::binary) << WormExampleWith({});
+  testing::Designer d(testing::kInches);
+  d.services().dialogs().ExpectOpen(design.string());
+  mnuOpenSave_Click(d.program(), 0);
+  const WormDesign& w = d.program().design.worm;
+  EXPECT_NEAR(w.WormGearPitchDiameter, 3, 1e-12);
+  EXPECT_NEAR(w.WormGearLead, kPiExact / 10, 1e-12);
+  EXPECT_NEAR(w.WormLead, 2 * kPiExact / 10, 1e-12);
+  EXPECT_NEAR(w.WormLeadAngle, std::atan(0.2 / 1.25) * 180 / kPiExact, 1e-9);
+  EXPECT_NEAR(w.WormCenterDistance, 2.125, 1e-12);
+  EXPECT_NEAR(w.WormDedendum, 0.125, 1e-12);
+  EXPECT_NEAR(w.WormOD, 1.45, 1e-12);
+  EXPECT_EQ(d.window().txtWorm(6).Text(), "0.1250in");
 }
 
 // The page's own sets pass the check: the set above, and the one the worm

@@ -110,17 +110,23 @@ TEST(BevelBlankProfile, CornersLieOnTheConesTheyStandFor) {
     EXPECT_NEAR(Length(P[2], heel) + Length(heel, P[3]), p.BackCone, 1e-6);
     EXPECT_NEAR(P[2].x, b.MountingDistance[member], 1e-6);
     EXPECT_DOUBLE_EQ(p.HubSurface, P[2].y);
-    // The tip follows the face cone from the crown to the toe, whose pitch
-    // point lies one face width in along the pitch cone.
+    // The tip follows the face cone from the crown to the toe, the inner
+    // back cone square to the pitch cone a face width in from the heel.
     EXPECT_NEAR(Slope(P[4], P[3]), std::tan(Rad(b.BevelFaceAngle[member])), 1e-9);
     const double A = p.ConeDistance, F = b.BevelFaceWidth[member];
-    EXPECT_NEAR(P[4].x, (A - F) * std::cos(delta) - (A - F) / A * b.BevelAddendum[member] * std::sin(delta), 1e-6);
+    const SectionPoint toePitch{(A - F) * std::cos(delta), (A - F) * std::sin(delta)};
+    EXPECT_NEAR((P[4].x - toePitch.x) * std::cos(delta) + (P[4].y - toePitch.y) * std::sin(delta), 0, 1e-9);
     EXPECT_EQ(P[1].y, 0.25);
     if (style == kSolidBevelBlank) {
-      EXPECT_EQ(p.cornerCount, 6);
-      EXPECT_EQ(P[5].x, P[4].x);
-      EXPECT_EQ(P[5].y, 0.25);
-      EXPECT_NEAR(p.BodyWidth, P[1].x - P[4].x, 1e-12);
+      // The toe cone runs on to two toe dedenda below the pitch cone, then
+      // the front face stands square to the axis down to the bore.
+      EXPECT_EQ(p.cornerCount, 7);
+      EXPECT_NEAR(Slope(P[4], P[5]), Slope(P[2], P[3]), 1e-9);
+      EXPECT_NEAR(Length(toePitch, P[5]), 2 * b.BevelDedendum[member] * (A - F) / A, 1e-9);
+      EXPECT_EQ(P[6].x, P[5].x);
+      EXPECT_EQ(P[6].y, 0.25);
+      EXPECT_EQ(P[7].x, P[1].x);
+      EXPECT_NEAR(p.BodyWidth, P[1].x - P[5].x, 1e-12);
     } else {
       // The inner cone face is parallel to the back cone; the fillet of
       // half the web's thickness meets it and the web face tangentially.
@@ -144,7 +150,7 @@ TEST(BevelBlankProfile, TheSectionDrawsTheSameCorners) {
   const BevelSection s = ComputeBevelSection(b, {.pinionBore = 0.5, .gearBore = 0.75});
   const BevelBlankProfile pinion = ComputeBevelBlankProfile(b, 1, kSolidBevelBlank, 0.5);
   const BevelBlankProfile gear = ComputeBevelBlankProfile(b, 2, kWebBevelBlank, 0.75);
-  for (int k = 1; k <= 6; ++k) {
+  for (int k = 1; k <= kPinionSectionCorners; ++k) {
     EXPECT_NEAR(s.P[k].x, pinion.P[k].x, 1e-12) << k;
     EXPECT_NEAR(s.P[k].y, pinion.P[k].y, 1e-12) << k;
   }

@@ -94,5 +94,20 @@ TEST(BevelThicknessFormulaFactor, SplitsThePitchByTheAddendumShift) {
   }
 }
 
+// The gear's thickness of a straight pair: the table's factor for the
+// pinions it holds, the formula's from the given addenda for larger ones,
+// over the circular pitch; a pair the table lacks has none.
+TEST(StraightBevelGearThickness, TakesTheTableOrTheFormulaByThePinion) {
+  const double p = 3.14159265359 / 5;
+  const struct {
+    int n1, n2;
+    double thickness;
+  } cases[] = {{13, 29, 0}, {13, 30, 1.248 / 5}, {14, 19, 0}, {20, 20, p / 2}, {12, 40, 0}, {13, 250, 1.140 / 5}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(StraightBevelGearThickness(c.n1, c.n2, p, 20, 0, 0), c.thickness, 1e-6) << c.n1 << "/" << c.n2;
+  for (int n2 : {31, 62, 250})
+    EXPECT_NEAR(StraightBevelGearThickness(31, n2, p, 20, 0.269, 0.131), p / 2 - 0.138 * kTan20, 1e-6) << n2;
+}
+
 }  // namespace
 }  // namespace rovindel

@@ -3,13 +3,18 @@
 // examples of the design.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/spline_inch_dimensions.h"
 #include "core/spline_inch_tables.h"
 #include "core/spline_metric_dimensions.h"
 #include "core/spline_metric_tolerances.h"
+#include "core/spline_model.h"
 
 namespace rovindel {
 namespace {
@@ -77,23 +82,46 @@ TEST(InchSpline, ThirtyDegreeDiametersFollowTheStandardsFormulas) {
     EXPECT_NEAR(s.SplineMajorDiaExtMax, c.majorExtMax, 1e-12) << c.source;
     EXPECT_NEAR(s.SplineMinorDiaIntMin, c.minorIntMin, 1e-12) << c.source;
     EXPECT_NEAR(s.SplineMinorDiaExtMax, c.minorExtMax, 1e-12) << c.source;
-    // The form diameters are given to 0.0001 in, the internal one rounded
-    // up and the external one down, by no more than 0.0005 in.
+    // The form diameters are given to 0.001 in, the internal one rounded
+    // up and the external one down, by less than 0.001 in.
     EXPECT_GE(s.SplineFormDiameterInt, c.formIntExact - 1e-12) << c.source;
-    EXPECT_LE(s.SplineFormDiameterInt, c.formIntExact + 0.0005 + 1e-12) << c.source;
+    EXPECT_LT(s.SplineFormDiameterInt, c.formIntExact + 0.001) << c.source;
     EXPECT_LE(s.SplineFormDiameterExt, c.formExtExact + 1e-12) << c.source;
-    EXPECT_GE(s.SplineFormDiameterExt, c.formExtExact - 0.0005 - 1e-12) << c.source;
-    EXPECT_NEAR(s.SplineFormDiameterInt * 1e4, std::round(s.SplineFormDiameterInt * 1e4), 1e-6) << c.source;
+    EXPECT_GT(s.SplineFormDiameterExt, c.formExtExact - 0.001) << c.source;
+    EXPECT_NEAR(s.SplineFormDiameterInt * 1e3, std::round(s.SplineFormDiameterInt * 1e3), 1e-6) << c.source;
+    EXPECT_NEAR(s.SplineFormDiameterExt * 1e3, std::round(s.SplineFormDiameterExt * 1e3), 1e-6) << c.source;
     // The minimum effective space width is the basic pi / 2P.
     EXPECT_NEAR(s.SplineSpaceWidthEffMin, kPiRef / (2 * c.P), 1e-10) << c.source;
   }
 }
 
-TEST(InchSpline, DesignExampleFormDiametersRoundToFourDecimals) {
-  SplineData s = InchSpline(12, 10, 30, 0, 5);
-  CalculateInchSpline(s, 0, Inches(), false);
-  EXPECT_DOUBLE_EQ(s.SplineFormDiameterInt, 1.3045);  // 1.3 + 2 x 0.002 + 0.000499
-  EXPECT_DOUBLE_EQ(s.SplineFormDiameterExt, 1.0955);  // 1.1 - 2 x 0.002 - 0.000499
+// The form diameters are rounded to the precision the standard gives them
+// to, 0.001 in (0.0001 in above 48 diametral pitch), the internal one up
+// and the external one down so that the form clearance is kept: rounded,
+// not shifted by half a step. In millimetres the same steps are shown, so
+// the spline is the same in either unit. Worked by hand from ANSI B92.1:
+//   N 12, P 10, 30 deg (cF 0.002): DFi = 13/10 + 0.004 = 1.304 and
+//     DFe = 11/10 - 0.004 = 1.096, already on the step;
+//   N 40, P 12, 30 deg (D 3.3333, cF 0.0033333): DFi = 41/12 + 0.0066667 =
+//     3.4233333 -> 3.424, DFe = 39/12 - 0.0066667 = 3.2433333 -> 3.243;
+//   N 40, P 64, 45 deg (D 0.625, cF 0.002): DFi = 41/64 + 0.004 = 0.644625
+//     -> 0.6447, DFe = 39.4/64 - 0.004 = 0.611625 -> 0.6116.
+TEST(InchSpline, FormDiametersRoundAwayFromTheToothToTheStandardsStep) {
+  struct Case {
+    int N;
+    double P, alpha;
+    bool millimetres;
+    double formInt, formExt;
+  } cases[] = {{12, 10, 30, false, 1.304, 1.096},
+               {40, 12, 30, false, 3.424, 3.243},
+               {40, 12, 30, true, 3.424 * 25.4, 3.243 * 25.4},
+               {40, 64, 45, false, 0.6447, 0.6116}};
+  for (const Case& c : cases) {
+    SplineData s = InchSpline(c.N, c.P, c.alpha, 0, 5);
+    CalculateInchSpline(s, 0, c.millimetres ? Millimetres() : Inches(), false);
+    EXPECT_NEAR(s.SplineFormDiameterInt, c.formInt, 1e-9) << c.N << "/" << c.P;
+    EXPECT_NEAR(s.SplineFormDiameterExt, c.formExt, 1e-9) << c.N << "/" << c.P;
+  }
 }
 
 // Design example, fit 1: 12 teeth is few for P 10 (threshold 17), so the
@@ -107,7 +135,7 @@ TEST(InchSpline, FewTeethTakeTheBaseCircleConstruction) {
   const double D = 1.2, h = 0.5625 / 10 + 0.002;
   const double construction =
       2 * std::hypot(D / 2 * std::sin(Deg(30)) - h / std::sin(Deg(30)), D / 2 * std::cos(Deg(30)));
-  EXPECT_NEAR(s.SplineFormDiameterExt, std::round((construction - 0.000499) * 1e4) / 1e4, 1e-12);
+  EXPECT_NEAR(s.SplineFormDiameterExt, std::floor(construction * 1e3) / 1e3, 1e-12);
   EXPECT_NEAR(s.SplineMinorDiaIntMin, construction + 0.004 + 0.000499, 1e-9);
 }
 
@@ -170,32 +198,79 @@ TEST(InchSpline, MajorDiameterFitTakesTheAllowanceOffTheTooth) {
 
 TEST(InchSpline, ModelWidthsFollowTheSpaceAndToothChoice) {
   SplineData s = InchSpline(24, 8, 30, 1, 5);
-  SplineModelLimits limits{};
-  CalculateInchSpline(s, 1, Inches(), true, &limits);
-  EXPECT_EQ(limits, SplineModelLimits::kMinSpaceMaxTooth);
+  CalculateInchSpline(s, 1, Inches(), true);
   EXPECT_EQ(s.SplineModelSpaceWidth, s.SplineSpaceWidthActMin);
   EXPECT_EQ(s.SplineModelToothThickness, s.SplineToothThicknessActMax);
   EXPECT_EQ(s.SplineToothClearance, s.SplineSpaceWidthActMin - s.SplineToothThicknessActMax);
 }
 
-// Without a class the chain has no limits: the model is the basic width,
-// never the limits another design left behind.
-TEST(InchSpline, NoClassBuildsTheBasicWidthsAndLeavesNoStaleLimits) {
+// Without a class the chain has no tolerance limits, never those another
+// design left behind: the model is the basic width. The diameters do not
+// depend on the class and are those of the standard's formulas.
+TEST(InchSpline, NoClassComputesTheDiametersAndBuildsTheBasicWidths) {
   SplineData s = InchSpline(24, 8, 30, 1, 5);
   CalculateInchSpline(s, 1, Inches(), false);
   s.intSplineClass = 0;
   s.intSplineTeeth = 30;
   s.SplineDiametralPitch = 10;
-  SplineModelLimits limits{};
-  CalculateInchSpline(s, 1, Inches(), false, &limits);
-  EXPECT_EQ(limits, SplineModelLimits::kBasic);
+  CalculateInchSpline(s, 1, Inches(), false);
   EXPECT_NEAR(s.SplineModelSpaceWidth, kPiRef / 20, 1e-10);
   EXPECT_NEAR(s.SplineModelToothThickness, kPiRef / 20, 1e-10);
   EXPECT_EQ(s.SplineToothClearance, 0);
   EXPECT_NEAR(s.SplinePitchDiameter, 3, 1e-12);
-  for (double v : {s.SplineSpaceWidthActMax, s.SplineMajorDiaIntMin, s.SplineFormDiameterExt,
-                   s.SplineMinorDiaIntMin, s.SplineToothThicknessActMin})
+  // Flat root side fit, N 30, P 10 (D 3, cF 0.003).
+  EXPECT_NEAR(s.SplineMajorDiaExtMax, 31.0 / 10, 1e-12);
+  EXPECT_NEAR(s.SplineMajorDiaIntMin, 31.35 / 10, 1e-12);
+  EXPECT_NEAR(s.SplineMinorDiaExtMax, 28.65 / 10, 1e-12);
+  EXPECT_NEAR(s.SplineMinorDiaIntMin, 29.0 / 10, 1e-12);
+  EXPECT_NEAR(s.SplineFormDiameterExt, 2.894, 1e-12);  // 2.9 - 0.006
+  EXPECT_NEAR(s.SplineFilletRadius, 0.133 / 10, 1e-12);
+  EXPECT_NEAR(s.SplineToothThicknessEffMax, kPiRef / 20, 1e-12);
+  EXPECT_NEAR(s.SplineSpaceWidthEffMin, kPiRef / 20, 1e-12);
+  for (double v : {s.SplineSpaceWidthActMax, s.SplineSpaceWidthActMin, s.SplineSpaceWidthEffMax,
+                   s.SplineToothThicknessActMin, s.SplineToothThicknessActMax, s.SplineToothThicknessEffMin,
+                   s.SplineTotalTolerance, s.SplineLeadVariationExt})
     EXPECT_FALSE(SplineComputed(v));
+}
+
+// A spline of no class is built to the limits the designer typed for it:
+// the chain keeps them, in either standard, and the model takes the typed
+// actual limits; a limit not typed is not computed. Choosing a class
+// computes every limit afresh and forgets the typed ones.
+TEST(SplineNoClass, TypedLimitsStayAndTheModelTakesThem) {
+  for (bool metric : {false, true}) {
+    SplineData s = metric ? MetricSpline(23, 2, 30, 1, 0, 0) : InchSpline(23, 16, 30, 1, 0);
+    const auto run = [&] {
+      return metric ? CalculateMetricSpline(s, 1, Millimetres(), false) : CalculateInchSpline(s, 1, Inches(), false);
+    };
+    run();
+    const double basic = s.SplineBasicSpaceWidth;
+    s.SplineToothThicknessActMin = 0.9 * basic;
+    s.SplineSpaceWidthActMax = 1.1 * basic;
+    s.SplineMinorDiaExtMax = 0.99 * s.SplineMinorDiaExtMax;
+    for (double SplineData::*typed : {&SplineData::SplineToothThicknessActMin, &SplineData::SplineSpaceWidthActMax,
+                                      &SplineData::SplineMinorDiaExtMax})
+      MarkSplineLimitTyped(s, typed);
+    const double minor = s.SplineMinorDiaExtMax;
+    s.intSplineTeeth = 24;  // a recalculation keeps what was typed
+    run();
+    EXPECT_EQ(s.SplineToothThicknessActMin, 0.9 * basic) << metric;
+    EXPECT_EQ(s.SplineSpaceWidthActMax, 1.1 * basic) << metric;
+    EXPECT_EQ(s.SplineMinorDiaExtMax, minor) << metric;
+    EXPECT_EQ(s.SplineModelToothThickness, 0.9 * basic) << metric;
+    EXPECT_EQ(s.SplineModelSpaceWidth, 1.1 * basic) << metric;
+    EXPECT_NEAR(s.SplineToothClearance, 0.2 * basic, 1e-12) << metric;
+    EXPECT_FALSE(SplineComputed(s.SplineToothThicknessActMax)) << metric;
+    EXPECT_FALSE(SplineComputed(s.SplineSpaceWidthActMin)) << metric;
+    // The other diameters follow the new count.
+    EXPECT_NEAR(s.SplinePitchDiameter, 24 / s.SplineDiametralPitch * (metric ? 25.4 : 1), 1e-9) << metric;
+
+    s.intSplineClass = 5;
+    run();
+    EXPECT_EQ(s.SplineTypedLimits, 0u) << metric;
+    EXPECT_NE(s.SplineMinorDiaExtMax, minor) << metric;
+    EXPECT_TRUE(SplineComputed(s.SplineToothThicknessActMax)) << metric;
+  }
 }
 
 // A typed 35 degrees interpolates with t = 1/3; the three diameters the
@@ -213,19 +288,6 @@ TEST(InchSpline, NonStandardAngleInterpolatesAndLeavesUndefinedDiametersBlank) {
   EXPECT_FALSE(SplineComputed(s.SplineMajorDiaIntMax));
   EXPECT_FALSE(SplineComputed(s.SplineMinorDiaExtMin));
   EXPECT_TRUE(SplineComputed(s.SplineFormDiameterInt));
-}
-
-// In millimetres the form diameters are given to 0.01 mm, the internal one
-// up and the external one down.
-TEST(InchSpline, MillimetreFormDiametersRoundOutwardToHundredths) {
-  SplineData s = InchSpline(12, 10, 30, 0, 5);
-  CalculateInchSpline(s, 0, Millimetres(), false);
-  EXPECT_NEAR(s.SplineMajorDiaExtMax, 1.3 * 25.4, 1e-9);
-  EXPECT_NEAR(s.SplineFormDiameterInt * 100, std::round(s.SplineFormDiameterInt * 100), 1e-6);
-  EXPECT_GE(s.SplineFormDiameterInt, 1.304 * 25.4);
-  EXPECT_LT(s.SplineFormDiameterInt, 1.304 * 25.4 + 0.03);
-  EXPECT_LE(s.SplineFormDiameterExt, 1.096 * 25.4);
-  EXPECT_GT(s.SplineFormDiameterExt, 1.096 * 25.4 - 0.03);
 }
 
 TEST(InchSpline, NoPitchOrNoFitChangesNothing) {
@@ -304,8 +366,8 @@ TEST(InchSplineTables, VariationsByBand) {
 // degrees, m(Z + 1.4) at 37.5, m(Z + 1.2) at 45; major external maximum
 // m(Z + 1), m(Z + 0.9), m(Z + 0.8); DFi = major external maximum + 2cF; the
 // external minor maximum m(Z - 1.8), m(Z - 1.5), m(Z - 1.4), m(Z - 1.2) less
-// the fundamental deviation e of ISO 286 for 30 < D <= 50 (50 um) over tan
-// alpha; DFe through the base circle with hs 0.6m, 0.55m, 0.5m.
+// es / tan alpha, es = 0 for the fit h the tooth limits are computed to;
+// DFe through the base circle with hs 0.6m, 0.55m, 0.5m.
 TEST(MetricSpline, DiametersFollowTheStandardsFormulas) {
   struct Case {
     const char* source;
@@ -331,36 +393,57 @@ TEST(MetricSpline, DiametersFollowTheStandardsFormulas) {
     EXPECT_NEAR(s.SplineMajorDiaIntMin, c.majorIntMin, 1e-9) << c.source;
     EXPECT_NEAR(s.SplineMajorDiaExtMax, c.majorExtMax, 1e-9) << c.source;
     EXPECT_NEAR(s.SplineFormDiameterInt, c.formInt, 1e-9) << c.source;
-    // The table holds the deviation over tan alpha to whole micrometres.
-    EXPECT_NEAR(s.SplineMinorDiaExtMax, 2 * c.minorExtK - 0.050 / std::tan(a), 0.0006) << c.source;
+    EXPECT_NEAR(s.SplineMinorDiaExtMax, 2 * c.minorExtK, 1e-9) << c.source;
     const double dfe = 2 * std::hypot(D / 2 * std::sin(a) - c.hs / std::sin(a), Db / 2);
     EXPECT_NEAR(s.SplineFormDiameterExt, dfe, 1e-9) << c.source;
     EXPECT_NEAR(s.SplineMinorDiaIntMin, dfe + 0.4, 1e-9) << c.source;
   }
 }
 
-// The design's examples of the deviation table: 0.087 at 30 and 0.065 at
-// 37.5 degrees for D 40, class 5; class 7 has no deviation.
-TEST(MetricSpline, DeviationTableExamples) {
-  SplineData s = MetricSpline(20, 2, 30, 0, 5, 0);
-  CalculateMetricSpline(s, 0, Millimetres(), false);
-  EXPECT_NEAR(s.SplineMinorDiaExtMax, 36.4 - 0.087, 1e-12);
-  s = MetricSpline(20, 2, 37.5, 0, 5, 1);
-  CalculateMetricSpline(s, 0, Millimetres(), false);
-  EXPECT_NEAR(s.SplineMinorDiaExtMax, 37.2 - 0.065, 1e-12);
-  s = MetricSpline(20, 2, 30, 0, 7, 0);
-  CalculateMetricSpline(s, 0, Millimetres(), false);
-  EXPECT_NEAR(s.SplineMinorDiaExtMax, 36.4, 1e-12);
+// The root diameters of ANSI B92.2M-1980 (ISO 4156) for each class 4 to 7,
+// the standard's formulas written out: the tooth limits of "Class Nh" are
+// those of the fit h (es = 0), so the external minor maximum is m(Z - k) -
+// es / tan alpha = m(Z - k) whatever the class; both root diameters take the
+// total tolerance of class 7, T + lambda = 40 i* + 160 i** micrometres, i* =
+// 0.45 D^(1/3) + 0.001 D, i** = 0.45 E^(1/3) + 0.001 E, over tan alpha:
+// DIE min = DIE max - (T + lambda) / tan alpha, DEI max = DEI min + (T +
+// lambda) / tan alpha. And the tooth thickness of every class is at most
+// the basic pi m / 2: one part, one fit.
+TEST(MetricSpline, RootDiametersOfEveryClassFollowTheStandardsFormulas) {
+  struct Case {
+    double m;
+    int Z;
+    double alpha;
+    int fit;
+    int16_t style;
+    double kMinorExt, kMajorInt;
+  } shapes[] = {{2, 20, 30, 1, 0, -1.5, 1.5}, {2.5, 24, 30, 0, 0, -1.8, 1.8}, {1.25, 36, 37.5, 0, 1, -1.4, 1.4},
+                {1, 30, 45, 0, 2, -1.2, 1.2}};
+  for (const Case& c : shapes) {
+    const double D = c.m * c.Z, E = kPiRef * c.m / 2;
+    const double iStar = 0.45 * std::cbrt(D) + 0.001 * D, iStar2 = 0.45 * std::cbrt(E) + 0.001 * E;
+    const double class7 = (40 * iStar + 160 * iStar2) / 1000 / std::tan(Deg(c.alpha));
+    for (int cls = 4; cls <= 7; ++cls) {
+      SplineData s = MetricSpline(c.Z, c.m, c.alpha, c.fit, cls, c.style);
+      CalculateMetricSpline(s, c.fit, Millimetres(), false);
+      const std::string name = std::to_string(c.Z) + "z " + std::to_string(c.m) + "m class " + std::to_string(cls);
+      EXPECT_NEAR(s.SplineMinorDiaExtMax, c.m * (c.Z + c.kMinorExt), 1e-9) << name;
+      EXPECT_NEAR(s.SplineMinorDiaExtMin, c.m * (c.Z + c.kMinorExt) - class7, 1e-9) << name;
+      EXPECT_NEAR(s.SplineMajorDiaIntMax, c.m * (c.Z + c.kMajorInt) + class7, 1e-9) << name;
+      EXPECT_NEAR(s.SplineToothThicknessEffMax, E, 1e-12) << name;
+      EXPECT_LT(s.SplineToothThicknessActMax, E) << name;
+    }
+  }
 }
 
 // A typed 35 degrees: hs is 0, so DFe and the internal minor are the plain
-// base-circle construction; the deviation is the 37.5-degree column's.
+// base-circle construction.
 TEST(MetricSpline, NonStandardAngle) {
   SplineData s = MetricSpline(20, 2, 35, 0, 5, 3);
   CalculateMetricSpline(s, 0, Millimetres(), false);
   const double a = Deg(35), D = 40;
   EXPECT_NEAR(s.SplineMajorDiaIntMin, 2 * (21.8 - 0.4 / 3), 1e-9);
-  EXPECT_NEAR(s.SplineMinorDiaExtMax, 36.4 - 0.065, 1e-12);
+  EXPECT_NEAR(s.SplineMinorDiaExtMax, 36.4, 1e-12);
   const double dfe = 2 * std::hypot(D / 2 * std::sin(a), D / 2 * std::cos(a));
   EXPECT_NEAR(s.SplineMinorDiaIntMin, dfe + 0.4, 1e-9);
   EXPECT_TRUE(SplineComputed(s.SplineFormDiameterExt));
@@ -390,17 +473,69 @@ TEST(MetricSpline, LimitsStackTotalToleranceAndEffectiveVariation) {
   EXPECT_EQ(s.SplinePinDiameterExt, 4.25);
 }
 
-TEST(MetricSpline, NoClassModelsTheBasicWidthAndBlanksTheLimits) {
+TEST(MetricSpline, NoClassModelsTheBasicWidthAndComputesTheDiameters) {
   SplineData s = MetricSpline(20, 2, 30, 0, 5, 0);
   CalculateMetricSpline(s, 0, Millimetres(), false);
   s.intSplineClass = 0;
-  SplineModelLimits limits{};
-  CalculateMetricSpline(s, 0, Millimetres(), false, &limits);
-  EXPECT_EQ(limits, SplineModelLimits::kBasic);
+  CalculateMetricSpline(s, 0, Millimetres(), false);
   EXPECT_NEAR(s.SplineModelSpaceWidth, kPiRef, 1e-10);
   EXPECT_NEAR(s.SplineModelToothThickness, kPiRef, 1e-10);
-  EXPECT_FALSE(SplineComputed(s.SplineMajorDiaIntMin));
+  EXPECT_NEAR(s.SplineMajorDiaIntMin, 43.6, 1e-9);
+  EXPECT_NEAR(s.SplineMajorDiaExtMax, 42, 1e-9);
+  EXPECT_NEAR(s.SplineMinorDiaExtMax, 36.4, 1e-9);
+  EXPECT_FALSE(SplineComputed(s.SplineToothThicknessActMin));
   EXPECT_FALSE(SplineComputed(s.SplineEffectiveClearance));
+}
+
+// Every length of the record the chains set.
+std::vector<std::pair<const char*, double SplineData::*>> SplineLengths() {
+  using D = SplineData;
+  return {{"pitch diameter", &D::SplinePitchDiameter},     {"base diameter", &D::SplineBaseDiameter},
+          {"circular pitch", &D::SplineCircularPitch},     {"basic space", &D::SplineBasicSpaceWidth},
+          {"form clearance", &D::SplineFormClearance},     {"major int min", &D::SplineMajorDiaIntMin},
+          {"major int max", &D::SplineMajorDiaIntMax},     {"major ext max", &D::SplineMajorDiaExtMax},
+          {"major ext min", &D::SplineMajorDiaExtMin},     {"minor int min", &D::SplineMinorDiaIntMin},
+          {"minor int max", &D::SplineMinorDiaIntMax},     {"minor ext max", &D::SplineMinorDiaExtMax},
+          {"minor ext min", &D::SplineMinorDiaExtMin},     {"fillet", &D::SplineFilletRadius},
+          {"tooth act min", &D::SplineToothThicknessActMin}, {"tooth act max", &D::SplineToothThicknessActMax},
+          {"tooth eff min", &D::SplineToothThicknessEffMin}, {"tooth eff max", &D::SplineToothThicknessEffMax},
+          {"space act min", &D::SplineSpaceWidthActMin},   {"space act max", &D::SplineSpaceWidthActMax},
+          {"space eff min", &D::SplineSpaceWidthEffMin},   {"space eff max", &D::SplineSpaceWidthEffMax},
+          {"total tolerance", &D::SplineTotalTolerance},   {"model space", &D::SplineModelSpaceWidth},
+          {"model tooth", &D::SplineModelToothThickness},  {"tooth clearance", &D::SplineToothClearance},
+          {"form int", &D::SplineFormDiameterInt},         {"form ext", &D::SplineFormDiameterExt}};
+}
+
+// The metric standard is in millimetres: a metric spline computed with the
+// page in inches is the same spline, every length 25.4 times smaller, and
+// an inch spline shown in millimetres every length 25.4 times larger.
+TEST(SplineUnits, EachChainGivesTheSameSplineInEitherUnit) {
+  struct Case {
+    const char* name;
+    bool metric;
+  } cases[] = {{"metric", true}, {"inch", false}};
+  for (const Case& c : cases) {
+    SplineData mm = c.metric ? MetricSpline(23, 2, 30, 1, 5, 0) : InchSpline(23, 16, 30, 0, 5);
+    mm.SplineLengthInt = mm.SplineLengthExt = 20;
+    SplineData in = mm;
+    in.SplineLengthInt = in.SplineLengthExt = 20 / 25.4;
+    const auto run = [&](SplineData& s, const UnitSystem& u) {
+      return c.metric ? CalculateMetricSpline(s, s.intSplineFit, u, false)
+                      : CalculateInchSpline(s, s.intSplineFit, u, false);
+    };
+    ASSERT_EQ(run(mm, Millimetres()), SplineOutcome::kComputed) << c.name;
+    ASSERT_EQ(run(in, Inches()), SplineOutcome::kComputed) << c.name;
+    for (const auto& [what, field] : SplineLengths())
+      EXPECT_NEAR(in.*field * 25.4, mm.*field, 1e-9 * std::max(1.0, std::abs(mm.*field))) << c.name << ": " << what;
+    EXPECT_NEAR(in.SplinePinDiameterExt * 25.4, mm.SplinePinDiameterExt, 1e-12) << c.name;
+  }
+  // The metric example in inches: D 46 mm, the external minor maximum
+  // m(Z - 1.5) = 43 mm, the form clearance 0.1 m = 0.2 mm.
+  SplineData s = MetricSpline(23, 2, 30, 1, 5, 0);
+  CalculateMetricSpline(s, 1, Inches(), false);
+  EXPECT_NEAR(s.SplinePitchDiameter, 46 / 25.4, 1e-12);
+  EXPECT_NEAR(s.SplineMinorDiaExtMax, 43 / 25.4, 1e-12);
+  EXPECT_NEAR(s.SplineFormClearance, 0.2 / 25.4, 1e-12);
 }
 
 TEST(MetricSpline, NoPitchSetsOnlyTheStandardAndTheBasicWidth) {
@@ -419,28 +554,9 @@ TEST(MetricSplineTolerances, FormulaExamples) {
   EXPECT_EQ(GetTotalTolerance(40, kPiRef, 0), 0);
   EXPECT_DOUBLE_EQ(GetToleranceUnitPitchDiameter(600), 4.5);
   EXPECT_NEAR(GetIndexDeviation(2, 20, 5), 3.55 * std::sqrt(kPiRef * 20) + 9, 1e-6);
-  SplineData s;
-  EXPECT_DOUBLE_EQ(GetProfileDeviation(s, 2, 20, 5, 25.4), 22.25);
-  EXPECT_NEAR(s.SplineProfileToleranceFactor, 2.5 * 0.001 * 25.4, 1e-15);
+  EXPECT_DOUBLE_EQ(GetProfileDeviation(2, 20, 5), 22.25);
+  EXPECT_NEAR(GetProfileToleranceFactor(2, 20), 2.5 * 0.001 * 25.4, 1e-15);
   EXPECT_NEAR(GetLeadDeviation(30, 5), std::sqrt(30.0) + 5, 1e-12);
-}
-
-TEST(MetricSplineTolerances, DeviationColumnsAndBands) {
-  struct Case {
-    double D, alpha;
-    int cls;
-    double um;
-  } cases[] = {
-      {40, 30.00005, 5, 87}, {40, 30.0002, 5, 65}, {40, 37.5, 5, 65}, {40, 37.6, 5, 50},
-      {3, 45, 4, 20},        {3.0001, 45, 4, 30},  {6, 45, 6, 10},    {1000, 30, 4, 554},
-      {1000.1, 30, 4, 0},    {40, 30, 7, 0},       {40, 30, 0, 0},
-  };
-  for (const Case& c : cases)
-    EXPECT_NEAR(GetMetricDeviationByAngle(c.D, c.cls, c.alpha), c.um / 1000, 1e-15) << c.D << " " << c.alpha;
-  // ISO 286 e for 30 < D <= 50 is 50 um; the 30- and 37.5-degree columns
-  // are it over tan alpha, to whole micrometres.
-  EXPECT_NEAR(GetMetricDeviationByAngle(40, 5, 30), 0.050 / std::tan(Deg(30)), 0.0005);
-  EXPECT_NEAR(GetMetricDeviationByAngle(40, 5, 37.5), 0.050 / std::tan(Deg(37.5)), 0.0005);
 }
 
 }  // namespace

@@ -37,9 +37,7 @@ class BevelToothProportions : public ::testing::Test {
     bevel().BevelCircularPitch = kPi / bevel().BevelDiametralPitch * unitsPerInch;
   }
   void SetMember(int i) {
-    BevelDesign& b = bevel();
-    SetBevelToothProportions(*program, b.BevelAddendum[i], b.BevelDedendum[i], b.BevelAddendumModificationCoef[i],
-                             b.BevelAddendumModification[i], b.BevelFillet[i], i == 2);
+    SetBevelToothProportions(*program, i == 2);
   }
   // As the page's handlers do: the pinion first, then the gear.
   void SetBoth() {
@@ -98,6 +96,20 @@ TEST_F(BevelToothProportions, SpiralBevelAnchor) {
     EXPECT_NEAR(b.BevelDedendum[i], 0.3776 - b.BevelAddendum[i], 1e-12) << i;
     EXPECT_NEAR(b.BevelFillet[i], 0.0564, 1e-12) << i;
   }
+}
+
+// The modification by hand is the straight system's: a spiral set's
+// members take the spiral system's proportions whatever the option says.
+TEST_F(BevelToothProportions, ASpiralSetTakesTheSpiralSystemWithModificationByHand) {
+  BevelDesign& b = bevel();
+  program->options.chkBevelModification.SetValue(1);
+  program->main.chkSpiral.SetValue(1);
+  b.KFactor = 0;
+  b.BevelAddendumModification = {0, 0.05, -0.05};
+  SetBoth();
+  EXPECT_NEAR(b.BevelAddendum[2], (0.46 + 0.39 / 4) / 5, 1e-12);
+  EXPECT_NEAR(b.BevelAddendum[1], 1.7 / 5 - (0.46 + 0.39 / 4) / 5, 1e-12);
+  EXPECT_NEAR(b.BevelWholeDepth[1], 1.888 / 5, 1e-12);
 }
 
 TEST_F(BevelToothProportions, LengthsScaleWithTheUnitAndFactorsDoNot) {
@@ -178,7 +190,7 @@ TEST_F(BevelToothProportions, PartialModesRecomputeOnlyTheirShare) {
     int spiral;
     bool pitchAngles;
   };
-  const Case cases[] = {{"by hand, spiral", 1, 1, true}, {"by hand, grey", 1, 2, true}, {"grey", 0, 2, false}};
+  const Case cases[] = {{"by hand, grey", 1, 2, true}, {"grey", 0, 2, false}};
   for (const Case& c : cases) {
     testing::TestProgram fresh;
     Program& p = *fresh;
@@ -195,8 +207,7 @@ TEST_F(BevelToothProportions, PartialModesRecomputeOnlyTheirShare) {
     p.main.txtBevelWholeDepth.SetText("as before");
     p.options.chkBevelModification.SetValue(c.byHand);
     p.main.chkSpiral.SetValue(c.spiral);
-    SetBevelToothProportions(p, b.BevelAddendum[2], b.BevelDedendum[2], b.BevelAddendumModificationCoef[2],
-                             b.BevelAddendumModification[2], b.BevelFillet[2], true);
+    SetBevelToothProportions(p, true);
     EXPECT_NEAR(b.BevelClearance, 0.1, 1e-12) << c.name;
     EXPECT_NEAR(b.BevelPitchDiameter[2], 5.6, 1e-12) << c.name;
     EXPECT_EQ(b.BevelAddendum[2], 0.1) << c.name;

@@ -1,13 +1,22 @@
 // The bevel section of the property set as a design file holds it: every
 // row in its place, the rows that follow the active member, and the rows'
-// number formats.
+// number formats; and a bevel design file's derived values against the
+// design they come from: Open puts the set the design describes in force,
+// computed, and the check refuses a value given for reference that
+// disagrees with it beyond the precision it is written to.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "page_formulas/bevel_gear_set.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
 #include "persistence_fixture.h"
@@ -327,11 +336,9 @@ TEST(BevelDesignCheck, BadBevelFilesAreRefusedByName) {
   // A straight set does not look at its empty spiral angle; a spiral set
   // whose curves end short of the apex passes.
   EXPECT_EQ(Check(With(good, {{"Spiral Angle", ""}}), messages), std::nullopt);
-  EXPECT_EQ(Check(With(good, {{"Spiral", "Yes"}, {"Spiral Angle", "35deg"}, {"Pinion Number of Teeth", "20"},
-                              {"Gear Number of Teeth", "40"}, {"Diametral Pitch", "10"}, {"Modular Pitch", "2.54"}, {"PitchData", "10 Diametral Pitch"},
-                              {"Pitch Angle Sum", "90deg"}, {"BevelFaceWidth", "1.4in"}}),
-                  messages),
-            std::nullopt);
+  a.window().chkSpiral.UserClicks();
+  Commit(a.window().txtSpiral, "35");
+  EXPECT_EQ(Check(a.SaveText(), messages), std::nullopt);
 }
 
 // A spiral set opened with the hand written in either case: the list then
@@ -369,6 +376,114 @@ TEST(BevelProperties, AnOpenedSpiralSetKeepsItsHandAndShowsItsAngleAsThePageDoes
       EXPECT_EQ(d.BevelSpiralHand[m], hand);
       EXPECT_EQ(d.BevelSpiralHand[3 - m], -hand);
     }
+}
+
+std::string Example(const std::string& name) {
+  std::ifstream in(std::filesystem::path(ROVINDEL_EXAMPLES) / name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+// The straight gear example: 16 and 32 teeth at 5 diametral pitch on square
+// shafts, 20 degrees, inches. Its file writes the pitch angles to three
+// decimals (26.565, 63.435); Open computes them from the counts,
+// atan(16/32), and the cone distance from the gear's pitch diameter,
+// 6.4 / (2 sin 63.43495) = sqrt(1.6^2 + 3.2^2); the straight bevel system's
+// dedenda (2.188/P + 0.002 less the addenda 0.269 and 0.131) give the gear a
+// dedendum angle of atan(0.3086 / A) and each member a face angle of its
+// pitch angle and the mate's dedendum angle.
+TEST(BevelSetOpened, OpenComputesTheSetTheDesignDescribes) {
+  Designer d(testing::kInches);
+  d.OpenText(Example("straight_bevel_gear.rvd"));
+  const BevelDesign& b = d.program().design.bevel;
+  const double pinionPitch = std::atan(0.5) / kDegree;
+  const double A = std::hypot(1.6, 3.2);
+  EXPECT_NEAR(b.BevelPitchAngle[1], pinionPitch, 1e-12);
+  EXPECT_NEAR(b.BevelPitchAngle[2], 90 - pinionPitch, 1e-12);
+  EXPECT_NEAR(b.ConeDistance, A, 1e-12);
+  const double dedendum[] = {0, 0.4396 - 0.269, 0.4396 - 0.131};
+  for (int k : {1, 2}) {
+    EXPECT_NEAR(b.BevelDedendum[k], dedendum[k], 1e-12) << k;
+    EXPECT_NEAR(b.BevelDedendumAngle[k], std::atan(dedendum[k] / A) / kDegree, 1e-9) << k;
+  }
+  EXPECT_NEAR(b.BevelFaceAngleOfBlank[2], 90 - pinionPitch + std::atan(dedendum[1] / A) / kDegree, 1e-9);
+  EXPECT_NEAR(b.BevelFaceAngleOfBlank[1], pinionPitch + std::atan(dedendum[2] / A) / kDegree, 1e-9);
+  // The mate's coefficient is its own: the file writes only the shown
+  // member's, -0.345, beside the pinion's modification of +0.069 in.
+  EXPECT_NEAR(b.BevelAddendumModificationCoef[1], 0.345, 1e-12);
+  EXPECT_NEAR(b.BevelAddendumModification[1], 0.069, 1e-12);
+  // The back face stands the crown-to-back length behind the crown, which
+  // lies D/2 / tan(g) - a sin(g) from the apex.
+  const double crown = 3.2 / std::tan((90 - pinionPitch) * kDegree) - 0.131 * std::sin((90 - pinionPitch) * kDegree);
+  EXPECT_NEAR(b.MountingDistance[2], crown + 0.5, 1e-12);
+}
+
+// Each changed value is refused, naming it and the values it is derived
+// from, with what the design gives, worked here by hand.
+TEST(BevelSetCheck, AStoredDerivedValueThatDisagreesIsRefused) {
+  Designer d(testing::kInches);
+  const MessageTexts& messages = d.program().messages;
+  const std::string gear = Example("straight_bevel_gear.rvd");
+  const std::string pinion = Example("straight_bevel_pinion.rvd");
+  EXPECT_EQ(Check(gear, messages), std::nullopt);
+  EXPECT_EQ(Check(pinion, messages), std::nullopt);
+  struct Case {
+    std::string text;
+    const char* refusal;
+  } cases[] = {
+      // tan g1 = sin 60 / (32/16 + cos 60): 19.1066 degrees.
+      {With(pinion, {{"Pitch Angle Sum", "60deg"}}),
+       "\"Pitch Angle Pinion\" = \"26.565\": The design gives 19.1066 here, from \"Pinion Number of Teeth\" = \"16\", "
+       "\"Gear Number of Teeth\" = \"32\" and \"Pitch Angle Sum\" = \"60deg\""},
+      // The same shafts with the pinion's mounting distance moved too: still
+      // the pitch angle first, never a profile that crosses itself.
+      {With(pinion, {{"Pitch Angle Sum", "60deg"}, {"MountingDistancePinion", "3in"}}),
+       "\"Pitch Angle Pinion\" = \"26.565\": The design gives 19.1066 here"},
+      // 16 teeth at 5 diametral pitch: 3.2 in.
+      {With(gear, {{"Gear Number of Teeth", "16"}}), "\"Pitch Diameter\" = \"6.4000in\": The design gives 3.2in"},
+      {With(gear, {{"Cone Distance", "3.5in"}}), "\"Cone Distance\" = \"3.5in\": The design gives 3.57771in"},
+      // 63.43495 + atan(0.1706 / 3.577709).
+      {With(gear, {{"Face Angle", "60.0000"}}), "\"Face Angle\" = \"60.0000\": The design gives 66.165 here"},
+      {With(gear, {{"mgBevelAddendum", "0.300000in"}}), "\"mgBevelAddendum\" = \"0.300000in\": The design gives 0.269in"},
+      // 0.5 in behind the crown, 1.48283 in from the apex.
+      {With(gear, {{"MountingDistanceGear", "2.5in"}}),
+       "\"MountingDistanceGear\" = \"2.5in\": The design gives 1.98283in"},
+      // The straight bevel system's fillet, 1.5 x 0.188 / 5.
+      {With(gear, {{"Bevel Fillet", "0.0600in"}}), "\"Bevel Fillet\" = \"0.0600in\": The design gives 0.0564in"},
+  };
+  for (const Case& c : cases) {
+    const auto fault = Check(c.text, messages);
+    ASSERT_TRUE(fault.has_value()) << c.refusal;
+    EXPECT_EQ(fault->rfind(c.refusal, 0), 0u) << *fault;
+  }
+  // To the precision written: the gear's pitch angle is 63.43495, which
+  // "63.4", "63.43" and "63.4350" all show and "63.5" does not.
+  for (const char* shown : {"63.4", "63.43", "63.4350", "63.435"})
+    EXPECT_EQ(Check(With(gear, {{"Pitch Angle Gear", shown}}), messages), std::nullopt) << shown;
+  EXPECT_TRUE(Check(With(gear, {{"Pitch Angle Gear", "63.5"}}), messages).has_value());
+}
+
+// A blank whose back face would stand ahead of the crown is refused naming
+// the value that puts it there, though every derived value agrees: here the
+// gear's hub projection exceeds its crown-to-back length of 0.5 in.
+TEST(BevelSetCheck, ABackFaceAheadOfTheCrownIsRefusedByName) {
+  Designer d(testing::kInches);
+  d.OpenText(Example("straight_bevel_gear.rvd"));
+  Program& p = d.program();
+  p.design.mounting.BevelGearHubProjection[1] = 0.75;
+  p.design.mounting.HubProjection[1] = 0.75;
+  CalcBevelPitchAngles(p);
+  Update_Form(p);
+  const auto fault = Check(d.SaveText(), p.messages);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->rfind("\"MountingDistanceGear\" = \"1.2328in\": The back face would lie ahead of the crown: the "
+                         "mounting distance must be greater than the pitch apex to crown, 0.0376639 m (1.48283 in).",
+                         0),
+            0u)
+      << *fault;
 }
 
 }  // namespace

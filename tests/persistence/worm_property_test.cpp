@@ -3,9 +3,12 @@
 // included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "persistence/design_check.h"
 #include "persistence_fixture.h"
 #include "records/main_window_page.h"
 #include "ui/main/worm_page_inputs.h"
@@ -153,6 +156,46 @@ TEST(WormProperties, SaveThenOpenGivesTheSameSetWithItsHandAndPressureAngle) {
   EXPECT_EQ(b.program().design.arrays.intInvolutePrecision, 35);
   for (int box : {0, 1, 2, 3, 4, 9, 10, 13})
     EXPECT_EQ(b.window().txtWorm(box).Text(), a.window().txtWorm(box).Text()) << box;
+}
+
+// A pitch other than the list's first one, of either kind, comes back in
+// the pitch list's text when the set is opened in a fresh program, whether
+// its worm page has been shown (its lists filled for diametral pitch) or
+// not: the parts are named after that text, and the set written again says
+// the pitch its "Diametral Pitch" says, which the check of a design file
+// then lets in.
+TEST(WormProperties, APitchOtherThanTheListsFirstSurvivesOpeningInAFreshProgram) {
+  const struct {
+    const char* kind;
+    const char* pitch;
+    double diametralPitch;
+  } cases[] = {{"Diametral pitches", "12.0 Diametral Pitch", 12}, {"Module pitches", "3.0 Module", 25.4 / 3}};
+  for (const auto& c : cases) {
+    for (const bool shown : {false, true}) {
+      SCOPED_TRACE(std::string(c.pitch) + (shown ? ", worm page shown" : ""));
+      Designer a(kInches);
+      MainWindowControls& w = a.window();
+      w.SSTab1.UserSelectsTab(kWormPage);
+      Choose(w.cmbDiametralModule, c.kind);
+      Choose(w.cmbWormDiametralPitch, c.pitch);
+      Commit(w.txtWormThreads, "3");
+      const std::string text = a.SaveText();
+
+      Designer b(kInches);
+      if (shown) b.window().SSTab1.UserSelectsTab(kWormPage);
+      b.OpenText(text);
+      EXPECT_EQ(b.window().cmbWormDiametralPitch.Text(), c.pitch);
+      EXPECT_NEAR(b.program().design.worm.WormDiametralPitch, c.diametralPitch, 1e-9);
+      const std::string again = b.SaveText();
+      const std::vector<Row> rows = RowsOf(again);
+      const auto pitchData = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.name == "PitchData"; });
+      ASSERT_NE(pitchData, rows.end());
+      EXPECT_EQ(pitchData->value, c.pitch);
+      DesignTemplateFile file;
+      ReadDesignPairs(again, file);
+      EXPECT_EQ(CheckDesignValues(file, b.program().messages), std::nullopt);
+    }
+  }
 }
 
 // From a linked part the set's values come back as from a file, and the

@@ -32,13 +32,20 @@ class ScriptedMessageBoxes : public forms::MessageBoxes {
     return *this;
   }
 
+  // The next message begins with `prefix` (the rest carries a computed value).
+  ScriptedMessageBoxes& ExpectStartingWith(std::string prefix, int answer = forms::msgbox::Ok) {
+    script_.push_back({std::move(prefix), std::nullopt, answer, true});
+    return *this;
+  }
+
   int Show(const forms::Message& message) override {
     shown_.push_back(message);
     if (script_.empty()) {
       ADD_FAILURE() << "Unexpected message box: \"" << message.prompt << "\" (style " << message.style << ")";
       return forms::msgbox::DefaultAnswer(message.style);
     }
-    if (script_.front().prompt != message.prompt) {
+    const Step& next = script_.front();
+    if (next.prefix ? message.prompt.rfind(next.prompt, 0) != 0 : next.prompt != message.prompt) {
       ADD_FAILURE() << "Unexpected message box: \"" << message.prompt << "\"\n  expected: \""
                     << script_.front().prompt << "\"";
       return forms::msgbox::DefaultAnswer(message.style);
@@ -69,6 +76,7 @@ class ScriptedMessageBoxes : public forms::MessageBoxes {
     std::string prompt;
     std::optional<int> style;
     int answer;
+    bool prefix = false;
   };
   std::deque<Step> script_;
   std::vector<forms::Message> shown_;

@@ -123,16 +123,19 @@ void DrawSolidProfile(Program& program, cad::Document& doc, ProfileSketch& sk, c
   cad::SketchSegment* s3 = sk.Line(P[3], P[4]);
   sk.Select({s3});
   sk.Dimension("Face Width", 0, 0.06, 0.03);
-  sk.Line(P[4], P[5]);
+  cad::SketchSegment* s4 = sk.Line(P[4], P[5]);
+  sk.Select({s2, s4});
+  sk.Relation("sgPARALLEL");
+  sk.Line(P[5], P[6]);
   sk.Relation("sgVERTICAL");
   sk.Select({s1}, false);
   sk.Dimension("Body Width", 0, 0.065, 0.01);
-  cad::SketchSegment* s5 = sk.Line(P[5], P[6]);
+  cad::SketchSegment* s6 = sk.Line(P[6], P[7]);
   sk.Relation("sgHORIZONTAL");
   sk.AddOrigin();
   if (bore > 0) sk.Dimension("Bore", 0, -0.02, 0.02);
   else sk.Relation("sgCOINCIDENT");
-  sk.Select({s3, s5});
+  sk.Select({s3, s6});
   sk.Dimension("Face Angle", 0, p.ri / upm / 4, -p.xi / upm / 1.2);
   doc.ClearSelection2(true);
 }
@@ -145,7 +148,7 @@ struct ProfileSegment {
 };
 constexpr ProfileSegment kSolidSegments[] = {{cad::SegmentType::Line, 1, 2, 0}, {cad::SegmentType::Line, 2, 3, 0},
                                              {cad::SegmentType::Line, 3, 4, 0}, {cad::SegmentType::Line, 4, 5, 0},
-                                             {cad::SegmentType::Line, 5, 6, 0}};
+                                             {cad::SegmentType::Line, 5, 6, 0}, {cad::SegmentType::Line, 6, 7, 0}};
 constexpr ProfileSegment kWebSegments[] = {{cad::SegmentType::Line, 1, 2, 0}, {cad::SegmentType::Line, 2, 3, 0},
                                            {cad::SegmentType::Line, 3, 4, 0}, {cad::SegmentType::Line, 4, 5, 0},
                                            {cad::SegmentType::Arc, 5, 6, 9},  {cad::SegmentType::Line, 6, 7, 0},

@@ -9,7 +9,9 @@
 #include "builders/services/tooth_pattern.h"
 #include "builders/services/tooth_pattern_policy.h"
 #include "core/angle_functions.h"
+#include "core/bevel_back_cone.h"
 #include "core/bevel_blank.h"
+#include "core/bevel_tooth_space.h"
 #include "core/number_entry.h"
 #include "core/spiral_guide_curve.h"
 #include "program/program.h"
@@ -45,8 +47,33 @@ bool BevelDesignBuildable(Program& program) {
         break;
     }
   }
-  if (const std::string refusal = BevelBuildRefusal(b, b.BevelMemberIndex); !refusal.empty()) {
+  const int m = b.BevelMemberIndex;
+  const double bore = program.design.mounting.BoreDiameter;
+  if (const std::string refusal = BevelBuildRefusal(b, m, bore); !refusal.empty()) {
     program.messageBoxes.MsgBox(refusal, forms::msgbox::Exclamation);
+    return false;
+  }
+  const UnitSystem& units = program.design.units;
+  const std::string& unit = units.strUnit;
+  if (!(b.BevelToothThickness[m] > 0 && b.BevelToothThickness[m] < b.BevelCircularPitch)) {
+    program.messageBoxes.MsgBox("Tooth Thickness " + FormatNumber(b.BevelToothThickness[m], "##0.0000") + unit +
+                                    " is refused: the tooth thickness must be greater than 0 and less than the "
+                                    "circular pitch, " + FormatNumber(b.BevelCircularPitch, "##0.0000") + unit + ".",
+                                forms::msgbox::Exclamation);
+    return false;
+  }
+  // The fillet must fit the space whichever way the flank is drawn.
+  BevelToothSpaceSetting space;
+  space.DP = BevelEquivalentPitch(b, m, ParseDecimal(program.main.cmbBevelDiametralPitch.Text()), units.UnitsPerInch);
+  space.precision = program.design.arrays.intInvolutePrecision;
+  space.unitsPerInch = units.UnitsPerInch;
+  space.cut = program.main.chkSpiral.Value() == forms::kChecked ? BevelCut::Spiral : BevelCut::Straight;
+  if (!BevelFilletFits(b, m, space)) {
+    program.messageBoxes.MsgBox("Bevel Fillet " + FormatNumber(b.BevelFillet[m], "##0.0000") + unit +
+                                    " is refused: the root fillet does not fit the tooth space. The largest that "
+                                    "fits is " + FormatNumber(LargestBevelFillet(b, m, space), "##0.0000") + unit +
+                                    ".",
+                                forms::msgbox::Exclamation);
     return false;
   }
   return true;

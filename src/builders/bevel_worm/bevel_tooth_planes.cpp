@@ -80,13 +80,4 @@ void ReviseToothPlanes(Program& program, cad::Document& doc, double pitchAngle, 
   });
 }
 
-double FlankSlopeAngle(ToothXY from, ToothXY to) {
-  double dx = to.x - from.x, dy = to.y - from.y;
-  if (dx < 0) {
-    dx = -dx;
-    dy = -dy;
-  }
-  return std::atan2(dy, dx);
-}
-
 }  // namespace rovindel

@@ -5,6 +5,8 @@
 // there), and the pieces of the tooth-space profile drawn in it.
 #pragma once
 
+#include "core/bevel_tooth_space.h"
+
 namespace rovindel {
 
 class Program;
@@ -12,16 +14,8 @@ namespace cad {
 class Document;
 }
 
-// A point of the tooth-space profile in the back cone's development.
-struct ToothXY {
-  double x = 0, y = 0;
-};
 // How far above the tooth the space's closing lines run, in inches.
 inline constexpr double kClosingLineRise = 0.125;
-// The slope angle of the flank between two rows (radians, in (-90, 90]
-// degrees as the slope itself gives it); a vertical pair gives a right
-// angle instead of failing.
-double FlankSlopeAngle(ToothXY from, ToothXY to);
 
 // Makes the planes, names them "PlaneAtAngle" and "PlaneAtOffset" on hosts
 // that return them, and opens a sketch on the offset plane.

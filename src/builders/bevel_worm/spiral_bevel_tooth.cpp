@@ -95,20 +95,13 @@ SpiralToothSpace DrawSpiralToothSpace(Program& program, cad::Document& doc, cons
     if (last) break;
   }
   s.flankArcs = static_cast<int>(flank.size());
-  const XY T = P(n), E = P(1);
-  const double f = b.BevelFillet[m];
+  const XY T = P(n);
+  const BevelToothRoot root = SpiralBevelToothRoot(p, b.BevelFillet[m]);
+  const XY E = root.E, C = root.C, B = root.B;
 
-  XY B;
   // Records whose point the mirrored half draws are placed once it exists.
   if (s.rootCase == 1) {
-    const double Dr = p.BackConeRootDiameter, Dv = p.BackConePitchDiameter;
-    const double beta = std::atan(E.x / (Dr / 2));
-    const double Yr = -(Dv - Dr) / 2;
-    XY C{0, Yr + f}, L;
-    L.y = f * std::sin(beta) + C.y;
-    L.x = E.x - (E.y - L.y) * std::sin(beta);
-    C.x = L.x + f * std::cos(beta);
-    B = {C.x, Yr};
+    const XY L = root.S;
     s.flankLine = line(L, E);
     Advance(points, 2);
     s.arcs.push_back(arcAbout(C, L, B, 1));
@@ -124,9 +117,6 @@ SpiralToothSpace DrawSpiralToothSpace(Program& program, cad::Document& doc, cons
     record(s.flankLine, L);
     record(s.flankLine, E);
   } else {
-    const double alpha = FlankSlopeAngle(P(2), P(3));
-    const XY C{E.x - f * std::sin(alpha), E.y + f * std::cos(alpha)};
-    B = {C.x, C.y - f};
     cad::SketchSegment* fillet = arcAbout(C, E, B, 1);
     s.arcs.push_back(fillet);
     Advance(points, 3);

@@ -39,44 +39,29 @@ void DrawToothSpace(Program& program, cad::Document& doc, const BevelToothProfil
 
   doc.CreateCenterLine(0, 0, 0, 0, Y({0, -p.BackConeBaseDiameter / 2}), 0);
   MirrorAboutCentreLine(program);
-  XY E;
-  int k = 0;
-  if (b.BevelToothCreation == 0) {
+  const bool spline = b.BevelToothCreation == 0;
+  if (spline) {
     for (int i = n; i >= 1; --i) {
       doc.SketchSpline(i - 1, X(P(i)), Y(P(i)), 0);
       Advance(counters.SketchPointCount, 2);
     }
-    E = P(1);
   } else {
-    int i = n;
-    for (; i >= 4; i -= 2) {
+    for (int i = n; i >= 4; i -= 2) {
       doc.Create3PointArc(X(P(i)), Y(P(i)), 0, X(P(i - 2)), Y(P(i - 2)), 0, X(P(i - 1)), Y(P(i - 1)), 0);
       Advance(counters.SketchPointCount, 4);
     }
-    k = i;
-    E = n % 2 == 0 ? P(2) : P(3);
   }
   const XY T = P(n);
-  const double F = b.BevelFillet[m];
-  XY C, S;
+  const BevelToothRoot root =
+      StraightBevelToothRoot(p, b.BevelFillet[m], spline ? BevelFlankForm::Spline : BevelFlankForm::Arcs);
   if (p.RootCircleCase == 1) {
-    const double h = p.BackConeBaseDiameter / 2 - p.BackConeRootDiameter / 2 - F;
-    const double gamma = std::atan(E.x / (p.BackConeRootDiameter / 2));
-    const XY A{E.x - h * std::sin(gamma), E.y - h * std::cos(gamma)};
-    line(A, E);
+    line(root.S, root.E);
     Advance(counters.SketchPointCount, 4);
-    C = {A.x + F * std::cos(gamma), A.y + F * std::sin(gamma)};
-    S = A;
-  } else {
-    const double theta = FlankSlopeAngle(P(k + 1), P(k + 2));
-    C = {E.x - F * std::sin(theta), E.y + F * std::cos(theta)};
-    S = E;
   }
   line({0, T.y + kClosingLineRise * upi}, T);
-  const XY B{C.x, C.y - F};
-  doc.CreateArc(X(C), Y(C), 0, X(S), Y(S), 0, X(B), Y(B), 0, -1);
+  doc.CreateArc(X(root.C), Y(root.C), 0, X(root.S), Y(root.S), 0, X(root.B), Y(root.B), 0, -1);
   Advance(counters.SketchPointCount, 3);
-  line({0, B.y}, B);
+  line({0, root.B.y}, root.B);
   Advance(counters.SketchPointCount, 4);
   ToggleMirrorOnOlderHost(program);
   if (cad::Sketch* sketch = doc.GetActiveSketch())

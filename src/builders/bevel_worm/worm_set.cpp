@@ -13,8 +13,10 @@
 #include "builders/spur/sketch_support.h"
 #include "core/bore_key_table.h"
 #include "core/number_entry.h"
+#include "core/worm_limits.h"
 #include "core/worm_set.h"
 #include "page_formulas/mounting_tables.h"
+#include "page_formulas/page_text.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
@@ -32,6 +34,8 @@ constexpr int16_t kBuildingWorm = 1;
 constexpr int16_t kBuildingGear = 2;
 constexpr double kFullTurn = 2 * std::numbers::pi;
 constexpr double kSetScrewAngle = 90.0;
+// The selection mark of a revolve's axis.
+constexpr int kAxisMark = 4;
 // The newest sweep-cut form takes sixteen flags: the second and the last two set.
 constexpr std::initializer_list<bool> kSweepFlags = {false, true,  false, false, false, false, false, false,
                                                      false, false, false, false, false, false, true,  true};
@@ -65,6 +69,22 @@ void Dimension(Program& program, cad::Document& doc, cad::SketchSegment* line, d
   doc.SelectEntity(*line, false, 0);
   if (withOrigin) doc.AndSelectByID(program.hostNames.OriginPointName, "EXTSKETCHPOINT", 0, 0, 0);
   AddDimensionNamed(program, doc, x, y, z, name);
+  doc.ClearSelection2(true);
+}
+
+struct TextAt {
+  double x, y, z;
+};
+
+// A chamfer line's rise and run, each named.
+void ChamferDimensions(Program& program, cad::Document& doc, cad::SketchSegment* chamfer, TextAt rise,
+                       const char* riseName, TextAt run, const char* runName) {
+  doc.ClearSelection2(true);
+  doc.SelectEntity(*chamfer, false, 0);
+  AddVerticalDimensionNamed(program, doc, rise.x, rise.y, rise.z, riseName);
+  doc.ClearSelection2(true);
+  doc.SelectEntity(*chamfer, false, 0);
+  AddHorizontalDimensionNamed(program, doc, run.x, run.y, run.z, runName);
   doc.ClearSelection2(true);
 }
 
@@ -172,10 +192,41 @@ WormMembers ChosenWormMembers(const Program& program) {
   return {.worm = true, .gear = true};
 }
 
+namespace {
+
+// The first of the worm page's lengths the chosen members are drawn from
+// that lies outside the range the page keeps it in: the field's label and
+// the page's message for it.
+std::optional<std::string> OutOfRange(const Program& program, const WormMembers& members) {
+  const WormDesign& w = program.design.worm;
+  const UnitSystem& units = program.design.units;
+  const std::string& positive = program.messages.strMsgGreaterThanZero;
+  if (members.worm) {
+    if (!(w.WormLength > 0)) return "Worm length: " + positive;
+    if (!WormLengthAccepted(w.WormLength, w.WormOD))
+      return "Worm length: " + WormLengthMessage(LengthText(2 * WormChamfer(w.WormOD), units));
+    if (!WormPitchDiameterAccepted(w.WormPitchDiameter, w.WormDedendum))
+      return "Worm pitch dia.: " + WormPitchDiameterMessage(LengthText(2 * w.WormDedendum, units));
+    // A bore at or past the thread's root would leave the thread loose.
+    const double root = w.WormPitchDiameter - 2 * w.WormDedendum;
+    if (!(program.design.mountingSlots.WormBore < root))
+      return "Bore, Worm: The bore must be smaller than the worm's root diameter, " + LengthText(root, units) + ".";
+  }
+  if (members.gear && !(w.WormGearFaceWidth > 0)) return "Gear face width: " + positive;
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool CheckWormBuild(Program& program, bool& buildGear) {
   const WormDesign& w = program.design.worm;
   const WormMembers members = ChosenWormMembers(program);
   buildGear = members.gear;
+  if (const std::optional<std::string> refusal = OutOfRange(program, members)) {
+    HideGearAVI(program);
+    program.messageBoxes.MsgBox(*refusal, forms::msgbox::Exclamation | forms::msgbox::SystemModal);
+    return false;
+  }
   if (members.worm) {
     if (const std::optional<std::string> fault = WormThreadFault(w)) {
       Tell(program, *fault);
@@ -209,13 +260,6 @@ bool CheckWormBuild(Program& program, bool& buildGear) {
   return true;
 }
 
-// The blank is drawn longer than the worm by two axial pitches at each end,
-// so that the thread space, which starts and ends half an axial pitch beyond
-// the worm's faces, runs out inside it: the kernel cuts a closed helical
-// channel reliably, while a space swept out through the faces is cut only
-// now and then. TrimWormEnds then cuts the worm to its length and chamfers.
-double WormBlankOverhang(const WormDesign& w) { return 2 * w.WormLead / w.iGearThread; }
-
 void CreateWormBase(Program& program) {
   ShowGearAVI(program, "Creating Worm");
   WormDesign& w = program.design.worm;
@@ -225,53 +269,38 @@ void CreateWormBase(Program& program) {
   AxisThroughMainPlanes(program, doc);
   OpenBaseSketch(program, doc);
 
-  const double half = w.WormLength / 2 + WormBlankOverhang(w), Ro = w.WormOD / 2;
+  // The half section: bore, the end faces with their chamfers and the
+  // outside cylinder, each length under the name later commands find it by.
+  const double L = w.WormLength, Ro = w.WormOD / 2, c = WormThread(w).chamfer;
   const double Rb = program.design.mountingSlots.WormBore / 2;
-  cad::SketchSegment* l1 = Line(program, doc, {-half, Rb}, {half, Rb});
-  Relation(program, doc, l1, "sgHORIZONTAL", false);
-  if (Rb > 0) Dimension(program, doc, l1, 0, -0.02, 0.02, "Bore");
-  else Relation(program, doc, l1, "sgCOINCIDENT", true);
-  cad::SketchSegment* l2 = Line(program, doc, {half, Rb}, {half, Ro});
-  Relation(program, doc, l2, "sgVERTICAL", false);
-  cad::SketchSegment* l4 = Line(program, doc, {half, Ro}, {-half, Ro});
-  Relation(program, doc, l4, "sgHORIZONTAL", false);
-  Dimension(program, doc, l4, 0, -0.02, 0.022, "OD");
-  cad::SketchSegment* l6 = Line(program, doc, {-half, Ro}, {-half, Rb});
-  Relation(program, doc, l6, "sgVERTICAL", false);
-  cad::SketchSegment* axis = Line(program, doc, {-2 * half, 0}, {2 * half, 0});
+  cad::SketchSegment* bore = Line(program, doc, {-L / 2, Rb}, {L / 2, Rb});
+  Relation(program, doc, bore, "sgHORIZONTAL", false);
+  if (Rb > 0) Dimension(program, doc, bore, 0, -0.02, 0.02, "Bore");
+  else Relation(program, doc, bore, "sgCOINCIDENT", true);
+  cad::SketchSegment* face = Line(program, doc, {L / 2, Rb}, {L / 2, Ro - c});
+  Relation(program, doc, face, "sgVERTICAL", false);
+  Dimension(program, doc, face, 0, -0.017, -0.03, "Hub Surface");
+  cad::SketchSegment* chamfer = Line(program, doc, {L / 2, Ro - c}, {L / 2 - c, Ro});
+  ChamferDimensions(program, doc, chamfer, {0, 0.032, -0.032}, "Chamfer (1)", {0, 0.046, -0.03}, "Chamfer (2)");
+  cad::SketchSegment* outside = Line(program, doc, {L / 2 - c, Ro}, {-L / 2 + c, Ro});
+  Relation(program, doc, outside, "sgHORIZONTAL", false);
+  Dimension(program, doc, outside, 0, -0.02, 0.022, "OD");
+  chamfer = Line(program, doc, {-L / 2 + c, Ro}, {-L / 2, Ro - c});
+  ChamferDimensions(program, doc, chamfer, {0, 0.033, 0.044}, "Chamfer (3)", {0, 0.045, 0.037}, "Chamfer (4)");
+  cad::SketchSegment* otherFace = Line(program, doc, {-L / 2, Ro - c}, {-L / 2, Rb});
+  Relation(program, doc, otherFace, "sgVERTICAL", false);
+  doc.ClearSelection2(true);
+  doc.SelectEntity(*otherFace, false, 0);
+  doc.SelectEntity(*face, true, 0);
+  AddDimensionNamed(program, doc, 0, 0.057, 0.003, "Worm Length");
+  doc.ClearSelection2(true);
+  cad::SketchSegment* axis = Line(program, doc, {-L, 0}, {L, 0});
   axis->SetConstructionGeometry(true);
   Relation(program, doc, axis, "sgHORIZONTAL", false);
+  Relation(program, doc, axis, "sgATMIDDLE", true);
   doc.ClearSelection2(true);
   NameBase(program, doc);
   prompt.Restore();
-}
-
-// Cuts the threaded blank to the worm's length, with the chamfers at both
-// ends, in one revolved cut.
-void TrimWormEnds(Program& program) {
-  const WormDesign& w = program.design.worm;
-  cad::Document& doc = SessionDoc(program);
-  const double L = w.WormLength, Ro = w.WormOD / 2, c = WormThread(w).chamfer;
-  const double far = L / 2 + 2 * WormBlankOverhang(w), above = Ro + w.WormOD;
-  // The chamfer's line runs on past the outside diameter, so that the cut
-  // crosses the blank's cylinder there instead of touching it along a circle.
-  const double past = std::min(c, (L / 2 - c) / 2), inner = L / 2 - c - past;
-  doc.ClearSelection2(true);
-  doc.SelectByID(program.referenceNames.PlaneName3, "PLANE", 0, 0, 0);
-  doc.InsertSketch();
-  for (const double side : {-1.0, 1.0}) {
-    const WormPoint corners[] = {{side * L / 2, 0},     {side * far, 0},          {side * far, above},
-                                 {side * inner, above}, {side * inner, Ro + past}, {side * L / 2, Ro - c}};
-    for (int i = 0; i < 6; ++i) Line(program, doc, corners[i], corners[(i + 1) % 6]);
-  }
-  cad::SketchSegment* axis = Line(program, doc, {-far, 0}, {far, 0});
-  axis->SetConstructionGeometry(true);
-  doc.ClearSelection2(true);
-  doc.InsertSketch();
-  Advance(program.counters.SketchCount, 1);
-  doc.FeatureRevolveCut(kFullTurn, false, 0, 0);
-  Advance(program.counters.CutRevolveCount, 1);
-  doc.ClearSelection2(true);
 }
 
 void CreateWormHelix(Program& program) {
@@ -342,36 +371,58 @@ void CreateWormGearBase(Program& program, double& hubOffset) {
   AxisThroughMainPlanes(program, doc);
   OpenBaseSketch(program, doc);
 
+  // One half drawn and mirrored about the mid-plane's centre line: bore,
+  // face, chamfer and outside line; the throat arc about the worm axis
+  // closes the outside between the halves.
   const double W = w.WormGearFaceWidth, Ro = w.WormGearOD / 2, c = blank.chamfer;
   const double Rb = program.design.mountingSlots.WormGearBore / 2, xc = blank.throatReach;
-  // Both halves drawn outright; the throat arc about the worm axis closes the
-  // outside between them, or the outside runs straight across without one.
-  for (const double side : {-1.0, 1.0}) {
-    cad::SketchSegment* face = Line(program, doc, {side * W / 2, Rb}, {side * W / 2, Ro - c});
-    if (side < 0) {
-      Relation(program, doc, face, "sgVERTICAL", false);
-      Dimension(program, doc, face, 0, -0.013, -0.018, "Hub Surface");
-    }
-    Line(program, doc, {side * W / 2, Ro - c}, {side * (W / 2 - c), Ro});
-    if (blank.throatArc) {
-      cad::SketchSegment* outside = Line(program, doc, {side * (W / 2 - c), Ro}, {side * xc, Ro});
-      if (side < 0) Dimension(program, doc, outside, 0, 0.021, -0.022, "OD");
-    }
-  }
-  cad::SketchSegment* bore = Line(program, doc, {-W / 2, Rb}, {W / 2, Rb});
-  if (Rb > 0) Dimension(program, doc, bore, 0, -0.02, 0.02, "Bore");
   const double upm = program.design.units.UnitsPerMeter;
+  cad::SketchSegment* middle = Line(program, doc, {0, 0}, {0, Ro});
+  middle->SetConstructionGeometry(true);
+  Relation(program, doc, middle, "sgVERTICAL", false);
+  Relation(program, doc, middle, "sgCOINCIDENT", true);
+  Advance(program.counters.SketchPointCount, 2);
+  doc.ClearSelection2(true);
+  doc.SelectEntity(*middle, false, 0);
+  MirrorAboutCentreLine(program);
+  cad::SketchSegment* bore = Line(program, doc, {0, Rb}, {-W / 2, Rb});
+  Relation(program, doc, bore, "sgHORIZONTAL", false);
+  if (Rb > 0) Dimension(program, doc, bore, 0, -0.02, 0.02, "Bore");
+  else Relation(program, doc, bore, "sgCOINCIDENT", true);
+  cad::SketchSegment* face = Line(program, doc, {-W / 2, Rb}, {-W / 2, Ro - c});
+  Relation(program, doc, face, "sgVERTICAL", false);
+  Dimension(program, doc, face, 0, -0.013, -0.018, "Hub Surface");
+  cad::SketchSegment* chamfer = Line(program, doc, {-W / 2, Ro - c}, {-(W / 2 - c), Ro});
+  ChamferDimensions(program, doc, chamfer, {0, 0.03, 0.032}, "Chamfer (1)", {0, 0.054, 0.024}, "Chamfer (2)");
+  cad::SketchSegment* outside = Line(program, doc, {-(W / 2 - c), Ro}, {-xc, Ro});
+  Relation(program, doc, outside, "sgHORIZONTAL", false);
+  Dimension(program, doc, outside, 0, 0.021, -0.022, "OD");
+  SwitchMirrorOff(program);
+  // A throat circle that does not reach the outside cylinder leaves the
+  // outside lines meeting on the mid-plane, with no arc between them.
   if (blank.throatArc) {
-    doc.CreateArc(0, w.WormCenterDistance / upm, 0, -xc / upm, Ro / upm, 0, xc / upm, Ro / upm, 0, 1);
+    cad::SketchSegment* throat =
+        doc.CreateArc(0, w.WormCenterDistance / upm, 0, -xc / upm, Ro / upm, 0, xc / upm, Ro / upm, 0, 1);
     doc.ClearSelection2(true);
-  } else {
-    cad::SketchSegment* outside = Line(program, doc, {-(W / 2 - c), Ro}, {W / 2 - c, Ro});
-    Dimension(program, doc, outside, 0, 0.021, -0.022, "OD");
+    doc.SelectEntity(*throat, false, 0);
+    AddDimensionNamed(program, doc, 0, 0.064, -0.013, "Clearance Radius");
+    doc.ClearSelection2(true);
+    doc.SelectEntity(*throat, false, 0);
+    doc.AndSelectByID(program.hostNames.OriginPointName, "EXTSKETCHPOINT", 0, 0, 0);
+    AddDimensionNamed(program, doc, 0, 0.027, -0.032, "Clearance Radius Y");
+    doc.ClearSelection2(true);
+    doc.SelectEntity(*middle, false, 0);
+    doc.SelectEntity(*throat, true, 0);
+    doc.SketchAddConstraints("sgCOINCIDENT");
+    doc.ClearSelection2(true);
   }
   cad::SketchSegment* axis = Line(program, doc, {-W, 0}, {W, 0});
   axis->SetConstructionGeometry(true);
   Relation(program, doc, axis, "sgHORIZONTAL", false);
+  Relation(program, doc, axis, "sgATMIDDLE", true);
+  // The gear turns about this centre line, not the mid-plane's.
   doc.ClearSelection2(true);
+  doc.SelectEntity(*axis, false, kAxisMark);
   NameBase(program, doc);
   prompt.Restore();
 }
@@ -480,7 +531,6 @@ bool DrawWormGearSet(Program& program, double& hubOffset, const WormSetCalls& ca
     CreateWormHelix(program);
     CutWormThread(program);
     Pattern_Tooth(program);
-    TrimWormEnds(program);
   }
   if (!buildGear) return true;
   if (members.worm && (!calls.nextPart || !calls.nextPart(program))) return false;

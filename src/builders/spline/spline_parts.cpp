@@ -12,6 +12,7 @@
 #include "builders/spur/generated_tooth.h"
 #include "builders/spur/sketch_support.h"
 #include "core/angle_functions.h"
+#include "core/spline_model.h"
 #include "page_formulas/involute_array.h"
 #include "page_formulas/spline_calculation.h"
 #include "platform/cad/application.h"
@@ -159,6 +160,28 @@ std::string SplineBaseFeatureNameOf(const Program& program) {
   return program.main.cmbSplineDP.Text() + ", " + program.main.txtSpline(3).Text() + " P.D.";
 }
 
+namespace {
+
+// A spline of no class is built to the limits typed for it; a member
+// without them takes the basic width, and the designer is told so.
+void TellBasicWidths(Program& program, const SplineMembers& members) {
+  const SplineData& s = program.design.spline;
+  if (s.intSplineClass != 0) return;
+  const bool minSpaceMaxTooth = Ticked(program.options.chkSplineSpaceAndTooth);
+  std::string basic;
+  if (members.external && !SplineComputed(s.*ModelToothLimit(minSpaceMaxTooth)))
+    basic = "the external spline to the basic tooth thickness, " + Length(program, s.SplineModelToothThickness);
+  if (members.internal && !SplineComputed(s.*ModelSpaceLimit(minSpaceMaxTooth)))
+    basic += (basic.empty() ? "" : ", and ") + std::string("the internal spline to the basic space width, ") +
+             Length(program, s.SplineModelSpaceWidth);
+  if (basic.empty()) return;
+  program.messageBoxes.MsgBox("Quality Class \"No Class\": no actual limits are set, so this builds " + basic +
+                                  ". Set the limits in the spline information window to build to them.",
+                              forms::msgbox::Information);
+}
+
+}  // namespace
+
 bool CheckSplineBuild(Program& program) {
   SplineData& s = program.design.spline;
   const SplineMembers members = ChosenSplineMembers(program);
@@ -197,6 +220,7 @@ bool CheckSplineBuild(Program& program) {
       return false;
     }
   }
+  TellBasicWidths(program, members);
   return true;
 }
 

@@ -28,7 +28,8 @@ SplineMembers ChosenSplineMembers(const Program& program);
 // refuses, with a message naming the value, a design that cannot be built:
 // no fit, an external spline whose form diameter the standard does not give
 // at its pressure angle, an outside diameter below the internal spline's
-// minor diameter.
+// minor diameter. A spline of no class without the limits it is built to
+// is built to its basic widths, and the designer is told so.
 bool CheckSplineBuild(Program& program);
 
 // Builds the parts the page asks for; the internal part of a pair goes into

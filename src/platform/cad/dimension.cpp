@@ -1,7 +1,10 @@
 #include "platform/cad/dimension.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/cad/errors.h"
 #include "platform/cad/feature.h"
@@ -10,6 +13,9 @@
 namespace rovindel::cad {
 
 namespace {
+
+// Ends closer than this, in metres, meet.
+constexpr double kCoincident = 1e-9;
 
 constexpr const char* kKindNames[] = {"Linear", "Diameter", "Radial", "Horizontal", "Vertical", "Angular", "Parameter"};
 
@@ -73,14 +79,75 @@ SketchPoint* MovablePoint(const Sketch& sketch, Entity* e) {
   return p;
 }
 
-void SetRadius(SketchSegment& s, double r) {
+// The points a change of value moves, each with its new place.
+using Moves = std::vector<std::pair<SketchPoint*, Point2>>;
+
+bool OwnPoint(const Sketch& sketch, const Entity* e) {
+  const auto* p = dynamic_cast<const SketchPoint*>(e);
+  if (p == nullptr && IsRound(e)) p = static_cast<const SketchSegment*>(e)->centre;
+  return p != nullptr && &p->GetSketch() == &sketch;
+}
+
+// A point moved by `by`; a round segment moved whole, its centre and ends.
+void MoveWhole(Entity* e, Point2 by, Moves& moves) {
+  auto shift = [&](SketchPoint* p) {
+    if (p != nullptr) moves.push_back({p, {p->X() + by.x, p->Y() + by.y}});
+  };
+  if (auto* p = dynamic_cast<SketchPoint*>(e)) return shift(p);
+  auto* s = static_cast<SketchSegment*>(e);
+  shift(s->centre);
+  shift(s->start);
+  shift(s->end);
+}
+
+void SetRadius(SketchSegment& s, double r, Moves& moves) {
   if (s.Type() == SegmentType::Circle) {
     s.circleRadius = r;
     return;
   }
   const double k = r / s.Radius();
   for (SketchPoint* p : {s.start, s.end})
-    p->SetPosition(s.centre->X() + (p->X() - s.centre->X()) * k, s.centre->Y() + (p->Y() - s.centre->Y()) * k);
+    moves.push_back({p, {s.centre->X() + (p->X() - s.centre->X()) * k, s.centre->Y() + (p->Y() - s.centre->Y()) * k}});
+}
+
+// A line's distance from a point or from a line parallel to it: the line of
+// the sketch's own that is measured moves square to itself, the second of
+// two lines, or the one line beside a point.
+void ShiftLine(const Sketch& sketch, const std::vector<Entity*>& refs, double value, Moves& moves) {
+  const SketchSegment* moving = AsLine(refs[1]) != nullptr ? AsLine(refs[1]) : AsLine(refs[0]);
+  const SketchSegment* other = moving == AsLine(refs[1]) ? AsLine(refs[0]) : nullptr;
+  if (&moving->GetSketch() != &sketch) Fail(err::InvalidCall, "The dimension cannot move that geometry");
+  // Measured square to the fixed line, or to the moving one beside a point,
+  // from the fixed side towards the moving line.
+  const SketchSegment& square = other != nullptr ? *other : *moving;
+  const double dx = square.end->X() - square.start->X(), dy = square.end->Y() - square.start->Y();
+  const double len = std::hypot(dx, dy);
+  if (len == 0) Fail(err::InvalidCall, "The dimension has no direction");
+  const Point2 from = other != nullptr ? other->start->Position() : Locate(sketch, refs[0] == moving ? refs[1] : refs[0]);
+  const Point2 m = moving->start->Position();
+  Point2 normal{-dy / len, dx / len};
+  double now = (m.x - from.x) * normal.x + (m.y - from.y) * normal.y;
+  if (now < 0) normal = {-normal.x, -normal.y}, now = -now;
+  const Point2 by{normal.x * (value - now), normal.y * (value - now)};
+  for (SketchPoint* p : {moving->start, moving->end}) moves.push_back({p, {p->X() + by.x, p->Y() + by.y}});
+}
+
+// Puts the moved points in place. The sketch is not solved, but the ends of
+// other segments that met a moved point go with it, so a closed profile
+// stays closed.
+void Place(Sketch& sketch, const Moves& moves) {
+  Moves all = moves;
+  for (const auto& [moved, to] : moves) {
+    const Point2 at = moved->Position();
+    const Point2 by{to.x - at.x, to.y - at.y};
+    for (const auto& segment : sketch.Segments())
+      for (SketchPoint* end : {segment->start, segment->end}) {
+        if (end == nullptr || end == moved || std::hypot(end->X() - at.x, end->Y() - at.y) > kCoincident) continue;
+        const bool placed = std::any_of(all.begin(), all.end(), [&](const auto& m) { return m.first == end; });
+        if (!placed) all.push_back({end, {end->X() + by.x, end->Y() + by.y}});
+      }
+  }
+  for (const auto& [point, to] : all) point->SetPosition(to.x, to.y);
 }
 
 }  // namespace
@@ -177,13 +244,16 @@ void Dimension::SetSystemValue(double value) {
     return;
   }
   const Sketch& sketch = *sketch_;
-  auto& refs = references_;
+  const auto& refs = references_;
+  // Every point is placed only once the new places are all known, so a
+  // value refused leaves the sketch as it was.
+  Moves moves;
   switch (kind_) {
     case DimensionKind::Diameter:
     case DimensionKind::Radial: {
       if (value <= 0) Fail(err::InvalidCall, "A radius must be greater than 0");
-      SetRadius(*static_cast<SketchSegment*>(refs[0]), kind_ == DimensionKind::Diameter ? value / 2 : value);
-      return;
+      SetRadius(*static_cast<SketchSegment*>(refs[0]), kind_ == DimensionKind::Diameter ? value / 2 : value, moves);
+      break;
     }
     case DimensionKind::Horizontal:
     case DimensionKind::Vertical: {
@@ -192,36 +262,45 @@ void Dimension::SetSystemValue(double value) {
       Point2 a, b;
       Ends(sketch, refs, a, b);
       if (kind_ == DimensionKind::Horizontal)
-        moved->SetPosition(a.x + (b.x < a.x ? -value : value), moved->Y());
+        moves.push_back({moved, {a.x + (b.x < a.x ? -value : value), moved->Y()}});
       else
-        moved->SetPosition(moved->X(), a.y + (b.y < a.y ? -value : value));
-      return;
+        moves.push_back({moved, {moved->X(), a.y + (b.y < a.y ? -value : value)}});
+      break;
     }
     case DimensionKind::Linear: {
       if (value <= 0) Fail(err::InvalidCall, "A length must be greater than 0");
+      if (refs.size() == 2 && (AsLine(refs[0]) != nullptr || AsLine(refs[1]) != nullptr)) {
+        ShiftLine(sketch, refs, value, moves);
+        break;
+      }
       Point2 a, b;
-      SketchPoint* moved;
       if (refs.size() == 1) {
-        moved = AsLine(refs[0])->end;
+        SketchPoint* moved = AsLine(refs[0])->end;
         a = AsLine(refs[0])->start->Position();
         b = moved->Position();
-      } else {
-        if (AsLine(refs[0]) != nullptr || AsLine(refs[1]) != nullptr)
-          Fail(err::InvalidCall, "The dimension cannot move that geometry");
-        moved = MovablePoint(sketch, refs[1]);
-        a = Locate(sketch, refs[0]);
-        b = Locate(sketch, refs[1]);
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len == 0) Fail(err::InvalidCall, "The dimension has no direction");
+        moves.push_back({moved, {a.x + (b.x - a.x) * value / len, a.y + (b.y - a.y) * value / len}});
+        break;
       }
+      // The second point moves, or the first where the second is not the
+      // sketch's own (the origin).
+      const bool second = OwnPoint(sketch, refs[1]);
+      const Entity* fixed = second ? refs[0] : refs[1];
+      Entity* moving = second ? refs[1] : refs[0];
+      if (!OwnPoint(sketch, moving)) Fail(err::InvalidCall, "The dimension cannot move that geometry");
+      a = Locate(sketch, fixed);
+      b = Locate(sketch, moving);
       const double len = std::hypot(b.x - a.x, b.y - a.y);
       if (len == 0) Fail(err::InvalidCall, "The dimension has no direction");
-      moved->SetPosition(a.x + (b.x - a.x) * value / len, a.y + (b.y - a.y) * value / len);
-      return;
+      MoveWhole(moving, {(a.x + (b.x - a.x) * value / len) - b.x, (a.y + (b.y - a.y) * value / len) - b.y}, moves);
+      break;
     }
     case DimensionKind::Angular:
     case DimensionKind::Parameter:
-      break;
+      Fail(err::InvalidCall, "The dimension is driven by its geometry");
   }
-  Fail(err::InvalidCall, "The dimension is driven by its geometry");
+  Place(*sketch_, moves);
 }
 
 }  // namespace rovindel::cad

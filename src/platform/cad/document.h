@@ -251,8 +251,9 @@ class Document {
                        double depth1, double depth2, bool draft1, bool draft2, bool draftInward1, bool draftInward2,
                        double draftAngle1, double draftAngle2, bool offsetReverse1, bool offsetReverse2,
                        bool normalCut);
-  // Revolves of the open or selected sketch about its centre line, or about
-  // the selected axis.
+  // Revolves of the open or selected sketch about the selected axis, or a
+  // centre line of the sketch selected beside it, or else its first centre
+  // line.
   Feature* FeatureRevolve(double angle, bool reverseDirection, double angle2, int revolveType);
   Feature* FeatureRevolveCut(double angle, bool reverseDirection, double angle2, int revolveType);
 

@@ -225,9 +225,19 @@ Feature* Document::Revolve(bool cut, double angle, bool reverseDirection, double
   bool hasBody = false;
   for (const auto& f : features_) hasBody = hasBody || f->IsBodyFeature();
   const auto axes = SelectedFeatures(IsAxisFeature);
+  // A centre line of the profile chosen beside it is the axis, as a host
+  // takes a sketch line selected with the axis's mark; without one, the
+  // profile's first centre line.
+  const SketchSegment* chosenLine = nullptr;
+  for (const SelectedItem& item : selection_)
+    if (const auto* s = dynamic_cast<const SketchSegment*>(item.entity);
+        chosenLine == nullptr && s != nullptr && s->Type() == SegmentType::Line && s->ConstructionGeometry())
+      chosenLine = s;
   Feature* profile = TakeProfile();
   if (profile == nullptr || (cut && !hasBody)) return nullptr;
   Entity* axis = axes.empty() ? nullptr : axes.front();
+  for (const auto& s : profile->GetSpecificFeature()->Segments())
+    if (axis == nullptr && s.get() == chosenLine) axis = s.get();
   if (axis == nullptr)
     for (const auto& s : profile->GetSpecificFeature()->Segments())
       if (axis == nullptr && s->Type() == SegmentType::Line && s->ConstructionGeometry()) axis = s.get();

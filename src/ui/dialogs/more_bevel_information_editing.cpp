@@ -104,6 +104,13 @@ struct Editing {
         if (v <= 0) return m.strMsgGreaterThanZero;
         if (v >= kLargestShaftAngle) return std::string(kShaftAngleRange);
         return std::nullopt;
+      case 12:
+        if (v <= 0) return m.strMsgGreaterThanZero;
+        // A tooth and a space share every circular pitch.
+        if (v >= b.BevelCircularPitch)
+          return "The tooth thickness must be less than the circular pitch (" +
+                 FormatNumber(b.BevelCircularPitch, "##0.0000") + units.strUnit + ").";
+        return std::nullopt;
       case 20:
         if (v < 0) return m.strMsgGreaterThanZero;
         return std::nullopt;
@@ -441,10 +448,8 @@ void Editing::Close(int16_t button) {
     f.Unload();
   } else {
     if (!NonStandard()) {
-      SetBevelToothProportions(program, b.BevelAddendum[1], b.BevelDedendum[1], b.BevelAddendumModificationCoef[1],
-                               b.BevelAddendumModification[1], b.BevelFillet[1], false);
-      SetBevelToothProportions(program, b.BevelAddendum[2], b.BevelDedendum[2], b.BevelAddendumModificationCoef[2],
-                               b.BevelAddendumModification[2], b.BevelFillet[2], true);
+      SetBevelToothProportions(program, false);
+      SetBevelToothProportions(program, true);
     }
     Update_Form(program);
   }

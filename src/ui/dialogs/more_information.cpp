@@ -5,6 +5,8 @@
 
 #include "builders/services/keep_on_top.h"
 #include "core/number_entry.h"
+#include "core/spline_limit_rules.h"
+#include "core/spline_model.h"
 #include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spline_calculation.h"
@@ -83,27 +85,100 @@ void AttachInformationWindow(Program& program) {
   };
 }
 
-// The design field a box of an editable group writes, by group and row.
-double* FieldOf(SplineData& s, Group group, int row) {
+// The rows of a group, in row order; the clearances differ by kind.
+std::vector<Row> RowsOf(Group group, bool inch) {
   switch (group) {
-    case Group::SpaceWidth: {
-      double* f[] = {&s.SplineSpaceWidthEffMin, &s.SplineSpaceWidthEffMax, &s.SplineSpaceWidthActMin,
-                     &s.SplineSpaceWidthActMax};
-      return row < 4 ? f[row] : nullptr;
-    }
-    case Group::ToothThickness: {
-      double* f[] = {&s.SplineToothThicknessActMin, &s.SplineToothThicknessActMax, &s.SplineToothThicknessEffMin,
-                     &s.SplineToothThicknessEffMax};
-      return row < 4 ? f[row] : nullptr;
-    }
-    case Group::MajorInt: return row == 0 ? &s.SplineMajorDiaIntMin : &s.SplineMajorDiaIntMax;
-    case Group::MajorExt: return row == 0 ? &s.SplineMajorDiaExtMax : &s.SplineMajorDiaExtMin;
-    case Group::MinorInt: return row == 0 ? &s.SplineMinorDiaIntMin : &s.SplineMinorDiaIntMax;
-    case Group::MinorExt: return row == 0 ? &s.SplineMinorDiaExtMin : &s.SplineMinorDiaExtMax;
-    case Group::FormInt: return row == 0 ? &s.SplineFormDiameterInt : &s.SplineFilletRadius;
-    case Group::FormExt: return row == 0 ? &s.SplineFormDiameterExt : &s.SplineFilletRadius;
-    default: return nullptr;
+    case Group::Pitch:
+      return {{"Diametral pitch", "P", "P", &SplineData::SplineDiametralPitch},
+              {"Modular pitch", "M", "M", &SplineData::SplineModule},
+              {"Diamtral pitch (Stub)", "Ps", "Ps", &SplineData::SplineStubPitch}};
+    case Group::PitchDiameter: return {{"Pitch diameter", "D", "D", &SplineData::SplinePitchDiameter}};
+    case Group::SpaceWidth:
+      return {{"Effective space width (Min)", "sv min", "EV min", &SplineData::SplineSpaceWidthEffMin},
+              {"Effective space width (Max)", "sv max", "EV max", &SplineData::SplineSpaceWidthEffMax},
+              {"Actual space width (Min)", "s min", "E min", &SplineData::SplineSpaceWidthActMin},
+              {"Actual space width (Max)", "s max", "E max", &SplineData::SplineSpaceWidthActMax}};
+    case Group::MajorInt:
+      return {{"Major diameter internal (Min)", "Dri min", "DEI min", &SplineData::SplineMajorDiaIntMin},
+              {"Major diameter internal (Max)", "Dri max", "DEI max", &SplineData::SplineMajorDiaIntMax}};
+    case Group::MajorExt:
+      return {{"Major diameter external (Max)", "Do max", "DEE max", &SplineData::SplineMajorDiaExtMax},
+              {"Major diameter external (Min)", "Do min", "DEE min", &SplineData::SplineMajorDiaExtMin}};
+    case Group::MinorInt:
+      return {{"Minor diameter internal (Min)", "Di min", "DII min", &SplineData::SplineMinorDiaIntMin},
+              {"Minor diameter internal (Max)", "Di max", "DII max", &SplineData::SplineMinorDiaIntMax}};
+    case Group::MinorExt:
+      return {{"Minor diameter external (Min)", "Dre min", "DIE min", &SplineData::SplineMinorDiaExtMin},
+              {"Minor diameter external (Max)", "Dre max", "DIE max", &SplineData::SplineMinorDiaExtMax}};
+    case Group::FormInt:
+      return {{"Form diameter internal", "Dfi", "DFI", &SplineData::SplineFormDiameterInt},
+              {"Fillet radius", "", "", &SplineData::SplineFilletRadius}};
+    case Group::FormExt:
+      return {{"Form diameter external", "Dfe", "DFE", &SplineData::SplineFormDiameterExt},
+              {"Fillet radius", "", "", &SplineData::SplineFilletRadius}};
+    case Group::Clearances:
+      if (inch)
+        return {{"Maximum Actual Clearance", "cx", "cx", &SplineData::SplineMaxActualClearance},
+                {"Minimum Actual Clearance", "ci", "ci", &SplineData::SplineMinActualClearance},
+                {"Maximum Effective Clearance", "cv max", "cv max", &SplineData::SplineMaxEffectiveClearance},
+                {"Minimum Effective Clearance", "cv min", "cv min", &SplineData::SplineMinEffectiveClearance},
+                {"Form Clearance", "cf", "cf", &SplineData::SplineFormClearance}};
+      return {{"Effective Clearance", "CV", "CV", &SplineData::SplineEffectiveClearance},
+              {"Form Clearance", "CF", "CF", &SplineData::SplineFormClearance}};
+    case Group::ToothThickness:
+      return {{"Actual tooth thickness (Min)", "t min", "S min", &SplineData::SplineToothThicknessActMin},
+              {"Actual tooth thickness (Max)", "t max", "S max", &SplineData::SplineToothThicknessActMax},
+              {"Effective tooth thickness (Min)", "tv min", "SV min", &SplineData::SplineToothThicknessEffMin},
+              {"Effective tooth thickness (Max)", "tv max", "SV max", &SplineData::SplineToothThicknessEffMax}};
+    case Group::None: break;
   }
+  return {};
+}
+
+// The term a limit is shown under, to name it in a refusal.
+std::string TermOf(double SplineData::*field) {
+  for (Group group : {Group::SpaceWidth, Group::MajorInt, Group::MajorExt, Group::MinorInt, Group::MinorExt,
+                      Group::FormInt, Group::FormExt, Group::ToothThickness})
+    for (const Row& row : RowsOf(group, true))
+      if (row.value == field) return row.term;
+  return {};
+}
+
+// The limits of an editable group as the boxes give them, held to the rules
+// the part is built by together with the spline's other limits. False, after
+// telling the designer which box breaks which rule, when one does; the
+// spline is then as it was.
+bool WriteLimits(Program& program, Group group) {
+  MoreInformationControls& f = program.moreInfo;
+  SplineData& s = program.design.spline;
+  const UnitSystem& units = program.design.units;
+  SplineData edited = s;
+  std::vector<double SplineData::*> written;
+  const std::vector<Row> rows = RowsOf(group, true);
+  for (int row = 0; row <= f.intLastRow && row < static_cast<int>(rows.size()); ++row) {
+    const NumberEntry entry = ReadNumberEntry(f.txtMoreInfo(row).Text(), units, NumberLocale{});
+    program.blnNumberOK = entry.ok;
+    if (!entry.ok || !entry.value) continue;
+    edited.*rows[static_cast<size_t>(row)].value = *entry.value;
+    written.push_back(rows[static_cast<size_t>(row)].value);
+  }
+  if (const auto fault = CheckSplineLimits(edited)) {
+    const auto named = [&](double SplineData::*field) {
+      return TermOf(field) + " " + FormatNumber(edited.*field, "##0.0000") + units.strUnit;
+    };
+    const std::string other = fault->other != nullptr
+                                  ? named(fault->other)
+                                  : FormatNumber(edited.SplineCircularPitch, "##0.0000") + units.strUnit;
+    program.messageBoxes.MsgBox(
+        named(fault->field) + ": " + SplineLimitRuleText(*fault, other, program.messages.strMsgGreaterThanZero),
+        msgbox::Exclamation | msgbox::SystemModal);
+    return false;
+  }
+  for (double SplineData::*field : written) {
+    s.*field = edited.*field;
+    MarkSplineLimitTyped(s, field);
+  }
+  return true;
 }
 
 }  // namespace
@@ -216,22 +291,13 @@ void spline_information::cmdOK_Click(Program& program) {
     case Group::Clearances:
     case Group::None: break;
     default:
-      for (int row = 0; row <= f.intLastRow; ++row) {
-        double* field = FieldOf(s, group, row);
-        if (field == nullptr) continue;
-        const NumberEntry entry = ReadNumberEntry(f.txtMoreInfo(row).Text(), units, NumberLocale{});
-        program.blnNumberOK = entry.ok;
-        if (entry.ok && entry.value) *field = *entry.value;
-      }
-      if (group == Group::SpaceWidth) {
-        s.SplineModelSpaceWidth = ticked ? s.SplineSpaceWidthActMin : s.SplineSpaceWidthActMax;
+      if (!WriteLimits(program, group)) return;
+      ApplySplineModel(s, ticked, s.SplineBasicSpaceWidth);
+      if (group == Group::SpaceWidth)
         w.txtSpaceWidthInternal.SetText(FormatNumber(s.SplineModelSpaceWidth, units.strNumberFormat) + units.strUnit);
-      }
-      if (group == Group::ToothThickness) {
-        s.SplineModelToothThickness = ticked ? s.SplineToothThicknessActMax : s.SplineToothThicknessActMin;
+      if (group == Group::ToothThickness)
         w.txtToothThicknessExternal.SetText(FormatNumber(s.SplineModelToothThickness, units.strNumberFormat) +
                                             units.strUnit);
-      }
       break;
   }
   f.Unload();
@@ -258,72 +324,23 @@ void cmdSpline_Click(Program& program, int16_t Index) {
     box->BackColor = kHighlight;
   }
 
-  std::vector<Row> rows;
+  const std::vector<Row> rows = RowsOf(group, inch);
   int16_t marker = 0;
   std::string units = unit;
   int16_t edit = -1;
   switch (group) {
     case Group::Pitch:
-      rows = {{"Diametral pitch", "P", "P", &SplineData::SplineDiametralPitch},
-              {"Modular pitch", "M", "M", &SplineData::SplineModule},
-              {"Diamtral pitch (Stub)", "Ps", "Ps", &SplineData::SplineStubPitch}};
       marker = -1;
       units.clear();
       break;
-    case Group::PitchDiameter: rows = {{"Pitch diameter", "D", "D", &SplineData::SplinePitchDiameter}}; break;
-    case Group::SpaceWidth:
-      rows = {{"Effective space width (Min)", "sv min", "EV min", &SplineData::SplineSpaceWidthEffMin},
-              {"Effective space width (Max)", "sv max", "EV max", &SplineData::SplineSpaceWidthEffMax},
-              {"Actual space width (Min)", "s min", "E min", &SplineData::SplineSpaceWidthActMin},
-              {"Actual space width (Max)", "s max", "E max", &SplineData::SplineSpaceWidthActMax}};
-      marker = ticked ? 2 : 3;
-      break;
-    case Group::MajorInt:
-      rows = {{"Major diameter internal (Min)", "Dri min", "DEI min", &SplineData::SplineMajorDiaIntMin},
-              {"Major diameter internal (Max)", "Dri max", "DEI max", &SplineData::SplineMajorDiaIntMax}};
-      break;
-    case Group::MajorExt:
-      rows = {{"Major diameter external (Max)", "Do max", "DEE max", &SplineData::SplineMajorDiaExtMax},
-              {"Major diameter external (Min)", "Do min", "DEE min", &SplineData::SplineMajorDiaExtMin}};
-      break;
-    case Group::MinorInt:
-      rows = {{"Minor diameter internal (Min)", "Di min", "DII min", &SplineData::SplineMinorDiaIntMin},
-              {"Minor diameter internal (Max)", "Di max", "DII max", &SplineData::SplineMinorDiaIntMax}};
-      break;
-    case Group::MinorExt:
-      rows = {{"Minor diameter external (Min)", "Dre min", "DIE min", &SplineData::SplineMinorDiaExtMin},
-              {"Minor diameter external (Max)", "Dre max", "DIE max", &SplineData::SplineMinorDiaExtMax}};
-      marker = 1;
-      break;
-    case Group::FormInt:
-      rows = {{"Form diameter internal", "Dfi", "DFI", &SplineData::SplineFormDiameterInt},
-              {"Fillet radius", "", "", &SplineData::SplineFilletRadius}};
-      break;
-    case Group::FormExt:
-      rows = {{"Form diameter external", "Dfe", "DFE", &SplineData::SplineFormDiameterExt},
-              {"Fillet radius", "", "", &SplineData::SplineFilletRadius}};
-      break;
+    case Group::SpaceWidth: marker = ticked ? 2 : 3; break;
+    case Group::MinorExt: marker = 1; break;
     case Group::Clearances:
-      if (inch)
-        rows = {{"Maximum Actual Clearance", "cx", "cx", &SplineData::SplineMaxActualClearance},
-                {"Minimum Actual Clearance", "ci", "ci", &SplineData::SplineMinActualClearance},
-                {"Maximum Effective Clearance", "cv max", "cv max", &SplineData::SplineMaxEffectiveClearance},
-                {"Minimum Effective Clearance", "cv min", "cv min", &SplineData::SplineMinEffectiveClearance},
-                {"Form Clearance", "cf", "cf", &SplineData::SplineFormClearance}};
-      else
-        rows = {{"Effective Clearance", "CV", "CV", &SplineData::SplineEffectiveClearance},
-                {"Form Clearance", "CF", "CF", &SplineData::SplineFormClearance}};
       marker = -1;
       edit = 0;
       break;
-    case Group::ToothThickness:
-      rows = {{"Actual tooth thickness (Min)", "t min", "S min", &SplineData::SplineToothThicknessActMin},
-              {"Actual tooth thickness (Max)", "t max", "S max", &SplineData::SplineToothThicknessActMax},
-              {"Effective tooth thickness (Min)", "tv min", "SV min", &SplineData::SplineToothThicknessEffMin},
-              {"Effective tooth thickness (Max)", "tv max", "SV max", &SplineData::SplineToothThicknessEffMax}};
-      marker = ticked ? 1 : 0;
-      break;
-    case Group::None: break;
+    case Group::ToothThickness: marker = ticked ? 1 : 0; break;
+    default: break;
   }
   if (!rows.empty()) {
     ScopeGuard restore([&] {

@@ -122,6 +122,8 @@ void chkSpiral_Click(Program& program) {
   b.KFactor = 0;
   if (b.BevelPitchOption != 2) BevelProportions(program);
   CalcBevelPitchAngles(program);
+  // The page shows the set of the system now chosen.
+  Update_Form(program);
 }
 
 void cmbSpiralDirection_Click(Program& program) { program.main.cmbSpiralDirection.Locked = true; }

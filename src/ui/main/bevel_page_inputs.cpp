@@ -160,6 +160,9 @@ void txtKFactor_LostFocus(Program& program) {
   b.KFactor = value;
   field.SetText(FormatNumber(b.KFactor, "#0.000"));
   if (!NonStandardPitch(b)) BevelProportions(program);
+  // A spiral set's thicknesses, and with them the page, follow K.
+  CalcBevelPitchAngles(program);
+  Update_Form(program);
 }
 
 void txtSpiral_LostFocus(Program& program) {
@@ -176,6 +179,11 @@ void txtSpiral_LostFocus(Program& program) {
   }
   b.SpiralAngle = value;
   field.SetText(SpiralAngleText(b.SpiralAngle));
+  // The spiral angle sets the members' thicknesses: the page shows the set
+  // it now holds.
+  if (!NonStandardPitch(b)) BevelProportions(program);
+  CalcBevelPitchAngles(program);
+  Update_Form(program);
 }
 
 void AttachBevelPageInputs(Program& program) {

@@ -128,6 +128,9 @@ void RefreshBevelPage(Program& program) {
   ShowRatio(program);
   w.txtWeb.SetText(LengthText(b.Web, units));
   w.dwgWeb.SetText(w.txtWeb.Text());
+  // The shaft angle as the information window writes it: the property set
+  // takes the box's text, which must be the design's.
+  w.txtPitchAngle.SetText(FormatNumber(b.BevelPitchAngle[0], units.strNumberFormat) + "deg");
   w.txtBevelFaceAngle.SetText(FormatNumber(b.BevelFaceAngle[m], units.strNumberFormat));
   w.txtBevelRootAngle.SetText(FormatNumber(b.BevelRootAngle[m], units.strNumberFormat));
   w.cmbSpiralDirection.SetText(SpiralHandText(b.BevelSpiralHand[m] == -1));

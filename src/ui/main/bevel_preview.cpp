@@ -1,5 +1,6 @@
 #include "ui/main/bevel_preview.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angle_functions.h"
@@ -170,8 +171,8 @@ class SectionDrawing {
     // A face angle of 0 makes the face a cylinder, whose lines meet nowhere.
     if (std::isfinite(f)) {
       const Xy pinionFaceApex{Wc_ + s_ * f * std::cos(t), Hc_ - s_ * f * std::sin(t)};
-      ConePair(kPinionFace, kFaceAngle, Pinion(section_.P[4]), pinionFaceApex, Pinion(section_.P[10]),
-               pinionFaceApex);
+      ConePair(kPinionFace, kFaceAngle, Pinion(section_.P[4]), pinionFaceApex,
+               Pinion(section_.P[4 + kPinionSectionCorners]), pinionFaceApex);
     }
     const auto [gr1, gr2] = GearCone(b_.BevelRootAngle[2]);
     ConePair(kGearRoot, kRootAngle, apex, gr1, apex, gr2);
@@ -186,14 +187,17 @@ class SectionDrawing {
     const auto& Q = section_.Q;
     const auto& c = state_.PinionHighlightColors;
     const double B1 = program_.design.mountingSlots.BevelPinionBore;
-    for (int half : {0, 6}) {
-      Line(Pinion(Q[6 + half]), Pinion(P[2 + half]), c[1]);
-      for (int k = 2; k <= 4; ++k) Line(Pinion(P[k + half]), Pinion(P[k + 1 + half]), c[k]);
-      if (B1 > 0) Line(Pinion(P[5 + half]), Pinion(P[6 + half]), c[5]);
+    // Back face, back cone, face, then the toe cone and the front face in
+    // one colour, and the bore.
+    for (int half : {0, kPinionSectionCorners}) {
+      const int hub = half == 0 ? 0 : kPinionHubCorners;
+      Line(Pinion(Q[6 + hub]), Pinion(P[2 + half]), c[1]);
+      for (int k = 2; k <= 5; ++k) Line(Pinion(P[k + half]), Pinion(P[k + 1 + half]), c[std::min(k, 4)]);
+      if (B1 > 0) Line(Pinion(P[6 + half]), Pinion(P[7 + half]), c[5]);
     }
     const CurrentMounting& m = program_.design.mounting;
     if (m.BevelPinionHubDiameter[1] != 0 && program_.design.mountingSlots.BevelPinionHub[1] == 1) {
-      for (int half : {0, 6})
+      for (int half : {0, kPinionHubCorners})
         for (int k = 1; k <= 5; ++k) Line(Pinion(Q[k + half]), Pinion(Q[k + 1 + half]), kDarkBlue);
     }
     if (group_ == kPitchDiameter) {
@@ -202,7 +206,7 @@ class SectionDrawing {
       Mark(heel2);
     } else if (group_ == kApexToBack) {
       Mark(Pinion(P[3]));
-      Mark(Pinion(P[9]));
+      Mark(Pinion(P[3 + kPinionSectionCorners]));
     }
   }
 

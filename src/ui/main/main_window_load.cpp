@@ -182,6 +182,15 @@ void LoadTaperBushings(Program& program) {
   list.SetText(stored.empty() ? kDefaultBushing : stored);
   for (const char* text : TaperBushingTexts()) list.AddItem(text);
   const std::string chosen = list.Text();
+  // Every part starts with the bushing the list shows, which Create puts
+  // back in the list for its part and the part's property set records; a
+  // part still without one would record none, unlike the design saved from
+  // the page before it was built.
+  MountingSlots& s = program.design.mountingSlots;
+  for (std::string* bushing : {&s.SpurPinionTaperBushing, &s.SpurGearTaperBushing, &s.BevelPinionTaperBushing,
+                               &s.BevelGearTaperBushing, &s.SprocketTaperBushing, &s.GearBeltTaperBushing,
+                               &s.BeltPulleyTaperBushing, &s.WormGearTaperBushing, &s.SplineTaperBushing})
+    *bushing = chosen;
   for (int k = 0; k < list.ListCount(); ++k) {
     if (list.List(k) != chosen) continue;
     // One picture per bushing in the options window's image list, in list order.

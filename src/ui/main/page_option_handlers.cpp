@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/number_entry.h"
+#include "core/spline_limits.h"
 #include "page_formulas/timing_belt_catalogue.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spline_calculation.h"
@@ -156,10 +157,7 @@ void cmbClassFit_Click(Program& program) {
   SetControlEditable(w.txtSplineNumberofTeeth, -1, true);
   w.udSpline.Enabled = true;
   SetControlEditable(w.txtNonStandardPA, 0, false);
-  const std::string head = w.cmbClassFit.Text().substr(0, 7);
-  spline.intSplineClass = 0;
-  for (int16_t cls = 4; cls <= 7; ++cls)
-    if (head == "Class " + std::to_string(cls)) spline.intSplineClass = cls;
+  spline.intSplineClass = SplineClassOfText(w.cmbClassFit.Text());
   if (spline.intSplineClass == 0) SetControlEditable(w.txtNonStandardPA, -1, true);
   w.txtSpaceWidthInternal.Refresh();
   w.txtToothThicknessExternal.Refresh();

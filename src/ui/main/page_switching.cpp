@@ -16,6 +16,7 @@
 #include "ui/main/sprocket_page_inputs.h"
 #include "ui/main/tab_order.h"
 #include "ui/main/timing_belt_page_inputs.h"
+#include "ui/main/worm_page.h"
 
 namespace rovindel {
 
@@ -170,7 +171,9 @@ void SSTab1_Click(Program& program, int16_t PreviousTab) {
   SetTabStops(program, PreviousTab, false);
   SetTabStops(program, page, true);
   DropDownForm(program);
+  const bool fillsWormLists = page == kWormPage && !WormListsLoaded(program);
   LoadStandardLists(program);
+  if (fillsWormLists) cmbWormToothProportions_Click(program);
   Update_Form(program);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/number_entry.h"
 #include "core/spline_limits.h"
+#include "core/spline_model.h"
 #include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
@@ -17,6 +18,7 @@
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
+#include "ui/main/page_option_handlers.h"
 #include "ui/main/part_pictures.h"
 #include "ui/main/units_menu.h"
 
@@ -93,12 +95,6 @@ std::optional<int16_t> SplinePitchCode(int listIndex, int16_t style) {
     case 3: return static_cast<int16_t>(listIndex + 1);
     default: return std::nullopt;
   }
-}
-
-std::optional<double> SplineDiametralPitchOf(int16_t code) {
-  if (code >= 1 && code <= 17) return kSplineInchPitches[code - 1];
-  if (code >= 18 && code <= 32) return kMillimetresPerInch / kSplineModules[code - 18];
-  return std::nullopt;
 }
 
 void cmbSplineDP_Click(Program& program) {
@@ -190,10 +186,27 @@ void UpdateSplineSpaceWidths(Program& program) {
   if (spline.intSplineClass != 0) return;
   MainWindowControls& w = program.main;
   const UnitSystem& units = program.design.units;
-  spline.SplineModelSpaceWidth = spline.SplineBasicSpaceWidth;
+  ApplySplineModel(spline, program.options.chkSplineSpaceAndTooth.Value() == forms::kChecked,
+                   spline.SplineBasicSpaceWidth);
   w.txtSpaceWidthInternal.SetText(LengthText(spline.SplineModelSpaceWidth, units));
-  spline.SplineModelToothThickness = spline.SplineBasicSpaceWidth;
   w.txtToothThicknessExternal.SetText(LengthText(spline.SplineModelToothThickness, units));
+}
+
+void ShowSplineClass(Program& program, const std::string& text) {
+  MainWindowControls& w = program.main;
+  SplineData& spline = program.design.spline;
+  const std::string pitch = w.cmbSplineDP.Text();
+  RebuildClassList(w.cmbClassFit, IsInchPitch(pitch));
+  w.cmbClassFit.SetText(text);
+  MainState(program).LastSplinePitchText = pitch;
+  spline.intSplineClass = SplineClassOfText(text);
+  w.cmbSplineDP.Enabled = true;
+  SetControlEditable(w.txtSplineNumberofTeeth, -1, true);
+  w.udSpline.Enabled = true;
+  const bool noClass = spline.intSplineClass == 0;
+  if (noClass) SetControlEditable(w.txtNonStandardPA, -1, true);
+  SetClassFitColor(program, noClass);
+  w.udSpline.Max = MostSplineTeeth(spline.SplinePressureAngleStyle, IsInchPitch(pitch), noClass);
 }
 
 void txtSplineNumberofTeeth_Change(Program& program) {

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "core/spline_limits.h"
 #include "page_formulas/spline_calculation.h"
 
 namespace rovindel {
@@ -14,8 +16,6 @@ class Program;
 // The pitch code of a position in the pitch list for a pressure-angle style;
 // none for a style the lists do not know.
 std::optional<int16_t> SplinePitchCode(int listIndex, int16_t style);
-// The diametral pitch of a pitch code; none for code 0 or one outside the table.
-std::optional<double> SplineDiametralPitchOf(int16_t code);
 
 void cmbSplineDP_Click(Program& program);
 void cmbPressureAngle_Click(Program& program);
@@ -23,8 +23,14 @@ void cmbFit_Click(Program& program);
 // Rebuilds the fit list for the pressure-angle style, sets the pressure
 // angle and the largest tooth count.
 void LoadSplineFitTypes(Program& program);
-// Without a tolerance class the model widths are the basic space width.
+// Without a tolerance class the model widths are the limits typed for the
+// spline, or else the basic space width.
 void UpdateSplineSpaceWidths(Program& program);
+// A class read back with a design: the class list holds the items of the
+// pitch's kind and shows `text`, the page is unlocked as choosing a class
+// unlocks it, and the class is the one computed and built. Nothing is
+// recomputed, so the values read with it stay as read.
+void ShowSplineClass(Program& program, const std::string& text);
 void txtSplineNumberofTeeth_Change(Program& program);
 void txtSplineNumberofTeeth_LostFocus(Program& program);
 void txtSplineExtLength_LostFocus(Program& program);

@@ -57,11 +57,8 @@ double BevelPitchFromList(const std::string& text, int16_t bevelPitchOption) {
 }  // namespace
 
 void BevelProportions(Program& program) {
-  BevelDesign& b = program.design.bevel;
-  SetBevelToothProportions(program, b.BevelAddendum[1], b.BevelDedendum[1], b.BevelAddendumModificationCoef[1],
-                           b.BevelAddendumModification[1], b.BevelFillet[1], false);
-  SetBevelToothProportions(program, b.BevelAddendum[2], b.BevelDedendum[2], b.BevelAddendumModificationCoef[2],
-                           b.BevelAddendumModification[2], b.BevelFillet[2], true);
+  SetBevelToothProportions(program, false);
+  SetBevelToothProportions(program, true);
 }
 
 namespace {

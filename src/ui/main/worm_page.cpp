@@ -1,7 +1,7 @@
 #include "ui/main/worm_page.h"
 
-#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
@@ -10,10 +10,14 @@
 #include "core/tooth_proportion_selection.h"
 #include "core/units.h"
 #include "core/worm_limits.h"
+#include "core/worm_set.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/tooth_proportion_selection.h"
+#include "program/program.h"
+#include "records/main_window_page.h"
 #include "standards/pitch_series.h"
+#include "standards/standard_list_pages.h"
 #include "standards/standard_lists.h"
 #include "support/int16.h"
 #include "support/number_format.h"
@@ -38,6 +42,7 @@ constexpr WormStandard kWormStandards[] = {
     {6, 14.5, LoadFinePitchSeries},  {7, 20, LoadFinePitchSeries},   {8, 25, LoadFinePitchSeries},
     {9, 20, LoadDinPitchSeries},
 };
+static_assert(std::size(kWormStandards) == kWormToothProportionStandards);
 
 void RecomputeWormProportions(Program& program) {
   WormDesign& w = program.design.worm;
@@ -48,6 +53,17 @@ void RecomputeWormProportions(Program& program) {
 
 }  // namespace
 
+bool WormListsLoaded(const Program& program) {
+  const PitchListState& lists = program.design.pitchLists;
+  return program.design.worm.WormPitchOption == 0 ? lists.blnWormDPListLoaded : lists.blnWormModuleListLoaded;
+}
+
+int16_t WormToothStandardOf(std::string_view text) {
+  for (size_t i = 0; i < std::size(kWormStandards); ++i)
+    if (kToothProportionStandards[i] == text) return kWormStandards[i].index;
+  return 0;
+}
+
 void UpdateWormCenterDistance(Program& program) {
   WormDesign& w = program.design.worm;
   w.WormCenterDistance = (w.WormPitchDiameter + w.WormGearPitchDiameter) / 2;
@@ -56,11 +72,8 @@ void UpdateWormCenterDistance(Program& program) {
 
 void UpdateWormDiameters(Program& program) {
   WormDesign& w = program.design.worm;
-  const double r = w.WormPitchDiameter / 2 - w.WormAddendum;
-  const double halfFace = std::min(r * 0.707106781, w.WormGearFaceWidth / 4);
-  const double throat = 2 * w.WormCenterDistance - w.WormPitchDiameter + 2 * w.WormAddendum;
-  const double rise = std::min(r - SquareRoot(r * r - halfFace * halfFace), w.WormAddendum);
-  w.WormGearOD = throat + rise;
+  w.WormGearOD =
+      WormGearOutsideDiameter(w.WormPitchDiameter, w.WormAddendum, w.WormCenterDistance, w.WormGearFaceWidth);
   program.main.txtWorm(3).SetText(LengthText(w.WormGearOD, program.design.units));
 }
 
@@ -109,13 +122,17 @@ void cmbDiametralModule_Click(Program& program) {
   const int16_t kind = static_cast<int16_t>(m.cmbDiametralModule.ListIndex());
   program.design.worm.WormPitchOption = kind;
   SaveSetting(program, "Worm Diametral Pitch", kind == 0 ? "True" : "False");
+  const bool fills = m.SSTab1.Tab() == kWormPage && !WormListsLoaded(program);
   LoadStandardLists(program);
   for (forms::Control* box : {&m.txtWorm(2), &m.txtWorm(5), &m.txtWorm(6), &m.txtWorm(3), &m.txtWorm(11),
                               &m.txtWorm(1), &m.txtWormDiametralPitch, &m.txtWormModularPitch})
     SetControlEditable(*box, 0, false);
   m.cmbWormDiametralPitch.Enabled = true;
   m.cmbWormToothProportions.Enabled = true;
-  cmbWormDiametralPitch_Click(program);
+  if (fills)
+    cmbWormToothProportions_Click(program);
+  else
+    cmbWormDiametralPitch_Click(program);
 }
 
 void cmbWormToothProportions_Click(Program& program) {

@@ -2,9 +2,16 @@
 // page's three lists, which the start-up and the page refresh run.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 namespace rovindel {
 
 class Program;
+
+// The index (3 to 9) of the worm page's tooth standard of that text; 0 for
+// a text the list does not hold.
+int16_t WormToothStandardOf(std::string_view text);
 
 // Centre distance of worm and gear, shown in txtWorm(7).
 void UpdateWormCenterDistance(Program& program);
@@ -16,6 +23,11 @@ void UpdateWormLeadAngle(Program& program);
 void UpdateWormLead(Program& program);
 // Axial pitch from the diametral pitch; a zero pitch is a division error.
 void UpdateWormGearLead(Program& program);
+
+// Whether the worm page's lists hold the series of its pitch kind; lists
+// filled afresh show their first choices, which the page then takes whole
+// (cmbWormToothProportions_Click), so that what it shows is what it holds.
+bool WormListsLoaded(const Program& program);
 
 // Commit of the worm gear's tooth count (txtWorm(0)).
 void SetWormGearTeeth(Program& program);

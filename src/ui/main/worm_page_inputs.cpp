@@ -6,6 +6,7 @@
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
 #include "core/number_entry.h"
+#include "core/spur_limits.h"
 #include "core/units.h"
 #include "core/worm_limits.h"
 #include "page_formulas/number_entry.h"
@@ -20,6 +21,8 @@ namespace rovindel {
 
 namespace {
 
+constexpr double kRightAngle = 90;
+
 void AskForNumber(Program& program, forms::Control& box) {
   program.messageBoxes.MsgBox(program.messages.strMsgEnterNumber,
                               forms::msgbox::Exclamation | forms::msgbox::SystemModal);
@@ -32,6 +35,20 @@ bool ReadOrAsk(Program& program, forms::Control& box, double& value) {
   ExtractNumber(program, box, value, program.blnNumberOK);
   if (!program.blnNumberOK) AskForNumber(program, box);
   return program.blnNumberOK;
+}
+
+// A value outside the field's range: the rule, the stored value shown again
+// and the focus back in the box.
+void RefuseEntry(Program& program, forms::Control& box, const std::string& rule, const std::string& shown) {
+  program.messageBoxes.MsgBox(rule, forms::msgbox::Exclamation | forms::msgbox::SystemModal);
+  box.SetText(shown);
+  box.SetFocus();
+}
+
+// Whether an axial pitch gives a diametral pitch the pitch lists span.
+bool AxialPitchAccepted(const Program& program, double axialPitch) {
+  const double pitch = kPi / axialPitch * program.design.units.UnitsPerInch;
+  return pitch >= kCoarsestDiametralPitch && pitch <= kFinestDiametralPitch;
 }
 
 // The pitch list shows a pitch that came from a lead or an axial pitch in
@@ -70,10 +87,8 @@ void ValidateWormInput4(Program& program) {
   double width = w.WormGearFaceWidth;
   if (!ReadOrAsk(program, box, width)) return;
   if (!(width > 0)) {
-    program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero,
-                                forms::msgbox::Exclamation | forms::msgbox::SystemModal);
-    box.SetText(LengthText(w.WormGearFaceWidth, program.design.units));
-    box.SetFocus();
+    RefuseEntry(program, box, program.messages.strMsgGreaterThanZero,
+                LengthText(w.WormGearFaceWidth, program.design.units));
     return;
   }
   w.WormGearFaceWidth = width;
@@ -82,12 +97,36 @@ void ValidateWormInput4(Program& program) {
 }
 
 void ValidateWormInput10(Program& program) {
-  if (!ReadOrAsk(program, program.main.txtWorm(10), program.design.worm.WormLength)) return;
+  forms::Control& box = program.main.txtWorm(10);
+  WormDesign& w = program.design.worm;
+  const UnitSystem& units = program.design.units;
+  // The worm's blank runs between its two chamfered end faces: its length
+  // must be greater than 0 and than the two chamfers.
+  double length = w.WormLength;
+  if (!ReadOrAsk(program, box, length)) return;
+  if (!(length > 0) || !WormLengthAccepted(length, w.WormOD)) {
+    RefuseEntry(program, box,
+                length > 0 ? WormLengthMessage(LengthText(2 * WormChamfer(w.WormOD), units))
+                           : program.messages.strMsgGreaterThanZero,
+                LengthText(w.WormLength, units));
+    return;
+  }
+  w.WormLength = length;
   Update_Form(program);
 }
 
 void SetWormPitchDiameter(Program& program) {
-  if (!ReadOrAsk(program, program.main.txtWorm(9), program.design.worm.WormPitchDiameter)) return;
+  forms::Control& box = program.main.txtWorm(9);
+  WormDesign& w = program.design.worm;
+  const UnitSystem& units = program.design.units;
+  double diameter = w.WormPitchDiameter;
+  if (!ReadOrAsk(program, box, diameter)) return;
+  if (!WormPitchDiameterAccepted(diameter, w.WormDedendum)) {
+    RefuseEntry(program, box, WormPitchDiameterMessage(LengthText(2 * w.WormDedendum, units)),
+                LengthText(w.WormPitchDiameter, "##0.0000", units));
+    return;
+  }
+  w.WormPitchDiameter = diameter;
   UpdateWormCenterDistance(program);
   UpdateWormLeadAngle(program);
   UpdateWormLead(program);
@@ -98,9 +137,18 @@ void SetWormLeadAngle(Program& program) {
   WormDesign& w = program.design.worm;
   double angle = 0;
   ExtractNumber(program, program.main.txtWorm(12), angle, program.blnNumberOK);
-  if (angle <= 0) return;
+  // A lead angle of 90 degrees or more gives the worm no pitch diameter;
+  // like one of 0 or less it is not taken, and the refresh shows the
+  // stored angle again.
+  if (angle <= 0 || angle >= kRightAngle) return;
+  const double diameter = w.WormLead / (std::tan(angle * kRadiansPerDegree) * kPi);
+  if (!WormPitchDiameterAccepted(diameter, w.WormDedendum)) {
+    program.messageBoxes.MsgBox(WormPitchDiameterMessage(LengthText(2 * w.WormDedendum, program.design.units)),
+                                forms::msgbox::Exclamation | forms::msgbox::SystemModal);
+    return;
+  }
   w.WormLeadAngle = angle;
-  w.WormPitchDiameter = w.WormLead / (std::tan(angle * kRadiansPerDegree) * kPi);
+  w.WormPitchDiameter = diameter;
 }
 
 void SetWormPitch(Program& program) {
@@ -108,7 +156,10 @@ void SetWormPitch(Program& program) {
   forms::Control& box = program.main.txtWorm(13);
   const double saved = w.WormLead;
   const double typed = ParseDecimal(box.Text());
-  if (LocaleNumber(box.Text(), NumberLocale{}) && typed > 0) {
+  // A lead whose pitch the lists do not span is not taken, as one of 0 is
+  // not.
+  if (LocaleNumber(box.Text(), NumberLocale{}) && typed > 0 && w.iGearThread > 0 &&
+      AxialPitchAccepted(program, typed / w.iGearThread)) {
     const double unitsPerInch = program.design.units.UnitsPerInch;
     w.WormLead = typed;
     box.SetText(LengthText(w.WormLead, "##0.0000", program.design.units));
@@ -133,7 +184,7 @@ void SetWormDiametralPitch(Program& program) {
   WormDesign& w = program.design.worm;
   double axialPitch = 0;
   ExtractNumber(program, program.main.txtWorm(14), axialPitch, program.blnNumberOK);
-  if (!(axialPitch > 0)) {
+  if (!(axialPitch > 0) || !AxialPitchAccepted(program, axialPitch)) {
     Update_Form(program);
     return;
   }

@@ -106,6 +106,36 @@ struct HalfSection {
     }
     return least;
   }
+  // Where the pitch cone, at `delta` to the axis, runs inside the outline:
+  // the largest and the least distance from the apex along it at which it
+  // crosses the outline.
+  std::pair<double, double> PitchConeSpan(double delta) const {
+    double most = -1, least = 1e9;
+    const double c = std::cos(delta), sn = std::sin(delta);
+    for (const Edge& e : edges) {
+      // The edge's ends off the cone's line, across it.
+      const double d0 = e.r0 * c - e.s0 * sn, d1 = e.r1 * c - e.s1 * sn;
+      if (d0 * d1 > 0 || d0 == d1) continue;
+      const double t = d0 / (d0 - d1);
+      const double along = (e.s0 + t * (e.s1 - e.s0)) * c + (e.r0 + t * (e.r1 - e.r0)) * sn;
+      most = std::max(most, along);
+      least = std::min(least, along);
+    }
+    return {most, least};
+  }
+  // The tip's inner end: how far the outline follows the face line from the
+  // crown, at `faceAngle` to the axis, towards the apex.
+  SectionPoint InnerTip(SectionPoint crown, double faceAngle) const {
+    const auto at = [&](double t) {
+      return SectionPoint{crown.x - t * std::cos(faceAngle), crown.y - t * std::sin(faceAngle)};
+    };
+    double on = 0, off = crown.y;
+    for (int step = 0; step < 60; ++step) {
+      const double t = (on + off) / 2;
+      (DistanceTo(at(t)) < 1e-6 ? on : off) = t;
+    }
+    return at(on);
+  }
   // The outermost point: the crown.
   Edge Crown() const {
     Edge crown{0, 0, 0, 0};
@@ -201,6 +231,19 @@ TEST_P(BevelReference, TheBuiltMemberHasTheHandWorkedCones) {
   const double rootTolerance = Degrees(std::atan(0.05 * ded[m] / A));
   EXPECT_NEAR(slope(space, level(0.2, ded[m]), level(0.7, ded[m])), root[m], rootTolerance) << "root angle";
 
+  // The toe is the inner back cone a face width in from the heel along the
+  // pitch cone, and the tip runs on the face cone to it: the toe's addendum
+  // is the heel's less F tan(face - pitch).
+  const double toeAddendum = add[m] - F * std::tan((face[m] - pitch[m]) * kDegree);
+  const double toeTipLevel = (A - F) * std::cos(delta) - toeAddendum * std::sin(delta);
+  const double toeTipRadius = (A - F) * std::sin(delta) + toeAddendum * std::cos(delta);
+  const auto [heel, toe] = tooth.PitchConeSpan(delta);
+  EXPECT_NEAR(heel - toe, F, 1e-5) << "face width along the pitch cone";
+  EXPECT_NEAR(heel, A, 1e-5) << "heel on the pitch cone";
+  const SectionPoint tip = tooth.InnerTip({c.s0, c.r0}, face[m] * kDegree);
+  EXPECT_NEAR(c.s0 - tip.x, crown[m] - toeTipLevel, 1e-5) << "axial face width";
+  EXPECT_NEAR(2 * tip.y, 2 * toeTipRadius, 1e-5) << "inner outside diameter";
+
   // The back cone, square to the pitch cone: 90 degrees less the pitch
   // angle from the axis, between the hub surface and the crown.
   const double pitchRadius = od[m] / 2 - add[m] * std::cos(delta);
@@ -213,7 +256,7 @@ TEST_P(BevelReference, TheBuiltMemberHasTheHandWorkedCones) {
   // and the web's fillet at the middle of its arc, lies on the outline.
   const BevelBlankProfile blank =
       ComputeBevelBlankProfile(d, m, d.BevelBaseStyle, b.t->design.mounting.BoreDiameter);
-  ASSERT_EQ(blank.cornerCount, m == 2 ? 8 : 6);
+  ASSERT_EQ(blank.cornerCount, m == 2 ? 8 : 7);
   for (int i = 1; i <= blank.cornerCount; ++i) EXPECT_LT(tooth.DistanceTo(blank.P[i]), 1e-5) << "P" << i;
   if (blank.cornerCount == 8) {
     const SectionPoint centre = blank.P[9], a = blank.P[5], e = blank.P[6];

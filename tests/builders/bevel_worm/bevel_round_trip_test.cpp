@@ -29,6 +29,7 @@ namespace {
 using testing::BevelBench;
 
 constexpr int16_t kOpen = 0;
+constexpr double kDegree = std::numbers::pi / 180;
 constexpr int16_t kSave = 1;
 
 const cad::Sketch& SketchNamed(const cad::Document& part, const std::string& property) {
@@ -108,14 +109,17 @@ TEST(BevelRoundTrip, ASavedDesignOpensAndBuildsTheSamePart) {
   }
 }
 
-// A left-hand spiral pinion at 30 degrees saved, opened in a session that
-// shows a straight set, and built: the same spiral angle and hand, the same
-// cut name, the same guide curves point for point and the same solid.
+// A left-hand spiral pinion at 30 degrees, 13 and 16 teeth at 8 diametral
+// pitch on shafts at 75 degrees, saved, opened in a session that shows a
+// straight set, and built: the same spiral angle and hand, the same cut
+// name, the same property set, the same guide curves point for point and
+// the same solid.
 TEST(BevelRoundTrip, ASavedSpiralDesignOpensAndBuildsTheSamePart) {
   testing::TempDir folder;
   const std::string path = (folder / "spiral pinion.rvd").string();
-  BevelBench a(13, 16, false);
+  BevelBench a(13, 16, false, 75);
   MainWindowControls& w = a.t->main;
+  testing::Choose(w.cmbBevelDiametralPitch, "8.0 Diametral Pitch");
   w.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
   w.chkSpiral.UserClicks();
   testing::Enter(w.txtSpiral, "30");
@@ -139,8 +143,21 @@ TEST(BevelRoundTrip, ASavedSpiralDesignOpensAndBuildsTheSamePart) {
   EXPECT_EQ(y.BevelSpiralHand, x.BevelSpiralHand);
   EXPECT_EQ(y.BevelSpiralHand[1], 1);  // left
   EXPECT_EQ(b.part->CustomInfo("ToothExtrusionName"), "Tooth-Cut-Sweep, 30.000deg spiral");
-  for (const char* property : {"ToothExtrusionName", "Spiral Angle", "Spiral Direction", "ToothSketchName"})
+  // The shaft angle and the pitch angles it gives the counts the page took:
+  // tan g1 = sin 75 / (N2/N1 + cos 75).
+  const double ratio = static_cast<double>(x.BevelNumberOfTeeth[2]) / x.BevelNumberOfTeeth[1];
+  const double pinionPitch = std::atan(std::sin(75 * kDegree) / (ratio + std::cos(75 * kDegree))) / kDegree;
+  EXPECT_EQ(a.part->CustomInfo("Pitch Angle Sum"), "75.0000deg");
+  EXPECT_NEAR(std::stod(a.part->CustomInfo("Pitch Angle Pinion")), pinionPitch, 5e-4);
+  EXPECT_NEAR(std::stod(a.part->CustomInfo("Pitch Angle Gear")), 75 - pinionPitch, 5e-4);
+  EXPECT_EQ(a.part->CustomInfo("Diametral Pitch"), "8.00000");
+  EXPECT_NEAR(y.BevelPitchAngle[1], pinionPitch, 1e-9);
+  const std::vector<std::string> names = a.part->GetCustomInfoNames2("");
+  ASSERT_EQ(b.part->GetCustomInfoNames2(""), names);
+  for (const std::string& property : names) {
+    if (property == "InternalID") continue;
     EXPECT_EQ(b.part->CustomInfo(property), a.part->CustomInfo(property)) << property;
+  }
 
   std::vector<const cad::Feature*> made, opened;
   for (const auto& f : a.part->Features())

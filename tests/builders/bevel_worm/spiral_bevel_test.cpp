@@ -374,21 +374,19 @@ TEST(SpiralToothProfile, EightFlankRowsMakeOneFlankArcAndTheRecordsOfEachRootCas
   }
 }
 
-// A fillet wider than the space makes a profile that crosses itself: the
-// sweep fails, Create ends there naming the cut, and the part gets no
-// property set.
-TEST(SpiralBevelFailure, AFailedSweepEndsCreateNamingTheCutAndWritesNoPropertySet) {
+// A fillet wider than the space would make a profile that crosses itself:
+// Create refuses it by name before the host is touched, with the largest
+// that fits, and no part is made.
+TEST(SpiralBevelFailure, AFilletWiderThanTheSpaceIsRefusedBeforeAnyPart) {
   auto b = SpiralBench(kConfigs[0]);
+  // Past the spiral angle's box, whose commit would set the set's own fillet.
+  b->t->main.cmdDraw.UserMovesFocusHere();
   b->t->design.bevel.BevelFillet[1] = 0.6;
-  b->t.messageBoxes().Expect(
-      "The spiral tooth cut \"Tooth-Cut-Sweep, 35.000deg spiral\" could not be made, so the gear is not built.\r"
-      "The feature \"Cut-Sweep1\" cannot be evaluated: the swept solid crosses itself");
+  b->t.messageBoxes().ExpectStartingWith(
+      "Bevel Fillet 0.6000in is refused: the root fillet does not fit the tooth space. The largest that fits is ");
   b->Click();
-  ASSERT_NE(b->part, nullptr);
-  EXPECT_NE(b->t->main.lblWorking.Caption(), "Finished....");
-  EXPECT_EQ(b->part->FeatureByName("Tooth-Cut-Sweep, 35.000deg spiral"), nullptr);
-  EXPECT_TRUE(b->part->CustomInfo("ProductType").empty());
-  EXPECT_TRUE(b->part->GetCustomInfoNames2("").empty());
+  EXPECT_EQ(b->part, nullptr);
+  EXPECT_TRUE(b->t.cad().Documents().empty());
 }
 
 // Revise on a built part, with another spiral angle: the old curves give

@@ -15,11 +15,15 @@
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
+#include "addin/design_file_command.h"
 #include "builders/spur/spur_bench.h"
 #include "core/worm_set.h"
+#include "persistence/design_check.h"
+#include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/solid.h"
+#include "support/atomic_file.h"
 #include "support/designer_input.h"
 #include "support/temp_dir.h"
 
@@ -469,6 +473,191 @@ TEST(WormSetBuild, GearHubTakesItsSetScrewHole) {
     EXPECT_NEAR(outer, In(1.25) / 2, 1e-7);
   }
   EXPECT_LT(hole.area, clear.area);
+}
+
+// The blanks carry the lengths they are drawn from as named dimensions of
+// their base sketches, and each drives what it names: the worm's length L,
+// its outside radius and its chamfers (a hundredth of the outside diameter),
+// the end face's distance from the middle (L/2); the gear's face (W/2), its
+// chamfers (5.56 % of the face width), outside radius, the throat's radius
+// d/2 - a about the worm axis and that axis's distance from the gear's, the
+// centre distance.
+TEST(WormSetBuild, TheBlanksNamedDimensionsMeasureAndDriveWhatTheyName) {
+  const Built& b = Build(kBothRight);
+  const WormDesign& w = b.worm;
+  const double c = 0.01 * w.WormOD, cg = 0.0556 * w.WormGearFaceWidth;
+  const struct {
+    const char* member;
+    const char* sketch;
+    std::vector<std::pair<const char*, double>> named;
+  } blanks[] = {
+      {"worm",
+       "Worm-BaseSketch",
+       {{"Hub Surface", w.WormLength / 2},
+        {"Chamfer (1)", c},
+        {"Chamfer (2)", c},
+        {"OD", w.WormOD / 2},
+        {"Chamfer (3)", c},
+        {"Chamfer (4)", c},
+        {"Worm Length", w.WormLength}}},
+      {"gear",
+       "WormGear-BaseSketch",
+       {{"Hub Surface", w.WormGearFaceWidth / 2},
+        {"Chamfer (1)", cg},
+        {"Chamfer (2)", cg},
+        {"OD", w.WormGearOD / 2},
+        {"Clearance Radius", w.WormPitchDiameter / 2 - w.WormAddendum},
+        {"Clearance Radius Y", w.WormCenterDistance}}},
+  };
+  for (const auto& blank : blanks) {
+    const cad::Document& doc = *b.parts.at(blank.member);
+    for (const auto& [name, inches] : blank.named) {
+      const cad::Dimension* dimension = doc.Parameter(std::string(name) + "@" + blank.sketch);
+      ASSERT_NE(dimension, nullptr) << blank.member << " " << name;
+      EXPECT_NEAR(dimension->SystemValue(), In(inches), 1e-9) << blank.member << " " << name;
+    }
+    // Without a bore there is no bore to name.
+    EXPECT_EQ(doc.Parameter(std::string("Bore@") + blank.sketch), nullptr) << blank.member;
+  }
+
+  // Each member built again, one of its lengths changed through its name,
+  // and the rebuilt solid measured.
+  SpurBench t(" 3");
+  DesignWorm(t, {"", 0, "Right Hand"});
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  t.window().cmdDraw.UserClicks();
+  ASSERT_EQ(t.program().builtParts.size(), 2u);
+  cad::Document& worm = *t.program().builtParts[0].document;
+  cad::Document& gear = *t.program().builtParts[1].document;
+  // Less thin than a chamfer, so that the chamfers, whose ends follow the
+  // outside line, still fall towards the faces.
+  const double longer = In(w.WormLength + 0.25), thinner = In(w.WormOD / 2 - c / 2);
+  worm.Parameter("Worm Length@Worm-BaseSketch")->SetSystemValue(longer);
+  worm.Parameter("OD@Worm-BaseSketch")->SetSystemValue(thinner);
+  worm.EditRebuild();
+  const cad::SolidCheck wormCheck = cad::CheckSolid(worm);
+  EXPECT_EQ(wormCheck.solids, 1);
+  EXPECT_TRUE(wormCheck.valid && wormCheck.closed);
+  EXPECT_NEAR(wormCheck.boxMax.z - wormCheck.boxMin.z, longer, 1e-7);
+  EXPECT_NEAR(RadialExtent(AxialSection(worm, 0), 0, In(w.WormLength / 2 - 2 * c)).second, thinner, 1e-7);
+
+  // A throat of a smaller radius about the worm axis leaves the teeth's tips
+  // at the mid-plane farther out: at the centre distance less that radius.
+  const double throat = In(w.WormPitchDiameter / 2 - w.WormAddendum - 0.01);
+  gear.Parameter("Clearance Radius@WormGear-BaseSketch")->SetSystemValue(throat);
+  gear.EditRebuild();
+  double tips = 0;
+  for (const cad::SectionLoop& loop : Across(gear, 0).loops) tips = std::max(tips, loop.maxRadius);
+  EXPECT_NEAR(tips, In(w.WormCenterDistance) - throat, 1e-6);
+}
+
+// A set of a pitch, hand, threads and tooth form other than the page's
+// first ones, saved, opened in a fresh program and built again: the same
+// worm, named after the same pitch, of the same volume, with the same
+// property set, which the check of a design file lets in when read back.
+TEST(WormSetBuild, ASavedSetOpenedInAFreshProgramBuildsTheSamePart) {
+  testing::TempDir dir;
+  const std::filesystem::path file = dir.path() / "worm.rvd";
+  auto build = [](SpurBench& t) -> cad::Document& {
+    t.window().optWormCreate(1).UserClicks();
+    AttachCreateCommand(t.program(), AvailableCreateBuilders());
+    t.window().cmdDraw.UserClicks();
+    EXPECT_EQ(t.window().lblWorking.Caption(), "Finished....");
+    EXPECT_EQ(t.program().builtParts.size(), 1u);
+    return *t.program().builtParts.at(0).document;
+  };
+  SpurBench a(" 3");
+  MainWindowControls& w = a.window();
+  w.SSTab1.UserSelectsTab(kWormPage);
+  a.Choose(w.cmbDiametralModule, "Diametral pitches");
+  a.Choose(w.cmbWormToothProportions, "Coarse Pitch Involute 25 deg");
+  a.Choose(w.cmbWormDiametralPitch, "12.0 Diametral Pitch");
+  testing::Enter(w.txtWormThreads, "3");
+  testing::Enter(w.txtWorm(0), "36");
+  testing::Enter(w.txtWorm(9), "1.5");
+  testing::Enter(w.txtWorm(10), "2");
+  w.cmbHand.Locked = false;
+  a.Choose(w.cmbHand, "Left Hand");
+  WriteFileAtomically(file, DesignFileText(a.program()));
+  const cad::Document& first = build(a);
+
+  SpurBench b(" 3");
+  b.services().dialogs().ExpectOpen(file.string());
+  mnuOpenSave_Click(b.program(), 0);
+  const cad::Document& again = build(b);
+
+  const std::string name = "12.0 Diametral Pitch, Coarse Pitch Involute 25 deg";
+  EXPECT_NE(first.FeatureByName(name), nullptr);
+  EXPECT_NE(again.FeatureByName(name), nullptr);
+  const cad::SolidCheck before = cad::CheckSolid(first), after = cad::CheckSolid(again);
+  EXPECT_EQ(after.solids, 1);
+  EXPECT_NEAR(after.volume, before.volume, before.volume * 1e-9);
+  // Every property but the identifier each write draws afresh.
+  const std::vector<std::string> names = first.GetCustomInfoNames2("");
+  EXPECT_EQ(again.GetCustomInfoNames2(""), names);
+  DesignTemplateFile readBack;
+  for (const std::string& property : names) {
+    if (property != "InternalID") {
+      EXPECT_EQ(again.CustomInfo(property), first.CustomInfo(property)) << property;
+    }
+    readBack.TemplateNames.push_back(property);
+    readBack.TemplateValues.push_back(again.CustomInfo(property));
+  }
+  EXPECT_EQ(again.CustomInfo("PitchData"), "12.0 Diametral Pitch");
+  EXPECT_EQ(CheckDesignValues(readBack, b.program().messages), std::nullopt);
+}
+
+// A worm of no length, or one whose pitch diameter leaves its thread no
+// root, reaching Create (the page refuses both when typed) is refused before
+// the host is touched, in the page's words after the field's label.
+TEST(WormSetBuild, CreateRefusesAWormLengthOrPitchDiameterOutsideThePagesRangeBeforeAnyPart) {
+  const struct {
+    double length, pitchDiameter;
+    std::string message;
+  } cases[] = {
+      {0, 1, "Worm length: Please enter a number greater than 0."},
+      {-1, 1, "Worm length: Please enter a number greater than 0."},
+      // Twice the dedendum at 8 diametral pitch: 2 x 1.25 / 8 in.
+      {1, 0.3, "Worm pitch dia.: The worm pitch diameter must be greater than twice the dedendum, 0.3125in, so "
+               "that the thread has a root."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    SpurBench t(" 3");
+    DesignWorm(t, {"", 1, "Right Hand"});
+    t.program().design.worm.WormLength = c.length;
+    t.program().design.worm.WormPitchDiameter = c.pitchDiameter;
+    t.window().txtWorm(10).SetText(std::to_string(c.length));
+    t.window().txtWorm(9).SetText(std::to_string(c.pitchDiameter));
+    t.services().messageBoxes().Expect(c.message, forms::msgbox::Exclamation | forms::msgbox::SystemModal,
+                                       forms::msgbox::Ok);
+    AttachCreateCommand(t.program(), AvailableCreateBuilders());
+    t.window().cmdDraw.UserClicks();
+    t.services().messageBoxes().VerifyAllShown();
+    EXPECT_TRUE(t.program().builtParts.empty());
+    EXPECT_TRUE(t.services().cad().Documents().empty());
+  }
+}
+
+// The worm gear's part opens from the options' template, as the worm's does.
+TEST(WormSetBuild, TheGearsPartOpensFromThePartTemplateAsTheWormsDoes) {
+  testing::TempDir dir;
+  SpurBench t(" 3");
+  const std::filesystem::path shopTemplate = dir.path() / "shop.prtdot";
+  {
+    cad::Document& part = *t.services().cad().NewPart();
+    part.AddCustomInfo2("Shop", cad::kPropertyText, "Tessa");
+    part.SaveAs(shopTemplate);
+    t.services().cad().CloseDoc(&part);
+  }
+  t.program().options.txtTemplateName.SetText(shopTemplate.string());
+  DesignWorm(t, {"", 0, "Right Hand"});
+  // One tooth space is enough to show where the part came from.
+  t.window().chkCreateCircularPattern(5).SetValue(forms::kUnchecked);
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  t.window().cmdDraw.UserClicks();
+  ASSERT_EQ(t.program().builtParts.size(), 2u);
+  for (const BuiltPart& part : t.program().builtParts) EXPECT_EQ(part.document->CustomInfo("Shop"), "Tessa") << part.member;
 }
 
 TEST(WormSetBuild, CancelOnTheArcsQuestionBuildsNoGear) {

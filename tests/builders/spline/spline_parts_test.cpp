@@ -18,6 +18,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "builders/spur/spur_bench.h"
+#include "core/spline_model.h"
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/invariants.h"
@@ -265,6 +266,105 @@ TEST_P(SplineBuild, TheExternalFitsTheInternalWithClearance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fits, SplineBuild, ::testing::ValuesIn(SplineBuild::kConfigs), PrintName);
+
+// A spline of no class: its diameters are the standard's, which do not
+// depend on the class, and it is built to the limits the designer typed for
+// it; without them to the basic width, pi / 2P, and Create says so.
+class SplineNoClassBuild : public ::testing::Test {
+ protected:
+  static constexpr double kTypedTooth = 0.0930, kTypedSpace = 0.1010;  // inches, around the basic 0.0982
+
+  static void SetUpTestSuite() {
+    for (bool typed : {true, false}) {
+      SpurBench t(" 3");
+      const Config pair{"NoClass", "30.0 Pressure angle", "Fillet root, side fit", 12, true};
+      DesignSpline(t, pair);
+      t.ArcFlanks();
+      t.Choose(t.window().cmbClassFit, "No Class");
+      // The model takes the largest actual space width and the smallest
+      // actual tooth thickness.
+      t.program().options.chkSplineSpaceAndTooth.SetValue(forms::kUnchecked);
+      SplineData& s = t.program().design.spline;
+      if (typed) {
+        // As the information window's OK writes them.
+        s.SplineToothThicknessActMin = kTypedTooth;
+        s.SplineSpaceWidthActMax = kTypedSpace;
+        MarkSplineLimitTyped(s, &SplineData::SplineToothThicknessActMin);
+        MarkSplineLimitTyped(s, &SplineData::SplineSpaceWidthActMax);
+      } else {
+        t.services().messageBoxes().Expect(
+            "Quality Class \"No Class\": no actual limits are set, so this builds the external spline to the basic "
+            "tooth thickness, 0.0982in, and the internal spline to the basic space width, 0.0982in. Set the limits "
+            "in the spline information window to build to them.",
+            forms::msgbox::Information, forms::msgbox::Ok);
+      }
+      AttachCreateCommand(t.program(), AvailableCreateBuilders());
+      t.window().cmdDraw.UserClicks();
+      t.services().messageBoxes().VerifyAllShown();
+      Built& b = built()[typed] = Built{};
+      b.spline = s;
+      b.finished = t.window().lblWorking.Caption();
+      for (const BuiltPart& part : t.program().builtParts) {
+        b.members.push_back(part.member);
+        (part.member == "external" ? b.external : b.internal) =
+            cad::SectionOfSolid(*part.document, cad::Frame{}, cad::Line3{});
+        (part.member == "external" ? b.externalCheck : b.internalCheck) = cad::CheckSolid(*part.document);
+      }
+    }
+  }
+  static std::map<bool, Built>& built() {
+    static std::map<bool, Built> parts;
+    return parts;
+  }
+
+  // The largest misfit of the flank points between the form and the major
+  // circle (external) or the minor and the form circle (internal) from the
+  // involute of a tooth (space) `width` inches wide at the pitch circle, in
+  // metres.
+  static double FlankMisfit(const Built& b, bool external, double width) {
+    const SplineData& s = b.spline;
+    const int N = s.intSplineTeeth;
+    const double alpha = testing::Rad(s.SplinePressureAngle);
+    const double D = s.SplinePitchDiameter * kMetresPerInch, rb = s.SplineBaseDiameter / 2 * kMetresPerInch;
+    const double low = (external ? s.SplineFormDiameterExt : s.SplineMinorDiaIntMin) / 2 * kMetresPerInch;
+    const double high = (external ? s.SplineMajorDiaExtMax : s.SplineFormDiameterInt) / 2 * kMetresPerInch;
+    const double margin = 0.05 * (high - low);
+    double worst = 0;
+    int points = 0;
+    for (const Polar& p : PolarPoints(external ? Largest(b.external) : Smallest(b.internal))) {
+      if (p.r < low + margin || p.r > high - margin) continue;
+      const double half = external ? kPi / N - FromSpaceCentre(p.a, N) : FromSpaceCentre(p.a, N);
+      worst = std::max(worst, std::abs(p.r * half - p.r * HalfAngleAt(width * kMetresPerInch, D, alpha, rb, p.r)));
+      ++points;
+    }
+    EXPECT_GT(points, 2 * N);
+    return worst;
+  }
+};
+
+TEST_F(SplineNoClassBuild, TypedLimitsAreBuilt) {
+  const Built& b = built()[true];
+  EXPECT_EQ(b.finished, "Finished....");
+  EXPECT_EQ(b.members, (std::vector<std::string>{"external", "internal"}));
+  for (const cad::SolidCheck* check : {&b.externalCheck, &b.internalCheck}) EXPECT_TRUE(check->valid);
+  // ANSI B92.1, N 12, P 16: the major diameter (N + 1) / P and the fillet
+  // root's external minor (N - 2) / P, the internal major (N + 1.8) / P.
+  EXPECT_NEAR(Largest(b.external).maxRadius, 13.0 / 16 / 2 * kMetresPerInch, 1e-7);
+  EXPECT_NEAR(Largest(b.external).minRadius, 10.0 / 16 / 2 * kMetresPerInch, 1e-7);
+  EXPECT_NEAR(Smallest(b.internal).maxRadius, 13.8 / 16 / 2 * kMetresPerInch, 1e-7);
+  EXPECT_LT(FlankMisfit(b, true, kTypedTooth), 3e-6);
+  EXPECT_LT(FlankMisfit(b, false, kTypedSpace), 3e-6);
+  // Not the basic widths: 0.005 in off at the pitch circle.
+  EXPECT_GT(FlankMisfit(b, true, kPi / 32), 2e-5);
+}
+
+TEST_F(SplineNoClassBuild, WithoutLimitsTheBasicWidthsAreBuilt) {
+  const Built& b = built()[false];
+  EXPECT_EQ(b.finished, "Finished....");
+  EXPECT_EQ(b.members, (std::vector<std::string>{"external", "internal"}));
+  EXPECT_LT(FlankMisfit(b, true, kPi / 32), 3e-6);
+  EXPECT_LT(FlankMisfit(b, false, kPi / 32), 3e-6);
+}
 
 }  // namespace
 }  // namespace rovindel

@@ -6,6 +6,7 @@
 
 #include "platform/cad/application.h"
 #include "platform/cad/invariants.h"
+#include "platform/cad/solid.h"
 #include "support/runtime_error.h"
 
 namespace rovindel::cad {
@@ -102,6 +103,59 @@ TEST_F(Dimensions, SettingTheSystemValueMovesTheGeometry) {
 
   EXPECT_EQ(ErrorNumber([&] { doc.Parameter("D1@Sketch1")->SetSystemValue(0); }), 5);
   EXPECT_DOUBLE_EQ(circle->Radius(), 0.03);
+}
+
+// A half section of a revolved blank, as the worm's is drawn: its lines
+// meet end to end, and the dimensions that measure a line from the origin,
+// or two parallel lines apart, move the measured line square to itself; the
+// ends that met it go with it, so the profile stays closed and the revolve
+// takes the new length.
+TEST_F(Dimensions, ALineMeasuredFromAPointOrALineMovesSquareToItselfAndItsNeighboursFollow) {
+  const double L = 0.04, R = 0.01;
+  SketchSegment* bottom = doc.CreateLine(-L / 2, 0, 0, L / 2, 0, 0);
+  SketchSegment* right = doc.CreateLine(L / 2, 0, 0, L / 2, R, 0);
+  SketchSegment* top = doc.CreateLine(L / 2, R, 0, -L / 2, R, 0);
+  SketchSegment* left = doc.CreateLine(-L / 2, R, 0, -L / 2, 0, 0);
+  doc.CreateCenterLine(-L, 0, 0, L, 0, 0);
+  top->Select2(false, 0);
+  doc.AndSelectByID("Point1@Origin", "EXTSKETCHPOINT", 0, 0, 0);
+  Dimension* radius = doc.AddDimension2(0, 0, 0);
+  left->Select2(false, 0);
+  right->Select2(true, 0);
+  Dimension* length = doc.AddDimension2(0, 0, 0);
+  ASSERT_NE(radius, nullptr);
+  ASSERT_NE(length, nullptr);
+  EXPECT_DOUBLE_EQ(radius->SystemValue(), R);
+  EXPECT_DOUBLE_EQ(length->SystemValue(), L);
+
+  radius->SetSystemValue(1.5 * R);
+  length->SetSystemValue(1.25 * L);
+  EXPECT_DOUBLE_EQ(top->start->Y(), 1.5 * R);
+  EXPECT_DOUBLE_EQ(right->end->Y(), 1.5 * R);
+  EXPECT_DOUBLE_EQ(left->start->Y(), 1.5 * R);
+  EXPECT_DOUBLE_EQ(right->start->X(), -L / 2 + 1.25 * L);
+  EXPECT_DOUBLE_EQ(bottom->end->X(), -L / 2 + 1.25 * L);
+  EXPECT_DOUBLE_EQ(top->start->X(), -L / 2 + 1.25 * L);
+  EXPECT_DOUBLE_EQ(left->end->X(), -L / 2);
+  Feature* blank = doc.FeatureRevolve(2 * std::acos(-1.0), false, 0, 0);
+  ASSERT_NE(blank, nullptr);
+  const SolidCheck check = CheckSolid(doc);
+  EXPECT_EQ(check.solids, 1);
+  EXPECT_NEAR(check.volume, std::acos(-1.0) * 2.25 * R * R * 1.25 * L, 1e-12);
+}
+
+// An arc measured from the origin moves whole, its centre and both ends.
+TEST_F(Dimensions, AnArcMeasuredFromThePointMovesWhole) {
+  SketchSegment* arc = doc.CreateArc(0, 0.05, 0, -0.01, 0.04, 0, 0.01, 0.04, 0, 1);
+  doc.AndSelectByID("Point1@Origin", "EXTSKETCHPOINT", 0, 0, 0);
+  Dimension* height = doc.AddDimension2(0, 0, 0);
+  ASSERT_NE(height, nullptr);
+  EXPECT_DOUBLE_EQ(height->SystemValue(), 0.05);
+  height->SetSystemValue(0.06);
+  EXPECT_DOUBLE_EQ(arc->centre->Y(), 0.06);
+  EXPECT_DOUBLE_EQ(arc->start->Y(), 0.05);
+  EXPECT_DOUBLE_EQ(arc->end->Y(), 0.05);
+  EXPECT_DOUBLE_EQ(arc->Radius(), std::hypot(0.01, 0.01));
 }
 
 TEST_F(Dimensions, OlderCallsLeaveTheNewDimensionSelected) {

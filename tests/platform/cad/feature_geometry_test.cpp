@@ -257,6 +257,23 @@ TEST_F(Features, RevolveTurnsAboutTheSketchCentreLineOrTheSelectedAxis) {
   EXPECT_EQ(groove->GetTypeName(), "RevCut");
 }
 
+// A sketch with two centre lines, one on the mid-plane drawn first: the one
+// chosen beside the sketch is the axis.
+TEST_F(Features, RevolveTurnsAboutTheCentreLineChosenBesideTheSketch) {
+  doc.InsertSketch();
+  doc.CreateCenterLine(0, 0, 0, 0, 0.02, 0);
+  doc.CreateLine(-0.01, 0.005, 0, 0.01, 0.005, 0);
+  doc.CreateLine(0.01, 0.005, 0, 0.01, 0.02, 0);
+  doc.CreateLine(0.01, 0.02, 0, -0.01, 0.02, 0);
+  doc.CreateLine(-0.01, 0.02, 0, -0.01, 0.005, 0);
+  SketchSegment* axis = doc.CreateCenterLine(-0.02, 0, 0, 0.02, 0, 0);
+  doc.ClearSelection2(true);
+  doc.SelectEntity(*axis, false, 4);
+  Feature* body = doc.FeatureRevolve(2 * kPi, false, 0, 0);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->Reference("axis"), axis);
+}
+
 TEST_F(Features, LinearPatternRepeatsAlongTheSelectedAxis) {
   Feature& axis = AxisAndBlank();
   Feature* blank = doc.FeatureByPositionReverse(0);

@@ -887,6 +887,9 @@ TEST_F(BevelInformationTest, OkRefusesWhatTheCommitRefused) {
   // The non-standard pitch kind stays once chosen: those rows come last.
   const Case cases[] = {{Set::Diametral, 13, 0, "-1", kZeroOrGreater},
                         {Set::Diametral, 12, 0, "0", kGreaterThanZero},
+                        // A tooth as thick as the circular pitch, pi / 5, leaves no space.
+                        {Set::Diametral, 12, 1, "0.6284",
+                         "The tooth thickness must be less than the circular pitch (0.6283in)."},
                         {Set::Diametral, 16, 0, "0", kGreaterThanZero},
                         {Set::Diametral, 18, 0, "-5", kGreaterThanZero},
                         {Set::Diametral, 7, 0, "0", kGreaterThanZero},

@@ -12,6 +12,7 @@
 #include "records/main_window_page.h"
 #include "support/number_format.h"
 #include "ui/dialogs/more_information.h"
+#include "ui/main/units_menu.h"
 
 namespace rovindel {
 namespace {
@@ -249,6 +250,79 @@ TEST_F(SplineInformationTest, WithAClassOfFitOkWritesNothingButThePitch) {
   EXPECT_EQ(spline().SplineSpaceWidthActMin, before.SplineSpaceWidthActMin);
   EXPECT_EQ(spline().SplineToothThicknessActMax, before.SplineToothThicknessActMax);
   EXPECT_EQ(window().cmbClassFit.Text(), "Class 5");
+}
+
+// Without a class the window is where the designer sets the spline's
+// limits: OK writes them, the recalculation that follows keeps them, and so
+// does a later one, and the model takes the typed actual limit by the
+// options' choice (ticked: the thickest tooth). The diameters, which do not
+// depend on the class, are the standard's: (N + 1) / P for the external
+// major diameter of 30 teeth at 12 pitch.
+TEST_F(SplineInformationTest, NoClassLimitsTypedHereAreKeptAndModelled) {
+  Choose(window().cmbClassFit, "No Class");
+  EXPECT_NEAR(spline().SplineMajorDiaExtMax, 31.0 / 12, 1e-12);
+  Group(16, [&] {
+    for (const auto& [row, text] : {std::pair{0, "0.1250"}, {1, "0.1270"}, {2, "0.1260"}, {3, "0.1290"}})
+      Enter(box(row), text);
+    info().cmdOK.UserClicks();
+  });
+  Enter(window().txtSplineNumberofTeeth, "32");
+  EXPECT_NEAR(spline().SplineMajorDiaExtMax, 33.0 / 12, 1e-12);
+  EXPECT_DOUBLE_EQ(spline().SplineToothThicknessActMin, 0.125);
+  EXPECT_DOUBLE_EQ(spline().SplineToothThicknessActMax, 0.127);
+  EXPECT_DOUBLE_EQ(spline().SplineToothThicknessEffMin, 0.126);
+  EXPECT_DOUBLE_EQ(spline().SplineToothThicknessEffMax, 0.129);
+  EXPECT_DOUBLE_EQ(spline().SplineModelToothThickness, 0.127);
+  EXPECT_EQ(window().txtToothThicknessExternal.Text(), "0.1270in");
+  EXPECT_EQ(window().txtToothThicknessExternal.ToolTipText, "Maximum actual tooth thickness.");
+  // No space width was typed: the internal spline is modelled at the basic width.
+  EXPECT_NEAR(spline().SplineModelSpaceWidth, 3.14159265358979 / 24, 1e-9);
+  EXPECT_EQ(window().txtSpaceWidthInternal.ToolTipText, "Basic space width.");
+  // In millimetres they are the same limits.
+  mnuUnit_Click(program(), 0);
+  EXPECT_NEAR(spline().SplineToothThicknessActMin, 0.125 * 25.4, 1e-12);
+  EXPECT_NEAR(spline().SplineModelToothThickness, 0.127 * 25.4, 1e-12);
+  EXPECT_EQ(window().txtToothThicknessExternal.Text(), "3.2258mm");
+  // A class computes every limit again.
+  Choose(window().cmbClassFit, "Class 5");
+  EXPECT_NE(spline().SplineToothThicknessActMin, 0.125);
+  Choose(window().cmbClassFit, "No Class");
+  EXPECT_FALSE(SplineComputed(spline().SplineToothThicknessActMin));
+}
+
+// A limit the part could not be built to is refused naming its box, the
+// rule and the limit it is held to; the window stays open and nothing of
+// the group is written.
+TEST_F(SplineInformationTest, ALimitBreakingARuleIsRefusedAndNothingWritten) {
+  Choose(window().cmbClassFit, "No Class");
+  const double fillet = spline().SplineFilletRadius;
+  struct Case {
+    int index;
+    std::vector<std::pair<int, const char*>> typed;
+    std::string message;
+  } cases[] = {
+      {16,
+       {{0, "0.1300"}, {1, "0.1270"}, {2, "0.1260"}, {3, "0.1290"}},
+       "Actual tooth thickness (Min) 0.1300in: The minimum must not be above the maximum, Actual tooth thickness "
+       "(Max) 0.1270in."},
+      {12, {{1, "-0.0100"}}, "Fillet radius -0.0100in: Please enter a number greater than 0."},
+      {15,
+       {{0, "0.1300"}, {1, "0.1400"}, {2, "0.1350"}, {3, "0.2700"}},
+       "Actual space width (Max) 0.2700in: A width must be less than the circular pitch, 0.2618in."},
+  };
+  for (const Case& c : cases) {
+    Group(c.index, [&] {
+      for (const auto& [row, text] : c.typed) Enter(box(row), text);
+      services().messageBoxes().Expect(c.message, msgbox::Exclamation | msgbox::SystemModal, msgbox::Ok);
+      info().cmdOK.UserClicks();
+      EXPECT_TRUE(info().IsLoaded()) << c.message;
+      info().cmdCancel.UserClicks();
+    });
+  }
+  EXPECT_FALSE(SplineComputed(spline().SplineToothThicknessActMin));
+  EXPECT_FALSE(SplineComputed(spline().SplineSpaceWidthActMax));
+  EXPECT_EQ(spline().SplineFilletRadius, fillet);
+  EXPECT_EQ(spline().SplineTypedLimits, 0u);
 }
 
 TEST_F(SplineInformationTest, AnEmptyBoxKeepsTheWindowOpenAndWritesNothing) {

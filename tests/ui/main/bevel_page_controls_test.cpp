@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/number_entry.h"
 #include "main_window_fixture.h"
+#include "support/designer_input.h"
 #include "ui/main/bevel_member_switch.h"
 #include "ui/main/spur_tooth_standard.h"
 
@@ -72,6 +75,40 @@ TEST_F(BevelPageControlsTest, APitchChangeScalesTheWholeBlankWithTheTeeth) {
   }
 }
 
+// Ticking "Spiral bevel gear set" and typing the spiral angle shows the
+// spiral set at once, as the spiral bevel system gives it for the page's
+// counts and pitch: gear addendum (0.46 + 0.39 (N1/N2)^2) / P, the pinion the
+// rest of the working depth 1.7 / P, whole depth 1.888 / P, and the outside
+// diameter D + 2 a cos(pitch angle); the gear's thickness follows the angle.
+TEST_F(BevelPageControlsTest, TickingSpiralAndTypingItsAngleShowsTheSpiralSet) {
+  window().chkSpiral.UserClicks();
+  window().txtSpiral.UserMovesFocusHere();
+  testing::Enter(window().txtSpiral, "35");
+  const BevelDesign& b = bevel();
+  const double P = b.BevelDiametralPitch, N1 = b.BevelNumberOfTeeth[1], N2 = b.BevelNumberOfTeeth[2];
+  const double gearAddendum = (0.46 + 0.39 * (N1 / N2) * (N1 / N2)) / P;
+  const double addendum[] = {0, 1.7 / P - gearAddendum, gearAddendum};
+  const double wholeDepth = 1.888 / P;
+  const double pinionPitchAngle = std::atan(N1 / N2);
+  const double pitchAngle[] = {0, pinionPitchAngle, std::numbers::pi / 2 - pinionPitchAngle};
+  const double K = b.KFactor, tan20 = std::tan(20 * std::numbers::pi / 180);
+  const double gearThickness =
+      (std::numbers::pi / 2 - P * (addendum[1] - addendum[2]) * tan20 / std::cos(35 * std::numbers::pi / 180) - K) /
+      P;
+  for (int m : {2, 1}) {
+    if ((m == 2) != design().active.blnBevelGearActive) window().cmdBevelGearActive.UserClicks();
+    SCOPED_TRACE(m);
+    const double D = (m == 1 ? N1 : N2) / P;
+    EXPECT_NEAR(ParseDecimal(window().txtBevelAddendum.Text()), addendum[m], 5e-5);
+    EXPECT_NEAR(ParseDecimal(window().txtBevelDedendum.Text()), wholeDepth - addendum[m], 5e-5);
+    EXPECT_NEAR(ParseDecimal(window().txtBevelWholeDepth.Text()), wholeDepth, 5e-5);
+    EXPECT_NEAR(ParseDecimal(window().txtBevelOutsideDiameter.Text()),
+                D + 2 * addendum[m] * std::cos(pitchAngle[m]), 5e-4);
+    const double thickness = m == 2 ? gearThickness : std::numbers::pi / P - gearThickness;
+    EXPECT_NEAR(ParseDecimal(window().txtBevelToothThickness.Text()), thickness - b.BevelBacklash[m], 5e-5);
+  }
+}
+
 TEST_F(BevelPageControlsTest, NonStandardPitchesShowTheGearWithoutKFactorAndOpenTheGroups) {
   window().cmdBevelGearActive.UserClicks();
   ASSERT_FALSE(design().active.blnBevelGearActive);
@@ -111,8 +148,8 @@ TEST_F(BevelPageControlsTest, TheHandNamesTheActiveMembersAndItsMateRunsTheOther
     EXPECT_EQ(bevel().BevelSpiralHand[2], c.gear) << c.gearActive << c.hand;
   }
   const auto before = bevel().BevelSpiralHand;
-  window().cmbSpiralDirection.SetText("Sideways");
   window().cmbSpiralDirection.UserMovesFocusHere();
+  window().cmbSpiralDirection.SetText("Sideways");
   window().txtKFactor.UserMovesFocusHere();
   EXPECT_EQ(window().cmbSpiralDirection.Text(), "Right hand");
   EXPECT_EQ(bevel().BevelSpiralHand, before);

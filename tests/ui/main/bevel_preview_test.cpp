@@ -279,12 +279,13 @@ TEST_F(BevelPreviewTest, TheViewsShowTheirFramesAndOnlyTheMeshAnswersAClick) {
 // The mounting features read the body width whether or not a picture was
 // drawn: it is the bore's length through the member, in the current unit.
 TEST_F(BevelPreviewTest, TheBodyWidthIsTheBoreLengthOfTheActiveMemberWithoutAPicture) {
-  Draw(13);
-  // The pinion's toe face, drawn red in this group, from its back face.
-  const std::vector<LineOp> red = Lines(kRed, 2);
-  ASSERT_FALSE(red.empty());
-  const double toeU = (red[0].x2 - pic().Width.Get() / 2) * Scale();
-  const double pinionWidth = bevel().MountingDistance[1] - toeU;
+  // The pinion's front face stands where its toe cone, square to the pitch
+  // cone a face width in from the heel, runs two toe dedenda below the
+  // pitch cone; the bore runs from there to the back face.
+  const BevelDesign& b = bevel();
+  const double d1 = b.BevelPitchAngle[1] * kDegree, A = b.ConeDistance, F = b.BevelFaceWidth[1];
+  const double toeDedendum = b.BevelDedendum[1] * (A - F) / A;
+  const double pinionWidth = b.MountingDistance[1] - ((A - F) * std::cos(d1) + 2 * toeDedendum * std::sin(d1));
 
   window().chkShowPicture.SetValue(forms::kUnchecked);
   pic().Cls();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -216,6 +217,95 @@ TEST_F(WormInputsTest, UnreadableLengthAndDiameterAreAsked) {
   }
   Enter(window().txtWorm(10), "3");
   EXPECT_DOUBLE_EQ(program().design.worm.WormLength, 3);
+}
+
+// A worm of no length, or no longer than its two chamfers (each a hundredth
+// of its outside diameter, d + 2a = 1.143 + 0.1 in), and a pitch diameter
+// that leaves the thread no root (twice the dedendum, 2 x 1.25 / 20 in), are
+// refused when typed, with the field's message; the stored value shows
+// again and the focus goes back.
+TEST_F(WormInputsTest, LengthAndPitchDiameterOutsideTheirRangesAreRefusedWithTheFieldsMessage) {
+  TwentyPitchSet();
+  Enter(window().txtWorm(9), "1.143");
+  const struct {
+    int box;
+    const char* typed;
+    std::string message;
+  } cases[] = {
+      {10, "0", "Please enter a number greater than 0."},
+      {10, "-1", "Please enter a number greater than 0."},
+      {10, "0.02in",
+       "The worm must be longer than its two end chamfers, each a hundredth of its outside diameter: 0.0249in."},
+      {9, "0.12", "The worm pitch diameter must be greater than twice the dedendum, 0.1250in, so that the thread "
+                  "has a root."},
+      {9, "-1", "The worm pitch diameter must be greater than twice the dedendum, 0.1250in, so that the thread "
+                "has a root."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const WormDesign before = worm();
+    const std::string shown = window().txtWorm(c.box).Text();
+    services().messageBoxes().Expect(c.message, kMessageStyle, forms::msgbox::Ok);
+    Enter(window().txtWorm(c.box), c.typed);
+    services().messageBoxes().VerifyAllShown();
+    EXPECT_EQ(worm().WormLength, before.WormLength);
+    EXPECT_EQ(worm().WormPitchDiameter, before.WormPitchDiameter);
+    EXPECT_EQ(window().txtWorm(c.box).Text(), shown);
+    EXPECT_TRUE(window().txtWorm(c.box).HasFocus());
+  }
+  // A lead angle that would make such a worm is refused too, and one of 90
+  // degrees or more, which gives no diameter at all, is not taken.
+  const WormDesign before = worm();
+  services().messageBoxes().Expect(
+      "The worm pitch diameter must be greater than twice the dedendum, 0.1250in, so that the thread has a root.",
+      kMessageStyle, forms::msgbox::Ok);
+  Enter(window().txtWorm(12), "45");
+  for (const char* typed : {"90", "120"}) Enter(window().txtWorm(12), typed);
+  services().messageBoxes().VerifyAllShown();
+  EXPECT_EQ(worm().WormPitchDiameter, before.WormPitchDiameter);
+  EXPECT_EQ(worm().WormLeadAngle, before.WormLeadAngle);
+  Enter(window().txtWorm(10), "0.03in");
+  EXPECT_DOUBLE_EQ(worm().WormLength, 0.03);
+}
+
+// What the page shows is what the set it holds derives, from the first
+// showing on: coarse-pitch 20-degree proportions at 20 diametral pitch are an
+// addendum of 1/P, a dedendum of 1.25/P and a fillet of 0.3/P; the worm's
+// outside diameter is its pitch diameter and two addenda; the gear's is the
+// throat 2C - d + 2a and the rise of the root circle r = d/2 - a over a
+// quarter of the face width, sqrt(r^2 - (W/4)^2) short of r.
+TEST_F(WormInputsTest, ThePageShowsTheValuesOfItsSetFromItsFirstShowingAndAfterAPitchKindChange) {
+  auto expectShown = [&](double pitch, const std::string& unit, double perInch) {
+    const WormDesign& w = worm();
+    const double a = perInch / pitch, b = 1.25 * perInch / pitch, f = 0.3 * perInch / pitch;
+    const double d = w.WormPitchDiameter, D = w.WormGearNumberOfTeeth * perInch / pitch, C = (d + D) / 2;
+    const double r = d / 2 - a, W = w.WormGearFaceWidth;
+    const double gearOutside = 2 * C - d + 2 * a + std::min(r - std::sqrt(r * r - W * W / 16), a);
+    const struct {
+      int box;
+      double value;
+    } shown[] = {{2, D}, {3, gearOutside}, {5, a}, {6, b}, {7, C}, {8, f}, {11, d + 2 * a}, {14, kPi * perInch / pitch}};
+    for (const auto& [box, value] : shown) {
+      const std::string text = window().txtWorm(box).Text();
+      EXPECT_NEAR(ParseDecimal(text), value, 1e-4) << box << " " << text;
+      EXPECT_NE(text.find(unit), std::string::npos) << box << " " << text;
+    }
+    EXPECT_NEAR(w.WormCircularPitch, kPi * perInch / pitch, 1e-9);
+  };
+  EXPECT_EQ(window().cmbWormDiametralPitch.Text(), "20.0 Diametral Pitch");
+  EXPECT_EQ(window().cmbWormToothProportions.Text(), "Coarse Pitch Involute 20 deg");
+  expectShown(20, "in", 1);
+
+  // A finer standard, then the other pitch kind: its lists come filled with
+  // their first choices, 2 mm of the coarse 20-degree standard, and the page
+  // shows what they say.
+  Choose(window().cmbWormToothProportions, "Fine Pitch Involute 14.5 deg");
+  EXPECT_EQ(worm().WormPressureAngle, 14.5);
+  Choose(window().cmbDiametralModule, "Module pitches");
+  EXPECT_EQ(window().cmbWormDiametralPitch.Text(), "2.0 Module");
+  EXPECT_EQ(window().cmbWormToothProportions.Text(), "Coarse Pitch Involute 20 deg");
+  EXPECT_EQ(worm().WormPressureAngle, 20);
+  expectShown(12.7, "in", 1);
 }
 
 TEST_F(WormInputsTest, CreateChoiceAndStandardLeadAngles) {

@@ -1,0 +1,31 @@
+// The whole bevel set computed from its inputs as the page derives it: the
+// module and circular pitch, the pitch diameters, both members' tooth
+// proportions by one system, the pitch angles with the cone distance and the
+// blank's angles and distances, and the outside diameters. Lengths in the
+// record's unit (unitsPerInch per inch), angles in degrees.
+#pragma once
+
+#include "records/bevel_design.h"
+
+namespace rovindel {
+
+// How the members' proportions are found: by the straight or the spiral
+// bevel system; by the straight system's depths about the designer's
+// addendum modifications; or from the designer's proportions under
+// non-standard pitches, the thicknesses following the modifications.
+enum class BevelProportionSystem { Straight, Spiral, Manual, NonStandard };
+
+// Computes the set; the crown-to-back lengths and the first sides' hub
+// projections place the back faces. False, with nothing changed, for a set
+// without a pitch or without teeth.
+bool ComputeBevelSet(BevelDesign& bevel, BevelProportionSystem system, double unitsPerInch,
+                     double pinionHubProjection, double gearHubProjection);
+
+// The system a set's held values were found by: non-standard pitches are
+// the designer's and a spiral set's the spiral system's; a straight set's
+// the straight system's when the shown member's modification and thickness
+// are that system's, to a ten-thousandth of an inch, else the designer's
+// modifications'.
+BevelProportionSystem HeldBevelSystem(const BevelDesign& held, bool spiral, double unitsPerInch);
+
+}  // namespace rovindel
