@@ -41,18 +41,56 @@ endfunction()
 # rovindel_test(<name> DEPS <targets...>)
 # One GoogleTest program per library, built from every .cpp of the calling
 # folder of tests/ together with the shared fixtures of tests/support.
+# A program that links the CAD layer (its cases load the geometry kernel and
+# build solids) is one ctest test a test suite, each suite in one process,
+# so a solid its suite or the program builds once serves every case; any
+# other program is one ctest test a case, each in a process of its own.
+# In the sanitized build only the programs of ROVINDEL_SANITIZED_TESTS are
+# built by default, and listed in test_programs.txt: the others add nothing
+# the sanitizers look for that those programs and the fuzz replays do not
+# cover.
 function(rovindel_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name}_tests ${sources})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  set(exclude "")
+  if(ROVINDEL_SANITIZE AND NOT folder IN_LIST ROVINDEL_SANITIZED_TESTS)
+    set(exclude EXCLUDE_FROM_ALL)
+  else()
+    set_property(GLOBAL APPEND PROPERTY ROVINDEL_TEST_PROGRAMS ${name}_tests)
+  endif()
+  add_executable(${name}_tests ${exclude} ${sources})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  set(loads_kernel FALSE)
+  foreach(dep IN LISTS ARG_DEPS)
+    if(TARGET ${dep})
+      get_target_property(dep_folders ${dep} ROVINDEL_FOLDERS)
+      if("platform/cad" IN_LIST dep_folders)
+        set(loads_kernel TRUE)
+      endif()
+    endif()
+  endforeach()
+  set(test_data "${PROJECT_SOURCE_DIR}/tests/data")
   # A test that hangs fails at its timeout instead of stalling the run. The
   # label lets a run leave the test programs' cases to a run of the programs
-  # themselves (test.sh does, in the sanitized build).
-  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ROVINDEL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" TIMEOUT 120 LABELS unit)
+  # themselves.
+  if(loads_kernel)
+    set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+    add_custom_command(TARGET ${name}_tests POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}_tests> -DOUT=${suites}
+              -DTIMEOUT=600 -DTEST_DATA=${test_data} -P ${PROJECT_SOURCE_DIR}/cmake/RovindelSuites.cmake
+      BYPRODUCTS ${suites} VERBATIM)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+    file(WRITE ${include_file}
+      "if(EXISTS [==[${suites}]==])\n  include([==[${suites}]==])\n"
+      "else()\n  add_test(${name}_tests_NOT_BUILT ${name}_tests_NOT_BUILT)\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+  else()
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "ROVINDEL_TEST_DATA=${test_data}" TIMEOUT 120 LABELS unit)
+  endif()
 endfunction()

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs one fuzz target of tests/fuzz with libFuzzer for a while:
 #   scripts/fuzz.sh TARGET SECONDS
-# TARGET is design_file, settings, cad_document or number_entry. The target
-# is built with clang in build-fuzz (installed when missing). New inputs
-# that reach further go to a scratch corpus in build-fuzz; a finding is
-# written as build-fuzz/findings/TARGET/crash-..., to be kept in
-# tests/fuzz/TARGET/regressions once it is fixed.
+# TARGET is design_file, settings, cad_document, assembly, xlsx or
+# number_entry. The target is built with clang in build-fuzz (installed when
+# missing). New inputs that reach further go to a scratch corpus in
+# build-fuzz; a finding is written as build-fuzz/findings/TARGET/crash-...,
+# to be kept in tests/fuzz/TARGET/regressions once it is fixed.
 set -euo pipefail
 ROVINDEL_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROVINDEL_ROOT/scripts/setup.sh"
@@ -28,8 +28,11 @@ ROVINDEL_PACKAGES+=(clang-16 libclang-rt-16-dev)
 rovindel_install_packages
 compiler=$(command -v clang++-16)
 cache="$ROVINDEL_ROOT/build-fuzz/CMakeCache.txt"
-# A folder configured with another compiler cannot be switched over.
-if [ -f "$cache" ] && ! grep -qx "CMAKE_CXX_COMPILER:FILEPATH=$compiler" "$cache"; then
+# A folder configured with another compiler cannot be switched over. The
+# cache types the compiler given on the command line STRING, one it found
+# FILEPATH: either is this compiler, and its folder, with the scratch corpus
+# and the findings of earlier runs, is kept.
+if [ -f "$cache" ] && ! grep -qxF -e "CMAKE_CXX_COMPILER:FILEPATH=$compiler" -e "CMAKE_CXX_COMPILER:STRING=$compiler" "$cache"; then
   rm -rf "$ROVINDEL_ROOT/build-fuzz"
 fi
 launcher=()

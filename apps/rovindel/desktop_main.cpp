@@ -8,7 +8,6 @@
 #include <clocale>
 #include <cstring>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,12 +88,7 @@ int main(int argc, char** argv) {
     rovindel::BatchServices services;
     services.settings = rovindel::DefaultSettingsPath();
     services.savePicture = SavePicture;
-    // The printout is written once the build is done, so that a failure
-    // to write it is seen, with its reason, and fails the command.
-    std::ostringstream printout;
-    const int status =
-        rovindel::RunBuild(std::vector<std::string>(args.begin() + 1, args.end()), printout, std::cerr, services);
-    return rovindel::app::WriteOutput(printout.str(), status);
+    return rovindel::app::RunBuildCommand(std::vector<std::string>(args.begin() + 1, args.end()), services);
   }
   if (args[0] == "--show") {
     if (args.size() > 1 && args[1] == "main") return ShowMainWindow(argc, argv);

@@ -8,13 +8,10 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "batch/batch_build.h"
-#include "batch/batch_sheet.h"
 #include "platform/settings/settings_store.h"
 #include "usage.h"
 
@@ -51,22 +48,12 @@ int RunDesktopProgram(char** argv) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (NeedsDesktop(args)) return RunDesktopProgram(argv);
-  if (!args.empty() && args[0] == "build") {
-    rovindel::BatchServices services;
-    services.settings = rovindel::DefaultSettingsPath();
-    // The printout is written once the build is done, so that a failure
-    // to write it is seen, with its reason, and fails the command.
-    std::ostringstream printout;
-    const int status =
-        rovindel::RunBuild(std::vector<std::string>(args.begin() + 1, args.end()), printout, std::cerr, services);
-    return rovindel::app::WriteOutput(printout.str(), status);
-  }
-  if (!args.empty() && (args[0] == "sheet" || args[0] == "read-sheet")) {
+  if (!args.empty() && (args[0] == "build" || args[0] == "sheet" || args[0] == "read-sheet")) {
     rovindel::BatchServices services;
     services.settings = rovindel::DefaultSettingsPath();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    return args[0] == "sheet" ? rovindel::RunSheet(rest, std::cout, std::cerr, services)
-                              : rovindel::RunReadSheet(rest, std::cout, std::cerr, services);
+    return args[0] == "build" ? rovindel::app::RunBuildCommand(rest, services)
+                              : rovindel::app::RunSheetCommand(args[0], rest, services);
   }
   return rovindel::app::RunSmallCommand(args);
 }

@@ -4,10 +4,11 @@
 
 #include <cerrno>
 #include <iostream>
+#include <sstream>
 #include <system_error>
 
-#include "batch/batch_build.h"
 #include "batch/batch_sheet.h"
+#include "batch/build_interruption.h"
 
 namespace rovindel::app {
 
@@ -65,6 +66,11 @@ int RunSmallCommand(const std::vector<std::string>& args) {
   return 0;
 }
 
+namespace {
+
+// Writes what a command printed to standard output and gives the command's
+// exit status: 1, with the reason on standard error, when it could not be
+// written whole (a full disk, a closed pipe).
 int WriteOutput(const std::string& text, int status) {
   for (size_t done = 0; done < text.size();) {
     const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
@@ -77,6 +83,24 @@ int WriteOutput(const std::string& text, int status) {
     done += static_cast<size_t>(n);
   }
   return status;
+}
+
+}  // namespace
+
+int RunBuildCommand(const std::vector<std::string>& args, BatchServices services) {
+  BuildInterruption interruption;
+  services.interruption = &interruption;
+  std::ostringstream printout;
+  const int status = RunBuild(args, printout, std::cerr, services);
+  interruption.Close();
+  return WriteOutput(printout.str(), status);
+}
+
+int RunSheetCommand(const std::string& command, const std::vector<std::string>& args, const BatchServices& services) {
+  std::ostringstream printout;
+  const int status = command == "sheet" ? RunSheet(args, printout, std::cerr, services)
+                                        : RunReadSheet(args, printout, std::cerr, services);
+  return WriteOutput(printout.str(), status);
 }
 
 }  // namespace rovindel::app

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_build.h"
+
 namespace rovindel::app {
 
 void PrintUsage(std::ostream& out);
@@ -13,9 +15,12 @@ void PrintUsage(std::ostream& out);
 // --help, --version, and anything else, which is refused with the usage.
 int RunSmallCommand(const std::vector<std::string>& args);
 
-// Writes what a command printed to standard output and gives the command's
-// exit status: 1, with the reason on standard error, when it could not be
-// written whole (a full disk, a closed pipe).
-int WriteOutput(const std::string& text, int status);
+// `build`, `sheet` and `read-sheet`, given the arguments after the command's
+// name. What the command prints is written once it is done, so that a
+// failure to write it is seen, with its reason, and fails the command. A
+// build takes Ctrl-C itself; it is to be the first thing the program does
+// that may start a thread.
+int RunBuildCommand(const std::vector<std::string>& args, BatchServices services);
+int RunSheetCommand(const std::string& command, const std::vector<std::string>& args, const BatchServices& services);
 
 }  // namespace rovindel::app

@@ -176,19 +176,19 @@ void AddToothProfile(Program& program) {
   host.UserControl = true;
   if (GetHostMajorVersion(program) > kNewestHost) {
     program.messageBoxes.MsgBox(
-        "This version of Rovindel is not compatible with this version of SolidWorks.\rPlease visit the Tessivane "
+        "This version of Rovindel is not compatible with this version of the CAD session.\rPlease visit the Tessivane "
         "web site for a newer version of Rovindel.",
         forms::msgbox::Critical);
     return;
   }
   if (program.session.SWDoc == nullptr) {
-    program.messageBoxes.MsgBox("No active SolidWorks document for adding the tooth profile.");
+    program.messageBoxes.MsgBox("No active CAD document for adding the tooth profile.");
     LoadGearAVI(program);
     return;
   }
   cad::Document& document = *program.session.SWDoc;
   if (document.GetType() != kPartDocument) {
-    program.messageBoxes.MsgBox("The active SolidWorks document must be a part.", forms::msgbox::Information);
+    program.messageBoxes.MsgBox("The active CAD document must be a part.", forms::msgbox::Information);
     LoadGearAVI(program);
     return;
   }

@@ -1,5 +1,6 @@
 #include "addin/create_command.h"
 
+#include <string>
 #include <utility>
 
 #include "builders/services/keep_on_top.h"
@@ -15,6 +16,7 @@
 #include "session/status_panel.h"
 #include "standards/host_feature_names.h"
 #include "support/runtime_error.h"
+#include "support/scope_guard.h"
 
 namespace rovindel {
 
@@ -117,8 +119,8 @@ bool OpenNewPart(Program& program) {
   }
   if (program.session.SWDoc != nullptr) return true;
   program.messageBoxes.MsgBox(
-      "A new part could not be started.\n"
-      "Set Rovindel to 'Use SolidWorks version from last session' in the Options menu.",
+      std::string("A new part could not be started.\nSet Rovindel to '") + kStartupFromLastSession +
+          "' in the Options menu.",
       forms::msgbox::Information);
   LoadGearAVI(program);
   program.main.MousePointer = forms::kPointerDefault;
@@ -186,6 +188,12 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   MainWindowControls& w = program.main;
   DesignRecord& d = program.design;
   program.builtParts.clear();
+  // A build that ends before it is finished has built no part, whatever
+  // parts it recorded on its way.
+  bool finished = false;
+  ScopeGuard forgetParts([&] {
+    if (!finished) program.builtParts.clear();
+  });
 
   // A. The part and its mounting values.
   if (w.SSTab1.Tab() == kMountingPage) w.SSTab1.SetTab(d.mountingPage.PreviousTab);
@@ -213,7 +221,7 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   SetWindowOnTop(w, 0);
   state.WindowTakenDown();
   program.featureNames.ToothPattern.clear();
-  ShowGearAVI(program, "Loading SW");
+  ShowGearAVI(program, "Loading CAD");
   state.Attached();
   StartSolidWorks(program);
   cad::Application& host = *program.session.SWApp;
@@ -252,8 +260,9 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
 
   // F. Record and close.
   if (builders.WriteCustomInfo) builders.WriteCustomInfo(program, "", "new");
-  RecordBuiltPart(program, part.member);
+  if (!RecordBuiltPart(program, part.member)) return;
   if (builder->afterRecord) builder->afterRecord(program);
+  finished = true;
   state.Finish();
 }
 

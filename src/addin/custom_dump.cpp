@@ -6,6 +6,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
+#include "session/written_files.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -22,12 +23,12 @@ void mnuCustomDump_Click(Program& program) {
   using namespace forms::msgbox;
   cad::Application* host = program.cadApplication;
   if (host == nullptr) {
-    program.messageBoxes.MsgBox("SolidWorks is not available.", Information);
+    program.messageBoxes.MsgBox("The CAD session is not available.", Information);
     return;
   }
   const cad::Document* document = host->ActiveDoc();
   if (document == nullptr) {
-    program.messageBoxes.MsgBox("There is no active SolidWorks document.", Information);
+    program.messageBoxes.MsgBox("There is no active CAD document.", Information);
     return;
   }
   if (program.spreadsheet == nullptr) {
@@ -52,7 +53,7 @@ void mnuCustomDump_Click(Program& program) {
       next();
     }
   }
-  program.spreadsheet->SetVisible(true);
+  ShowWorkbooks(program);
 }
 
 }  // namespace rovindel

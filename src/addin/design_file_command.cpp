@@ -14,6 +14,7 @@
 #include "support/atomic_file.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
+#include "ui/dialogs/option_folders.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/mesh_preview.h"
 #include "ui/main/neighbour_services.h"
@@ -73,9 +74,10 @@ void OpenDesign(Program& program) {
   file.TemplateValues.clear();
   ReadDesignFile(dialog.FileName, file);
   file.TemplateFileNumber = 0;
+  GiveBareLengthsTheirUnit(program, file);
   // The whole file is checked before any of it reaches the page, so a value
   // the page would refuse leaves the design as it was.
-  if (const auto fault = CheckDesignValues(file, program.messages, program.partKinds)) {
+  if (const auto fault = CheckDesignFile(program, file)) {
     program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
     return;
   }
@@ -83,6 +85,7 @@ void OpenDesign(Program& program) {
   CalcToothThickness(program);
   Update_Form(program);
   RedrawToothPicture(program);
+  KeepDocumentFolder(program, std::filesystem::absolute(dialog.FileName).parent_path());
 }
 
 void SaveDesign(Program& program) {
@@ -105,6 +108,7 @@ void SaveDesign(Program& program) {
   // The set is gathered whole before the file is replaced, so a failure
   // part-way leaves the file as it was.
   WriteFileAtomically(path, DesignFileText(program));
+  KeepDocumentFolder(program, std::filesystem::absolute(path).parent_path());
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace rovindel {
 class Program;
 
 // Index 0 opens a design file, 1 saves the design of the current part page;
-// any other index does nothing. A save is written whole or not at all.
+// any other index does nothing. A save is written whole or not at all. The
+// folder of the design opened or saved becomes the document folder.
 void mnuOpenSave_Click(Program& program, int16_t Index);
 
 // Binds both menu items to the command. The window drops its handlers when

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "addin/create_command.h"
@@ -216,7 +217,8 @@ bool HostBuildsSpiralBevels(Program& program) {
   if (!Ticked(program.main.chkSpiral) || GetHostMajorVersion(program) >= kSpiralBevelFrom) return true;
   LoadGearAVI(program);
   program.main.MousePointer = forms::kPointerDefault;
-  program.messageBoxes.MsgBox("SolidWorks 2003 or greater must be used to create spiral bevel gears.",
+  program.messageBoxes.MsgBox("The CAD session must be of version " + std::to_string(kSpiralBevelFrom) +
+                                  " or newer to create spiral bevel gears.",
                               forms::msgbox::Information);
   return false;
 }
@@ -297,8 +299,8 @@ KindBuilder WormCreateSteps(WormPageBuilder worm) {
                 const bool pair = members.worm && *gear;
                 calls.nextPart = [&write](Program& p) {
                   if (write) write(p);
-                  RecordBuiltPart(p, "worm");
-                  return OpenNextPart(p, "worm gear", NextPartFrom::kOptionsTemplate) && PlaneNamesOfNextPart(p);
+                  return RecordBuiltPart(p, "worm") && OpenNextPart(p, "worm gear", NextPartFrom::kOptionsTemplate) &&
+                         PlaneNamesOfNextPart(p);
                 };
                 if (!set(program, part.firstFaceOffset, calls, *gear)) return false;
                 part.member = pair ? "gear" : "";
@@ -320,8 +322,7 @@ KindBuilder SplineCreateSteps(SplinePageBuilder spline) {
             const bool pair = members.external && members.internal;
             const NextSplinePart next = [&write](Program& p) {
               if (write) write(p);
-              RecordBuiltPart(p, "external");
-              return OpenNextPart(p, "internal spline", NextPartFrom::kHostDefault);
+              return RecordBuiltPart(p, "external") && OpenNextPart(p, "internal spline", NextPartFrom::kHostDefault);
             };
             if (!build(program, next)) return false;
             part.member = pair ? "internal" : "";

@@ -56,7 +56,7 @@ void mnuLink_Click(Program& program) {
   });
   if (program.session.SWApp == nullptr) StartSolidWorks(program);
   if (program.session.SWApp == nullptr) {
-    program.messageBoxes.MsgBox("SolidWorks could not be started to get the template information.",
+    program.messageBoxes.MsgBox("The CAD session could not be started to get the template information.",
                                 forms::msgbox::Information);
     return;
   }
@@ -77,7 +77,7 @@ void mnuUpdate_Click(Program& program, const PartUpdates& updates) {
   host.Visible = true;
   host.UserControl = true;
   if (program.session.SWDoc == nullptr) {
-    program.messageBoxes.MsgBox("No active SolidWorks document for updating.");
+    program.messageBoxes.MsgBox("No active CAD document for updating.");
     return;
   }
   cad::Document& part = *program.session.SWDoc;
@@ -96,13 +96,12 @@ void mnuUpdate_Click(Program& program, const PartUpdates& updates) {
     program.messageBoxes.MsgBox(refusal, forms::msgbox::Critical);
     return;
   }
-  const auto update = updates.find(productType);
-  if (update == updates.end()) {
+  // A kind without an update ends as an update does: the link is used up.
+  if (const auto update = updates.find(productType); update != updates.end())
+    update->second(program);
+  else
     program.messageBoxes.MsgBox("Updating " + productType + " is not available in this version of Rovindel.",
                                 forms::msgbox::Information);
-    return;
-  }
-  update->second(program);
   FinishGearAVI(program);
   w.mnuUpdate.Enabled = false;
 }

@@ -160,7 +160,8 @@ class SpurPartUpdate {
       SetDimension("D5@" + helixName, values.turns * values.lengthFactor);
       program_.messageBoxes.MsgBox(
           "You have changed the direction of the helix.\rYou will need to manually change the direction\rof the "
-          "helix in pre-SolidWorks2004.",
+          "helix in a CAD session older than version " +
+              std::to_string(kHelixDefinitionFrom) + ".",
           forms::msgbox::Information);
       return;
     }

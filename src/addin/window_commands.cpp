@@ -49,7 +49,10 @@ void OpenHelpPage(Program& program, const char* page) {
     program.messageBoxes.MsgBox("The help page " + file.string() + " cannot be found.", forms::msgbox::Exclamation);
     return;
   }
-  if (program.shellOpen) program.shellOpen(file.string());
+  if (!program.shellOpen || !program.shellOpen(file.string()))
+    program.messageBoxes.MsgBox("No program on this desktop shows the help page " + file.string() +
+                                    ": open it in a web browser.",
+                                forms::msgbox::Information);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ void mnuInsert_Click(Program& program);
 
 // "Rovindel Help Topics" opens the help pages' contents with the desktop's
 // browser, the main window out of the top-most layer meanwhile; "Tutorial"
-// opens the tutorial. A page that is not installed is named in a message.
+// opens the tutorial. A page that is not installed, or that no program here
+// opens, is named in a message.
 void RovindelHelp_Click(Program& program);
 void mnuTutorial_Click(Program& program);
 // The Exit button and the File menu's Exit unload the main window through

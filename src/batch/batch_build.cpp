@@ -1,12 +1,8 @@
 #include "batch/batch_build.h"
 #include "page_formulas/mounting_tables.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -18,10 +14,11 @@
 #include "addin/class1.h"
 #include "addin/design_file_command.h"
 #include "batch/kind_printouts.h"
+#include "batch/part_files.h"
+#include "builders/spur/spline_point_export.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
-#include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
 #include "platform/cad/assembly.h"
 #include "platform/cad/document.h"
@@ -46,8 +43,6 @@ const char* const kBuildSynopsis =
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kSplinePointQuestion = "Would you like to create an excel sheet with spline point data?";
 
 struct Options {
   fs::path design;
@@ -134,110 +129,6 @@ std::string FilePart(std::string name) {
   return name;
 }
 
-void MakeFolder(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) throw RuntimeError(err::PathFileAccess, "Cannot make the folder " + folder.string() + ": " + ec.message());
-}
-
-// The files of the part. They are written, each whole, into a fresh folder
-// in the output folder, and moved into it only once every one is
-// written: a build that fails part-way leaves the earlier build's files as
-// they were, never some of each. The earlier build's files that this one
-// does not write again are then removed.
-class PartFiles {
- public:
-  PartFiles(fs::path folder, std::string stem, const FileSystemCalls& calls)
-      : folder_(std::move(folder)), stem_(std::move(stem)), calls_(calls) {
-    MakeFolder(folder_);
-    // Inside the output folder: a move from there never crosses devices,
-    // and a folder the user may write is all it asks.
-    fresh_ = folder_ / ".rovindel-build";
-    std::error_code ec;
-    fs::remove_all(fresh_, ec);  // left by a build that was killed
-    if (!fs::create_directory(fresh_, ec) || ec)
-      throw RuntimeError(err::PathFileAccess,
-                         "Cannot make the folder " + fresh_.string() + " to build in: " +
-                             (ec ? ec.message() : std::generic_category().message(EEXIST)));
-  }
-  PartFiles(const PartFiles&) = delete;
-  PartFiles& operator=(const PartFiles&) = delete;
-  ~PartFiles() {
-    std::error_code ec;
-    fs::remove_all(fresh_, ec);
-  }
-
-  // Where the file of that name is written until it is put in place.
-  fs::path Path(const std::string& name) {
-    names_.push_back(name);
-    return fresh_ / name;
-  }
-  void Write(const std::string& name, std::string_view content) { WriteFileAtomically(Path(name), content, calls_); }
-  const FileSystemCalls& Calls() const { return calls_; }
-
-  // Moves every file into the output folder, each over the earlier build's
-  // file of its name, and gives their paths there.
-  std::vector<fs::path> PutInPlace() {
-    // What would refuse a file is found before any is moved.
-    std::vector<fs::path> targets;
-    for (const std::string& name : names_) {
-      fs::path target = folder_ / name;
-      std::error_code ec;
-      if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        const fs::path named = fs::canonical(target, ec);
-        if (!ec) target = named;
-      }
-      const fs::file_status status = fs::status(target, ec);
-      if (fs::exists(status) && !fs::is_regular_file(status))
-        Refuse(target, "renaming", EISDIR);
-      if (fs::exists(status)) fs::permissions(fresh_ / name, status.permissions(), ec);
-      targets.push_back(target);
-    }
-    for (size_t i = 0; i < names_.size(); ++i)
-      if (calls_.Rename((fresh_ / names_[i]).c_str(), targets[i].c_str()) != 0) Refuse(targets[i], "renaming", errno);
-    RemoveEarlierFiles();
-    const int fd = calls_.Open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) Refuse(folder_, "opening its folder", errno);
-    const bool synced = calls_.Fsync(fd) == 0;
-    const int error = errno;
-    calls_.Close(fd);
-    if (!synced) Refuse(folder_, "flushing", error);
-    std::vector<fs::path> placed;
-    for (const std::string& name : names_) placed.push_back(folder_ / name);
-    return placed;
-  }
-
- private:
-  [[noreturn]] static void Refuse(const fs::path& target, const std::string& step, int error) {
-    throw RuntimeError(err::PathFileAccess, "Cannot write " + target.string() + ": " + step + " failed: " +
-                                                std::generic_category().message(error));
-  }
-
-  // A build writes the part, its solid and picture, and one drawing a
-  // sketch, all named after the design; a file of that kind this build did
-  // not write is left over from one before it.
-  void RemoveEarlierFiles() {
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ec)) {
-      const std::string name = entry.path().filename().string();
-      const fs::path extension = entry.path().extension();
-      const bool partFile = entry.path().stem().string() == stem_ &&
-                            (extension == ".json" || extension == ".step" || extension == ".stl" || extension == ".png");
-      const bool sketchFile = name.starts_with(stem_ + "-") && extension == ".svg";
-      std::error_code kind;
-      if ((partFile || sketchFile) && entry.is_regular_file(kind) &&
-          std::find(names_.begin(), names_.end(), name) == names_.end())
-        fs::remove(entry.path(), kind);
-    }
-  }
-
-  fs::path folder_;
-  std::string stem_;
-  const FileSystemCalls& calls_;
-  fs::path fresh_;
-  std::vector<std::string> names_;
-};
-
 // The files of one part, named by `stem`.
 void SavePart(cad::Document& part, const std::string& stem, const Options& options, const BatchServices& services,
               PartFiles& files) {
@@ -255,31 +146,6 @@ void SavePart(cad::Document& part, const std::string& stem, const Options& optio
   }
 }
 
-// The unit the design's lengths carry in its file: that of its face width,
-// else millimetres.
-PrintUnit DesignUnit(const DesignTemplateFile& file) {
-  auto width = DesignFileValue(file, "GearFaceWidth");
-  // A sprocket has no face width; its chain pitch carries the unit.
-  if (!width) width = DesignFileValue(file, "Chain Pitch");
-  if (!width) width = DesignFileValue(file, "BevelFaceWidth");
-  return width && width->ends_with("in") ? InchUnit() : MillimetreUnit();
-}
-
-// The names the design's kind writes that its file lacks: the writer puts
-// out the set of the design as read, and what it writes is compared.
-std::vector<std::string> MissingNames(Program& program, const DesignTemplateFile& read) {
-  DesignTemplateFile written;
-  ReadDesignPairs(DesignFileText(program), written);
-  std::vector<std::string> missing;
-  for (size_t k = 1; k < written.TemplateNames.size(); ++k) {
-    const std::string& name = written.TemplateNames[k];
-    if (std::find(read.TemplateNames.begin(), read.TemplateNames.end(), name) == read.TemplateNames.end() &&
-        std::find(missing.begin(), missing.end(), name) == missing.end())
-      missing.push_back(name);
-  }
-  return missing;
-}
-
 // Every part the build made, each under the design's name; the parts of a
 // build that made several under the design's name and their member.
 void SaveParts(const BuiltParts& parts, const Options& options, const BatchServices& services, PartFiles& files) {
@@ -292,29 +158,6 @@ void SaveParts(const BuiltParts& parts, const Options& options, const BatchServi
     SavePart(*part.document, name, options, services, files);
   }
 }
-
-// A folder of the build's own in the system's temporary folder, gone with
-// the build: nothing lands in the output folder until the build is done.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "rovindel-documents-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-      throw RuntimeError(err::PathFileAccess, "Cannot make a folder to build in: " +
-                                                  std::generic_category().message(errno));
-    path_ = pattern;
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -374,7 +217,8 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     err << "rovindel: " << DesignFileFailure(error.number(), design, error.description()) << "\n";
     return 1;
   }
-  if (const auto fault = CheckDesignValues(read, program.messages, program.partKinds)) {
+  GiveBareLengthsTheirUnit(program, read);
+  if (const auto fault = CheckDesignFile(program, read)) {
     err << "rovindel: " << design << ": " << *fault << "\n";
     return 1;
   }
@@ -383,11 +227,14 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     return 1;
   }
 
-  const auto listMissing = [&](const std::vector<std::string>& missing, const char* what) {
+  const auto listMissing = [&](const std::vector<DesignField>& missing, const char* what) {
     if (missing.empty()) return;
     err << "rovindel: " << what << design << " lacks " << missing.size() << " of the values its kind writes";
-    err << (*what != '\0' ? "; they keep the values in force before:" : ", which may be why:");
-    for (const std::string& name : missing) err << (&name == &missing.front() ? " \"" : ", \"") << name << "\"";
+    err << (*what != '\0' ? "; the build takes the values in force:" : ", which may be why:");
+    for (const DesignField& field : missing) {
+      err << (&field == &missing.front() ? " \"" : ", \"") << field.name << "\"";
+      if (*what != '\0') err << " = \"" << field.value << "\"";
+    }
     err << "\n";
   };
   const int beforeOpen = messages.Shown();
@@ -396,16 +243,23 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     err << "rovindel: " << design << " could not be opened\n";
     // A file cut short between two pairs reads as whole; what it lacks tells
     // the designer so, where the program's state still lets it be written.
-    std::vector<std::string> missing;
+    std::vector<DesignField> missing;
     try {
-      missing = MissingNames(program, read);
+      missing = ReportDesignFile(program).lacking;
     } catch (const std::exception&) {
       missing.clear();
     }
     listMissing(missing, "");
     return 1;
   }
-  listMissing(MissingNames(program, read), "warning: ");
+  // What the file lacks is in force now, and must pass as the file's own would.
+  if (const auto fault = CheckValuesInForce(program)) {
+    err << "rovindel: " << design << ": " << *fault << "\n";
+    return 1;
+  }
+  const DesignFileReport report = ReportDesignFile(program);
+  for (const std::string& note : report.notes) err << "rovindel: warning: " << design << ": " << note << "\n";
+  listMissing(report.lacking, "warning: ");
 
   // A kind whose file keeps the page's "Create tooth pattern" choice builds
   // as the file says; the others' parts get all their teeth.
@@ -413,12 +267,12 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   if (program.main.chkCreateCircularPattern.Has(page) && !DesignFileValue(read, "CreateToothPattern"))
     program.main.chkCreateCircularPattern(page).SetValue(forms::kChecked);
   // Create saves a worm set's members and its assembly in the session's
-  // document folder; here that is a scratch folder, whose files go out with
-  // the parts' below.
+  // document folder; here that is a scratch folder in the build's own, whose
+  // files go out with the parts' below.
   if (options.assembly && program.main.chkCreateAssembly.Has(page))
     program.main.chkCreateAssembly(page).SetValue(forms::kChecked);
-  const ScratchFolder documents;
-  cad.SetDataFolder(documents.path());
+  PartFiles files(options.folder, options.design.stem().string(), *services.files, services.interruption);
+  cad.SetDocumentFolder(files.Scratch());
   program.main.cmdDraw.FireClick();
   const BuiltParts& parts = program.builtParts;
   if (parts.empty() || parts.back().document == nullptr || parts.back().document->CustomInfo("ProductType").empty()) {
@@ -429,14 +283,13 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
 
   if (const PartKindRow* kind = ShownPartKind(program); kind != nullptr)
     if (const KindPrintout* printout = KindPrintoutOf(kind->kind); printout != nullptr)
-      printout->print(program, options.unit.value_or(DesignUnit(read)), out);
+      printout->print(program, options.unit.value_or(DesignFilePrintUnit(read, program.partKinds)), out);
   for (const std::optional<std::string>& note : {BushingHubNote(program), SetScrewNote(program)})
     if (note) out << "Note: " << *note << "\n";
-  PartFiles files(options.folder, options.design.stem().string(), *services.files);
   SaveParts(parts, options, services, files);
   if (const cad::Document* active = cad.ActiveDoc();
       active != nullptr && active->GetType() == static_cast<int>(cad::DocumentType::Assembly))
-    SaveAssembly(*active, documents.path(), files);
+    SaveAssembly(*active, files.Scratch(), files);
   out << "Files written:\n";
   for (const fs::path& file : files.PutInPlace()) out << "  " << file.string() << "\n";
   if (workbooks)

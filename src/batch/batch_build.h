@@ -16,6 +16,8 @@
 
 namespace rovindel {
 
+class BuildInterruption;
+
 namespace cad {
 class Document;
 }
@@ -33,6 +35,9 @@ struct BatchServices {
   // given: this version's.
   std::span<const PartKindRow> partKinds{};
   std::function<CreateBuilders()> builders{};
+  // Where Ctrl-C is taken, the build's unfinished files are handed to it;
+  // none: a signal ends the build as it would end any program.
+  BuildInterruption* interruption = nullptr;
 };
 
 // The command line of `build`, as the usage shows it.

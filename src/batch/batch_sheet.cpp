@@ -7,8 +7,11 @@
 
 #include "addin/available_builders.h"
 #include "addin/class1.h"
+#include "batch/kind_printouts.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
+#include "persistence/design_file_unit.h"
+#include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/settings/settings_store.h"
@@ -166,7 +169,13 @@ int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 1;
   }
   Program& program = batch.program();
-  if (const auto fault = CheckDesignValues(read, program.messages)) {
+  // The sheet is in the unit asked for, else in the one the design's lengths
+  // carry in its file, as build prints it: the program takes that unit before
+  // the design is opened, so its lengths are read into it as they stand.
+  const bool inches = a->units ? *a->units == "in" : DesignFilePrintUnit(read, program.partKinds).name == "in";
+  program.main.mnuUnit(inches ? kInchesUnit : kMillimetresUnit).FireClick();
+  GiveBareLengthsTheirUnit(program, read);
+  if (const auto fault = CheckDesignFile(program, read)) {
     err << "rovindel: " << design << ": " << *fault << "\n";
     return 1;
   }
@@ -176,8 +185,10 @@ int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "rovindel: " << design << " could not be opened\n";
     return 1;
   }
-  // The units menu converts the design as the designer's choice does.
-  if (a->units) program.main.mnuUnit(*a->units == "in" ? 3 : 0).FireClick();
+  if (const auto fault = CheckValuesInForce(program)) {
+    err << "rovindel: " << design << ": " << *fault << "\n";
+    return 1;
+  }
   try {
     CreateExcelDataSheet(program, false);
   } catch (const RuntimeError& error) {
@@ -204,13 +215,8 @@ int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::o
     err << "rovindel: " << *a->input << " cannot be read: " << error.description() << "\n";
     return 1;
   }
-  // The design is saved beside the target first and checked as Open checks
-  // it; only a design that Open takes replaces the target.
   const fs::path target = *a->out;
-  const fs::path check = target.parent_path() / (target.filename().string() + ".check");
-  std::error_code ignored;
-  fs::remove(check, ignored);
-  BatchProgram batch(services, err, "", check.string(), nullptr);
+  BatchProgram batch(services, err, "", "", nullptr);
   if (!batch.Connect()) {
     err << "rovindel: the add-in did not connect to the CAD session\n";
     return 1;
@@ -232,25 +238,20 @@ int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::o
     err << "rovindel: " << *a->input << " was not read whole; nothing was written\n";
     return 1;
   }
-  const int before = batch.messages().Shown();
-  program.main.mnuOpenSave(1).FireClick();
-  if (!fs::exists(check) || batch.messages().Shown() != before) {
-    fs::remove(check, ignored);
-    err << "rovindel: the design read from " << *a->input << " could not be saved\n";
-    return 1;
-  }
-  DesignTemplateFile saved;
+  // The design is written as Save writes it, and checked as Open checks it
+  // first: only a design that Open takes replaces the target, which keeps
+  // its mode, and a link stays a link.
   try {
-    ReadDesignFile(check, saved);
+    const std::string text = DesignFileText(program);
+    DesignTemplateFile saved;
+    ReadDesignPairs(text, saved);
     if (const auto fault = CheckDesignValues(saved, program.messages)) {
-      fs::remove(check, ignored);
       err << "rovindel: " << *a->input << ": " << *fault << "\n";
       return 1;
     }
-    fs::rename(check, target);
-  } catch (const std::exception& error) {
-    fs::remove(check, ignored);
-    err << "rovindel: " << target.string() << " was not written: " << error.what() << "\n";
+    WriteFileAtomically(target, text, *services.files);
+  } catch (const RuntimeError& error) {
+    err << "rovindel: the design read from " << *a->input << " could not be saved: " << error.description() << "\n";
     return 1;
   }
   out << "Files written:\n  " << target.string() << "\n";

@@ -15,7 +15,9 @@ extern const char* const kReadSheetSynopsis;
 
 // `rovindel sheet DESIGN.rvd --out FILE.xlsx [--units in|mm]`, given the
 // arguments after "sheet": opens the design as Open does and writes its data
-// sheet, a new workbook, to the file. 0 written, 1 refused or failed, 2 usage.
+// sheet, a new workbook, to the file, in the unit asked for or else, as
+// `rovindel build` prints, in the unit the design's lengths carry in its
+// file. 0 written, 1 refused or failed, 2 usage.
 int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const BatchServices& services);
 
 // `rovindel read-sheet FILE.xlsx --out DESIGN.rvd`: reads the sheet onto the

@@ -9,6 +9,7 @@
 #include "batch/timing_belt_printout.h"
 #include "batch/v_belt_printout.h"
 #include "batch/worm_printout.h"
+#include "persistence/design_file_unit.h"
 
 namespace rovindel {
 
@@ -33,6 +34,11 @@ std::vector<KindPrintout>& Registered() {
 }
 
 }  // namespace
+
+PrintUnit DesignFilePrintUnit(const DesignTemplateFile& file, std::span<const PartKindRow> kinds) {
+  const int unit = DesignFileLengthUnit(file, kinds).value_or(kMillimetresUnit);
+  return unit == kInchesUnit || unit == kFeetUnit ? InchUnit() : MillimetreUnit();
+}
 
 std::span<const KindPrintout> BuiltInKindPrintouts() { return kBuiltIn; }
 

@@ -8,6 +8,7 @@
 
 #include "batch/spur_printout.h"
 #include "core/part_kinds.h"
+#include "records/design_template_file.h"
 
 namespace rovindel {
 
@@ -17,6 +18,11 @@ struct KindPrintout {
   PartKind kind;
   void (*print)(const Program& program, const PrintUnit& unit, std::ostream& out);
 };
+
+// The unit a design file's lengths carry (design_file_unit.h), as the
+// printout gives it: inches for inches and feet, millimetres for the metric
+// units and for a file whose lengths carry none.
+PrintUnit DesignFilePrintUnit(const DesignTemplateFile& file, std::span<const PartKindRow> kinds);
 
 // The printouts of this version's kinds.
 std::span<const KindPrintout> BuiltInKindPrintouts();

@@ -68,7 +68,7 @@ class MainWindowControls : public forms::Form {
   ControlArray mnuCaptureForm{*this, "mnuCaptureForm", MenuItem,
                               {E{0, {.text = "Capture Rovindel screen to a file"}},
                                E{1, {.text = "Capture Rovindel screen to the clip board"}},
-                               E{2, {.text = "Capture and paste to MS Paint"}}, E{3, {.text = "Empty Clipboard"}}}};
+                               E{2, {.text = "Capture and open in the image viewer"}}, E{3, {.text = "Empty Clipboard"}}}};
   Control mnuPrintCI{*this, "mnuPrintCI", MenuItem, {.text = "Print Content of Custom Information"}};
   ControlArray print1{*this, "print1", MenuItem, {E{0, {.text = "Print Setup"}}, E{1, {.text = "Print Form"}}}};
   ControlArray file1{*this, "file1", MenuItem, {E{0, {.text = "E&xit"}}}};

@@ -31,6 +31,9 @@ inline constexpr int kCompany = 11;
 }  // namespace options_page
 inline constexpr int kOptionsPageCount = 12;
 
+// The start-up choice the options begin with: the CAD session that ran last.
+inline constexpr const char* kStartupFromLastSession = "Use CAD version from last session";
+
 // The kinds of data note, in the order of the annotation dialog's list;
 // each has its row of annotation boxes. They are not the part kinds the
 // pages build (PartKind): a spline's two members take a note each, and a
@@ -104,11 +107,19 @@ class OptionsWindowControls : public forms::Form {
   Control cmdBrowse{*this, "cmdBrowse", CommandButton, {.page = 0, .container = "fraOptions(3)", .text = "&Browse"}};
   // The host program the CAD session starts; its list has no entries.
   Control cmbStartupOption{*this, "cmbStartupOption", ComboBox,
-                           {.page = 0, .container = "fraOptions(3)", .text = "Use SolidWorks version from last session",
-                            .locked = true}};
+                           {.page = 0, .container = "fraOptions(3)", .text = kStartupFromLastSession, .locked = true}};
   Control chkOverRide{*this, "chkOverRide", CheckBox,
                       {.page = 0, .container = "fraOptions(3)",
                        .text = "Automatically over ride the creation of 2d splines with arcs."}};
+  // Where the CAD session keeps the documents a command saves without
+  // asking, and where workbooks and pictures are written; each box keeps
+  // the folder in force as its Tag.
+  Control txtDocumentFolder{*this, "txtDocumentFolder", TextBox,
+                            {.page = 0, .container = "fraOptions(3)", .label = "Document folder:",
+                             .toolTip = "The worm set's parts and its assembly are saved in this folder."}};
+  Control txtWorkbookFolder{*this, "txtWorkbookFolder", TextBox,
+                            {.page = 0, .container = "fraOptions(3)", .label = "Workbook folder:",
+                             .toolTip = "Data sheets and pictures of the windows are written to this folder."}};
   Control chkNewVersion{*this, "chkNewVersion", CheckBox,
                         {.page = 0, .container = "fraOptions(4)",
                          .text = "Do not check web site for a newer version on start-up.", .value = forms::kChecked}};
@@ -117,8 +128,9 @@ class OptionsWindowControls : public forms::Form {
   Control cmbPrecision{*this, "cmbPrecision", ComboBox,
                        {.page = 0, .container = "fraOptions(5)", .text = "Medium", .items = {"Medium", "High", "Low"},
                         .listIndex = 0, .locked = true, .listOnly = true}};
+  // The workbooks are written as .xlsx, the one form the spreadsheet layer writes.
   Control cboExcelExtension{*this, "cboExcelExtension", ComboBox,
-                            {.page = 0, .container = "fraOptions(6)", .text = ".xls", .items = {".xls", ".xlsx"},
+                            {.page = 0, .container = "fraOptions(6)", .text = ".xlsx", .items = {".xlsx"},
                              .listIndex = 0}};
 
   // ---- 1 Spur gears --------------------------------------------------------------

@@ -18,8 +18,6 @@ const char* MemberWord(int member) { return member == 1 ? "pinion" : "gear"; }
 // stays clear of them.
 constexpr double kToeConeDepth = 2;
 
-std::string Length(double value) { return FormatNumber(value, "##0.0000"); }
-
 }  // namespace
 
 int16_t BevelBlankStyle(const BevelDesign& b, int member) {
@@ -108,8 +106,9 @@ BevelBlankCheck CheckBevelBlank(const BevelDesign& b, int m, double bore) {
   return {};
 }
 
-std::string BevelBuildRefusal(const BevelDesign& b, int m, double bore) {
+std::string BevelBuildRefusal(const BevelDesign& b, int m, double bore, const std::string& unit) {
   const BevelBlankCheck check = CheckBevelBlank(b, m, bore);
+  const auto Length = [&](double value) { return FormatNumber(value, "##0.0000") + unit; };
   const std::string member = std::string("The ") + MemberWord(m) + "'s ";
   switch (check.fault) {
     case BevelBlankFault::None: return {};

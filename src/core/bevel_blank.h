@@ -79,8 +79,9 @@ BevelBlankCheck CheckBevelBlank(const BevelDesign& bevel, int member, double bor
 // right angle leaves no back cone to develop the teeth on, a face angle
 // there leaves the blank's inner tip undefined, a face width of the cone
 // distance or more leaves no toe, and a back face ahead of the crown, past
-// the axis or behind the front face crosses the blank's outline. Empty when
+// the axis or behind the front face crosses the blank's outline; its lengths
+// are followed by `unit`, the unit text of the record's lengths. Empty when
 // it can be built.
-std::string BevelBuildRefusal(const BevelDesign& bevel, int member, double bore = 0);
+std::string BevelBuildRefusal(const BevelDesign& bevel, int member, double bore = 0, const std::string& unit = "");
 
 }  // namespace rovindel

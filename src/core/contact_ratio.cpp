@@ -53,4 +53,17 @@ double ContactRatioInternal(double phiw, double C, double Rb1, double Rb2, doubl
   return ratio;
 }
 
+ContactPaths InternalContactPaths(double phiw, double C, double Rb1, double Rb2, double Ri2, double Ro1) {
+  // Distances along the line of action from the point where it touches the
+  // pinion's base circle: the pitch point lies Rb1 tan phiw out, the gear's
+  // tangent point C sin phiw further.
+  const double pitchPoint = Rb1 * std::tan(phiw * k);
+  ContactPaths paths;
+  IgnoreErrors([&] {
+    paths.approach = pitchPoint + C * std::sin(phiw * k) - SquareRoot(Square(Ri2) - Square(Rb2));
+  });
+  IgnoreErrors([&] { paths.recess = SquareRoot(Square(Ro1) - Square(Rb1)) - pitchPoint; });
+  return paths;
+}
+
 }  // namespace rovindel

@@ -27,4 +27,17 @@ double ContactRatioRack(double phi, double Rb1, double Ro1, double a, double p, 
 // Pinion with an internal gear of tip radius Ri2; 0 when the formula fails.
 double ContactRatioInternal(double phiw, double C, double Rb1, double Rb2, double Ri2, double Ro1, double pb);
 
+// The two parts of the path of contact of a pinion in an internal gear: the
+// approach, from where the gear's tip circle Ri2 cuts the line of action to
+// the pitch point, and the recess, from the pitch point out to the pinion's
+// tip circle Ro1. Both base circles touch the line of action on the same side
+// of the pitch point, the gear's C sin phiw further out, so the two add up to
+// the path ContactRatioInternal takes. A part whose tip lies inside its base
+// circle is 0.
+struct ContactPaths {
+  double approach = 0;
+  double recess = 0;
+};
+ContactPaths InternalContactPaths(double phiw, double C, double Rb1, double Rb2, double Ri2, double Ro1);
+
 }  // namespace rovindel

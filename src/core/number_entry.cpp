@@ -175,6 +175,23 @@ double LeadingNumber(std::string_view text) { return LeadingValue(text).value_or
 
 double ParseDecimal(std::string_view text) { return DecimalValue(text).value_or(0); }
 
+std::optional<int> LengthUnitOf(std::string_view text) {
+  std::string s(text);
+  ReplaceAll(s, ',', '.');
+  // A metre suffix "m" is the unit text "m ".
+  if (EndsWith(s, "m") && !EndsWith(s, "mm") && !EndsWith(s, "cm")) s += ' ';
+  if (s.size() <= 2) return std::nullopt;
+  const int unit = UnitPosition(std::string_view(s).substr(s.size() - 2));
+  if (unit < 0 || !LocaleNumber(std::string_view(s).substr(0, s.size() - 2), NumberLocale{})) return std::nullopt;
+  return unit;
+}
+
+bool IsBareNumber(std::string_view text) {
+  std::string s(text);
+  ReplaceAll(s, ',', '.');
+  return LocaleNumber(s, NumberLocale{}).has_value();
+}
+
 NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, const NumberLocale& locale) {
   std::string s(text);
   if (!s.empty()) {

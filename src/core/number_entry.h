@@ -42,6 +42,14 @@ struct NumberEntry {
 // past any part, and small enough that every formula stays finite.
 inline constexpr double kLargestEntry = 1e9;
 
+// The unit a length's text names after its number ("25.4mm", "0,5in", "2m"),
+// as the index of the Units menu: 0 millimetres, 1 centimetres, 2 metres,
+// 3 inches, 4 feet. None for a bare number and for a text that is no length.
+std::optional<int> LengthUnitOf(std::string_view text);
+
+// Whether the text is a number alone, with either decimal separator.
+bool IsBareNumber(std::string_view text);
+
 // Reads a typed length or angle. A length is converted from its unit suffix
 // ("mm", "cm", "m", "in", "ft") into the current unit and the text rewritten
 // as the value in the length mask followed by the unit; an angle ("20deg",

@@ -74,6 +74,9 @@ struct PartKindRow {
   // The axial width of the relief groove beside the first face; 0 lets the
   // caller take its default.
   double (*hubClearance)(const DesignRecord&);
+  // The length of its design file whose unit is the file's: the unit a
+  // length written without one takes, and the one `rovindel build` prints.
+  std::string_view unitLength = {};
 };
 
 // The rows of the kinds this version knows, one a kind, in page order.

@@ -175,6 +175,18 @@ double SpurSetContactRatio(const SpurDesign& s, int internalBox) {
   return 0;
 }
 
+ContactPaths SpurSetContactPaths(const SpurDesign& s, int internalBox) {
+  const double phiw = s.OperatingPressureAngle;
+  const double C = s.CenterDistance;
+  const auto& Db = s.BaseDiameter;
+  const double Do1 = s.MajorDiameter[1] - 2 * s.ToppingAdjustment[1];
+  const double Do2 = s.MajorDiameter[2] - 2 * s.ToppingAdjustment[2];
+  if (internalBox == 1)
+    return InternalContactPaths(phiw, C, Db[1] / 2, Db[2] / 2, (s.MinorDiameter[2] + 2 * s.ToppingAdjustment[2]) / 2,
+                                Do1 / 2);
+  return {ContactPath(phiw, C, Db[1], Do2), ContactPath(phiw, C, Db[2], Do1)};
+}
+
 void CalcWormDiametralPitch(DesignRecord& design) {
   WormDesign& w = design.worm;
   if (w.WormGearPitchDiameter == 0) return;

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/contact_ratio.h"
+
 namespace rovindel {
 
 struct DesignRecord;
@@ -51,6 +53,11 @@ double OperatingPressureAngleOf(const SpurDesign& spur);
 // Transverse contact ratio of the set by the state of the internal-gear box:
 // 1 internal, else a rack (gear of 999 teeth), else 0 external; 0 otherwise.
 double SpurSetContactRatio(const SpurDesign& spur, int internalBox);
+// Lengths of approach and recess of the set along its line of action, with
+// the tips the contact ratio takes, so that together they are the ratio
+// times the base pitch: the internal pair's when the box says 1, else the
+// external pair's (a rack's too).
+ContactPaths SpurSetContactPaths(const SpurDesign& spur, int internalBox);
 
 // ---- Routines of the spur page ----
 

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
-#include "core/spline_model.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -25,10 +25,21 @@ class Rescaler {
     (*this)(wide);
     value = static_cast<float>(wide);
   }
-  // Pairs and sides are indexed 1 and 2; element 0 is unused.
-  void operator()(std::array<double, 3>& pair) const {
-    (*this)(pair[1]);
-    (*this)(pair[2]);
+  // Every element: a pair's element 0 is unused or, where a record says so,
+  // a length of its own (the internal gear's form diameter).
+  template <typename T, size_t N>
+  void operator()(std::array<T, N>& values) const {
+    for (T& value : values) (*this)(value);
+  }
+  // The given columns of every row of a point table.
+  template <size_t Rows, size_t Columns>
+  void operator()(std::array<std::array<double, Columns>, Rows>& table, std::initializer_list<size_t> columns) const {
+    for (auto& row : table)
+      for (size_t column : columns) (*this)(row.at(column));
+  }
+  template <typename... T>
+  void Each(T&... values) const {
+    ((*this)(values), ...);
   }
 
  private:
@@ -36,72 +47,107 @@ class Rescaler {
 };
 
 void RescaleSpur(SpurDesign& s, const Rescaler& r) {
-  for (auto* pair : {&s.Addendum, &s.Dedendum, &s.FilletRadius, &s.Backlash, &s.AddendumModification,
-                     &s.PitchDiameter, &s.BaseDiameter, &s.ToothThickness, &s.NormalToothThickness, &s.FaceWidth,
-                     &s.ToppingAdjustment})
-    r(*pair);
-  r(s.StandardAddendum);
-  r(s.StandardDedendum);
-  r(s.InternalOD);
-  r(s.CircularPitch);
+  r.Each(s.FaceWidth, s.PitchDiameter, s.NormalPitchDiameter, s.OperatingPitchRadius, s.CircularPitch,
+         s.NormalCircularPitch, s.MajorDiameter, s.ToppingAdjustment, s.InternalOD, s.MinorDiameter,
+         s.SpurFormDiameter, s.NormalMinorDiameter, s.Addendum, s.Dedendum, s.AddendumModification, s.BaseDiameter,
+         s.NormalBaseDiameter, s.WholeDepth, s.FilletRadius, s.Backlash, s.ToothThickness, s.NormalToothThickness,
+         s.InternalMinorDiameter, s.InternalMajorDiameter, s.NormalCircularThickness, s.PinDiameter,
+         s.GearMeasurementOverPins, s.GearMeasurementBetweenPins, s.PinionMeasurementOverPins,
+         s.GearMeasurementBetweenTeeth, s.PinionMeasurementBetweenTeeth, s.StandardDedendum, s.StandardAddendum,
+         s.CenterDistance, s.NormalCenterDistance, s.CenterDistanceExtension, s.BacklashCenterDistance,
+         s.ApproachLength, s.RecessLength);
 }
 
-void RescaleBevel(BevelDesign& b, const Rescaler& r) {
-  for (auto* pair : {&b.BevelAddendum, &b.BevelDedendum, &b.BevelAddendumCircle, &b.BevelDedendumCircle,
-                     &b.PitchApexToCrown, &b.PitchApextoBack, &b.CrowntoBack, &b.BevelWholeDepth, &b.BevelFillet,
-                     &b.BevelBacklash, &b.BevelToothThickness, &b.BevelFaceWidth, &b.BevelAddendumModification,
-                     &b.MountingDistance, &b.BevelOutsideDiameter})
-    r(*pair);
-  for (double* scalar : {&b.Web, &b.BevelGearCircularThickness, &b.BevelClearance, &b.BevelCircularPitch})
-    r(*scalar);
+void RescaleBevel(BevelDesign& b, BevelBlank& blank, const Rescaler& r) {
+  r.Each(b.BevelPitchDiameter, b.BevelOutsideDiameter, b.BevelStandardAddendum, b.BevelStandardDedendum,
+         b.BevelAddendum, b.BevelDedendum, b.BevelAddendumCircle, b.BevelDedendumCircle, b.PitchApexToCrown,
+         b.PitchApextoBack, b.CrowntoBack, b.ConeDistance, b.Web, b.BevelAddendumModification, b.BevelWholeDepth,
+         b.BevelWorkingDepth, b.BevelCircularPitch, b.BevelFillet, b.BevelBacklash, b.BevelClearance,
+         b.BevelToothThickness, b.BevelBodyWidth, b.BevelFaceWidth, b.BevelBaseDiameter,
+         b.BevelGearCircularThickness, b.MountingDistance, b.MinHubDist, b.MaxHubDist);
+  r.Each(blank.BevelMountingDistance, blank.BevelApexDistance, blank.BevelHubSurface, blank.BevelBackCone,
+         blank.BackConePitchDiameter, blank.BackConeBaseDiameter, blank.BackConeRootDiameter,
+         blank.ToothPlaneDistance);
 }
 
 void RescaleWorm(WormDesign& w, const Rescaler& r) {
-  for (double* value : {&w.WormGearPitchDiameter, &w.WormGearOD, &w.WormGearFaceWidth, &w.WormAddendum,
-                        &w.WormDedendum, &w.WormCenterDistance, &w.WormFilletRadius, &w.WormPitchDiameter,
-                        &w.WormLength, &w.WormOD, &w.WormLead, &w.WormGearLead, &w.WormCircularPitch})
-    r(*value);
+  r.Each(w.WormPitchDiameter, w.WormGearPitchDiameter, w.WormCenterDistance, w.WormGearFaceWidth, w.WormAddendum,
+         w.WormDedendum, w.WormFilletRadius, w.WormOD, w.WormGearOD, w.WormGearLead, w.WormLead, w.WormLength,
+         w.WormCircularPitch);
 }
 
-// Every length of the pulley: the catalogues load most of them again, but a
-// typed width or flange stays as the designer gave it.
+// The point tables are made again before every use, but until then they
+// stay the design's own points.
+void RescaleToothPoints(ToothGeometryArrays& a, const Rescaler& r) {
+  r(a.InvolutePoints, {1});  // the roll length; column 2 is an angle
+  r(a.ToothPoints, {1, 2});
+  r(a.FilletPoints, {1, 2, 3, 4});
+}
+
+// A typed special chain is kept as typed; a catalogue chain is loaded again,
+// but only while its page is shown.
+void RescaleChain(ChainData& c, const Rescaler& r) {
+  r.Each(c.ChainPitch, c.RollerDiameter, c.SprocketToothWidth, c.TransversePitch, c.SprocketHubClearance,
+         c.SprocketChamferDepth, c.SprocketChamferWidth, c.ChainPlateDepth, c.ToothFormRollerDiameter,
+         c.SeatingCurveRadius, c.WorkingCurveOffsetX, c.WorkingCurveOffsetY, c.WorkingCurveRadius,
+         c.ToppingCurveOffsetX, c.ToppingCurveOffsetY, c.ToppingCurveRadius, c.ToothFormH, c.ToothFormS,
+         c.ToothFormPitchDiameter, c.DinSeatingRadius, c.DinFlankRadius, c.ShroudFilletRadius,
+         c.SprocketOutsideDiameter, c.SprocketMaxHubDiameter, c.SprocketTotalWidth, c.SprocketPitchDiameter,
+         c.SprocketRootDiameter);
+}
+
+// The catalogues load most of the pulleys' lengths again, but a typed width
+// or flange stays as the designer gave it, and a belt or section already
+// loaded is not loaded again.
 void RescaleGearBelt(GearBeltPulley& g, const Rescaler& r) {
-  for (double* value : {&g.GearBeltPitchDiameter, &g.GearBeltPitchLineOffset, &g.GearBeltOutsideDiameter,
-                        &g.GearBeltFlangeThickness, &g.GearBeltFlangeOD, &g.GearBeltFlangeID, &g.GearBeltPulleyWidth,
-                        &g.GearBeltShoulderWidth, &g.GearBeltToothWidth, &g.GearBeltPitch, &g.GearBeltHubAllowance})
-    r(*value);
-  for (float* value : {&g.GearBeltGrooveBottomWidth, &g.GearBeltGrooveDepth, &g.GearBeltBottomRadius,
-                       &g.GearBeltTipRadius})
-    r(*value);
+  r.Each(g.GearBeltPitchDiameter, g.GearBeltPitchLineOffset, g.GearBeltOutsideDiameter, g.GearBeltFlangeThickness,
+         g.GearBeltFlangeOD, g.GearBeltFlangeID, g.GearBeltPulleyWidth, g.GearBeltShoulderWidth, g.GearBeltToothWidth,
+         g.GearBeltGrooveBottomWidth, g.GearBeltGrooveDepth, g.GearBeltBottomRadius, g.GearBeltTipRadius,
+         g.GearBeltPitch, g.GearBeltHubAllowance);
+}
+
+void RescaleVBelt(VBeltPulley& v, const Rescaler& r) {
+  VBeltGroove& g = v.groove;
+  r.Each(g.VBeltPitchLineOffset, g.GrooveTopWidth, g.GrooveDepth, g.GrooveSpacing, g.GrooveEdgeDistance,
+         g.GrooveBottomWidth, v.PulleyOD, v.PulleyPitchDiameter, v.VBeltPulleyWidth);
 }
 
 // With its limits: a spline of no class keeps those the designer typed.
 void RescaleSpline(SplineData& s, const Rescaler& r) {
-  for (double* value :
-       {&s.SplineOD, &s.SplineLengthInt, &s.SplineLengthExt, &s.SplineModelSpaceWidth, &s.SplineModelToothThickness})
-    r(*value);
-  for (double SplineData::*limit : kSplineLimitFields) r(s.*limit);
+  r.Each(s.SplinePitchDiameter, s.SplineBaseDiameter, s.SplineBasicSpaceWidth, s.SplineModelSpaceWidth,
+         s.SplineModelToothThickness, s.SplineFormDiameterInt, s.SplineFormDiameterExt, s.SplineCircularPitch,
+         s.SplineFormClearance, s.SplineToothClearance, s.SplineMaxActualClearance, s.SplineMinActualClearance,
+         s.SplineOD, s.SplineLengthInt, s.SplineLengthExt, s.SplinePinDiameterInt, s.SplinePinDiameterExt,
+         s.SplineBasicSpaceWidthMetric, s.SplineEffectiveClearance, s.SplineMaxEffectiveClearance,
+         s.SplineMinEffectiveClearance, s.SplineMinorDiaIntMin, s.SplineMinorDiaIntMax, s.SplineMajorDiaIntMax,
+         s.SplineMajorDiaIntMin, s.SplineMajorDiaExtMin, s.SplineMajorDiaExtMax, s.SplineMinorDiaExtMin,
+         s.SplineMinorDiaExtMax, s.SplineToothThicknessActMax, s.SplineToothThicknessActMin,
+         s.SplineToothThicknessEffMax, s.SplineToothThicknessEffMin, s.SplineTotalTolerance,
+         s.SplineSpaceWidthActMax, s.SplineSpaceWidthActMin, s.SplineSpaceWidthEffMin, s.SplineSpaceWidthEffMax,
+         s.SplineEffVariationInt, s.SplineEffVariationExt, s.SplineTotalIndexVariationMetric,
+         s.SplineTotalIndexVariationExt, s.SplineTotalIndexVariationInt, s.SplineTotalProfileVariation,
+         s.SplineProfileVariationPos, s.SplineProfileVariationNeg, s.SplineLeadVariationIntMetric,
+         s.SplineLeadVariationExtMetric, s.SplineLeadVariationInt, s.SplineLeadVariationExt,
+         s.SplineProfileToleranceFactor, s.SplineMachiningToleranceInt, s.SplineMachiningToleranceExt,
+         s.SplineOverPinsMin, s.SplineOverPinsMax, s.SplineBetweenPinsMax, s.SplineBetweenPinsMin,
+         s.SplineFilletRadius);
 }
 
-void RescaleMounting(DesignRecord& d, const Rescaler& r) {
-  CurrentMounting& m = d.mounting;
-  r(m.BoreDiameter);
-  // Both sides: the side the page does not show is still a length of the design.
-  for (auto* sides : {&m.HubDiameter, &m.HubProjection, &m.HubFillet}) r(*sides);
-
-  MountingSlots& s = d.mountingSlots;
-  for (double* bore : {&s.SpurPinionBore, &s.SpurGearBore, &s.BevelPinionBore, &s.BevelGearBore, &s.SprocketBore,
-                       &s.GearBeltBore, &s.BeltPulleyBore, &s.WormGearBore, &s.WormBore, &s.SplineBore})
-    r(*bore);
-  for (auto* sides :
-       {&s.SpurPinionHubDiameter, &s.SpurPinionHubProjection, &s.SpurPinionHubFillet, &s.SpurGearHubDiameter,
-        &s.SpurGearHubProjection, &s.SpurGearHubFillet, &m.BevelPinionHubDiameter, &m.BevelPinionHubProjection,
-        &m.BevelPinionHubFillet, &m.BevelGearHubDiameter, &m.BevelGearHubProjection, &m.BevelGearHubFillet,
-        &s.SprocketHubDiameter, &s.SprocketHubProjection, &s.SprocketHubFillet, &s.GearBeltHubDiameter,
-        &s.GearBeltHubProjection, &s.GearBeltHubFillet, &s.BeltPulleyHubDiameter, &s.BeltPulleyHubProjection,
-        &s.BeltPulleyHubFillet, &s.WormGearHubDiameter, &s.WormGearHubProjection, &s.WormGearHubFillet,
-        &s.SplineHubDiameter, &s.SplineHubProjection})
-    r(*sides);
+// The key's sizes stay in inches whatever the unit; the set screw's follow it.
+void RescaleMounting(CurrentMounting& m, MountingSlots& s, BushingData& b, const Rescaler& r) {
+  r.Each(m.KeyseatDepth, m.SetScrewDiameter, m.SetScrewTapDrill, m.BoreDiameter, m.HubDiameter, m.HubProjection,
+         m.HubFillet, m.BevelGearHubDiameter, m.BevelPinionHubDiameter, m.BevelGearHubProjection,
+         m.BevelPinionHubProjection, m.BevelGearHubFillet, m.BevelPinionHubFillet);
+  r.Each(s.SpurPinionBore, s.SpurPinionHubDiameter, s.SpurPinionHubProjection, s.SpurPinionHubFillet,
+         s.SpurGearBore, s.SpurGearHubDiameter, s.SpurGearHubProjection, s.SpurGearHubFillet, s.BevelPinionBore,
+         s.BevelGearBore, s.SprocketBore, s.SprocketHubDiameter, s.SprocketHubProjection, s.SprocketHubFillet,
+         s.GearBeltBore, s.GearBeltHubDiameter, s.GearBeltHubProjection, s.GearBeltHubFillet, s.BeltPulleyBore,
+         s.BeltPulleyHubDiameter, s.BeltPulleyHubProjection, s.BeltPulleyHubFillet, s.WormGearBore,
+         s.WormGearHubDiameter, s.WormGearHubProjection, s.WormGearHubFillet, s.WormBore, s.SplineBore,
+         s.SplineHubDiameter, s.SplineHubProjection);
+  r.Each(b.BushingBoreDiameter, b.BushingKeywayLength, b.BushingKeywayWidth, b.BushingThreadDepth,
+         b.BushingHoleCircle, b.BushingScrewDiameter, b.BushingTapDrill, b.BushingHubDiameter,
+         b.BushingRemovalHoleDiameter, b.BushingRemovalHoleDepth, b.BushingBoreDepth);
 }
 
 }  // namespace
@@ -113,14 +159,14 @@ double UnitConversionFactor(const UnitSystem& from, const UnitSystem& to) {
 void RescaleDesignLengths(DesignRecord& design, double factor) {
   const Rescaler r(factor);
   RescaleSpur(design.spur, r);
-  RescaleBevel(design.bevel, r);
+  RescaleBevel(design.bevel, design.bevelBlank, r);
   RescaleWorm(design.worm, r);
-  r(design.vBelt.PulleyOD);
-  r(design.vBelt.PulleyPitchDiameter);
-  r(design.vBelt.VBeltPulleyWidth);
+  RescaleToothPoints(design.arrays, r);
+  RescaleChain(design.chain, r);
   RescaleGearBelt(design.gearBelt, r);
+  RescaleVBelt(design.vBelt, r);
   RescaleSpline(design.spline, r);
-  RescaleMounting(design, r);
+  RescaleMounting(design.mounting, design.mountingSlots, design.bushing, r);
 }
 
 }  // namespace rovindel

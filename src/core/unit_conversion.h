@@ -1,6 +1,8 @@
-// The change of the display length unit: every length of the design that the
-// pages do not compute again from their inputs, rescaled by the ratio of the
-// units. The pages recompute the rest once the rescaled design is in force.
+// The change of the display length unit: every length of the design record,
+// of every kind, rescaled by the ratio of the units. The pages recompute
+// what they derive once the rescaled design is in force; what they do not
+// (a typed special chain, a pulley's loaded section, a stored mounting) is
+// then already in the new unit.
 #pragma once
 
 #include "records/design_record.h"
@@ -12,11 +14,12 @@ namespace rovindel {
 // millimetres, 12 from feet to inches.
 double UnitConversionFactor(const UnitSystem& from, const UnitSystem& to);
 
-// Multiplies every such length by factor once: the spur, bevel, worm, pulley
-// and spline inputs, the current bore and hubs, and the stored bores and hubs
-// of every mounting slot. Angles, counts and selectors stay. A length that the
-// factor carries past what a double holds is error 6, and then the design is
-// left partly rescaled: callers convert a copy.
+// Multiplies every length held in the display unit by factor once. Angles,
+// counts, coefficients, pitches, selectors and the values a record keeps in
+// a fixed unit (the key sizes and the rack's dedendum allowance in inches,
+// the spline module in millimetres) stay. A length that the factor carries
+// past what a double holds is error 6, and then the design is left partly
+// rescaled: callers convert a copy.
 void RescaleDesignLengths(DesignRecord& design, double factor);
 
 }  // namespace rovindel

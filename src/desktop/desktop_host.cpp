@@ -10,12 +10,13 @@
 #include "addin/create_command.h"
 #include "addin/design_file_command.h"
 #include "persistence/write_custom_info.h"
+#include "session/written_files.h"
 #include "ui/main/main_window_handlers.h"
 
 namespace rovindel::desktop {
 
 DesktopHost::DesktopHost(SettingsStore& settings)
-    : spreadsheet_(std::filesystem::temp_directory_path() / "rovindel-workbooks", OpenWithDefaultProgram),
+    : spreadsheet_([this] { return WorkbookFolder(program_); }),
       windows_(std::make_unique<DesktopWindows>()),
       capture_(*windows_),
       program_(ProgramServices{.settings = settings,
@@ -26,6 +27,7 @@ DesktopHost::DesktopHost(SettingsStore& settings)
                                .windows = windows_.get(),
                                .spreadsheet = &spreadsheet_,
                                .programFolder = QCoreApplication::applicationDirPath().toStdString(),
+                               .documentsFolder = DocumentsFolder(),
                                .shellOpen = OpenAddress,
                                .capture = &capture_,
                                .printing = &printing_,

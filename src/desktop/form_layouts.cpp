@@ -515,61 +515,49 @@ const FormLayout& AddModCoefWindowLayout() {
 }
 
 
-// The five rows of the information window: the term beside the value and its
-// symbol; the rows the window does not fill stay hidden.
+// An information window's page: a row of headings, then one row a value
+// with its term before it, the marker of the value the part is built from
+// beside it and its symbol after it; the rows the window does not fill stay
+// hidden.
+PageLayout InformationPage(int rows) {
+  static constexpr std::string_view kTerms[] = {"lblTerm(0)", "lblTerm(1)", "lblTerm(2)",
+                                                "lblTerm(3)", "lblTerm(4)", "lblTerm(5)"};
+  static constexpr std::string_view kValues[] = {"txtMoreInfo(0)", "txtMoreInfo(1)", "txtMoreInfo(2)",
+                                                 "txtMoreInfo(3)", "txtMoreInfo(4)", "txtMoreInfo(5)"};
+  static constexpr std::string_view kSymbols[] = {"lblSymbol(0)", "lblSymbol(1)", "lblSymbol(2)",
+                                                  "lblSymbol(3)", "lblSymbol(4)", "lblSymbol(5)"};
+  std::vector<LayoutRow> shown{LayoutRow{"", {"lblValueHeading", "lblSymbolHeading"}, {}, {}, "lblTermHeading"}};
+  for (size_t i = 0; i < static_cast<size_t>(rows); ++i) shown.push_back(LayoutRow{"", {kValues[i], kSymbols[i]}, {}, {}, kTerms[i]});
+  return PageLayout{-1, {LayoutGroup{"", 0, std::move(shown), {}, {}, 1, "imgUseValue"}}};
+}
+
 const FormLayout& MoreSpurInformationLayout() {
   static const FormLayout layout{
       "frmMoreSpurInformation",
-      {PageLayout{-1,
-                  {LayoutGroup{"",
-                               0,
-                               {LayoutRow{"", {"lblValueHeading", "lblSymbolHeading"}, {}, {}, "lblTermHeading"},
-                                LayoutRow{"", {"txtMoreInfo(0)", "lblSymbol(0)"}, {}, {}, "lblTerm(0)"},
-                                LayoutRow{"", {"txtMoreInfo(1)", "lblSymbol(1)"}, {}, {}, "lblTerm(1)"},
-                                LayoutRow{"", {"txtMoreInfo(2)", "lblSymbol(2)"}, {}, {}, "lblTerm(2)"},
-                                LayoutRow{"", {"txtMoreInfo(3)", "lblSymbol(3)"}, {}, {}, "lblTerm(3)"},
-                                LayoutRow{"", {"txtMoreInfo(4)", "lblSymbol(4)"}, {}, {}, "lblTerm(4)"}}}}}},
+      {InformationPage(MoreSpurInformationControls::kRows)},
       {{"imgUseValue", "Model value", MoreSpurInformationControls::kMarkerTip}},
-      {"imgUseValue", "cmdHelp", "cmdCancel", "cmdOK(1)", "cmdOK(0)"},
+      {"cmdHelp", "cmdCancel", "cmdOK(1)", "cmdOK(0)"},
   };
   return layout;
 }
 
-// The six rows of the bevel information window, laid out as the spur one.
 const FormLayout& MoreBevelInformationLayout() {
   static const FormLayout layout{
       "frmMoreBevelInformation",
-      {PageLayout{-1,
-                  {LayoutGroup{"",
-                               0,
-                               {LayoutRow{"", {"lblValueHeading", "lblSymbolHeading"}, {}, {}, "lblTermHeading"},
-                                LayoutRow{"", {"txtMoreInfo(0)", "lblSymbol(0)"}, {}, {}, "lblTerm(0)"},
-                                LayoutRow{"", {"txtMoreInfo(1)", "lblSymbol(1)"}, {}, {}, "lblTerm(1)"},
-                                LayoutRow{"", {"txtMoreInfo(2)", "lblSymbol(2)"}, {}, {}, "lblTerm(2)"},
-                                LayoutRow{"", {"txtMoreInfo(3)", "lblSymbol(3)"}, {}, {}, "lblTerm(3)"},
-                                LayoutRow{"", {"txtMoreInfo(4)", "lblSymbol(4)"}, {}, {}, "lblTerm(4)"},
-                                LayoutRow{"", {"txtMoreInfo(5)", "lblSymbol(5)"}, {}, {}, "lblTerm(5)"}}}}}},
+      {InformationPage(MoreBevelInformationControls::kRows)},
       {{"imgUseValue", "Model value", MoreBevelInformationControls::kMarkerTip}},
-      {"imgUseValue", "cmdHelp", "cmdCancel", "cmdOK(1)", "cmdOK(0)"},
+      {"cmdHelp", "cmdCancel", "cmdOK(1)", "cmdOK(0)"},
   };
   return layout;
 }
 
-// The spline information window: five rows and a single OK.
+// The spline information window: a single OK, no Apply.
 const FormLayout& MoreInformationLayout() {
   static const FormLayout layout{
       "frmMoreInformation",
-      {PageLayout{-1,
-                  {LayoutGroup{"",
-                               0,
-                               {LayoutRow{"", {"lblValueHeading", "lblSymbolHeading"}, {}, {}, "lblTermHeading"},
-                                LayoutRow{"", {"txtMoreInfo(0)", "lblSymbol(0)"}, {}, {}, "lblTerm(0)"},
-                                LayoutRow{"", {"txtMoreInfo(1)", "lblSymbol(1)"}, {}, {}, "lblTerm(1)"},
-                                LayoutRow{"", {"txtMoreInfo(2)", "lblSymbol(2)"}, {}, {}, "lblTerm(2)"},
-                                LayoutRow{"", {"txtMoreInfo(3)", "lblSymbol(3)"}, {}, {}, "lblTerm(3)"},
-                                LayoutRow{"", {"txtMoreInfo(4)", "lblSymbol(4)"}, {}, {}, "lblTerm(4)"}}}}}},
+      {InformationPage(MoreInformationControls::kRows)},
       {{"imgUseValue", "Model value", MoreInformationControls::kMarkerTip}},
-      {"imgUseValue", "cmdHelp", "cmdCancel", "cmdOK"},
+      {"cmdHelp", "cmdCancel", "cmdOK"},
   };
   return layout;
 }

@@ -32,6 +32,9 @@ struct LayoutGroup {
   std::vector<std::string_view> heads{};  // headings over side-by-side fields ("Pinion", "Gear")
   std::string_view frame{};         // a frame of the form that is this group
   int split = 1;                    // rows shared out over this many side-by-side blocks
+  // A control the program moves level with one of the rows (the mark of the
+  // value a part is built from): it stands beside that row's first field.
+  std::string_view marker{};
 };
 
 // A box over a part drawing or a preview: its top left in the picture's

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +17,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -29,6 +32,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -153,6 +157,31 @@ std::pair<double, double> ModelPoint(const Control& control, QPointF pixel) {
           picture->ScaleTop() + y / picture->Height * picture->ScaleHeight()};
 }
 
+// An image the program gives no picture but the table gives words: an
+// arrow pointing back at what it marks, and the words beside it. Its click
+// is the image's, reported on the release as the toolkit reported it.
+QPushButton* MarkerButton() {
+  constexpr int kSide = 16;
+  QPixmap arrow(kSide, kSide);
+  arrow.fill(Qt::transparent);
+  {
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QApplication::palette().color(QPalette::Highlight));
+    painter.drawPolygon(QPolygonF{QPointF(1, kSide / 2.0), QPointF(kSide - 2, 2), QPointF(kSide - 2, kSide - 2)});
+  }
+  auto* button = new QPushButton;
+  button->setIcon(QIcon(arrow));
+  button->setFlat(true);
+  button->setAutoDefault(false);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setCursor(Qt::PointingHandCursor);
+  // No taller than the box it stands beside, so that its row is no taller.
+  button->setFixedHeight(QLineEdit().sizeHint().height());
+  return button;
+}
+
 // A combo box that tells the model before its list opens: the program's
 // DropDown handler fills or unlocks the list for the choice.
 class ComboWidget : public QComboBox {
@@ -190,6 +219,19 @@ class FormView::Impl : public QObject {
     int subscription = 0;
   };
 
+  // A marker the program moves level with one row of a group: the grid and
+  // column it stands in, and the rows it may stand beside, by their first
+  // field.
+  struct MarkerPlace {
+    struct Spot {
+      const Control* field;
+      int row, column;
+    };
+    QGridLayout* grid = nullptr;
+    std::vector<Spot> spots;
+    const Control* beside = nullptr;  // the field of the row it stands in
+  };
+
   forms::Form& form;
   const FormLayout* layout = nullptr;
   std::unique_ptr<QWidget> window;
@@ -197,6 +239,7 @@ class FormView::Impl : public QObject {
   std::set<const Control*> emptyFrames;  // frames that hold nothing and say nothing
   std::map<const Control*, size_t> bindingOf;
   std::map<const QObject*, Control*> controlOf;
+  std::map<const Control*, MarkerPlace> markers;
   Control* tabControl = nullptr;
   std::vector<QWidget*> pages;
   bool byGeometry = false;  // placed by the controls' own geometry, not in rows
@@ -236,6 +279,8 @@ class FormView::Impl : public QObject {
   void AddRow(QFormLayout& rows, Binding& b, QWidget* arrows);
   void Arrange(QWidget& area, QWidget* loose, const std::vector<QWidget*>& blocks);
   void StackAlongEdge(const Control& picture);
+  void PlaceMarker(Binding& b);
+  void ShowMarker(Binding& b);
 
   void Sync(Binding& b, Property what);
   void SyncAction(Binding& b, Property what);
@@ -246,6 +291,9 @@ class FormView::Impl : public QObject {
   void SyncForm(Property what);
   void ApplyModelFocus();
   void FitToContent();
+  QWidget* Opener() const;
+  void PlaceOver(QWidget* opener);
+  void EscapeCancels();
 
   void UserFocus(Control& control);
   bool UserKey(Control& control, QKeyEvent& key);
@@ -305,6 +353,7 @@ FormView::Impl::Impl(forms::Form& model)
     });
   }
   // The captions came after the layouts measured the widgets.
+  for (QWidget* inside : window->findChildren<QWidget*>()) inside->updateGeometry();
   for (QLayout* built : window->findChildren<QLayout*>()) built->invalidate();
   formSubscription = form.Subscribe([this](forms::Form&, Property what) { SyncForm(what); });
   for (Property p : {Property::Caption, Property::Geometry, Property::MousePointer, Property::TopMost, Property::Shown})
@@ -391,6 +440,10 @@ void FormView::Impl::CreateWidget(Binding& b) {
           w = new PartDrawingView(drawing);
           break;
         }
+      }
+      if (c->Kind() == ControlKind::Image && !b.caption.empty()) {
+        w = MarkerButton();
+        break;
       }
       auto* label = new QLabel;
       label->setTextFormat(Qt::PlainText);
@@ -862,7 +915,12 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
     size_t widest = 1;
     for (const LayoutRow& row : group.rows)
       if (!listed(row)) widest = std::max(widest, row.fields.size());
-    const int blockColumns = static_cast<int>(widest) + 2;
+    // A marker has a column of its own, right after the first field's.
+    Binding* marker = Named(group.marker);
+    const int markerColumns = marker != nullptr ? 1 : 0;
+    const auto fieldColumn = [&](size_t at) { return 1 + static_cast<int>(at) + (at >= 1 ? markerColumns : 0); };
+    MarkerPlace markerPlace{grid, {}};
+    const int blockColumns = static_cast<int>(widest) + 2 + markerColumns;
     const int split = std::max(1, group.split);
     const int perBlock = (static_cast<int>(group.rows.size()) + split - 1) / split;
     const int top = group.heads.empty() ? 0 : 1;
@@ -870,7 +928,7 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
       for (size_t h = 0; h < group.heads.size(); ++h) {
         auto* head = new QLabel(ToQString(std::string(group.heads[h])));
         head->setAlignment(Qt::AlignCenter);
-        grid->addWidget(head, 0, block * blockColumns + 1 + static_cast<int>(h));
+        grid->addWidget(head, 0, block * blockColumns + fieldColumn(h));
       }
     for (size_t r = 0; r < group.rows.size(); ++r) {
       const LayoutRow& row = group.rows[r];
@@ -880,12 +938,16 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
         if (Binding* b = Named(name)) fields.push_back(b);
       if (fields.empty()) continue;
       Binding& first = *fields.front();
+      markerPlace.spots.push_back({first.control, y, x0 + 1 + markerColumns});
       // A row without words of its own is named by the program's label, or
       // by the field's own label text; a box or button speaks for itself.
       QWidget* label = nullptr;
       if (Binding* named = Named(row.labelControl)) {
         placed.insert(named->control);
         label = named->widget;
+        // The program's words for a row show whole on their line; the
+        // column widens for them.
+        if (auto* words = qobject_cast<QLabel*>(label)) words->setWordWrap(false);
       } else if (!row.label.empty()) {
         label = new QLabel(ToQString(std::string(row.label)));
       } else if (TakesText(first.control->Kind())) {
@@ -925,14 +987,20 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
           shown = pair;
         }
         if (line != nullptr) line->addWidget(shown);
-        else grid->addWidget(shown, y, x0 + 1 + static_cast<int>(at));
+        else grid->addWidget(shown, y, x0 + fieldColumn(at));
       }
       if (line != nullptr && label == nullptr) line->addStretch(1);
       if (!row.unit.empty()) {
         auto* unit = new QLabel(ToQString(std::string(row.unit)));
-        grid->addWidget(unit, y, x0 + 1 + static_cast<int>(widest));
+        grid->addWidget(unit, y, x0 + 1 + static_cast<int>(widest) + markerColumns);
         first.unitLabel = unit;
       }
+    }
+    if (marker != nullptr && !markerPlace.spots.empty()) {
+      placed.insert(marker->control);
+      const MarkerPlace::Spot& first = markerPlace.spots.front();
+      grid->addWidget(marker->widget, first.row, first.column, Qt::AlignLeft | Qt::AlignVCenter);
+      markers[marker->control] = std::move(markerPlace);
     }
     stacks[static_cast<size_t>(std::clamp(group.column, 0, 2))]->addWidget(box);
   }
@@ -952,6 +1020,35 @@ void FormView::Impl::StackAlongEdge(const Control& picture) {
     top -= b.widget->height() + 4;
     b.widget->move(4, top);
   }
+}
+
+// The marker stands beside the row its place in the program is level with.
+void FormView::Impl::PlaceMarker(Binding& b) {
+  const auto place = markers.find(b.control);
+  if (place == markers.end()) return;
+  const Control& c = *b.control;
+  const auto middle = [](const Control& control) { return control.Top + control.Height / 2; };
+  const auto level = std::min_element(
+      place->second.spots.begin(), place->second.spots.end(), [&](const auto& one, const auto& other) {
+        return std::abs(middle(*one.field) - middle(c)) < std::abs(middle(*other.field) - middle(c));
+      });
+  place->second.beside = level->field;
+  ShowMarker(b);
+  QGridLayout& grid = *place->second.grid;
+  int row = 0, column = 0, rows = 0, columns = 0;
+  const int at = grid.indexOf(b.widget);
+  if (at >= 0) grid.getItemPosition(at, &row, &column, &rows, &columns);
+  if (at >= 0 && row == level->row && column == level->column) return;
+  grid.removeWidget(b.widget);
+  grid.addWidget(b.widget, level->row, level->column, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// A marker beside a row the program has hidden marks nothing, and does not show.
+void FormView::Impl::ShowMarker(Binding& b) {
+  const auto place = markers.find(b.control);
+  if (place == markers.end()) return;
+  const Control* beside = place->second.beside;
+  b.holder->setVisible(b.control->Visible && (beside == nullptr || beside->Visible));
 }
 
 void FormView::Impl::Arrange(QWidget& area, QWidget* loose, const std::vector<QWidget*>& blocks) {
@@ -1015,12 +1112,18 @@ void FormView::Impl::Sync(Binding& b, Property what) {
         if (companion != nullptr) companion->setEnabled(c.Enabled);
       break;
     case Property::Visible:
+      if (markers.count(&c) != 0) {
+        ShowMarker(b);
+        break;
+      }
       // A label without a caption has nothing to say; it shows once the
       // program gives it one.
       b.holder->setVisible(c.Visible && (c.Kind() != ControlKind::Label || !c.Caption().empty()) &&
                            emptyFrames.count(&c) == 0);
       for (QWidget* companion : {b.rowLabel, b.unitLabel})
         if (companion != nullptr) companion->setVisible(c.Visible);
+      for (auto& [marker, place] : markers)
+        if (place.beside == &c) ShowMarker(bindings[bindingOf.at(marker)]);
       break;
     case Property::Locked:
       if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setReadOnly(c.Locked);
@@ -1036,6 +1139,8 @@ void FormView::Impl::Sync(Binding& b, Property what) {
     case Property::Geometry:
       if (byGeometry) {
         w->setGeometry(Pixels(c.Left), Pixels(c.Top), Pixels(c.Width), Pixels(c.Height));
+      } else if (markers.count(&c) != 0) {
+        PlaceMarker(b);
       } else if (c.Kind() == ControlKind::PictureBox) {
         // The picture may grow with the window; its drawing keeps the
         // scale of the box's own size.
@@ -1206,11 +1311,18 @@ void FormView::Impl::SyncForm(Property what) {
         if (!window->isVisible()) {
           window->setWindowModality(form.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
           FitToContent();
+          // Placed again once shown, when the window's frame is known.
+          QWidget* opener = form.IsModal() ? Opener() : nullptr;
+          if (form.IsModal()) PlaceOver(opener);
           window->show();
+          if (form.IsModal()) PlaceOver(opener);
         }
         ApplyModelFocus();
       } else {
         window->hide();
+        // What the program shows differs from one loading to the next (an
+        // information window's rows), so the next loading fits it afresh.
+        if (!form.IsLoaded()) sized = false;
       }
       break;
     default:
@@ -1228,6 +1340,11 @@ void FormView::Impl::FitToContent() {
   for (Binding& b : bindings)
     if (!byGeometry && b.widget != nullptr && TakesText(b.control->Kind()))
       WidenFor(*b.widget, ToQString(b.control->Text()).left(kLongestShownWhole));
+  // What the program showed and hid while the window was hidden is laid out
+  // before it is measured; a hidden window's layouts wait for it to show.
+  for (QWidget* inside : window->findChildren<QWidget*>()) inside->updateGeometry();
+  for (QLayout* built : window->findChildren<QLayout*>()) built->invalidate();
+  if (QLayout* outer = window->layout()) outer->activate();
   // A scrolled page asks for little room; give the window what its largest
   // page needs, and every tab of the tab bar, within the screen.
   QSize wanted = window->sizeHint();
@@ -1240,6 +1357,47 @@ void FormView::Impl::FitToContent() {
   }
   if (const QScreen* screen = window->screen()) wanted = wanted.boundedTo(screen->availableSize());
   window->resize(wanted);
+}
+
+// The window a dialog is opened from: the active one, if any.
+QWidget* FormView::Impl::Opener() const {
+  QWidget* opener = QApplication::activeWindow();
+  return opener == window.get() || (opener != nullptr && !opener->isVisible()) ? nullptr : opener;
+}
+
+// A dialog opens centred over the window it was opened from, wholly on
+// that window's screen, and stays above it.
+void FormView::Impl::PlaceOver(QWidget* opener) {
+  const QScreen* screen = opener != nullptr ? opener->screen() : window->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(opener != nullptr ? opener->frameGeometry().center() : room.center());
+  frame.moveLeft(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())));
+  frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+  window->move(frame.topLeft());
+  if (opener != nullptr) {
+    window->winId();
+    if (QWindow* handle = window->windowHandle()) handle->setTransientParent(opener->windowHandle());
+  }
+}
+
+// Escape is a dialog's Cancel: its Cancel button where it shows one, else
+// its close box.
+void FormView::Impl::EscapeCancels() {
+  for (Binding& b : bindings) {
+    const Control& c = *b.control;
+    if (c.Kind() != ControlKind::CommandButton || b.widget == nullptr || !b.widget->isVisible() ||
+        !b.widget->isEnabled())
+      continue;
+    std::string words = c.Caption().empty() ? b.caption : c.Caption();
+    std::erase(words, '&');
+    if (words == "Cancel") {
+      Act([&] { b.control->UserClicks(); });
+      return;
+    }
+  }
+  window->close();
 }
 
 void FormView::Impl::ApplyModelFocus() {
@@ -1303,6 +1461,11 @@ bool FormView::Impl::WindowKey(QKeyEvent& key) {
 
 bool FormView::Impl::eventFilter(QObject* watched, QEvent* event) {
   if (closing) return false;
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      form.IsModal() && (watched == window.get() || controlOf.count(watched) != 0)) {
+    EscapeCancels();
+    return true;
+  }
   if (watched == window.get()) {
     if (event->type() == QEvent::KeyPress) return WindowKey(static_cast<QKeyEvent&>(*event));
     if (event->type() != QEvent::Close) return false;

@@ -2,6 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -87,6 +89,8 @@ class HostWindow::Impl : public QObject {
   bool Unsaved(const cad::Document& document) const;
   bool MayClose(DocumentView& view);
   bool MayCloseAll();
+  void SyncWindowMenu();
+  void ComeToFront();
 
   HostWindow& owner;
   cad::Application& cad;
@@ -98,6 +102,10 @@ class HostWindow::Impl : public QObject {
   QAction* saveAs = nullptr;
   QAction* saveStep = nullptr;
   QAction* saveStl = nullptr;
+  QMenu* windowMenu = nullptr;
+  QActionGroup* windowList = nullptr;
+  std::string windowListKey;  // what the Window menu's list was built from
+  bool toFront = false;        // a new document's window waits to come to the front
   std::vector<QPointer<QMenu>> addinMenus;
   std::string menuKey;  // what the add-in menus were built from
   bool syncing = false;
@@ -146,6 +154,15 @@ HostWindow::Impl::Impl(HostWindow& host, cad::Application& application, forms::C
   file->addSeparator();
   file->addAction(QStringLiteral("E&xit"), window.get(), &QWidget::close);
 
+  // The open documents, however many, are one choice away.
+  windowMenu = window->menuBar()->addMenu(QStringLiteral("&Window"));
+  windowMenu->setObjectName(QStringLiteral("Window"));
+  windowMenu->addAction(QStringLiteral("&Cascade"), area, &QMdiArea::cascadeSubWindows)
+      ->setObjectName(QStringLiteral("cascade"));
+  windowMenu->addAction(QStringLiteral("&Tile"), area, &QMdiArea::tileSubWindows)->setObjectName(QStringLiteral("tile"));
+  windowMenu->addSeparator();
+  windowList = new QActionGroup(windowMenu);
+
   window->statusBar()->showMessage(QStringLiteral("Ready"));
 
   // The session changes under the add-in's commands, which know nothing of
@@ -164,8 +181,11 @@ void HostWindow::Impl::Sync() {
   if (syncing) return;
   syncing = true;
   const ScopeGuard done([this] { syncing = false; });
-  for (const auto& document : cad.Documents())
-    if (shown.count(document.get()) == 0) ShowDocument(*document);
+  // A document window that shows brings the host forward with it, over any
+  // dialog that is up; new documents wait for the dialog to close.
+  if (QApplication::activeModalWidget() == nullptr)
+    for (const auto& document : cad.Documents())
+      if (shown.count(document.get()) == 0) ShowDocument(*document);
   std::erase_if(documentWindows, [](const auto& entry) { return entry.second.isNull(); });
   for (const auto& [document, sub] : documentWindows) {
     static_cast<DocumentView*>(sub->widget())->Refresh();
@@ -183,6 +203,40 @@ void HostWindow::Impl::Sync() {
   saveStep->setEnabled(part || assembly);
   saveStl->setEnabled(part);
   SyncMenus();
+  SyncWindowMenu();
+  ComeToFront();
+}
+
+void HostWindow::Impl::SyncWindowMenu() {
+  std::string key;
+  for (const auto& [document, sub] : documentWindows)
+    key += (sub == area->currentSubWindow() ? "\n* " : "\n  ") + sub->windowTitle().toStdString();
+  if (key == windowListKey) return;
+  windowListKey = key;
+  for (QAction* listed : windowList->actions()) delete listed;
+  int number = 0;
+  for (const auto& [document, sub] : documentWindows) {
+    ++number;
+    // The first nine are chosen by their digit, as the menus of desktops do.
+    const QString caption = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(sub->windowTitle())
+                                        : QStringLiteral("%1 %2").arg(number).arg(sub->windowTitle());
+    QAction* choice = windowMenu->addAction(caption);
+    choice->setCheckable(true);
+    choice->setChecked(sub == area->currentSubWindow());
+    windowList->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, target = sub] {
+      if (!target.isNull()) area->setActiveSubWindow(target);
+    });
+  }
+}
+
+// A document the session opened comes to the front with the host, once no
+// dialog is up that it would hide.
+void HostWindow::Impl::ComeToFront() {
+  if (!toFront || QApplication::activeModalWidget() != nullptr || !window->isVisible()) return;
+  toFront = false;
+  window->raise();
+  window->activateWindow();
 }
 
 void HostWindow::Impl::ShowDocument(cad::Document& document) {
@@ -199,6 +253,7 @@ void HostWindow::Impl::ShowDocument(cad::Document& document) {
   // A new or opened document comes to the front, filling the area.
   sub->showMaximized();
   area->setActiveSubWindow(sub);
+  toFront = true;
 }
 
 QString HostWindow::Impl::TitleOf(const cad::Document& document) const {
@@ -266,7 +321,7 @@ void HostWindow::Impl::SyncMenus() {
       items.insert(items.begin() + static_cast<long>(InsertionIndex(e->position, items.size())), action);
     }
     menu->addActions(QList<QAction*>(items.begin(), items.end()));
-    window->menuBar()->addMenu(menu);
+    window->menuBar()->insertMenu(windowMenu->menuAction(), menu);
     addinMenus.emplace_back(menu);
   }
 }
@@ -369,13 +424,35 @@ bool HostWindow::Impl::MayClose(DocumentView& view) {
   }
 }
 
+// Closing the host asks once for all the documents with unsaved work:
+// Save writes each (naming a new one first), Discard drops them all.
 bool HostWindow::Impl::MayCloseAll() {
+  std::vector<QPointer<QMdiSubWindow>> unsaved;
   for (const auto& [document, sub] : documentWindows) {
     if (sub.isNull()) continue;
-    area->setActiveSubWindow(sub);
-    if (!MayClose(*static_cast<DocumentView*>(sub->widget()))) return false;
+    const auto& view = *static_cast<DocumentView*>(sub->widget());
+    if (Editable(view) != nullptr && Unsaved(view.Document())) unsaved.push_back(sub);
   }
-  return true;
+  if (unsaved.empty()) return true;
+  if (unsaved.size() == 1) {
+    area->setActiveSubWindow(unsaved.front());
+    return MayClose(*static_cast<DocumentView*>(unsaved.front()->widget()));
+  }
+  std::string prompt = "Save changes to these documents before closing?";
+  for (const QPointer<QMdiSubWindow>& sub : unsaved)
+    prompt += "\r    " + TitleOf(static_cast<DocumentView*>(sub->widget())->Document()).toStdString();
+  switch (messages.MsgBox(prompt, forms::msgbox::YesNoCancel | forms::msgbox::Exclamation)) {
+    case forms::msgbox::Yes:
+      for (const QPointer<QMdiSubWindow>& sub : unsaved) {
+        area->setActiveSubWindow(sub);
+        if (!SaveView(*static_cast<DocumentView*>(sub->widget()), false)) return false;
+      }
+      return true;
+    case forms::msgbox::No:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool HostWindow::Impl::eventFilter(QObject* watched, QEvent* event) {

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QUrl>
 #include <array>
 #include <cstring>
@@ -160,7 +160,13 @@ void QtCommonDialogs::ShowHelp(const forms::HelpRequest& request) {
 }
 
 // A local file as well as a web address.
-void OpenAddress(const std::string& address) { QDesktopServices::openUrl(QUrl::fromUserInput(ToQString(address))); }
+bool OpenAddress(const std::string& address) {
+  return QDesktopServices::openUrl(QUrl::fromUserInput(ToQString(address)));
+}
+
+std::filesystem::path DocumentsFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+}
 
 void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
 
@@ -191,10 +197,6 @@ forms::Image QtClipboard::GetImage() const {
     std::memcpy(image.pixels.data() + static_cast<size_t>(y) * image.width, picture.constScanLine(y),
                 static_cast<size_t>(image.width) * sizeof(uint32_t));
   return image;
-}
-
-void OpenWithDefaultProgram(const std::filesystem::path& file) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 
 }  // namespace rovindel::desktop

@@ -42,10 +42,10 @@ class QtClipboard : public forms::Clipboard {
   forms::Image GetImage() const override;
 };
 
-// Hands a file to the program the desktop opens it with, as a workbook the
-// add-in makes visible.
-void OpenWithDefaultProgram(const std::filesystem::path& file);
-// Opens a web address with the desktop's browser, or a file with its program.
-void OpenAddress(const std::string& address);
+// Opens a web address with the desktop's browser, or a file with its
+// program; false when the desktop has none for it.
+bool OpenAddress(const std::string& address);
+// The designer's documents folder.
+std::filesystem::path DocumentsFolder();
 
 }  // namespace rovindel::desktop

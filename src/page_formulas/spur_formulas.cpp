@@ -8,7 +8,6 @@
 #include "core/helix_angle.h"
 #include "core/spur_formulas.h"
 #include "core/units.h"
-#include "page_formulas/contact_ratio.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "support/int16.h"
@@ -77,12 +76,11 @@ void CalcSpurGearSet(Program& program) {
   // fixed; that distance stays.
   if (!(program.main.txtCenterDistance(0).Tag == "1" && s.GearType != 0)) CalcCenterDistance(program, 0);
   s.OperatingPressureAngle = OperatingPressureAngleOf(s);
-  const double phiw = s.OperatingPressureAngle;
-  const double Do1 = s.MajorDiameter[1] - 2 * s.ToppingAdjustment[1];
-  const double Do2 = s.MajorDiameter[2] - 2 * s.ToppingAdjustment[2];
-  s.RecessLength = ContactPathGear(program, phiw, s.CenterDistance, s.BaseDiameter[2], Do1);
-  s.ApproachLength = ContactPathPinion(program, phiw, s.CenterDistance, s.BaseDiameter[1], Do2);
-  s.SpurContactRatio = SpurSetContactRatio(s, program.main.chkInternal.Value());
+  const int internalBox = program.main.chkInternal.Value();
+  const ContactPaths paths = SpurSetContactPaths(s, internalBox);
+  s.ApproachLength = paths.approach;
+  s.RecessLength = paths.recess;
+  s.SpurContactRatio = SpurSetContactRatio(s, internalBox);
 }
 
 void CalcCenterDistance(Program& program, int16_t tab) {

@@ -19,6 +19,7 @@
 #include "core/spur_limits.h"
 #include "core/units.h"
 #include "persistence/design_value_check.h"
+#include "persistence/property_set.h"
 #include "persistence/spur_read_back.h"
 #include "platform/cad/solid.h"
 #include "standards/list_fill.h"
@@ -148,7 +149,7 @@ std::optional<double> CheckPitch(DesignValueCheck& in, int& pitchOption) {
 // of the cone's apex.
 void CheckSpiral(DesignValueCheck& in, bool gearActive, double pitchDiameter, double pitchAngle) {
   const auto spiral = in.Find("Spiral");
-  if (!spiral || spiral->value != "Yes") return;
+  if (!spiral || YesNoValue(spiral->value) != true) return;
   const auto angle = OpenAngle(in, "Spiral Angle", 90, "spiral angle");
   const auto faceField = in.Find("BevelFaceWidth");
   if (!angle || !faceField) return;
@@ -320,7 +321,10 @@ std::string FromText(const DesignValueCheck& in, const std::vector<std::string>&
 void Agree(DesignValueCheck& in, const Derived& d, double coneDistance) {
   const auto field = in.Find(d.name);
   if (!field || in.Failed()) return;
-  const auto stored = d.kind == Kind::Plain ? in.Number(*field) : in.Inches(*field);
+  // An angle written without its unit is in degrees, not the file's length
+  // unit.
+  const bool plain = d.kind == Kind::Plain || (d.kind == Kind::Angle && IsBareNumber(field->value));
+  const auto stored = plain ? in.Number(*field) : in.Inches(*field);
   if (!stored) return;
   const WrittenNumber written = Written(field->value);
   const double unit = d.kind == Kind::Length ? InchesPer(written.unit) : 1;
@@ -336,7 +340,8 @@ void Agree(DesignValueCheck& in, const Derived& d, double coneDistance) {
                         "precision it is written.");
 }
 
-void CheckDerivedValues(DesignValueCheck& in, const FileSet& f, const BevelDesign& c, BevelProportionSystem system) {
+// The values the file gives for reference, each with what the set gives.
+std::vector<Derived> DerivedValues(const FileSet& f, const BevelDesign& c, BevelProportionSystem system) {
   const int a = f.a, m = f.m;
   const std::vector<std::string> teeth = {"Pinion Number of Teeth", "Gear Number of Teeth"};
   const auto with = [](std::vector<std::string> names, std::initializer_list<std::string> more) {
@@ -412,7 +417,7 @@ void CheckDerivedValues(DesignValueCheck& in, const FileSet& f, const BevelDesig
                                         {"mgBevelModification", c.BevelAddendumModification[m]}})
         rows.push_back({name, value, Kind::Length, proportions});
   }
-  for (const Derived& row : rows) Agree(in, row, c.ConeDistance);
+  return rows;
 }
 
 // The shown member's root fillet must fit its tooth space, whichever way
@@ -432,6 +437,12 @@ void CheckFillet(DesignValueCheck& in, const FileSet& f, BevelDesign set, double
   const double unit = InchesPer(written.unit);
   const double scale = std::pow(10.0, std::max(written.decimals, 4));
   const double largest = std::floor(LargestBevelFillet(set, f.a, setting) / unit * scale) / scale;
+  if (!(largest > 0)) {
+    in.Refuse(*field, std::string("The tooth space has no room for a root fillet: its flanks meet before they reach "
+                                  "the root. A smaller pressure angle") + (f.spiral ? " or spiral angle" : "") +
+                          " leaves it room.");
+    return;
+  }
   in.Refuse(*field, "The root fillet does not fit the tooth space: its two fillets would cross at the root. The "
                     "largest that fits is " + ShortNumber(largest) + written.unit + ".");
 }
@@ -483,9 +494,17 @@ void CheckSet(DesignValueCheck& in, int pitchOption, double pitch, int16_t n1, i
   const BevelProportionSystem system = HeldBevelSystem(file->held, file->spiral, 1);
   BevelDesign set = file->held;
   if (!ComputeBevelSet(set, system, 1, file->pinionHubProjection, file->gearHubProjection)) return;
+  const std::vector<Derived> derived = DerivedValues(*file, set, system);
+  // A thickness the design gives no tooth of (a K factor or backlash past
+  // the tooth) is named before the root fillet its space cannot take.
+  for (const Derived& row : derived)
+    if ((row.name == "Tooth Thickness" || row.name == "mgBevelToothThickness") &&
+        !(row.expected > 0 && row.expected < set.BevelCircularPitch))
+      Agree(in, row, set.ConeDistance);
+  if (in.Failed()) return;
   CheckFillet(in, *file, set, file->held.BevelFillet[file->a]);
   if (in.Failed()) return;
-  CheckDerivedValues(in, *file, set, system);
+  for (const Derived& row : derived) Agree(in, row, set.ConeDistance);
   if (in.Failed()) return;
   CheckBlank(in, *file, set);
 }
@@ -504,6 +523,7 @@ void CheckBevelDesign(DesignValueCheck& in) {
   in.PartLength("MountingDistanceGear", "gear's mounting distance");
   in.PartLength("Web", "web");
   const auto gearType = in.Find("GearType");
+  in.Word("GearType", {"Pinion Active", "Gear Active"}, "The member built is \"Gear Active\" or \"Pinion Active\".");
   if (in.Failed() || !pitch || !pinion || !gear || !shaft) return;
 
   // The teeth are developed on the back cone, which a flat or hollow pitch
@@ -526,7 +546,7 @@ void CheckBevelDesign(DesignValueCheck& in) {
   // The outside diameter the page will derive: the pitch diameter and two
   // addenda of one over the pitch, leaned by the pitch angle; and the
   // mounting distance of the member the file builds.
-  const bool gearActive = gearType && gearType->value == "Gear Active";
+  const bool gearActive = gearType && WordPosition(gearType->value, {"Pinion Active", "Gear Active"}) == 1;
   const int a = gearActive ? 2 : 1;
   const double teeth = gearActive ? *gear : *pinion;
   const double outside = teeth / *pitch + 2 / *pitch * std::cos(delta[a] * kRadiansPerDegree);

@@ -10,6 +10,7 @@
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "persistence/custom_info_readers.h"
+#include "persistence/property_set.h"
 #include "persistence/spur_read_back.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
@@ -52,7 +53,7 @@ class Reader {
 
 void ReadActiveMember(Program& program, Reader& in) {
   program.main.SSTab1.SetTab(kBevelPage);
-  if (in.Text("GearType") == "Gear Active")
+  if (WordPosition(in.Text("GearType"), {"Pinion Active", "Gear Active"}) == 1)
     SetBevelGearActive(program);
   else
     SetBevelPinionActive(program);

@@ -1,10 +1,13 @@
 #include "persistence/custom_info_readers.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "core/number_entry.h"
+#include "core/units.h"
 #include "page_formulas/number_entry.h"
+#include "persistence/property_set.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
 #include "support/int16.h"
@@ -73,6 +76,7 @@ void LoadValue(Program& program, int16_t mode, const std::string& name, forms::C
 }  // namespace
 
 std::optional<std::string> DesignFileValue(const DesignTemplateFile& file, const std::string& name) {
+  file.TemplateAsked.insert(name);
   for (size_t k = 1; k < file.TemplateNames.size() && k < file.TemplateValues.size(); ++k)
     if (file.TemplateNames[k] == name) return file.TemplateValues[k];
   return std::nullopt;
@@ -93,16 +97,28 @@ int16_t GetCustomInfoInteger(Program& program, int16_t mode, const std::string& 
 }
 
 void LoadCustomInfoCheck(Program& program, int16_t mode, const std::string& name, forms::Control& box) {
-  const std::string value = GetCustomInfoString(program, mode, name);
-  if (value == "Yes")
-    box.SetValue(forms::kChecked);
-  else if (value == "No")
-    box.SetValue(forms::kUnchecked);
+  if (const auto ticked = YesNoValue(GetCustomInfoString(program, mode, name)))
+    box.SetValue(*ticked ? forms::kChecked : forms::kUnchecked);
 }
 
 void LoadCustomInfoValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
                          const std::string& unitText) {
   LoadValue(program, mode, name, box, number, unitText, false);
+}
+
+bool ShowsLength(const std::string& text, double value, const UnitSystem& units) {
+  const NumberEntry entry = ReadNumberEntry(text, units, NumberLocale{});
+  if (!entry.ok || !entry.value) return false;
+  const UnitSystem shown = LengthUnitOf(text) ? UnitSystemForIndex(*LengthUnitOf(text)) : units;
+  const size_t point = text.find_first_of(".,");
+  const size_t digits =
+      point == std::string::npos ? 0 : text.find_first_not_of("0123456789", point + 1) - point - 1;
+  // Half the last digit given, in the text's unit, and a little over for the
+  // conversion's own rounding.
+  const double halfDigit = 0.5 * std::pow(10.0, -static_cast<double>(digits)) * (1 + 1e-9);
+  const double inShown = value / units.UnitsPerMeter * shown.UnitsPerMeter;
+  const double given = *entry.value / units.UnitsPerMeter * shown.UnitsPerMeter;
+  return std::abs(inShown - given) <= halfDigit;
 }
 
 void LoadCustomInfoCoefficient(Program& program, int16_t mode, const std::string& name, forms::Control& box,

@@ -10,6 +10,7 @@
 
 #include "platform/forms/control.h"
 #include "records/design_template_file.h"
+#include "records/unit_system.h"
 
 namespace rovindel {
 
@@ -28,7 +29,8 @@ std::string GetCustomInfoString(Program& program, int16_t mode, const std::strin
 // of range.
 int16_t GetCustomInfoInteger(Program& program, int16_t mode, const std::string& name);
 
-// "Yes" ticks the box, "No" clears it; any other value leaves it.
+// "Yes" ticks the box, "No" clears it, in any letter case; any other value
+// leaves it.
 void LoadCustomInfoCheck(Program& program, int16_t mode, const std::string& name, forms::Control& box);
 
 // Puts the value into `box` and parses it as a number entry, converting a
@@ -38,6 +40,12 @@ void LoadCustomInfoCheck(Program& program, int16_t mode, const std::string& name
 // parse shows "An error occurred converting <name>.".
 void LoadCustomInfoValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
                          const std::string& unitText);
+
+// Whether a stored length's text shows `value`, a length in the current unit:
+// the same number to the digits the text gives, in the text's own unit (the
+// current one when it names none). A value the page computed and showed so
+// is the design's own, with all its digits.
+bool ShowsLength(const std::string& text, double value, const UnitSystem& units);
 
 // The same for a dimensionless coefficient whose stored text carries a
 // length unit: the unit text is dropped before parsing, so no unit change

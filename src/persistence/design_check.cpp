@@ -1,15 +1,81 @@
 #include "persistence/design_check.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <unordered_map>
+
+#include "core/number_entry.h"
+#include "core/units.h"
+#include "persistence/custom_info_readers.h"
+#include "persistence/design_file_unit.h"
 #include "persistence/design_value_check.h"
 #include "persistence/kind_sections.h"
 #include "persistence/mounting_check.h"
+#include "persistence/property_set.h"
+#include "persistence/write_custom_info.h"
+#include "program/program.h"
 
 namespace rovindel {
 
-std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages,
-                                             std::span<const PartKindRow> kinds) {
-  DesignValueCheck in(file, messages);
-  const auto productType = in.Find("ProductType");
+namespace {
+
+size_t PairCount(const DesignTemplateFile& file) {
+  return std::min(file.TemplateNames.size(), file.TemplateValues.size());
+}
+
+int UnitIndexOf(const UnitSystem& units) { return LengthUnitOf("1" + units.strUnit).value_or(kInchesUnit); }
+
+// Of a name given twice, the reader takes the first value and never sees the
+// second: the same value twice says nothing more, another is a slip.
+void CheckRepeats(DesignValueCheck& in, const DesignTemplateFile& file) {
+  std::unordered_map<std::string, size_t> first;
+  for (size_t k = 1; k < PairCount(file); ++k) {
+    const auto [at, fresh] = first.emplace(file.TemplateNames[k], k);
+    if (fresh || file.TemplateValues[at->second] == file.TemplateValues[k]) continue;
+    in.Refuse(DesignField{file.TemplateNames[k], file.TemplateValues[k]},
+              "The file gives this name twice, first as \"" + file.TemplateValues[at->second] +
+                  "\"; a name is given once.");
+    return;
+  }
+}
+
+// A count or a list position is a whole number the record holds; a check box
+// is ticked or not.
+void CheckForm(DesignValueCheck& in, const WrittenProperty& written) {
+  const auto field = in.FindInFile(written.name);
+  if (!field) return;
+  if (written.form == PropertyForm::kYesNo && !YesNoValue(field->value)) in.Refuse(*field, kYesOrNo);
+  if (written.form != PropertyForm::kWholeNumber) return;
+  const auto number = in.Number(*field);
+  if (number && (*number != std::nearbyint(*number) || *number < std::numeric_limits<int16_t>::min() ||
+                 *number > std::numeric_limits<int16_t>::max()))
+    in.Refuse(*field, "This is a count or a list position: a whole number from -32768 to 32767.");
+}
+
+// The file's pairs, then each name its kind writes that the file lacks with
+// the value the design holds under it.
+DesignTemplateFile WithValuesInForce(const DesignTemplateFile& file, std::span<const WrittenProperty> written) {
+  DesignTemplateFile merged;
+  merged.TemplateNames.assign(file.TemplateNames.begin(), file.TemplateNames.begin() + PairCount(file));
+  merged.TemplateValues.assign(file.TemplateValues.begin(), file.TemplateValues.begin() + PairCount(file));
+  std::set<std::string> named(merged.TemplateNames.begin() + 1, merged.TemplateNames.end());
+  for (const WrittenProperty& property : written) {
+    if (!named.insert(property.name).second) continue;
+    merged.TemplateNames.push_back(property.name);
+    merged.TemplateValues.push_back(property.value);
+  }
+  return merged;
+}
+
+std::optional<std::string> Check(const DesignTemplateFile& file, const MessageTexts& messages,
+                                 std::span<const PartKindRow> kinds, int unitInForce,
+                                 std::span<const WrittenProperty> written) {
+  const DesignTemplateFile merged = WithValuesInForce(file, written);
+  const int bareLengthUnit = DesignFileLengthUnit(file, kinds).value_or(unitInForce);
+  DesignValueCheck in(merged, messages, bareLengthUnit, PairCount(file));
+  const auto productType = in.FindInFile("ProductType");
   if (!productType || productType->value.empty()) return std::nullopt;
   const PartKindRow* kind = PartKindOfProductType(kinds, productType->value);
   if (kind == nullptr) {
@@ -19,10 +85,130 @@ std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, con
         known += (known.empty() ? "\"" : ", \"") + std::string(row.productType) + "\"";
     return DesignRefusal(*productType, "An error occurred locating Product Type. The kinds are " + known + ".");
   }
+  CheckRepeats(in, file);
+  for (const WrittenProperty& property : written)
+    if (!in.Failed()) CheckForm(in, property);
+  if (in.Failed()) return in.Fault();
   if (const KindSections* sections = KindSectionsOf(kind->kind); sections != nullptr && sections->check != nullptr)
     sections->check(in);
   if (kind->mountingTail) CheckMountingValues(in);
   return in.Fault();
+}
+
+const PartKindRow* KindOfFile(const Program& program) {
+  const auto productType = DesignFileValue(program.templateFile, "ProductType");
+  return productType ? PartKindOfProductType(program.partKinds, *productType) : nullptr;
+}
+
+// Letters swapped, left out, doubled or mistyped, letter case apart: the
+// edits between two names (optimal string alignment).
+size_t EditDistance(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i)
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t cost = lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) && lower(a[i - 2]) == lower(b[j - 1]))
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+
+// The known name a mistyped one most likely meant: two edits at most, and
+// no more than a third of its letters.
+std::optional<std::string> NearestName(const std::string& name, std::span<const WrittenProperty> known) {
+  std::optional<std::string> nearest;
+  size_t best = std::min<size_t>(2, name.size() / 3) + 1;
+  for (const WrittenProperty& property : known)
+    if (const size_t edits = EditDistance(name, property.name); edits < best) {
+      best = edits;
+      nearest = property.name;
+    }
+  return nearest;
+}
+
+bool ReadsAsNumber(const std::string& value, const UnitSystem& units) {
+  const NumberEntry entry = ReadNumberEntry(value, units, NumberLocale{});
+  return entry.ok && entry.value;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages,
+                                             std::span<const PartKindRow> kinds, int unitInForce) {
+  return Check(file, messages, kinds, unitInForce, {});
+}
+
+void GiveBareLengthsTheirUnit(Program& program, DesignTemplateFile& file) {
+  const PartKindRow* kind = nullptr;
+  if (const auto productType = DesignFileValue(file, "ProductType"))
+    kind = PartKindOfProductType(program.partKinds, *productType);
+  if (kind == nullptr) return;
+  std::set<std::string> lengths;
+  for (const WrittenProperty& property : ValuesInForce(program, *kind))
+    if (LengthUnitOf(property.value)) lengths.insert(property.name);
+  const auto fileUnit = DesignFileLengthUnit(file, program.partKinds);
+  const int unit = fileUnit.value_or(UnitIndexOf(program.design.units));
+  const std::string taken = fileUnit ? LengthUnitName(unit) + ", the unit of the file's lengths."
+                                     : LengthUnitName(unit) + ", the unit in force: no length of the file carries one.";
+  for (size_t k = 1; k < PairCount(file); ++k) {
+    std::string& value = file.TemplateValues[k];
+    if (!lengths.contains(file.TemplateNames[k]) || !IsBareNumber(value) ||
+        ReadNumberEntry(value, program.design.units, NumberLocale{}).value == 0.0)
+      continue;
+    const std::string note =
+        DesignRefusal(DesignField{file.TemplateNames[k], value}, "A length without its unit; it is taken in " + taken);
+    if (std::find(file.TemplateNotes.begin(), file.TemplateNotes.end(), note) == file.TemplateNotes.end())
+      file.TemplateNotes.push_back(note);
+    value += UnitSystemForIndex(unit).strUnit;
+  }
+}
+
+std::optional<std::string> CheckDesignFile(const Program& program, const DesignTemplateFile& file) {
+  return Check(file, program.messages, program.partKinds, UnitIndexOf(program.design.units), {});
+}
+
+std::optional<std::string> CheckValuesInForce(Program& program) {
+  const PartKindRow* kind = KindOfFile(program);
+  if (kind == nullptr) return std::nullopt;
+  const std::vector<WrittenProperty> written = ValuesInForce(program, *kind);
+  return Check(program.templateFile, program.messages, program.partKinds, UnitIndexOf(program.design.units),
+               written);
+}
+
+DesignFileReport ReportDesignFile(Program& program) {
+  DesignFileReport report;
+  const DesignTemplateFile& file = program.templateFile;
+  report.notes = file.TemplateNotes;
+  const PartKindRow* kind = KindOfFile(program);
+  if (kind == nullptr) return report;
+  const std::vector<WrittenProperty> written = ValuesInForce(program, *kind);
+  std::set<std::string> known = file.TemplateAsked;
+  for (const WrittenProperty& property : written) known.insert(property.name);
+  std::set<std::string> given;
+  for (size_t k = 1; k < PairCount(file); ++k) {
+    const std::string& name = file.TemplateNames[k];
+    if (!given.insert(name).second || known.contains(name)) continue;
+    std::string why = "No name a design of the kind has; the value is not read.";
+    if (const auto nearest = NearestName(name, written)) why += " The nearest name is \"" + *nearest + "\".";
+    report.notes.push_back(DesignRefusal(DesignField{name, file.TemplateValues[k]}, why));
+  }
+  std::set<std::string> listed;
+  for (const WrittenProperty& property : written) {
+    if (!given.contains(property.name) && listed.insert(property.name).second)
+      report.lacking.push_back(DesignField{property.name, property.value, true});
+    // A number the reader could not read leaves the one in force, or the one
+    // the design computes: say which.
+    const auto value = DesignFileValue(file, property.name);
+    if (value && !ReadsAsNumber(*value, program.design.units) && ReadsAsNumber(property.value, program.design.units) &&
+        listed.insert(property.name).second)
+      report.notes.push_back(DesignRefusal(DesignField{property.name, *value},
+                                           "Not a number, so not read; the build takes \"" + property.value + "\"."));
+  }
+  return report;
 }
 
 }  // namespace rovindel

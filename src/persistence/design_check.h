@@ -7,20 +7,59 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/part_kinds.h"
+#include "persistence/design_file_unit.h"
+#include "persistence/design_value_check.h"
 #include "records/design_template_file.h"
 #include "records/message_texts.h"
 
 namespace rovindel {
+
+class Program;
 
 // The message for the first value the page would refuse, naming the field
 // and its value and, where the page has no words of its own, the limit; none
 // when every value the file holds passes. A name the file lacks is not
 // checked: reading it changes nothing. Every file must name a kind of the
 // table by its "ProductType"; the kind's own check (see kind_sections.h)
-// then checks its values.
+// then checks its values. A name the file gives twice must give one value.
+// A length without its unit is read in the unit the file's lengths carry
+// (design_file_unit.h), or where they carry none in `unitInForce`, as the
+// reader takes it.
 std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages,
-                                             std::span<const PartKindRow> kinds = BuiltInPartKinds());
+                                             std::span<const PartKindRow> kinds = BuiltInPartKinds(),
+                                             int unitInForce = kInchesUnit);
+
+// Gives each length of a design file just read that it gives without a unit
+// (a name its kind writes as a length, a number other than 0 alone) the unit
+// the file's lengths carry, or where they carry none the unit in force, and
+// notes it in the file's notes: the number alone says nothing of its unit,
+// and read in the unit in force it would change with the session.
+void GiveBareLengthsTheirUnit(Program& program, DesignTemplateFile& file);
+
+// The check of a design file about to be read into the program, in the
+// program's unit, once its bare lengths have been given their unit.
+std::optional<std::string> CheckDesignFile(const Program& program, const DesignTemplateFile& file);
+
+// Once the design file in `program.templateFile` has been read into the
+// program: the file checked again with, for each name it lacks, the value
+// the design now holds under it, as if the file gave that; and each whole
+// number and check box of its kind checked for its form. What the design
+// keeps in force is checked by the rules of what a file may give.
+std::optional<std::string> CheckValuesInForce(Program& program);
+
+// What the design file just read into the program leaves to be said.
+struct DesignFileReport {
+  // One line each: a length the file gives without its unit and the unit it
+  // was taken in; a name no reader asked for, with the nearest name its kind
+  // writes where one is close.
+  std::vector<std::string> notes;
+  // The names its kind writes that the file lacks, each with the value the
+  // design holds under it.
+  std::vector<DesignField> lacking;
+};
+DesignFileReport ReportDesignFile(Program& program);
 
 }  // namespace rovindel

@@ -69,6 +69,13 @@ class FieldReader {
 
 constexpr int kNotADesignFile = 321;
 
+// Editors that save UTF-8 may put its byte-order mark first; it is no part of
+// the first name.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
+
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
@@ -89,7 +96,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 }  // namespace
 
 void ReadDesignFile(const std::filesystem::path& path, DesignTemplateFile& file) {
-  const std::string text = ReadWholeFile(path);
+  const std::string whole = ReadWholeFile(path);
+  const std::string_view text = WithoutByteOrderMark(whole);
   const size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos || text[first] != '"')
     throw RuntimeError(kNotADesignFile, "It is not a design file");
@@ -109,7 +117,9 @@ std::string DesignFileFailure(int number, const std::string& path, std::string r
 void ReadDesignPairs(std::string_view text, DesignTemplateFile& file) {
   file.TemplateNames.assign(1, "");
   file.TemplateValues.assign(1, "");
-  FieldReader reader(text);
+  file.TemplateAsked.clear();
+  file.TemplateNotes.clear();
+  FieldReader reader(WithoutByteOrderMark(text));
   while (!reader.AtEnd()) {
     file.TemplateNames.emplace_back();
     file.TemplateValues.emplace_back();

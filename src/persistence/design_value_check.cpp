@@ -1,5 +1,6 @@
 #include "persistence/design_value_check.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "core/number_entry.h"
 #include "core/units.h"
 #include "persistence/custom_info_readers.h"
+#include "persistence/property_set.h"
 #include "platform/cad/solid.h"
 
 namespace rovindel {
@@ -37,7 +39,8 @@ std::string ShortNumber(double value) {
 }
 
 std::string DesignRefusal(const DesignField& field, const std::string& why) {
-  return "\"" + field.name + "\" = \"" + field.value + "\": " + why;
+  return "\"" + field.name + "\" = \"" + field.value + "\"" +
+         (field.inForce ? " (in force: the file lacks the name)" : "") + ": " + why;
 }
 
 std::string LengthsText(double inches) { return ShortNumber(inches * kMetresPerInch) + " m (" + ShortNumber(inches) + " in)"; }
@@ -46,10 +49,21 @@ std::string LargestPartText() {
   return "the largest part Rovindel models is " + LengthsText(cad::kLargestPartExtent / kMetresPerInch) + ".";
 }
 
+DesignValueCheck::DesignValueCheck(const DesignTemplateFile& file, const MessageTexts& messages, int bareLengthUnit,
+                                   size_t inForceFrom)
+    : file_(file), messages_(messages), bareLengthUnit_(bareLengthUnit), inForceFrom_(inForceFrom) {}
+
 std::optional<DesignField> DesignValueCheck::Find(const std::string& name) const {
-  const auto value = DesignFileValue(file_, name);
-  if (!value) return std::nullopt;
-  return DesignField{name, *value};
+  const size_t pairs = std::min(file_.TemplateNames.size(), file_.TemplateValues.size());
+  for (size_t k = 1; k < pairs; ++k)
+    if (file_.TemplateNames[k] == name) return DesignField{name, file_.TemplateValues[k], k >= inForceFrom_};
+  return std::nullopt;
+}
+
+std::optional<DesignField> DesignValueCheck::FindInFile(const std::string& name) const {
+  auto field = Find(name);
+  if (field && field->inForce) return std::nullopt;
+  return field;
 }
 
 std::optional<double> DesignValueCheck::Number(const DesignField& field) {
@@ -60,7 +74,10 @@ std::optional<double> DesignValueCheck::Number(const DesignField& field) {
 }
 
 std::optional<double> DesignValueCheck::Inches(const DesignField& field, const std::string& what) {
-  const NumberEntry entry = ReadNumberEntry(field.value, UnitSystemForIndex(kInchUnits), NumberLocale{});
+  // A length without its unit is read as the design file's reader takes it.
+  const std::string value =
+      IsBareNumber(field.value) ? field.value + UnitSystemForIndex(bareLengthUnit_).strUnit : field.value;
+  const NumberEntry entry = ReadNumberEntry(value, UnitSystemForIndex(kInchUnits), NumberLocale{});
   if (entry.ok && entry.value) return entry.value;
   // A number past what a field holds is a number still: say it is too large.
   if (PastAnyField(field.value))
@@ -83,6 +100,28 @@ void DesignValueCheck::PartLength(const std::string& name, const std::string& wh
     Refuse(*field, messages_.strMsgGreaterThanZero);
   else if (*inches * kMetresPerInch > cad::kLargestPartExtent)
     Refuse(*field, "The " + what + " is " + LengthsText(*inches) + "; " + LargestPartText());
+}
+
+std::optional<int> DesignValueCheck::Word(const std::string& name, std::initializer_list<std::string_view> words,
+                                          const std::string& rule) {
+  const auto field = Find(name);
+  if (!field) return std::nullopt;
+  const auto position = WordPosition(field->value, words);
+  if (!position) Refuse(*field, rule);
+  return position;
+}
+
+std::optional<int> DesignValueCheck::WholeNumber(const std::string& name, int least, int most,
+                                                 const std::string& rule) {
+  const auto field = Find(name);
+  if (!field) return std::nullopt;
+  const auto number = Number(*field);
+  if (!number) return std::nullopt;
+  if (*number != std::nearbyint(*number) || *number < least || *number > most) {
+    Refuse(*field, rule);
+    return std::nullopt;
+  }
+  return static_cast<int>(*number);
 }
 
 void DesignValueCheck::Refuse(const DesignField& field, const std::string& why) {

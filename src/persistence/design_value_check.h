@@ -3,22 +3,30 @@
 // refusal, naming the field, its value and the rule.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "records/design_template_file.h"
 #include "records/message_texts.h"
 
 namespace rovindel {
 
-// One value of the file, under its name.
+// One value of the file, under its name; or, for a name the file lacks, the
+// value the design keeps in force under it.
 struct DesignField {
   std::string name;
   std::string value;
+  bool inForce = false;
 };
 
-// `"name" = "value": why`, the one line a refusal prints.
+// `"name" = "value": why`, the one line a refusal prints; a value in force
+// says so after it.
 std::string DesignRefusal(const DesignField& field, const std::string& why);
+
+// The rule a check box's value breaks.
+inline constexpr const char* kYesOrNo = "A check box is \"Yes\" or \"No\".";
 
 // Six significant digits, with no trailing zeros.
 std::string ShortNumber(double value);
@@ -42,10 +50,17 @@ struct MountingLimits {
 
 class DesignValueCheck {
  public:
-  DesignValueCheck(const DesignTemplateFile& file, const MessageTexts& messages) : file_(file), messages_(messages) {}
+  // A length the file gives without a unit is read in `bareLengthUnit`, the
+  // index of the Units menu. The pairs from `inForceFrom` on are not the
+  // file's but the values in force for the names it lacks.
+  DesignValueCheck(const DesignTemplateFile& file, const MessageTexts& messages, int bareLengthUnit,
+                   size_t inForceFrom);
 
   // The value under the name; none when the file lacks it.
   std::optional<DesignField> Find(const std::string& name) const;
+  // The same, but never a value in force: for a value checked against
+  // another that shows the same thing, which the design computes again.
+  std::optional<DesignField> FindInFile(const std::string& name) const;
   // A plain number as the page reads one; the page's own words when it is
   // none, and the limit when it is past any a field holds.
   std::optional<double> Number(const DesignField& field);
@@ -56,6 +71,14 @@ class DesignValueCheck {
   // The length under the name, when the file has it: greater than 0 and no
   // larger than a part can be.
   void PartLength(const std::string& name, const std::string& what);
+  // The position of the word under the name in its list, matched as the
+  // page's lists match, letter case apart; refused with `rule` when the list
+  // lacks it. None when absent or refused.
+  std::optional<int> Word(const std::string& name, std::initializer_list<std::string_view> words,
+                          const std::string& rule);
+  // The whole number under the name, from `least` to `most`; refused with
+  // `rule` when it is a fraction or outside. None when absent or refused.
+  std::optional<int> WholeNumber(const std::string& name, int least, int most, const std::string& rule);
 
   // Keeps the first refusal only.
   void Refuse(const DesignField& field, const std::string& why);
@@ -74,6 +97,8 @@ class DesignValueCheck {
   static std::string TooLarge();
 
   const MessageTexts& messages_;
+  int bareLengthUnit_;
+  size_t inForceFrom_;
   std::optional<std::string> fault_;
   MountingLimits mounting_;
 };

@@ -7,6 +7,7 @@
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
 #include "persistence/design_value_check.h"
+#include "persistence/property_set.h"
 
 namespace rovindel {
 
@@ -23,10 +24,9 @@ std::string Quoted(const DesignField& field) { return "\"" + field.name + "\" = 
 std::optional<bool> YesNo(DesignValueCheck& in, const char* name) {
   const auto field = in.Find(name);
   if (!field) return std::nullopt;
-  if (field->value == "Yes") return true;
-  if (field->value == "No") return false;
-  in.Refuse(*field, "A check box is \"Yes\" or \"No\".");
-  return std::nullopt;
+  const std::optional<bool> ticked = YesNoValue(field->value);
+  if (!ticked) in.Refuse(*field, kYesOrNo);
+  return ticked;
 }
 
 // A length of the tail in inches; none when absent or refused as no number.

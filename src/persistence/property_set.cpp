@@ -10,6 +10,7 @@
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
+#include "support/text_case.h"
 
 namespace rovindel {
 
@@ -50,11 +51,29 @@ int16_t TypeCodeNumber(const std::string& typeCode) {
   return ToInt16(*number);
 }
 
-void PutLine(Program& program, const std::string& line) {
+PropertyForm FormOf(const std::string& typeCode, const PropertyValue& value) {
+  if (typeCode == kTypeYesNo) return PropertyForm::kYesNo;
+  if (std::holds_alternative<int>(value)) return PropertyForm::kWholeNumber;
+  if (std::holds_alternative<double>(value)) return PropertyForm::kNumber;
+  return PropertyForm::kText;
+}
+
+// The value as a design file's reader takes the line back: an unquoted value
+// without the blanks around it.
+std::string ReadBack(const std::string& typeCode, const PropertyValue& value) {
+  std::string text = PrintForm(value);
+  if (!GoesUnquoted(typeCode)) return text;
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+void PutLine(Program& program, const std::string& name, const std::string& typeCode, const PropertyValue& value) {
   DesignTemplateFile& file = program.templateFile;
   if (file.TemplateFileNumber == 0) throw RuntimeError(kBadFileNumber, "Bad file name or number");
-  file.TemplateText += line;
+  file.TemplateText += DesignFileLine(name, typeCode, value);
   file.TemplateText += "\r\n";
+  file.TemplateWritten.push_back({name, ReadBack(typeCode, value), FormOf(typeCode, value)});
 }
 
 }  // namespace
@@ -78,7 +97,7 @@ void SetCustomInfo(Program& program, const std::string& name, const std::string&
   if (ModeIs(mode, "UPDATE")) {
     SessionDoc(program).SetCustomInfo(name, PropertyText(value));
   } else if (ModeIs(mode, "SAVE")) {
-    PutLine(program, DesignFileLine(name, typeCode, value));
+    PutLine(program, name, typeCode, value);
   } else {
     // The host answers whether it took the property; a name the part holds
     // already keeps its value, which the writer leaves to the host.
@@ -102,6 +121,21 @@ std::string RovindelBuild() {
 }
 
 std::string YesNoWord(int checkValue) { return checkValue == 1 ? "Yes" : "No"; }
+
+std::optional<int> WordPosition(std::string_view value, std::initializer_list<std::string_view> words) {
+  int position = 0;
+  for (std::string_view word : words) {
+    if (EqualIgnoringCase(value, word)) return position;
+    ++position;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> YesNoValue(std::string_view value) {
+  const auto position = WordPosition(value, {"No", "Yes"});
+  if (!position) return std::nullopt;
+  return *position == 1;
+}
 
 std::string InvolutePrecisionWord(int listIndex) {
   switch (listIndex) {

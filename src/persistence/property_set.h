@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -54,6 +56,14 @@ std::string RovindelBuild();
 
 // "Yes" for a ticked check box (1), "No" otherwise.
 std::string YesNoWord(int checkValue);
+
+// A stored word's position in its list, matched as the page's lists match a
+// text: letter case does not count. None for a word the list lacks; the
+// design check refuses such a word, so every reader can rely on it.
+std::optional<int> WordPosition(std::string_view value, std::initializer_list<std::string_view> words);
+
+// True for "Yes", false for "No", in any letter case; none for any other text.
+std::optional<bool> YesNoValue(std::string_view value);
 
 // The options window's involute precision by its list index: "Medium",
 // "High" or "Low"; empty when no item is chosen.

@@ -4,6 +4,7 @@
 
 #include "persistence/custom_info_readers.h"
 #include "persistence/kind_sections.h"
+#include "persistence/property_set.h"
 #include "persistence/store_mounting_values.h"
 #include "platform/cad/application.h"
 #include "program/program.h"
@@ -26,11 +27,11 @@ bool AttachActivePart(Program& program) {
   host.Visible = true;
   program.session.SWDoc = host.ActiveDoc();
   if (program.session.SWDoc == nullptr) {
-    program.messageBoxes.MsgBox("No active SolidWorks document for retrieving data.");
+    program.messageBoxes.MsgBox("No active CAD document for retrieving data.");
     return false;
   }
   if (program.session.SWDoc->GetType() != kPartDocument) {
-    program.messageBoxes.MsgBox("Active SolidWorks document must be a part.");
+    program.messageBoxes.MsgBox("Active CAD document must be a part.");
     return false;
   }
   return true;
@@ -49,13 +50,13 @@ void ReadMountingTail(Program& program, int16_t mode) {
   LoadCustomInfoValue(program, mode, "HubDiameter1", w.txtHubDiameter, m.HubDiameter[1], unit);
   LoadCustomInfoValue(program, mode, "HubProjection1", w.txtHubProjection, m.HubProjection[1], unit);
   LoadCustomInfoValue(program, mode, "Fillet1", w.txtFillet, m.HubFillet[1], unit);
-  const std::string secondSide = GetCustomInfoString(program, mode, "HubSide2");
-  if (secondSide == "Yes") {
+  const std::optional<bool> secondSide = YesNoValue(GetCustomInfoString(program, mode, "HubSide2"));
+  if (secondSide == true) {
     w.chkHub(2).SetValue(forms::kChecked);
     LoadCustomInfoValue(program, mode, "HubDiameter2", w.txtHubDiameter, m.HubDiameter[2], unit);
     LoadCustomInfoValue(program, mode, "HubProjection2", w.txtHubProjection, m.HubProjection[2], unit);
     LoadCustomInfoValue(program, mode, "Fillet2", w.txtFillet, m.HubFillet[2], unit);
-  } else if (secondSide == "No") {
+  } else if (secondSide == false) {
     w.chkHub(2).SetValue(forms::kUnchecked);
   }
 }

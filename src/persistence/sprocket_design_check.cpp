@@ -11,6 +11,7 @@
 #include "core/sprocket_limits.h"
 #include "core/units.h"
 #include "persistence/design_value_check.h"
+#include "persistence/property_set.h"
 #include "persistence/written_length.h"
 #include "platform/cad/solid.h"
 
@@ -172,7 +173,7 @@ void CheckSprocketDesign(DesignValueCheck& in) {
   const auto pointed = in.Find("Pointed Tooth");
   const SprocketForm form{.din = IsDinChainText(chainField->value),
                           .chain41 = IsChain41(chainField->value),
-                          .pointedTooth = pointed && pointed->value == "Yes" ? 1 : 0,
+                          .pointedTooth = pointed && YesNoValue(pointed->value) == true ? 1 : 0,
                           .singleDuty = true};
   if (ComputeSprocketGeometry(chain, form, toothCount, 1) == SprocketFault::kNoToothForm) {
     const DesignField pitch = in.Find("Chain Pitch").value_or(DesignField{"Chain Pitch", ShortNumber(chain.ChainPitch)});
@@ -180,8 +181,11 @@ void CheckSprocketDesign(DesignValueCheck& in) {
                          ShortNumber(SinglePitchHRoot(chain)) + "). Check the chain's pitch and roller diameter.");
     return;
   }
-  const auto series = in.Find("Series");
-  const int seriesIndex = series && series->value == "Standard Series" ? 0 : 1;
+  // A set without its series is of the heavy one, as the reader takes it.
+  const int seriesIndex =
+      in.Word("Series", {"Standard Series", "Heavy Series"}, "The series is \"Standard Series\" or \"Heavy Series\".")
+          .value_or(1);
+  if (in.Failed()) return;
   const int built = SprocketStrandsBuilt(chain, static_cast<int>(strandCount), seriesIndex);
   const double toothWidth = chain.SprocketToothWidth[chain.StrandWidthClass];
   const double width = toothWidth + (built - 1) * chain.TransversePitch[seriesIndex];

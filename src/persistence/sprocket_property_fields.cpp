@@ -82,7 +82,7 @@ void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*bui
   LoadCustomInfoValue(program, mode, "Roller Diameter", w.txtSprocket(2), c.RollerDiameter, unit);
   LoadCustomInfoValue(program, mode, "Sprocket Width", w.txtSprocket(3), c.SprocketToothWidth[c.StrandWidthClass],
                       unit);
-  const bool standard = GetCustomInfoString(program, mode, "Series") == kStandardSeries;
+  const bool standard = WordPosition(GetCustomInfoString(program, mode, "Series"), {kStandardSeries, kHeavySeries}) == 0;
   c.ChainSeries = standard ? 0 : 1;
   w.cmbSeries.SetListIndex(c.ChainSeries);
   if (mode == kLinkMode)

@@ -12,7 +12,9 @@
 #include "core/units.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_value_check.h"
+#include "persistence/property_set.h"
 #include "platform/cad/solid.h"
+#include "records/company_standards.h"
 #include "records/spur_design.h"
 #include "ui/main/spur_tooth_standard.h"
 
@@ -31,6 +33,11 @@ void CheckToothCounts(DesignValueCheck& in, std::optional<double>& gear, std::op
   if (pinionField) pinion = in.Number(*pinionField);
   if (in.Failed()) return;
   const std::string invalid = in.Messages().strMsgInvalidTeeth + " ";
+  for (const auto& [field, count] : {std::pair{gearField, gear}, std::pair{pinionField, pinion}})
+    if (count && *count != std::nearbyint(*count)) {
+      in.Refuse(*field, invalid + "A count of teeth is a whole number.");
+      return;
+    }
   const double fewestGearTeeth =
       pinion ? std::max<double>(kFewestPinionTeeth, std::nearbyint(*pinion)) : kFewestPinionTeeth;
   if (gear && (std::nearbyint(*gear) < fewestGearTeeth || std::nearbyint(*gear) > kMostSpurTeeth)) {
@@ -137,9 +144,158 @@ void CheckPitchesAgree(DesignValueCheck& in, double normal, double helix) {
   }
 }
 
+// What the page holds a stored length of the set to, as its information
+// window and its backlash window take one.
+enum class LengthRule {
+  kNumber,     // any length
+  kPositive,   // greater than 0
+  kNotNegative,
+};
+struct StoredLength {
+  const char* name;
+  LengthRule rule;
+};
+// Every length the spur reader takes from a file, the mating member's and the
+// stored mountings' with them. The mounting tail, the face width and the
+// internal gear's blank are checked apart. The pin and ball measurements are
+// the options window's, and "n/a" where it has none.
+constexpr StoredLength kStoredLengths[] = {
+    {"Back Lash", LengthRule::kNotNegative},
+    {"Major Diameter", LengthRule::kPositive},
+    {"Minor Diameter", LengthRule::kPositive},
+    {"Addendum", LengthRule::kNotNegative},
+    {"Dedendum", LengthRule::kNumber},
+    {"Fillet Radius", LengthRule::kNotNegative},
+    {"Addendum Modification", LengthRule::kNumber},
+    {"Whole Depth", LengthRule::kPositive},
+    {"Circular Pitch", LengthRule::kPositive},
+    {"Topping Adjustment - Gear", LengthRule::kNotNegative},
+    {"Topping Adjustment - Pinion", LengthRule::kNotNegative},
+    {"Pitch Diameter", LengthRule::kPositive},
+    {"Pitch Diameter - Ref", LengthRule::kPositive},
+    {"Base Diameter", LengthRule::kPositive},
+    {"Base Diameter - Ref", LengthRule::kPositive},
+    {"Tooth Thickness", LengthRule::kPositive},
+    {"Axial Tooth Thickness", LengthRule::kPositive},
+    {"Center distance", LengthRule::kNumber},
+    {"Normal center distance", LengthRule::kNumber},
+    {"Center distance extension", LengthRule::kNumber},
+    {"mgPinionPitchDiameter", LengthRule::kPositive},
+    {"mgGearPitchDiameter", LengthRule::kPositive},
+    {"mgNormalPinionPitchDiameter", LengthRule::kPositive},
+    {"mgNormalGearPitchDiameter", LengthRule::kPositive},
+    {"mgPinionMajorDiameter", LengthRule::kPositive},
+    {"mgGearMajorDiameter", LengthRule::kPositive},
+    {"mgPinionToppingAdjustment", LengthRule::kNotNegative},
+    {"mgGearToppingAdjustment", LengthRule::kNotNegative},
+    {"mgPinionMinorDiameter", LengthRule::kPositive},
+    {"mgGearMinorDiameter", LengthRule::kPositive},
+    {"mgNormalPinionMinorDiameter", LengthRule::kPositive},
+    {"mgNormalGearMinorDiameter", LengthRule::kPositive},
+    {"mgSpurPinionAddendum", LengthRule::kNotNegative},
+    {"mgSpurGearAddendum", LengthRule::kNotNegative},
+    {"mgSpurPinionDedendum", LengthRule::kNumber},
+    {"mgSpurGearDedendum", LengthRule::kNumber},
+    {"mgAddendum Modification", LengthRule::kNumber},
+    {"mgPinionBaseDiameter", LengthRule::kPositive},
+    {"mgGearBaseDiameter", LengthRule::kPositive},
+    {"mgNormalPinionBaseDiameter", LengthRule::kPositive},
+    {"mgNormalGearBaseDiameter", LengthRule::kPositive},
+    {"mgPinionWholeDepth", LengthRule::kPositive},
+    {"mgGearWholeDepth", LengthRule::kPositive},
+    {"mgPinionFillet", LengthRule::kNotNegative},
+    {"mgGearFillet", LengthRule::kNotNegative},
+    {"mgPinionBacklash", LengthRule::kNotNegative},
+    {"mgGearBacklash", LengthRule::kNotNegative},
+    {"mgPinionToothThickness", LengthRule::kPositive},
+    {"mgGearToothThickness", LengthRule::kPositive},
+    {"mgNormalPinionToothThickness", LengthRule::kPositive},
+    {"mgNormalGearToothThickness", LengthRule::kPositive},
+};
+
+void CheckStoredLengths(DesignValueCheck& in) {
+  for (const StoredLength& length : kStoredLengths) {
+    const auto field = in.Find(length.name);
+    if (!field) continue;
+    const auto inches = in.Inches(*field);
+    if (!inches) return;
+    if (length.rule == LengthRule::kPositive && *inches <= 0) in.Refuse(*field, in.Messages().strMsgGreaterThanZero);
+    if (length.rule == LengthRule::kNotNegative && *inches < 0) in.Refuse(*field, in.Messages().strMsgZeroOrGreater);
+    if (in.Failed()) return;
+  }
+}
+
+// The pressure angles as the information window takes them, and the plain
+// numbers the reader takes with them.
+void CheckAnglesAndCoefficients(DesignValueCheck& in) {
+  for (const char* name : {"Pressure Angle", "Normal Pressure Angle"}) {
+    const auto field = in.Find(name);
+    if (!field) continue;
+    const auto angle = in.Number(*field);
+    if (angle && (*angle < 10 || *angle > 60)) in.Refuse(*field, in.Messages().strMsgBetween10And60);
+  }
+  for (const char* name : {"Addendum Modification Coefficient", "mgPinionFilletCoeff", "mgGearFilletCoeff"})
+    if (const auto field = in.Find(name); field && !in.Failed()) in.Number(*field);
+}
+
+// A backlash takes its width from the tooth: as wide as half the circular
+// pitch at the pitch circle, it would leave none.
+void CheckBacklashLeavesATooth(DesignValueCheck& in, double normalPitch, double helix) {
+  const double halfPitch = kPi / (2 * normalPitch * std::cos(helix * kRadiansPerDegree));
+  for (const char* name : {"Back Lash", "mgPinionBacklash", "mgGearBacklash"}) {
+    const auto field = in.Find(name);
+    if (!field || in.Failed()) continue;
+    if (const auto backlash = in.Inches(*field); backlash && *backlash >= halfPitch)
+      in.Refuse(*field, "The backlash must be less than half the circular pitch, " + ShortNumber(halfPitch) +
+                            " in, or it leaves no tooth.");
+  }
+}
+
+// An internal gear is cut into its blank: the blank's outside diameter must
+// be greater than the gear's root diameter, its major diameter.
+void CheckInternalBlank(DesignValueCheck& in, bool gearActive) {
+  const auto blank = in.Find("InternalOD");
+  const auto root = in.Find("Major Diameter");
+  if (!gearActive || !blank || !root || in.Failed()) return;
+  const auto outside = in.Inches(*blank);
+  const auto major = in.Inches(*root);
+  if (outside && major && *outside <= *major)
+    in.Refuse(*blank, "The outside diameter of an internal gear must be greater than its root diameter (" +
+                          Quoted(*root) + ").");
+}
+
+// The member, the kind of gear, the words and the list positions of the set,
+// as the page's lists and the options window take them. A helical set's
+// hand is given twice, by its gear type and in words, and both must agree.
+void CheckSelectors(DesignValueCheck& in) {
+  in.Word("Type", {"Pinion", "Gear"}, "The member built is \"Gear\" or \"Pinion\".");
+  const auto type = in.WholeNumber("GearType", 0, 2,
+                                   "The gear type is 0 (spur), 1 (helical, right hand) or 2 (helical, left hand).");
+  in.WholeNumber("PitchOption", 0, 2 + kCompanyStandardCount,
+                 "The pitch kind is 0 (diametral pitch), 1 (module), 2 (non-standard) or 3 to 5 (a company "
+                 "standard).");
+  in.WholeNumber("ToothCreation", 0, 1, "The tooth is drawn with 0 (splines) or 1 (arcs).");
+  in.WholeNumber("ManufacturingMethod", 0, 2,
+                 "The manufacturing method is 0 (hobbing), 1 (full involute) or 2 (full fillet radius, hobbing).");
+  in.Word("Internal", {"No", "Yes"}, kYesOrNo);
+  in.Word("Involute Precision", {"Medium", "High", "Low"},
+          "The involute precision is \"Low\", \"Medium\" or \"High\".");
+  for (const char* hub : {"SpurPinionHub1", "SpurPinionHub2", "SpurGearHub1", "SpurGearHub2"})
+    in.WholeNumber(hub, 0, 1, "A side has a hub (1) or none (0).");
+  if (in.Failed() || type.value_or(0) == 0) return;
+  const auto hand = in.Word("Hand of Helix", {"Right Hand", "Left Hand", "Helical, R.H.", "Helical, L.H."},
+                            "The hand of helix is \"Right Hand\" or \"Left Hand\".");
+  const auto typeField = in.FindInFile("GearType");
+  if (const auto handField = in.FindInFile("Hand of Helix"); hand && typeField && handField && *hand % 2 + 1 != *type)
+    in.Refuse(*handField, "The hand disagrees with " + Quoted(*typeField) + ", the " +
+                              (*type == 1 ? "right" : "left") + " hand.");
+}
+
 }  // namespace
 
 void CheckSpurDesign(DesignValueCheck& in) {
+  CheckSelectors(in);
+  if (in.Failed()) return;
   std::optional<double> gear, pinion;
   CheckToothCounts(in, gear, pinion);
   // The member the set holds is bored inside its root circle and takes its
@@ -147,10 +303,11 @@ void CheckSpurDesign(DesignValueCheck& in) {
   // bored by neither member.
   const auto member = in.Find("Type");
   const auto internal = in.Find("Internal");
-  const bool gearActive = member && member->value == "Gear";
+  const bool gearActive = member && WordPosition(member->value, {"Pinion", "Gear"}) == 1;
   const bool rack = gearActive && gear && std::nearbyint(*gear) == kRackTeeth;
   MountingLimits& mounting = in.Mounting();
-  mounting.mounted = !(internal && internal->value == "Yes") && !rack;
+  const bool internalSet = internal && YesNoValue(internal->value) == true;
+  mounting.mounted = !internalSet && !rack;
   mounting.root = in.Find("Minor Diameter");
   mounting.width = in.Find("GearFaceWidth");
   const auto pitch = CheckPitch(in);
@@ -158,9 +315,13 @@ void CheckSpurDesign(DesignValueCheck& in) {
   if (pitch && !in.Failed() && in.Find("Normal Diametral Pitch")) CheckPitchesAgree(in, *pitch, helix);
   CheckToothStandard(in);
   in.PartLength("GearFaceWidth", "face width");
-  if (internal && internal->value == "Yes")
-    in.PartLength("InternalOD", "outside diameter");
+  if (internalSet) in.PartLength("InternalOD", "outside diameter");
+  CheckStoredLengths(in);
+  CheckAnglesAndCoefficients(in);
+  if (internalSet) CheckInternalBlank(in, gearActive);
   if (in.Failed() || !pitch) return;
+  CheckBacklashLeavesATooth(in, *pitch, helix);
+  if (in.Failed()) return;
   // The outside diameter the page will derive: the larger member's pitch
   // diameter in the transverse plane and two addenda.
   const double teeth = std::max(gear.value_or(0), pinion.value_or(0));

@@ -15,6 +15,7 @@
 #include "page_formulas/spur_formulas.h"
 #include "page_formulas/tooth_proportion_selection.h"
 #include "persistence/custom_info_readers.h"
+#include "persistence/property_set.h"
 #include "page_formulas/gear_measurements.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
@@ -74,7 +75,7 @@ void ReadSelectors(Program& program, Reader& in) {
     s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
   }
   w.cmbGearType.SetListIndex(s.GearType);
-  if (in.Text("Type") == "Gear")
+  if (WordPosition(in.Text("Type"), {"Pinion", "Gear"}) == 1)
     SetGearActive(program, true);
   else
     SetPinionActive(program, true);
@@ -181,10 +182,10 @@ void ReadDepthAndPrecision(Program& program, Reader& in, int a) {
   SpurDesign& s = program.design.spur;
   in.Length("Whole Depth", w.txtGearWholeDepth, s.WholeDepth[a]);
   in.Length("Circular Pitch", w.txtGearCircularPitch, s.CircularPitch);
-  const std::string precision = in.Text("Involute Precision");
-  const auto [index, points] = precision == "High"  ? std::pair<int, int16_t>{1, 35}
-                               : precision == "Low" ? std::pair<int, int16_t>{2, 8}
-                                                    : std::pair<int, int16_t>{0, 15};
+  const std::optional<int> precision = WordPosition(in.Text("Involute Precision"), {"Medium", "High", "Low"});
+  const auto [index, points] = precision == 1   ? std::pair<int, int16_t>{1, 35}
+                               : precision == 2 ? std::pair<int, int16_t>{2, 8}
+                                                : std::pair<int, int16_t>{0, 15};
   program.options.cmbPrecision.SetListIndex(index);
   program.design.arrays.intInvolutePrecision = points;
   in.Length("Topping Adjustment - Gear", s.ToppingAdjustment[2]);
@@ -221,13 +222,10 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
   // The helix angle and its cosine go together: the gear-type choice below
   // reads the cosine, which still belongs to the design before this one.
   s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
-  const std::string hand = in.Text("Hand of Helix");
-  if (hand == "Right Hand" || hand == "Helical, R.H.") {
-    s.GearType = 1;
-    w.cmbGearType.SetListIndex(1);
-  } else if (hand == "Left Hand" || hand == "Helical, L.H.") {
-    s.GearType = 2;
-    w.cmbGearType.SetListIndex(2);
+  if (const auto hand =
+          WordPosition(in.Text("Hand of Helix"), {"Right Hand", "Left Hand", "Helical, R.H.", "Helical, L.H."})) {
+    s.GearType = static_cast<int16_t>(*hand % 2 + 1);
+    w.cmbGearType.SetListIndex(s.GearType);
   }
   in.Length("Pitch Diameter - Ref", w.txtPitchDiameter(0), s.PitchDiameter[a]);
   in.Length("Base Diameter - Ref", w.txtBaseCircle, s.BaseDiameter[a]);

@@ -20,7 +20,7 @@ constexpr int16_t kLinkMode = 0;
 // A length of the set as the page showed it is the page's own value: the
 // record keeps it whole rather than taking the rounded text back.
 void LoadLength(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number) {
-  if (GetCustomInfoString(program, mode, name) == box.Text()) return;
+  if (ShowsLength(GetCustomInfoString(program, mode, name), number, program.design.units)) return;
   LoadCustomInfoValue(program, mode, name, box, number, program.design.units.strUnit);
 }
 

@@ -10,6 +10,7 @@
 #include "core/v_belt_grooves.h"
 #include "core/v_belt_limits.h"
 #include "persistence/design_value_check.h"
+#include "persistence/property_set.h"
 #include "persistence/written_length.h"
 #include "platform/cad/solid.h"
 #include "support/number_format.h"
@@ -48,7 +49,7 @@ void CheckVBeltDesign(DesignValueCheck& in) {
   }
   const std::string& section = typeField->value;
   const auto deepField = in.Find("Deep Groove");
-  const bool deep = deepField && deepField->value == "Yes";
+  const bool deep = deepField && YesNoValue(deepField->value) == true;
   if (deep && !OneOf(kDeepGrooveTypes, section)) {
     in.Refuse(*deepField, "Deep grooves are made for the A, B, C, D and E sections only, not for the " + section + ".");
     return;

@@ -63,17 +63,50 @@ void WriteCustomInfo(Program& program, std::string& prefix, const std::string& m
   FinishGearAVI(program);
 }
 
-std::string DesignFileText(Program& program) {
+namespace {
+
+// Runs `write` with the design file open for writing and gives what it wrote;
+// the file is closed and emptied again however the write ends.
+template <typename Write>
+DesignTemplateFile Written(Program& program, Write write) {
   DesignTemplateFile& file = program.templateFile;
   file.TemplateFileNumber = 1;
   file.TemplateText.clear();
+  file.TemplateWritten.clear();
   ScopeGuard close([&file] {
     file.TemplateFileNumber = 0;
     file.TemplateText.clear();
+    file.TemplateWritten.clear();
   });
-  std::string prefix;
-  WriteCustomInfo(program, prefix, "save");
-  return file.TemplateText;
+  write();
+  DesignTemplateFile written;
+  written.TemplateText = file.TemplateText;
+  written.TemplateWritten = file.TemplateWritten;
+  return written;
+}
+
+}  // namespace
+
+std::string DesignFileText(Program& program) {
+  return Written(program, [&program] {
+           std::string prefix;
+           WriteCustomInfo(program, prefix, "save");
+         })
+      .TemplateText;
+}
+
+std::vector<WrittenProperty> ValuesInForce(Program& program, const PartKindRow& kind) {
+  // A kind's writer settles some values of its record as it writes them (a
+  // sprocket's strands); asking what is in force must change nothing.
+  const DesignRecord kept = program.design;
+  std::vector<WrittenProperty> inForce = Written(program,
+                                                 [&program, &kind] {
+                                                   WriteSection(program, kind, "", "save");
+                                                   if (kind.mountingTail) WriteMountingTail(program, "save");
+                                                 })
+                                             .TemplateWritten;
+  program.design = kept;
+  return inForce;
 }
 
 }  // namespace rovindel

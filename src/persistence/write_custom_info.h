@@ -4,6 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "core/part_kinds.h"
+#include "records/design_template_file.h"
 
 namespace rovindel {
 
@@ -22,6 +26,12 @@ void WriteCustomInfo(Program& program, std::string& prefix, const std::string& m
 // ("save" mode into the open design file), so that a caller can put it in
 // place at once or not at all.
 std::string DesignFileText(Program& program);
+
+// What a design file of the kind leaves in force under each name it lacks:
+// the kind's section and the mounting tail as the writer puts them out for
+// the design on the main window (whichever page is shown), property by
+// property, with no head and no change of page.
+std::vector<WrittenProperty> ValuesInForce(Program& program, const PartKindRow& kind);
 
 // The part page whose design a write records: the current page, or for the
 // mounting page the part page it was opened from.

@@ -21,6 +21,7 @@ Program::Program(ProgramServices services)
       cadApplication(services.cad),
       spreadsheet(services.spreadsheet),
       programFolder(std::move(services.programFolder)),
+      documentsFolder(std::move(services.documentsFolder)),
       shellOpen(std::move(services.shellOpen)),
       partKinds(services.partKinds.empty() ? BuiltInPartKinds() : services.partKinds),
       capture(services.capture),

@@ -59,8 +59,12 @@ struct ProgramServices {
   sheet::Application* spreadsheet = nullptr;  // none: exports to a workbook fail with error 429
   // The folder of the program's own files (the tips file); empty when unknown.
   std::filesystem::path programFolder{};
-  // Opens an address or file with the desktop's default program; none: nothing opens.
-  std::function<void(const std::string&)> shellOpen{};
+  // The designer's documents folder, where the program's files go until the
+  // options say otherwise; empty when unknown.
+  std::filesystem::path documentsFolder{};
+  // Opens an address or file with the desktop's default program; false when
+  // no program takes it. None: nothing opens.
+  std::function<bool(const std::string&)> shellOpen{};
   // The part kinds the program knows; none given: those of this version.
   std::span<const PartKindRow> partKinds{};
   // The desktop's services; none given: the commands that need them fail
@@ -81,7 +85,8 @@ class Program {
   cad::Application* const cadApplication;  // the host StartSolidWorks attaches to
   sheet::Application* spreadsheet;
   const std::filesystem::path programFolder;
-  const std::function<void(const std::string&)> shellOpen;
+  const std::filesystem::path documentsFolder;
+  const std::function<bool(const std::string&)> shellOpen;
   // The part kinds the pages make, one row a kind.
   const std::span<const PartKindRow> partKinds;
   // The desktop's services; null when the program runs without them.

@@ -138,14 +138,6 @@ void AddGearDataTable(Program& program, const DataNoteRows& rows, const TableFil
 }
 
 void AddKindNote(Program& program, NoteKind kind, const std::string& prefix, const TableFiles& files) {
-  if (kind == NoteKind::SplineExternal) {
-    // The external note's chamfer and class rows follow the internal list's
-    // corner-clearance and class boxes.
-    OptionsWindowControls& o = program.options;
-    for (int i : {17, 18})
-      if (o.chkSplineInternal.Has(i) && o.chkSplineExternal.Has(i))
-        o.chkSplineExternal(i).SetValue(o.chkSplineInternal(i).Value());
-  }
   AddGearDataTable(program, DataNoteRowsOf(program, kind, prefix), files);
 }
 
@@ -193,31 +185,38 @@ DataNoteRows DataNoteRowsOf(Program& program, NoteKind kind, const std::string& 
                     ? program.labels.SplineInternalMajorFitDataLabels
                     : program.labels.*k.labels;
   const forms::ControlArray& boxes = program.options.*k.boxes;
+  const forms::ControlArray& internal = program.options.chkSplineInternal;
   for (size_t i = 0; i < rows.labels.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
-    rows.chosen.push_back(boxes.Has(index) && boxes(index).Value() == 1);
+    // The external note's chamfer and class rows follow the internal list's
+    // corner-clearance and class boxes; its own two boxes are left as the
+    // designer set them.
+    const bool followsInternal = kind == NoteKind::SplineExternal && (index == 17 || index == 18);
+    const forms::ControlArray& from = followsInternal ? internal : boxes;
+    rows.chosen.push_back(from.Has(index) && from(index).Value() == 1);
   }
   return rows;
 }
 
-void AddAnnotation(Program& program, int16_t kind, const std::string& prefix, const TableFiles& files) {
+bool AddAnnotation(Program& program, int16_t kind, const std::string& prefix, const TableFiles& files) {
   StartSolidWorks(program);
   cad::Application& host = *program.session.SWApp;
   cad::Document* doc = host.ActiveDoc();
   host.Visible = true;
   host.UserControl = true;
-  if (doc == nullptr) return;
+  if (doc == nullptr) return false;
   if (doc->GetType() != kDrawingDocument && doc->GetType() != kPartDocument) {
-    const std::string message = "To add a note, the active SolidWorks document must be a part or a drawing.";
+    const std::string message = "To add a note, the active CAD document must be a part or a drawing.";
     if (program.blnKeepOnTop) {
       program.messageBoxes.MsgBox(message, Information);
     } else {
       host.SendMsgToUser(message);
     }
-    return;
+    return false;
   }
-  if (kind < 0 || kind > static_cast<int16_t>(NoteKind::SplineExternal)) return;
+  if (kind < 0 || kind > static_cast<int16_t>(NoteKind::SplineExternal)) return false;
   AddKindNote(program, static_cast<NoteKind>(kind), prefix, files);
+  return true;
 }
 
 void AddSpurGearNote(Program& program, const std::string& prefix) { AddKindNote(program, NoteKind::Spur, prefix, {}); }

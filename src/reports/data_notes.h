@@ -61,8 +61,10 @@ struct TableFiles {
 DataNoteRows DataNoteRowsOf(Program& program, NoteKind kind, const std::string& prefix);
 
 // The data-note command for part kind `kind` (0 to 8; any other does
-// nothing after the document checks) with the property-set prefix.
-void AddAnnotation(Program& program, int16_t kind, const std::string& prefix, const TableFiles& files = {});
+// nothing after the document checks) with the property-set prefix. True
+// when a kind's note routine ran: its caller then loads the options window
+// again from the store, dropping what was not saved, as Cancel does.
+bool AddAnnotation(Program& program, int16_t kind, const std::string& prefix, const TableFiles& files = {});
 
 void AddSpurGearNote(Program& program, const std::string& prefix);
 void AddHelicalGearNote(Program& program, const std::string& prefix);

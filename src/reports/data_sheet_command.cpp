@@ -7,6 +7,7 @@
 #include "reports/bevel_data_sheet.h"
 #include "reports/spline_data_sheet.h"
 #include "reports/spur_data_sheet.h"
+#include "session/written_files.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -93,7 +94,7 @@ void CreateExcelDataSheet(Program& program, bool askToJoin) {
   WriteDataSheet(*table, *sheet);
   app->SetLastWorkbookOf(kDataSheetPurpose, *book);
   try {
-    app->SetVisible(true);
+    ShowWorkbooks(program);
   } catch (const RuntimeError& error) {
     // The file is written whole or not at all; the designer learns which
     // file and why.

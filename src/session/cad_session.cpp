@@ -18,18 +18,18 @@ constexpr const char* kPlainClass = "SldWorks.Application";
 
 // Start-up choices and the versioned classes they ask for.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kStartupClasses = {{
-    {"Use SolidWorks version from last session", "CAMWorks.Application"},
-    {"Use SolidWorks 2000", "SldWorks.Application.8"},
-    {"Use SolidWorks 2001", "SldWorks.Application.9"},
-    {"Use SolidWorks 2001Plus", "SldWorks.Application.10"},
-    {"Use SolidWorks 2003", "SldWorks.Application.11"},
-    {"Use SolidWorks 2004", "SldWorks.Application.12"},
-    {"Use SolidWorks 2005", "SldWorks.Application.13"},
-    {"Use SolidWorks 2006", "SldWorks.Application.14"},
-    {"Use SolidWorks 2007", "SldWorks.Application.15"},
-    {"Use SolidWorks 2008", "SldWorks.Application.16"},
-    {"Use SolidWorks 2009", "SldWorks.Application.17"},
-    {"Use SolidWorks 2010", "SldWorks.Application.18"},
+    {kStartupFromLastSession, "CAMWorks.Application"},
+    {"Use CAD version 2000", "SldWorks.Application.8"},
+    {"Use CAD version 2001", "SldWorks.Application.9"},
+    {"Use CAD version 2001Plus", "SldWorks.Application.10"},
+    {"Use CAD version 2003", "SldWorks.Application.11"},
+    {"Use CAD version 2004", "SldWorks.Application.12"},
+    {"Use CAD version 2005", "SldWorks.Application.13"},
+    {"Use CAD version 2006", "SldWorks.Application.14"},
+    {"Use CAD version 2007", "SldWorks.Application.15"},
+    {"Use CAD version 2008", "SldWorks.Application.16"},
+    {"Use CAD version 2009", "SldWorks.Application.17"},
+    {"Use CAD version 2010", "SldWorks.Application.18"},
 }};
 
 constexpr int32_t kOldestDateCode = 1999207;
@@ -70,7 +70,7 @@ bool HostAccepted(Program& program) {
     program.session.SWApp = nullptr;
     SetScreenMousePointer(program, forms::kPointerDefault);
     FinishGearAVI(program);
-    program.messageBoxes.MsgBox("The version of SolidWorks must be at least 1999.207", forms::msgbox::Critical);
+    program.messageBoxes.MsgBox("The version of the CAD session must be at least 1999.207", forms::msgbox::Critical);
     return false;
   }
   // The major version as the first two characters read it: "9." gives 9.
@@ -78,7 +78,7 @@ bool HostAccepted(Program& program) {
     SetScreenMousePointer(program, forms::kPointerDefault);
     FinishGearAVI(program);
     program.messageBoxes.MsgBox(
-        "This version of Rovindel is not compatible with this version of SolidWorks.\r"
+        "This version of Rovindel is not compatible with this version of the CAD session.\r"
         "Please visit the Tessivane web site for a newer version of Rovindel.",
         forms::msgbox::Critical);
     SetScreenMousePointer(program, forms::kPointerDefault);

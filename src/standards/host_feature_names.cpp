@@ -258,7 +258,7 @@ void LoadHostFeatureNames(Program& program) {
       language = *column;
     } else {
       program.messageBoxes.MsgBox("The current language (" + code + ") is unsupported. " +
-                                  "SolidWorks will need to be set to English.");
+                                  "The CAD session will need to be set to English.");
     }
   }
   program.hostNames = HostFeatureNamesFor(language, GetHostMajorVersion(program));

@@ -113,7 +113,7 @@ bool HostDateCodeAtLeast(const cad::Application* application, const std::string&
 }
 
 int32_t HostGeneralDword(const SettingsStore& store, std::string_view startupChoice, const std::string& valueName) {
-  constexpr std::string_view kPrefix = "Use SolidWorks ";
+  constexpr std::string_view kPrefix = "Use CAD version ";
   for (std::string_view year : kHostYears) {
     if (startupChoice.size() == kPrefix.size() + year.size() && startupChoice.starts_with(kPrefix) &&
         startupChoice.ends_with(year)) {

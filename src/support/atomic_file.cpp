@@ -24,6 +24,7 @@ int FileSystemCalls::Fsync(int fd) const { return ::fsync(fd); }
 int FileSystemCalls::Close(int fd) const { return ::close(fd); }
 int FileSystemCalls::Rename(const char* from, const char* to) const { return ::rename(from, to); }
 int FileSystemCalls::Unlink(const char* path) const { return ::unlink(path); }
+int FileSystemCalls::Symlink(const char* target, const char* link) const { return ::symlink(target, link); }
 
 const FileSystemCalls& RealFileSystem() {
   static const FileSystemCalls real;
@@ -61,7 +62,8 @@ auto Retrying(Call call) {
   }
 }
 
-// Makes the folder's entry of the renamed file durable too.
+}  // namespace
+
 void SyncFolder(const fs::path& folder, const fs::path& target, const FileSystemCalls& calls) {
   const fs::path dir = folder.empty() ? fs::path(".") : folder;
   const int fd = Retrying([&] { return calls.Open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
@@ -71,8 +73,6 @@ void SyncFolder(const fs::path& folder, const fs::path& target, const FileSystem
   calls.Close(fd);
   if (!synced) Failed(target, "flushing its folder", syncError);
 }
-
-}  // namespace
 
 void ReplaceFile(const fs::path& target, const std::function<void(const fs::path& temporary)>& writeTemporary,
                  const FileSystemCalls& calls) {
@@ -102,6 +102,7 @@ void ReplaceFile(const fs::path& target, const std::function<void(const fs::path
   if (calls.Close(fd) != 0) Failed(target, "closing", errno);
   if (Retrying([&] { return calls.Rename(temporary.c_str(), file.c_str()); }) != 0) Failed(target, "renaming", errno);
   removeTemporary.dismiss();
+  // The folder's entry of the renamed file is made durable too.
   SyncFolder(file.parent_path(), target, calls);
 }
 
@@ -123,6 +124,13 @@ void WriteFileAtomically(const fs::path& target, std::string_view content, const
         if (calls.Close(fd) != 0) Failed(target, "closing", errno);
       },
       calls);
+}
+
+std::filesystem::path UnusedFilePath(const std::filesystem::path& folder, const std::string& stem,
+                                     const std::string& extension) {
+  std::filesystem::path path = folder / (stem + extension);
+  for (int n = 2; std::filesystem::exists(path); ++n) path = folder / (stem + " (" + std::to_string(n) + ")" + extension);
+  return path;
 }
 
 }  // namespace rovindel

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace rovindel {
@@ -25,6 +26,7 @@ class FileSystemCalls {
   virtual int Close(int fd) const;
   virtual int Rename(const char* from, const char* to) const;
   virtual int Unlink(const char* path) const;
+  virtual int Symlink(const char* target, const char* link) const;
 };
 
 const FileSystemCalls& RealFileSystem();
@@ -42,8 +44,19 @@ void ReplaceFile(const std::filesystem::path& target,
                  const std::function<void(const std::filesystem::path& temporary)>& writeTemporary,
                  const FileSystemCalls& calls = RealFileSystem());
 
+// Flushes the folder's entries to the disk, so that a file just put in it,
+// renamed or removed stays so. Throws RuntimeError 75 naming `target`, what
+// was written there.
+void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path& target,
+                const FileSystemCalls& calls = RealFileSystem());
+
 // ReplaceFile with the content given.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                          const FileSystemCalls& calls = RealFileSystem());
+
+// A path in `folder` that no file takes yet, for a new file the designer did
+// not name: "<stem><extension>", else "<stem> (2)<extension>" and on.
+std::filesystem::path UnusedFilePath(const std::filesystem::path& folder, const std::string& stem,
+                                     const std::string& extension);
 
 }  // namespace rovindel

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "builders/spur/spline_point_export.h"
 #include "builders/spur/spur_bench.h"
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"
@@ -153,7 +154,7 @@ TEST_F(AddToothProfileTest, RefusalsDrawNothingAndGiveTheSettingsBack) {
          while (cad::Document* d = t.services().cad().ActiveDoc()) t.services().cad().CloseDoc(d);
          return nullptr;
        },
-       "No active SolidWorks document for adding the tooth profile.", msgbox::OkOnly},
+       "No active CAD document for adding the tooth profile.", msgbox::OkOnly},
       {"not a part",
        [&]() -> cad::Document* {
          const cad::Document* part = t.services().cad().NewPart();
@@ -161,7 +162,7 @@ TEST_F(AddToothProfileTest, RefusalsDrawNothingAndGiveTheSettingsBack) {
          assembly.SaveAs(folder / "assembly.json");
          return t.services().cad().OpenDoc(folder / "assembly.json");
        },
-       "The active SolidWorks document must be a part.", msgbox::Information},
+       "The active CAD document must be a part.", msgbox::Information},
       {"no open sketch",
        [&]() -> cad::Document* {
          cad::Document& part = t.NewPart();
@@ -256,8 +257,7 @@ TEST(AddSplineToothProfile, EachMemberIsDrawnAndRecorded) {
     ASSERT_NE(sketch, nullptr);
     ASSERT_TRUE(sketch->Segments().empty());
     if (c.generated)
-      t.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
-                                         msgbox::YesNoCancel, msgbox::No);
+      t.services().messageBoxes().Expect(kSplinePointQuestion, msgbox::YesNoCancel, msgbox::No);
     w.mnuAddTooth.FireClick();
     t.services().messageBoxes().VerifyAllShown();
 

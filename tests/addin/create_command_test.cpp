@@ -68,8 +68,9 @@ struct Bench {
       topMostDuringBuild = p.main.TopMost;
       return prepares;
     };
-    s.DrawRackBase = [this](Program&, const RackValues& rack) {
+    s.DrawRackBase = [this](Program& p, const RackValues& rack) {
       calls.push_back("DrawRackBase " + std::to_string(rack.RackTeeth));
+      testing::BuildToothedBlank(p, *p.session.SWDoc, "Rack-Base");
     };
     s.DrawRackTooth = [this](Program&, const RackValues&) {
       calls.push_back("DrawRackTooth");
@@ -88,7 +89,15 @@ struct Bench {
     s.CutGearTooth = [this](Program& p) {
       if (cutFails) throw RuntimeError(5, "The tooth cut failed");
       p.featureNames.SpurToothExtrusionName = "Tooth-Cut";
-      testing::BuildToothedBlank(p, *p.session.SWDoc, "Tooth-Cut");
+      cad::Document& doc = *p.session.SWDoc;
+      testing::BuildToothedBlank(p, doc, "Tooth-Cut");
+      if (comesApart) {
+        // A second disc well beside the first.
+        doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+        doc.InsertSketch();
+        doc.CreateCircle(0.2, 0, 0, 0.25, 0, 0);
+        doc.FeatureExtrusion(true, false, false, 0, 0, 0.01, 0, false, false, false, false, 0, 0, false, false);
+      }
     };
     b.kinds[PartKind::kSpurHelical] = SpurCreateSteps(s);
     b.CreateHub1 = [this](Program&, double& offset) { calls.push_back("CreateHub1 " + std::to_string(offset)); };
@@ -132,6 +141,7 @@ struct Bench {
   testing::TestProgram program;
   bool prepares = true;
   bool cutFails = false;
+  bool comesApart = false;
   std::vector<std::string> calls;
   std::vector<SetScrewCut> setScrews;
   std::optional<double> keywayAngle;
@@ -278,7 +288,7 @@ TEST(CreateCommand, RefusalsByTheHostGiveEverythingBack) {
     // A host built before the oldest accepted day.
     Bench t;
     t.program.cad().SetDateCode(1999206);
-    t.program.messageBoxes().Expect("The version of SolidWorks must be at least 1999.207", Critical, Ok);
+    t.program.messageBoxes().Expect("The version of the CAD session must be at least 1999.207", Critical, Ok);
     t.Create();
     EXPECT_TRUE(t.program.cad().Documents().empty());
     t.ExpectGivenBack("refused host");
@@ -298,7 +308,7 @@ TEST(CreateCommand, RefusalsByTheHostGiveEverythingBack) {
     t.program.cad().SetRevisionNumber(revision);
     t.program->main.SSTab1.SetTab(1);
     t.program->main.chkSpiral.SetValue(forms::kChecked);
-    t.program.messageBoxes().Expect("SolidWorks 2003 or greater must be used to create spiral bevel gears.",
+    t.program.messageBoxes().Expect("The CAD session must be of version 14 or newer to create spiral bevel gears.",
                                     Information, Ok);
     t.Create(b);
     EXPECT_EQ(t.program.cad().Documents().size(), 1u) << revision;
@@ -323,6 +333,27 @@ TEST(CreateCommand, AFailedBuildGivesTheHostBack) {
   EXPECT_THROW(t.Create(), RuntimeError);
   ASSERT_NE(t.Built(), nullptr);
   t.ExpectGivenBack("tooth cut failed");
+}
+
+// A part that came apart is named with its last feature and what its body
+// is, is not recorded as built, and the panel does not say it finished.
+TEST(CreateCommand, APartThatIsNotOneSolidIsNamedAndNotRecordedAsBuilt) {
+  Bench t;
+  t.comesApart = true;
+  t.program.messageBoxes().Expect(
+      "The part was not built: after \"Tooth Pattern, 28 / 5\", the body is 2 solids, not one.", Critical, Ok);
+  t.Create();
+  ASSERT_NE(t.Built(), nullptr);
+  EXPECT_TRUE(t.program->builtParts.empty());
+  EXPECT_NE(t.program->main.lblWorking.Caption(), "Finished....");
+  t.ExpectGivenBack("a part that came apart");
+
+  // Whole, the same part is recorded.
+  Bench whole;
+  whole.Create();
+  ASSERT_EQ(whole.program->builtParts.size(), 1u);
+  EXPECT_EQ(whole.program->builtParts.front().document, whole.Built());
+  EXPECT_EQ(whole.program->main.lblWorking.Caption(), "Finished....");
 }
 
 TEST(CreateCommand, AnInvalidTemplateIsNamedAndTheDefaultPartUsed) {
@@ -461,6 +492,7 @@ TEST(CreateCommand, OnTheMountingPageThePartPageShownBeforeIsBuilt) {
   bool sprocketBuilt = false;
   b.kinds[PartKind::kSprocket] = SprocketCreateSteps([&](Program& p, double& offset) {
     sprocketBuilt = true;
+    testing::BuildToothedBlank(p, *p.session.SWDoc, "Tooth-Cut");
     offset = 3;
     p.design.chain.SprocketTotalWidth = 10;
   });
@@ -480,17 +512,16 @@ TEST(CreateCommand, OnTheMountingPageThePartPageShownBeforeIsBuilt) {
 TEST(CreateCommand, TheWormPageBuildsItsOwnHubsAndPatternsTheWormGear) {
   Bench t;
   CreateBuilders b = t.Builders();
-  b.kinds[PartKind::kWorm] = WormCreateSteps({.DrawWormGearSet =
-                                                   [](Program& p, double&, const WormSetCalls&, bool) {
-                                                     p.design.worm.WormCreate = 2;
-                                                     p.featureNames.WormToothExtrusionName = "Worm-Cut";
-                                                     testing::BuildToothedBlank(p, *p.session.SWDoc, "Worm-Cut");
-                                                     Pattern_Tooth(p);
-                                                     return true;
-                                                   },
-                                               .CreateWormAssembly = [&t](Program&) {
-                                                 t.calls.push_back("CreateWormAssembly");
-                                               }});
+  WormPageBuilder worm;
+  worm.DrawWormGearSet = [](Program& p, double&, const WormSetCalls&, bool) {
+    p.design.worm.WormCreate = 2;
+    p.featureNames.WormToothExtrusionName = "Worm-Cut";
+    testing::BuildToothedBlank(p, *p.session.SWDoc, "Worm-Cut");
+    Pattern_Tooth(p);
+    return true;
+  };
+  worm.CreateWormAssembly = [&t](Program&) { t.calls.push_back("CreateWormAssembly"); };
+  b.kinds[PartKind::kWorm] = WormCreateSteps(worm);
   Program& p = *t.program;
   p.main.SSTab1.SetTab(5);
   p.design.worm.WormGearNumberOfTeeth = 40;

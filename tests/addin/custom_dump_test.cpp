@@ -15,8 +15,10 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/sheet/application.h"
+#include "session/written_files.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
+#include "support/written_file_message.h"
 
 namespace rovindel::testing {
 namespace {
@@ -27,10 +29,24 @@ TEST(CustomDump, APartWithTwoConfigurationsIsListedCellByCell) {
   if (std::system("/usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no python3-openpyxl (Debian's python3)";
   TempDir folder;
-  std::vector<std::filesystem::path> shown;
-  sheet::XlsxApplication excel(folder.path(), [&](const std::filesystem::path& file) { shown.push_back(file); });
-  TestProgram t([&](ProgramServices& s) { s.spreadsheet = &excel; });
+  // The workbook goes into the options' workbook folder, by default one in
+  // the designer's documents; no program here opens it, so the message says
+  // where it is.
+  const Program* program = nullptr;
+  sheet::XlsxApplication excel([&program] { return WorkbookFolder(*program); });
+  std::vector<std::string> shown;
+  TestProgram t([&](ProgramServices& s) {
+    s.spreadsheet = &excel;
+    s.documentsFolder = folder.path();
+    s.shellOpen = [&shown](const std::string& file) {
+      shown.push_back(file);
+      return false;
+    };
+  });
+  program = &*t;
   LoadMainWindowWithCommands(*t);
+  const std::filesystem::path book = folder / "Rovindel" / "Book1.xlsx";
+  t.messageBoxes().Expect(WrittenFileMessage(book, false), forms::msgbox::Information, forms::msgbox::Ok);
   cad::Document& part = *t.cad().NewPart();
   t.cad().ActivateDoc(&part);
   part.SetConfigurationNames({"Default", "Machined"});
@@ -42,7 +58,8 @@ TEST(CustomDump, APartWithTwoConfigurationsIsListedCellByCell) {
 
   t->main.mnuCustomDump.FireClick();
 
-  ASSERT_EQ(shown.size(), 1u);
+  t.messageBoxes().VerifyAllShown();
+  ASSERT_EQ(shown, std::vector<std::string>{book.string()});
   EXPECT_EQ(part.CustomInfo("ProductType"), before) << "the document is not changed";
   const std::filesystem::path script = folder / "check.py";
   // Row by row, column A then B; None where nothing was written.
@@ -63,7 +80,7 @@ got = [(ws.cell(row=r, column=1).value or None, ws.cell(row=r, column=2).value o
 assert got == expected, got
 assert isinstance(ws["B7"].value, str), "a value is its text"
 )";
-  EXPECT_EQ(std::system(("/usr/bin/python3 '" + script.string() + "' '" + shown[0].string() + "'").c_str()), 0);
+  EXPECT_EQ(std::system(("/usr/bin/python3 '" + script.string() + "' '" + book.string() + "'").c_str()), 0);
 }
 
 TEST(CustomDump, WithoutAHostADocumentOrASpreadsheetItSaysSoAndWritesNothing) {
@@ -75,8 +92,8 @@ TEST(CustomDump, WithoutAHostADocumentOrASpreadsheetItSaysSoAndWritesNothing) {
   };
   using namespace forms::msgbox;
   const Case cases[] = {
-      {"no host", false, false, "SolidWorks is not available.", Information},
-      {"no active document", true, false, "There is no active SolidWorks document.", Information},
+      {"no host", false, false, "The CAD session is not available.", Information},
+      {"no active document", true, false, "There is no active CAD document.", Information},
       {"no spreadsheet", true, true, "Excel not available", Critical | SetForeground},
   };
   for (const Case& c : cases) {

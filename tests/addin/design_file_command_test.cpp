@@ -68,6 +68,29 @@ class DesignFileCommandTest : public ::testing::Test {
   testing::TempDir folder_;
 };
 
+// Where the designer keeps a design is where the worm set's files go: the
+// document folder follows each design saved or opened, on the options page
+// and in the settings; a design that fails to open leaves it.
+TEST_F(DesignFileCommandTest, TheFolderOfADesignSavedOrOpenedBecomesTheDocumentFolder) {
+  Designer a(kInches);
+  const std::filesystem::path saved = folder_ / "saved", opened = folder_ / "opened";
+  for (const std::filesystem::path& f : {saved, opened}) std::filesystem::create_directories(f);
+  const auto expectFolder = [&a](const std::filesystem::path& folder) {
+    EXPECT_EQ(a.services().cad().DocumentFolder(), folder);
+    EXPECT_EQ(a.program().options.txtDocumentFolder.Text(), folder.string());
+    EXPECT_EQ(SettingText(ReadSetting(a.program(), "Document Folder")), folder.string());
+  };
+  Save(a, saved / "gear.rvd");
+  expectFolder(saved);
+  std::filesystem::copy_file(saved / "gear.rvd", opened / "gear.rvd");
+  Open(a, opened / "gear.rvd");
+  expectFolder(opened);
+  a.services().messageBoxes().Expect("Error 53 occurred reading the template file " + (saved / "none.rvd").string() +
+                                     ": No such file or directory.");
+  Open(a, saved / "none.rvd");
+  expectFolder(opened);
+}
+
 TEST_F(DesignFileCommandTest, ASavedDesignOpensOnItsPageInAnotherProgram) {
   Designer a(kInches);
   a.spur().NumberOfTeeth[2] = 44;

@@ -188,12 +188,17 @@ TEST_F(LinkUpdateTest, APartOfAnotherIdentityMemberOrKindIsRefusedAndUnchanged) 
     c.undo();
   }
 
-  // A kind with no update in this version.
+  // A kind with no update in this version: nothing changes, and the
+  // command closes as an update does, Update disabled.
   part.SetCustomInfo("ProductType", "Sprockets");
   Expect("Updating Sprockets is not available in this version of Rovindel.", msgbox::Information);
   Update();
+  t.services().messageBoxes().VerifyAllShown();
   EXPECT_EQ(part.CustomInfo("Gear Number of Teeth"), before);
   EXPECT_DOUBLE_EQ(Value(part, "D1@" + t.program().featureNames.GearBaseSketchName), diameter);
+  EXPECT_FALSE(part.GetAddToDB());
+  EXPECT_FALSE(t.window().mnuUpdate.Enabled.Get());
+  EXPECT_EQ(t.window().lblWorking.Caption(), "Finished....");
 }
 
 TEST_F(LinkUpdateTest, AFailingStepGivesBackWhatItChangedAndLeavesTheCutUnsuppressed) {

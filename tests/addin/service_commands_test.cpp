@@ -16,6 +16,7 @@
 #include "support/recording_desktop.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
+#include "support/written_file_message.h"
 #include "ui/main/main_window_settings.h"
 
 namespace rovindel::testing {
@@ -51,9 +52,11 @@ class ServiceCommandsTest : public ::testing::Test {
   ServiceCommandsTest()
       : t_([this](ProgramServices& s) {
           s.programFolder = folder_;
+          s.documentsFolder = temp_.path() / "documents";
           s.shellOpen = [this](const std::string& target) {
             opened_.push_back(target);
             if (onOpen_) onOpen_();
+            return opens_;
           };
           s.capture = &capture_;
           s.printing = &printing_;
@@ -69,6 +72,7 @@ class ServiceCommandsTest : public ::testing::Test {
   RecordingPrinting printing_;
   std::vector<std::string> opened_;
   std::function<void()> onOpen_;
+  bool opens_ = true;  // whether the desktop has a program for what it is handed
   TempDir temp_;
   TestProgram t_;
 };
@@ -99,6 +103,7 @@ TEST_F(ServiceCommandsTest, EveryPageOfTheMainWindowHasAHelpPage) {
   for (auto it = std::sregex_iterator(contents.begin(), contents.end(), link); it != std::sregex_iterator(); ++it)
     pages.insert((*it)[1]);
   pages.erase(kTutorialPage);
+  pages.erase("menus.html");  // the menu commands, which are no page of the window
   EXPECT_EQ(static_cast<int>(pages.size()), window().SSTab1.Tabs());
   std::string linked;
   for (const std::string& page : pages) linked += ReadAll(help / page);
@@ -112,7 +117,10 @@ TEST_F(ServiceCommandsTest, AMissingHelpPageIsNamed) {
   folder_ = temp_.path();
   TestProgram t([this](ProgramServices& s) {
     s.programFolder = folder_;
-    s.shellOpen = [this](const std::string& target) { opened_.push_back(target); };
+    s.shellOpen = [this](const std::string& target) {
+      opened_.push_back(target);
+      return true;
+    };
   });
   LoadMainWindowWithCommands(*t);
   for (auto [item, page] : {std::pair{&t->main.RovindelHelp, kHelpTopicsPage}, {&t->main.mnuTutorial, kTutorialPage}}) {
@@ -151,6 +159,8 @@ TEST_F(ServiceCommandsTest, CaptureToAFileTheDesignerChooses) {
     ExpectPng(file, capture_.picture.width, capture_.picture.height);
   }
   EXPECT_EQ(t_.dialogs().Requests().back().flags & forms::kOverwritePrompt, forms::kOverwritePrompt);
+  EXPECT_EQ(t_.dialogs().Requests().back().initialDirectory, (temp_.path() / "documents" / "Rovindel").string())
+      << "offered in the workbook folder";
   EXPECT_FALSE(readoutInPicture);
   EXPECT_TRUE(window().txtReadout.Visible.Get()) << "the readout is shown again";
   // Cancelled: nothing written, nothing said.
@@ -173,16 +183,30 @@ TEST_F(ServiceCommandsTest, TheClipboardHoldsThePictureAndEmptyClipboardClearsIt
   EXPECT_FALSE(window().txtReadout.Visible.Get()) << "hidden before, hidden after";
 }
 
-TEST_F(ServiceCommandsTest, CaptureAndOpenWritesAFreshTemporaryPictureEachTime) {
+// Each picture is a new file in the workbook folder, by default one in the
+// designer's documents, named to the designer; where no program opens it the
+// message says where it is.
+TEST_F(ServiceCommandsTest, CaptureAndOpenWritesANewPictureIntoTheWorkbookFolderAndNamesIt) {
+  const std::filesystem::path folder = temp_.path() / "documents" / "Rovindel";
+  const std::filesystem::path first = folder / "Capture.png", second = folder / "Capture (2).png";
+  t_.messageBoxes()
+      .Expect(WrittenFileMessage(first, true), forms::msgbox::Information, forms::msgbox::Ok)
+      .Expect(WrittenFileMessage(second, false), forms::msgbox::Information, forms::msgbox::Ok);
   window().mnuCaptureForm(2).UserClicks();
+  opens_ = false;
   window().mnuCaptureForm(2).UserClicks();
-  ASSERT_EQ(opened_.size(), 2u);
-  EXPECT_NE(opened_[0], opened_[1]);
-  for (const std::string& file : opened_) {
-    EXPECT_EQ(std::filesystem::path(file).parent_path(), std::filesystem::temp_directory_path());
+  t_.messageBoxes().VerifyAllShown();
+  EXPECT_EQ(opened_, (std::vector<std::string>{first.string(), second.string()}));
+  for (const std::filesystem::path& file : {first, second})
     ExpectPng(file, capture_.picture.width, capture_.picture.height);
-    std::filesystem::remove(file);
-  }
+}
+
+TEST_F(ServiceCommandsTest, AHelpPageNoProgramOpensIsNamed) {
+  opens_ = false;
+  t_.messageBoxes().Expect("No program on this desktop shows the help page " +
+                               (kProgramFolder / "help" / kTutorialPage).string() + ": open it in a web browser.",
+                           forms::msgbox::Information, forms::msgbox::Ok);
+  window().mnuTutorial.UserClicks();
 }
 
 TEST_F(ServiceCommandsTest, PrintFormPrintsThePictureAndPrintSetupAsksThePrinter) {

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,6 +23,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/document_json.h"
 #include "platform/cad/invariants.h"
+#include "batch/output_folder.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
@@ -27,26 +31,14 @@ namespace rovindel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string Example(const std::string& name) { return ReadText(fs::path(ROVINDEL_EXAMPLES) / name); }
-
-// The example with one value replaced.
-std::string WithValue(const std::string& text, const std::string& name, const std::string& value) {
-  const std::string head = "\"" + name + "\",";
-  const size_t at = text.find(head);
-  EXPECT_NE(at, std::string::npos) << name;
-  const size_t end = text.find("\r\n", at);
-  return text.substr(0, at) + head + value + text.substr(end);
-}
+using testing::DeadLinks;
+using testing::Example;
+using testing::Names;
+using testing::ReadText;
+using testing::Shown;
+using testing::WithoutInternalId;
+using testing::WithValue;
+using testing::WriteText;
 
 // Refuses to open anything in one folder or below it, as a folder the user
 // may not write would.
@@ -77,6 +69,24 @@ class FullDiskAtTheMesh : public FileSystemCalls {
   }
 };
 
+// Fails one rename, the n-th, as a failing device would, and counts them
+// all; 0 fails none.
+class FailingRename : public FileSystemCalls {
+ public:
+  explicit FailingRename(int failing = 0) : failing_(failing) {}
+  int Rename(const char* from, const char* to) const override {
+    if (++renames == failing_) {
+      errno = EIO;
+      return -1;
+    }
+    return FileSystemCalls::Rename(from, to);
+  }
+  mutable int renames = 0;
+
+ private:
+  int failing_;
+};
+
 struct BuildRun {
   int status = -1;
   std::string out;
@@ -89,6 +99,10 @@ class BatchBuildTest : public ::testing::Test {
     BatchServices services;
     services.files = &calls;
     services.settings = settings_;
+    // The picture is the desktop's to paint; a stand-in is as good a file.
+    services.savePicture = [](const cad::Document&, const fs::path& path, const FileSystemCalls& files) {
+      WriteFileAtomically(path, "a picture of the part", files);
+    };
     std::ostringstream out, err;
     BuildRun result;
     result.status = RunBuild(args, out, err, services);
@@ -161,7 +175,7 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
       {"unknown part kind", WithValue(spur, "ProductType", "\"Widget\""),
        "\"ProductType\" = \"Widget\": An error occurred locating Product Type."},
       {"folder that cannot be written", spur,
-       "Cannot write OUT/.rovindel-build/design.json: creating the temporary failed: Permission denied", true},
+       "/design.json: creating the temporary failed: Permission denied", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -516,6 +530,91 @@ TEST_F(BatchBuildTest, SplinePointsGoIntoTheOutputFolderOfAFirstBuild) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ReadText(out / "points.xlsx").substr(0, 2), "PK");
   EXPECT_TRUE(fs::exists(out / "gear.json"));
+}
+
+// Each rename the build makes fails in turn, as an I/O error would: the
+// folder then shows the earlier build's whole set, left by a build of this
+// version or by one of a version that wrote plain files, and keeps nothing
+// of the failed build; the next build shows its own whole set. The new set
+// drops a file of the earlier one (the mesh) and adds one (the picture).
+TEST_F(BatchBuildTest, WhicheverRenameFailsTheFolderShowsTheEarlierSetWhole) {
+  const fs::path design = dir_ / "gear.rvd";
+  WriteText(design, Example("spur_gear.rvd"));
+  const fs::path built = dir_ / "built";
+  ASSERT_EQ(Build({design.string(), "--out", built.string(), "--stl"}).status, 0);
+  const std::map<std::string, std::string> earlier = Shown(built);
+  ASSERT_TRUE(earlier.count("gear.stl"));
+  const fs::path plain = dir_ / "plain";
+  fs::create_directory(plain);
+  for (const auto& [name, text] : earlier) WriteText(plain / name, text);
+
+  WriteText(design, WithValue(Example("spur_gear.rvd"), "Gear Number of Teeth", " 41 "));
+  const auto rebuild = [&](const fs::path& out, const FileSystemCalls& calls) {
+    return Build({design.string(), "--out", out.string(), "--png"}, calls);
+  };
+  for (const fs::path& start : {built, plain}) {
+    SCOPED_TRACE(start.filename().string());
+    const auto fresh = [&](const std::string& name) {
+      const fs::path out = dir_ / name;
+      fs::remove_all(out);
+      fs::copy(start, out, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+      return out;
+    };
+    const FailingRename counted;
+    const fs::path whole = fresh("whole");
+    ASSERT_EQ(rebuild(whole, counted).status, 0);
+    const std::map<std::string, std::string> next = Shown(whole);
+    ASSERT_TRUE(next.count("gear.png") && !next.count("gear.stl"));
+    ASSERT_GT(counted.renames, static_cast<int>(next.size()));
+
+    for (int failing = 1; failing <= counted.renames; ++failing) {
+      SCOPED_TRACE("rename " + std::to_string(failing) + " of " + std::to_string(counted.renames));
+      const fs::path out = fresh("out");
+      const BuildRun run = rebuild(out, FailingRename(failing));
+      EXPECT_EQ(run.status, 1);
+      EXPECT_NE(run.err.find("renaming failed: Input/output error"), std::string::npos) << run.err;
+      EXPECT_TRUE(Shown(out) == earlier) << "the earlier set is not shown whole";
+      EXPECT_LE(testing::BuildFolders(out).size(), 1u);
+      EXPECT_EQ(DeadLinks(out), 0);
+    }
+    const fs::path out = dir_ / "out";
+    ASSERT_EQ(rebuild(out, RealFileSystem()).status, 0);
+    const std::map<std::string, std::string> repaired = Shown(out);
+    EXPECT_EQ(Names(repaired), Names(next));
+    EXPECT_EQ(WithoutInternalId(repaired.at("gear.json")), WithoutInternalId(next.at("gear.json")));
+    EXPECT_EQ(testing::BuildFolders(out).size(), 1u);
+    EXPECT_EQ(DeadLinks(out), 0);
+  }
+}
+
+// A file the designer made private stays private when it is replaced, and a
+// name the designer made a link to a file elsewhere stays that link, the
+// file it names replaced.
+TEST_F(BatchBuildTest, EachFileKeepsItsModeAndTheDesignersOwnLinkIsWrittenThrough) {
+  const fs::path design = dir_ / "gear.rvd";
+  WriteText(design, Example("spur_gear.rvd"));
+  const fs::path out = dir_ / "out";
+  ASSERT_EQ(Build({design.string(), "--out", out.string()}).status, 0);
+  fs::permissions(out / "gear.json", fs::perms::owner_read | fs::perms::owner_write);
+  const fs::path shared = dir_ / "workshop" / "gear.step";
+  fs::create_directory(shared.parent_path());
+  fs::copy_file(out / "gear.step", shared);
+  fs::remove(out / "gear.step");
+  fs::create_symlink(shared, out / "gear.step");
+  const std::string earlierStep = ReadText(shared);
+  const std::string earlierJson = ReadText(out / "gear.json");
+
+  WriteText(design, WithValue(Example("spur_gear.rvd"), "Gear Number of Teeth", " 41 "));
+  const BuildRun run = Build({design.string(), "--out", out.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  struct stat json {};
+  ASSERT_EQ(::stat((out / "gear.json").c_str(), &json), 0);
+  EXPECT_EQ(json.st_mode & 07777, 0600u);
+  EXPECT_NE(ReadText(out / "gear.json"), earlierJson);
+  ASSERT_TRUE(fs::is_symlink(out / "gear.step"));
+  EXPECT_EQ(fs::read_symlink(out / "gear.step"), shared);
+  EXPECT_NE(ReadText(shared), earlierStep);
+  EXPECT_TRUE(ReadText(shared).starts_with("ISO-10303-21;"));
 }
 
 }  // namespace

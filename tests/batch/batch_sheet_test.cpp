@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -34,12 +36,14 @@ class BatchSheet : public ::testing::Test {
     services.settings = dir_ / "settings.ini";
     return read ? RunReadSheet(args, out_, err_, services) : RunSheet(args, out_, err_, services);
   }
-  // The example's sheet with the value of every row of `term` replaced, or
-  // of the first below the section title `after` only.
+  // The example's millimetre sheet with the value of every row of `term`
+  // replaced, or of the first below the section title `after` only.
   std::string SheetWith(const std::string& term, sheet::CellValue value, const std::string& example = "spur_gear",
                         const std::string& after = "") {
     const std::string path = (dir_ / (example + ".xlsx")).string();
-    EXPECT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/" + example + ".rvd", "--out", path}), 0) << err_.str();
+    EXPECT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/" + example + ".rvd", "--out", path, "--units", "mm"}),
+              0)
+        << err_.str();
     sheet::Workbook book = sheet::ReadXlsx(path);
     sheet::Worksheet& s = *book.AllWorksheets().front();
     bool below = after.empty();
@@ -177,6 +181,74 @@ TEST_F(BatchSheet, ASplineSheetIsReadOntoTheSplinePageAndSaved) {
   std::ifstream saved(design);
   const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("\"ProductType\",\"Spline\""), std::string::npos) << text;
+}
+
+// The sheet is in the unit build prints in: the unit the design's lengths
+// carry in its file, not the settings' (millimetres where there are none),
+// unless --units asks for another. The helical example's gear is 1.25 in
+// wide.
+TEST_F(BatchSheet, ASheetIsInTheUnitOfTheDesignsFileUnlessAnotherIsAsked) {
+  const struct {
+    std::vector<std::string> units;
+    double width;
+    const char* unit;
+  } cases[] = {{{}, 1.25, "in"}, {{"--units", "mm"}, 31.75, "mm"}, {{"--units", "in"}, 1.25, "in"}};
+  for (const auto& c : cases) {
+    const std::string path = (dir_ / "helical.xlsx").string();
+    std::vector<std::string> args = {std::string(ROVINDEL_EXAMPLES) + "/helical_gear.rvd", "--out", path};
+    args.insert(args.end(), c.units.begin(), c.units.end());
+    ASSERT_EQ(Run(false, args), 0) << err_.str();
+    sheet::Workbook book = sheet::ReadXlsx(path);
+    const sheet::Worksheet& sheet = *book.AllWorksheets().front();
+    // The pinion's section and the gear's: the gear is the member built.
+    std::vector<double> widths;
+    for (int r = 1; r <= 70; ++r) {
+      if (sheet.Cell(r, 4) != sheet::CellValue(std::string("Face Width"))) continue;
+      EXPECT_EQ(sheet.Cell(r, 3), sheet::CellValue(std::string(c.unit))) << c.unit;
+      const auto* width = std::get_if<double>(&sheet.Cell(r, 2));
+      ASSERT_NE(width, nullptr) << c.unit;
+      widths.push_back(*width);
+    }
+    EXPECT_TRUE(std::any_of(widths.begin(), widths.end(), [&c](double w) { return std::abs(w - c.width) < 1e-4; }))
+        << c.unit;
+  }
+}
+
+// The design replaces the file a link names, the link staying a link, and
+// keeps the mode the designer gave the file it replaces.
+TEST_F(BatchSheet, TheDesignReplacesTheFileALinkNamesAndKeepsItsMode) {
+  const std::string sheet = (dir_ / "spur.xlsx").string();
+  ASSERT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd", "--out", sheet}), 0) << err_.str();
+  const std::filesystem::path kept = dir_ / "designs" / "gear.rvd";
+  std::filesystem::create_directory(kept.parent_path());
+  std::ofstream(kept) << "the designer's earlier design";
+  std::filesystem::permissions(kept, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const std::filesystem::path link = dir_ / "gear.rvd";
+  std::filesystem::create_symlink("designs/gear.rvd", link);
+
+  ASSERT_EQ(Run(true, {sheet, "--out", link.string()}), 0) << err_.str();
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::read_symlink(link), "designs/gear.rvd");
+  std::ifstream saved(kept);
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(text.starts_with("\"InternalID\"")) << text;
+  EXPECT_EQ(std::filesystem::status(kept).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept.parent_path()), std::filesystem::directory_iterator()),
+            1);
+}
+
+// A design that cannot be saved is named, with the system's reason.
+TEST_F(BatchSheet, ADesignThatCannotBeSavedIsNamedWithTheReason) {
+  const std::string sheet = (dir_ / "spur.xlsx").string();
+  ASSERT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd", "--out", sheet}), 0) << err_.str();
+  const std::filesystem::path design = dir_ / "missing" / "gear.rvd";
+  EXPECT_EQ(Run(true, {sheet, "--out", design.string()}), 1);
+  EXPECT_NE(err_.str().find("Cannot write " + design.string() + ": creating the temporary failed: No such file or "
+                            "directory"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_FALSE(std::filesystem::exists(design.parent_path()));
 }
 
 TEST_F(BatchSheet, ArgumentsItDoesNotTakeAreAUsageError) {

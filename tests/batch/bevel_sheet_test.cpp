@@ -58,13 +58,13 @@ class BevelSheet : public ::testing::Test {
     SheetRows rows;
     std::string section;
     for (int r = 2; r <= 70; ++r) {
-      const auto* symbol = std::get_if<std::string>(&s.Cell(r, 1));
-      if (symbol && (*symbol == "PINION" || *symbol == "GEAR")) section = *symbol;
-      const auto* term = std::get_if<std::string>(&s.Cell(r, 4));
+      const auto* symbol = std::get_if<sheet::SharedText>(&s.Cell(r, 1));
+      if (symbol && (symbol->str() == "PINION" || symbol->str() == "GEAR")) section = symbol->str();
+      const auto* term = std::get_if<sheet::SharedText>(&s.Cell(r, 4));
       if (term == nullptr) continue;
       const sheet::CellValue& value = s.Cell(r, 2);
-      if (const auto* number = std::get_if<double>(&value)) rows[section][*term] = *number;
-      if (const auto* text = std::get_if<std::string>(&value)) rows[section][*term] = LeadingNumber(*text);
+      if (const auto* number = std::get_if<double>(&value)) rows[section][term->str()] = *number;
+      if (const auto* text = std::get_if<sheet::SharedText>(&value)) rows[section][term->str()] = LeadingNumber(text->str());
     }
     return rows;
   }

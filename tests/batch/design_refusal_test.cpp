@@ -102,6 +102,92 @@ class DesignRefusalTest : public ::testing::Test {
   testing::TempDir dir_;
 };
 
+// Every stored length and angle of the spur set that reaches a builder, and
+// the words and list positions the reader takes, in the range the page holds
+// it to: the spur example in millimetres (circular pitch 7.854 mm, so a
+// backlash of half that, 0.154606 in, leaves no tooth), the inch helical
+// example and the inch internal example (its internal gear's root diameter
+// 6.25 in). The build refuses each before anything is built and writes
+// nothing; Open refuses it with the same line and keeps the design.
+TEST_F(DesignRefusalTest, ASpurSetsStoredValueOutOfItsPagesRangeIsRefusedByTheBuildAndByOpen) {
+  const std::string number = "Please enter a number.";
+  const std::string positive = "Please enter a number greater than 0.";
+  const std::string notNegative = "Please enter a number greater than or equal to 0.";
+  const struct {
+    const char* example;
+    int unit;
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string message;
+  } cases[] = {
+      {"spur_gear.rvd", testing::kMillimetres, {{"Back Lash", "\"abc\""}}, "\"Back Lash\" = \"abc\": " + number},
+      {"spur_gear.rvd", testing::kMillimetres, {{"Back Lash", "\"-0.1mm\""}},
+       "\"Back Lash\" = \"-0.1mm\": " + notNegative},
+      {"spur_gear.rvd", testing::kMillimetres, {{"Back Lash", "\"4mm\""}},
+       "\"Back Lash\" = \"4mm\": The backlash must be less than half the circular pitch, 0.154606 in, or it leaves "
+       "no tooth."},
+      {"spur_gear.rvd", testing::kMillimetres, {{"mgPinionBacklash", "\"-0.1mm\""}},
+       "\"mgPinionBacklash\" = \"-0.1mm\": " + notNegative},
+      {"spur_gear.rvd", testing::kMillimetres, {{"Normal Pressure Angle", " 5 "}},
+       "\"Normal Pressure Angle\" = \"5\": Please enter a number between 10 and 60."},
+      {"spur_gear.rvd", testing::kMillimetres, {{"Pressure Angle", " 61 "}},
+       "\"Pressure Angle\" = \"61\": Please enter a number between 10 and 60."},
+      {"spur_gear.rvd", testing::kMillimetres, {{"Pitch Diameter", "\"0mm\""}},
+       "\"Pitch Diameter\" = \"0mm\": " + positive},
+      {"spur_gear.rvd", testing::kMillimetres, {{"Tooth Thickness", "\"thin\""}},
+       "\"Tooth Thickness\" = \"thin\": " + number},
+      {"spur_gear.rvd", testing::kMillimetres, {{"Fillet Radius", "\"-0.5mm\""}},
+       "\"Fillet Radius\" = \"-0.5mm\": " + notNegative},
+      {"spur_gear.rvd", testing::kMillimetres, {{"Addendum", "\"a lot\""}}, "\"Addendum\" = \"a lot\": " + number},
+      {"spur_gear.rvd", testing::kMillimetres, {{"Topping Adjustment - Gear", " -1 "}},
+       "\"Topping Adjustment - Gear\" = \"-1\": " + notNegative},
+      {"spur_gear.rvd", testing::kMillimetres, {{"mgPinionWholeDepth", "\"0mm\""}},
+       "\"mgPinionWholeDepth\" = \"0mm\": " + positive},
+      {"spur_gear.rvd", testing::kMillimetres, {{"ManufacturingMethod", " 3 "}},
+       "\"ManufacturingMethod\" = \"3\": The manufacturing method is 0 (hobbing), 1 (full involute) or 2 (full "
+       "fillet radius, hobbing)."},
+      {"spur_gear.rvd", testing::kMillimetres, {{"ToothCreation", " 2 "}},
+       "\"ToothCreation\" = \"2\": The tooth is drawn with 0 (splines) or 1 (arcs)."},
+      {"spur_gear.rvd", testing::kMillimetres, {{"PitchOption", " 9 "}},
+       "\"PitchOption\" = \"9\": The pitch kind is 0 (diametral pitch), 1 (module), 2 (non-standard) or 3 to 5 (a "
+       "company standard)."},
+      {"spur_gear.rvd", testing::kMillimetres, {{"SpurPinionHub1", "\" 2 \""}},
+       "\"SpurPinionHub1\" = \" 2 \": A side has a hub (1) or none (0)."},
+      {"spur_gear.rvd", testing::kMillimetres, {{"Involute Precision", "\"Fine\""}},
+       "\"Involute Precision\" = \"Fine\": The involute precision is \"Low\", \"Medium\" or \"High\"."},
+      {"helical_gear.rvd", testing::kInches, {{"Helical Angle - Ref", " 80 "}},
+       "\"Helical Angle - Ref\" = \"80\": Helic angle must be between 0 and 75 deg."},
+      {"helical_gear.rvd", testing::kInches, {{"Hand of Helix", "\"Both Hands\""}},
+       "\"Hand of Helix\" = \"Both Hands\": The hand of helix is \"Right Hand\" or \"Left Hand\"."},
+      {"helical_gear.rvd", testing::kInches, {{"Axial Tooth Thickness", "\"-0.19in\""}},
+       "\"Axial Tooth Thickness\" = \"-0.19in\": " + positive},
+      {"internal_gear.rvd", testing::kInches, {{"InternalOD", "\"6.0in\""}},
+       "\"InternalOD\" = \"6.0in\": The outside diameter of an internal gear must be greater than its root "
+       "diameter (\"Major Diameter\" = \"6.2500in\")."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const fs::path design = dir_ / "design.rvd";
+    const fs::path out = dir_ / "out";
+    std::ofstream(design, std::ios::binary) << ExampleWith(c.example, c.values);
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    std::ostringstream printed, messages;
+    EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
+    EXPECT_EQ(messages.str(), "rovindel: " + design.string() + ": " + c.message + "\n");
+    EXPECT_FALSE(fs::exists(out));
+
+    testing::Designer d(c.unit);
+    const SpurDesign spur = d.spur();
+    d.services().messageBoxes().Expect(c.message, forms::msgbox::Exclamation, forms::msgbox::Ok);
+    d.services().dialogs().ExpectOpen(design.string());
+    mnuOpenSave_Click(d.program(), 0);
+    d.services().messageBoxes().VerifyAllShown();
+    EXPECT_EQ(d.spur().Backlash, spur.Backlash);
+    EXPECT_EQ(d.spur().FaceWidth, spur.FaceWidth);
+    EXPECT_EQ(d.spur().GearType, spur.GearType);
+  }
+}
+
 // The build's line starts with the case's words; Open shows that same line
 // whole.
 TEST_F(DesignRefusalTest, BuildAndOpenRefuseWithOneLineNamingFieldValueAndRuleAndChangeNothing) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "persistence/property_set.h"
 #include "persistence/write_custom_info.h"
 #include "program/program.h"
+#include "support/faulty_body.h"
 #include "support/temp_dir.h"
 
 namespace rovindel {
@@ -72,15 +74,37 @@ void PrintTestPair(const Program& program, const PrintUnit&, std::ostream& out) 
 
 // ---- Its builder: a pinion, then a gear ----
 
-bool BuildTestPair(Program& program, PartBuild& part) {
-  testing::BuildToothedBlank(program, *program.session.SWDoc, "Tooth-1");
-  std::string prefix;
-  WriteCustomInfo(program, prefix, "new");
-  RecordBuiltPart(program, "pinion");
-  program.session.SWDoc = program.session.SWApp->NewPart();
-  testing::BuildToothedBlank(program, *program.session.SWDoc, "Tooth-1");
-  part.member = "gear";
-  return true;
+// What becomes of a part once its teeth are cut: nothing, as a builder
+// leaves it, or a fault the build must not pass as a part.
+using Spoil = std::function<void(cad::Document&)>;
+
+void Whole(cad::Document&) {}
+
+// A second disc beside the first, as a part that came apart.
+void ComeApart(cad::Document& doc) {
+  doc.ClearSelection2(true);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCircle(0.2, 0, 0, 0.25, 0, 0);
+  doc.FeatureExtrusion(true, false, false, 0, 0, 0.01, 0, false, false, false, false, 0, 0, false, false)
+      ->SetName("Apart");
+}
+
+void TurnAFace(cad::Document& doc) { testing::TurnAFaceOfTheBody(doc); }
+
+std::function<bool(Program&, PartBuild&)> TestPairBuilder(Spoil pinion = Whole, Spoil gear = Whole) {
+  return [pinion, gear](Program& program, PartBuild& part) {
+    testing::BuildToothedBlank(program, *program.session.SWDoc, "Tooth-1");
+    pinion(*program.session.SWDoc);
+    std::string prefix;
+    WriteCustomInfo(program, prefix, "new");
+    if (!RecordBuiltPart(program, "pinion")) return false;
+    program.session.SWDoc = program.session.SWApp->NewPart();
+    testing::BuildToothedBlank(program, *program.session.SWDoc, "Tooth-1");
+    gear(*program.session.SWDoc);
+    part.member = "gear";
+    return true;
+  };
 }
 
 // ---- The test ----
@@ -94,15 +118,16 @@ std::string ReadText(const fs::path& path) {
 
 class PartKindSeamTest : public ::testing::Test {
  protected:
-  int Build(const std::string& teeth, std::string& out, std::string& err) {
+  int Build(const std::string& teeth, std::string& out, std::string& err,
+            std::function<bool(Program&, PartBuild&)> build = TestPairBuilder()) {
     std::ofstream(design_, std::ios::binary) << "\"InternalID\",\" 1000001\"\r\n\"Rovindel Build\",\"2025.1.400\"\r\n"
                                              << "\"ProductType\",\"Test Pair\"\r\n\"Test Teeth\"," << teeth << "\r\n";
     BatchServices services;
     services.settings = dir_ / "settings.ini";
     services.partKinds = kinds_;
-    services.builders = [] {
+    services.builders = [build] {
       CreateBuilders builders = AvailableCreateBuilders();
-      builders.kinds[kTestPair] = KindBuilder{.build = BuildTestPair};
+      builders.kinds[kTestPair] = KindBuilder{.build = build};
       return builders;
     };
     std::ostringstream printed, messages;
@@ -142,6 +167,33 @@ TEST_F(PartKindSeamTest, TheKindsOwnCheckRefusesItsValuesBeforeAnythingIsBuilt) 
   EXPECT_EQ(Build("2", out, err), 1);
   EXPECT_NE(err.find("\"Test Teeth\" = \"2\": A test pair takes 3 teeth or more."), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(out_));
+}
+
+// A part that is not one valid solid once it is finished, either of the
+// pair, fails the build: the message names the part's last feature and what
+// the body is, and nothing is written.
+TEST_F(PartKindSeamTest, APartThatIsNotOneValidSolidFailsTheBuildAndNothingIsWritten) {
+  const struct {
+    const char* name;
+    std::function<bool(Program&, PartBuild&)> build;
+    const char* said;
+  } cases[] = {
+      {"the pinion came apart", TestPairBuilder(ComeApart, Whole),
+       "The part (pinion) was not built: after \"Apart\", the body is 2 solids, not one.\n"},
+      {"the gear came apart", TestPairBuilder(Whole, ComeApart),
+       "The part (gear) was not built: after \"Apart\", the body is 2 solids, not one.\n"},
+      {"the kernel finds the gear faulty", TestPairBuilder(Whole, TurnAFace),
+       "The part (gear) was not built: after \"Tooth-1\", the body fails the kernel's check.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out, err;
+    EXPECT_EQ(Build("12", out, err, c.build), 1);
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    EXPECT_NE(err.find("rovindel: the part of " + design_.string() + " was not built\n"), std::string::npos) << err;
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(fs::exists(out_));
+  }
 }
 
 }  // namespace

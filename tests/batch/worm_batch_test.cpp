@@ -83,13 +83,16 @@ TEST(WormPrintout, ShowsThePitchThreadsHandLeadDiametersAndCentreDistance) {
 // A design file's text with some of its values replaced, each given as the
 // file writes it.
 std::string Replaced(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
+  // The worm's writer gives "Worm Length" twice; a file that names a value
+  // twice must give it alike, so every line of the name is replaced.
   for (const auto& [name, value] : values) {
     const std::string head = "\"" + name + "\",";
-    const size_t at = text.find(head);
+    size_t at = text.find(head);
     EXPECT_NE(at, std::string::npos) << name;
-    if (at == std::string::npos) continue;
-    const size_t end = text.find_first_of("\r\n", at);
-    text.replace(at + head.size(), end - at - head.size(), value);
+    for (; at != std::string::npos; at = text.find(head, at + head.size())) {
+      const size_t end = text.find_first_of("\r\n", at);
+      text.replace(at + head.size(), end - at - head.size(), value);
+    }
   }
   return text;
 }

@@ -202,6 +202,18 @@ TEST(BevelBuildRefusal, NamesThePitchOrFaceAngleThatCannotBeBuilt) {
   }
 }
 
+// A blank refused for a length gives each length with its unit. The
+// pinion's crown lies D/2 / tan g - a sin g = 2 - 0.168125 / sqrt 5 =
+// 1.9248 in from the apex, so a mounting distance of 1.5 in puts the back
+// face ahead of it.
+TEST(BevelBuildRefusal, GivesTheLengthsInTheirUnit) {
+  BevelDesign b = Pair();
+  b.MountingDistance[1] = 1.5;
+  EXPECT_EQ(BevelBuildRefusal(b, 1, 0, "in"),
+            "The pinion's mounting distance of 1.5000in puts the back face ahead of the crown: it must be greater "
+            "than the pitch apex to crown, 1.9248in.");
+}
+
 // Every flank point lies on the involute of the back-cone gear's base circle
 // (Dv cos phi about (0, -Dv/2)): the polar angle plus the involute function
 // of the pressure angle at the point's radius is the same for all of them.

@@ -113,18 +113,53 @@ SpurDesign Record(const Pair& c) {
   return s;
 }
 
+// The set as the page computes it, up to its working pressure angle.
+SpurDesign Meshed(const Pair& c) {
+  SpurDesign s = Record(c);
+  ComputePitchDiameters(s, 1);
+  ComputeMajorMinorDiameters(s, true);
+  ComputeBaseDiameters(s);
+  ComputeCenterDistance(s, 1);
+  s.OperatingPressureAngle = OperatingPressureAngleOf(s);
+  return s;
+}
+
 TEST(PairMesh, CentreDistanceWorkingAngleAndContactRatioAsWorkedByHand) {
   for (const Pair& c : kPairs) {
-    SpurDesign s = Record(c);
-    ComputePitchDiameters(s, 1);
-    ComputeMajorMinorDiameters(s, true);
-    ComputeBaseDiameters(s);
-    ComputeCenterDistance(s, 1);
-    s.OperatingPressureAngle = OperatingPressureAngleOf(s);
+    const SpurDesign s = Meshed(c);
     // The inverse involute is read off a grid, good to a few 1e-8.
     EXPECT_NEAR(s.CenterDistance, c.centreDistance, 2e-7) << c.name;
     EXPECT_NEAR(s.OperatingPressureAngle, c.workingAngle, 2e-5) << c.name;
     EXPECT_NEAR(SpurSetContactRatio(s, c.internal ? 1 : 0), c.contactRatio, 2e-6) << c.name;
+  }
+}
+
+// Approach and recess are the parts of the path of contact either side of
+// the pitch point, which lies rb tan(awt) along the line of action from each
+// base circle's tangent point: a tip cuts the line sqrt(ra^2 - rb^2) from its
+// own tangent point, and a ring's tangent point lies beyond the pitch point
+// on the pinion's side, so its part is the pitch point's distance less its
+// tip's. Together they are the contact ratio times the base pitch.
+TEST(PairMesh, ApproachAndRecessAreThePathOfContactEitherSideOfThePitchPoint) {
+  for (const Pair& c : kPairs) {
+    const SpurDesign s = Meshed(c);
+    const ContactPaths paths = SpurSetContactPaths(s, c.internal ? 1 : 0);
+
+    const double beta = c.helix * k;
+    const double mn = 1 / c.normalPitch, mt = mn / std::cos(beta);
+    const double at = std::atan(std::tan(c.normalAngle * k) / std::cos(beta));
+    const double r1 = c.z1 * mt / 2, r2 = c.z2 * mt / 2;
+    const double rb1 = r1 * std::cos(at), rb2 = r2 * std::cos(at);
+    const double ra1 = r1 + mn * (1 + c.x1) - c.topping1;
+    const double ra2 = c.internal ? r2 - mn * (1 - c.x2) + c.topping2 : r2 + mn * (1 + c.x2) - c.topping2;
+    const double t = std::tan(c.workingAngle * k);
+    const double ring = std::sqrt(ra2 * ra2 - rb2 * rb2);
+    const double approach = c.internal ? rb2 * t - ring : ring - rb2 * t;
+    const double recess = std::sqrt(ra1 * ra1 - rb1 * rb1) - rb1 * t;
+    const double pb = kPi * mt * std::cos(at);
+    EXPECT_NEAR(paths.approach, approach, 2e-6) << c.name;
+    EXPECT_NEAR(paths.recess, recess, 2e-6) << c.name;
+    EXPECT_NEAR(paths.approach + paths.recess, c.contactRatio * pb, 1e-6) << c.name;
   }
 }
 

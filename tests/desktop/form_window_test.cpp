@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -17,6 +19,7 @@
 
 #include "desktop/desktop_windows.h"
 #include "desktop/form_view.h"
+#include "desktop/modal_dialogs.h"
 #include "desktop/qt_environment.h"
 #include "platform/forms/picture_box.h"
 #include "support/runtime_error.h"
@@ -202,6 +205,77 @@ TEST(FormWindow, AnErrorThatEndsAHandlerIsShownAndTheWindowLivesOn) {
   });
   qobject_cast<QPushButton*>(view.WidgetOf(dialog.cmdOK))->click();
   EXPECT_EQ(shown, "Invalid procedure call or argument");
+  EXPECT_TRUE(view.Window().isVisible());
+}
+
+// A dialog laid out in rows: a field and a Cancel button.
+struct Question : forms::Form {
+  Question() : forms::Form("frmQuestion", "Question") {}
+  forms::Control txtValue{*this, "txtValue", ControlKind::TextBox, {.text = "1.5"}};
+  forms::Control cmdCancel{*this, "cmdCancel", ControlKind::CommandButton, {.text = "&Cancel"}};
+};
+
+// Opened from a window in the middle of the screen, a dialog stands centred
+// over it; opened from one that runs off the screen's bottom right corner,
+// it still stands wholly on the screen.
+TEST(FormWindow, ADialogOpensOverItsOpenerWhollyOnTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    const char* name;
+    QPoint at;
+    bool centred;
+  } cases[] = {{"in the middle", screen.center() - QPoint(300, 200), true},
+               {"off the bottom right", screen.bottomRight() - QPoint(150, 100), false}};
+  for (const auto& c : cases) {
+    QWidget opener;
+    opener.setGeometry(QRect(c.at, QSize(600, 400)));
+    opener.show();
+    opener.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener)) << c.name;
+    Question question;
+    DesktopWindows windows;
+    question.AttachWindowSystem(windows);
+    testing::ModalAnswerer answer([&](QWidget& dialog) {
+      const QRect frame = dialog.frameGeometry();
+      EXPECT_TRUE(screen.contains(frame)) << c.name;
+      if (c.centred) {
+        EXPECT_LE((frame.center() - opener.frameGeometry().center()).manhattanLength(), 1) << c.name;
+      }
+      question.Unload();
+    });
+    question.Show(forms::ShowMode::Modal);
+  }
+}
+
+// Escape in a dialog is its Cancel button, or its close box where it has
+// none; a window that is no dialog keeps the key for its controls.
+TEST(FormWindow, EscapeCancelsADialog) {
+  DesktopWindows windows;
+  Question question;
+  question.AttachWindowSystem(windows);
+  int cancels = 0;
+  question.cmdCancel.Click = [&] {
+    ++cancels;
+    question.Unload();
+  };
+  testing::ModalAnswerer cancel([&](QWidget&) {
+    QTest::keyClick(windows.ViewOf(question).WidgetOf(question.txtValue), Qt::Key_Escape);
+  });
+  question.Show(forms::ShowMode::Modal);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(question.IsLoaded());
+
+  Note note;
+  note.AttachWindowSystem(windows);
+  testing::ModalAnswerer close([&](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  note.Show(forms::ShowMode::Modal);
+  EXPECT_FALSE(note.IsLoaded());
+
+  Note modeless;
+  FormView view(modeless);
+  modeless.Show();
+  QTest::keyClick(view.WidgetOf(modeless.txtNote), Qt::Key_Escape);
+  EXPECT_TRUE(modeless.IsLoaded());
   EXPECT_TRUE(view.Window().isVisible());
 }
 

@@ -304,6 +304,67 @@ TEST(HostWindow, ClosingUnsavedWorkAsksToSaveDiscardOrCancel) {
   EXPECT_TRUE(host.Window().close());
 }
 
+// Closing the host with several unsaved documents asks one question that
+// names them all: Cancel keeps everything, Save writes each, naming the new
+// ones first.
+TEST(HostWindow, ClosingTheHostAsksOnceForAllItsUnsavedDocuments) {
+  testing::TempDir dir;
+  cad::Application cad;
+  testing::ScriptedCommonDialogs dialogs;
+  testing::ScriptedMessageBoxes messages;
+  HostWindow host(cad, dialogs, messages);
+  host.Show();
+  for (int i = 0; i < 3; ++i) DiscPart(cad);
+  host.Sync();
+  // A saved document, untouched, is no unsaved work.
+  ASSERT_TRUE(host.SaveDocument(*host.Documents()[1], dir / "kept.json"));
+  const std::string question = "Save changes to these documents before closing?\r    Part1\r    Part3";
+  constexpr int kStyle = forms::msgbox::YesNoCancel | forms::msgbox::Exclamation;
+  messages.Expect(question, kStyle, forms::msgbox::Cancel);
+  EXPECT_FALSE(host.Window().close());
+  EXPECT_EQ(host.Documents().size(), 3u);
+  messages.Expect(question, kStyle, forms::msgbox::Yes);
+  dialogs.ExpectSave((dir / "first.json").string());
+  dialogs.ExpectSave((dir / "third.json").string());
+  EXPECT_TRUE(host.Window().close());
+  EXPECT_TRUE(std::filesystem::exists(dir / "first.json"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "third.json"));
+}
+
+// However many documents are open, the Window menu lists them and takes the
+// designer to the one chosen.
+TEST(HostWindow, WindowMenuListsEveryDocumentAndBringsTheChosenOneForward) {
+  cad::Application cad;
+  testing::ScriptedCommonDialogs dialogs;
+  testing::ScriptedMessageBoxes messages;
+  HostWindow host(cad, dialogs, messages);
+  host.Show();
+  std::vector<cad::Document*> parts;
+  for (int i = 0; i < 16; ++i) parts.push_back(&DiscPart(cad));
+  host.Sync();
+  auto* menu = host.Window().findChild<QMenu*>("Window");
+  ASSERT_NE(menu, nullptr);
+  const auto listed = [&] {
+    std::vector<QAction*> out;
+    for (QAction* a : menu->actions())
+      if (a->isCheckable()) out.push_back(a);
+    return out;
+  };
+  ASSERT_EQ(listed().size(), 16u);
+  EXPECT_EQ(listed()[0]->text(), "&1 Part1");
+  EXPECT_EQ(listed()[15]->text(), "16 Part16");
+  EXPECT_TRUE(listed()[15]->isChecked());
+  EXPECT_NE(menu->findChild<QAction*>("cascade"), nullptr);
+  EXPECT_NE(menu->findChild<QAction*>("tile"), nullptr);
+
+  listed()[2]->trigger();
+  EXPECT_EQ(host.ActiveDocument(), host.Documents()[2]);
+  EXPECT_EQ(cad.ActiveDoc(), parts[2]);
+  host.Sync();
+  EXPECT_TRUE(listed()[2]->isChecked());
+  EXPECT_FALSE(listed()[15]->isChecked());
+}
+
 // Choosing a document window makes its document the one the add-in's
 // commands work on.
 TEST(HostWindow, ChosenDocumentWindowIsTheSessionsActiveDocument) {
@@ -415,9 +476,10 @@ TEST_F(Host, AddinMenuLoadsTheMainWindowOnceAndAfreshAfterItWasClosed) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title(), "Tessivane");
   const QList<QAction*> bar = host.Window().Window().menuBar()->actions();
-  ASSERT_EQ(bar.size(), 2);
+  ASSERT_EQ(bar.size(), 3);
   EXPECT_EQ(bar[0]->text(), "&File");
   EXPECT_EQ(bar[1]->menu(), menu);
+  EXPECT_EQ(bar[2]->text(), "&Window");
 
   item->trigger();
   EXPECT_EQ(loadCount, 1);
@@ -466,6 +528,34 @@ bool RunEventLoopUntil(F done, int milliseconds) {
     loop.exec();
   }
   return true;
+}
+
+// A part the add-in builds comes to the front over the main window; while
+// a dialog is up its window waits, so as not to hide the dialog.
+TEST_F(Host, ANewPartComesToTheFrontOnceNoDialogIsUp) {
+  AddinItem()->trigger();
+  const auto activate = [&](QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+  };
+  ASSERT_TRUE(activate(MainWindow()));
+  QWidget& hostWindow = host.Window().Window();
+  host.Cad().NewPart();
+  EXPECT_TRUE(RunEventLoopUntil([&] { return QApplication::activeWindow() == &hostWindow; }, 5000));
+
+  ASSERT_TRUE(activate(MainWindow()));
+  QMessageBox question(QMessageBox::Question, "Rovindel", "A question", QMessageBox::Ok, &MainWindow());
+  testing::ModalAnswerer answer([&](QWidget& dialog) {
+    host.Cad().NewPart();
+    host.Window().Sync();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+    EXPECT_EQ(host.Window().Documents().size(), 1u);
+    static_cast<QMessageBox&>(dialog).accept();
+  });
+  question.exec();
+  EXPECT_TRUE(RunEventLoopUntil(
+      [&] { return host.Window().Documents().size() == 2 && QApplication::activeWindow() == &hostWindow; }, 5000));
 }
 
 // How many of every other pixel, across and down, differ from the corner's
@@ -541,9 +631,12 @@ TEST_F(Host, BevelPreviewIsPaintedAsTheSectionOfThePair) {
 }
 
 TEST_F(Host, SpurGearTypedIntoTheMainWindowIsBuiltAsANewDocumentWithItsToothPattern) {
-  const std::string excelQuestion = "Would you like to create an excel sheet with spline point data?";
+  // Cancel at the spline-point question goes on building, as it says.
+  const std::string excelQuestion =
+      "Would you like to create an excel sheet with spline point data?\n\n"
+      "Cancel does not stop the work: like No, it goes on drawing the tooth without the sheet.";
   testing::ModalRecorder dialogs;
-  dialogs.Answer(excelQuestion, QMessageBox::No);
+  dialogs.Answer(excelQuestion, QMessageBox::Cancel);
   AddinItem()->trigger();
   QWidget& mainWindow = MainWindow();
   mainWindow.activateWindow();

@@ -23,7 +23,10 @@ class QtEnvironment : public ::testing::Environment {
     const std::filesystem::path config = folder / "screens.json";
     std::ofstream(config) << R"({"screens": [{"name": "designer", "x": 0, "y": 0, "width": )" << kDesignerScreen.width()
                           << R"(, "height": )" << kDesignerScreen.height() << "}]}\n";
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
+    // A real display, asked for by name, shows the windows for a person to
+    // look at; its screen should then be of the designer's size.
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+      qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
     app_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override { app_.reset(); }

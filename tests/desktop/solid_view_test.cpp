@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "builders/spur/spline_point_export.h"
 #include "desktop/desktop_host.h"
 #include "desktop/document_view.h"
 #include "desktop/host_window.h"
@@ -516,7 +517,8 @@ TEST(HelicalGear, BuiltInTheHostIsShownShadedInItsDocumentWindow) {
   ASSERT_NE(addin, nullptr);
   addin->trigger();
   testing::ModalRecorder answers;
-  answers.Answer("Would you like to create an excel sheet with spline point data?", QMessageBox::No);
+  // A message box breaks its lines where the program's text has a carriage return.
+  answers.Answer(QString::fromUtf8(kSplinePointQuestion).replace('\r', '\n').toStdString(), QMessageBox::No);
   MainWindowControls& w = host.program().main;
   testing::Choose(w.cmbGearType, "Helical R.H.");
   testing::Enter(w.txtGearNumberofTeeth, "20");

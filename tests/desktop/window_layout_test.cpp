@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +63,7 @@
 #include "platform/cad/solid.h"
 #include "platform/settings/settings_store.h"
 #include "support/temp_dir.h"
+#include "ui/dialogs/options_window.h"
 #include "ui/main/main_window_settings.h"
 
 namespace rovindel::desktop {
@@ -85,19 +88,30 @@ const std::map<std::string, std::function<std::unique_ptr<forms::Form>()>>& Wind
   return windows;
 }
 
+// A folder of the project, found from the test data's; empty when the
+// test data is not named.
+std::filesystem::path ProjectFolder(const std::string& name) {
+  const char* data = std::getenv("ROVINDEL_TEST_DATA");
+  if (data == nullptr) return {};
+  return std::filesystem::path(data).parent_path().parent_path() / name;
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 // The form names the sources give their windows.
 std::set<std::string> WindowsInTheSources() {
-  const char* data = std::getenv("ROVINDEL_TEST_DATA");
   std::set<std::string> names;
-  if (data == nullptr) return names;
-  const std::filesystem::path src = std::filesystem::path(data).parent_path().parent_path() / "src";
+  const std::filesystem::path src = ProjectFolder("src");
+  if (src.empty()) return names;
   const std::regex window(R"re(forms::Form\("(\w+)")re");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
     if (entry.path().extension() != ".cpp") continue;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
+    const std::string source = FileText(entry.path());
     for (auto it = std::sregex_iterator(source.begin(), source.end(), window); it != std::sregex_iterator(); ++it)
       names.insert((*it)[1]);
   }
@@ -278,6 +292,11 @@ void AddCutTexts(QWidget& w, const std::string& where, std::vector<std::string>&
       cut(widestOf(items), list->viewport()->width(), list->sizeHintForColumn(0));
   } else if (auto* label = qobject_cast<QLabel*>(&w)) {
     if (label->text().isEmpty()) return;
+    // A line that does not wrap shows whole or not at all.
+    if (!label->wordWrap())
+      for (const QString& line : label->text().split('\n'))
+        if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
+          return cut(line, label->contentsRect().width(), label->fontMetrics().horizontalAdvance(line));
     const QSize needs(label->minimumSizeHint().width(), label->heightForWidth(label->width()));
     if (label->width() < needs.width()) cut(label->text(), label->width(), needs.width());
     else if (label->height() < needs.height()) cut(label->text(), label->height(), needs.height());
@@ -436,24 +455,31 @@ TEST(EveryWindow, EveryPageReadsAsWordsAndFitsTheScreen) {
   }
 }
 
-// The information windows as their groups fill them: the smallest and the
-// largest group of each, with the longest terms and values a group gives.
+// The information windows as their groups fill them, one after another in
+// one window as a session opens them: the largest group of each, then the
+// smallest, with the longest terms and values a group gives and the mark of
+// the model's value on its last row. Every term shows whole each time, and
+// the window is as tall as the group's rows.
 template <typename Window>
 void ExpectInformationWindowReads(const std::string& name, std::vector<std::vector<const char*>> groups) {
   const testing::ArtefactDir folder("windows");
+  Window form;
+  FormView view(form);
+  QWidget& window = view.Window();
+  int firstRows = 0, firstHeight = 0;
   for (const std::vector<const char*>& terms : groups) {
-    Window form;
     const int rows = static_cast<int>(terms.size());
+    form.Load();
     for (int i = 0; i < rows; ++i) {
       form.lblTerm(i).SetCaption(terms[i]);
       form.txtMoreInfo(i).Visible = true;
       form.txtMoreInfo(i).SetText(i == 4 ? "1.58" : "0.01000in");
       form.lblSymbol(i).SetCaption(i == 0 ? "DTIF" : "MA");
     }
+    const forms::Control& marked = form.txtMoreInfo(rows - 1);
+    form.imgUseValue.Move(3700, marked.Top + 62, form.imgUseValue.Width, form.imgUseValue.Height);
     form.SetCaption(rows == 1 ? "Center distance" : "Pitch apex to crown");
-    FormView view(form);
     form.Show();
-    QWidget& window = view.Window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     const std::string where = name + " with " + std::to_string(rows) + " rows";
@@ -461,28 +487,37 @@ void ExpectInformationWindowReads(const std::string& name, std::vector<std::vect
     AddScrolling(view, 0, faults);
     for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
     EXPECT_LE(window.minimumSizeHint().height(), kDesignerScreen.height()) << where;
+    if (firstRows == 0) {
+      firstRows = rows;
+      firstHeight = window.height();
+    } else {
+      const int pitch =
+          view.WidgetOf(form.txtMoreInfo(1))->geometry().top() - view.WidgetOf(form.txtMoreInfo(0))->geometry().top();
+      EXPECT_EQ(window.height() - firstHeight, (rows - firstRows) * pitch) << where;
+    }
     const auto png = folder / (where + ".png");
     ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
-    form.Hide();
+    form.Unload();
   }
 }
 
-TEST(EveryWindow, InformationWindowsReadAsWordsWithTheirFewestAndMostRows) {
+TEST(EveryWindow, InformationWindowsReadAsWordsWithTheirMostRowsAndThenTheirFewest) {
   ExpectInformationWindowReads<MoreSpurInformationControls>(
       "frmMoreSpurInformation",
-      {{"True Involute Form Dia., Pinion"},
-       {"Addendum Modification, Gear", "Addendum Modification, Pinion", "Approach Length", "Recess Length",
-        "Contact Ratio"}});
+      {{"Addendum Modification, Gear", "Addendum Modification, Pinion", "Approach Length", "Recess Length",
+        "Contact Ratio"},
+       {"Major Diameter, Gear", "Major Diameter, Pinion", "Topping Adjustment, Gear", "Topping Adjustment, Pinion"},
+       {"True Involute Form Dia., Pinion"}});
   ExpectInformationWindowReads<MoreBevelInformationControls>(
       "frmMoreBevelInformation",
-      {{"Web thickness, gear"},
-       {"Pitch Apex to Hub Surface, Gear", "    Minimum, Gear", "    Maximum, Gear",
-        "Pitch Apex to Hub Surface, Pinion", "    Minimum, Pinion", "    Maximum, Pinion"}});
+      {{"Pitch Apex to Hub Surface, Gear", "    Minimum, Gear", "    Maximum, Gear",
+        "Pitch Apex to Hub Surface, Pinion", "    Minimum, Pinion", "    Maximum, Pinion"},
+       {"Web thickness, gear"}});
   ExpectInformationWindowReads<MoreInformationControls>(
       "frmMoreInformation",
-      {{"Pitch Diameter"},
-       {"Max Actual Space Width", "Min Actual Space Width", "Max Effective Space Width",
-        "Min Effective Space Width", "Tooth Clearance"}});
+      {{"Max Actual Space Width", "Min Actual Space Width", "Max Effective Space Width",
+        "Min Effective Space Width", "Tooth Clearance"},
+       {"Pitch Diameter"}});
 }
 
 // The main window as the program loads it, with its values, its caption and
@@ -532,6 +567,131 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
   const auto png = folder / "loaded main window page 0 with mesh.png";
   ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
   window.close();
+}
+
+// ---- Words of another platform ----
+// The program once ran inside a commercial CAD program on another system,
+// with that system's tools. Its captions, filters and messages name this
+// system's own parts; only the names of settings that older settings files
+// hold keep the host program's name, which gives it here.
+
+std::string Lower(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+bool NamesAnotherPlatform(const std::string& text) {
+  const std::string setting = kPartTemplateSetting;
+  const std::string host = Lower(setting.substr(0, setting.find(' ')));
+  static const std::regex oldWorkbook(R"(\.xls(?!x))", std::regex::icase);
+  const std::string lower = Lower(text);
+  return lower.find(host) != std::string::npos || lower.find("ms paint") != std::string::npos ||
+         std::regex_search(text, oldWorkbook);
+}
+
+// The names the settings files and the registry keep as they were.
+bool StoredName(const std::string& literal) {
+  return literal == kPartTemplateSetting || literal == kStartupVersionSetting ||
+         Lower(literal).starts_with("software\\");
+}
+
+// The string literals of a C++ source, without its comments and character
+// literals; a raw string whole.
+std::vector<std::string> StringLiterals(const std::string& source) {
+  std::vector<std::string> found;
+  size_t i = 0;
+  const auto at = [&](const char* text) { return source.compare(i, std::strlen(text), text) == 0; };
+  while (i < source.size()) {
+    if (at("//")) {
+      i = source.find('\n', i);
+    } else if (at("/*")) {
+      i = source.find("*/", i);
+      if (i != std::string::npos) i += 2;
+    } else if (at("R\"")) {
+      const size_t open = source.find('(', i);
+      const std::string close = ")" + source.substr(i + 2, open - i - 2) + "\"";
+      const size_t end = source.find(close, open);
+      found.push_back(source.substr(open + 1, end - open - 1));
+      i = end + close.size();
+    } else if (source[i] == '"' || source[i] == '\'') {
+      const char quote = source[i++];
+      std::string text;
+      while (i < source.size() && source[i] != quote) {
+        if (source[i] == '\\') text += source[i++];
+        text += source[i++];
+      }
+      ++i;
+      if (quote == '"') found.push_back(text);
+    } else {
+      ++i;
+    }
+    if (i == std::string::npos) break;
+  }
+  return found;
+}
+
+TEST(EveryWindow, NoTextOfTheProgramNamesAnotherPlatformsProgramsOrTools) {
+  const std::filesystem::path src = ProjectFolder("src");
+  ASSERT_FALSE(src.empty()) << "the sources were not found";
+  ASSERT_TRUE(NamesAnotherPlatform(std::string("Use ") + kPartTemplateSetting)) << "the check finds nothing";
+  int literals = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    for (const std::string& literal : StringLiterals(FileText(entry.path()))) {
+      ++literals;
+      if (NamesAnotherPlatform(literal) && !StoredName(literal))
+        ADD_FAILURE() << entry.path().lexically_relative(src).string() << ": \"" << literal << "\"";
+    }
+  }
+  EXPECT_GT(literals, 1000) << "the sources' texts were not read";
+  for (const auto& page : std::filesystem::directory_iterator(ProjectFolder("docs") / "help"))
+    EXPECT_FALSE(NamesAnotherPlatform(FileText(page.path()))) << page.path().filename().string();
+}
+
+// What a window shows in words: its title, captions, values, list items,
+// tool tips and menus.
+std::vector<std::string> ShownWords(QWidget& window) {
+  std::vector<QString> words{window.windowTitle()};
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    words.push_back(w->toolTip());
+    if (auto* label = qobject_cast<QLabel*>(w)) words.push_back(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) words.push_back(button->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) words.push_back(edit->text());
+    if (auto* box = qobject_cast<QGroupBox*>(w)) words.push_back(box->title());
+    if (auto* list = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < list->count(); ++i) words.push_back(list->itemText(i));
+    if (auto* tabs = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < tabs->count(); ++i) words.push_back(tabs->tabText(i));
+  }
+  for (QAction* action : window.findChildren<QAction*>()) {
+    words.push_back(action->text());
+    words.push_back(action->toolTip());
+    words.push_back(action->statusTip());
+  }
+  std::vector<std::string> out;
+  for (const QString& word : words) out.push_back(word.toStdString());
+  return out;
+}
+
+TEST(EveryWindow, NoWindowShowsWordsOfAnotherPlatform) {
+  const auto expectNone = [](QWidget& window, const std::string& name) {
+    for (const std::string& word : ShownWords(window))
+      EXPECT_FALSE(NamesAnotherPlatform(word)) << name << ": \"" << word << "\"";
+  };
+  for (const auto& [name, make] : Windows()) {
+    std::unique_ptr<forms::Form> form = make();
+    FormView view(*form);
+    expectNone(view.Window(), name);
+  }
+  MemorySettingsStore settings;
+  DesktopHost host(settings);
+  host.Show();
+  host.Window().Window().findChild<QAction*>("Rovindel@Tessivane")->trigger();
+  ASSERT_TRUE(host.program().main.IsLoaded());
+  expectNone(host.Windows().ViewOf(host.program().main).Window(), "the main window as loaded");
+  expectNone(host.Windows().ViewOf(host.program().options).Window(), "the options window as loaded");
+  expectNone(host.Window().Window(), "the host window");
+  host.Windows().ViewOf(host.program().main).Window().close();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // again.
 #include <cstdint>
 #include <sstream>
+#include <string>
 #include <string_view>
 
 #include "batch/batch_build.h"
@@ -25,10 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int result = RunBuild({design.string(), "--out", out.string()}, printed, messages, services);
   fuzz::Require(result == 0 || result == 1, "a build ended with an unknown result");
   if (result != 0) return 0;
-  try {
-    cad::LoadDocument(out / "design.json");
-  } catch (const RuntimeError&) {
-    fuzz::Finding("a part the build wrote does not open again");
+  // Every part the build lists, one or several.
+  std::istringstream listed(printed.str());
+  int parts = 0;
+  for (std::string line; std::getline(listed, line);) {
+    if (!line.starts_with("  ") || !line.ends_with(".json")) continue;
+    ++parts;
+    try {
+      cad::LoadDocument(line.substr(2));
+    } catch (const RuntimeError&) {
+      fuzz::Finding("a part the build wrote does not open again");
+    }
   }
+  fuzz::Require(parts > 0, "a build that ended well lists no part");
   return 0;
 }

@@ -168,8 +168,6 @@ TEST(SpurGearSet, InternalPairMeshesAtItsOwnPressureAngle) {
   const SpurDesign& s = program->design.spur;
   EXPECT_NEAR(s.CenterDistance, (6.0 - 1.8) / 2, 1e-7);
   EXPECT_NEAR(s.OperatingPressureAngle, 20, 1e-5) << "the ring's base circles give the angle, not 0";
-  EXPECT_EQ(s.ApproachLength, 0);
-  EXPECT_EQ(s.RecessLength, 0);
   EXPECT_NEAR(s.MajorDiameter[2] - s.MinorDiameter[2], 2 * (s.Addendum[2] + s.Dedendum[2]), 1e-12);
   EXPECT_GT(s.MajorDiameter[2], s.PitchDiameter[2]) << "the ring's root lies outside";
   EXPECT_EQ(s.InternalMinorDiameter, s.MinorDiameter[2]);
@@ -179,6 +177,11 @@ TEST(SpurGearSet, InternalPairMeshesAtItsOwnPressureAngle) {
   const double pinionPath = std::sqrt(1.0 - Rb1 * Rb1) - 0.9 * std::sin(phi);
   const double ringPath = 3.0 * std::sin(phi) - std::sqrt(2.9 * 2.9 - Rb2 * Rb2);
   EXPECT_NEAR(s.SpurContactRatio, (pinionPath + ringPath) / (kPi / 10 * std::cos(phi)), 1e-6);
+  // The ring's tip begins the contact before the pitch point, the pinion's
+  // ends it after: together the path the ratio counts in base pitches.
+  EXPECT_NEAR(s.ApproachLength, ringPath, 1e-6);
+  EXPECT_NEAR(s.RecessLength, pinionPath, 1e-6);
+  EXPECT_NEAR(s.ApproachLength + s.RecessLength, s.SpurContactRatio * s.CircularPitch * std::cos(phi), 1e-12);
 }
 
 TEST(SpurGearSet, InternalPairOfEqualCountsHasNoCentreDistance) {

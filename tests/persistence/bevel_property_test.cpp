@@ -466,6 +466,37 @@ TEST(BevelSetCheck, AStoredDerivedValueThatDisagreesIsRefused) {
   EXPECT_TRUE(Check(With(gear, {{"Pitch Angle Gear", "63.5"}}), messages).has_value());
 }
 
+// A design whose tooth space has no root is refused for its cause, not for
+// a fillet whose largest fit would be nothing. The gear example at 45
+// degrees: the space at the pitch line, pi/5 - 0.2626 = 0.366 in, narrows by
+// 2 x 0.3086 tan 45 = 0.617 in down to the root, so its flanks meet above
+// it. A spiral pinion whose K factor (or a backlash past the tooth) gives a
+// thickness no tooth has is refused at that thickness, naming the input.
+TEST(BevelSetCheck, ASpaceWithoutARootIsRefusedForItsCause) {
+  Designer d(testing::kInches);
+  const MessageTexts& messages = d.program().messages;
+  const struct {
+    std::string text;
+    const char* refusal;
+    const char* names;
+  } cases[] = {
+      {With(Example("straight_bevel_gear.rvd"), {{"Pressure Angle", "45deg"}}),
+       "\"Bevel Fillet\" = \"0.0564in\": The tooth space has no room for a root fillet: its flanks meet before they "
+       "reach the root. A smaller pressure angle leaves it room.",
+       "\"Bevel Fillet\""},
+      {With(Example("spiral_bevel_pinion.rvd"), {{"K Factor", "32767"}}),
+       "\"Tooth Thickness\" = \"9.3001mm\": The design gives ", "\"K Factor\" = \"32767\""},
+      {With(Example("straight_bevel_gear.rvd"), {{"Back Lash", "0.5in"}}),
+       "\"Tooth Thickness\" = \"0.2626in\": The design gives -0.236", "\"Back Lash\" = \"0.5in\""},
+  };
+  for (const auto& c : cases) {
+    const auto fault = Check(c.text, messages);
+    ASSERT_TRUE(fault.has_value()) << c.refusal;
+    EXPECT_EQ(fault->rfind(c.refusal, 0), 0u) << *fault;
+    EXPECT_NE(fault->find(c.names), std::string::npos) << *fault;
+  }
+}
+
 // A blank whose back face would stand ahead of the crown is refused naming
 // the value that puts it there, though every derived value agrees: here the
 // gear's hub projection exceeds its crown-to-back length of 0.5 in.

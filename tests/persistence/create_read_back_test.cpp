@@ -7,6 +7,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "addin/design_file_command.h"
+#include "builders/spur/spline_point_export.h"
 #include "page_formulas/spur_formulas.h"
 #include "spur_design_cases.h"
 #include "support/temp_dir.h"
@@ -28,8 +29,7 @@ TEST_P(CreateReadBack, LinkingABuiltPartGivesItsDesignBack) {
   const bool rack = c.gearActive && c.gearTeeth == 999;
   const bool internalGear = c.gearActive && c.internal;
   if (!rack && !internalGear)
-    a.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
-                                       forms::msgbox::No);
+    a.services().messageBoxes().Expect(kSplinePointQuestion, forms::msgbox::No);
   cmdDraw_Click(a.program(), AvailableCreateBuilders());
   a.services().messageBoxes().VerifyAllShown();
   cad::Document* built = a.services().cad().ActiveDoc();

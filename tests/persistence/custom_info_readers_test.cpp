@@ -77,10 +77,13 @@ TEST(CustomInfoReaders, AnIntegerIsTheLeadingNumberOfAFileValueAndTheWholeTextOf
   }
 }
 
-TEST(CustomInfoReaders, ACheckTakesOnlyYesAndNo) {
+// "Yes" and "No" in any letter case, as the design check takes them; any
+// other word the check refuses, and the box is left.
+TEST(CustomInfoReaders, ACheckTakesYesAndNoInAnyCase) {
   Designer d(kInches);
   forms::Control& box = d.window().chkSetScrew;
-  for (auto [text, expected] : {std::pair<const char*, int>{"Yes", 1}, {"maybe", 1}, {"No", 0}, {"yes", 0}}) {
+  for (auto [text, expected] :
+       {std::pair<const char*, int>{"Yes", 1}, {"maybe", 1}, {"No", 0}, {"yes", 1}, {"NO", 0}, {"", 0}}) {
     LoadPairs(d.program(), {{"SetScrew", text}});
     LoadCustomInfoCheck(d.program(), kFile, "SetScrew", box);
     EXPECT_EQ(box.Value(), expected) << text;

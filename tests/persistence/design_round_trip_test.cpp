@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "persistence/design_check.h"
 #include "spur_design_cases.h"
 #include "page_formulas/spur_formulas.h"
 
@@ -35,6 +36,18 @@ TEST(DesignRoundTrip, SaveThenOpenGivesTheSameDesignAndPage) {
     ExpectSameOptions(a, b, c.name);
     EXPECT_EQ(testing::SpurPageTexts(b.window()), testing::SpurPageTexts(a.window())) << c.name;
     EXPECT_EQ(b.window().SSTab1.Tab(), 0) << c.name;
+  }
+}
+
+// Whatever the page makes, the design check takes back: the ranges a file's
+// values are held to are the page's own.
+TEST(DesignRoundTrip, EveryDesignThePageMakesPassesTheDesignCheck) {
+  for (const SpurCase& c : kCases) {
+    Designer a(c.unit);
+    ShapeDesign(a, c);
+    DesignTemplateFile file;
+    ReadDesignPairs(a.SaveText(), file);
+    EXPECT_EQ(CheckDesignValues(file, a.program().messages), std::nullopt) << c.name;
   }
 }
 

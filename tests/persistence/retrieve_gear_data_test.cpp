@@ -65,7 +65,7 @@ cad::Document& ActivePart(Designer& d, const Pairs& pairs) {
 
 TEST(RetrieveGearData, LinkingNeedsAnActivePart) {
   Designer d(kInches);
-  d.services().messageBoxes().Expect("No active SolidWorks document for retrieving data.", forms::msgbox::OkOnly,
+  d.services().messageBoxes().Expect("No active CAD document for retrieving data.", forms::msgbox::OkOnly,
                                      forms::msgbox::Ok);
   RetrieveGearData(d.program(), kPart);
   EXPECT_EQ(d.program().session.SWApp, &d.services().cad());
@@ -75,7 +75,7 @@ TEST(RetrieveGearData, LinkingNeedsAnActivePart) {
   cad::Document drawing(cad::DocumentType::Drawing, cad::Language::English, 18);
   drawing.SaveAs(folder / "sheet.json");
   d.services().cad().OpenDoc(folder / "sheet.json");
-  d.services().messageBoxes().Expect("Active SolidWorks document must be a part.", forms::msgbox::OkOnly,
+  d.services().messageBoxes().Expect("Active CAD document must be a part.", forms::msgbox::OkOnly,
                                      forms::msgbox::Ok);
   RetrieveGearData(d.program(), kPart);
   EXPECT_EQ(d.program().session.SWApp, &d.services().cad());
@@ -101,9 +101,16 @@ TEST(RetrieveGearData, ASetWithoutItsKindEndsTheReadAfterTheIdentifier) {
   EXPECT_EQ(d.spur().NumberOfTeeth, before.NumberOfTeeth);
 }
 
-TEST(RetrieveGearData, TheTypeNamesTheActiveMemberExactly) {
-  for (auto [type, gear] :
-       {std::pair<const char*, bool>{"Gear", true}, {"gear", false}, {"Pinion", false}, {"", false}}) {
+// The member's word is read as the page's lists read a text, letter case
+// apart; the design check refuses any other word, and a set without it
+// builds the pinion.
+TEST(RetrieveGearData, TheTypeNamesTheActiveMemberInAnyCase) {
+  for (auto [type, gear] : {std::pair<const char*, bool>{"Gear", true},
+                            {"gear", true},
+                            {"GEAR", true},
+                            {"Pinion", false},
+                            {"pinion", false},
+                            {"", false}}) {
     Designer a(kInches);
     Designer b(kInches);
     ReadFile(b, With(SavedPairs(a), "Type", type));

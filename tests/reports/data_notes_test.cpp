@@ -12,6 +12,7 @@
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
+#include "builders/spur/spline_point_export.h"
 #include "persistence/spur_design_cases.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -95,8 +96,7 @@ TEST(DataNoteText, APartShowsEachLinkWithItsPropertyAndSavesTheNote) {
 TEST(DataNoteAfterCreate, TheNotesLinksShowTheBuiltPartsProperties) {
   testing::Designer d(testing::kInches);
   testing::ShapeDesign(d, testing::kCases[0]);
-  d.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
-                                     forms::msgbox::No);
+  d.services().messageBoxes().Expect(kSplinePointQuestion, forms::msgbox::No);
   cmdDraw_Click(d.program(), AvailableCreateBuilders());
   cad::Document* part = d.services().cad().ActiveDoc();
   ASSERT_NE(part, nullptr);
@@ -262,7 +262,7 @@ TEST_F(DataNoteCommand, OtherDocumentsAndKindsGetNothing) {
   EXPECT_TRUE(assembly.Notes().empty());
   ASSERT_EQ(program.cad().UserMessages().size(), 1u);
   EXPECT_EQ(program.cad().UserMessages()[0],
-            "To add a note, the active SolidWorks document must be a part or a drawing.");
+            "To add a note, the active CAD document must be a part or a drawing.");
   program.cad().CloseDoc(&assembly);
   cad::Document& part = *program.cad().NewPart();
   AddAnnotation(*program, 9, "");

@@ -1,11 +1,12 @@
 // The File menu's data-sheet items as the desktop runs them: the sheet saved
-// into the workbook folder and opened, then read back on a page that showed
+// into the workbook folder and named, then read back on a page that showed
 // another pitch, and the part built from it the same part.
 #include <gtest/gtest.h>
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "addin/window_commands.h"
+#include "builders/spur/spline_point_export.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
 #include "persistence/write_custom_info.h"
@@ -14,13 +15,14 @@
 #include "platform/sheet/xlsx_reader.h"
 #include "reports/sheet_window.h"
 #include "support/temp_dir.h"
+#include "support/written_file_message.h"
 
 namespace rovindel::testing {
 namespace {
 
 using namespace forms::msgbox;
 
-constexpr const char* kSplinePoints = "Would you like to create an excel sheet with spline point data?";
+constexpr const char* kSplinePoints = kSplinePointQuestion;
 
 double BuiltVolume(Designer& d) {
   const cad::Document* part = d.services().cad().ActiveDoc();
@@ -30,15 +32,16 @@ double BuiltVolume(Designer& d) {
 
 TEST(DataSheetMenu, ASheetWrittenByTheMenuReadsBackIntoTheSamePart) {
   TempDir dir;
-  std::vector<std::filesystem::path> opened;
-  sheet::XlsxApplication app(dir / "workbooks", [&](const std::filesystem::path& p) { opened.push_back(p); });
+  sheet::XlsxApplication app(dir / "workbooks");
+  const std::filesystem::path sheetFile = dir / "workbooks" / "Book1.xlsx";
 
   Designer writer(kInches);
   ShapeDesign(writer, kCases[0]);  // spur, 10 diametral pitch, gear shown, no hubs
   AttachWindowCommands(writer.program());
   writer.program().spreadsheet = &app;
+  writer.services().messageBoxes().Expect(WrittenFileMessage(sheetFile, false), Information, Ok);
   writer.window().CreateExcelFile.FireClick();
-  ASSERT_EQ(opened.size(), 1u);
+  ASSERT_TRUE(std::filesystem::is_regular_file(sheetFile));
   writer.services().messageBoxes().Expect(kSplinePoints, No);
   cmdDraw_Click(writer.program(), AvailableCreateBuilders());
   const double volume = BuiltVolume(writer);
@@ -47,7 +50,7 @@ TEST(DataSheetMenu, ASheetWrittenByTheMenuReadsBackIntoTheSamePart) {
   Designer reader(kInches);
   ShapeDesign(reader, SpurCase{"reader", kInches, 0, "6.0 Diametral Pitch", 30, 12, 0, 0, false, true, false});
   AttachWindowCommands(reader.program());
-  reader.services().dialogs().ExpectOpen(opened[0].string());
+  reader.services().dialogs().ExpectOpen(sheetFile.string());
   reader.services()
       .messageBoxes()
       .Expect("The Excel sheet has been read successfully.\rWould you like to create the model now?", Yes)
@@ -66,22 +69,23 @@ TEST(DataSheetMenu, ASheetWrittenByTheMenuReadsBackIntoTheSamePart) {
 // read or the design it makes with the page is refused before Create.
 TEST(DataSheetMenu, ReadThenCreateChecksTheDesignBeforeAnyPartIsMade) {
   TempDir dir;
-  std::vector<std::filesystem::path> opened;
-  sheet::XlsxApplication app(dir / "workbooks", [&](const std::filesystem::path& p) { opened.push_back(p); });
+  sheet::XlsxApplication app(dir / "workbooks");
+  const std::filesystem::path sheetFile = dir / "workbooks" / "Book1.xlsx";
   Designer writer(kInches);
   // A small gear: its root circle, 0.675 in, lies inside the reader's 0.75 in bore.
   ShapeDesign(writer, SpurCase{"small", kInches, 0, "20.0 Diametral Pitch", 16, 12, 0, 0, false, true, false});
   AttachWindowCommands(writer.program());
   writer.program().spreadsheet = &app;
+  writer.services().messageBoxes().Expect(WrittenFileMessage(sheetFile, false), Information, Ok);
   writer.window().CreateExcelFile.FireClick();
-  ASSERT_EQ(opened.size(), 1u);
+  ASSERT_TRUE(std::filesystem::is_regular_file(sheetFile));
   const std::string read = "The Excel sheet has been read successfully.\rWould you like to create the model now?";
 
   Designer reader(kInches);
   ShapeDesign(reader, kCases[0]);
   AttachWindowCommands(reader.program());
   // A gear of two teeth is refused as the sheet is read.
-  sheet::Workbook book = sheet::ReadXlsx(opened[0]);
+  sheet::Workbook book = sheet::ReadXlsx(sheetFile);
   sheet::Worksheet& twoTeeth = *book.AllWorksheets().front();
   int gearTeeth = 0;
   for (int r = 1; r <= kSheetWindowRows; ++r)
@@ -102,7 +106,7 @@ TEST(DataSheetMenu, ReadThenCreateChecksTheDesignBeforeAnyPartIsMade) {
   Designer bored(kInches);
   ShapeDesign(bored, SpurCase{"bored", kInches, 0, "10.0 Diametral Pitch", 40, 18, 0, 0, false, true, true});
   AttachWindowCommands(bored.program());
-  bored.services().dialogs().ExpectOpen(opened[0].string());
+  bored.services().dialogs().ExpectOpen(sheetFile.string());
   bored.services().messageBoxes().Expect(read, No);
   bored.window().ReadExcelSplineFile.FireClick();
   DesignTemplateFile design;
@@ -110,7 +114,7 @@ TEST(DataSheetMenu, ReadThenCreateChecksTheDesignBeforeAnyPartIsMade) {
   const std::optional<std::string> refusal = CheckDesignValues(design, bored.program().messages);
   ASSERT_TRUE(refusal.has_value());
   EXPECT_NE(refusal->find("The bore must be smaller than the root diameter"), std::string::npos) << *refusal;
-  bored.services().dialogs().ExpectOpen(opened[0].string());
+  bored.services().dialogs().ExpectOpen(sheetFile.string());
   bored.services().messageBoxes().Expect(read, Yes).Expect(*refusal, Exclamation, Ok);
   bored.window().ReadExcelSplineFile.FireClick();
   EXPECT_EQ(bored.services().cad().ActiveDoc(), nullptr);

@@ -140,16 +140,15 @@ TEST(DataSheetCommand, AWorkbookThatCannotBeWrittenIsNamedWithTheReason) {
   Designer d(kInches);
   ShapeDesign(d, kCases[0]);
   TempDir dir;
-  std::vector<std::filesystem::path> opened;
   // A file where the folder should be: nothing can be saved there.
   std::ofstream(dir / "blocked") << "x";
-  sheet::XlsxApplication app(dir / "blocked" / "sheets", [&](const std::filesystem::path& p) { opened.push_back(p); });
+  sheet::XlsxApplication app(dir / "blocked" / "sheets");
   d.program().spreadsheet = &app;
   d.program().options.chkRecalculation.SetValue(forms::kChecked);
   d.services().messageBoxes().Expect("The data sheet could not be written.\rCannot make the folder " +
                                      (dir / "blocked" / "sheets").string() + ": Not a directory");
   CreateExcelDataSheet(d.program());
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(app.TakeSavedFiles().empty());
 }
 
 SheetWindow SpurWindow(Designer& d) {

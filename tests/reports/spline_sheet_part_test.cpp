@@ -10,17 +10,19 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "addin/window_commands.h"
+#include "builders/spur/spline_point_export.h"
 #include "builders/spur/spur_bench.h"
 #include "platform/cad/solid.h"
 #include "platform/sheet/application.h"
 #include "support/temp_dir.h"
+#include "support/written_file_message.h"
 
 namespace rovindel {
 namespace {
 
 using testing::SpurBench;
 
-constexpr const char* kSplinePoints = "Would you like to create an excel sheet with spline point data?";
+constexpr const char* kSplinePoints = kSplinePointQuestion;
 
 struct Pair {
   const char* name;
@@ -87,18 +89,20 @@ TEST(SplineSheetPart, TheDesignReadBackBuildsTheSameParts) {
     ASSERT_EQ(original.size(), 2u) << c.name;
 
     testing::TempDir dir;
-    std::vector<std::filesystem::path> opened;
-    sheet::XlsxApplication app(dir.path(), [&](const std::filesystem::path& p) { opened.push_back(p); });
+    sheet::XlsxApplication app(dir.path());
     AttachWindowCommands(writer.program());
     writer.program().spreadsheet = &app;
+    const std::filesystem::path sheetFile = dir / "Book1.xlsx";
+    writer.services().messageBoxes().Expect(testing::WrittenFileMessage(sheetFile, false), forms::msgbox::Information,
+                                            forms::msgbox::Ok);
     writer.window().CreateExcelFile.FireClick();
-    ASSERT_EQ(opened.size(), 1u) << c.name;
+    ASSERT_TRUE(std::filesystem::is_regular_file(sheetFile)) << c.name;
 
     // The reader's page shows another spline of the same kind and body.
     SpurBench reader(c.unit);
     DesignSpline(reader, c, c.unit == std::string(" 3") ? "12/24 Diametral Pitch" : "1.00 Module System (ANSI)", 20);
     AttachWindowCommands(reader.program());
-    reader.services().dialogs().ExpectOpen(opened[0].string());
+    reader.services().dialogs().ExpectOpen(sheetFile.string());
     reader.services()
         .messageBoxes()
         .Expect("The Excel sheet has been read successfully.\rWould you like to create the model now?",

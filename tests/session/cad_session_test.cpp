@@ -15,13 +15,13 @@ using forms::msgbox::Critical;
 
 TEST(CadSession, StartupChoiceGivesTheHostClass) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Use SolidWorks version from last session", "CAMWorks.Application"},
-      {"Use SolidWorks 2000", "SldWorks.Application.8"},
-      {"Use SolidWorks 2001Plus", "SldWorks.Application.10"},
-      {"Use SolidWorks 2010", "SldWorks.Application.18"},
+      {"Use CAD version from last session", "CAMWorks.Application"},
+      {"Use CAD version 2000", "SldWorks.Application.8"},
+      {"Use CAD version 2001Plus", "SldWorks.Application.10"},
+      {"Use CAD version 2010", "SldWorks.Application.18"},
       {"", "SldWorks.Application"},
-      {"Use SolidWorks 2011", "SldWorks.Application"},
-      {"use solidworks 2000", "SldWorks.Application"},  // the whole text, exactly
+      {"Use CAD version 2011", "SldWorks.Application"},
+      {"use cad version 2000", "SldWorks.Application"},  // the whole text, exactly
   };
   for (const auto& [choice, className] : cases) EXPECT_EQ(StartupClassName(choice), className) << "case: " << choice;
 }
@@ -62,9 +62,9 @@ TEST(CadSession, LettingGoEmptiesTheReferencesButNotTheAxes) {
 }
 
 TEST(CadSession, HostAcceptanceAtItsThresholds) {
-  const char* kTooOld = "The version of SolidWorks must be at least 1999.207";
+  const char* kTooOld = "The version of the CAD session must be at least 1999.207";
   const char* kTooNew =
-      "This version of Rovindel is not compatible with this version of SolidWorks.\r"
+      "This version of Rovindel is not compatible with this version of the CAD session.\r"
       "Please visit the Tessivane web site for a newer version of Rovindel.";
   const struct {
     int32_t dateCode;
@@ -82,12 +82,12 @@ TEST(CadSession, HostAcceptanceAtItsThresholds) {
     program.cad().SetDateCode(c.dateCode);
     program.cad().SetRevisionNumber(c.revision);
     if (c.message != nullptr) program.messageBoxes().Expect(c.message, Critical, forms::msgbox::Ok);
-    program->main.lblWorking.SetCaption("Loading SW");
+    program->main.lblWorking.SetCaption("Loading CAD");
     StartSolidWorks(*program);
     EXPECT_EQ(HostAccepted(*program), c.message == nullptr) << "case: " << c.dateCode << " " << c.revision;
     EXPECT_EQ(program->session.SWApp, c.message == nullptr ? &program.cad() : nullptr)
         << "case: " << c.dateCode << " " << c.revision;
-    EXPECT_EQ(program->main.lblWorking.Caption(), c.message == nullptr ? "Loading SW" : "Finished....")
+    EXPECT_EQ(program->main.lblWorking.Caption(), c.message == nullptr ? "Loading CAD" : "Finished....")
         << "case: " << c.dateCode << " " << c.revision;
   }
 }

@@ -182,7 +182,7 @@ TEST_F(HostFeatureNamesRoutine, UnsupportedLanguageIsAnnouncedAndServedInEnglish
   UserLanguage("JPN");
   host.SetRevisionNumber("17.2.0");
   program.messageBoxes().Expect(
-      "The current language (jpn) is unsupported. SolidWorks will need to be set to English.",
+      "The current language (jpn) is unsupported. The CAD session will need to be set to English.",
       forms::msgbox::OkOnly, forms::msgbox::Ok);
   LoadHostFeatureNames(*program);
   EXPECT_EQ(program->hostNames.strHostExtrude, "Extrude");

@@ -75,13 +75,13 @@ TEST(HostVersion, GeneralSettingOfTheChosenHost) {
   put("SolidWorks 2001\\General", 1);
   put("SolidWorks 2003\\General", 0);
   put("SolidWorks 2001Plus\\General", 7);
-  const std::string lastSession = "Use SolidWorks version from last session";
+  const std::string lastSession = "Use CAD version from last session";
   // The search takes the first value that is not 0: a 0 under 2003 does not stop it.
   EXPECT_EQ(HostGeneralDword(store, lastSession, "Use English language"), 7);
-  EXPECT_EQ(HostGeneralDword(store, "Use SolidWorks 2001", "Use English language"), 1);
+  EXPECT_EQ(HostGeneralDword(store, "Use CAD version 2001", "Use English language"), 1);
   // A chosen host answers alone, even when older hosts hold the value.
-  EXPECT_EQ(HostGeneralDword(store, "Use SolidWorks 2008", "Use English language"), 0);
-  EXPECT_EQ(HostGeneralDword(store, "Use SolidWorks 2001Plus", "Use English language"), 7);
+  EXPECT_EQ(HostGeneralDword(store, "Use CAD version 2008", "Use English language"), 0);
+  EXPECT_EQ(HostGeneralDword(store, "Use CAD version 2001Plus", "Use English language"), 7);
   EXPECT_EQ(HostGeneralDword(store, lastSession, "Missing value"), 0);
 
   testing::TestProgram program;

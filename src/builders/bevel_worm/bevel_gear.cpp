@@ -49,12 +49,12 @@ bool BevelDesignBuildable(Program& program) {
   }
   const int m = b.BevelMemberIndex;
   const double bore = program.design.mounting.BoreDiameter;
-  if (const std::string refusal = BevelBuildRefusal(b, m, bore); !refusal.empty()) {
+  const UnitSystem& units = program.design.units;
+  const std::string& unit = units.strUnit;
+  if (const std::string refusal = BevelBuildRefusal(b, m, bore, unit); !refusal.empty()) {
     program.messageBoxes.MsgBox(refusal, forms::msgbox::Exclamation);
     return false;
   }
-  const UnitSystem& units = program.design.units;
-  const std::string& unit = units.strUnit;
   if (!(b.BevelToothThickness[m] > 0 && b.BevelToothThickness[m] < b.BevelCircularPitch)) {
     program.messageBoxes.MsgBox("Tooth Thickness " + FormatNumber(b.BevelToothThickness[m], "##0.0000") + unit +
                                     " is refused: the tooth thickness must be greater than 0 and less than the "

@@ -1,6 +1,8 @@
 #include "builders/bevel_worm/worm_assembly.h"
 
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "core/angle_functions.h"
 #include "platform/cad/application.h"
@@ -30,7 +32,6 @@ constexpr int kLeftHand = -1;
 constexpr const char* kNeedsBothMembers =
     "The worm set assembly needs the worm and the worm gear built together in this run. Choose \"Worm w/Gear\" "
     "and Create again; no assembly was made.";
-constexpr const char* kHostTooOld = "You must be running SolidWorks2006 or newer to auto create a worm gear assembly.";
 
 class Mating {
  public:
@@ -76,12 +77,14 @@ std::filesystem::path WormSetFolder(Program& program, const std::filesystem::pat
   if (!outputFolder.empty()) return outputFolder;
   cad::Application* host = program.session.SWApp != nullptr ? program.session.SWApp : program.cadApplication;
   if (host == nullptr) throw RuntimeError(cad::err::ObjectNotSet, "No CAD session keeps the worm set's files");
-  try {
-    return host->GetDataFolder(true);
-  } catch (const RuntimeError&) {
+  const std::filesystem::path& folder = host->DocumentFolder();
+  if (folder.empty())
     throw RuntimeError(cad::err::InvalidCall, "The CAD session keeps no folder for documents: the worm set's files "
                                               "cannot be saved");
-  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw RuntimeError(err::PathNotFound, "Cannot make the document folder " + folder.string() + ": " + ec.message());
+  return folder;
 }
 
 std::filesystem::path SaveWormSetMember(cad::Document& part, const std::filesystem::path& folder,
@@ -104,7 +107,9 @@ cad::Document* CreateWormAssembly(Program& program, const SavedWormSet& parts, c
   cad::Application* host = program.session.SWApp != nullptr ? program.session.SWApp : program.cadApplication;
   if (host == nullptr) throw RuntimeError(cad::err::ObjectNotSet, "Object variable or With block variable not set");
   if (host->MajorVersion() <= kLastHostWithoutAssembly) {
-    program.messageBoxes.MsgBox(kHostTooOld, forms::msgbox::OkOnly);
+    program.messageBoxes.MsgBox("The CAD session must be of version " + std::to_string(kLastHostWithoutAssembly + 1) +
+                                    " or newer to auto create a worm gear assembly.",
+                                forms::msgbox::OkOnly);
     return nullptr;
   }
   const WormDesign& worm = program.design.worm;

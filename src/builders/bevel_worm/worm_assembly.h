@@ -29,7 +29,7 @@ struct WormSetNames {
 WormSetNames NamesOfWormSet(const WormDesign& worm);
 
 // Where the set's files go: the batch's output folder when one is given,
-// else the folder the CAD session keeps documents in.
+// else the folder the CAD session keeps documents in, made when missing.
 std::filesystem::path WormSetFolder(Program& program, const std::filesystem::path& outputFolder);
 
 // The part files this run saved, each member finished (the gear with its

@@ -36,7 +36,9 @@ struct KindBuilder {
 };
 
 // Adds the session's current part, holding `member`, to the parts the
-// build made.
-void RecordBuiltPart(Program& program, const std::string& member);
+// build made, once its finished body is found to be one valid solid.
+// Otherwise the designer is told what the body is after its last feature,
+// the part is not recorded and the answer is false: the build is to end.
+bool RecordBuiltPart(Program& program, const std::string& member);
 
 }  // namespace rovindel

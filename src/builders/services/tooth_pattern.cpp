@@ -144,7 +144,7 @@ void Pattern_Tooth(Program& program, const PatternRequest& request) {
       pattern = document.GetFeatureManager().FeatureCircularPattern(count, spacing, false, "NULL", true);
   } else {
     if (form == HostForm::Extension && request.byHandOnExtensionForm) {
-      program.messageBoxes.MsgBox("This version of SolidWorks requires patterning the tooth cut manually.",
+      program.messageBoxes.MsgBox("This version of the CAD session requires patterning the tooth cut manually.",
                                   forms::msgbox::Information);
       return;
     }

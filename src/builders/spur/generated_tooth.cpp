@@ -202,8 +202,7 @@ class GeneratedProfile {
     }
     tipEnd_ = Tooth(1);
     rootEnd_ = Tooth(join_);
-    if (program_.messageBoxes.MsgBox("Would you like to create an excel sheet with spline point data?",
-                                     forms::msgbox::YesNoCancel) == forms::msgbox::Yes)
+    if (program_.messageBoxes.MsgBox(kSplinePointQuestion, forms::msgbox::YesNoCancel) == forms::msgbox::Yes)
       ExportSplinePoints(program_, BuildSplinePointTable(arrays_, join_, fillet_));
     if (fillet_ > 1) {
       for (int k = fillet_; k >= 1; --k) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "program/program.h"
+#include "session/written_files.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -37,7 +38,7 @@ void ExportSplinePoints(Program& program, const SplinePointTable& table) {
   for (const auto& [x, y] : table) values.push_back({x, y});
   sheet::Workbook& book = program.spreadsheet->AddWorkbook();
   book.Worksheets("Sheet1").SetRangeValues("a1..b200", values);
-  program.spreadsheet->SetVisible(true);
+  ShowWorkbooks(program);
 }
 
 }  // namespace rovindel

@@ -13,6 +13,12 @@ namespace rovindel {
 
 class Program;
 
+// What the tooth sketch asks before it draws the fillet. The drawing goes on
+// whatever the answer, which a designer who answers Cancel must know.
+inline constexpr const char* kSplinePointQuestion =
+    "Would you like to create an excel sheet with spline point data?\r\r"
+    "Cancel does not stop the work: like No, it goes on drawing the tooth without the sheet.";
+
 // Rows 0 to 200 of x and y; rows past the points hold 0. The workbook takes
 // the first 200 rows ("a1..b200").
 using SplinePointTable = std::array<std::array<double, 2>, 201>;

@@ -39,6 +39,9 @@ struct ApplicationConfig {
   std::vector<std::string> classNames = {"SldWorks.Application", "SldWorks.Application.18"};
   // The host's data folder, which holds its "templates" folder; empty: none.
   std::filesystem::path dataFolder{};
+  // Where the session keeps the documents a command saves for the designer
+  // without asking where; empty: none.
+  std::filesystem::path documentFolder{};
 };
 
 // Document kinds of the menu calls: 0 no document open, 1 part, 2 assembly, 3 drawing.
@@ -75,6 +78,8 @@ class Application {
   // the host's wish to make the folder, which ours never needs.
   std::string GetDataFolder(bool create) const;
   void SetDataFolder(std::filesystem::path folder) { config_.dataFolder = std::move(folder); }
+  const std::filesystem::path& DocumentFolder() const { return config_.documentFolder; }
+  void SetDocumentFolder(std::filesystem::path folder) { config_.documentFolder = std::move(folder); }
 
   bool Visible = false;
   bool UserControl = false;

@@ -293,6 +293,26 @@ std::vector<std::string> CheckDocument(const Document& document) { return Checke
 
 std::vector<std::string> CheckDocumentStructure(const Document& document) { return Checker(document).Run(false); }
 
+namespace {
+
+void AddValidityFaults(const SolidCheck& check, std::vector<std::string>& problems) {
+  if (check.solids != 1) problems.push_back("the body is " + std::to_string(check.solids) + " solids, not one");
+  if (!check.valid) problems.push_back("the body fails the kernel's check");
+  if (!check.closed) problems.push_back("the body's shell is open");
+}
+
+}  // namespace
+
+std::vector<std::string> CheckOneValidSolid(const Document& document) {
+  std::vector<std::string> problems;
+  try {
+    AddValidityFaults(ValidateSolid(document), problems);
+  } catch (const RuntimeError& e) {
+    return {e.what()};
+  }
+  return problems;
+}
+
 std::vector<std::string> CheckPartSolid(const Document& document) {
   std::vector<std::string> problems;
   SolidCheck check;
@@ -301,9 +321,7 @@ std::vector<std::string> CheckPartSolid(const Document& document) {
   } catch (const RuntimeError& e) {
     return {e.what()};
   }
-  if (check.solids != 1) problems.push_back("the body is " + std::to_string(check.solids) + " solids, not one");
-  if (!check.valid) problems.push_back("the body fails the kernel's check");
-  if (!check.closed) problems.push_back("the body's shell is open");
+  AddValidityFaults(check, problems);
   if (!(check.volume > 0)) problems.push_back("the body has no volume");
   if (!(check.boxMax.x > check.boxMin.x && check.boxMax.y > check.boxMin.y && check.boxMax.z > check.boxMin.z))
     problems.push_back("the body's bounding box is flat");

@@ -25,4 +25,9 @@ std::vector<std::string> CheckDocumentStructure(const Document& document);
 // per problem, or the evaluation's failure; empty when all is well.
 std::vector<std::string> CheckPartSolid(const Document& document);
 
+// What keeps the finished body from being one solid the kernel finds whole
+// and closed, one line a fault, or the evaluation's failure; empty when it
+// is one. Quicker than CheckPartSolid, which measures the body too.
+std::vector<std::string> CheckOneValidSolid(const Document& document);
+
 }  // namespace rovindel::cad

@@ -8,6 +8,7 @@ const rovindel::cad::KernelCalls kCalls = [] {
   KernelCalls calls;
   calls.evaluateFeature = &EvaluateFeature;
   calls.hasSolid = &HasSolid;
+  calls.validateSolid = &ValidateSolid;
   calls.checkSolid = &CheckSolid;
   calls.insideBody = &InsideBody;
   calls.sectionOfSolid = &SectionOfSolid;

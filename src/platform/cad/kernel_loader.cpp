@@ -72,6 +72,7 @@ void EvaluateFeature(const Document& document, const Feature& feature) {
   Kernel().evaluateFeature(document, feature);
 }
 bool HasSolid(const Document& document) { return Kernel().hasSolid(document); }
+SolidCheck ValidateSolid(const Document& document) { return Kernel().validateSolid(document); }
 SolidCheck CheckSolid(const Document& document) { return Kernel().checkSolid(document); }
 std::vector<bool> InsideBody(const Document& document, const std::vector<Vec3>& points) {
   return Kernel().insideBody(document, points);

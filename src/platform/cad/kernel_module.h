@@ -18,6 +18,7 @@ struct KernelCalls {
   std::size_t size = sizeof(KernelCalls);
   decltype(&EvaluateFeature) evaluateFeature = nullptr;
   decltype(&HasSolid) hasSolid = nullptr;
+  decltype(&ValidateSolid) validateSolid = nullptr;
   decltype(&CheckSolid) checkSolid = nullptr;
   decltype(&InsideBody) insideBody = nullptr;
   decltype(&SectionOfSolid) sectionOfSolid = nullptr;

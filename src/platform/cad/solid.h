@@ -40,6 +40,10 @@ void EvaluateFeature(const Document& document, const Feature& feature);
 
 // Evaluates the body as far as needed; whether the features made one.
 bool HasSolid(const Document& document);
+// What the finished body is: its solids, the kernel's validity check and
+// closed shells, without measuring it (the fields of SolidCheck up to
+// `closed`; the rest are left 0).
+SolidCheck ValidateSolid(const Document& document);
 // The checks the tests run: the kernel's validity check, closed shells,
 // volume and bounding box.
 SolidCheck CheckSolid(const Document& document);

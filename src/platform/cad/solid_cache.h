@@ -110,6 +110,7 @@ struct Stage {
 struct BodyOutputs {
   std::size_t stageCount = 0;
   std::size_t key = 0;  // the last stage's fingerprint
+  std::optional<SolidCheck> validity;  // what ValidateSolid found
   std::optional<SolidCheck> check;
   std::vector<std::pair<double, SolidMesh>> meshes;  // by deflection
 };

@@ -2149,7 +2149,11 @@ BodyOutputs& OutputsOfEvaluatedBody(const Document& document) {
   SolidCache& cache = *document.SolidState();
   BodyOutputs& outputs = cache.outputs;
   const std::size_t key = cache.stages.empty() ? 0 : cache.stages.back().key;
-  if (outputs.stageCount != cache.stages.size() || outputs.key != key) outputs = {cache.stages.size(), key, {}, {}};
+  if (outputs.stageCount != cache.stages.size() || outputs.key != key) {
+    outputs = BodyOutputs();
+    outputs.stageCount = cache.stages.size();
+    outputs.key = key;
+  }
   return outputs;
 }
 

@@ -36,6 +36,7 @@
 #include <StepBasic_ProductDefinitionFormation.hxx>
 #include <StepRepr_ProductDefinitionShape.hxx>
 #include <StepRepr_PropertyDefinition.hxx>
+#include <StepShape_ManifoldSolidBrep.hxx>
 #include <StepShape_ShapeDefinitionRepresentation.hxx>
 #include <TransferBRep.hxx>
 #include <TransferBRep_ShapeMapper.hxx>
@@ -103,6 +104,14 @@ gp_Pnt ToPoint(const Vec3& v) { return {v.x * kMm, v.y * kMm, v.z * kMm}; }
 TopoDS_Shape RequireSolid(const Document& document) {
   TopoDS_Shape shape = EvaluatedSolid(document);
   if (shape.IsNull()) Fail(err::ObjectNotSet, "The part has no body");
+  return shape;
+}
+
+// A file is written of a solid only: a STEP file of its header alone reads
+// as a part that holds nothing.
+TopoDS_Shape RequireSolidToWrite(const Document& document) {
+  TopoDS_Shape shape = RequireSolid(document);
+  if (!TopExp_Explorer(shape, TopAbs_SOLID).More()) Fail(err::ObjectNotSet, "The part's body holds no solid");
   return shape;
 }
 
@@ -214,17 +223,28 @@ Bnd_Box TightBox(const TopoDS_Shape& shape) {
 
 }  // namespace
 
-SolidCheck CheckSolid(const Document& document) {
+SolidCheck ValidateSolid(const Document& document) {
   const TopoDS_Shape shape = EvaluatedSolid(document);
   SolidCheck check;
   if (shape.IsNull()) return check;
   BodyOutputs& outputs = OutputsOfEvaluatedBody(document);
-  if (outputs.check) return *outputs.check;
+  if (outputs.validity) return *outputs.validity;
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++check.solids;
-  check.valid = BRepCheck_Analyzer(shape).IsValid();
+  // The faces are checked side by side: a toothed body has hundreds.
+  check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
   check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
   for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
     check.closed = check.closed && BRepCheck_Shell(TopoDS::Shell(e.Current())).Closed() == BRepCheck_NoError;
+  outputs.validity = check;
+  return check;
+}
+
+SolidCheck CheckSolid(const Document& document) {
+  const TopoDS_Shape shape = EvaluatedSolid(document);
+  if (shape.IsNull()) return {};
+  BodyOutputs& outputs = OutputsOfEvaluatedBody(document);
+  if (outputs.check) return *outputs.check;
+  SolidCheck check = ValidateSolid(document);
   const Bnd_Box box = TightBox(shape);
   double x0, y0, z0, x1, y1, z1;
   box.Get(x0, y0, z0, x1, y1, z1);
@@ -630,6 +650,14 @@ void NameProduct(const STEPControl_Writer& writer, const TopoDS_Shape& shape, co
   product->SetName(text);
 }
 
+// Whether the translation holds a solid: one the kernel finds faulty may
+// come out as nothing but the file's header and context.
+bool HoldsSolid(const StepData_StepModel& model) {
+  for (Standard_Integer i = 1; i <= model.NbEntities(); ++i)
+    if (model.Value(i)->IsKind(STANDARD_TYPE(StepShape_ManifoldSolidBrep))) return true;
+  return false;
+}
+
 // The translated model is printed straight into the text the one atomic
 // writer puts in place. Neither the transfer nor the printing builds the work
 // session's reference graph of the model or checks every entity again: that
@@ -644,7 +672,7 @@ void WriteStep(const std::filesystem::path& path, const std::function<bool(STEPC
     static std::mutex translating;
     const std::lock_guard lock(translating);
     STEPControl_Writer writer;
-    if (transfer(writer)) {
+    if (transfer(writer) && HoldsSolid(*writer.Model())) {
       StepData_StepWriter printer(writer.Model());
       printer.SendModel(StepAP214::Protocol());
       std::ostringstream text;
@@ -670,7 +698,7 @@ gp_Trsf Placing(const Frame& placement) {
 
 void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
               const FileSystemCalls& calls) {
-  const TopoDS_Shape shape = RequireSolid(document);
+  const TopoDS_Shape shape = RequireSolidToWrite(document);
   WriteStep(path, [&](STEPControl_Writer& writer) {
     if (writer.Transfer(shape, STEPControl_AsIs, Standard_False) != IFSelect_RetDone) return false;
     NameProduct(writer, shape, productName);
@@ -686,7 +714,7 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
   std::map<const Document*, TopoDS_Shape> solids;
   for (const PlacedPart& c : components) {
     if (c.part == nullptr) Fail(err::ObjectNotSet, "A component of the assembly has no part");
-    if (!solids.count(c.part)) solids[c.part] = RequireSolid(*c.part);
+    if (!solids.count(c.part)) solids[c.part] = RequireSolidToWrite(*c.part);
   }
   // Each component the part's own solid placed: the writer writes a solid
   // shared by several components once, as one product.

@@ -6,6 +6,7 @@
 
 #include "platform/forms/form.h"
 #include "support/runtime_error.h"
+#include "support/text_case.h"
 
 namespace rovindel::forms {
 
@@ -39,12 +40,6 @@ bool DefaultTabStop(ControlKind kind) {
     default:
       return false;
   }
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 std::optional<int> WholeNumber(std::string_view text) {

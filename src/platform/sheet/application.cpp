@@ -202,20 +202,21 @@ void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path, const
 }
 
 void XlsxApplication::Show(const Workbook& workbook) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  if (ec) throw RuntimeError(err::PathNotFound, "Cannot make the folder " + folder_.string() + ": " + ec.message());
   std::filesystem::path path;
-  if (const auto saved = saved_.find(&workbook); saved != saved_.end()) {
+  if (const auto saved = files_.find(&workbook); saved != files_.end()) {
     path = saved->second;
   } else {
-    path = folder_ / (workbook.Name() + ".xlsx");
-    for (int n = 2; std::filesystem::exists(path); ++n)
-      path = folder_ / (workbook.Name() + " (" + std::to_string(n) + ").xlsx");
+    const std::filesystem::path folder = folder_();
+    if (folder.empty())
+      throw RuntimeError(err::PathNotFound, "There is no folder to save the workbook " + workbook.Name() + " in.");
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw RuntimeError(err::PathNotFound, "Cannot make the folder " + folder.string() + ": " + ec.message());
+    path = UnusedFilePath(folder, workbook.Name(), ".xlsx");
   }
   SaveXlsx(workbook, path);
-  saved_[&workbook] = path;
-  shellOpen_(path);
+  files_[&workbook] = path;
+  SavedAs(path);
 }
 
 }  // namespace rovindel::sheet

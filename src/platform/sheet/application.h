@@ -1,6 +1,6 @@
 // The spreadsheet application a command drives: it adds workbooks and, when
 // made visible, shows them to the designer. The real one saves each shown
-// workbook as an .xlsx file and opens it with the desktop's default program.
+// workbook as an .xlsx file, which the command then hands to the desktop.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sheet/workbook.h"
@@ -34,11 +35,18 @@ class Application {
   void SetVisible(bool visible);
   bool Visible() const { return visible_; }
 
+  // The files the workbooks shown since the last call were saved as, in
+  // order, forgotten once given; none where the workbooks stay in memory.
+  std::vector<std::filesystem::path> TakeSavedFiles() { return std::exchange(saved_, {}); }
+
  protected:
   virtual void Show(const Workbook& workbook) = 0;
+  // A workbook shown went to `file`.
+  void SavedAs(std::filesystem::path file) { saved_.push_back(std::move(file)); }
 
  private:
   std::vector<std::unique_ptr<Workbook>> workbooks_;
+  std::vector<std::filesystem::path> saved_;
   std::vector<size_t> shownSheets_;  // of each workbook shown, its worksheets then
   std::map<std::string, Workbook*> lastOf_;
   bool visible_ = false;
@@ -49,22 +57,22 @@ class Application {
 void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path,
               const FileSystemCalls& calls = RealFileSystem());
 
-// Shows a workbook by saving it into a folder as "<name>.xlsx" (never over a
-// file already there) and handing the file to the shell. A workbook shown
-// again is saved over the file it was first saved as.
+// Shows a workbook by saving it as "<name>.xlsx" (never over a file already
+// there) into the folder it is given at that moment, made when missing. A
+// workbook shown again is saved over the file it was first saved as.
 class XlsxApplication : public Application {
  public:
-  using ShellOpen = std::function<void(const std::filesystem::path&)>;
-  XlsxApplication(std::filesystem::path folder, ShellOpen shellOpen)
-      : folder_(std::move(folder)), shellOpen_(std::move(shellOpen)) {}
+  using FolderOf = std::function<std::filesystem::path()>;
+  explicit XlsxApplication(FolderOf folder) : folder_(std::move(folder)) {}
+  explicit XlsxApplication(const std::filesystem::path& folder)
+      : XlsxApplication(FolderOf([folder] { return folder; })) {}
 
  protected:
   void Show(const Workbook& workbook) override;
 
  private:
-  std::filesystem::path folder_;
-  ShellOpen shellOpen_;
-  std::map<const Workbook*, std::filesystem::path> saved_;
+  FolderOf folder_;
+  std::map<const Workbook*, std::filesystem::path> files_;
 };
 
 }  // namespace rovindel::sheet

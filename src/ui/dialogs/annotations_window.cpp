@@ -13,6 +13,7 @@
 #include "session/cad_session.h"
 #include "support/runtime_error.h"
 #include "ui/dialogs/option_setting_texts.h"
+#include "ui/dialogs/options_window.h"
 #include "ui/main/main_window_settings.h"
 
 namespace rovindel {
@@ -106,7 +107,8 @@ void frmAnnotations_OK(Program& program) {
 void cmdFinish_Click(Program& program) {
   const AnnotationsWindowControls& a = program.annotations;
   const std::string prefix = a.chkPreString.Value() == forms::kChecked ? a.txtPreString.Text() : "";
-  AddAnnotation(program, static_cast<int16_t>(a.cmbAvailableParts.ListIndex()), prefix);
+  if (AddAnnotation(program, static_cast<int16_t>(a.cmbAvailableParts.ListIndex()), prefix))
+    ReloadOptionsWindow(program);
 }
 
 void cmdDelete_Click(Program& program) {

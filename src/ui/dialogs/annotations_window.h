@@ -21,7 +21,8 @@ void cmdInsetAnnotation_Click(Program& program);
 void frmAnnotations_Activate(Program& program);
 // "&OK": stores the choices and unloads the dialog.
 void frmAnnotations_OK(Program& program);
-// "&Insert": the data note of the chosen kind.
+// "&Insert": the data note of the chosen kind; the options window is then
+// loaded again from the store.
 void cmdFinish_Click(Program& program);
 // "&Delete": every custom property of the active part or drawing named with
 // the prefix and a point, after the designer agreed.

@@ -1,8 +1,5 @@
 #include "ui/dialogs/form_capture.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +8,7 @@
 #include "platform/forms/message_boxes.h"
 #include "platform/system/png.h"
 #include "program/program.h"
+#include "session/written_files.h"
 #include "support/atomic_file.h"
 #include "support/runtime_error.h"
 
@@ -38,28 +36,19 @@ sys::Printing& PrintingService(Program& program) {
   return *program.printing;
 }
 
-// The designer's file for the picture; nothing when cancelled.
+// The designer's file for the picture, offered in the workbook folder;
+// nothing when cancelled.
 std::optional<std::filesystem::path> AskPictureFile(Program& program, const std::string& proposed) {
   forms::FileDialogRequest request;
   request.title = "Save Picture As";
   request.filter = kPictureFilter;
+  request.initialDirectory = program.options.txtWorkbookFolder.Text();
   request.fileName = proposed;
   request.defaultExtension = "png";
   request.flags = forms::kOverwritePrompt;
   const std::optional<std::string> chosen = program.dialogs.ShowSave(request);
   if (!chosen) return std::nullopt;
   return std::filesystem::path(*chosen);
-}
-
-// A new file of its own in the system's temporary folder, so that no
-// earlier picture and no other user's file is ever written over.
-std::filesystem::path FreshPictureFile() {
-  std::string name = (std::filesystem::temp_directory_path() / "rovindel-capture-XXXXXX.png").string();
-  const int fd = mkstemps(name.data(), static_cast<int>(std::string_view(".png").size()));
-  if (fd < 0) throw RuntimeError(err::PathFileAccess, "Cannot make a temporary file for the picture in " +
-                                                          std::filesystem::temp_directory_path().string());
-  ::close(fd);
-  return name;
 }
 
 void ToFile(Program& program, forms::Form& form, const std::string& proposed) {
@@ -132,11 +121,10 @@ void mnuCaptureForm_Click(Program& program, int16_t Index) {
     case kCaptureAndOpen:
       StoppingAtFailure(program, kCannotPrint, forms::msgbox::OkOnly, [&] {
         const forms::Image picture = CaptureService(program).Capture(window);
-        const std::filesystem::path file = FreshPictureFile();
+        // A new file of its own, so that no earlier picture is written over.
+        const std::filesystem::path file = UnusedFilePath(WorkbookFolder(program), "Capture", ".png");
         WriteFileAtomically(file, sys::EncodePng(picture));
-        if (!program.shellOpen)
-          throw RuntimeError(err::NoAutomationServer, "There is no program here to open " + file.string());
-        program.shellOpen(file.string());
+        ShowWrittenFile(program, file);
       });
       break;
     case kEmptyClipboard: program.clipboard.Clear(); break;

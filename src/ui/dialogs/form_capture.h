@@ -10,7 +10,7 @@ namespace rovindel {
 class Program;
 
 // The main window's File menu: to a file (0), to the clipboard (1), to a
-// fresh temporary file opened with the default image program (2), and
+// new file in the workbook folder opened with the default image program (2), and
 // "Empty Clipboard" (3). The coordinate readout is left out of the picture
 // and shown again afterwards when it was shown.
 void mnuCaptureForm_Click(Program& program, int16_t Index);

@@ -229,8 +229,15 @@ void Editing::Recompute(int row, double v) {
       if (C != 0 && (internal ? (PD[2] - PD[1]) / 2 : (PD[2] + PD[1]) / 2) != C)
         phiw = ArcCos((internal ? s.BaseDiameter[2] - s.BaseDiameter[1] : s.BaseDiameter[2] + s.BaseDiameter[1]) /
                       (2 * C)) / k;
-      Write(2, internal ? 0.0 : ContactPath(phi, C, s.BaseDiameter[1], Dg));
-      Write(3, internal ? 0.0 : ContactPath(phi, C, s.BaseDiameter[2], Dp));
+      if (internal) {
+        const ContactPaths paths =
+            InternalContactPaths(phiw, C, s.BaseDiameter[1] / 2, s.BaseDiameter[2] / 2, Di / 2, Dp / 2);
+        Write(2, paths.approach);
+        Write(3, paths.recess);
+      } else {
+        Write(2, ContactPath(phi, C, s.BaseDiameter[1], Dg));
+        Write(3, ContactPath(phi, C, s.BaseDiameter[2], Dp));
+      }
       const double pb = p * std::cos(phi * k);
       double ratio = 0;
       if (internal)

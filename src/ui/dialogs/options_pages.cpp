@@ -181,7 +181,7 @@ void cmdBrowse_Click(Program& program) {
   forms::CommonDialog& dialog = o.cdbTemplate;
   dialog.FileName = o.txtTemplateName.Text();
   dialog.InitDir = folder;
-  dialog.Filter = "SolidWorks Template File (*.prtdot)|*.prtdot";
+  dialog.Filter = "CAD part templates (*.json)|*.json";
   dialog.CancelError = true;
   try {
     dialog.ShowOpen(program.dialogs);

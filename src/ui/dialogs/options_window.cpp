@@ -11,6 +11,7 @@
 #include "program/program.h"
 #include "support/runtime_error.h"
 #include "ui/dialogs/form_capture.h"
+#include "ui/dialogs/option_folders.h"
 #include "ui/dialogs/option_setting_texts.h"
 #include "ui/dialogs/options_pages.h"
 #include "ui/main/company_standards.h"
@@ -120,8 +121,8 @@ void ReadGeneral(Program& program) {
   const int precision = PrecisionItem(ReadSetting(program, "InvolutePrecision"));
   o.cmbPrecision.SetListIndex(precision);
   program.design.arrays.intInvolutePrecision = PrecisionPoints(precision);
-  const std::string extension = SettingText(ReadSetting(program, "ExcelExtension"));
-  if (!extension.empty()) o.cboExcelExtension.SetText(extension);
+  // Workbooks are written as .xlsx only, whatever an older session stored
+  // under "ExcelExtension".
   // A policy the save never writes has no item; the value is taken as read.
   const double policy = StoredNumber(ReadSetting(program, "Tooth Pattern"));
   if (policy >= 0 && policy < kToothPatternItems) o.cmbInquire.SetListIndex(static_cast<int>(policy));
@@ -151,6 +152,7 @@ void ReadManufacturing(Program& program) {
 void OptionsForm_Load(Program& program) {
   OptionsWindowControls& o = program.options;
   AttachOptionsPages(program);
+  AttachFolders(program);
   o.cmdApply.Click = [&program] { cmdApply_Click(program); };
   o.cmdOK.Click = [&program] { cmdOK_Click(program); };
   o.cmdCancel.Click = [&program] { cmdCancel_Click(program); };
@@ -176,7 +178,8 @@ void OptionsForm_Load(Program& program) {
   ReadToothCreation(program, o.cmbWormSplineArcs, "Worm");
   ReadManufacturing(program);
   ReadLongContains(program, o.chkNewVersion, "NewVersion");
-  ReadText(program, o.txtTemplateName, "SolidWorks Part Template");
+  ReadText(program, o.txtTemplateName, kPartTemplateSetting);
+  ReadFolders(program);
   o.SSTab1.SetTab(options_page::kGeneral);
   SSTab1_Click(program, options_page::kGeneral);
   // The company editor shows the stored standard, never the design texts, so
@@ -198,13 +201,14 @@ void SaveGeneral(Program& program) {
   SaveSetting(program, "Tooth Pattern", StoredNumberText(program.optionValues.ToothPatternInquiry));
   SaveSetting(program, "Minimum Inquiry", StoredNumberText(program.optionValues.MinimumInquiry));
   box("NewVersion", o.chkNewVersion);
-  SaveSetting(program, "SolidWorks Startup Version", o.cmbStartupOption.Text());
-  SaveSetting(program, "SolidWorks Part Template", o.txtTemplateName.Text());
+  SaveSetting(program, kStartupVersionSetting, o.cmbStartupOption.Text());
+  SaveSetting(program, kPartTemplateSetting, o.txtTemplateName.Text());
   box("Over Ride Splines", o.chkOverRide);
   const int precision = o.cmbPrecision.ListIndex();
   SaveSetting(program, "InvolutePrecision", PrecisionWord(precision));
   program.design.arrays.intInvolutePrecision = PrecisionPoints(precision);
   SaveSetting(program, "ExcelExtension", o.cboExcelExtension.Text());
+  SaveFolders(program);
 }
 
 void SaveSpur(Program& program, SaveCounters& n) {
@@ -337,12 +341,14 @@ void cmdOK_Click(Program& program) {
   if (SaveTabSettings(program, kAllPages)) program.options.Hide();
 }
 
-void cmdCancel_Click(Program& program) {
+void ReloadOptionsWindow(Program& program) {
   OptionsWindowControls& o = program.options;
   o.Hide();
   o.Unload();
   AttachOptionsWindow(program);
   o.Load();
 }
+
+void cmdCancel_Click(Program& program) { ReloadOptionsWindow(program); }
 
 }  // namespace rovindel

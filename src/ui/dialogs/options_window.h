@@ -18,6 +18,11 @@ void AttachOptionsWindow(Program& program);
 // window's spline class-of-fit list.
 void AddClasses(Program& program);
 
+// The names of two settings, kept as the host program of older sessions
+// named them so that the settings files those sessions wrote still apply.
+inline constexpr const char* kPartTemplateSetting = "SolidWorks Part Template";
+inline constexpr const char* kStartupVersionSetting = "SolidWorks Startup Version";
+
 // Writes the settings of `page` (0 to 11) to the store; 99 writes every page
 // in order. A failure ends the save with a message; the pages written before
 // stay written.
@@ -30,6 +35,7 @@ void cmdApply_Click(Program& program);
 void cmdOK_Click(Program& program);
 // Drops every unsaved change: the window is unloaded and loaded again at
 // once, hidden, from the store, so every reader sees the stored settings.
+void ReloadOptionsWindow(Program& program);
 void cmdCancel_Click(Program& program);
 
 }  // namespace rovindel

@@ -40,7 +40,7 @@ void TipForm_Load(Program& program) {
 void SplashForm_Load(Program& program) {
   SplashWindowControls& s = program.splash;
   s.lblVersion.SetCaption(SplashVersionLine(BuildVersion()));
-  s.lblForSolid.SetCaption("For SolidWorks");
+  s.lblForSolid.SetCaption("For the Rovindel CAD session");
   s.lblProductName.SetCaption("Rovindel");
   s.Animation1.Visible = true;
   // A missing clip leaves the animation empty.

@@ -59,6 +59,15 @@ std::optional<PartMounting> EditedPart(Program& program) {
   return PartMountingOf(program, program.design.mountingPage.MountingPartTab);
 }
 
+// The part whose style, set screw or bushing the designer chose. Off the
+// mounting page a list or box changes only as code shows a part's stored
+// choice (a member switch, Create), which must not be written into the part
+// of the page last left.
+std::optional<PartMounting> ChosenForPart(Program& program) {
+  if (program.main.SSTab1.Tab() != kMountingPage) return std::nullopt;
+  return PartMountingOf(program, program.design.mountingPage.MountingPartTab);
+}
+
 int16_t ActiveSide(Program& program) {
   const int16_t side = program.design.mountingPage.ActiveHubSide;
   if (side < 1 || side > 2) throw RuntimeError(err::SubscriptOutOfRange, "Subscript out of range");
@@ -131,13 +140,12 @@ void cmbKeySeat_Click(Program& program) {
   w.cmbTaperBushing.Enabled = bushing;
   SetControlEditable(w.cmbTaperBushing, bushing ? -1 : 0, bushing);
   if (bushing && w.cmbTaperBushing.Text().empty()) w.cmbTaperBushing.SetText("Please select a bushing type");
-  if (const std::optional<PartMounting> part = PartMountingOf(program, program.design.mountingPage.PreviousTab))
-    part->mountingStyle = style;
+  if (const std::optional<PartMounting> part = ChosenForPart(program)) part->mountingStyle = style;
   Update_Form(program);
 }
 
 void chkSetScrew_Click(Program& program) {
-  if (const std::optional<PartMounting> part = PartMountingOf(program, program.design.mountingPage.PreviousTab))
+  if (const std::optional<PartMounting> part = ChosenForPart(program))
     part->setScrew = static_cast<int16_t>(program.main.chkSetScrew.Value());
   ShowMountingNote(program);
 }
@@ -148,8 +156,7 @@ void cmbTaperBushing_Click(Program& program) {
   const std::string bushing = w.cmbTaperBushing.Text();
   SaveSetting(program, "Taper_Bushing", bushing, "Hub");
   const int n = w.cmbTaperBushing.ListIndex() + 1;
-  if (const std::optional<PartMounting> part = PartMountingOf(program, program.design.mountingPage.PreviousTab))
-    part->taperBushing = bushing;
+  if (const std::optional<PartMounting> part = ChosenForPart(program)) part->taperBushing = bushing;
   // One picture per bushing in the options window's image list, in list order.
   if (n != 0) w.imgBushings.Picture = "imgListBushings(" + std::to_string(n) + ")";
   Update_Form(program);

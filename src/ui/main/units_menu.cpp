@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/chain_catalogue.h"
 #include "core/unit_conversion.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spline_calculation.h"
@@ -16,6 +17,7 @@
 #include "ui/main/main_window_settings.h"
 #include "ui/main/page_option_handlers.h"
 #include "ui/main/spline_page_inputs.h"
+#include "ui/main/sprocket_page_inputs.h"
 #include "ui/main/spur_bevel_lists.h"
 #include "ui/main/startup_settings.h"
 #include "ui/main/timing_belt_page_inputs.h"
@@ -71,6 +73,10 @@ void RewriteLengthFields(Program& program) {
   MainWindowControls& w = program.main;
   std::vector<forms::Control*> fields;
   for (int i : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}) fields.push_back(&w.txtWorm(i));
+  // The chain's pitch, roller and width, typed for a special chain.
+  for (int i : {0, 2, 3}) fields.push_back(&w.txtSprocket(i));
+  // The timing pulley's flange thickness, tooth width and pulley width.
+  for (int i : {1, 4, 5}) fields.push_back(&w.txtGearBelt(i));
   for (forms::Control* c : {&w.txtOutsideDiameter2, &w.txtBore(2), &w.txtBore(1), &w.txtGearCircularPitch,
                             &w.txtPulleyOD, &w.txtPulleyPitch, &w.txtHubDiameter, &w.txtHubProjection, &w.txtFillet,
                             &w.txtSplineOD, &w.txtSplineIntLength, &w.txtSplineExtLength, &w.txtSpaceWidthInternal,
@@ -89,14 +95,37 @@ void RecomputePages(Program& program) {
     txtGearNumberofTeeth_LostFocus(program);
   else
     txtPinionNumberofTeeth_LostFocus(program);
-  cmbGearBeltLetter_Click(program);
+  // The belt's choice would bring its default flange and widths back: only
+  // its pitch diameter is computed again, the rest is rescaled.
+  Update_GearBelt_Pitch_Diameter(program);
   txtBevelNumberofTeeth_LostFocus(program);
   cmbChainNumber_Click(program);
+  // The list's choice recomputes a catalogue chain only; a special chain's
+  // rescaled values give its sprocket the same way.
+  if (ReadChainKey(program.main.cmbChainNumber.Text()).special) Update_Sprocket_Pitch_Diameter(program);
   // The spline page fills its count when first shown; before that there is
   // no entry to commit, and the calculation below runs on the record alone.
   if (!program.main.txtSplineNumberofTeeth.Text().empty()) txtSplineNumberofTeeth_LostFocus(program);
   CalculateSpline(program);
   cmbGearDP_Click(program);
+}
+
+// A change of unit changes no length of the design, only its unit: the
+// handlers above refill the pages in the new unit, and where their formulas
+// take another path to a length than the one the design came by (a tooth
+// thickness, a catalogue value held to fewer digits), the rescaled length
+// stands. The spline is left to its calculation in the new unit.
+void KeepRescaledLengths(DesignRecord& design, const DesignRecord& rescaled) {
+  design.spur = rescaled.spur;
+  design.bevel = rescaled.bevel;
+  design.bevelBlank = rescaled.bevelBlank;
+  design.worm = rescaled.worm;
+  design.chain = rescaled.chain;
+  design.gearBelt = rescaled.gearBelt;
+  design.vBelt = rescaled.vBelt;
+  design.mounting = rescaled.mounting;
+  design.mountingSlots = rescaled.mountingSlots;
+  design.bushing = rescaled.bushing;
 }
 
 }  // namespace
@@ -113,10 +142,12 @@ void mnuUnit_Click(Program& program, int16_t Index) {
   try {
     RescaleDesignLengths(design, UnitConversionFactor(design.units, unit));
     design.units = unit;
+    const DesignRecord rescaled = design;
     program.design = std::move(design);
     program.mainState = std::move(state);
     RewriteLengthFields(program);
     RecomputePages(program);
+    KeepRescaledLengths(program.design, rescaled);
   } catch (...) {
     program.design = designBefore;
     program.mainState = stateBefore;

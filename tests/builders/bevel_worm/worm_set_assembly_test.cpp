@@ -1,5 +1,7 @@
-// Create on the worm page with "Create assembly" ticked: the worm and the
-// gear it builds are saved beside their assembly, and the placed solids mesh.
+// Create on the worm page with "Create assembly" ticked, in a program loaded
+// as the add-in loads it: the worm and the gear it builds are saved beside
+// their assembly in the document folder the designer chose in the options,
+// and the placed solids mesh.
 // A two-start worm of 8 diametral pitch, 1 in pitch diameter, on a 16-tooth
 // gear: gear pitch diameter 16 / 8 = 2 in, so the centre distance is
 // (1 + 2) / 2 = 1.5 in.
@@ -22,7 +24,6 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "builders/bevel_worm/worm_assembly.h"
-#include "builders/spur/spur_bench.h"
 #include "platform/cad/application.h"
 #include "platform/cad/assembly.h"
 #include "platform/cad/document.h"
@@ -31,6 +32,8 @@
 #include "platform/cad/solid.h"
 #include "support/designer_input.h"
 #include "support/temp_dir.h"
+#include "support/test_program.h"
+#include "ui/main/main_window_settings.h"
 
 namespace rovindel {
 namespace {
@@ -46,8 +49,9 @@ constexpr double kCentreDistanceInches = (1.0 + kTeeth / kDiametralPitch) / 2;
 constexpr double kMostCommonFractionOfATooth = 0.04;  // about 0.021 measured
 
 struct Made {
-  std::unique_ptr<testing::SpurBench> bench;
-  testing::TempDir folder;
+  testing::TempDir documents;  // the designer's
+  std::filesystem::path folder;  // the document folder chosen in the options
+  std::unique_ptr<testing::TestProgram> t;
   WormSetNames names;
   const cad::Document* assembly = nullptr;
   std::string axis;  // the host's first axis
@@ -58,26 +62,34 @@ struct Made {
 const Made& Build() {
   static Made* made = [] {
     auto* m = new Made;
-    m->bench = std::make_unique<testing::SpurBench>(" 3");
-    testing::SpurBench& t = *m->bench;
-    t.services().cad().SetDataFolder(m->folder.path());
-    MainWindowControls& w = t.window();
+    m->folder = m->documents / "worm sets";
+    std::filesystem::create_directories(m->folder);
+    m->t = std::make_unique<testing::TestProgram>(
+        [m](ProgramServices& s) { s.documentsFolder = m->documents.path(); });
+    testing::TestProgram& t = *m->t;
+    SaveSetting(*t, "RV Units", " 3");
+    LoadMainWindowWithCommands(*t);
+    t.modal().OnModal("frmOptions", [&t, m](forms::Form&) {
+      testing::Enter(t->options.txtDocumentFolder, m->folder.string());
+      t->options.cmdOK.UserClicks();
+    });
+    MainWindowControls& w = t->main;
+    w.Options.UserClicks();
     w.SSTab1.UserSelectsTab(kWormPage);
-    t.Choose(w.cmbDiametralModule, "Diametral pitches");
-    t.Choose(w.cmbWormDiametralPitch, "8.0 Diametral Pitch");
+    testing::Choose(w.cmbDiametralModule, "Diametral pitches");
+    testing::Choose(w.cmbWormDiametralPitch, "8.0 Diametral Pitch");
     testing::Enter(w.txtWormThreads, "2");
     testing::Enter(w.txtWorm(0), std::to_string(kTeeth));
     testing::Enter(w.txtWorm(9), "1");
     w.optWormCreate(0).UserClicks();
     w.chkCreateCircularPattern(kWormPage).SetValue(forms::kChecked);
     w.txtTeethToDraw(kWormPage).SetText(std::to_string(kTeeth));
-    w.chkCreateAssembly(kWormPage).SetValue(forms::kChecked);
-    AttachCreateCommand(t.program(), AvailableCreateBuilders());
+    w.chkCreateAssembly(kWormPage).UserClicks();
     w.cmdDraw.UserClicks();
-    m->worm = t.program().design.worm;
+    m->worm = t->design.worm;
     m->names = NamesOfWormSet(m->worm);
-    m->axis = t.program().hostNames.strHostAxis1;
-    const cad::Document* active = t.services().cad().ActiveDoc();
+    m->axis = t->hostNames.strHostAxis1;
+    const cad::Document* active = t.cad().ActiveDoc();
     if (active != nullptr && active->GetType() == static_cast<int>(cad::DocumentType::Assembly)) m->assembly = active;
     return m;
   }();
@@ -87,13 +99,13 @@ const Made& Build() {
 TEST(WormSetAssembly, NamesTwoFinishedPartFilesSavedBesideIt) {
   const Made& m = Build();
   ASSERT_NE(m.assembly, nullptr) << "Create made no assembly";
-  const std::filesystem::path path = m.folder.path() / (m.names.assembly + ".json");
+  const std::filesystem::path path = m.folder / (m.names.assembly + ".json");
   ASSERT_TRUE(std::filesystem::exists(path));
   std::ifstream in(path);
   const auto file = nlohmann::json::parse(in);
   ASSERT_EQ(file["components"].size(), 2u);
   for (const auto& component : file["components"]) {
-    const std::filesystem::path part = m.folder.path() / component["file"].get<std::string>();
+    const std::filesystem::path part = m.folder / component["file"].get<std::string>();
     ASSERT_TRUE(std::filesystem::exists(part)) << part;
     // Saved after Create finished it: the property set is in the file.
     EXPECT_FALSE(cad::LoadDocument(part)->CustomInfo("ProductType").empty()) << part;
@@ -120,7 +132,7 @@ TEST(WormSetAssembly, AxesCrossSquareACentreDistanceApart) {
 TEST(WormSetAssembly, PlacedWormAndGearHardlyOverlap) {
   const Made& m = Build();
   ASSERT_NE(m.assembly, nullptr);
-  const std::filesystem::path step = m.folder.path() / (m.names.assembly + ".step");
+  const std::filesystem::path step = m.folder / (m.names.assembly + ".step");
   cad::SaveAssemblyStep(cad::PlacedParts(*m.assembly), step, m.names.assembly);
   STEPControl_Reader reader;
   ASSERT_EQ(reader.ReadFile(step.c_str()), IFSelect_RetDone);

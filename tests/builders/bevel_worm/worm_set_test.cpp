@@ -91,8 +91,8 @@ struct Built {
 };
 
 // Each configuration is built once for the whole program; the host and its
-// parts are kept with it. The test runner starts a program for each test, so
-// a test builds only the members it measures.
+// parts are kept with it, so a test builds only the members it measures and
+// each member serves every test that measures it.
 const Built& Build(const Config& c) {
   static std::map<std::string, Built> parts;
   auto found = parts.find(c.name);
@@ -699,13 +699,12 @@ TEST(WormSetBuild, AGearPartWithoutPlanesEndsTheCommand) {
   AttachCreateCommand(t.program(), AvailableCreateBuilders());
   t.window().cmdDraw.UserClicks();
   t.services().messageBoxes().VerifyAllShown();
-  const BuiltParts& parts = t.program().builtParts;
-  ASSERT_EQ(parts.size(), 1u);
-  EXPECT_EQ(parts[0].member, "worm");
-  EXPECT_EQ(cad::CheckSolid(*parts[0].document).solids, 1);
+  // The worm was finished, but a command that ended early built no part.
+  EXPECT_TRUE(t.program().builtParts.empty());
   // The gear's build never began.
   EXPECT_EQ(t.program().design.worm.WormCreate, 1);
   ASSERT_EQ(host.Documents().size(), 2u);
+  EXPECT_EQ(cad::CheckSolid(*host.Documents().front()).solids, 1);
   EXPECT_TRUE(host.Documents().back()->Features().empty());
 }
 
@@ -714,7 +713,7 @@ TEST(WormSetBuild, AGearPartWithoutPlanesEndsTheCommand) {
 TEST(WormSetBuild, ATickedAssemblyBoxAfterOneMemberBuildsThePartAndNoAssembly) {
   SpurBench t(" 3");
   testing::TempDir folder;
-  t.services().cad().SetDataFolder(folder.path());
+  t.services().cad().SetDocumentFolder(folder.path());
   DesignWorm(t, {"", 1, "Right Hand"});
   t.window().chkCreateAssembly(5).SetValue(forms::kChecked);
   t.services().messageBoxes().Expect(

@@ -206,7 +206,7 @@ TEST(ToothPattern, SpiralBevelGearsArePatternedByHandOnTheExtensionFormOnly) {
     program->design.bevel.BevelNumberOfTeeth = {0, 15, 30};
     program->design.bevel.BevelTeethToDraw = {0, 15, 30};
     if (extension)
-      program.messageBoxes().Expect("This version of SolidWorks requires patterning the tooth cut manually.",
+      program.messageBoxes().Expect("This version of the CAD session requires patterning the tooth cut manually.",
                                     forms::msgbox::Information, forms::msgbox::Ok);
     const int rebuilds = doc.RebuildCount();
     Pattern_Tooth(*program);

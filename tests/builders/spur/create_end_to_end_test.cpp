@@ -16,6 +16,7 @@
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
+#include "builders/spur/spline_point_export.h"
 #include "platform/cad/application.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/invariants.h"
@@ -219,8 +220,7 @@ TEST_P(CreateOnTheSpurPage, BuildsThePartInTheHost) {
   const Build& b = GetParam();
   // The hobbed tooth asks, each time, whether to write its spline points.
   if (b.method == 0 && b.kind != Kind::Internal && b.kind != Kind::Rack)
-    t.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
-                                       forms::msgbox::No);
+    t.services().messageBoxes().Expect(kSplinePointQuestion, forms::msgbox::No);
   Click();
 
   cad::Document* part = t.services().cad().ActiveDoc();

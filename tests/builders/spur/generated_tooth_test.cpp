@@ -27,7 +27,9 @@ using forms::msgbox::No;
 using forms::msgbox::Yes;
 using testing::SpurBench;
 
-constexpr const char* kExportQuestion = "Would you like to create an excel sheet with spline point data?";
+constexpr const char* kExportQuestion =
+    "Would you like to create an excel sheet with spline point data?\r\r"
+    "Cancel does not stop the work: like No, it goes on drawing the tooth without the sheet.";
 
 TEST(SplineTolerance, AFourThousandthOfThePitchScaledByThePrecision) {
   EXPECT_DOUBLE_EQ(SplineTolerance(10, 0), 1.0 / 40000);

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "addin/available_builders.h"
+#include "builders/spur/spline_point_export.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/invariants.h"
@@ -50,7 +51,7 @@ class InformationWindowCreate : public ::testing::Test {
   }
   void Create() {
     // A hobbed tooth asks whether to write its spline points.
-    t.messageBoxes().Expect("Would you like to create an excel sheet with spline point data?", forms::msgbox::No);
+    t.messageBoxes().Expect(kSplinePointQuestion, forms::msgbox::No);
     p().main.cmdDraw.UserClicks();
   }
   testing::TestProgram t;

@@ -13,6 +13,7 @@
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
+#include "builders/spur/spline_point_export.h"
 #include "platform/cad/solid.h"
 #include "spur_bench.h"
 #include "support/closed_mesh.h"
@@ -54,8 +55,7 @@ TEST(LargeHobbedGearMesh, StraysFromTheSolidByASmallShareOfTheToothThickness) {
   t.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
   t.Teeth(300, 18);
   t.spur().FilletRadius[2] = 0;
-  t.services().messageBoxes().Expect("Would you like to create an excel sheet with spline point data?",
-                                     forms::msgbox::No);
+  t.services().messageBoxes().Expect(kSplinePointQuestion, forms::msgbox::No);
   AttachCreateCommand(t.program(), AvailableCreateBuilders());
   t.window().cmdDraw.UserClicks();
   const cad::Document* part = t.services().cad().ActiveDoc();

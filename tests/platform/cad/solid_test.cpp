@@ -28,8 +28,10 @@
 #include "platform/cad/application.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
+#include "support/faulty_body.h"
 #include "support/runtime_error.h"
 #include "support/scoped_environment.h"
+#include "support/temp_dir.h"
 
 namespace rovindel::cad {
 namespace {
@@ -730,6 +732,41 @@ TEST_F(Solids, PartWithoutBodyHasNothingToSave) {
   EXPECT_FALSE(CheckPartSolid(doc).empty());
   EXPECT_EQ(ErrorNumber([&] { SaveStep(doc, "never.step", "x"); }), 91);
   EXPECT_FALSE(std::filesystem::exists("never.step"));
+}
+
+// A body that came apart, or that the kernel finds faulty, is named as
+// such, and the quick check agrees with the whole one.
+TEST_F(Solids, ABodyThatIsNotOneValidSolidIsNamedByTheQuickCheck) {
+  Disc(doc);
+  EXPECT_TRUE(CheckOneValidSolid(doc).empty());
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCircle(3 * kRadius, 0, 0, 4 * kRadius, 0, 0);
+  ASSERT_NE(doc.FeatureExtrusion(true, false, false, 6, 0, kThickness, 0, false, false, false, false, 0, 0, false, false),
+            nullptr);
+  EXPECT_EQ(CheckOneValidSolid(doc), std::vector<std::string>{"the body is 2 solids, not one"});
+  EXPECT_EQ(CheckPartSolid(doc).front(), "the body is 2 solids, not one");
+
+  Document& turned = *app.NewPart();
+  Disc(turned);
+  testing::TurnAFaceOfTheBody(turned);
+  EXPECT_EQ(CheckOneValidSolid(turned), std::vector<std::string>{"the body fails the kernel's check"});
+}
+
+// No STEP file without a solid in it: a body that holds none is refused by
+// the writer itself, before anything is written, and an earlier file stays.
+TEST_F(Solids, TheStepWriterRefusesABodyThatHoldsNoSolid) {
+  const testing::TempDir dir;
+  const std::filesystem::path file = dir / "part.step";
+  Disc(doc);
+  SaveStep(doc, file, "part");
+  const std::string earlier = ReadWhole(file);
+  testing::EmptyTheBody(doc);
+  EXPECT_EQ(ErrorNumber([&] { SaveStep(doc, file, "part"); }), 91);
+  EXPECT_EQ(ErrorNumber([&] { SaveAssemblyStep({{&doc, "part", Frame{}}}, dir / "set.step", "set"); }), 91);
+  EXPECT_EQ(ReadWhole(file), earlier);
+  EXPECT_FALSE(std::filesystem::exists(dir / "set.step"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -115,18 +115,21 @@ std::string ReadAll(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(XlsxApplication, SavesAWholeXlsxBesideEarlierFilesAndHandsItToTheShell) {
+TEST(XlsxApplication, SavesAWholeXlsxBesideEarlierFilesInTheFolderOfTheMoment) {
   testing::TempDir dir;
-  const std::filesystem::path folder = dir / "sheets";
+  std::filesystem::path folder = dir / "elsewhere";
+  XlsxApplication app([&folder] { return folder; });
+  folder = dir / "sheets";
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "Book1.xlsx") << "the designer's own file";
-  std::vector<std::filesystem::path> opened;
-  XlsxApplication app(folder, [&](const std::filesystem::path& p) { opened.push_back(p); });
   Worksheet& sheet = app.AddWorkbook().Worksheets("Sheet1");
   sheet.SetRangeValues("A1:B2", {{0.5, -1.25}, {std::string("tip"), 3.0}});
   app.SetVisible(true);
 
+  const std::vector<std::filesystem::path> opened = app.TakeSavedFiles();
   ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(app.TakeSavedFiles().empty()) << "each file is given once";
+  EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere"));
   EXPECT_EQ(opened[0], folder / "Book1 (2).xlsx");
   EXPECT_EQ(ReadAll(folder / "Book1.xlsx"), "the designer's own file");
   EXPECT_FALSE(std::filesystem::exists(folder / "Book1 (2).xlsx.tmp"));

@@ -226,13 +226,14 @@ TEST(Xlsx, DamagedPartsOfASoundArchiveAreNamed) {
 TEST(XlsxApplication, AWorkbookThatGainsASheetIsSavedAgainOverItsOwnFile) {
   testing::TempDir dir;
   std::vector<fs::path> opened;
-  XlsxApplication app(dir.path(), [&](const fs::path& p) { opened.push_back(p); });
+  XlsxApplication app(dir.path());
   Workbook& book = app.AddWorkbook();
   book.ActiveSheet().SetCell(1, 1, 1.0);
-  app.SetVisible(true);
-  app.SetVisible(true);
-  book.AddWorksheet().SetCell(1, 1, 2.0);
-  app.SetVisible(true);
+  for (int shown = 0; shown < 3; ++shown) {
+    if (shown == 2) book.AddWorksheet().SetCell(1, 1, 2.0);
+    app.SetVisible(true);
+    for (const fs::path& file : app.TakeSavedFiles()) opened.push_back(file);
+  }
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0], opened[1]);
   const Workbook read = ReadXlsx(opened[1]);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -120,6 +122,50 @@ TEST_F(AnnotationsTest, InsertPutsTheChosenKindsNoteWithThePrefixIntoTheActivePa
   ASSERT_EQ(part->Notes().size(), 1u);
   EXPECT_EQ(part->Notes()[0].text, "INVOLUTE SPUR GEAR DATA\r\n$PRP:\"a.ToothProportions\"\r\n" + first +
                                        ":  $PRP:\"a." + first + "\"");
+}
+
+// Every option as the window shows it: value, list choice and text.
+std::map<std::string, std::string> OptionsShown(const OptionsWindowControls& o) {
+  std::map<std::string, std::string> shown;
+  for (const forms::Control* c : o.Controls())
+    shown[c->FullName()] = std::to_string(c->Value()) + " " + std::to_string(c->ListIndex()) + " " + c->Text();
+  return shown;
+}
+
+TEST_F(AnnotationsTest, EveryKindsNoteLeavesTheOptionsAsTheStoreHoldsThem) {
+  // The internal spline's corner-clearance and class rows are chosen, the
+  // external spline's chamfer row is not: the external note shows the
+  // internal choice, and the external box keeps its own.
+  for (const char* row : {"Corner Clearance", "Quality Class"}) Store(row, "True", "SplineInternal");
+  for (const char* row : {"Chamfer Height", "Quality Class"}) Store(row, "False", "SplineExternal");
+  Open();
+  cad::Document* part = services().cad().NewPart();
+  const std::map<std::string, std::string> before = OptionsShown(options());
+  const std::vector<std::string> kinds = {"Spur Gear",      "Helical Gear",   "Bevel Gear",
+                                          "Chain Sprocket", "Gear Belt Pulley", "V Belt Pulley",
+                                          "Worm Gear",      "Internal Spline", "External Spline"};
+  for (const std::string& kind : kinds) {
+    // A choice the designer did not save goes with the note, as with Cancel.
+    options().chkSpur(1).SetValue(forms::kChecked);
+    OpenFromPage(options_page::kSpur, [&kind](AnnotationsWindowControls& a) {
+      if (a.chkUpperCase.Value() == forms::kChecked) a.chkUpperCase.UserClicks();
+      testing::Choose(a.cmbAvailableParts, kind);
+      a.cmdFinish.UserClicks();
+      a.cmdCancel.UserClicks();
+    });
+    EXPECT_TRUE(options().IsLoaded()) << kind;
+    EXPECT_FALSE(options().IsVisible()) << kind;
+    EXPECT_EQ(OptionsShown(options()), before) << kind;
+  }
+  ASSERT_EQ(part->Notes().size(), kinds.size());
+  const std::string& external = part->Notes().back().text;
+  EXPECT_NE(external.find("\r\nChamfer Height:  $PRP:\"Chamfer Height\""), std::string::npos) << external;
+  EXPECT_NE(external.find("\r\nQuality Class:  $PRP:\"Quality Class\""), std::string::npos) << external;
+
+  // OK then stores the options as they were.
+  options().cmdOK.UserClicks();
+  EXPECT_EQ(Stored("Chamfer Height", "SplineExternal"), "False");
+  EXPECT_EQ(Stored("Quality Class", "SplineExternal"), "False");
 }
 
 }  // namespace

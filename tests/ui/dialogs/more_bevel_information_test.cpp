@@ -383,6 +383,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, "180", {}, "Please enter a shaft angle greater than 0 and less than 180 degrees."}}}),
     [](const ::testing::TestParamInfo<Example>& shown) { return std::string(shown.param.name); });
 
+// A spiral set shows both members' values of the spiral bevel system, not
+// the straight set's: at 5 diametral pitch with 20 and 40 teeth the gear's
+// addendum is (0.46 + 0.39 (20/40)^2) / 5 = 0.1115 in and the pinion's the
+// rest of the working depth 1.7 / 5, 0.2285 in; both whole depths 1.888 / 5 =
+// 0.3776 in (the straight system's would be 2.188 / 5 + 0.002 = 0.4396 in);
+// outside diameters D + 2 a cos(pitch angle), tan(pinion pitch angle) = 1/2.
+TEST_F(BevelInformationTest, ASpiralSetShowsBothMembersOfTheSpiralSystem) {
+  Make(Set::Spiral);
+  window().txtSpiral.UserMovesFocusHere();
+  Enter(window().txtSpiral, "35");
+  const double pinionAngle = std::atan(0.5);
+  const double gearAddendum = (0.46 + 0.39 / 4) / 5, pinionAddendum = 1.7 / 5 - gearAddendum;
+  const auto inches = [](double value) { return FormatNumber(value, "##0.0000") + "in"; };
+  Group(2, [&] {
+    EXPECT_EQ(box(0).Text(), inches(8 + 2 * gearAddendum * std::sin(pinionAngle)));
+    EXPECT_EQ(box(1).Text(), inches(4 + 2 * pinionAddendum * std::cos(pinionAngle)));
+    Close();
+  });
+  Group(8, [&] {
+    EXPECT_EQ(box(0).Text(), inches(1.888 / 5));
+    EXPECT_EQ(box(1).Text(), inches(1.888 / 5));
+    Close();
+  });
+}
+
 // The addenda follow the coefficient over the pitch, each with its own
 // modification: a = k / P + x.
 TEST_F(BevelInformationTest, AddendumCoefficientSetsBothAddenda) {

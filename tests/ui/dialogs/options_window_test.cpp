@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "ui/dialogs/dialogs_fixture.h"
+#include "platform/cad/application.h"
 #include "platform/settings/settings_store.h"
+#include "support/designer_input.h"
 #include "support/failing_file_system.h"
 #include "support/temp_dir.h"
 #include "ui/dialogs/options_pages.h"
@@ -66,8 +68,8 @@ TEST_F(DialogsTest, AFreshStoreGivesTheDefaults) {
   EXPECT_EQ(o.optGearMFG(0).Value(), 1);
   EXPECT_EQ(design().spur.ManufacturingMethod, 0);
   EXPECT_EQ(program().optionValues.WormToothCreation, 0);
-  EXPECT_EQ(o.cboExcelExtension.Text(), ".xls");
-  EXPECT_EQ(o.cmbStartupOption.Text(), "Use SolidWorks version from last session");
+  EXPECT_EQ(o.cboExcelExtension.Text(), ".xlsx");
+  EXPECT_EQ(o.cmbStartupOption.Text(), "Use CAD version from last session");
   EXPECT_EQ(o.Width.Get(), 7600);
   EXPECT_EQ(o.SSTab1.Tab(), 0);
   EXPECT_TRUE(o.cmdApply.Visible.Get());
@@ -454,6 +456,53 @@ TEST_F(DialogsTest, TheTemplateBrowserKeepsTheTextWhenCancelled) {
   services().dialogs().ExpectOpen("/data/templates/gear part.prtdot");
   o.cmdBrowse.UserClicks();
   EXPECT_EQ(o.txtTemplateName.Text(), "/data/templates/gear part.prtdot");
+}
+
+// The document folder, where the worm set's files go, and the workbook
+// folder start in the designer's documents; each takes the full path of an
+// existing folder, is in force at once and is kept by OK for the next session.
+TEST(OptionFolders, StartInTheDocumentsAndTakeAnExistingFolderKeptForTheNextSession) {
+  TempDir dir;
+  const std::filesystem::path documents = dir / "documents", projects = dir / "projects", sheets = dir / "sheets";
+  for (const std::filesystem::path& f : {documents, projects, sheets}) std::filesystem::create_directories(f);
+  TestProgram t([&](ProgramServices& s) { s.documentsFolder = documents; });
+  AttachOptionsWindow(*t);
+  LoadMainWindow(*t);
+  OptionsWindowControls& o = t->options;
+  EXPECT_EQ(o.txtDocumentFolder.Text(), documents.string());
+  EXPECT_EQ(o.txtWorkbookFolder.Text(), (documents / "Rovindel").string());
+  EXPECT_EQ(t.cad().DocumentFolder(), documents);
+  // Left unchanged, the workbook folder is taken though it is made only
+  // when first written to.
+  o.txtWorkbookFolder.UserPressesKey(forms::kKeyReturn);
+
+  for (const std::string& refused : {(dir / "missing").string(), std::string("projects")}) {
+    t.messageBoxes().Expect("The folder \"" + refused + "\" does not exist. Give the full path of a folder that does.",
+                            forms::msgbox::Exclamation, forms::msgbox::Ok);
+    testing::Enter(o.txtDocumentFolder, refused);
+    t.messageBoxes().VerifyAllShown();
+    EXPECT_EQ(o.txtDocumentFolder.Text(), documents.string()) << refused;
+    EXPECT_EQ(t.cad().DocumentFolder(), documents) << refused;
+  }
+  testing::Enter(o.txtDocumentFolder, projects.string());
+  testing::Enter(o.txtWorkbookFolder, sheets.string());
+  EXPECT_EQ(t.cad().DocumentFolder(), projects);
+  o.cmdOK.UserClicks();
+  EXPECT_EQ(SettingText(ReadSetting(*t, "Document Folder")), projects.string());
+  EXPECT_EQ(SettingText(ReadSetting(*t, "Workbook Folder")), sheets.string());
+
+  cad::Application nextHost;
+  Program next(ProgramServices{.settings = t.settings(),
+                               .cad = &nextHost,
+                               .messageBoxes = &t.messageBoxes(),
+                               .dialogs = &t.dialogs(),
+                               .windows = &t.modal(),
+                               .documentsFolder = documents});
+  AttachOptionsWindow(next);
+  LoadMainWindow(next);
+  EXPECT_EQ(next.options.txtDocumentFolder.Text(), projects.string());
+  EXPECT_EQ(next.options.txtWorkbookFolder.Text(), sheets.string());
+  EXPECT_EQ(nextHost.DocumentFolder(), projects);
 }
 
 TEST_F(DialogsTest, AfterCancelTheBuildersSeeTheStoredSettings) {

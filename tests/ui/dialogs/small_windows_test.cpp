@@ -84,7 +84,7 @@ TEST_F(DialogsTest, TheSplashWindowShowsTheVersionAndTheMainWindowsLoadUnloadsIt
   AttachSplashWindow(program());
   program().splash.Load();
   EXPECT_EQ(program().splash.lblVersion.Caption(), SplashVersionLine(BuildVersion()));
-  EXPECT_EQ(program().splash.lblForSolid.Caption(), "For SolidWorks");
+  EXPECT_EQ(program().splash.lblForSolid.Caption(), "For the Rovindel CAD session");
   EXPECT_TRUE(program().splash.Animation1.Visible.Get());
   Open();
   EXPECT_FALSE(program().splash.IsLoaded());

@@ -54,7 +54,10 @@ class UpdateCheckTest : public ::testing::Test {
   UpdateCheckTest()
       : t_([this](ProgramServices& s) {
           s.download = &download_;
-          s.shellOpen = [this](const std::string& target) { opened_.push_back(target); };
+          s.shellOpen = [this](const std::string& target) {
+            opened_.push_back(target);
+            return true;
+          };
         }) {
     SaveSetting(*t_, kVersionAddressSetting, server_.Address());
   }

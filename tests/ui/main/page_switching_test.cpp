@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "main_window_fixture.h"
+#include "page_formulas/mounting_services.h"
 
 namespace rovindel {
 namespace {
 
 using testing::MainWindowTest;
 
+constexpr int kSpurPage = 0;
+constexpr int kBevelPage = 1;
+constexpr int kSprocketPage = 2;
 constexpr int kMountingPage = 7;
 
 class PageSwitchingTest : public MainWindowTest {
@@ -133,6 +140,122 @@ TEST_F(PageSwitchingTest, PartsWithoutHubsLockTheHubAndBoreBoxes) {
   EXPECT_FALSE(w.chkHub(1).Enabled.Get());
   EXPECT_TRUE(w.txtFillet.Locked.Get());
   EXPECT_TRUE(w.txtBore(2).Locked.Get());
+}
+
+// What the mounting page shows of a part, and what the design holds for it.
+struct MountingShown {
+  int style;
+  std::string bore1, bore2;
+  int setScrew;
+  int hub1;
+  bool operator==(const MountingShown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const MountingShown& m) {
+  return out << "style " << m.style << ", bores " << m.bore1 << " " << m.bore2 << ", set screw " << m.setScrew
+             << ", hub " << m.hub1;
+}
+
+class MountingAcrossPagesTest : public PageSwitchingTest {
+ protected:
+  MainWindowControls& w() { return window(); }
+  // The designer gives the part of `page` its mounting on the mounting page;
+  // bore box 1 is a pinion's, 2 a gear's.
+  void Mount(int page, const char* style, int boreBox, const char* bore, bool setScrew, bool hub) {
+    OpenMountingFrom(page);
+    Choose(w().cmbKeySeat, style);
+    testing::Enter(w().txtBore(boreBox), bore);
+    if ((w().chkSetScrew.Value() == forms::kChecked) != setScrew) w().chkSetScrew.UserClicks();
+    if ((w().chkHub(1).Value() == forms::kChecked) != hub) w().chkHub(1).UserClicks();
+  }
+  MountingShown Shown() {
+    return {w().cmbKeySeat.ListIndex(), w().txtBore(1).Text(), w().txtBore(2).Text(), w().chkSetScrew.Value(),
+            w().chkHub(1).Value()};
+  }
+  // The spur page's members and the bevel page's each switched by their
+  // buttons until the member wanted is shown.
+  void SpurGear(bool gear) {
+    w().SSTab1.UserSelectsTab(kSpurPage);
+    if (design().active.blnGearActive != gear) w().cmdGearActive.UserClicks();
+  }
+  void BevelGear(bool gear) {
+    w().SSTab1.UserSelectsTab(kBevelPage);
+    if (design().active.blnBevelGearActive != gear) w().cmdBevelGearActive.UserClicks();
+  }
+};
+
+TEST_F(MountingAcrossPagesTest, AMountingChoiceSurvivesEveryPageAndMemberSwitch) {
+  // Each part its own mounting: the spur gear keyed in a 0.75 in bore with a
+  // set screw and a hub, its pinion a plain bore, the bevel gear a British
+  // keyway, the sprocket none.
+  SpurGear(true);
+  Mount(kSpurPage, "ANSI standard square keyway", 2, "0.75", true, true);
+  SpurGear(false);
+  Mount(kSpurPage, "None", 1, "0.5", false, false);
+  BevelGear(true);
+  Mount(kBevelPage, "British standard (metric) keyway", 2, "1.25", false, false);
+  const MountingShown spurGear{1, "0.5000in", "0.7500in", 1, 1}, spurPinion{0, "0.5000in", "0.7500in", 0, 0},
+      bevelGear{3, "0.0000in", "1.2500in", 0, 0};
+  ASSERT_EQ(Shown(), bevelGear);
+
+  struct Walk {
+    const char* name;
+    std::function<void()> steps;
+  };
+  const std::vector<Walk> walks = {
+      {"spur, bevel, mounting, spur",
+       [&] {
+         SpurGear(true);
+         OpenMountingFrom(kBevelPage);
+       }},
+      {"spur, then the bevel page's members switched", [&] {
+         SpurGear(true);
+         BevelGear(false);
+         BevelGear(true);
+       }},
+      {"the spur page's members switched, then the bevel page's",
+       [&] {
+         SpurGear(false);
+         SpurGear(true);
+         BevelGear(false);
+         BevelGear(true);
+       }},
+      {"sprocket, mounting, bevel, spur", [&] {
+         OpenMountingFrom(kSprocketPage);
+         BevelGear(true);
+         SpurGear(true);
+       }},
+      // Create loads the mounting of the part it builds, here the spur gear
+      // with the bevel page the one last left.
+      {"bevel, spur, then Create's load", [&] {
+         BevelGear(true);
+         SpurGear(true);
+         for (int16_t side : {2, 1}) SetMountingValues(program(), kSpurPage, side);
+         const CurrentMounting& built = design().mounting;
+         EXPECT_EQ(built.MountingStyle, 1) << "the spur gear is built keyed";
+         EXPECT_DOUBLE_EQ(built.BoreDiameter, 0.75);
+       }},
+  };
+  for (const Walk& walk : walks) {
+    walk.steps();
+    SpurGear(true);
+    OpenMountingFrom(kSpurPage);
+    EXPECT_EQ(Shown(), spurGear) << walk.name;
+    SpurGear(false);
+    OpenMountingFrom(kSpurPage);
+    EXPECT_EQ(Shown(), spurPinion) << walk.name;
+    BevelGear(true);
+    OpenMountingFrom(kBevelPage);
+    EXPECT_EQ(Shown(), bevelGear) << walk.name;
+    EXPECT_EQ(design().mountingSlots.SprocketMountingStyle, 0) << walk.name;
+  }
+  // The values Create takes for the spur gear are its own.
+  const MountingSlots& slots = design().mountingSlots;
+  EXPECT_EQ(slots.SpurGearMountingStyle, 1);
+  EXPECT_EQ(slots.SpurGearSetScrew, 1);
+  EXPECT_DOUBLE_EQ(slots.SpurGearBore, 0.75);
+  EXPECT_EQ(slots.SpurPinionMountingStyle, 0);
+  EXPECT_EQ(slots.BevelGearMountingStyle, 3);
 }
 
 TEST_F(PageSwitchingTest, TheBevelReadoutHidesWhenTheMouseLeavesThePicture) {

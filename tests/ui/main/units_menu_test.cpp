@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "main_window_fixture.h"
 #include "page_formulas/number_entry.h"
 #include "records/main_window_page.h"
+#include "support/number_format.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -145,6 +147,57 @@ TEST_F(UnitsMenuTest, EveryLengthComesBackWithinTheShownDecimalsAndNothingElseMo
       ExpectScaled(inches, Now(), 1, trip.rounding, std::string(d.name) + " and back");
     }
   }
+}
+
+// A special chain's sprocket is the same sprocket in millimetres: the chain
+// the designer typed, and the pitch circle through its roller centres,
+// p / sin(180 deg / N), on the page and in the record Create builds from.
+TEST_F(UnitsMenuTest, ASpecialChainKeepsItsLengthsInTheNewUnit) {
+  MainWindowControls& w = window();
+  w.SSTab1.UserSelectsTab(kSprocketPage);
+  Choose(w.cmbChainNumber, "Special geometry (ASA)");
+  testing::Enter(w.txtSprocket(0), "0.6");
+  testing::Enter(w.txtSprocket(2), "0.35");
+  testing::Enter(w.txtSprocket(3), "0.3");
+  testing::Enter(w.txtSprocketNumberofTeeth, "15");
+
+  w.mnuUnit(kMillimetreItem).FireClick();
+
+  const ChainData& chain = design().chain;
+  EXPECT_NEAR(chain.ChainPitch, 15.24, 1e-9);
+  EXPECT_NEAR(chain.RollerDiameter, 8.89, 1e-9);
+  EXPECT_NEAR(chain.SprocketToothWidth[chain.StrandWidthClass], 7.62, 1e-9);
+  EXPECT_EQ(w.txtSprocket(0).Text(), "15.2400mm");
+  EXPECT_EQ(w.txtSprocket(2).Text(), "8.8900mm");
+  EXPECT_EQ(w.txtSprocket(3).Text(), "7.6200mm");
+  const double pitchCircle = 15.24 / std::sin(std::numbers::pi / 15);
+  EXPECT_NEAR(chain.SprocketPitchDiameter, pitchCircle, 1e-9);
+  EXPECT_EQ(w.txtPitchDiameter(2).Text(), FormatNumber(pitchCircle, "##0.000") + "mm");
+}
+
+// A unit change is no new belt: the flange the designer chose and the widths
+// typed stay, each the same length in the new unit.
+TEST_F(UnitsMenuTest, ATimingPulleyKeepsItsFlangeAndTypedWidths) {
+  MainWindowControls& w = window();
+  w.SSTab1.UserSelectsTab(kTimingBeltPage);
+  Choose(w.cmbFlange, w.cmbFlange.List(0));
+  testing::Enter(w.txtGearBelt(1), "0.05");
+  testing::Enter(w.txtGearBelt(5), "0.75");
+  testing::Enter(w.txtGearBelt(4), "0.5");
+  const GearBeltPulley inches = design().gearBelt;
+
+  w.mnuUnit(kMillimetreItem).FireClick();
+
+  const GearBeltPulley& mm = design().gearBelt;
+  EXPECT_EQ(mm.FlangeType, inches.FlangeType);
+  EXPECT_EQ(w.cmbFlange.ListIndex(), 0);
+  EXPECT_NEAR(mm.GearBeltFlangeThickness, 0.05 * kMillimetresPerInch, 1e-9);
+  EXPECT_NEAR(mm.GearBeltPulleyWidth, 0.75 * kMillimetresPerInch, 1e-9);
+  EXPECT_NEAR(mm.GearBeltToothWidth, 0.5 * kMillimetresPerInch, 1e-9);
+  EXPECT_NEAR(mm.GearBeltPitchDiameter, inches.GearBeltPitchDiameter * kMillimetresPerInch, 1e-4);
+  EXPECT_EQ(w.txtGearBelt(1).Text(), "1.2700mm");
+  EXPECT_EQ(w.txtGearBelt(5).Text(), "19.0500mm");
+  EXPECT_EQ(w.txtGearBelt(4).Text(), "12.7000mm");
 }
 
 TEST_F(UnitsMenuTest, ABoreFieldShowingOneInchShows25Point4Millimetres) {

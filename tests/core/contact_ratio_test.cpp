@@ -5,9 +5,7 @@
 #include <cmath>
 
 #include "core/angle_functions.h"
-#include "page_formulas/contact_ratio.h"
 #include "support/runtime_error.h"
-#include "support/test_program.h"
 
 namespace rovindel {
 namespace {
@@ -39,15 +37,6 @@ TEST(ContactPath, ApproachAndRecessOfTheWorkedSet) {
   const double phi = s.phi * k;
   EXPECT_NEAR(approach, std::sqrt(1.5 * 1.5 - std::pow(s.Db2 / 2, 2)) - 1.4 * std::sin(phi), 1e-6);
   EXPECT_NEAR(recess, std::sqrt(1.0 - std::pow(s.Db1 / 2, 2)) - 0.9 * std::sin(phi), 1e-6);
-}
-
-TEST(ContactPath, IsZeroWhileTheInternalGearBoxIsTicked) {
-  const WorkedSet s;
-  testing::TestProgram program;
-  EXPECT_GT(ContactPathPinion(*program, s.phiw, s.C, s.Db1, s.Do2), 0.2);
-  program->main.chkInternal.SetValue(1);
-  EXPECT_EQ(ContactPathPinion(*program, s.phiw, s.C, s.Db1, s.Do2), 0);
-  EXPECT_EQ(ContactPathGear(*program, s.phiw, s.C, s.Db2, s.Do1), 0);
 }
 
 TEST(ContactPath, ATipCircleOfZeroSkipsTheFailingSteps) {
@@ -98,6 +87,38 @@ TEST(ContactRatio, PinionWithAnInternalGear) {
   EXPECT_GT(ratio, ContactRatioRack(20, Rb1, 1.0, 0.1, p, 0.9)) << "a ring holds more teeth in mesh than a rack";
   EXPECT_EQ(ContactRatioInternal(20, 2.1, Rb1, Rb2, Rb2 - 0.1, 1.0, p * std::cos(phi)), 0)
       << "ring tip inside its base circle";
+}
+
+TEST(ContactPath, APinionInAnInternalGear) {
+  // The same 18 in 60, and the same shifted to x1 +0.3, ring x2 +0.5, which
+  // mesh at 21.3908602763 degrees 2.1193478839 in apart; tip radii 1.03 and 2.95.
+  const double phi = 20 * k;
+  const double Rb1 = 0.9 * std::cos(phi), Rb2 = 3.0 * std::cos(phi);
+  const double pb = kPi / 10 * std::cos(phi);
+  struct Case {
+    const char* name;
+    double phiw, C, Ri2, Ro1;
+  } cases[] = {{"unshifted", 20, 2.1, 2.9, 1.0}, {"shifted", 21.3908602763, 2.1193478839, 2.95, 1.03}};
+  for (const Case& c : cases) {
+    const ContactPaths paths = InternalContactPaths(c.phiw, c.C, Rb1, Rb2, c.Ri2, c.Ro1);
+    // Textbook: both base circles touch the line of action on the same side
+    // of the pitch point, which lies rb tan(phiw) from each tangent point;
+    // the ring's tip cuts the line between its tangent point and the pitch
+    // point (approach), the pinion's beyond the pitch point (recess).
+    const double t = std::tan(c.phiw * k);
+    EXPECT_NEAR(paths.approach, Rb2 * t - std::sqrt(c.Ri2 * c.Ri2 - Rb2 * Rb2), 1e-9) << c.name;
+    EXPECT_NEAR(paths.recess, std::sqrt(c.Ro1 * c.Ro1 - Rb1 * Rb1) - Rb1 * t, 1e-9) << c.name;
+    EXPECT_NEAR(paths.approach + paths.recess, ContactRatioInternal(c.phiw, c.C, Rb1, Rb2, c.Ri2, c.Ro1, pb) * pb,
+                1e-12)
+        << c.name;
+  }
+  // The unshifted pair by its textbook contact ratio, 1.9361259638.
+  const ContactPaths unshifted = InternalContactPaths(20, 2.1, Rb1, Rb2, 2.9, 1.0);
+  EXPECT_NEAR((unshifted.approach + unshifted.recess) / pb, 1.9361259638, 1e-9);
+  // A tip inside its base circle leaves that part 0, the other as it is.
+  const ContactPaths ringInside = InternalContactPaths(20, 2.1, Rb1, Rb2, Rb2 - 0.1, 1.0);
+  EXPECT_EQ(ringInside.approach, 0);
+  EXPECT_NEAR(ringInside.recess, unshifted.recess, 1e-15);
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+#include "batch/build_interruption.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/eventfd.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace rovindel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+sigset_t InterruptingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  return set;
+}
+
+const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : "SIGTERM"; }
+
+void WriteAll(int fd, const std::string& text) {
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
+}
+
+// The build goes on writing while the folder is removed: moved aside first,
+// it is out of the build's reach, and a file the build was creating in it
+// just then is taken on a second pass. Whatever stays is a folder of a dead
+// build, which the next build removes.
+void RemoveUnfinished(const fs::path& folder) {
+  fs::path aside = folder;
+  aside += "-interrupted";
+  std::error_code ec;
+  fs::rename(folder, aside, ec);
+  const fs::path& gone = ec ? folder : aside;
+  constexpr int kPasses = 5;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    fs::remove_all(gone, ec);
+    if (!ec) return;
+  }
+}
+
+}  // namespace
+
+BuildInterruption::BuildInterruption() {
+  const sigset_t set = InterruptingSignals();
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  signals_ = ::signalfd(-1, &set, SFD_CLOEXEC);
+  stop_ = ::eventfd(0, EFD_CLOEXEC);
+  if (signals_ < 0 || stop_ < 0)
+    throw std::system_error(errno, std::generic_category(), "cannot take the interrupting signals");
+  thread_ = std::thread([this] { Wait(); });
+}
+
+BuildInterruption::~BuildInterruption() {
+  Close();
+  const uint64_t one = 1;
+  while (::write(stop_, &one, sizeof one) < 0 && errno == EINTR) {
+  }
+  thread_.join();
+  ::close(signals_);
+  ::close(stop_);
+}
+
+void BuildInterruption::Unfinished(std::optional<fs::path> folder) {
+  const std::lock_guard lock(mutex_);
+  unfinished_ = std::move(folder);
+}
+
+void BuildInterruption::Written() {
+  const std::lock_guard lock(mutex_);
+  unfinished_.reset();
+  written_ = true;
+}
+
+std::unique_lock<std::recursive_mutex> BuildInterruption::Hold() { return std::unique_lock(mutex_); }
+
+void BuildInterruption::Close() {
+  const std::lock_guard lock(mutex_);
+  closed_ = true;
+}
+
+void BuildInterruption::Wait() {
+  pollfd watched[] = {{signals_, POLLIN, 0}, {stop_, POLLIN, 0}};
+  for (;;) {
+    if (::poll(watched, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (watched[1].revents != 0) return;
+    signalfd_siginfo info{};
+    if (::read(signals_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) continue;
+    const int signal = static_cast<int>(info.ssi_signo);
+    // Waits out the files being put in place.
+    const std::lock_guard lock(mutex_);
+    if (closed_) return;
+    // The build's own complaints about its folder going away are not the
+    // reason it ends.
+    const int err = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+    if (unfinished_) RemoveUnfinished(*unfinished_);
+    WriteAll(err, std::string("rovindel: interrupted (") + SignalName(signal) + ")" +
+                      (written_ ? " after the part's files were written\n" : "; the part's files were not written\n"));
+    ::_exit(128 + signal);
+  }
+}
+
+}  // namespace rovindel

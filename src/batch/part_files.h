@@ -1,0 +1,72 @@
+// The files of one build in its output folder, changed as one set. Each file
+// is written whole into a folder of the build's own in the output folder (a
+// generation); the output folder shows every file of the design by its name
+// through a link into the design's current generation, itself a link, so
+// one rename of that link shows the new set in place of the old. Whatever
+// moment a build stops at, the folder shows one build's whole set.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/atomic_file.h"
+
+namespace rovindel {
+
+class BuildInterruption;
+
+// Makes the folder and those above it; RuntimeError 75 naming it and the
+// reason when it cannot.
+void MakeFolder(const std::filesystem::path& folder);
+
+class PartFiles {
+ public:
+  // Makes the output folder, removes what stopped builds left in it (their
+  // generations, links that name nothing), and makes this build's generation
+  // there, which no other build removes while this one runs. An interruption
+  // removes it.
+  PartFiles(std::filesystem::path folder, std::string stem, const FileSystemCalls& calls,
+            BuildInterruption* interruption = nullptr);
+  PartFiles(const PartFiles&) = delete;
+  PartFiles& operator=(const PartFiles&) = delete;
+  // Unless its files were put in place, the generation goes, and the output
+  // folder too when this build made it and it holds nothing.
+  ~PartFiles();
+
+  // A folder in the generation for what the build saves on its way (Create's
+  // documents); it goes before the files are put in place.
+  const std::filesystem::path& Scratch() const { return scratch_; }
+  // Where the file of that name is written until it is put in place.
+  std::filesystem::path Path(const std::string& name);
+  void Write(const std::string& name, std::string_view content);
+  const FileSystemCalls& Calls() const { return calls_; }
+
+  // Shows every file in the output folder in one step, each with the mode of
+  // the file it replaces, and gives their paths there. The earlier build's
+  // files of the design that this one did not write go with the step. A
+  // name that is the designer's own link to a file elsewhere has that file
+  // replaced, on its own, before the step. Fails with RuntimeError 75 naming
+  // the file and the step; the folder then shows the earlier set.
+  std::vector<std::filesystem::path> PutInPlace();
+
+ private:
+  void MakeLink(const std::filesystem::path& content, const std::filesystem::path& at);
+  std::filesystem::path Adopt(const std::vector<std::string>& names, const std::filesystem::path& current,
+                              const std::filesystem::path& shown);
+
+  std::filesystem::path folder_;
+  std::string stem_;
+  const FileSystemCalls& calls_;
+  BuildInterruption* interruption_;
+  bool madeFolder_ = false;
+  std::filesystem::path generation_;
+  std::filesystem::path scratch_;
+  int inUse_ = -1;  // the generation, locked while the build runs
+  std::vector<std::string> names_;
+  int links_ = 0;
+  bool placed_ = false;
+};
+
+}  // namespace rovindel

@@ -1,0 +1,320 @@
+// `rovindel build` as a program of its own, stopped as a designer or the
+// system stops it: killed at several moments, interrupted with Ctrl-C or a
+// polite kill, or run twice at once into one folder. Whatever happens, the
+// output folder shows one build's whole set, and nothing is left in the
+// system's temporary folder.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "batch/output_folder.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace rovindel {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using testing::BuildFolders;
+using testing::DeadLinks;
+using testing::Example;
+using testing::Names;
+using testing::ReadText;
+using testing::Shown;
+using testing::WithoutInternalId;
+using testing::WithValue;
+using testing::WriteText;
+
+// Longer than any build here takes, even under the sanitizers; a run past it
+// has hung and fails the test.
+constexpr auto kDeadline = std::chrono::seconds(100);
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::directory_iterator(folder)) entries.push_back(entry.path().filename().string());
+  return entries;
+}
+
+// One `rovindel build` run, its printout and messages kept in files, with a
+// temporary folder and a settings file of the test's own.
+class BuildProcess {
+ public:
+  BuildProcess(const std::vector<std::string>& args, const fs::path& temporary, const fs::path& log)
+      : log_(log) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string entry = *e;
+      if (!entry.starts_with("TMPDIR=") && !entry.starts_with("ROVINDEL_SETTINGS=")) env.push_back(entry);
+    }
+    env.push_back("TMPDIR=" + temporary.string());
+    env.push_back("ROVINDEL_SETTINGS=" + (temporary.parent_path() / "no-settings.ini").string());
+    std::vector<std::string> argv = {ROVINDEL_PROGRAM, "build"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> argp, envp;
+    for (std::string& a : argv) argp.push_back(a.data());
+    argp.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string out = log.string() + ".out", err = log.string() + ".err";
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (posix_spawn(&pid_, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_GT(pid_, 0) << "cannot start " << ROVINDEL_PROGRAM;
+  }
+  BuildProcess(const BuildProcess&) = delete;
+  BuildProcess& operator=(const BuildProcess&) = delete;
+  ~BuildProcess() {
+    if (pid_ > 0 && !status_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // Waits until the condition holds while the build runs; false when the
+  // build ended first or the deadline passed.
+  bool RunsUntil(const std::function<bool()>& condition) {
+    const auto deadline = Clock::now() + kDeadline;
+    while (Clock::now() < deadline) {
+      if (condition()) return true;
+      if (Ended()) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "the moment never came";
+    return false;
+  }
+
+  void Signal(int signal) const { ::kill(pid_, signal); }
+
+  // The wait status once the build has ended; a build past the deadline is
+  // killed and fails the test.
+  int Status() {
+    if (status_) return *status_;
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    pollfd ended{fd, POLLIN, 0};
+    const bool done = fd >= 0 && ::poll(&ended, 1, static_cast<int>(std::chrono::milliseconds(kDeadline).count())) == 1;
+    if (fd >= 0) ::close(fd);
+    if (!done) {
+      ADD_FAILURE() << "the build did not end in time";
+      ::kill(pid_, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    status_ = status;
+    return status;
+  }
+
+  std::string Out() const { return ReadText(log_.string() + ".out"); }
+  std::string Err() const { return ReadText(log_.string() + ".err"); }
+
+ private:
+  bool Ended() {
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    status_ = status;
+    return true;
+  }
+
+  fs::path log_;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+class BuildProcessTest : public ::testing::Test {
+ protected:
+  BuildProcessTest() { fs::create_directory(temporary_); }
+
+  // A whole build, as the earlier build a case starts from.
+  void BuildWhole(const std::vector<std::string>& args) {
+    BuildProcess build(args, temporary_, dir_ / "whole");
+    const int status = build.Status();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << build.Err();
+  }
+
+  // The output folder a case starts from: a copy of the earlier build's.
+  fs::path StartFrom(const fs::path& earlier, const std::string& name) {
+    const fs::path out = dir_ / name;
+    fs::copy(earlier, out, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    return out;
+  }
+
+  // The moment a build has made its own folder in `out`, and the moments it
+  // has written a file of the kind there, or saved one in its scratch.
+  static std::function<bool()> FolderMade(const fs::path& out) {
+    const std::set<fs::path> before = BuildFolders(out);
+    return [out, before] { return NewFolder(out, before).has_value(); };
+  }
+  static std::function<bool()> Holds(const fs::path& out, const std::string& within, const std::string& extension) {
+    const std::set<fs::path> before = BuildFolders(out);
+    return [out, before, within, extension] {
+      const auto folder = NewFolder(out, before);
+      std::error_code ec;
+      if (!folder) return false;
+      for (auto it = fs::directory_iterator(*folder / within, ec); !ec && it != fs::directory_iterator();
+           it.increment(ec))
+        if (it->path().extension() == extension) return true;
+      return false;
+    };
+  }
+
+  testing::TempDir dir_;
+  fs::path temporary_ = dir_ / "tmp";
+
+ private:
+  static std::optional<fs::path> NewFolder(const fs::path& out, const std::set<fs::path>& before) {
+    for (const fs::path& folder : BuildFolders(out))
+      if (!before.count(folder)) return folder;
+    return std::nullopt;
+  }
+};
+
+TEST_F(BuildProcessTest, AKilledBuildLeavesNothingInTheTemporaryFolderAndTheFolderShowsTheEarlierSet) {
+  const fs::path gear = dir_ / "gear.rvd";
+  WriteText(gear, Example("spur_gear.rvd"));
+  const fs::path earlier = dir_ / "earlier";
+  BuildWhole({gear.string(), "--out", earlier.string()});
+  const std::map<std::string, std::string> shown = Shown(earlier);
+  ASSERT_FALSE(shown.empty());
+  WriteText(gear, WithValue(Example("spur_gear.rvd"), "Gear Number of Teeth", " 41 "));
+  const fs::path worm = dir_ / "worm.rvd";
+  WriteText(worm, Example("worm_set.rvd"));
+
+  struct Case {
+    const char* moment;
+    std::vector<std::string> args;
+    std::function<std::function<bool()>(const fs::path&)> when;
+  };
+  const Case cases[] = {
+      {"its folder is made", {gear.string(), "--stl"}, FolderMade},
+      {"the part is written there", {gear.string(), "--stl"},
+       [](const fs::path& out) { return Holds(out, "", ".json"); }},
+      {"the worm set's documents are saved there", {worm.string(), "--assembly"},
+       [](const fs::path& out) { return Holds(out, ".scratch", ".json"); }},
+  };
+  int started = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moment);
+    const fs::path out = StartFrom(earlier, "out" + std::to_string(++started));
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--out", out.string()});
+    BuildProcess build(args, temporary_, dir_ / "killed");
+    ASSERT_TRUE(build.RunsUntil(c.when(out))) << build.Err();
+    build.Signal(SIGKILL);
+    const int status = build.Status();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(Entries(temporary_).empty()) << Entries(temporary_).front();
+    EXPECT_TRUE(Shown(out) == shown) << "the earlier set is not shown whole";
+  }
+
+  // The next build clears away what the killed one left.
+  const fs::path out = dir_ / "out1";
+  BuildWhole({gear.string(), "--out", out.string()});
+  EXPECT_EQ(BuildFolders(out).size(), 1u);
+  EXPECT_EQ(DeadLinks(out), 0);
+  EXPECT_NE(Shown(out), shown);
+  EXPECT_TRUE(Entries(temporary_).empty());
+}
+
+TEST_F(BuildProcessTest, AnInterruptedBuildRemovesItsFolderSaysSoAndEndsWithTheSignalsStatus) {
+  const fs::path gear = dir_ / "gear.rvd";
+  WriteText(gear, Example("spur_gear.rvd"));
+  const fs::path earlier = dir_ / "earlier";
+  BuildWhole({gear.string(), "--out", earlier.string()});
+  const std::map<std::string, std::string> shown = Shown(earlier);
+  WriteText(gear, WithValue(Example("spur_gear.rvd"), "Gear Number of Teeth", " 41 "));
+
+  struct Case {
+    int signal;
+    const char* said;
+    bool written;  // the moment: its folder made, or the part written there
+  };
+  const Case cases[] = {
+      {SIGINT, "rovindel: interrupted (SIGINT); the part's files were not written\n", false},
+      {SIGTERM, "rovindel: interrupted (SIGTERM); the part's files were not written\n", true},
+  };
+  int started = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    const fs::path out = StartFrom(earlier, "out" + std::to_string(++started));
+    const std::set<fs::path> folders = BuildFolders(out);
+    BuildProcess build({gear.string(), "--stl", "--out", out.string()}, temporary_, dir_ / "interrupted");
+    ASSERT_TRUE(build.RunsUntil(c.written ? Holds(out, "", ".json") : FolderMade(out))) << build.Err();
+    build.Signal(c.signal);
+    const int status = build.Status();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
+    EXPECT_EQ(build.Err(), c.said);
+    EXPECT_EQ(build.Out(), "");
+    EXPECT_EQ(BuildFolders(out), folders);
+    EXPECT_TRUE(Shown(out) == shown) << "the earlier set is not shown whole";
+    EXPECT_TRUE(Entries(temporary_).empty());
+  }
+}
+
+// Two designs of one name built into one folder at the same moment, again
+// and again: both builds end whole, and the folder shows the one set or the
+// other, each file of it that build's.
+TEST_F(BuildProcessTest, TwoBuildsIntoOneFolderAtOnceBothEndWholeAndOneSetIsShown) {
+  fs::create_directories(dir_ / "a");
+  fs::create_directories(dir_ / "b");
+  const fs::path a = dir_ / "a" / "gear.rvd";
+  const fs::path b = dir_ / "b" / "gear.rvd";
+  WriteText(a, Example("spur_gear.rvd"));
+  WriteText(b, WithValue(Example("spur_gear.rvd"), "Gear Number of Teeth", " 41 "));
+  BuildWhole({a.string(), "--stl", "--out", (dir_ / "only-a").string()});
+  BuildWhole({b.string(), "--out", (dir_ / "only-b").string()});
+  const std::map<std::string, std::string> onlyA = Shown(dir_ / "only-a");
+  const std::map<std::string, std::string> onlyB = Shown(dir_ / "only-b");
+  // The same files, the part and its drawings as they were written alone
+  // but for what is new at every build.
+  const auto sameSet = [](const std::map<std::string, std::string>& shown,
+                          const std::map<std::string, std::string>& alone) {
+    if (Names(shown) != Names(alone)) return false;
+    for (const auto& [name, text] : alone)
+      if ((name.ends_with(".json") && WithoutInternalId(shown.at(name)) != WithoutInternalId(text)) ||
+          (name.ends_with(".svg") && shown.at(name) != text))
+        return false;
+    return true;
+  };
+
+  constexpr int kRounds = 3;
+  for (int round = 1; round <= kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const fs::path out = dir_ / ("together" + std::to_string(round));
+    BuildProcess first({a.string(), "--stl", "--out", out.string()}, temporary_, dir_ / "first");
+    BuildProcess second({b.string(), "--out", out.string()}, temporary_, dir_ / "second");
+    for (BuildProcess* build : {&first, &second}) {
+      const int status = build->Status();
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << build->Err();
+    }
+    const std::map<std::string, std::string> shown = Shown(out);
+    EXPECT_TRUE(sameSet(shown, onlyA) || sameSet(shown, onlyB)) << "the folder shows no one build's set";
+    EXPECT_EQ(BuildFolders(out).size(), 1u);
+    EXPECT_EQ(DeadLinks(out), 0);
+    EXPECT_TRUE(Entries(temporary_).empty());
+  }
+}
+
+}  // namespace
+}  // namespace rovindel

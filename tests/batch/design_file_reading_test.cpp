@@ -1,0 +1,228 @@
+// How `rovindel build` reads a design file a designer has edited by hand: a
+// length without its unit, a misspelt name, a word in another letter case, a
+// count with a fraction, a name given twice, a name missing, a byte-order
+// mark. Each slip is either built as the file says, with a warning that
+// names it, or refused in one line naming the field, its value and the rule.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "batch/batch_build.h"
+#include "batch/kind_printouts.h"
+#include "persistence/design_file.h"
+#include "platform/cad/document.h"
+#include "platform/cad/document_json.h"
+#include "platform/cad/solid.h"
+#include "records/design_template_file.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kMetresPerInch = 0.0254;
+
+std::string Example(const std::string& name) {
+  std::ifstream in(fs::path(ROVINDEL_EXAMPLES) / name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The example with the line of `name` replaced by `line` (no line: removed).
+std::string WithLine(const std::string& text, const std::string& name, const std::string& line) {
+  const size_t at = text.find("\"" + name + "\",");
+  EXPECT_NE(at, std::string::npos) << name;
+  const size_t end = text.find("\r\n", at) + 2;
+  return text.substr(0, at) + (line.empty() ? "" : line + "\r\n") + text.substr(end);
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+  fs::path folder;
+};
+
+class DesignFileReading : public ::testing::Test {
+ protected:
+  Outcome Build(const std::string& text, const std::string& stem = "design") {
+    const fs::path design = dir_ / (stem + ".rvd");
+    std::ofstream(design, std::ios::binary) << text;
+    Outcome run;
+    run.folder = dir_ / stem;
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    std::ostringstream out, err;
+    run.status = RunBuild({design.string(), "--out", run.folder.string()}, out, err, services);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+  }
+  // The width of the part built, along its axis, in inches.
+  static double Width(const Outcome& run, const std::string& stem = "design") {
+    const std::unique_ptr<cad::Document> part = cad::LoadDocument(run.folder / (stem + ".json"));
+    const cad::SolidCheck solid = cad::CheckSolid(*part);
+    return (solid.boxMax.z - solid.boxMin.z) / kMetresPerInch;
+  }
+  static bool NothingWritten(const Outcome& run) { return !fs::exists(run.folder) || fs::is_empty(run.folder); }
+
+  testing::TempDir dir_;
+};
+
+// The helical example is an inch design whose gear is 1.25 in wide.
+TEST_F(DesignFileReading, ALengthWithoutItsUnitTakesTheUnitOfTheFilesLengthsAndSaysSo) {
+  const Outcome run = Build(WithLine(Example("helical_gear.rvd"), "GearFaceWidth", "\"GearFaceWidth\",\"1.25\""));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NEAR(Width(run), 1.25, 1e-6);
+  EXPECT_NE(run.out.find("lengths in inches"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("warning: " + (dir_ / "design.rvd").string() +
+                         ": \"GearFaceWidth\" = \"1.25\": A length without its unit; it is taken in inches, the "
+                         "unit of the file's lengths."),
+            std::string::npos)
+      << run.err;
+}
+
+// A misspelt name is read as no name at all: the face width the design had
+// stands, and both the misspelling, with the name it most likely meant, and
+// the value the build takes instead are named.
+TEST_F(DesignFileReading, AMisspeltNameIsNamedWithTheNearestNameAndTheValueTheBuildTakes) {
+  const Outcome run = Build(WithLine(Example("helical_gear.rvd"), "GearFaceWidth", "\"GearFaceWidht\",\"30mm\""));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("\"GearFaceWidht\" = \"30mm\": No name a design of the kind has; the value is not read. "
+                         "The nearest name is \"GearFaceWidth\"."),
+            std::string::npos)
+      << run.err;
+  const size_t lacks = run.err.find("lacks 1 of the values its kind writes; the build takes the values in force: "
+                                    "\"GearFaceWidth\" = \"");
+  ASSERT_NE(lacks, std::string::npos) << run.err;
+  // The value named is the width built, in the unit of the settings.
+  const size_t value = lacks + run.err.substr(lacks).find("= \"") + 3;
+  const std::string named = run.err.substr(value, run.err.find('"', value) - value);
+  ASSERT_TRUE(named.ends_with("mm")) << named;
+  EXPECT_NEAR(Width(run) * 25.4, std::stod(named), 1e-4);
+}
+
+// A value for reference only that is no number is not read: the warning
+// names it and the value the design computes in its place.
+TEST_F(DesignFileReading, AReferenceValueThatIsNoNumberIsNamedWithTheValueTheBuildTakes) {
+  const Outcome run =
+      Build(WithLine(Example("spur_gear.rvd"), "Measurement Over Pins", "\"Measurement Over Pins\",\"about 4 in\""));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("\"Measurement Over Pins\" = \"about 4 in\": Not a number, so not read; the build takes \""),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+// Words are matched as the page's lists match them; a count or list position
+// must be whole and one the list has.
+TEST_F(DesignFileReading, WordsInAnotherCaseAreTakenAndWholeNumbersMustBeWhole) {
+  const Outcome gear = Build(WithLine(Example("spur_gear.rvd"), "Type", "\"Type\",\"gear\""), "gear");
+  ASSERT_EQ(gear.status, 0) << gear.err;
+  EXPECT_NE(gear.out.find("gear built"), std::string::npos) << gear.out;
+  const Outcome internal = Build(WithLine(Example("internal_gear.rvd"), "Internal", "\"Internal\",\"yes\""), "internal");
+  ASSERT_EQ(internal.status, 0) << internal.err;
+  EXPECT_NE(internal.out.find("internal gear"), std::string::npos) << internal.out;
+  const Outcome bevel =
+      Build(WithLine(Example("straight_bevel_gear.rvd"), "GearType", "\"GearType\",\"gear active\""), "bevel");
+  ASSERT_EQ(bevel.status, 0) << bevel.err;
+  EXPECT_NE(bevel.out.find("gear built"), std::string::npos) << bevel.out;
+
+  const std::string helical = Example("helical_gear.rvd");
+  const struct {
+    std::string text;
+    std::string line;
+  } refused[] = {
+      {WithLine(helical, "GearType", "\"GearType\", 0.4 "),
+       "\"GearType\" = \"0.4\": The gear type is 0 (spur), 1 (helical, right hand) or 2 (helical, left hand)."},
+      {WithLine(helical, "GearType", "\"GearType\", 40000 "),
+       "\"GearType\" = \"40000\": The gear type is 0 (spur), 1 (helical, right hand) or 2 (helical, left hand)."},
+      {WithLine(helical, "Type", "\"Type\",\"Wheel\""),
+       "\"Type\" = \"Wheel\": The member built is \"Gear\" or \"Pinion\"."},
+      {WithLine(helical, "Hand of Helix", "\"Hand of Helix\",\"Left Hand\""),
+       "\"Hand of Helix\" = \"Left Hand\": The hand disagrees with \"GearType\" = \"1\", the right hand."},
+      {WithLine(helical, "Gear Number of Teeth", "\"Gear Number of Teeth\", 45.5 "),
+       "\"Gear Number of Teeth\" = \"45.5\": Invalid number of teeth entered. A count of teeth is a whole number."},
+      {WithLine(Example("internal_gear.rvd"), "Internal", "\"Internal\",\"maybe\""),
+       "\"Internal\" = \"maybe\": A check box is \"Yes\" or \"No\"."},
+      {WithLine(Example("straight_bevel_gear.rvd"), "GearType", "\"GearType\",\"Wheel Active\""),
+       "\"GearType\" = \"Wheel Active\": The member built is \"Gear Active\" or \"Pinion Active\"."},
+      {WithLine(Example("ansi_sprocket.rvd"), "Series", "\"Series\",\"Medium Series\""),
+       "\"Series\" = \"Medium Series\": The series is \"Standard Series\" or \"Heavy Series\"."},
+  };
+  for (const auto& c : refused) {
+    const Outcome run = Build(c.text, "refused");
+    EXPECT_EQ(run.status, 1) << c.line;
+    EXPECT_EQ(run.err, "rovindel: " + (dir_ / "refused.rvd").string() + ": " + c.line + "\n");
+    EXPECT_TRUE(NothingWritten(run)) << c.line;
+  }
+}
+
+// A name the file lacks keeps the value in force, which must pass the rules
+// of a value the file gives: a bevel set without its pinion's count is read
+// as a 99-tooth pinion, more than its 32-tooth gear.
+TEST_F(DesignFileReading, AValueInForceIsCheckedAsIfTheFileGaveIt) {
+  const Outcome run = Build(WithLine(Example("straight_bevel_gear.rvd"), "Pinion Number of Teeth", ""));
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_EQ(run.err.rfind("rovindel: " + (dir_ / "design.rvd").string() +
+                              ": \"Pinion Number of Teeth\" = \"99\" (in force: the file lacks the name): ",
+                          0),
+            0u)
+      << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_TRUE(NothingWritten(run));
+}
+
+// Of a name given twice the reader sees only the first value: another value
+// the second time is refused, the same one taken. A file saved with a
+// byte-order mark is a design file.
+TEST_F(DesignFileReading, ANameTwiceIsRefusedWhenItsValuesDifferAndAByteOrderMarkIsSkipped) {
+  const std::string spur = Example("spur_gear.rvd");
+  const std::string width = "\"GearFaceWidth\",\"25.0000mm\"";
+  const Outcome twice = Build(WithLine(spur, "GearFaceWidth", width + "\r\n\"GearFaceWidth\",\"30mm\""));
+  EXPECT_EQ(twice.status, 1);
+  EXPECT_EQ(twice.err, "rovindel: " + (dir_ / "design.rvd").string() +
+                           ": \"GearFaceWidth\" = \"30mm\": The file gives this name twice, first as \"25.0000mm\"; "
+                           "a name is given once.\n");
+  EXPECT_TRUE(NothingWritten(twice));
+
+  const Outcome same = Build(WithLine(spur, "GearFaceWidth", width + "\r\n" + width), "same");
+  ASSERT_EQ(same.status, 0) << same.err;
+  EXPECT_EQ(same.err, "");
+
+  const Outcome marked = Build("\xEF\xBB\xBF" + spur, "marked");
+  ASSERT_EQ(marked.status, 0) << marked.err;
+  EXPECT_EQ(marked.err, "");
+  EXPECT_NEAR(Width(marked, "marked"), 25 / 25.4, 1e-6);
+}
+
+// Each example prints in the unit its own lengths carry: the unit of every
+// length it gives, which the examples keep to one each.
+TEST(DesignFilePrintUnit, IsTheUnitEachExamplesLengthsCarry) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(ROVINDEL_EXAMPLES)) {
+    if (entry.path().extension() != ".rvd") continue;
+    DesignTemplateFile file;
+    ReadDesignFile(entry.path(), file);
+    int inches = 0, millimetres = 0;
+    static const std::regex kInches("-?[0-9]*\\.?[0-9]+in"), kMillimetres("-?[0-9]*\\.?[0-9]+mm");
+    for (const std::string& value : file.TemplateValues) {
+      inches += std::regex_match(value, kInches);
+      millimetres += std::regex_match(value, kMillimetres);
+    }
+    ASSERT_TRUE((inches == 0) != (millimetres == 0)) << entry.path() << " mixes its units";
+    EXPECT_EQ(DesignFilePrintUnit(file, BuiltInPartKinds()).name, inches > 0 ? "in" : "mm") << entry.path();
+  }
+}
+
+}  // namespace
+}  // namespace rovindel
