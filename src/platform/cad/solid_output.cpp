@@ -77,6 +77,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 #include <mutex>
@@ -658,6 +659,15 @@ bool HoldsSolid(const StepData_StepModel& model) {
   return false;
 }
 
+// A translation's model and its printed lines. Freeing their tens of
+// thousands of entities costs a tenth of making them, and a command ends
+// soon after its files are written: the last translation is set aside and
+// freed only when the next one starts, never at exit.
+struct StepTranslation {
+  STEPControl_Writer writer;
+  std::optional<StepData_StepWriter> printer;
+};
+
 // The translated model is printed straight into the text the one atomic
 // writer puts in place. Neither the transfer nor the printing builds the work
 // session's reference graph of the model or checks every entity again: that
@@ -668,18 +678,24 @@ void WriteStep(const std::filesystem::path& path, const std::function<bool(STEPC
                const FileSystemCalls& calls) {
   PrepareStepTranslator();
   std::string content;
-  try {
+  {
     static std::mutex translating;
     const std::lock_guard lock(translating);
-    STEPControl_Writer writer;
-    if (transfer(writer) && HoldsSolid(*writer.Model())) {
-      StepData_StepWriter printer(writer.Model());
-      printer.SendModel(StepAP214::Protocol());
-      std::ostringstream text;
-      if (printer.Print(text)) content = std::move(text).str();
+    static auto* const lastTranslation = new std::unique_ptr<StepTranslation>();
+    lastTranslation->reset();
+    auto translation = std::make_unique<StepTranslation>();
+    try {
+      STEPControl_Writer& writer = translation->writer;
+      if (transfer(writer) && HoldsSolid(*writer.Model())) {
+        StepData_StepWriter& printer = translation->printer.emplace(writer.Model());
+        printer.SendModel(StepAP214::Protocol());
+        std::ostringstream text;
+        if (printer.Print(text)) content = std::move(text).str();
+      }
+    } catch (const Standard_Failure&) {
+      content.clear();
     }
-  } catch (const Standard_Failure&) {
-    content.clear();
+    *lastTranslation = std::move(translation);
   }
   if (content.empty()) Fail(75, "Path/File access error: " + path.string() + ": the geometry kernel could not translate the solid");
   WriteFileAtomically(path, content, calls);
