@@ -6,6 +6,8 @@
 # what a STEP file holds) each STEP file must read back as one valid solid;
 # with STL_FAULTS (a program that prints what keeps an STL file from being
 # one closed surface) each STL file must be one closed surface.
+# With SAVED (a folder) each part's document and solid must be the ones saved
+# there; with SAVE as well they are saved there instead.
 # With UNWRITABLE a folder stands where the
 # part belongs, and the run must say it cannot write the part and end with 1.
 get_filename_component(stem "${DESIGN}" NAME_WE)
@@ -120,6 +122,39 @@ foreach(json ${listed})
                     RESULT_VARIABLE read_status OUTPUT_VARIABLE read_back ERROR_VARIABLE read_messages)
     if(NOT read_status EQUAL 0 OR NOT read_back STREQUAL "1 solid, valid\n")
       message(FATAL_ERROR "${OUT}/${part_name}.step read back as ${read_back}${read_messages}")
+    endif()
+  endif()
+  # The same design builds the same part as the files saved beside the
+  # tests: its document byte for byte, but for the "InternalID" each Create
+  # draws afresh (a value may round one unit in its last place apart where
+  # another processor's mathematics library computed it), and its solid of
+  # the same volume and faces.
+  if(SAVED)
+    file(READ "${OUT}/${part_name}.json" document)
+    string(REGEX REPLACE "(\"name\": \"InternalID\",[ \n]*\"type\": 30,[ \n]*\"value\": \")[^\"]*\"" "\\1\""
+           document "${document}")
+    if(SAVE)
+      file(WRITE "${SAVED}/${part_name}.json" "${document}")
+      execute_process(COMMAND "${STEP_SOLIDS}" "${OUT}/${part_name}.step" --measure
+                      OUTPUT_FILE "${SAVED}/${part_name}.step.txt")
+    else()
+      file(READ "${SAVED}/${part_name}.json" saved_document)
+      if(NOT document STREQUAL saved_document)
+        file(WRITE "${OUT}/${part_name}.masked.json" "${document}")
+        execute_process(COMMAND /usr/bin/python3 "${CMAKE_CURRENT_LIST_DIR}/same_document.py"
+                                "${SAVED}/${part_name}.json" "${OUT}/${part_name}.masked.json"
+                        RESULT_VARIABLE document_status OUTPUT_VARIABLE document_read)
+        if(NOT document_status EQUAL 0)
+          message(FATAL_ERROR "${OUT}/${part_name}.json is not the document saved in ${SAVED}/${part_name}.json: "
+                              "${document_read}(compare ${OUT}/${part_name}.masked.json)")
+        endif()
+        message(STATUS "${part_name}.json: ${document_read}")
+      endif()
+      execute_process(COMMAND "${STEP_SOLIDS}" "${OUT}/${part_name}.step" --compare "${SAVED}/${part_name}.step.txt"
+                      RESULT_VARIABLE same_status OUTPUT_VARIABLE same_read ERROR_VARIABLE same_messages)
+      if(NOT same_status EQUAL 0)
+        message(FATAL_ERROR "${OUT}/${part_name}.step ${same_read}${same_messages}")
+      endif()
     endif()
   endif()
   file(SIZE "${OUT}/${part_name}.stl" stl_size)
