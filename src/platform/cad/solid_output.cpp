@@ -9,6 +9,7 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepGProp.hxx>
+#include <BRepLib.hxx>
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Vinert.hxx>
@@ -89,6 +90,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/face_mesher.h"
+#include "platform/cad/kernel_leaks.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
 #include "support/atomic_file.h"
@@ -222,6 +224,19 @@ Bnd_Box TightBox(const TopoDS_Shape& shape) {
   return box;
 }
 
+// An edge of a planar face may carry no curve on the plane: the kernel then
+// projects the edge onto the plane each time the curve is asked for, and the
+// check asks for it many times an edge, which on a toothed end face is most
+// of what the check costs. Each is projected once and kept on its edge.
+void KeepCurvesOnPlanes(const TopoDS_Shape& shape) {
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(f.Current());
+    if (BRepAdaptor_Surface(face, Standard_False).GetType() != GeomAbs_Plane) continue;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
+      BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(e.Current()), face);
+  }
+}
+
 }  // namespace
 
 SolidCheck ValidateSolid(const Document& document) {
@@ -231,6 +246,7 @@ SolidCheck ValidateSolid(const Document& document) {
   BodyOutputs& outputs = OutputsOfEvaluatedBody(document);
   if (outputs.validity) return *outputs.validity;
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++check.solids;
+  KeepCurvesOnPlanes(shape);
   // The faces are checked side by side: a toothed body has hundreds.
   check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
   check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
@@ -662,7 +678,8 @@ bool HoldsSolid(const StepData_StepModel& model) {
 // A translation's model and its printed lines. Freeing their tens of
 // thousands of entities costs a tenth of making them, and a command ends
 // soon after its files are written: the last translation is set aside and
-// freed only when the next one starts, never at exit.
+// freed only when the next one starts, never at exit, unless the leak
+// checker is to see everything freed.
 struct StepTranslation {
   STEPControl_Writer writer;
   std::optional<StepData_StepWriter> printer;
@@ -695,7 +712,7 @@ void WriteStep(const std::filesystem::path& path, const std::function<bool(STEPC
     } catch (const Standard_Failure&) {
       content.clear();
     }
-    *lastTranslation = std::move(translation);
+    if (!kKernelLeaksChecked) *lastTranslation = std::move(translation);
   }
   if (content.empty()) Fail(75, "Path/File access error: " + path.string() + ": the geometry kernel could not translate the solid");
   WriteFileAtomically(path, content, calls);
