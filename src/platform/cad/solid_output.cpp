@@ -9,6 +9,7 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepGProp.hxx>
+#include <BRepLib.hxx>
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_VinertGK.hxx>
@@ -77,6 +78,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 #include <mutex>
@@ -85,10 +87,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/cad/kernel_leaks.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/face_mesher.h"
+#include "platform/cad/kernel_leaks.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
 #include "support/atomic_file.h"
@@ -179,10 +181,6 @@ void PutFloat(std::string& out, float value) {
 
 }  // namespace
 
-// GCC says it builds for the address sanitizer with a macro, clang only
-// through __has_feature; the suppressions are wanted under both.
-ROVINDEL_KERNEL_LEAK_SUPPRESSIONS
-
 bool HasSolid(const Document& document) { return !EvaluatedSolid(document).IsNull(); }
 
 namespace {
@@ -227,6 +225,19 @@ Bnd_Box TightBox(const TopoDS_Shape& shape) {
   return box;
 }
 
+// An edge of a planar face may carry no curve on the plane: the kernel then
+// projects the edge onto the plane each time the curve is asked for, and the
+// check asks for it many times an edge, which on a toothed end face is most
+// of what the check costs. Each is projected once and kept on its edge.
+void KeepCurvesOnPlanes(const TopoDS_Shape& shape) {
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(f.Current());
+    if (BRepAdaptor_Surface(face, Standard_False).GetType() != GeomAbs_Plane) continue;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
+      BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(e.Current()), face);
+  }
+}
+
 }  // namespace
 
 SolidCheck ValidateSolid(const Document& document) {
@@ -236,6 +247,7 @@ SolidCheck ValidateSolid(const Document& document) {
   BodyOutputs& outputs = OutputsOfEvaluatedBody(document);
   if (outputs.validity) return *outputs.validity;
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++check.solids;
+  KeepCurvesOnPlanes(shape);
   // The faces are checked side by side: a toothed body has hundreds. A ring
   // of places is checked in the places whose faces, edges and corners every
   // other repeats, and as one shell; the faces of every place checked cost
@@ -674,6 +686,16 @@ bool HoldsSolid(const StepData_StepModel& model) {
   return false;
 }
 
+// A translation's model and its printed lines. Freeing their tens of
+// thousands of entities costs a tenth of making them, and a command ends
+// soon after its files are written: the last translation is set aside and
+// freed only when the next one starts, never at exit, unless the leak
+// checker is to see everything freed.
+struct StepTranslation {
+  STEPControl_Writer writer;
+  std::optional<StepData_StepWriter> printer;
+};
+
 // The translated model is printed straight into the text the one atomic
 // writer puts in place. Neither the transfer nor the printing builds the work
 // session's reference graph of the model or checks every entity again: that
@@ -684,18 +706,24 @@ void WriteStep(const std::filesystem::path& path, const std::function<bool(STEPC
                const FileSystemCalls& calls) {
   PrepareStepTranslator();
   std::string content;
-  try {
+  {
     static std::mutex translating;
     const std::lock_guard lock(translating);
-    STEPControl_Writer writer;
-    if (transfer(writer) && HoldsSolid(*writer.Model())) {
-      StepData_StepWriter printer(writer.Model());
-      printer.SendModel(StepAP214::Protocol());
-      std::ostringstream text;
-      if (printer.Print(text)) content = std::move(text).str();
+    static auto* const lastTranslation = new std::unique_ptr<StepTranslation>();
+    lastTranslation->reset();
+    auto translation = std::make_unique<StepTranslation>();
+    try {
+      STEPControl_Writer& writer = translation->writer;
+      if (transfer(writer) && HoldsSolid(*writer.Model())) {
+        StepData_StepWriter& printer = translation->printer.emplace(writer.Model());
+        printer.SendModel(StepAP214::Protocol());
+        std::ostringstream text;
+        if (printer.Print(text)) content = std::move(text).str();
+      }
+    } catch (const Standard_Failure&) {
+      content.clear();
     }
-  } catch (const Standard_Failure&) {
-    content.clear();
+    if (!kKernelLeaksChecked) *lastTranslation = std::move(translation);
   }
   if (content.empty()) Fail(75, "Path/File access error: " + path.string() + ": the geometry kernel could not translate the solid");
   WriteFileAtomically(path, content, calls);
