@@ -1,10 +1,12 @@
 // Create of a gear with its solid, as the batch build runs it: module 3,
-// face width 20 mm, spur and helical gears of 20, 100 and 200 teeth and an
-// internal gear of 40; roller-chain sprockets; V-belt and timing-belt
-// pulleys; and 50-tooth
-// external and internal splines, which should build about as fast as a spur
-// gear; and a 30-tooth spiral bevel gear. Each iteration builds the part,
-// evaluates its solid and closes the part.
+// face width 20 mm, spur gears of 20, 100, 150 and 200 teeth, helical gears
+// of 20, 100 and 200 and an internal gear of 40, the yardstick of the rest;
+// roller-chain sprockets; V-belt and timing-belt pulleys; 50-tooth external
+// and internal splines, which should build about as fast as a spur gear;
+// straight and spiral bevel gears; and worm sets. Each kind whose teeth are
+// patterned is measured at a tooth count and at twice it, whose cost should
+// no more than double. Each iteration builds the part, evaluates its solid
+// and closes the part.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -112,14 +114,20 @@ void BM_CreateSpiralBevelGear(benchmark::State& state) {
   BuildEachIteration(state, session);
 }
 
-BENCHMARK(BM_CreateSpiralBevelGear)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateSpiralBevelGear)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_CreateStraightBevelGear)
     ->Args({20, 0})
     ->Args({20, 1})
+    ->Args({30, 1})
     ->Args({60, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CreateGearSolid, Spur, Gear::Spur)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateGearSolid, Spur, Gear::Spur)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreateGearSolid, Helical, Gear::Helical)
     ->Arg(20)
     ->Arg(100)
@@ -127,8 +135,8 @@ BENCHMARK_CAPTURE(BM_CreateGearSolid, Helical, Gear::Helical)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreateGearSolid, Internal, Gear::Internal)->Arg(40)->Unit(benchmark::kMillisecond);
 
-// A chain 60 sprocket of one strand and 20 teeth, and of three strands and
-// 60 teeth, with all its teeth patterned.
+// A chain 60 sprocket of one strand and 20, 75 and 150 teeth, and of three
+// strands and 60 teeth, with all its teeth patterned.
 void BM_CreateSprocketSolid(benchmark::State& state) {
   Session session;
   Program& program = session.program();
@@ -146,7 +154,12 @@ void BM_CreateSprocketSolid(benchmark::State& state) {
   BuildEachIteration(state, session);
 }
 
-BENCHMARK(BM_CreateSprocketSolid)->Args({20, 1})->Args({60, 3})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateSprocketSolid)
+    ->Args({20, 1})
+    ->Args({75, 1})
+    ->Args({150, 1})
+    ->Args({60, 3})
+    ->Unit(benchmark::kMillisecond);
 
 // A-section V-belt pulleys of 150 mm pitch diameter with 1, 6 and 30 grooves:
 // one revolve however many grooves.
@@ -168,9 +181,9 @@ void BM_CreateVBeltPulleySolid(benchmark::State& state) {
 
 BENCHMARK(BM_CreateVBeltPulleySolid)->Arg(1)->Arg(6)->Arg(30)->Unit(benchmark::kMillisecond);
 
-// XL timing pulleys with draw flanges of 20, 72 and 150 teeth, all teeth
-// patterned: the 150-tooth pulley should build within the time of the
-// 100-tooth helical gear.
+// XL timing pulleys with draw flanges of 20, 72, 75 and 150 teeth, all
+// teeth patterned: the 150-tooth pulley should build within twice the time
+// of the 150-tooth spur gear.
 void BM_CreateTimingPulleySolid(benchmark::State& state) {
   Session session;
   Program& program = session.program();
@@ -188,7 +201,7 @@ void BM_CreateTimingPulleySolid(benchmark::State& state) {
   });
 }
 
-BENCHMARK(BM_CreateTimingPulleySolid)->Arg(20)->Arg(72)->Arg(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateTimingPulleySolid)->Arg(20)->Arg(72)->Arg(75)->Arg(150)->Unit(benchmark::kMillisecond);
 
 // A 50-tooth inch spline of 16/32 pitch at 30 degrees, flat root side fit,
 // 20 mm long: the external part alone or the internal part alone.
@@ -213,23 +226,24 @@ BENCHMARK_CAPTURE(BM_CreateSplineSolid, External, 1)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BM_CreateSplineSolid, Internal, 2)->Unit(benchmark::kMillisecond);
 
 // A two-start worm of 8 diametral pitch on a 1.5 in pitch diameter and its
-// 40-tooth gear, every tooth patterned: both parts in one Create, to set
-// beside the 100-tooth helical gear.
+// gear of the argument's teeth, every tooth patterned: both parts in one
+// Create, to set beside the 100-tooth spur gear.
 void BM_CreateWormSet(benchmark::State& state) {
   Session session;
   Program& program = session.program();
   MainWindowControls& w = program.main;
+  const std::string teeth = std::to_string(state.range(0));
   w.SSTab1.UserSelectsTab(kWormPage);
   Choose(w.cmbDiametralModule, "Diametral pitches");
   Choose(w.cmbWormDiametralPitch, "8.0 Diametral Pitch");
-  for (const auto& [field, text] : {std::pair{&w.txtWormThreads, "2"}, std::pair{&w.txtWorm(0), "40"},
+  for (const auto& [field, text] : {std::pair{&w.txtWormThreads, "2"}, std::pair{&w.txtWorm(0), teeth.c_str()},
                                     std::pair{&w.txtWorm(9), "1.5"}}) {
     field->SetText(text);
     field->UserPressesKey(forms::kKeyReturn);
   }
   w.optWormCreate(0).UserClicks();
   w.chkCreateCircularPattern(5).SetValue(forms::kChecked);
-  w.txtTeethToDraw(5).SetText("40");
+  w.txtTeethToDraw(5).SetText(teeth);
   const CreateBuilders builders = AvailableCreateBuilders();
   for (auto _ : state) {
     cmdDraw_Click(program, builders);
@@ -241,7 +255,7 @@ void BM_CreateWormSet(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_CreateWormSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateWormSet)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rovindel

@@ -5,12 +5,15 @@
 // 100-tooth spur with its STEP file written, and the 100- and 300-tooth
 // spur with its STL file. The mounting should add at
 // most half the plain gear's time, and the internal helical ring cost at
-// most one and a half times the external gear.
+// most one and a half times the external gear. An XL timing pulley of 192
+// teeth with draw flanges and its STEP file should cost no more than the
+// 300-tooth spur gear with its own.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -91,9 +94,20 @@ void BM_WholeBuild(benchmark::State& state, Gear gear) {
   }
 }
 
-void BM_WholeBuildWithStep(benchmark::State& state) {
+void TimingPulley(Program& program, int teeth) {
+  MainWindowControls& w = program.main;
+  w.SSTab1.UserSelectsTab(kTimingBeltPage);
+  Choose(w.cmbGearBeltLetter, "0.200in Pitch 'XL'");
+  w.txtGearBeltNumberOfTeeth.UserMovesFocusHere();
+  w.txtGearBeltNumberOfTeeth.UserTypes(std::to_string(teeth));
+  w.txtGearBeltNumberOfTeeth.UserPressesKey(forms::kKeyReturn);
+  Choose(w.cmbFlange, "Draw flange");
+  w.chkCreateGearBeltCircularPattern.SetValue(forms::kChecked);
+}
+
+void BM_WholeBuildWithStep(benchmark::State& state, const std::function<void(Program&, int)>& design) {
   Session session;
-  Design(session.program(), Gear::Spur, static_cast<int>(state.range(0)));
+  design(session.program(), static_cast<int>(state.range(0)));
   const CreateBuilders builders = AvailableCreateBuilders();
   const auto step = std::filesystem::temp_directory_path() / ("rovindel-bench-" + std::to_string(::getpid()) + ".step");
   for (auto _ : state) {
@@ -120,7 +134,10 @@ BENCHMARK_CAPTURE(BM_WholeBuild, Spur, Gear::Spur)->Arg(100)->Arg(300)->Unit(ben
 BENCHMARK_CAPTURE(BM_WholeBuild, MountedSpur, Gear::Mounted)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WholeBuild, Helical, Gear::Helical)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WholeBuild, InternalHelical, Gear::InternalHelical)->Arg(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeBuildWithStep)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeBuildWithStep, Spur, [](Program& program, int teeth) {
+  Design(program, Gear::Spur, teeth);
+})->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeBuildWithStep, TimingPulley, TimingPulley)->Arg(192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeBuildWithStl)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

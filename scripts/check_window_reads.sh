@@ -14,14 +14,18 @@
 # for each kind, the part updates, the tooth profile's drawing) is below them.
 # Comments and string and character literals are not looked at. A reader's
 # call with arguments (`in.Text("Name")`) is not a control's.
-# Usage: check_window_reads.sh [ROOT], ROOT the tree whose src/ is checked
-# (this repository by default).
+# Usage: check_window_reads.sh [ROOT [FOLDER...]], ROOT the tree whose src/
+# is checked (this repository by default), FOLDERs the ones of those four to
+# check (all four by default).
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
+shift || true
+held=("$@")
+[ ${#held[@]} -gt 0 ] || held=(src/builders src/addin src/persistence src/batch)
 
 folders=()
-for folder in src/builders src/addin src/persistence src/batch; do
+for folder in "${held[@]}"; do
   [ -d "$folder" ] && folders+=("$folder")
 done
 [ ${#folders[@]} -eq 0 ] && exit 0

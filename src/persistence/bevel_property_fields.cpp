@@ -11,7 +11,7 @@
 namespace rovindel {
 
 void WriteBevelPropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
-  const MainWindowControls& w = program.main;
+  const BevelPageValues& shown = program.shown.bevel;
   const BevelDesign& b = program.design.bevel;
   const PartFeatureNames& names = program.featureNames;
   const NameCounters& counters = program.counters;
@@ -29,46 +29,46 @@ void WriteBevelPropertyFields(Program& program, const std::string& prefix, const
   SetCustomInfo(program, prefix + "ProductType", kTypeText, std::string(product_type::kBevel), mode);
   SetCustomInfo(program, prefix + "GearType", kTypeText, std::string(gearActive ? "Gear Active" : "Pinion Active"),
                 mode);
-  text("Gear Number of Teeth", w.txtBevelNumberofTeeth.Text());
-  text("Pinion Number of Teeth", w.txtBevelPinionNumberofTeeth.Text());
+  text("Gear Number of Teeth", shown.GearTeeth);
+  text("Pinion Number of Teeth", shown.PinionTeeth);
   text("BaseFeatureName", names.BaseFeatureName);
   text("ToothSketchName", names.ToothSketchName);
   text("ToothExtrusionName", names.BevelToothExtrusionName);
   text("BevelBaseSketchName", names.BevelBaseSketchName);
-  text("PitchData", w.cmbBevelDiametralPitch.Text());
+  text("PitchData", shown.PitchData);
   text("Diametral Pitch", FormatNumber(b.BevelDiametralPitch, "##0.00000"));
   text("Modular Pitch", FormatNumber(b.BevelModularPitch, "##0.00000"));
-  text("Pitch Diameter", w.txtBevelPitchDiameter.Text());
-  text("OutsideDiameter", w.txtBevelOutsideDiameter.Text());
-  text("Addendum", w.txtBevelAddendum.Text());
-  text("Dedendum", w.txtBevelDedendum.Text());
-  text("Addendum Modification", w.txtBevelGearModification.Text());
-  text("Addendum Modification Coefficient", w.txtBevelAddModCoef.Text());
-  text("Pressure Angle", w.txtBevelPressureAngle.Text());
-  text("Whole Depth", w.txtBevelWholeDepth.Text());
-  text("Circular Pitch", w.txtBevelCircularPitch.Text());
-  text("Bevel Fillet", w.txtBevelFillet.Text());
-  text("Back Lash", w.txtBevelClearance.Text());
-  text("Tooth Thickness", w.txtBevelToothThickness.Text());
-  text("BevelFaceWidth", w.txtBevelFaceWidth.Text());
-  text("Face Angle", w.txtBevelFaceAngle.Text());
-  text("Root Angle", w.txtBevelRootAngle.Text());
+  text("Pitch Diameter", shown.PitchDiameter);
+  text("OutsideDiameter", shown.OutsideDiameter);
+  text("Addendum", shown.Addendum);
+  text("Dedendum", shown.Dedendum);
+  text("Addendum Modification", shown.AddendumModification);
+  text("Addendum Modification Coefficient", shown.AddendumModificationCoefficient);
+  text("Pressure Angle", shown.PressureAngle);
+  text("Whole Depth", shown.WholeDepth);
+  text("Circular Pitch", shown.CircularPitch);
+  text("Bevel Fillet", shown.Fillet);
+  text("Back Lash", shown.Backlash);
+  text("Tooth Thickness", shown.ToothThickness);
+  text("BevelFaceWidth", shown.FaceWidth);
+  text("Face Angle", shown.FaceAngle);
+  text("Root Angle", shown.RootAngle);
   put("PitchOption", kTypeNumber, static_cast<int>(b.BevelPitchOption));
   text("ToothPattern", names.ToothPattern);
-  text("Pitch Angle Sum", w.txtPitchAngle.Text());
+  text("Pitch Angle Sum", shown.PitchAngleSum);
   text("Pitch Angle Pinion", FormatNumber(b.BevelPitchAngle[1], "##0.000"));
   text("Pitch Angle Gear", FormatNumber(b.BevelPitchAngle[2], "##0.000"));
-  text("MountingDistancePinion", w.dwgMountingDistance(1).Text());
-  text("MountingDistanceGear", w.dwgMountingDistance(2).Text());
-  text("Web", w.txtWeb.Text());
+  text("MountingDistancePinion", shown.MountingDistance[1]);
+  text("MountingDistanceGear", shown.MountingDistance[2]);
+  text("Web", shown.Web);
   SetCustomInfo(program, prefix + "LineCount", kTypeNumber, static_cast<int>(counters.LineCount), mode);
   SetCustomInfo(program, prefix + "ArcCount", kTypeNumber, static_cast<int>(counters.ArcCount), mode);
   SetCustomInfo(program, prefix + "SplineCount", kTypeNumber, static_cast<int>(counters.SplineCount), mode);
-  put("Spiral", kTypeYesNo, YesNoWord(w.chkSpiral.Value()));
-  text("Spiral Angle", w.txtSpiral.Text());
-  text("K Factor", w.txtKFactor.Text());
-  text("Spiral Direction", w.cmbSpiralDirection.Text());
-  if (const std::string precision = InvolutePrecisionWord(program.options.cmbPrecision.ListIndex()); !precision.empty())
+  put("Spiral", kTypeYesNo, YesNoWord(shown.Spiral));
+  text("Spiral Angle", shown.SpiralAngle);
+  text("K Factor", shown.KFactor);
+  text("Spiral Direction", shown.SpiralDirection);
+  if (const std::string precision = InvolutePrecisionWord(program.optionValues.InvolutePrecision); !precision.empty())
     text("Involute Precision", precision);
   length("Cone Distance", b.ConeDistance);
 

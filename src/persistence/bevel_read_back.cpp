@@ -100,7 +100,7 @@ void ReadTeeth(Program& program, Reader& in) {
 void ReadActiveValues(Program& program, Reader& in, int a) {
   MainWindowControls& w = program.main;
   BevelDesign& b = program.design.bevel;
-  w.txtTeethToDraw(1).SetText(a == 2 ? w.txtBevelNumberofTeeth.Text() : w.txtBevelPinionNumberofTeeth.Text());
+  w.txtTeethToDraw(1).SetText(a == 2 ? program.shown.bevel.GearTeeth : program.shown.bevel.PinionTeeth);
   in.Length("Face Angle", w.txtBevelFaceAngle, b.BevelFaceAngle[a]);
   in.Length("Root Angle", w.txtBevelRootAngle, b.BevelRootAngle[a]);
   in.Length("MinHubDist", b.MinHubDist[a]);
@@ -148,7 +148,7 @@ void ReadSpiral(Program& program, Reader& in) {
     w.txtSpiral.SetText(SpiralAngleText(b.SpiralAngle));
   }
   in.Value("K Factor", w.txtKFactor, b.KFactor, "");
-  const int16_t editable = w.chkSpiral.Value() == forms::kChecked ? kEditable : kReadOnly;
+  const int16_t editable = program.shown.bevel.Spiral == forms::kChecked ? kEditable : kReadOnly;
   const bool tabStop = editable == kEditable;
   SetControlEditable(w.txtSpiral, editable, tabStop);
   SetControlEditable(w.txtKFactor, editable, tabStop);
@@ -247,7 +247,7 @@ void ComputeSetAsRead(Program& program, Reader& in, int a) {
   const NumberEntry projection = ReadNumberEntry(in.Text("HubProjection1"), units, NumberLocale{});
   if (projection.ok && projection.value)
     (a == 2 ? hubs.BevelGearHubProjection : hubs.BevelPinionHubProjection)[1] = *projection.value;
-  const bool spiral = program.main.chkSpiral.Value() == forms::kChecked;
+  const bool spiral = program.shown.bevel.Spiral == forms::kChecked;
   ComputeBevelSet(b, HeldBevelSystem(b, spiral, units.UnitsPerInch), units.UnitsPerInch,
                   hubs.BevelPinionHubProjection[1], hubs.BevelGearHubProjection[1]);
   program.main.txtKFactor.SetText(FormatNumber(b.KFactor, "0.000"));

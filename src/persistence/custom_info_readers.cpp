@@ -6,7 +6,6 @@
 
 #include "core/number_entry.h"
 #include "core/units.h"
-#include "page_formulas/number_entry.h"
 #include "persistence/property_set.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
@@ -64,7 +63,7 @@ void LoadValue(Program& program, int16_t mode, const std::string& name, forms::C
       box.SetText(text);
   };
   show(value);
-  ExtractNumber(program, box, number, program.blnNumberOK);
+  TakeNumberEntry(program, box, value, number);
   if (program.blnNumberOK) {
     show(FormatNumber(number, program.design.units.strNumberFormat) + unitText);
   } else if (!FromFile(mode)) {
@@ -74,6 +73,15 @@ void LoadValue(Program& program, int16_t mode, const std::string& name, forms::C
 }
 
 }  // namespace
+
+void TakeNumberEntry(Program& program, forms::Control& box, const std::string& text, double& number) {
+  // The program writes every number with a period, so its number format is
+  // the period one.
+  const NumberEntry entry = ReadNumberEntry(text, program.design.units, NumberLocale{});
+  program.blnNumberOK = entry.ok;
+  if (entry.value) number = *entry.value;
+  if (entry.text) box.SetText(*entry.text);
+}
 
 std::optional<std::string> DesignFileValue(const DesignTemplateFile& file, const std::string& name) {
   file.TemplateAsked.insert(name);

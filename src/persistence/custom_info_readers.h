@@ -33,6 +33,12 @@ int16_t GetCustomInfoInteger(Program& program, int16_t mode, const std::string& 
 // leaves it.
 void LoadCustomInfoCheck(Program& program, int16_t mode, const std::string& name, forms::Control& box);
 
+// Takes the number of `text`, just shown in `box`, as the box's entry would:
+// sets blnNumberOK, and on success `number`; the box shows the text the
+// entry gives, where it gives one. The number comes from the text, not from
+// the box.
+void TakeNumberEntry(Program& program, forms::Control& box, const std::string& text, double& number);
+
 // Puts the value into `box` and parses it as a number entry, converting a
 // stored unit into the current one; on success `number` takes it and the box
 // shows it in the length format followed by `unitText`. From the file a

@@ -90,7 +90,7 @@ void RetrieveGearData(Program& program, int16_t mode) {
     program.main.SSTab1.SetTab(kind->page);
 
   if (kind->mountingTail) ReadMountingTail(program, mode);
-  StoreMountingValues(program, static_cast<int16_t>(program.main.SSTab1.Tab()));
+  StoreMountingValues(program, program.shown.Page);
   program.session.SWApp = nullptr;
 }
 

@@ -56,7 +56,7 @@ std::string_view BaseDiameterMask(double d) { return d >= 100 ? "#00.0000" : d >
 
 void WriteCommon(Program& program, SectionWriter& out, int fit) {
   const SplineData& s = program.design.spline;
-  const MainWindowControls& w = program.main;
+  const SplinePageValues& shown = program.shown.spline;
   const PartFeatureNames& names = program.featureNames;
   out.Text("ProductType", std::string(product_type::kSpline));
   out.Text("SplineType", s.blnSplineExternal ? "External" : "Internal");
@@ -71,22 +71,22 @@ void WriteCommon(Program& program, SectionWriter& out, int fit) {
   // code is then another pitch's.
   const int16_t code = SplinePitchCodeOfPitch(s.SplineDiametralPitch);
   out.Number("PitchOption", static_cast<int>(code != 0 ? code : s.SplinePitchOption));
-  out.Text("Pitch", w.cmbSplineDP.Text());
+  out.Text("Pitch", shown.Pitch);
   out.Number("Diametral Pitch", s.SplineDiametralPitch);
   out.Number("Stub Pitch", s.SplineStubPitch);
   out.Number("Module", s.SplineModule);
   out.Length("Pitch Diameter (Ref)", s.SplinePitchDiameter, PitchDiameterMask(s.SplinePitchDiameter));
   out.Length("Base Diameter (Ref)", s.SplineBaseDiameter, BaseDiameterMask(s.SplineBaseDiameter));
-  out.Text("Circular Pitch", w.txtSpline(5).Text());
-  out.Text("Pressure Angle", w.txtNonStandardPA.Text());
-  out.Text("Form Clearance", w.txtSpline(13).Text());
-  out.Text("Actual Tooth Clearance", w.txtSpline(14).Text());
-  out.Text("Spline OD", w.txtSplineOD.Text());
+  out.Text("Circular Pitch", shown.CircularPitch);
+  out.Text("Pressure Angle", shown.PressureAngle);
+  out.Text("Form Clearance", shown.FormClearance);
+  out.Text("Actual Tooth Clearance", shown.ToothClearance);
+  out.Text("Spline OD", shown.OutsideDiameter);
   out.Number("SplinePressureAngleStyle", static_cast<int>(s.SplinePressureAngleStyle));
   out.Number("Number of Teeth", static_cast<int>(s.intSplineTeeth));
   out.Number("Spline Fillet", s.SplineFilletRadius);
-  out.Text("Quality Class", w.cmbClassFit.Text());
-  const std::string precision = InvolutePrecisionWord(program.options.cmbPrecision.ListIndex());
+  out.Text("Quality Class", shown.QualityClass);
+  const std::string precision = InvolutePrecisionWord(program.optionValues.InvolutePrecision);
   if (!precision.empty()) out.Text("Involute Precision", precision);
 }
 
@@ -97,7 +97,7 @@ void WriteExternal(Program& program, SectionWriter& out, int fit) {
   const int N = s.intSplineTeeth;
   out.Length("Measurement Over Pins (Ref)", s.SplineOverPinsMax, "#0.00000");
   out.Length("Measurement Over Pins (Min)", s.SplineOverPinsMin, "#0.00000");
-  out.Text("Pin Diameter", program.options.txtPinDiameter(0).Text());
+  out.Text("Pin Diameter", program.shown.pins.PinDiameter[0]);
   out.Length("-Min Actual", s.SplineToothThicknessActMin, "#0.0000");
   out.Length("-Max Effective", s.SplineToothThicknessEffMax, "#0.0000");
   out.Length("-Max Actual", s.SplineToothThicknessActMax, "#0.0000");
@@ -106,7 +106,7 @@ void WriteExternal(Program& program, SectionWriter& out, int fit) {
   out.Length("Minor Diameter (Min)", s.SplineMinorDiaExtMin, "#0.000");
   out.Length("Minor Diameter (Max)", s.SplineMinorDiaExtMax, "#0.000");
   out.Length("Form Diameter", s.SplineFormDiameterExt, P > 48 ? "#0.0000" : "#0.000");
-  out.Text("External Spline Length", program.main.txtSplineExtLength.Text());
+  out.Text("External Spline Length", program.shown.spline.ExternalLength);
   out.Text("Chamfer Height", fit == kFlatRootMajorFit ? FormatNumber(GetChamferHeightMax(P, U), "#0.000") + "/" +
                                                             FormatNumber(GetChamferHeightMin(P, U), "#0.000")
                                                       : std::string("N/A"));
@@ -122,7 +122,7 @@ void WriteInternal(Program& program, SectionWriter& out, int fit) {
   const int N = s.intSplineTeeth;
   out.Length("Measurement Between Pins (Ref)", s.SplineBetweenPinsMin, "#0.00000");
   out.Length("Measurement Between Pins (Max)", s.SplineBetweenPinsMax, "#0.00000");
-  out.Text("Pin Diameter", program.options.txtPinDiameter(1).Text());
+  out.Text("Pin Diameter", program.shown.pins.PinDiameter[1]);
   out.Length("-Max Actual", s.SplineSpaceWidthActMax, "#0.0000");
   out.Length("-Min Effective", s.SplineSpaceWidthEffMin, "#0.0000");
   out.Length("-Min Actual", s.SplineSpaceWidthActMin, "#0.0000");
@@ -135,7 +135,7 @@ void WriteInternal(Program& program, SectionWriter& out, int fit) {
     out.Range("Major Diameter", s.SplineMajorDiaIntMax, s.SplineMajorDiaIntMin, "#0.0000");
   out.Range("Minor Diameter", s.SplineMinorDiaIntMax, s.SplineMinorDiaIntMin, "#0.000");
   out.Length("Form Diameter", s.SplineFormDiameterInt, P > 48 ? "#0.0000" : "#0.000");
-  out.Text("Internal Spline Length", program.main.txtSplineIntLength.Text());
+  out.Text("Internal Spline Length", program.shown.spline.InternalLength);
   out.Text("Corner Clearance", fit == kFlatRootMajorFit ? FormatNumber(GetCornerClearanceMin(P, U), "#0.000") + "/" +
                                                               FormatNumber(GetCornerClearanceMax(P, U), "#0.000")
                                                         : std::string("N/A"));
@@ -150,12 +150,13 @@ void WriteInternal(Program& program, SectionWriter& out, int fit) {
 void WriteSplinePropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
   CalculateSplineForBuild(program);
   SectionWriter out(program, prefix, mode);
-  WriteCommon(program, out, program.main.cmbFit.ListIndex());
-  if (program.options.chkRecalculation.Value() == forms::kUnchecked) cmdCalcPinDiameter_Click(program);
+  const int fit = program.shown.spline.Fit;
+  WriteCommon(program, out, fit);
+  if (program.optionValues.KeepPinValues == forms::kUnchecked) cmdCalcPinDiameter_Click(program);
   if (program.design.spline.blnSplineExternal)
-    WriteExternal(program, out, program.main.cmbFit.ListIndex());
+    WriteExternal(program, out, fit);
   else
-    WriteInternal(program, out, program.main.cmbFit.ListIndex());
+    WriteInternal(program, out, fit);
 }
 
 }  // namespace rovindel

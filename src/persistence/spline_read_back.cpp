@@ -7,7 +7,6 @@
 
 #include "core/number_entry.h"
 #include "core/spline_model.h"
-#include "page_formulas/number_entry.h"
 #include "page_formulas/spline_calculation.h"
 #include "persistence/custom_info_readers.h"
 #include "program/program.h"
@@ -58,12 +57,14 @@ class Reader {
     const auto slash = s.find('/');
     if (slash == std::string::npos || slash < 2 || s.size() < 2) return;
     const std::string unit = s.substr(s.size() - 2);
-    box.SetText(s.substr(slash + 1));
-    ExtractNumber(program_, box, second, program_.blnNumberOK);
-    Note(second, s.substr(slash + 1));
-    box.SetText(s.substr(0, slash) + unit);
-    ExtractNumber(program_, box, first, program_.blnNumberOK);
-    Note(first, s.substr(0, slash) + unit);
+    const std::string secondText = s.substr(slash + 1);
+    box.SetText(secondText);
+    TakeNumberEntry(program_, box, secondText, second);
+    Note(second, secondText);
+    const std::string firstText = s.substr(0, slash) + unit;
+    box.SetText(firstText);
+    TakeNumberEntry(program_, box, firstText, first);
+    Note(first, firstText);
   }
 
   // A limit read, with half a step of the last decimal its file wrote, in
@@ -158,7 +159,7 @@ void ReadExternal(Program& program, Reader& in) {
   in.Length("-Max Effective", box, s.SplineToothThicknessEffMax);
   in.Length("-Min Effective", box, s.SplineToothThicknessEffMin);
   // The box ends showing the actual thickness the model is built to.
-  if (o.chkSplineSpaceAndTooth.Value() == forms::kChecked) {
+  if (program.optionValues.SplineSpaceAndTooth == forms::kChecked) {
     in.Length("-Min Actual", box, s.SplineToothThicknessActMin);
     in.Length("-Max Actual", box, s.SplineToothThicknessActMax);
   } else {
@@ -182,14 +183,14 @@ void ReadInternal(Program& program, Reader& in) {
   forms::Control& box = w.txtSpaceWidthInternal;
   in.Length("-Max Effective", box, s.SplineSpaceWidthEffMax);
   in.Length("-Min Effective", box, s.SplineSpaceWidthEffMin);
-  if (o.chkSplineSpaceAndTooth.Value() == forms::kChecked) {
+  if (program.optionValues.SplineSpaceAndTooth == forms::kChecked) {
     in.Length("-Max Actual", box, s.SplineSpaceWidthActMax);
     in.Length("-Min Actual", box, s.SplineSpaceWidthActMin);
   } else {
     in.Length("-Min Actual", box, s.SplineSpaceWidthActMin);
     in.Length("-Max Actual", box, s.SplineSpaceWidthActMax);
   }
-  if (program.main.cmbFit.ListIndex() == kFlatRootMajorFit)
+  if (program.shown.spline.Fit == kFlatRootMajorFit)
     in.Length("Major Diameter (Max)", w.txtSpline(7), s.SplineMajorDiaIntMax);
   else
     in.Range("Major Diameter", w.txtSpline(7), s.SplineMajorDiaIntMax, s.SplineMajorDiaIntMin);

@@ -23,7 +23,7 @@ int16_t WidthClassOf(int16_t strands) {
 }  // namespace
 
 void WriteSprocketPropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
-  const MainWindowControls& w = program.main;
+  const SprocketPageValues& shown = program.shown.sprocket;
   ChainData& c = program.design.chain;
   const PartFeatureNames& names = program.featureNames;
   auto put = [&](const std::string& name, const std::string& type, const PropertyValue& value) {
@@ -32,19 +32,19 @@ void WriteSprocketPropertyFields(Program& program, const std::string& prefix, co
   put("ProductType", kTypeText, std::string(product_type::kSprocket));
   put("ToothPattern", kTypeText, names.ToothPattern);
   put("ToothSketchName", kTypeText, names.SprocketToothSketchName);
-  put("Chain Number", kTypeText, w.cmbChainNumber.Text());
+  put("Chain Number", kTypeText, shown.ChainNumber);
   put("SprocketBaseSketchName", kTypeText, names.SprocketBaseSketchName);
   put("Number of Teeth", kTypeNumber, static_cast<int>(c.SprocketNumberOfTeeth));
-  put("TeethToDraw", kTypeText, w.txtTeethToDraw(2).Text());
-  put("Chain Pitch", kTypeText, w.txtSprocket(0).Text());
-  put("Pitch Diameter", kTypeText, w.txtPitchDiameter(2).Text());
-  put("Roller Diameter", kTypeText, w.txtSprocket(2).Text());
-  put("Sprocket Width", kTypeText, w.txtSprocket(3).Text());
-  put("Pointed Tooth", kTypeYesNo, YesNoWord(w.chkPointedTooth.Value()));
+  put("TeethToDraw", kTypeText, shown.TeethToDraw);
+  put("Chain Pitch", kTypeText, shown.ChainPitch);
+  put("Pitch Diameter", kTypeText, shown.PitchDiameter);
+  put("Roller Diameter", kTypeText, shown.RollerDiameter);
+  put("Sprocket Width", kTypeText, shown.Width);
+  put("Pointed Tooth", kTypeYesNo, YesNoWord(shown.PointedTooth));
   // The pattern box has a name of its own: under "ToothPattern" it would
   // overwrite the pattern's name and never be read back.
-  put("CreateToothPattern", kTypeYesNo, YesNoWord(w.chkCreateCircularPattern(2).Value()));
-  put("MultiStrand", kTypeYesNo, YesNoWord(w.chkMultiStrand.Value()));
+  put("CreateToothPattern", kTypeYesNo, YesNoWord(shown.ToothPattern));
+  put("MultiStrand", kTypeYesNo, YesNoWord(shown.MultiStrand));
   if (c.NumberOfStrands == 0) c.NumberOfStrands = 1;
   put("Number of Strands", kTypeNumber, static_cast<int>(c.NumberOfStrands));
   put("Series", kTypeText, std::string(c.ChainSeries == 0 ? kStandardSeries : kHeavySeries));

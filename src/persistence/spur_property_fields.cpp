@@ -54,11 +54,11 @@ struct ToleranceInputs {
 ToleranceInputs ToleranceInputsOf(Program& program) {
   const SpurDesign& s = program.design.spur;
   const bool gear = program.design.active.blnGearActive;
-  OptionsWindowControls& options = program.options;
-  forms::Control& classList = s.GearType == 0 ? (gear ? options.cmbSpurClassGear : options.cmbSpurClassPinion)
-                                              : (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion);
+  const OptionValues& options = program.optionValues;
+  const std::string& qualityClass = s.GearType == 0 ? (gear ? options.SpurClassGear : options.SpurClassPinion)
+                                                    : (gear ? options.HelicalClassGear : options.HelicalClassPinion);
   ToleranceInputs in;
-  in.quality = QualityNumberOf(classList.Text());
+  in.quality = QualityNumberOf(qualityClass);
   in.pitch = s.NormalDiametralPitch;
   const int16_t teeth = s.NumberOfTeeth[gear ? 2 : 1];
   in.teeth = s.GearType == 0 ? static_cast<float>(teeth)
@@ -100,7 +100,7 @@ constexpr MateRow kMateRows[] = {
 void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& tol) {
   const SpurDesign& s = program.design.spur;
   const PartFeatureNames& names = program.featureNames;
-  const MainWindowControls& w = program.main;
+  const SpurPageValues& shown = program.shown.spur;
   const UnitSystem& units = program.design.units;
   const bool gear = program.design.active.blnGearActive;
   const int a = gear ? 2 : 1;
@@ -112,15 +112,15 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   out.Text("ToothExtrusionName", names.SpurToothExtrusionName);
   out.Text("GearBaseSketchName", names.GearBaseSketchName);
   out.Number("PitchOption", s.PitchOption);
-  out.Text("PitchData", w.cmbGearDP.Text());
-  out.Text("ToothProportions", w.cmbToothProportions.Text());
+  out.Text("PitchData", shown.PitchData);
+  out.Text("ToothProportions", shown.ToothProportions);
   out.Number("GearType", s.GearType);
   out.Number("ToothCreation", s.ToothCreation);
   out.Number("ManufacturingMethod", s.ManufacturingMethod);
   out.Text("ToothPattern", names.ToothPattern);
-  out.Text("GearFaceWidth", w.txtGearFaceWidth.Text());
+  out.Text("GearFaceWidth", shown.FaceWidth);
   out.YesNo("Internal", s.Internal);
-  out.Text("InternalOD", w.txtOutsideDiameter2.Text());
+  out.Text("InternalOD", shown.InternalOD);
   out.Number("LineCount", program.counters.LineCount);
   out.Number("ArcCount", program.counters.ArcCount);
   out.Number("SplineCount", program.counters.SplineCount);
@@ -129,11 +129,11 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   out.Number("Diametral Pitch", s.DiametralPitch);
   out.Number("Normal Diametral Pitch", s.NormalDiametralPitch);
   out.Text("Modular Pitch", FormatNumber(s.ModularPitch, "0.0####"));
-  out.Text("Normal Modular Pitch", w.txtNormalModularPitch.Text());
+  out.Text("Normal Modular Pitch", shown.NormalModularPitch);
   out.Number("Pressure Angle", s.PressureAngle);
   out.Number("Normal Pressure Angle", s.NormalPressureAngle);
-  out.Text("Minor Diameter", w.txtSpurMinorDiameter.Text());
-  out.Text("Fillet Radius", w.txtGearFillet.Text());
+  out.Text("Minor Diameter", shown.MinorDiameter);
+  out.Text("Fillet Radius", shown.FilletRadius);
 
   // Each tolerance is already in the display unit; 0 outside its range.
   const auto tolerance = [&](const char* name, double value) { out.Text(name, NumberText(value) + units.strUnit); };
@@ -149,61 +149,63 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
                                     program.backlash.designation));
 
   out.Text("Form Diameter", FormatNumber(s.SpurFormDiameter[a], "##0.000") + units.strUnit);
-  const std::string precision = InvolutePrecisionWord(program.options.cmbPrecision.ListIndex());
+  const std::string precision = InvolutePrecisionWord(program.optionValues.InvolutePrecision);
   if (!precision.empty()) out.Text("Involute Precision", precision);
   out.Number("Topping Adjustment - Gear", s.ToppingAdjustment[2]);
   out.Number("Topping Adjustment - Pinion", s.ToppingAdjustment[1]);
-  out.Text("Addendum", w.txtAddendum.Text());
-  out.Text("Dedendum", w.txtDedendum.Text());
-  out.Text("Whole Depth", w.txtGearWholeDepth.Text());
-  out.Text("Circular Pitch", w.txtGearCircularPitch.Text());
-  out.Text("Addendum Modification", w.txtGearModification.Text());
-  out.Text("Addendum Modification Coefficient", w.txtAddModCoef.Text());
-  out.Text("Major Diameter", w.txtSpurMajorDiameter.Text());
-  out.Text("Back Lash", w.txtBacklash.Text());
-  out.Text("Center distance", w.txtCenterDistance(0).Text());
-  out.Text("Gear Ratio", w.txtRatio(0).Text());
+  out.Text("Addendum", shown.Addendum);
+  out.Text("Dedendum", shown.Dedendum);
+  out.Text("Whole Depth", shown.WholeDepth);
+  out.Text("Circular Pitch", shown.CircularPitch);
+  out.Text("Addendum Modification", shown.AddendumModification);
+  out.Text("Addendum Modification Coefficient", shown.AddendumModificationCoefficient);
+  out.Text("Major Diameter", shown.MajorDiameter);
+  out.Text("Back Lash", shown.Backlash);
+  out.Text("Center distance", shown.CenterDistance);
+  out.Text("Gear Ratio", shown.GearRatio);
 }
 
 void WriteSpurTable(Program& program, SectionWriter& out) {
-  const MainWindowControls& w = program.main;
-  OptionsWindowControls& options = program.options;
+  const SpurPageValues& shown = program.shown.spur;
+  const PinCalculatorValues& pins = program.shown.pins;
+  const OptionValues& options = program.optionValues;
   const bool gear = program.design.active.blnGearActive;
-  out.Text("Pitch Diameter", w.txtPitchDiameter(0).Text());
-  out.Text("Base Diameter", w.txtBaseCircle.Text());
-  out.Text("Tooth Thickness", w.txtGearToothThickness.Text());
+  out.Text("Pitch Diameter", shown.PitchDiameter);
+  out.Text("Base Diameter", shown.BaseDiameter);
+  out.Text("Tooth Thickness", shown.ToothThickness);
   if (program.design.spur.Internal == 1 && gear)
-    out.Text("Measurement Between Pins", options.txtPinMeasurement(0).Text());
+    out.Text("Measurement Between Pins", pins.Measurement[0]);
   else
-    out.Text("Measurement Over Pins", options.txtPinMeasurement(gear ? 0 : 2).Text());
-  out.Text("Pin Diameter", options.txtPinDiameter(gear ? 0 : 1).Text());
-  out.Text("AGMA Quality Class", (gear ? options.cmbSpurClassGear : options.cmbSpurClassPinion).Text());
+    out.Text("Measurement Over Pins", pins.Measurement[gear ? 0 : 2]);
+  out.Text("Pin Diameter", pins.PinDiameter[gear ? 0 : 1]);
+  out.Text("AGMA Quality Class", gear ? options.SpurClassGear : options.SpurClassPinion);
 }
 
 void WriteHelicalTable(Program& program, SectionWriter& out) {
   const SpurDesign& s = program.design.spur;
-  const MainWindowControls& w = program.main;
+  const SpurPageValues& shown = program.shown.spur;
+  const PinCalculatorValues& pins = program.shown.pins;
   const UnitSystem& units = program.design.units;
-  OptionsWindowControls& options = program.options;
+  const OptionValues& options = program.optionValues;
   const bool gear = program.design.active.blnGearActive;
   const int a = gear ? 2 : 1;
-  out.Text("Axial Tooth Thickness", w.txtGearToothThickness.Text());
+  out.Text("Axial Tooth Thickness", shown.ToothThickness);
   out.Number("Helical Angle - Ref", s.HelixAngle);
   out.Text("Hand of Helix", s.GearType == 1 ? "Right Hand" : "Left Hand");
   // The lead: the pitch circumference times the cotangent of the helix angle.
   out.Text("Lead", FormatNumber(Cot(s.HelixAngle * kRadiansPerDegree) * s.PitchDiameter[a] * kPi, kMateMask));
-  out.Text("Pitch Diameter - Ref", w.txtPitchDiameter(0).Text());
-  out.Text("Base Diameter - Ref", w.txtBaseCircle.Text());
+  out.Text("Pitch Diameter - Ref", shown.PitchDiameter);
+  out.Text("Base Diameter - Ref", shown.BaseDiameter);
   out.Text("Actl Circ Tooth THK - Norm at Pitch Dia",
            FormatNumber(s.NormalCircularThickness, "##0.0000") + units.strUnit);
   // The calculator shows the gear's measurement in box 0, between the balls
   // of an internal gear too; box 1 only ever reads "n/a".
-  if (gear && w.chkInternal.Value() == forms::kChecked)
-    out.Text("Measurement Between Balls", options.txtPinMeasurement(0).Text());
+  if (gear && shown.Internal == forms::kChecked)
+    out.Text("Measurement Between Balls", pins.Measurement[0]);
   else
-    out.Text("Measurement Over Balls", options.txtPinMeasurement(gear ? 0 : 2).Text());
-  out.Text("Ball Diameter", options.txtPinDiameter(gear ? 0 : 1).Text());
-  out.Text("AGMA Quality Class", (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion).Text());
+    out.Text("Measurement Over Balls", pins.Measurement[gear ? 0 : 2]);
+  out.Text("Ball Diameter", pins.PinDiameter[gear ? 0 : 1]);
+  out.Text("AGMA Quality Class", gear ? options.HelicalClassGear : options.HelicalClassPinion);
 }
 
 void WriteTableD(Program& program, SectionWriter& out) {
@@ -272,7 +274,7 @@ int16_t QualityNumberOf(const std::string& classText) {
 void WriteSpurPropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
   SectionWriter out(program, prefix, mode);
   WriteTableA(program, out, ToleranceInputsOf(program));
-  if (program.options.chkRecalculation.Value() != forms::kChecked) cmdCalcPinDiameter_Click(program);
+  if (program.optionValues.KeepPinValues != forms::kChecked) cmdCalcPinDiameter_Click(program);
   switch (program.design.spur.GearType) {
     case 0:
       WriteSpurTable(program, out);

@@ -122,7 +122,7 @@ void ReadBlank(Program& program, Reader& in, int a) {
   program.options.optGearMFG(s.ManufacturingMethod).SetValue(1);
   in.Length("GearFaceWidth", w.txtGearFaceWidth, s.FaceWidth[a]);
   in.Check("Internal", w.chkInternal);
-  if (w.chkInternal.Value() == forms::kChecked) SetControlEditable(w.txtOutsideDiameter2, -1, true);
+  if (program.shown.spur.Internal == forms::kChecked) SetControlEditable(w.txtOutsideDiameter2, -1, true);
   in.Length("InternalOD", w.txtOutsideDiameter2, s.InternalOD);
 }
 
@@ -200,7 +200,7 @@ void ReadSpurValues(Program& program, Reader& in, int a) {
   in.Length("Pitch Diameter", w.txtPitchDiameter(0), s.PitchDiameter[a]);
   in.Length("Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
   in.Length("Base Diameter", w.txtBaseCircle, s.BaseDiameter[a]);
-  if (options.chkRecalculation.Value() != forms::kChecked) cmdCalcPinDiameter_Click(program);
+  if (program.optionValues.KeepPinValues != forms::kChecked) cmdCalcPinDiameter_Click(program);
   if (s.Internal == 1 && gear)
     in.Length("Measurement Between Pins", options.txtPinMeasurement(0), s.GearMeasurementBetweenPins);
   else
@@ -230,7 +230,7 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
   in.Length("Pitch Diameter - Ref", w.txtPitchDiameter(0), s.PitchDiameter[a]);
   in.Length("Base Diameter - Ref", w.txtBaseCircle, s.BaseDiameter[a]);
   in.Length("Ball Diameter", options.txtPinDiameter(gear ? 0 : 1), s.PinDiameter[gear ? 0 : 1]);
-  const bool internalBox = w.chkInternal.Value() == forms::kChecked;
+  const bool internalBox = program.shown.spur.Internal == forms::kChecked;
   if (!gear)
     in.Length("Measurement Over Balls", options.txtPinMeasurement(2), s.PinionMeasurementOverPins);
   else if (!internalBox)
@@ -335,11 +335,11 @@ void Recompute(Program& program) {
   SpurDesign& s = program.design.spur;
   IgnoreErrors([&] {
     SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions,
-                        ParseDecimal(w.txtNormalPitch.Text()), s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], true);
+                        ParseDecimal(program.shown.spur.NormalPitch), s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], true);
   });
   IgnoreErrors([&] {
     SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions,
-                        ParseDecimal(w.txtNormalPitch.Text()), s.Addendum[1], s.Dedendum[1], s.FilletRadius[1], false);
+                        ParseDecimal(program.shown.spur.NormalPitch), s.Addendum[1], s.Dedendum[1], s.FilletRadius[1], false);
   });
   SetCircularPitch(program);
   w.SSTab1.SetTab(kSpurPage);

@@ -26,7 +26,7 @@ void StoreMountingValues(Program& program, int16_t page) {
       page == kSplinePage ? SplineMounting(design.mountingSlots, noFillet) : PartMountingOf(program, page);
   if (!slot) return;
   const CurrentMounting& current = design.mounting;
-  MainWindowControls& w = program.main;
+  const MountingPageValues& shown = program.shown.mounting;
   for (int side = 1; side <= 2; ++side) {
     slot->hubDiameter[side] = current.HubDiameter[side];
     slot->hubProjection[side] = current.HubProjection[side];
@@ -34,12 +34,12 @@ void StoreMountingValues(Program& program, int16_t page) {
   }
   // The worm's own bore is kept apart from the worm gear's slot.
   (page == kWormPage ? design.mountingSlots.WormGear.bore : slot->bore) = current.BoreDiameter;
-  slot->hub[1] = static_cast<int16_t>(w.chkHub(1).Value());
-  slot->hub[2] = static_cast<int16_t>(w.chkHub(2).Value());
+  slot->hub[1] = shown.Hub[1];
+  slot->hub[2] = shown.Hub[2];
   slot->mountingStyle = current.MountingStyle;
-  w.cmbKeySeat.SetListIndex(slot->mountingStyle);
-  slot->setScrew = static_cast<int16_t>(w.chkSetScrew.Value());
-  slot->taperBushing = w.cmbTaperBushing.Text();
+  program.main.cmbKeySeat.SetListIndex(slot->mountingStyle);
+  slot->setScrew = shown.SetScrew;
+  slot->taperBushing = shown.TaperBushing;
 }
 
 }  // namespace rovindel

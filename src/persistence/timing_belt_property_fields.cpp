@@ -27,24 +27,24 @@ void LoadLength(Program& program, int16_t mode, const std::string& name, forms::
 }  // namespace
 
 void WriteTimingBeltPropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
-  const MainWindowControls& w = program.main;
+  const TimingBeltPageValues& shown = program.shown.timingBelt;
   const GearBeltPulley& g = program.design.gearBelt;
   auto put = [&](const std::string& name, const std::string& type, const PropertyValue& value) {
     SetCustomInfo(program, prefix + name, type, value, mode);
   };
   put("ProductType", kTypeText, std::string(product_type::kTimingPulley));
-  put("Belt Pitch", kTypeText, w.cmbGearBeltLetter.Text());
-  put("Belt Width", kTypeText, w.cmbGearBeltWidth.Text());
+  put("Belt Pitch", kTypeText, shown.BeltPitch);
+  put("Belt Width", kTypeText, shown.BeltWidth);
   put("Number of Teeth", kTypeNumber, static_cast<int>(g.GearBeltNumberOfTeeth));
-  put("Pitch Diameter", kTypeText, w.txtGearBelt(0).Text());
-  put("Flange Thickness", kTypeText, w.txtGearBelt(1).Text());
-  put("Flange OD", kTypeText, w.txtGearBelt(2).Text());
-  put("Flange ID", kTypeText, w.txtGearBelt(3).Text());
-  put("Tooth Width", kTypeText, w.txtGearBelt(4).Text());
-  put("Pulley Width", kTypeText, w.txtGearBelt(5).Text());
+  put("Pitch Diameter", kTypeText, shown.Values[0]);
+  put("Flange Thickness", kTypeText, shown.Values[1]);
+  put("Flange OD", kTypeText, shown.Values[2]);
+  put("Flange ID", kTypeText, shown.Values[3]);
+  put("Tooth Width", kTypeText, shown.Values[4]);
+  put("Pulley Width", kTypeText, shown.Values[5]);
   const int flange = g.FlangeType >= 0 && g.FlangeType < static_cast<int>(kFlangeWords.size()) ? g.FlangeType : 0;
   put("Flanged", kTypeText, std::string(kFlangeWords[flange]));
-  put("CreateToothPattern", kTypeYesNo, YesNoWord(w.chkCreateGearBeltCircularPattern.Value()));
+  put("CreateToothPattern", kTypeYesNo, YesNoWord(shown.ToothPattern));
   // The mounting read back asks for the bore.
   put("Bore", kTypeText,
       FormatNumber(program.design.mountingSlots.GearBelt.bore, "#0.000000") + program.design.units.strUnit);
@@ -67,7 +67,7 @@ void ReadTimingBeltDesign(Program& program, int16_t mode, const std::string& /*b
   for (std::size_t i = 0; i < kFlangeWords.size(); ++i) {
     if (flanged != kFlangeWords[i]) continue;
     // A cast flange the belt's list does not offer is still the design's.
-    if (static_cast<int>(i) >= w.cmbFlange.ListCount()) {
+    if (static_cast<int>(i) >= program.shown.timingBelt.FlangeListLength) {
       w.cmbFlange.Clear();
       for (const char* kind : {"No flange", "Draw flange", "Cast flange", "Single cast flange"})
         w.cmbFlange.AddItem(kind);

@@ -18,18 +18,18 @@ constexpr int16_t kLinkMode = 0;
 }  // namespace
 
 void WriteVBeltPropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
-  const MainWindowControls& w = program.main;
+  const VBeltPageValues& shown = program.shown.vBelt;
   const VBeltPulley& p = program.design.vBelt;
   auto put = [&](const std::string& name, const std::string& type, const PropertyValue& value) {
     SetCustomInfo(program, prefix + name, type, value, mode);
   };
   put("ProductType", kTypeText, std::string(product_type::kBeltPulley));
-  put("Belt Type", kTypeText, w.cmbVBeltPulleys.Text());
-  put("Deep Groove", kTypeYesNo, YesNoWord(w.chkDeepGroove.Value()));
-  put("MultiGroove", kTypeYesNo, YesNoWord(w.chkMultiGroove.Value()));
+  put("Belt Type", kTypeText, shown.BeltType);
+  put("Deep Groove", kTypeYesNo, YesNoWord(shown.DeepGroove));
+  put("MultiGroove", kTypeYesNo, YesNoWord(shown.MultiGroove));
   put("Number of Grooves", kTypeNumber, static_cast<int>(p.NumberOfGrooves));
-  put("Pitch Diameter", kTypeText, w.txtPulleyPitch.Text());
-  put("Pulley OD", kTypeText, w.txtPulleyOD.Text());
+  put("Pitch Diameter", kTypeText, shown.PitchDiameter);
+  put("Pulley OD", kTypeText, shown.OutsideDiameter);
   // The mounting read back asks for the bore.
   put("Bore", kTypeText, FormatNumber(program.design.mountingSlots.BeltPulley.bore, "#0.000000") +
                              program.design.units.strUnit);

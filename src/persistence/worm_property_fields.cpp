@@ -8,7 +8,7 @@
 namespace rovindel {
 
 void WriteWormPropertyFields(Program& program, const std::string& /*prefix*/, const std::string& mode) {
-  const MainWindowControls& m = program.main;
+  const WormPageValues& shown = program.shown.worm;
   const WormDesign& w = program.design.worm;
   const PartFeatureNames& names = program.featureNames;
   auto put = [&](const std::string& name, const std::string& type, const PropertyValue& value) {
@@ -23,35 +23,35 @@ void WriteWormPropertyFields(Program& program, const std::string& /*prefix*/, co
   text("ToothExtrusionName", names.WormToothExtrusionName);
   text("GearBaseSketchName", names.WormBaseSketchName);
   put("PitchOption", kTypeNumber, static_cast<int>(w.WormPitchOption));
-  text("PitchData", m.cmbWormDiametralPitch.Text());
+  text("PitchData", shown.PitchData);
   text("Circular pitch", FormatNumber(w.WormCircularPitch, "#0.0000") + program.design.units.strUnit);
-  text("ToothProportions", m.cmbWormToothProportions.Text());
+  text("ToothProportions", shown.ToothProportions);
   put("Diametral Pitch", kTypeNumber, w.WormDiametralPitch);
-  text("Modular Pitch", m.txtWormModularPitch.Text());
+  text("Modular Pitch", shown.ModularPitch);
   put("Pressure Angle", kTypeNumber, w.WormPressureAngle);
   put("Gear Number of Teeth", kTypeNumber, static_cast<int>(w.WormGearNumberOfTeeth));
-  text("TeethToDraw", m.txtTeethToDraw(5).Text());
+  text("TeethToDraw", shown.TeethToDraw);
   put("iWormDirection", kTypeNumber, static_cast<int>(w.iWormDirection));
   put("iGearThread", kTypeNumber, static_cast<int>(w.iGearThread));
   text("Gear Thread", threads);
   text("Number of worm threads", threads);
   text("ToothPattern", names.ToothPattern);
-  text("Gear face width", m.txtWorm(4).Text());
-  text("Worm Length", m.txtWorm(10).Text());
-  text("Worm Gear Pitch Diameter", m.txtWorm(2).Text());
-  text("Worm Pitch Diameter", m.txtWorm(9).Text());
-  text("Addendum", m.txtWorm(5).Text());
-  text("Dedendum", m.txtWorm(6).Text());
-  text("Center distance", m.txtWorm(7).Text());
-  text("Fillet radius", m.txtWorm(8).Text());
-  text("Worm Length", m.txtWorm(10).Text());
-  text("Worm OD", m.txtWorm(11).Text());
-  text("Worm lead angle", m.txtWorm(12).Text());
-  text("Worm lead", m.txtWorm(13).Text());
-  text("Worm gear lead", m.txtWorm(14).Text());
-  text("Gear OD", m.txtWorm(3).Text());
+  text("Gear face width", shown.Values[4]);
+  text("Worm Length", shown.Values[10]);
+  text("Worm Gear Pitch Diameter", shown.Values[2]);
+  text("Worm Pitch Diameter", shown.Values[9]);
+  text("Addendum", shown.Values[5]);
+  text("Dedendum", shown.Values[6]);
+  text("Center distance", shown.Values[7]);
+  text("Fillet radius", shown.Values[8]);
+  text("Worm Length", shown.Values[10]);
+  text("Worm OD", shown.Values[11]);
+  text("Worm lead angle", shown.Values[12]);
+  text("Worm lead", shown.Values[13]);
+  text("Worm gear lead", shown.Values[14]);
+  text("Gear OD", shown.Values[3]);
   text("Direction", w.iWormDirection == 1 ? "RIGHT HAND" : "LEFT HAND");
-  if (const std::string precision = InvolutePrecisionWord(program.options.cmbPrecision.ListIndex()); !precision.empty())
+  if (const std::string precision = InvolutePrecisionWord(program.optionValues.InvolutePrecision); !precision.empty())
     text("Involute Precision", precision);
   // The mounting read back asks for the bore, the worm gear's, which the
   // worm page's mounting holds; without it a part's set would read as a

@@ -56,7 +56,7 @@ void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/
   w.WormPitchOption = GetCustomInfoInteger(program, mode, "PitchOption");
   // The pitch list's choice by the stored kind, as the set was written;
   // a list too short for it keeps its choice rather than end the read.
-  if (w.WormPitchOption >= 0 && w.WormPitchOption < m.cmbWormDiametralPitch.ListCount())
+  if (w.WormPitchOption >= 0 && w.WormPitchOption < program.shown.worm.PitchListLength)
     m.cmbWormDiametralPitch.SetListIndex(w.WormPitchOption);
   m.cmbDiametralModule.SetListIndex(w.WormPitchOption == 0 ? 0 : 1);
   // The lists of the stored kind are filled before their texts are set, so
@@ -67,7 +67,7 @@ void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/
   m.cmbWormToothProportions.SetText(text("ToothProportions"));
   // The proportions follow the standard the set names, not the one the
   // page had.
-  if (const int16_t standard = WormToothStandardOf(m.cmbWormToothProportions.Text()))
+  if (const int16_t standard = WormToothStandardOf(program.shown.worm.ToothProportions))
     w.intWormToothProportions = standard;
 
   // The pressure angle goes back into the set as well as the box: the

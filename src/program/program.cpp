@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/forms/no_desktop.h"
+#include "program/shown_value_bindings.h"
 
 namespace rovindel {
 
@@ -35,6 +36,7 @@ Program::Program(ProgramServices services)
        std::initializer_list<forms::Form*>{&main, &options, &annotations, &about, &tip, &splash, &updateAvailable,
                                            &backlash, &addModCoef, &moreSpurInfo, &moreBevelInfo, &moreInfo})
     window->AttachWindowSystem(windows);
+  BindShownValues(*this);
 }
 
 Program::~Program() = default;

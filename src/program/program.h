@@ -43,6 +43,7 @@
 #include "records/options_window_state.h"
 #include "records/part_feature_names.h"
 #include "records/reference_geometry_names.h"
+#include "records/shown_values.h"
 
 namespace rovindel {
 
@@ -97,6 +98,8 @@ class Program {
   sys::HttpDownload* const download;
 
   DesignRecord design;
+  // What the pages show, kept in step with their controls.
+  ShownValues shown;
   DataTableLabels labels;
   MessageTexts messages;
   HostNames hostNames;

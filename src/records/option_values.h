@@ -1,8 +1,11 @@
-// Option results the builders read as program-wide values rather than from
-// the options window's controls.
+// Option results the builders and the design-file writers read as
+// program-wide values rather than from the options window's controls. The
+// precision and the values below it follow their controls as they change
+// (`program/shown_value_bindings`).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace rovindel {
 
@@ -14,6 +17,19 @@ struct OptionValues {
   // The worm page's tooth-flank curve mode, 0 splines or 2 arcs; the worm
   // builder makes its own curves and does not read it.
   int16_t WormToothCreation = 0;
+  // The involute precision list's choice: 0 medium, 1 high, 2 low, -1 none.
+  int16_t InvolutePrecision = -1;
+  // 1 while the pin diameters and measurements are kept as the calculator
+  // last showed them rather than worked out again before they are written.
+  int16_t KeepPinValues = 0;
+  // 1 while a spline is drawn with its least actual space width and its
+  // greatest actual tooth thickness, 0 with the other limits.
+  int16_t SplineSpaceAndTooth = 0;
+  // The AGMA quality classes as their lists show them, per member.
+  std::string SpurClassGear;
+  std::string SpurClassPinion;
+  std::string HelicalClassGear;
+  std::string HelicalClassPinion;
 };
 
 }  // namespace rovindel

@@ -16,17 +16,21 @@
 
 namespace rovindel::testing {
 
-inline void PutInPlaceOfBody(const cad::Document& part, const TopoDS_Shape& shape) {
-  cad::EvaluatedSolid(part);
-  part.SolidState()->stages.back().body.solid = shape;
+// The body as the kernel module evaluated it, which the program reaches only
+// through the document's cache.
+inline TopoDS_Shape& SolidOfBody(const cad::Document& part) {
+  cad::HasSolid(part);
+  return part.SolidState()->stages.back().body.solid;
 }
+
+inline void PutInPlaceOfBody(const cad::Document& part, const TopoDS_Shape& shape) { SolidOfBody(part) = shape; }
 
 inline void TurnAFaceOfTheBody(const cad::Document& part) {
   BRep_Builder builder;
   TopoDS_Shell shell;
   builder.MakeShell(shell);
   bool first = true;
-  for (TopExp_Explorer e(cad::EvaluatedSolid(part), TopAbs_FACE); e.More(); e.Next()) {
+  for (TopExp_Explorer e(SolidOfBody(part), TopAbs_FACE); e.More(); e.Next()) {
     builder.Add(shell, first ? e.Current().Reversed() : e.Current());
     first = false;
   }

@@ -12,6 +12,15 @@
 #define ROVINDEL_ADDRESS_SANITIZER 1
 #endif
 #endif
+// Whether the program runs under the leak checker, which takes the kernel's
+// arrays, addressed from before their first element, for unreferenced: what
+// the kernel keeps to the end of the process is then freed before it ends.
+#if defined(__SANITIZE_ADDRESS__) || defined(ROVINDEL_ADDRESS_SANITIZER)
+inline constexpr bool kKernelLeaksChecked = true;
+#else
+inline constexpr bool kKernelLeaksChecked = false;
+#endif
+
 #if defined(__SANITIZE_ADDRESS__) || defined(ROVINDEL_ADDRESS_SANITIZER)
 #define ROVINDEL_KERNEL_LEAK_SUPPRESSIONS                                                                          \
   extern "C" const char* __lsan_default_suppressions() {                                                          \

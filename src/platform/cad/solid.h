@@ -38,6 +38,12 @@ struct SolidCheck {
 // not this one's: it is left for the queries of the body to report.
 void EvaluateFeature(const Document& document, const Feature& feature);
 
+// Whether a whole circular pattern of one cut is evaluated by cutting every
+// copy from the body in one boolean rather than the quick ways (the notched
+// outline, the sector turned into every place): tests measure the quick ways
+// against it. Changing it forgets the evaluated body.
+void CutEveryCopy(const Document& document, bool on);
+
 // Evaluates the body as far as needed; whether the features made one.
 bool HasSolid(const Document& document);
 // What the finished body is: its solids, the kernel's validity check and

@@ -70,6 +70,12 @@ struct RepeatedSector {
   gp_Ax1 axis;
   std::vector<gp_Trsf> turns;
   TopoDS_Shape solid;
+  // Where the places were joined edge to edge rather than sewn, the faces of
+  // the first, second and last places: every other place holds the second's
+  // faces, edges and corners under another turn, and the last one's edges
+  // on the first place carry their own curves, so these are every kind of
+  // face, edge and corner the solid has.
+  TopoDS_Shape distinctPlaces;
 };
 
 struct Body {
@@ -119,6 +125,7 @@ class SolidCache {
  public:
   std::vector<Stage> stages;
   BodyOutputs outputs;
+  bool cutEveryCopy = false;  // CutEveryCopy
 };
 
 // The document's body after its last feature, evaluated as far as needed,

@@ -280,7 +280,7 @@ void EvaluateStages(const Document& document, size_t count, size_t& failed) {
   std::vector<Stage>& stages = cache->stages;
   const auto& features = document.Features();
   std::size_t key = 0;
-  Evaluator evaluator(stages);
+  Evaluator evaluator(stages, cache->cutEveryCopy);
   for (size_t i = 0; i < count; ++i) {
     const Feature& f = *features[i];
     key = key * 1000003u ^ Fingerprint(f);
@@ -334,6 +334,12 @@ void EvaluateFeature(const Document& document, const Feature& feature) {
     // asked for; the new one is not evaluated behind it.
     if (failed == place) throw;
   }
+}
+
+void CutEveryCopy(const Document& document, bool on) {
+  std::shared_ptr<SolidCache>& cache = document.SolidState();
+  cache = std::make_shared<SolidCache>();
+  cache->cutEveryCopy = on;
 }
 
 BodyOutputs& OutputsOfEvaluatedBody(const Document& document) {

@@ -155,7 +155,7 @@ std::optional<Interval> InSectionCoordinates(const SectionBody& s, const gp_Ax3&
 // booleans, checks, patterns and sector repetition.
 class Evaluator {
  public:
-  Evaluator(std::vector<Stage>& stages) : stages_(stages) {}
+  Evaluator(std::vector<Stage>& stages, bool cutEveryCopy) : stages_(stages), cutEveryCopy_(cutEveryCopy) {}
 
   void Apply(const Feature& f, Stage& stage);
 
@@ -192,6 +192,7 @@ class Evaluator {
   bool RepeatSector(const Feature& f, Body& body, int seed);
 
   std::vector<Stage>& stages_;
+  bool cutEveryCopy_;
 };
 
 }  // namespace rovindel::cad::evaluation

@@ -9,9 +9,10 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepGProp.hxx>
+#include <BRepLib.hxx>
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
-#include <BRepGProp_Vinert.hxx>
+#include <BRepGProp_VinertGK.hxx>
 #include <OSD_Parallel.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
@@ -77,6 +78,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 #include <mutex>
@@ -85,10 +87,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/cad/kernel_leaks.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/face_mesher.h"
+#include "platform/cad/kernel_leaks.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
 #include "support/atomic_file.h"
@@ -179,32 +181,29 @@ void PutFloat(std::string& out, float value) {
 
 }  // namespace
 
-// GCC says it builds for the address sanitizer with a macro, clang only
-// through __has_feature; the suppressions are wanted under both.
-ROVINDEL_KERNEL_LEAK_SUPPRESSIONS
-
 bool HasSolid(const Document& document) { return !EvaluatedSolid(document).IsNull(); }
 
 namespace {
 
 // The volume the faces enclose, each face's share (by the divergence
 // theorem, measured from `from`) taken side by side: the shares of a
-// toothed body's many curved faces are most of a check's time.
+// toothed body's many curved faces are most of a check's time. Each share
+// is integrated span by span to a relative error: a fixed rule over a
+// lofted face trimmed one way or another gives volumes parts in a hundred
+// thousand apart for one and the same solid.
 double Volume(const TopoDS_Shape& shape, const gp_Pnt& from) {
+  constexpr double kShareError = 1e-9;
   std::vector<TopoDS_Face> faces;
   for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) faces.push_back(TopoDS::Face(e.Current()));
   std::vector<double> shares(faces.size(), 0.0);
   OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) {
-    BRepGProp_Face face(faces[i]);
-    BRepGProp_Vinert share;
-    share.SetLocation(from);
+    BRepGProp_Face face(faces[i], Standard_True);
     if (face.NaturalRestriction()) {
-      share.Perform(face);
+      shares[i] = BRepGProp_VinertGK(face, from, kShareError).Mass();
     } else {
       BRepGProp_Domain domain(faces[i]);
-      share.Perform(face, domain);
+      shares[i] = BRepGProp_VinertGK(face, domain, from, kShareError).Mass();
     }
-    shares[i] = share.Mass();
   });
   double volume = 0;
   for (const double v : shares) volume += v;
@@ -226,6 +225,19 @@ Bnd_Box TightBox(const TopoDS_Shape& shape) {
   return box;
 }
 
+// An edge of a planar face may carry no curve on the plane: the kernel then
+// projects the edge onto the plane each time the curve is asked for, and the
+// check asks for it many times an edge, which on a toothed end face is most
+// of what the check costs. Each is projected once and kept on its edge.
+void KeepCurvesOnPlanes(const TopoDS_Shape& shape) {
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(f.Current());
+    if (BRepAdaptor_Surface(face, Standard_False).GetType() != GeomAbs_Plane) continue;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
+      BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(e.Current()), face);
+  }
+}
+
 }  // namespace
 
 SolidCheck ValidateSolid(const Document& document) {
@@ -235,8 +247,19 @@ SolidCheck ValidateSolid(const Document& document) {
   BodyOutputs& outputs = OutputsOfEvaluatedBody(document);
   if (outputs.validity) return *outputs.validity;
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++check.solids;
-  // The faces are checked side by side: a toothed body has hundreds.
-  check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
+  KeepCurvesOnPlanes(shape);
+  // The faces are checked side by side: a toothed body has hundreds. A ring
+  // of places is checked in the places whose faces, edges and corners every
+  // other repeats, and as one shell; the faces of every place checked cost
+  // most of a large pulley's build.
+  const RepeatedSector* ring = EvaluatedBody(document)->repeated ? &*EvaluatedBody(document)->repeated : nullptr;
+  if (ring != nullptr && ring->solid.IsSame(shape) && !ring->distinctPlaces.IsNull()) {
+    check.valid = BRepCheck_Analyzer(ring->distinctPlaces, Standard_True, Standard_True).IsValid();
+    for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
+      check.valid = check.valid && BRepCheck_Shell(TopoDS::Shell(e.Current())).Orientation() == BRepCheck_NoError;
+  } else {
+    check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
+  }
   check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
   for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
     check.closed = check.closed && BRepCheck_Shell(TopoDS::Shell(e.Current())).Closed() == BRepCheck_NoError;
@@ -663,6 +686,16 @@ bool HoldsSolid(const StepData_StepModel& model) {
   return false;
 }
 
+// A translation's model and its printed lines. Freeing their tens of
+// thousands of entities costs a tenth of making them, and a command ends
+// soon after its files are written: the last translation is set aside and
+// freed only when the next one starts, never at exit, unless the leak
+// checker is to see everything freed.
+struct StepTranslation {
+  STEPControl_Writer writer;
+  std::optional<StepData_StepWriter> printer;
+};
+
 // The translated model is printed straight into the text the one atomic
 // writer puts in place. Neither the transfer nor the printing builds the work
 // session's reference graph of the model or checks every entity again: that
@@ -673,18 +706,24 @@ void WriteStep(const std::filesystem::path& path, const std::function<bool(STEPC
                const FileSystemCalls& calls) {
   PrepareStepTranslator();
   std::string content;
-  try {
+  {
     static std::mutex translating;
     const std::lock_guard lock(translating);
-    STEPControl_Writer writer;
-    if (transfer(writer) && HoldsSolid(*writer.Model())) {
-      StepData_StepWriter printer(writer.Model());
-      printer.SendModel(StepAP214::Protocol());
-      std::ostringstream text;
-      if (printer.Print(text)) content = std::move(text).str();
+    static auto* const lastTranslation = new std::unique_ptr<StepTranslation>();
+    lastTranslation->reset();
+    auto translation = std::make_unique<StepTranslation>();
+    try {
+      STEPControl_Writer& writer = translation->writer;
+      if (transfer(writer) && HoldsSolid(*writer.Model())) {
+        StepData_StepWriter& printer = translation->printer.emplace(writer.Model());
+        printer.SendModel(StepAP214::Protocol());
+        std::ostringstream text;
+        if (printer.Print(text)) content = std::move(text).str();
+      }
+    } catch (const Standard_Failure&) {
+      content.clear();
     }
-  } catch (const Standard_Failure&) {
-    content.clear();
+    if (!kKernelLeaksChecked) *lastTranslation = std::move(translation);
   }
   if (content.empty()) Fail(75, "Path/File access error: " + path.string() + ": the geometry kernel could not translate the solid");
   WriteFileAtomically(path, content, calls);

@@ -275,7 +275,7 @@ void Evaluator::Pattern(const Feature& f, Stage& stage) {
         for (const gp_Trsf& t : placements) through.Append(Moved(seed->solid, t));
       CutAttached(f, body, through);
     }
-    if (seeds.size() == 1 && f.Type() == FeatureType::CircularPattern &&
+    if (!cutEveryCopy_ && seeds.size() == 1 && f.Type() == FeatureType::CircularPattern &&
         RepeatNotch(f, *body.section, seedIds.front())) {
       body.solid.Nullify();
       body.faceFeatures.Clear();
@@ -287,7 +287,7 @@ void Evaluator::Pattern(const Feature& f, Stage& stage) {
     CutSection(f, body, copies);
     return;
   }
-  if (seeds.size() == 1 && f.Type() == FeatureType::CircularPattern) {
+  if (!cutEveryCopy_ && seeds.size() == 1 && f.Type() == FeatureType::CircularPattern) {
     // The kernel failing on the quick way leaves the body untouched, and
     // the copies are cut the ordinary way.
     try {

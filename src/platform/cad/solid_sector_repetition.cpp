@@ -32,6 +32,7 @@
 #include <optional>
 
 #include "platform/cad/document.h"
+#include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
 namespace rovindel::cad::evaluation {
@@ -173,8 +174,38 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   if (onPlanes.IsEmpty()) return false;
 
   // Each copy turned into its place, its faces taking the first sector's
-  // features, the seed's now the pattern's; then sewn along the planes.
-  // The copies meet edge to edge, so no edge needs cutting to match. Each
+  // features, the seed's now the pattern's, and joined to the next along
+  // the plane they share.
+  TopTools_ListOfShape left, right;
+  for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) {
+    const double lower = middle - step / 2;
+    for (TopExp_Explorer v(m.Key(), TopAbs_VERTEX); v.More(); v.Next()) {
+      const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(v.Current()));
+      if (gp_Lin(ax).Distance(p) <= kExtentTolerance) continue;
+      (std::abs(std::remainder(angle(p) - lower, 2 * std::numbers::pi)) < step / 2 ? left : right).Append(m.Key());
+      break;
+    }
+  }
+  ShapeTags ringTags;
+  TopoDS_Compound distinctPlaces;
+  builder.MakeCompound(distinctPlaces);
+  const std::optional<TopoDS_Shell> ring =
+      RingOfSectors(sector, left, right, ax, step, count, [&](const TopoDS_Shape& face, const TopoDS_Shape& of, int place) {
+        const int* tag = sectorTags.Seek(of);
+        ringTags.Bind(face, tag == nullptr || (place > 0 && *tag == seed) ? f.Id() : *tag);
+        if (place <= 1 || place == count - 1) builder.Add(distinctPlaces, face);
+      });
+  if (ring) {
+    BRepBuilderAPI_MakeSolid solid(*ring);
+    if (solid.IsDone()) {
+      body.faceFeatures = ringTags;
+      body.solid = solid.Solid();
+      body.repeated = RepeatedSector{sector, ax, Placements(f), body.solid, distinctPlaces};
+      return true;
+    }
+  }
+
+  // Where the planes' edges do not pair off, the copies are sewn. Each
   // copy gets geometry of its own: copies sharing one face under another
   // placement share its mesh, and the mesh tore where their edges were
   // divided apart.
@@ -227,7 +258,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   if (!same) sewnSolid = Outward(sewnSolid);
   else if (!*same) sewnSolid.Reverse();
   body.solid = sewnSolid;
-  body.repeated = RepeatedSector{sector, ax, Placements(f), sewnSolid};
+  body.repeated = RepeatedSector{sector, ax, Placements(f), sewnSolid, TopoDS_Shape()};
   return true;
 }
 

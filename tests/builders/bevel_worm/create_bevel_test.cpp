@@ -15,6 +15,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
+#include "support/every_copy_cut.h"
 
 namespace rovindel {
 namespace {
@@ -149,6 +150,22 @@ TEST_P(CreateOnTheBevelPage, BuildsTheMemberOnItsCones) {
     }
   }
   EXPECT_NEAR(least, rootRadius, 0.06 * d.BevelDedendum[m] * kInch);
+}
+
+// The tooth spaces are one sector turned into every place: the same solid
+// as every copy cut from the blank.
+TEST_P(CreateOnTheBevelPage, TheSolidIsTheOneEveryCopyCutMakes) {
+  const Config& c = GetParam();
+  BevelBench b(c.pinion, c.gear, c.gearActive, c.shaftAngle);
+  b.Click();
+  ASSERT_NE(b.part, nullptr);
+  // Only the sections across the axis: a straight tooth runs along its
+  // cone's generator, which lies in a plane through the axis, so such a
+  // plane meets the flanks almost along them and its section of the lofted
+  // faces moves by parts in a thousand with the slightest change of a face.
+  // A section across is made of approximated curves.
+  const std::vector<cad::Frame> planes = testing::PlanesThroughTheTeeth(*b.part);
+  testing::ExpectSameAsEveryCopyCut(*b.part, {planes[0], planes[1], planes[2]}, 3e-3);
 }
 
 // Pitch angles: atan(15/17) at a right angle; half the shaft angle for

@@ -1,5 +1,6 @@
 // Spiral bevel members built by Create with the real builder, in inches.
-// Each configuration is built once for a test case, with twelve teeth, and
+// Each configuration is built once for the suite, with twelve teeth (but
+// the one set against every copy cut), and
 // measured against the spiral's own definition: in the development of the
 // pitch cone the tooth trace meets every radial line at the spiral angle
 // psi, so between cone distances A1 and A2 it turns about the axis by
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "support/designer_input.h"
+#include "support/every_copy_cut.h"
 #include "support/test_program.h"
 #include "ui/main/bevel_member_switch.h"
 
@@ -38,7 +41,7 @@ using testing::kInch;
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
 constexpr double kSpiralAngle = 35;
-constexpr int kTeeth = 12;
+constexpr int16_t kTeeth = 12;
 
 struct Config {
   const char* name;
@@ -47,12 +50,20 @@ struct Config {
   bool rightHand;
   bool pattern;
   int rootCase;  // what the member's development gives
+  int16_t teeth = kTeeth;
+  double faceWidth = 0;  // inches; 0 keeps the set's own
+  bool lowPrecision = false;
 };
 
 // The pinion of a right-angle pair develops to a gear whose involute
 // starts on its base circle; the gear of a 150-degree pair, pitch angle
 // 75 degrees, to one whose involute starts above it.
 const Config kPatterned{"pinion right hand, patterned", false, 90, true, true, 1};
+// Every copy cut at once costs seconds a space on these lofted spaces, so
+// the quick solid is set against it on a smaller member: ten teeth, the
+// face width in proportion and the flanks at low involute precision, whose
+// spaces still reach into their neighbours' sectors.
+const Config kCompared{"pinion right hand, patterned, ten teeth", false, 90, true, true, 1, 10, 0.45, true};
 const Config kConfigs[] = {
     {"pinion right hand", false, 90, true, false, 1},
     {"pinion left hand", false, 90, false, false, 1},
@@ -64,16 +75,21 @@ std::unique_ptr<BevelBench> SpiralBench(const Config& c) {
   auto b = std::make_unique<BevelBench>(16, 16, c.gearActive, c.shaftAngle);
   Program& p = *b->t;
   BevelDesign& d = p.design.bevel;
-  d.BevelNumberOfTeeth = {0, kTeeth, kTeeth};
-  d.BevelTeethToDraw = {0, kTeeth, kTeeth};
-  p.main.txtBevelPinionNumberofTeeth.SetText(std::to_string(kTeeth));
-  p.main.txtBevelNumberofTeeth.SetText(std::to_string(kTeeth));
-  p.main.txtTeethToDraw(1).SetText(std::to_string(kTeeth));
+  d.BevelNumberOfTeeth = {0, c.teeth, c.teeth};
+  d.BevelTeethToDraw = {0, c.teeth, c.teeth};
+  if (c.faceWidth > 0) d.BevelFaceWidth = {c.faceWidth, c.faceWidth, c.faceWidth};
+  p.main.txtBevelPinionNumberofTeeth.SetText(std::to_string(c.teeth));
+  p.main.txtBevelNumberofTeeth.SetText(std::to_string(c.teeth));
+  p.main.txtTeethToDraw(1).SetText(std::to_string(c.teeth));
   p.main.chkSpiral.UserClicks();
   testing::Enter(p.main.txtSpiral, "35");
   p.main.cmbSpiralDirection.SetText(c.rightHand ? "Right hand" : "Left hand");
   cmbSpiralDirection_LostFocus(p);
   if (!c.pattern) p.main.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
+  if (c.lowPrecision) {
+    p.options.cmbPrecision.SetListIndex(2);
+    p.design.arrays.intInvolutePrecision = 8;
+  }
   return b;
 }
 
@@ -333,6 +349,17 @@ TEST_F(SpiralBevelSolid, TheHeelSectionShowsEverySpaceSpacedEvenly) {
     const double gap = std::remainder(middles[(i + 1) % middles.size()] - middles[i], 2 * kPi);
     EXPECT_NEAR(gap, 2 * kPi / kTeeth, 0.2 * kDegree) << "after space " << i;
   }
+}
+
+// The spaces, each reaching into its neighbours' sectors, are one sector
+// turned into every place: the same solid as every copy cut from the blank.
+TEST_F(SpiralBevelSolid, TheSolidIsTheOneEveryCopyCutMakes) {
+  BevelBench& b = Built(kCompared);
+  ASSERT_NE(b.part, nullptr);
+  // One plane across the axis and one along it: every section through the
+  // lofted spaces costs as much as a build.
+  const std::vector<cad::Frame> planes = testing::PlanesThroughTheTeeth(*b.part);
+  testing::ExpectSameAsEveryCopyCut(*b.part, {planes[1], planes[3]}, 1e-3);
 }
 
 // The profile alone, from a flank of eight rows (n = 8): one flank arc from

@@ -25,6 +25,7 @@
 #include "platform/cad/solid.h"
 #include "support/atomic_file.h"
 #include "support/designer_input.h"
+#include "support/every_copy_cut.h"
 #include "support/temp_dir.h"
 
 namespace rovindel {
@@ -312,6 +313,17 @@ TEST(WormSetBuild, GearMidPlaneShowsItsTeethAndThroat) {
 // r_t = d/2 - a about the worm's axis at the centre distance, reaching
 // x_c = sqrt(r_t^2 - (C - R_o)^2) each way to the outside cylinder of the
 // gear's outside diameter, and the faces are a face width apart.
+// The gear's tooth spaces are one sector turned into every place: the same
+// solid as every copy cut from the blank.
+TEST(WormSetBuild, GearIsTheSolidEveryCopyCutMakes) {
+  const Built& b = Build(kGearLeftPlain);
+  const cad::Document& gear = *b.parts.at("gear");
+  // One plane across the axis and one along it: every section through the
+  // swept spaces costs as much as a build.
+  const std::vector<cad::Frame> planes = testing::PlanesThroughTheTeeth(gear);
+  testing::ExpectSameAsEveryCopyCut(gear, {planes[1], planes[3]}, 1e-3);
+}
+
 TEST(WormSetBuild, GearAxialSectionShowsTheThroatAboutTheWormAxis) {
   const Built& b = Build(kBothRight);
   const WormDesign& w = b.worm;

@@ -28,6 +28,7 @@
 #include "platform/cad/solid.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
+#include "support/every_copy_cut.h"
 
 namespace rovindel {
 namespace {
@@ -177,6 +178,16 @@ TEST_P(SprocketBuild, TheSolidHasTheStandardsGeometry) {
             "Tooth Pattern, " + std::to_string(c.teeth) + " / " + t.window().txtTeethToDraw(2).Text());
   EXPECT_NE(part->FeatureByName(names.ToothPattern), nullptr);
   EXPECT_NE(part->FeatureByName(SprocketBaseFeatureName(t.program())), nullptr);
+}
+
+// The tooth spaces are one sector turned into every place: the same solid
+// as every copy cut from the body.
+TEST_P(SprocketBuild, TheSolidIsTheOneEveryCopyCutMakes) {
+  SpurBench t;
+  DesignAndCreate(t, GetParam());
+  cad::Document* part = t.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  testing::ExpectSameAsEveryCopyCut(*part, testing::PlanesThroughTheTeeth(*part));
 }
 
 INSTANTIATE_TEST_SUITE_P(

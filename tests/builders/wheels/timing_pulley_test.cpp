@@ -30,6 +30,7 @@
 #include "platform/cad/feature.h"
 #include "platform/cad/solid.h"
 #include "support/number_format.h"
+#include "support/every_copy_cut.h"
 
 namespace rovindel {
 namespace {
@@ -312,6 +313,14 @@ TEST_P(TimingPulleyBuild, TheBodySketchNamesItsDimensionsWithTheDesignsValues) {
     EXPECT_NEAR(dimension->SystemValue(), std::string(name) == "Flange Angle" ? value : value * m, tolerance) << name;
   }
   EXPECT_EQ(sketch->Dimensions().size(), expected.size());
+}
+
+// The tooth spaces are one sector turned into every place: the same solid
+// as every copy cut from the body.
+TEST_P(TimingPulleyBuild, TheSolidIsTheOneEveryCopyCutMakes) {
+  Built& b = Of(GetParam());
+  ASSERT_NE(b.part, nullptr);
+  testing::ExpectSameAsEveryCopyCut(*b.part, testing::PlanesThroughTheTeeth(*b.part));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <BRepBndLib.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +31,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
+#include "platform/cad/solid_cache.h"
 #include "support/faulty_body.h"
 #include "support/runtime_error.h"
 #include "support/scoped_environment.h"
@@ -497,6 +501,35 @@ TEST(SolidFaults, ACutThatCannotBeEvaluatedFailsItsCallAndChangesNothing) {
 // The same notches round a ring revolved about the part's axis, patterned
 // all round (where each sector of the ring is the same, and the copies can
 // be made from one) and part way round.
+// A ring revolved from a rectangle about the sketch's centre line with a
+// notch cut in its rim, `a` wide either side of Plane1, from `inner` out,
+// and `count` notches patterned kSlots to the turn: the ring, the cut and
+// the pattern.
+struct NotchedRing {
+  Feature* ring;
+  Feature* cut;
+  Feature* pattern;
+};
+
+NotchedRing NotchRevolvedRing(Document& doc, double a, double inner, double bore, int count) {
+  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
+  EXPECT_TRUE(doc.InsertAxis());
+  doc.SelectByID("Plane3", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, -kThickness / 2, bore, kThickness / 2, kRadius);
+  doc.CreateCenterLine(-kThickness, 0, 0, kThickness, 0, 0);
+  Feature* ring = doc.FeatureRevolve(2 * kPi, false, 0, 0);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, inner, -a, 0.055, a);
+  Feature* cut = doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  doc.ClearSelection2(true);
+  if (cut != nullptr) doc.SelectByID(cut->Name(), "BODYFEATURE", 0, 0, 0);
+  doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+  return {ring, cut, doc.GetFeatureManager().FeatureCircularPattern(count, 2 * kPi / kSlots, false, "NULL", true)};
+}
+
 TEST(SolidPatterns, NotchesRoundARevolvedRingLeaveItLessTheirArea) {
   constexpr double a = 0.002, inner = 0.045, bore = 0.01;
   const double notch =
@@ -505,25 +538,9 @@ TEST(SolidPatterns, NotchesRoundARevolvedRingLeaveItLessTheirArea) {
     SCOPED_TRACE(count);
     Application app;
     Document& doc = *app.NewPart();
-    doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
-    doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
-    ASSERT_TRUE(doc.InsertAxis());
-    doc.SelectByID("Plane3", "PLANE", 0, 0, 0);
-    doc.InsertSketch();
-    Rectangle(doc, -kThickness / 2, bore, kThickness / 2, kRadius);
-    doc.CreateCenterLine(-kThickness, 0, 0, kThickness, 0, 0);
-    Feature* ring = doc.FeatureRevolve(2 * kPi, false, 0, 0);
+    const auto [ring, cut, pattern] = NotchRevolvedRing(doc, a, inner, bore, count);
     ASSERT_NE(ring, nullptr);
-    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-    doc.InsertSketch();
-    Rectangle(doc, inner, -a, 0.055, a);
-    Feature* cut =
-        doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
     ASSERT_NE(cut, nullptr);
-    doc.ClearSelection2(true);
-    doc.SelectByID(cut->Name(), "BODYFEATURE", 0, 0, 0);
-    doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
-    Feature* pattern = doc.GetFeatureManager().FeatureCircularPattern(count, 2 * kPi / kSlots, false, "NULL", true);
     ASSERT_NE(pattern, nullptr);
     const double area = kPi * (kRadius * kRadius - bore * bore) - count * notch;
     ExpectVolume(CheckSolid(doc), area * kThickness);
@@ -553,6 +570,37 @@ TEST(SolidPatterns, NotchesRoundARevolvedRingLeaveItLessTheirArea) {
     EXPECT_EQ(notches[pattern->Id()].size(), static_cast<size_t>(count - 1));
     EXPECT_FALSE(notches[pattern->Id()].contains(0));
   }
+}
+
+// A ring of sectors joined edge to edge is checked in the places whose
+// shapes every other repeats and as one shell: a face turned the wrong way
+// round in a place between them, as a sewing gone wrong leaves one, is still
+// found.
+TEST(SolidPatterns, ARingOfSectorsWithAFaceTurnedInAPlaceBetweenIsFaulty) {
+  Application app;
+  Document& doc = *app.NewPart();
+  ASSERT_NE(NotchRevolvedRing(doc, 0.002, 0.045, 0.01, kSlots).pattern, nullptr);
+  EXPECT_TRUE(CheckOneValidSolid(doc).empty());
+  Body& body = doc.SolidState()->stages.back().body;
+  ASSERT_TRUE(body.repeated);
+  ASSERT_FALSE(body.repeated->distinctPlaces.IsNull());
+  int faces = 0;
+  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) ++faces;
+  const int turned = faces / kSlots * (kSlots / 2);
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  int i = 0;
+  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next(), ++i)
+    builder.Add(shell, i == turned ? e.Current().Reversed() : e.Current());
+  shell.Closed(true);
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  body.solid = solid;
+  body.repeated->solid = solid;
+  doc.SolidState()->outputs = BodyOutputs{};
+  EXPECT_FALSE(CheckOneValidSolid(doc).empty());
 }
 
 // A ring revolved from a rectangle about the sketch's centre line, and a

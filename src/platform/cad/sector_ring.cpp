@@ -1,0 +1,280 @@
+#include "platform/cad/sector_ring.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRep_Builder.hxx>
+#include <BRepTools_Modifier.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom2d_Curve.hxx>
+#include <ShapeCustom_DirectModification.hxx>
+#include <ShapeExtend_Status.hxx>
+#include <ShapeFix_Edge.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopLoc_Datum3D.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopTools_DataMapOfShapeShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopTools_ListIteratorOfListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Vec2d.hxx>
+#include <gp_Trsf.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace rovindel::cad {
+
+namespace {
+
+// Points of two copies this near are one (mm), as the sewing took them.
+constexpr double kMatch = 1e-4;
+
+TopTools_IndexedMapOfShape SubShapes(const TopTools_ListOfShape& faces, TopAbs_ShapeEnum kind) {
+  TopTools_IndexedMapOfShape map;
+  for (TopTools_ListIteratorOfListOfShape f(faces); f.More(); f.Next()) TopExp::MapShapes(f.Value(), kind, map);
+  return map;
+}
+
+// Whether the edge `turned`, a left edge turned onto the right plane, runs
+// along `edge`: the same ends and a middle on its curve. Its sense against
+// the edge's, when it does.
+std::optional<bool> SameSense(const TopoDS_Edge& turned, const TopoDS_Edge& edge) {
+  const TopoDS_Vertex a0 = TopExp::FirstVertex(turned), a1 = TopExp::LastVertex(turned);
+  const TopoDS_Vertex b0 = TopExp::FirstVertex(edge), b1 = TopExp::LastVertex(edge);
+  if (a0.IsNull() || a1.IsNull() || b0.IsNull() || b1.IsNull()) return std::nullopt;
+  const gp_Pnt p0 = BRep_Tool::Pnt(a0), p1 = BRep_Tool::Pnt(a1), q0 = BRep_Tool::Pnt(b0), q1 = BRep_Tool::Pnt(b1);
+  std::optional<bool> same;
+  if (p0.Distance(q0) <= kMatch && p1.Distance(q1) <= kMatch) same = true;
+  else if (p0.Distance(q1) <= kMatch && p1.Distance(q0) <= kMatch) same = false;
+  if (!same) return std::nullopt;
+  const BRepAdaptor_Curve along(turned);
+  const gp_Pnt middle = along.Value((along.FirstParameter() + along.LastParameter()) / 2);
+  double first = 0, last = 0;
+  const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+  if (curve.IsNull()) return std::nullopt;
+  GeomAPI_ProjectPointOnCurve onto(middle, curve, first, last);
+  if (onto.NbPoints() == 0 || onto.LowerDistance() > kMatch) return std::nullopt;
+  return same;
+}
+
+// The turned edge's curve on the face moved by whole periods of the face's
+// surface onto the face's own edge's: a projection onto a cylinder or a
+// torus may land a turn away from the face.
+bool OnOwnPeriod(const TopoDS_Edge& turned, const TopoDS_Edge& own, const TopoDS_Face& face) {
+  double first = 0, last = 0, ownFirst = 0, ownLast = 0;
+  const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(turned, face, first, last);
+  const Handle(Geom2d_Curve) ownCurve = BRep_Tool::CurveOnSurface(own, face, ownFirst, ownLast);
+  if (curve.IsNull() || ownCurve.IsNull()) return false;
+  const BRepAdaptor_Surface surface(face, Standard_False);
+  auto whole = [](double d, bool periodic, double period) { return periodic ? std::round(d / period) * period : 0.0; };
+  const gp_Pnt2d start = curve->Value(first);
+  std::optional<gp_Vec2d> best;
+  double residual = std::numeric_limits<double>::infinity();
+  for (const double at : {ownFirst, ownLast}) {
+    const gp_Vec2d d(start, ownCurve->Value(at));
+    const gp_Vec2d shift(whole(d.X(), surface.IsUPeriodic(), surface.IsUPeriodic() ? surface.UPeriod() : 0),
+                         whole(d.Y(), surface.IsVPeriodic(), surface.IsVPeriodic() ? surface.VPeriod() : 0));
+    const double r = (d - shift).Magnitude();
+    if (r < residual) residual = r, best = shift;
+  }
+  if (best->Magnitude() == 0) return true;
+  const Handle(Geom2d_Curve) moved = Handle(Geom2d_Curve)::DownCast(curve->Translated(*best));
+  BRep_Builder().UpdateEdge(turned, moved, face, BRep_Tool::Tolerance(turned));
+  return true;
+}
+
+// The sector copied into each place, every shape a new one sharing the
+// sector's geometry, so that the places' faces and edges are each their
+// own (the mesher writes onto them side by side). A right edge or corner is
+// its left partner's copy in the next place, which joins the places.
+class Copier {
+ public:
+  // `step` is the turn the right edges were moved by for their curves on
+  // the faces: a location finds an edge's curve on a face by its turns'
+  // identities, not their values.
+  Copier(const TopLoc_Location& step, int count, TopTools_DataMapOfShapeShape partners, TopTools_MapOfShape onAxis)
+      : count_(count), partners_(std::move(partners)), onAxis_(std::move(onAxis)), made_(count) {
+    for (int k = 0; k < count; ++k) at_.push_back(step.Powered(k));
+  }
+
+  // `shape` is the sector's, with its location and sense in the sector.
+  TopoDS_Shape Copy(const TopoDS_Shape& shape, int place) {
+    if (const TopoDS_Shape* partner = partners_.Seek(shape))
+      return Copy(partner->Oriented(TopAbs::Compose(shape.Orientation(), partner->Orientation())),
+                  (place + 1) % count_);
+    if (onAxis_.Contains(shape)) place = 0;
+    if (const TopoDS_Shape* done = made_[place].Seek(shape)) return done->Oriented(shape.Orientation());
+    const TopoDS_Shape bare = shape.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+    TopoDS_Shape made = bare.EmptyCopied();
+    made.Closed(bare.Closed());
+    const TopLoc_Location at = at_[place] * shape.Location();
+    for (TopoDS_Iterator child(bare, Standard_False, Standard_False); child.More(); child.Next()) {
+      const TopoDS_Shape inSector = child.Value().Located(shape.Location() * child.Value().Location());
+      const TopoDS_Shape copy = Copy(inSector, place);
+      // A child in the same place keeps its place in its parent; working
+      // out every child's anew would cost more than the copying.
+      const bool elsewhere = partners_.IsBound(inSector) || onAxis_.Contains(inSector);
+      builder_.Add(made, elsewhere ? copy.Located(at.Inverted() * copy.Location()) : copy.Located(child.Value().Location()));
+    }
+    made.Location(at);
+    made_[place].Bind(shape, made);
+    return made.Oriented(shape.Orientation());
+  }
+
+ private:
+  int count_;
+  TopTools_DataMapOfShapeShape partners_;
+  TopTools_MapOfShape onAxis_;
+  std::vector<TopTools_DataMapOfShapeShape> made_;
+  std::vector<TopLoc_Location> at_;
+  BRep_Builder builder_;
+};
+
+}  // namespace
+
+std::optional<TopoDS_Shell> RingOfSectors(
+    const TopoDS_Shape& asCut, const TopTools_ListOfShape& leftAsCut, const TopTools_ListOfShape& rightAsCut,
+    const gp_Ax1& axis, double step, int count,
+    const std::function<void(const TopoDS_Shape& face, const TopoDS_Shape& of, int place)>& made) {
+  // Faces on left-handed surfaces are turned right-handed once, in the
+  // sector: the STEP writer turns them in the whole ring otherwise, and
+  // there it weighs each face split off its surface against every face of
+  // the ring, a cost that grows with the square of the teeth.
+  TopoDS_Compound whole;
+  BRep_Builder builder;
+  builder.MakeCompound(whole);
+  builder.Add(whole, asCut);
+  for (const TopTools_ListOfShape* side : {&leftAsCut, &rightAsCut})
+    for (TopTools_ListIteratorOfListOfShape f(*side); f.More(); f.Next()) builder.Add(whole, f.Value());
+  BRepTools_Modifier direct(whole, new ShapeCustom_DirectModification);
+  if (!direct.IsDone()) return std::nullopt;
+  const TopoDS_Shape sector = direct.ModifiedShape(asCut);
+  TopTools_ListOfShape left, right;
+  for (const auto& [from, to] : {std::pair{&leftAsCut, &left}, std::pair{&rightAsCut, &right}})
+    for (TopTools_ListIteratorOfListOfShape f(*from); f.More(); f.Next()) to->Append(direct.ModifiedShape(f.Value()));
+  TopTools_DataMapOfShapeShape cutFace;
+  for (TopExp_Explorer f(asCut, TopAbs_FACE); f.More(); f.Next())
+    cutFace.Bind(direct.ModifiedShape(f.Current()), f.Current());
+
+  gp_Trsf turn;
+  turn.SetRotation(axis, step);
+  const TopLoc_Location stepAt(new TopLoc_Datum3D(turn));
+  const gp_Lin axisLine(axis);
+
+  // Each right corner's left partner, turned onto it; a corner on the axis
+  // is on both planes and stays one corner of every place.
+  const TopTools_IndexedMapOfShape leftCorners = SubShapes(left, TopAbs_VERTEX);
+  const TopTools_IndexedMapOfShape rightCorners = SubShapes(right, TopAbs_VERTEX);
+  TopTools_DataMapOfShapeShape partners;
+  TopTools_MapOfShape onAxis;
+  std::vector<std::pair<TopoDS_Vertex, double>> widen;
+  for (int i = 1; i <= rightCorners.Extent(); ++i) {
+    const TopoDS_Vertex corner = TopoDS::Vertex(rightCorners(i));
+    const gp_Pnt at = BRep_Tool::Pnt(corner);
+    if (leftCorners.Contains(corner)) {
+      if (axisLine.Distance(at) > kMatch) return std::nullopt;
+      onAxis.Add(corner);
+      continue;
+    }
+    double nearest = std::numeric_limits<double>::infinity();
+    TopoDS_Vertex partner;
+    for (int j = 1; j <= leftCorners.Extent(); ++j) {
+      const double d = BRep_Tool::Pnt(TopoDS::Vertex(leftCorners(j))).Transformed(turn).Distance(at);
+      if (d < nearest) nearest = d, partner = TopoDS::Vertex(leftCorners(j));
+    }
+    if (!(nearest <= kMatch) || onAxis.Contains(partner) || axisLine.Distance(at) <= kMatch) return std::nullopt;
+    partners.Bind(corner.Oriented(TopAbs_FORWARD), partner.Oriented(TopAbs_FORWARD));
+    widen.emplace_back(partner, BRep_Tool::Tolerance(corner) + nearest);
+  }
+  if (leftCorners.Extent() != rightCorners.Extent()) return std::nullopt;
+
+  // Each right edge's left partner, turned onto it and running its way; an
+  // edge along the axis, on both planes, bounds no face of the sector.
+  const TopTools_IndexedMapOfShape leftEdges = SubShapes(left, TopAbs_EDGE);
+  const TopTools_IndexedMapOfShape rightEdges = SubShapes(right, TopAbs_EDGE);
+  TopTools_DataMapOfShapeShape edgePartners;
+  int alongAxis = 0;
+  for (int i = 1; i <= rightEdges.Extent(); ++i) {
+    const TopoDS_Edge edge = TopoDS::Edge(rightEdges(i).Oriented(TopAbs_FORWARD));
+    if (leftEdges.Contains(edge)) {
+      ++alongAxis;
+      continue;
+    }
+    if (BRep_Tool::Degenerated(edge)) return std::nullopt;
+    std::optional<TopoDS_Edge> found;
+    for (int j = 1; j <= leftEdges.Extent() && !found; ++j) {
+      const TopoDS_Edge candidate = TopoDS::Edge(leftEdges(j).Oriented(TopAbs_FORWARD));
+      if (rightEdges.Contains(candidate)) continue;
+      if (const std::optional<bool> same = SameSense(TopoDS::Edge(candidate.Moved(turn)), edge))
+        found = TopoDS::Edge(*same ? TopoDS_Shape(candidate) : candidate.Reversed());
+    }
+    if (!found) return std::nullopt;
+    edgePartners.Bind(edge, *found);
+  }
+  if (edgePartners.Extent() + alongAxis != leftEdges.Extent()) return std::nullopt;
+  for (const auto& [corner, tolerance] : widen)
+    if (tolerance > BRep_Tool::Tolerance(corner)) builder.UpdateVertex(corner, tolerance);
+
+  // The faces along the right plane take the turned partners in place of
+  // their own edges: each partner gets its curve on the face's surface.
+  struct Seam {
+    TopoDS_Face face;
+    TopoDS_Shape own;   // the face's own edge on the right plane
+    TopoDS_Edge turned;  // its partner turned, as the face holds it
+  };
+  std::vector<Seam> seams;
+  ShapeFix_Edge fix;
+  for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face face = TopoDS::Face(f.Current());
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Shape* partner = edgePartners.Seek(e.Current());
+      if (partner == nullptr) continue;
+      if (BRep_Tool::IsClosed(TopoDS::Edge(e.Current()), face)) return std::nullopt;
+      const TopoDS_Edge turned = TopoDS::Edge(
+          partner->Moved(stepAt).Oriented(TopAbs::Compose(e.Current().Orientation(), partner->Orientation())));
+      fix.FixAddPCurve(turned, face, Standard_False);
+      if (fix.Status(ShapeExtend_FAIL) || !OnOwnPeriod(turned, TopoDS::Edge(e.Current()), face)) return std::nullopt;
+      fix.FixSameParameter(turned);
+      if (fix.Status(ShapeExtend_FAIL)) return std::nullopt;
+      seams.push_back({face, e.Current(), turned});
+    }
+  }
+  for (TopTools_DataMapOfShapeShape::Iterator p(edgePartners); p.More(); p.Next()) partners.Bind(p.Key(), p.Value());
+
+  Copier copier(stepAt, count, partners, onAxis);
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (int place = 0; place < count; ++place)
+    for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) {
+      const TopoDS_Shape face = copier.Copy(f.Current(), place);
+      builder.Add(shell, face);
+      made(face, cutFace.Find(f.Current()), place);
+    }
+  // The last place's faces hold the first place's left edges, whose curves
+  // on them are kept for a turn a whole round less one step.
+  for (const Seam& seam : seams) {
+    const TopoDS_Face face = TopoDS::Face(copier.Copy(seam.face, count - 1));
+    const TopoDS_Edge edge = TopoDS::Edge(copier.Copy(seam.own, count - 1));
+    double first = 0, last = 0;
+    const Handle(Geom2d_Curve) onFace = BRep_Tool::CurveOnSurface(seam.turned, seam.face, first, last);
+    if (onFace.IsNull()) return std::nullopt;
+    builder.UpdateEdge(edge, onFace, face, BRep_Tool::Tolerance(edge));
+  }
+  shell.Closed(Standard_True);
+  return shell;
+}
+
+}  // namespace rovindel::cad

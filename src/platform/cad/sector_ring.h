@@ -1,0 +1,30 @@
+// Inside the CAD layer only: one sector of a body turned into every place
+// about an axis and joined edge to edge, with no sewing.
+#pragma once
+
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Shell.hxx>
+#include <gp_Ax1.hxx>
+
+#include <functional>
+#include <optional>
+
+namespace rovindel::cad {
+
+// `sector` is the faces of one sector of a closed body, without its faces on
+// the two planes through `axis` that bound it; `left` holds its faces on the
+// plane that a turn of `step` about the axis takes onto the other, `right`
+// those on the other plane. The shell is the sector in each of `count`
+// places, a turn of `step` apart, every copy's edges on a plane being its
+// neighbour's, so the shell is closed by construction rather than sewn. Each
+// face made is handed to `made` with the sector's face it is a copy of and
+// its place (0 the sector's own). A corner on the axis is every place's.
+// Nothing when the sector's edges on one plane are not its edges on the
+// other turned.
+std::optional<TopoDS_Shell> RingOfSectors(
+    const TopoDS_Shape& sector, const TopTools_ListOfShape& left, const TopTools_ListOfShape& right,
+    const gp_Ax1& axis, double step, int count,
+    const std::function<void(const TopoDS_Shape& face, const TopoDS_Shape& of, int place)>& made);
+
+}  // namespace rovindel::cad

@@ -1,0 +1,186 @@
+#include "program/shown_value_bindings.h"
+
+#include <functional>
+
+#include "program/program.h"
+
+namespace rovindel {
+
+namespace {
+
+// Runs `take` now and after every change of what the control shows. The
+// control and the value both belong to the program, so neither outlives
+// the other.
+void Follow(forms::Control& control, std::function<void(const forms::Control&)> take) {
+  take(control);
+  control.Subscribe([take](forms::Control& changed, forms::Property what) {
+    switch (what) {
+      case forms::Property::Text:
+      case forms::Property::Value:
+      case forms::Property::Items:
+      case forms::Property::ListIndex:
+      case forms::Property::Tab:
+        take(changed);
+        return;
+      default:
+        return;
+    }
+  });
+}
+
+void Text(forms::Control& control, std::string& shown) {
+  Follow(control, [&shown](const forms::Control& c) { shown = c.Text(); });
+}
+
+void Tick(forms::Control& control, int16_t& shown) {
+  Follow(control, [&shown](const forms::Control& c) { shown = static_cast<int16_t>(c.Value()); });
+}
+
+void Choice(forms::Control& control, int16_t& shown) {
+  Follow(control, [&shown](const forms::Control& c) { shown = static_cast<int16_t>(c.ListIndex()); });
+}
+
+void ListLength(forms::Control& list, int16_t& shown) {
+  Follow(list, [&shown](const forms::Control& c) { shown = static_cast<int16_t>(c.ListCount()); });
+}
+
+void BindSpurPage(MainWindowControls& w, SpurPageValues& s) {
+  Text(w.cmbGearDP, s.PitchData);
+  Text(w.cmbToothProportions, s.ToothProportions);
+  Text(w.txtGearFaceWidth, s.FaceWidth);
+  Text(w.txtOutsideDiameter2, s.InternalOD);
+  Text(w.txtNormalPitch, s.NormalPitch);
+  Text(w.txtNormalModularPitch, s.NormalModularPitch);
+  Text(w.txtSpurMinorDiameter, s.MinorDiameter);
+  Text(w.txtGearFillet, s.FilletRadius);
+  Text(w.txtAddendum, s.Addendum);
+  Text(w.txtDedendum, s.Dedendum);
+  Text(w.txtGearWholeDepth, s.WholeDepth);
+  Text(w.txtGearCircularPitch, s.CircularPitch);
+  Text(w.txtGearModification, s.AddendumModification);
+  Text(w.txtAddModCoef, s.AddendumModificationCoefficient);
+  Text(w.txtSpurMajorDiameter, s.MajorDiameter);
+  Text(w.txtBacklash, s.Backlash);
+  Text(w.txtCenterDistance(0), s.CenterDistance);
+  Text(w.txtRatio(0), s.GearRatio);
+  Text(w.txtPitchDiameter(0), s.PitchDiameter);
+  Text(w.txtBaseCircle, s.BaseDiameter);
+  Text(w.txtGearToothThickness, s.ToothThickness);
+  Tick(w.chkInternal, s.Internal);
+}
+
+void BindBevelPage(MainWindowControls& w, BevelPageValues& b) {
+  Text(w.txtBevelNumberofTeeth, b.GearTeeth);
+  Text(w.txtBevelPinionNumberofTeeth, b.PinionTeeth);
+  Text(w.cmbBevelDiametralPitch, b.PitchData);
+  Text(w.txtBevelPitchDiameter, b.PitchDiameter);
+  Text(w.txtBevelOutsideDiameter, b.OutsideDiameter);
+  Text(w.txtBevelAddendum, b.Addendum);
+  Text(w.txtBevelDedendum, b.Dedendum);
+  Text(w.txtBevelGearModification, b.AddendumModification);
+  Text(w.txtBevelAddModCoef, b.AddendumModificationCoefficient);
+  Text(w.txtBevelPressureAngle, b.PressureAngle);
+  Text(w.txtBevelWholeDepth, b.WholeDepth);
+  Text(w.txtBevelCircularPitch, b.CircularPitch);
+  Text(w.txtBevelFillet, b.Fillet);
+  Text(w.txtBevelClearance, b.Backlash);
+  Text(w.txtBevelToothThickness, b.ToothThickness);
+  Text(w.txtBevelFaceWidth, b.FaceWidth);
+  Text(w.txtBevelFaceAngle, b.FaceAngle);
+  Text(w.txtBevelRootAngle, b.RootAngle);
+  Text(w.txtPitchAngle, b.PitchAngleSum);
+  for (int member = 1; member <= 2; ++member)
+    Text(w.dwgMountingDistance(member), b.MountingDistance[static_cast<size_t>(member)]);
+  Text(w.txtWeb, b.Web);
+  Tick(w.chkSpiral, b.Spiral);
+  Text(w.txtSpiral, b.SpiralAngle);
+  Text(w.txtKFactor, b.KFactor);
+  Text(w.cmbSpiralDirection, b.SpiralDirection);
+}
+
+void BindWormPage(MainWindowControls& w, WormPageValues& m) {
+  Text(w.cmbWormDiametralPitch, m.PitchData);
+  ListLength(w.cmbWormDiametralPitch, m.PitchListLength);
+  Text(w.cmbWormToothProportions, m.ToothProportions);
+  Text(w.txtWormModularPitch, m.ModularPitch);
+  Text(w.txtTeethToDraw(5), m.TeethToDraw);
+  for (int box = 2; box < static_cast<int>(m.Values.size()); ++box)
+    Text(w.txtWorm(box), m.Values[static_cast<size_t>(box)]);
+}
+
+void BindSplinePage(MainWindowControls& w, SplinePageValues& s) {
+  Text(w.cmbSplineDP, s.Pitch);
+  Text(w.txtSpline(5), s.CircularPitch);
+  Text(w.txtNonStandardPA, s.PressureAngle);
+  Text(w.txtSpline(13), s.FormClearance);
+  Text(w.txtSpline(14), s.ToothClearance);
+  Text(w.txtSplineOD, s.OutsideDiameter);
+  Text(w.cmbClassFit, s.QualityClass);
+  Choice(w.cmbFit, s.Fit);
+  Text(w.txtSplineExtLength, s.ExternalLength);
+  Text(w.txtSplineIntLength, s.InternalLength);
+}
+
+void BindWheelPages(MainWindowControls& w, ShownValues& shown) {
+  SprocketPageValues& c = shown.sprocket;
+  Text(w.cmbChainNumber, c.ChainNumber);
+  Text(w.txtTeethToDraw(2), c.TeethToDraw);
+  Text(w.txtSprocket(0), c.ChainPitch);
+  Text(w.txtPitchDiameter(2), c.PitchDiameter);
+  Text(w.txtSprocket(2), c.RollerDiameter);
+  Text(w.txtSprocket(3), c.Width);
+  Tick(w.chkPointedTooth, c.PointedTooth);
+  Tick(w.chkCreateCircularPattern(2), c.ToothPattern);
+  Tick(w.chkMultiStrand, c.MultiStrand);
+
+  TimingBeltPageValues& g = shown.timingBelt;
+  Text(w.cmbGearBeltLetter, g.BeltPitch);
+  Text(w.cmbGearBeltWidth, g.BeltWidth);
+  for (size_t box = 0; box < g.Values.size(); ++box) Text(w.txtGearBelt(static_cast<int>(box)), g.Values[box]);
+  Tick(w.chkCreateGearBeltCircularPattern, g.ToothPattern);
+  ListLength(w.cmbFlange, g.FlangeListLength);
+
+  VBeltPageValues& v = shown.vBelt;
+  Text(w.cmbVBeltPulleys, v.BeltType);
+  Tick(w.chkDeepGroove, v.DeepGroove);
+  Tick(w.chkMultiGroove, v.MultiGroove);
+  Text(w.txtPulleyPitch, v.PitchDiameter);
+  Text(w.txtPulleyOD, v.OutsideDiameter);
+}
+
+void BindMountingPage(MainWindowControls& w, MountingPageValues& m) {
+  Text(w.cmbTaperBushing, m.TaperBushing);
+  Tick(w.chkSetScrew, m.SetScrew);
+  for (int side = 1; side <= 2; ++side) Tick(w.chkHub(side), m.Hub[static_cast<size_t>(side)]);
+}
+
+void BindOptions(OptionsWindowControls& o, OptionValues& values, PinCalculatorValues& pins) {
+  Choice(o.cmbPrecision, values.InvolutePrecision);
+  Tick(o.chkRecalculation, values.KeepPinValues);
+  Tick(o.chkSplineSpaceAndTooth, values.SplineSpaceAndTooth);
+  Text(o.cmbSpurClassGear, values.SpurClassGear);
+  Text(o.cmbSpurClassPinion, values.SpurClassPinion);
+  Text(o.cmbHelicalClassGear, values.HelicalClassGear);
+  Text(o.cmbHelicalClassPinion, values.HelicalClassPinion);
+  for (size_t pin = 0; pin < pins.PinDiameter.size(); ++pin)
+    Text(o.txtPinDiameter(static_cast<int>(pin)), pins.PinDiameter[pin]);
+  for (size_t box = 0; box < pins.Measurement.size(); ++box)
+    Text(o.txtPinMeasurement(static_cast<int>(box)), pins.Measurement[box]);
+}
+
+}  // namespace
+
+void BindShownValues(Program& program) {
+  ShownValues& shown = program.shown;
+  MainWindowControls& w = program.main;
+  Follow(w.SSTab1, [&shown](const forms::Control& c) { shown.Page = static_cast<int16_t>(c.Tab()); });
+  BindSpurPage(w, shown.spur);
+  BindBevelPage(w, shown.bevel);
+  BindWormPage(w, shown.worm);
+  BindSplinePage(w, shown.spline);
+  BindWheelPages(w, shown);
+  BindMountingPage(w, shown.mounting);
+  BindOptions(program.options, program.optionValues, shown.pins);
+}
+
+}  // namespace rovindel

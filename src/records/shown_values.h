@@ -1,0 +1,154 @@
+// What the pages show, as the designer typed it or the page last set it:
+// the texts a design file stores as the page shows them, the boxes ticked
+// and the list choices. The program keeps each in step with the control
+// that shows it (`program/shown_value_bindings`), so the property set and
+// the read-back take them from here and never ask a window. Pairs of the
+// pages' control arrays keep the arrays' indices.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace rovindel {
+
+struct SpurPageValues {
+  std::string PitchData;  // the pitch list's text
+  std::string ToothProportions;
+  std::string FaceWidth;
+  std::string InternalOD;
+  std::string NormalPitch;  // the normal diametral pitch as typed
+  std::string NormalModularPitch;
+  std::string MinorDiameter;
+  std::string FilletRadius;
+  std::string Addendum;
+  std::string Dedendum;
+  std::string WholeDepth;
+  std::string CircularPitch;
+  std::string AddendumModification;
+  std::string AddendumModificationCoefficient;
+  std::string MajorDiameter;
+  std::string Backlash;
+  std::string CenterDistance;
+  std::string GearRatio;
+  std::string PitchDiameter;
+  std::string BaseDiameter;
+  std::string ToothThickness;  // transverse, or axial for a helical set
+  int16_t Internal = 0;        // the internal box: 0 clear, 1 ticked
+};
+
+struct BevelPageValues {
+  std::string GearTeeth;
+  std::string PinionTeeth;
+  std::string PitchData;
+  std::string PitchDiameter;
+  std::string OutsideDiameter;
+  std::string Addendum;
+  std::string Dedendum;
+  std::string AddendumModification;
+  std::string AddendumModificationCoefficient;
+  std::string PressureAngle;
+  std::string WholeDepth;
+  std::string CircularPitch;
+  std::string Fillet;
+  std::string Backlash;
+  std::string ToothThickness;
+  std::string FaceWidth;
+  std::string FaceAngle;
+  std::string RootAngle;
+  std::string PitchAngleSum;
+  std::array<std::string, 3> MountingDistance;  // 1 the pinion, 2 the gear
+  std::string Web;
+  int16_t Spiral = 0;  // the spiral box: 0 clear, 1 ticked
+  std::string SpiralAngle;
+  std::string KFactor;
+  std::string SpiralDirection;
+};
+
+struct WormPageValues {
+  std::string PitchData;
+  int16_t PitchListLength = 0;  // the items of the pitch list
+  std::string ToothProportions;
+  std::string ModularPitch;
+  std::string TeethToDraw;
+  // The page's value boxes by their index: 2 the gear's pitch diameter,
+  // 3 its outside diameter, 4 its face width, 5 to 8 the addendum,
+  // dedendum, centre distance and fillet, 9 the worm's pitch diameter,
+  // 10 its length, 11 its outside diameter, 12 to 14 the lead angle, the
+  // worm's lead and the gear's.
+  std::array<std::string, 15> Values;
+};
+
+struct SplinePageValues {
+  std::string Pitch;  // the pitch list's text
+  std::string CircularPitch;
+  std::string PressureAngle;
+  std::string FormClearance;
+  std::string ToothClearance;
+  std::string OutsideDiameter;
+  std::string QualityClass;
+  int16_t Fit = -1;  // the fit list's choice; -1 none
+  std::string ExternalLength;
+  std::string InternalLength;
+};
+
+struct SprocketPageValues {
+  std::string ChainNumber;
+  std::string TeethToDraw;
+  std::string ChainPitch;
+  std::string PitchDiameter;
+  std::string RollerDiameter;
+  std::string Width;
+  int16_t PointedTooth = 0;
+  int16_t ToothPattern = 0;  // the pattern box
+  int16_t MultiStrand = 0;
+};
+
+struct TimingBeltPageValues {
+  std::string BeltPitch;
+  std::string BeltWidth;
+  // The page's value boxes by their index: 0 the pitch diameter, 1 the
+  // flange's thickness, 2 its outside and 3 its inside diameter, 4 the
+  // tooth width, 5 the pulley's width.
+  std::array<std::string, 6> Values;
+  int16_t ToothPattern = 0;  // the pattern box
+  int16_t FlangeListLength = 0;  // the items of the flange list
+};
+
+struct VBeltPageValues {
+  std::string BeltType;
+  int16_t DeepGroove = 0;
+  int16_t MultiGroove = 0;
+  std::string PitchDiameter;
+  std::string OutsideDiameter;
+};
+
+struct MountingPageValues {
+  std::string TaperBushing;
+  int16_t SetScrew = 0;
+  std::array<int16_t, 3> Hub{};  // by side, 1 and 2
+};
+
+// The options window's pin calculator: the pins' diameters (0 the gear's or
+// external spline's, 1 the pinion's or internal spline's) and the
+// measurements over or between them (0 the gear's, 1 its second box, 2 the
+// pinion's).
+struct PinCalculatorValues {
+  std::array<std::string, 2> PinDiameter;
+  std::array<std::string, 3> Measurement;
+};
+
+struct ShownValues {
+  int16_t Page = 0;  // the main window's page shown
+  SpurPageValues spur;
+  BevelPageValues bevel;
+  WormPageValues worm;
+  SplinePageValues spline;
+  SprocketPageValues sprocket;
+  TimingBeltPageValues timingBelt;
+  VBeltPageValues vBelt;
+  MountingPageValues mounting;
+  PinCalculatorValues pins;
+};
+
+}  // namespace rovindel

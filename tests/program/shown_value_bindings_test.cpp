@@ -1,0 +1,71 @@
+// The shown values follow their controls through every way a control
+// changes: code, the designer, a list's choice, its items, a tick, a page.
+#include "program/shown_value_bindings.h"
+
+#include <gtest/gtest.h>
+
+#include "program/program.h"
+#include "support/test_program.h"
+
+namespace rovindel {
+namespace {
+
+TEST(ShownValues, StartAsTheControlsShowThem) {
+  testing::TestProgram t;
+  // The box is ticked when the options window is first made.
+  EXPECT_EQ(t->options.chkSplineSpaceAndTooth.Value(), forms::kChecked);
+  EXPECT_EQ(t->optionValues.SplineSpaceAndTooth, forms::kChecked);
+  EXPECT_EQ(t->optionValues.InvolutePrecision, t->options.cmbPrecision.ListIndex());
+  EXPECT_EQ(t->shown.worm.PitchListLength, t->main.cmbWormDiametralPitch.ListCount());
+}
+
+TEST(ShownValues, FollowATextSetByCodeOrTypedByTheDesigner) {
+  testing::TestProgram t;
+  t->main.txtAddendum.SetText("0.1250in");
+  EXPECT_EQ(t->shown.spur.Addendum, "0.1250in");
+  t->main.txtSplineExtLength.UserTypes("2.5");
+  EXPECT_EQ(t->shown.spline.ExternalLength, "2.5");
+  t->options.txtPinMeasurement(2).SetText("2.0316in");
+  EXPECT_EQ(t->shown.pins.Measurement[2], "2.0316in");
+  t->main.txtWorm(14).SetText("0.7854in");
+  EXPECT_EQ(t->shown.worm.Values[14], "0.7854in");
+}
+
+// Choosing an item by its index changes the list's text without a change
+// of text being told; clearing the list empties it the same way.
+TEST(ShownValues, FollowAListsChoiceItsTextAndItsItems) {
+  testing::TestProgram t;
+  forms::Control& list = t->main.cmbFlange;
+  list.Clear();
+  EXPECT_EQ(t->shown.timingBelt.FlangeListLength, 0);
+  for (const char* kind : {"No flange", "Draw flange"}) list.AddItem(kind);
+  EXPECT_EQ(t->shown.timingBelt.FlangeListLength, 2);
+
+  forms::Control& section = t->main.cmbVBeltPulleys;
+  for (const char* item : {"A Pulley", "B Pulley"}) section.AddItem(item);
+  section.SetListIndex(1);
+  EXPECT_EQ(t->shown.vBelt.BeltType, "B Pulley");
+  section.Clear();
+  EXPECT_EQ(t->shown.vBelt.BeltType, "");
+
+  t->options.cmbPrecision.SetListIndex(2);
+  EXPECT_EQ(t->optionValues.InvolutePrecision, 2);
+  t->options.cmbPrecision.SetListIndex(-1);
+  EXPECT_EQ(t->optionValues.InvolutePrecision, -1);
+}
+
+TEST(ShownValues, FollowTicksAndThePageShown) {
+  testing::TestProgram t;
+  t->main.chkSpiral.SetValue(forms::kChecked);
+  EXPECT_EQ(t->shown.bevel.Spiral, forms::kChecked);
+  t->main.chkHub(2).UserClicks();
+  EXPECT_EQ(t->shown.mounting.Hub[2], t->main.chkHub(2).Value());
+  EXPECT_EQ(t->shown.mounting.Hub[1], forms::kUnchecked);
+  t->options.chkRecalculation.SetValue(forms::kChecked);
+  EXPECT_EQ(t->optionValues.KeepPinValues, forms::kChecked);
+  t->main.SSTab1.SetTab(3);
+  EXPECT_EQ(t->shown.Page, 3);
+}
+
+}  // namespace
+}  // namespace rovindel
