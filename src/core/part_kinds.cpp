@@ -32,7 +32,7 @@ bool SpurTakesBore(const DesignRecord& d) { return d.spur.Internal == 0 && !IsRa
 // only; a straight one both ways.
 bool SpurCutsOneWay(const DesignRecord& d) {
   const MountingSlots& s = d.mountingSlots;
-  const int16_t firstHubTicked = d.active.blnGearActive ? s.SpurGearHub[1] : s.SpurPinionHub[1];
+  const int16_t firstHubTicked = d.active.blnGearActive ? s.SpurGear.hub[1] : s.SpurPinion.hub[1];
   return d.mounting.FirstSideHub == 0 && firstHubTicked == 0 && d.spur.GearType != 0;
 }
 std::optional<int16_t> SpurKeyTeeth(const DesignRecord& d) {
@@ -41,12 +41,7 @@ std::optional<int16_t> SpurKeyTeeth(const DesignRecord& d) {
 }
 std::optional<PartMounting> SpurMounting(DesignRecord& d) {
   MountingSlots& s = d.mountingSlots;
-  if (d.active.blnGearActive)
-    return PartMounting{s.SpurGearHub,         s.SpurGearMountingStyle, s.SpurGearSetScrew,  s.SpurGearTaperBushing,
-                        s.SpurGearHubDiameter, s.SpurGearHubProjection, s.SpurGearHubFillet, s.SpurGearBore};
-  return PartMounting{s.SpurPinionHub,         s.SpurPinionMountingStyle, s.SpurPinionSetScrew,
-                      s.SpurPinionTaperBushing, s.SpurPinionHubDiameter, s.SpurPinionHubProjection,
-                      s.SpurPinionHubFillet,    s.SpurPinionBore};
+  return MountingOf(d.active.blnGearActive ? s.SpurGear : s.SpurPinion);
 }
 std::optional<double> SpurLargestHub(const DesignRecord& d, const MainWindowState&) {
   return InsideFillet(d, d.spur.MajorDiameter[ActiveSpurMember(d)]);
@@ -60,12 +55,12 @@ std::optional<PartMounting> BevelMounting(DesignRecord& d) {
   MountingSlots& s = d.mountingSlots;
   CurrentMounting& c = d.mounting;
   if (d.active.blnBevelGearActive)
-    return PartMounting{s.BevelGearHub,          s.BevelGearMountingStyle, s.BevelGearSetScrew,
-                        s.BevelGearTaperBushing, c.BevelGearHubDiameter,   c.BevelGearHubProjection,
-                        c.BevelGearHubFillet,    s.BevelGearBore};
-  return PartMounting{s.BevelPinionHub,          s.BevelPinionMountingStyle, s.BevelPinionSetScrew,
-                      s.BevelPinionTaperBushing, c.BevelPinionHubDiameter,   c.BevelPinionHubProjection,
-                      c.BevelPinionHubFillet,    s.BevelPinionBore};
+    return PartMounting{s.BevelGear.hub,          s.BevelGear.mountingStyle, s.BevelGear.setScrew,
+                        s.BevelGear.taperBushing, c.BevelGearHubDiameter,    c.BevelGearHubProjection,
+                        c.BevelGearHubFillet,     s.BevelGear.bore};
+  return PartMounting{s.BevelPinion.hub,          s.BevelPinion.mountingStyle, s.BevelPinion.setScrew,
+                      s.BevelPinion.taperBushing, c.BevelPinionHubDiameter,    c.BevelPinionHubProjection,
+                      c.BevelPinionHubFillet,     s.BevelPinion.bore};
 }
 // The hub stops where the back cone meets the back face; a member without a
 // pitch angle has no back cone to stop it.
@@ -83,9 +78,7 @@ std::optional<double> BevelLargestHub(const DesignRecord& d, const MainWindowSta
 
 double SprocketWidth(const DesignRecord& d) { return d.chain.SprocketTotalWidth; }
 std::optional<PartMounting> SprocketMounting(DesignRecord& d) {
-  MountingSlots& s = d.mountingSlots;
-  return PartMounting{s.SprocketHub,         s.SprocketMountingStyle, s.SprocketSetScrew,  s.SprocketTaperBushing,
-                      s.SprocketHubDiameter, s.SprocketHubProjection, s.SprocketHubFillet, s.SprocketBore};
+  return MountingOf(d.mountingSlots.Sprocket);
 }
 std::optional<double> SprocketLargestHub(const DesignRecord& d, const MainWindowState&) {
   return InsideFillet(d, d.chain.SprocketMaxHubDiameter);
@@ -97,9 +90,7 @@ double SprocketHubClearance(const DesignRecord& d) { return d.chain.SprocketHubC
 
 double TimingPulleyWidth(const DesignRecord& d) { return d.gearBelt.GearBeltPulleyWidth; }
 std::optional<PartMounting> TimingPulleyMounting(DesignRecord& d) {
-  MountingSlots& s = d.mountingSlots;
-  return PartMounting{s.GearBeltHub,         s.GearBeltMountingStyle, s.GearBeltSetScrew,  s.GearBeltTaperBushing,
-                      s.GearBeltHubDiameter, s.GearBeltHubProjection, s.GearBeltHubFillet, s.GearBeltBore};
+  return MountingOf(d.mountingSlots.GearBelt);
 }
 // The hub under a timing belt is the pulley's pitch diameter less an
 // allowance of the belt.
@@ -111,10 +102,7 @@ std::optional<double> TimingPulleyLargestHub(const DesignRecord& d, const MainWi
 
 double BeltPulleyWidth(const DesignRecord& d) { return d.vBelt.VBeltPulleyWidth; }
 std::optional<PartMounting> BeltPulleyMounting(DesignRecord& d) {
-  MountingSlots& s = d.mountingSlots;
-  return PartMounting{s.BeltPulleyHub,          s.BeltPulleyMountingStyle, s.BeltPulleySetScrew,
-                      s.BeltPulleyTaperBushing, s.BeltPulleyHubDiameter,   s.BeltPulleyHubProjection,
-                      s.BeltPulleyHubFillet,    s.BeltPulleyBore};
+  return MountingOf(d.mountingSlots.BeltPulley);
 }
 std::optional<double> BeltPulleyLargestHub(const DesignRecord& d, const MainWindowState&) {
   return InsideFillet(d, d.vBelt.PulleyOD);
@@ -126,10 +114,9 @@ double WormWidth(const DesignRecord& d) { return d.worm.WormGearFaceWidth; }
 // The bore is the one of the member Create builds first.
 std::optional<PartMounting> WormMounting(DesignRecord& d) {
   MountingSlots& s = d.mountingSlots;
-  return PartMounting{s.WormGearHub,         s.WormGearMountingStyle,
-                      s.WormGearSetScrew,    s.WormGearTaperBushing,
-                      s.WormGearHubDiameter, s.WormGearHubProjection,
-                      s.WormGearHubFillet,   d.worm.WormCreate == 2 ? s.WormGearBore : s.WormBore};
+  return PartMounting{s.WormGear.hub,         s.WormGear.mountingStyle, s.WormGear.setScrew,  s.WormGear.taperBushing,
+                      s.WormGear.hubDiameter, s.WormGear.hubProjection, s.WormGear.hubFillet,
+                      d.worm.WormCreate == 2 ? s.WormGear.bore : s.Worm.bore};
 }
 // Half the worm's outside diameter into the gear's: the worm must clear it.
 std::optional<double> WormLargestHub(const DesignRecord& d, const MainWindowState&) {

@@ -138,13 +138,9 @@ void RescaleMounting(CurrentMounting& m, MountingSlots& s, BushingData& b, const
   r.Each(m.KeyseatDepth, m.SetScrewDiameter, m.SetScrewTapDrill, m.BoreDiameter, m.HubDiameter, m.HubProjection,
          m.HubFillet, m.BevelGearHubDiameter, m.BevelPinionHubDiameter, m.BevelGearHubProjection,
          m.BevelPinionHubProjection, m.BevelGearHubFillet, m.BevelPinionHubFillet);
-  r.Each(s.SpurPinionBore, s.SpurPinionHubDiameter, s.SpurPinionHubProjection, s.SpurPinionHubFillet,
-         s.SpurGearBore, s.SpurGearHubDiameter, s.SpurGearHubProjection, s.SpurGearHubFillet, s.BevelPinionBore,
-         s.BevelGearBore, s.SprocketBore, s.SprocketHubDiameter, s.SprocketHubProjection, s.SprocketHubFillet,
-         s.GearBeltBore, s.GearBeltHubDiameter, s.GearBeltHubProjection, s.GearBeltHubFillet, s.BeltPulleyBore,
-         s.BeltPulleyHubDiameter, s.BeltPulleyHubProjection, s.BeltPulleyHubFillet, s.WormGearBore,
-         s.WormGearHubDiameter, s.WormGearHubProjection, s.WormGearHubFillet, s.WormBore, s.SplineBore,
-         s.SplineHubDiameter, s.SplineHubProjection);
+  for (MountingSlot* slot : {&s.SpurPinion, &s.SpurGear, &s.BevelPinion, &s.BevelGear, &s.Sprocket, &s.GearBelt,
+                              &s.BeltPulley, &s.WormGear, &s.Worm, &s.Spline})
+    r.Each(slot->bore, slot->hubDiameter, slot->hubProjection, slot->hubFillet);
   r.Each(b.BushingBoreDiameter, b.BushingKeywayLength, b.BushingKeywayWidth, b.BushingThreadDepth,
          b.BushingHoleCircle, b.BushingScrewDiameter, b.BushingTapDrill, b.BushingHubDiameter,
          b.BushingRemovalHoleDiameter, b.BushingRemovalHoleDepth, b.BushingBoreDepth);

@@ -38,9 +38,9 @@ void ShowStoredBores(Program& program, int tab, double partBore) {
   MainWindowControls& w = program.main;
   const double* first = nullptr;
   double second = partBore;
-  if (tab == kSpurPage) first = &s.SpurPinionBore, second = s.SpurGearBore;
-  if (tab == kBevelPage) first = &s.BevelPinionBore, second = s.BevelGearBore;
-  if (tab == kWormPage) first = &s.WormBore, second = s.WormGearBore;
+  if (tab == kSpurPage) first = &s.SpurPinion.bore, second = s.SpurGear.bore;
+  if (tab == kBevelPage) first = &s.BevelPinion.bore, second = s.BevelGear.bore;
+  if (tab == kWormPage) first = &s.Worm.bore, second = s.WormGear.bore;
   w.txtBore(2).SetText(LengthText(second, units));
   if (first) w.txtBore(1).SetText(LengthText(*first, units));
 }

@@ -103,12 +103,12 @@ void WriteBevelPropertyFields(Program& program, const std::string& prefix, const
   length("mgMinHubDist", b.MinHubDist[m]);
   length("mgMaxHubDist", b.MaxHubDist[m]);
 
-  put("BevelPinionMountingStyle", kTypeNumber, static_cast<int>(slots.BevelPinionMountingStyle));
-  put("BevelPinionSetScrew", kTypeNumber, static_cast<int>(slots.BevelPinionSetScrew));
-  text("BevelPinionHub1", std::to_string(slots.BevelPinionHub[1]));
-  text("BevelPinionHub2", std::to_string(slots.BevelPinionHub[2]));
-  text("BevelGearHub1", std::to_string(slots.BevelGearHub[1]));
-  text("BevelGearHub2", std::to_string(slots.BevelGearHub[2]));
+  put("BevelPinionMountingStyle", kTypeNumber, static_cast<int>(slots.BevelPinion.mountingStyle));
+  put("BevelPinionSetScrew", kTypeNumber, static_cast<int>(slots.BevelPinion.setScrew));
+  text("BevelPinionHub1", std::to_string(slots.BevelPinion.hub[1]));
+  text("BevelPinionHub2", std::to_string(slots.BevelPinion.hub[2]));
+  text("BevelGearHub1", std::to_string(slots.BevelGear.hub[1]));
+  text("BevelGearHub2", std::to_string(slots.BevelGear.hub[2]));
   const std::string mate = gearActive ? "mgBevelPinion" : "mgBevelGear";
   const auto& diameter = gearActive ? hubs.BevelPinionHubDiameter : hubs.BevelGearHubDiameter;
   const auto& projection = gearActive ? hubs.BevelPinionHubProjection : hubs.BevelGearHubProjection;
@@ -120,11 +120,11 @@ void WriteBevelPropertyFields(Program& program, const std::string& prefix, const
     length(mate + "Fillet" + s, fillet[side]);
   }
   if (gearActive) {
-    length("Bore", slots.BevelGearBore);
-    length("mgBore", slots.BevelPinionBore);
+    length("Bore", slots.BevelGear.bore);
+    length("mgBore", slots.BevelPinion.bore);
   } else {
-    length("mgBore", slots.BevelGearBore);
-    length("Bore", slots.BevelPinionBore);
+    length("mgBore", slots.BevelGear.bore);
+    length("Bore", slots.BevelPinion.bore);
   }
   Update_Form(program);
 }

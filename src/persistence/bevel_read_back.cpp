@@ -258,12 +258,12 @@ void ComputeSetAsRead(Program& program, Reader& in, int a) {
 void ReadStoredMountings(Program& program, Reader& in) {
   MountingSlots& slots = program.design.mountingSlots;
   CurrentMounting& hubs = program.design.mounting;
-  slots.BevelPinionMountingStyle = in.Integer("BevelPinionMountingStyle");
-  slots.BevelPinionSetScrew = in.Integer("BevelPinionSetScrew");
-  slots.BevelPinionHub[1] = in.Integer("BevelPinionHub1");
-  slots.BevelPinionHub[2] = in.Integer("BevelPinionHub2");
-  slots.BevelGearHub[1] = in.Integer("BevelGearHub1");
-  slots.BevelGearHub[2] = in.Integer("BevelGearHub2");
+  slots.BevelPinion.mountingStyle = in.Integer("BevelPinionMountingStyle");
+  slots.BevelPinion.setScrew = in.Integer("BevelPinionSetScrew");
+  slots.BevelPinion.hub[1] = in.Integer("BevelPinionHub1");
+  slots.BevelPinion.hub[2] = in.Integer("BevelPinionHub2");
+  slots.BevelGear.hub[1] = in.Integer("BevelGearHub1");
+  slots.BevelGear.hub[2] = in.Integer("BevelGearHub2");
   const bool gearActive = program.design.active.blnBevelGearActive;
   const std::string mate = gearActive ? "mgBevelPinion" : "mgBevelGear";
   auto& diameter = gearActive ? hubs.BevelPinionHubDiameter : hubs.BevelGearHubDiameter;
@@ -275,8 +275,8 @@ void ReadStoredMountings(Program& program, Reader& in) {
     in.Length(mate + "HubProjection" + s, projection[side]);
     in.Length(mate + "Fillet" + s, fillet[side]);
   }
-  in.Length(gearActive ? "Bore" : "mgBore", slots.BevelGearBore);
-  in.Length(gearActive ? "mgBore" : "Bore", slots.BevelPinionBore);
+  in.Length(gearActive ? "Bore" : "mgBore", slots.BevelGear.bore);
+  in.Length(gearActive ? "mgBore" : "Bore", slots.BevelPinion.bore);
 }
 
 }  // namespace

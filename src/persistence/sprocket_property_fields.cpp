@@ -50,7 +50,7 @@ void WriteSprocketPropertyFields(Program& program, const std::string& prefix, co
   put("Series", kTypeText, std::string(c.ChainSeries == 0 ? kStandardSeries : kHeavySeries));
   // The mounting read back asks for the bore; without it a part's set
   // would read as a conversion error.
-  put("Bore", kTypeText, FormatNumber(program.design.mountingSlots.SprocketBore, "#0.000000") +
+  put("Bore", kTypeText, FormatNumber(program.design.mountingSlots.Sprocket.bore, "#0.000000") +
                              program.design.units.strUnit);
 }
 

@@ -231,17 +231,17 @@ void WriteStoredMounting(Program& program, SectionWriter& out) {
   const MountingSlots& m = program.design.mountingSlots;
   const std::string& unit = program.design.units.strUnit;
   const bool gear = program.design.active.blnGearActive;
-  out.Unprefixed("SpurPinionMountingStyle", kTypeNumber, m.SpurPinionMountingStyle);
-  out.Unprefixed("SpurPinionSetScrew", kTypeNumber, m.SpurPinionSetScrew);
-  out.Unprefixed("SpurPinionHub1", kTypeText, m.SpurPinionHub[1]);
-  out.Unprefixed("SpurPinionHub2", kTypeText, m.SpurPinionHub[2]);
-  out.Unprefixed("SpurGearHub1", kTypeText, m.SpurGearHub[1]);
-  out.Unprefixed("SpurGearHub2", kTypeText, m.SpurGearHub[2]);
+  out.Unprefixed("SpurPinionMountingStyle", kTypeNumber, m.SpurPinion.mountingStyle);
+  out.Unprefixed("SpurPinionSetScrew", kTypeNumber, m.SpurPinion.setScrew);
+  out.Unprefixed("SpurPinionHub1", kTypeText, m.SpurPinion.hub[1]);
+  out.Unprefixed("SpurPinionHub2", kTypeText, m.SpurPinion.hub[2]);
+  out.Unprefixed("SpurGearHub1", kTypeText, m.SpurGear.hub[1]);
+  out.Unprefixed("SpurGearHub2", kTypeText, m.SpurGear.hub[2]);
 
   const std::string mate = gear ? "mgSpurPinion" : "mgSpurGear";
-  const auto& diameter = gear ? m.SpurPinionHubDiameter : m.SpurGearHubDiameter;
-  const auto& projection = gear ? m.SpurPinionHubProjection : m.SpurGearHubProjection;
-  const auto& fillet = gear ? m.SpurPinionHubFillet : m.SpurGearHubFillet;
+  const auto& diameter = gear ? m.SpurPinion.hubDiameter : m.SpurGear.hubDiameter;
+  const auto& projection = gear ? m.SpurPinion.hubProjection : m.SpurGear.hubProjection;
+  const auto& fillet = gear ? m.SpurPinion.hubFillet : m.SpurGear.hubFillet;
   const auto length = [&](double value) { return FormatNumber(value, kMateMask) + unit; };
   for (int side = 1; side <= 2; ++side) {
     const std::string n = std::to_string(side);
@@ -249,8 +249,8 @@ void WriteStoredMounting(Program& program, SectionWriter& out) {
     out.Unprefixed(mate + "HubProjection" + n, kTypeText, length(projection[side]));
     out.Unprefixed(mate + "Fillet" + n, kTypeText, length(fillet[side]));
   }
-  const double own = gear ? m.SpurGearBore : m.SpurPinionBore;
-  const double other = gear ? m.SpurPinionBore : m.SpurGearBore;
+  const double own = gear ? m.SpurGear.bore : m.SpurPinion.bore;
+  const double other = gear ? m.SpurPinion.bore : m.SpurGear.bore;
   if (gear) {
     out.Unprefixed("Bore", kTypeText, length(own));
     out.Unprefixed("mgBore", kTypeText, length(other));

@@ -311,23 +311,23 @@ void ReadMatingValues(Program& program, Reader& in) {
 
 void ReadStoredHubs(Program& program, Reader& in) {
   MountingSlots& m = program.design.mountingSlots;
-  m.SpurPinionHub[1] = in.Integer("SpurPinionHub1");
-  m.SpurPinionHub[2] = in.Integer("SpurPinionHub2");
-  m.SpurGearHub[1] = in.Integer("SpurGearHub1");
-  m.SpurGearHub[2] = in.Integer("SpurGearHub2");
+  m.SpurPinion.hub[1] = in.Integer("SpurPinionHub1");
+  m.SpurPinion.hub[2] = in.Integer("SpurPinionHub2");
+  m.SpurGear.hub[1] = in.Integer("SpurGearHub1");
+  m.SpurGear.hub[2] = in.Integer("SpurGearHub2");
   const bool gear = program.design.active.blnGearActive;
   const std::string mate = gear ? "mgSpurPinion" : "mgSpurGear";
-  auto& diameter = gear ? m.SpurPinionHubDiameter : m.SpurGearHubDiameter;
-  auto& projection = gear ? m.SpurPinionHubProjection : m.SpurGearHubProjection;
-  auto& fillet = gear ? m.SpurPinionHubFillet : m.SpurGearHubFillet;
+  auto& diameter = gear ? m.SpurPinion.hubDiameter : m.SpurGear.hubDiameter;
+  auto& projection = gear ? m.SpurPinion.hubProjection : m.SpurGear.hubProjection;
+  auto& fillet = gear ? m.SpurPinion.hubFillet : m.SpurGear.hubFillet;
   for (int side = 1; side <= 2; ++side) {
     const std::string n = std::to_string(side);
     in.Length(mate + "HubDiameter" + n, diameter[side]);
     in.Length(mate + "HubProjection" + n, projection[side]);
     in.Length(mate + "Fillet" + n, fillet[side]);
   }
-  in.Length(gear ? "Bore" : "mgBore", m.SpurGearBore);
-  in.Length(gear ? "mgBore" : "Bore", m.SpurPinionBore);
+  in.Length(gear ? "Bore" : "mgBore", m.SpurGear.bore);
+  in.Length(gear ? "mgBore" : "Bore", m.SpurPinion.bore);
 }
 
 void Recompute(Program& program) {

@@ -13,8 +13,8 @@ namespace {
 // The spline's stored mounting, which the mounting page never loads back
 // and which has no hub fillets.
 std::optional<PartMounting> SplineMounting(MountingSlots& s, std::array<double, 3>& noFillet) {
-  return PartMounting{s.SplineHub,         s.SplineMountingStyle, s.SplineSetScrew, s.SplineTaperBushing,
-                      s.SplineHubDiameter, s.SplineHubProjection, noFillet,         s.SplineBore};
+  return PartMounting{s.Spline.hub,         s.Spline.mountingStyle, s.Spline.setScrew, s.Spline.taperBushing,
+                      s.Spline.hubDiameter, s.Spline.hubProjection, noFillet,         s.Spline.bore};
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void StoreMountingValues(Program& program, int16_t page) {
     slot->hubFillet[side] = current.HubFillet[side];
   }
   // The worm's own bore is kept apart from the worm gear's slot.
-  (page == kWormPage ? design.mountingSlots.WormGearBore : slot->bore) = current.BoreDiameter;
+  (page == kWormPage ? design.mountingSlots.WormGear.bore : slot->bore) = current.BoreDiameter;
   slot->hub[1] = static_cast<int16_t>(w.chkHub(1).Value());
   slot->hub[2] = static_cast<int16_t>(w.chkHub(2).Value());
   slot->mountingStyle = current.MountingStyle;

@@ -47,7 +47,7 @@ void WriteTimingBeltPropertyFields(Program& program, const std::string& prefix, 
   put("CreateToothPattern", kTypeYesNo, YesNoWord(w.chkCreateGearBeltCircularPattern.Value()));
   // The mounting read back asks for the bore.
   put("Bore", kTypeText,
-      FormatNumber(program.design.mountingSlots.GearBeltBore, "#0.000000") + program.design.units.strUnit);
+      FormatNumber(program.design.mountingSlots.GearBelt.bore, "#0.000000") + program.design.units.strUnit);
 }
 
 void ReadTimingBeltDesign(Program& program, int16_t mode, const std::string& /*build*/) {

@@ -31,7 +31,7 @@ void WriteVBeltPropertyFields(Program& program, const std::string& prefix, const
   put("Pitch Diameter", kTypeText, w.txtPulleyPitch.Text());
   put("Pulley OD", kTypeText, w.txtPulleyOD.Text());
   // The mounting read back asks for the bore.
-  put("Bore", kTypeText, FormatNumber(program.design.mountingSlots.BeltPulleyBore, "#0.000000") +
+  put("Bore", kTypeText, FormatNumber(program.design.mountingSlots.BeltPulley.bore, "#0.000000") +
                              program.design.units.strUnit);
 }
 

@@ -56,7 +56,7 @@ void WriteWormPropertyFields(Program& program, const std::string& /*prefix*/, co
   // The mounting read back asks for the bore, the worm gear's, which the
   // worm page's mounting holds; without it a part's set would read as a
   // conversion error.
-  text("Bore", FormatNumber(program.design.mountingSlots.WormGearBore, "#0.000000") + program.design.units.strUnit);
+  text("Bore", FormatNumber(program.design.mountingSlots.WormGear.bore, "#0.000000") + program.design.units.strUnit);
 }
 
 }  // namespace rovindel

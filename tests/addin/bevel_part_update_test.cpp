@@ -199,7 +199,7 @@ TEST(BevelPartUpdateRefusal, APartItCannotUpdateIsLeftWholeAndOneWithoutAPattern
     EXPECT_NEAR(cad::CheckSolid(part).volume, volume, volume * 1e-9);
   };
 
-  b.t->design.mountingSlots.BevelGearBore = 3.5;
+  b.t->design.mountingSlots.BevelGear.bore = 3.5;
   b.t->design.mounting.BoreDiameter = 3.5;
   b.t.messageBoxes().Expect(
       "The base feature for the gear will have lines that cross over the center line.\r"
@@ -209,7 +209,7 @@ TEST(BevelPartUpdateRefusal, APartItCannotUpdateIsLeftWholeAndOneWithoutAPattern
       msgbox::YesNoCancel | msgbox::Question, msgbox::No);
   Update(b);
   unchanged("No to the blank check");
-  b.t->design.mounting.BoreDiameter = b.t->design.mountingSlots.BevelGearBore = 0;
+  b.t->design.mounting.BoreDiameter = b.t->design.mountingSlots.BevelGear.bore = 0;
 
   const double faceWidth = b.bevel().BevelFaceWidth[2];
   Change(b, 0, 100, faceWidth);

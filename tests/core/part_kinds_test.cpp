@@ -87,8 +87,8 @@ TEST(PartKinds, TheSpurRowAnswersAsTheSpurPageDid) {
     EXPECT_EQ(spur.keyTeeth(d), d.spur.NumberOfTeeth[m]) << member;
     // Each member keeps its own stored mounting.
     MountingSlots& s = d.mountingSlots;
-    EXPECT_EQ(&spur.mounting(d)->bore, gearActive ? &s.SpurGearBore : &s.SpurPinionBore) << member;
-    EXPECT_EQ(&spur.mounting(d)->hubDiameter, gearActive ? &s.SpurGearHubDiameter : &s.SpurPinionHubDiameter)
+    EXPECT_EQ(&spur.mounting(d)->bore, gearActive ? &s.SpurGear.bore : &s.SpurPinion.bore) << member;
+    EXPECT_EQ(&spur.mounting(d)->hubDiameter, gearActive ? &s.SpurGear.hubDiameter : &s.SpurPinion.hubDiameter)
         << member;
   }
 
@@ -104,7 +104,7 @@ TEST(PartKinds, TheSpurRowAnswersAsTheSpurPageDid) {
       {"helical gear with a first hub ticked",
        [](DesignRecord& d) {
          d.spur.GearType = 2;
-         d.mountingSlots.SpurGearHub[1] = 1;
+         d.mountingSlots.SpurGear.hub[1] = 1;
        },
        true, true, true, true, false},
       {"helical gear whose first hub was ticked by hand",

@@ -73,7 +73,7 @@ TEST(RescaleDesignLengths, EveryLengthOfEveryRecordAndNothingElseIsRescaled) {
   RescaleDesignLengths(*mm, 1 / kMillimetresPerInch);
   EXPECT_NEAR(mm->spur.FaceWidth[2], inches->spur.FaceWidth[2], 1e-12);
   EXPECT_NEAR(mm->chain.ChainPitch, inches->chain.ChainPitch, 1e-12);
-  EXPECT_NEAR(mm->mountingSlots.SplineHubProjection[2], inches->mountingSlots.SplineHubProjection[2], 1e-12);
+  EXPECT_NEAR(mm->mountingSlots.Spline.hubProjection[2], inches->mountingSlots.Spline.hubProjection[2], 1e-12);
 }
 
 TEST(RescaleDesignLengths, AValueTheSplineLeavesUndefinedStaysUndefined) {
@@ -85,7 +85,7 @@ TEST(RescaleDesignLengths, AValueTheSplineLeavesUndefinedStaysUndefined) {
 
 TEST(RescaleDesignLengths, ALengthCarriedPastTheLargestNumberIsAnOverflow) {
   DesignRecord d;
-  d.mountingSlots.SplineHubProjection[2] = std::numeric_limits<double>::max() / 10;
+  d.mountingSlots.Spline.hubProjection[2] = std::numeric_limits<double>::max() / 10;
   try {
     RescaleDesignLengths(d, 1000);
     FAIL() << "no error";

@@ -88,9 +88,9 @@ void ShapeBevelSet(Designer& d, bool gearActive) {
   MainWindowControls& w = d.window();
   w.SSTab1.UserSelectsTab(kBevelPage);
   Program& p = d.program();
-  p.design.mountingSlots.BevelGearBore = 1.25;
-  p.design.mountingSlots.BevelPinionBore = 0.5;
-  p.design.mountingSlots.BevelGearHub[1] = 1;
+  p.design.mountingSlots.BevelGear.bore = 1.25;
+  p.design.mountingSlots.BevelPinion.bore = 0.5;
+  p.design.mountingSlots.BevelGear.hub[1] = 1;
   if (p.design.active.blnBevelGearActive != gearActive) cmdBevelGearActive_Click(p);
 }
 
@@ -162,8 +162,8 @@ void ShapeChangedSet(Designer& d, bool gearActive) {
   Commit(w.txtPitchAngle, "75");
   Commit(w.txtWeb, "0.3125in");
   p.options.cmbPrecision.SetListIndex(1);
-  p.design.mountingSlots.BevelPinionHub[2] = 1;
-  p.design.mountingSlots.BevelPinionMountingStyle = 2;
+  p.design.mountingSlots.BevelPinion.hub[2] = 1;
+  p.design.mountingSlots.BevelPinion.mountingStyle = 2;
   p.design.mounting.BevelPinionHubDiameter[1] = 0.9;
   p.design.mounting.BevelGearHubDiameter[2] = 1.7;
   p.featureNames.BaseFeatureName = "Pitch 6, PD 5.5in";
@@ -198,13 +198,13 @@ void ExpectSameSet(Designer& a, Designer& b) {
   // The mounting page's values replace the active member's stored ones on
   // Open; the mating member keeps what the set stored.
   const MountingSlots &s = a.program().design.mountingSlots, &t = b.program().design.mountingSlots;
-  EXPECT_NEAR(t.BevelGearBore, s.BevelGearBore, 1e-6);
-  EXPECT_NEAR(t.BevelPinionBore, s.BevelPinionBore, 1e-6);
+  EXPECT_NEAR(t.BevelGear.bore, s.BevelGear.bore, 1e-6);
+  EXPECT_NEAR(t.BevelPinion.bore, s.BevelPinion.bore, 1e-6);
   if (a.program().design.active.blnBevelGearActive) {
-    EXPECT_EQ(t.BevelPinionHub, s.BevelPinionHub);
-    EXPECT_EQ(t.BevelPinionMountingStyle, s.BevelPinionMountingStyle);
+    EXPECT_EQ(t.BevelPinion.hub, s.BevelPinion.hub);
+    EXPECT_EQ(t.BevelPinion.mountingStyle, s.BevelPinion.mountingStyle);
   } else {
-    EXPECT_EQ(t.BevelGearHub, s.BevelGearHub);
+    EXPECT_EQ(t.BevelGear.hub, s.BevelGear.hub);
   }
   const PartFeatureNames &n = a.program().featureNames, &o = b.program().featureNames;
   EXPECT_EQ(o.BaseFeatureName, n.BaseFeatureName);
@@ -255,12 +255,12 @@ TEST(BevelProperties, AnOldSetKeepsTheMatingValuesAndMissingCountsReadAsNinetyNi
   ASSERT_NE(build, std::string::npos);
   text.replace(build, text.find('\n', build) - build, "\"Rovindel Build\",\"2003.100\"");
   Designer b(kInches);
-  b.program().design.mountingSlots.BevelPinionBore = 0.75;
+  b.program().design.mountingSlots.BevelPinion.bore = 0.75;
   b.OpenText(text);
   EXPECT_EQ(b.program().design.bevel.BevelNumberOfTeeth[1], 99);
   EXPECT_EQ(b.program().design.bevel.BevelNumberOfTeeth[2], 33);
   // A set written before the mating values were stored leaves them alone.
-  EXPECT_NEAR(b.program().design.mountingSlots.BevelPinionBore, 0.75, 1e-9);
+  EXPECT_NEAR(b.program().design.mountingSlots.BevelPinion.bore, 0.75, 1e-9);
 }
 
 // The file's text with the lines of the named values replaced by the value.

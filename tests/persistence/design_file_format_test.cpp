@@ -105,15 +105,15 @@ void HelicalGearAsShown(Program& p) {
   options.cmbHelicalClassGear.SetText("None");
 
   MountingSlots& slots = p.design.mountingSlots;
-  slots.SpurPinionMountingStyle = 1;
-  slots.SpurPinionSetScrew = 1;
-  slots.SpurPinionHub = {0, 1, 0};
-  slots.SpurGearHub = {0, 1, 0};
-  slots.SpurPinionHubDiameter = {0, 1.5, 0};
-  slots.SpurPinionHubProjection = {0, 0.5, 0};
-  slots.SpurPinionHubFillet = {0, 0.03, 0};
-  slots.SpurPinionBore = 0.5;
-  slots.SpurGearBore = 1;
+  slots.SpurPinion.mountingStyle = 1;
+  slots.SpurPinion.setScrew = 1;
+  slots.SpurPinion.hub = {0, 1, 0};
+  slots.SpurGear.hub = {0, 1, 0};
+  slots.SpurPinion.hubDiameter = {0, 1.5, 0};
+  slots.SpurPinion.hubProjection = {0, 0.5, 0};
+  slots.SpurPinion.hubFillet = {0, 0.03, 0};
+  slots.SpurPinion.bore = 0.5;
+  slots.SpurGear.bore = 1;
   CurrentMounting& m = p.design.mounting;
   m.MountingStyle = 1;
   m.HubDiameter = {0, 2.5, 0};
@@ -180,10 +180,10 @@ TEST(DesignFileFormat, TheGoldenFileOpensAsTheGearItDescribes) {
   EXPECT_EQ(d.window().chkSetScrew.Value(), forms::kChecked);
   EXPECT_EQ(d.window().cmbTaperBushing.Text(), "G Bushing 0.375 to 0.938 Bore");
   const MountingSlots& slots = p.design.mountingSlots;
-  EXPECT_NEAR(slots.SpurGearBore, 25.4, 1e-9);
-  EXPECT_NEAR(slots.SpurPinionBore, 12.7, 1e-9);
-  EXPECT_NEAR(slots.SpurPinionHubDiameter[1], 38.1, 1e-9);
-  EXPECT_EQ(slots.SpurPinionHub, (std::array<int16_t, 3>{0, 1, 0}));
+  EXPECT_NEAR(slots.SpurGear.bore, 25.4, 1e-9);
+  EXPECT_NEAR(slots.SpurPinion.bore, 12.7, 1e-9);
+  EXPECT_NEAR(slots.SpurPinion.hubDiameter[1], 38.1, 1e-9);
+  EXPECT_EQ(slots.SpurPinion.hub, (std::array<int16_t, 3>{0, 1, 0}));
 }
 
 }  // namespace

@@ -150,16 +150,16 @@ TEST(RetrieveGearData, TheBuildRevisionDecidesTheSignOfTheGearsModification) {
 TEST(RetrieveGearData, AnOlderBuildKeepsTheMatingValuesButReadsTheStoredHubs) {
   Designer a(kInches);
   a.spur().Backlash[1] = 0.003;
-  a.program().design.mountingSlots.SpurPinionHub = {0, 1, 1};
-  a.program().design.mountingSlots.SpurPinionBore = 0.625;
+  a.program().design.mountingSlots.SpurPinion.hub = {0, 1, 1};
+  a.program().design.mountingSlots.SpurPinion.bore = 0.625;
   const Pairs saved = SavedPairs(a);
   for (const char* build : {"2003.1.500", ""}) {
     Designer b(kInches);
     b.spur().Backlash[1] = 0.001;
     ReadFile(b, With(saved, "Rovindel Build", build));
     EXPECT_EQ(b.spur().Backlash[1], 0.001) << build;
-    EXPECT_EQ(b.program().design.mountingSlots.SpurPinionHub, (std::array<int16_t, 3>{0, 1, 1})) << build;
-    EXPECT_EQ(b.program().design.mountingSlots.SpurPinionBore, 0.625) << build;
+    EXPECT_EQ(b.program().design.mountingSlots.SpurPinion.hub, (std::array<int16_t, 3>{0, 1, 1})) << build;
+    EXPECT_EQ(b.program().design.mountingSlots.SpurPinion.bore, 0.625) << build;
   }
 }
 
@@ -178,9 +178,9 @@ TEST(RetrieveGearData, TheMountingTailComesBackIntoTheCurrentValuesAndThePagesSl
   EXPECT_EQ(b.window().chkHub(2).Value(), forms::kUnchecked);
   EXPECT_EQ(m.HubDiameter[2], 3);
   const MountingSlots& slots = b.program().design.mountingSlots;
-  EXPECT_EQ(slots.SpurGearHubDiameter[1], 2);
-  EXPECT_EQ(slots.SpurGearHub[1], 1);
-  EXPECT_EQ(slots.SpurGearHub[2], 0);
+  EXPECT_EQ(slots.SpurGear.hubDiameter[1], 2);
+  EXPECT_EQ(slots.SpurGear.hub[1], 1);
+  EXPECT_EQ(slots.SpurGear.hub[2], 0);
 }
 
 TEST(RetrieveGearData, ASplineSetStoresTheMountingWithoutReadingATail) {
@@ -192,7 +192,7 @@ TEST(RetrieveGearData, ASplineSetStoresTheMountingWithoutReadingATail) {
                {"Bore", "1.0000in"}});
   EXPECT_EQ(d.window().SSTab1.Tab(), 6);
   EXPECT_EQ(d.program().design.mounting.BoreDiameter, 0.75);
-  EXPECT_EQ(d.program().design.mountingSlots.SplineBore, 0.75);
+  EXPECT_EQ(d.program().design.mountingSlots.Spline.bore, 0.75);
 }
 
 // The linked part: a base sketch whose D1 is the blank's diameter (0.2 m)

@@ -96,11 +96,11 @@ inline void ShapeDesign(Designer& d, const SpurCase& c) {
   // The active member's slot holds what the page shows; the other member
   // keeps a mounting of its own.
   StoreMountingValues(p, 0);
-  (c.gearActive ? slots.SpurPinionBore : slots.SpurGearBore) = 0.5 * upi;
-  (c.gearActive ? slots.SpurPinionHub : slots.SpurGearHub) = {0, 1, 0};
-  auto& mateDiameter = c.gearActive ? slots.SpurPinionHubDiameter : slots.SpurGearHubDiameter;
-  auto& mateProjection = c.gearActive ? slots.SpurPinionHubProjection : slots.SpurGearHubProjection;
-  auto& mateFillet = c.gearActive ? slots.SpurPinionHubFillet : slots.SpurGearHubFillet;
+  (c.gearActive ? slots.SpurPinion.bore : slots.SpurGear.bore) = 0.5 * upi;
+  (c.gearActive ? slots.SpurPinion.hub : slots.SpurGear.hub) = {0, 1, 0};
+  auto& mateDiameter = c.gearActive ? slots.SpurPinion.hubDiameter : slots.SpurGear.hubDiameter;
+  auto& mateProjection = c.gearActive ? slots.SpurPinion.hubProjection : slots.SpurGear.hubProjection;
+  auto& mateFillet = c.gearActive ? slots.SpurPinion.hubFillet : slots.SpurGear.hubFillet;
   mateDiameter = {0, 1.5 * upi, 0};
   mateProjection = {0, 0.5 * upi, 0};
   mateFillet = {0, 0.03 * upi, 0};
@@ -182,12 +182,12 @@ inline void ExpectSameMounting(Designer& a, Designer& b, const std::string& name
   const MountingSlots& s = a.program().design.mountingSlots;
   const MountingSlots& t = b.program().design.mountingSlots;
   const bool gear = a.program().design.active.blnGearActive;
-  EXPECT_EQ(t.SpurPinionHub, s.SpurPinionHub) << name;
-  EXPECT_EQ(t.SpurGearHub, s.SpurGearHub) << name;
-  EXPECT_NEAR(t.SpurGearBore, s.SpurGearBore, tol) << name;
-  EXPECT_NEAR(t.SpurPinionBore, s.SpurPinionBore, tol) << name;
-  const auto& mateDiameter = gear ? t.SpurPinionHubDiameter : t.SpurGearHubDiameter;
-  const auto& wroteDiameter = gear ? s.SpurPinionHubDiameter : s.SpurGearHubDiameter;
+  EXPECT_EQ(t.SpurPinion.hub, s.SpurPinion.hub) << name;
+  EXPECT_EQ(t.SpurGear.hub, s.SpurGear.hub) << name;
+  EXPECT_NEAR(t.SpurGear.bore, s.SpurGear.bore, tol) << name;
+  EXPECT_NEAR(t.SpurPinion.bore, s.SpurPinion.bore, tol) << name;
+  const auto& mateDiameter = gear ? t.SpurPinion.hubDiameter : t.SpurGear.hubDiameter;
+  const auto& wroteDiameter = gear ? s.SpurPinion.hubDiameter : s.SpurGear.hubDiameter;
   for (int side = 1; side <= 2; ++side) EXPECT_NEAR(mateDiameter[side], wroteDiameter[side], tol) << name;
 }
 

@@ -31,19 +31,18 @@ TEST(StoreMountingValues, EachPartPageFillsItsOwnSlot) {
   struct Row {
     int16_t page;
     bool gearActive;
-    double MountingSlots::*bore;
-    std::array<int16_t, 3> MountingSlots::*hub;
+    MountingSlot MountingSlots::*slot;
   };
   const Row rows[] = {
-      {0, true, &MountingSlots::SpurGearBore, &MountingSlots::SpurGearHub},
-      {0, false, &MountingSlots::SpurPinionBore, &MountingSlots::SpurPinionHub},
-      {1, true, &MountingSlots::BevelGearBore, &MountingSlots::BevelGearHub},
-      {1, false, &MountingSlots::BevelPinionBore, &MountingSlots::BevelPinionHub},
-      {2, true, &MountingSlots::SprocketBore, &MountingSlots::SprocketHub},
-      {3, true, &MountingSlots::GearBeltBore, &MountingSlots::GearBeltHub},
-      {4, true, &MountingSlots::BeltPulleyBore, &MountingSlots::BeltPulleyHub},
-      {5, true, &MountingSlots::WormGearBore, &MountingSlots::WormGearHub},
-      {6, true, &MountingSlots::SplineBore, &MountingSlots::SplineHub},
+      {0, true, &MountingSlots::SpurGear},
+      {0, false, &MountingSlots::SpurPinion},
+      {1, true, &MountingSlots::BevelGear},
+      {1, false, &MountingSlots::BevelPinion},
+      {2, true, &MountingSlots::Sprocket},
+      {3, true, &MountingSlots::GearBelt},
+      {4, true, &MountingSlots::BeltPulley},
+      {5, true, &MountingSlots::WormGear},
+      {6, true, &MountingSlots::Spline},
   };
   for (const Row& row : rows) {
     Designer d(kInches);
@@ -54,12 +53,12 @@ TEST(StoreMountingValues, EachPartPageFillsItsOwnSlot) {
     StoreMountingValues(p, row.page);
     MountingSlots& slots = p.design.mountingSlots;
     const std::string name = "page " + std::to_string(row.page) + (row.gearActive ? ", gear" : ", pinion");
-    EXPECT_EQ(slots.*row.bore, 0.875) << name;
-    EXPECT_EQ(slots.*row.hub, (std::array<int16_t, 3>{0, 1, 0})) << name;
+    EXPECT_EQ((slots.*row.slot).bore, 0.875) << name;
+    EXPECT_EQ((slots.*row.slot).hub, (std::array<int16_t, 3>{0, 1, 0})) << name;
     // Only that slot changed.
-    slots.*row.bore = before.*row.bore;
-    slots.*row.hub = before.*row.hub;
-    EXPECT_EQ(slots.SpurGearBore + slots.SpurPinionBore + slots.BevelGearBore + slots.SprocketBore, 0) << name;
+    (slots.*row.slot).bore = (before.*row.slot).bore;
+    (slots.*row.slot).hub = (before.*row.slot).hub;
+    EXPECT_EQ(slots.SpurGear.bore + slots.SpurPinion.bore + slots.BevelGear.bore + slots.Sprocket.bore, 0) << name;
     EXPECT_EQ(d.window().cmbKeySeat.ListIndex(), 2) << name;
   }
 }
@@ -71,12 +70,12 @@ TEST(StoreMountingValues, TheSlotTakesEveryMountingValue) {
   ShowMounting(d);
   StoreMountingValues(p, 0);
   const MountingSlots& s = p.design.mountingSlots;
-  EXPECT_EQ(s.SpurPinionHubDiameter, (std::array<double, 3>{0, 2.5, 2.25}));
-  EXPECT_EQ(s.SpurPinionHubProjection, (std::array<double, 3>{0, 0.75, -0.125}));
-  EXPECT_EQ(s.SpurPinionHubFillet, (std::array<double, 3>{0, 0.0625, 0.03}));
-  EXPECT_EQ(s.SpurPinionMountingStyle, 2);
-  EXPECT_EQ(s.SpurPinionSetScrew, 1);
-  EXPECT_EQ(s.SpurPinionTaperBushing, "H Bushing 0.5 to 1.25 Bore");
+  EXPECT_EQ(s.SpurPinion.hubDiameter, (std::array<double, 3>{0, 2.5, 2.25}));
+  EXPECT_EQ(s.SpurPinion.hubProjection, (std::array<double, 3>{0, 0.75, -0.125}));
+  EXPECT_EQ(s.SpurPinion.hubFillet, (std::array<double, 3>{0, 0.0625, 0.03}));
+  EXPECT_EQ(s.SpurPinion.mountingStyle, 2);
+  EXPECT_EQ(s.SpurPinion.setScrew, 1);
+  EXPECT_EQ(s.SpurPinion.taperBushing, "H Bushing 0.5 to 1.25 Bore");
 }
 
 // The worm's own bore is not the worm gear's slot.
@@ -84,12 +83,12 @@ TEST(StoreMountingValues, TheWormKeepsItsOwnBore) {
   Designer d(kInches);
   Program& p = d.program();
   ShowMounting(d);
-  p.design.mountingSlots.WormBore = 0.375;
+  p.design.mountingSlots.Worm.bore = 0.375;
   p.design.worm.WormCreate = 0;
   StoreMountingValues(p, 5);
-  EXPECT_EQ(p.design.mountingSlots.WormBore, 0.375);
-  EXPECT_EQ(p.design.mountingSlots.WormGearBore, 0.875);
-  EXPECT_EQ(p.design.mountingSlots.WormGearHubFillet[1], 0.0625);
+  EXPECT_EQ(p.design.mountingSlots.Worm.bore, 0.375);
+  EXPECT_EQ(p.design.mountingSlots.WormGear.bore, 0.875);
+  EXPECT_EQ(p.design.mountingSlots.WormGear.hubFillet[1], 0.0625);
 }
 
 TEST(StoreMountingValues, TheMountingPageAndUnknownPagesChangeNothing) {
@@ -99,7 +98,7 @@ TEST(StoreMountingValues, TheMountingPageAndUnknownPagesChangeNothing) {
     d.window().cmbKeySeat.SetListIndex(3);
     StoreMountingValues(d.program(), page);
     const MountingSlots& s = d.program().design.mountingSlots;
-    EXPECT_EQ(s.SpurGearBore + s.SpurPinionBore + s.WormGearBore + s.SplineBore, 0) << page;
+    EXPECT_EQ(s.SpurGear.bore + s.SpurPinion.bore + s.WormGear.bore + s.Spline.bore, 0) << page;
     EXPECT_EQ(d.window().cmbKeySeat.ListIndex(), 3) << page;
   }
 }

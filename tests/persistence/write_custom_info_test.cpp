@@ -185,8 +185,8 @@ TEST(WriteCustomInfo, TheMatingMemberNamesFollowTheActiveMember) {
   Designer d(kInches);
   Program& p = d.program();
   p.design.spur.AddendumCoef = {0, 0.8, 1.1};
-  p.design.mountingSlots.SpurGearBore = 1;
-  p.design.mountingSlots.SpurPinionBore = 0.5;
+  p.design.mountingSlots.SpurGear.bore = 1;
+  p.design.mountingSlots.SpurPinion.bore = 0.5;
   SetPinionActive(p, false);
   const WrittenSet pinion = Write(d);
   EXPECT_TRUE(pinion.Has("mgGearPitchDiameter"));

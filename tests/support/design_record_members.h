@@ -382,42 +382,27 @@ inline std::vector<Member> AllMembers() {
       .M(MountingPageState, ActiveHubSide, kNoLength);
   take(page, MemberCount<MountingPageState>());
 
-  RecordMembers<MountingSlots> slots("MountingSlots",
-                                     [](DesignRecord& d) -> MountingSlots& { return d.mountingSlots; });
-  slots.M(MountingSlots, SpurPinionBore, kIsLength).M(MountingSlots, SpurPinionHubDiameter, kIsLength)
-      .M(MountingSlots, SpurPinionHubProjection, kIsLength).M(MountingSlots, SpurPinionHubFillet, kIsLength)
-      .M(MountingSlots, SpurPinionHub, kNoLength).M(MountingSlots, SpurPinionMountingStyle, kNoLength)
-      .M(MountingSlots, SpurPinionSetScrew, kNoLength).M(MountingSlots, SpurPinionTaperBushing, kNoLength)
-      .M(MountingSlots, SpurGearBore, kIsLength).M(MountingSlots, SpurGearHubDiameter, kIsLength)
-      .M(MountingSlots, SpurGearHubProjection, kIsLength).M(MountingSlots, SpurGearHubFillet, kIsLength)
-      .M(MountingSlots, SpurGearHub, kNoLength).M(MountingSlots, SpurGearMountingStyle, kNoLength)
-      .M(MountingSlots, SpurGearSetScrew, kNoLength).M(MountingSlots, SpurGearTaperBushing, kNoLength)
-      .M(MountingSlots, BevelPinionBore, kIsLength).M(MountingSlots, BevelPinionHub, kNoLength)
-      .M(MountingSlots, BevelPinionMountingStyle, kNoLength).M(MountingSlots, BevelPinionSetScrew, kNoLength)
-      .M(MountingSlots, BevelPinionTaperBushing, kNoLength).M(MountingSlots, BevelGearBore, kIsLength)
-      .M(MountingSlots, BevelGearHub, kNoLength).M(MountingSlots, BevelGearMountingStyle, kNoLength)
-      .M(MountingSlots, BevelGearSetScrew, kNoLength).M(MountingSlots, BevelGearTaperBushing, kNoLength)
-      .M(MountingSlots, SprocketBore, kIsLength).M(MountingSlots, SprocketHubDiameter, kIsLength)
-      .M(MountingSlots, SprocketHubProjection, kIsLength).M(MountingSlots, SprocketHubFillet, kIsLength)
-      .M(MountingSlots, SprocketHub, kNoLength).M(MountingSlots, SprocketMountingStyle, kNoLength)
-      .M(MountingSlots, SprocketSetScrew, kNoLength).M(MountingSlots, SprocketTaperBushing, kNoLength)
-      .M(MountingSlots, GearBeltBore, kIsLength).M(MountingSlots, GearBeltHubDiameter, kIsLength)
-      .M(MountingSlots, GearBeltHubProjection, kIsLength).M(MountingSlots, GearBeltHubFillet, kIsLength)
-      .M(MountingSlots, GearBeltHub, kNoLength).M(MountingSlots, GearBeltMountingStyle, kNoLength)
-      .M(MountingSlots, GearBeltSetScrew, kNoLength).M(MountingSlots, GearBeltTaperBushing, kNoLength)
-      .M(MountingSlots, BeltPulleyBore, kIsLength).M(MountingSlots, BeltPulleyHubDiameter, kIsLength)
-      .M(MountingSlots, BeltPulleyHubProjection, kIsLength).M(MountingSlots, BeltPulleyHubFillet, kIsLength)
-      .M(MountingSlots, BeltPulleyHub, kNoLength).M(MountingSlots, BeltPulleyMountingStyle, kNoLength)
-      .M(MountingSlots, BeltPulleySetScrew, kNoLength).M(MountingSlots, BeltPulleyTaperBushing, kNoLength)
-      .M(MountingSlots, WormGearBore, kIsLength).M(MountingSlots, WormGearHubDiameter, kIsLength)
-      .M(MountingSlots, WormGearHubProjection, kIsLength).M(MountingSlots, WormGearHubFillet, kIsLength)
-      .M(MountingSlots, WormGearHub, kNoLength).M(MountingSlots, WormGearMountingStyle, kNoLength)
-      .M(MountingSlots, WormGearSetScrew, kNoLength).M(MountingSlots, WormGearTaperBushing, kNoLength)
-      .M(MountingSlots, WormBore, kIsLength).M(MountingSlots, SplineBore, kIsLength)
-      .M(MountingSlots, SplineHubDiameter, kIsLength).M(MountingSlots, SplineHubProjection, kIsLength)
-      .M(MountingSlots, SplineHub, kNoLength).M(MountingSlots, SplineMountingStyle, kNoLength)
-      .M(MountingSlots, SplineSetScrew, kNoLength).M(MountingSlots, SplineTaperBushing, kNoLength);
-  take(slots, MemberCount<MountingSlots>());
+  // Every slot of MountingSlots is one MountingSlot, marked alike.
+  using SlotPlace = MountingSlot& (*)(DesignRecord&);
+  const auto slot = [&take](const char* name, SlotPlace place) {
+    RecordMembers<MountingSlot> s(std::string("MountingSlots::") + name, place);
+    s.M(MountingSlot, bore, kIsLength).M(MountingSlot, hubDiameter, kIsLength)
+        .M(MountingSlot, hubProjection, kIsLength).M(MountingSlot, hubFillet, kIsLength)
+        .M(MountingSlot, hub, kNoLength).M(MountingSlot, mountingStyle, kNoLength)
+        .M(MountingSlot, setScrew, kNoLength).M(MountingSlot, taperBushing, kNoLength);
+    take(s, MemberCount<MountingSlot>());
+  };
+  slot("SpurPinion", [](DesignRecord& d) -> MountingSlot& { return d.mountingSlots.SpurPinion; });
+  slot("SpurGear", [](DesignRecord& d) -> MountingSlot& { return d.mountingSlots.SpurGear; });
+  slot("BevelPinion", [](DesignRecord& d) -> MountingSlot& { return d.mountingSlots.BevelPinion; });
+  slot("BevelGear", [](DesignRecord& d) -> MountingSlot& { return d.mountingSlots.BevelGear; });
+  slot("Sprocket", [](DesignRecord& d) -> MountingSlot& { return d.mountingSlots.Sprocket; });
+  slot("GearBelt", [](DesignRecord& d) -> MountingSlot& { return d.mountingSlots.GearBelt; });
+  slot("BeltPulley", [](DesignRecord& d) -> MountingSlot& { return d.mountingSlots.BeltPulley; });
+  slot("WormGear", [](DesignRecord& d) -> MountingSlot& { return d.mountingSlots.WormGear; });
+  slot("Worm", [](DesignRecord& d) -> MountingSlot& { return d.mountingSlots.Worm; });
+  slot("Spline", [](DesignRecord& d) -> MountingSlot& { return d.mountingSlots.Spline; });
+  EXPECT_EQ(MemberCount<MountingSlots>(), 10u) << "MountingSlots has a slot this table does not list";
 
   RecordMembers<BushingData> bushing("BushingData", [](DesignRecord& d) -> BushingData& { return d.bushing; });
   bushing.M(BushingData, BushingBoreDiameter, kIsLength).M(BushingData, BushingKeywayLength, kIsLength)

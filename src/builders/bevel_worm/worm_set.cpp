@@ -208,7 +208,7 @@ std::optional<std::string> OutOfRange(const Program& program, const WormMembers&
       return "Worm pitch dia.: " + WormPitchDiameterMessage(LengthText(2 * w.WormDedendum, units));
     // A bore at or past the thread's root would leave the thread loose.
     const double root = w.WormPitchDiameter - 2 * w.WormDedendum;
-    if (!(program.design.mountingSlots.WormBore < root))
+    if (!(program.design.mountingSlots.Worm.bore < root))
       return "Bore, Worm: The bore must be smaller than the worm's root diameter, " + LengthText(root, units) + ".";
   }
   if (members.gear && !(w.WormGearFaceWidth > 0)) return "Gear face width: " + positive;
@@ -271,7 +271,7 @@ void CreateWormBase(Program& program) {
   // The half section: bore, the end faces with their chamfers and the
   // outside cylinder, each length under the name later commands find it by.
   const double L = w.WormLength, Ro = w.WormOD / 2, c = WormThread(w).chamfer;
-  const double Rb = program.design.mountingSlots.WormBore / 2;
+  const double Rb = program.design.mountingSlots.Worm.bore / 2;
   cad::SketchSegment* bore = Line(program, doc, {-L / 2, Rb}, {L / 2, Rb});
   Relation(program, doc, bore, "sgHORIZONTAL", false);
   if (Rb > 0) Dimension(program, doc, bore, 0, -0.02, 0.02, "Bore");
@@ -374,7 +374,7 @@ void CreateWormGearBase(Program& program, double& hubOffset) {
   // face, chamfer and outside line; the throat arc about the worm axis
   // closes the outside between the halves.
   const double W = w.WormGearFaceWidth, Ro = w.WormGearOD / 2, c = blank.chamfer;
-  const double Rb = program.design.mountingSlots.WormGearBore / 2, xc = blank.throatReach;
+  const double Rb = program.design.mountingSlots.WormGear.bore / 2, xc = blank.throatReach;
   const double upm = program.design.units.UnitsPerMeter;
   cad::SketchSegment* middle = Line(program, doc, {0, 0}, {0, Ro});
   middle->SetConstructionGeometry(true);

@@ -265,7 +265,7 @@ void DrawSplineBaseSketch(Program& program, int mode) {
   if (mode == 0) {
     Circle(program, document, s.SplineMajorDiaExtMax, -0.05, 0.05, "Major Diameter");
     cad::SketchSegment* last = NewestSegment(document);
-    const double bore = program.design.mountingSlots.SplineBore;
+    const double bore = program.design.mountingSlots.Spline.bore;
     if (bore > 0) {
       Circle(program, document, bore, -0.05, -0.05, "Bore Diameter");
       last = NewestSegment(document);

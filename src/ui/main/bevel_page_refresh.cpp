@@ -84,7 +84,7 @@ void RefreshBevelPage(Program& program) {
 
   const CurrentMounting& hubs = program.design.mounting;
   const MountingSlots& stored = program.design.mountingSlots;
-  const double bores[3] = {0, stored.BevelPinionBore, stored.BevelGearBore};
+  const double bores[3] = {0, stored.BevelPinion.bore, stored.BevelGear.bore};
   const double hubDiameters[3] = {0, hubs.BevelPinionHubDiameter[1], hubs.BevelGearHubDiameter[1]};
   for (int k = 1; k <= 2; ++k) {
     b.MinHubDist[k] = b.PitchApexToCrown[k];
@@ -115,8 +115,8 @@ void RefreshBevelPage(Program& program) {
   w.dwgMountingDistance(1).SetText(LengthText(b.MountingDistance[1], units));
   w.dwgBevelFaceWidth.SetText(w.txtBevelFaceWidth.Text());
 
-  w.dwgBevelGearBore.SetText(LengthText(stored.BevelGearBore, units));
-  w.dwgBevelPinionBore.SetText(LengthText(stored.BevelPinionBore, units));
+  w.dwgBevelGearBore.SetText(LengthText(stored.BevelGear.bore, units));
+  w.dwgBevelPinionBore.SetText(LengthText(stored.BevelPinion.bore, units));
   w.dwgBevelGearHubDiameter(1).SetText(LengthText(hubs.BevelGearHubDiameter[1], units));
   w.dwgBevelGearHubProjection(1).SetText(LengthText(hubs.BevelGearHubProjection[1], units));
   w.dwgBevelPinionHubDiameter(1).SetText(LengthText(hubs.BevelPinionHubDiameter[1], units));

@@ -186,7 +186,7 @@ class SectionDrawing {
     const auto& P = section_.P;
     const auto& Q = section_.Q;
     const auto& c = state_.PinionHighlightColors;
-    const double B1 = program_.design.mountingSlots.BevelPinionBore;
+    const double B1 = program_.design.mountingSlots.BevelPinion.bore;
     // Back face, back cone, face, then the toe cone and the front face in
     // one colour, and the bore.
     for (int half : {0, kPinionSectionCorners}) {
@@ -196,7 +196,7 @@ class SectionDrawing {
       if (B1 > 0) Line(Pinion(P[6 + half]), Pinion(P[7 + half]), c[5]);
     }
     const CurrentMounting& m = program_.design.mounting;
-    if (m.BevelPinionHubDiameter[1] != 0 && program_.design.mountingSlots.BevelPinionHub[1] == 1) {
+    if (m.BevelPinionHubDiameter[1] != 0 && program_.design.mountingSlots.BevelPinion.hub[1] == 1) {
       for (int half : {0, kPinionHubCorners})
         for (int k = 1; k <= 5; ++k) Line(Pinion(Q[k + half]), Pinion(Q[k + 1 + half]), kDarkBlue);
     }
@@ -214,7 +214,7 @@ class SectionDrawing {
     const auto& G = section_.G;
     const auto& S = section_.S;
     const auto& c = state_.GearHighlightColors;
-    const double B2 = program_.design.mountingSlots.BevelGearBore;
+    const double B2 = program_.design.mountingSlots.BevelGear.bore;
     for (auto side : {&SectionDrawing::GearRight, &SectionDrawing::GearLeft}) {
       auto at = [this, side](const SectionPoint& p) { return (this->*side)(p); };
       Line(at(S[6]), at(G[2]), c[1]);
@@ -222,7 +222,7 @@ class SectionDrawing {
       if (B2 != 0) Line(at(G[7]), at(G[8]), c[7]);
     }
     const CurrentMounting& m = program_.design.mounting;
-    if (m.BevelGearHubDiameter[1] != 0 && program_.design.mountingSlots.BevelGearHub[1] == 1) {
+    if (m.BevelGearHubDiameter[1] != 0 && program_.design.mountingSlots.BevelGear.hub[1] == 1) {
       for (auto side : {&SectionDrawing::GearRight, &SectionDrawing::GearLeft})
         for (int k = 1; k <= 5; ++k) Line((this->*side)(S[k]), (this->*side)(S[k + 1]), kBlack);
     }
@@ -274,8 +274,8 @@ void UpdateBevelPicture(Program& program, int16_t Index) {
   }
   const CurrentMounting& m = program.design.mounting;
   const MountingSlots& slots = program.design.mountingSlots;
-  const BevelSectionMounting mounting{.pinionBore = slots.BevelPinionBore,
-                                      .gearBore = slots.BevelGearBore,
+  const BevelSectionMounting mounting{.pinionBore = slots.BevelPinion.bore,
+                                      .gearBore = slots.BevelGear.bore,
                                       .pinionHubDiameter = m.BevelPinionHubDiameter[1],
                                       .gearHubDiameter = m.BevelGearHubDiameter[1],
                                       .pinionHubFillet = m.BevelPinionHubFillet[1],

@@ -41,13 +41,13 @@ void FixUpPage(Program& program) {
 double* StoredBore(DesignRecord& d, int page, int index) {
   MountingSlots& s = d.mountingSlots;
   switch (page) {
-    case kSpurPage: return index == 2 ? &s.SpurGearBore : &s.SpurPinionBore;
-    case kBevelPage: return index == 2 ? &s.BevelGearBore : &s.BevelPinionBore;
-    case kSprocketPage: return &s.SprocketBore;
-    case kTimingBeltPage: return &s.GearBeltBore;
-    case kVBeltPage: return &s.BeltPulleyBore;
-    case kWormPage: return index == 2 ? &s.WormGearBore : &s.WormBore;
-    case kSplinePage: return &s.SplineBore;
+    case kSpurPage: return index == 2 ? &s.SpurGear.bore : &s.SpurPinion.bore;
+    case kBevelPage: return index == 2 ? &s.BevelGear.bore : &s.BevelPinion.bore;
+    case kSprocketPage: return &s.Sprocket.bore;
+    case kTimingBeltPage: return &s.GearBelt.bore;
+    case kVBeltPage: return &s.BeltPulley.bore;
+    case kWormPage: return index == 2 ? &s.WormGear.bore : &s.Worm.bore;
+    case kSplinePage: return &s.Spline.bore;
     default: return nullptr;
   }
 }

@@ -137,14 +137,14 @@ void chkSetScrew_MouseUp(Program& program, int16_t, int16_t, float, float) {
   MountingSlots& m = program.design.mountingSlots;
   const int16_t value = static_cast<int16_t>(program.main.chkSetScrew.Value());
   switch (program.design.mountingPage.PreviousTab) {
-    case kSpurPage: (program.design.active.blnGearActive ? m.SpurGearSetScrew : m.SpurPinionSetScrew) = value; break;
+    case kSpurPage: (program.design.active.blnGearActive ? m.SpurGear.setScrew : m.SpurPinion.setScrew) = value; break;
     case kBevelPage:
-      (program.design.active.blnBevelGearActive ? m.BevelGearSetScrew : m.BevelPinionSetScrew) = value;
+      (program.design.active.blnBevelGearActive ? m.BevelGear.setScrew : m.BevelPinion.setScrew) = value;
       break;
-    case kSprocketPage: m.SprocketSetScrew = value; break;
-    case kTimingBeltPage: m.GearBeltSetScrew = value; break;
-    case kVBeltPage: m.BeltPulleySetScrew = value; break;
-    case kWormPage: m.WormGearSetScrew = value; break;
+    case kSprocketPage: m.Sprocket.setScrew = value; break;
+    case kTimingBeltPage: m.GearBelt.setScrew = value; break;
+    case kVBeltPage: m.BeltPulley.setScrew = value; break;
+    case kWormPage: m.WormGear.setScrew = value; break;
     default: break;
   }
 }

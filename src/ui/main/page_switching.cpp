@@ -63,8 +63,8 @@ void PrepareForPart(Program& program, int16_t P) {
       if (d.spur.Internal == 1 && d.active.blnGearActive) {
         // An internal gear is its own rim: no hub, no bore, no key.
         NoHubs(program);
-        program.design.mountingSlots.SpurGearHub[1] = 0;
-        program.design.mountingSlots.SpurGearHub[2] = 0;
+        program.design.mountingSlots.SpurGear.hub[1] = 0;
+        program.design.mountingSlots.SpurGear.hub[2] = 0;
         LockHubSizes(w);
         LockBores(w);
         w.chkSetScrew.Enabled = false;

@@ -47,7 +47,7 @@ void RefreshSprocketPage(Program& program) {
   MainWindowControls& w = program.main;
   const MountingSlots& hubs = program.design.mountingSlots;
   ColourHubBoxes(w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, w.chkHub(1).Value(), true);
-  ShowHub(w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, hubs.SprocketHubDiameter, hubs.SprocketHubProjection,
+  ShowHub(w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, hubs.Sprocket.hubDiameter, hubs.Sprocket.hubProjection,
           program.design.units);
   // A build may have left fewer strands than the box showed.
   if (const int16_t strands = program.design.chain.NumberOfStrands; strands >= 1)
@@ -60,7 +60,7 @@ void RefreshTimingBeltPage(Program& program) {
   CheckGearBeltType(program);
   w.dwgGearBelt(2).SetText(w.txtGearBelt(2).Text());
   const MountingSlots& hubs = program.design.mountingSlots;
-  ShowHub(w.dwgGearBeltHubDiameter, w.dwgGearBeltHubProjection, hubs.GearBeltHubDiameter, hubs.GearBeltHubProjection,
+  ShowHub(w.dwgGearBeltHubDiameter, w.dwgGearBeltHubProjection, hubs.GearBelt.hubDiameter, hubs.GearBelt.hubProjection,
           units);
   w.dwgGearBelt(0).SetText(w.txtGearBelt(0).Text());
   w.txtGearBelt(1).SetText(LengthText(program.design.gearBelt.GearBeltFlangeThickness, units));
@@ -73,7 +73,7 @@ void RefreshTimingBeltPage(Program& program) {
 void RefreshVBeltPage(Program& program) {
   MainWindowControls& w = program.main;
   const MountingSlots& hubs = program.design.mountingSlots;
-  ShowHub(w.dwgPulleyHubDiameter, w.dwgPulleyHubProjection, hubs.BeltPulleyHubDiameter, hubs.BeltPulleyHubProjection,
+  ShowHub(w.dwgPulleyHubDiameter, w.dwgPulleyHubProjection, hubs.BeltPulley.hubDiameter, hubs.BeltPulley.hubProjection,
           program.design.units);
   w.dwgPulleyPitchDiameter.SetText(w.txtPulleyPitch.Text());
   w.dwgPulleyOD.SetText(w.txtPulleyOD.Text());
@@ -109,7 +109,7 @@ void RefreshWormPage(Program& program) {
   w.dwgWormLength.SetText(w.txtWorm(10).Text());
   w.dwgWormGearPitchDiameter.SetText(w.txtWorm(2).Text());
   const MountingSlots& hubs = program.design.mountingSlots;
-  ShowHub(w.dwgWormHubDiameter, w.dwgWormHubProjection, hubs.WormGearHubDiameter, hubs.WormGearHubProjection, units);
+  ShowHub(w.dwgWormHubDiameter, w.dwgWormHubProjection, hubs.WormGear.hubDiameter, hubs.WormGear.hubProjection, units);
   ColourHubBoxes(w.dwgWormHubDiameter, w.dwgWormHubProjection, w.chkHub(1).Value(), false);
 }
 

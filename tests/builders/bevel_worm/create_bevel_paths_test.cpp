@@ -30,7 +30,7 @@ int CountOf(const cad::Document& part, cad::FeatureType type) {
 
 // A bore wider than the gear's web face reaches: the blank check asks.
 void WideBore(BevelBench& b) {
-  b.t->design.mountingSlots.BevelGearBore = 3.5;
+  b.t->design.mountingSlots.BevelGear.bore = 3.5;
   b.t->design.mounting.BoreDiameter = 3.5;
 }
 

@@ -43,8 +43,8 @@ class MountingBuilderFaults : public ::testing::Test {
 // diameter is not known yet) puts no relief groove on the hub.
 TEST_F(MountingBuilderFaults, APageWithoutALimitGetsThePlainHub) {
   OnPage(4);
-  slots().BeltPulleyHubDiameter = {0, 40, 0};
-  slots().BeltPulleyHubProjection = {0, 10, 0};
+  slots().BeltPulley.hubDiameter = {0, 40, 0};
+  slots().BeltPulley.hubProjection = {0, 10, 0};
   double face = 5;
   CreateHub1(p(), face);
   const cad::Feature* hub = Named("Hub-Revolve1");
@@ -63,8 +63,8 @@ TEST_F(MountingBuilderFaults, APageWithoutALimitGetsThePlainHub) {
 TEST_F(MountingBuilderFaults, TheSecondHubFollowsThePageNotALeftoverInternalSet) {
   t.window().chkInternal.SetValue(forms::kChecked);
   p().design.active.blnGearActive = true;
-  slots().SprocketHubDiameter = {0, 0, 40};
-  slots().SprocketHubProjection = {0, 0, 8};
+  slots().Sprocket.hubDiameter = {0, 0, 40};
+  slots().Sprocket.hubProjection = {0, 0, 8};
   OnPage(2);
   double face = 5;
   CreateHub2(p(), face);
@@ -75,8 +75,8 @@ TEST_F(MountingBuilderFaults, TheSecondHubFollowsThePageNotALeftoverInternalSet)
   testing::BuildToothedBlank(spur.program(), spur.part(), "Tooth");
   spur.window().chkInternal.SetValue(forms::kChecked);
   spur.program().design.active.blnGearActive = true;
-  spur.program().design.mountingSlots.SpurGearHubDiameter = {0, 0, 40};
-  spur.program().design.mountingSlots.SpurGearHubProjection = {0, 0, 8};
+  spur.program().design.mountingSlots.SpurGear.hubDiameter = {0, 0, 40};
+  spur.program().design.mountingSlots.SpurGear.hubProjection = {0, 0, 8};
   spur.window().SSTab1.SetTab(0);
   CreateHub2(spur.program(), face);
   EXPECT_EQ(spur.part().FeatureByName("Hub-Revolve2"), nullptr);
@@ -84,8 +84,8 @@ TEST_F(MountingBuilderFaults, TheSecondHubFollowsThePageNotALeftoverInternalSet)
 
 TEST_F(MountingBuilderFaults, TheDimensionPromptComesBackAfterAnError) {
   OnPage(2);
-  slots().SprocketHubDiameter = {0, 40, 40};
-  slots().SprocketHubProjection = {0, 10, 8};
+  slots().Sprocket.hubDiameter = {0, 40, 40};
+  slots().Sprocket.hubProjection = {0, 10, 8};
   double face = 5;
   for (int side : {1, 2}) {
     // The sketch points' counter overflows halfway through the profile.
@@ -118,10 +118,10 @@ TEST_F(MountingBuilderFaults, TheKeywayLeavesTheKeyseatDepthAlone) {
 // message, rather than build the bushing loaded before.
 TEST_F(MountingBuilderFaults, AnUnknownBushingBuildsNeitherHubNorBore) {
   OnPage(2);
-  slots().SprocketHubDiameter = {0, 40, 0};
-  slots().SprocketHubProjection = {0, 10, 0};
-  slots().SprocketMountingStyle = 4;
-  slots().SprocketTaperBushing = "Please select a bushing type";
+  slots().Sprocket.hubDiameter = {0, 40, 0};
+  slots().Sprocket.hubProjection = {0, 10, 0};
+  slots().Sprocket.mountingStyle = 4;
+  slots().Sprocket.taperBushing = "Please select a bushing type";
   ASSERT_TRUE(LoadBushingData(p(), "G Bushing 0.375 to 1.375 Bore"));
   t.services().messageBoxes().Expect("Invalid Bushing Type", forms::msgbox::OkOnly, forms::msgbox::Ok);
   t.services().messageBoxes().Expect("Invalid Bushing Type", forms::msgbox::OkOnly, forms::msgbox::Ok);

@@ -124,8 +124,8 @@ class SplineBuild : public ::testing::TestWithParam<Config> {
       if (c.arcs) t.ArcFlanks();
       if (c.bore > 0) {
         MountingSlots& slots = t.program().design.mountingSlots;
-        slots.SplineBore = c.bore;
-        slots.SplineMountingStyle = 1;
+        slots.Spline.bore = c.bore;
+        slots.Spline.mountingStyle = 1;
       }
       AttachCreateCommand(t.program(), AvailableCreateBuilders());
       t.window().cmdDraw.UserClicks();

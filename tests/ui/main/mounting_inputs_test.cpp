@@ -57,8 +57,8 @@ TEST_F(MountingInputsTest, HubBoxesFillTheSideListAndRecordTheSprocketsHubs) {
     EXPECT_FALSE(w.txtHubDiameter.Locked.Get()) << name;
     EXPECT_EQ(state().ActiveHubSide, c.activeSide) << name;
     EXPECT_EQ(FirstSideHub(), c.firstSideHub) << name;
-    EXPECT_EQ(design().mountingSlots.SprocketHub[1], c.first) << name;
-    EXPECT_EQ(design().mountingSlots.SprocketHub[2], c.second) << name;
+    EXPECT_EQ(design().mountingSlots.Sprocket.hub[1], c.first) << name;
+    EXPECT_EQ(design().mountingSlots.Sprocket.hub[2], c.second) << name;
   }
 }
 
@@ -76,7 +76,7 @@ TEST_F(MountingInputsTest, ClearingBothHubsDisablesTheSideListAndKeepsTheSide) {
   }
   EXPECT_EQ(state().ActiveHubSide, 2);
   EXPECT_EQ(FirstSideHub(), 0);
-  EXPECT_EQ(design().mountingSlots.SprocketHub[1], 0);
+  EXPECT_EQ(design().mountingSlots.Sprocket.hub[1], 0);
 }
 
 // The boxes answer a change of value, whatever made it: the toolkit's
@@ -84,7 +84,7 @@ TEST_F(MountingInputsTest, ClearingBothHubsDisablesTheSideListAndKeepsTheSide) {
 TEST_F(MountingInputsTest, AHubToggledWithoutTheMouseIsRecorded) {
   OpenMountingFrom(kTimingBeltPage);
   window().chkHub(2).UserClicks();
-  EXPECT_EQ(design().mountingSlots.GearBeltHub[2], 1);
+  EXPECT_EQ(design().mountingSlots.GearBelt.hub[2], 1);
   EXPECT_EQ(window().cmbSettings.Text(), "Hub/c'bore 2nd side");
 }
 
@@ -94,12 +94,12 @@ TEST_F(MountingInputsTest, FromTheSplinePageNoPartRecordsTheHubs) {
   OpenMountingFrom(kSplinePage);
   SetHubs(1, 0);
   EXPECT_EQ(FirstSideHub(), 1);
-  EXPECT_EQ(design().mountingSlots.SplineHub[1], 0);
-  EXPECT_EQ(design().mountingSlots.SprocketHub[1], 0);
+  EXPECT_EQ(design().mountingSlots.Spline.hub[1], 0);
+  EXPECT_EQ(design().mountingSlots.Sprocket.hub[1], 0);
 }
 
 TEST_F(MountingInputsTest, HubSideChoiceShowsThatSidesHub) {
-  design().mountingSlots.SprocketHubDiameter = {0, 2.5, 3.25};
+  design().mountingSlots.Sprocket.hubDiameter = {0, 2.5, 3.25};
   OpenMountingFrom(kSprocketPage);
   SetHubs(1, 1);
   MainWindowControls& w = window();
@@ -122,11 +122,11 @@ TEST_F(MountingInputsTest, KeyStyleEnablesTheSetScrewOrTheBushingAndIsRecorded) 
   EXPECT_TRUE(w.chkSetScrew.Enabled.Get());
   EXPECT_FALSE(w.cmbTaperBushing.Enabled.Get());
   w.chkSetScrew.UserClicks();
-  EXPECT_EQ(design().mountingSlots.GearBeltMountingStyle, 1);
+  EXPECT_EQ(design().mountingSlots.GearBelt.mountingStyle, 1);
 
   Choose(w.cmbKeySeat, "Split tapered bushing");
   EXPECT_EQ(design().mounting.MountingStyle, 4);
-  EXPECT_EQ(design().mountingSlots.GearBeltMountingStyle, 4);
+  EXPECT_EQ(design().mountingSlots.GearBelt.mountingStyle, 4);
   EXPECT_FALSE(w.chkSetScrew.Enabled.Get());
   EXPECT_EQ(w.chkSetScrew.Value(), forms::kUnchecked);
   EXPECT_TRUE(w.cmbTaperBushing.Enabled.Get());
@@ -145,7 +145,7 @@ TEST_F(MountingInputsTest, KeyStyleEnablesTheSetScrewOrTheBushingAndIsRecorded) 
   EXPECT_FALSE(w.chkSetScrew.Enabled.Get());
   EXPECT_FALSE(w.cmbTaperBushing.Enabled.Get());
   EXPECT_EQ(w.cmbTaperBushing.BackColor.Get(), 16119280);
-  EXPECT_EQ(design().mountingSlots.GearBeltMountingStyle, 0);
+  EXPECT_EQ(design().mountingSlots.GearBelt.mountingStyle, 0);
 }
 
 TEST_F(MountingInputsTest, ChosenBushingIsRecordedRememberedAndPictured) {
@@ -156,7 +156,7 @@ TEST_F(MountingInputsTest, ChosenBushingIsRecordedRememberedAndPictured) {
     w.cmbTaperBushing.AddItem(item);
   Choose(w.cmbKeySeat, "Split tapered bushing");
   Choose(w.cmbTaperBushing, "H Bushing 0.375 to 1.000 Bore");
-  EXPECT_EQ(design().mountingSlots.SprocketTaperBushing, "H Bushing 0.375 to 1.000 Bore");
+  EXPECT_EQ(design().mountingSlots.Sprocket.taperBushing, "H Bushing 0.375 to 1.000 Bore");
   EXPECT_EQ(Stored("Taper_Bushing", "Hub"), "H Bushing 0.375 to 1.000 Bore");
   EXPECT_EQ(w.imgBushings.Picture.Get(), "imgListBushings(2)");
   EXPECT_TRUE(w.cmbTaperBushing.Locked.Get());
@@ -180,20 +180,20 @@ TEST_F(MountingBoxesTest, BoresGoToTheBoxesMemberOfThePageTheMountingWasOpenedFr
   design().active.blnGearActive = false;
   OpenMountingFrom(0);
   Commit(window().txtBore(2), "1.25");
-  EXPECT_EQ(design().mountingSlots.SpurGearBore, 1.25);
-  EXPECT_EQ(design().mountingSlots.SpurPinionBore, 0);
+  EXPECT_EQ(design().mountingSlots.SpurGear.bore, 1.25);
+  EXPECT_EQ(design().mountingSlots.SpurPinion.bore, 0);
   EXPECT_EQ(design().mounting.BoreDiameter, 1.25);
   // Leaving the box commits as Enter does.
   window().txtBore(1).UserMovesFocusHere();
   window().txtBore(1).UserTypes("0.5");
   window().txtBore(2).UserMovesFocusHere();
-  EXPECT_EQ(design().mountingSlots.SpurPinionBore, 0.5);
+  EXPECT_EQ(design().mountingSlots.SpurPinion.bore, 0.5);
 
   window().SSTab1.UserSelectsTab(kSplinePage);
   window().optSplineInternal(1).UserClicks();  // an external spline takes a bore
   window().SSTab1.UserSelectsTab(kMountingPage);
   Commit(window().txtBore(2), "0.75");
-  EXPECT_EQ(design().mountingSlots.SplineBore, 0.75);
+  EXPECT_EQ(design().mountingSlots.Spline.bore, 0.75);
 }
 
 TEST_F(MountingBoxesTest, ANegativeBoreIsRefusedAndShownAsNoBore) {
@@ -202,7 +202,7 @@ TEST_F(MountingBoxesTest, ANegativeBoreIsRefusedAndShownAsNoBore) {
   ExpectWarning("Please enter a number equal to or greater than 0.");
   Commit(window().txtBore(2), "-1");
   EXPECT_EQ(window().txtBore(2).Text(), "0.0000in");
-  EXPECT_EQ(design().mountingSlots.SprocketBore, 0.5);
+  EXPECT_EQ(design().mountingSlots.Sprocket.bore, 0.5);
   EXPECT_EQ(design().mounting.BoreDiameter, 0.5);
   EXPECT_TRUE(window().txtBore(2).HasFocus());
 }
@@ -216,9 +216,9 @@ TEST_F(MountingBoxesTest, HubValuesAreCheckedAndStoredForTheShownSide) {
   Commit(w.txtHubDiameter, "3");
   Commit(w.txtHubProjection, "-0.25");
   Commit(w.txtFillet, "0");
-  EXPECT_EQ(slots.SprocketHubDiameter[1], 3);
-  EXPECT_EQ(slots.SprocketHubProjection[1], -0.25);
-  EXPECT_EQ(slots.SprocketHubFillet[1], 0);
+  EXPECT_EQ(slots.Sprocket.hubDiameter[1], 3);
+  EXPECT_EQ(slots.Sprocket.hubProjection[1], -0.25);
+  EXPECT_EQ(slots.Sprocket.hubFillet[1], 0);
 
   // A refused value stores nothing; the box keeps the focus with a value the
   // designer can take by leaving it.
@@ -226,30 +226,30 @@ TEST_F(MountingBoxesTest, HubValuesAreCheckedAndStoredForTheShownSide) {
   Commit(w.txtFillet, "-0.1");
   EXPECT_EQ(w.txtFillet.Text(), "1.0000in");
   EXPECT_TRUE(w.txtFillet.HasFocus());
-  EXPECT_EQ(slots.SprocketHubFillet[1], 0);
+  EXPECT_EQ(slots.Sprocket.hubFillet[1], 0);
   Commit(w.txtFillet, "0.05");
 
   ExpectWarning("Please enter a number greater than 0.");
   Commit(w.txtHubDiameter, "0");
   EXPECT_EQ(w.txtHubDiameter.Text(), "1.0000in");
-  EXPECT_EQ(slots.SprocketHubDiameter[1], 3);
+  EXPECT_EQ(slots.Sprocket.hubDiameter[1], 3);
   Commit(w.txtHubDiameter, "3.5");
 
   ExpectWarning("Please enter a number not equal to 0.");
   Commit(w.txtHubProjection, "0");
   EXPECT_EQ(w.txtHubProjection.Text(), "0.0000in");
-  EXPECT_EQ(slots.SprocketHubProjection[1], -0.25);
+  EXPECT_EQ(slots.Sprocket.hubProjection[1], -0.25);
   Commit(w.txtHubProjection, "0.75");
-  EXPECT_EQ(slots.SprocketHubDiameter[1], 3.5);
-  EXPECT_EQ(slots.SprocketHubProjection[1], 0.75);
-  EXPECT_EQ(slots.SprocketHubFillet[1], 0.05);
+  EXPECT_EQ(slots.Sprocket.hubDiameter[1], 3.5);
+  EXPECT_EQ(slots.Sprocket.hubProjection[1], 0.75);
+  EXPECT_EQ(slots.Sprocket.hubFillet[1], 0.05);
 
   Choose(w.cmbSettings, "Hub/c'bore 2nd side");
   Commit(w.txtHubProjection, "0.5");
-  EXPECT_EQ(slots.SprocketHubProjection[2], 0.5);
+  EXPECT_EQ(slots.Sprocket.hubProjection[2], 0.5);
   ExpectWarning("Please enter a number not equal to 0.");
   Commit(w.txtHubProjection, "0");
-  EXPECT_EQ(slots.SprocketHubProjection[2], 0.5);
+  EXPECT_EQ(slots.Sprocket.hubProjection[2], 0.5);
   Commit(w.txtHubProjection, "0.5");
 }
 
@@ -260,7 +260,7 @@ TEST_F(MountingBoxesTest, LockedHubBoxesReportNothing) {
     box->SetText("-1");
     box->LostFocus();
   }
-  EXPECT_EQ(design().mountingSlots.SprocketHubDiameter[2], 0);
+  EXPECT_EQ(design().mountingSlots.Sprocket.hubDiameter[2], 0);
 }
 
 // A hub value left by clicking another part page's tab still belongs to the
@@ -276,10 +276,10 @@ TEST_F(MountingBoxesTest, AHubValueLeftByATabClickStaysWithItsPage) {
   w.SSTab1.UserSelectsTab(kTimingBeltPage);
   w.txtHubDiameter.LostFocus();
   w.txtBore(2).LostFocus();
-  EXPECT_EQ(design().mountingSlots.SprocketHubDiameter[1], 2.75);
-  EXPECT_EQ(design().mountingSlots.GearBeltHubDiameter[1], 0);
-  EXPECT_EQ(design().mountingSlots.SprocketBore, 0.625);
-  EXPECT_EQ(design().mountingSlots.GearBeltBore, 0);
+  EXPECT_EQ(design().mountingSlots.Sprocket.hubDiameter[1], 2.75);
+  EXPECT_EQ(design().mountingSlots.GearBelt.hubDiameter[1], 0);
+  EXPECT_EQ(design().mountingSlots.Sprocket.bore, 0.625);
+  EXPECT_EQ(design().mountingSlots.GearBelt.bore, 0);
 }
 
 TEST_F(MountingBoxesTest, ABevelProjectionMovesBothBackFacesFromTheFirstSideHubs) {

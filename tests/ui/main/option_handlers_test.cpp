@@ -131,12 +131,12 @@ TEST_F(OptionHandlersTest, SetScrewIsStoredForThePageTheMountingPageEdits) {
   struct Case {
     int16_t page;
     bool gearActive;
-    int16_t MountingSlots::*field;
+    MountingSlot MountingSlots::*slot;
   } cases[] = {
-      {0, true, &MountingSlots::SpurGearSetScrew},     {0, false, &MountingSlots::SpurPinionSetScrew},
-      {1, true, &MountingSlots::BevelGearSetScrew},    {1, false, &MountingSlots::BevelPinionSetScrew},
-      {2, true, &MountingSlots::SprocketSetScrew},     {3, true, &MountingSlots::GearBeltSetScrew},
-      {4, true, &MountingSlots::BeltPulleySetScrew},   {5, true, &MountingSlots::WormGearSetScrew},
+      {0, true, &MountingSlots::SpurGear},   {0, false, &MountingSlots::SpurPinion},
+      {1, true, &MountingSlots::BevelGear},  {1, false, &MountingSlots::BevelPinion},
+      {2, true, &MountingSlots::Sprocket},   {3, true, &MountingSlots::GearBelt},
+      {4, true, &MountingSlots::BeltPulley}, {5, true, &MountingSlots::WormGear},
   };
   MainWindowControls& w = window();
   for (const Case& c : cases) {
@@ -146,7 +146,7 @@ TEST_F(OptionHandlersTest, SetScrewIsStoredForThePageTheMountingPageEdits) {
     design().active.blnBevelGearActive = c.gearActive;
     w.chkSetScrew.SetValue(forms::kChecked);
     w.chkSetScrew.UserMouseUp(forms::kLeftButton, 0, 0, 0);
-    EXPECT_EQ(design().mountingSlots.*c.field, 1) << "page " << c.page << " gear " << c.gearActive;
+    EXPECT_EQ((design().mountingSlots.*c.slot).setScrew, 1) << "page " << c.page << " gear " << c.gearActive;
     w.chkSetScrew.SetValue(forms::kUnchecked);
   }
 
@@ -155,7 +155,7 @@ TEST_F(OptionHandlersTest, SetScrewIsStoredForThePageTheMountingPageEdits) {
   design().mountingPage.PreviousTab = 6;
   w.chkSetScrew.SetValue(forms::kChecked);
   w.chkSetScrew.UserMouseUp(forms::kLeftButton, 0, 0, 0);
-  for (const Case& c : cases) EXPECT_EQ(design().mountingSlots.*c.field, 0);
+  for (const Case& c : cases) EXPECT_EQ((design().mountingSlots.*c.slot).setScrew, 0);
 }
 
 TEST_F(OptionHandlersTest, ClassOfFitSetsTheClassAndWhatTheDesignerMayEdit) {

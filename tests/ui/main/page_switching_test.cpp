@@ -118,14 +118,14 @@ TEST_F(PageSwitchingTest, TheMountingPageNamesThePartItWasOpenedFrom) {
 
 TEST_F(PageSwitchingTest, PartsWithoutHubsLockTheHubAndBoreBoxes) {
   MainWindowControls& w = window();
-  design().mountingSlots.SpurGearHub = {0, 1, 1};
+  design().mountingSlots.SpurGear.hub = {0, 1, 1};
   design().spur.Internal = 1;
   design().active.blnGearActive = true;
   OpenMountingFrom(0);
   for (int side : {1, 2}) {
     EXPECT_FALSE(w.chkHub(side).Enabled.Get()) << side;
     EXPECT_EQ(w.chkHub(side).Value(), 0) << side;
-    EXPECT_EQ(design().mountingSlots.SpurGearHub[side], 0) << side;
+    EXPECT_EQ(design().mountingSlots.SpurGear.hub[side], 0) << side;
     EXPECT_TRUE(w.txtBore(side).Locked.Get()) << side;
   }
   EXPECT_TRUE(w.txtHubDiameter.Locked.Get());
@@ -247,15 +247,15 @@ TEST_F(MountingAcrossPagesTest, AMountingChoiceSurvivesEveryPageAndMemberSwitch)
     BevelGear(true);
     OpenMountingFrom(kBevelPage);
     EXPECT_EQ(Shown(), bevelGear) << walk.name;
-    EXPECT_EQ(design().mountingSlots.SprocketMountingStyle, 0) << walk.name;
+    EXPECT_EQ(design().mountingSlots.Sprocket.mountingStyle, 0) << walk.name;
   }
   // The values Create takes for the spur gear are its own.
   const MountingSlots& slots = design().mountingSlots;
-  EXPECT_EQ(slots.SpurGearMountingStyle, 1);
-  EXPECT_EQ(slots.SpurGearSetScrew, 1);
-  EXPECT_DOUBLE_EQ(slots.SpurGearBore, 0.75);
-  EXPECT_EQ(slots.SpurPinionMountingStyle, 0);
-  EXPECT_EQ(slots.BevelGearMountingStyle, 3);
+  EXPECT_EQ(slots.SpurGear.mountingStyle, 1);
+  EXPECT_EQ(slots.SpurGear.setScrew, 1);
+  EXPECT_DOUBLE_EQ(slots.SpurGear.bore, 0.75);
+  EXPECT_EQ(slots.SpurPinion.mountingStyle, 0);
+  EXPECT_EQ(slots.BevelGear.mountingStyle, 3);
 }
 
 TEST_F(PageSwitchingTest, TheBevelReadoutHidesWhenTheMouseLeavesThePicture) {

@@ -41,7 +41,7 @@ TEST_F(PictureDimensionInputsTest, ZeroIsABoreOrHubButNoDistanceOrWeb) {
        {&w.dwgBevelPinionBore, &w.dwgBevelGearBore, &w.dwgBevelPinionHubDiameter(1), &w.dwgBevelGearHubProjection(1)}) {
     Enter(*box, "0");
   }
-  EXPECT_EQ(slots().BevelGearBore, 0);
+  EXPECT_EQ(slots().BevelGear.bore, 0);
 
   struct Case {
     forms::Control* box;
@@ -74,32 +74,32 @@ TEST_F(PictureDimensionInputsTest, RefusedWebShowsOneAndTakesItWhenCommittedAgai
 TEST_F(PictureDimensionInputsTest, RefusedHubGoesBackToItsLastSoundValue) {
   ShowPage(kSprocketPage);
   forms::Control& box = window().dwgSprocketHubDiameter;
-  slots().SprocketHubDiameter[1] = 0.5;
+  slots().Sprocket.hubDiameter[1] = 0.5;
   ExpectGreaterThanZero();
   Enter(box, "-1");
-  EXPECT_EQ(slots().SprocketHubDiameter[1], 0.5);
+  EXPECT_EQ(slots().Sprocket.hubDiameter[1], 0.5);
   EXPECT_EQ(box.Text(), "0.5000in");
   EXPECT_TRUE(box.HasFocus());
 
-  slots().SprocketHubDiameter[1] = -2;
+  slots().Sprocket.hubDiameter[1] = -2;
   ExpectGreaterThanZero();
   Enter(box, "-1");
-  EXPECT_EQ(slots().SprocketHubDiameter[1], 0);
+  EXPECT_EQ(slots().Sprocket.hubDiameter[1], 0);
   EXPECT_EQ(box.Text(), "0.0000in");
 }
 
 TEST_F(PictureDimensionInputsTest, UnreadablePinionBoreNeverLeavesZero) {
   ShowPage(kBevelPage);
-  slots().BevelPinionBore = 0;
+  slots().BevelPinion.bore = 0;
   ExpectGreaterThanZero();
   Enter(window().dwgBevelPinionBore, "x");
-  EXPECT_EQ(slots().BevelPinionBore, 1);
+  EXPECT_EQ(slots().BevelPinion.bore, 1);
   EXPECT_EQ(window().dwgBevelPinionBore.Text(), "1.0000in");
 
-  slots().BevelPinionBore = 0.625;
+  slots().BevelPinion.bore = 0.625;
   ExpectGreaterThanZero();
   Enter(window().dwgBevelPinionBore, "-0.5");
-  EXPECT_EQ(slots().BevelPinionBore, 0.625);
+  EXPECT_EQ(slots().BevelPinion.bore, 0.625);
 }
 
 TEST_F(PictureDimensionInputsTest, SprocketHubSwitchesTheHubOnAndRecordsIt) {
@@ -107,10 +107,10 @@ TEST_F(PictureDimensionInputsTest, SprocketHubSwitchesTheHubOnAndRecordsIt) {
   MainWindowControls& w = window();
   const std::vector<std::string> sides = w.cmbSettings.Items();
   Enter(w.dwgSprocketHubProjection, "1.25in");
-  EXPECT_EQ(slots().SprocketHubProjection[1], 1.25);
+  EXPECT_EQ(slots().Sprocket.hubProjection[1], 1.25);
   EXPECT_EQ(w.txtHubProjection.Text(), "1.2500in");
   EXPECT_EQ(w.chkHub(1).Value(), forms::kChecked);
-  EXPECT_EQ(slots().SprocketHub[1], 1);
+  EXPECT_EQ(slots().Sprocket.hub[1], 1);
   EXPECT_TRUE(w.cmbSettings.Enabled.Get());
   EXPECT_FALSE(w.txtHubDiameter.Locked.Get());
   // Ticking the box from here is not the designer's hub choice.
@@ -120,10 +120,10 @@ TEST_F(PictureDimensionInputsTest, SprocketHubSwitchesTheHubOnAndRecordsIt) {
 TEST_F(PictureDimensionInputsTest, WormHubTicksTheBoxButLeavesThePartsRecord) {
   ShowPage(kWormPage);
   Enter(window().dwgWormHubDiameter, "2");
-  EXPECT_EQ(slots().WormGearHubDiameter[1], 2);
+  EXPECT_EQ(slots().WormGear.hubDiameter[1], 2);
   EXPECT_EQ(window().txtHubDiameter.Text(), "2.0000in");
   EXPECT_EQ(window().chkHub(1).Value(), forms::kChecked);
-  EXPECT_EQ(slots().WormGearHub[1], 0);
+  EXPECT_EQ(slots().WormGear.hub[1], 0);
 }
 
 TEST_F(PictureDimensionInputsTest, PinionHubEditedWhileTheGearIsShown) {
@@ -138,12 +138,12 @@ TEST_F(PictureDimensionInputsTest, PinionHubEditedWhileTheGearIsShown) {
   EXPECT_DOUBLE_EQ(bevel().CrowntoBack[1], bevel().PitchApextoBack[1] - bevel().PitchApexToCrown[1]);
   EXPECT_EQ(w.txtHubProjection.Text(), hubProjection);
   EXPECT_EQ(w.chkHub(1).Value(), forms::kUnchecked);
-  EXPECT_EQ(slots().BevelPinionHub[1], 0);
+  EXPECT_EQ(slots().BevelPinion.hub[1], 0);
 
   Enter(w.dwgBevelPinionHubDiameter(1), "1.5");
   EXPECT_EQ(hubs.BevelPinionHubDiameter[1], 1.5);
   EXPECT_EQ(w.chkHub(1).Value(), forms::kChecked);
-  EXPECT_EQ(slots().BevelPinionHub[1], 1);
+  EXPECT_EQ(slots().BevelPinion.hub[1], 1);
 }
 
 TEST_F(PictureDimensionInputsTest, GearMountingDistanceWhileThePinionIsShown) {

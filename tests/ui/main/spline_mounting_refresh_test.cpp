@@ -72,8 +72,8 @@ TEST_F(MountingPageRefreshTest, ABushingHasNoKeyAndTheBoreFollowsTheSpurMember) 
   OpenInInches();
   MainWindowControls& w = window();
   // Entering the page shows both members' stored bores.
-  design().mountingSlots.SpurPinionBore = 0.5;
-  design().mountingSlots.SpurGearBore = 0.75;
+  design().mountingSlots.SpurPinion.bore = 0.5;
+  design().mountingSlots.SpurGear.bore = 0.75;
   Key(0.75, 4, 0.25, 0.25);
   ShowMounting();
   for (int k : {0, 1, 2}) EXPECT_EQ(w.dwgMounting(k).Text(), "n/a") << k;

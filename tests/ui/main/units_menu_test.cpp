@@ -42,9 +42,9 @@ Values Read(const DesignRecord& d) {
              {"BevelPitchDiameter", &d.bevel.BevelPitchDiameter},
              {"BevelOutsideDiameter", &d.bevel.BevelOutsideDiameter},
              {"BevelFaceWidth", &d.bevel.BevelFaceWidth}, {"MountingDistance", &d.bevel.MountingDistance},
-             {"CrowntoBack", &d.bevel.CrowntoBack},        {"SplineHubDiameter", &d.mountingSlots.SplineHubDiameter},
-             {"SplineHubProjection", &d.mountingSlots.SplineHubProjection},
-             {"SpurGearHubProjection", &d.mountingSlots.SpurGearHubProjection},
+             {"CrowntoBack", &d.bevel.CrowntoBack},        {"SplineHubDiameter", &d.mountingSlots.Spline.hubDiameter},
+             {"SplineHubProjection", &d.mountingSlots.Spline.hubProjection},
+             {"SpurGearHubProjection", &d.mountingSlots.SpurGear.hubProjection},
              {"HubDiameter", &d.mounting.HubDiameter}})
       v.lengths[name + at] = (*pair)[m];
     v.others["NumberOfTeeth" + at] = d.spur.NumberOfTeeth[m];
@@ -59,8 +59,8 @@ Values Read(const DesignRecord& d) {
   v.lengths["SplineMinorDiaIntMin"] = d.spline.SplineMinorDiaIntMin;
   v.lengths["SplineOD"] = d.spline.SplineOD;
   v.lengths["SplineLengthExt"] = d.spline.SplineLengthExt;
-  v.lengths["SplineBore"] = d.mountingSlots.SplineBore;
-  v.lengths["SpurPinionBore"] = d.mountingSlots.SpurPinionBore;
+  v.lengths["SplineBore"] = d.mountingSlots.Spline.bore;
+  v.lengths["SpurPinionBore"] = d.mountingSlots.SpurPinion.bore;
   v.lengths["BoreDiameter"] = d.mounting.BoreDiameter;
   v.lengths["WormPitchDiameter"] = d.worm.WormPitchDiameter;
   v.lengths["WormCenterDistance"] = d.worm.WormCenterDistance;
@@ -98,11 +98,11 @@ class UnitsMenuTest : public MainWindowTest {
   }
   Values Now() { return Read(design()); }
   static void Mount(MountingSlots& s) {
-    s.SplineBore = 1;
-    s.SplineHubDiameter = {0, 2, 2.5};
-    s.SplineHubProjection = {0, 0.75, -0.25};
-    s.SpurPinionBore = 0.625;
-    s.SpurGearHubProjection = {0, 0.5, 1.125};
+    s.Spline.bore = 1;
+    s.Spline.hubDiameter = {0, 2, 2.5};
+    s.Spline.hubProjection = {0, 0.75, -0.25};
+    s.SpurPinion.bore = 0.625;
+    s.SpurGear.hubProjection = {0, 0.5, 1.125};
   }
 };
 

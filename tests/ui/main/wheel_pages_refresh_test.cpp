@@ -53,8 +53,8 @@ TEST_F(WheelPagesRefreshTest, HubBoxesAreGreyWithoutAFirstSideHub) {
 }
 
 TEST_F(WheelPagesRefreshTest, PicturesShowTheFirstSideHubOfTheirPart) {
-  design().mountingSlots.SprocketHubDiameter = {0, 1.5, 9};
-  design().mountingSlots.SprocketHubProjection = {0, 0.75, 9};
+  design().mountingSlots.Sprocket.hubDiameter = {0, 1.5, 9};
+  design().mountingSlots.Sprocket.hubProjection = {0, 0.75, 9};
   ShowPage(2);
   EXPECT_EQ(window().dwgSprocketHubDiameter.Text(), "1.5000in");
   EXPECT_EQ(window().dwgSprocketHubProjection.Text(), "0.7500in");

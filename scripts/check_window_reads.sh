@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Fails, listing each offending line as FILE:LINE: TEXT, where code below the
+# window reads the window: a control's state (`.Text()`, `.Caption()`,
+# `.Value()`, `.ListIndex()`, `.Tab()`, `.ListCount()`, `.Items()`, `.List(i)`,
+# `.ItemData(i)`) or `ShownPartKind`. Such code takes what it needs from the
+# design record, which the page sets when it commits a value.
+# Held to it: every source of src/builders/, src/persistence/ and src/batch/,
+# and src/addin/ below its command handlers. The command handlers are the
+# functions bound to a window's events, named for their control and event
+# (`cmdDraw_Click`, `mnuOpenSave_Click`, any `<name>_Click`, `_Change`,
+# `_KeyPress`, `_LostFocus`...), and the `Attach…` functions that bind them
+# with the lambdas inside: they answer the window and may read its controls.
+# Everything else in src/addin/ (the helpers the handlers call, Create's steps
+# for each kind, the part updates, the tooth profile's drawing) is below them.
+# Comments and string and character literals are not looked at. A reader's
+# call with arguments (`in.Text("Name")`) is not a control's.
+# Usage: check_window_reads.sh [ROOT], ROOT the tree whose src/ is checked
+# (this repository by default).
+set -euo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root"
+
+folders=()
+for folder in src/builders src/addin src/persistence src/batch; do
+  [ -d "$folder" ] && folders+=("$folder")
+done
+[ ${#folders[@]} -eq 0 ] && exit 0
+
+find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort | xargs -d '\n' -r awk '
+  FNR == 1 { inBlock = 0; depth = 0; function_name = ""; addin = FILENAME ~ /(^|\/)src\/addin\// }
+  {
+    line = $0
+    # What is left of the line once its comments and literals are taken out.
+    if (inBlock) {
+      if (!sub(/^([^*]|\*+[^*\/])*\*+\//, "", line)) next
+      inBlock = 0
+    }
+    gsub(/"([^"\\]|\\.)*"/, "\"\"", line)
+    gsub(/\047([^\047\\]|\\.)*\047/, "\047\047", line)
+    gsub(/\/\*([^*]|\*+[^*\/])*\*+\//, " ", line)
+    sub(/\/\/.*/, "", line)
+    if (sub(/\/\*.*/, "", line)) inBlock = 1
+
+    # The function a line is in: a namespace does not count as one.
+    if (line ~ /^namespace([ \t]|$)/ || $0 ~ /^}[ \t]*\/\/[ \t]*namespace/) next
+    if (depth == 0 && line ~ /^[A-Za-z_].*[A-Za-z0-9_]+[ \t]*\(/ && line !~ /;[ \t]*$/) {
+      head = line
+      sub(/[ \t]*\(.*/, "", head)
+      sub(/.*[^A-Za-z0-9_]/, "", head)
+      function_name = head
+    }
+    handler = addin && (function_name ~ /_(Click|DblClick|Change|KeyPress|KeyDown|KeyUp|LostFocus|GotFocus|TabClick|Scroll|Timer|MouseDown|MouseUp|MouseMove|Validate)$/ ||
+                        function_name ~ /^Attach/)
+    reads = line ~ /\.(Text|Caption|Value|ListIndex|Tab|ListCount|Items)[ \t]*\([ \t]*\)/ ||
+            line ~ /\.(List|ItemData)[ \t]*\(/
+    if ((reads && !handler) || line ~ /(^|[^A-Za-z0-9_])ShownPartKind[ \t]*\(/) {
+      printf "%s:%d: %s\n", FILENAME, FNR, $0
+      found = 1
+    }
+    depth += gsub(/{/, "{", line) - gsub(/}/, "}", line)
+    if (depth <= 0) { depth = 0 }
+  }
+  END { exit found }
+' || {
+  echo "Code below the window reads the window's controls here; read the design record instead (see scripts/check_window_reads.sh)." >&2
+  exit 1
+}

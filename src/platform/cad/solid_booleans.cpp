@@ -1,0 +1,272 @@
+// The body's solid: which feature made each face, the booleans of the body
+// with its tools, and the solid made from a section on first use.
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeShape.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListIteratorOfListOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <optional>
+
+#include "platform/cad/document.h"
+#include "platform/cad/solid_evaluation_internal.h"
+
+namespace rovindel::cad::evaluation {
+
+ShapeTags TagAll(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, int feature) {
+  ShapeTags tags;
+  for (TopExp_Explorer e(shape, kind); e.More(); e.Next()) tags.Bind(e.Current(), feature);
+  return tags;
+}
+
+// The tags carried through an operation by its history: each sub-shape of
+// `kind` in the result takes the tag of the shape it was modified (or, for a
+// sweep, generated) from; anything else the operation made is `fresh`'s.
+ShapeTags Carried(BRepBuilderAPI_MakeShape& op, const ShapeTags& before, bool generated, TopAbs_ShapeEnum kind,
+                  int fresh) {
+  ShapeTags images;
+  for (ShapeTags::Iterator it(before); it.More(); it.Next()) {
+    const TopTools_ListOfShape& made = generated ? op.Generated(it.Key()) : op.Modified(it.Key());
+    // Untouched, it is in the result as it was.
+    if (made.IsEmpty() && !generated) images.Bind(it.Key(), it.Value());
+    for (TopTools_ListIteratorOfListOfShape m(made); m.More(); m.Next()) images.Bind(m.Value(), it.Value());
+  }
+  ShapeTags after;
+  for (TopExp_Explorer e(op.Shape(), kind); e.More(); e.Next()) {
+    const int* tag = images.Seek(e.Current());
+    after.Bind(e.Current(), tag != nullptr ? *tag : fresh);
+  }
+  return after;
+}
+
+TopoDS_Shape Moved(const TopoDS_Shape& shape, const gp_Trsf& t) {
+  return BRepBuilderAPI_Transform(shape, t, Standard_True).Shape();
+}
+
+TopoDS_Shape Translated(const TopoDS_Shape& shape, const gp_Vec& v) {
+  gp_Trsf t;
+  t.SetTranslation(v);
+  return Moved(shape, t);
+}
+
+TopoDS_Shape Prism(const TopoDS_Shape& faces, const gp_Dir& normal, double lo, double hi) {
+  return BRepPrimAPI_MakePrism(Translated(faces, gp_Vec(normal) * lo), gp_Vec(normal) * (hi - lo)).Shape();
+}
+
+// One boolean of the body with every tool at once; the body's tags are
+// carried into the result, and what the tools add is the fresh feature's.
+TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
+                     std::optional<Tagging> tagging) {
+  TopTools_ListOfShape arguments;
+  arguments.Append(body);
+  auto run = [&](BRepAlgoAPI_BooleanOperation& op) {
+    op.SetArguments(arguments);
+    op.SetTools(tools);
+    op.Build();
+    if (!op.IsDone()) FailFeature(f, cut ? "the cut failed" : "the union failed");
+    if (tagging) tagging->tags = Carried(op, tagging->tags, false, tagging->kind, tagging->fresh);
+    return op.Shape();
+  };
+  if (cut) {
+    BRepAlgoAPI_Cut op;
+    op.SetUseOBB(Standard_True);
+    // The pairs of faces meet independently, side by side: many tools
+    // cutting the same faces, or one tool of many curved faces (a worm's
+    // thread screwed on piece by piece, a lofted tooth space).
+    op.SetRunParallel(Standard_True);
+    return run(op);
+  }
+  BRepAlgoAPI_Fuse op;
+  return run(op);
+}
+
+bool HasKind(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) { return TopExp_Explorer(shape, kind).More(); }
+
+namespace {
+
+// The section's solid joined to what is attached beyond its ends, each face
+// keeping the feature that made it.
+TopoDS_Shape JoinAttached(const Feature& f, const TopoDS_Shape& sectionSolid, Body& body) {
+  ShapeTags before = body.faceFeatures;
+  for (ShapeTags::Iterator it(body.attachedFeatures); it.More(); it.Next()) before.Bind(it.Key(), it.Value());
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(sectionSolid);
+  tools.Append(body.attached);
+  BRepAlgoAPI_Fuse op;
+  op.SetArguments(arguments);
+  op.SetTools(tools);
+  op.Build();
+  if (!op.IsDone()) FailFeature(f, "the union failed");
+  body.faceFeatures = Carried(op, before, false, TopAbs_FACE, body.section->baseFeature);
+  return op.Shape();
+}
+
+}  // namespace
+
+// The solid of a body, made from its section (and joined to what is
+// attached) on first use.
+const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
+  if (body.solid.IsNull() && body.section) {
+    const std::optional<OutlineMiddle> middle =
+        body.attached.IsNull() || body.section->twist ? std::nullopt : MiddleOfOutline(*body.section);
+    if (middle) {
+      const SectionBody& s = *body.section;
+      gp_Trsf shift;
+      shift.SetTranslation(gp_Vec(s.plane.Direction()) * s.lo);
+      BRepBuilderAPI_Transform move(s.faces, shift, Standard_True);
+      const ShapeTags edges = Carried(move, s.edgeFeatures, false, TopAbs_EDGE, s.baseFeature);
+      OutlineMiddle moved = *middle;
+      moved.outer = move.ModifiedShape(middle->outer);
+      ShapeTags joinedFeatures;
+      if (auto joined = JoinThroughCore(s, moved, move.Shape(), edges, body.attached, body.attachedFeatures, joinedFeatures)) {
+        body.solid = *joined;
+        body.faceFeatures = joinedFeatures;
+        return body.solid;
+      }
+    }
+    const TopoDS_Shape sectionSolid = SectionSolid(f, *body.section, body.faceFeatures);
+    body.solid = body.attached.IsNull() ? sectionSolid : JoinAttached(f, sectionSolid, body);
+  }
+  return body.solid;
+}
+
+Bnd_Box BoxOf(const Feature& f, Body& body) {
+  Bnd_Box box;
+  if (body.section) {
+    BRepBndLib::Add(body.section->faces, box);
+    const gp_Vec n(body.section->plane.Direction());
+    gp_Trsf lo, hi;
+    lo.SetTranslation(n * body.section->lo);
+    hi.SetTranslation(n * body.section->hi);
+    Bnd_Box result = box.Transformed(lo);
+    result.Add(box.Transformed(hi));
+    if (!body.attached.IsNull()) BRepBndLib::Add(body.attached, result);
+    return result;
+  }
+  if (!body.solid.IsNull()) BRepBndLib::Add(SolidOf(f, body), box);
+  return box;
+}
+
+// The body with the tools added or taken away, in the solid; a body
+// begins as the first tool.
+void Evaluator::Combine(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
+  if (body.Empty()) {
+    body.solid = tools.First();
+    body.faceFeatures = TagAll(body.solid, TopAbs_FACE, f.Id());
+    return;
+  }
+  if (body.section && BeyondEnds(*body.section, tools)) {
+    Attach(f, body, cut, tools);
+    return;
+  }
+  const TopoDS_Shape solid = SolidOf(f, body);
+  body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});
+  body.section.reset();
+  body.attached.Nullify();
+  body.attachedFeatures.Clear();
+  if (!HasKind(body.solid, TopAbs_SOLID)) FailFeature(f, "nothing of the body is left");
+}
+
+// Tools beyond the section's ends change only what is attached there.
+void Evaluator::Attach(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
+  if (body.attached.IsNull() && cut) return;
+  body.solid.Nullify();
+  body.faceFeatures.Clear();
+  if (body.attached.IsNull()) {
+    TopTools_ListOfShape rest = tools;
+    body.attached = rest.First();
+    rest.RemoveFirst();
+    body.attachedFeatures = TagAll(body.attached, TopAbs_FACE, f.Id());
+    if (rest.IsEmpty()) return;
+    body.attached = Boolean(f, false, body.attached, rest, Tagging{body.attachedFeatures, TopAbs_FACE, f.Id()});
+    return;
+  }
+  body.attached = Boolean(f, cut, body.attached, tools, Tagging{body.attachedFeatures, TopAbs_FACE, f.Id()});
+  if (!HasKind(body.attached, TopAbs_SOLID)) {
+    body.attached.Nullify();
+    body.attachedFeatures.Clear();
+  }
+}
+
+// A cut through the section's whole length goes through what is attached
+// beyond its ends as well.
+void Evaluator::CutAttached(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
+  if (body.attached.IsNull()) return;
+  Attach(f, body, true, tools);
+}
+
+void Evaluator::Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool) {
+  TopTools_ListOfShape tools;
+  tools.Append(tool);
+  Combine(f, body, cut, tools);
+}
+
+// A few tools that cut only inside the section's outline, as a bore and
+// its keyway do, cut the core inside a circle within the outline, whose
+// holes then replace the section's: the toothed outline takes no boolean.
+bool Evaluator::CutCore(const Feature& f, SectionBody& s, const TopTools_ListOfShape& tools) {
+  constexpr int kFewTools = 8;
+  if (tools.Extent() > kFewTools || s.twist) return false;
+  TopoDS_Compound all;
+  BRep_Builder builder;
+  builder.MakeCompound(all);
+  for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) builder.Add(all, t.Value());
+  const std::optional<OutlineMiddle> middle = MiddleOfOutline(s);
+  if (!middle) return false;
+  const std::optional<CoreSplit> split = SplitAtCore(s.faces, s.plane.Direction(), all, *middle);
+  if (!split) return false;
+  TopoDS_Edge circle;
+  const TopoDS_Face core = CoreFace(*split, circle);
+  ShapeTags tags = s.edgeFeatures;
+  tags.Bind(circle, kCoreCircle);
+  const TopoDS_Shape cut = Boolean(f, true, core, tools, Tagging{tags, TopAbs_EDGE, f.Id()});
+  TopExp_Explorer faceAt(cut, TopAbs_FACE);
+  if (!faceAt.More()) return false;
+  const TopoDS_Face cutFace = TopoDS::Face(faceAt.Current());
+  faceAt.Next();
+  if (faceAt.More()) return false;
+  const auto inner = InnerWiresOfCore(cutFace, split->face, split->axis, split->radius);
+  if (!inner) return false;
+  std::vector<TopoDS_Shape> wires{split->outer};
+  wires.insert(wires.end(), inner->begin(), inner->end());
+  const TopoDS_Face result = OnSurfaceOf(split->face, wires);
+  ShapeTags resultTags;
+  for (TopExp_Explorer e(result, TopAbs_EDGE); e.More(); e.Next()) {
+    const int* tag = tags.Seek(e.Current());
+    if (tag == nullptr) tag = s.edgeFeatures.Seek(e.Current());
+    resultTags.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
+  }
+  s.faces = result;
+  s.edgeFeatures = resultTags;
+  return true;
+}
+
+void Evaluator::CutSection(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
+  if (CutCore(f, *body.section, tools)) {
+    body.solid.Nullify();
+    body.faceFeatures.Clear();
+    return;
+  }
+  body.section->faces = Boolean(f, true, body.section->faces, tools,
+                                Tagging{body.section->edgeFeatures, TopAbs_EDGE, f.Id()});
+  body.solid.Nullify();
+  body.faceFeatures.Clear();
+  if (!HasKind(body.section->faces, TopAbs_FACE)) FailFeature(f, "nothing of the body is left");
+}
+
+void Evaluator::CutSection(const Feature& f, Body& body, const TopoDS_Shape& tool) {
+  TopTools_ListOfShape tools;
+  tools.Append(tool);
+  CutSection(f, body, tools);
+}
+
+}  // namespace rovindel::cad::evaluation

@@ -1,0 +1,326 @@
+// Joining through the core: a straight section split along a circle inside its
+// outline, so what is attached beyond its ends is joined with no boolean on
+// the toothed outline.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepLib.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopExp.hxx>
+#include <BRep_Tool.hxx>
+#include <BRepTools.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/cad/solid_evaluation_internal.h"
+
+namespace rovindel::cad::evaluation {
+
+namespace {
+
+// Points along each edge of `shape`, for the reach of a shape from `axis`.
+// An arc about the axis is as far from it all along, so one point of it
+// stands for it: a toothed outline's tips and roots are half its edges.
+template <typename Visit>
+void SampleEdges(const TopoDS_Shape& shape, const gp_Ax1& axis, Visit visit) {
+  const gp_Lin line(axis);
+  for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+    const bool aboutAxis = c.GetType() == GeomAbs_Circle && c.Circle().Axis().IsParallel(axis, 1e-12) &&
+                           line.Distance(c.Circle().Location()) <= kExtentTolerance;
+    constexpr int kSamples = 32;
+    for (int i = 0; i <= (aboutAxis ? 0 : kSamples); ++i)
+      visit(c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / kSamples));
+  }
+}
+
+// The wires of a face as its surface has them, whatever the face's own sense.
+std::vector<TopoDS_Wire> WiresOf(const TopoDS_Face& face) {
+  std::vector<TopoDS_Wire> wires;
+  for (TopoDS_Iterator w(face.Oriented(TopAbs_FORWARD)); w.More(); w.Next())
+    if (w.Value().ShapeType() == TopAbs_WIRE) wires.push_back(TopoDS::Wire(w.Value()));
+  return wires;
+}
+
+bool OnPlaneWithCircle(const TopoDS_Face& face, const gp_Pln& plane, const gp_Ax1& axis, double radius) {
+  const BRepAdaptor_Surface surface(face, Standard_False);
+  if (surface.GetType() != GeomAbs_Plane || !surface.Plane().Axis().IsParallel(plane.Axis(), 1e-9) ||
+      plane.Distance(surface.Plane().Location()) > kExtentTolerance)
+    return false;
+  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+    if (c.GetType() == GeomAbs_Circle && std::abs(c.Circle().Radius() - radius) <= kExtentTolerance &&
+        gp_Lin(axis).Distance(c.Circle().Location()) <= kExtentTolerance)
+      return true;
+  }
+  return false;
+}
+
+// The section's one planar face, or nothing.
+std::optional<TopoDS_Face> OnePlanarFace(const TopoDS_Shape& faces) {
+  TopExp_Explorer faceAt(faces, TopAbs_FACE);
+  if (!faceAt.More()) return std::nullopt;
+  const TopoDS_Face face = TopoDS::Face(faceAt.Current());
+  faceAt.Next();
+  if (faceAt.More() || BRepAdaptor_Surface(face, Standard_False).GetType() != GeomAbs_Plane) return std::nullopt;
+  return face;
+}
+
+gp_Pnt InPlaneOf(const gp_Pnt& p, const TopoDS_Wire& wire, const gp_Dir& n) {
+  const gp_Pnt onPlane = BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(wire, TopAbs_EDGE).Current())));
+  return p.Translated(gp_Vec(n) * gp_Vec(p, onPlane).Dot(gp_Vec(n)));
+}
+
+// The face's outer wire: `known` where the face holds it, since finding
+// the outer wire measures the bounds of every wire, thousands of edges of a
+// toothed outline with a bore.
+TopoDS_Wire OuterWireOf(const TopoDS_Face& face, const TopoDS_Shape& known) {
+  if (!known.IsNull())
+    for (TopoDS_Iterator w(face); w.More(); w.Next())
+      if (w.Value().IsSame(known)) return TopoDS::Wire(w.Value());
+  return BRepTools::OuterWire(face);
+}
+
+OutlineMiddle MeasureOutline(const TopoDS_Wire& outer, const Bnd_Box& box, const gp_Dir& n) {
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  OutlineMiddle middle;
+  middle.centre = InPlaneOf(gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2), outer, n);
+  const gp_Lin axisLine(middle.centre, n);
+  middle.reach = std::numeric_limits<double>::infinity();
+  SampleEdges(outer, gp_Ax1(middle.centre, n), [&](const gp_Pnt& p) { middle.reach = std::min(middle.reach, axisLine.Distance(p)); });
+  return middle;
+}
+
+// The section's outline, its measures forgotten when it is no longer the
+// one they were taken on (a through-cut inside it keeps its wire).
+std::optional<TopoDS_Wire> MeasuredOutline(SectionBody& s) {
+  const std::optional<TopoDS_Face> face = OnePlanarFace(s.faces);
+  if (!face) return std::nullopt;
+  const TopoDS_Wire outer = OuterWireOf(*face, s.middleOf);
+  if (s.middleOf.IsNull() || !s.middleOf.IsSame(outer)) {
+    s.middleOf = outer;
+    s.outlineBox = Bnd_Box();
+    BRepBndLib::Add(outer, s.outlineBox, Standard_False);
+    s.outlineReach = -1;
+  }
+  return outer;
+}
+
+}  // namespace
+
+// The box of the section's outline; the box of its faces when it has
+// several.
+Bnd_Box OutlineBox(SectionBody& s) {
+  if (MeasuredOutline(s)) return s.outlineBox;
+  Bnd_Box box;
+  BRepBndLib::Add(s.faces, box, Standard_False);
+  return box;
+}
+
+std::optional<OutlineMiddle> MiddleOfOutline(SectionBody& s) {
+  const std::optional<TopoDS_Wire> outer = MeasuredOutline(s);
+  if (!outer) return std::nullopt;
+  if (s.outlineReach < 0) {
+    const OutlineMiddle measured = MeasureOutline(*outer, s.outlineBox, s.plane.Direction());
+    s.outlineMiddle = measured.centre;
+    s.outlineReach = measured.reach;
+  }
+  return OutlineMiddle{s.outlineMiddle, s.outlineReach, *outer};
+}
+
+// Split along a circle about the middle of the outline's box, between the
+// face's holes and `within` and the outline: `middle` as measured on this
+// section, or on the section it was moved from along its normal (with the
+// moved outline).
+std::optional<CoreSplit> SplitAtCore(const TopoDS_Shape& faces, const gp_Dir& n, const TopoDS_Shape& within,
+                                     const OutlineMiddle& middle) {
+  const std::optional<TopoDS_Face> face = OnePlanarFace(faces);
+  if (!face) return std::nullopt;
+  CoreSplit split;
+  split.face = *face;
+  split.outer = OuterWireOf(split.face, middle.outer);
+  split.axis = gp_Ax1(InPlaneOf(middle.centre, split.outer, n), n);
+  const gp_Lin axisLine(split.axis);
+  const double outlineNearest = middle.reach;
+  double inside = 0;
+  for (const TopoDS_Wire& w : WiresOf(split.face))
+    if (!w.IsSame(split.outer)) {
+      split.holes.push_back(w);
+      SampleEdges(w, split.axis, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
+    }
+  SampleEdges(within, split.axis, [&](const gp_Pnt& p) { inside = std::max(inside, axisLine.Distance(p)); });
+  if (!(inside < 0.9 * outlineNearest)) return std::nullopt;
+  split.radius = (inside + outlineNearest) / 2;
+  return split;
+}
+
+// The face on the split face's surface with the wires given.
+TopoDS_Face OnSurfaceOf(const TopoDS_Face& face, const std::vector<TopoDS_Shape>& wires) {
+  BRep_Builder builder;
+  TopoDS_Face made = TopoDS::Face(face.Oriented(TopAbs_FORWARD).EmptyCopied());
+  for (const TopoDS_Shape& w : wires) builder.Add(made, w);
+  made.Orientation(face.Orientation());
+  return made;
+}
+
+// The core's face: the circle with the holes.
+TopoDS_Face CoreFace(const CoreSplit& split, TopoDS_Edge& circleEdge) {
+  const gp_Dir surfaceNormal = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(split.face))->Position().Direction();
+  circleEdge = BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(split.axis.Location(), surfaceNormal), split.radius)).Edge();
+  std::vector<TopoDS_Shape> wires{BRepBuilderAPI_MakeWire(circleEdge).Wire()};
+  wires.insert(wires.end(), split.holes.begin(), split.holes.end());
+  const TopoDS_Face core = OnSurfaceOf(split.face, wires);
+  TopTools_ListOfShape circleEdges;
+  circleEdges.Append(circleEdge);
+  BRepLib::BuildPCurveForEdgesOnPlane(circleEdges, core);
+  return core;
+}
+
+namespace {
+
+bool IsCoreCircle(const TopoDS_Shape& edge, const gp_Ax1& axis, double radius) {
+  const BRepAdaptor_Curve c(TopoDS::Edge(edge));
+  return c.GetType() == GeomAbs_Circle && std::abs(c.Circle().Radius() - radius) <= kExtentTolerance &&
+         gp_Lin(axis).Distance(c.Circle().Location()) <= kExtentTolerance;
+}
+
+}  // namespace
+
+// The wires of `from` but the one on the core's circle, to be added to a
+// face on `onto`'s surface; none when no wire lies on the circle.
+std::optional<std::vector<TopoDS_Shape>> InnerWiresOfCore(const TopoDS_Face& from, const TopoDS_Face& onto,
+                                                          const gp_Ax1& axis, double radius) {
+  const Handle(Geom_Plane) fromPlane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(from));
+  const Handle(Geom_Plane) ontoPlane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(onto));
+  if (fromPlane.IsNull() || ontoPlane.IsNull()) return std::nullopt;
+  const bool flip = fromPlane->Position().Direction().Dot(ontoPlane->Position().Direction()) < 0;
+  std::vector<TopoDS_Shape> wires;
+  bool circleSeen = false;
+  for (const TopoDS_Wire& w : WiresOf(from)) {
+    bool onCircle = false;
+    for (TopExp_Explorer edge(w, TopAbs_EDGE); edge.More() && !onCircle; edge.Next())
+      onCircle = IsCoreCircle(edge.Current(), axis, radius);
+    if (onCircle) {
+      if (circleSeen) return std::nullopt;
+      circleSeen = true;
+      continue;
+    }
+    wires.push_back(flip ? w.Reversed() : TopoDS_Shape(w));
+  }
+  if (!circleSeen) return std::nullopt;
+  return wires;
+}
+
+// The straight section's solid joined to what is attached beyond its ends
+// without a boolean on the toothed outline: the section is split along a
+// circle between its holes and what is attached, inside its outline, into a
+// rim and a core; the core (the holes through the part) takes the attached
+// solids in one small union, and the two are stitched back along the circle
+// by giving each end face the rim's outline and the core's inner edges.
+// Nothing when the section is not so split (a hub reaching the teeth).
+std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineMiddle& middle, const TopoDS_Shape& faces,
+                                            const ShapeTags& edges, const TopoDS_Shape& attached,
+                                            const ShapeTags& attachedFeatures, ShapeTags& faceFeatures) {
+  const gp_Dir n = s.plane.Direction();
+  const std::optional<CoreSplit> split = SplitAtCore(faces, n, attached, middle);
+  if (!split) return std::nullopt;
+  const gp_Ax1 axis = split->axis;
+  const double radius = split->radius;
+  BRep_Builder builder;
+  const gp_Pln plane(BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(split->outer, TopAbs_EDGE).Current()))), n);
+  TopoDS_Edge circleEdge;
+  const TopoDS_Face rimFace = OnSurfaceOf(split->face, {split->outer}), coreFace = CoreFace(*split, circleEdge);
+  const gp_Vec length = gp_Vec(n) * (s.hi - s.lo);
+  BRepPrimAPI_MakePrism rim(rimFace, length), core(coreFace, length);
+  ShapeTags coreEdges = edges;
+  coreEdges.Bind(circleEdge, kCoreCircle);
+  ShapeTags joined = Carried(core, coreEdges, true, TopAbs_FACE, s.baseFeature);
+  for (ShapeTags::Iterator it(attachedFeatures); it.More(); it.Next()) joined.Bind(it.Key(), it.Value());
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(core.Shape());
+  tools.Append(attached);
+  // The core's end face and the hub's face on it lie in one plane and
+  // share the bore's edges; nothing else of the two meets. Glued, the
+  // boolean only splits that plane instead of intersecting every pair of
+  // faces, at a third of the cost.
+  BRepAlgoAPI_Fuse fuse;
+  fuse.SetArguments(arguments);
+  fuse.SetTools(tools);
+  fuse.SetGlue(BOPAlgo_GlueShift);
+  fuse.Build();
+  if (!fuse.IsDone() || fuse.HasErrors()) return std::nullopt;
+  joined = Carried(fuse, joined, false, TopAbs_FACE, s.baseFeature);
+
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  ShapeTags made;
+  const ShapeTags rimFaces = Carried(rim, edges, true, TopAbs_FACE, s.baseFeature);
+  // The ends as the rim's solid has them, facing out.
+  TopoDS_Shape rimEnds[2] = {rim.FirstShape(), rim.LastShape()};
+  for (TopExp_Explorer e(rim.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+    if (e.Current().IsSame(rimEnds[0]) || e.Current().IsSame(rimEnds[1])) {
+      (e.Current().IsSame(rimEnds[0]) ? rimEnds[0] : rimEnds[1]) = e.Current();
+      continue;
+    }
+    builder.Add(shell, e.Current());
+    const int* tag = rimFaces.Seek(e.Current());
+    made.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
+  }
+  const gp_Pln ends[2] = {plane, plane.Translated(length)};
+  int endsFound[2] = {0, 0};
+  for (TopExp_Explorer e(fuse.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face f = TopoDS::Face(e.Current());
+    const int* tag = joined.Seek(f);
+    if (tag != nullptr && *tag == kCoreCircle) continue;
+    int end = -1;
+    for (int k = 0; k < 2; ++k)
+      if (OnPlaneWithCircle(f, ends[k], axis, radius)) end = k;
+    if (end < 0) {
+      builder.Add(shell, f);
+      made.Bind(f, tag != nullptr ? *tag : s.baseFeature);
+      continue;
+    }
+    if (++endsFound[end] > 1) return std::nullopt;
+    // The rim's end with the core end's inner edges, turned to the rim's
+    // surface where the two surfaces face apart.
+    const TopoDS_Face rimEnd = TopoDS::Face(rimEnds[end]);
+    const auto inner = InnerWiresOfCore(f, rimEnd, axis, radius);
+    if (!inner) return std::nullopt;
+    TopoDS_Face merged = TopoDS::Face(rimEnd.Oriented(TopAbs_FORWARD).EmptyCopied());
+    for (const TopoDS_Wire& w : WiresOf(rimEnd)) builder.Add(merged, w);
+    for (const TopoDS_Shape& w : *inner) builder.Add(merged, w);
+    merged.Orientation(rimEnd.Orientation());
+    builder.Add(shell, merged);
+    made.Bind(merged, s.baseFeature);
+  }
+  if (endsFound[0] != 1 || endsFound[1] != 1) return std::nullopt;
+  shell.Closed(Standard_True);
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  faceFeatures = made;
+  return TopoDS_Shape(solid);
+}
+
+}  // namespace rovindel::cad::evaluation

@@ -1,0 +1,197 @@
+// What the files of the solid's evaluation share: the feature tree's
+// evaluator, the profiles it builds, the booleans and tags of the body, and
+// the joining of a section through its core. Private to the evaluation.
+#pragma once
+
+#include <Bnd_Box.hxx>
+#include <BRepBuilderAPI_MakeShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cad/feature.h"
+#include "platform/cad/sketch.h"
+#include "platform/cad/solid_cache.h"
+
+namespace rovindel::cad::evaluation {
+
+inline constexpr double kMm = kMillimetresPerMetre;
+// Lengths along the body that must agree for the section to be kept (mm).
+inline constexpr double kExtentTolerance = 1e-6;
+// What the core's circle is tagged with while it is there.
+inline constexpr int kCoreCircle = -1;
+
+[[noreturn]] void FailFeature(const Feature& feature, const std::string& why);
+
+inline gp_Pnt ToPoint(const Vec3& v) { return {v.x * kMm, v.y * kMm, v.z * kMm}; }
+inline gp_Dir ToDir(const Vec3& v) { return {v.x, v.y, v.z}; }
+
+bool BoolOption(const Feature& f, const std::string& key);
+
+// ---- Profiles ----
+
+struct OpenEdge {
+  TopoDS_Edge edge;
+  Point2 a, b;
+  std::vector<Point2> samples;
+};
+
+struct Loop {
+  TopoDS_Wire wire;
+  std::vector<Point2> polygon;
+  double area = 0;
+};
+
+// Builds the sketch's model geometry in millimetres, optionally moved along
+// its normal onto a parallel plane.
+class ProfileBuilder {
+ public:
+  // `revolvedAbout`, for a profile to be revolved: the axis its arcs turn
+  // about, so that each arc's circle is set to start square to it, as the
+  // kernel wants to make a torus of it rather than a general surface.
+  ProfileBuilder(const Feature& owner, const Sketch& sketch, const gp_Ax3* onto,
+                 std::optional<gp_Dir> revolvedAbout = std::nullopt);
+
+  TopoDS_Shape Faces();
+  std::vector<TopoDS_Wire> Wires();
+
+ private:
+  gp_Pnt At(Point2 p) const { return ToPoint(frame_.ToModel(p.x, p.y)).Translated(shift_); }
+
+  void Add(const SketchSegment& s);
+  void Chain();
+
+  const Feature& owner_;
+  Frame frame_;
+  std::optional<gp_Dir> revolvedAbout_;
+  gp_Vec shift_{0, 0, 0};
+  gp_Ax3 plane_;
+  std::vector<OpenEdge> open_;
+  std::vector<Loop> loops_;
+};
+
+const Sketch& ProfileSketch(const Feature& f);
+
+// ---- Which feature made each face ----
+
+ShapeTags TagAll(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, int feature);
+ShapeTags Carried(BRepBuilderAPI_MakeShape& op, const ShapeTags& before, bool generated, TopAbs_ShapeEnum kind,
+                  int fresh);
+
+// Where an operation keeps the features of its result's faces, or of a
+// section's edges, and whose the sub-shapes it makes anew are.
+struct Tagging {
+  ShapeTags& tags;
+  TopAbs_ShapeEnum kind;
+  int fresh;
+};
+
+// ---- Shapes ----
+
+TopoDS_Shape Moved(const TopoDS_Shape& shape, const gp_Trsf& t);
+TopoDS_Shape Translated(const TopoDS_Shape& shape, const gp_Vec& v);
+TopoDS_Shape Prism(const TopoDS_Shape& faces, const gp_Dir& normal, double lo, double hi);
+TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
+                     std::optional<Tagging> tagging = std::nullopt);
+bool HasKind(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind);
+TopoDS_Shape Outward(const TopoDS_Shape& solid);
+TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& faceFeatures);
+const TopoDS_Shape& SolidOf(const Feature& f, Body& body);
+Bnd_Box BoxOf(const Feature& f, Body& body);
+
+// ---- Joining through the core ----
+
+// A single planar section face split along a circle about an axis across
+// it: inside the circle its holes and `within`, outside only its outline.
+struct CoreSplit {
+  TopoDS_Face face;
+  TopoDS_Wire outer;
+  std::vector<TopoDS_Wire> holes;
+  gp_Ax1 axis;
+  double radius = 0;
+};
+
+// The middle of an outline's box, in its plane, and how near the outline
+// comes to it: the core's circle is drawn about that middle. `outer` is the
+// outline's wire.
+struct OutlineMiddle {
+  gp_Pnt centre;
+  double reach = 0;
+  TopoDS_Shape outer;
+};
+
+Bnd_Box OutlineBox(SectionBody& s);
+std::optional<OutlineMiddle> MiddleOfOutline(SectionBody& s);
+std::optional<CoreSplit> SplitAtCore(const TopoDS_Shape& faces, const gp_Dir& n, const TopoDS_Shape& within,
+                                     const OutlineMiddle& middle);
+TopoDS_Face OnSurfaceOf(const TopoDS_Face& face, const std::vector<TopoDS_Shape>& wires);
+TopoDS_Face CoreFace(const CoreSplit& split, TopoDS_Edge& circleEdge);
+std::optional<std::vector<TopoDS_Shape>> InnerWiresOfCore(const TopoDS_Face& from, const TopoDS_Face& onto,
+                                                          const gp_Ax1& axis, double radius);
+std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineMiddle& middle, const TopoDS_Shape& faces,
+                                            const ShapeTags& edges, const TopoDS_Shape& attached,
+                                            const ShapeTags& attachedFeatures, ShapeTags& faceFeatures);
+
+// ---- Features ----
+
+struct Interval {
+  double lo = 0, hi = 0;
+};
+
+std::optional<Interval> InSectionCoordinates(const SectionBody& s, const gp_Ax3& sketchPlane, Interval i);
+
+// Evaluates one feature at a time into its stage's body. Its parts live in
+// the files by concern: features (solid_evaluation.cpp), sweeps and lofts,
+// booleans, checks, patterns and sector repetition.
+class Evaluator {
+ public:
+  Evaluator(std::vector<Stage>& stages) : stages_(stages) {}
+
+  void Apply(const Feature& f, Stage& stage);
+
+ private:
+  void Extrude(const Feature& f, Stage& stage, bool cut);
+  void Revolve(const Feature& f, Stage& stage, bool cut);
+
+  void Loft(const Feature& f, Stage& stage);
+  static TopoDS_Shape ConeToTip(const Feature& f, const TopoDS_Wire& profile, const gp_Pnt& tip,
+                                const TopoDS_Shape& solid);
+  static HelixTwist TwistOf(const Feature& f, const Feature& helix);
+  static HelixTwist TrimmedTo(const SectionBody& s, HelixTwist h);
+  void GuidedSweep(const Feature& f, Stage& stage);
+  void Sweep(const Feature& f, Stage& stage, bool cut);
+
+  static void Combine(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools);
+  static void Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool);
+  static void Attach(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools);
+  static void CutAttached(const Feature& f, Body& body, const TopTools_ListOfShape& tools);
+  static bool CutCore(const Feature& f, SectionBody& s, const TopTools_ListOfShape& tools);
+  static void CutSection(const Feature& f, Body& body, const TopTools_ListOfShape& tools);
+  static void CutSection(const Feature& f, Body& body, const TopoDS_Shape& tool);
+
+  static bool TurnsIntoItself(const TopoDS_Shape& faces, const HelixTwist& h);
+  static bool HelixSpansSection(const SectionBody& s, const HelixTwist& h, const gp_Ax3& profilePlane);
+  static bool BeyondEnds(SectionBody& s, const TopTools_ListOfShape& tools);
+  static bool RevolvedAbout(const TopoDS_Shape& solid, const gp_Ax1& axis);
+  static bool KeepsSection(const Feature& f, const SectionBody& s);
+
+  static std::vector<gp_Trsf> Placements(const Feature& f);
+  static bool RepeatNotch(const Feature& f, SectionBody& s, int seed);
+  void Pattern(const Feature& f, Stage& stage);
+
+  bool RepeatSector(const Feature& f, Body& body, int seed);
+
+  std::vector<Stage>& stages_;
+};
+
+}  // namespace rovindel::cad::evaluation

@@ -1,0 +1,308 @@
+// Patterns: the copies' placements, a notch repeated round a section, and
+// the copies cut or added.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepLib.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_Plane.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopExp.hxx>
+#include <BRep_Tool.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "platform/cad/document.h"
+#include "platform/cad/solid_evaluation_internal.h"
+
+namespace rovindel::cad::evaluation {
+
+// Every copy's placement after the seed's own.
+std::vector<gp_Trsf> Evaluator::Placements(const Feature& f) {
+  std::vector<gp_Trsf> out;
+  if (f.Type() == FeatureType::CircularPattern) {
+    const auto axis = AxisOfEntity(f.Reference("axis"));
+    if (!axis) FailFeature(f, "it has no axis");
+    const double step = f.Parameter("Spacing") * (BoolOption(f, "flipDirection") ? -1 : 1);
+    const int count = static_cast<int>(std::lround(f.Parameter("Count")));
+    for (int k = 1; k < count; ++k) {
+      gp_Trsf t;
+      t.SetRotation(gp_Ax1(ToPoint(axis->origin), ToDir(axis->direction)), k * step);
+      out.push_back(t);
+    }
+  } else {
+    const auto direction = AxisOfEntity(f.Reference("direction"));
+    if (!direction) FailFeature(f, "it has no direction");
+    const double step = f.Parameter("Spacing1") * kMm * (BoolOption(f, "flip1") ? -1 : 1);
+    const int count = static_cast<int>(std::lround(f.Parameter("Count1")));
+    for (int k = 1; k < count; ++k) {
+      gp_Trsf t;
+      t.SetTranslation(gp_Vec(ToDir(direction->direction)) * (k * step));
+      out.push_back(t);
+    }
+  }
+  return out;
+}
+
+// A circular pattern of one cut that made one notch in a circle of the
+// section about the pattern's axis: each copy's notch is the seed's
+// turned, and the circle runs on between them. When the copies can be seen
+// to meet neither each other nor any other edge, the section's outline is
+// built so, from the notch's edges and new arcs, with no boolean at all;
+// otherwise this says no and the boolean cuts the copies.
+bool Evaluator::RepeatNotch(const Feature& f, SectionBody& s, int seed) {
+  TopExp_Explorer faceAt(s.faces, TopAbs_FACE);
+  if (!faceAt.More()) return false;
+  const TopoDS_Face face = TopoDS::Face(faceAt.Current());
+  faceAt.Next();
+  if (faceAt.More()) return false;
+  const auto axis = AxisOfEntity(f.Reference("axis"));
+  const gp_Dir n = s.plane.Direction(), x = s.plane.XDirection(), y = n.Crossed(x);
+  const gp_Pnt onAxis = ToPoint(axis->origin);
+  const gp_Pnt o = onAxis.Translated(gp_Vec(n) * gp_Vec(onAxis, s.plane.Location()).Dot(gp_Vec(n)));
+  auto angle = [&](const gp_Pnt& p) { return std::atan2(gp_Vec(o, p).Dot(gp_Vec(y)), gp_Vec(o, p).Dot(gp_Vec(x))); };
+  auto radius = [&](const gp_Pnt& p) { return std::hypot(gp_Vec(o, p).Dot(gp_Vec(x)), gp_Vec(o, p).Dot(gp_Vec(y))); };
+  auto samples = [](const TopoDS_Shape& edges) {
+    std::vector<gp_Pnt> out;
+    for (TopExp_Explorer e(edges, TopAbs_EDGE); e.More(); e.Next()) {
+      const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+      constexpr int kSamples = 64;
+      for (int i = 0; i <= kSamples; ++i)
+        out.push_back(c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / kSamples));
+    }
+    return out;
+  };
+
+  // The wire holding the seed's edges: one chain of them, and the rest
+  // arcs of one circle (split where the circle had its seam).
+  std::vector<TopoDS_Edge> chain, arcs;
+  TopoDS_Wire notched;
+  std::vector<TopoDS_Wire> others;
+  for (TopoDS_Iterator w(face); w.More(); w.Next()) {
+    const TopoDS_Wire wire = TopoDS::Wire(w.Value());
+    std::vector<TopoDS_Edge> edges;
+    std::vector<bool> seeds;
+    for (BRepTools_WireExplorer e(wire, face); e.More(); e.Next()) {
+      edges.push_back(e.Current());
+      const int* tag = s.edgeFeatures.Seek(e.Current());
+      seeds.push_back(tag != nullptr && *tag == seed);
+    }
+    const auto count = std::count(seeds.begin(), seeds.end(), true);
+    if (count == 0) {
+      others.push_back(wire);
+      continue;
+    }
+    if (!notched.IsNull() || static_cast<size_t>(count) == edges.size()) return false;
+    notched = wire;
+    // From where the seed's run begins: its edges, then the others.
+    size_t first = edges.size();
+    for (size_t k = 0; k < edges.size(); ++k)
+      if (seeds[k] && !seeds[(k + edges.size() - 1) % edges.size()]) {
+        if (first != edges.size()) return false;
+        first = k;
+      }
+    for (size_t k = 0; k < edges.size(); ++k) {
+      const size_t at = (first + k) % edges.size();
+      (k < static_cast<size_t>(count) ? chain : arcs).push_back(edges[at]);
+    }
+  }
+  if (notched.IsNull()) return false;
+  std::optional<gp_Circ> circle;
+  double sense = 0;  // the way the arcs turn about the normal as the wire runs
+  for (const TopoDS_Edge& arc : arcs) {
+    const BRepAdaptor_Curve curve(arc);
+    if (curve.GetType() != GeomAbs_Circle) return false;
+    const gp_Circ c = curve.Circle();
+    if (c.Location().Distance(o) > kExtentTolerance || !c.Axis().Direction().IsParallel(n, 1e-12) ||
+        (circle && std::abs(c.Radius() - circle->Radius()) > kExtentTolerance))
+      return false;
+    const double turns = (c.Axis().Direction().Dot(n) > 0 ? 1 : -1) * (arc.Orientation() == TopAbs_REVERSED ? -1 : 1);
+    if (circle && turns != sense) return false;
+    circle = c;
+    sense = turns;
+  }
+  const double r = circle->Radius();
+  const TopoDS_Vertex start = TopExp::FirstVertex(chain.front(), Standard_True);
+  const TopoDS_Vertex end = TopExp::LastVertex(chain.back(), Standard_True);
+  if (!TopExp::FirstVertex(arcs.front(), Standard_True).IsSame(end) ||
+      !TopExp::LastVertex(arcs.back(), Standard_True).IsSame(start))
+    return false;
+
+  // How far the notch reaches round the axis from its start, and radially.
+  TopoDS_Compound chainShape;
+  BRep_Builder builder;
+  builder.MakeCompound(chainShape);
+  for (const TopoDS_Edge& e : chain) builder.Add(chainShape, e);
+  const double startAngle = angle(BRep_Tool::Pnt(start));
+  double from = 0, to = 0, inner = r, outer = r;
+  for (const gp_Pnt& p : samples(chainShape)) {
+    const double d = std::remainder(sense * (angle(p) - startAngle), 2 * std::numbers::pi);
+    from = std::min(from, d);
+    to = std::max(to, d);
+    inner = std::min(inner, radius(p));
+    outer = std::max(outer, radius(p));
+  }
+  // Every other loop keeps clear of the ring the notches lie in.
+  const double clearance = 1e-3 * r;
+  for (const TopoDS_Wire& wire : others)
+    for (const gp_Pnt& p : samples(wire))
+      if (radius(p) > inner - clearance && radius(p) < outer + clearance) return false;
+
+  // Each copy's place along the arc's way round, and the copies far enough
+  // apart that their notches do not meet.
+  const double step = f.Parameter("Spacing") * (BoolOption(f, "flipDirection") ? -1 : 1) *
+                      (ToDir(axis->direction).Dot(n) > 0 ? 1 : -1);
+  const int count = static_cast<int>(std::lround(f.Parameter("Count")));
+  std::vector<std::pair<double, int>> order;
+  for (int k = 0; k < count; ++k) {
+    double place = std::fmod(sense * k * step, 2 * std::numbers::pi);
+    if (place < 0) place += 2 * std::numbers::pi;
+    order.push_back({k == 0 ? 0 : place, k});
+  }
+  std::sort(order.begin(), order.end());
+  for (size_t i = 0; i < order.size(); ++i) {
+    const double next = i + 1 < order.size() ? order[i + 1].first : 2 * std::numbers::pi;
+    const double gap = next - order[i].first;
+    if (!(to - from < 0.99 * gap)) return false;
+  }
+
+  // The new outline: each copy's notch, then the arc on to the next.
+  ShapeTags tags;
+  for (const TopoDS_Wire& wire : others)
+    for (TopExp_Explorer e(wire, TopAbs_EDGE); e.More(); e.Next()) {
+      const int* tag = s.edgeFeatures.Seek(e.Current());
+      tags.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
+    }
+  const int* arcTag = s.edgeFeatures.Seek(arcs.front());
+  std::vector<std::vector<TopoDS_Edge>> copies(count);
+  for (int k = 0; k < count; ++k) {
+    if (k == 0) {
+      copies[k] = chain;
+      for (const TopoDS_Edge& e : chain) tags.Bind(e, seed);
+      continue;
+    }
+    gp_Trsf turn;
+    turn.SetRotation(gp_Ax1(o, n), k * step);
+    BRepBuilderAPI_Transform moved(chainShape, turn, Standard_True);
+    for (const TopoDS_Edge& e : chain) {
+      TopoDS_Edge copy = TopoDS::Edge(moved.ModifiedShape(e));
+      copy.Orientation(e.Orientation());
+      copies[k].push_back(copy);
+      tags.Bind(copy, f.Id());
+    }
+  }
+  const gp_Circ path(gp_Ax2(o, sense > 0 ? n : n.Reversed(), x), r);
+  BRepBuilderAPI_MakeWire outline;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const std::vector<TopoDS_Edge>& notch = copies[order[i].second];
+    const std::vector<TopoDS_Edge>& next = copies[order[(i + 1) % order.size()].second];
+    for (const TopoDS_Edge& e : notch) outline.Add(e);
+    BRepBuilderAPI_MakeEdge between(path, TopExp::LastVertex(notch.back(), Standard_True),
+                                    TopExp::FirstVertex(next.front(), Standard_True));
+    if (!between.IsDone()) return false;
+    tags.Bind(between.Edge(), arcTag != nullptr ? *arcTag : s.baseFeature);
+    outline.Add(between.Edge());
+  }
+  if (!outline.IsDone() || !BRep_Tool::IsClosed(outline.Wire())) return false;
+
+  // The outline runs the way the notched wire did, so the face keeps the
+  // senses of its wires and needs no fixing: classifying the wires against
+  // a toothed outline to orient them costs more than the whole pattern.
+  // It lies on the section's own plane, as the mesher meshes such a face
+  // quicker than one on the sketch's surface.
+  TopLoc_Location at;
+  const Handle(Geom_Plane) surface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face, at));
+  if (surface.IsNull()) return false;
+  const gp_Dir material = surface->Position().Direction().Transformed(at.Transformation());
+  const bool flip = (material.Dot(n) < 0) != (face.Orientation() == TopAbs_REVERSED);
+  TopoDS_Face result;
+  builder.MakeFace(result, new Geom_Plane(gp_Pln(s.plane)), Precision::Confusion());
+  builder.Add(result, flip ? outline.Wire().Reversed() : TopoDS_Shape(outline.Wire()));
+  for (const TopoDS_Wire& wire : others) builder.Add(result, flip ? wire.Reversed() : TopoDS_Shape(wire));
+  result.Orientation(flip ? TopAbs_REVERSED : TopAbs_FORWARD);
+  TopTools_ListOfShape edges;
+  ShapeTags resultTags;
+  for (TopExp_Explorer e(result, TopAbs_EDGE); e.More(); e.Next()) {
+    edges.Append(e.Current());
+    const int* tag = tags.Seek(e.Current());
+    resultTags.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
+  }
+  BRepLib::BuildPCurveForEdgesOnPlane(edges, result);
+  s.faces = result;
+  s.edgeFeatures = resultTags;
+  return true;
+}
+
+void Evaluator::Pattern(const Feature& f, Stage& stage) {
+  std::vector<const FeatureTool*> seeds;
+  std::vector<int> seedIds;
+  for (const Entity* e : f.ReferencesOf("seed")) {
+    const auto it = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == e->Id(); });
+    if (it != stages_.end() && it->tool) {
+      seeds.push_back(&*it->tool);
+      seedIds.push_back(it->featureId);
+    }
+  }
+  Body& body = stage.body;
+  if (seeds.empty() || body.Empty()) return;
+  const std::vector<gp_Trsf> placements = Placements(f);
+  if (placements.empty()) return;
+  const bool inSection = body.section && KeepsSection(f, *body.section) &&
+                         std::all_of(seeds.begin(), seeds.end(), [&](const FeatureTool* t) {
+                           return t->cut && !t->sectionFaces.IsNull() && t->twisted == body.section->twist.has_value();
+                         });
+  if (inSection) {
+    if (!body.attached.IsNull()) {
+      TopTools_ListOfShape through;
+      for (const FeatureTool* seed : seeds)
+        for (const gp_Trsf& t : placements) through.Append(Moved(seed->solid, t));
+      CutAttached(f, body, through);
+    }
+    if (seeds.size() == 1 && f.Type() == FeatureType::CircularPattern &&
+        RepeatNotch(f, *body.section, seedIds.front())) {
+      body.solid.Nullify();
+      body.faceFeatures.Clear();
+      return;
+    }
+    TopTools_ListOfShape copies;
+    for (const FeatureTool* seed : seeds)
+      for (const gp_Trsf& t : placements) copies.Append(Moved(seed->sectionFaces, t));
+    CutSection(f, body, copies);
+    return;
+  }
+  if (seeds.size() == 1 && f.Type() == FeatureType::CircularPattern) {
+    // The kernel failing on the quick way leaves the body untouched, and
+    // the copies are cut the ordinary way.
+    try {
+      if (RepeatSector(f, body, seedIds.front())) return;
+    } catch (const Standard_Failure&) {
+    }
+  }
+  for (const bool cut : {true, false}) {
+    TopTools_ListOfShape copies;
+    for (const FeatureTool* seed : seeds)
+      if (seed->cut == cut)
+        for (const gp_Trsf& t : placements) copies.Append(Moved(seed->solid, t));
+    if (copies.IsEmpty()) continue;
+    Combine(f, body, cut, copies);
+  }
+}
+
+}  // namespace rovindel::cad::evaluation

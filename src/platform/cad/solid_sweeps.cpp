@@ -1,0 +1,439 @@
+// Sweeps along a helix or guide curves, the twisted section's solid, and
+// lofts.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <ShapeFix_Face.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include "platform/cad/curve_kernel.h"
+#include "platform/cad/document.h"
+#include "platform/cad/guided_sweep.h"
+#include "platform/cad/solid_evaluation_internal.h"
+
+namespace rovindel::cad::evaluation {
+
+namespace {
+
+TopoDS_Edge HelixEdge(const HelixTwist& h) {
+  Handle(Geom_CylindricalSurface) cylinder = new Geom_CylindricalSurface(h.frame, h.radius);
+  const double sweep = 2 * std::numbers::pi * h.turns * (h.clockwise ? -1 : 1);
+  const gp_Dir2d dir(sweep, h.height);
+  Handle(Geom2d_Line) line = new Geom2d_Line(gp_Pnt2d(h.startAngle, 0), dir);
+  TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(line, cylinder, 0, std::hypot(sweep, h.height)).Edge();
+  BRepLib::BuildCurves3d(edge);
+  return edge;
+}
+
+}  // namespace
+
+// A solid whose volume came out negative is turned inside out.
+TopoDS_Shape Outward(const TopoDS_Shape& solid) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(solid, props);
+  return props.Mass() < 0 ? solid.Reversed() : solid;
+}
+
+namespace {
+
+// Each closed wire swept along the helix's axis, turning with the helix; the
+// largest wire's solid less the others'. The faces swept from an edge of
+// `edges` take its feature; the ends and any others are `ends`'s.
+TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
+                          const ShapeTags& edges, int ends, ShapeTags& faces) {
+  const gp_Pnt base = h.frame.Location();
+  const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(
+      BRepBuilderAPI_MakeEdge(base, base.Translated(gp_Vec(h.frame.Direction()) * h.height)).Edge());
+  const TopoDS_Wire helix = BRepBuilderAPI_MakeWire(HelixEdge(h)).Wire();
+  std::vector<TopoDS_Shape> solids;
+  faces.Clear();
+  for (const TopoDS_Wire& w : wires) {
+    BRepOffsetAPI_MakePipeShell pipe(spine);
+    pipe.SetMode(helix, Standard_False);
+    pipe.Add(w);
+    pipe.Build();
+    if (!pipe.IsDone() || !pipe.MakeSolid()) FailFeature(f, "the sweep along the helix failed");
+    solids.push_back(Outward(pipe.Shape()));
+    const ShapeTags swept = Carried(pipe, edges, true, TopAbs_FACE, ends);
+    for (ShapeTags::Iterator it(swept); it.More(); it.Next()) faces.Bind(it.Key(), it.Value());
+  }
+  if (solids.size() == 1) return solids.front();
+  // The largest is the outline; the rest are holes in it.
+  auto volume = [](const TopoDS_Shape& s) {
+    GProp_GProps p;
+    BRepGProp::VolumeProperties(s, p);
+    return p.Mass();
+  };
+  std::sort(solids.begin(), solids.end(), [&](const auto& a, const auto& b) { return volume(a) > volume(b); });
+  TopTools_ListOfShape holes;
+  for (size_t i = 1; i < solids.size(); ++i) holes.Append(solids[i]);
+  return Boolean(f, true, solids.front(), holes, Tagging{faces, TopAbs_FACE, ends});
+}
+
+// A profile drawn in a plane through the helix's axis swept along the whole
+// helix gives faces wrapped turn after turn about the axis, whose boxes meet
+// every other such face: each boolean then intersects every pair of them (a
+// worm's second start against the first, its ends against every turn). Swept
+// over a short piece of the helix and screwed on piece by piece, the same
+// solid has faces each of a short arc, which the boolean's boxes keep apart,
+// and one sweep serves every piece, since the sweep is the helix's own screw
+// motion. Nothing when the pieces cannot be sewn into one closed solid.
+std::optional<TopoDS_Shape> ScrewedSweep(const TopoDS_Wire& wire, const HelixTwist& h) {
+  constexpr double kTurnsPerPiece = 0.5;
+  const int pieces = static_cast<int>(std::ceil(h.turns / kTurnsPerPiece - 1e-9));
+  if (pieces < 2) return std::nullopt;
+  HelixTwist piece = h;
+  piece.turns = h.turns / pieces;
+  piece.height = h.height / pieces;
+  const gp_Pnt base = h.frame.Location();
+  const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(
+      BRepBuilderAPI_MakeEdge(base, base.Translated(gp_Vec(h.frame.Direction()) * piece.height)).Edge());
+  BRepOffsetAPI_MakePipeShell pipe(spine);
+  pipe.SetMode(BRepBuilderAPI_MakeWire(HelixEdge(piece)).Wire(), Standard_False);
+  pipe.Add(wire);
+  pipe.Build();
+  if (!pipe.IsDone() || !pipe.MakeSolid()) return std::nullopt;
+  // The ends are the planar faces; the lower one starts the helix.
+  std::vector<std::pair<double, TopoDS_Shape>> ends;
+  TopoDS_Compound sides;
+  BRep_Builder builder;
+  builder.MakeCompound(sides);
+  for (TopExp_Explorer e(pipe.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+    if (BRepAdaptor_Surface(TopoDS::Face(e.Current())).GetType() != GeomAbs_Plane) {
+      builder.Add(sides, e.Current());
+      continue;
+    }
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(e.Current(), props);
+    ends.emplace_back(gp_Vec(base, props.CentreOfMass()).Dot(gp_Vec(h.frame.Direction())), e.Current());
+  }
+  if (ends.size() != 2) return std::nullopt;
+  if (ends[0].first > ends[1].first) std::swap(ends[0], ends[1]);
+  const double turn = 2 * std::numbers::pi * piece.turns * (h.clockwise ? -1 : 1);
+  BRepBuilderAPI_Sewing sewing(1e-4, Standard_True, Standard_False, Standard_False);
+  sewing.Add(ends[0].second);
+  for (int i = 0; i < pieces; ++i) {
+    gp_Trsf rotate, lift;
+    rotate.SetRotation(h.frame.Axis(), i * turn);
+    lift.SetTranslation(gp_Vec(h.frame.Direction()) * (i * piece.height));
+    const gp_Trsf screw = lift * rotate;
+    sewing.Add(BRepBuilderAPI_Transform(sides, screw, Standard_True).Shape());
+    if (i == pieces - 1) sewing.Add(BRepBuilderAPI_Transform(ends[1].second, screw, Standard_True).Shape());
+  }
+  sewing.Perform();
+  if (sewing.NbFreeEdges() != 0 || sewing.NbMultipleEdges() != 0) return std::nullopt;
+  TopExp_Explorer shell(sewing.SewedShape(), TopAbs_SHELL);
+  if (!shell.More()) return std::nullopt;
+  BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(shell.Current()));
+  if (!solid.IsDone()) return std::nullopt;
+  return Outward(solid.Solid());
+}
+
+// A ring whose outline is one circle about the helix's axis, as an internal
+// gear's rim is: the circle turns into itself, so its face is the exact
+// cylinder, only the other wires are swept, and the solid is sewn from the
+// faces with no boolean. Nothing when the outline is not such a circle.
+std::optional<TopoDS_Shape> TwistedRing(const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
+                                        const ShapeTags& edges, int ends, ShapeTags& faces) {
+  if (wires.size() < 2) return std::nullopt;
+  auto diagonal = [](const TopoDS_Wire& w) {
+    Bnd_Box box;
+    BRepBndLib::Add(w, box);
+    return box.SquareExtent();
+  };
+  const auto outer = std::max_element(wires.begin(), wires.end(),
+                                      [&](const auto& a, const auto& b) { return diagonal(a) < diagonal(b); });
+  TopExp_Explorer onlyEdge(*outer, TopAbs_EDGE);
+  const TopoDS_Edge circle = TopoDS::Edge(onlyEdge.Current());
+  onlyEdge.Next();
+  if (onlyEdge.More()) return std::nullopt;
+  const BRepAdaptor_Curve curve(circle);
+  const gp_Lin axis(h.frame.Axis());
+  if (curve.GetType() != GeomAbs_Circle || axis.Distance(curve.Circle().Location()) > kExtentTolerance ||
+      !curve.Circle().Axis().IsParallel(h.frame.Axis(), 1e-12))
+    return std::nullopt;
+
+  const gp_Vec rise = gp_Vec(h.frame.Direction()) * h.height;
+  const gp_Pnt base = h.frame.Location();
+  const TopoDS_Wire spine =
+      BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(base, base.Translated(rise)).Edge()).Wire();
+  const TopoDS_Wire helix = BRepBuilderAPI_MakeWire(HelixEdge(h)).Wire();
+  BRepBuilderAPI_Sewing sewing(1e-6);
+  ShapeTags made;
+  std::vector<TopoDS_Wire> bottomHoles, topHoles;
+  for (auto w = wires.begin(); w != wires.end(); ++w) {
+    if (w == outer) continue;
+    BRepOffsetAPI_MakePipeShell pipe(spine);
+    pipe.SetMode(helix, Standard_False);
+    pipe.Add(*w);
+    pipe.Build();
+    if (!pipe.IsDone()) return std::nullopt;
+    const ShapeTags swept = Carried(pipe, edges, true, TopAbs_FACE, ends);
+    for (ShapeTags::Iterator it(swept); it.More(); it.Next()) {
+      made.Bind(it.Key(), it.Value());
+      sewing.Add(it.Key());
+    }
+    bottomHoles.push_back(TopoDS::Wire(pipe.FirstShape()));
+    topHoles.push_back(TopoDS::Wire(pipe.LastShape()));
+  }
+  BRepPrimAPI_MakePrism rim(circle, rise);
+  const int* rimTag = edges.Seek(circle);
+  for (TopExp_Explorer e(rim.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+    made.Bind(e.Current(), rimTag != nullptr ? *rimTag : ends);
+    sewing.Add(e.Current());
+  }
+  auto end = [&](const TopoDS_Shape& edge, const std::vector<TopoDS_Wire>& holes, const gp_Pnt& at) {
+    BRepBuilderAPI_MakeFace face(gp_Pln(at, h.frame.Direction()), BRepBuilderAPI_MakeWire(TopoDS::Edge(edge)).Wire());
+    for (const TopoDS_Wire& hole : holes) face.Add(hole);
+    ShapeFix_Face fix(face.Face());
+    fix.FixOrientation();
+    fix.Perform();
+    made.Bind(fix.Face(), ends);
+    sewing.Add(fix.Face());
+  };
+  end(rim.FirstShape(), bottomHoles, base);
+  end(rim.LastShape(), topHoles, base.Translated(rise));
+  sewing.Perform();
+  TopExp_Explorer shell(sewing.SewedShape(), TopAbs_SHELL);
+  if (!shell.More()) return std::nullopt;
+  BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(shell.Current()));
+  if (!solid.IsDone()) return std::nullopt;
+  faces.Clear();
+  for (ShapeTags::Iterator it(made); it.More(); it.Next())
+    faces.Bind(sewing.IsModified(it.Key()) ? sewing.Modified(it.Key()) : it.Key(), it.Value());
+  return Outward(solid.Solid());
+}
+
+std::vector<TopoDS_Wire> OuterAndInnerWires(const TopoDS_Shape& faces) {
+  std::vector<TopoDS_Wire> wires;
+  for (TopExp_Explorer e(faces, TopAbs_WIRE); e.More(); e.Next()) wires.push_back(TopoDS::Wire(e.Current()));
+  return wires;
+}
+
+}  // namespace
+
+// The section's solid, its faces tagged with the features of the edges they
+// were swept from and its ends with the section's base feature.
+TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& faceFeatures) {
+  const gp_Vec n(s.plane.Direction());
+  double along = s.lo;
+  if (s.twist) {
+    // Move the section to the helix's start along the body's normal.
+    const double level = gp_Vec(s.plane.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
+    const double start = gp_Vec(s.twist->frame.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
+    along = (start - level) / n.Dot(gp_Vec(s.twist->frame.Direction()));
+  }
+  gp_Trsf shift;
+  shift.SetTranslation(n * along);
+  BRepBuilderAPI_Transform move(s.faces, shift, Standard_True);
+  const ShapeTags edges = Carried(move, s.edgeFeatures, false, TopAbs_EDGE, s.baseFeature);
+  if (s.twist) {
+    const std::vector<TopoDS_Wire> wires = OuterAndInnerWires(move.Shape());
+    if (auto ring = TwistedRing(wires, *s.twist, edges, s.baseFeature, faceFeatures)) return *ring;
+    return TwistedSweep(f, wires, *s.twist, edges, s.baseFeature, faceFeatures);
+  }
+  BRepPrimAPI_MakePrism prism(move.Shape(), n * (s.hi - s.lo));
+  faceFeatures = Carried(prism, edges, true, TopAbs_FACE, s.baseFeature);
+  return prism.Shape();
+}
+
+// A ruled loft through the sections; a sketch of one point and no
+// segments is a vertex, allowed at either end.
+void Evaluator::Loft(const Feature& f, Stage& stage) {
+  Body& body = stage.body;
+  if (body.Empty()) FailFeature(f, "there is no body to cut");
+  const std::vector<Entity*> profiles = f.ReferencesOf("profile");
+  if (profiles.size() < 2) FailFeature(f, "it has fewer than two profiles");
+  struct Section {
+    TopoDS_Wire wire;  // null for a point
+    gp_Pnt tip;
+  };
+  std::vector<Section> sections;
+  size_t wires = 0;
+  for (size_t i = 0; i < profiles.size(); ++i) {
+    const auto* sketchFeature = dynamic_cast<const Feature*>(profiles[i]);
+    const Sketch* sketch = sketchFeature != nullptr ? sketchFeature->GetSpecificFeature() : nullptr;
+    if (sketch == nullptr) FailFeature(f, "a profile is not a sketch");
+    bool drawn = false;
+    for (const auto& s : sketch->Segments()) drawn = drawn || !s->ConstructionGeometry();
+    if (drawn) {
+      const std::vector<TopoDS_Wire> loops = ProfileBuilder(f, *sketch, nullptr).Wires();
+      if (loops.size() != 1) FailFeature(f, "a profile has more than one closed loop");
+      sections.push_back({loops.front(), {}});
+      ++wires;
+      continue;
+    }
+    if (sketch->Points().size() != 1 || (i != 0 && i + 1 != profiles.size()))
+      FailFeature(f, "a section between the ends is neither a closed loop nor may it be a point");
+    sections.push_back({{}, ToPoint(sketch->Points().front()->ModelPosition())});
+  }
+  if (wires == 0) FailFeature(f, "it has no closed profile");
+  TopoDS_Shape tool;
+  if (sections.size() == 2 && wires == 1) {
+    const Section& profile = sections[0].wire.IsNull() ? sections[1] : sections[0];
+    const Section& point = sections[0].wire.IsNull() ? sections[0] : sections[1];
+    tool = ConeToTip(f, profile.wire, point.tip, SolidOf(f, body));
+  }
+  if (tool.IsNull()) {
+    BRepOffsetAPI_ThruSections loft(Standard_True, Standard_True);
+    loft.CheckCompatibility(Standard_False);
+    for (const Section& section : sections) {
+      if (section.wire.IsNull()) loft.AddVertex(BRepBuilderAPI_MakeVertex(section.tip).Vertex());
+      else loft.AddWire(section.wire);
+    }
+    loft.Build();
+    if (!loft.IsDone() || !HasKind(loft.Shape(), TopAbs_SOLID)) FailFeature(f, "the loft does not close");
+    tool = Outward(loft.Shape());
+  }
+  stage.tool = FeatureTool{true, tool, {}, false};
+  Combine(f, body, true, tool);
+}
+
+// The loft from a closed profile to a point is the cone of the profile
+// from that point: exact ruled faces from each edge towards the tip. Every
+// copy of a patterned cone meets the others at the tip, a point no boolean
+// resolves quickly or reliably, so where the tip lies off the body the
+// cone ends at a copy of the profile scaled about the tip to within half
+// the tip's distance from the body: what the cut takes away is exactly the
+// whole cone's. Null where the body reaches the tip.
+TopoDS_Shape Evaluator::ConeToTip(const Feature& f, const TopoDS_Wire& profile, const gp_Pnt& tip,
+                                  const TopoDS_Shape& solid) {
+  BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(tip).Vertex(), solid);
+  if (!distance.IsDone() || !(distance.Value() > 1e3 * kExtentTolerance)) return {};
+  Bnd_Box box;
+  BRepBndLib::Add(profile, box);
+  double x[2], y[2], z[2];
+  box.Get(x[0], y[0], z[0], x[1], y[1], z[1]);
+  double reach = 0;
+  for (const double cx : x)
+    for (const double cy : y)
+      for (const double cz : z) reach = std::max(reach, tip.Distance(gp_Pnt(cx, cy, cz)));
+  if (!(reach > 0)) return {};
+  gp_Trsf towardsTip;
+  towardsTip.SetScale(tip, std::min(0.5, distance.Value() / 2 / reach));
+  const TopoDS_Wire inner = TopoDS::Wire(BRepBuilderAPI_Transform(profile, towardsTip, Standard_True).Shape());
+  BRepOffsetAPI_ThruSections loft(Standard_True, Standard_True);
+  loft.CheckCompatibility(Standard_False);
+  loft.AddWire(profile);
+  loft.AddWire(inner);
+  loft.Build();
+  if (!loft.IsDone() || !HasKind(loft.Shape(), TopAbs_SOLID)) FailFeature(f, "the loft does not close");
+  return Outward(loft.Shape());
+}
+
+HelixTwist Evaluator::TwistOf(const Feature& f, const Feature& helix) {
+  const auto* circleSketch = dynamic_cast<const Feature*>(helix.Reference("profile"));
+  const SketchSegment* circle = nullptr;
+  if (circleSketch != nullptr && circleSketch->GetSpecificFeature() != nullptr)
+    for (const auto& s : circleSketch->GetSpecificFeature()->Segments())
+      if (s->Type() == SegmentType::Circle) circle = s.get();
+  if (circle == nullptr) FailFeature(f, "its helix has no circle");
+  if (BoolOption(helix, "tapered")) FailFeature(f, "sweeps along a tapered helix are not evaluated");
+  const Frame& fr = circleSketch->GetSpecificFeature()->GetFrame();
+  HelixTwist h;
+  h.frame = gp_Ax3(ToPoint(circle->centre->ModelPosition()), ToDir(fr.n), ToDir(fr.u));
+  h.radius = circle->Radius() * kMm;
+  h.turns = helix.Parameter("Revolutions");
+  h.height = helix.Parameter("Pitch") * h.turns * kMm;
+  h.startAngle = helix.Parameter("StartAngle");
+  h.clockwise = BoolOption(helix, "clockwise");
+  if (!(h.radius > 0) || !(h.height > 0)) FailFeature(f, "its helix is degenerate");
+  return h;
+}
+
+// The helix cut to the body's length.
+HelixTwist Evaluator::TrimmedTo(const SectionBody& s, HelixTwist h) {
+  h.turns *= (s.hi - s.lo) / h.height;
+  h.height = s.hi - s.lo;
+  return h;
+}
+
+// A cut along guide curves: the curves that pierce the profile's points
+// carry it (guided_sweep.h).
+void Evaluator::GuidedSweep(const Feature& f, Stage& stage) {
+  const Sketch& sketch = ProfileSketch(f);
+  Body& body = stage.body;
+  if (body.Empty()) FailFeature(f, "there is no body to cut");
+  const std::vector<TopoDS_Wire> loops = ProfileBuilder(f, sketch, nullptr).Wires();
+  if (loops.size() != 1) FailFeature(f, "its profile is not one closed loop");
+  std::vector<SweepGuide> guides;
+  for (const Relation& r : sketch.Relations()) {
+    if (r.type != "sgATPIERCE" || r.entities.size() != 2) continue;
+    const auto* point = dynamic_cast<const SketchPoint*>(r.entities[0]);
+    const auto* curve = dynamic_cast<const Feature*>(r.entities[1]);
+    if (point == nullptr) {
+      point = dynamic_cast<const SketchPoint*>(r.entities[1]);
+      curve = dynamic_cast<const Feature*>(r.entities[0]);
+    }
+    if (point == nullptr || curve == nullptr || curve->IsSuppressed()) continue;
+    guides.push_back({ToPoint(point->ModelPosition()), InterpolatedCurve(curve->curvePoints, kMm)});
+  }
+  const Frame& fr = sketch.GetFrame();
+  std::string why;
+  const TopoDS_Shape solid =
+      GuidedSweepSolid(loops.front(), gp_Ax3(ToPoint(fr.origin), ToDir(fr.n), ToDir(fr.u)), guides, why);
+  if (solid.IsNull()) FailFeature(f, why);
+  stage.tool = FeatureTool{true, solid, {}, false};
+  Combine(f, body, true, solid);
+}
+
+void Evaluator::Sweep(const Feature& f, Stage& stage, bool cut) {
+  if (cut && BoolOption(f, "guided")) return GuidedSweep(f, stage);
+  const auto* path = dynamic_cast<const Feature*>(f.Reference("path"));
+  if (path == nullptr || path->Type() != FeatureType::Helix) FailFeature(f, "it has no helix to follow");
+  const Sketch& sketch = ProfileSketch(f);
+  Body& body = stage.body;
+  if (cut && body.Empty()) FailFeature(f, "there is no body to cut");
+  const HelixTwist h = TwistOf(f, *path);
+  const gp_Ax3 plane(ToPoint(sketch.GetFrame().origin), ToDir(sketch.GetFrame().n), ToDir(sketch.GetFrame().u));
+  const std::vector<TopoDS_Wire> wires = ProfileBuilder(f, sketch, nullptr).Wires();
+  std::optional<TopoDS_Shape> screwed;
+  if (wires.size() == 1 && std::abs(gp_Vec(plane.Direction()).Dot(gp_Vec(h.frame.Direction()))) < 1e-9)
+    screwed = ScrewedSweep(wires.front(), h);
+  ShapeTags unused;
+  FeatureTool tool{cut, screwed ? *screwed : TwistedSweep(f, wires, h, {}, f.Id(), unused), {}, true};
+  if (cut && body.section && !body.section->twist && body.attached.IsNull() &&
+      TurnsIntoItself(body.section->faces, h) &&
+      HelixSpansSection(*body.section, h, plane)) {
+    tool.sectionFaces = ProfileBuilder(f, sketch, &body.section->plane).Faces();
+    CutSection(f, body, tool.sectionFaces);
+    body.section->twist = TrimmedTo(*body.section, h);
+    stage.tool = tool;
+    return;
+  }
+  stage.tool = tool;
+  Combine(f, body, cut, tool.solid);
+}
+
+}  // namespace rovindel::cad::evaluation

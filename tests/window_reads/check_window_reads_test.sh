@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The window-reads check on a small tree: it fails and lists exactly the
+# lines below the window that read a control or ask which page is shown,
+# and leaves comments, literals, a reader's calls with arguments, the
+# add-in's command handlers and the window's own layer alone.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+check=$here/../../scripts/check_window_reads.sh
+expected='src/addin/command.cpp:5: bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
+src/builders/offender.cpp:6:   return ParseTeeth(program.main.txtTeethToDraw(0).Text(), caption);
+src/builders/offender.cpp:11: bool Shown(Program& program) { return ShownPartKind(program) != nullptr; }'
+if listed=$("$check" "$here/fixture" 2>/dev/null); then
+  echo "the check passed a tree with offenders"
+  exit 1
+fi
+if [ "$listed" != "$expected" ]; then
+  printf 'listed:\n%s\nexpected:\n%s\n' "$listed" "$expected"
+  exit 1
+fi
+clean=$(mktemp -d)
+trap 'rm -rf "$clean"' EXIT
+mkdir -p "$clean/src/builders"
+cp "$here/fixture/src/builders/clean.cpp" "$clean/src/builders/"
+"$check" "$clean" || { echo "the check failed a clean tree"; exit 1; }
