@@ -76,7 +76,7 @@ class BevelPartUpdate {
     baseSketch_ = doc_.CustomInfo("BevelBaseSketchName");
     baseFeature_ = doc_.CustomInfo("BaseFeatureName");
     toothSketch_ = doc_.CustomInfo("ToothSketchName");
-    spiral_ = program_.main.chkSpiral.Value() == forms::kChecked;
+    spiral_ = program_.design.bevel.BevelSpiral;
     // A straight cut is an extrusion and a spiral one a sweep along guide
     // curves: neither cutter can revise the other's feature, so a change
     // between the two is refused before anything is touched.

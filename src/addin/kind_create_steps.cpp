@@ -139,12 +139,12 @@ bool BuildSpurPart(Program& program, const SpurPageBuilder& spur, PartBuild& par
   SpurDesign& s = d.spur;
   if (!spur.PrepareGearInvolute(program)) return false;
   s.SpurToothCreation = CurveMode(program.options, program.options.cmbSpline, true);
-  const forms::Control& patternBox = program.main.chkCreateCircularPattern(0);
+  const ToothPatternChoice& pattern = s.SpurToothPattern;
   if (d.active.blnGearActive && s.NumberOfTeeth[2] == kRackTeeth) {
     const RackValues values = RackValuesOf(s, kRackTeethModelled);
     spur.DrawRackBase(program, values);
     spur.DrawRackTooth(program, values);
-    if (Ticked(patternBox)) spur.PatternRackTeeth(program, s.DiametralPitch);
+    if (pattern.Create) spur.PatternRackTeeth(program, s.DiametralPitch);
     return true;
   }
   const int m = d.active.blnGearActive ? 2 : 1;
@@ -168,8 +168,7 @@ bool BuildSpurPart(Program& program, const SpurPageBuilder& spur, PartBuild& par
   if (Ticked(program.options.chkAuxiliarySketches))
     DrawAuxiliarySketch(program, s.PitchDiameter[m], s.MajorDiameter[m] - 2 * s.ToppingAdjustment[m],
                         s.MinorDiameter[m], s.BaseDiameter[m], "New");
-  const int16_t teethToDraw = ToInt16(ParseDecimal(program.main.txtTeethToDraw(0).Text()));
-  if (DoCreatePattern(program, static_cast<int16_t>(patternBox.Value()), teethToDraw)) {
+  if (DoCreatePattern(program, pattern)) {
     program.main.MousePointer = forms::kPointerHourglass;
     Pattern_Tooth(program);
     program.main.MousePointer = forms::kPointerDefault;
@@ -185,7 +184,7 @@ bool BevelChecksPass(Program& program) {
   const BevelDesign& b = program.design.bevel;
   const BevelBlank& blank = program.design.bevelBlank;
   OptionsWindowControls& options = program.options;
-  if (options.cmbPrecision.ListIndex() == 1 && Ticked(program.main.chkSpiral)) {
+  if (options.cmbPrecision.ListIndex() == 1 && program.design.bevel.BevelSpiral) {
     const int answer = program.messageBoxes.MsgBox(
         "Rovindel will attempt to create the spiral gear with the precision involute option set to high.\r"
         "Press Yes to continue. Press No to create the gear at Low involute precision. Or Cancel to stop.",
@@ -214,7 +213,7 @@ bool BevelChecksPass(Program& program) {
 }
 
 bool HostBuildsSpiralBevels(Program& program) {
-  if (!Ticked(program.main.chkSpiral) || GetHostMajorVersion(program) >= kSpiralBevelFrom) return true;
+  if (!program.design.bevel.BevelSpiral || GetHostMajorVersion(program) >= kSpiralBevelFrom) return true;
   LoadGearAVI(program);
   program.main.MousePointer = forms::kPointerDefault;
   program.messageBoxes.MsgBox("The CAD session must be of version " + std::to_string(kSpiralBevelFrom) +

@@ -173,11 +173,11 @@ class SpurPartUpdate {
   void Pattern() {
     names_.ToothPattern = doc_.CustomInfo("ToothPattern");
     if (names_.ToothPattern.empty()) return;
-    const std::string toDraw = program_.main.txtTeethToDraw(0).Text();
+    const ToothPatternChoice& toDraw = s_.SpurToothPattern;
     const int16_t teeth = s_.NumberOfTeeth[a_];
-    SetDimension("D1@" + names_.ToothPattern, ParseDecimal(toDraw));
+    SetDimension("D1@" + names_.ToothPattern, toDraw.Count);
     SetDimension("D2@" + names_.ToothPattern, kTwoPi / teeth);
-    const std::string newName = "Tooth Pattern, " + PlainNumberText(static_cast<double>(teeth)) + " / " + toDraw;
+    const std::string newName = "Tooth Pattern, " + PlainNumberText(static_cast<double>(teeth)) + " / " + toDraw.TeethToDraw;
     if (cad::Feature* pattern = doc_.FeatureByName(names_.ToothPattern)) {
       const std::string oldName = names_.ToothPattern;
       if (IgnoreErrors([&] { pattern->SetName(newName); })) {

@@ -28,7 +28,7 @@ void PrintBevelSet(const Program& program, const PrintUnit& unit, std::ostream& 
     out << "  " << std::left << std::setw(kLabelWidth) << label << value << "\n";
   };
   const bool gearActive = program.design.active.blnBevelGearActive;
-  const bool spiral = program.main.chkSpiral.Value() == forms::kChecked;
+  const bool spiral = program.design.bevel.BevelSpiral;
   out << "Bevel Gears: " << (spiral ? "spiral" : "straight") << " bevel gear and pinion, "
       << (gearActive ? "gear" : "pinion") << " built, lengths in " << unit.longName << "\n";
   // The pitch as the page chose it: a module in millimetres, else a

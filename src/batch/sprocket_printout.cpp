@@ -25,7 +25,7 @@ void PrintSprocket(const Program& program, const PrintUnit& unit, std::ostream& 
     out << "  " << std::left << std::setw(kLabelWidth) << label << value << "\n";
   };
   out << "Sprockets: roller-chain sprocket, lengths in " << unit.longName << "\n";
-  line("Chain:", program.main.cmbChainNumber.Text());
+  line("Chain:", program.design.chain.ChainName);
   line("Chain pitch:", length(c.ChainPitch));
   line("Roller diameter:", length(c.RollerDiameter));
   line("Number of teeth:", std::to_string(c.SprocketNumberOfTeeth));

@@ -13,16 +13,19 @@ void LoadChainData(Program& program) {
   const std::string text = w.cmbChainNumber.Text();
   if (LoadChainValues(chain, text, program.design.units.UnitsPerInch) == ChainFound::kNotFound)
     program.messageBoxes.MsgBox("Chain type not found.", forms::msgbox::Critical);
+  chain.ChainName = text;
+  chain.DinChain = IsDinChainText(text);
+  chain.Chain41 = IsChain41(text);
   // DIN sprockets have no pointed-tooth form.
-  w.chkPointedTooth.Enabled = !IsDinChainText(text);
+  w.chkPointedTooth.Enabled = !chain.DinChain;
   w.chkDoublePitchSingleDuty.Enabled = chain.blnDoublePitch;
 }
 
 SprocketForm SprocketFormOfPage(const Program& program) {
   const MainWindowControls& w = program.main;
-  const std::string text = w.cmbChainNumber.Text();
-  return {.din = IsDinChainText(text),
-          .chain41 = IsChain41(text),
+  const ChainData& chain = program.design.chain;
+  return {.din = chain.DinChain,
+          .chain41 = chain.Chain41,
           .pointedTooth = w.chkPointedTooth.Value(),
           .singleDuty = w.chkDoublePitchSingleDuty.Value() == forms::kChecked};
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "records/tooth_pattern_choice.h"
+
 namespace rovindel {
 
 struct BevelDesign {
@@ -60,6 +62,8 @@ struct BevelDesign {
   // Selectors.
   int16_t BevelToothCreation = 0;
   int16_t BevelPitchOption = 0;  // 0 diametral pitch, 1 module, 2 non-standard
+  ToothPatternChoice BevelToothPattern;  // of the active member
+  bool BevelSpiral = false;              // "Spiral" ticked: the teeth are cut along a spiral
 };
 
 }  // namespace rovindel

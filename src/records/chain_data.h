@@ -5,10 +5,19 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "records/tooth_pattern_choice.h"
 
 namespace rovindel {
 
 struct ChainData {
+  // The chain as the page's list names it, committed with its values (the
+  // body's name carries it), and its family as that name reads.
+  std::string ChainName;
+  bool DinChain = false;  // a DIN 8187-1 chain: its own tooth space and body
+  bool Chain41 = false;   // chain 41, which seats its roller further out
+
   // The chain, from the catalogue or the special-chain boxes.
   double ChainPitch = 0;
   double RollerDiameter = 0;
@@ -51,6 +60,7 @@ struct ChainData {
   int16_t ChainSeries = 0;       // 0 standard series, 1 heavy series
   double SprocketPitchDiameter = 0;
   double SprocketRootDiameter = 0;  // the pitch diameter less the roller
+  ToothPatternChoice SprocketToothPattern;
 };
 
 }  // namespace rovindel

@@ -56,6 +56,7 @@ struct GearBeltPulley {
   // them again only for another belt, so flange diameters the designer
   // typed stay.
   std::string loadedBelt;
+  bool CreateToothPattern = false;  // "Create tooth pattern" ticked
 };
 
 }  // namespace rovindel

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/tooth_pattern_choice.h"
+
 namespace rovindel {
 
 // The gear tooth count that, with the gear active, makes the set a rack.
@@ -95,6 +97,7 @@ struct SpurDesign {
   int16_t GearType = 0;  // 0 spur, 1 helical right hand, 2 helical left hand
   int16_t SpurGearGearType = 0;
   int16_t SpurPinionGearType = 0;
+  ToothPatternChoice SpurToothPattern;  // of the active member
 };
 
 }  // namespace rovindel

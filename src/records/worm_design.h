@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/tooth_pattern_choice.h"
+
 namespace rovindel {
 
 struct WormDesign {
@@ -37,6 +39,7 @@ struct WormDesign {
   // for the assembly; empty until the first such save.
   std::string WormPartName;
   std::string WormGearPartName;
+  ToothPatternChoice WormGearToothPattern;
 };
 
 }  // namespace rovindel

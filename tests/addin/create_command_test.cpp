@@ -18,6 +18,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "support/runtime_error.h"
+#include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
 namespace {
@@ -48,6 +49,11 @@ struct Bench {
     s.FaceWidth = {0, 25, 25};
     s.ManufacturingMethod = 1;
     p.design.active.blnGearActive = true;
+    // The pattern boxes commit to the design as the page's handlers do.
+    for (int page : {0, 5}) {
+      p.main.chkCreateCircularPattern(page).Click = [&p, page] { CommitToothPattern(p, page); };
+      p.main.txtTeethToDraw(page).Change = [&p, page] { CommitToothPattern(p, page); };
+    }
     p.main.chkCreateCircularPattern(0).SetValue(forms::kChecked);
     p.main.txtTeethToDraw(0).SetText("5");
     // A quarter-inch key, as the key table gives it for the bores used here.
@@ -307,7 +313,7 @@ TEST(CreateCommand, RefusalsByTheHostGiveEverythingBack) {
                           }});
     t.program.cad().SetRevisionNumber(revision);
     t.program->main.SSTab1.SetTab(1);
-    t.program->main.chkSpiral.SetValue(forms::kChecked);
+    t.program->design.bevel.BevelSpiral = true;
     t.program.messageBoxes().Expect("The CAD session must be of version 14 or newer to create spiral bevel gears.",
                                     Information, Ok);
     t.Create(b);

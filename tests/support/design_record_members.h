@@ -176,7 +176,7 @@ inline std::vector<Member> AllMembers() {
       .M(SpurDesign, PitchOption, kNoLength).M(SpurDesign, ManufacturingMethod, kNoLength)
       .M(SpurDesign, ToothCreation, kNoLength).M(SpurDesign, SpurToothCreation, kNoLength)
       .M(SpurDesign, Internal, kNoLength).M(SpurDesign, GearType, kNoLength).M(SpurDesign, SpurGearGearType, kNoLength)
-      .M(SpurDesign, SpurPinionGearType, kNoLength);
+      .M(SpurDesign, SpurPinionGearType, kNoLength).M(SpurDesign, SpurToothPattern, kNoLength);
   take(spur, MemberCount<SpurDesign>());
 
   RecordMembers<BevelDesign> bevel("BevelDesign", [](DesignRecord& d) -> BevelDesign& { return d.bevel; });
@@ -204,7 +204,8 @@ inline std::vector<Member> AllMembers() {
       .M(BevelDesign, BevelBaseDiameter, kIsLength).M(BevelDesign, BevelGearCircularThickness, kIsLength)
       .M(BevelDesign, MountingDistance, kIsLength).M(BevelDesign, MinHubDist, kIsLength)
       .M(BevelDesign, MaxHubDist, kIsLength).M(BevelDesign, BevelToothCreation, kNoLength)
-      .M(BevelDesign, BevelPitchOption, kNoLength);
+      .M(BevelDesign, BevelPitchOption, kNoLength).M(BevelDesign, BevelToothPattern, kNoLength)
+      .M(BevelDesign, BevelSpiral, kNoLength);
   take(bevel, MemberCount<BevelDesign>());
 
   RecordMembers<BevelBlank> blank("BevelBlank", [](DesignRecord& d) -> BevelBlank& { return d.bevelBlank; });
@@ -254,7 +255,8 @@ inline std::vector<Member> AllMembers() {
       .M(WormDesign, WormOD, kIsLength).M(WormDesign, WormGearOD, kIsLength).M(WormDesign, WormGearLead, kIsLength)
       .M(WormDesign, WormLead, kIsLength).M(WormDesign, WormLeadAngle, kNoLength).M(WormDesign, WormLength, kIsLength)
       .M(WormDesign, WormCircularPitch, kIsLength).M(WormDesign, WormPartName, kNoLength)
-      .M(WormDesign, WormGearPartName, kNoLength);
+      .M(WormDesign, WormGearPartName, kNoLength)
+      .M(WormDesign, WormGearToothPattern, kNoLength);
   take(worm, MemberCount<WormDesign>());
 
   RecordMembers<ToothGeometryArrays> arrays("ToothGeometryArrays",
@@ -266,7 +268,8 @@ inline std::vector<Member> AllMembers() {
   take(arrays, MemberCount<ToothGeometryArrays>());
 
   RecordMembers<ChainData> chain("ChainData", [](DesignRecord& d) -> ChainData& { return d.chain; });
-  chain.M(ChainData, ChainPitch, kIsLength).M(ChainData, RollerDiameter, kIsLength)
+  chain.M(ChainData, ChainName, kNoLength).M(ChainData, DinChain, kNoLength).M(ChainData, Chain41, kNoLength)
+      .M(ChainData, ChainPitch, kIsLength).M(ChainData, RollerDiameter, kIsLength)
       .M(ChainData, SprocketToothWidth, kIsLength).M(ChainData, TransversePitch, kIsLength)
       .M(ChainData, SprocketHubClearance, kIsLength).M(ChainData, SprocketChamferDepth, kIsLength)
       .M(ChainData, SprocketChamferWidth, kIsLength).M(ChainData, ChainPlateDepth, kIsLength)
@@ -283,7 +286,8 @@ inline std::vector<Member> AllMembers() {
       .M(ChainData, SprocketMaxHubDiameter, kIsLength).M(ChainData, SprocketTotalWidth, kIsLength)
       .M(ChainData, SprocketNumberOfTeeth, kNoLength).M(ChainData, NumberOfStrands, kNoLength)
       .M(ChainData, StrandWidthClass, kNoLength).M(ChainData, ChainSeries, kNoLength)
-      .M(ChainData, SprocketPitchDiameter, kIsLength).M(ChainData, SprocketRootDiameter, kIsLength);
+      .M(ChainData, SprocketPitchDiameter, kIsLength).M(ChainData, SprocketRootDiameter, kIsLength)
+      .M(ChainData, SprocketToothPattern, kNoLength);
   take(chain, MemberCount<ChainData>());
 
   // The belt's pitch over pi is held in inches whatever the unit.
@@ -298,7 +302,8 @@ inline std::vector<Member> AllMembers() {
       .M(GearBeltPulley, GearBeltGrooveAngle, kNoLength).M(GearBeltPulley, GearBeltBottomRadius, kIsLength)
       .M(GearBeltPulley, GearBeltTipRadius, kIsLength).M(GearBeltPulley, GearBeltPitch, kIsLength)
       .M(GearBeltPulley, BeltPitchOverPi, kNoLength).M(GearBeltPulley, Profile, kNoLength)
-      .M(GearBeltPulley, GearBeltHubAllowance, kIsLength).M(GearBeltPulley, loadedBelt, kNoLength);
+      .M(GearBeltPulley, GearBeltHubAllowance, kIsLength).M(GearBeltPulley, loadedBelt, kNoLength)
+      .M(GearBeltPulley, CreateToothPattern, kNoLength);
   take(belt, MemberCount<GearBeltPulley>());
 
   RecordMembers<VBeltPulley> pulley("VBeltPulley", [](DesignRecord& d) -> VBeltPulley& { return d.vBelt; });

@@ -28,7 +28,7 @@ bool BevelDesignBuildable(Program& program) {
     program.messageBoxes.MsgBox("PitchDiameter = 0", forms::msgbox::OkOnly);
     return false;
   }
-  if (program.main.chkSpiral.Value() == forms::kChecked) {
+  if (program.design.bevel.BevelSpiral) {
     const int m = b.BevelMemberIndex;
     const double coneDistance = b.BevelPitchDiameter[m] / 2 / std::sin(b.BevelPitchAngle[m] * kRadiansPerDegree);
     const double reach = SpiralReachFactor(program.design.active.blnBevelGearActive) * b.BevelFaceWidth[m];
@@ -67,7 +67,7 @@ bool BevelDesignBuildable(Program& program) {
   space.DP = BevelEquivalentPitch(b, m, ParseDecimal(program.main.cmbBevelDiametralPitch.Text()), units.UnitsPerInch);
   space.precision = program.design.arrays.intInvolutePrecision;
   space.unitsPerInch = units.UnitsPerInch;
-  space.cut = program.main.chkSpiral.Value() == forms::kChecked ? BevelCut::Spiral : BevelCut::Straight;
+  space.cut = program.design.bevel.BevelSpiral ? BevelCut::Spiral : BevelCut::Straight;
   if (!BevelFilletFits(b, m, space)) {
     program.messageBoxes.MsgBox("Bevel Fillet " + FormatNumber(b.BevelFillet[m], "##0.0000") + unit +
                                     " is refused: the root fillet does not fit the tooth space. The largest that "
@@ -85,13 +85,12 @@ bool CreateBevelGear(Program& program, double& MountingDistance) {
   CreateBevelBaseFeature(program, goOn, false, MountingDistance);
   const BevelToothProfile profile = CalcBevelToothProfile(program);
   if (!profile.ok) return false;
-  if (program.main.chkSpiral.Value() == forms::kChecked) {
+  if (program.design.bevel.BevelSpiral) {
     if (!CutSpiralBevelTooth(program, "New", profile)) return false;
   } else {
     CutStraightBevelTooth(program, "New", profile);
   }
-  const int16_t toDraw = ToInt16(ParseDecimal(program.main.txtTeethToDraw(1).Text()));
-  if (DoCreatePattern(program, static_cast<int16_t>(program.main.chkCreateCircularPattern(1).Value()), toDraw)) {
+  if (DoCreatePattern(program, program.design.bevel.BevelToothPattern)) {
     program.main.MousePointer = forms::kPointerHourglass;
     Pattern_Tooth(program);
     program.main.MousePointer = forms::kPointerDefault;

@@ -153,8 +153,7 @@ void SweepCut(Program& program, cad::Document& doc) {
 }
 
 void PatternGearTeeth(Program& program) {
-  const int16_t toDraw = ToInt16(std::nearbyint(ParseDecimal(program.main.txtTeethToDraw(5).Text())));
-  if (DoCreatePattern(program, static_cast<int16_t>(program.main.chkCreateCircularPattern(5).Value()), toDraw)) {
+  if (DoCreatePattern(program, program.design.worm.WormGearToothPattern)) {
     program.main.MousePointer = forms::kPointerHourglass;
     Pattern_Tooth(program);
     program.main.MousePointer = forms::kPointerDefault;

@@ -43,9 +43,9 @@ const std::string kPrefix = "Tooth Pattern, ";
 
 std::optional<PatternRequest> SpurRequest(const Program& program) {
   const int16_t teeth = program.design.spur.NumberOfTeeth[program.design.active.blnGearActive ? 2 : 1];
-  const std::string& toDraw = program.main.txtTeethToDraw(0).Text();
-  return PatternRequest{kPrefix + Plain(teeth) + " / " + toDraw, program.featureNames.SpurToothExtrusionName,
-                        ParseDecimal(toDraw), static_cast<double>(teeth)};
+  const ToothPatternChoice& toDraw = program.design.spur.SpurToothPattern;
+  return PatternRequest{kPrefix + Plain(teeth) + " / " + toDraw.TeethToDraw,
+                        program.featureNames.SpurToothExtrusionName, toDraw.Count, static_cast<double>(teeth)};
 }
 
 std::optional<PatternRequest> BevelRequest(const Program& program) {
@@ -54,14 +54,14 @@ std::optional<PatternRequest> BevelRequest(const Program& program) {
   return PatternRequest{kPrefix + Plain(b.BevelNumberOfTeeth[m]) + " / " + Plain(b.BevelTeethToDraw[m]),
                         program.featureNames.BevelToothExtrusionName, static_cast<double>(b.BevelTeethToDraw[m]),
                         static_cast<double>(b.BevelNumberOfTeeth[m]),
-                        program.main.chkSpiral.Value() == forms::kChecked};
+                        b.BevelSpiral};
 }
 
 std::optional<PatternRequest> SprocketRequest(const Program& program) {
   const ChainData& c = program.design.chain;
-  const std::string& toDraw = program.main.txtTeethToDraw(2).Text();
-  return PatternRequest{kPrefix + Plain(c.SprocketNumberOfTeeth) + " / " + toDraw,
-                        program.featureNames.SprocketToothCutName, ParseDecimal(toDraw), c.SprocketTeeth};
+  const ToothPatternChoice& toDraw = c.SprocketToothPattern;
+  return PatternRequest{kPrefix + Plain(c.SprocketNumberOfTeeth) + " / " + toDraw.TeethToDraw,
+                        program.featureNames.SprocketToothCutName, toDraw.Count, c.SprocketTeeth};
 }
 
 // Every tooth of a timing-belt pulley is modelled.
@@ -78,10 +78,10 @@ std::optional<PatternRequest> WormRequest(const Program& program) {
     return PatternRequest{kPrefix + Plain(w.iGearThread), cut, static_cast<double>(w.iGearThread),
                           static_cast<double>(w.iGearThread)};
   }
-  if (program.main.chkCreateCircularPattern(5).Value() != forms::kChecked) return std::nullopt;
+  const ToothPatternChoice& toDraw = w.WormGearToothPattern;
+  if (!toDraw.Create) return std::nullopt;
   // The worm gear's name gives the teeth to draw first.
-  const std::string& toDraw = program.main.txtTeethToDraw(5).Text();
-  return PatternRequest{kPrefix + toDraw + " / " + Plain(w.WormGearNumberOfTeeth), cut, ParseDecimal(toDraw),
+  return PatternRequest{kPrefix + toDraw.TeethToDraw + " / " + Plain(w.WormGearNumberOfTeeth), cut, toDraw.Count,
                         static_cast<double>(w.WormGearNumberOfTeeth)};
 }
 

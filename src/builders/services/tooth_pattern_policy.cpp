@@ -2,6 +2,7 @@
 
 #include "program/program.h"
 #include "session/status_panel.h"
+#include "support/int16.h"
 
 namespace rovindel {
 
@@ -37,6 +38,10 @@ bool DoCreatePattern(Program& program, int16_t intLocal, int16_t Teeth) {
   }
   if (make) ShowGearAVI(program, "Creating Pattern");
   return make;
+}
+
+bool DoCreatePattern(Program& program, const ToothPatternChoice& choice) {
+  return DoCreatePattern(program, static_cast<int16_t>(choice.Create ? 1 : 0), ToInt16(choice.Count));
 }
 
 }  // namespace rovindel

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "records/tooth_pattern_choice.h"
+
 namespace rovindel {
 
 class Program;
@@ -13,5 +15,7 @@ class Program;
 // pattern would make. Pauses the status panel, and shows "Creating Pattern"
 // when the answer is yes; a no leaves it paused for the caller.
 bool DoCreatePattern(Program& program, int16_t intLocal, int16_t Teeth);
+// The same for a page's pattern choice of the design.
+bool DoCreatePattern(Program& program, const ToothPatternChoice& choice);
 
 }  // namespace rovindel

@@ -87,7 +87,7 @@ bool SplineFlank(Program& program, bool internal) {
 
 void DrawExternalSplineTooth(Program& program, const std::string& mode) {
   const SplineData& s = program.design.spline;
-  if (program.main.cmbFit.ListIndex() == kFilletRootFit && s.SplinePressureAngle > 30) {
+  if (s.intSplineFit == kFilletRootFit && s.SplinePressureAngle > 30) {
     DrawSplineToothSketch(program, mode);
     return;
   }

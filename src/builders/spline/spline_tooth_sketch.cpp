@@ -35,7 +35,7 @@ class SplineToothProfile {
         counters_(program.counters),
         upm_(program.design.units.UnitsPerMeter),
         internal_(program.design.spline.intSplineInternal == 1),
-        fit_(program.main.cmbFit.ListIndex()),
+        fit_(program.design.spline.intSplineFit),
         fix_(program.options.chkFixInvoluteSketch.Value() == forms::kChecked) {}
 
   void Draw() {

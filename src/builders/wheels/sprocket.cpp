@@ -45,7 +45,7 @@ std::string BodyRefusal(const Program& program) {
   const SprocketForm form = SprocketFormOfPage(program);
   // As the body takes them: the heavy series from the list, the width of
   // the page's strand class.
-  const int series = program.main.cmbSeries.ListIndex() == 1 ? 1 : 0;
+  const int series = c.ChainSeries == 1 ? 1 : 0;
   const int strands = SprocketStrandsBuilt(c, c.NumberOfStrands, series);
   const double width = c.SprocketToothWidth.at(c.StrandWidthClass == 0 ? 1 : c.StrandWidthClass);
   const double transverse = c.TransversePitch[c.ChainSeries == 1 ? 1 : 0];
@@ -88,8 +88,7 @@ void CreateSprocket(Program& program, double& halfWidth) {
   DrawSprocketTooth(program, "New");
 
   MainWindowControls& w = program.main;
-  const auto toDraw = ToInt16(ParseDecimal(w.txtTeethToDraw(2).Text()));
-  if (DoCreatePattern(program, static_cast<int16_t>(w.chkCreateCircularPattern(2).Value()), toDraw)) {
+  if (DoCreatePattern(program, program.design.chain.SprocketToothPattern)) {
     w.MousePointer = forms::kPointerHourglass;
     PatternSprocketTeeth(program);
     w.MousePointer = forms::kPointerDefault;

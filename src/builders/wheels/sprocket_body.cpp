@@ -7,7 +7,6 @@
 #include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
 #include "core/angle_functions.h"
-#include "core/chain_catalogue.h"
 #include "core/sprocket_geometry.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -278,26 +277,23 @@ void DinStrands(HalfSection& s, const BodyValues& v, double ra) {
 }  // namespace
 
 std::string SprocketBaseFeatureName(const Program& program) {
-  return program.main.cmbChainNumber.Text() + ", " + program.main.txtPitchDiameter(2).Text() + " P.D.";
+  return program.design.chain.ChainName + ", " + program.main.txtPitchDiameter(2).Text() + " P.D.";
 }
 
 void DrawSprocketBase(Program& program, double& halfWidth) {
   cad::Document& document = SessionDoc(program);
   ChainData& c = program.design.chain;
   PartFeatureNames& names = program.featureNames;
-  const std::string chainText = program.main.cmbChainNumber.Text();
-  const bool din = IsDinChainText(chainText);
+  const bool din = c.DinChain;
 
   const std::string featureName = SprocketBaseFeatureName(program);
   names.SprocketBaseSketchName = "Sprocket-BaseSketch";
   OpenRevolvedBodySketch(program, SketchCounting::kOnFromBefore);
 
   if (c.StrandWidthClass == 0) c.StrandWidthClass = 1;
-  // A heavy series the chain does not come in leaves one strand.
-  if (program.main.cmbSeries.ListIndex() == 1 && c.TransversePitch[1] == 0) {
-    program.main.txtMultiStrand.SetText("1");
-    c.NumberOfStrands = 1;
-  }
+  // A heavy series the chain does not come in leaves one strand; the page
+  // shows it on its next refresh.
+  if (c.ChainSeries == 1 && c.TransversePitch[1] == 0) c.NumberOfStrands = 1;
   if (c.NumberOfStrands < 1) c.NumberOfStrands = 1;
   const int series = c.ChainSeries == 1 ? 1 : 0;
   const BodyValues v{.tw = c.SprocketToothWidth.at(c.StrandWidthClass),

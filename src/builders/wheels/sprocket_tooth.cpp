@@ -6,7 +6,6 @@
 #include "builders/services/tooth_pattern.h"
 #include "builders/spur/sketch_support.h"
 #include "core/angle_functions.h"
-#include "core/chain_catalogue.h"
 #include "core/sprocket_geometry.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -60,7 +59,7 @@ void AnsiToothSpace(Program& program) {
   const double cx = c.ToppingCurveOffsetX, cy = c.ToppingCurveOffsetY, F = c.ToppingCurveRadius;
   // Chain 41 seats its roller a little further out.
   const double upi = program.design.units.UnitsPerInch;
-  const double shift = IsChain41(program.main.cmbChainNumber.Text()) ? kChain41SeatShift * upi : 0;
+  const double shift = c.Chain41 ? kChain41SeatShift * upi : 0;
   const double y0 = D / 2 + shift;
 
   ToothSketch s(program);
@@ -113,8 +112,8 @@ bool IsCut(const cad::Feature* f) { return f != nullptr && f->Type() == cad::Fea
 
 std::string SprocketToothCutNameOf(const Program& program) {
   const MainWindowControls& w = program.main;
-  std::string name = "Tooth-Cut, Number of teeth: " + w.txtTeethToDraw(2).Text();
-  if (!IsDinChainText(w.cmbChainNumber.Text()) && w.chkPointedTooth.Value() == forms::kChecked)
+  std::string name = "Tooth-Cut, Number of teeth: " + program.design.chain.SprocketToothPattern.TeethToDraw;
+  if (!program.design.chain.DinChain && w.chkPointedTooth.Value() == forms::kChecked)
     name += ", Pointed Tooth";
   return name;
 }
@@ -129,7 +128,7 @@ void DrawSprocketTooth(Program& program, const std::string& /*mode*/) {
   document.SelectByID(program.referenceNames.PlaneName1, "PLANE", 0, 0, 0);
   document.InsertSketch();
   Advance(program.counters.SketchCount, 1);
-  if (IsDinChainText(program.main.cmbChainNumber.Text()))
+  if (program.design.chain.DinChain)
     DinToothSpace(program);
   else
     AnsiToothSpace(program);
@@ -158,7 +157,7 @@ void DrawSprocketTooth(Program& program, const std::string& /*mode*/) {
 
 void PatternSprocketTeeth(Program& program) {
   program.featureNames.ToothPattern = "Tooth Pattern, " + std::to_string(program.design.chain.SprocketNumberOfTeeth) +
-                                      " / " + program.main.txtTeethToDraw(2).Text();
+                                      " / " + program.design.chain.SprocketToothPattern.TeethToDraw;
   Pattern_Tooth(program);
 }
 

@@ -446,7 +446,7 @@ void BuildTimingBeltPulley(Program& program, double& offset) {
   else
     DrawGearBeltTooth(program, "New");
   MainWindowControls& w = program.main;
-  if (DoCreatePattern(program, static_cast<int16_t>(w.chkCreateGearBeltCircularPattern.Value()),
+  if (DoCreatePattern(program, static_cast<int16_t>(program.design.gearBelt.CreateToothPattern ? 1 : 0),
                       program.design.gearBelt.GearBeltNumberOfTeeth)) {
     w.MousePointer = forms::kPointerHourglass;
     ScopeGuard pointer([&w] { w.MousePointer = forms::kPointerDefault; });

@@ -7,6 +7,7 @@ const rovindel::cad::KernelCalls kCalls = [] {
   using namespace rovindel::cad;
   KernelCalls calls;
   calls.evaluateFeature = &EvaluateFeature;
+  calls.cutEveryCopy = &CutEveryCopy;
   calls.hasSolid = &HasSolid;
   calls.validateSolid = &ValidateSolid;
   calls.checkSolid = &CheckSolid;

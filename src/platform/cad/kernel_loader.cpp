@@ -71,6 +71,7 @@ const KernelCalls& Kernel() {
 void EvaluateFeature(const Document& document, const Feature& feature) {
   Kernel().evaluateFeature(document, feature);
 }
+void CutEveryCopy(const Document& document, bool on) { Kernel().cutEveryCopy(document, on); }
 bool HasSolid(const Document& document) { return Kernel().hasSolid(document); }
 SolidCheck ValidateSolid(const Document& document) { return Kernel().validateSolid(document); }
 SolidCheck CheckSolid(const Document& document) { return Kernel().checkSolid(document); }

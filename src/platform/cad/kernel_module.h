@@ -17,6 +17,7 @@ struct KernelCalls {
   // The module of another build may be laid out otherwise: it is refused.
   std::size_t size = sizeof(KernelCalls);
   decltype(&EvaluateFeature) evaluateFeature = nullptr;
+  decltype(&CutEveryCopy) cutEveryCopy = nullptr;
   decltype(&HasSolid) hasSolid = nullptr;
   decltype(&ValidateSolid) validateSolid = nullptr;
   decltype(&CheckSolid) checkSolid = nullptr;

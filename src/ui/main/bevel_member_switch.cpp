@@ -110,7 +110,8 @@ void cmdBevelGearActive_Click(Program& program) {
 void chkSpiral_Click(Program& program) {
   MainWindowControls& w = program.main;
   BevelDesign& b = program.design.bevel;
-  if (Ticked(w.chkSpiral)) {
+  b.BevelSpiral = Ticked(w.chkSpiral);
+  if (b.BevelSpiral) {
     for (Control* box : {&w.txtSpiral, &w.txtKFactor, &w.cmbSpiralDirection}) SetControlEditable(*box, kEditable, true);
   } else {
     const bool manual = Ticked(program.options.chkBevelModification);
@@ -168,6 +169,7 @@ void AttachBevelMemberSwitch(Program& program) {
   MainWindowControls& w = program.main;
   w.cmdBevelGearActive.Click = [&program] { cmdBevelGearActive_Click(program); };
   w.chkSpiral.Click = [&program] { chkSpiral_Click(program); };
+  program.design.bevel.BevelSpiral = Ticked(w.chkSpiral);
   w.cmbSpiralDirection.Click = [&program] { cmbSpiralDirection_Click(program); };
   w.cmbSpiralDirection.LostFocus = [&program] { cmbSpiralDirection_LostFocus(program); };
 }

@@ -155,6 +155,7 @@ void chkCreateCircularPattern_Click(Program& program, int16_t Index) {
   // pattern box, and a box can change while another page is current.
   const int page = Index;
   if (!w.chkCreateCircularPattern.Has(page) || !w.txtTeethToDraw.Has(page)) return;
+  CommitToothPattern(program, page);
   const int value = w.chkCreateCircularPattern(page).Value();
   if (value == forms::kUnchecked) {
     SetControlEditable(w.txtTeethToDraw(page), 0, false);

@@ -30,7 +30,26 @@ bool FollowPattern(MainWindowControls& w, int page, int16_t count) {
 
 bool IsNumeric(const std::string& text) { return LocaleNumber(text, NumberLocale{}).has_value(); }
 
+ToothPatternChoice* PatternChoiceOf(DesignRecord& d, int page) {
+  switch (page) {
+    case kSpurPage: return &d.spur.SpurToothPattern;
+    case kBevelPage: return &d.bevel.BevelToothPattern;
+    case kSprocketPage: return &d.chain.SprocketToothPattern;
+    case kWormPage: return &d.worm.WormGearToothPattern;
+    default: return nullptr;
+  }
+}
+
 }  // namespace
+
+void CommitToothPattern(Program& program, int page) {
+  ToothPatternChoice* choice = PatternChoiceOf(program.design, page);
+  MainWindowControls& w = program.main;
+  if (choice == nullptr || !w.chkCreateCircularPattern.Has(page) || !w.txtTeethToDraw.Has(page)) return;
+  choice->Create = w.chkCreateCircularPattern(page).Value() == forms::kChecked;
+  choice->TeethToDraw = w.txtTeethToDraw(page).Text();
+  choice->Count = ParseDecimal(choice->TeethToDraw);
+}
 
 void MaxGearTeeth(Program& program, double dblMaxTeeth) {
   const int page = program.main.SSTab1.Tab();
@@ -132,6 +151,10 @@ void AttachTeethToDrawHandlers(Program& program) {
   program.main.txtTeethToDraw.ForEach([&program](forms::Control& box) {
     const auto index = static_cast<int16_t>(box.Index());
     BindCommit(box, [&program, index] { txtTeethToDraw_LostFocus(program, index); });
+    // Every text the box takes, typed or set by Open, the batch or the page,
+    // is the one the build uses.
+    box.Change = [&program, index] { CommitToothPattern(program, index); };
+    CommitToothPattern(program, index);
   });
 }
 

@@ -26,7 +26,12 @@ void MaxTeethOn(Program& program, int page);
 // page's tooth count.
 void txtTeethToDraw_LostFocus(Program& program, int16_t Index);
 
-// Enter commits the box; every key is passed on.
+// The page's pattern box and teeth-to-draw box into the page's
+// ToothPatternChoice; nothing for a page without a tooth pattern.
+void CommitToothPattern(Program& program, int page);
+
+// Enter commits the box; every key is passed on; each change of its text
+// is committed to the design at once.
 void AttachTeethToDrawHandlers(Program& program);
 
 }  // namespace rovindel

@@ -175,6 +175,12 @@ void AttachTimingBeltPageHandlers(Program& program) {
   w.sbGearBeltTeeth.Change = [&program] { txtGearBeltNumberOfTeeth_LostFocus(program); };
   for (int16_t index = 0; index <= 5; ++index)
     BindCommit(w.txtGearBelt(index), [&program, index] { txtGearBelt_LostFocus(program, index); });
+  const auto commitPattern = [&program] {
+    program.design.gearBelt.CreateToothPattern =
+        program.main.chkCreateGearBeltCircularPattern.Value() == forms::kChecked;
+  };
+  w.chkCreateGearBeltCircularPattern.Click = commitPattern;
+  commitPattern();
 }
 
 }  // namespace rovindel

@@ -49,6 +49,9 @@ void RefreshSprocketPage(Program& program) {
   ColourHubBoxes(w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, w.chkHub(1).Value(), true);
   ShowHub(w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, hubs.Sprocket.hubDiameter, hubs.Sprocket.hubProjection,
           program.design.units);
+  // A build may have left fewer strands than the box showed.
+  if (const int16_t strands = program.design.chain.NumberOfStrands; strands >= 1)
+    w.txtMultiStrand.SetText(std::to_string(strands));
 }
 
 void RefreshTimingBeltPage(Program& program) {

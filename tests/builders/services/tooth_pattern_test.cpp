@@ -37,12 +37,18 @@ cad::Document& Part(testing::TestProgram& program, int page, int32_t dateCode = 
   return doc;
 }
 
+// The page's pattern choice as committed to the design: ticked, with the
+// count to draw as the box showed it.
+ToothPatternChoice Drawn(const char* teethToDraw, bool ticked = true) {
+  return {.Create = ticked, .TeethToDraw = teethToDraw, .Count = std::stod(teethToDraw)};
+}
+
 TEST(ToothPattern, SpurGearOfTwentyEightTeethWithFiveDrawn) {
   testing::TestProgram program;
   cad::Document& doc = Part(program, 0);
   program->design.spur.NumberOfTeeth = {0, 12, 28};
   program->design.active.blnGearActive = true;
-  program->main.txtTeethToDraw(0).SetText("5");
+  program->design.spur.SpurToothPattern = Drawn("5");
   const int rebuilds = doc.RebuildCount();
   Pattern_Tooth(*program);
 
@@ -63,7 +69,7 @@ TEST(ToothPattern, ThePinionsCountWhenThePinionIsBuilt) {
   cad::Document& doc = Part(program, 0);
   program->design.spur.NumberOfTeeth = {0, 12, 28};
   program->design.active.blnGearActive = false;
-  program->main.txtTeethToDraw(0).SetText("12");
+  program->design.spur.SpurToothPattern = Drawn("12");
   Pattern_Tooth(*program);
   ASSERT_NE(FindPattern(doc), nullptr);
   EXPECT_EQ(program->featureNames.ToothPattern, "Tooth Pattern, 12 / 12");
@@ -90,9 +96,16 @@ TEST(ToothPattern, EveryPageNamesAndSpacesItsPattern) {
        [](Program& p) {
          p.design.chain.SprocketNumberOfTeeth = 24;
          p.design.chain.SprocketTeeth = 24;
-         p.main.txtTeethToDraw(2).SetText("6");
+         p.design.chain.SprocketToothPattern = Drawn("6");
        },
        "Tooth Pattern, 24 / 6", 6, 24},
+      {"sprocket: the name keeps the count as the page showed it", 2,
+       [](Program& p) {
+         p.design.chain.SprocketNumberOfTeeth = 24;
+         p.design.chain.SprocketTeeth = 24;
+         p.design.chain.SprocketToothPattern = Drawn("12.0");
+       },
+       "Tooth Pattern, 24 / 12.0", 12, 24},
       {"timing-belt pulley", 3,
        [](Program& p) {
          p.design.gearBelt.GearBeltNumberOfTeeth = 40;
@@ -109,8 +122,7 @@ TEST(ToothPattern, EveryPageNamesAndSpacesItsPattern) {
        [](Program& p) {
          p.design.worm.WormCreate = 2;
          p.design.worm.WormGearNumberOfTeeth = 40;
-         p.main.chkCreateCircularPattern(5).SetValue(forms::kChecked);
-         p.main.txtTeethToDraw(5).SetText("10");
+         p.design.worm.WormGearToothPattern = Drawn("10");
        },
        "Tooth Pattern, 10 / 40", 10, 40},
       {"spline", 6,
@@ -155,7 +167,7 @@ TEST(ToothPattern, TheHostsBuildAndVersionChooseTheForm) {
     program->session.AxisFeature->SetName("Gear Axis");
     program->design.spur.NumberOfTeeth = {0, 12, 28};
     program->design.active.blnGearActive = true;
-    program->main.txtTeethToDraw(0).SetText("28");
+    program->design.spur.SpurToothPattern = Drawn("28");
     program->featureNames.ToothPattern = "left from before";
     const int rebuilds = doc.RebuildCount();
     Pattern_Tooth(*program);
@@ -181,7 +193,7 @@ TEST(ToothPattern, NothingToPatternLeavesThePartAlone) {
        [](Program& p) {
          p.design.worm.WormCreate = 2;
          p.design.worm.WormGearNumberOfTeeth = 40;
-         p.main.txtTeethToDraw(5).SetText("10");
+         p.design.worm.WormGearToothPattern = Drawn("10", false);
        }},
       {"V-belt pulley", 4, [](Program&) {}},
   };
@@ -203,7 +215,7 @@ TEST(ToothPattern, SpiralBevelGearsArePatternedByHandOnTheExtensionFormOnly) {
     testing::TestProgram program;
     const bool extension = std::string(revision) == "12.0.0";
     cad::Document& doc = Part(program, 1, 2005100, revision);
-    program->main.chkSpiral.SetValue(forms::kChecked);
+    program->design.bevel.BevelSpiral = true;
     program->design.bevel.BevelMemberIndex = 1;
     program->design.bevel.BevelNumberOfTeeth = {0, 15, 30};
     program->design.bevel.BevelTeethToDraw = {0, 15, 30};
@@ -225,7 +237,7 @@ TEST(ToothPattern, AnOlderFormThatMadeNoPatternRenamesNothing) {
   program->featureNames.SpurToothExtrusionName = "No Such Cut";
   program->design.spur.NumberOfTeeth = {0, 12, 28};
   program->design.active.blnGearActive = true;
-  program->main.txtTeethToDraw(0).SetText("5");
+  program->design.spur.SpurToothPattern = Drawn("5");
   Pattern_Tooth(*program);
   EXPECT_EQ(FindPattern(doc), nullptr);
   EXPECT_NE(doc.FeatureByName("Tooth-Cut"), nullptr);

@@ -152,6 +152,42 @@ TEST_F(SpurInputsTest, TeethToDrawOfTheOtherPages) {
   EXPECT_EQ(bevel.BevelTeethToDraw[2], 30);
 }
 
+// What Create builds is the design's pattern choice of the page: the box's
+// tick, and the count to draw as the box shows it, however it got there
+// (typed, put back by the commit, or set by Open and the batch).
+TEST_F(SpurInputsTest, EachPagesPatternChoiceIsWhatItsBoxesShow) {
+  MainWindowControls& w = window();
+  DesignRecord& d = design();
+  d.active.blnGearActive = true;
+  d.chain.SprocketNumberOfTeeth = 20;
+  d.worm.WormGearNumberOfTeeth = 30;
+  d.bevel.BevelMemberIndex = 2;
+  d.bevel.BevelNumberOfTeeth[2] = 28;
+  const struct {
+    int page;
+    const ToothPatternChoice& choice;
+  } pages[] = {{0, d.spur.SpurToothPattern},
+               {1, d.bevel.BevelToothPattern},
+               {2, d.chain.SprocketToothPattern},
+               {5, d.worm.WormGearToothPattern}};
+  for (const auto& p : pages) {
+    forms::Control& box = w.txtTeethToDraw(p.page);
+    w.chkCreateCircularPattern(p.page).SetValue(forms::kChecked);
+    EXPECT_TRUE(p.choice.Create) << p.page;
+    Enter(box, "12.0");
+    EXPECT_EQ(box.Text(), "12.0") << p.page;
+    EXPECT_EQ(p.choice.TeethToDraw, "12.0") << p.page;
+    EXPECT_EQ(p.choice.Count, 12) << p.page;
+    Enter(box, "99");  // more than the page's count: the box puts its count back
+    EXPECT_EQ(p.choice.TeethToDraw, box.Text()) << p.page;
+    EXPECT_EQ(p.choice.Count, ParseDecimal(box.Text())) << p.page;
+    box.SetText("9");
+    EXPECT_EQ(p.choice.TeethToDraw, "9") << p.page;
+    w.chkCreateCircularPattern(p.page).SetValue(forms::kUnchecked);
+    EXPECT_FALSE(p.choice.Create) << p.page;
+  }
+}
+
 class HelixAngleTest : public SpurInputsTest {
  protected:
   void SetUp() override {
