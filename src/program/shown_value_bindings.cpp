@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/part_kinds.h"
 #include "program/program.h"
 
 namespace rovindel {
@@ -174,6 +175,16 @@ void BindShownValues(Program& program) {
   ShownValues& shown = program.shown;
   MainWindowControls& w = program.main;
   Follow(w.SSTab1, [&shown](const forms::Control& c) { shown.Page = static_cast<int16_t>(c.Tab()); });
+  // The design builds the kind of the page shown, wherever the page or the
+  // pulley list changes, the window loaded or not; the mounting page keeps
+  // the kind of the page it was opened from.
+  const auto kindOfPage = [&program](const forms::Control&) {
+    if (const PartKindRow* kind =
+            PartKindOnPage(program.partKinds, program.main.SSTab1.Tab(), program.main.cmbVBeltPulleys.Text()))
+      program.design.active.kind = kind->kind;
+  };
+  Follow(w.SSTab1, kindOfPage);
+  Follow(w.cmbVBeltPulleys, kindOfPage);
   BindSpurPage(w, shown.spur);
   BindBevelPage(w, shown.bevel);
   BindWormPage(w, shown.worm);
