@@ -8,6 +8,7 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -167,6 +168,12 @@ void Evaluator::Combine(const Feature& f, Body& body, bool cut, const TopTools_L
   if (body.section && BeyondEnds(*body.section, tools)) {
     Attach(f, body, cut, tools);
     return;
+  }
+  // The kernel failing on the quick way leaves the body untouched, and the
+  // boolean cuts it.
+  try {
+    if (cut && CutRing(f, body, tools)) return;
+  } catch (const Standard_Failure&) {
   }
   const TopoDS_Shape solid = SolidOf(f, body);
   body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});

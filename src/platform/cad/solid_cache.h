@@ -11,6 +11,7 @@
 #include <gp_Trsf.hxx>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -70,18 +71,34 @@ struct RepeatedSector {
   gp_Ax1 axis;
   std::vector<gp_Trsf> turns;
   TopoDS_Shape solid;
-  // Where the places were joined edge to edge rather than sewn, the faces of
-  // the first, second and last places: every other place holds the second's
-  // faces, edges and corners under another turn, and the last one's edges
-  // on the first place carry their own curves, so these are every kind of
-  // face, edge and corner the solid has.
-  TopoDS_Shape distinctPlaces;
+};
+
+// A solid whose places about an axis were joined edge to edge, kept while
+// it is the body's solid, as cuts near the axis change it.
+struct RingOfPlaces {
+  TopoDS_Shape solid;
+  // The faces of the first, second and last places and every face a cut
+  // made since: every other place holds the second's faces, edges and
+  // corners under another turn, and the last one's edges on the first place
+  // carry their own curves, so these are every kind of face, edge and corner
+  // the solid has.
+  TopoDS_Shape checked;
+  gp_Ax1 axis;
+  // The body the places were cut from, less what was cut from the ring
+  // since: the solid is the same nearer the axis than `clear`.
+  TopoDS_Shape core;
+  double clear = 0;
+  // Each face of the solid as its shell holds it, with a box round it, so
+  // that a cut finds the few faces it may meet without measuring thousands.
+  std::vector<std::pair<TopoDS_Shape, Bnd_Box>> faces;
 };
 
 struct Body {
   std::optional<SectionBody> section;
   // Kept while `solid` is still the one the sector made.
   std::optional<RepeatedSector> repeated;
+  // Shared by the stages that follow, as they copy the body.
+  std::shared_ptr<const RingOfPlaces> ring;
   // Solids joined to a section body beyond its ends (a hub on a gear's face)
   // and cut there on their own: they never reach the section's length, so
   // the section goes on taking the cuts through the part, and the two are

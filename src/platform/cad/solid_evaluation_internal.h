@@ -109,6 +109,18 @@ TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& fac
 const TopoDS_Shape& SolidOf(const Feature& f, Body& body);
 Bnd_Box BoxOf(const Feature& f, Body& body);
 
+// ---- Rings of places ----
+
+// A box round the shape from its geometry, a little larger than it.
+Bnd_Box LooseBox(const TopoDS_Shape& shape);
+
+// How near the z axis of a frame a box may come, and how far from it it may
+// reach.
+struct RadialSpan {
+  double nearest = 0, farthest = 0;
+};
+RadialSpan RadialSpanOf(const Bnd_Box& box, const gp_Ax3& frame);
+
 // ---- Joining through the core ----
 
 // A single planar section face split along a circle about an axis across
@@ -152,7 +164,7 @@ std::optional<Interval> InSectionCoordinates(const SectionBody& s, const gp_Ax3&
 
 // Evaluates one feature at a time into its stage's body. Its parts live in
 // the files by concern: features (solid_evaluation.cpp), sweeps and lofts,
-// booleans, checks, patterns and sector repetition.
+// booleans, checks, patterns, sector repetition and cuts near a ring's axis.
 class Evaluator {
  public:
   Evaluator(std::vector<Stage>& stages, bool cutEveryCopy) : stages_(stages), cutEveryCopy_(cutEveryCopy) {}
@@ -190,6 +202,7 @@ class Evaluator {
   void Pattern(const Feature& f, Stage& stage);
 
   bool RepeatSector(const Feature& f, Body& body, int seed);
+  static bool CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools);
 
   std::vector<Stage>& stages_;
   bool cutEveryCopy_;

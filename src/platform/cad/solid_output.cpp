@@ -252,9 +252,9 @@ SolidCheck ValidateSolid(const Document& document) {
   // of places is checked in the places whose faces, edges and corners every
   // other repeats, and as one shell; the faces of every place checked cost
   // most of a large pulley's build.
-  const RepeatedSector* ring = EvaluatedBody(document)->repeated ? &*EvaluatedBody(document)->repeated : nullptr;
-  if (ring != nullptr && ring->solid.IsSame(shape) && !ring->distinctPlaces.IsNull()) {
-    check.valid = BRepCheck_Analyzer(ring->distinctPlaces, Standard_True, Standard_True).IsValid();
+  const RingOfPlaces* ring = EvaluatedBody(document)->ring.get();
+  if (ring != nullptr && ring->solid.IsSame(shape)) {
+    check.valid = BRepCheck_Analyzer(ring->checked, Standard_True, Standard_True).IsValid();
     for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
       check.valid = check.valid && BRepCheck_Shell(TopoDS::Shell(e.Current())).Orientation() == BRepCheck_NoError;
   } else {

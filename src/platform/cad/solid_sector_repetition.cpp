@@ -17,6 +17,7 @@
 #include <BRep_Tool.hxx>
 #include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -187,20 +189,41 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     }
   }
   ShapeTags ringTags;
+  auto places = std::make_shared<RingOfPlaces>();
   TopoDS_Compound distinctPlaces;
   builder.MakeCompound(distinctPlaces);
+  // Each face's box is its sector face's turned into its place.
+  TopTools_DataMapOfShapeInteger boxOf;
+  std::vector<Bnd_Box> sectorBoxes;
   const std::optional<TopoDS_Shell> ring =
       RingOfSectors(sector, left, right, ax, step, count, [&](const TopoDS_Shape& face, const TopoDS_Shape& of, int place) {
         const int* tag = sectorTags.Seek(of);
         ringTags.Bind(face, tag == nullptr || (place > 0 && *tag == seed) ? f.Id() : *tag);
         if (place <= 1 || place == count - 1) builder.Add(distinctPlaces, face);
+        if (!boxOf.IsBound(of)) {
+          boxOf.Bind(of, static_cast<int>(sectorBoxes.size()));
+          sectorBoxes.push_back(LooseBox(of));
+        }
+        gp_Trsf turn;
+        turn.SetRotation(ax, place * step);
+        places->faces.emplace_back(face, sectorBoxes[boxOf.Find(of)].Transformed(turn));
       });
   if (ring) {
     BRepBuilderAPI_MakeSolid solid(*ring);
     if (solid.IsDone()) {
       body.faceFeatures = ringTags;
       body.solid = solid.Solid();
-      body.repeated = RepeatedSector{sector, ax, Placements(f), body.solid, distinctPlaces};
+      body.repeated = RepeatedSector{sector, ax, Placements(f), body.solid};
+      // The seed's tool reaches no nearer the axis than its box, nor do its
+      // copies, turned about it: the ring is the body it was cut from
+      // inside that.
+      Bnd_Box seedBox = LooseBox(at->tool->solid);
+      places->solid = body.solid;
+      places->checked = distinctPlaces;
+      places->axis = ax;
+      places->core = before.solid;
+      places->clear = RadialSpanOf(seedBox, gp_Ax3(o, n, gp_Dir(std::cos(middle) * gp_Vec(x) + std::sin(middle) * gp_Vec(y)))).nearest;
+      body.ring = std::move(places);
       return true;
     }
   }
@@ -258,7 +281,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   if (!same) sewnSolid = Outward(sewnSolid);
   else if (!*same) sewnSolid.Reverse();
   body.solid = sewnSolid;
-  body.repeated = RepeatedSector{sector, ax, Placements(f), sewnSolid, TopoDS_Shape()};
+  body.repeated = RepeatedSector{sector, ax, Placements(f), sewnSolid};
   return true;
 }
 

@@ -190,6 +190,24 @@ TEST_P(SprocketBuild, TheSolidIsTheOneEveryCopyCutMakes) {
   testing::ExpectSameAsEveryCopyCut(*part, testing::PlanesThroughTheTeeth(*part));
 }
 
+// A bore with its keyway, cut once the teeth are in every place, takes the
+// same material as when every tooth space was cut on its own first.
+TEST(SprocketBuildWithKeyway, TheSolidIsTheOneEveryCopyCutMakes) {
+  SpurBench t;
+  Design(t, Config{"AnsiKeyed", "40 (08A) ANSI (ISO) Chain Number", 16, 1});
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kMountingPage);
+  w.txtBore(2).UserMovesFocusHere();
+  w.txtBore(2).UserTypes("30");
+  w.txtBore(2).UserPressesKey(forms::kKeyReturn);
+  t.Choose(w.cmbKeySeat, "British standard (metric) keyway");
+  w.cmdDraw.UserClicks();
+  cad::Document* part = t.services().cad().ActiveDoc();
+  ASSERT_NE(part, nullptr);
+  ASSERT_NE(part->FeatureByName("30.0000mm Bore, 8.0000 Key"), nullptr);
+  testing::ExpectSameAsEveryCopyCut(*part, testing::PlanesThroughTheTeeth(*part));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Chains, SprocketBuild,
     ::testing::Values(Config{"AnsiSingleOdd", "40 (08A) ANSI (ISO) Chain Number", 9, 1},

@@ -45,6 +45,7 @@ struct Config {
   int teeth;
   const char* flange;
   double bore;  // inches
+  const char* keyway = "None";
 };
 
 std::string PrintName(const ::testing::TestParamInfo<Config>& info) { return info.param.name; }
@@ -65,6 +66,7 @@ void DesignAndCreate(SpurBench& t, const Config& c) {
   if (w.chkCreateGearBeltCircularPattern.Value() != forms::kChecked) w.chkCreateGearBeltCircularPattern.UserClicks();
   w.SSTab1.UserSelectsTab(kMountingPage);
   Commit(w.txtBore(2), FormatNumber(c.bore, "0.0###"));
+  t.Choose(w.cmbKeySeat, c.keyway);
   AttachCreateCommand(t.program(), AvailableCreateBuilders());
   w.cmdDraw.UserClicks();
 }
@@ -320,6 +322,16 @@ TEST_P(TimingPulleyBuild, TheBodySketchNamesItsDimensionsWithTheDesignsValues) {
 TEST_P(TimingPulleyBuild, TheSolidIsTheOneEveryCopyCutMakes) {
   Built& b = Of(GetParam());
   ASSERT_NE(b.part, nullptr);
+  testing::ExpectSameAsEveryCopyCut(*b.part, testing::PlanesThroughTheTeeth(*b.part));
+}
+
+// A bore with its keyway, cut once the teeth are in every place, takes the
+// same material as when every tooth space was cut on its own first.
+TEST(TimingPulleyBuildWithKeyway, TheSolidIsTheOneEveryCopyCutMakes) {
+  Built& b = Of(Config{"XlKeyed", "0.200in Pitch 'XL'", "0.250in Belt Width", 20, "Draw flange", 0.75,
+                       "ANSI standard square keyway"});
+  ASSERT_NE(b.part, nullptr);
+  ASSERT_NE(b.part->FeatureByName("0.7500in Bore, 0.1875 Key"), nullptr);
   testing::ExpectSameAsEveryCopyCut(*b.part, testing::PlanesThroughTheTeeth(*b.part));
 }
 

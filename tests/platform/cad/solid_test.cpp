@@ -2,6 +2,8 @@
 // files it is saved as read back by the kernel's own reader.
 #include <gtest/gtest.h>
 
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepGProp.hxx>
@@ -10,6 +12,8 @@
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 
@@ -22,6 +26,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <numbers>
 #include <string>
@@ -582,8 +587,7 @@ TEST(SolidPatterns, ARingOfSectorsWithAFaceTurnedInAPlaceBetweenIsFaulty) {
   ASSERT_NE(NotchRevolvedRing(doc, 0.002, 0.045, 0.01, kSlots).pattern, nullptr);
   EXPECT_TRUE(CheckOneValidSolid(doc).empty());
   Body& body = doc.SolidState()->stages.back().body;
-  ASSERT_TRUE(body.repeated);
-  ASSERT_FALSE(body.repeated->distinctPlaces.IsNull());
+  ASSERT_TRUE(body.ring);
   int faces = 0;
   for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) ++faces;
   const int turned = faces / kSlots * (kSlots / 2);
@@ -598,9 +602,73 @@ TEST(SolidPatterns, ARingOfSectorsWithAFaceTurnedInAPlaceBetweenIsFaulty) {
   builder.MakeSolid(solid);
   builder.Add(solid, shell);
   body.solid = solid;
-  body.repeated->solid = solid;
+  auto ring = std::make_shared<RingOfPlaces>(*body.ring);
+  ring->solid = solid;
+  body.ring = ring;
   doc.SolidState()->outputs = BodyOutputs{};
   EXPECT_FALSE(CheckOneValidSolid(doc).empty());
+}
+
+// How many faces of a solid lie on each kind of surface.
+std::map<GeomAbs_SurfaceType, int> FacesByKind(const TopoDS_Shape& solid) {
+  std::map<GeomAbs_SurfaceType, int> kinds;
+  for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next())
+    ++kinds[BRepAdaptor_Surface(TopoDS::Face(e.Current())).GetType()];
+  return kinds;
+}
+
+double VolumeOf(const TopoDS_Shape& solid) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(solid, props);
+  return props.Mass();
+}
+
+// A keyway through the bore of a notched ring, then a larger bore, cut near
+// the axis once the notches are in every place: the ring less the notches,
+// the keyway outside the old bore and the new bore, and the same faces as
+// the boolean makes of the whole ring, each cut leaving the ring's check to
+// what it changed.
+TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTakeTheirAreas) {
+  constexpr double a = 0.002, inner = 0.045, bore = 0.01, halfKey = 0.003, keyTop = 0.016, newBore = 0.013;
+  const double notch =
+      a * std::sqrt(kRadius * kRadius - a * a) + kRadius * kRadius * std::asin(a / kRadius) - inner * 2 * a;
+  // The keyway's rectangle inside a bore's circle, above the centre line.
+  auto keyInside = [&](double r) { return halfKey * std::sqrt(r * r - halfKey * halfKey) + r * r * std::asin(halfKey / r); };
+  const double ringArea = kPi * (kRadius * kRadius - bore * bore) - kSlots * notch;
+  const double keyed = ringArea - (2 * halfKey * keyTop - keyInside(bore));
+  const double bored = keyed - (kPi * newBore * newBore - kPi * bore * bore - (keyInside(newBore) - keyInside(bore)));
+
+  Application app;
+  Document& doc = *app.NewPart();
+  ASSERT_NE(NotchRevolvedRing(doc, a, inner, bore, kSlots).pattern, nullptr);
+  const TopoDS_Shape notched = doc.SolidState()->stages.back().body.solid;
+  auto cutThroughAll = [&](const std::function<void()>& draw) {
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    draw();
+    return doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  };
+  ASSERT_NE(cutThroughAll([&] { Rectangle(doc, -halfKey, 0, halfKey, keyTop); }), nullptr);
+  ExpectVolume(CheckSolid(doc), keyed * kThickness);
+  const Stage keyStage = doc.SolidState()->stages.back();
+  ASSERT_TRUE(keyStage.body.ring && keyStage.body.ring->solid.IsSame(keyStage.body.solid));
+  ASSERT_TRUE(keyStage.tool);
+  ASSERT_NE(cutThroughAll([&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); }), nullptr);
+  ExpectVolume(CheckSolid(doc), bored * kThickness);
+  EXPECT_TRUE(CheckPartSolid(doc).empty());
+  const Body& body = doc.SolidState()->stages.back().body;
+  ASSERT_TRUE(body.ring && body.ring->solid.IsSame(body.solid));
+
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(notched);
+  tools.Append(keyStage.tool->solid);
+  BRepAlgoAPI_Cut whole;
+  whole.SetArguments(arguments);
+  whole.SetTools(tools);
+  whole.Build();
+  ASSERT_TRUE(whole.IsDone());
+  EXPECT_EQ(FacesByKind(keyStage.body.solid), FacesByKind(whole.Shape()));
+  EXPECT_NEAR(VolumeOf(keyStage.body.solid), VolumeOf(whole.Shape()), VolumeOf(whole.Shape()) * 1e-9);
 }
 
 // A ring revolved from a rectangle about the sketch's centre line, and a

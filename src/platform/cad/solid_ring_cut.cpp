@@ -1,0 +1,334 @@
+// A cut near the axis of a ring of places (a bore, its keyway, a hole in the
+// web), made on the few faces of the ring it meets instead of all of them.
+#include <BOPAlgo_Builder.hxx>
+#include <BOPTools_AlgoTools.hxx>
+#include <BOPTools_AlgoTools3D.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <IntTools_Context.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
+#include <TopTools_ListIteratorOfListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pnt2d.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/cad/solid_evaluation_internal.h"
+
+namespace rovindel::cad::evaluation {
+
+namespace {
+
+// How much a box is grown past the shape it bounds (mm): a shape's edges
+// lie within their tolerance of its surfaces, not on them.
+constexpr double kBoxMargin = 1e-3;
+// How near a point must lie to a solid's boundary to be on it (mm).
+constexpr double kOnBoundary = 1e-7;
+
+std::optional<TopoDS_Solid> OnlySolid(const TopoDS_Shape& shape) {
+  TopExp_Explorer at(shape, TopAbs_SOLID);
+  if (!at.More()) return std::nullopt;
+  const TopoDS_Solid solid = TopoDS::Solid(at.Current());
+  at.Next();
+  if (at.More()) return std::nullopt;
+  return solid;
+}
+
+// Where a face lies against a solid, by a point inside the face.
+std::optional<TopAbs_State> StateOf(const TopoDS_Face& face, const TopoDS_Solid& solid,
+                                    const Handle(IntTools_Context)& context) {
+  gp_Pnt p;
+  gp_Pnt2d uv;
+  if (BOPTools_AlgoTools3D::PointInFace(face, p, uv, context) != 0) return std::nullopt;
+  BRepClass3d_SolidClassifier& classifier = context->SolidClassifier(solid);
+  classifier.Perform(p, kOnBoundary);
+  const TopAbs_State state = classifier.State();
+  if (state != TopAbs_IN && state != TopAbs_OUT) return std::nullopt;
+  return state;
+}
+
+// The pieces a face was split into, each turned the way the face was.
+std::optional<std::vector<TopoDS_Shape>> PiecesOf(const TopoDS_Shape& face, const BOPAlgo_Builder& split,
+                                                  const Handle(IntTools_Context)& context) {
+  const TopTools_ListOfShape* images = split.Images().Seek(face);
+  if (images == nullptr) return std::vector<TopoDS_Shape>{face};
+  std::vector<TopoDS_Shape> pieces;
+  for (TopTools_ListIteratorOfListOfShape i(*images); i.More(); i.Next()) {
+    Standard_Integer error = 0;
+    const TopoDS_Shape piece = i.Value().Oriented(face.Orientation());
+    const bool reverse = BOPTools_AlgoTools::IsSplitToReverse(piece, face, context, &error);
+    if (error != 0) return std::nullopt;
+    pieces.push_back(reverse ? piece.Reversed() : piece);
+  }
+  return pieces;
+}
+
+// Whether each edge of `made` bounds two faces of the shell, running
+// opposite ways along them, with the faces of `kept` that hold it.
+bool ClosesWith(const std::vector<TopoDS_Shape>& made, const std::vector<std::pair<TopoDS_Shape, Bnd_Box>>& kept) {
+  struct Uses {
+    int count = 0, sense = 0;
+  };
+  NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher> uses;
+  auto use = [&](const TopoDS_Shape& edge, bool add) {
+    if (BRep_Tool::Degenerated(TopoDS::Edge(edge))) return;
+    Uses* u = uses.ChangeSeek(edge);
+    if (u == nullptr) {
+      if (!add) return;
+      u = uses.Bound(edge, Uses());
+    }
+    ++u->count;
+    u->sense += edge.Orientation() == TopAbs_FORWARD ? 1 : edge.Orientation() == TopAbs_REVERSED ? -1 : 2;
+  };
+  for (const TopoDS_Shape& face : made)
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) use(e.Current(), true);
+  for (const auto& [face, box] : kept)
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) use(e.Current(), false);
+  for (NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher>::Iterator u(uses); u.More(); u.Next())
+    if (u.Value().count != 2 || u.Value().sense != 0) return false;
+  return true;
+}
+
+bool AboutAxis(const gp_Ax1& of, const gp_Ax1& axis) {
+  return of.IsParallel(axis, 1e-9) && gp_Lin(axis).Distance(of.Location()) <= kExtentTolerance;
+}
+
+double EdgeReach(const TopoDS_Edge& edge, const gp_Ax1& axis) {
+  const BRepAdaptor_Curve curve(edge);
+  const double tolerance = BRep_Tool::Tolerance(edge);
+  if (curve.GetType() == GeomAbs_Line)
+    return std::max(gp_Lin(axis).Distance(curve.Value(curve.FirstParameter())),
+                    gp_Lin(axis).Distance(curve.Value(curve.LastParameter()))) +
+           tolerance;
+  if (curve.GetType() == GeomAbs_Circle && AboutAxis(curve.Circle().Axis(), axis))
+    return curve.Circle().Radius() + tolerance;
+  return RadialSpanOf(LooseBox(edge), gp_Ax3(axis.Location(), axis.Direction())).farthest;
+}
+
+// How far from the axis a solid reaches, at the most. The distance from a
+// line grows the same way in every direction, so on a plane, and along a
+// cylinder's or a cone's lines about the axis, it is greatest on the face's
+// edges; a box round the face bounds it elsewhere, and round a bore's
+// circle it reaches far past it.
+double Reach(const TopoDS_Shape& solid, const gp_Ax1& axis) {
+  double reach = 0;
+  for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(f.Current());
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    const bool byEdges = surface.GetType() == GeomAbs_Plane ||
+                         (surface.GetType() == GeomAbs_Cylinder && AboutAxis(surface.Cylinder().Axis(), axis)) ||
+                         (surface.GetType() == GeomAbs_Cone && AboutAxis(surface.Cone().Axis(), axis));
+    if (!byEdges) {
+      reach = std::max(reach, RadialSpanOf(LooseBox(face), gp_Ax3(axis.Location(), axis.Direction())).farthest);
+      continue;
+    }
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
+      if (!BRep_Tool::Degenerated(TopoDS::Edge(e.Current())))
+        reach = std::max(reach, EdgeReach(TopoDS::Edge(e.Current()), axis));
+  }
+  return reach;
+}
+
+}  // namespace
+
+Bnd_Box LooseBox(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  BRepBndLib::Add(shape, box, Standard_False);
+  box.Enlarge(kBoxMargin);
+  return box;
+}
+
+RadialSpan RadialSpanOf(const Bnd_Box& box, const gp_Ax3& frame) {
+  gp_Trsf into;
+  into.SetTransformation(frame);
+  double x0, y0, z0, x1, y1, z1;
+  box.Transformed(into).Get(x0, y0, z0, x1, y1, z1);
+  auto nearest = [](double lo, double hi) { return lo > 0 ? lo : hi < 0 ? -hi : 0.0; };
+  return {std::hypot(nearest(x0, x1), nearest(y0, y1)),
+          std::hypot(std::max(std::abs(x0), std::abs(x1)), std::max(std::abs(y0), std::abs(y1)))};
+}
+
+// Tools that stay nearer the ring's axis than its places were cut meet only
+// the faces of the body the places were cut from, and only those their box
+// meets: those faces are split by the tools, and each piece kept or not as
+// it lies outside the tools or, for the tools' pieces, inside that body. The
+// rest of the ring's faces stay as they are, and the ring's check keeps to
+// what changed and the places every other copies. Nothing when the tools
+// reach farther, or when a piece lies on another's surface, or the pieces
+// do not close the shell: the boolean cuts the whole solid then.
+bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
+  if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
+  const RingOfPlaces& ring = *body.ring;
+  const std::optional<TopoDS_Solid> core = OnlySolid(ring.core);
+  if (!core) return false;
+  Bnd_Box toolBox;
+  std::vector<TopoDS_Solid> toolSolids;
+  for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
+    toolBox.Add(LooseBox(t.Value()));
+    const std::size_t before = toolSolids.size();
+    for (TopExp_Explorer s(t.Value(), TopAbs_SOLID); s.More(); s.Next()) toolSolids.push_back(TopoDS::Solid(s.Current()));
+    if (toolSolids.size() == before) return false;
+  }
+  for (const TopoDS_Solid& tool : toolSolids)
+    if (!(Reach(tool, ring.axis) < ring.clear)) return false;
+
+  std::vector<std::pair<TopoDS_Shape, Bnd_Box>> kept;
+  std::vector<TopoDS_Shape> met;
+  TopoDS_Compound metFaces;
+  BRep_Builder builder;
+  builder.MakeCompound(metFaces);
+  for (const auto& [face, box] : ring.faces) {
+    if (box.IsOut(toolBox)) {
+      kept.emplace_back(face, box);
+      continue;
+    }
+    met.push_back(face);
+    builder.Add(metFaces, face);
+  }
+  // A tool that meets none of the ring's faces lies wholly in the ring's
+  // hole or wholly in its material, which a cut would leave a void in.
+  if (met.empty()) {
+    const Handle(IntTools_Context) context = new IntTools_Context;
+    return std::all_of(toolSolids.begin(), toolSolids.end(), [&](const TopoDS_Solid& tool) {
+      return StateOf(TopoDS::Face(TopExp_Explorer(tool, TopAbs_FACE).Current()), *core, context) == TopAbs_OUT;
+    });
+  }
+
+  BOPAlgo_Builder split;
+  split.AddArgument(metFaces);
+  for (const TopoDS_Solid& tool : toolSolids) split.AddArgument(tool);
+  split.SetUseOBB(Standard_True);
+  split.SetRunParallel(Standard_True);
+  split.Perform();
+  if (split.HasErrors()) return false;
+  const Handle(IntTools_Context) context = split.Context();
+
+  // The tools' pieces, each facing out of its tool, and which tool each is
+  // of: a piece of the ring's face on a tool's surface is the tool's too.
+  std::vector<std::vector<TopoDS_Shape>> toolPieces(toolSolids.size());
+  NCollection_DataMap<TopoDS_Shape, std::pair<std::size_t, TopoDS_Shape>, TopTools_ShapeMapHasher> onTool;
+  for (std::size_t k = 0; k < toolSolids.size(); ++k)
+    for (TopExp_Explorer e(toolSolids[k], TopAbs_FACE); e.More(); e.Next()) {
+      const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(e.Current(), split, context);
+      if (!pieces) return false;
+      for (const TopoDS_Shape& piece : *pieces) {
+        if (onTool.IsBound(piece)) return false;
+        onTool.Bind(piece, {k, piece});
+        toolPieces[k].push_back(piece);
+      }
+    }
+  // Whether a piece lies inside any tool but `own`; nothing when it lies on
+  // one's surface.
+  auto inTools = [&](const TopoDS_Shape& piece, std::optional<std::size_t> own) -> std::optional<bool> {
+    for (std::size_t k = 0; k < toolSolids.size(); ++k) {
+      if (own == k) continue;
+      const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), toolSolids[k], context);
+      if (!state) return std::nullopt;
+      if (*state == TopAbs_IN) return true;
+    }
+    return false;
+  };
+
+  // The ring's pieces outside every tool, and those on a tool's surface with
+  // the body's material on the other side; the tools' pieces inside the
+  // body and no other tool, turned to face out of what is left.
+  std::vector<TopoDS_Shape> made;
+  std::vector<int> madeTags;
+  TopTools_MapOfShape ringPieces;
+  for (const TopoDS_Shape& face : met) {
+    const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(face, split, context);
+    if (!pieces) return false;
+    const int* tag = body.faceFeatures.Seek(face);
+    for (const TopoDS_Shape& piece : *pieces) {
+      if (!ringPieces.Add(piece)) return false;
+      std::optional<std::size_t> own;
+      if (const auto* shared = onTool.Seek(piece)) {
+        if (shared->second.Orientation() == piece.Orientation()) continue;
+        own = shared->first;
+      }
+      const std::optional<bool> inside = inTools(piece, own);
+      if (!inside) return false;
+      if (*inside) continue;
+      made.push_back(piece);
+      madeTags.push_back(tag != nullptr ? *tag : f.Id());
+    }
+  }
+  for (std::size_t k = 0; k < toolSolids.size(); ++k)
+    for (const TopoDS_Shape& piece : toolPieces[k]) {
+      if (ringPieces.Contains(piece)) continue;
+      const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), *core, context);
+      if (!state) return false;
+      if (*state != TopAbs_IN) continue;
+      const std::optional<bool> inside = inTools(piece, k);
+      if (!inside) return false;
+      if (*inside) continue;
+      made.push_back(piece.Reversed());
+      madeTags.push_back(f.Id());
+    }
+  if (!ClosesWith(made, kept)) return false;
+
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  ShapeTags tags;
+  for (const auto& [face, box] : kept) {
+    builder.Add(shell, face);
+    const int* tag = body.faceFeatures.Seek(face);
+    tags.Bind(face, tag != nullptr ? *tag : f.Id());
+  }
+  auto next = std::make_shared<RingOfPlaces>();
+  TopoDS_Compound checked;
+  builder.MakeCompound(checked);
+  for (std::size_t k = 0; k < made.size(); ++k) {
+    builder.Add(shell, made[k]);
+    builder.Add(checked, made[k]);
+    tags.Bind(made[k], madeTags[k]);
+    next->faces.emplace_back(made[k], LooseBox(made[k]));
+  }
+  shell.Closed(Standard_True);
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+
+  const TopTools_MapOfShape metSet = [&] {
+    TopTools_MapOfShape m;
+    for (const TopoDS_Shape& face : met) m.Add(face);
+    return m;
+  }();
+  for (TopExp_Explorer e(ring.checked, TopAbs_FACE); e.More(); e.Next())
+    if (!metSet.Contains(e.Current())) builder.Add(checked, e.Current());
+  next->faces.insert(next->faces.end(), kept.begin(), kept.end());
+  BRepAlgoAPI_Cut coreLeft;
+  TopTools_ListOfShape coreArgument;
+  coreArgument.Append(*core);
+  coreLeft.SetArguments(coreArgument);
+  coreLeft.SetTools(tools);
+  coreLeft.Build();
+  if (!coreLeft.IsDone()) return false;
+  next->solid = solid;
+  next->checked = checked;
+  next->axis = ring.axis;
+  next->core = coreLeft.Shape();
+  next->clear = ring.clear;
+  body.solid = solid;
+  body.faceFeatures = tags;
+  body.ring = std::move(next);
+  return true;
+}
+
+}  // namespace rovindel::cad::evaluation
