@@ -5,6 +5,7 @@
 #include <BOPTools_AlgoTools3D.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
@@ -59,7 +60,7 @@ std::optional<TopAbs_State> StateOf(const TopoDS_Face& face, const TopoDS_Solid&
   BRepClass3d_SolidClassifier& classifier = context->SolidClassifier(solid);
   classifier.Perform(p, kOnBoundary);
   const TopAbs_State state = classifier.State();
-  if (state != TopAbs_IN && state != TopAbs_OUT) return std::nullopt;
+  if (state != TopAbs_IN && state != TopAbs_OUT && state != TopAbs_ON) return std::nullopt;
   return state;
 }
 
@@ -165,13 +166,14 @@ RadialSpan RadialSpanOf(const Bnd_Box& box, const gp_Ax3& frame) {
 }
 
 // Tools that stay nearer the ring's axis than its places were cut meet only
-// the faces of the body the places were cut from, and only those their box
-// meets: those faces are split by the tools, and each piece kept or not as
-// it lies outside the tools or, for the tools' pieces, inside that body. The
-// rest of the ring's faces stay as they are, and the ring's check keeps to
-// what changed and the places every other copies. Nothing when the tools
-// reach farther, or when a piece lies on another's surface, or the pieces
-// do not close the shell: the boolean cuts the whole solid then.
+// the faces of the body the places were cut from, and of those only the few
+// near what they take from it: those faces are split by the tools, and each
+// piece kept or not as it lies outside the tools or, for the tools' pieces,
+// inside that body. The rest of the ring's faces stay as they are, and the
+// ring's check keeps to what changed and the places every other copies.
+// Nothing when the tools reach farther, or when a piece lies on another's
+// surface where the pieces do not tell which way the material is, or the
+// pieces do not close the shell: the boolean cuts the whole solid then.
 bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
   if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
   const RingOfPlaces& ring = *body.ring;
@@ -188,27 +190,42 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   for (const TopoDS_Solid& tool : toolSolids)
     if (!(Reach(tool, ring.axis) < ring.clear)) return false;
 
+  // A face of the ring that meets none of what the tools take from the body
+  // meets no tool but where the two only touch, along a face the body keeps
+  // (a bore cut again to the size it has): it stays as it is unless an
+  // edge of a tool lies on it, which divides it as the boolean would.
+  TopTools_ListOfShape coreArgument, toolList;
+  coreArgument.Append(*core);
+  for (const TopoDS_Solid& tool : toolSolids) toolList.Append(tool);
+  BRepAlgoAPI_Common taken;
+  taken.SetArguments(coreArgument);
+  taken.SetTools(toolList);
+  taken.Build();
+  if (!taken.IsDone()) return false;
+  const bool takesAny = HasKind(taken.Shape(), TopAbs_SOLID);
+  const Bnd_Box takenBox = takesAny ? LooseBox(taken.Shape()) : Bnd_Box();
+  std::vector<Bnd_Box> edgeBoxes;
+  for (const TopoDS_Solid& tool : toolSolids)
+    for (TopExp_Explorer e(tool, TopAbs_EDGE); e.More(); e.Next()) edgeBoxes.push_back(LooseBox(e.Current()));
+  auto meets = [&](const Bnd_Box& box) {
+    if (box.IsOut(toolBox)) return false;
+    if (takesAny && !box.IsOut(takenBox)) return true;
+    return std::any_of(edgeBoxes.begin(), edgeBoxes.end(), [&](const Bnd_Box& edge) { return !box.IsOut(edge); });
+  };
   std::vector<std::pair<TopoDS_Shape, Bnd_Box>> kept;
   std::vector<TopoDS_Shape> met;
   TopoDS_Compound metFaces;
   BRep_Builder builder;
   builder.MakeCompound(metFaces);
   for (const auto& [face, box] : ring.faces) {
-    if (box.IsOut(toolBox)) {
+    if (!meets(box)) {
       kept.emplace_back(face, box);
       continue;
     }
     met.push_back(face);
     builder.Add(metFaces, face);
   }
-  // A tool that meets none of the ring's faces lies wholly in the ring's
-  // hole or wholly in its material, which a cut would leave a void in.
-  if (met.empty()) {
-    const Handle(IntTools_Context) context = new IntTools_Context;
-    return std::all_of(toolSolids.begin(), toolSolids.end(), [&](const TopoDS_Solid& tool) {
-      return StateOf(TopoDS::Face(TopExp_Explorer(tool, TopAbs_FACE).Current()), *core, context) == TopAbs_OUT;
-    });
-  }
+  if (met.empty()) return !takesAny;
 
   BOPAlgo_Builder split;
   split.AddArgument(metFaces);
@@ -239,7 +256,7 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     for (std::size_t k = 0; k < toolSolids.size(); ++k) {
       if (own == k) continue;
       const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), toolSolids[k], context);
-      if (!state) return std::nullopt;
+      if (!state || *state == TopAbs_ON) return std::nullopt;
       if (*state == TopAbs_IN) return true;
     }
     return false;
@@ -272,6 +289,8 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   for (std::size_t k = 0; k < toolSolids.size(); ++k)
     for (const TopoDS_Shape& piece : toolPieces[k]) {
       if (ringPieces.Contains(piece)) continue;
+      // A piece on the body's surface that no face of the ring shares lies
+      // where the body keeps its face: the material is on the other side.
       const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), *core, context);
       if (!state) return false;
       if (*state != TopAbs_IN) continue;
@@ -314,10 +333,8 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     if (!metSet.Contains(e.Current())) builder.Add(checked, e.Current());
   next->faces.insert(next->faces.end(), kept.begin(), kept.end());
   BRepAlgoAPI_Cut coreLeft;
-  TopTools_ListOfShape coreArgument;
-  coreArgument.Append(*core);
   coreLeft.SetArguments(coreArgument);
-  coreLeft.SetTools(tools);
+  coreLeft.SetTools(toolList);
   coreLeft.Build();
   if (!coreLeft.IsDone()) return false;
   next->solid = solid;
