@@ -252,17 +252,22 @@ SolidCheck ValidateSolid(const Document& document) {
   // of places is checked in the places whose faces, edges and corners every
   // other repeats, and as one shell; the faces of every place checked cost
   // most of a large pulley's build.
+  check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
   const RingOfPlaces* ring = EvaluatedBody(document)->ring.get();
   if (ring != nullptr && ring->solid.IsSame(shape)) {
     check.valid = BRepCheck_Analyzer(ring->checked, Standard_True, Standard_True).IsValid();
-    for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
-      check.valid = check.valid && BRepCheck_Shell(TopoDS::Shell(e.Current())).Orientation() == BRepCheck_NoError;
+    // One shell's check answers both: its faces' orientation is found on
+    // the edges its closure has paired, which cost as much again to pair.
+    for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next()) {
+      BRepCheck_Shell shell(TopoDS::Shell(e.Current()));
+      check.valid = check.valid && shell.Orientation() == BRepCheck_NoError;
+      check.closed = check.closed && shell.Closed() == BRepCheck_NoError;
+    }
   } else {
     check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
+    for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
+      check.closed = check.closed && BRepCheck_Shell(TopoDS::Shell(e.Current())).Closed() == BRepCheck_NoError;
   }
-  check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
-  for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
-    check.closed = check.closed && BRepCheck_Shell(TopoDS::Shell(e.Current())).Closed() == BRepCheck_NoError;
   outputs.validity = check;
   return check;
 }
