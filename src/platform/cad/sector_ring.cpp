@@ -277,4 +277,30 @@ std::optional<TopoDS_Shell> RingOfSectors(
   return shell;
 }
 
+void EdgePairing::Add(const TopoDS_Shape& face, bool opens) {
+  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+    if (BRep_Tool::Degenerated(TopoDS::Edge(e.Current()))) continue;
+    Uses* uses = uses_.ChangeSeek(e.Current());
+    if (uses == nullptr) {
+      if (!opens) continue;
+      uses = uses_.Bound(e.Current(), Uses());
+    }
+    ++uses->count;
+    const TopAbs_Orientation way = e.Current().Orientation();
+    uses->sense += way == TopAbs_FORWARD ? 1 : way == TopAbs_REVERSED ? -1 : 2;
+  }
+}
+
+bool EdgePairing::Closed() const {
+  for (NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher>::Iterator u(uses_); u.More(); u.Next())
+    if (u.Value().count != 2) return false;
+  return true;
+}
+
+bool EdgePairing::PairedOff() const {
+  for (NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher>::Iterator u(uses_); u.More(); u.Next())
+    if (u.Value().count != 2 || u.Value().sense != 0) return false;
+  return true;
+}
+
 }  // namespace rovindel::cad

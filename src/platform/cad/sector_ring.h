@@ -1,8 +1,11 @@
 // Inside the CAD layer only: one sector of a body turned into every place
-// about an axis and joined edge to edge, with no sewing.
+// about an axis and joined edge to edge, with no sewing, and how such a
+// shell's edges are seen to pair off.
 #pragma once
 
+#include <NCollection_DataMap.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Shell.hxx>
 #include <gp_Ax1.hxx>
@@ -26,5 +29,26 @@ std::optional<TopoDS_Shell> RingOfSectors(
     const TopoDS_Shape& sector, const TopTools_ListOfShape& left, const TopTools_ListOfShape& right,
     const gp_Ax1& axis, double step, int count,
     const std::function<void(const TopoDS_Shape& face, const TopoDS_Shape& of, int place)>& made);
+
+// Whether each edge of some faces bounds two of them, running opposite ways
+// along them: a shell of such faces is closed and every face looks out of
+// the same side. One pass over the edges, where the kernel's check of a
+// shell pairs them three times over.
+class EdgePairing {
+ public:
+  // Counts the face's edges; without `opens`, only those a face added with
+  // it holds too: a face beside the ones whose edges are in question.
+  void Add(const TopoDS_Shape& face, bool opens = true);
+  // Each edge bounds two faces.
+  bool Closed() const;
+  // And runs opposite ways along them.
+  bool PairedOff() const;
+
+ private:
+  struct Uses {
+    int count = 0, sense = 0;
+  };
+  NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher> uses_;
+};
 
 }  // namespace rovindel::cad

@@ -91,6 +91,7 @@
 #include "platform/cad/errors.h"
 #include "platform/cad/face_mesher.h"
 #include "platform/cad/kernel_leaks.h"
+#include "platform/cad/sector_ring.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
 #include "support/atomic_file.h"
@@ -256,13 +257,14 @@ SolidCheck ValidateSolid(const Document& document) {
   const RingOfPlaces* ring = EvaluatedBody(document)->ring.get();
   if (ring != nullptr && ring->solid.IsSame(shape)) {
     check.valid = BRepCheck_Analyzer(ring->checked, Standard_True, Standard_True).IsValid();
-    // One shell's check answers both: its faces' orientation is found on
-    // the edges its closure has paired, which cost as much again to pair.
-    for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next()) {
-      BRepCheck_Shell shell(TopoDS::Shell(e.Current()));
-      check.valid = check.valid && shell.Orientation() == BRepCheck_NoError;
-      check.closed = check.closed && shell.Closed() == BRepCheck_NoError;
-    }
+    // The places were joined into one shell of connected faces, so its
+    // closure and its faces' orientation are its edges pairing off, which
+    // one pass over them finds: the kernel's check of a shell pairs them
+    // three times over, most of what checking a large ring costs.
+    EdgePairing pairing;
+    for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) pairing.Add(e.Current());
+    check.valid = check.valid && pairing.PairedOff();
+    check.closed = check.closed && pairing.Closed();
   } else {
     check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
     for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())

@@ -30,6 +30,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
 namespace rovindel::cad::evaluation {
@@ -78,32 +79,6 @@ std::optional<std::vector<TopoDS_Shape>> PiecesOf(const TopoDS_Shape& face, cons
     pieces.push_back(reverse ? piece.Reversed() : piece);
   }
   return pieces;
-}
-
-// Whether each edge of `made` bounds two faces of the shell, running
-// opposite ways along them, with the faces of `kept` that hold it.
-bool ClosesWith(const std::vector<TopoDS_Shape>& made, const std::vector<std::pair<TopoDS_Shape, Bnd_Box>>& kept) {
-  struct Uses {
-    int count = 0, sense = 0;
-  };
-  NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher> uses;
-  auto use = [&](const TopoDS_Shape& edge, bool add) {
-    if (BRep_Tool::Degenerated(TopoDS::Edge(edge))) return;
-    Uses* u = uses.ChangeSeek(edge);
-    if (u == nullptr) {
-      if (!add) return;
-      u = uses.Bound(edge, Uses());
-    }
-    ++u->count;
-    u->sense += edge.Orientation() == TopAbs_FORWARD ? 1 : edge.Orientation() == TopAbs_REVERSED ? -1 : 2;
-  };
-  for (const TopoDS_Shape& face : made)
-    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) use(e.Current(), true);
-  for (const auto& [face, box] : kept)
-    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) use(e.Current(), false);
-  for (NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher>::Iterator u(uses); u.More(); u.Next())
-    if (u.Value().count != 2 || u.Value().sense != 0) return false;
-  return true;
 }
 
 bool AboutAxis(const gp_Ax1& of, const gp_Ax1& axis) {
@@ -300,7 +275,10 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
       made.push_back(piece.Reversed());
       madeTags.push_back(f.Id());
     }
-  if (!ClosesWith(made, kept)) return false;
+  EdgePairing pairing;
+  for (const TopoDS_Shape& face : made) pairing.Add(face);
+  for (const auto& [face, box] : kept) pairing.Add(face, false);
+  if (!pairing.PairedOff()) return false;
 
   TopoDS_Shell shell;
   builder.MakeShell(shell);
