@@ -249,12 +249,17 @@ SolidCheck ValidateSolid(const Document& document) {
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++check.solids;
   KeepCurvesOnPlanes(shape);
   // The faces are checked side by side: a toothed body has hundreds. A ring
-  // of places is checked in the places whose faces, edges and corners every
-  // other repeats, and as one shell; the faces of every place checked cost
-  // most of a large pulley's build.
-  const RepeatedSector* ring = EvaluatedBody(document)->repeated ? &*EvaluatedBody(document)->repeated : nullptr;
-  if (ring != nullptr && ring->solid.IsSame(shape) && !ring->distinctPlaces.IsNull()) {
-    check.valid = BRepCheck_Analyzer(ring->distinctPlaces, Standard_True, Standard_True).IsValid();
+  // of places, or the prism of an outline notched in every place, is checked
+  // in the places whose faces, edges and corners every other repeats, and as
+  // one shell; the faces of every place checked cost most of a large
+  // pulley's build, and an end face's hundreds of edges, each classified
+  // against every other, most of a spur gear's.
+  const Body& body = *EvaluatedBody(document);
+  TopoDS_Shape places;
+  if (body.repeated && body.repeated->solid.IsSame(shape)) places = body.repeated->distinctPlaces;
+  else if (body.distinct && body.distinct->solid.IsSame(shape)) places = body.distinct->shapes;
+  if (!places.IsNull()) {
+    check.valid = BRepCheck_Analyzer(places, Standard_True, Standard_True).IsValid();
     for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
       check.valid = check.valid && BRepCheck_Shell(TopoDS::Shell(e.Current())).Orientation() == BRepCheck_NoError;
   } else {
