@@ -12,7 +12,10 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TopLoc_Location.hxx>
 #include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -576,19 +579,26 @@ TEST(SolidPatterns, NotchesRoundARevolvedRingLeaveItLessTheirArea) {
   }
 }
 
-// The solid with `face` turned the wrong way round, as a sewing gone wrong
-// leaves one.
-TopoDS_Solid WithFaceTurned(const TopoDS_Shape& solid, const TopoDS_Shape& face) {
+// A solid of one shell of `faces`, as the kernel takes it on trust.
+TopoDS_Solid SolidOfFaces(const std::vector<TopoDS_Shape>& faces) {
   BRep_Builder builder;
   TopoDS_Shell shell;
   builder.MakeShell(shell);
-  for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next())
-    builder.Add(shell, e.Current().IsSame(face) ? e.Current().Reversed() : e.Current());
+  for (const TopoDS_Shape& face : faces) builder.Add(shell, face);
   shell.Closed(true);
-  TopoDS_Solid turned;
-  builder.MakeSolid(turned);
-  builder.Add(turned, shell);
-  return turned;
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  return solid;
+}
+
+// The solid with `face` turned the wrong way round, as a sewing gone wrong
+// leaves one.
+TopoDS_Solid WithFaceTurned(const TopoDS_Shape& solid, const TopoDS_Shape& face) {
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next())
+    faces.push_back(e.Current().IsSame(face) ? e.Current().Reversed() : e.Current());
+  return SolidOfFaces(faces);
 }
 
 // A ring of sectors joined edge to edge is checked in the places whose
@@ -645,6 +655,35 @@ TEST(SolidPatterns, ANotchedPrismWithAFaceTurnedInAPlaceBetweenIsFaulty) {
   body.distinct->solid = body.solid;
   doc.SolidState()->outputs = BodyOutputs{};
   EXPECT_FALSE(CheckOneValidSolid(doc).empty());
+}
+
+// The shell of a body checked in its places is still checked whole for
+// closing: one that lacks a face, or that holds a second body's faces apart
+// from the first's, each piece closed on its own, is not closed.
+TEST(SolidPatterns, ANotchedPrismLackingAFaceOrHeldWithAnotherIsNotClosed) {
+  Application app;
+  Document& doc = *app.NewPart();
+  Disc(doc);
+  ASSERT_NE(NotchTheRim(doc, 0.002, 0.045, kSlots, false).second, nullptr);
+  EXPECT_TRUE(ValidateSolid(doc).closed);
+  Body& body = doc.SolidState()->stages.back().body;
+  ASSERT_TRUE(body.distinct);
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
+  std::vector<TopoDS_Shape> lacking = faces;
+  lacking.erase(lacking.begin() + static_cast<long>(faces.size() / 2));
+  std::vector<TopoDS_Shape> apart = faces;
+  gp_Trsf away;
+  away.SetTranslation(gp_Vec(0, 0, 10 * kThickness * 1000));
+  for (const TopoDS_Shape& face : faces) apart.push_back(face.Moved(TopLoc_Location(away)));
+  for (const auto& [name, shell] : {std::pair{"lacking a face", lacking}, std::pair{"apart", apart}}) {
+    SCOPED_TRACE(name);
+    body.solid = SolidOfFaces(shell);
+    body.distinct->solid = body.solid;
+    doc.SolidState()->outputs = BodyOutputs{};
+    EXPECT_FALSE(ValidateSolid(doc).closed);
+    EXPECT_FALSE(CheckOneValidSolid(doc).empty());
+  }
 }
 
 // A ring revolved from a rectangle about the sketch's centre line, and a
