@@ -262,11 +262,10 @@ bool Evaluator::RepeatNotch(const Feature& f, SectionBody& s, int seed) {
   BRepLib::BuildPCurveForEdgesOnPlane(edges, result);
   s.faces = result;
   s.edgeFeatures = resultTags;
-  // A circle through the material between the notches' floor and the other
-  // loops' side of it, or beyond their reach where they open into a hole.
-  const bool inward = r - inner >= outer - r;
-  const double clear = inward ? inner - (r - inner) / 4 : outer + (outer - r) / 4;
-  if (others.empty() && count >= kFewestNotchPlaces && clear > inner / 2)
+  // The outline alone bounds the section, its notches cut in from the
+  // circle: a circle a little inside their floor runs through the material.
+  const double clear = inner - (r - inner) / 4;
+  if (others.empty() && count >= kFewestNotchPlaces && r - inner > kExtentTolerance && clear > inner / 2)
     s.notchPlaces = NotchPlaces{result, distinct, gp_Ax1(o, n), clear};
   return true;
 }
