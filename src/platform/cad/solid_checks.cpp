@@ -2,26 +2,26 @@
 // a tool beyond its ends, a pattern turning within it; and what of a
 // repeating body its own check need look at.
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepLib.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <ElCLib.hxx>
 #include <GC_MakeArcOfCircle.hxx>
-#include <BRepAdaptor_Surface.hxx>
-#include <BRepBndLib.hxx>
-#include <Bnd_Box.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
-#include <TopTools_MapOfShape.hxx>
-#include <TopoDS_Compound.hxx>
-#include <TopoDS_Iterator.hxx>
 #include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
@@ -170,8 +170,9 @@ namespace {
 // be checked: the run as the face's wire has it, closed by a path of its own
 // through the material: along the radius from the run's end to the circle
 // of radius `clear` about `axis`, round that circle alongside the run and
-// back along the radius to its start. Its edges keep their curves on the face's surface. Nothing where the
-// run is not one unbroken stretch of one wire.
+// back along the radius to its start. Its edges keep their curves on the
+// face's surface. Nothing where the run is not one unbroken stretch of one
+// wire.
 std::optional<TopoDS_Face> RunOfOutline(const TopoDS_Face& face, const TopTools_MapOfShape& run, const gp_Ax1& axis,
                                         double clear) {
   // Made where the face's own shapes lie, and moved as the face is.
@@ -201,7 +202,8 @@ std::optional<TopoDS_Face> RunOfOutline(const TopoDS_Face& face, const TopTools_
   };
   const TopoDS_Vertex end = TopExp::LastVertex(chain.back(), Standard_True);
   const TopoDS_Vertex start = TopExp::FirstVertex(chain.front(), Standard_True);
-  const TopoDS_Vertex below = BRepBuilderAPI_MakeVertex(under(end)), belowStart = BRepBuilderAPI_MakeVertex(under(start));
+  const TopoDS_Vertex below = BRepBuilderAPI_MakeVertex(under(end));
+  const TopoDS_Vertex belowStart = BRepBuilderAPI_MakeVertex(under(start));
   const GC_MakeArcOfCircle arc(under(end), under(TopExp::FirstVertex(chain[chain.size() / 2], Standard_True)),
                                under(start));
   if (!arc.IsDone()) return std::nullopt;

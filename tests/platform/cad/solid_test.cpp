@@ -98,7 +98,8 @@ std::pair<Feature*, Feature*> NotchTheRim(Document& doc, double a, double inner,
   doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
   doc.InsertSketch();
   Rectangle(doc, inner, -a, 0.055, a);
-  Feature* cut = doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  Feature* cut =
+      doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
   if (cut == nullptr) return {nullptr, nullptr};
   doc.ClearSelection2(true);
   doc.SelectByID(cut->Name(), "BODYFEATURE", 0, 0, 0);
