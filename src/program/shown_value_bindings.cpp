@@ -118,8 +118,16 @@ void BindSplinePage(MainWindowControls& w, SplinePageValues& s) {
   Text(w.txtSplineOD, s.OutsideDiameter);
   Text(w.cmbClassFit, s.QualityClass);
   Choice(w.cmbFit, s.Fit);
+  Text(w.cmbFit, s.FitName);
+  Text(w.txtSplineNumberofTeeth, s.Teeth);
+  Text(w.txtSpline(0), s.DiametralPitch);
+  Text(w.txtSpline(3), s.PitchDiameter);
   Text(w.txtSplineExtLength, s.ExternalLength);
   Text(w.txtSplineIntLength, s.InternalLength);
+  Text(w.txtSpaceWidthInternal, s.SpaceWidthInternal);
+  Text(w.txtToothThicknessExternal, s.ToothThicknessExternal);
+  for (size_t member = 0; member < s.Member.size(); ++member)
+    Tick(w.optSplineInternal(static_cast<int>(member)), s.Member[member]);
 }
 
 void BindWheelPages(MainWindowControls& w, ShownValues& shown) {
@@ -167,6 +175,11 @@ void BindOptions(OptionsWindowControls& o, OptionValues& values, PinCalculatorVa
     Text(o.txtPinDiameter(static_cast<int>(pin)), pins.PinDiameter[pin]);
   for (size_t box = 0; box < pins.Measurement.size(); ++box)
     Text(o.txtPinMeasurement(static_cast<int>(box)), pins.Measurement[box]);
+
+  Tick(o.chkOverRide, values.OverRide);
+  Choice(o.cmbSplineSplineArcs, values.SplineSplineArcs);
+  Tick(o.chkFixInvoluteSketch, values.FixInvoluteSketch);
+  Tick(o.chkAuxiliarySketches, values.AuxiliarySketches);
 }
 
 }  // namespace

@@ -30,6 +30,15 @@ struct OptionValues {
   std::string SpurClassPinion;
   std::string HelicalClassGear;
   std::string HelicalClassPinion;
+
+  // The spline's tooth flanks: 1 while every flank is drawn with arcs
+  // whatever the curve lists choose (the "over ride" box), and the spline
+  // curve list's choice (0 splines, 1 arcs, -1 none). With them the flank's
+  // points fixed in its sketch and the auxiliary sketch, each 1 while ticked.
+  int16_t OverRide = 0;
+  int16_t SplineSplineArcs = -1;
+  int16_t FixInvoluteSketch = 0;
+  int16_t AuxiliarySketches = 0;
 };
 
 }  // namespace rovindel

@@ -88,8 +88,17 @@ struct SplinePageValues {
   std::string OutsideDiameter;
   std::string QualityClass;
   int16_t Fit = -1;  // the fit list's choice; -1 none
+  std::string FitName;  // the fit list's text
+  std::string Teeth;    // the tooth count as its box shows it
+  std::string DiametralPitch;
+  std::string PitchDiameter;
   std::string ExternalLength;
   std::string InternalLength;
+  std::string SpaceWidthInternal;  // the width the internal member is drawn with
+  std::string ToothThicknessExternal;  // the thickness the external member is drawn with
+  // The member buttons by their index: 0 both members, 1 the external, 2 the
+  // internal; 1 on the one chosen.
+  std::array<int16_t, 3> Member{};
 };
 
 struct SprocketPageValues {
