@@ -68,6 +68,10 @@ void BindSpurPage(MainWindowControls& w, SpurPageValues& s) {
   Text(w.txtBaseCircle, s.BaseDiameter);
   Text(w.txtGearToothThickness, s.ToothThickness);
   Tick(w.chkInternal, s.Internal);
+  Text(w.cmbDiametralPitch, s.PitchKind);
+  Text(w.txtNormalDiametralPitch, s.StandardNormalPitch);
+  Text(w.txtGearPressureAngle, s.NormalPressureAngle);
+  Text(w.txtHelicalAngle, s.HelixAngle);
 }
 
 void BindBevelPage(MainWindowControls& w, BevelPageValues& b) {
@@ -176,10 +180,16 @@ void BindOptions(OptionsWindowControls& o, OptionValues& values, PinCalculatorVa
   for (size_t box = 0; box < pins.Measurement.size(); ++box)
     Text(o.txtPinMeasurement(static_cast<int>(box)), pins.Measurement[box]);
 
-  Tick(o.chkOverRide, values.OverRide);
-  Choice(o.cmbSplineSplineArcs, values.SplineSplineArcs);
   Tick(o.chkFixInvoluteSketch, values.FixInvoluteSketch);
   Tick(o.chkAuxiliarySketches, values.AuxiliarySketches);
+  Tick(o.chkPitchDiameter, values.AuxiliaryPitchCircle);
+  Tick(o.chkAddendumDiameter, values.AuxiliaryAddendumCircle);
+  Tick(o.chkDedendumDiameter, values.AuxiliaryDedendumCircle);
+  Tick(o.chkBaseDiameter, values.AuxiliaryBaseCircle);
+  Tick(o.chkHideSketch, values.HideAuxiliarySketch);
+
+  Tick(o.chkOverRide, values.OverRide);
+  Choice(o.cmbSplineSplineArcs, values.SplineSplineArcs);
 }
 
 }  // namespace

@@ -31,14 +31,22 @@ struct OptionValues {
   std::string HelicalClassGear;
   std::string HelicalClassPinion;
 
-  // The spline's tooth flanks: 1 while every flank is drawn with arcs
-  // whatever the curve lists choose (the "over ride" box), and the spline
-  // curve list's choice (0 splines, 1 arcs, -1 none). With them the flank's
-  // points fixed in its sketch and the auxiliary sketch, each 1 while ticked.
-  int16_t OverRide = 0;
-  int16_t SplineSplineArcs = -1;
+  // What the builders draw beside the tooth, each 1 while its box is ticked:
+  // the flank's points fixed in its sketch, the auxiliary sketch and its
+  // circles, and the auxiliary sketch hidden once drawn.
   int16_t FixInvoluteSketch = 0;
   int16_t AuxiliarySketches = 0;
+  int16_t AuxiliaryPitchCircle = 0;
+  int16_t AuxiliaryAddendumCircle = 0;
+  int16_t AuxiliaryDedendumCircle = 0;
+  int16_t AuxiliaryBaseCircle = 0;
+  int16_t HideAuxiliarySketch = 0;
+
+  // The spline's tooth flanks: 1 while every flank is drawn with arcs
+  // whatever the curve lists choose (the "over ride" box), and the spline
+  // curve list's choice (0 splines, 1 arcs, -1 none).
+  int16_t OverRide = 0;
+  int16_t SplineSplineArcs = -1;
 };
 
 }  // namespace rovindel
