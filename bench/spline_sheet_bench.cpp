@@ -23,7 +23,7 @@ void ShowInchSpline(Program& p) {
   w.cmbSplineDP.SetText("8/16 Diametral Pitch");
   SplineData& s = p.design.spline;
   s.intSplineTeeth = 24;
-  s.SplineDiametralPitch = 8;
+  s.Pitch = {.metric = false, .value = 8};
   s.SplinePressureAngle = 30;
   s.intSplineClass = 5;
   s.intSplineFit = 1;

@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <string>
 
+#include "core/spline_pitch.h"
 #include "program/program.h"
 #include "support/number_format.h"
 
@@ -26,17 +27,18 @@ void PrintSpline(const Program& program, const PrintUnit& unit, std::ostream& ou
   const auto line = [&](const std::string& label, const std::string& value) {
     out << "  " << std::left << std::setw(kLabelWidth) << label << value << "\n";
   };
-  // The standard the calculation named, not the pitch list's code: a metric
-  // data sheet read back names its module without choosing a list item.
+  // The standard the calculation named: a metric data sheet read back names
+  // its module without choosing a list item.
   const bool metric = s.SplineStandard.starts_with("ANSI B92.2M");
   out << "Splines: involute spline, lengths in " << unit.longName << "\n";
   line("Standard:", s.SplineStandard);
   if (metric)
-    line("Module:", FormatNumber(s.SplineModule, "#0.00") + " mm");
+    line("Module:", FormatNumber(SplineModule(s.Pitch), "#0.00") + " mm");
   else
-    line("Diametral pitch:", PlainNumberText(s.SplineDiametralPitch) + "/" + PlainNumberText(s.SplineStubPitch));
+    line("Diametral pitch:",
+         PlainNumberText(SplineDiametralPitch(s.Pitch)) + "/" + PlainNumberText(SplineStubPitch(s.Pitch)));
   line("Pressure angle:", PlainNumberText(s.SplinePressureAngle) + " degrees");
-  line("Fit:", program.main.cmbFit.Text());
+  line("Fit:", program.shown.spline.FitName);
   line("Class:", s.intSplineClass == 0 ? std::string("no class") : std::to_string(s.intSplineClass));
   line("Number of teeth:", std::to_string(s.intSplineTeeth));
   line("Pitch diameter:", length(s.SplinePitchDiameter));

@@ -5,6 +5,7 @@
 
 #include "core/angle_functions.h"
 #include "core/spline_inch_tables.h"
+#include "core/spline_pitch.h"
 #include "core/units.h"
 
 namespace rovindel {
@@ -34,7 +35,7 @@ double FewTeethFilletRoot(double N, double P) { return std::sqrt(3 * N * N + std
 }  // namespace
 
 SplineOutcome CalculateInchSpline(SplineData& s, int fit, const UnitSystem& units, bool minSpaceMaxTooth) {
-  const double P = s.SplineDiametralPitch;
+  const double P = SplineDiametralPitch(s.Pitch);
   if (P == 0) return SplineOutcome::kNoPitch;
   if (fit < 0 || fit > 2) return SplineOutcome::kNoFit;
   const double U = units.UnitsPerInch;
@@ -56,9 +57,6 @@ SplineOutcome CalculateInchSpline(SplineData& s, int fit, const UnitSystem& unit
   const double s1 = majorFitAllowance ? kPi / (2 * P) - GetMajorFitAllowance(P, teeth) : s0;
 
   s.SplineStandard = "ANSI B92.1-1996";
-  // The module the page shows beside the pitch, as the stub pitch.
-  s.SplineStubPitch = 2 * P;
-  s.SplineModule = kMillimetresPerInch / P;
   const double pitchDiameter = N / P;
   v.Basic(&D::SplinePitchDiameter, pitchDiameter);
   v.Basic(&D::SplineBaseDiameter, pitchDiameter * std::cos(rad));

@@ -6,6 +6,7 @@
 #include "core/spline_inch_tables.h"
 #include "core/spline_metric_tolerances.h"
 #include "core/spline_pins.h"
+#include "core/spline_pitch.h"
 #include "core/units.h"
 
 namespace rovindel {
@@ -26,11 +27,10 @@ SplineOutcome CalculateMetricSpline(SplineData& s, int fit, const UnitSystem& un
   // The standard is in millimetres: the chain works in them whatever unit
   // the page shows, and converts only what it stores.
   const double show = units.UnitsPerInch / kMillimetresPerInch;
-  const double m = s.SplineModule;
   // The spline is of its module; the pitch the page shows beside it is the
   // inch pitch of the same size.
-  if (m > 0 && s.SplineDiametralPitch != 0) s.SplineDiametralPitch = kMillimetresPerInch / m;
-  const double P = s.SplineDiametralPitch;
+  const double m = SplineModule(s.Pitch);
+  const double P = SplineDiametralPitch(s.Pitch);
   s.SplineStandard = "ANSI B92.2M-1980 (R1989)";
   const double E = m * kPi / 2;
   s.SplineBasicSpaceWidthMetric = E * show;
@@ -46,7 +46,6 @@ SplineOutcome CalculateMetricSpline(SplineData& s, int fit, const UnitSystem& un
   const double t = (alpha - 30) / 15;
   SplineResults v(s, show);
 
-  s.SplineStubPitch = 2 * P;
   const double pitchDiameter = Z / P * kMillimetresPerInch;
   const double baseDiameter = pitchDiameter * std::cos(rad);
   const double cF = 0.1 * m;

@@ -4,8 +4,8 @@
 
 #include "core/angle_functions.h"
 #include "core/spline_pins.h"
+#include "core/spline_pitch.h"
 #include "core/units.h"
-#include "page_formulas/spline_calculation.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "support/number_format.h"
@@ -35,13 +35,14 @@ double DefaultPinDiameter(const Program& program, bool internalGear) {
 void SetSplinePinDiameters(Program& program) {
   SplineData& s = program.design.spline;
   const double U = program.design.units.UnitsPerInch;
-  if (IsInchSplinePitch(program.main.cmbSplineDP.Text())) {
-    s.SplinePinDiameterExt = s.SplineDiametralPitch != 0 ? RoundHalfEven(1.92 / s.SplineDiametralPitch * U, 4) : 0;
-    s.SplinePinDiameterInt = s.SplineDiametralPitch != 0 ? RoundHalfEven(1.728 / s.SplineDiametralPitch * U, 4) : 0;
+  if (!s.Pitch.metric) {
+    const double P = SplineDiametralPitch(s.Pitch);
+    s.SplinePinDiameterExt = P != 0 ? RoundHalfEven(1.92 / P * U, 4) : 0;
+    s.SplinePinDiameterInt = P != 0 ? RoundHalfEven(1.728 / P * U, 4) : 0;
     return;
   }
   double internalPin = 0, externalPin = 0;
-  GetPinDiameters(s.SplinePressureAngleStyle, s.SplineModule, s.intSplineTeeth, internalPin, externalPin);
+  GetPinDiameters(s.SplinePressureAngleStyle, SplineModule(s.Pitch), s.intSplineTeeth, internalPin, externalPin);
   s.SplinePinDiameterInt = RoundHalfEven(internalPin * U / kMillimetresPerInch, 4);
   s.SplinePinDiameterExt = externalPin * U / kMillimetresPerInch;
 }

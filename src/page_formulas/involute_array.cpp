@@ -7,6 +7,7 @@
 #include "core/checked_arithmetic.h"
 #include "core/flank_rows.h"
 #include "core/involute_array.h"
+#include "page_formulas/part_kind.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 
@@ -17,12 +18,14 @@ void CalcInvoluteArray(Program& program, float P, double D, double Db, double ph
                        float tipAllowance, bool& ok) {
   ok = true;
   const DesignRecord& design = program.design;
-  const int page = program.main.SSTab1.Tab();
+  // The page of the kind the design builds, whichever page is shown.
+  const PartKindRow* kind = DesignPartKind(program);
+  const int page = kind != nullptr ? static_cast<int>(kind->page) : -1;
   const bool internalSet = page == kSpurPage && design.spur.Internal == 1;
 
   InvoluteFlankSetting setting;
   setting.unitsPerInch = design.units.UnitsPerInch;
-  setting.backlashWidens = page == kSpurPage && program.main.chkInternal.Value() == 1 && memberFlag;
+  setting.backlashWidens = page == kSpurPage && program.shown.spur.Internal == 1 && memberFlag;
   setting.internalMember = internalSet && memberFlag;
   if (internalSet || page == kWormPage) setting.startForm = FlankStartForm::InternalOrWorm;
 

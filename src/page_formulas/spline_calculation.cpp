@@ -5,6 +5,7 @@
 
 #include "core/spline_inch_dimensions.h"
 #include "core/spline_metric_dimensions.h"
+#include "core/spline_pitch.h"
 #include "page_formulas/page_text.h"
 #include "program/program.h"
 
@@ -46,15 +47,13 @@ void ShowOutsideDiameterCheck(Program& program, bool inch) {
   program.main.txtSplineOD.BackColor = clears ? forms::kColorWhite : kColorLightYellow;
 }
 
-bool MinSpaceMaxTooth(const Program& program) { return program.options.chkSplineSpaceAndTooth.Value() == 1; }
+bool MinSpaceMaxTooth(const Program& program) { return program.optionValues.SplineSpaceAndTooth == 1; }
 
-// The inch chain for a pitch text that ends in "Pitch", else the metric one,
-// with the fit the page shows.
+// The chain of the pitch's standard, with the fit the page shows.
 SplineOutcome RunChain(const Program& program, SplineData& s) {
-  const int fit = program.main.cmbFit.ListIndex();
-  return IsInchSplinePitch(program.main.cmbSplineDP.Text())
-             ? CalculateInchSpline(s, fit, program.design.units, MinSpaceMaxTooth(program))
-             : CalculateMetricSpline(s, fit, program.design.units, MinSpaceMaxTooth(program));
+  const int fit = program.shown.spline.Fit;
+  return s.Pitch.metric ? CalculateMetricSpline(s, fit, program.design.units, MinSpaceMaxTooth(program))
+                        : CalculateInchSpline(s, fit, program.design.units, MinSpaceMaxTooth(program));
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ bool IsInchSplinePitch(std::string_view pitchText) {
 }
 
 SplineOutcome CalculateSpline(Program& program) {
-  const bool inch = IsInchSplinePitch(program.main.cmbSplineDP.Text());
+  const bool inch = !program.design.spline.Pitch.metric;
   const bool minSpaceMaxTooth = MinSpaceMaxTooth(program);
   const SplineOutcome outcome = RunChain(program, program.design.spline);
   if (outcome == SplineOutcome::kComputed) {
@@ -85,7 +84,7 @@ SplineData SplineAsComputed(const Program& program) {
 SplineOutcome CalculateSplineForBuild(Program& program) {
   const SplineData& s = program.design.spline;
   const bool readSheet = !program.main.cmbSplineDP.Enabled && SplineComputed(s.SplineSpaceWidthActMin) &&
-                         SplineComputed(s.SplineToothThicknessActMax) && s.SplineDiametralPitch > 0;
+                         SplineComputed(s.SplineToothThicknessActMax) && SplineDiametralPitch(s.Pitch) > 0;
   return readSheet ? SplineOutcome::kComputed : CalculateSpline(program);
 }
 
@@ -95,10 +94,10 @@ void ShowSplineValues(Program& program) {
   const UnitSystem& units = program.design.units;
   const std::pair<int, std::string> rows[] = {
       {14, SplineLengthText(s.SplineToothClearance, units)},
-      {0, FormatNumber(s.SplineDiametralPitch, "##0.000")},
+      {0, FormatNumber(SplineDiametralPitch(s.Pitch), "##0.000")},
       {3, SplineLengthText(s.SplinePitchDiameter, units)},
-      {1, FormatNumber(s.SplineModule, "##0.0000")},
-      {2, FormatNumber(s.SplineStubPitch, "##0.000")},
+      {1, FormatNumber(SplineModule(s.Pitch), "##0.0000")},
+      {2, FormatNumber(SplineStubPitch(s.Pitch), "##0.000")},
       {6, SplineLengthText(s.SplineSpaceWidthEffMin, "##0.0000", units)},
       {7, SplineLengthText(s.SplineMajorDiaIntMin, units)},
       {9, SplineLengthText(s.SplineMinorDiaIntMin, units)},

@@ -1,6 +1,6 @@
-// The spline calculation over the main window: reads the pitch kind, the
-// fit and the options window's space/tooth choice, runs the inch or the
-// metric chain and shows the results on the spline page.
+// The spline calculation over the main window: runs the chain of the
+// pitch's standard with the fit the page shows and the options' space/tooth
+// choice, and shows the results on the spline page.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,8 @@ class Program;
 // spline's major diameter.
 inline constexpr int32_t kColorLightYellow = 12648447;
 
-// An inch pitch text ends in "Pitch"; a module text does not.
+// An inch pitch text ends in "Pitch"; a module text does not. A design file
+// names its pitch's standard so.
 bool IsInchSplinePitch(std::string_view pitchText);
 
 // Recomputes the spline record from its inputs and sets the spline page's

@@ -5,6 +5,7 @@
 #include "core/part_kinds.h"
 #include "core/spline_inch_tables.h"
 #include "core/spline_limits.h"
+#include "core/spline_pitch.h"
 #include "page_formulas/gear_measurements.h"
 #include "page_formulas/spline_calculation.h"
 #include "persistence/property_set.h"
@@ -66,15 +67,13 @@ void WriteCommon(Program& program, SectionWriter& out, int fit) {
   out.Text("ToothSketchName", names.SplineToothSketchName);
   out.Text("ToothExtrusionName", names.SplineToothExtrusionName);
   out.Text("SplineBaseSketchName", names.SplineBaseSketchName);
-  // The code of the pitch the spline is computed to: a pitch the information
-  // window wrote or a data sheet gave was not chosen from the list, whose
-  // code is then another pitch's.
-  const int16_t code = SplinePitchCodeOfPitch(s.SplineDiametralPitch);
-  out.Number("PitchOption", static_cast<int>(code != 0 ? code : s.SplinePitchOption));
+  // The code of the pitch the spline is computed to, 0 for a pitch the lists
+  // do not hold (one the information window wrote or a data sheet gave).
+  out.Number("PitchOption", static_cast<int>(SplinePitchCodeOf(s.Pitch)));
   out.Text("Pitch", shown.Pitch);
-  out.Number("Diametral Pitch", s.SplineDiametralPitch);
-  out.Number("Stub Pitch", s.SplineStubPitch);
-  out.Number("Module", s.SplineModule);
+  out.Number("Diametral Pitch", SplineDiametralPitch(s.Pitch));
+  out.Number("Stub Pitch", SplineStubPitch(s.Pitch));
+  out.Number("Module", SplineModule(s.Pitch));
   out.Length("Pitch Diameter (Ref)", s.SplinePitchDiameter, PitchDiameterMask(s.SplinePitchDiameter));
   out.Length("Base Diameter (Ref)", s.SplineBaseDiameter, BaseDiameterMask(s.SplineBaseDiameter));
   out.Text("Circular Pitch", shown.CircularPitch);
@@ -93,7 +92,7 @@ void WriteCommon(Program& program, SectionWriter& out, int fit) {
 void WriteExternal(Program& program, SectionWriter& out, int fit) {
   const SplineData& s = program.design.spline;
   const double U = program.design.units.UnitsPerInch;
-  const double P = s.SplineDiametralPitch;
+  const double P = SplineDiametralPitch(s.Pitch);
   const int N = s.intSplineTeeth;
   out.Length("Measurement Over Pins (Ref)", s.SplineOverPinsMax, "#0.00000");
   out.Length("Measurement Over Pins (Min)", s.SplineOverPinsMin, "#0.00000");
@@ -118,7 +117,7 @@ void WriteExternal(Program& program, SectionWriter& out, int fit) {
 void WriteInternal(Program& program, SectionWriter& out, int fit) {
   const SplineData& s = program.design.spline;
   const double U = program.design.units.UnitsPerInch;
-  const double P = s.SplineDiametralPitch;
+  const double P = SplineDiametralPitch(s.Pitch);
   const int N = s.intSplineTeeth;
   out.Length("Measurement Between Pins (Ref)", s.SplineBetweenPinsMin, "#0.00000");
   out.Length("Measurement Between Pins (Max)", s.SplineBetweenPinsMax, "#0.00000");

@@ -7,6 +7,7 @@
 
 #include "core/number_entry.h"
 #include "core/spline_model.h"
+#include "core/spline_pitch.h"
 #include "page_formulas/spline_calculation.h"
 #include "persistence/custom_info_readers.h"
 #include "program/program.h"
@@ -211,11 +212,18 @@ void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build
 
   s.SplinePressureAngleStyle = in.Integer("SplinePressureAngleStyle");
   w.cmbPressureAngle.SetListIndex(s.SplinePressureAngleStyle);
-  w.cmbSplineDP.SetText(in.Text("Pitch"));
-  s.SplinePitchOption = in.Integer("PitchOption");
-  in.Value("Diametral Pitch", w.txtSpline(0), s.SplineDiametralPitch, "");
-  in.Value("Stub Pitch", w.txtSpline(2), s.SplineStubPitch, "");
-  in.Value("Module", w.txtSpline(1), s.SplineModule, "");
+  const std::string pitchText = in.Text("Pitch");
+  w.cmbSplineDP.SetText(pitchText);
+  // Each form shows as the file wrote it; the design takes the pitch in the
+  // measure of the standard its text names.
+  double diametralPitch = SplineDiametralPitch(s.Pitch);
+  double stubPitch = SplineStubPitch(s.Pitch);
+  double module = SplineModule(s.Pitch);
+  in.Value("Diametral Pitch", w.txtSpline(0), diametralPitch, "");
+  in.Value("Stub Pitch", w.txtSpline(2), stubPitch, "");
+  in.Value("Module", w.txtSpline(1), module, "");
+  const bool metric = !IsInchSplinePitch(pitchText);
+  s.Pitch = {.metric = metric, .value = metric ? module : diametralPitch};
 
   ReadMember(program, in);
   ReadFit(program, in);

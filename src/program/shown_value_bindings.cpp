@@ -128,6 +128,10 @@ void BindSplinePage(MainWindowControls& w, SplinePageValues& s) {
   Text(w.txtSplineOD, s.OutsideDiameter);
   Text(w.cmbClassFit, s.QualityClass);
   Choice(w.cmbFit, s.Fit);
+  Text(w.cmbFit, s.FitName);
+  Text(w.txtSplineNumberofTeeth, s.Teeth);
+  Text(w.txtSpline(0), s.DiametralPitch);
+  Text(w.txtSpline(3), s.PitchDiameter);
   Text(w.txtSplineExtLength, s.ExternalLength);
   Text(w.txtSplineIntLength, s.InternalLength);
   Text(w.txtSpaceWidthInternal, s.SpaceWidthInternal);

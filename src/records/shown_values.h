@@ -98,6 +98,10 @@ struct SplinePageValues {
   std::string OutsideDiameter;
   std::string QualityClass;
   int16_t Fit = -1;  // the fit list's choice; -1 none
+  std::string FitName;  // the fit list's text
+  std::string Teeth;    // the tooth count as its box shows it
+  std::string DiametralPitch;
+  std::string PitchDiameter;
   std::string ExternalLength;
   std::string InternalLength;
   std::string SpaceWidthInternal;  // the width the internal member is drawn with

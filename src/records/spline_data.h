@@ -18,11 +18,19 @@ namespace rovindel {
 inline constexpr double kSplineNotComputed = std::numeric_limits<double>::quiet_NaN();
 inline bool SplineComputed(double value) { return !std::isnan(value); }
 
+// The pitch in its own standard's measure: the diametral pitch (teeth per
+// inch) of an inch spline, the module (millimetres) of a metric one. Both
+// standards list theirs as short decimals, held here exactly; the diametral
+// pitch, module, stub pitch, list code and list text are derived from it
+// (core/spline_pitch.h).
+struct SplinePitch {
+  bool metric = false;
+  double value = 0;
+};
+
 struct SplineData {
-  double SplineDiametralPitch = 0;  // teeth per inch; a metric design 25.4 / module
-  double SplineStubPitch = 0;
+  SplinePitch Pitch;
   double SplinePitchDiameter = 0;
-  double SplineModule = 0;  // millimetres
   double SplineBaseDiameter = 0;
   double SplineBasicSpaceWidth = 0;
   double SplineModelSpaceWidth = 0;       // of the internal spline, as built
@@ -86,7 +94,6 @@ struct SplineData {
   int16_t intSplineClass = 0;     // 0 no class, 4 to 7
   int16_t intSplineInternal = 0;  // 1 while the internal spline is built or read
   int16_t SplinePressureAngleStyle = 0;  // 0 30, 1 37.5, 2 45 degrees, 3 non-standard
-  int16_t SplinePitchOption = 0;         // code of the pitch list: 1 to 17 inch, 18 to 32 metric
   int16_t intSplineTeeth = 0;
   int16_t intSplineFit = 0;  // 0 fillet root side fit, 1 flat root side fit, 2 flat root major diameter fit
   bool blnSplineExternal = false;        // true while the external spline is built or read

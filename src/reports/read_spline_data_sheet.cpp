@@ -9,6 +9,7 @@
 #include "core/number_entry.h"
 #include "core/spline_inch_dimensions.h"
 #include "core/spline_metric_dimensions.h"
+#include "core/spline_pitch.h"
 #include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
@@ -367,12 +368,18 @@ SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const
       sheet.NotDetermined("Number of Teeth");
     }
   }
-  if (const auto pitch = sheet.Plain("Diametral Pitch", 1, internal, false)) s.SplineDiametralPitch = *pitch;
-  if (const auto stub = sheet.Plain("Stub Pitch", 1, internal, false)) s.SplineStubPitch = *stub;
-  if (const auto module = sheet.Plain("Module", 1, internal, false)) s.SplineModule = *module;
-  w.cmbSplineDP.SetText(kind == Kind::Inch ? ThreeDecimals(s.SplineDiametralPitch) + "/" +
-                                                 ThreeDecimals(s.SplineStubPitch) + " Diametral Pitch"
-                                           : ThreeDecimals(s.SplineModule) + " Module");
+  // The list shows each form as the sheet gives it; the design takes the
+  // pitch in the measure of the sheet's standard.
+  double diametralPitch = SplineDiametralPitch(s.Pitch);
+  double stubPitch = SplineStubPitch(s.Pitch);
+  double module = SplineModule(s.Pitch);
+  if (const auto pitch = sheet.Plain("Diametral Pitch", 1, internal, false)) diametralPitch = *pitch;
+  if (const auto stub = sheet.Plain("Stub Pitch", 1, internal, false)) stubPitch = *stub;
+  if (const auto given = sheet.Plain("Module", 1, internal, false)) module = *given;
+  const bool inch = kind == Kind::Inch;
+  s.Pitch = {.metric = !inch, .value = inch ? diametralPitch : module};
+  w.cmbSplineDP.SetText(inch ? ThreeDecimals(diametralPitch) + "/" + ThreeDecimals(stubPitch) + " Diametral Pitch"
+                             : ThreeDecimals(module) + " Module");
   if (const auto angle = sheet.Plain("Standard Pressure Angle", 1, internal, false)) s.SplinePressureAngle = *angle;
   if (const int r = sheet.Row("Type of Fit", 1, internal)) {
     const std::optional<int16_t> fit = FitOf(window[r][2]);
@@ -403,7 +410,7 @@ SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const
   s.SplineToothClearance = s.SplineModelSpaceWidth - s.SplineModelToothThickness;
   w.txtSpaceWidthInternal.SetText(LengthText(s.SplineModelSpaceWidth, units));
   w.txtToothThicknessExternal.SetText(LengthText(s.SplineModelToothThickness, units));
-  s.SplineCircularPitch = kPi / s.SplineDiametralPitch * units.UnitsPerInch;
+  s.SplineCircularPitch = kPi / SplineDiametralPitch(s.Pitch) * units.UnitsPerInch;
   Update_Form(program);
 
   return EndSheetRead(program, sheet.Missing(), create);

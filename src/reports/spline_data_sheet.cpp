@@ -1,5 +1,6 @@
 #include "reports/spline_data_sheet.h"
 
+#include "core/spline_pitch.h"
 #include "program/program.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
@@ -42,9 +43,11 @@ const std::string& FitName(const SplineData& s, const SplineSheetInputs& in) {
 
 void AddCommonPitchRows(DataSheetTable& t, const SplineData& s) {
   t.Add({"N", static_cast<double>(s.intSplineTeeth), "", "Number of Teeth"});
-  t.Add({"P", s.SplineDiametralPitch, "1/in", "Diametral Pitch"});
-  t.Add({"Ps", s.SplineStubPitch, "1/in", "Stub Pitch"});
-  t.Add({"P/Ps", Text(SplinePitchText(s.SplineDiametralPitch, s.SplineStubPitch)), "1/in", "Spline Pitch"});
+  const double P = SplineDiametralPitch(s.Pitch);
+  const double Ps = SplineStubPitch(s.Pitch);
+  t.Add({"P", P, "1/in", "Diametral Pitch"});
+  t.Add({"Ps", Ps, "1/in", "Stub Pitch"});
+  t.Add({"P/Ps", Text(SplinePitchText(P, Ps)), "1/in", "Spline Pitch"});
 }
 
 const SheetRow kEmptyRow{};
@@ -121,7 +124,7 @@ DataSheetTable MetricSheet(const SplineData& s, const std::string& u, const Spli
   DataSheetTable t;
   t.rowCount = kMetricSplineSheetRows;
   AddCommonPitchRows(t, s);
-  t.Add({"M", s.SplineModule, "", "Module"});
+  t.Add({"M", SplineModule(s.Pitch), "", "Module"});
   t.Add({"phiD", s.SplinePressureAngle, "deg", "Standard Pressure Angle"});
   t.Add({"", Text(FitName(s, in)), "", "Type of Fit"});
   t.Add({"D", Length(s.SplinePitchDiameter), u, "Pitch Diameter"});
@@ -186,7 +189,7 @@ DataSheetTable MetricSheet(const SplineData& s, const std::string& u, const Spli
 
 SplineSheetInputs SplineSheetInputsOf(const Program& program) {
   SplineSheetInputs in;
-  in.pitchText = program.main.cmbSplineDP.Text();
+  in.pitchText = program.shown.spline.Pitch;
   in.classText = program.main.cmbClassFit.Text();
   in.fitTypes = program.labels.SplineFitTypes;
   return in;

@@ -1,11 +1,14 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/spline_pitch.h"
 #include "program/program.h"
 #include "standards/list_fill.h"
 #include "standards/spline_pitch_texts.h"
 #include "standards/standard_list_pages.h"
+#include "support/number_format.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -39,23 +42,18 @@ constexpr std::string_view kDinChainSuffix = " DIN 8187-1";
 constexpr std::string_view kDefaultChain = "60 (12A)";
 
 // Involute spline pitches: ANSI B92.1 inch pitches (diametral pitch over stub
-// pitch) and ANSI B92.2M modules, by pressure angle. 45 degree splines start
-// at the finer pitches; the non-standard list spans both ranges.
+// pitch) and ANSI B92.2M modules, each list in the order of the pitch codes
+// its pressure angle offers (core/spline_limits.h).
 constexpr std::string_view kSplineInchSuffix = kDiametralPitchSuffix;
 constexpr std::string_view kSplineMetricSuffix = " Module System (ANSI)";
+constexpr int16_t kFirstInchPitchAt45 = 7;
 
-constexpr std::array<std::string_view, 14> kSplinePitchesA = {
-    "2.5/5", "3/6", "4/8", "5/10", "6/12", "8/16", "10/20", "12/24", "16/32", "20/40", "24/48", "32/64", "40/80",
-    "48/96"};
-constexpr std::array<std::string_view, 3> kSplineFinePitches = {"64/128", "80/160", "128/256"};
-constexpr std::array<std::string_view, 11> kSplinePitchesB = {"10/20", "12/24", "16/32",  "20/40",  "24/48",
-                                                              "32/64", "40/80", "48/96", "64/128", "80/160",
-                                                              "128/256"};
-constexpr std::array<std::string_view, 14> kSplineModulesM1 = {
-    "0.50", "0.75", "1.00", "1.25", "1.50", "1.75", "2.00", "2.50", "3.00", "4.00", "5.00", "6.00", "8.00", "10.0"};
-constexpr std::array<std::string_view, 9> kSplineModulesM2 = {"0.25", "0.50", "0.75", "1.00", "1.25",
-                                                              "1.50", "1.75", "2.00", "2.50"};
-constexpr std::array<std::string_view, 1> kSplineFinestModule = {"0.25"};
+// The number a list item shows: "2.5/5", or a module to three figures as
+// the lists have always written it ("0.50", "10.0").
+std::string SplinePitchNumberText(const SplinePitch& pitch) {
+  if (!pitch.metric) return PlainNumberText(pitch.value) + "/" + PlainNumberText(SplineStubPitch(pitch));
+  return FormatNumber(pitch.value, pitch.value < 10 ? "0.00" : "0.0");
+}
 
 // After a fill the list chooses its fourth pitch ("5/10", or "20/40" at 45
 // degrees), so the spline page always has a pitch to compute with.
@@ -85,36 +83,29 @@ void LoadSplineList(Program& program) {
   for (bool* flag : styleFlags) *flag = false;
   *styleFlags[style] = true;
 
-  auto& list = program.main.cmbSplineDP;
-  switch (style) {
-    case 0:
-    case 1:
-      FillList(list, WithSuffix("2.5/5", kSplineInchSuffix),
-               {{kSplinePitchesA, kSplineInchSuffix}, {kSplineModulesM1, kSplineMetricSuffix}});
-      break;
-    case 2:
-      FillList(list, WithSuffix("10/20", kSplineInchSuffix),
-               {{kSplinePitchesB, kSplineInchSuffix}, {kSplineModulesM2, kSplineMetricSuffix}});
-      break;
-    default:
-      FillList(list, WithSuffix("2.5/5", kSplineInchSuffix),
-               {{kSplinePitchesA, kSplineInchSuffix},
-                {kSplineFinePitches, kSplineInchSuffix},
-                {kSplineFinestModule, kSplineMetricSuffix},
-                {kSplineModulesM1, kSplineMetricSuffix}});
-      break;
+  std::array<std::vector<std::string>, 2> numbers;  // the inch pitches, then the modules
+  for (int16_t code = kFirstSplinePitchCode; code <= kLastSplinePitchCode; ++code) {
+    if (!SplineStyleOffers(style, code)) continue;
+    const SplinePitch pitch = *SplinePitchOfCode(code);
+    numbers[pitch.metric ? 1 : 0].push_back(SplinePitchNumberText(pitch));
   }
+  std::array<std::vector<std::string_view>, 2> views;
+  for (size_t kind = 0; kind < numbers.size(); ++kind) views[kind].assign(numbers[kind].begin(), numbers[kind].end());
+  const int16_t first = style == 2 ? kFirstInchPitchAt45 : kFirstSplinePitchCode;
+  auto& list = program.main.cmbSplineDP;
+  FillList(list, SplinePitchListText(*SplinePitchOfCode(first)),
+           {{views[0], kSplineInchSuffix}, {views[1], kSplineMetricSuffix}});
   if (list.ListIndex() == -1) IgnoreErrors([&] { list.SetListIndex(kSplineStartingItem); });
 }
 
+std::string SplinePitchListText(const SplinePitch& pitch) {
+  return WithSuffix(SplinePitchNumberText(pitch), pitch.metric ? kSplineMetricSuffix : kSplineInchSuffix);
+}
+
 bool IsSplinePitchText(std::string_view text) {
-  const auto among = [text](const auto& items, std::string_view suffix) {
-    for (std::string_view item : items)
-      if (text.size() == item.size() + suffix.size() && text.starts_with(item) && text.ends_with(suffix)) return true;
-    return false;
-  };
-  return among(kSplinePitchesA, kSplineInchSuffix) || among(kSplineFinePitches, kSplineInchSuffix) ||
-         among(kSplineModulesM1, kSplineMetricSuffix) || among(kSplineFinestModule, kSplineMetricSuffix);
+  for (int16_t code = kFirstSplinePitchCode; code <= kLastSplinePitchCode; ++code)
+    if (text == SplinePitchListText(*SplinePitchOfCode(code))) return true;
+  return false;
 }
 
 }  // namespace rovindel

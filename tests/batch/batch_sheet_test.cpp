@@ -160,7 +160,7 @@ TEST_F(BatchSheet, ASplineSheetIsReadOntoTheSplinePageAndSaved) {
   p.main.cmbFit.SetListIndex(1);
   SplineData& s = p.design.spline;
   s.intSplineTeeth = 24;
-  s.SplineDiametralPitch = 8;
+  s.Pitch = {.metric = false, .value = 8};
   s.SplinePressureAngle = 30;
   s.intSplineClass = 5;
   s.intSplineFit = 1;

@@ -13,6 +13,7 @@
 
 #include "addin/design_file_command.h"
 #include "batch/batch_build.h"
+#include "core/spline_pitch.h"
 #include "edited_example.h"
 #include "persistence/persistence_fixture.h"
 #include "support/temp_dir.h"
@@ -595,7 +596,7 @@ TEST_F(DesignRefusalTest, ABadSplineIsRefusedNamingTheField) {
     mnuOpenSave_Click(d.program(), 0);
     d.services().messageBoxes().VerifyAllShown();
     EXPECT_EQ(d.program().design.spline.intSplineTeeth, spline.intSplineTeeth);
-    EXPECT_EQ(d.program().design.spline.SplineDiametralPitch, spline.SplineDiametralPitch);
+    EXPECT_EQ(SplineDiametralPitch(d.program().design.spline.Pitch), SplineDiametralPitch(spline.Pitch));
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "batch/kind_printouts.h"
 #include "batch/spline_printout.h"
+#include "core/spline_pitch.h"
 #include "page_formulas/spline_calculation.h"
 #include "page_formulas/units.h"
 #include "support/test_program.h"
@@ -30,8 +31,7 @@ TEST(SplinePrintout, ShowsTheDiametersOfEachSideInTheUnitAsked) {
   w.cmbFit.SetListIndex(1);
   w.cmbSplineDP.SetText("16/32 Diametral Pitch");
   SplineData& s = program->design.spline;
-  s.SplineDiametralPitch = 16;
-  s.SplinePitchOption = 12;
+  s.Pitch = {.metric = false, .value = 16};
   s.intSplineTeeth = 24;
   s.SplinePressureAngle = 30;
   s.intSplineClass = 5;
@@ -70,6 +70,49 @@ TEST(SplinePrintout, ShowsTheDiametersOfEachSideInTheUnitAsked) {
   std::ostringstream undefined;
   PrintSpline(*program, InchUnit(), undefined);
   EXPECT_NE(undefined.str().find(Line("External form diameter:", "not defined")), std::string::npos);
+}
+
+// No window loaded, its controls left saying another spline: the printout
+// takes the pitch from the design (D = N m, or N / P) and the fit as the
+// page last showed it.
+TEST(SplinePrintout, FollowsTheDesignAndTheShownValuesNotTheControls) {
+  struct Case {
+    const char* what;
+    SplinePitch pitch;
+    int teeth;
+    int16_t fit;  // the fit list's choice
+    const char* fitName;
+    std::pair<const char*, const char*> pitchLine;
+    const char* pitchDiameter;  // in millimetres
+  };
+  const Case cases[] = {
+      {"module 2", {.metric = true, .value = 2}, 23, 1, "Flat root, side fit", {"Module:", "2.00 mm"}, "46.0000 mm"},
+      {"16/32 pitch", {.metric = false, .value = 16}, 24, 0, "Fillet root, side fit", {"Diametral pitch:", "16/32"},
+       "38.1000 mm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TestProgram program;
+    MainWindowControls& w = program->main;
+    w.cmbSplineDP.SetText("2.5/5 Diametral Pitch");
+    w.cmbFit.SetText("Flat root, major diameter fit");
+    SetUnitSystem(*program, c.pitch.metric ? 0 : 3);
+    SplineData& s = program->design.spline;
+    s.Pitch = c.pitch;
+    s.intSplineTeeth = static_cast<int16_t>(c.teeth);
+    s.SplinePressureAngle = 30;
+    s.intSplineClass = 5;
+    s.SplineLengthInt = s.SplineLengthExt = 1;
+    program->shown.spline.Fit = c.fit;
+    program->shown.spline.FitName = c.fitName;
+    ASSERT_EQ(CalculateSplineForBuild(*program), SplineOutcome::kComputed);
+
+    std::ostringstream out;
+    PrintSpline(*program, MillimetreUnit(), out);
+    for (const auto& [label, value] :
+         {c.pitchLine, std::pair<const char*, const char*>{"Fit:", c.fitName}, {"Pitch diameter:", c.pitchDiameter}})
+      EXPECT_NE(out.str().find(Line(label, value)), std::string::npos) << Line(label, value) << out.str();
+  }
 }
 
 }  // namespace

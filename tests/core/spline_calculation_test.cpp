@@ -15,6 +15,7 @@
 #include "core/spline_metric_dimensions.h"
 #include "core/spline_metric_tolerances.h"
 #include "core/spline_model.h"
+#include "core/spline_pitch.h"
 
 namespace rovindel {
 namespace {
@@ -28,7 +29,7 @@ UnitSystem Millimetres() { return {1000, 25.4, "mm", "##0.0000"}; }
 SplineData InchSpline(int N, double P, double alpha, int fit, int cls) {
   SplineData s;
   s.intSplineTeeth = static_cast<int16_t>(N);
-  s.SplineDiametralPitch = P;
+  s.Pitch = {.metric = false, .value = P};
   s.SplinePressureAngle = alpha;
   s.intSplineFit = static_cast<int16_t>(fit);
   s.intSplineClass = static_cast<int16_t>(cls);
@@ -38,7 +39,7 @@ SplineData InchSpline(int N, double P, double alpha, int fit, int cls) {
 
 SplineData MetricSpline(int Z, double m, double alpha, int fit, int cls, int16_t style) {
   SplineData s = InchSpline(Z, 25.4 / m, alpha, fit, cls);
-  s.SplineModule = m;
+  s.Pitch = {.metric = true, .value = m};
   s.SplinePressureAngleStyle = style;
   s.SplineLengthInt = s.SplineLengthExt = 30;
   return s;
@@ -212,7 +213,7 @@ TEST(InchSpline, NoClassComputesTheDiametersAndBuildsTheBasicWidths) {
   CalculateInchSpline(s, 1, Inches(), false);
   s.intSplineClass = 0;
   s.intSplineTeeth = 30;
-  s.SplineDiametralPitch = 10;
+  s.Pitch.value = 10;
   CalculateInchSpline(s, 1, Inches(), false);
   EXPECT_NEAR(s.SplineModelSpaceWidth, kPiRef / 20, 1e-10);
   EXPECT_NEAR(s.SplineModelToothThickness, kPiRef / 20, 1e-10);
@@ -263,7 +264,7 @@ TEST(SplineNoClass, TypedLimitsStayAndTheModelTakesThem) {
     EXPECT_FALSE(SplineComputed(s.SplineToothThicknessActMax)) << metric;
     EXPECT_FALSE(SplineComputed(s.SplineSpaceWidthActMin)) << metric;
     // The other diameters follow the new count.
-    EXPECT_NEAR(s.SplinePitchDiameter, 24 / s.SplineDiametralPitch * (metric ? 25.4 : 1), 1e-9) << metric;
+    EXPECT_NEAR(s.SplinePitchDiameter, 24 / SplineDiametralPitch(s.Pitch) * (metric ? 25.4 : 1), 1e-9) << metric;
 
     s.intSplineClass = 5;
     run();
@@ -296,7 +297,7 @@ TEST(InchSpline, NoPitchOrNoFitChangesNothing) {
   EXPECT_EQ(CalculateInchSpline(s, 0, Inches(), false), SplineOutcome::kNoPitch);
   EXPECT_EQ(s.SplinePitchDiameter, 7);
   EXPECT_EQ(s.SplineStandard, "");
-  s.SplineDiametralPitch = 8;
+  s.Pitch.value = 8;
   for (int fit : {-1, 3}) {
     EXPECT_EQ(CalculateInchSpline(s, fit, Inches(), false), SplineOutcome::kNoFit);
     EXPECT_EQ(s.SplinePitchDiameter, 7);
@@ -540,10 +541,10 @@ TEST(SplineUnits, EachChainGivesTheSameSplineInEitherUnit) {
 
 TEST(MetricSpline, NoPitchSetsOnlyTheStandardAndTheBasicWidth) {
   SplineData s = MetricSpline(20, 2, 30, 0, 5, 0);
-  s.SplineDiametralPitch = 0;
+  s.Pitch.value = 0;
   EXPECT_EQ(CalculateMetricSpline(s, 0, Millimetres(), false), SplineOutcome::kNoPitch);
   EXPECT_EQ(s.SplineStandard, "ANSI B92.2M-1980 (R1989)");
-  EXPECT_NEAR(s.SplineBasicSpaceWidthMetric, kPiRef, 1e-10);
+  EXPECT_EQ(s.SplineBasicSpaceWidthMetric, 0);
   EXPECT_EQ(s.SplinePitchDiameter, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "core/spline_inch_dimensions.h"
 #include "core/spline_limits.h"
 #include "core/spline_metric_dimensions.h"
+#include "core/spline_pitch.h"
 #include "core/units.h"
 
 namespace rovindel {
@@ -35,8 +36,7 @@ TEST(SplineLimitRules, EverySplineOfTheStandardsKeepsThem) {
             SplineData s;
             s.SplinePressureAngleStyle = style;
             s.SplinePressureAngle = style == 3 ? 35 : kSplineStyleAngles[static_cast<size_t>(style)];
-            s.SplineDiametralPitch = *SplineDiametralPitchOf(code);
-            s.SplineModule = kMillimetresPerInch / s.SplineDiametralPitch;
+            s.Pitch = *SplinePitchOfCode(code);
             s.intSplineTeeth = static_cast<int16_t>(teeth);
             s.intSplineFit = static_cast<int16_t>(fit);
             s.intSplineClass = static_cast<int16_t>(cls);
@@ -67,7 +67,7 @@ TEST(SplineLimitRules, EachRuleNamesTheLimitAndTheOneItIsHeldTo) {
   using D = SplineData;
   SplineData good;
   good.intSplineTeeth = 24;
-  good.SplineDiametralPitch = 8;
+  good.Pitch = {.metric = false, .value = 8};
   good.SplinePressureAngle = 30;
   good.intSplineClass = 5;
   good.SplineLengthInt = good.SplineLengthExt = 1;

@@ -30,13 +30,12 @@ class SplineCalculationTest : public ::testing::Test {
   void Inch() {
     SetUnitSystem(*program, 3);
     program->main.cmbSplineDP.SetText("8/16 Diametral Pitch");
-    spline().SplineDiametralPitch = 8;
+    spline().Pitch = {.metric = false, .value = 8};
   }
   void Metric() {
     SetUnitSystem(*program, 0);
     program->main.cmbSplineDP.SetText("2.00 Module (ANSI)");
-    spline().SplineModule = 2;
-    spline().SplineDiametralPitch = 25.4 / 2;
+    spline().Pitch = {.metric = true, .value = 2};
   }
   SplineData& spline() { return program->design.spline; }
   testing::TestProgram program;

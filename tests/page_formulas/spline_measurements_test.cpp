@@ -66,8 +66,7 @@ TEST(SplineMeasurements, OverAndBetweenPinsOfInchAndMetricSplines) {
     s.SplinePressureAngle = 30;
     s.intSplineClass = 5;
     s.intSplineFit = 1;
-    s.SplineModule = c.inch ? 25.4 / c.pitch : c.pitch;
-    s.SplineDiametralPitch = c.inch ? c.pitch : 25.4 / c.pitch;
+    s.Pitch = {.metric = !c.inch, .value = c.pitch};
     s.SplineLengthInt = s.SplineLengthExt = c.inch ? 1 : 25;
     CalculateSpline(p);
     p.main.SSTab1.SetTab(kSplinePage);
@@ -118,7 +117,7 @@ TEST(SplineMeasurements, NoClassMeasuresTheModelWidths) {
   SplineData& s = p.design.spline;
   s.intSplineTeeth = 24;
   s.SplinePressureAngle = 30;
-  s.SplineDiametralPitch = 8;
+  s.Pitch = {.metric = false, .value = 8};
   CalculateSpline(p);
   p.main.SSTab1.SetTab(kSplinePage);
   cmdCalcPinDiameter_Click(p);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/spline_pitch.h"
 #include "persistence_fixture.h"
 #include "support/designer_input.h"
 
@@ -58,10 +59,10 @@ void ExpectSameSpline(Designer& a, Designer& b, bool external) {
   EXPECT_EQ(y.intSplineInternal, external ? 0 : 1);
   EXPECT_EQ(y.intSplineFit, x.intSplineFit);
   EXPECT_EQ(y.intSplineTeeth, x.intSplineTeeth);
-  EXPECT_EQ(y.SplinePitchOption, x.SplinePitchOption);
+  EXPECT_EQ(SplinePitchCodeOf(y.Pitch), SplinePitchCodeOf(x.Pitch));
   EXPECT_EQ(y.SplinePressureAngleStyle, x.SplinePressureAngleStyle);
-  same(x.SplineDiametralPitch, y.SplineDiametralPitch, 1e-9, "diametral pitch");
-  same(x.SplineModule, y.SplineModule, 1e-9, "module");
+  same(SplineDiametralPitch(x.Pitch), SplineDiametralPitch(y.Pitch), 1e-9, "diametral pitch");
+  same(SplineModule(x.Pitch), SplineModule(y.Pitch), 1e-9, "module");
   same(x.SplinePitchDiameter, y.SplinePitchDiameter, 5e-5, "pitch diameter");
   same(x.SplineBaseDiameter, y.SplineBaseDiameter, 5e-5, "base diameter");
   same(x.SplinePressureAngle, y.SplinePressureAngle, 1e-3, "pressure angle");

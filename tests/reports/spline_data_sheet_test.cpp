@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 
+#include "core/spline_pitch.h"
 #include "page_formulas/spline_calculation.h"
 #include "page_formulas/units.h"
 #include "platform/sheet/xlsx_reader.h"
@@ -178,8 +179,7 @@ void ShapeSpline(Program& p, bool inch, int unitSystem, int16_t fit = 1) {
   s.SplinePressureAngle = 30;
   s.intSplineClass = 5;
   s.intSplineFit = fit;
-  s.SplineModule = inch ? 25.4 / 8 : 2;
-  s.SplineDiametralPitch = inch ? 8 : 25.4 / 2;
+  s.Pitch = {.metric = !inch, .value = inch ? 8 : 2.0};
   const double perInch = p.design.units.UnitsPerInch;
   s.SplineLengthInt = 1 * perInch;
   s.SplineLengthExt = 0.75 * perInch;
@@ -461,13 +461,13 @@ TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
     EXPECT_EQ(y.intSplineTeeth, 24) << c.name;
     EXPECT_EQ(y.intSplineFit, c.fit) << c.name;
     EXPECT_EQ(reader->main.cmbFit.ListIndex(), c.fit) << c.name;
-    EXPECT_DOUBLE_EQ(y.SplineDiametralPitch, x.SplineDiametralPitch) << c.name;
-    EXPECT_DOUBLE_EQ(y.SplineStubPitch, x.SplineStubPitch) << c.name;
+    EXPECT_DOUBLE_EQ(SplineDiametralPitch(y.Pitch), SplineDiametralPitch(x.Pitch)) << c.name;
+    EXPECT_DOUBLE_EQ(SplineStubPitch(y.Pitch), SplineStubPitch(x.Pitch)) << c.name;
     EXPECT_DOUBLE_EQ(y.SplinePressureAngle, 30) << c.name;
     EXPECT_EQ(y.SplineStandard, x.SplineStandard) << c.name;
     EXPECT_EQ(reader->main.cmbSplineDP.Text(), c.inch ? "8/16 Diametral Pitch" : "2 Module") << c.name;
     if (!c.inch) {
-      EXPECT_DOUBLE_EQ(y.SplineModule, 2) << c.name;
+      EXPECT_DOUBLE_EQ(SplineModule(y.Pitch), 2) << c.name;
     }
     const auto same = [&](double SplineData::*field, const std::string& what) {
       // An undefined value is an empty cell, which reads as 0.
@@ -481,7 +481,7 @@ TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
       for (size_t i = 0; i < std::size(kMetricOnlyLengths); ++i)
         same(kMetricOnlyLengths[i], "metric " + std::to_string(i));
     }
-    EXPECT_NEAR(y.SplineCircularPitch, M_PI / x.SplineDiametralPitch * reader->design.units.UnitsPerInch,
+    EXPECT_NEAR(y.SplineCircularPitch, M_PI / SplineDiametralPitch(x.Pitch) * reader->design.units.UnitsPerInch,
                 1e-9 * reader->design.units.UnitsPerInch)
         << c.name;
     // What the part needs and the sheet has no row for comes back too.
@@ -627,9 +627,9 @@ TEST(ReadSplineDataSheet, ADecimalCommaLocaleChangesNeitherTheSheetNorItsReading
     reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
     ReadSplineDataSheet(*reader, window, [] {});
     const SplineData& y = reader->design.spline;
-    EXPECT_DOUBLE_EQ(y.SplineDiametralPitch, 12.7);
-    EXPECT_DOUBLE_EQ(y.SplineStubPitch, 25.4);
-    EXPECT_DOUBLE_EQ(y.SplineModule, 2);
+    EXPECT_DOUBLE_EQ(SplineDiametralPitch(y.Pitch), 12.7);
+    EXPECT_DOUBLE_EQ(SplineStubPitch(y.Pitch), 25.4);
+    EXPECT_DOUBLE_EQ(SplineModule(y.Pitch), 2);
     EXPECT_NEAR(y.SplinePitchDiameter, 48, 1e-12);
     EXPECT_EQ(reader->main.cmbSplineDP.Text(), "2 Module");
     EXPECT_EQ(FormatNumber(y.SplinePitchDiameter, "##0.0000"), "48.0000");

@@ -322,8 +322,7 @@ inline std::vector<Member> AllMembers() {
   // The spline's pitches are per inch and its module in millimetres whatever
   // the unit.
   RecordMembers<SplineData> spline("SplineData", [](DesignRecord& d) -> SplineData& { return d.spline; });
-  spline.M(SplineData, SplineDiametralPitch, kNoLength).M(SplineData, SplineStubPitch, kNoLength)
-      .M(SplineData, SplinePitchDiameter, kIsLength).M(SplineData, SplineModule, kNoLength)
+  spline.M(SplineData, Pitch, kNoLength).M(SplineData, SplinePitchDiameter, kIsLength)
       .M(SplineData, SplineBaseDiameter, kIsLength).M(SplineData, SplineBasicSpaceWidth, kIsLength)
       .M(SplineData, SplineModelSpaceWidth, kIsLength).M(SplineData, SplineModelToothThickness, kIsLength)
       .M(SplineData, SplineFormDiameterInt, kIsLength).M(SplineData, SplineFormDiameterExt, kIsLength)
@@ -354,7 +353,7 @@ inline std::vector<Member> AllMembers() {
       .M(SplineData, SplineOverPinsMax, kIsLength).M(SplineData, SplineBetweenPinsMax, kIsLength)
       .M(SplineData, SplineBetweenPinsMin, kIsLength).M(SplineData, intSplineClass, kNoLength)
       .M(SplineData, intSplineInternal, kNoLength).M(SplineData, SplinePressureAngleStyle, kNoLength)
-      .M(SplineData, SplinePitchOption, kNoLength).M(SplineData, intSplineTeeth, kNoLength)
+      .M(SplineData, intSplineTeeth, kNoLength)
       .M(SplineData, intSplineFit, kNoLength).M(SplineData, blnSplineExternal, kNoLength)
       .M(SplineData, intSplineToothCreation, kNoLength).M(SplineData, SplineFilletRadius, kIsLength)
       .M(SplineData, SplineStandard, kNoLength).M(SplineData, SplineTypedLimits, kNoLength);

@@ -87,7 +87,7 @@ std::optional<PatternRequest> WormRequest(const Program& program) {
 
 std::optional<PatternRequest> SplineRequest(const Program& program) {
   const double teeth = program.design.spline.intSplineTeeth;
-  return PatternRequest{kPrefix + program.main.txtSplineNumberofTeeth.Text(),
+  return PatternRequest{kPrefix + program.shown.spline.Teeth,
                         program.featureNames.SplineToothExtrusionName, teeth, teeth};
 }
 

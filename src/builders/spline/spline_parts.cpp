@@ -1,5 +1,6 @@
 #include "builders/spline/spline_parts.h"
 
+#include <array>
 #include <cmath>
 
 #include "builders/services/auxiliary_sketch.h"
@@ -13,6 +14,7 @@
 #include "builders/spur/sketch_support.h"
 #include "core/angle_functions.h"
 #include "core/spline_model.h"
+#include "core/spline_pitch.h"
 #include "page_formulas/involute_array.h"
 #include "page_formulas/spline_calculation.h"
 #include "platform/cad/application.h"
@@ -33,7 +35,7 @@ constexpr int kMidPlane = 6;
 constexpr int kFilletRootFit = 0;
 constexpr float kSplineTipAllowance = 0.01F;
 
-bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
+bool Ticked(int16_t box) { return box == forms::kChecked; }
 
 std::string Length(const Program& program, double value) {
   return FormatNumber(value, "##0.0000") + program.design.units.strUnit;
@@ -97,7 +99,7 @@ void DrawExternalSplineTooth(Program& program, const std::string& mode) {
                                    .Dedendum = (s.SplinePitchDiameter - s.SplineMinorDiaExtMax) / 2,
                                    .FilletRadius = s.SplineFilletRadius,
                                    .PressureAngle = s.SplinePressureAngle,
-                                   .DiametralPitch = s.SplineDiametralPitch,
+                                   .DiametralPitch = SplineDiametralPitch(s.Pitch),
                                    .NumberOfTeeth = s.intSplineTeeth,
                                    .curveMode = s.intSplineToothCreation};
   DrawGeneratedToothSketch(program, mode, tooth);
@@ -117,7 +119,7 @@ void ExternalPart(Program& program) {
   DrawExternalSplineTooth(program, "New");
   ShowGearAVI(program, "Cutting...");
   CutSplineTooth(program);
-  if (Ticked(program.options.chkAuxiliarySketches))
+  if (Ticked(program.optionValues.AuxiliarySketches))
     DrawAuxiliarySketch(program, s.SplinePitchDiameter, s.SplineMajorDiaExtMax, s.SplineMinorDiaExtMax,
                         s.SplineBaseDiameter, "New");
   if (DoCreatePattern(program, 1, s.intSplineTeeth)) Pattern_Tooth(program);
@@ -135,7 +137,7 @@ void InternalPart(Program& program) {
   DrawSplineToothSketch(program, "New");
   ShowGearAVI(program, "Cutting...");
   CutSplineTooth(program);
-  if (Ticked(program.options.chkAuxiliarySketches))
+  if (Ticked(program.optionValues.AuxiliarySketches))
     DrawAuxiliarySketch(program, s.SplinePitchDiameter, s.SplineMajorDiaIntMin, s.SplineMinorDiaIntMin,
                         s.SplineBaseDiameter, "New");
   Pattern_Tooth(program);
@@ -150,14 +152,15 @@ double DrawnOutsideDiameter(const SplineData& s, double unitsPerInch) {
 }  // namespace
 
 SplineMembers ChosenSplineMembers(const Program& program) {
-  const MainWindowControls& w = program.main;
-  if (w.optSplineInternal(1).Value() != 0) return {.external = true, .internal = false};
-  if (w.optSplineInternal(2).Value() != 0) return {.external = false, .internal = true};
+  const std::array<int16_t, 3>& chosen = program.shown.spline.Member;
+  if (chosen[1] != 0) return {.external = true, .internal = false};
+  if (chosen[2] != 0) return {.external = false, .internal = true};
   return {.external = true, .internal = true};
 }
 
 std::string SplineBaseFeatureNameOf(const Program& program) {
-  return program.main.cmbSplineDP.Text() + ", " + program.main.txtSpline(3).Text() + " P.D.";
+  const SplinePageValues& shown = program.shown.spline;
+  return shown.Pitch + ", " + shown.PitchDiameter + " P.D.";
 }
 
 namespace {
@@ -167,7 +170,7 @@ namespace {
 void TellBasicWidths(Program& program, const SplineMembers& members) {
   const SplineData& s = program.design.spline;
   if (s.intSplineClass != 0) return;
-  const bool minSpaceMaxTooth = Ticked(program.options.chkSplineSpaceAndTooth);
+  const bool minSpaceMaxTooth = Ticked(program.optionValues.SplineSpaceAndTooth);
   std::string basic;
   if (members.external && !SplineComputed(s.*ModelToothLimit(minSpaceMaxTooth)))
     basic = "the external spline to the basic tooth thickness, " + Length(program, s.SplineModelToothThickness);
@@ -297,7 +300,7 @@ void CutSplineTooth(Program& program) {
   cad::Document& document = SessionDoc(program);
   const SplineData& s = program.design.spline;
   PartFeatureNames& names = program.featureNames;
-  names.SplineToothExtrusionName = "Tooth-Cut, D.P.=" + program.main.txtSpline(0).Text() +
+  names.SplineToothExtrusionName = "Tooth-Cut, D.P.=" + program.shown.spline.DiametralPitch +
                                    ", P.A.= " + FormatNumber(s.SplinePressureAngle, "00.00");
   Advance(program.counters.CutExtrudeCount, 1);
   const double length = s.intSplineInternal == 1 ? s.SplineLengthInt : s.SplineLengthExt;

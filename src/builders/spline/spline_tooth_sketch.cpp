@@ -36,7 +36,7 @@ class SplineToothProfile {
         upm_(program.design.units.UnitsPerMeter),
         internal_(program.design.spline.intSplineInternal == 1),
         fit_(program.design.spline.intSplineFit),
-        fix_(program.options.chkFixInvoluteSketch.Value() == forms::kChecked) {}
+        fix_(program.optionValues.FixInvoluteSketch == forms::kChecked) {}
 
   void Draw() {
     counters_.LineCount = 0;
@@ -50,10 +50,7 @@ class SplineToothProfile {
     if (internal_ && fit_ == kFilletRootFit && points_.size() > 3) FindRootRound();
 
     OpenSketch();
-    const int16_t kind = program_.options.chkOverRide.Value() == forms::kChecked ? kArcFlank
-                         : program_.options.cmbSplineSplineArcs.ListIndex() == 0 ? kSplineFlank
-                                                                                : kArcFlank;
-    if (kind == kSplineFlank)
+    if (FlankCurve() == kSplineFlank)
       SplineFlank();
     else
       ArcFlank();
@@ -88,6 +85,13 @@ class SplineToothProfile {
     points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(at));
     points_.front() = chosen;
     rootRound_ = RootRoundRadius(chosen, Rmaj);
+  }
+
+  // Arcs whenever the options override the curve lists, else the spline
+  // list's choice.
+  int16_t FlankCurve() const {
+    const OptionValues& options = program_.optionValues;
+    return options.OverrideCurves == forms::kChecked || options.SplineCurves != 0 ? kArcFlank : kSplineFlank;
   }
 
   void Fix() { document_.SketchAddConstraints("sgFIXED"); }
@@ -214,14 +218,11 @@ class SplineToothProfile {
   }
 
   void NameAndFinish() {
-    const MainWindowControls& w = program_.main;
+    const SplinePageValues& shown = program_.shown.spline;
     PartFeatureNames& names = program_.featureNames;
-    names.SplineToothSketchName = internal_ ? "Tooth-Sketch; Space Width: " + w.txtSpaceWidthInternal.Text()
-                                            : "Tooth-Sketch; Tooth Width: " + w.txtToothThicknessExternal.Text();
-    program_.design.spline.intSplineToothCreation =
-        program_.options.chkOverRide.Value() == forms::kChecked || program_.options.cmbSplineSplineArcs.ListIndex() != 0
-            ? kArcFlank
-            : kSplineFlank;
+    names.SplineToothSketchName = internal_ ? "Tooth-Sketch; Space Width: " + shown.SpaceWidthInternal
+                                            : "Tooth-Sketch; Tooth Width: " + shown.ToothThicknessExternal;
+    program_.design.spline.intSplineToothCreation = FlankCurve();
     ToggleMirrorOnOlderHost(program_);
     document_.ClearSelection2(true);
     if (cad::Sketch* sketch = document_.GetActiveSketch())

@@ -6,6 +6,7 @@
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "core/spline_pitch.h"
 #include "page_formulas/gear_measurements.h"
 #include "page_formulas/number_entry.h"
 #include "records/main_window_page.h"
@@ -84,12 +85,13 @@ void SolveSplineMeasurement(Program& program, int16_t Index, double M) {
   const std::optional<double> found = ThicknessFromMeasurement(
       [&](double t) { return GetMeasurementOverPins(program, a, N, D, d, t, over); }, M, over, 5 * units.UnitsPerInch);
   const double result = found.value_or(0);
-  if (result <= 0 || s.SplineDiametralPitch == 0) {
+  const double P = SplineDiametralPitch(s.Pitch);
+  if (result <= 0 || P == 0) {
     program.messageBoxes.MsgBox(std::string(kNotComputed) + " " + FormatNumber(result, "##0.00000"),
                                 msgbox::Information);
     return;
   }
-  const double space = kPi / s.SplineDiametralPitch * units.UnitsPerInch - result;
+  const double space = kPi / P * units.UnitsPerInch - result;
   program.messageBoxes.MsgBox(std::string("A gear with") + "\rPitch diameter:" + Length(program, D, "##0.0000") +
                                   "\rNumber of teeth: " + std::to_string(N) + "\rPressure angle: " + AngleText(a) +
                                   "\rPin diameter: " + Length(program, d, "##0.0000") +

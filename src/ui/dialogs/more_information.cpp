@@ -7,6 +7,7 @@
 #include "core/number_entry.h"
 #include "core/spline_limit_rules.h"
 #include "core/spline_model.h"
+#include "core/spline_pitch.h"
 #include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spline_calculation.h"
@@ -53,6 +54,8 @@ struct Row {
   const char* inch;
   const char* metric;
   double SplineData::*value;
+  // A form of the pitch, which the record holds once (value then null).
+  double (*pitchForm)(const SplinePitch&) = nullptr;
 };
 
 // A number as the shortest text that reads back the same, no trailing zeros.
@@ -65,11 +68,11 @@ std::string Shortest(double value, const char* mask) {
 void SetPitchListText(Program& program) {
   const SplineData& s = program.design.spline;
   forms::Control& list = program.main.cmbSplineDP;
-  if (IsInchSplinePitch(list.Text()))
-    list.SetText(Shortest(s.SplineDiametralPitch, "##0.000") + "/" + Shortest(s.SplineStubPitch, "##0.000") +
-                 " Diametral Pitch");
+  if (!s.Pitch.metric)
+    list.SetText(Shortest(SplineDiametralPitch(s.Pitch), "##0.000") + "/" +
+                 Shortest(SplineStubPitch(s.Pitch), "##0.000") + " Diametral Pitch");
   else
-    list.SetText(Shortest(s.SplineModule, "##0.0000") + " Module");
+    list.SetText(Shortest(SplineModule(s.Pitch), "##0.0000") + " Module");
 }
 
 void AttachInformationWindow(Program& program) {
@@ -89,9 +92,9 @@ void AttachInformationWindow(Program& program) {
 std::vector<Row> RowsOf(Group group, bool inch) {
   switch (group) {
     case Group::Pitch:
-      return {{"Diametral pitch", "P", "P", &SplineData::SplineDiametralPitch},
-              {"Modular pitch", "M", "M", &SplineData::SplineModule},
-              {"Diamtral pitch (Stub)", "Ps", "Ps", &SplineData::SplineStubPitch}};
+      return {{"Diametral pitch", "P", "P", nullptr, SplineDiametralPitch},
+              {"Modular pitch", "M", "M", nullptr, SplineModule},
+              {"Diamtral pitch (Stub)", "Ps", "Ps", nullptr, SplineStubPitch}};
     case Group::PitchDiameter: return {{"Pitch diameter", "D", "D", &SplineData::SplinePitchDiameter}};
     case Group::SpaceWidth:
       return {{"Effective space width (Min)", "sv min", "EV min", &SplineData::SplineSpaceWidthEffMin},
@@ -276,16 +279,15 @@ void spline_information::cmdOK_Click(Program& program) {
   MainWindowControls& w = program.main;
   switch (group) {
     case Group::Pitch:
-      s.SplineDiametralPitch = read(0);
-      s.SplineModule = read(1);
-      s.SplineStubPitch = read(2);
+      // The boxes keep the three forms in step as they are typed; the pitch
+      // is the one of its own standard.
+      s.Pitch.value = s.Pitch.metric ? read(1) : read(0);
       SetPitchListText(program);
       break;
     case Group::PitchDiameter:
       s.SplinePitchDiameter = read(0);
-      s.SplineDiametralPitch = s.intSplineTeeth / (s.SplinePitchDiameter / units.UnitsPerInch);
-      s.SplineModule = kMillimetresPerInch / s.SplineDiametralPitch;
-      s.SplineStubPitch = 2 * s.SplineDiametralPitch;
+      s.Pitch = SplinePitchOfDiametralPitch(s.Pitch.metric,
+                                            s.intSplineTeeth / (s.SplinePitchDiameter / units.UnitsPerInch));
       SetPitchListText(program);
       break;
     case Group::Clearances:
@@ -307,7 +309,7 @@ void cmdSpline_Click(Program& program, int16_t Index) {
   MainWindowControls& w = program.main;
   const SplineData& s = program.design.spline;
   const Group group = GroupOf(Index);
-  const bool inch = IsInchSplinePitch(w.cmbSplineDP.Text());
+  const bool inch = !s.Pitch.metric;
   const bool ticked = program.options.chkSplineSpaceAndTooth.Value() == 1;
   const std::string& unit = program.design.units.strUnit;
 
@@ -349,7 +351,7 @@ void cmdSpline_Click(Program& program, int16_t Index) {
     std::vector<double> values;
     std::vector<std::string> terms, symbols;
     for (const Row& r : rows) {
-      values.push_back(s.*r.value);
+      values.push_back(r.pitchForm != nullptr ? r.pitchForm(s.Pitch) : s.*r.value);
       terms.emplace_back(r.term);
       symbols.emplace_back(inch ? r.inch : r.metric);
     }

@@ -4,6 +4,7 @@
 
 #include "core/bevel_gear_set.h"
 #include "core/number_entry.h"
+#include "core/spline_pitch.h"
 #include "core/taper_bushing_table.h"
 #include "core/units.h"
 #include "page_formulas/timing_belt_catalogue.h"
@@ -164,9 +165,7 @@ void BoxValues(Program& program) {
 
 void SplineValues(Program& program) {
   SplineData& spline = program.design.spline;
-  spline.SplinePitchOption = 1;
-  spline.SplineDiametralPitch = 2.5;
-  spline.SplineModule = 10.16;
+  spline.Pitch = *SplinePitchOfCode(1);
   spline.SplinePressureAngleStyle = 0;
   program.design.spline.intSplineTeeth = 16;
   CalculateSpline(program);

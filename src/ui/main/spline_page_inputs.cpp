@@ -7,6 +7,7 @@
 #include "core/number_entry.h"
 #include "core/spline_limits.h"
 #include "core/spline_model.h"
+#include "core/spline_pitch.h"
 #include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
@@ -111,17 +112,15 @@ void cmbSplineDP_Click(Program& program) {
         forms::msgbox::Information);
     mnuUnit_Click(program, kMillimetres);
   }
-  if (auto code = SplinePitchCode(w.cmbSplineDP.ListIndex(), spline.SplinePressureAngleStyle))
-    spline.SplinePitchOption = *code;
-  const auto pitch = SplineDiametralPitchOf(spline.SplinePitchOption);
+  const auto code = SplinePitchCode(w.cmbSplineDP.ListIndex(), spline.SplinePressureAngleStyle);
+  const auto pitch = code ? SplinePitchOfCode(*code) : std::nullopt;
   if (!pitch) return;
-  spline.SplineDiametralPitch = *pitch;
+  spline.Pitch = *pitch;
   const std::string text = w.cmbSplineDP.Text();
   if (Kind(text) != Kind(state.LastSplinePitchText) && spline.intSplineClass != 0) {
     RebuildClassList(w.cmbClassFit, IsInchPitch(text));
     spline.intSplineClass = 5;
   }
-  spline.SplineModule = kMillimetresPerInch / spline.SplineDiametralPitch;
   LoadSplineFitTypes(program);
   state.LastSplinePitchText = text;
   CalculateSpline(program);

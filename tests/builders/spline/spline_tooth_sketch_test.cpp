@@ -236,5 +236,65 @@ TEST_F(SplineCreate, APairWhoseSecondPartCannotOpenStopsWithTheSideGivenBack) {
   EXPECT_EQ(spline().intSplineInternal, 1);
 }
 
+// The windows unloaded and their controls saying another spline: the build
+// takes its members, its flank curves and its features' names from the
+// record and the values the page last showed, never from a control.
+TEST_F(SplineCreate, ABuildFollowsTheShownValuesWhateverTheControlsSay) {
+  MainWindowControls& w = t.window();
+  OptionsWindowControls& o = t.program().options;
+  w.optSplineInternal(2).UserClicks();  // the internal spline only
+  o.chkAuxiliarySketches.SetValue(forms::kUnchecked);
+  ASSERT_TRUE(CheckSplineBuild(t.program()));
+  const ShownValues shown = t.program().shown;
+  const OptionValues options = t.program().optionValues;
+  const SplineData record = t.program().design.spline;
+  const ActiveMember active = t.program().design.active;
+  ASSERT_EQ(options.OverrideCurves, forms::kChecked);
+  ASSERT_EQ(options.AuxiliarySketches, 0);
+  const std::function<void()> stale[] = {
+      [&] { w.cmbSplineDP.SetText("2.5/5 Diametral Pitch"); },
+      [&] { w.txtSpline(0).SetText("2.500"); },
+      [&] { w.txtSpline(3).SetText("3.2000in"); },
+      [&] { w.txtSpaceWidthInternal.SetText("0.5000in"); },
+      [&] { w.txtSplineNumberofTeeth.SetText("40"); },
+      [&] { w.optSplineInternal(0).SetValue(true); },  // both members
+      [&] { o.chkOverRide.SetValue(forms::kUnchecked); },
+      [&] { o.cmbSplineSplineArcs.SetListIndex(0); },  // host splines
+      [&] { o.chkAuxiliarySketches.SetValue(forms::kChecked); },
+  };
+  // Unloaded, the windows answer no event: their controls go back to what
+  // they show at design time, then each is changed as above.
+  w.Unload();
+  o.Unload();
+  ASSERT_FALSE(w.IsLoaded());
+  for (const auto& change : stale) change();
+  // What the page committed stands: the design as it was (the tab's reset
+  // would make it a spur gear) and the values it showed.
+  t.program().design.spline = record;
+  t.program().design.active = active;
+  t.program().shown = shown;
+  t.program().optionValues = options;
+
+  cad::Document& part = t.NewPart();
+  ASSERT_TRUE(CreateSplineParts(t.program(), [](Program&) {
+    ADD_FAILURE() << "a second part was opened";
+    return false;
+  }));
+  // 8 teeth of 16 diametral pitch: a pitch diameter of 0.5 in.
+  const PartFeatureNames& names = t.program().featureNames;
+  const std::string width = FormatNumber(spline().SplineModelSpaceWidth, "#0.0000") + "in";
+  EXPECT_EQ(names.SplineBaseFeatureName, "16/32 Diametral Pitch, 0.5000in P.D.");
+  EXPECT_EQ(names.SplineToothExtrusionName, "Tooth-Cut, D.P.=16.000, P.A.= 30.00");
+  EXPECT_EQ(names.SplineToothSketchName, "Tooth-Sketch; Space Width: " + width);
+  for (const std::string& name :
+       {names.SplineBaseFeatureName, names.SplineToothExtrusionName, std::string("Tooth Pattern, 8")})
+    EXPECT_NE(part.FeatureByName(name), nullptr) << name;
+  EXPECT_EQ(part.FeatureByName("Auxiliary Sketch"), nullptr);
+  EXPECT_EQ(spline().intSplineToothCreation, 2);  // arcs
+  const cad::Sketch& tooth = t.SketchNamed(names.SplineToothSketchName);
+  EXPECT_TRUE(std::none_of(tooth.Segments().begin(), tooth.Segments().end(),
+                           [](const auto& seg) { return seg->Type() == cad::SegmentType::Spline; }));
+}
+
 }  // namespace
 }  // namespace rovindel

@@ -729,6 +729,7 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTakeTheirAreas) {
   ASSERT_TRUE(whole.IsDone());
   EXPECT_EQ(FacesByKind(keyStage.body.solid), FacesByKind(whole.Shape()));
   EXPECT_NEAR(VolumeOf(keyStage.body.solid), VolumeOf(whole.Shape()), VolumeOf(whole.Shape()) * 1e-9);
+}
 
 // The prism of an outline notched in every place is checked in the places
 // whose shapes every other repeats and as one shell: a notch's wall turned

@@ -8,6 +8,7 @@
 #include "core/angle_functions.h"
 #include "core/gear_measurements.h"
 #include "core/number_entry.h"
+#include "core/spline_pitch.h"
 #include "dialogs_fixture.h"
 #include "records/main_window_page.h"
 #include "support/involute_reference.h"
@@ -103,7 +104,7 @@ TEST_F(InspectionTest, ASplineMeasurementWorksBackToItsWidthAndIsOnlyReported) {
   window().SSTab1.UserSelectsTab(kSplinePage);
   options().cmdCalcPinDiameter.UserClicks();
   const SplineData& s = design().spline;
-  const double P = s.SplineDiametralPitch;
+  const double P = SplineDiametralPitch(s.Pitch);
   EXPECT_EQ(options().txtPinDiameter(0).Text(), In(1.92 / P, "##0.0000"));
   EXPECT_EQ(options().txtPinDiameter(1).Text(), In(1.728 / P, "##0.0000"));
   for (int box : {0, 3}) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/spline_pitch.h"
 #include "dialogs_fixture.h"
 #include "records/main_window_page.h"
 #include "support/number_format.h"
@@ -148,7 +149,7 @@ TEST_F(SplineInformationTest, OkWritesThePitchAndThePageFollows) {
     info().cmdOK.UserClicks();
   });
   EXPECT_EQ(window().cmbSplineDP.Text(), "16/32 Diametral Pitch");
-  EXPECT_DOUBLE_EQ(spline().SplineDiametralPitch, 16);
+  EXPECT_DOUBLE_EQ(SplineDiametralPitch(spline().Pitch), 16);
   EXPECT_NEAR(spline().SplinePitchDiameter, 30.0 / 16, 1e-12);
   EXPECT_EQ(window().txtSpline(3).Text(), FormatNumber(30.0 / 16, "##0.0000") + "in");
 }
@@ -160,9 +161,9 @@ TEST_F(SplineInformationTest, APitchDiameterSetsThePitches) {
     Enter(box(0), "2.5");
     info().cmdOK.UserClicks();
   });
-  EXPECT_DOUBLE_EQ(spline().SplineDiametralPitch, 12);
-  EXPECT_DOUBLE_EQ(spline().SplineModule, 25.4 / 12);
-  EXPECT_DOUBLE_EQ(spline().SplineStubPitch, 24);
+  EXPECT_DOUBLE_EQ(SplineDiametralPitch(spline().Pitch), 12);
+  EXPECT_DOUBLE_EQ(SplineModule(spline().Pitch), 25.4 / 12);
+  EXPECT_DOUBLE_EQ(SplineStubPitch(spline().Pitch), 24);
 }
 
 // The page after the window's OK shows what the calculation gives for the
@@ -243,7 +244,7 @@ TEST_F(SplineInformationTest, WithAClassOfFitOkWritesNothingButThePitch) {
     });
     EXPECT_FALSE(info().IsLoaded()) << index;
   }
-  EXPECT_EQ(spline().SplineDiametralPitch, before.SplineDiametralPitch);
+  EXPECT_EQ(SplineDiametralPitch(spline().Pitch), SplineDiametralPitch(before.Pitch));
   EXPECT_EQ(spline().SplinePitchDiameter, before.SplinePitchDiameter);
   EXPECT_EQ(spline().SplineMinorDiaIntMin, before.SplineMinorDiaIntMin);
   EXPECT_EQ(spline().SplineMinorDiaExtMin, before.SplineMinorDiaExtMin);
@@ -334,7 +335,7 @@ TEST_F(SplineInformationTest, AnEmptyBoxKeepsTheWindowOpenAndWritesNothing) {
     EXPECT_TRUE(info().IsLoaded());
     info().cmdCancel.UserClicks();
   });
-  EXPECT_DOUBLE_EQ(spline().SplineDiametralPitch, 12);
+  EXPECT_DOUBLE_EQ(SplineDiametralPitch(spline().Pitch), 12);
   EXPECT_NEAR(spline().SplinePitchDiameter, 2.5, 1e-12);
 }
 

@@ -1,9 +1,13 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/spline_pitch.h"
 #include "platform/forms/message_boxes.h"
+#include "standards/spline_pitch_texts.h"
+#include "support/number_format.h"
 #include "ui/main/main_window_fixture.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/spline_page_inputs.h"
@@ -66,9 +70,9 @@ TEST_F(SplineInputsTest, AModuleSwitchesToMillimetresAndTheHClasses) {
   services().messageBoxes().Expect(kMillimetreMessage, forms::msgbox::Information, forms::msgbox::Ok);
   Choose(w.cmbSplineDP, "1.00 Module System (ANSI)");
   EXPECT_EQ(program().design.units.strUnit, "mm");
-  EXPECT_EQ(spline().SplinePitchOption, 21);
-  EXPECT_DOUBLE_EQ(spline().SplineDiametralPitch, 25.4);
-  EXPECT_DOUBLE_EQ(spline().SplineModule, 1);
+  EXPECT_EQ(SplinePitchCodeOf(spline().Pitch), 21);
+  EXPECT_DOUBLE_EQ(SplineDiametralPitch(spline().Pitch), 25.4);
+  EXPECT_DOUBLE_EQ(SplineModule(spline().Pitch), 1);
   EXPECT_EQ(w.cmbClassFit.Text(), "Class 5h");
   EXPECT_EQ(w.cmbClassFit.Items(),
             (std::vector<std::string>{"No Class", "Class 4h", "Class 5h", "Class 6h", "Class 7h"}));
@@ -100,12 +104,51 @@ TEST_F(SplineInputsTest, WithoutAClassTheListStaysAndTheModelWidthsAreBasic) {
   EXPECT_EQ(w.txtSpaceWidthInternal.Text(), w.txtToothThicknessExternal.Text());
 }
 
+// Every pitch each pressure angle's list offers: the item leads with the
+// standard's own number, the diametral pitch of an inch spline (over its stub
+// pitch, twice it) or the module of a metric one, and once it is chosen the
+// design holds that pitch and the page shows each other form by the
+// standards' relation, module = 25.4 / diametral pitch.
+TEST_F(SplineInputsTest, EveryListedPitchShowsItsFormsByTheStandardsRelation) {
+  OpenPage(" 0");  // millimetres, so no module asks to switch the unit
+  MainWindowControls& w = window();
+  const std::pair<const char*, int> lists[] = {{"30.0 Pressure angle", 28},
+                                               {"37.5 Pressure angle", 28},
+                                               {"45.0 Pressure angle", 20},
+                                               {"Non-standard pressure angle!", 32}};
+  for (const auto& [angle, items] : lists) {
+    Choose(w.cmbPressureAngle, angle);
+    ASSERT_EQ(w.cmbSplineDP.ListCount(), items) << angle;
+    for (int item = 0; item < items; ++item) {
+      const std::string text = w.cmbSplineDP.List(item);
+      SCOPED_TRACE(std::string(angle) + ", " + text);
+      Choose(w.cmbSplineDP, text);
+      const bool metric = text.ends_with(" Module System (ANSI)");
+      ASSERT_TRUE(metric || text.ends_with(" Diametral Pitch"));
+      const double listed = std::stod(text);
+      const double P = metric ? 25.4 / listed : listed;
+      const double m = metric ? listed : 25.4 / listed;
+      if (!metric) EXPECT_EQ(std::stod(text.substr(text.find('/') + 1)), 2 * P);
+      EXPECT_EQ(spline().Pitch.metric, metric);
+      EXPECT_EQ(spline().Pitch.value, listed);
+      EXPECT_EQ(SplinePitchListText(spline().Pitch), text);
+      EXPECT_EQ(program().shown.spline.Pitch, text);
+      EXPECT_DOUBLE_EQ(SplineDiametralPitch(spline().Pitch), P);
+      EXPECT_DOUBLE_EQ(SplineModule(spline().Pitch), m);
+      EXPECT_EQ(w.txtSpline(0).Text(), FormatNumber(P, "##0.000"));
+      EXPECT_EQ(w.txtSpline(1).Text(), FormatNumber(m, "##0.0000"));
+      EXPECT_EQ(w.txtSpline(2).Text(), FormatNumber(2 * P, "##0.000"));
+      EXPECT_EQ(spline().SplineStandard, metric ? "ANSI B92.2M-1980 (R1989)" : "ANSI B92.1-1996");
+    }
+  }
+}
+
 TEST_F(SplineInputsTest, ACentimetreDesignIsSwitchedToo) {
   OpenPage(" 1");
   services().messageBoxes().Expect(kMillimetreMessage, forms::msgbox::Information, forms::msgbox::Ok);
   Choose(window().cmbSplineDP, "2.00 Module System (ANSI)");
   EXPECT_EQ(program().design.units.strUnit, "mm");
-  EXPECT_DOUBLE_EQ(spline().SplineModule, 2);
+  EXPECT_DOUBLE_EQ(SplineModule(spline().Pitch), 2);
 }
 
 TEST_F(SplineInputsTest, PressureAngleSetsFitsAndToothLimit) {
@@ -122,8 +165,8 @@ TEST_F(SplineInputsTest, PressureAngleSetsFitsAndToothLimit) {
   EXPECT_DOUBLE_EQ(spline().SplinePressureAngle, 45);
   EXPECT_EQ(w.txtNonStandardPA.Text(), "45.000");
   EXPECT_EQ(w.udSpline.Max.Get(), 100);
-  EXPECT_EQ(spline().SplinePitchOption, 10);  // the list's starting "20/40"
-  EXPECT_DOUBLE_EQ(spline().SplineDiametralPitch, 20);
+  EXPECT_EQ(SplinePitchCodeOf(spline().Pitch), 10);  // the list's starting "20/40"
+  EXPECT_DOUBLE_EQ(SplineDiametralPitch(spline().Pitch), 20);
 
   Choose(w.cmbPressureAngle, "Non-standard pressure angle!");
   EXPECT_EQ(w.cmbFit.ListCount(), 3);

@@ -102,9 +102,7 @@ TEST_F(MountingPageRefreshTest, SplinePitchesCarryNoUnitAndThePictureTakesThePag
   // Showing the page chooses a pitch of its own; the record is set after.
   w.SSTab1.SetTab(6);
   SplineData& spline = program().design.spline;
-  spline.SplineDiametralPitch = 2.5;
-  spline.SplineStubPitch = 5;
-  spline.SplineModule = 10.16;
+  spline.Pitch = {.metric = false, .value = 2.5};
   spline.SplinePitchDiameter = 6.4;
   spline.SplineSpaceWidthEffMin = 0.6283;
   Update_Form(program());
