@@ -30,6 +30,17 @@ struct OptionValues {
   std::string SpurClassPinion;
   std::string HelicalClassGear;
   std::string HelicalClassPinion;
+
+  // What the builders draw beside the tooth, each 1 while its box is ticked:
+  // the flank's points fixed in its sketch, the auxiliary sketch and its
+  // circles, and the auxiliary sketch hidden once drawn.
+  int16_t FixInvoluteSketch = 0;
+  int16_t AuxiliarySketches = 0;
+  int16_t AuxiliaryPitchCircle = 0;
+  int16_t AuxiliaryAddendumCircle = 0;
+  int16_t AuxiliaryDedendumCircle = 0;
+  int16_t AuxiliaryBaseCircle = 0;
+  int16_t HideAuxiliarySketch = 0;
 };
 
 }  // namespace rovindel
