@@ -83,6 +83,10 @@ struct WormPageValues {
   // 10 its length, 11 its outside diameter, 12 to 14 the lead angle, the
   // worm's lead and the gear's.
   std::array<std::string, 15> Values;
+  // The "Create" buttons' choice: 0 the worm with its gear, 1 the worm
+  // only, 2 the gear only.
+  int16_t Members = 0;
+  int16_t CreateAssembly = 0;  // the assembly box
 };
 
 struct SplinePageValues {

@@ -97,5 +97,36 @@ TEST(ShownValues, FollowTheBuildersTextsAndDrawingOptions) {
   EXPECT_EQ(v.HideAuxiliarySketch, forms::kUnchecked);
 }
 
+// Create's options and the worm page's choice of members: the choice is the
+// button last chosen, the others clearing as it is chosen.
+TEST(ShownValues, FollowWhatCreateTakesOfTheOptionsAndTheWormPage) {
+  testing::TestProgram t;
+  EXPECT_EQ(t->shown.worm.Members, 0);
+  t->main.optWormCreate(2).SetValue(1);
+  EXPECT_EQ(t->shown.worm.Members, 2);
+  t->main.optWormCreate(1).UserClicks();
+  EXPECT_EQ(t->shown.worm.Members, 1);
+  t->main.chkCreateAssembly(5).SetValue(forms::kChecked);
+  EXPECT_EQ(t->shown.worm.CreateAssembly, forms::kChecked);
+
+  OptionsWindowControls& o = t->options;
+  o.txtTemplateName.SetText("/parts/gear.prtdot");
+  EXPECT_EQ(t->optionValues.TemplateName, "/parts/gear.prtdot");
+  EXPECT_EQ(t->optionValues.KeyOnToothSpace[1], forms::kChecked);
+  o.chkKeyPos(1).SetValue(forms::kUnchecked);
+  EXPECT_EQ(t->optionValues.KeyOnToothSpace[1], forms::kUnchecked);
+  EXPECT_EQ(t->optionValues.KeyOnToothSpace[0], forms::kChecked);
+  o.chkOverRide.SetValue(forms::kChecked);
+  EXPECT_EQ(t->optionValues.OverrideCurves, forms::kChecked);
+  o.chkAuxiliarySketches.SetValue(forms::kUnchecked);
+  EXPECT_EQ(t->optionValues.AuxiliarySketches, forms::kUnchecked);
+  o.cmbSpline.SetListIndex(1);
+  o.cmbBevelSplineArcs.SetListIndex(0);
+  o.cmbSplineSplineArcs.SetListIndex(1);
+  EXPECT_EQ(t->optionValues.SpurCurves, 1);
+  EXPECT_EQ(t->optionValues.BevelCurves, 0);
+  EXPECT_EQ(t->optionValues.SplineCurves, 1);
+}
+
 }  // namespace
 }  // namespace rovindel

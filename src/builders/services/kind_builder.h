@@ -12,6 +12,9 @@
 namespace rovindel {
 
 class Program;
+namespace forms {
+class Control;
+}
 
 struct PartBuild {
   // The axial distance from the base plane to the part's first face, in the
@@ -26,6 +29,9 @@ struct KindBuilder {
   // Checks and questions before the host is touched; false ends Create, the
   // designer having been told why.
   std::function<bool(Program&)> check{};
+  // The field of the page a refusal of `check` concerns, which Create's
+  // handler then gives the focus; none where it concerns no one field.
+  std::function<forms::Control*(Program&)> refusedField{};
   // Whether the host can build the part, asked once the new part is open;
   // false ends Create, the designer having been told why.
   std::function<bool(Program&)> hostCheck{};
