@@ -67,6 +67,9 @@ function(rovindel_test name)
   # Every program a test makes is handed the built-in kinds, which are listed
   # in the batch layer where each row's entries are seen.
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} rovindel_batch GTest::gmock GTest::gtest GTest::gtest_main)
+  # The cases' own code is not what a designer runs: fully optimised it takes
+  # up to twice the compile time, and the runs spend theirs in the libraries.
+  target_compile_options(${name}_tests PRIVATE $<$<CONFIG:Release>:-O1>)
   set(loads_kernel FALSE)
   foreach(dep IN LISTS ARG_DEPS)
     if(TARGET ${dep})

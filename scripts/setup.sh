@@ -2,7 +2,7 @@
 # (only those missing, quietly when none is) and configures a build folder.
 
 ROVINDEL_PACKAGES=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config mold
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libxlsxwriter-dev libzip-dev libpugixml-dev python3-openpyxl

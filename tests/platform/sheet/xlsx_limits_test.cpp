@@ -79,7 +79,7 @@ struct Outcome {
 // The address space the child may add to what it has when it starts.
 constexpr rlim_t kMemoryRoom = 100u << 20;
 
-rlim_t AddressSpaceInUse() {
+[[maybe_unused]] rlim_t AddressSpaceInUse() {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
