@@ -30,6 +30,10 @@ struct OptionValues {
   std::string SpurClassPinion;
   std::string HelicalClassGear;
   std::string HelicalClassPinion;
+
+  // 1 while "Over Ride Splines" is ticked: tooth flanks are to be drawn with
+  // arcs; the worm gear, which has none, asks before it is built.
+  int16_t OverRideSplines = 0;
 };
 
 }  // namespace rovindel

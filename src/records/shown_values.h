@@ -71,6 +71,9 @@ struct WormPageValues {
   std::string ToothProportions;
   std::string ModularPitch;
   std::string TeethToDraw;
+  // The "which parts" option buttons by their index: 0 the worm with its
+  // gear, 1 the worm only, 2 the gear only.
+  std::array<int16_t, 3> Create{};
   // The page's value boxes by their index: 2 the gear's pitch diameter,
   // 3 its outside diameter, 4 its face width, 5 to 8 the addendum,
   // dedendum, centre distance and fillet, 9 the worm's pitch diameter,
@@ -94,6 +97,7 @@ struct SplinePageValues {
 
 struct SprocketPageValues {
   std::string ChainNumber;
+  std::string NumberOfTeeth;
   std::string TeethToDraw;
   std::string ChainPitch;
   std::string PitchDiameter;
@@ -126,7 +130,12 @@ struct VBeltPageValues {
 struct MountingPageValues {
   std::string TaperBushing;
   int16_t SetScrew = 0;
+  // 1 while the set-screw box takes a tick (a keyed bore the part may
+  // hold a set screw in); a tick left in a box that does not counts for
+  // nothing.
+  int16_t SetScrewOffered = 1;
   std::array<int16_t, 3> Hub{};  // by side, 1 and 2
+  std::array<std::string, 3> Bore;  // the bore boxes by index, 1 and 2
 };
 
 // The options window's pin calculator: the pins' diameters (0 the gear's or

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
 #include "program/program.h"
 #include "support/test_program.h"
 
@@ -65,6 +68,21 @@ TEST(ShownValues, FollowTicksAndThePageShown) {
   EXPECT_EQ(t->optionValues.KeepPinValues, forms::kChecked);
   t->main.SSTab1.SetTab(3);
   EXPECT_EQ(t->shown.Page, 3);
+}
+
+// An option button cleared by its neighbour's click is told as a change of
+// its value; a box taken out of use keeps its tick, which then counts for
+// nothing.
+TEST(ShownValues, FollowTheWormsOptionButtonsAndWhetherTheSetScrewBoxIsInUse) {
+  testing::TestProgram t;
+  EXPECT_EQ(t->shown.worm.Create, (std::array<int16_t, 3>{1, 0, 0}));
+  t->main.optWormCreate(2).UserClicks();
+  EXPECT_EQ(t->shown.worm.Create, (std::array<int16_t, 3>{0, 0, 1}));
+  EXPECT_EQ(t->shown.mounting.SetScrewOffered, 1);
+  t->main.chkSetScrew.Enabled = false;
+  EXPECT_EQ(t->shown.mounting.SetScrewOffered, 0);
+  t->main.chkSetScrew.Enabled = true;
+  EXPECT_EQ(t->shown.mounting.SetScrewOffered, 1);
 }
 
 }  // namespace
