@@ -4,6 +4,7 @@
 
 #include "platform/cad/document_json.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/saved_solids.h"
 #include "support/atomic_file.h"
 
 namespace rovindel::cad {
@@ -38,6 +39,7 @@ std::unique_ptr<Document> Document::NewPart(Language language, int majorVersion)
 void Document::SaveAs(const std::filesystem::path& path) {
   WriteFileAtomically(path, DocumentToJson(*this, std::filesystem::absolute(path).parent_path()));
   path_ = path;
+  RememberSavedSolid(path, solid_);
 }
 
 Feature* Document::FeatureByName(const std::string& name) const {

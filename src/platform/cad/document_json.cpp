@@ -12,6 +12,7 @@
 
 #include "platform/cad/errors.h"
 #include "platform/cad/invariants.h"
+#include "platform/cad/saved_solids.h"
 #include "support/scope_guard.h"
 
 namespace rovindel::cad {
@@ -581,6 +582,7 @@ std::unique_ptr<Document> LoadDocument(const std::filesystem::path& path) {
   text << in.rdbuf();
   auto doc = DocumentFromJson(text.str(), std::filesystem::absolute(path).parent_path());
   doc->SetPathName(path);
+  doc->SolidState() = SavedSolid(path);
   return doc;
 }
 

@@ -277,6 +277,10 @@ namespace {
 void EvaluateStages(const Document& document, size_t count, size_t& failed) {
   std::shared_ptr<SolidCache>& cache = document.SolidState();
   if (!cache) cache = std::make_shared<SolidCache>();
+  // A part read from a file another document saved starts from that
+  // document's stages, its own copy of them, so that neither changes the
+  // other's; only the stages its own features give the same keys are kept.
+  else if (cache.use_count() > 1) cache = std::make_shared<SolidCache>(*cache);
   std::vector<Stage>& stages = cache->stages;
   const auto& features = document.Features();
   std::size_t key = 0;

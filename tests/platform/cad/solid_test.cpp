@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/cad/application.h"
+#include "platform/cad/document_json.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
@@ -436,6 +437,44 @@ TEST_F(Solids, DimensionAndSuppressionChangesAreEvaluatedAgain) {
   blank.DimensionByRole("Depth1")->SetSystemValue(2 * kThickness);
   ExpectVolume(CheckSolid(doc), (kDiscArea - kSlots * kSlotArea) * 2 * kThickness);
   EXPECT_NEAR(height(), 2 * kThickness, 1e-12);
+}
+
+// A part read back from the file a document has just saved takes the body
+// evaluated for it (the same shape, not a second evaluation); a later change
+// of either document, or a file that no longer holds what the body was made
+// of, is evaluated on its own and changes nothing of the other.
+TEST_F(Solids, APartReadBackFromItsSavedFileTakesItsBodyAndEachChangeStaysItsOwn) {
+  // The solid a document's last evaluation made.
+  auto solidOf = [](const Document& d) { return d.SolidState()->stages.back().body.solid; };
+  Disc(doc);
+  Feature* slot = Slot(doc, 1, 0);
+  ASSERT_NE(PatternSlot(doc, *slot), nullptr);
+  const double slotted = (kDiscArea - kSlots * kSlotArea) * kThickness;
+  ExpectVolume(CheckSolid(doc), slotted);
+  const TopoDS_Shape built = solidOf(doc);
+  const testing::TempDir dir;
+  const std::filesystem::path file = dir / "slotted.json";
+  doc.SaveAs(file);
+
+  const auto readBack = LoadDocument(file);
+  ExpectVolume(CheckSolid(*readBack), slotted);
+  EXPECT_TRUE(solidOf(*readBack).IsSame(built));
+
+  // The saved document made thicker: the file still holds the thin disc.
+  Feature& blank = *doc.FeatureByPositionReverse(3);
+  ASSERT_EQ(blank.Type(), FeatureType::Extrusion);
+  blank.DimensionByRole("Depth1")->SetSystemValue(2 * kThickness);
+  ExpectVolume(CheckSolid(doc), 2 * slotted);
+  ExpectVolume(CheckSolid(*readBack), slotted);
+  EXPECT_TRUE(solidOf(*readBack).IsSame(built));
+  const auto readAgain = LoadDocument(file);
+  ExpectVolume(CheckSolid(*readAgain), slotted);
+  ExpectVolume(CheckSolid(doc), 2 * slotted);
+
+  // And the part read back changed in turn leaves the saved document be.
+  readBack->FeatureByPositionReverse(0)->SetSuppressed(true);
+  ExpectVolume(CheckSolid(*readBack), (kDiscArea - kSlotArea) * kThickness);
+  ExpectVolume(CheckSolid(doc), 2 * slotted);
 }
 
 // A cut that cannot be evaluated fails as it is made, naming itself, and
