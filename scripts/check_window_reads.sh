@@ -14,9 +14,9 @@
 # for each kind, the part updates, the tooth profile's drawing) is below them.
 # Comments and string and character literals are not looked at. A reader's
 # call with arguments (`in.Text("Name")`) is not a control's.
-# Usage: check_window_reads.sh [ROOT [FOLDER...]], ROOT the tree whose src/
-# is checked (this repository by default), FOLDERs the ones of those four to
-# check (all four by default).
+# Usage: check_window_reads.sh [ROOT [PATH...]], ROOT the tree whose src/
+# is checked (this repository by default), PATHs the folders of those four,
+# or files in them, to check (all four by default).
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
@@ -26,7 +26,7 @@ held=("$@")
 
 folders=()
 for folder in "${held[@]}"; do
-  [ -d "$folder" ] && folders+=("$folder")
+  [ -e "$folder" ] && folders+=("$folder")
 done
 [ ${#folders[@]} -eq 0 ] && exit 0
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "addin/gear_involute_on_page.h"
 #include "builders/services/auxiliary_sketch.h"
 #include "builders/services/keep_on_top.h"
 #include "builders/services/plane_names.h"
@@ -44,7 +45,7 @@ constexpr double kHelixStartAngle = kPi / 2;
 // arithmetic fault ends the command there. The PGT forms compute theirs with
 // the profile.
 void CheckInvolute(Program& program) {
-  if (program.main.cmbToothProportions.Text().starts_with("PGT")) return;
+  if (IsPgtForm(program)) return;
   const SpurDesign& s = program.design.spur;
   const bool gear = program.design.active.blnGearActive;
   const int m = gear ? 2 : 1;
@@ -85,7 +86,7 @@ void DrawSpurProfile(Program& program, cad::Document& document, bool& profileOK)
   const SpurDesign& s = program.design.spur;
   const int m = program.design.active.blnGearActive ? 2 : 1;
   const bool internalGear = s.Internal == 1 && program.design.active.blnGearActive;
-  profileOK = PrepareGearInvolute(program);
+  profileOK = PrepareGearInvoluteOnPage(program);
   if (profileOK) {
     if (internalGear || s.ManufacturingMethod == kFullInvolute) {
       AddFullInvoluteTooth(program, "Add");
@@ -104,7 +105,7 @@ void DrawSpurProfile(Program& program, cad::Document& document, bool& profileOK)
   }
   // A helical gear without a helix angle has no lead: there is no helix to draw.
   if (s.GearType != 0 && s.HelixAngle > 0) DrawHelix(program, document, m);
-  if (program.options.chkAuxiliarySketches.Value() == forms::kChecked)
+  if (program.optionValues.AuxiliarySketches == forms::kChecked)
     DrawAuxiliarySketch(program, s.PitchDiameter[m], s.MajorDiameter[m] - 2 * s.ToppingAdjustment[m],
                         s.MinorDiameter[m], s.BaseDiameter[m], document.GetActiveSketch() != nullptr ? "Add" : "New");
 }
@@ -113,7 +114,7 @@ void DrawSpurProfile(Program& program, cad::Document& document, bool& profileOK)
 void DrawSplineProfile(Program& program, bool& profileOK) {
   SplineData& s = program.design.spline;
   program.counters.SketchPointCount = 0;
-  const bool external = program.main.optSplineInternal(1).Value() != 0;
+  const bool external = program.shown.spline.Member[1] != 0;
   s.blnSplineExternal = external;
   s.intSplineInternal = external ? 0 : 1;
   profileOK = external ? GetExternalSplineInvolute(program) : GetInternalSplineInvolute(program);
@@ -124,7 +125,7 @@ void DrawSplineProfile(Program& program, bool& profileOK) {
     else
       DrawSplineToothSketch(program, "Add");
   }
-  if (program.options.chkAuxiliarySketches.Value() == forms::kChecked)
+  if (program.optionValues.AuxiliarySketches == forms::kChecked)
     DrawAuxiliarySketch(program, s.SplinePitchDiameter, external ? s.SplineMajorDiaExtMax : s.SplineMajorDiaIntMin,
                         external ? s.SplineMinorDiaExtMax : s.SplineMinorDiaIntMin, s.SplineBaseDiameter, "Add");
 }
@@ -217,7 +218,7 @@ void AddToothProfile(Program& program) {
     return;
   }
   bool profileOK = false;
-  if (program.main.SSTab1.Tab() == kSplinePage)
+  if (program.design.active.kind == PartKind::kSpline)
     DrawSplineProfile(program, profileOK);
   else
     DrawSpurProfile(program, document, profileOK);

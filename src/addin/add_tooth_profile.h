@@ -9,8 +9,8 @@ namespace rovindel {
 class Program;
 
 // Fixes the flanks' curve modes from the options and runs the profile on the
-// spur page. The spline page refuses: its tooth profile is not built in this
-// version. Other pages do nothing.
+// spur page, and on the spline page for the one member it names (both named
+// is refused). Other pages do nothing.
 void mnuAddTooth_Click(Program& program);
 
 // The profile itself. The host's settings it changes (the part-build toggle,

@@ -4,6 +4,7 @@
 
 #include "addin/add_tooth_profile.h"
 #include "addin/design_file_command.h"
+#include "addin/gear_involute_on_page.h"
 #include "addin/kind_create_steps.h"
 #include "addin/link_update_commands.h"
 #include "addin/window_commands.h"
@@ -37,7 +38,7 @@ namespace {
 // The builder reads the page, so the page shows the design first.
 bool RefreshAndPrepareGearInvolute(Program& program) {
   Update_Form(program);
-  return PrepareGearInvolute(program);
+  return PrepareGearInvoluteOnPage(program);
 }
 
 void WriteNewCustomInfo(Program& program) {

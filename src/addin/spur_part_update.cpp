@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "addin/gear_involute_on_page.h"
 #include "builders/services/session_objects.h"
 #include "builders/spur/full_involute_tooth.h"
 #include "builders/spur/gear_blank.h"
@@ -124,7 +125,7 @@ class SpurPartUpdate {
     MirrorAboutCentreLine(program_);
 
     step_ = "Error redrawing the tooth profile";
-    PrepareGearInvolute(program_);
+    PrepareGearInvoluteOnPage(program_);
     const bool internalGear = a_ == 2 && s_.Internal == 1;
     if (internalGear || s_.ManufacturingMethod == kFullInvolute) {
       DrawFullInvoluteTooth(program_, "Linked");

@@ -70,7 +70,7 @@ void CalcMajorMinorDiameters(Program& program) {
 void CalcSpurGearSet(Program& program) {
   SpurDesign& s = program.design.spur;
   ComputeBaseDiameters(s);
-  program.main.txtBaseCircle.SetText(LengthText(program, s.BaseDiameter[ActiveSpurMember(program.design)]));
+  ShowBaseCircle(program);
   CalcMajorMinorDiameters(program);
   // The information dialog tags the centre distance of a helical pair it has
   // fixed; that distance stays.
@@ -81,6 +81,11 @@ void CalcSpurGearSet(Program& program) {
   s.ApproachLength = paths.approach;
   s.RecessLength = paths.recess;
   s.SpurContactRatio = SpurSetContactRatio(s, internalBox);
+}
+
+void ShowBaseCircle(Program& program) {
+  program.main.txtBaseCircle.SetText(
+      LengthText(program, program.design.spur.BaseDiameter[ActiveSpurMember(program.design)]));
 }
 
 void CalcCenterDistance(Program& program, int16_t tab) {

@@ -24,6 +24,9 @@ void CalcMajorMinorDiameters(Program& program);
 
 void CalcSpurGearSet(Program& program);
 
+// The active member's base circle, as the design holds it, in its box.
+void ShowBaseCircle(Program& program);
+
 // Recomputes only for tab 0: callers pass the current page.
 void CalcCenterDistance(Program& program, int16_t tab);
 

@@ -76,6 +76,10 @@ void BindSpurPage(MainWindowControls& w, SpurPageValues& s) {
   Text(w.txtBaseCircle, s.BaseDiameter);
   Text(w.txtGearToothThickness, s.ToothThickness);
   Tick(w.chkInternal, s.Internal);
+  Text(w.cmbDiametralPitch, s.PitchKind);
+  Text(w.txtNormalDiametralPitch, s.StandardNormalPitch);
+  Text(w.txtGearPressureAngle, s.NormalPressureAngle);
+  Text(w.txtHelicalAngle, s.HelixAngle);
 }
 
 void BindBevelPage(MainWindowControls& w, BevelPageValues& b) {
@@ -130,6 +134,10 @@ void BindSplinePage(MainWindowControls& w, SplinePageValues& s) {
   Choice(w.cmbFit, s.Fit);
   Text(w.txtSplineExtLength, s.ExternalLength);
   Text(w.txtSplineIntLength, s.InternalLength);
+  Text(w.txtSpaceWidthInternal, s.SpaceWidthInternal);
+  Text(w.txtToothThicknessExternal, s.ToothThicknessExternal);
+  for (size_t member = 0; member < s.Member.size(); ++member)
+    Tick(w.optSplineInternal(static_cast<int>(member)), s.Member[member]);
 }
 
 void BindWheelPages(MainWindowControls& w, ShownValues& shown) {
@@ -182,6 +190,14 @@ void BindOptions(OptionsWindowControls& o, OptionValues& values, PinCalculatorVa
     Text(o.txtPinDiameter(static_cast<int>(pin)), pins.PinDiameter[pin]);
   for (size_t box = 0; box < pins.Measurement.size(); ++box)
     Text(o.txtPinMeasurement(static_cast<int>(box)), pins.Measurement[box]);
+
+  Tick(o.chkFixInvoluteSketch, values.FixInvoluteSketch);
+  Tick(o.chkAuxiliarySketches, values.AuxiliarySketches);
+  Tick(o.chkPitchDiameter, values.AuxiliaryPitchCircle);
+  Tick(o.chkAddendumDiameter, values.AuxiliaryAddendumCircle);
+  Tick(o.chkDedendumDiameter, values.AuxiliaryDedendumCircle);
+  Tick(o.chkBaseDiameter, values.AuxiliaryBaseCircle);
+  Tick(o.chkHideSketch, values.HideAuxiliarySketch);
   Tick(o.chkOverRide, values.OverRideSplines);
 }
 

@@ -31,6 +31,17 @@ struct OptionValues {
   std::string HelicalClassGear;
   std::string HelicalClassPinion;
 
+  // What the builders draw beside the tooth, each 1 while its box is ticked:
+  // the flank's points fixed in its sketch, the auxiliary sketch and its
+  // circles, and the auxiliary sketch hidden once drawn.
+  int16_t FixInvoluteSketch = 0;
+  int16_t AuxiliarySketches = 0;
+  int16_t AuxiliaryPitchCircle = 0;
+  int16_t AuxiliaryAddendumCircle = 0;
+  int16_t AuxiliaryDedendumCircle = 0;
+  int16_t AuxiliaryBaseCircle = 0;
+  int16_t HideAuxiliarySketch = 0;
+
   // 1 while "Over Ride Splines" is ticked: tooth flanks are to be drawn with
   // arcs; the worm gear, which has none, asks before it is built.
   int16_t OverRideSplines = 0;

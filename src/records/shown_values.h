@@ -35,6 +35,12 @@ struct SpurPageValues {
   std::string BaseDiameter;
   std::string ToothThickness;  // transverse, or axial for a helical set
   int16_t Internal = 0;        // the internal box: 0 clear, 1 ticked
+  std::string PitchKind;       // the pitch kind list's text: diametral pitch, module, a company standard
+  // The tooth standard's normal pitch box: the normal module under a module
+  // kind, else the normal diametral pitch.
+  std::string StandardNormalPitch;
+  std::string NormalPressureAngle;
+  std::string HelixAngle;
 };
 
 struct BevelPageValues {
@@ -93,6 +99,11 @@ struct SplinePageValues {
   int16_t Fit = -1;  // the fit list's choice; -1 none
   std::string ExternalLength;
   std::string InternalLength;
+  std::string SpaceWidthInternal;  // the width the internal member is drawn with
+  std::string ToothThicknessExternal;  // the thickness the external member is drawn with
+  // The member buttons by their index: 0 both members, 1 the external, 2 the
+  // internal; 1 on the one chosen.
+  std::array<int16_t, 3> Member{};
 };
 
 struct SprocketPageValues {

@@ -85,5 +85,33 @@ TEST(ShownValues, FollowTheWormsOptionButtonsAndWhetherTheSetScrewBoxIsInUse) {
   EXPECT_EQ(t->shown.mounting.SetScrewOffered, 1);
 }
 
+// The values the builders name features after and the drawing options
+// they follow.
+TEST(ShownValues, FollowTheBuildersTextsAndDrawingOptions) {
+  testing::TestProgram t;
+  t->main.txtHelicalAngle.SetText("22.5000");
+  EXPECT_EQ(t->shown.spur.HelixAngle, "22.5000");
+  t->main.txtGearPressureAngle.SetText("20.000");
+  EXPECT_EQ(t->shown.spur.NormalPressureAngle, "20.000");
+  t->main.txtSpaceWidthInternal.SetText("0.0982in");
+  EXPECT_EQ(t->shown.spline.SpaceWidthInternal, "0.0982in");
+
+  t->main.optSplineInternal(1).SetValue(1);
+  t->main.optSplineInternal(2).UserClicks();
+  EXPECT_EQ(t->shown.spline.Member, (std::array<int16_t, 3>{0, 0, 1})) << "choosing one clears the others";
+
+  OptionsWindowControls& o = t->options;
+  for (forms::Control* box : {&o.chkFixInvoluteSketch, &o.chkAuxiliarySketches, &o.chkDedendumDiameter,
+                              &o.chkHideSketch})
+    box->SetValue(forms::kUnchecked);
+  o.chkFixInvoluteSketch.SetValue(forms::kChecked);
+  o.chkDedendumDiameter.SetValue(forms::kChecked);
+  const OptionValues& v = t->optionValues;
+  EXPECT_EQ(v.FixInvoluteSketch, forms::kChecked);
+  EXPECT_EQ(v.AuxiliaryDedendumCircle, forms::kChecked);
+  EXPECT_EQ(v.AuxiliarySketches, forms::kUnchecked);
+  EXPECT_EQ(v.HideAuxiliarySketch, forms::kUnchecked);
+}
+
 }  // namespace
 }  // namespace rovindel

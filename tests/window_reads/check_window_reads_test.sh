@@ -17,6 +17,12 @@ if [ "$listed" != "$expected" ]; then
   printf 'listed:\n%s\nexpected:\n%s\n' "$listed" "$expected"
   exit 1
 fi
+# A file named alone is checked alone.
+if listed=$("$check" "$here/fixture" src/builders/offender.cpp 2>/dev/null) ||
+   [ "$listed" != "$(printf '%s\n' "$expected" | grep '^src/builders/offender.cpp:')" ]; then
+  printf 'one file listed:\n%s\n' "$listed"
+  exit 1
+fi
 clean=$(mktemp -d)
 trap 'rm -rf "$clean"' EXIT
 mkdir -p "$clean/src/builders"

@@ -20,7 +20,7 @@ constexpr int kNewerDimensionCallFrom = 10;
 constexpr int32_t kConstructionGeometryFrom = 1999207;
 
 struct AuxiliaryCircle {
-  const forms::Control& option;
+  int16_t option;  // its box in the options: 1 ticked
   double diameter;
   bool mayBeAbsent;  // a value of 0 or less means the caller has no such circle
   double x, y;       // dimension text, metres
@@ -58,7 +58,7 @@ void DrawCircle(Program& program, cad::Document& document, const AuxiliaryCircle
 
 void DrawAuxiliarySketch(Program& program, double PD, double ad, double dD, double BD, const std::string& strWhen) {
   cad::Document& document = SessionDoc(program);
-  const OptionsWindowControls& options = program.options;
+  const OptionValues& options = program.optionValues;
   if (strWhen == "New") {
     document.ClearSelection2(true);
     document.SelectByID(program.referenceNames.PlaneName1, "PLANE", 0, 0, 0);
@@ -66,19 +66,19 @@ void DrawAuxiliarySketch(Program& program, double PD, double ad, double dD, doub
   }
   const std::string sketch = GetLastSketchName(program);
 
-  if (options.chkAuxiliarySketches.Value() == forms::kChecked) {
+  if (options.AuxiliarySketches == forms::kChecked) {
     const AuxiliaryCircle circles[] = {
-        {options.chkPitchDiameter, PD, false, -0.05, 0.05, "PitchDiameter"},
-        {options.chkAddendumDiameter, ad, true, -0.05, 0.15, "AddendumDiameter"},
-        {options.chkDedendumDiameter, dD, true, -0.05, -0.15, "DedendumDiameter"},
-        {options.chkBaseDiameter, BD, true, -0.05, -0.05, "BaseDiameter"},
+        {options.AuxiliaryPitchCircle, PD, false, -0.05, 0.05, "PitchDiameter"},
+        {options.AuxiliaryAddendumCircle, ad, true, -0.05, 0.15, "AddendumDiameter"},
+        {options.AuxiliaryDedendumCircle, dD, true, -0.05, -0.15, "DedendumDiameter"},
+        {options.AuxiliaryBaseCircle, BD, true, -0.05, -0.05, "BaseDiameter"},
     };
     for (const AuxiliaryCircle& circle : circles)
-      if (circle.option.Value() == forms::kChecked && (!circle.mayBeAbsent || circle.diameter > 0))
+      if (circle.option == forms::kChecked && (!circle.mayBeAbsent || circle.diameter > 0))
         DrawCircle(program, document, circle, sketch);
   }
 
-  if (options.chkHideSketch.Value() == forms::kChecked) {
+  if (options.HideAuxiliarySketch == forms::kChecked) {
     document.SelectByID(sketch, "SKETCH", 0, 0, 0);
     document.BlankSelection();
   }

@@ -6,7 +6,6 @@
 #include "core/spur_formulas.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 
@@ -43,10 +42,10 @@ class InvoluteProfile {
         counters_(program.counters),
         m_(ActiveSpurMember(program.design)),
         upm_(program.design.units.UnitsPerMeter),
-        fix_(program.options.chkFixInvoluteSketch.Value() == forms::kChecked) {
+        fix_(program.optionValues.FixInvoluteSketch == forms::kChecked) {
     const SpurDesign& s = design_.spur;
     const bool internalSet = s.Internal == 1 && design_.active.blnGearActive;
-    internal_ = variant_.add ? internalSet : internalSet && program.main.SSTab1.Tab() == kSpurPage;
+    internal_ = variant_.add ? internalSet : internalSet && design_.active.kind == PartKind::kSpurHelical;
   }
 
   void Draw() {
@@ -70,7 +69,7 @@ class InvoluteProfile {
     DrawFlank(s0);
     if (!c_ || c_->y == 0) return;
     DrawRoot();
-    program_.featureNames.ToothSketchName = "Tooth-Sketch; Backlash: " + program_.main.txtBacklash.Text();
+    program_.featureNames.ToothSketchName = "Tooth-Sketch; Backlash: " + program_.shown.spur.Backlash;
     DrawTip();
     if (!variant_.add) {
       document_.ClearSelection2(true);

@@ -17,7 +17,6 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
-#include "support/number_format.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -29,8 +28,6 @@ namespace {
 constexpr float kTipAllowance = 0.01f;
 constexpr int kMidPlane = 6;
 constexpr int kBlind = 0;
-
-bool IsPgtForm(const Program& program) { return program.main.cmbToothProportions.Text().starts_with("PGT"); }
 
 // A plain diameter dimension with the host's prompt held off; the part
 // update finds it by its default name.
@@ -56,6 +53,8 @@ void MakeConcentricWithOrigin(Program& program, cad::Document& document, const s
 
 }  // namespace
 
+bool IsPgtForm(const Program& program) { return program.shown.spur.ToothProportions.starts_with("PGT"); }
+
 float PitchNumber(double NumberOfTeeth, double PitchDiameter, double UnitsPerInch) {
   if (PitchDiameter == 0) throw RuntimeError(err::DivisionByZero, "Division by zero");
   return static_cast<float>(NumberOfTeeth / PitchDiameter * UnitsPerInch);
@@ -68,31 +67,29 @@ double ThicknessOffset(bool internalGear, double PitchDiameter, double NumberOfT
 }
 
 std::string GearBaseFeatureName(const Program& program) {
-  const MainWindowControls& w = program.main;
+  const SpurPageValues& shown = program.shown.spur;
   const SpurDesign& s = program.design.spur;
   std::string pitch;
   if (s.GearType == 0) {
-    pitch = s.PitchOption == 0 || s.PitchOption == 1 ? w.cmbGearDP.Text() : w.cmbDiametralPitch.Text();
+    pitch = s.PitchOption == 0 || s.PitchOption == 1 ? shown.PitchData : shown.PitchKind;
   } else if (s.PitchOption == 0) {
-    pitch = w.txtNormalPitch.Text() + " Pitch";
+    pitch = shown.NormalPitch + " Pitch";
   } else if (s.PitchOption == 1) {
-    pitch = w.txtNormalModularPitch.Text() + " Module";
+    pitch = shown.NormalModularPitch + " Module";
   } else {
-    pitch = w.cmbDiametralPitch.Text();
+    pitch = shown.PitchKind;
   }
-  return pitch + ", " + w.txtPitchDiameter(w.SSTab1.Tab()).Text() + " P.D.";
+  return pitch + ", " + shown.PitchDiameter + " P.D.";
 }
 
-bool PrepareGearInvolute(Program& program) {
+GearInvolute PrepareGearInvolute(Program& program) {
   program.counters.SketchPointCount = 0;
   SpurDesign& s = program.design.spur;
   const UnitSystem& units = program.design.units;
-  MainWindowControls& w = program.main;
 
   if ((s.GearType == 1 || s.GearType == 2) && s.HelixAngle <= 0) {
     program.messageBoxes.MsgBox("Helical angle must be > 0", forms::msgbox::OkOnly);
-    w.txtHelicalAngle.SetFocus();
-    return false;
+    return {.focus = &MainWindowControls::txtHelicalAngle};
   }
 
   CurrentMounting& mounting = program.design.mounting;
@@ -103,7 +100,6 @@ bool PrepareGearInvolute(Program& program) {
   const int m = ActiveSpurMember(program.design);
   const bool gearActive = program.design.active.blnGearActive;
   const bool internalGear = s.Internal == 1 && gearActive;
-  w.txtBaseCircle.SetText(FormatNumber(s.BaseDiameter[m], "##0.0000") + units.strUnit);
 
   const double h = ThicknessOffset(internalGear, s.PitchDiameter[m], s.NumberOfTeeth[m], s.ToothThickness[m]);
   const float P = PitchNumber(s.NumberOfTeeth[m], s.PitchDiameter[m], units.UnitsPerInch);
@@ -117,7 +113,7 @@ bool PrepareGearInvolute(Program& program) {
     if (s.Internal == 1) outer = inner;
     CalcFilletArray(program, P, s.PitchDiameter[m], s.BaseDiameter[m], s.PressureAngle, backlash, outer, inner,
                     s.FilletRadius[m], h, gearActive);
-    return true;
+    return {.computed = true};
   }
   if (internalGear) std::swap(outer, inner);
   bool ok = true;
@@ -130,9 +126,9 @@ bool PrepareGearInvolute(Program& program) {
         "The tooth points of this gear cannot be computed, so the gear is not built.\r"
         "Check the tooth proportions and the involute precision in the options.",
         forms::msgbox::Exclamation);
-    return false;
+    return {};
   }
-  return true;
+  return {.computed = true};
 }
 
 void DrawGearBaseSketch(Program& program, double& FaceOffset) {

@@ -6,11 +6,16 @@
 
 #include <string>
 
+#include "controls/main_window_controls.h"
 #include "core/bore_key_table.h"
 
 namespace rovindel {
 
 class Program;
+
+// Whether the spur page's tooth proportions are one of the PGT forms, which
+// compute their flank with the profile.
+bool IsPgtForm(const Program& program);
 
 // Teeth per inch of pitch diameter, for a pitch diameter in the current unit.
 float PitchNumber(double NumberOfTeeth, double PitchDiameter, double UnitsPerInch);
@@ -22,11 +27,21 @@ double ThicknessOffset(bool internalGear, double PitchDiameter, double NumberOfT
 // "<pitch>, <pitch diameter> P.D.", the name of the blank's extrusion.
 std::string GearBaseFeatureName(const Program& program);
 
+// Whether the tooth points were computed and, where they were not, the page's
+// box the designer is sent to (none for a refusal that names no box). The
+// builder only says so: the window's command moves the focus.
+struct GearInvolute {
+  bool computed = false;
+  forms::Control MainWindowControls::*focus = nullptr;
+  explicit operator bool() const { return computed; }
+};
+
 // Fills the tooth point arrays of the active member of the design the page
 // shows (the caller refreshes the page first).
-// False, with a message, when a helical gear has no helix angle or when the
-// points cannot be computed: the build must not go on.
-bool PrepareGearInvolute(Program& program);
+// Not computed, with a message, when a helical gear has no helix angle (the
+// helix angle's box named) or when the points cannot be computed: the build
+// must not go on.
+GearInvolute PrepareGearInvolute(Program& program);
 
 // Builds the blank and hands back the distance from its sketch plane to its
 // first face: half the face width for a spur gear, whose blank is symmetric

@@ -10,7 +10,6 @@
 #include "core/generated_fillet.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "standards/host_version.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
@@ -39,7 +38,7 @@ class GeneratedProfile {
         counters_(program.counters),
         upm_(program.design.units.UnitsPerMeter),
         upi_(program.design.units.UnitsPerInch),
-        fix_(program.options.chkFixInvoluteSketch.Value() == forms::kChecked),
+        fix_(program.optionValues.FixInvoluteSketch == forms::kChecked),
         Db_(Db),
         D_(D),
         spaceWidth_(spaceWidth),
@@ -61,7 +60,7 @@ class GeneratedProfile {
     PlaceFlankPoints();
     FindJoin();
     NameSketch();
-    tolerance_ = SplineTolerance(P_, program_.options.cmbPrecision.ListIndex());
+    tolerance_ = SplineTolerance(P_, program_.optionValues.InvolutePrecision);
     OpenSketch();
     if (curveMode_ == kSplineFlank || curveMode_ == kArcFlank) {
       if (crossing_) JoinAtCrossing();
@@ -119,14 +118,14 @@ class GeneratedProfile {
   }
 
   void NameSketch() {
-    const MainWindowControls& w = program_.main;
+    const ShownValues& shown = program_.shown;
     PartFeatureNames& names = program_.featureNames;
-    if (w.SSTab1.Tab() == kSpurPage) {
-      names.ToothSketchName = "Tooth-Sketch; Backlash: " + w.txtBacklash.Text();
-    } else if (w.SSTab1.Tab() == kSplinePage) {
+    if (design_.active.kind == PartKind::kSpurHelical) {
+      names.ToothSketchName = "Tooth-Sketch; Backlash: " + shown.spur.Backlash;
+    } else if (design_.active.kind == PartKind::kSpline) {
       names.SplineToothSketchName = design_.spline.intSplineInternal == 1
-                                        ? "Tooth-Sketch; Space Width: " + w.txtSpaceWidthInternal.Text()
-                                        : "Tooth-Sketch; Tooth Width: " + w.txtToothThicknessExternal.Text();
+                                        ? "Tooth-Sketch; Space Width: " + shown.spline.SpaceWidthInternal
+                                        : "Tooth-Sketch; Tooth Width: " + shown.spline.ToothThicknessExternal;
       names.ToothSketchName = names.SplineToothSketchName;
     }
   }

@@ -6,6 +6,7 @@
 
 #include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
+#include "builders/spur/gear_blank.h"
 #include "core/angle_functions.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -49,10 +50,10 @@ void RequirePitch(double pitch) {
 }
 
 std::string RackToothCutNameFor(const Program& program) {
-  const MainWindowControls& w = program.main;
+  const SpurPageValues& shown = program.shown.spur;
   const int16_t option = program.design.spur.PitchOption;
-  if (option == 0 || option == 1) return "Tooth-Cut, " + w.cmbToothProportions.Text();
-  return "Tooth-Cut, D.P.=" + w.txtNormalDiametralPitch.Text() + ", P.A.=" + w.txtGearPressureAngle.Text();
+  if (option == 0 || option == 1) return "Tooth-Cut, " + shown.ToothProportions;
+  return "Tooth-Cut, D.P.=" + shown.StandardNormalPitch + ", P.A.=" + shown.NormalPressureAngle;
 }
 
 cad::Feature& Required(cad::Feature* feature) {
@@ -96,7 +97,7 @@ void DrawRackBase(Program& program, const RackValues& rack) {
   PartFeatureNames& names = program.featureNames;
   const RackBody body = RackBodySize(DiametralPitch, Addendum, units.UnitsPerInch, units.UnitsPerMeter);
 
-  names.BaseFeatureName = "Rack Base, " + program.main.cmbGearDP.Text();
+  names.BaseFeatureName = "Rack Base, " + program.shown.spur.PitchData;
   names.GearBaseSketchName = "Gear-BaseSketch";
 
   document.SelectByID(planes.PlaneName1, "PLANE", 0, 0, 0);
@@ -131,7 +132,7 @@ void DrawRackTooth(Program& program, const RackValues& rack) {
   const double NormalDiametralPitch = rack.NormalDiametralPitch, Addendum = rack.Addendum, Dedendum = rack.Dedendum;
   const double NegatedAddendumModification = rack.NegatedAddendumModification, Backlash = rack.Backlash;
   const double FilletRadius = rack.FilletRadius, NormalPressureAngle = rack.NormalPressureAngle;
-  if (program.main.cmbToothProportions.Text().starts_with("PGT")) {
+  if (IsPgtForm(program)) {
     program.messageBoxes.MsgBox("This version of Rovindel does not support PGT racks.", forms::msgbox::Information);
     return;
   }
@@ -190,7 +191,7 @@ void DrawRackTooth(Program& program, const RackValues& rack) {
   }
 
   Advance(program.counters.SketchCount, 1);
-  names.ToothSketchName = "Tooth-Sketch; Backlash: " + program.main.txtBacklash.Text();
+  names.ToothSketchName = "Tooth-Sketch; Backlash: " + program.shown.spur.Backlash;
   if (cad::Sketch* sketch = document.GetActiveSketch())
     IgnoreErrors([&] { sketch->SetName(names.ToothSketchName); });
 

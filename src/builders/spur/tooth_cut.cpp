@@ -59,13 +59,13 @@ HelixValues HelicalCutHelix(double D, double F, double HelixAngle, double UnitsP
 }
 
 std::string SpurToothCutName(const Program& program) {
-  const MainWindowControls& w = program.main;
+  const SpurPageValues& shown = program.shown.spur;
   const SpurDesign& s = program.design.spur;
   const int16_t option = s.PitchOption;
   if (s.GearType == 1 || s.GearType == 2)
-    return "Tooth-Cut-Sweep, " + (option <= 2 ? w.cmbToothProportions.Text() : w.cmbDiametralPitch.Text());
-  if (option == 0 || option == 1) return "Tooth-Cut, " + w.cmbToothProportions.Text();
-  return "Tooth-Cut, D.P.=" + w.txtNormalDiametralPitch.Text() + ", P.A.=" + w.txtGearPressureAngle.Text();
+    return "Tooth-Cut-Sweep, " + (option <= 2 ? shown.ToothProportions : shown.PitchKind);
+  if (option == 0 || option == 1) return "Tooth-Cut, " + shown.ToothProportions;
+  return "Tooth-Cut, D.P.=" + shown.StandardNormalPitch + ", P.A.=" + shown.NormalPressureAngle;
 }
 
 void CutGearTooth(Program& program) {
@@ -79,7 +79,7 @@ void CutGearTooth(Program& program) {
   std::string lookup;
 
   if (helical) {
-    lookup = std::string(s.GearType == 1 ? "R.H. Helical, " : "L.H. Helical, ") + program.main.txtHelicalAngle.Text() +
+    lookup = std::string(s.GearType == 1 ? "R.H. Helical, " : "L.H. Helical, ") + program.shown.spur.HelixAngle +
              " angle";
     CutHelicalTooth(program);
   } else if (s.GearType == 0) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "addin/gear_involute_on_page.h"
 #include "platform/cad/feature.h"
 #include "support/number_format.h"
 #include "spur_bench.h"
@@ -53,7 +54,7 @@ TEST(PrepareGearInvolute, AHelicalGearWithoutAHelixAngleStopsBeforeAnythingIsCom
   t.services().messageBoxes().Expect("Helical angle must be > 0", forms::msgbox::OkOnly, forms::msgbox::Ok);
 
   Update_Form(p);
-  EXPECT_FALSE(PrepareGearInvolute(p));
+  EXPECT_FALSE(PrepareGearInvoluteOnPage(p));
   EXPECT_EQ(p.main.ActiveControl(), &t.window().txtHelicalAngle);
   EXPECT_EQ(p.design.mounting.KeyseatDepth, 7);
   EXPECT_EQ(p.design.arrays.ToothPointCount, 42);
@@ -64,7 +65,7 @@ TEST(PrepareGearInvolute, FillsTheFlankOfTheActiveMemberAndShowsItsBaseCircle) {
   Program& p = t.program();
   p.counters.SketchPointCount = 9;
   Update_Form(p);
-  ASSERT_TRUE(PrepareGearInvolute(p));
+  ASSERT_TRUE(PrepareGearInvoluteOnPage(p));
   const SpurDesign& s = t.spur();
   EXPECT_EQ(p.counters.SketchPointCount, 0);
   EXPECT_EQ(t.window().txtBaseCircle.Text(), FormatNumber(s.BaseDiameter[2], "##0.0000") + "mm");

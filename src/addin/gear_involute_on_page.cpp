@@ -1,0 +1,19 @@
+#include "addin/gear_involute_on_page.h"
+
+#include "builders/spur/gear_blank.h"
+#include "page_formulas/spur_formulas.h"
+#include "program/program.h"
+
+namespace rovindel {
+
+bool PrepareGearInvoluteOnPage(Program& program) {
+  const GearInvolute involute = PrepareGearInvolute(program);
+  if (involute.focus != nullptr) {
+    (program.main.*involute.focus).SetFocus();
+    return false;
+  }
+  ShowBaseCircle(program);
+  return involute.computed;
+}
+
+}  // namespace rovindel

@@ -1,0 +1,160 @@
+// The gear and rack builders and the auxiliary sketch build from what the
+// program holds (the design record, the page's values as shown, the
+// options' values), never from a control: each case leaves the controls
+// saying something else, and the part follows the held values.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "builders/services/auxiliary_sketch.h"
+#include "builders/spur/full_involute_tooth.h"
+#include "builders/spur/gear_blank.h"
+#include "builders/spur/rack.h"
+#include "builders/spur/tooth_cut.h"
+#include "platform/cad/feature.h"
+#include "records/main_window_page.h"
+#include "spur_bench.h"
+
+namespace rovindel {
+namespace {
+
+using testing::SpurBench;
+
+// The names of the sketch's fixed points.
+std::vector<std::string> FixedPoints(const cad::Sketch& sketch) {
+  std::vector<std::string> names;
+  for (const cad::Relation& r : sketch.Relations())
+    if (r.type == "sgFIXED")
+      for (const cad::Entity* e : r.entities) names.push_back(e->Name());
+  return names;
+}
+
+TEST(BuildsFromRecord, ControlsThatSaySomethingElseAreNotRead) {
+  struct Case {
+    const char* name;
+    std::function<void(SpurBench&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"feature names take the page's texts as shown, by pitch kind and gear type",
+       [](SpurBench& t) {
+         Program& p = t.program();
+         SpurPageValues& shown = p.shown.spur;
+         shown.PitchData = "shown pitch";
+         shown.PitchKind = "shown kind";
+         shown.NormalPitch = "shown normal";
+         shown.NormalModularPitch = "shown module";
+         shown.StandardNormalPitch = "shown standard";
+         shown.NormalPressureAngle = "shown angle";
+         shown.ToothProportions = "shown proportions";
+         shown.PitchDiameter = "shown diameter";
+         struct Name {
+           int16_t type, option;
+           const char* base;
+           const char* cut;
+         };
+         for (const Name& n : {Name{0, 0, "shown pitch", "Tooth-Cut, shown proportions"},
+                               Name{0, 2, "shown kind", "Tooth-Cut, D.P.=shown standard, P.A.=shown angle"},
+                               Name{1, 0, "shown normal Pitch", "Tooth-Cut-Sweep, shown proportions"},
+                               Name{2, 1, "shown module Module", "Tooth-Cut-Sweep, shown proportions"},
+                               Name{1, 3, "shown kind", "Tooth-Cut-Sweep, shown kind"}}) {
+           p.design.spur.GearType = n.type;
+           p.design.spur.PitchOption = n.option;
+           EXPECT_EQ(GearBaseFeatureName(p), std::string(n.base) + ", shown diameter P.D.")
+               << "type " << n.type << " option " << n.option;
+           EXPECT_EQ(SpurToothCutName(p), n.cut) << "type " << n.type << " option " << n.option;
+         }
+       }},
+      {"the builder writes nothing into the page: no base circle, no focus",
+       [](SpurBench& t) {
+         Program& p = t.program();
+         Update_Form(p);
+         p.main.txtBaseCircle.SetText("as it was");
+         ASSERT_TRUE(PrepareGearInvolute(p));
+         EXPECT_EQ(p.main.txtBaseCircle.Text(), "as it was");
+         t.Choose(t.window().cmbGearType, "Helical R.H.");
+         p.design.spur.HelixAngle = 0;
+         t.services().messageBoxes().Expect("Helical angle must be > 0", forms::msgbox::OkOnly, forms::msgbox::Ok);
+         const forms::Control* focused = p.main.ActiveControl();
+         const GearInvolute refused = PrepareGearInvolute(p);
+         EXPECT_FALSE(refused);
+         EXPECT_EQ(refused.focus, &MainWindowControls::txtHelicalAngle);
+         EXPECT_EQ(p.main.ActiveControl(), focused);
+       }},
+      {"the tooth sketch's name, its fixed points and an internal gear's space follow the design's kind",
+       [](SpurBench& t) {
+         Program& p = t.program();
+         t.Internal();
+         t.Method(1);
+         t.NewPart();
+         ASSERT_TRUE(PrepareGearInvolute(p));
+         double offset = 0;
+         DrawGearBaseSketch(p, offset);
+         // Another page in front, the options' box clear, the backlash box
+         // showing another text: the design still builds the spur kind's
+         // internal gear with its points fixed.
+         t.window().SSTab1.SetTab(kSplinePage);
+         p.design.active.kind = PartKind::kSpurHelical;
+         p.options.chkFixInvoluteSketch.SetValue(forms::kUnchecked);
+         p.optionValues.FixInvoluteSketch = forms::kChecked;
+         p.main.txtBacklash.SetText("boxed backlash");
+         p.shown.spur.Backlash = "shown backlash";
+         p.design.spur.SpurToothCreation = 0;
+         DrawFullInvoluteTooth(p, "New");
+         EXPECT_EQ(p.featureNames.ToothSketchName, "Tooth-Sketch; Backlash: shown backlash");
+         const cad::Sketch& tooth = t.SketchNamed(p.featureNames.ToothSketchName);
+         EXPECT_FALSE(FixedPoints(tooth).empty());
+         // The internal gear's space is closed by a line from the centre and
+         // its mirror image, the external one's by root arcs about it.
+         int toCentre = 0;
+         for (const auto& s : tooth.Segments())
+           toCentre += s->Type() == cad::SegmentType::Line && !s->ConstructionGeometry() && s->start->X() == 0 &&
+                       s->start->Y() == 0;
+         EXPECT_EQ(toCentre, 2);
+       }},
+      {"the rack takes its names and its PGT refusal from the values shown",
+       [](SpurBench& t) {
+         Program& p = t.program();
+         t.Teeth(999, 18);
+         t.NewPart();
+         p.shown.spur.PitchData = "shown pitch";
+         p.shown.spur.ToothProportions = "PGT-1 Tooth Form";
+         const RackValues values = RackValuesOf(p.design.spur, 20);
+         DrawRackBase(p, values);
+         EXPECT_EQ(p.featureNames.BaseFeatureName, "Rack Base, shown pitch");
+         t.services().messageBoxes().Expect("This version of Rovindel does not support PGT racks.",
+                                            forms::msgbox::Information, forms::msgbox::Ok);
+         DrawRackTooth(p, values);
+         t.services().messageBoxes().VerifyAllShown();
+         for (const auto& f : t.part().Features()) EXPECT_NE(f->Type(), cad::FeatureType::CutExtrusion);
+       }},
+      {"the auxiliary sketch draws the circles the options' values ask for and hides itself",
+       [](SpurBench& t) {
+         Program& p = t.program();
+         cad::Document& doc = t.NewPart();
+         OptionsWindowControls& o = p.options;
+         for (forms::Control* box : {&o.chkAuxiliarySketches, &o.chkPitchDiameter, &o.chkAddendumDiameter,
+                                     &o.chkDedendumDiameter, &o.chkBaseDiameter, &o.chkHideSketch})
+           box->SetValue(forms::kUnchecked);
+         OptionValues& v = p.optionValues;
+         v.AuxiliarySketches = v.AuxiliaryPitchCircle = v.AuxiliaryBaseCircle = v.HideAuxiliarySketch =
+             forms::kChecked;
+         DrawAuxiliarySketch(p, 100, 110, 87.5, 94, "New");
+         const cad::Feature* sketch = doc.FeatureByName("Auxiliary Sketch");
+         ASSERT_NE(sketch, nullptr);
+         EXPECT_EQ(sketch->GetSpecificFeature()->Segments().size(), 2u);
+         EXPECT_NE(doc.Parameter("PitchDiameter@Auxiliary Sketch"), nullptr);
+         EXPECT_NE(doc.Parameter("BaseDiameter@Auxiliary Sketch"), nullptr);
+         EXPECT_FALSE(sketch->Visible());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpurBench t;
+    c.check(t);
+  }
+}
+
+}  // namespace
+}  // namespace rovindel
