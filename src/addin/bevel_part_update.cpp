@@ -158,8 +158,8 @@ class BevelPartUpdate {
     ReviseBevelBaseSketch(program_, *sketch);
     moved_ = std::move(before);
 
-    const std::string newName = program_.main.cmbBevelDiametralPitch.Text() + ", " +
-                                program_.main.txtBevelPitchDiameter.Text() + " P.D.";
+    const BevelPageValues& shown = program_.shown.bevel;
+    const std::string newName = shown.PitchData + ", " + shown.PitchDiameter + " P.D.";
     if (cad::Feature* base = doc_.FeatureByName(baseFeature_))
       if (IgnoreErrors([&] { base->SetName(newName); })) {
         renamed_.push_back({base, baseFeature_});

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kPartBuildToggle = 11;
 
-bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
+bool Ticked(int16_t box) { return box == forms::kChecked; }
 
 // The builder of the kind; none when the registry has no way to build it.
 const KindBuilder* BuilderOf(const CreateBuilders& builders, const PartKindRow* kind) {
@@ -43,12 +43,12 @@ struct MountingPlan {
 };
 
 MountingPlan PlanMounting(const Program& program, const PartKindRow& kind) {
-  const MainWindowControls& w = program.main;
+  const MountingPageValues& shown = program.shown.mounting;
   MountingPlan plan;
   if (kind.createMakesHubs(program.design)) {
-    plan.hub[1] = Ticked(w.chkHub(1));
-    plan.hub[2] = Ticked(w.chkHub(2));
-    plan.setScrew = Ticked(w.chkSetScrew) && w.chkSetScrew.Enabled;
+    plan.hub[1] = Ticked(shown.Hub[1]);
+    plan.hub[2] = Ticked(shown.Hub[2]);
+    plan.setScrew = Ticked(shown.SetScrew) && program.main.chkSetScrew.Enabled;
   }
   plan.boreFeatures = kind.takesBore(program.design);
   return plan;
@@ -107,7 +107,7 @@ class HostState {
 // whether there is one.
 bool OpenNewPart(Program& program) {
   cad::Application& host = *program.session.SWApp;
-  const std::string& templateName = program.options.txtTemplateName.Text();
+  const std::string& templateName = program.optionValues.TemplateName;
   program.session.SWDoc = nullptr;
   if (!templateName.empty())
     IgnoreErrors([&] { program.session.SWDoc = host.NewDocument(templateName, 0, 0, 0); });
@@ -212,7 +212,11 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
 
   // B. Checks before the host is touched. A kind's check may settle which of
   // its parts is left open at the end, so the mounting is planned after it.
-  if (builder->check && !builder->check(program)) return;
+  if (builder->check && !builder->check(program)) {
+    if (builder->refusedField)
+      if (forms::Control* field = builder->refusedField(program)) field->SetFocus();
+    return;
+  }
   const MountingPlan plan = PlanMounting(program, *kind);
 
   // C. Attach and prepare the host.
@@ -256,7 +260,7 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
 
   // E. Mounting features.
   const std::optional<int16_t> keyTeeth = kind->keyTeeth(d);
-  const bool keyOnToothSpace = Ticked(program.options.chkKeyPos(d.active.blnGearActive ? 0 : 1));
+  const bool keyOnToothSpace = Ticked(program.optionValues.KeyOnToothSpace[d.active.blnGearActive ? 0 : 1]);
   const double angle = SetScrewAngle(keyTeeth.has_value(), keyOnToothSpace, keyTeeth.value_or(0));
   AddMountingFeatures(program, builders, plan, angle, part.firstFaceOffset, kind->width(d));
 

@@ -89,9 +89,7 @@ void OpenDesign(Program& program) {
 }
 
 void SaveDesign(Program& program) {
-  MainWindowControls& w = program.main;
-  forms::CommonDialog& dialog = w.cdbOpenSave;
-  if (w.SSTab1.Tab() == kMountingPage) w.SSTab1.SetTab(program.design.mountingPage.PreviousTab);
+  forms::CommonDialog& dialog = program.main.cdbOpenSave;
   dialog.FileName = "*.rvd";
   dialog.Filter = kFilter;
   dialog.CancelError = true;
@@ -117,8 +115,13 @@ void mnuOpenSave_Click(Program& program, int16_t Index) {
   try {
     if (Index == 0)
       OpenDesign(program);
-    else if (Index == 1)
+    else if (Index == 1) {
+      // The design is saved from its part's page, which takes the mounting
+      // page's values with it.
+      MainWindowControls& w = program.main;
+      if (w.SSTab1.Tab() == kMountingPage) w.SSTab1.SetTab(program.design.mountingPage.PreviousTab);
       SaveDesign(program);
+    }
   } catch (const RuntimeError& error) {
     if (Index == 0)
       ShowOpenFailure(program, error);

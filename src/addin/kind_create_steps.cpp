@@ -33,18 +33,18 @@ constexpr int16_t kRackTeethModelled = 20;
 // swept without them.
 constexpr int16_t kSpiralBevelFrom = 14;
 
-bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
+bool Ticked(int16_t box) { return box == forms::kChecked; }
 
 void Refuse(Program& program, const std::string& prompt) {
   HideGearAVI(program);
   program.messageBoxes.MsgBox(prompt, forms::msgbox::Information);
 }
 
-// The curve mode of a tooth profile: 0 two-dimensional splines, 2 arcs.
-int16_t CurveMode(const OptionsWindowControls& options, const forms::Control& list, bool spur) {
-  if (Ticked(options.chkOverRide)) return 2;
-  const int index = list.ListIndex();
-  return (spur ? index < 1 : index == 0) ? 0 : 2;
+// The curve mode of a tooth profile from its list's choice: 0 two-dimensional
+// splines, 2 arcs.
+int16_t CurveMode(const OptionValues& options, int16_t choice, bool spur) {
+  if (Ticked(options.OverrideCurves)) return 2;
+  return (spur ? choice < 1 : choice == 0) ? 0 : 2;
 }
 
 enum class NextPartFrom { kHostDefault, kOptionsTemplate };
@@ -55,7 +55,7 @@ enum class NextPartFrom { kHostDefault, kOptionsTemplate };
 bool OpenNextPart(Program& program, const std::string& what, NextPartFrom from) {
   cad::Application& host = SessionApp(program);
   cad::Document* next = nullptr;
-  const std::string& templateName = program.options.txtTemplateName.Text();
+  const std::string& templateName = program.optionValues.TemplateName;
   if (from == NextPartFrom::kOptionsTemplate && !templateName.empty())
     IgnoreErrors([&] { next = host.NewDocument(templateName, 0, 0, 0); });
   if (next == nullptr) next = host.NewPart();
@@ -112,7 +112,8 @@ bool SpurChecksPass(Program& program) {
       prompt = "The bore with key is larger than the hub diameter. Set the bore size in the Mounting tab.";
     }
     for (int side = 1; side <= 2; ++side) {
-      if (Ticked(program.main.chkHub(side)) && !(m.HubDiameter[side] - 2 * m.HubFillet[side] > limit)) {
+      const bool ticked = Ticked(program.shown.mounting.Hub[static_cast<size_t>(side)]);
+      if (ticked && !(m.HubDiameter[side] - 2 * m.HubFillet[side] > limit)) {
         Refuse(program, prompt);
         return false;
       }
@@ -121,7 +122,6 @@ bool SpurChecksPass(Program& program) {
     // The ring's outside must clear the root circle, which is the larger
     // diameter of an internal gear.
     Refuse(program, "Outside diameter of the internal gear is to small.");
-    program.main.txtOutsideDiameter2.SetFocus();
     return false;
   }
   if (d.spur.Internal == 1 && d.spur.BaseDiameter[2] > d.spur.MajorDiameter[2] && gearActive) {
@@ -134,11 +134,20 @@ bool SpurChecksPass(Program& program) {
   return true;
 }
 
+// The internal gear's outside diameter, when the spur checks refused it:
+// the bore checks, the only others that refuse, are not made for it.
+forms::Control* SpurRefusedField(Program& program) {
+  const DesignRecord& d = program.design;
+  const bool internalGear = d.active.blnGearActive && d.spur.Internal != 0;
+  if (!internalGear || d.spur.InternalOD > d.spur.MajorDiameter[2]) return nullptr;
+  return &program.main.txtOutsideDiameter2;
+}
+
 bool BuildSpurPart(Program& program, const SpurPageBuilder& spur, PartBuild& part) {
   DesignRecord& d = program.design;
   SpurDesign& s = d.spur;
   if (!spur.PrepareGearInvolute(program)) return false;
-  s.SpurToothCreation = CurveMode(program.options, program.options.cmbSpline, true);
+  s.SpurToothCreation = CurveMode(program.optionValues, program.optionValues.SpurCurves, true);
   const ToothPatternChoice& pattern = s.SpurToothPattern;
   if (d.active.blnGearActive && s.NumberOfTeeth[2] == kRackTeeth) {
     const RackValues values = RackValuesOf(s, kRackTeethModelled);
@@ -165,7 +174,7 @@ bool BuildSpurPart(Program& program, const SpurPageBuilder& spur, PartBuild& par
                                    .curveMode = s.SpurToothCreation});
   }
   spur.CutGearTooth(program);
-  if (Ticked(program.options.chkAuxiliarySketches))
+  if (Ticked(program.optionValues.AuxiliarySketches))
     DrawAuxiliarySketch(program, s.PitchDiameter[m], s.MajorDiameter[m] - 2 * s.ToppingAdjustment[m],
                         s.MinorDiameter[m], s.BaseDiameter[m], "New");
   if (DoCreatePattern(program, pattern)) {
@@ -183,15 +192,14 @@ bool BevelChecksPass(Program& program) {
   using namespace forms::msgbox;
   const BevelDesign& b = program.design.bevel;
   const BevelBlank& blank = program.design.bevelBlank;
-  OptionsWindowControls& options = program.options;
-  if (options.cmbPrecision.ListIndex() == 1 && program.design.bevel.BevelSpiral) {
+  if (program.optionValues.InvolutePrecision == 1 && program.design.bevel.BevelSpiral) {
     const int answer = program.messageBoxes.MsgBox(
         "Rovindel will attempt to create the spiral gear with the precision involute option set to high.\r"
         "Press Yes to continue. Press No to create the gear at Low involute precision. Or Cancel to stop.",
         YesNoCancel);
     if (answer == Cancel) return false;
     if (answer == No) {
-      options.cmbPrecision.SetListIndex(2);
+      program.options.cmbPrecision.SetListIndex(2);
       program.design.arrays.intInvolutePrecision = 8;
     }
   }
@@ -232,6 +240,7 @@ bool SpurPageBuilder::Complete() const {
 KindBuilder SpurCreateSteps(SpurPageBuilder spur) {
   if (!spur.Complete()) return {};
   return {.check = SpurChecksPass,
+          .refusedField = SpurRefusedField,
           .build = [spur = std::move(spur)](Program& program, PartBuild& part) {
             return BuildSpurPart(program, spur, part);
           }};
@@ -249,7 +258,7 @@ KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
           .hostCheck = HostBuildsSpiralBevels,
           .build = [gear = std::move(bevel.CreateBevelGear)](Program& program, PartBuild& part) {
             DesignRecord& d = program.design;
-            d.bevel.BevelToothCreation = CurveMode(program.options, program.options.cmbBevelSplineArcs, false);
+            d.bevel.BevelToothCreation = CurveMode(program.optionValues, program.optionValues.BevelCurves, false);
             if (!gear(program, part.firstFaceOffset)) return false;
             // The hubs of the member just built become the current ones.
             CurrentMounting& m = d.mounting;
@@ -266,7 +275,7 @@ KindBuilder SprocketCreateSteps(SprocketPageBuilder CreateSprocket, std::functio
   return {.check = std::move(check),
           .build = [sprocket = std::move(CreateSprocket)](Program& program, PartBuild& part) {
     sprocket(program, part);
-    if (Ticked(program.options.chkAuxiliarySketches))
+    if (Ticked(program.optionValues.AuxiliarySketches))
       DrawAuxiliarySketch(program, program.design.chain.SprocketPitchDiameter, 0, 0, 0, "New");
     return true;
   }};
@@ -306,7 +315,7 @@ KindBuilder WormCreateSteps(WormPageBuilder worm) {
                 return true;
               },
           .afterRecord = [assembly = std::move(worm.CreateWormAssembly)](Program& program) {
-            if (assembly && Ticked(program.main.chkCreateAssembly(5))) assembly(program);
+            if (assembly && Ticked(program.shown.worm.CreateAssembly)) assembly(program);
           }};
 }
 
@@ -316,7 +325,7 @@ KindBuilder SplineCreateSteps(SplinePageBuilder spline) {
           .build = [build = std::move(spline.CreateSplineParts),
                     write = std::move(spline.WriteCustomInfo)](Program& program, PartBuild& part) {
             SplineData& s = program.design.spline;
-            s.intSplineToothCreation = CurveMode(program.options, program.options.cmbSplineSplineArcs, false);
+            s.intSplineToothCreation = CurveMode(program.optionValues, program.optionValues.SplineCurves, false);
             const SplineMembers members = ChosenSplineMembers(program);
             const bool pair = members.external && members.internal;
             const NextSplinePart next = [&write](Program& p) {

@@ -263,7 +263,8 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
 
   // A kind whose file keeps the page's "Create tooth pattern" choice builds
   // as the file says; the others' parts get all their teeth.
-  const int page = program.main.SSTab1.Tab();
+  const PartKindRow* kind = DesignPartKind(program);
+  const int page = kind != nullptr ? kind->page : kNoPage;
   if (program.main.chkCreateCircularPattern.Has(page) && !DesignFileValue(read, "CreateToothPattern"))
     program.main.chkCreateCircularPattern(page).SetValue(forms::kChecked);
   // Create saves a worm set's members and its assembly in the session's
@@ -281,7 +282,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     return 1;
   }
 
-  if (const PartKindRow* kind = DesignPartKind(program); kind != nullptr)
+  if (kind != nullptr)
     if (const KindPrintout* printout = kind->printout; printout != nullptr)
       printout->print(program, options.unit.value_or(DesignFilePrintUnit(read, program.partKinds)), out);
   for (const std::optional<std::string>& note : {BushingHubNote(program), SetScrewNote(program)})

@@ -1,8 +1,8 @@
 // The kinds this version builds, listed here because this layer sees every
 // entry a row points at: the rules of core, the tooth patterns of the
-// builders, the property sections of the persistence, the data sheets of the
-// reports, Create's steps and the part updates of the add-in and the
-// printouts of the batch.
+// builders, the property sections of the persistence, the data sheets and
+// notes of the reports, Create's steps and the part updates of the add-in
+// and the printouts of the batch.
 #include <array>
 
 #include "addin/available_builders.h"
@@ -13,6 +13,7 @@
 #include "core/part_kind_rules.h"
 #include "core/part_kinds.h"
 #include "persistence/kind_sections.h"
+#include "reports/data_notes.h"
 #include "reports/data_sheet_command.h"
 
 namespace rovindel {
@@ -36,12 +37,14 @@ const std::array<PartKindRow, 8> kBuiltInKinds = {{
      .largestHub = SpurLargestHub,
      .hubClearance = FourFillets,
      .unitLength = "GearFaceWidth",
+     .pairSlots = PairSlots{.first = &MountingSlots::SpurPinion, .second = &MountingSlots::SpurGear},
      .patternRequest = SpurRequest,
      .sections = &kSpurSections,
      .dataSheet = SpurDataSheet,
      .createSteps = SpurBuilder,
      .partUpdate = UpdateSpurGear,
-     .printout = &kSpurPrintout},
+     .printout = &kSpurPrintout,
+     .notes = &kSpurNotes},
     {.kind = PartKind::kBevel,
      .page = kBevelPage,
      .productType = product_type::kBevel,
@@ -56,12 +59,14 @@ const std::array<PartKindRow, 8> kBuiltInKinds = {{
      .largestHub = BevelLargestHub,
      .hubClearance = FourFillets,
      .unitLength = "BevelFaceWidth",
+     .pairSlots = PairSlots{.first = &MountingSlots::BevelPinion, .second = &MountingSlots::BevelGear},
      .patternRequest = BevelRequest,
      .sections = &kBevelSections,
      .dataSheet = BevelDataSheet,
      .createSteps = BevelBuilder,
      .partUpdate = UpdateBevelGear,
-     .printout = &kBevelPrintout},
+     .printout = &kBevelPrintout,
+     .notes = &kBevelNotes},
     {.kind = PartKind::kSprocket,
      .page = kSprocketPage,
      .productType = product_type::kSprocket,
@@ -79,7 +84,8 @@ const std::array<PartKindRow, 8> kBuiltInKinds = {{
      .patternRequest = SprocketRequest,
      .sections = &kSprocketSections,
      .createSteps = SprocketBuilder,
-     .printout = &kSprocketPrintout},
+     .printout = &kSprocketPrintout,
+     .notes = &kSprocketNotes},
     {.kind = PartKind::kTimingPulley,
      .page = kTimingBeltPage,
      .productType = product_type::kTimingPulley,
@@ -97,7 +103,8 @@ const std::array<PartKindRow, 8> kBuiltInKinds = {{
      .patternRequest = TimingPulleyRequest,
      .sections = &kTimingPulleySections,
      .createSteps = TimingPulleyBuilder,
-     .printout = &kTimingPulleyPrintout},
+     .printout = &kTimingPulleyPrintout,
+     .notes = &kTimingPulleyNotes},
     // The V-belt and the Poly-V pulley share their page, their section and
     // their printout: the belt type tells them apart.
     {.kind = PartKind::kVBeltPulley,
@@ -116,7 +123,8 @@ const std::array<PartKindRow, 8> kBuiltInKinds = {{
      .unitLength = "Pitch Diameter",
      .sections = &kBeltPulleySections,
      .createSteps = VBeltPulleyBuilder,
-     .printout = &kBeltPulleyPrintout},
+     .printout = &kBeltPulleyPrintout,
+     .notes = &kBeltPulleyNotes},
     {.kind = PartKind::kPolyVPulley,
      .page = kVBeltPage,
      .productType = product_type::kBeltPulley,
@@ -134,7 +142,8 @@ const std::array<PartKindRow, 8> kBuiltInKinds = {{
      .unitLength = "Pitch Diameter",
      .sections = &kBeltPulleySections,
      .createSteps = PolyVPulleyBuilder,
-     .printout = &kBeltPulleyPrintout},
+     .printout = &kBeltPulleyPrintout,
+     .notes = &kBeltPulleyNotes},
     {.kind = PartKind::kWorm,
      .page = kWormPage,
      .productType = product_type::kWorm,
@@ -150,10 +159,14 @@ const std::array<PartKindRow, 8> kBuiltInKinds = {{
      .largestHub = WormLargestHub,
      .hubClearance = FourFillets,
      .unitLength = "Gear face width",
+     .pairSlots = PairSlots{.first = &MountingSlots::Worm,
+                            .second = &MountingSlots::WormGear,
+                            .secondKeepsMounting = true},
      .patternRequest = WormRequest,
      .sections = &kWormSections,
      .createSteps = WormBuilder,
-     .printout = &kWormPrintout},
+     .printout = &kWormPrintout,
+     .notes = &kWormNotes},
     {.kind = PartKind::kSpline,
      .page = kSplinePage,
      .productType = product_type::kSpline,
@@ -174,7 +187,8 @@ const std::array<PartKindRow, 8> kBuiltInKinds = {{
      .sections = &kSplineSections,
      .dataSheet = SplineDataSheet,
      .createSteps = SplineBuilder,
-     .printout = &kSplinePrintout},
+     .printout = &kSplinePrintout,
+     .notes = &kSplineNotes},
 }};
 
 }  // namespace

@@ -28,6 +28,7 @@ struct KindSections;    // persistence/kind_sections.h
 struct DataSheetTable;  // reports/data_sheet_table.h
 struct KindBuilder;     // builders/services/kind_builder.h
 struct KindPrintout;    // batch/kind_printouts.h
+struct KindNotes;       // reports/data_notes.h
 
 // The "ProductType" of each built-in kind, as its property set and design
 // file name it.
@@ -40,6 +41,16 @@ inline constexpr std::string_view kBeltPulley = "Belt Pulleys";  // V-belt and P
 inline constexpr std::string_view kWorm = "Worm";
 inline constexpr std::string_view kSpline = "Spline";
 }  // namespace product_type
+
+// The mounting slots of a pair's two members, each keeping its own bore.
+struct PairSlots {
+  MountingSlot MountingSlots::*first;   // the pinion's, the worm's
+  MountingSlot MountingSlots::*second;  // the gear's, the worm gear's
+  // Whether the page's mounting is always the second member's, whichever
+  // member is built: the worm set's, whose worm keeps only its bore, which
+  // the page does not store.
+  bool secondKeepsMounting = false;
+};
 
 struct PartKindRow {
   PartKind kind;
@@ -88,6 +99,9 @@ struct PartKindRow {
   // The length of its design file whose unit is the file's: the unit a
   // length written without one takes, and the one `rovindel build` prints.
   std::string_view unitLength = {};
+  // The slots of its pair's members, whose bores the mounting page shows
+  // side by side. None: a single part, its bore shown alone.
+  std::optional<PairSlots> pairSlots = std::nullopt;
 
   // The pattern of its tooth cut. None: its builder patterns nothing (a
   // V-belt pulley has no teeth).
@@ -104,6 +118,9 @@ struct PartKindRow {
   void (*partUpdate)(Program&) = nullptr;
   // What `rovindel build` prints of it. None: only the files written.
   const KindPrintout* printout = nullptr;
+  // Its data notes, each an entry of the annotation window's list. None:
+  // no note names it.
+  const KindNotes* notes = nullptr;
 };
 
 // The rows of the kinds this version knows, one a kind, in page order. They

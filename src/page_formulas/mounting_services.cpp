@@ -33,16 +33,16 @@ namespace {
 // Both members' bores on the pages of pairs, whichever member is active; the
 // single parts show theirs in box 2 only.
 void ShowStoredBores(Program& program, int tab, double partBore) {
-  const MountingSlots& s = program.design.mountingSlots;
+  MountingSlots& s = program.design.mountingSlots;
   const UnitSystem& units = program.design.units;
   MainWindowControls& w = program.main;
-  const double* first = nullptr;
-  double second = partBore;
-  if (tab == kSpurPage) first = &s.SpurPinion.bore, second = s.SpurGear.bore;
-  if (tab == kBevelPage) first = &s.BevelPinion.bore, second = s.BevelGear.bore;
-  if (tab == kWormPage) first = &s.Worm.bore, second = s.WormGear.bore;
-  w.txtBore(2).SetText(LengthText(second, units));
-  if (first) w.txtBore(1).SetText(LengthText(*first, units));
+  const PartKindRow* kind = PartKindOfPage(program, tab);
+  if (kind == nullptr || !kind->pairSlots) {
+    w.txtBore(2).SetText(LengthText(partBore, units));
+    return;
+  }
+  w.txtBore(2).SetText(LengthText((s.*kind->pairSlots->second).bore, units));
+  w.txtBore(1).SetText(LengthText((s.*kind->pairSlots->first).bore, units));
 }
 
 }  // namespace

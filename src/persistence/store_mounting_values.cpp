@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "page_formulas/mounting_services.h"
+#include "page_formulas/part_kind.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 
@@ -32,8 +33,11 @@ void StoreMountingValues(Program& program, int16_t page) {
     slot->hubProjection[side] = current.HubProjection[side];
     slot->hubFillet[side] = current.HubFillet[side];
   }
-  // The worm's own bore is kept apart from the worm gear's slot.
-  (page == kWormPage ? design.mountingSlots.WormGear.bore : slot->bore) = current.BoreDiameter;
+  // A pair whose page keeps the second member's mounting stores the bore as
+  // that member's, the first's own bore left apart.
+  const PartKindRow* kind = PartKindOfPage(program, page);
+  const bool secondKeeps = kind != nullptr && kind->pairSlots && kind->pairSlots->secondKeepsMounting;
+  (secondKeeps ? (design.mountingSlots.*kind->pairSlots->second).bore : slot->bore) = current.BoreDiameter;
   slot->hub[1] = shown.Hub[1];
   slot->hub[2] = shown.Hub[2];
   slot->mountingStyle = current.MountingStyle;

@@ -117,10 +117,14 @@ void BindWormPage(MainWindowControls& w, WormPageValues& m) {
   Text(w.cmbWormToothProportions, m.ToothProportions);
   Text(w.txtWormModularPitch, m.ModularPitch);
   Text(w.txtTeethToDraw(5), m.TeethToDraw);
-  for (int option = 0; option < static_cast<int>(m.Create.size()); ++option)
-    Tick(w.optWormCreate(option), m.Create[static_cast<size_t>(option)]);
   for (int box = 2; box < static_cast<int>(m.Values.size()); ++box)
     Text(w.txtWorm(box), m.Values[static_cast<size_t>(box)]);
+  w.optWormCreate.ForEach([&m](forms::Control& button) {
+    Follow(button, [&m](const forms::Control& c) {
+      if (c.Value() != 0) m.Members = static_cast<int16_t>(c.Index());
+    });
+  });
+  Tick(w.chkCreateAssembly(5), m.CreateAssembly);
 }
 
 void BindSplinePage(MainWindowControls& w, SplinePageValues& s) {
@@ -198,7 +202,13 @@ void BindOptions(OptionsWindowControls& o, OptionValues& values, PinCalculatorVa
   Tick(o.chkDedendumDiameter, values.AuxiliaryDedendumCircle);
   Tick(o.chkBaseDiameter, values.AuxiliaryBaseCircle);
   Tick(o.chkHideSketch, values.HideAuxiliarySketch);
-  Tick(o.chkOverRide, values.OverRideSplines);
+  Text(o.txtTemplateName, values.TemplateName);
+  Tick(o.chkOverRide, values.OverrideCurves);
+  Choice(o.cmbSpline, values.SpurCurves);
+  Choice(o.cmbBevelSplineArcs, values.BevelCurves);
+  Choice(o.cmbSplineSplineArcs, values.SplineCurves);
+  for (size_t member = 0; member < values.KeyOnToothSpace.size(); ++member)
+    Tick(o.chkKeyPos(static_cast<int>(member)), values.KeyOnToothSpace[member]);
 }
 
 }  // namespace

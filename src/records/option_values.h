@@ -4,6 +4,7 @@
 // (`program/shown_value_bindings`).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -41,10 +42,18 @@ struct OptionValues {
   int16_t AuxiliaryDedendumCircle = 0;
   int16_t AuxiliaryBaseCircle = 0;
   int16_t HideAuxiliarySketch = 0;
-
-  // 1 while "Over Ride Splines" is ticked: tooth flanks are to be drawn with
-  // arcs; the worm gear, which has none, asks before it is built.
-  int16_t OverRideSplines = 0;
+  // What Create and its steps take of the options window.
+  std::string TemplateName;  // the new part's template; empty: the host's default
+  // 1 while every tooth profile is drawn with arcs, whatever its list says.
+  int16_t OverrideCurves = 0;
+  // The curve lists' choices of the spur, bevel and spline profiles: 0 the
+  // two-dimensional splines; the spur list's -1 takes them too.
+  int16_t SpurCurves = -1;
+  int16_t BevelCurves = -1;
+  int16_t SplineCurves = -1;
+  // 1 while the keyway sits on a tooth-space centre: 0 the gear's, 1 the
+  // pinion's.
+  std::array<int16_t, 2> KeyOnToothSpace{};
 };
 
 }  // namespace rovindel

@@ -77,15 +77,16 @@ struct WormPageValues {
   std::string ToothProportions;
   std::string ModularPitch;
   std::string TeethToDraw;
-  // The "which parts" option buttons by their index: 0 the worm with its
-  // gear, 1 the worm only, 2 the gear only.
-  std::array<int16_t, 3> Create{};
   // The page's value boxes by their index: 2 the gear's pitch diameter,
   // 3 its outside diameter, 4 its face width, 5 to 8 the addendum,
   // dedendum, centre distance and fillet, 9 the worm's pitch diameter,
   // 10 its length, 11 its outside diameter, 12 to 14 the lead angle, the
   // worm's lead and the gear's.
   std::array<std::string, 15> Values;
+  // The "Create" buttons' choice: 0 the worm with its gear, 1 the worm
+  // only, 2 the gear only.
+  int16_t Members = 0;
+  int16_t CreateAssembly = 0;  // the assembly box
 };
 
 struct SplinePageValues {

@@ -40,28 +40,58 @@ bool IsHeading(const std::string& label) {
 
 std::string SetPrefix(const std::string& prefix) { return prefix.empty() ? "" : prefix + "."; }
 
-struct KindRows {
-  const char* title;
-  std::vector<std::string> DataTableLabels::*labels;
-  forms::ControlArray OptionsWindowControls::*boxes;
-};
+constexpr int kMajorDiameterFit = 2;
 
-const KindRows& RowsOfKind(NoteKind kind) {
-  static const KindRows kinds[] = {
-      {"INVOLUTE SPUR GEAR DATA", &DataTableLabels::SpurDataLabels, &OptionsWindowControls::chkSpur},
-      {"INVOLUTE HELICAL GEAR DATA", &DataTableLabels::HelicalDataLabels, &OptionsWindowControls::chkHelical},
-      {"BEVEL GEAR DATA", &DataTableLabels::BevelDataLabels, &OptionsWindowControls::chkBevel},
-      {"SPROCKET DATA", &DataTableLabels::SprocketDataLabels, &OptionsWindowControls::chkSprocket},
-      {"SYNCHRONOUS BELT PULLEYS", &DataTableLabels::GearBeltDataLabels, &OptionsWindowControls::chkGearBelt},
-      {"BELT PULLEY", &DataTableLabels::BeltPulleyDataLabels, &OptionsWindowControls::chkBeltPulley},
-      {"WORM GEAR DATA", &DataTableLabels::WormDataLabels, &OptionsWindowControls::chkWorm},
-      {"INTERNAL INVOLUTE SPLINE DATA", &DataTableLabels::SplineInternalDataLabels,
-       &OptionsWindowControls::chkSplineInternal},
-      {"EXTERNAL INVOLUTE SPLINE DATA", &DataTableLabels::SplineExternalDataLabels,
-       &OptionsWindowControls::chkSplineExternal},
-  };
-  return kinds[static_cast<int>(kind)];
-}
+using Labels = DataTableLabels;
+using Boxes = OptionsWindowControls;
+
+const DataNote kSpur[] = {
+    {.kind = DataNoteKind::Spur,
+     .title = "INVOLUTE SPUR GEAR DATA",
+     .labels = &Labels::SpurDataLabels,
+     .boxes = &Boxes::chkSpur},
+    {.kind = DataNoteKind::Helical,
+     .title = "INVOLUTE HELICAL GEAR DATA",
+     .labels = &Labels::HelicalDataLabels,
+     .boxes = &Boxes::chkHelical},
+};
+const DataNote kBevel[] = {
+    {.kind = DataNoteKind::Bevel, .title = "BEVEL GEAR DATA", .labels = &Labels::BevelDataLabels, .boxes = &Boxes::chkBevel},
+};
+const DataNote kSprocket[] = {
+    {.kind = DataNoteKind::Sprocket,
+     .title = "SPROCKET DATA",
+     .labels = &Labels::SprocketDataLabels,
+     .boxes = &Boxes::chkSprocket},
+};
+const DataNote kTimingPulley[] = {
+    {.kind = DataNoteKind::GearBelt,
+     .title = "SYNCHRONOUS BELT PULLEYS",
+     .labels = &Labels::GearBeltDataLabels,
+     .boxes = &Boxes::chkGearBelt},
+};
+const DataNote kBeltPulley[] = {
+    {.kind = DataNoteKind::BeltPulley,
+     .title = "BELT PULLEY",
+     .labels = &Labels::BeltPulleyDataLabels,
+     .boxes = &Boxes::chkBeltPulley},
+};
+const DataNote kWorm[] = {
+    {.kind = DataNoteKind::Worm, .title = "WORM GEAR DATA", .labels = &Labels::WormDataLabels, .boxes = &Boxes::chkWorm},
+};
+const DataNote kSpline[] = {
+    {.kind = DataNoteKind::SplineInternal,
+     .title = "INTERNAL INVOLUTE SPLINE DATA",
+     .labels = &Labels::SplineInternalDataLabels,
+     .boxes = &Boxes::chkSplineInternal,
+     .majorFitLabels = &Labels::SplineInternalMajorFitDataLabels},
+    {.kind = DataNoteKind::SplineExternal,
+     .title = "EXTERNAL INVOLUTE SPLINE DATA",
+     .labels = &Labels::SplineExternalDataLabels,
+     .boxes = &Boxes::chkSplineExternal,
+     .sharedBoxes = &Boxes::chkSplineInternal,
+     .sharedRows = {17, 18}},
+};
 
 void ShowTableFailure(Program& program, const RuntimeError& error) {
   if (error.number() == 429) {
@@ -137,11 +167,29 @@ void AddGearDataTable(Program& program, const DataNoteRows& rows, const TableFil
   InsertTable(program, *doc, rows, files);
 }
 
-void AddKindNote(Program& program, NoteKind kind, const std::string& prefix, const TableFiles& files) {
-  AddGearDataTable(program, DataNoteRowsOf(program, kind, prefix), files);
+void AddNote(Program& program, DataNoteKind kind, const std::string& prefix, const TableFiles& files) {
+  if (const DataNote* note = FindDataNote(program.partKinds, kind))
+    AddGearDataTable(program, DataNoteRowsOf(program, *note, prefix), files);
 }
 
 }  // namespace
+
+const KindNotes kSpurNotes{kSpur};
+const KindNotes kBevelNotes{kBevel};
+const KindNotes kSprocketNotes{kSprocket};
+const KindNotes kTimingPulleyNotes{kTimingPulley};
+const KindNotes kBeltPulleyNotes{kBeltPulley};
+const KindNotes kWormNotes{kWorm};
+const KindNotes kSplineNotes{kSpline};
+
+const DataNote* FindDataNote(std::span<const PartKindRow> kinds, DataNoteKind kind) {
+  for (const PartKindRow& row : kinds) {
+    if (row.notes == nullptr) continue;
+    for (const DataNote& note : row.notes->notes)
+      if (note.kind == kind) return &note;
+  }
+  return nullptr;
+}
 
 std::string DataNoteText(const DataNoteRows& rows, bool drawing) {
   const std::string link = drawing ? "$PRPSHEET:" : "$PRP:";
@@ -175,24 +223,19 @@ std::vector<std::pair<std::string, std::string>> DataTableRows(
   return table;
 }
 
-DataNoteRows DataNoteRowsOf(Program& program, NoteKind kind, const std::string& prefix) {
-  const KindRows& k = RowsOfKind(kind);
+DataNoteRows DataNoteRowsOf(Program& program, const DataNote& note, const std::string& prefix) {
   DataNoteRows rows;
-  rows.title = k.title;
+  rows.title = note.title;
   rows.prefix = prefix;
   rows.upperCase = program.annotations.chkUpperCase.Value() == 1;
-  rows.labels = kind == NoteKind::SplineInternal && program.main.cmbFit.ListIndex() == 2
-                    ? program.labels.SplineInternalMajorFitDataLabels
-                    : program.labels.*k.labels;
-  const forms::ControlArray& boxes = program.options.*k.boxes;
-  const forms::ControlArray& internal = program.options.chkSplineInternal;
+  rows.labels = note.majorFitLabels != nullptr && program.shown.spline.Fit == kMajorDiameterFit
+                    ? program.labels.*note.majorFitLabels
+                    : program.labels.*note.labels;
   for (size_t i = 0; i < rows.labels.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
-    // The external note's chamfer and class rows follow the internal list's
-    // corner-clearance and class boxes; its own two boxes are left as the
-    // designer set them.
-    const bool followsInternal = kind == NoteKind::SplineExternal && (index == 17 || index == 18);
-    const forms::ControlArray& from = followsInternal ? internal : boxes;
+    const bool shared = note.sharedBoxes != nullptr &&
+                        (index == note.sharedRows[0] || index == note.sharedRows[1]);
+    const forms::ControlArray& from = program.options.*(shared ? note.sharedBoxes : note.boxes);
     rows.chosen.push_back(from.Has(index) && from(index).Value() == 1);
   }
   return rows;
@@ -214,31 +257,32 @@ bool AddAnnotation(Program& program, int16_t kind, const std::string& prefix, co
     }
     return false;
   }
-  if (kind < 0 || kind > static_cast<int16_t>(NoteKind::SplineExternal)) return false;
-  AddKindNote(program, static_cast<NoteKind>(kind), prefix, files);
+  const DataNote* note = FindDataNote(program.partKinds, static_cast<DataNoteKind>(kind));
+  if (note == nullptr) return false;
+  AddGearDataTable(program, DataNoteRowsOf(program, *note, prefix), files);
   return true;
 }
 
-void AddSpurGearNote(Program& program, const std::string& prefix) { AddKindNote(program, NoteKind::Spur, prefix, {}); }
+void AddSpurGearNote(Program& program, const std::string& prefix) { AddNote(program, DataNoteKind::Spur, prefix, {}); }
 void AddHelicalGearNote(Program& program, const std::string& prefix) {
-  AddKindNote(program, NoteKind::Helical, prefix, {});
+  AddNote(program, DataNoteKind::Helical, prefix, {});
 }
-void AddBevelGearNote(Program& program, const std::string& prefix) { AddKindNote(program, NoteKind::Bevel, prefix, {}); }
+void AddBevelGearNote(Program& program, const std::string& prefix) { AddNote(program, DataNoteKind::Bevel, prefix, {}); }
 void AddSprocketNote(Program& program, const std::string& prefix) {
-  AddKindNote(program, NoteKind::Sprocket, prefix, {});
+  AddNote(program, DataNoteKind::Sprocket, prefix, {});
 }
 void AddGearBeltNote(Program& program, const std::string& prefix) {
-  AddKindNote(program, NoteKind::GearBelt, prefix, {});
+  AddNote(program, DataNoteKind::GearBelt, prefix, {});
 }
 void AddBeltPulleyNote(Program& program, const std::string& prefix) {
-  AddKindNote(program, NoteKind::BeltPulley, prefix, {});
+  AddNote(program, DataNoteKind::BeltPulley, prefix, {});
 }
-void AddWormGearNote(Program& program, const std::string& prefix) { AddKindNote(program, NoteKind::Worm, prefix, {}); }
+void AddWormGearNote(Program& program, const std::string& prefix) { AddNote(program, DataNoteKind::Worm, prefix, {}); }
 void AddInternalSplineNote(Program& program, const std::string& prefix) {
-  AddKindNote(program, NoteKind::SplineInternal, prefix, {});
+  AddNote(program, DataNoteKind::SplineInternal, prefix, {});
 }
 void AddExternalSplineNote(Program& program, const std::string& prefix) {
-  AddKindNote(program, NoteKind::SplineExternal, prefix, {});
+  AddNote(program, DataNoteKind::SplineExternal, prefix, {});
 }
 
 }  // namespace rovindel

@@ -3,31 +3,58 @@
 // as a two-column table workbook kept inside a part.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "controls/options_window_controls.h"
+#include "core/part_kinds.h"
+#include "records/data_table_labels.h"
 #include "support/atomic_file.h"
 
 namespace rovindel {
 
 class Program;
 
-// The part kinds, as the annotation window's part list numbers them.
-enum class NoteKind {
-  Spur = 0,
-  Helical,
-  Bevel,
-  Sprocket,
-  GearBelt,
-  BeltPulley,
-  Worm,
-  SplineInternal,
-  SplineExternal
+// One data note of a part kind: its entry of the annotation window's list,
+// its title, its labels and the options window's boxes that choose them.
+struct DataNote {
+  DataNoteKind kind;
+  const char* title;
+  std::vector<std::string> DataTableLabels::*labels;
+  forms::ControlArray OptionsWindowControls::*boxes;
+  // The labels of a major-diameter fit, where they are not `labels` (the
+  // internal spline's).
+  std::vector<std::string> DataTableLabels::*majorFitLabels = nullptr;
+  // Rows chosen by another note's boxes rather than its own (the external
+  // spline's chamfer and class rows follow the internal spline's
+  // corner-clearance and class boxes), by their box index.
+  forms::ControlArray OptionsWindowControls::*sharedBoxes = nullptr;
+  std::array<int, 2> sharedRows = {};
 };
+
+// The data notes of one part kind, which its row (core/part_kinds.h) points
+// to: a spur set has a spur and a helical note, a spline pair one a member.
+struct KindNotes {
+  std::span<const DataNote> notes;
+};
+
+extern const KindNotes kSpurNotes;
+extern const KindNotes kBevelNotes;
+extern const KindNotes kSprocketNotes;
+extern const KindNotes kTimingPulleyNotes;
+extern const KindNotes kBeltPulleyNotes;  // the V-belt and the Poly-V pulley
+extern const KindNotes kWormNotes;
+extern const KindNotes kSplineNotes;
+
+// The note of an entry of the annotation window's list, among the notes of
+// the kinds; none when no kind has it.
+const DataNote* FindDataNote(std::span<const PartKindRow> kinds, DataNoteKind kind);
 
 // What one note or table shows: its labels, which of them are chosen, its
 // title and the property-set prefix ("" or "a").
@@ -56,12 +83,13 @@ struct TableFiles {
   const FileSystemCalls* calls = &RealFileSystem();
 };
 
-// The chosen rows of a kind as the options window's boxes and the annotation
+// The chosen rows of a note as the options window's boxes and the annotation
 // window's options give them.
-DataNoteRows DataNoteRowsOf(Program& program, NoteKind kind, const std::string& prefix);
+DataNoteRows DataNoteRowsOf(Program& program, const DataNote& note, const std::string& prefix);
 
-// The data-note command for part kind `kind` (0 to 8; any other does
-// nothing after the document checks) with the property-set prefix. True
+// The data-note command for the annotation window's entry `kind` (a
+// DataNoteKind; one that no kind's notes hold does nothing after the
+// document checks) with the property-set prefix. True
 // when a kind's note routine ran: its caller then loads the options window
 // again from the store, dropping what was not saved, as Cancel does.
 bool AddAnnotation(Program& program, int16_t kind, const std::string& prefix, const TableFiles& files = {});

@@ -10,6 +10,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "addin/link_update_commands.h"
 #include "builders/bevel_worm/bevel_bench.h"
@@ -80,6 +81,33 @@ void Change(BevelBench& b, int pinionTeeth, double shaftAngle, double faceWidth)
 
 void Update(BevelBench& b) { mnuUpdate_Click(*b.t, AvailablePartUpdates()); }
 
+// The pitch diameter's box shows another text than the page keeps of it
+// while it lives, its handlers quiet: an update names the blank after the
+// kept text, as a fresh Create of the design does.
+class OtherPitchDiameterText {
+ public:
+  explicit OtherPitchDiameterText(Program& p) : p_(p), kept_(p.shown.bevel) {
+    Show(p_.main.txtBevelPitchDiameter, "9.9999in");
+    p_.shown.bevel = kept_;
+  }
+  ~OtherPitchDiameterText() {
+    Show(p_.main.txtBevelPitchDiameter, kept_.PitchDiameter);
+  }
+  OtherPitchDiameterText(const OtherPitchDiameterText&) = delete;
+  OtherPitchDiameterText& operator=(const OtherPitchDiameterText&) = delete;
+
+ private:
+  static void Show(forms::Control& control, const std::string& text) {
+    auto change = std::exchange(control.Change, nullptr);
+    auto click = std::exchange(control.Click, nullptr);
+    control.SetText(text);
+    control.Change = std::move(change);
+    control.Click = std::move(click);
+  }
+  Program& p_;
+  const BevelPageValues kept_;
+};
+
 // Built, linked and updated once per member; then the same program builds
 // the changed design afresh.
 struct Case {
@@ -115,7 +143,10 @@ class BevelPartUpdate : public ::testing::Test {
         b.t->main.txtTeethToDraw(1).SetText("5");
         txtTeethToDraw_LostFocus(*b.t, 1);
       }
-      Update(b);
+      {
+        OtherPitchDiameterText shownOtherwise(*b.t);
+        Update(b);
+      }
       b.Click();
       c.fresh = b.part;
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -587,6 +588,98 @@ TEST(CreateCommand, ABoreBelowTheKeyTableHasNoKeyAndItsKeyseatIsTheBore) {
   t.Create();
   EXPECT_EQ(t.program->design.mounting.KeyWidth, 0);
   EXPECT_EQ(t.program->design.mounting.KeyseatDepth, 2.5);
+}
+
+// What Create takes of the pages and the options comes from the values the
+// program keeps of them, never from a control: here each control shows one
+// thing and the kept value says another, and the build follows the value.
+TEST(CreateCommand, FollowsTheKeptValuesWhereTheControlsSayOtherwise) {
+  using Arrange = void (*)(Bench&);
+  using Check = void (*)(Bench&);
+  const struct {
+    const char* what;
+    Arrange setup;
+    Check check;
+  } cases[] = {
+      {"hubs: the first box ticked but kept clear, the second the other way",
+       [](Bench& t) {
+         t.TickHub(1, 40, 10);
+         t.TickHub(2, 40, 8);
+         t.program->main.chkHub(2).SetValue(forms::kUnchecked);
+         t.program->shown.mounting.Hub = {0, forms::kUnchecked, forms::kChecked};
+       },
+       [](Bench& t) {
+         const auto made = [&t](const char* hub) {
+           return std::count_if(t.calls.begin(), t.calls.end(),
+                                [hub](const std::string& call) { return call.starts_with(hub); });
+         };
+         EXPECT_EQ(made("CreateHub1"), 0);
+         EXPECT_EQ(made("CreateHub2"), 1);
+       }},
+      {"set screw kept ticked, keyway kept off the tooth space",
+       [](Bench& t) {
+         Program& p = *t.program;
+         p.design.spur.NumberOfTeeth[2] = 20;
+         p.main.txtTeethToDraw(0).SetText("20");
+         t.TickHub(1, 40, 10);
+         p.main.chkSetScrew.SetValue(forms::kUnchecked);
+         p.shown.mounting.SetScrew = forms::kChecked;
+         p.options.chkKeyPos(0).SetValue(forms::kChecked);
+         p.optionValues.KeyOnToothSpace[0] = forms::kUnchecked;
+         p.design.mounting.BoreDiameter = 12;
+         p.design.mounting.MountingStyle = 1;
+       },
+       [](Bench& t) {
+         // Half a tooth of twenty off the top: 90 - 180 / 20.
+         ASSERT_EQ(t.setScrews.size(), 1u);
+         EXPECT_DOUBLE_EQ(t.setScrews[0].angle, 81);
+         ASSERT_TRUE(t.keywayAngle.has_value());
+         EXPECT_DOUBLE_EQ(*t.keywayAngle, 81);
+       }},
+      {"a template kept that the box does not show",
+       [](Bench& t) {
+         t.program->optionValues.TemplateName = "/no/such/template.prtdot";
+         t.program.messageBoxes().Expect("The template file name is invalid.  See the Options menu.", Information, Ok);
+       },
+       [](Bench& t) { EXPECT_NE(t.Built(), nullptr); }},
+      {"no template kept, the box showing one",
+       [](Bench& t) {
+         t.program->options.txtTemplateName.SetText("/no/such/template.prtdot");
+         t.program->optionValues.TemplateName.clear();
+       },
+       [](Bench& t) { EXPECT_NE(t.Built(), nullptr); }},
+      {"no auxiliary sketch kept, the box ticked",
+       [](Bench& t) {
+         t.program->options.chkAuxiliarySketches.SetValue(forms::kChecked);
+         t.program->optionValues.AuxiliarySketches = forms::kUnchecked;
+       },
+       [](Bench& t) {
+         ASSERT_NE(t.Built(), nullptr);
+         EXPECT_EQ(t.Built()->Parameter("PitchDiameter@Auxiliary Sketch"), nullptr);
+       }},
+      {"arcs kept for every profile, the box clear",
+       [](Bench& t) {
+         t.program->options.chkOverRide.SetValue(forms::kUnchecked);
+         t.program->options.cmbSpline.SetListIndex(0);
+         t.program->optionValues.OverrideCurves = forms::kChecked;
+       },
+       [](Bench& t) { EXPECT_EQ(t.program->design.spur.SpurToothCreation, 2); }},
+      {"arcs kept on the spur list, the list showing splines",
+       [](Bench& t) {
+         t.program->options.chkOverRide.SetValue(forms::kUnchecked);
+         t.program->options.cmbSpline.SetListIndex(0);
+         t.program->optionValues.SpurCurves = 1;
+       },
+       [](Bench& t) { EXPECT_EQ(t.program->design.spur.SpurToothCreation, 2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench t;
+    c.setup(t);
+    t.Create();
+    t.program.messageBoxes().VerifyAllShown();
+    c.check(t);
+  }
 }
 
 }  // namespace

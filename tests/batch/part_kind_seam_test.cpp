@@ -1,8 +1,8 @@
 // A part kind added from outside the program, as the coming kinds are added:
-// its row in the table, its builder, its property functions, its check and
-// its printout, and nothing else. `rovindel build` then reads, checks,
-// builds, prints and writes it like a built-in kind; this kind makes two
-// parts, and both are written and listed.
+// its row in the table, its builder, its property functions, its check, its
+// printout and its data note, and nothing else. `rovindel build` then reads,
+// checks, builds, prints and writes it like a built-in kind; this kind makes
+// two parts, and both are written and listed.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -22,8 +22,11 @@
 #include "persistence/property_set.h"
 #include "persistence/write_custom_info.h"
 #include "program/program.h"
+#include "reports/data_notes.h"
+#include "standards/data_table_labels.h"
 #include "support/faulty_body.h"
 #include "support/temp_dir.h"
+#include "support/test_program.h"
 
 namespace rovindel {
 namespace {
@@ -65,6 +68,15 @@ void PrintTestPair(const Program&, const PrintUnit&, std::ostream& out) {
 
 const KindSections kTestPairSections{WriteTestPair, ReadTestPair, CheckTestPair};
 const KindPrintout kTestPairPrintout{PrintTestPair};
+
+// Its data note, an entry of the annotation window's list of its own, with
+// the spur gear's labels and boxes.
+constexpr auto kTestPairNote = static_cast<DataNoteKind>(100);
+const DataNote kTestPairNoteRows[] = {{.kind = kTestPairNote,
+                                       .title = "TEST PAIR DATA",
+                                       .labels = &DataTableLabels::SpurDataLabels,
+                                       .boxes = &OptionsWindowControls::chkSpur}};
+const KindNotes kTestPairNotes{kTestPairNoteRows};
 
 // ---- Its builder: a pinion, then a gear ----
 
@@ -125,7 +137,8 @@ std::vector<PartKindRow> KindsWithTestPair() {
                    .hubClearance = [](const DesignRecord&) { return 0.0; },
                    .sections = &kTestPairSections,
                    .createSteps = TestPairSteps,
-                   .printout = &kTestPairPrintout});
+                   .printout = &kTestPairPrintout,
+                   .notes = &kTestPairNotes});
   return kinds;
 }
 
@@ -218,6 +231,18 @@ TEST_F(PartKindSeamTest, APartThatIsNotOneValidSolidFailsTheBuildAndNothingIsWri
     EXPECT_EQ(out, "");
     EXPECT_FALSE(fs::exists(out_));
   }
+}
+
+// The annotation window's entry of the kind's note puts that note into the
+// active part, found through the kind's row alone.
+TEST(PartKindSeam, TheKindsOwnDataNoteIsFoundThroughItsRow) {
+  const std::vector<PartKindRow> kinds = KindsWithTestPair();
+  testing::TestProgram t([&kinds](ProgramServices& services) { services.partKinds = kinds; });
+  LoadDataTableLabels(*t);
+  cad::Document& part = *t.cad().NewPart();
+  ASSERT_TRUE(AddAnnotation(*t, static_cast<int16_t>(kTestPairNote), ""));
+  ASSERT_EQ(part.Notes().size(), 1u);
+  EXPECT_TRUE(part.Notes()[0].text.starts_with("TEST PAIR DATA:")) << part.Notes()[0].text;
 }
 
 }  // namespace

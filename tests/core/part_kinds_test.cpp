@@ -179,15 +179,17 @@ TEST(PartKinds, EachKindBoundsItsFirstHub) {
 }
 
 // Each kind's row names every entry the program has for it, and only
-// those: every kind is written, read, checked, built and printed; every kind
-// but the V-belt pulleys patterns its teeth; the data sheet is "only
-// available for spur/helical, bevel gears and splines", and a linked part
-// is updated for the spur and bevel gears alone.
+// those: every kind is written, read, checked, built, printed and noted;
+// every kind but the V-belt pulleys patterns its teeth; the data sheet is
+// "only available for spur/helical, bevel gears and splines", a linked part
+// is updated for the spur and bevel gears alone, and the spur, bevel and
+// worm sets are the pairs whose members keep a bore each.
 TEST(PartKinds, EveryBuiltInRowNamesTheEntriesOfItsKind) {
   const std::set<PartKind> patterned = {PartKind::kSpurHelical, PartKind::kBevel, PartKind::kSprocket,
                                         PartKind::kTimingPulley, PartKind::kWorm, PartKind::kSpline};
   const std::set<PartKind> sheeted = {PartKind::kSpurHelical, PartKind::kBevel, PartKind::kSpline};
   const std::set<PartKind> updated = {PartKind::kSpurHelical, PartKind::kBevel};
+  const std::set<PartKind> paired = {PartKind::kSpurHelical, PartKind::kBevel, PartKind::kWorm};
   for (const PartKindRow& row : BuiltInPartKinds()) {
     const std::string what = std::string(row.productType) + " " + std::string(row.pulleyMark);
     EXPECT_NE(row.sections, nullptr) << what;
@@ -196,6 +198,36 @@ TEST(PartKinds, EveryBuiltInRowNamesTheEntriesOfItsKind) {
     EXPECT_EQ(row.patternRequest != nullptr, patterned.contains(row.kind)) << what;
     EXPECT_EQ(row.dataSheet != nullptr, sheeted.contains(row.kind)) << what;
     EXPECT_EQ(row.partUpdate != nullptr, updated.contains(row.kind)) << what;
+    EXPECT_NE(row.notes, nullptr) << what;
+    EXPECT_EQ(row.pairSlots.has_value(), paired.contains(row.kind)) << what;
+  }
+}
+
+// A pair's member slots are the slots whose bores the kind's mounting loads
+// for each member it builds: the pinion's first and the gear's second, the
+// worm's first and the worm gear's second. Only the worm set's page keeps
+// the second member's mounting whichever member is built.
+TEST(PartKinds, APairsMemberSlotsAreThoseItsMountingLoadsForEachMember) {
+  const struct {
+    PartKind kind;
+    void (*build)(DesignRecord&, bool second);
+    bool secondKeepsMounting;
+  } cases[] = {
+      {PartKind::kSpurHelical, [](DesignRecord& d, bool second) { d.active.blnGearActive = second; }, false},
+      {PartKind::kBevel, [](DesignRecord& d, bool second) { d.active.blnBevelGearActive = second; }, false},
+      {PartKind::kWorm, [](DesignRecord& d, bool second) { d.worm.WormCreate = second ? 2 : 1; }, true},
+  };
+  for (const auto& c : cases) {
+    const PartKindRow& row = *FindPartKind(BuiltInPartKinds(), c.kind);
+    ASSERT_TRUE(row.pairSlots.has_value()) << row.productType;
+    const PairSlots& pair = *row.pairSlots;
+    EXPECT_EQ(pair.secondKeepsMounting, c.secondKeepsMounting) << row.productType;
+    for (const bool second : {false, true}) {
+      DesignRecord d;
+      c.build(d, second);
+      MountingSlot& slot = d.mountingSlots.*(second ? pair.second : pair.first);
+      EXPECT_EQ(&row.mounting(d)->bore, &slot.bore) << row.productType << (second ? " second" : " first");
+    }
   }
 }
 

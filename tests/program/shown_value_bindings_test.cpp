@@ -70,14 +70,9 @@ TEST(ShownValues, FollowTicksAndThePageShown) {
   EXPECT_EQ(t->shown.Page, 3);
 }
 
-// An option button cleared by its neighbour's click is told as a change of
-// its value; a box taken out of use keeps its tick, which then counts for
-// nothing.
-TEST(ShownValues, FollowTheWormsOptionButtonsAndWhetherTheSetScrewBoxIsInUse) {
+// A box taken out of use keeps its tick, which then counts for nothing.
+TEST(ShownValues, FollowWhetherTheSetScrewBoxIsInUse) {
   testing::TestProgram t;
-  EXPECT_EQ(t->shown.worm.Create, (std::array<int16_t, 3>{1, 0, 0}));
-  t->main.optWormCreate(2).UserClicks();
-  EXPECT_EQ(t->shown.worm.Create, (std::array<int16_t, 3>{0, 0, 1}));
   EXPECT_EQ(t->shown.mounting.SetScrewOffered, 1);
   t->main.chkSetScrew.Enabled = false;
   EXPECT_EQ(t->shown.mounting.SetScrewOffered, 0);
@@ -111,6 +106,37 @@ TEST(ShownValues, FollowTheBuildersTextsAndDrawingOptions) {
   EXPECT_EQ(v.AuxiliaryDedendumCircle, forms::kChecked);
   EXPECT_EQ(v.AuxiliarySketches, forms::kUnchecked);
   EXPECT_EQ(v.HideAuxiliarySketch, forms::kUnchecked);
+}
+
+// Create's options and the worm page's choice of members: the choice is the
+// button last chosen, the others clearing as it is chosen.
+TEST(ShownValues, FollowWhatCreateTakesOfTheOptionsAndTheWormPage) {
+  testing::TestProgram t;
+  EXPECT_EQ(t->shown.worm.Members, 0);
+  t->main.optWormCreate(2).SetValue(1);
+  EXPECT_EQ(t->shown.worm.Members, 2);
+  t->main.optWormCreate(1).UserClicks();
+  EXPECT_EQ(t->shown.worm.Members, 1);
+  t->main.chkCreateAssembly(5).SetValue(forms::kChecked);
+  EXPECT_EQ(t->shown.worm.CreateAssembly, forms::kChecked);
+
+  OptionsWindowControls& o = t->options;
+  o.txtTemplateName.SetText("/parts/gear.prtdot");
+  EXPECT_EQ(t->optionValues.TemplateName, "/parts/gear.prtdot");
+  EXPECT_EQ(t->optionValues.KeyOnToothSpace[1], forms::kChecked);
+  o.chkKeyPos(1).SetValue(forms::kUnchecked);
+  EXPECT_EQ(t->optionValues.KeyOnToothSpace[1], forms::kUnchecked);
+  EXPECT_EQ(t->optionValues.KeyOnToothSpace[0], forms::kChecked);
+  o.chkOverRide.SetValue(forms::kChecked);
+  EXPECT_EQ(t->optionValues.OverrideCurves, forms::kChecked);
+  o.chkAuxiliarySketches.SetValue(forms::kUnchecked);
+  EXPECT_EQ(t->optionValues.AuxiliarySketches, forms::kUnchecked);
+  o.cmbSpline.SetListIndex(1);
+  o.cmbBevelSplineArcs.SetListIndex(0);
+  o.cmbSplineSplineArcs.SetListIndex(1);
+  EXPECT_EQ(t->optionValues.SpurCurves, 1);
+  EXPECT_EQ(t->optionValues.BevelCurves, 0);
+  EXPECT_EQ(t->optionValues.SplineCurves, 1);
 }
 
 }  // namespace

@@ -69,6 +69,39 @@ TEST(DataNoteText, EachKindPlaceAndOptionGivesItsLines) {
   }
 }
 
+// Each entry of the annotation window's list is a note of the kind that
+// makes that part, found through the kinds' rows and titled for its part.
+TEST(DataNotes, EachEntryOfTheAnnotationListIsANoteOfItsKind) {
+  const struct {
+    DataNoteKind entry;
+    PartKind kind;
+    const char* title;
+  } cases[] = {
+      {DataNoteKind::Spur, PartKind::kSpurHelical, "INVOLUTE SPUR GEAR DATA"},
+      {DataNoteKind::Helical, PartKind::kSpurHelical, "INVOLUTE HELICAL GEAR DATA"},
+      {DataNoteKind::Bevel, PartKind::kBevel, "BEVEL GEAR DATA"},
+      {DataNoteKind::Sprocket, PartKind::kSprocket, "SPROCKET DATA"},
+      {DataNoteKind::GearBelt, PartKind::kTimingPulley, "SYNCHRONOUS BELT PULLEYS"},
+      {DataNoteKind::BeltPulley, PartKind::kVBeltPulley, "BELT PULLEY"},
+      {DataNoteKind::BeltPulley, PartKind::kPolyVPulley, "BELT PULLEY"},
+      {DataNoteKind::Worm, PartKind::kWorm, "WORM GEAR DATA"},
+      {DataNoteKind::SplineInternal, PartKind::kSpline, "INTERNAL INVOLUTE SPLINE DATA"},
+      {DataNoteKind::SplineExternal, PartKind::kSpline, "EXTERNAL INVOLUTE SPLINE DATA"},
+  };
+  const auto kinds = BuiltInPartKinds();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const DataNote* note = FindDataNote(kinds, c.entry);
+    ASSERT_NE(note, nullptr);
+    EXPECT_STREQ(note->title, c.title);
+    const PartKindRow* row = FindPartKind(kinds, c.kind);
+    ASSERT_TRUE(row != nullptr && row->notes != nullptr);
+    EXPECT_TRUE(std::any_of(row->notes->notes.begin(), row->notes->notes.end(),
+                            [note](const DataNote& own) { return &own == note; }));
+  }
+  EXPECT_EQ(FindDataNote(kinds, static_cast<DataNoteKind>(kDataNoteKindCount)), nullptr);
+}
+
 TEST(DataNoteText, APartShowsEachLinkWithItsPropertyAndSavesTheNote) {
   cad::Application host;
   cad::Document& part = *host.NewPart();

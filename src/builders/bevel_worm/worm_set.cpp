@@ -1,7 +1,6 @@
 #include "builders/bevel_worm/worm_set.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -186,9 +185,9 @@ void Mount(Program& program, const WormSetCalls& calls, double hubOffset) {
 }  // namespace
 
 WormMembers ChosenWormMembers(const Program& program) {
-  const std::array<int16_t, 3>& option = program.shown.worm.Create;
-  if (option[1] != 0) return {.worm = true, .gear = false};
-  if (option[2] != 0) return {.worm = false, .gear = true};
+  const int16_t members = program.shown.worm.Members;
+  if (members == 1) return {.worm = true, .gear = false};
+  if (members == 2) return {.worm = false, .gear = true};
   return {.worm = true, .gear = true};
 }
 
@@ -241,7 +240,7 @@ bool CheckWormBuild(Program& program, bool& buildGear) {
                       "built. Check the pitch, the pressure angle and the tooth count on the worm page.");
     return false;
   }
-  if (Ticked(program.optionValues.OverRideSplines)) {
+  if (Ticked(program.optionValues.OverrideCurves)) {
     using namespace forms::msgbox;
     const int answer = program.messageBoxes.MsgBox(
         "You have the option check box to over ride the creation of 2d splines with arcs.\r"

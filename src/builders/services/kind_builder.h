@@ -33,6 +33,9 @@ struct KindBuilder {
   // Checks and questions before the host is touched; false ends Create, the
   // designer having been told why.
   std::function<bool(Program&)> check{};
+  // The field of the page a refusal of `check` concerns, which Create's
+  // handler then gives the focus; none where it concerns no one field.
+  std::function<forms::Control*(Program&)> refusedField{};
   // Whether the host can build the part, asked once the new part is open;
   // false ends Create, the designer having been told why.
   std::function<bool(Program&)> hostCheck{};

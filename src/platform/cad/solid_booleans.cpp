@@ -133,8 +133,10 @@ const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
         return body.solid;
       }
     }
-    const TopoDS_Shape sectionSolid = SectionSolid(f, *body.section, body.faceFeatures);
+    TopoDS_Shape distinct;
+    const TopoDS_Shape sectionSolid = SectionSolid(f, *body.section, body.faceFeatures, &distinct);
     body.solid = body.attached.IsNull() ? sectionSolid : JoinAttached(f, sectionSolid, body);
+    if (body.attached.IsNull() && !distinct.IsNull()) body.distinct = DistinctShapes{body.solid, distinct};
   }
   return body.solid;
 }

@@ -5,6 +5,7 @@
 
 #include <Bnd_Box.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax3.hxx>
@@ -40,6 +41,18 @@ struct HelixTwist {
   bool clockwise = false;
 };
 
+// An outline made of one notch turned into each place round a circle about
+// `axis`: the edges of the places whose shapes every other repeats under a
+// turn (the first, second and last, each notch with the arc on to the next,
+// and the arc on to the last), in `face`, the section they belong to, and the
+// radius of a circle through the material clear of every notch.
+struct NotchPlaces {
+  TopoDS_Shape face;
+  TopTools_ListOfShape edges;
+  gp_Ax1 axis;
+  double clear = 0;
+};
+
 // A body that is still one planar section (faces in `plane`) swept from `lo`
 // to `hi` along the plane's normal, straight or twisted along a helix. Cuts
 // and patterns that go through the whole body change the section in the
@@ -60,6 +73,7 @@ struct SectionBody {
   Bnd_Box outlineBox;
   gp_Pnt outlineMiddle;
   double outlineReach = 0;
+  std::optional<NotchPlaces> notchPlaces;
 };
 
 // A solid made of one sector turned into every place about an axis: the
@@ -78,8 +92,18 @@ struct RepeatedSector {
   TopoDS_Shape distinctPlaces;
 };
 
+// The shapes of a solid that every other shape of it repeats under a turn or
+// a shift, with the solid they belong to: checking them and its shells whole
+// checks the solid.
+struct DistinctShapes {
+  TopoDS_Shape solid;
+  TopoDS_Shape shapes;
+};
+
 struct Body {
   std::optional<SectionBody> section;
+  // Kept while `solid` is still the prism of a notched section.
+  std::optional<DistinctShapes> distinct;
   // Kept while `solid` is still the one the sector made.
   std::optional<RepeatedSector> repeated;
   // Solids joined to a section body beyond its ends (a hub on a gear's face)

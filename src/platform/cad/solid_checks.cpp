@@ -1,19 +1,36 @@
 // The checks that a body or its tools allow the quick ways: a section kept,
-// a tool beyond its ends, a pattern turning within it.
+// a tool beyond its ends, a pattern turning within it; and what of a
+// repeating body its own check need look at.
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepLib.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <ElCLib.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/cad/document.h"
 #include "platform/cad/solid_evaluation_internal.h"
@@ -145,6 +162,108 @@ bool Evaluator::KeepsSection(const Feature& f, const SectionBody& s) {
   }
   const auto direction = AxisOfEntity(f.Reference("direction"));
   return !s.twist && std::abs(gp_Vec(ToDir(direction->direction)).Dot(gp_Vec(n))) < 1e-12;
+}
+
+namespace {
+
+// A face standing in for `face` where only the run `run` of its edges is to
+// be checked: the run as the face's wire has it, closed by a path of its own
+// through the material: along the radius from the run's end to the circle
+// of radius `clear` about `axis`, round that circle alongside the run and
+// back along the radius to its start. Its edges keep their curves on the
+// face's surface. Nothing where the run is not one unbroken stretch of one
+// wire.
+std::optional<TopoDS_Face> RunOfOutline(const TopoDS_Face& face, const TopTools_MapOfShape& run, const gp_Ax1& axis,
+                                        double clear) {
+  // Made where the face's own shapes lie, and moved as the face is.
+  const TopLoc_Location at = face.Location();
+  const gp_Lin line = gp_Lin(axis).Transformed(at.Inverted().Transformation());
+  const TopoDS_Face forward = TopoDS::Face(face.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD));
+  std::vector<TopoDS_Edge> chain;
+  for (TopoDS_Iterator w(forward); w.More() && chain.empty(); w.Next()) {
+    std::vector<TopoDS_Edge> edges;
+    for (BRepTools_WireExplorer e(TopoDS::Wire(w.Value()), forward); e.More(); e.Next()) edges.push_back(e.Current());
+    const size_t n = edges.size();
+    auto inRun = [&](size_t k) { return run.Contains(edges[k % n].Moved(at)); };
+    std::optional<size_t> start;
+    for (size_t k = 0; k < n; ++k)
+      if (inRun(k) && !inRun(k + n - 1)) {
+        if (start) return std::nullopt;
+        start = k;
+      }
+    if (!start) continue;
+    for (size_t k = 0; k < n && inRun(*start + k); ++k) chain.push_back(edges[(*start + k) % n]);
+  }
+  if (chain.size() != static_cast<size_t>(run.Extent()) || chain.size() < 2) return std::nullopt;
+  auto under = [&](const TopoDS_Vertex& v) {
+    const gp_Pnt p = BRep_Tool::Pnt(v);
+    const gp_Pnt foot = ElCLib::Value(ElCLib::Parameter(line, p), line);
+    return foot.Translated(gp_Vec(foot, p).Normalized() * clear);
+  };
+  const TopoDS_Vertex end = TopExp::LastVertex(chain.back(), Standard_True);
+  const TopoDS_Vertex start = TopExp::FirstVertex(chain.front(), Standard_True);
+  const TopoDS_Vertex below = BRepBuilderAPI_MakeVertex(under(end));
+  const TopoDS_Vertex belowStart = BRepBuilderAPI_MakeVertex(under(start));
+  const GC_MakeArcOfCircle arc(under(end), under(TopExp::FirstVertex(chain[chain.size() / 2], Standard_True)),
+                               under(start));
+  if (!arc.IsDone()) return std::nullopt;
+  BRepBuilderAPI_MakeEdge in(end, below), round(arc.Value(), below, belowStart), out(belowStart, start);
+  if (!in.IsDone() || !round.IsDone() || !out.IsDone()) return std::nullopt;
+  BRep_Builder builder;
+  TopoDS_Wire wire;
+  builder.MakeWire(wire);
+  for (const TopoDS_Edge& e : chain) builder.Add(wire, e);
+  TopTools_ListOfShape closing;
+  for (const TopoDS_Edge& e : {in.Edge(), round.Edge(), out.Edge()}) {
+    builder.Add(wire, e);
+    closing.Append(e);
+  }
+  wire.Closed(Standard_True);
+  TopoDS_Face stand = TopoDS::Face(forward.EmptyCopied());
+  builder.Add(stand, wire);
+  BRepLib::BuildPCurveForEdgesOnPlane(closing, stand);
+  stand.Location(at);
+  stand.Orientation(face.Orientation());
+  return stand;
+}
+
+}  // namespace
+
+// The shapes of the prism of a notched section that every other repeats
+// under a turn or a shift: the side faces of the places that differ, and on
+// each end face the run of the outline along them, closed on its own. Null
+// where the prism is not made as expected, and the whole solid is checked.
+TopoDS_Shape NotchedPrismPlaces(const NotchPlaces& places, const BRepBuilderAPI_ModifyShape& move,
+                                BRepPrimAPI_MakePrism& prism) {
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(prism.Shape(), TopAbs_FACE, faces);
+  auto asInSolid = [&](const TopoDS_Shape& face) -> std::optional<TopoDS_Face> {
+    const int at = faces.FindIndex(face);
+    if (at == 0) return std::nullopt;
+    return TopoDS::Face(faces.FindKey(at));
+  };
+  TopoDS_Compound distinct;
+  BRep_Builder builder;
+  builder.MakeCompound(distinct);
+  TopTools_MapOfShape bottomRun, topRun;
+  for (TopTools_ListIteratorOfListOfShape e(places.edges); e.More(); e.Next()) {
+    const TopoDS_Shape moved = move.ModifiedShape(e.Value());
+    bottomRun.Add(prism.FirstShape(moved));
+    topRun.Add(prism.LastShape(moved));
+    for (TopTools_ListIteratorOfListOfShape g(prism.Generated(moved)); g.More(); g.Next()) {
+      const auto side = asInSolid(g.Value());
+      if (!side) return {};
+      builder.Add(distinct, *side);
+    }
+  }
+  for (const auto& [end, run] : {std::pair{prism.FirstShape(), &bottomRun}, std::pair{prism.LastShape(), &topRun}}) {
+    const auto face = asInSolid(end);
+    if (!face) return {};
+    const auto stand = RunOfOutline(*face, *run, places.axis, places.clear);
+    if (!stand) return {};
+    builder.Add(distinct, *stand);
+  }
+  return distinct;
 }
 
 }  // namespace rovindel::cad::evaluation

@@ -5,6 +5,8 @@
 
 #include <Bnd_Box.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
+#include <BRepBuilderAPI_ModifyShape.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -105,7 +107,12 @@ TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const
                      std::optional<Tagging> tagging = std::nullopt);
 bool HasKind(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind);
 TopoDS_Shape Outward(const TopoDS_Shape& solid);
-TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& faceFeatures);
+// `distinct`, when given, takes the shapes of a notched section's prism that
+// every other repeats (null where there are none).
+TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& faceFeatures,
+                          TopoDS_Shape* distinct = nullptr);
+TopoDS_Shape NotchedPrismPlaces(const NotchPlaces& places, const BRepBuilderAPI_ModifyShape& move,
+                                BRepPrimAPI_MakePrism& prism);
 const TopoDS_Shape& SolidOf(const Feature& f, Body& body);
 Bnd_Box BoxOf(const Feature& f, Body& body);
 

@@ -18,7 +18,6 @@
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
-#include <BRepCheck_Shell.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <StepData_StepModel.hxx>
@@ -238,6 +237,57 @@ void KeepCurvesOnPlanes(const TopoDS_Shape& shape) {
   }
 }
 
+// How a shell's faces meet along their edges: closed when every edge but a
+// degenerate one bounds two faces, or one face twice (a seam), and the faces
+// all hang together; oriented, besides, when each such edge runs one way in
+// one of them and the other way in the other. The kernel's own shell checks
+// weigh each face against its neighbours one by one, which on a toothed
+// body's hundreds of faces cost as much as all the rest of its check.
+struct ShellJoins {
+  bool closed = false;
+  bool oriented = false;
+};
+
+ShellJoins JoinsOf(const TopoDS_Shell& shell) {
+  struct Uses {
+    int forward = 0;
+    int reversed = 0;
+    std::vector<int> faces;
+  };
+  TopTools_IndexedMapOfShape edges;
+  std::vector<Uses> uses;
+  int faceCount = 0;
+  for (TopExp_Explorer f(shell, TopAbs_FACE); f.More(); f.Next(), ++faceCount)
+    for (TopExp_Explorer e(f.Current(), TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+      if (BRep_Tool::Degenerated(edge)) continue;
+      const int at = edges.Add(edge);
+      if (at > static_cast<int>(uses.size())) uses.resize(at);
+      Uses& u = uses[at - 1];
+      if (edge.Orientation() == TopAbs_FORWARD) ++u.forward;
+      else if (edge.Orientation() == TopAbs_REVERSED) ++u.reversed;
+      else continue;
+      u.faces.push_back(faceCount);
+    }
+  // The faces joined through their edges, each to the first of its group.
+  std::vector<int> group(faceCount);
+  for (int i = 0; i < faceCount; ++i) group[i] = i;
+  auto root = [&](int i) {
+    while (group[i] != i) i = group[i] = group[group[i]];
+    return i;
+  };
+  ShellJoins joins{faceCount > 0, faceCount > 0};
+  for (const Uses& u : uses) {
+    if (u.forward + u.reversed == 0) continue;
+    joins.closed = joins.closed && u.forward + u.reversed == 2;
+    joins.oriented = joins.oriented && u.forward == 1 && u.reversed == 1;
+    for (const int face : u.faces) group[root(face)] = root(u.faces.front());
+  }
+  for (int i = 0; i < faceCount; ++i) joins.closed = joins.closed && root(i) == root(0);
+  joins.oriented = joins.oriented && joins.closed;
+  return joins;
+}
+
 }  // namespace
 
 SolidCheck ValidateSolid(const Document& document) {
@@ -249,20 +299,26 @@ SolidCheck ValidateSolid(const Document& document) {
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++check.solids;
   KeepCurvesOnPlanes(shape);
   // The faces are checked side by side: a toothed body has hundreds. A ring
-  // of places is checked in the places whose faces, edges and corners every
-  // other repeats, and as one shell; the faces of every place checked cost
-  // most of a large pulley's build.
-  const RepeatedSector* ring = EvaluatedBody(document)->repeated ? &*EvaluatedBody(document)->repeated : nullptr;
-  if (ring != nullptr && ring->solid.IsSame(shape) && !ring->distinctPlaces.IsNull()) {
-    check.valid = BRepCheck_Analyzer(ring->distinctPlaces, Standard_True, Standard_True).IsValid();
-    for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
-      check.valid = check.valid && BRepCheck_Shell(TopoDS::Shell(e.Current())).Orientation() == BRepCheck_NoError;
+  // of places, or the prism of an outline notched in every place, is checked
+  // in the places whose faces, edges and corners every other repeats, and as
+  // one shell; the faces of every place checked cost most of a large
+  // pulley's build, and an end face's hundreds of edges, each classified
+  // against every other, most of a spur gear's.
+  const Body& body = *EvaluatedBody(document);
+  TopoDS_Shape places;
+  if (body.repeated && body.repeated->solid.IsSame(shape)) places = body.repeated->distinctPlaces;
+  else if (body.distinct && body.distinct->solid.IsSame(shape)) places = body.distinct->shapes;
+  if (!places.IsNull()) {
+    check.valid = BRepCheck_Analyzer(places, Standard_True, Standard_True).IsValid();
   } else {
     check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
   }
   check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
-  for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next())
-    check.closed = check.closed && BRepCheck_Shell(TopoDS::Shell(e.Current())).Closed() == BRepCheck_NoError;
+  for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next()) {
+    const ShellJoins joins = JoinsOf(TopoDS::Shell(e.Current()));
+    check.closed = check.closed && joins.closed;
+    if (!places.IsNull()) check.valid = check.valid && joins.oriented;
+  }
   outputs.validity = check;
   return check;
 }

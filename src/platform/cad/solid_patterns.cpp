@@ -34,6 +34,15 @@
 
 namespace rovindel::cad::evaluation {
 
+namespace {
+
+// The fewest notches whose outline is checked in the places every other
+// repeats: their first, second and last places, closed under them, then
+// span well under half a turn.
+constexpr int kFewestNotchPlaces = 8;
+
+}  // namespace
+
 // Every copy's placement after the seed's own.
 std::vector<gp_Trsf> Evaluator::Placements(const Feature& f) {
   std::vector<gp_Trsf> out;
@@ -210,6 +219,7 @@ bool Evaluator::RepeatNotch(const Feature& f, SectionBody& s, int seed) {
   }
   const gp_Circ path(gp_Ax2(o, sense > 0 ? n : n.Reversed(), x), r);
   BRepBuilderAPI_MakeWire outline;
+  TopTools_ListOfShape distinct;
   for (size_t i = 0; i < order.size(); ++i) {
     const std::vector<TopoDS_Edge>& notch = copies[order[i].second];
     const std::vector<TopoDS_Edge>& next = copies[order[(i + 1) % order.size()].second];
@@ -219,6 +229,11 @@ bool Evaluator::RepeatNotch(const Feature& f, SectionBody& s, int seed) {
     if (!between.IsDone()) return false;
     tags.Bind(between.Edge(), arcTag != nullptr ? *arcTag : s.baseFeature);
     outline.Add(between.Edge());
+    // The places every other repeats, and the arc before the last, which
+    // starts them away from any notch of theirs.
+    if (i <= 1 || i + 1 == order.size())
+      for (const TopoDS_Edge& e : notch) distinct.Append(e);
+    if (i <= 1 || i + 2 >= order.size()) distinct.Append(between.Edge());
   }
   if (!outline.IsDone() || !BRep_Tool::IsClosed(outline.Wire())) return false;
 
@@ -247,6 +262,11 @@ bool Evaluator::RepeatNotch(const Feature& f, SectionBody& s, int seed) {
   BRepLib::BuildPCurveForEdgesOnPlane(edges, result);
   s.faces = result;
   s.edgeFeatures = resultTags;
+  // The outline alone bounds the section, its notches cut in from the
+  // circle: a circle a little inside their floor runs through the material.
+  const double clear = inner - (r - inner) / 4;
+  if (others.empty() && count >= kFewestNotchPlaces && r - inner > kExtentTolerance && clear > inner / 2)
+    s.notchPlaces = NotchPlaces{result, distinct, gp_Ax1(o, n), clear};
   return true;
 }
 

@@ -245,7 +245,7 @@ std::vector<TopoDS_Wire> OuterAndInnerWires(const TopoDS_Shape& faces) {
 
 // The section's solid, its faces tagged with the features of the edges they
 // were swept from and its ends with the section's base feature.
-TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& faceFeatures) {
+TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& faceFeatures, TopoDS_Shape* distinct) {
   const gp_Vec n(s.plane.Direction());
   double along = s.lo;
   if (s.twist) {
@@ -265,6 +265,8 @@ TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& fac
   }
   BRepPrimAPI_MakePrism prism(move.Shape(), n * (s.hi - s.lo));
   faceFeatures = Carried(prism, edges, true, TopAbs_FACE, s.baseFeature);
+  if (distinct != nullptr && s.notchPlaces && s.notchPlaces->face.IsSame(s.faces))
+    *distinct = NotchedPrismPlaces(*s.notchPlaces, move, prism);
   return prism.Shape();
 }
 

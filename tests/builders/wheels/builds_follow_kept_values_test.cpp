@@ -103,7 +103,7 @@ const Row kRows[] = {
        testing::Enter(w.txtWorm(9), "1");
        w.optWormCreate(0).UserClicks();
        WormPageValues& kept = t.program().shown.worm;
-       kept.Create = {0, 1, 0};
+       kept.Members = 1;
        kept.PitchData = "8.0 Diametral Pitch (kept)";
        kept.ToothProportions = "Proportions (kept)";
        kept.Values[2] = "2.0000in (kept)";

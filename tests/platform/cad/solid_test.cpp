@@ -12,6 +12,10 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TopLoc_Location.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +28,10 @@
 #include <map>
 #include <set>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/cad/application.h"
@@ -83,6 +89,22 @@ Feature* PatternSlot(Document& doc, Feature& slot) {
   doc.SelectByID(slot.Name(), "BODYFEATURE", 0, 0, 0);
   doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
   return doc.GetFeatureManager().FeatureCircularPattern(kSlots, 2 * kPi / kSlots, false, "NULL", true);
+}
+
+// A notch cut into the disc's rim, `a` wide either side of Plane1 from
+// `inner` out, and patterned `count` times, kSlots to the turn (the other way
+// round when `flip`): the cut and the pattern.
+std::pair<Feature*, Feature*> NotchTheRim(Document& doc, double a, double inner, int count, bool flip) {
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, inner, -a, 0.055, a);
+  Feature* cut =
+      doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  if (cut == nullptr) return {nullptr, nullptr};
+  doc.ClearSelection2(true);
+  doc.SelectByID(cut->Name(), "BODYFEATURE", 0, 0, 0);
+  doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+  return {cut, doc.GetFeatureManager().FeatureCircularPattern(count, 2 * kPi / kSlots, flip, "NULL", true)};
 }
 
 void ExpectVolume(const SolidCheck& check, double expected) {
@@ -202,16 +224,9 @@ TEST(SolidPatterns, NotchesRoundTheRimLeaveTheDiscLessTheirArea) {
     Application app;
     Document& doc = *app.NewPart();
     Disc(doc);
-    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-    doc.InsertSketch();
-    Rectangle(doc, inner, -a, 0.055, a);
-    Feature* cut =
-        doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+    const auto [cut, pattern] = NotchTheRim(doc, a, inner, c.count, c.flip);
     ASSERT_NE(cut, nullptr);
-    doc.ClearSelection2(true);
-    doc.SelectByID(cut->Name(), "BODYFEATURE", 0, 0, 0);
-    doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
-    ASSERT_NE(doc.GetFeatureManager().FeatureCircularPattern(c.count, 2 * kPi / kSlots, c.flip, "NULL", true), nullptr);
+    ASSERT_NE(pattern, nullptr);
     const double area = kDiscArea - c.count * notch;
     ExpectVolume(CheckSolid(doc), area * kThickness);
     EXPECT_TRUE(CheckPartSolid(doc).empty());
@@ -232,15 +247,8 @@ TEST_F(Solids, AHubOnANotchedDiscTakesTheBoreAndKeywayAndJoinsItExactly) {
   constexpr double a = 0.002, notchInner = 0.045, bore = 0.01, hub = 0.02, projection = 0.02, fillet = 0.002;
   constexpr double keyHalf = 0.002, keyOuter = 0.012;
   Disc(doc);
-  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-  doc.InsertSketch();
-  Rectangle(doc, notchInner, -a, 0.055, a);
-  Feature* notch = doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  const auto [notch, notches] = NotchTheRim(doc, a, notchInner, kSlots, false);
   ASSERT_NE(notch, nullptr);
-  doc.ClearSelection2(true);
-  doc.SelectByID(notch->Name(), "BODYFEATURE", 0, 0, 0);
-  doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
-  Feature* notches = doc.GetFeatureManager().FeatureCircularPattern(kSlots, 2 * kPi / kSlots, false, "NULL", true);
   ASSERT_NE(notches, nullptr);
 
   // On the second plane the sketch's y runs down the axis: the hub stands on
@@ -611,6 +619,28 @@ TEST(SolidPatterns, NotchesRoundARevolvedRingLeaveItLessTheirArea) {
   }
 }
 
+// A solid of one shell of `faces`, as the kernel takes it on trust.
+TopoDS_Solid SolidOfFaces(const std::vector<TopoDS_Shape>& faces) {
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (const TopoDS_Shape& face : faces) builder.Add(shell, face);
+  shell.Closed(true);
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  return solid;
+}
+
+// The solid with `face` turned the wrong way round, as a sewing gone wrong
+// leaves one.
+TopoDS_Solid WithFaceTurned(const TopoDS_Shape& solid, const TopoDS_Shape& face) {
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next())
+    faces.push_back(e.Current().IsSame(face) ? e.Current().Reversed() : e.Current());
+  return SolidOfFaces(faces);
+}
+
 // A ring of sectors joined edge to edge is checked in the places whose
 // shapes every other repeats and as one shell: a face turned the wrong way
 // round in a place between them, as a sewing gone wrong leaves one, is still
@@ -625,21 +655,75 @@ TEST(SolidPatterns, ARingOfSectorsWithAFaceTurnedInAPlaceBetweenIsFaulty) {
   ASSERT_FALSE(body.repeated->distinctPlaces.IsNull());
   int faces = 0;
   for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) ++faces;
-  const int turned = faces / kSlots * (kSlots / 2);
-  BRep_Builder builder;
-  TopoDS_Shell shell;
-  builder.MakeShell(shell);
-  int i = 0;
-  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next(), ++i)
-    builder.Add(shell, i == turned ? e.Current().Reversed() : e.Current());
-  shell.Closed(true);
-  TopoDS_Solid solid;
-  builder.MakeSolid(solid);
-  builder.Add(solid, shell);
-  body.solid = solid;
-  body.repeated->solid = solid;
+  TopExp_Explorer turned(body.solid, TopAbs_FACE);
+  for (int i = 0; i < faces / kSlots * (kSlots / 2); ++i) turned.Next();
+  body.solid = WithFaceTurned(body.solid, turned.Current());
+  body.repeated->solid = body.solid;
   doc.SolidState()->outputs = BodyOutputs{};
   EXPECT_FALSE(CheckOneValidSolid(doc).empty());
+}
+
+// The prism of an outline notched in every place is checked in the places
+// whose shapes every other repeats and as one shell: a notch's wall turned
+// the wrong way round in the place across the axis from the first is still
+// found.
+TEST(SolidPatterns, ANotchedPrismWithAFaceTurnedInAPlaceBetweenIsFaulty) {
+  constexpr double a = 0.002, inner = 0.045;
+  Application app;
+  Document& doc = *app.NewPart();
+  Disc(doc);
+  ASSERT_NE(NotchTheRim(doc, a, inner, kSlots, false).second, nullptr);
+  EXPECT_TRUE(CheckOneValidSolid(doc).empty());
+  Body& body = doc.SolidState()->stages.back().body;
+  ASSERT_TRUE(body.distinct);
+  ASSERT_TRUE(body.distinct->solid.IsSame(body.solid));
+  // A face of the notch halfway round, which no shape checked repeats.
+  const double step = 2 * kPi / kSlots;
+  std::optional<TopoDS_Shape> between;
+  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More() && !between; e.Next()) {
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(e.Current(), props);
+    const gp_Pnt c = props.CentreOfMass();
+    const double angle = std::atan2(c.Y(), c.X());
+    if (std::hypot(c.X(), c.Y()) > 0.8 * kRadius * 1000 && std::abs(std::abs(angle) - kSlots / 2 * step) < step / 4)
+      between = e.Current();
+  }
+  ASSERT_TRUE(between);
+  for (TopExp_Explorer e(body.distinct->shapes, TopAbs_FACE); e.More(); e.Next())
+    ASSERT_FALSE(e.Current().IsSame(*between));
+  body.solid = WithFaceTurned(body.solid, *between);
+  body.distinct->solid = body.solid;
+  doc.SolidState()->outputs = BodyOutputs{};
+  EXPECT_FALSE(CheckOneValidSolid(doc).empty());
+}
+
+// The shell of a body checked in its places is still checked whole for
+// closing: one that lacks a face, or that holds a second body's faces apart
+// from the first's, each piece closed on its own, is not closed.
+TEST(SolidPatterns, ANotchedPrismLackingAFaceOrHeldWithAnotherIsNotClosed) {
+  Application app;
+  Document& doc = *app.NewPart();
+  Disc(doc);
+  ASSERT_NE(NotchTheRim(doc, 0.002, 0.045, kSlots, false).second, nullptr);
+  EXPECT_TRUE(ValidateSolid(doc).closed);
+  Body& body = doc.SolidState()->stages.back().body;
+  ASSERT_TRUE(body.distinct);
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
+  std::vector<TopoDS_Shape> lacking = faces;
+  lacking.erase(lacking.begin() + static_cast<long>(faces.size() / 2));
+  std::vector<TopoDS_Shape> apart = faces;
+  gp_Trsf away;
+  away.SetTranslation(gp_Vec(0, 0, 10 * kThickness * 1000));
+  for (const TopoDS_Shape& face : faces) apart.push_back(face.Moved(TopLoc_Location(away)));
+  for (const auto& [name, shell] : {std::pair{"lacking a face", lacking}, std::pair{"apart", apart}}) {
+    SCOPED_TRACE(name);
+    body.solid = SolidOfFaces(shell);
+    body.distinct->solid = body.solid;
+    doc.SolidState()->outputs = BodyOutputs{};
+    EXPECT_FALSE(ValidateSolid(doc).closed);
+    EXPECT_FALSE(CheckOneValidSolid(doc).empty());
+  }
 }
 
 // A ring revolved from a rectangle about the sketch's centre line, and a
