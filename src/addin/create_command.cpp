@@ -254,7 +254,9 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
 
   // D. The kind's builder: body, teeth and pattern.
   PartBuild part;
-  if (!builder->build(program, part)) return;
+  const bool built = builder->build(program, part);
+  if (part.focus != nullptr) part.focus->SetFocus();
+  if (!built) return;
 
   // E. Mounting features.
   const std::optional<int16_t> keyTeeth = kind->keyTeeth(d);

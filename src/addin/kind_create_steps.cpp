@@ -270,11 +270,11 @@ KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
           }};
 }
 
-KindBuilder SprocketCreateSteps(PageBuilder CreateSprocket, std::function<bool(Program&)> check) {
+KindBuilder SprocketCreateSteps(SprocketPageBuilder CreateSprocket, std::function<bool(Program&)> check) {
   if (!CreateSprocket) return {};
   return {.check = std::move(check),
           .build = [sprocket = std::move(CreateSprocket)](Program& program, PartBuild& part) {
-    sprocket(program, part.firstFaceOffset);
+    sprocket(program, part);
     if (Ticked(program.optionValues.AuxiliarySketches))
       DrawAuxiliarySketch(program, program.design.chain.SprocketPitchDiameter, 0, 0, 0, "New");
     return true;

@@ -63,8 +63,10 @@ struct WormPageBuilder {
 
 KindBuilder SpurCreateSteps(SpurPageBuilder spur);
 KindBuilder BevelCreateSteps(BevelPageBuilder bevel);
+// The sprocket's builder: body, teeth and pattern, with what it hands back.
+using SprocketPageBuilder = std::function<void(Program&, PartBuild&)>;
 // `check` runs before the host is touched; false ends Create.
-KindBuilder SprocketCreateSteps(PageBuilder CreateSprocket, std::function<bool(Program&)> check = {});
+KindBuilder SprocketCreateSteps(SprocketPageBuilder CreateSprocket, std::function<bool(Program&)> check = {});
 // The timing-belt, V-belt and Poly-V pulleys: the builder alone, after
 // `check`, which runs before the host is touched; false ends Create.
 KindBuilder PulleyCreateSteps(PageBuilder drawPulley, std::function<bool(Program&)> check = {});

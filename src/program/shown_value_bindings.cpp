@@ -45,6 +45,14 @@ void ListLength(forms::Control& list, int16_t& shown) {
   Follow(list, [&shown](const forms::Control& c) { shown = static_cast<int16_t>(c.ListCount()); });
 }
 
+// Whether the control takes input: 1 enabled, 0 not.
+void Offered(forms::Control& control, int16_t& shown) {
+  shown = control.Enabled ? 1 : 0;
+  control.Subscribe([&shown](forms::Control& changed, forms::Property what) {
+    if (what == forms::Property::Enabled) shown = changed.Enabled ? 1 : 0;
+  });
+}
+
 void BindSpurPage(MainWindowControls& w, SpurPageValues& s) {
   Text(w.cmbGearDP, s.PitchData);
   Text(w.cmbToothProportions, s.ToothProportions);
@@ -143,6 +151,7 @@ void BindSplinePage(MainWindowControls& w, SplinePageValues& s) {
 void BindWheelPages(MainWindowControls& w, ShownValues& shown) {
   SprocketPageValues& c = shown.sprocket;
   Text(w.cmbChainNumber, c.ChainNumber);
+  Text(w.txtSprocketNumberofTeeth, c.NumberOfTeeth);
   Text(w.txtTeethToDraw(2), c.TeethToDraw);
   Text(w.txtSprocket(0), c.ChainPitch);
   Text(w.txtPitchDiameter(2), c.PitchDiameter);
@@ -170,7 +179,11 @@ void BindWheelPages(MainWindowControls& w, ShownValues& shown) {
 void BindMountingPage(MainWindowControls& w, MountingPageValues& m) {
   Text(w.cmbTaperBushing, m.TaperBushing);
   Tick(w.chkSetScrew, m.SetScrew);
-  for (int side = 1; side <= 2; ++side) Tick(w.chkHub(side), m.Hub[static_cast<size_t>(side)]);
+  Offered(w.chkSetScrew, m.SetScrewOffered);
+  for (int side = 1; side <= 2; ++side) {
+    Tick(w.chkHub(side), m.Hub[static_cast<size_t>(side)]);
+    Text(w.txtBore(side), m.Bore[static_cast<size_t>(side)]);
+  }
 }
 
 void BindOptions(OptionsWindowControls& o, OptionValues& values, PinCalculatorValues& pins) {

@@ -113,6 +113,7 @@ struct SplinePageValues {
 
 struct SprocketPageValues {
   std::string ChainNumber;
+  std::string NumberOfTeeth;
   std::string TeethToDraw;
   std::string ChainPitch;
   std::string PitchDiameter;
@@ -145,7 +146,12 @@ struct VBeltPageValues {
 struct MountingPageValues {
   std::string TaperBushing;
   int16_t SetScrew = 0;
+  // 1 while the set-screw box takes a tick (a keyed bore the part may
+  // hold a set screw in); a tick left in a box that does not counts for
+  // nothing.
+  int16_t SetScrewOffered = 1;
   std::array<int16_t, 3> Hub{};  // by side, 1 and 2
+  std::array<std::string, 3> Bore;  // the bore boxes by index, 1 and 2
 };
 
 // The options window's pin calculator: the pins' diameters (0 the gear's or

@@ -290,6 +290,25 @@ TEST(CreateCommand, TheFocusGoesToTheInternalBlankAfterItsRefusal) {
   EXPECT_TRUE(t.program->main.txtOutsideDiameter2.HasFocus());
 }
 
+// A builder that warns of a value names its field; the window, not the
+// builder, sends the designer there once the build is over.
+TEST(CreateCommand, TheFocusGoesToTheFieldABuildNames) {
+  Bench t;
+  CreateBuilders b = t.Builders();
+  bool focusedDuringBuild = true;
+  b.kinds[PartKind::kSprocket] = SprocketCreateSteps([&](Program& p, PartBuild& part) {
+    testing::BuildToothedBlank(p, *p.session.SWDoc, "Tooth-Cut");
+    p.design.chain.SprocketTotalWidth = 10;
+    part.focus = &p.main.txtBore(1);
+    focusedDuringBuild = p.main.txtBore(1).HasFocus();
+  });
+  t.program->main.SSTab1.SetTab(kSprocketPage);
+  t.program->design.chain.SprocketPitchDiameter = 120;
+  t.Create(b);
+  EXPECT_FALSE(focusedDuringBuild);
+  EXPECT_TRUE(t.program->main.txtBore(1).HasFocus());
+}
+
 TEST(CreateCommand, RefusalsByTheHostGiveEverythingBack) {
   {
     // A host built before the oldest accepted day.
@@ -497,10 +516,10 @@ TEST(CreateCommand, OnTheMountingPageThePartPageShownBeforeIsBuilt) {
   Bench t;
   CreateBuilders b = t.Builders();
   bool sprocketBuilt = false;
-  b.kinds[PartKind::kSprocket] = SprocketCreateSteps([&](Program& p, double& offset) {
+  b.kinds[PartKind::kSprocket] = SprocketCreateSteps([&](Program& p, PartBuild& part) {
     sprocketBuilt = true;
     testing::BuildToothedBlank(p, *p.session.SWDoc, "Tooth-Cut");
-    offset = 3;
+    part.firstFaceOffset = 3;
     p.design.chain.SprocketTotalWidth = 10;
   });
   t.program->design.mountingPage.PreviousTab = 2;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 
 #include "program/program.h"
 #include "support/test_program.h"
@@ -67,6 +68,16 @@ TEST(ShownValues, FollowTicksAndThePageShown) {
   EXPECT_EQ(t->optionValues.KeepPinValues, forms::kChecked);
   t->main.SSTab1.SetTab(3);
   EXPECT_EQ(t->shown.Page, 3);
+}
+
+// A box taken out of use keeps its tick, which then counts for nothing.
+TEST(ShownValues, FollowWhetherTheSetScrewBoxIsInUse) {
+  testing::TestProgram t;
+  EXPECT_EQ(t->shown.mounting.SetScrewOffered, 1);
+  t->main.chkSetScrew.Enabled = false;
+  EXPECT_EQ(t->shown.mounting.SetScrewOffered, 0);
+  t->main.chkSetScrew.Enabled = true;
+  EXPECT_EQ(t->shown.mounting.SetScrewOffered, 1);
 }
 
 // The values the builders name features after and the drawing options

@@ -24,7 +24,7 @@ namespace {
 constexpr double kLeastHubSurface = 0.00005;
 
 std::string BaseFeatureNameOf(const Program& program) {
-  return program.main.cmbBevelDiametralPitch.Text() + ", " + program.main.txtBevelPitchDiameter.Text() + " P.D.";
+  return program.shown.bevel.PitchData + ", " + program.shown.bevel.PitchDiameter + " P.D.";
 }
 
 class ProfileSketch {

@@ -12,7 +12,6 @@
 #include "core/bevel_back_cone.h"
 #include "core/bevel_blank.h"
 #include "core/bevel_tooth_space.h"
-#include "core/number_entry.h"
 #include "core/spiral_guide_curve.h"
 #include "program/program.h"
 #include "support/int16.h"
@@ -64,7 +63,7 @@ bool BevelDesignBuildable(Program& program) {
   }
   // The fillet must fit the space whichever way the flank is drawn.
   BevelToothSpaceSetting space;
-  space.DP = BevelEquivalentPitch(b, m, ParseDecimal(program.main.cmbBevelDiametralPitch.Text()), units.UnitsPerInch);
+  space.DP = BevelToothPitch(program);
   space.precision = program.design.arrays.intInvolutePrecision;
   space.unitsPerInch = units.UnitsPerInch;
   space.cut = program.design.bevel.BevelSpiral ? BevelCut::Spiral : BevelCut::Straight;

@@ -212,8 +212,8 @@ bool CutSpiralBevelTooth(Program& program, const std::string& mode, const BevelT
   BevelBlank& blank = program.design.bevelBlank;
   blank.ToothPlaneDistance = b.BevelPitchDiameter[m] / 2 / std::sin(gamma * kRadiansPerDegree) + kPlaneClearance;
   PartFeatureNames& names = program.featureNames;
-  names.BevelToothExtrusionName = "Tooth-Cut-Sweep, " + program.main.txtSpiral.Text() + " spiral";
-  names.ToothSketchName = "Tooth-Sketch; Clearance: " + program.main.txtBevelClearance.Text();
+  names.BevelToothExtrusionName = "Tooth-Cut-Sweep, " + program.shown.bevel.SpiralAngle + " spiral";
+  names.ToothSketchName = "Tooth-Sketch; Clearance: " + program.shown.bevel.Backlash;
   const bool fresh = mode == "New";
 
   if (fresh) {

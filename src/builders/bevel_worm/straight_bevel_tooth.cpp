@@ -96,12 +96,18 @@ void LoftToApex(Program& program, cad::Document& doc) {
 
 }  // namespace
 
+float BevelToothPitch(const Program& program) {
+  const BevelDesign& b = program.design.bevel;
+  return BevelEquivalentPitch(b, b.BevelMemberIndex, ParseDecimal(program.shown.bevel.PitchData),
+                              program.design.units.UnitsPerInch);
+}
+
 BevelToothProfile CalcBevelToothProfile(Program& program) {
   DesignRecord& d = program.design;
   BevelDesign& b = d.bevel;
   const int m = b.BevelMemberIndex;
   const double upi = d.units.UnitsPerInch;
-  const float DP = BevelEquivalentPitch(b, m, ParseDecimal(program.main.cmbBevelDiametralPitch.Text()), upi);
+  const float DP = BevelToothPitch(program);
   BevelToothProfile p = ComputeBevelToothProfile(b, m, DP, d.arrays.intInvolutePrecision, upi);
   b.BevelBaseDiameter[1] = p.BevelBaseDiameter[1];
   b.BevelBaseDiameter[2] = p.BevelBaseDiameter[2];
@@ -126,7 +132,7 @@ void CutStraightBevelTooth(Program& program, const std::string& mode, const Beve
   blank.ToothPlaneDistance = b.BevelPitchDiameter[m] / 2 / std::sin(delta * kRadiansPerDegree) + 0.00001;
   PartFeatureNames& names = program.featureNames;
   names.BevelToothExtrusionName = "Tooth-Cut, " + PlainNumberText(b.BevelPressureAngle) + " Degree P.A.";
-  names.ToothSketchName = "Tooth-Sketch; Clearance: " + program.main.txtBevelClearance.Text();
+  names.ToothSketchName = "Tooth-Sketch; Clearance: " + program.shown.bevel.Backlash;
 
   if (mode == "New") MakeToothPlanes(program, doc, delta, blank.ToothPlaneDistance);
   else ReviseToothPlanes(program, doc, delta, blank.ToothPlaneDistance);

@@ -13,6 +13,11 @@ namespace rovindel {
 
 class Program;
 
+// The diametral pitch of the active member's equivalent spur gear, which its
+// teeth are cut to: for a standard pitch the one the pitch list shows, as
+// the design check takes it from the list's text.
+float BevelToothPitch(const Program& program);
+
 // The development of the active member: fills the blank record's back-cone
 // diameters and both members' base diameters, and gives the flank points.
 // A flank that cannot be computed is told to the designer and comes back

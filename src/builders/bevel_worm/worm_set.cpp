@@ -40,7 +40,7 @@ constexpr int kAxisMark = 4;
 constexpr std::initializer_list<bool> kSweepFlags = {false, true,  false, false, false, false, false, false,
                                                      false, false, false, false, false, false, true,  true};
 
-bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
+bool Ticked(int16_t shown) { return shown == forms::kChecked; }
 
 void Tell(Program& program, const std::string& message) {
   HideGearAVI(program);
@@ -116,7 +116,7 @@ void NameBase(Program& program, cad::Document& doc) {
   if (cad::Sketch* s = doc.GetActiveSketch()) IgnoreErrors([&] { s->SetName(names.WormBaseSketchName); });
   doc.FeatureRevolve(kFullTurn, false, 0, 0);
   names.WormBaseFeatureName =
-      program.main.cmbWormDiametralPitch.Text() + ", " + program.main.cmbWormToothProportions.Text();
+      program.shown.worm.PitchData + ", " + program.shown.worm.ToothProportions;
   if (cad::Feature* revolve = doc.FeatureByPositionReverse(0))
     IgnoreErrors([&] { revolve->SetName(names.WormBaseFeatureName); });
   doc.Refresh();
@@ -161,19 +161,19 @@ void PatternGearTeeth(Program& program) {
 }
 
 void Mount(Program& program, const WormSetCalls& calls, double hubOffset) {
-  MainWindowControls& w = program.main;
+  const MountingPageValues& shown = program.shown.mounting;
   CurrentMounting& m = program.design.mounting;
   const double upm = program.design.units.UnitsPerMeter;
-  if (Ticked(w.chkHub(1))) {
+  if (Ticked(shown.Hub[1])) {
     Get_Bore_Key_Info(program);
     if (m.HubDiameter[1] != 0 && m.HubProjection[1] != 0 && calls.CreateHub1) {
       double face = hubOffset;
       calls.CreateHub1(program, face);
     }
-    if (Ticked(w.chkSetScrew) && w.chkSetScrew.Enabled && HubHoldsSetScrew(m, 1) && calls.CutSetScrew)
+    if (Ticked(shown.SetScrew) && shown.SetScrewOffered != 0 && HubHoldsSetScrew(m, 1) && calls.CutSetScrew)
       calls.CutSetScrew(program, (m.HubProjection[1] / 2 + hubOffset) / upm, 1, kSetScrewAngle);
   }
-  if (Ticked(w.chkHub(2))) {
+  if (Ticked(shown.Hub[2])) {
     Get_Bore_Key_Info(program);
     if (m.HubDiameter[2] != 0 && m.HubProjection[2] != 0 && calls.CreateHub2) {
       double face = hubOffset;
@@ -185,9 +185,9 @@ void Mount(Program& program, const WormSetCalls& calls, double hubOffset) {
 }  // namespace
 
 WormMembers ChosenWormMembers(const Program& program) {
-  const MainWindowControls& w = program.main;
-  if (w.optWormCreate(1).Value() != 0) return {.worm = true, .gear = false};
-  if (w.optWormCreate(2).Value() != 0) return {.worm = false, .gear = true};
+  const int16_t members = program.shown.worm.Members;
+  if (members == 1) return {.worm = true, .gear = false};
+  if (members == 2) return {.worm = false, .gear = true};
   return {.worm = true, .gear = true};
 }
 
@@ -240,7 +240,7 @@ bool CheckWormBuild(Program& program, bool& buildGear) {
                       "built. Check the pitch, the pressure angle and the tooth count on the worm page.");
     return false;
   }
-  if (Ticked(program.options.chkOverRide)) {
+  if (Ticked(program.optionValues.OverrideCurves)) {
     using namespace forms::msgbox;
     const int answer = program.messageBoxes.MsgBox(
         "You have the option check box to over ride the creation of 2d splines with arcs.\r"
@@ -523,7 +523,7 @@ bool DrawWormGearSet(Program& program, double& hubOffset, const WormSetCalls& ca
   const WormMembers members = ChosenWormMembers(program);
   program.featureNames.WormToothExtrusionName =
       std::string(w.iWormDirection == 1 ? "Tooth-Cut-Sweep RH, PD: " : "Tooth-Cut-Sweep LH, PD: ") +
-      program.main.txtWorm(2).Text();
+      program.shown.worm.Values[2];
   if (members.worm) {
     w.WormCreate = kBuildingWorm;
     CreateWormBase(program);

@@ -29,6 +29,13 @@ bool FaceTakesNoHub(const Program& program) {
   return kind != nullptr && !kind->faceTakesHub(program.design);
 }
 
+// The page whose stored mounting the hubs take: that of the part being
+// built, whichever page the window shows.
+int16_t PageOfPart(const Program& program) {
+  const PartKindRow* kind = DesignPartKind(program);
+  return static_cast<int16_t>(kind != nullptr ? kind->page : kNoPage);
+}
+
 void Rename(cad::Feature* feature, const std::string& name) {
   if (feature != nullptr) IgnoreErrors([&] { feature->SetName(name); });
 }
@@ -231,7 +238,7 @@ std::optional<HubSizes> FirstSideSizes(Program& program) {
   if (style < mounting_style::kNone || style > mounting_style::kSplitTaperBushing) return sizes;
   float K = 0;
   if (style == mounting_style::kSplitTaperBushing) {
-    const std::optional<float> bushingHub = GetBushingDimension(program, program.main.cmbTaperBushing.Text());
+    const std::optional<float> bushingHub = GetBushingDimension(program, program.shown.mounting.TaperBushing);
     if (!bushingHub) return std::nullopt;
     K = *bushingHub;
   }
@@ -247,7 +254,7 @@ std::optional<HubSizes> FirstSideSizes(Program& program) {
 }  // namespace
 
 void CreateHub1(Program& program, double& FaceDistance) {
-  SetMountingValues(program, static_cast<int16_t>(program.main.SSTab1.Tab()), 1);
+  SetMountingValues(program, PageOfPart(program), 1);
   const CurrentMounting& m = program.design.mounting;
   const double F = FaceDistance, B = m.BoreDiameter, D = m.HubDiameter[1], P = m.HubProjection[1];
   const double r = m.HubFillet[1];
@@ -280,7 +287,7 @@ void CreateHub1(Program& program, double& FaceDistance) {
 }
 
 void CreateHub2(Program& program, double& FaceDistance) {
-  SetMountingValues(program, static_cast<int16_t>(program.main.SSTab1.Tab()), 2);
+  SetMountingValues(program, PageOfPart(program), 2);
   const CurrentMounting& m = program.design.mounting;
   const double G = FaceDistance, B = m.BoreDiameter, D = m.HubDiameter[2], P = m.HubProjection[2];
   const double r = m.HubFillet[2];

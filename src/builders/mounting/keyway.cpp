@@ -119,7 +119,7 @@ void CutBoreKeyway(Program& program, double& angle) {
   const bool oneWay = CutOneWay(program);
   document.FeatureCut(oneWay, false, oneWay, kThroughAll, oneWay ? 0 : kThroughAll, 0.01, 0.01, false, false, false,
                       false, 0.01, 0.01, false, false);
-  const std::string bore = program.main.txtBore(member).Text();
+  const std::string& bore = program.shown.mounting.Bore[static_cast<size_t>(member)];
   const std::string name = bore + " Bore, " + FormatNumber(W, "#0.0000") + " Key";
   if (cad::Feature* cut = document.FeatureByPositionReverse(0)) IgnoreErrors([&] { cut->SetName(name); });
 }

@@ -23,6 +23,10 @@ struct PartBuild {
   // The member the current part holds, which names its files; empty for a
   // kind that makes one part.
   std::string member;
+  // The field the window sends the designer to once the build is over,
+  // named by a builder that warned of a value the part cannot honour; none:
+  // the focus stays where it is. Builders leave the window's focus alone.
+  forms::Control* focus = nullptr;
 };
 
 struct KindBuilder {

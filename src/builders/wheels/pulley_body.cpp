@@ -107,9 +107,9 @@ void Refuse(Program& program, const std::string& message) {
 }  // namespace
 
 std::string PulleyBaseFeatureName(const Program& program) {
-  const MainWindowControls& w = program.main;
-  std::string name = w.cmbVBeltPulleys.Text() + ", " + w.txtPulleyPitch.Text() + " P.D.";
-  if (w.chkDeepGroove.Value() == forms::kChecked) name += ", Deep Groove";
+  const VBeltPageValues& shown = program.shown.vBelt;
+  std::string name = shown.BeltType + ", " + shown.PitchDiameter + " P.D.";
+  if (shown.DeepGroove == forms::kChecked) name += ", Deep Groove";
   return name;
 }
 

@@ -26,7 +26,7 @@ std::string GeometryRefusal(const Program& program, SprocketFault fault) {
   switch (fault) {
     case SprocketFault::kNone: return {};
     case SprocketFault::kNoTeeth:
-      return "Number of Teeth " + program.main.txtSprocketNumberofTeeth.Text() +
+      return "Number of Teeth " + program.shown.sprocket.NumberOfTeeth +
              ": a sprocket needs teeth to be built.";
     case SprocketFault::kNoToothForm:
       return "Chain Pitch " + FormatNumber(program.design.chain.ChainPitch, "#0.0000") +
@@ -80,11 +80,11 @@ bool CheckSprocketBuild(Program& program) {
   return false;
 }
 
-void CreateSprocket(Program& program, double& halfWidth) {
+void CreateSprocket(Program& program, PartBuild& part) {
   LoadChainData(program);
   const SprocketFault fault = CalcSprocketGeometry(program);
   if (fault != SprocketFault::kNone) throw RuntimeError(err::InvalidCall, GeometryRefusal(program, fault));
-  DrawSprocketBase(program, halfWidth);
+  DrawSprocketBase(program, part.firstFaceOffset);
   DrawSprocketTooth(program, "New");
 
   MainWindowControls& w = program.main;
@@ -100,7 +100,7 @@ void CreateSprocket(Program& program, double& halfWidth) {
   if (m.FirstSideHub == 1 && !(m.HubDiameter[1] - 2 * m.HubFillet[1] > 2 * m.KeyseatDepth)) {
     HideGearAVI(program);
     program.messageBoxes.MsgBox("Bore is to large.", forms::msgbox::OkOnly);
-    w.txtBore(1).SetFocus();
+    part.focus = &w.txtBore(1);
   }
 }
 

@@ -3,6 +3,8 @@
 // warning when the first hub cannot hold it.
 #pragma once
 
+#include "builders/services/kind_builder.h"
+
 namespace rovindel {
 
 class Program;
@@ -12,7 +14,9 @@ class Program;
 bool CheckSprocketBuild(Program& program);
 
 // Builds the sprocket into the session's new part; gives the half tooth
-// width, the distance from the base plane to the first face.
-void CreateSprocket(Program& program, double& halfWidth);
+// width, the distance from the base plane to the first face, as the part's
+// first-face offset, and names the bore box as the field to go to when the
+// first hub cannot hold the bore's keyseat (the designer has been told).
+void CreateSprocket(Program& program, PartBuild& part);
 
 }  // namespace rovindel

@@ -277,7 +277,7 @@ void DinStrands(HalfSection& s, const BodyValues& v, double ra) {
 }  // namespace
 
 std::string SprocketBaseFeatureName(const Program& program) {
-  return program.design.chain.ChainName + ", " + program.main.txtPitchDiameter(2).Text() + " P.D.";
+  return program.design.chain.ChainName + ", " + program.shown.sprocket.PitchDiameter + " P.D.";
 }
 
 void DrawSprocketBase(Program& program, double& halfWidth) {

@@ -111,9 +111,8 @@ bool IsCut(const cad::Feature* f) { return f != nullptr && f->Type() == cad::Fea
 }  // namespace
 
 std::string SprocketToothCutNameOf(const Program& program) {
-  const MainWindowControls& w = program.main;
   std::string name = "Tooth-Cut, Number of teeth: " + program.design.chain.SprocketToothPattern.TeethToDraw;
-  if (!program.design.chain.DinChain && w.chkPointedTooth.Value() == forms::kChecked)
+  if (!program.design.chain.DinChain && program.shown.sprocket.PointedTooth == forms::kChecked)
     name += ", Pointed Tooth";
   return name;
 }

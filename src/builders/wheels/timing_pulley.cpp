@@ -316,8 +316,8 @@ void CutToothSpace(Program& program) {
 }  // namespace
 
 std::string GearBeltBaseFeatureName(const Program& program) {
-  const MainWindowControls& w = program.main;
-  return w.cmbGearBeltLetter.Text() + ", " + w.cmbGearBeltWidth.Text() + ", " + w.txtGearBelt(0).Text() + " P.D.";
+  const TimingBeltPageValues& shown = program.shown.timingBelt;
+  return shown.BeltPitch + ", " + shown.BeltWidth + ", " + shown.Values[0] + " P.D.";
 }
 
 bool CheckTimingPulleyBuild(Program& program) {

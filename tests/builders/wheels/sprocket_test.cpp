@@ -262,8 +262,10 @@ TEST(SprocketBuilder, TheBoreWarningComesAtTheHubsEdge) {
     m.HubFillet[1] = 0;
     m.HubDiameter[1] = 2 * keyseat + c.hubOverKeyseat;
     if (c.warned) t.services().messageBoxes().Expect("Bore is to large.", forms::msgbox::OkOnly, forms::msgbox::Ok);
-    double halfWidth = 0;
-    CreateSprocket(p, halfWidth);
+    PartBuild part;
+    CreateSprocket(p, part);
+    // As Create does once the build is over.
+    if (part.focus != nullptr) part.focus->SetFocus();
     EXPECT_NEAR(m.KeyseatDepth, keyseat, 1e-12);
     EXPECT_EQ(t.window().txtBore(1).HasFocus(), c.warned);
     int cuts = 0;
