@@ -16,6 +16,8 @@ set -euo pipefail
 ROVINDEL_ROOT=$(cd "$(dirname "$0")" && pwd)
 # Constants written out where they have a name fail the run before any build.
 "$ROVINDEL_ROOT/scripts/check_literals.sh"
+# So does a line below the window that reads one of its controls.
+"$ROVINDEL_ROOT/scripts/check_window_reads.sh" "$ROVINDEL_ROOT"
 source "$ROVINDEL_ROOT/scripts/setup.sh"
 
 rovindel_install_packages

@@ -128,7 +128,9 @@ TEST_F(SplineInputsTest, EveryListedPitchShowsItsFormsByTheStandardsRelation) {
       const double listed = std::stod(text);
       const double P = metric ? 25.4 / listed : listed;
       const double m = metric ? listed : 25.4 / listed;
-      if (!metric) EXPECT_EQ(std::stod(text.substr(text.find('/') + 1)), 2 * P);
+      if (!metric) {
+        EXPECT_EQ(std::stod(text.substr(text.find('/') + 1)), 2 * P);
+      }
       EXPECT_EQ(spline().Pitch.metric, metric);
       EXPECT_EQ(spline().Pitch.value, listed);
       EXPECT_EQ(SplinePitchListText(spline().Pitch), text);
