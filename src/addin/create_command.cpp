@@ -48,7 +48,7 @@ MountingPlan PlanMounting(const Program& program, const PartKindRow& kind) {
   if (kind.createMakesHubs(program.design)) {
     plan.hub[1] = Ticked(shown.Hub[1]);
     plan.hub[2] = Ticked(shown.Hub[2]);
-    plan.setScrew = Ticked(shown.SetScrew) && program.main.chkSetScrew.Enabled;
+    plan.setScrew = Ticked(shown.SetScrew) && shown.SetScrewOffered != 0;
   }
   plan.boreFeatures = kind.takesBore(program.design);
   return plan;
