@@ -291,12 +291,6 @@ void EdgePairing::Add(const TopoDS_Shape& face, bool opens) {
   }
 }
 
-bool EdgePairing::Closed() const {
-  for (NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher>::Iterator u(uses_); u.More(); u.Next())
-    if (u.Value().count != 2) return false;
-  return true;
-}
-
 bool EdgePairing::PairedOff() const {
   for (NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher>::Iterator u(uses_); u.More(); u.Next())
     if (u.Value().count != 2 || u.Value().sense != 0) return false;

@@ -39,9 +39,7 @@ class EdgePairing {
   // Counts the face's edges; without `opens`, only those a face added with
   // it holds too: a face beside the ones whose edges are in question.
   void Add(const TopoDS_Shape& face, bool opens = true);
-  // Each edge bounds two faces.
-  bool Closed() const;
-  // And runs opposite ways along them.
+  // Each edge bounds two faces and runs opposite ways along them.
   bool PairedOff() const;
 
  private:
