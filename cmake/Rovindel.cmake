@@ -1,13 +1,29 @@
-# rovindel_library(<name> DEPS <targets...>)
+# rovindel_separate_units(<files...>)
+# Builds each named file of the calling folder as a unit of its own rather
+# than in a batch with others: for a file whose file-local names would clash
+# with those of another file of its target.
+function(rovindel_separate_units)
+  foreach(file IN LISTS ARGN)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${file} does not exist")
+    endif()
+    set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
+# rovindel_library(<name> DEPS <targets...> [SEPARATE <files...>])
 # Builds every .cpp of the calling folder into one static library named
-# rovindel_<name>. A folder that holds only headers gives an interface
+# rovindel_<name>, several files to a unit (CMAKE_UNITY_BUILD); a file named
+# under SEPARATE, whose file-local names clash with another's, is a unit of
+# its own. A folder that holds only headers gives an interface
 # library. The library's include path is a folder of its own in the build
 # tree that links only its own source folder and those of the libraries it
 # links, directly or through others, so a header of a library above it, or
 # of one beside it that it does not link, fails to compile.
 function(rovindel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SEPARATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  rovindel_separate_units(${ARG_SEPARATE})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   set(folders ${folder})
   foreach(dep IN LISTS ARG_DEPS)
@@ -38,9 +54,10 @@ function(rovindel_library name)
   set_target_properties(rovindel_${name} PROPERTIES ROVINDEL_FOLDERS "${folders}")
 endfunction()
 
-# rovindel_test(<name> DEPS <targets...>)
+# rovindel_test(<name> DEPS <targets...> [SEPARATE <files...>])
 # One GoogleTest program per library, built from every .cpp of the calling
-# folder of tests/ together with the shared fixtures of tests/support.
+# folder of tests/ together with the shared fixtures of tests/support,
+# several files to a unit as the libraries are (SEPARATE likewise).
 # A program that links the CAD layer (its cases load the geometry kernel and
 # build solids) is one ctest test a test suite, each suite in one process,
 # so a solid its suite or the program builds once serves every case; any
@@ -50,8 +67,9 @@ endfunction()
 # the sanitizers look for that those programs and the fuzz replays do not
 # cover.
 function(rovindel_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SEPARATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  rovindel_separate_units(${ARG_SEPARATE})
   if(NOT sources)
     return()
   endif()
