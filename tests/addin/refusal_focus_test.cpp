@@ -16,7 +16,6 @@
 #include "addin/kind_create_steps.h"
 #include "addin/link_update_commands.h"
 #include "builders/spur/spur_bench.h"
-#include "platform/cad/application.h"
 #include "records/main_window_page.h"
 
 namespace rovindel {
@@ -38,17 +37,10 @@ void CreateWithWarningSprocket(Program& program) {
   cmdDraw_Click(program, builders);
 }
 
-// The sprocket page with a chain and no pattern; the designer's focus on
-// the spur page's teeth box.
+// The sprocket page with its chain.
 void SprocketDesign(SpurBench& t) {
   t.window().SSTab1.SetTab(kSprocketPage);
   t.Choose(t.window().cmbChainNumber, "40 (08A) ANSI (ISO) Chain Number");
-  t.window().chkCreateCircularPattern(2).SetValue(forms::kUnchecked);
-}
-
-void HelicalWithoutHelixAngle(SpurBench& t) {
-  t.Helical("Helical R.H.", 20);
-  t.spur().HelixAngle = 0;
 }
 
 TEST(RefusalFocus, EachCommandSendsTheDesignerToTheFieldItsRefusalNames) {
@@ -84,7 +76,8 @@ TEST(RefusalFocus, EachCommandSendsTheDesignerToTheFieldItsRefusalNames) {
        CreateWithWarningSprocket, {}, {&MainWindowControls::txtBore, 1}},
       {"Tooth Profile Cut on the bevel page of a spur design draws the spur tooth",
        [](SpurBench& t) {
-         HelicalWithoutHelixAngle(t);
+         t.Helical("Helical R.H.", 20);
+         t.spur().HelixAngle = 0;
          cad::Document& part = t.NewPart();
          t.program().session = {};
          part.SelectByID("Plane1", "PLANE", 0, 0, 0);
@@ -113,6 +106,7 @@ TEST(RefusalFocus, EachCommandSendsTheDesignerToTheFieldItsRefusalNames) {
     t.Teeth(14, 12);
     t.Method(1);
     c.arrange(t);
+    // The designer was last in another box.
     t.window().txtGearNumberofTeeth.SetFocus();
     for (const auto& [text, style] : c.messages) t.services().messageBoxes().Expect(text, style, msgbox::Ok);
     c.command(t.program());

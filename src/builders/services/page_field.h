@@ -13,7 +13,7 @@ class PageField {
   PageField() = default;
   // A box of its own, `&MainWindowControls::txtHelicalAngle`; a box is the
   // field it names, so it converts.
-  PageField(forms::Control MainWindowControls::*box) : box_(box) {}  // NOLINT(google-explicit-constructor)
+  PageField(forms::Control MainWindowControls::*box) : box_(box) {}
   // The box of an array at its index: `{&MainWindowControls::txtBore, 1}`.
   PageField(forms::ControlArray MainWindowControls::*array, int index) : array_(array), index_(index) {}
 
