@@ -246,8 +246,8 @@ KindBuilder SpurCreateSteps(SpurPageBuilder spur) {
 KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
   if (!bevel.CreateBevelBaseFeature || !bevel.CreateBevelGear || !bevel.BevelDesignBuildable) return {};
   return {.check =
-              [blank = bevel.CreateBevelBaseFeature, buildable = bevel.BevelDesignBuildable](Program& program,
-                                                                                             PartBuild&) {
+              [blank = bevel.CreateBevelBaseFeature,
+               buildable = bevel.BevelDesignBuildable](Program& program, PartBuild&) {
                 if (!buildable(program)) return false;
                 bool goOn = true;
                 blank(program, goOn, true);
