@@ -13,9 +13,9 @@ namespace rovindel {
 class Program;
 
 // Over (external) or between two pins or balls: the spur form for a spur
-// set and a spline, the ball form for a helical set, 0 for any other kind. A helical internal gear is measured
-// from the design record's own values; only the count and the ball come
-// from the arguments.
+// set and a spline, the ball form for a helical set, 0 for any other kind.
+// A helical internal gear is measured from the design record's own values;
+// only the count and the ball come from the arguments.
 double GetMeasurementOverPins(const Program& program, double pressureAngle, int16_t teeth, double pitchDiameter,
                               double pinDiameter, double toothThickness, bool external);
 
