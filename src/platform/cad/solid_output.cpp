@@ -74,6 +74,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <map>
@@ -92,6 +93,7 @@
 #include "platform/cad/kernel_leaks.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
+#include "platform/cad/step_writer.h"
 #include "support/atomic_file.h"
 
 namespace rovindel::cad {
@@ -794,11 +796,27 @@ gp_Trsf Placing(const Frame& placement) {
   return t;
 }
 
+// The time a file is written, as its header gives it: the local time in
+// ISO 8601, to the second.
+std::string TimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  char text[32] = "";
+  if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+  return text;
+}
+
 }  // namespace
 
+// A solid is printed straight from its faces and geometry; only one holding
+// what that printer does not write takes the translator.
 void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
               const FileSystemCalls& calls) {
   const TopoDS_Shape shape = RequireSolidToWrite(document);
+  if (std::optional<std::string> text = DirectStepText(shape, productName, TimeStamp())) {
+    WriteFileAtomically(path, *text, calls);
+    return;
+  }
   WriteStep(path, [&](STEPControl_Writer& writer) {
     if (writer.Transfer(shape, STEPControl_AsIs, Standard_False) != IFSelect_RetDone) return false;
     NameProduct(writer, shape, productName);
