@@ -483,8 +483,10 @@ class BodyPrinter {
   }
 
   // The loop's edges in the order they run, each end on the next one's
-  // start: as the wire holds them where it does, else as its explorer
-  // finds them round the face.
+  // start: as the wire holds them where it does, else chained by their
+  // corners, else, where a corner starts more than one of them, as the
+  // explorer finds them round the face (which weighs each edge on the face,
+  // and so costs more than all the rest of the loop).
   int Loop(const TopoDS_Wire& wire, const TopoDS_Face& face) {
     std::vector<TopoDS_Edge> edges;
     for (TopoDS_Iterator e(wire); e.More(); e.Next()) {
@@ -492,10 +494,10 @@ class BodyPrinter {
       edges.push_back(TopoDS::Edge(e.Value()));
     }
     if (wire.Orientation() == TopAbs_REVERSED) std::reverse(edges.begin(), edges.end());
-    if (!Chained(edges)) {
+    if (!Chain(edges)) {
       std::vector<TopoDS_Edge> explored;
       for (BRepTools_WireExplorer e(wire, face); e.More(); e.Next()) explored.push_back(e.Current());
-      if (explored.size() != edges.size() || !Chained(explored)) throw Unwritable{};
+      if (explored.size() != edges.size() || !Chain(explored)) throw Unwritable{};
       edges = std::move(explored);
     }
     std::vector<int> oriented;
@@ -519,13 +521,39 @@ class BodyPrinter {
     return id;
   }
 
-  static bool Chained(const std::vector<TopoDS_Edge>& edges) {
-    if (edges.empty()) return false;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-      const TopoDS_Vertex end = TopExp::LastVertex(edges[i], Standard_True);
-      const TopoDS_Vertex next = TopExp::FirstVertex(edges[(i + 1) % edges.size()], Standard_True);
-      if (end.IsNull() || !end.IsSame(next)) return false;
+  // Puts the edges in the order they run from the first, each starting
+  // where the one before ends and the last ending where the first starts;
+  // false where that order is not the one way round.
+  static bool Chain(std::vector<TopoDS_Edge>& edges) {
+    const std::size_t n = edges.size();
+    if (n == 0) return false;
+    std::vector<TopoDS_Vertex> starts(n), ends(n);
+    bool inOrder = true;
+    for (std::size_t i = 0; i < n; ++i) {
+      starts[i] = TopExp::FirstVertex(edges[i], Standard_True);
+      ends[i] = TopExp::LastVertex(edges[i], Standard_True);
+      if (starts[i].IsNull() || ends[i].IsNull()) return false;
+      inOrder = inOrder && (i == 0 || ends[i - 1].IsSame(starts[i]));
     }
+    if (inOrder) return ends[n - 1].IsSame(starts[0]);
+    std::vector<TopoDS_Edge> ordered{edges[0]};
+    std::vector<bool> taken(n, false);
+    taken[0] = true;
+    std::size_t at = 0;
+    for (std::size_t k = 1; k < n; ++k) {
+      std::size_t next = n;
+      for (std::size_t i = 0; i < n; ++i) {
+        if (taken[i] || !starts[i].IsSame(ends[at])) continue;
+        if (next != n) return false;
+        next = i;
+      }
+      if (next == n) return false;
+      taken[next] = true;
+      ordered.push_back(edges[next]);
+      at = next;
+    }
+    if (!ends[at].IsSame(starts[0])) return false;
+    edges = std::move(ordered);
     return true;
   }
 };
