@@ -214,6 +214,27 @@ TEST(GuidedSweepCut, CarriesTheProfileAlongItsCurvesAndCutsItsTwistedPrism) {
           gap = std::min(gap, DistanceToSegment(*crossing, loop.points[k], loop.points[(k + 1) % loop.points.size()]));
       EXPECT_LT(gap, kCurveTolerance) << "curve " << i << " at z " << z;
     }
+    // The profile's half circle is carried whole: there its arc lies on
+    // the circle through the crossings of its ends' curves, centred midway
+    // between them, of the profile's radius.
+    const auto end1 = CurveCrossing(g.curves[2]->curvePoints, across, g.frame.ToModel(kCorners[2].x, kCorners[2].y));
+    const auto end2 = CurveCrossing(g.curves[3]->curvePoints, across, g.frame.ToModel(kCorners[3].x, kCorners[3].y));
+    const auto inner = CurveCrossing(g.curves[0]->curvePoints, across, g.frame.ToModel(kCorners[0].x, kCorners[0].y));
+    ASSERT_TRUE(end1 && end2 && inner);
+    const Vec3 centre = (*end1 + *end2) * 0.5;
+    const double radius = Distance(*end1, *end2) / 2;
+    EXPECT_NEAR(radius, kHalfCircle, kCurveTolerance) << "at z " << z;
+    // Away from the chord, on the side the square is not.
+    Vec3 outward = Normalized(Cross(across.n, *end2 - *end1));
+    if (Dot(*inner - centre, outward) > 0) outward = outward * -1.0;
+    int onArc = 0;
+    for (const SectionLoop& loop : section.loops)
+      for (const Vec3& p : loop.points) {
+        if (Distance(p, centre) > 2 * radius || Dot(p - centre, outward) < 0.05 * radius) continue;
+        EXPECT_NEAR(Distance(p, centre), radius, kCurveTolerance) << "at z " << z;
+        ++onArc;
+      }
+    EXPECT_GE(onArc, 3) << "at z " << z;
   }
 
   // The file keeps the cut and what guides it.
