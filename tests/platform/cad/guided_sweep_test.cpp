@@ -1,7 +1,8 @@
 // Curves through points, the pierce relation, deleting features, and a cut
 // swept along guide curves: a twisted prism cut through a disc, whose volume
 // is its profile's area times the disc's thickness whatever the twist
-// (Cavalieri), and whose section meets every guide curve.
+// (Cavalieri), whose section meets every guide curve, and whose profile's
+// arc stays on its circle all the way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -224,17 +225,25 @@ TEST(GuidedSweepCut, CarriesTheProfileAlongItsCurvesAndCutsItsTwistedPrism) {
     const Vec3 centre = (*end1 + *end2) * 0.5;
     const double radius = Distance(*end1, *end2) / 2;
     EXPECT_NEAR(radius, kHalfCircle, kCurveTolerance) << "at z " << z;
-    // Away from the chord, on the side the square is not.
-    Vec3 outward = Normalized(Cross(across.n, *end2 - *end1));
+    // Round the arc, away from the chord on the side the square is not, a
+    // point a tolerance inside the circle is in the space and one a
+    // tolerance outside it in the disc.
+    const Vec3 along = (*end1 - centre) * (1 / radius);
+    Vec3 outward = Normalized(Cross(across.n, along));
     if (Dot(*inner - centre, outward) > 0) outward = outward * -1.0;
-    int onArc = 0;
-    for (const SectionLoop& loop : section.loops)
-      for (const Vec3& p : loop.points) {
-        if (Distance(p, centre) > 2 * radius || Dot(p - centre, outward) < 0.05 * radius) continue;
-        EXPECT_NEAR(Distance(p, centre), radius, kCurveTolerance) << "at z " << z;
-        ++onArc;
-      }
-    EXPECT_GE(onArc, 3) << "at z " << z;
+    constexpr int kProbes = 47;
+    std::vector<Vec3> probes;
+    for (int k = 1; k <= kProbes; ++k) {
+      const double t = kPi * k / (kProbes + 1);
+      const Vec3 radial = along * std::cos(t) + outward * std::sin(t);
+      probes.push_back(centre + radial * (radius - kCurveTolerance));
+      probes.push_back(centre + radial * (radius + kCurveTolerance));
+    }
+    const std::vector<bool> inside = InsideBody(g.doc, probes);
+    for (int k = 0; k < kProbes; ++k) {
+      EXPECT_FALSE(inside[2 * k]) << "probe " << k << " at z " << z;
+      EXPECT_TRUE(inside[2 * k + 1]) << "probe " << k << " at z " << z;
+    }
   }
 
   // The file keeps the cut and what guides it.
