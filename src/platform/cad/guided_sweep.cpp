@@ -12,6 +12,7 @@
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <GProp_GProps.hxx>
@@ -47,6 +48,8 @@ constexpr double kOnPlane = 1e-9;
 constexpr double kArcDeviation = 1e-7;
 constexpr int kMostArcSpans = 16;
 constexpr int kArcSamples = 64;
+// Weights this near one are one, come apart in rounding.
+constexpr double kUnitWeight = 1e-9;
 
 struct ProfileEdge {
   int from = 0, to = 0;  // vertex indices, in the wire's order
@@ -108,6 +111,33 @@ int ArcSpans(const gp_Pnt& a, const gp_Pnt& m, const gp_Pnt& b) {
     if (worst <= kArcDeviation / 4) return spans;
   }
   return kMostArcSpans;
+}
+
+// The kernel lofts polynomial sections into faces and edges whose weights
+// differ from one by rounding alone, a few parts in a hundred thousand
+// million: made polynomial again, they are quicker to intersect and to write.
+void DropRoundingWeights(const TopoDS_Shape& loft) {
+  for (TopExp_Explorer e(loft, TopAbs_FACE); e.More(); e.Next()) {
+    const Handle(Geom_BSplineSurface) surface =
+        Handle(Geom_BSplineSurface)::DownCast(BRep_Tool::Surface(TopoDS::Face(e.Current())));
+    if (surface.IsNull() || !(surface->IsURational() || surface->IsVRational())) continue;
+    bool unit = true;
+    for (int i = 1; i <= surface->NbUPoles() && unit; ++i)
+      for (int j = 1; j <= surface->NbVPoles() && unit; ++j) unit = std::abs(surface->Weight(i, j) - 1) <= kUnitWeight;
+    if (!unit) continue;
+    for (int i = 1; i <= surface->NbUPoles(); ++i)
+      for (int j = 1; j <= surface->NbVPoles(); ++j) surface->SetWeight(i, j, 1);
+  }
+  for (TopExp_Explorer e(loft, TopAbs_EDGE); e.More(); e.Next()) {
+    double first = 0, last = 0;
+    const Handle(Geom_BSplineCurve) curve =
+        Handle(Geom_BSplineCurve)::DownCast(BRep_Tool::Curve(TopoDS::Edge(e.Current()), first, last));
+    if (curve.IsNull() || !curve->IsRational()) continue;
+    bool unit = true;
+    for (int i = 1; i <= curve->NbPoles() && unit; ++i) unit = std::abs(curve->Weight(i) - 1) <= kUnitWeight;
+    if (!unit) continue;
+    for (int i = 1; i <= curve->NbPoles(); ++i) curve->SetWeight(i, 1);
+  }
 }
 
 // A rotation, scale and shift: x -> s R x + t.
@@ -327,6 +357,7 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     why = "the sweep does not close";
     return {};
   }
+  DropRoundingWeights(loft.Shape());
   // Sections that cross themselves or one another loft into a solid the
   // kernel would cut without complaint and leave the body broken.
   if (!BRepCheck_Analyzer(loft.Shape()).IsValid()) {
