@@ -13,18 +13,19 @@
 #include "builders/spur/gear_blank.h"
 #include "builders/spur/generated_tooth.h"
 #include "core/angle_functions.h"
+#include "core/part_kinds.h"
 #include "page_formulas/involute_array.h"
 #include "persistence/add_gear_custom_info.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/forms/message_boxes.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "session/cad_session.h"
 #include "session/status_panel.h"
 #include "standards/host_version.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
+#include "ui/main/page_switching.h"
 
 namespace rovindel {
 
@@ -142,11 +143,13 @@ void mnuAddTooth_Click(Program& program) {
     spur = options.cmbSpline.ListIndex() < 1 ? 0 : kArcs;
     spline = options.cmbSplineSplineArcs.ListIndex() == 0 ? 0 : kArcs;
   }
-  switch (program.main.SSTab1.Tab()) {
-    case kSpurPage:
+  const PartKindRow* kind = PartKindInFront(program);
+  if (kind == nullptr) return;
+  switch (kind->kind) {
+    case PartKind::kSpurHelical:
       AddToothProfile(program);
       break;
-    case kSplinePage:
+    case PartKind::kSpline:
       if (program.main.optSplineInternal(0).Value() != 0) {
         program.messageBoxes.MsgBox(
             "Both internal and external spline are currently selected.\rPlease select an internal or an external "

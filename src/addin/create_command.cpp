@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "addin/field_focus.h"
 #include "builders/services/keep_on_top.h"
 #include "builders/services/plane_names.h"
 #include "core/bore_key_table.h"
@@ -17,6 +18,7 @@
 #include "standards/host_feature_names.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
+#include "ui/main/page_switching.h"
 
 namespace rovindel {
 
@@ -196,12 +198,15 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   });
 
   // A. The part and its mounting values.
-  if (w.SSTab1.Tab() == kMountingPage) w.SSTab1.SetTab(d.mountingPage.PreviousTab);
-  const int page = w.SSTab1.Tab();
+  LeaveMountingPage(program);
   const PartKindRow* kind = DesignPartKind(program);
+  const int page = kind != nullptr ? kind->page : kNoPage;
   const KindBuilder* builder = BuilderOf(builders, kind);
   if (builder == nullptr) {
-    program.messageBoxes.MsgBox("Building " + w.SSTab1.TabCaption(page) + " is not available in this version of Rovindel.",
+    const std::string what = page != kNoPage ? w.SSTab1.TabCaption(page)
+                             : kind != nullptr ? std::string(kind->productType)
+                                               : std::string();
+    program.messageBoxes.MsgBox("Building " + what + " is not available in this version of Rovindel.",
                                 forms::msgbox::Information);
     return;
   }
@@ -212,9 +217,9 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
 
   // B. Checks before the host is touched. A kind's check may settle which of
   // its parts is left open at the end, so the mounting is planned after it.
-  if (builder->check && !builder->check(program)) {
-    if (builder->refusedField)
-      if (forms::Control* field = builder->refusedField(program)) field->SetFocus();
+  PartBuild part;
+  if (builder->check && !builder->check(program, part)) {
+    FocusNamedField(program, part.focus);
     return;
   }
   const MountingPlan plan = PlanMounting(program, *kind);
@@ -253,9 +258,8 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   counters.PlaneCount = 3;
 
   // D. The kind's builder: body, teeth and pattern.
-  PartBuild part;
   const bool built = builder->build(program, part);
-  if (part.focus != nullptr) part.focus->SetFocus();
+  FocusNamedField(program, part.focus);
   if (!built) return;
 
   // E. Mounting features.

@@ -10,7 +10,6 @@
 #include "persistence/retrieve_gear_data.h"
 #include "persistence/write_custom_info.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "support/atomic_file.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
@@ -18,6 +17,7 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/mesh_preview.h"
 #include "ui/main/neighbour_services.h"
+#include "ui/main/page_switching.h"
 
 namespace rovindel {
 
@@ -118,8 +118,7 @@ void mnuOpenSave_Click(Program& program, int16_t Index) {
     else if (Index == 1) {
       // The design is saved from its part's page, which takes the mounting
       // page's values with it.
-      MainWindowControls& w = program.main;
-      if (w.SSTab1.Tab() == kMountingPage) w.SSTab1.SetTab(program.design.mountingPage.PreviousTab);
+      LeaveMountingPage(program);
       SaveDesign(program);
     }
   } catch (const RuntimeError& error) {

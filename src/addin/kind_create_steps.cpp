@@ -40,6 +40,12 @@ void Refuse(Program& program, const std::string& prompt) {
   program.messageBoxes.MsgBox(prompt, forms::msgbox::Information);
 }
 
+// A check whose refusals concern no one field of the page.
+std::function<bool(Program&, PartBuild&)> NamingNoField(std::function<bool(Program&)> check) {
+  if (!check) return {};
+  return [check = std::move(check)](Program& program, PartBuild&) { return check(program); };
+}
+
 // The curve mode of a tooth profile from its list's choice: 0 two-dimensional
 // splines, 2 arcs.
 int16_t CurveMode(const OptionValues& options, int16_t choice, bool spur) {
@@ -95,8 +101,8 @@ bool PlaneNamesOfNextPart(Program& program) {
 // ---- Spur and helical gears, internal sets and racks ----
 
 // The bore against the hubs, and the internal blank. Gives whether the build
-// may go on.
-bool SpurChecksPass(Program& program) {
+// may go on; a blank too small names its outside diameter.
+bool SpurChecksPass(Program& program, PartBuild& part) {
   DesignRecord& d = program.design;
   CurrentMounting& m = d.mounting;
   const bool gearActive = d.active.blnGearActive;
@@ -122,6 +128,7 @@ bool SpurChecksPass(Program& program) {
     // The ring's outside must clear the root circle, which is the larger
     // diameter of an internal gear.
     Refuse(program, "Outside diameter of the internal gear is to small.");
+    part.focus = &MainWindowControls::txtOutsideDiameter2;
     return false;
   }
   if (d.spur.Internal == 1 && d.spur.BaseDiameter[2] > d.spur.MajorDiameter[2] && gearActive) {
@@ -132,15 +139,6 @@ bool SpurChecksPass(Program& program) {
       return false;
   }
   return true;
-}
-
-// The internal gear's outside diameter, when the spur checks refused it:
-// the bore checks, the only others that refuse, are not made for it.
-forms::Control* SpurRefusedField(Program& program) {
-  const DesignRecord& d = program.design;
-  const bool internalGear = d.active.blnGearActive && d.spur.Internal != 0;
-  if (!internalGear || d.spur.InternalOD > d.spur.MajorDiameter[2]) return nullptr;
-  return &program.main.txtOutsideDiameter2;
 }
 
 bool BuildSpurPart(Program& program, const SpurPageBuilder& spur, PartBuild& part) {
@@ -240,7 +238,6 @@ bool SpurPageBuilder::Complete() const {
 KindBuilder SpurCreateSteps(SpurPageBuilder spur) {
   if (!spur.Complete()) return {};
   return {.check = SpurChecksPass,
-          .refusedField = SpurRefusedField,
           .build = [spur = std::move(spur)](Program& program, PartBuild& part) {
             return BuildSpurPart(program, spur, part);
           }};
@@ -249,7 +246,8 @@ KindBuilder SpurCreateSteps(SpurPageBuilder spur) {
 KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
   if (!bevel.CreateBevelBaseFeature || !bevel.CreateBevelGear || !bevel.BevelDesignBuildable) return {};
   return {.check =
-              [blank = bevel.CreateBevelBaseFeature, buildable = bevel.BevelDesignBuildable](Program& program) {
+              [blank = bevel.CreateBevelBaseFeature,
+               buildable = bevel.BevelDesignBuildable](Program& program, PartBuild&) {
                 if (!buildable(program)) return false;
                 bool goOn = true;
                 blank(program, goOn, true);
@@ -272,7 +270,7 @@ KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
 
 KindBuilder SprocketCreateSteps(SprocketPageBuilder CreateSprocket, std::function<bool(Program&)> check) {
   if (!CreateSprocket) return {};
-  return {.check = std::move(check),
+  return {.check = NamingNoField(std::move(check)),
           .build = [sprocket = std::move(CreateSprocket)](Program& program, PartBuild& part) {
     sprocket(program, part);
     if (Ticked(program.optionValues.AuxiliarySketches))
@@ -283,7 +281,7 @@ KindBuilder SprocketCreateSteps(SprocketPageBuilder CreateSprocket, std::functio
 
 KindBuilder PulleyCreateSteps(PageBuilder drawPulley, std::function<bool(Program&)> check) {
   if (!drawPulley) return {};
-  return {.check = std::move(check),
+  return {.check = NamingNoField(std::move(check)),
           .build = [pulley = std::move(drawPulley)](Program& program, PartBuild& part) {
     pulley(program, part.firstFaceOffset);
     return true;
@@ -296,7 +294,7 @@ KindBuilder WormCreateSteps(WormPageBuilder worm) {
   // question drops it.
   auto gear = std::make_shared<bool>(true);
   return {.check =
-              [check = std::move(worm.CheckWormBuild), gear](Program& program) {
+              [check = std::move(worm.CheckWormBuild), gear](Program& program, PartBuild&) {
                 *gear = true;
                 return !check || check(program, *gear);
               },
@@ -321,7 +319,7 @@ KindBuilder WormCreateSteps(WormPageBuilder worm) {
 
 KindBuilder SplineCreateSteps(SplinePageBuilder spline) {
   if (!spline.CheckSplineBuild || !spline.CreateSplineParts) return {};
-  return {.check = std::move(spline.CheckSplineBuild),
+  return {.check = NamingNoField(std::move(spline.CheckSplineBuild)),
           .build = [build = std::move(spline.CreateSplineParts),
                     write = std::move(spline.WriteCustomInfo)](Program& program, PartBuild& part) {
             SplineData& s = program.design.spline;

@@ -8,12 +8,12 @@
 #include "platform/cad/document.h"
 #include "platform/forms/message_boxes.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "session/cad_session.h"
 #include "session/status_panel.h"
 #include "standards/host_feature_names.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
+#include "ui/main/page_switching.h"
 
 namespace rovindel {
 
@@ -65,7 +65,7 @@ void mnuLink_Click(Program& program) {
 void mnuUpdate_Click(Program& program, const PartUpdates& updates) {
   MainWindowControls& w = program.main;
   program.featureNames.ToothPattern.clear();
-  if (w.SSTab1.Tab() == kMountingPage) w.SSTab1.SetTab(program.design.mountingPage.PreviousTab);
+  LeaveMountingPage(program);
 
   ScopeGuard release([&program] { SetObjectsToNothing(program); });
   StartSolidWorks(program);

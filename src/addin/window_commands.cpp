@@ -9,7 +9,7 @@
 #include "builders/services/keep_on_top.h"
 #include "platform/forms/message_boxes.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
+#include "core/part_kinds.h"
 #include "reports/data_sheet_command.h"
 #include "reports/read_gear_data_sheet.h"
 #include "reports/read_spline_data_sheet.h"
@@ -22,6 +22,7 @@
 #include "ui/dialogs/more_spur_information.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/dialogs/small_windows.h"
+#include "ui/main/page_switching.h"
 #include "ui/main/units_menu.h"
 
 namespace rovindel {
@@ -76,11 +77,12 @@ void mnuInsert_Click(Program& program) {
 }
 
 void ReadExcelSplineFile_Click(Program& program) {
-  if (program.main.SSTab1.Tab() == kSplinePage) {
+  const PartKindRow* kind = PartKindInFront(program);
+  if (kind != nullptr && kind->kind == PartKind::kSpline) {
     ReadSplineDataSheetFile(program, [&program] { cmdDraw_Click(program, AvailableCreateBuilders(program.partKinds)); });
     return;
   }
-  if (program.main.SSTab1.Tab() != kSpurPage) {
+  if (kind == nullptr || kind->kind != PartKind::kSpurHelical) {
     program.messageBoxes.MsgBox("This feature is only available for spur/helical gears and splines.",
                                 forms::msgbox::Information);
     return;

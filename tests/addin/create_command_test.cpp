@@ -299,7 +299,7 @@ TEST(CreateCommand, TheFocusGoesToTheFieldABuildNames) {
   b.kinds[PartKind::kSprocket] = SprocketCreateSteps([&](Program& p, PartBuild& part) {
     testing::BuildToothedBlank(p, *p.session.SWDoc, "Tooth-Cut");
     p.design.chain.SprocketTotalWidth = 10;
-    part.focus = &p.main.txtBore(1);
+    part.focus = {&MainWindowControls::txtBore, 1};
     focusedDuringBuild = p.main.txtBore(1).HasFocus();
   });
   t.program->main.SSTab1.SetTab(kSprocketPage);

@@ -90,5 +90,22 @@ TEST(WindowCommands, TheSplineInformationButtonsOpenTheirGroups) {
   }
 }
 
+// The mounting page makes no part: opened from the spur page, it reads no
+// data sheet and draws no tooth profile for the spur design.
+TEST(WindowCommands, TheMountingPageReadsNoDataSheetAndDrawsNoTooth) {
+  TestProgram t;
+  LoadMainWindowWithCommands(*t);
+  t->main.SSTab1.UserSelectsTab(kMountingPage);
+  ASSERT_EQ(t->design.active.kind, PartKind::kSpurHelical);
+  t.messageBoxes().Expect("This feature is only available for spur/helical gears and splines.",
+                          forms::msgbox::Information, forms::msgbox::Ok);
+  t->main.ReadExcelSplineFile.UserClicks();
+  t.messageBoxes().VerifyAllShown();
+  // Its menu item is greyed there; asked all the same, it does nothing.
+  EXPECT_FALSE(t->main.mnuAddTooth.Enabled.Get());
+  t->main.mnuAddTooth.FireClick();
+  EXPECT_EQ(t.cad().ActiveDoc(), nullptr);
+}
+
 }  // namespace
 }  // namespace rovindel::testing

@@ -9,12 +9,11 @@
 #include <functional>
 #include <string>
 
+#include "builders/services/page_field.h"
+
 namespace rovindel {
 
 class Program;
-namespace forms {
-class Control;
-}
 
 struct PartBuild {
   // The axial distance from the base plane to the part's first face, in the
@@ -23,19 +22,18 @@ struct PartBuild {
   // The member the current part holds, which names its files; empty for a
   // kind that makes one part.
   std::string member;
-  // The field the window sends the designer to once the build is over,
-  // named by a builder that warned of a value the part cannot honour; none:
-  // the focus stays where it is. Builders leave the window's focus alone.
-  forms::Control* focus = nullptr;
+  // The field the window sends the designer to once the check or the build
+  // is over, named by a check that refused a value or a builder that warned
+  // of one the part cannot honour; none: the focus stays where it is.
+  // Builders leave the window's focus alone.
+  PageField focus{};
 };
 
 struct KindBuilder {
   // Checks and questions before the host is touched; false ends Create, the
-  // designer having been told why.
-  std::function<bool(Program&)> check{};
-  // The field of the page a refusal of `check` concerns, which Create's
-  // handler then gives the focus; none where it concerns no one field.
-  std::function<forms::Control*(Program&)> refusedField{};
+  // designer having been told why and the field a refusal concerns named in
+  // the part's `focus`.
+  std::function<bool(Program&, PartBuild&)> check{};
   // Whether the host can build the part, asked once the new part is open;
   // false ends Create, the designer having been told why.
   std::function<bool(Program&)> hostCheck{};

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "controls/main_window_controls.h"
+#include "builders/services/page_field.h"
 #include "core/bore_key_table.h"
 
 namespace rovindel {
@@ -32,7 +32,7 @@ std::string GearBaseFeatureName(const Program& program);
 // builder only says so: the window's command moves the focus.
 struct GearInvolute {
   bool computed = false;
-  forms::Control MainWindowControls::*focus = nullptr;
+  PageField focus{};
   explicit operator bool() const { return computed; }
 };
 

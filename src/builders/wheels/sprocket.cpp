@@ -100,7 +100,7 @@ void CreateSprocket(Program& program, PartBuild& part) {
   if (m.FirstSideHub == 1 && !(m.HubDiameter[1] - 2 * m.HubFillet[1] > 2 * m.KeyseatDepth)) {
     HideGearAVI(program);
     program.messageBoxes.MsgBox("Bore is to large.", forms::msgbox::OkOnly);
-    part.focus = &w.txtBore(1);
+    part.focus = {&MainWindowControls::txtBore, 1};
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/part_kinds.h"
 #include "core/number_entry.h"
 #include "page_formulas/mounting_services.h"
+#include "page_formulas/part_kind.h"
 #include "standards/standard_list_pages.h"
 #include "standards/standard_lists.h"
 #include "ui/main/main_window_refresh.h"
@@ -183,6 +184,15 @@ void SSTab1_Click(Program& program, int16_t PreviousTab) {
   LoadStandardLists(program);
   if (fillsWormLists) cmbWormToothProportions_Click(program);
   Update_Form(program);
+}
+
+void LeaveMountingPage(Program& program) {
+  forms::Control& tabs = program.main.SSTab1;
+  if (tabs.Tab() == kMountingPage) tabs.SetTab(program.design.mountingPage.PreviousTab);
+}
+
+const PartKindRow* PartKindInFront(const Program& program) {
+  return program.main.SSTab1.Tab() != kMountingPage ? DesignPartKind(program) : nullptr;
 }
 
 void AttachPageSwitching(Program& program) {

@@ -8,6 +8,7 @@
 namespace rovindel {
 
 class Program;
+struct PartKindRow;
 
 // PreviousTab: the page shown before the change; on the mounting page it
 // names the part page whose mounting is edited.
@@ -17,6 +18,14 @@ void SSTab1_Click(Program& program, int16_t PreviousTab);
 // one the pulley list names); the mounting page, which makes none, leaves
 // the kind of the page it was opened from.
 void SetDesignKindOfShownPage(Program& program);
+
+// The mounting page gives way to the part page it was opened from, which
+// takes its values with it; any other page stays in front. The commands that
+// work on the design's part (Create, Save, Update) leave it first.
+void LeaveMountingPage(Program& program);
+// The kind of part the commands of the page in front work on: the design's,
+// whichever page shows it; none on the mounting page, which makes no part.
+const PartKindRow* PartKindInFront(const Program& program);
 
 void AttachPageSwitching(Program& program);
 

@@ -265,7 +265,7 @@ TEST(SprocketBuilder, TheBoreWarningComesAtTheHubsEdge) {
     PartBuild part;
     CreateSprocket(p, part);
     // As Create does once the build is over.
-    if (part.focus != nullptr) part.focus->SetFocus();
+    if (part.focus) part.focus.In(p.main).SetFocus();
     EXPECT_NEAR(m.KeyseatDepth, keyseat, 1e-12);
     EXPECT_EQ(t.window().txtBore(1).HasFocus(), c.warned);
     int cuts = 0;
