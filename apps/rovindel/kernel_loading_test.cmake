@@ -31,6 +31,11 @@ run_logged(built ${ROVINDEL} build ${DESIGN} --out ${OUT}/built)
 if(NOT built_status EQUAL 0 OR NOT built_err MATCHES "librovindel_cad_kernel")
   message(FATAL_ERROR "the build exited with '${built_status}' or loaded no kernel module:\n${built_err}")
 endif()
+# Its STEP file is printed from the solid: the translator's libraries, a
+# third of the kernel's, are left unloaded.
+if(built_err MATCHES "libTKSTEP|librovindel_cad_step")
+  message(FATAL_ERROR "the build of one part loaded the STEP translator:\n${built_err}")
+endif()
 
 # A copy of the program beside a module that is no module: the first place
 # it looks is beside itself, and a module found there that cannot be loaded

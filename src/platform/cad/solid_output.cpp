@@ -19,36 +19,11 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
-#include <IFSelect_ReturnStatus.hxx>
-#include <StepData_StepModel.hxx>
-#include <Interface_Static.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_PrinterOStream.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
-#include <STEPControl_Controller.hxx>
-#include <STEPControl_Writer.hxx>
-#include <StepAP214.hxx>
-#include <StepAP214_Protocol.hxx>
-#include <StepData_StepWriter.hxx>
-#include <StepBasic_ProductDefinition.hxx>
-#include <StepBasic_ProductDefinitionFormation.hxx>
-#include <StepRepr_ProductDefinitionShape.hxx>
-#include <StepRepr_PropertyDefinition.hxx>
-#include <StepShape_ManifoldSolidBrep.hxx>
-#include <StepShape_ShapeDefinitionRepresentation.hxx>
-#include <TransferBRep.hxx>
-#include <TransferBRep_ShapeMapper.hxx>
-#include <Transfer_FinderProcess.hxx>
-#include <XSControl_TransferWriter.hxx>
-#include <XSControl_WorkSession.hxx>
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
-#include <StepBasic_Product.hxx>
-#include <TCollection_HAsciiString.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
-#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
@@ -74,24 +49,24 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-#include <mutex>
 #include <numbers>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/face_mesher.h"
-#include "platform/cad/kernel_leaks.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
+#include "platform/cad/step_translation.h"
+#include "platform/cad/step_writer.h"
 #include "support/atomic_file.h"
 
 namespace rovindel::cad {
@@ -691,98 +666,10 @@ std::string BinaryStl(const SolidMesh& mesh, const std::string& title) {
 
 namespace {
 
-// The translator's settings are the kernel's globals: set once for the
-// process, before the first file, so that no save changes them under another.
-// A single solid is written as a plain product, a compound of placed parts as
-// an assembly.
-void PrepareStepTranslator() {
-  static std::once_flag prepared;
-  std::call_once(prepared, [] {
-    // The kernel reports its translation on standard output; nobody reads it.
-    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
-    STEPControl_Controller::Init();
-    Interface_Static::SetCVal("write.step.schema", "AP214IS");
-    Interface_Static::SetCVal("write.step.unit", "MM");
-    Interface_Static::SetIVal("write.step.assembly", 2);
-    // Each edge's curve on its faces is left for the reader to find again,
-    // as STEP allows: its 3-D curve is exact, and the curves on the surfaces
-    // would make up half the file.
-    Interface_Static::SetIVal("write.surfacecurve.mode", 0);
-  });
-}
-
-// The product a transferred shape became, to give it its name.
-Handle(StepBasic_Product) ProductOf(const STEPControl_Writer& writer, const TopoDS_Shape& shape) {
-  const Handle(Transfer_FinderProcess) process = writer.WS()->TransferWriter()->FinderProcess();
-  Handle(StepShape_ShapeDefinitionRepresentation) representation;
-  if (!process->FindTypedTransient(TransferBRep::ShapeMapper(process, shape),
-                                   STANDARD_TYPE(StepShape_ShapeDefinitionRepresentation), representation))
-    return nullptr;
-  const Handle(StepRepr_PropertyDefinition) definition = representation->Definition().PropertyDefinition();
-  if (definition.IsNull()) return nullptr;
-  const Handle(StepBasic_ProductDefinition) product = definition->Definition().ProductDefinition();
-  if (product.IsNull() || product->Formation().IsNull()) return nullptr;
-  return product->Formation()->OfProduct();
-}
-
-// The writer numbers the names it is given; a product is named by ours alone.
-void NameProduct(const STEPControl_Writer& writer, const TopoDS_Shape& shape, const std::string& name) {
-  const Handle(StepBasic_Product) product = ProductOf(writer, shape);
-  if (product.IsNull()) return;
-  const Handle(TCollection_HAsciiString) text = new TCollection_HAsciiString(name.c_str());
-  product->SetId(text);
-  product->SetName(text);
-}
-
-// Whether the translation holds a solid: one the kernel finds faulty may
-// come out as nothing but the file's header and context.
-bool HoldsSolid(const StepData_StepModel& model) {
-  for (Standard_Integer i = 1; i <= model.NbEntities(); ++i)
-    if (model.Value(i)->IsKind(STANDARD_TYPE(StepShape_ManifoldSolidBrep))) return true;
-  return false;
-}
-
-// A translation's model and its printed lines. Freeing their tens of
-// thousands of entities costs a tenth of making them, and a command ends
-// soon after its files are written: the last translation is set aside and
-// freed only when the next one starts, never at exit, unless the leak
-// checker is to see everything freed.
-struct StepTranslation {
-  STEPControl_Writer writer;
-  std::optional<StepData_StepWriter> printer;
-};
-
-// The translated model is printed straight into the text the one atomic
-// writer puts in place. Neither the transfer nor the printing builds the work
-// session's reference graph of the model or checks every entity again: that
-// costs more than the translation and serves only its own file writing. `transfer` makes the model (false
-// when it cannot). The translator's tables are shared by every writer of
-// the process, so one file is translated at a time.
-void WriteStep(const std::filesystem::path& path, const std::function<bool(STEPControl_Writer&)>& transfer,
-               const FileSystemCalls& calls) {
-  PrepareStepTranslator();
-  std::string content;
-  {
-    static std::mutex translating;
-    const std::lock_guard lock(translating);
-    static auto* const lastTranslation = new std::unique_ptr<StepTranslation>();
-    lastTranslation->reset();
-    auto translation = std::make_unique<StepTranslation>();
-    try {
-      STEPControl_Writer& writer = translation->writer;
-      if (transfer(writer) && HoldsSolid(*writer.Model())) {
-        StepData_StepWriter& printer = translation->printer.emplace(writer.Model());
-        printer.SendModel(StepAP214::Protocol());
-        std::ostringstream text;
-        if (printer.Print(text)) content = std::move(text).str();
-      }
-    } catch (const Standard_Failure&) {
-      content.clear();
-    }
-    if (!kKernelLeaksChecked) *lastTranslation = std::move(translation);
-  }
-  if (content.empty()) Fail(75, "Path/File access error: " + path.string() + ": the geometry kernel could not translate the solid");
-  WriteFileAtomically(path, content, calls);
+// The file a translation wrote, put in place; none where it wrote nothing.
+void WriteTranslated(const std::filesystem::path& path, const std::string& text, const FileSystemCalls& calls) {
+  if (text.empty()) Fail(75, "Path/File access error: " + path.string() + ": the geometry kernel could not translate the solid");
+  WriteFileAtomically(path, text, calls);
 }
 
 // Where a placement puts the part: its origin and axes onto the frame's.
@@ -794,16 +681,28 @@ gp_Trsf Placing(const Frame& placement) {
   return t;
 }
 
+// The time a file is written, as its header gives it: the local time in
+// ISO 8601, to the second.
+std::string TimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  char text[32] = "";
+  if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+  return text;
+}
+
 }  // namespace
 
+// A solid is printed straight from its faces and geometry; only one holding
+// what that printer does not write takes the translator.
 void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
               const FileSystemCalls& calls) {
   const TopoDS_Shape shape = RequireSolidToWrite(document);
-  WriteStep(path, [&](STEPControl_Writer& writer) {
-    if (writer.Transfer(shape, STEPControl_AsIs, Standard_False) != IFSelect_RetDone) return false;
-    NameProduct(writer, shape, productName);
-    return true;
-  }, calls);
+  if (std::optional<std::string> text = DirectStepText(shape, productName, TimeStamp())) {
+    WriteFileAtomically(path, *text, calls);
+    return;
+  }
+  WriteTranslated(path, TranslatedStep(shape, {{shape, productName}}), calls);
 }
 
 void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::filesystem::path& path,
@@ -823,12 +722,9 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
   builder.MakeCompound(assembly);
   for (const PlacedPart& c : components)
     builder.Add(assembly, solids[c.part].Moved(TopLoc_Location(Placing(c.placement))));
-  WriteStep(path, [&](STEPControl_Writer& writer) {
-    if (writer.Transfer(assembly, STEPControl_AsIs, Standard_False) != IFSelect_RetDone) return false;
-    NameProduct(writer, assembly, assemblyName);
-    for (const PlacedPart& c : components) NameProduct(writer, solids[c.part], c.name);
-    return true;
-  }, RealFileSystem());
+  std::vector<NamedShape> names{{assembly, assemblyName}};
+  for (const PlacedPart& c : components) names.push_back({solids[c.part], c.name});
+  WriteTranslated(path, TranslatedStep(assembly, names), RealFileSystem());
 }
 
 void SaveStl(const Document& document, const std::filesystem::path& path) {

@@ -263,6 +263,12 @@ TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& fac
     if (auto ring = TwistedRing(wires, *s.twist, edges, s.baseFeature, faceFeatures)) return *ring;
     return TwistedSweep(f, wires, *s.twist, edges, s.baseFeature, faceFeatures);
   }
+  // The section's edges carry no curves on its plane, which the sweep would
+  // find by projecting each edge onto the plane at every question, several
+  // times an edge: each is projected once and kept.
+  for (TopExp_Explorer face(move.Shape(), TopAbs_FACE); face.More(); face.Next())
+    for (TopExp_Explorer e(face.Current(), TopAbs_EDGE); e.More(); e.Next())
+      BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(e.Current()), TopoDS::Face(face.Current()));
   BRepPrimAPI_MakePrism prism(move.Shape(), n * (s.hi - s.lo));
   faceFeatures = Carried(prism, edges, true, TopAbs_FACE, s.baseFeature);
   if (distinct != nullptr && s.notchPlaces && s.notchPlaces->face.IsSame(s.faces))

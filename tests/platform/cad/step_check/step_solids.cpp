@@ -6,10 +6,7 @@
 // volume and its faces by the kind of surface, one line each; with
 // `--compare SAVED` it checks those against a file `--measure` wrote once,
 // the volume to a millionth, the faces exactly.
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
@@ -17,53 +14,19 @@
 #include <TopoDS_Shape.hxx>
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
 
 #include "platform/cad/kernel_leaks.h"
+#include "platform/cad/step_check/step_measure.h"
 
 ROVINDEL_KERNEL_LEAK_SUPPRESSIONS
 
 namespace {
 
-const char* SurfaceName(GeomAbs_SurfaceType type) {
-  switch (type) {
-    case GeomAbs_Plane: return "plane";
-    case GeomAbs_Cylinder: return "cylinder";
-    case GeomAbs_Cone: return "cone";
-    case GeomAbs_Sphere: return "sphere";
-    case GeomAbs_Torus: return "torus";
-    case GeomAbs_BezierSurface: return "bezier";
-    case GeomAbs_BSplineSurface: return "bspline";
-    case GeomAbs_SurfaceOfRevolution: return "revolution";
-    case GeomAbs_SurfaceOfExtrusion: return "extrusion";
-    case GeomAbs_OffsetSurface: return "offset";
-    default: return "other";
-  }
-}
-
-// "volume V" on the first line, then "faces N" and one "KIND N" line a kind
-// of surface, in name order.
-std::string Measure(const TopoDS_Shape& shape) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(shape, props);
-  std::map<std::string, int> kinds;
-  int faces = 0;
-  for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
-    ++faces;
-    ++kinds[SurfaceName(BRepAdaptor_Surface(TopoDS::Face(e.Current())).GetType())];
-  }
-  char volume[64];
-  std::snprintf(volume, sizeof volume, "%.9g", props.Mass());
-  std::ostringstream out;
-  out << "volume " << volume << "\nfaces " << faces << "\n";
-  for (const auto& [kind, count] : kinds) out << kind << " " << count << "\n";
-  return out.str();
-}
+using rovindel::testing::Measure;
 
 double VolumeOf(const std::string& measured) {
   std::istringstream in(measured);

@@ -1,0 +1,344 @@
+// The STEP printer, read back by the kernel's own reader: the example parts'
+// bodies and shapes of known volume come back as the solids written, and
+// what the printer does not know is left to the translator.
+#include <gtest/gtest.h>
+
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_VinertGK.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GC_MakeSegment.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Trsf.hxx>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cad/application.h"
+#include "platform/cad/document_json.h"
+#include "platform/cad/solid.h"
+#include "platform/cad/step_check/step_measure.h"
+#include "platform/cad/step_writer.h"
+#include "support/temp_dir.h"
+
+namespace rovindel::cad {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A file's solids as the kernel's reader gives them back.
+struct ReadBack {
+  TopoDS_Shape shape;
+  int solids = 0;
+  bool valid = false;
+  double volume = 0;  // mm^3
+};
+
+ReadBack ReadStep(const std::filesystem::path& path) {
+  ReadBack back;
+  STEPControl_Reader reader;
+  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) return back;
+  reader.TransferRoots();
+  back.shape = reader.OneShape();
+  back.valid = !back.shape.IsNull();
+  for (TopExp_Explorer e(back.shape, TopAbs_SOLID); e.More(); e.Next()) {
+    ++back.solids;
+    back.valid = back.valid && BRepCheck_Analyzer(e.Current()).IsValid();
+  }
+  // Each face's share integrated over its own domain to a relative error,
+  // as the layer's check measures a body: a fixed rule, or one adaptive
+  // rule over the whole, strays parts in ten thousand over a toothed body.
+  for (TopExp_Explorer e(back.shape, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    BRepGProp_Face surface(face, Standard_True);
+    BRepGProp_Domain domain(face);
+    back.volume += BRepGProp_VinertGK(surface, domain, gp_Pnt(0, 0, 0), 1e-9).Mass();
+  }
+  return back;
+}
+
+// Printed by this program's own printer, not the translator: its header
+// names the program as the system that wrote it.
+bool PrintedDirectly(const std::string& text) { return text.find(",'Rovindel','Rovindel',") != std::string::npos; }
+
+// The example parts' documents, each with what its translated file held.
+std::filesystem::path ExampleDocuments() {
+  const char* data = std::getenv("ROVINDEL_TEST_DATA");
+  return std::filesystem::path(data != nullptr ? data : "tests/data") / "example_documents";
+}
+
+// A bore of 30 mm and a 5 mm keyway 2.5 mm deep beyond it, cut through the
+// spur gear example across its section plane: one cylinder and three planes
+// more than the gear.
+void CutBoreAndKeyway(Document& doc) {
+  constexpr double bore = 0.015, halfKey = 0.0025, keyOuter = 0.0175;
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCircle(0, 0, 0, bore, 0, 0);
+  ASSERT_NE(doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false),
+            nullptr);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateLine(0.01, -halfKey, 0, keyOuter, -halfKey, 0);
+  doc.CreateLine(keyOuter, -halfKey, 0, keyOuter, halfKey, 0);
+  doc.CreateLine(keyOuter, halfKey, 0, 0.01, halfKey, 0);
+  doc.CreateLine(0.01, halfKey, 0, 0.01, -halfKey, 0);
+  ASSERT_NE(doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false),
+            nullptr);
+}
+
+struct ExampleBody {
+  const char* document;
+  bool boreAndKeyway = false;
+};
+
+void PrintTo(const ExampleBody& body, std::ostream* out) {
+  *out << body.document << (body.boreAndKeyway ? " with a bore and keyway" : "");
+}
+
+class StepOfExampleBodies : public ::testing::TestWithParam<ExampleBody> {};
+
+// Each body's file reads back as one valid solid of the body's volume (a
+// millionth) and tight box, with the faces by kind the translator's file
+// of the same body held (measured once and saved beside the document).
+TEST_P(StepOfExampleBodies, ReadBackAsTheBodyWritten) {
+  const ExampleBody& example = GetParam();
+  const std::unique_ptr<Document> doc = LoadDocument(ExampleDocuments() / (std::string(example.document) + ".json"));
+  const std::string saved = ReadWhole(ExampleDocuments() / (std::string(example.document) + ".step.txt"));
+  ASSERT_FALSE(saved.empty());
+  std::string faces = saved.substr(saved.find('\n') + 1);
+  if (example.boreAndKeyway) {
+    CutBoreAndKeyway(*doc);
+    // The gear's kinds with the bore's cylinder and the keyway's planes.
+    auto more = [&](const std::string& kind, int added) {
+      const auto at = faces.find(kind + " ");
+      ASSERT_NE(at, std::string::npos) << faces;
+      const auto end = faces.find('\n', at);
+      const int count = std::stoi(faces.substr(at + kind.size() + 1, end - at - kind.size() - 1));
+      faces.replace(at, end - at, kind + " " + std::to_string(count + added));
+    };
+    more("faces", 4);
+    more("cylinder", 1);
+    more("plane", 3);
+  }
+  const SolidCheck check = CheckSolid(*doc);
+  ASSERT_EQ(check.solids, 1);
+  const testing::TempDir folder;
+  const auto path = folder / "part.step";
+  SaveStep(*doc, path, example.document);
+  const std::string text = ReadWhole(path);
+  EXPECT_TRUE(PrintedDirectly(text)) << text.substr(0, 300);
+  EXPECT_NE(text.find(std::string("PRODUCT('") + example.document + "','" + example.document + "'"), std::string::npos);
+
+  const ReadBack back = ReadStep(path);
+  EXPECT_EQ(back.solids, 1);
+  EXPECT_TRUE(back.valid);
+  const double volume = check.volume * 1e9;
+  EXPECT_NEAR(back.volume, volume, 1e-6 * volume);
+  EXPECT_EQ(testing::FacesByKind(back.shape), faces);
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(back.shape, box, Standard_False, Standard_False);
+  constexpr double kBoxTolerance = 1e-6;  // mm
+  const std::array<double, 3> lo{check.boxMin.x, check.boxMin.y, check.boxMin.z};
+  const std::array<double, 3> hi{check.boxMax.x, check.boxMax.y, check.boxMax.z};
+  const std::array<double, 3> readLo{box.CornerMin().X(), box.CornerMin().Y(), box.CornerMin().Z()};
+  const std::array<double, 3> readHi{box.CornerMax().X(), box.CornerMax().Y(), box.CornerMax().Z()};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(readLo[k], lo[k] * 1e3, kBoxTolerance) << k;
+    EXPECT_NEAR(readHi[k], hi[k] * 1e3, kBoxTolerance) << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, StepOfExampleBodies,
+                         ::testing::Values(ExampleBody{"spur_gear"}, ExampleBody{"helical_gear"},
+                                           ExampleBody{"internal_gear"}, ExampleBody{"timing_pulley"},
+                                           ExampleBody{"ansi_sprocket"}, ExampleBody{"spiral_bevel_pinion"},
+                                           ExampleBody{"worm_set-gear"}, ExampleBody{"spur_gear", true}));
+
+// The printer's text written to a file and read back.
+ReadBack PrintAndRead(const TopoDS_Shape& shape, const testing::TempDir& folder) {
+  const std::optional<std::string> text = DirectStepText(shape, "Shape", "2026-01-01T00:00:00");
+  if (!text) return {};
+  const auto path = folder / "shape.step";
+  std::ofstream(path, std::ios::binary) << *text;
+  return ReadStep(path);
+}
+
+// Every vertex's point, exactly: the printed digits read back as the very
+// numbers written.
+std::vector<std::array<double, 3>> VertexPoints(const TopoDS_Shape& shape) {
+  TopTools_IndexedMapOfShape vertices;
+  TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+  std::vector<std::array<double, 3>> points;
+  for (int i = 1; i <= vertices.Extent(); ++i) {
+    const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(vertices(i)));
+    points.push_back({p.X(), p.Y(), p.Z()});
+  }
+  std::sort(points.begin(), points.end());
+  return points;
+}
+
+// A quadratic B-spline arch over a chord from (0,0) to (20,0), its middle
+// pole at (10,20), closed by the chord: by Archimedes two thirds of the
+// poles' triangle, 400/3 mm^2, its centroid on x = 10.
+TopoDS_Face Arch() {
+  TColgp_Array1OfPnt poles(1, 3);
+  poles(1) = gp_Pnt(0, 0, 0);
+  poles(2) = gp_Pnt(10, 20, 0);
+  poles(3) = gp_Pnt(20, 0, 0);
+  TColStd_Array1OfReal knots(1, 2);
+  knots(1) = 0;
+  knots(2) = 1;
+  TColStd_Array1OfInteger multiplicities(1, 2);
+  multiplicities(1) = multiplicities(2) = 3;
+  const Handle(Geom_BSplineCurve) arch = new Geom_BSplineCurve(poles, knots, multiplicities, 2);
+  const TopoDS_Edge curve = BRepBuilderAPI_MakeEdge(arch);
+  const TopoDS_Edge chord = BRepBuilderAPI_MakeEdge(gp_Pnt(20, 0, 0), gp_Pnt(0, 0, 0));
+  return BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakeWire(curve, chord).Wire());
+}
+constexpr double kArchArea = 400.0 / 3;
+
+TopoDS_Shape Moved(const TopoDS_Shape& shape) {
+  gp_Trsf turn, shift;
+  turn.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(1, 1, 1)), 0.7);
+  shift.SetTranslation(gp_Vec(0.1, 0.2, 0.30000000000000004));
+  return shape.Moved(TopLoc_Location(shift * turn));
+}
+
+TopoDS_Shape Mirrored(const TopoDS_Shape& shape) {
+  gp_Trsf mirror;
+  mirror.SetMirror(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0)));
+  return BRepBuilderAPI_Transform(shape, mirror, Standard_True).Shape();
+}
+
+struct KnownSolid {
+  const char* name;
+  std::function<TopoDS_Shape()> make;
+  double volume;  // mm^3, from its formula
+};
+
+// Shapes of every geometry the printer writes, each of a volume known from
+// its formula: they read back as one valid solid of that volume, with the
+// faces by kind and the very vertices written.
+TEST(StepPrinter, ShapesOfKnownVolumeReadBackWhole) {
+  constexpr double r = 10, h = 20, big = 20, small = 10, major = 20, minor = 5;
+  const double frustum = kPi * h * (big * big + big * small + small * small) / 3;
+  const std::vector<KnownSolid> solids{
+      {"box, placed by a turn and a shift", [] { return Moved(BRepPrimAPI_MakeBox(10, 20, 30).Shape()); }, 6000},
+      {"cylinder", [&] { return BRepPrimAPI_MakeCylinder(r, h).Shape(); }, kPi * r * r * h},
+      {"frustum narrowing along its axis", [&] { return BRepPrimAPI_MakeCone(big, small, h).Shape(); }, frustum},
+      {"frustum mirrored, its surfaces left-handed",
+       [&] { return Mirrored(BRepPrimAPI_MakeCone(big, small, h).Shape()); }, frustum},
+      {"torus", [&] { return BRepPrimAPI_MakeTorus(major, minor).Shape(); }, 2 * kPi * kPi * major * minor * minor},
+      {"half cylinder as rational B-splines",
+       [&] { return BRepBuilderAPI_NurbsConvert(BRepPrimAPI_MakeCylinder(r, h, kPi).Shape()).Shape(); },
+       kPi * r * r * h / 2},
+      {"arch extruded 10", [] { return BRepPrimAPI_MakePrism(Arch(), gp_Vec(0, 0, 10)).Shape(); }, kArchArea * 10},
+      // By Pappus: the area times the path of its centroid, 20 from the axis.
+      {"arch turned about a line 10 beside it",
+       [] { return BRepPrimAPI_MakeRevol(Arch(), gp_Ax1(gp_Pnt(-10, 0, 0), gp_Dir(0, 1, 0))).Shape(); },
+       kArchArea * 2 * kPi * 20},
+  };
+  const testing::TempDir folder;
+  for (const KnownSolid& known : solids) {
+    SCOPED_TRACE(known.name);
+    const TopoDS_Shape shape = known.make();
+    const ReadBack back = PrintAndRead(shape, folder);
+    EXPECT_EQ(back.solids, 1);
+    EXPECT_TRUE(back.valid);
+    EXPECT_NEAR(back.volume, known.volume, 1e-6 * known.volume);
+    EXPECT_EQ(testing::FacesByKind(back.shape), testing::FacesByKind(shape));
+    EXPECT_EQ(VertexPoints(back.shape), VertexPoints(shape));
+  }
+}
+
+// What the printer does not write it leaves whole to the translator.
+TEST(StepPrinter, LeavesWhatItDoesNotKnow) {
+  TopoDS_Compound two;
+  BRep_Builder builder;
+  builder.MakeCompound(two);
+  builder.Add(two, BRepPrimAPI_MakeBox(1, 1, 1).Shape());
+  builder.Add(two, BRepPrimAPI_MakeBox(gp_Pnt(5, 0, 0), 1, 1, 1).Shape());
+  const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
+  // A sphere's poles are degenerate edges, which carry no curve.
+  EXPECT_FALSE(DirectStepText(BRepPrimAPI_MakeSphere(10).Shape(), "Ball", "2026-01-01T00:00:00"));
+  EXPECT_FALSE(DirectStepText(two, "Pair", "2026-01-01T00:00:00"));
+  EXPECT_FALSE(DirectStepText(box, "Gr\xC3\xBCn", "2026-01-01T00:00:00"));
+  EXPECT_TRUE(DirectStepText(box, "It's a \\ box", "2026-01-01T00:00:00"));
+  const std::optional<std::string> text = DirectStepText(box, "It's a \\ box", "2026-01-01T00:00:00");
+  EXPECT_NE(text->find("PRODUCT('It''s a \\\\ box','It''s a \\\\ box'"), std::string::npos);
+}
+
+// A part whose body the printer does not write (a cone turned from a
+// triangle on the axis: its apex is a degenerate edge) is written by the
+// translator, and reads back as the cone, a third of its cylinder.
+TEST(StepPrinter, APartItDoesNotKnowIsTranslated) {
+  constexpr double radius = 0.02, height = 0.03;
+  Application app;
+  Document& doc = *app.NewPart();
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCenterLine(0, 0, 0, 0, height, 0);
+  doc.CreateLine(0, 0, 0, radius, 0, 0);
+  doc.CreateLine(radius, 0, 0, 0, height, 0);
+  doc.CreateLine(0, height, 0, 0, 0, 0);
+  ASSERT_NE(doc.FeatureRevolve(2 * kPi, false, 0, 0), nullptr);
+  const testing::TempDir folder;
+  const auto path = folder / "cone.step";
+  SaveStep(doc, path, "Cone");
+  const std::string text = ReadWhole(path);
+  EXPECT_FALSE(PrintedDirectly(text));
+  EXPECT_NE(text.find("'Cone'"), std::string::npos);
+  const ReadBack back = ReadStep(path);
+  EXPECT_EQ(back.solids, 1);
+  EXPECT_TRUE(back.valid);
+  const double volume = kPi * radius * radius * height / 3 * 1e9;
+  EXPECT_NEAR(back.volume, volume, 1e-6 * volume);
+}
+
+}  // namespace
+}  // namespace rovindel::cad
