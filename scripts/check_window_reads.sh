@@ -1,28 +1,34 @@
 #!/usr/bin/env bash
 # Fails, listing each offending line as FILE:LINE: TEXT, where code below the
-# window reads the window: a control's state (`.Text()`, `.Caption()`,
-# `.Value()`, `.ListIndex()`, `.Tab()`, `.ListCount()`, `.Items()`, `.List(i)`,
-# `.ItemData(i)`) or `ShownPartKind`. Such code takes what it needs from the
-# design record, which the page sets when it commits a value.
-# Held to it: every source of src/builders/, src/persistence/ and src/batch/,
-# and src/addin/ below its command handlers. The command handlers are the
-# functions bound to a window's events, named for their control and event
-# (`cmdDraw_Click`, `mnuOpenSave_Click`, any `<name>_Click`, `_Change`,
-# `_KeyPress`, `_LostFocus`...), and the `Attach…` functions that bind them
-# with the lambdas inside: they answer the window and may read its controls.
-# Everything else in src/addin/ (the helpers the handlers call, Create's steps
-# for each kind, the part updates, the tooth profile's drawing) is below them.
+# window reads the window. Two rules:
+# - Which page the main window shows (`SSTab1.Tab()`) and `ShownPartKind` are
+#   asked nowhere in src/ outside the window's own layers, src/ui/ and
+#   src/desktop/, the add-in's command handlers included: below them the
+#   design's kind is a value of the record (`DesignPartKind`) and the page
+#   shown one of `Program::shown` (`ShownValues::Page`).
+# - A control's state (`.Text()`, `.Caption()`, `.Value()`, `.ListIndex()`,
+#   `.Tab()`, `.ListCount()`, `.Items()`, `.List(i)`, `.ItemData(i)`) is read
+#   nowhere in src/builders/, src/persistence/ and src/batch/, nor in
+#   src/addin/ below its command handlers. Such code takes what it needs from
+#   the design record, which the page sets when it commits a value. The
+#   command handlers are the functions bound to a window's events, named for
+#   their control and event (`cmdDraw_Click`, `mnuOpenSave_Click`, any
+#   `<name>_Click`, `_Change`, `_KeyPress`, `_LostFocus`...), and the
+#   `Attach…` functions that bind them with the lambdas inside: they answer
+#   the window and may read its controls. Everything else in src/addin/ (the
+#   helpers the handlers call, Create's steps for each kind, the part
+#   updates, the tooth profile's drawing) is below them.
 # Comments and string and character literals are not looked at. A reader's
 # call with arguments (`in.Text("Name")`) is not a control's.
 # Usage: check_window_reads.sh [ROOT [PATH...]], ROOT the tree whose src/
-# is checked (this repository by default), PATHs the folders of those four,
-# or files in them, to check (all four by default).
+# is checked (this repository by default), PATHs the folders of src/, or
+# files in them, to check (all of src/ by default).
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 shift || true
 held=("$@")
-[ ${#held[@]} -gt 0 ] || held=(src/builders src/addin src/persistence src/batch)
+[ ${#held[@]} -gt 0 ] || held=(src)
 
 folders=()
 for folder in "${held[@]}"; do
@@ -31,7 +37,12 @@ done
 [ ${#folders[@]} -eq 0 ] && exit 0
 
 find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort | xargs -d '\n' -r awk '
-  FNR == 1 { inBlock = 0; depth = 0; function_name = ""; addin = FILENAME ~ /(^|\/)src\/addin\// }
+  FNR == 1 {
+    inBlock = 0; depth = 0; function_name = ""
+    addin = FILENAME ~ /(^|\/)src\/addin\//
+    belowWindow = FILENAME ~ /(^|\/)src\/(builders|addin|persistence|batch)\//
+    window = FILENAME ~ /(^|\/)src\/(ui|desktop)\//
+  }
   {
     line = $0
     # What is left of the line once its comments and literals are taken out.
@@ -57,7 +68,9 @@ find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort | xargs -
                         function_name ~ /^Attach/)
     reads = line ~ /\.(Text|Caption|Value|ListIndex|Tab|ListCount|Items)[ \t]*\([ \t]*\)/ ||
             line ~ /\.(List|ItemData)[ \t]*\(/
-    if ((reads && !handler) || line ~ /(^|[^A-Za-z0-9_])ShownPartKind[ \t]*\(/) {
+    asksPage = line ~ /(^|[^A-Za-z0-9_])SSTab1[ \t]*\.[ \t]*Tab[ \t]*\([ \t]*\)/ ||
+               line ~ /(^|[^A-Za-z0-9_])ShownPartKind[ \t]*\(/
+    if ((belowWindow && reads && !handler) || (!window && asksPage)) {
       printf "%s:%d: %s\n", FILENAME, FNR, $0
       found = 1
     }

@@ -13,7 +13,7 @@ double ModificationCoefficient(const Program& program, double modification) {
 
 void SetAddendumModification(Program& program, float gearAddendumFactor, float pinionAddendumFactor, double pitch) {
   SpurDesign& spur = program.design.spur;
-  if (SpurPageShown(program) && EnlargedPinionTicked(program)) {
+  if (SpurSetDesigned(program) && EnlargedPinionTicked(program)) {
     // An enlarged pinion meshes with a standard gear.
     if (!program.design.active.blnGearActive) spur.AddendumModification[2] = 0;
   } else if (AllowModification(program) == ModificationMode::Automatic) {

@@ -7,14 +7,14 @@
 #include "core/spline_pitch.h"
 #include "core/units.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
+#include "records/part_kind.h"
 #include "support/number_format.h"
 
 namespace rovindel {
 
 namespace {
 
-int CurrentPage(const Program& program) { return program.main.SSTab1.Tab(); }
+PartKind DesignKind(const Program& program) { return program.design.active.kind; }
 
 std::string MeasurementText(const Program& program, double value) {
   return FormatNumber(value, "##0.00000") + program.design.units.strUnit;
@@ -66,10 +66,10 @@ double GetMeasurementOverPins(const Program& program, double pressureAngle, int1
                               double pinDiameter, double toothThickness, bool external) {
   if (pressureAngle == 0 || teeth == 0 || pitchDiameter == 0) return 0;
   const SpurDesign& s = program.design.spur;
-  const int page = CurrentPage(program);
-  if ((page == kSpurPage && s.GearType == 0) || page == kSplinePage)
+  const PartKind kind = DesignKind(program);
+  if ((kind == PartKind::kSpurHelical && s.GearType == 0) || kind == PartKind::kSpline)
     return SpurMeasurementOverPins(pressureAngle, teeth, pitchDiameter, pinDiameter, toothThickness, external);
-  if (page != kSpurPage || (s.GearType != 1 && s.GearType != 2)) return 0;
+  if (kind != PartKind::kSpurHelical || (s.GearType != 1 && s.GearType != 2)) return 0;
   if (external)
     return HelicalMeasurementOverBalls(pressureAngle, s.HelixAngle, teeth, pitchDiameter, pinDiameter,
                                        toothThickness);
@@ -118,7 +118,7 @@ void ShowSpanMeasurement(Program& program, bool gear, bool fromTable) {
 
 void UpdateChordalMeasurements(Program& program) {
   OptionsWindowControls& o = program.options;
-  if (CurrentPage(program) != kSpurPage) {
+  if (DesignKind(program) != PartKind::kSpurHelical) {
     for (forms::Control* box : {&o.txtGearTeethBetween, &o.txtGearMeasurementBetweenTeeth, &o.txtPinionTeethBetween,
                                 &o.txtPinionMeasurementBetweenTeeth})
       box->SetText("n/a");
@@ -173,7 +173,7 @@ void ShowSplinePinMeasurements(Program& program, int16_t index) {
 
 void cmdCalcPinDiameter_Click(Program& program) {
   UpdateChordalMeasurements(program);
-  if (CurrentPage(program) == kSplinePage) {
+  if (DesignKind(program) == PartKind::kSpline) {
     SetSplinePinDiameters(program);
     const SplineData& s = program.design.spline;
     const std::string& unit = program.design.units.strUnit;
@@ -183,8 +183,8 @@ void cmdCalcPinDiameter_Click(Program& program) {
     ShowSplinePinMeasurements(program, 1);
     return;
   }
-  // Every other page leaves the pin boxes as they are.
-  if (CurrentPage(program) != kSpurPage) return;
+  // Every other kind leaves the pin boxes as they are.
+  if (DesignKind(program) != PartKind::kSpurHelical) return;
   SpurDesign& s = program.design.spur;
   OptionsWindowControls& o = program.options;
   s.PinDiameter[0] = DefaultPinDiameter(program, s.Internal != 0);

@@ -1,7 +1,7 @@
 // The routines beside the pure formulas of core/gear_measurements.h
 // that take the program: the pin and span calculator of the options
-// window's Measurements page, which reads the spur set and the main
-// window's page and fills the page's boxes and the design record.
+// window's Measurements page, which reads the spur set and the kind the
+// design builds and fills the page's boxes and the design record.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +12,10 @@ namespace rovindel {
 
 class Program;
 
-// Over (external) or between two pins or balls: the spur form on the spur
-// page with a spur set and on the spline page, the ball form on the spur
-// page with a helical set, 0 elsewhere. A helical internal gear is measured
-// from the design record's own values; only the count and the ball come
-// from the arguments.
+// Over (external) or between two pins or balls: the spur form for a spur
+// set and a spline, the ball form for a helical set, 0 for any other kind.
+// A helical internal gear is measured from the design record's own values;
+// only the count and the ball come from the arguments.
 double GetMeasurementOverPins(const Program& program, double pressureAngle, int16_t teeth, double pitchDiameter,
                               double pinDiameter, double toothThickness, bool external);
 
@@ -25,8 +24,8 @@ double GetMeasurementOverPins(const Program& program, double pressureAngle, int1
 void GetSpanMeasurement(const Program& program, double pitchDiameter, double pressureAngle, int16_t teeth,
                         double toothThickness, int16_t& k, double& W, bool keep);
 
-// The span block for the gear and the pinion of the spur page, "n/a" on the
-// other pages.
+// The span block for the gear and the pinion of a spur or helical set, "n/a"
+// for the other kinds.
 void UpdateChordalMeasurements(Program& program);
 // Recomputes one member's span with the count from the tables (Reset) or as stored.
 void ShowSpanMeasurement(Program& program, bool gear, bool fromTable);
@@ -40,7 +39,7 @@ void ShowPinMeasurement(Program& program, int16_t index);
 // limit the spline's class does not define.
 void ShowSplinePinMeasurements(Program& program, int16_t index);
 
-// Recomputes every pin diameter and measurement of the current page.
+// Recomputes every pin diameter and measurement of the kind the design builds.
 void cmdCalcPinDiameter_Click(Program& program);
 
 }  // namespace rovindel

@@ -23,8 +23,8 @@ bool LoadBushingData(Program& program, const std::string& name);
 // the message, for a text that names no bushing.
 std::optional<float> GetBushingDimension(Program& program, const std::string& name);
 
-// The largest first-side hub diameter the part of the current page allows;
-// none where the part sets no limit or the page makes no part.
+// The largest first-side hub diameter the design's part allows; none where
+// the part sets no limit or while the mounting page is shown.
 std::optional<double> Get_Max_Hub_Size(Program& program);
 // The axial width of the relief groove next to the first face; an eighth of
 // an inch where the part gives none.

@@ -8,7 +8,7 @@
 #include "core/involute_array.h"
 #include "core/pgt_array.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
+#include "records/part_kind.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -16,7 +16,7 @@ namespace rovindel {
 void CalcFilletArray(Program& program, float P, double D, double Db, double phi, double B, double outerDepth,
                      double innerDepth, double r, double h, bool memberFlag) {
   ReliefFlankSetting setting;
-  setting.internalSet = program.main.SSTab1.Tab() == kSpurPage && program.design.spur.Internal == 1;
+  setting.internalSet = program.design.active.kind == PartKind::kSpurHelical && program.design.spur.Internal == 1;
   setting.internalGear = setting.internalSet && memberFlag;
   setting.unitsPerInch = program.design.units.UnitsPerInch;
   FillReliefFlank(program.design.arrays, setting, P, D, Db, phi, B, outerDepth, innerDepth, r, h);

@@ -9,7 +9,7 @@ namespace rovindel {
 
 class Program;
 
-// The relieved flank of the member on the spur or bevel page.
+// The relieved flank of the active member of a spur or bevel set.
 void CalcFilletArray(Program& program, float P, double D, double Db, double phi, double B, double outerDepth,
                      double innerDepth, double r, double h, bool memberFlag);
 

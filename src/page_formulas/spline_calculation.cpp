@@ -83,7 +83,7 @@ SplineData SplineAsComputed(const Program& program) {
 
 SplineOutcome CalculateSplineForBuild(Program& program) {
   const SplineData& s = program.design.spline;
-  const bool readSheet = !program.main.cmbSplineDP.Enabled && SplineComputed(s.SplineSpaceWidthActMin) &&
+  const bool readSheet = program.shown.spline.PitchOffered == 0 && SplineComputed(s.SplineSpaceWidthActMin) &&
                          SplineComputed(s.SplineToothThicknessActMax) && SplineDiametralPitch(s.Pitch) > 0;
   return readSheet ? SplineOutcome::kComputed : CalculateSpline(program);
 }

@@ -10,6 +10,7 @@
 #include "core/units.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
+#include "records/part_kind.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
@@ -118,13 +119,13 @@ void ShowRatio(Program& program) {
   const SpurDesign& s = program.design.spur;
   if (s.NumberOfTeeth[1] == 0) return;
   auto& main = program.main;
-  switch (main.SSTab1.Tab()) {
-    case kSpurPage:
+  switch (program.design.active.kind) {
+    case PartKind::kSpurHelical:
       main.txtGearNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[2]));
       main.txtPinionNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[1]));
       main.txtRatio(0).SetText(FormatNumber(static_cast<double>(s.NumberOfTeeth[2]) / s.NumberOfTeeth[1], "#0.0000"));
       break;
-    case kBevelPage: {
+    case PartKind::kBevel: {
       const BevelDesign& b = program.design.bevel;
       main.txtBevelNumberofTeeth.SetText(std::to_string(b.BevelNumberOfTeeth[2]));
       main.txtBevelPinionNumberofTeeth.SetText(std::to_string(b.BevelNumberOfTeeth[1]));

@@ -34,6 +34,8 @@ void CalcCenterDistance(Program& program, int16_t tab);
 double CenterDistanceForSheet(const Program& program, double P, double phi, double Da, double Db, double ta,
                               double tb, int16_t Na, int16_t Nb, double ext);
 
+// Shows the tooth counts and their ratio on the page of the set the design
+// builds, spur or bevel.
 void ShowRatio(Program& program);
 
 }  // namespace rovindel

@@ -1,7 +1,7 @@
 #include "page_formulas/tooth_proportion_controls.h"
 
 #include "program/program.h"
-#include "records/main_window_page.h"
+#include "records/part_kind.h"
 #include "support/number_format.h"
 
 namespace rovindel {
@@ -20,7 +20,7 @@ bool EnlargedPinionTicked(const Program& program) { return program.main.chkEnlar
 
 bool InternalSetTicked(const Program& program) { return program.main.chkInternal.Value() == kTicked; }
 
-bool SpurPageShown(const Program& program) { return program.main.SSTab1.Tab() == kSpurPage; }
+bool SpurSetDesigned(const Program& program) { return program.design.active.kind == PartKind::kSpurHelical; }
 
 // The main window's SetColor sits above this library, so the boxes take its
 // two colours here.

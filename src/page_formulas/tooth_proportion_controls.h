@@ -16,7 +16,9 @@ enum class ModificationMode { Automatic, Manual };
 ModificationMode AllowModification(const Program& program);
 bool EnlargedPinionTicked(const Program& program);
 bool InternalSetTicked(const Program& program);
-bool SpurPageShown(const Program& program);
+// Whether the design is a spur or helical set: the routines shape its teeth
+// only then, whichever page is shown.
+bool SpurSetDesigned(const Program& program);
 
 // Colours both tooth-count boxes: white when the counts lie inside the
 // standard's table, yellow when they do not. The gear's box first.

@@ -31,7 +31,7 @@ constexpr float kMetricDedendumCoef = 1.25f;
 void SetToothProportions(Program& program, int16_t, double, int16_t, double pitch, double& addendum,
                          double& dedendum, double& filletRadius, bool isGear) {
   if (pitch == 0) return;
-  if (!SpurPageShown(program)) return;
+  if (!SpurSetDesigned(program)) return;
   // A non-standard pitch or a company standard keeps the designer's own lengths.
   if (program.design.spur.PitchOption > kDiametralOrModule) return;
 

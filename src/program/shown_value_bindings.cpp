@@ -129,6 +129,7 @@ void BindWormPage(MainWindowControls& w, WormPageValues& m) {
 
 void BindSplinePage(MainWindowControls& w, SplinePageValues& s) {
   Text(w.cmbSplineDP, s.Pitch);
+  Offered(w.cmbSplineDP, s.PitchOffered);
   Text(w.txtSpline(5), s.CircularPitch);
   Text(w.txtNonStandardPA, s.PressureAngle);
   Text(w.txtSpline(13), s.FormClearance);
@@ -223,10 +224,11 @@ void BindShownValues(Program& program) {
   Follow(w.SSTab1, [&shown](const forms::Control& c) { shown.Page = static_cast<int16_t>(c.Tab()); });
   // The design builds the kind of the page shown, wherever the page or the
   // pulley list changes, the window loaded or not; the mounting page keeps
-  // the kind of the page it was opened from.
+  // the kind of the page it was opened from. The page is followed first, so
+  // a page change reaches the kind before the page's own handler runs.
   const auto kindOfPage = [&program](const forms::Control&) {
     if (const PartKindRow* kind =
-            PartKindOnPage(program.partKinds, program.main.SSTab1.Tab(), program.main.cmbVBeltPulleys.Text()))
+            PartKindOnPage(program.partKinds, program.shown.Page, program.main.cmbVBeltPulleys.Text()))
       program.design.active.kind = kind->kind;
   };
   Follow(w.SSTab1, kindOfPage);

@@ -91,6 +91,10 @@ struct WormPageValues {
 
 struct SplinePageValues {
   std::string Pitch;  // the pitch list's text
+  // 1 while the pitch list takes a choice. A data sheet read back locks it
+  // (0) until a class is chosen, and meanwhile the spline is built with the
+  // tolerance values the sheet gave.
+  int16_t PitchOffered = 1;
   std::string CircularPitch;
   std::string PressureAngle;
   std::string FormClearance;

@@ -38,7 +38,7 @@ std::optional<DataSheetTable> SplineDataSheet(Program& program) {
 
 std::optional<DataSheetTable> BuildDataSheet(Program& program) {
   // The command is the window's: the mounting page shows no part's values.
-  if (program.main.SSTab1.Tab() == kMountingPage) return std::nullopt;
+  if (program.shown.Page == kMountingPage) return std::nullopt;
   const PartKindRow* kind = DesignPartKind(program);
   if (kind == nullptr || kind->dataSheet == nullptr) return std::nullopt;
   return kind->dataSheet(program);

@@ -74,7 +74,7 @@ constexpr std::pair<MainWindowPage, void (*)(Program&)> kListsOfPage[] = {
 
 void LoadStandardLists(Program& program) {
   SetControlEditable(program.main.txtAddModCoef, kReadOnly, false);
-  const int page = program.main.SSTab1.Tab();
+  const int page = program.shown.Page;
   for (const auto& [listPage, load] : kListsOfPage)
     if (listPage == page) load(program);
 }

@@ -8,6 +8,7 @@
 
 #include "core/involute_array.h"
 #include "page_formulas/pgt_array.h"
+#include "records/main_window_page.h"
 #include "support/runtime_error.h"
 #include "support/test_program.h"
 
@@ -189,7 +190,7 @@ TEST(PgtArray, FlankThatCannotBeComputedRaisesAndLeavesNoFlank) {
   }
 }
 
-TEST(PgtArray, InternalSetOnlyOnTheSpurPage) {
+TEST(PgtArray, InternalSetOnlyForASpurSet) {
   testing::TestProgram program;
   program->design.units.UnitsPerInch = 1;
   program->design.spur.Internal = 1;
@@ -206,6 +207,18 @@ TEST(PgtArray, InternalSetOnlyOnTheSpurPage) {
   program->main.SSTab1.SetTab(1);
   EXPECT_TRUE(relieved());
   EXPECT_NEAR(InvDegrees(g.phi) - program->design.arrays.ToothRotationAngle * kDeg, std::numbers::pi / 2 / 60, 1e-9);
+
+  // The set is the design's, whichever page is shown: the mounting page
+  // keeps the kind of the page it was opened from, and Open sets the file's
+  // kind before it moves to the kind's page.
+  program->main.SSTab1.SetTab(kSpurPage);
+  program->main.SSTab1.SetTab(kMountingPage);
+  EXPECT_FALSE(relieved()) << "the mounting page over an internal spur set";
+  program->design.active.kind = PartKind::kBevel;
+  EXPECT_TRUE(relieved()) << "a bevel set opened from the mounting page";
+  program->main.SSTab1.SetTab(kSpurPage);
+  program->design.active.kind = PartKind::kBevel;
+  EXPECT_TRUE(relieved()) << "a bevel set opened from the spur page";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "persistence/design_check.h"
 #include "spur_design_cases.h"
 #include "page_formulas/spur_formulas.h"
+#include "records/main_window_page.h"
+#include "records/part_kind.h"
 
 namespace rovindel {
 namespace {
@@ -36,6 +38,27 @@ TEST(DesignRoundTrip, SaveThenOpenGivesTheSameDesignAndPage) {
     ExpectSameOptions(a, b, c.name);
     EXPECT_EQ(testing::SpurPageTexts(b.window()), testing::SpurPageTexts(a.window())) << c.name;
     EXPECT_EQ(b.window().SSTab1.Tab(), 0) << c.name;
+  }
+}
+
+// Open reads a design on whichever page the window shows: the mounting page
+// over a bevel set still shows the bevel set's kind while the spur design
+// is read, and the design comes back as from the spur page.
+TEST(DesignRoundTrip, ADesignOpenedOverAnotherKindsPageIsTheSameDesign) {
+  for (const SpurCase& c : kCases) {
+    Designer a(c.unit);
+    ShapeDesign(a, c);
+    Designer b(c.unit);
+    b.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
+    b.window().SSTab1.SetTab(kBevelPage);
+    b.window().SSTab1.SetTab(kMountingPage);
+    ASSERT_EQ(b.program().design.active.kind, PartKind::kBevel);
+    b.OpenText(a.SaveText());
+    ExpectSameSpurDesign(a, b, c.name);
+    ExpectSameOptions(a, b, c.name);
+    EXPECT_EQ(testing::SpurPageTexts(b.window()), testing::SpurPageTexts(a.window())) << c.name;
+    EXPECT_EQ(b.program().design.active.kind, PartKind::kSpurHelical) << c.name;
+    EXPECT_EQ(b.window().SSTab1.Tab(), kSpurPage) << c.name;
   }
 }
 

@@ -13,6 +13,8 @@
 #include "platform/sheet/xlsx_reader.h"
 #include "reports/data_sheet_command.h"
 #include "reports/read_gear_data_sheet.h"
+#include "records/main_window_page.h"
+#include "records/part_kind.h"
 #include "support/memory_spreadsheet.h"
 #include "support/temp_dir.h"
 
@@ -134,6 +136,19 @@ TEST(DataSheetCommand, TheSecondSheetOfARunAsksWhetherToJoinTheFirstWorkbook) {
   EXPECT_EQ(app.Workbooks().size(), 2u);
   // The shown workbook that gained a sheet was shown again.
   EXPECT_EQ(app.Shown().size(), 3u);
+}
+
+// The mounting page keeps the kind of the part page it was opened from, and
+// shows none of that part's values.
+TEST(DataSheetCommand, TheMountingPageOverASpurSetGivesNoSheet) {
+  Designer d(kInches);
+  ShapeDesign(d, kCases[0]);
+  d.program().options.chkRecalculation.SetValue(forms::kChecked);
+  d.window().SSTab1.SetTab(kMountingPage);
+  ASSERT_EQ(d.program().design.active.kind, PartKind::kSpurHelical);
+  EXPECT_FALSE(BuildDataSheet(d.program()).has_value());
+  d.window().SSTab1.SetTab(kSpurPage);
+  EXPECT_TRUE(BuildDataSheet(d.program()).has_value());
 }
 
 TEST(DataSheetCommand, AWorkbookThatCannotBeWrittenIsNamedWithTheReason) {

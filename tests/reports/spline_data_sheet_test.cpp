@@ -24,6 +24,7 @@
 #include "support/runtime_error.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
+#include "ui/main/page_option_handlers.h"
 
 namespace rovindel {
 namespace {
@@ -500,6 +501,38 @@ TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
     EXPECT_EQ(reader->main.txtSpaceWidthInternal.ToolTipText, "Minimum actual space width.") << c.name;
     EXPECT_EQ(reader->main.txtToothThicknessExternal.ToolTipText, "Maximum actual tooth thickness.") << c.name;
   }
+}
+
+// A sheet read back leaves the spline with no class, which defines no
+// actual limit: the build takes the sheet's own until a class is chosen,
+// and the class's from then on.
+TEST(ReadSplineDataSheet, TheSheetsLimitsAreBuiltUntilAClassIsChosen) {
+  testing::TestProgram writer;
+  ShapeSpline(*writer, true, 3);
+  const SplineData sheet = writer->design.spline;
+  testing::TestProgram reader;
+  ShapeSpline(*reader, true, 3);
+  reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
+  ReadSplineDataSheet(*reader, SheetOf(*writer), [] {});
+  const SplineData& y = reader->design.spline;
+  ASSERT_EQ(y.intSplineClass, 0);
+  ASSERT_FALSE(SplineComputed(SplineAsComputed(*reader).SplineSpaceWidthActMin));
+  EXPECT_EQ(CalculateSplineForBuild(*reader), SplineOutcome::kComputed);
+  EXPECT_NEAR(y.SplineSpaceWidthActMin, sheet.SplineSpaceWidthActMin, 1e-12);
+  EXPECT_NEAR(y.SplineToothThicknessActMax, sheet.SplineToothThicknessActMax, 1e-12);
+
+  // Class 7 chosen on the reader's page builds what a page computing the
+  // same spline at class 7 gives, whatever the record held.
+  testing::TestProgram classSeven;
+  ShapeSpline(*classSeven, true, 3);
+  classSeven->design.spline.intSplineClass = 7;
+  CalculateSpline(*classSeven);
+  reader->main.cmbClassFit.SetText("Class 7");
+  cmbClassFit_Click(*reader);
+  reader->design.spline.SplineSpaceWidthActMin = sheet.SplineSpaceWidthActMin;
+  EXPECT_EQ(CalculateSplineForBuild(*reader), SplineOutcome::kComputed);
+  EXPECT_NEAR(y.SplineSpaceWidthActMin, classSeven->design.spline.SplineSpaceWidthActMin, 1e-12);
+  EXPECT_NE(y.SplineSpaceWidthActMin, sheet.SplineSpaceWidthActMin);
 }
 
 int RowOf(const SheetWindow& w, int column, const std::string& text, int from = 1) {

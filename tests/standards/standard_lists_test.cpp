@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "records/part_kind.h"
 #include "standards/data_table_labels.h"
 #include "standards/pitch_series.h"
 #include "support/runtime_error.h"
@@ -450,6 +451,26 @@ TEST(StandardLists, MountingBoxesBecomeReadOnlyOnTheFirstVisitOnly) {
   ShowPage(p, kMounting);
   LoadStandardLists(p);
   EXPECT_FALSE(p.main.txtHubDiameter.Locked) << "later visits leave the boxes as other handlers set them";
+}
+
+// The lists are those of the page shown, whatever kind the design builds:
+// the mounting page keeps the kind of the page it was opened from, and Open
+// sets the file's kind before it moves to the kind's page.
+TEST(StandardLists, ThePageShownNotTheDesignsKindChoosesTheLists) {
+  testing::TestProgram program;
+  Program& p = *program;
+  ShowPage(p, kSpline);
+  ShowPage(p, kMounting);
+  ASSERT_EQ(p.design.active.kind, PartKind::kSpline);
+  LoadStandardLists(p);
+  EXPECT_TRUE(p.design.pitchLists.blnMountingPageLoaded);
+  EXPECT_EQ(p.main.cmbSplineDP.ListCount(), 0);
+
+  ShowPage(p, kSpur);
+  p.design.active.kind = PartKind::kSpline;
+  LoadStandardLists(p);
+  EXPECT_GT(p.main.cmbGearDP.ListCount(), 0);
+  EXPECT_EQ(p.main.cmbSplineDP.ListCount(), 0);
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The window-reads check on a small tree: it fails and lists exactly the
-# lines below the window that read a control or ask which page is shown,
-# and leaves comments, literals, a reader's calls with arguments, the
-# add-in's command handlers and the window's own layer alone.
+# lines below the window that read a control, and every line outside the
+# window's own layers (the add-in's command handlers included) that asks
+# which page is shown; it leaves comments, literals, a reader's calls with
+# arguments, the command handlers' control reads, a page formula's own
+# controls, the program's binding of the tab and the window's layers alone.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 check=$here/../../scripts/check_window_reads.sh
 expected='src/addin/command.cpp:5: bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
+src/addin/command.cpp:12:   if (program.main.SSTab1.Tab() == kMountingPage) return;
 src/builders/offender.cpp:6:   return ParseTeeth(program.main.txtTeethToDraw(0).Text(), caption);
-src/builders/offender.cpp:11: bool Shown(Program& program) { return ShownPartKind(program) != nullptr; }'
+src/builders/offender.cpp:11: bool Shown(Program& program) { return ShownPartKind(program) != nullptr; }
+src/page_formulas/formula.cpp:5: bool SpurShown(const Program& program) { return program.main.SSTab1.Tab() == kSpurPage; }'
 if listed=$("$check" "$here/fixture" 2>/dev/null); then
   echo "the check passed a tree with offenders"
   exit 1

@@ -124,6 +124,12 @@ TEST_F(UnitsMenuTest, EveryLengthComesBackWithinTheShownDecimalsAndNothingElseMo
       {"bevel", [](DesignRecord&, MainWindowControls& w) { w.SSTab1.UserSelectsTab(kBevelPage); }},
       {"spline", [](DesignRecord&, MainWindowControls& w) { w.SSTab1.UserSelectsTab(kSplinePage); }},
       {"mounting", [](DesignRecord& d, MainWindowControls&) { Mount(d.mountingSlots); }},
+      // The page formulas work on the spur set the mounting page was opened from.
+      {"spur under the mounting page",
+       [](DesignRecord&, MainWindowControls& w) {
+         w.SSTab1.UserSelectsTab(kSpurPage);
+         w.SSTab1.UserSelectsTab(kMountingPage);
+       }},
   };
   // Display rounding: the fields show four decimals of the unit passed through.
   struct Trip {

@@ -1,0 +1,160 @@
+// The page formulas work on the kind of part the design builds, whichever
+// page the window shows. The two differ while the mounting page is shown
+// over a part, and while Open reads a design: it sets the file's kind first
+// and moves to the kind's page only at the end of the read.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "page_formulas/gear_measurements.h"
+#include "page_formulas/mounting_tables.h"
+#include "page_formulas/spur_formulas.h"
+#include "records/main_window_page.h"
+#include "tooth_proportion_fixture.h"
+
+namespace rovindel {
+namespace {
+
+constexpr double kPiRef = std::numbers::pi;
+
+// What the window shows against what the design builds.
+struct Shown {
+  const char* name;
+  int page;
+  PartKind kind;
+};
+
+void Show(Program& program, const Shown& shown) {
+  program.main.SSTab1.SetTab(shown.page);
+  program.design.active.kind = shown.kind;
+}
+
+// The mounting page opened from a part page keeps that page's kind.
+void ShowMountingPageOver(Program& program, int partPage) {
+  program.main.SSTab1.SetTab(partPage);
+  program.main.SSTab1.SetTab(kMountingPage);
+}
+
+double Inv(double x) { return std::tan(x) - x; }
+
+double InverseInv(double v) {
+  double x = 0.5;
+  for (int i = 0; i < 60; ++i) x -= (Inv(x) - v) / (std::tan(x) * std::tan(x));
+  return x;
+}
+
+// Over two pins of an external spur gear of an even count: inv(phi) = t/D +
+// d/Db + inv(alpha) - pi/N, M = Db/cos(phi) + d.
+double OverPins(double alphaDeg, int N, double D, double pin, double thickness) {
+  const double alpha = alphaDeg * kPiRef / 180, Db = D * std::cos(alpha);
+  return Db / std::cos(InverseInv(thickness / D + pin / Db + Inv(alpha) - kPiRef / N)) + pin;
+}
+
+class DesignKindTest : public testing::ToothProportionTest {
+ protected:
+  DesignKindTest() { SetTeeth(18, 30); }
+};
+
+TEST_F(DesignKindTest, TheToothProportionsShapeASpurSetOnWhicheverPage) {
+  Apply("Coarse Pitch Involute 20 deg");
+  const std::array<double, 3> addendum = spur.Addendum, dedendum = spur.Dedendum, fillet = spur.FilletRadius;
+  ASSERT_GT(addendum[2], 0);
+  ShowMountingPageOver(program, kSpurPage);
+  spur.Addendum = {0, 1, 2};
+  Apply("Coarse Pitch Involute 20 deg");
+  EXPECT_EQ(spur.Addendum, addendum) << "the mounting page over a spur set";
+  struct Case {
+    Shown shown;
+    bool shapes;
+  };
+  const Case cases[] = {
+      {{"Open of a spur set from the bevel page", kBevelPage, PartKind::kSpurHelical}, true},
+      {{"Open of a spur set from the mounting page", kMountingPage, PartKind::kSpurHelical}, true},
+      {{"Open of a bevel set from the spur page", kSpurPage, PartKind::kBevel}, false},
+  };
+  for (const Case& c : cases) {
+    Show(program, c.shown);
+    spur.Addendum = {0, 1, 2};
+    spur.Dedendum = {0, 3, 4};
+    spur.FilletRadius = {0, 5, 6};
+    Apply("Coarse Pitch Involute 20 deg");
+    if (c.shapes) {
+      EXPECT_EQ(spur.Addendum, addendum) << c.shown.name;
+      EXPECT_EQ(spur.Dedendum, dedendum) << c.shown.name;
+      EXPECT_EQ(spur.FilletRadius, fillet) << c.shown.name;
+    } else {
+      EXPECT_EQ(spur.Addendum, (std::array<double, 3>{0, 1, 2})) << c.shown.name;
+      EXPECT_EQ(spur.FilletRadius, (std::array<double, 3>{0, 5, 6})) << c.shown.name;
+    }
+  }
+}
+
+// The pin calculator: 1.728 / P pins over an external spur gear, 1.92 / P
+// over and 1.728 / P between the teeth of an inch spline pair.
+TEST_F(DesignKindTest, ThePinCalculatorMeasuresTheKindTheDesignBuilds) {
+  spur.GearType = 0;
+  spur.PitchDiameter = {0, 1.8, 3};
+  spur.ToothThickness = {0, kPiRef / 20, kPiRef / 20};
+  program.design.spline.Pitch = {.metric = false, .value = 8};
+  OptionsWindowControls& o = program.options;
+
+  ShowMountingPageOver(program, kSpurPage);
+  cmdCalcPinDiameter_Click(program);
+  EXPECT_DOUBLE_EQ(spur.PinDiameter[0], 0.1728);
+  EXPECT_DOUBLE_EQ(spur.PinDiameter[1], 0.1728);
+  // To the calculator's few millionths of an inch.
+  EXPECT_NEAR(spur.GearMeasurementOverPins, OverPins(20, 30, 3, 0.1728, kPiRef / 20), 3e-6);
+  EXPECT_NE(o.txtGearTeethBetween.Text(), "n/a");
+
+  ShowMountingPageOver(program, kSplinePage);
+  cmdCalcPinDiameter_Click(program);
+  EXPECT_DOUBLE_EQ(program.design.spline.SplinePinDiameterExt, 0.24);
+  EXPECT_DOUBLE_EQ(program.design.spline.SplinePinDiameterInt, 0.216);
+  EXPECT_EQ(o.txtPinDiameter(0).Text(), "0.2400in");
+
+  // A bevel set opened from the spur page has no pins and no spans.
+  Show(program, {"", kSpurPage, PartKind::kBevel});
+  spur.PinDiameter = {7, 7};
+  o.txtPinDiameter(0).SetText("kept");
+  cmdCalcPinDiameter_Click(program);
+  EXPECT_EQ(spur.PinDiameter[0], 7);
+  EXPECT_EQ(o.txtPinDiameter(0).Text(), "kept");
+  EXPECT_EQ(o.txtGearTeethBetween.Text(), "n/a");
+  EXPECT_EQ(GetMeasurementOverPins(program, 20, 30, 3, 0.1728, kPiRef / 20, true), 0);
+}
+
+TEST_F(DesignKindTest, TheRatioIsShownOnThePageOfTheSetTheDesignBuilds) {
+  MainWindowControls& w = program.main;
+  program.design.bevel.BevelNumberOfTeeth = {0, 15, 45};
+  ShowMountingPageOver(program, kSpurPage);
+  ShowRatio(program);
+  EXPECT_EQ(w.txtGearNumberofTeeth.Text(), "30");
+  EXPECT_EQ(w.txtRatio(0).Text(), "1.6667");
+
+  Show(program, {"", kSpurPage, PartKind::kBevel});
+  w.txtGearNumberofTeeth.SetText("untouched");
+  ShowRatio(program);
+  EXPECT_EQ(w.txtGearNumberofTeeth.Text(), "untouched");
+  EXPECT_EQ(w.txtBevelNumberofTeeth.Text(), "45");
+  EXPECT_EQ(w.txtRatio(1).Text(), "3.0000");
+}
+
+// Hubs are sized for the design's part on a part page, and for none while
+// the mounting page is shown, whatever the kind.
+TEST_F(DesignKindTest, NoHubIsSizedWhileTheMountingPageIsShown) {
+  DesignRecord& d = program.design;
+  d.mounting.HubFillet[1] = 0.1;
+  d.worm.WormGearOD = 6;
+  d.worm.WormOD = 2;
+  ShowMountingPageOver(program, kWormPage);
+  EXPECT_EQ(d.active.kind, PartKind::kWorm);
+  EXPECT_FALSE(Get_Max_Hub_Size(program).has_value());
+  // Open of a worm set from the spur page sizes the worm gear's hub.
+  Show(program, {"", kSpurPage, PartKind::kWorm});
+  EXPECT_NEAR(*Get_Max_Hub_Size(program), 5, 1e-12);
+}
+
+}  // namespace
+}  // namespace rovindel
