@@ -145,15 +145,8 @@ void PrepareMountingPage(Program& program, int16_t P) {
 
 }  // namespace
 
-void SetDesignKindOfShownPage(Program& program) {
-  const MainWindowControls& w = program.main;
-  if (const PartKindRow* kind = PartKindOnPage(program.partKinds, w.SSTab1.Tab(), w.cmbVBeltPulleys.Text()))
-    program.design.active.kind = kind->kind;
-}
-
 void SSTab1_Click(Program& program, int16_t PreviousTab) {
   MainWindowControls& w = program.main;
-  SetDesignKindOfShownPage(program);
   program.design.mountingPage.PreviousTab = PreviousTab;
   StopPlayOfPageLeft(program, PreviousTab);
   ShowPicture(program);

@@ -14,11 +14,6 @@ struct PartKindRow;
 // names the part page whose mounting is edited.
 void SSTab1_Click(Program& program, int16_t PreviousTab);
 
-// The design builds the kind the shown page makes (on the V-belt page, the
-// one the pulley list names); the mounting page, which makes none, leaves
-// the kind of the page it was opened from.
-void SetDesignKindOfShownPage(Program& program);
-
 // The mounting page gives way to the part page it was opened from, which
 // takes its values with it; any other page stays in front. The commands that
 // work on the design's part (Create, Save, Update) leave it first.

@@ -35,7 +35,6 @@ void TellGrooveRefusal(Program& program) {
 }  // namespace
 
 void cmbVBeltPulleys_Change(Program& program) {
-  SetDesignKindOfShownPage(program);
   LoadGrooveData(program);
   TellGrooveRefusal(program);
   program.main.txtPulleyOD.SetText(LengthText(program.design.vBelt.PulleyOD, program.design.units));
