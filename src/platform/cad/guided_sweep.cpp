@@ -2,19 +2,28 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepLib.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TopoDS_Edge.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <algorithm>
 #include <cmath>
@@ -34,12 +43,102 @@ constexpr int kCrossingSamples = 256;
 constexpr int kBisections = 200;
 // Far less than the layer's tolerance, far more than rounding (millimetres).
 constexpr double kOnPlane = 1e-9;
+// How far a section's arc, drawn as cubic spans, may stray from its circle
+// (millimetres): a thousandth of the layer's tolerance.
+constexpr double kArcDeviation = 1e-7;
+constexpr int kMostArcSpans = 16;
+constexpr int kArcSamples = 64;
+// Weights this near one are one, come apart in rounding.
+constexpr double kUnitWeight = 1e-9;
 
 struct ProfileEdge {
   int from = 0, to = 0;  // vertex indices, in the wire's order
   bool arc = false;
   gp_Pnt middle;         // arcs: the point halfway along
+  int spans = 1;         // arcs: the cubic spans each section draws it with
 };
+
+// The arc from a through m to b as `spans` cubic spans of equal turn, each
+// with the tangent handles that keep its middle on the circle, joined with
+// their tangents in one curve: so every section draws each arc with the
+// same knots and poles, and the loft between them is a polynomial surface
+// of degree three across the profile where the kernel, lofting circles,
+// raises each to a rational curve of degree eight; its booleans cost a
+// third less. Null when the points make no arc.
+Handle(Geom_BSplineCurve) ArcAsCubicSpans(const gp_Pnt& a, const gp_Pnt& m, const gp_Pnt& b, int spans) {
+  GC_MakeArcOfCircle made(a, m, b);
+  if (!made.IsDone()) return nullptr;
+  const Handle(Geom_TrimmedCurve)& arc = made.Value();
+  const double t0 = arc->FirstParameter(), step = (arc->LastParameter() - t0) / spans;
+  const double handle = 4.0 / 3.0 * std::tan(step / 4);
+  // The poles at each join are dropped: it lies halfway between the
+  // handles beside it, which a double knot gives.
+  TColgp_Array1OfPnt poles(1, 2 * spans + 2);
+  TColStd_Array1OfReal knots(1, spans + 1);
+  TColStd_Array1OfInteger multiplicities(1, spans + 1);
+  int pole = 1;
+  for (int i = 0; i < spans; ++i) {
+    gp_Pnt p0, p3;
+    gp_Vec d0, d3;
+    arc->D1(t0 + i * step, p0, d0);
+    arc->D1(t0 + (i + 1) * step, p3, d3);
+    if (i == 0) poles(pole++) = a;
+    poles(pole++) = p0.Translated(d0 * handle);
+    poles(pole++) = p3.Translated(-d3 * handle);
+  }
+  poles(pole) = b;
+  for (int i = 0; i <= spans; ++i) {
+    knots(i + 1) = static_cast<double>(i) / spans;
+    multiplicities(i + 1) = i == 0 || i == spans ? 4 : 2;
+  }
+  return new Geom_BSplineCurve(poles, knots, multiplicities, 3);
+}
+
+// The fewest spans that keep the arc within kArcDeviation of its circle.
+int ArcSpans(const gp_Pnt& a, const gp_Pnt& m, const gp_Pnt& b) {
+  GC_MakeArcOfCircle made(a, m, b);
+  if (!made.IsDone()) return 1;
+  const Handle(Geom_Circle) circle = Handle(Geom_Circle)::DownCast(made.Value()->BasisCurve());
+  if (circle.IsNull()) return 1;
+  for (int spans = 1; spans < kMostArcSpans; ++spans) {
+    const Handle(Geom_BSplineCurve) c = ArcAsCubicSpans(a, m, b, spans);
+    double worst = 0;
+    for (int k = 0; k <= kArcSamples; ++k) {
+      const gp_Pnt q = c->Value(static_cast<double>(k) / kArcSamples);
+      worst = std::max(worst, std::abs(q.Distance(circle->Location()) - circle->Radius()));
+    }
+    // The sections' arcs turn a little more or less than the profile's.
+    if (worst <= kArcDeviation / 4) return spans;
+  }
+  return kMostArcSpans;
+}
+
+// The kernel lofts polynomial sections into faces and edges whose weights
+// differ from one by rounding alone, a few parts in a hundred thousand
+// million: made polynomial again, they are quicker to intersect and to write.
+void DropRoundingWeights(const TopoDS_Shape& loft) {
+  for (TopExp_Explorer e(loft, TopAbs_FACE); e.More(); e.Next()) {
+    const Handle(Geom_BSplineSurface) surface =
+        Handle(Geom_BSplineSurface)::DownCast(BRep_Tool::Surface(TopoDS::Face(e.Current())));
+    if (surface.IsNull() || !(surface->IsURational() || surface->IsVRational())) continue;
+    bool unit = true;
+    for (int i = 1; i <= surface->NbUPoles() && unit; ++i)
+      for (int j = 1; j <= surface->NbVPoles() && unit; ++j) unit = std::abs(surface->Weight(i, j) - 1) <= kUnitWeight;
+    if (!unit) continue;
+    for (int i = 1; i <= surface->NbUPoles(); ++i)
+      for (int j = 1; j <= surface->NbVPoles(); ++j) surface->SetWeight(i, j, 1);
+  }
+  for (TopExp_Explorer e(loft, TopAbs_EDGE); e.More(); e.Next()) {
+    double first = 0, last = 0;
+    const Handle(Geom_BSplineCurve) curve =
+        Handle(Geom_BSplineCurve)::DownCast(BRep_Tool::Curve(TopoDS::Edge(e.Current()), first, last));
+    if (curve.IsNull() || !curve->IsRational()) continue;
+    bool unit = true;
+    for (int i = 1; i <= curve->NbPoles() && unit; ++i) unit = std::abs(curve->Weight(i) - 1) <= kUnitWeight;
+    if (!unit) continue;
+    for (int i = 1; i <= curve->NbPoles(); ++i) curve->SetWeight(i, 1);
+  }
+}
 
 // A rotation, scale and shift: x -> s R x + t.
 struct Similarity {
@@ -152,6 +251,7 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     if (c.GetType() == GeomAbs_Circle) {
       pe.arc = true;
       pe.middle = c.Value((c.FirstParameter() + c.LastParameter()) / 2);
+      pe.spans = ArcSpans(c.Value(c.FirstParameter()), pe.middle, c.Value(c.LastParameter()));
     } else if (c.GetType() != GeomAbs_Line) {
       why = "its profile has an edge that is neither a line nor an arc";
       return {};
@@ -202,14 +302,19 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
 
   BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
   loft.CheckCompatibility(Standard_False);
-  loft.AddWire(profile);
   std::vector<gp_XYZ> from, to;
   for (const Carried& c : carried) from.push_back(vertices[c.vertex].XYZ());
-  for (int station = 1; station <= kGuidedSweepStations; ++station) {
+  // The profile itself is the first section, drawn as the others are.
+  for (int station = 0; station <= kGuidedSweepStations; ++station) {
     const double depth = *sense * reach * station / kGuidedSweepStations;
     to.clear();
     std::vector<std::optional<gp_XYZ>> exact(vertices.size());
     for (const Carried& c : carried) {
+      if (station == 0) {
+        to.push_back(vertices[c.vertex].XYZ());
+        exact[c.vertex] = to.back();
+        continue;
+      }
       const auto s = CrossingParameter(c.guide->curve, plane, vertices[c.vertex], depth);
       if (!s) {
         why = "a guide curve does not reach every section";
@@ -233,13 +338,13 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
         continue;
       }
       const gp_XYZ middle = fit.Apply(e.middle.XYZ()) + (misfit[e.from] + misfit[e.to]) / 2;
-      const gp_Pnt a(placed[e.from]), m(middle), b(placed[e.to]);
-      GC_MakeArcOfCircle arc(a, m, b);
-      if (!arc.IsDone()) {
+      const Handle(Geom_BSplineCurve) arc =
+          ArcAsCubicSpans(gp_Pnt(placed[e.from]), gp_Pnt(middle), gp_Pnt(placed[e.to]), e.spans);
+      if (arc.IsNull()) {
         why = "a section of its profile cannot be made";
         return {};
       }
-      wire.Add(BRepBuilderAPI_MakeEdge(arc.Value(), corners[e.from], corners[e.to]).Edge());
+      wire.Add(BRepBuilderAPI_MakeEdge(arc, corners[e.from], corners[e.to]).Edge());
     }
     if (!wire.IsDone()) {
       why = "a section of its profile cannot be made";
@@ -252,19 +357,27 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     why = "the sweep does not close";
     return {};
   }
+  DropRoundingWeights(loft.Shape());
   // Sections that cross themselves or one another loft into a solid the
   // kernel would cut without complaint and leave the body broken.
   if (!BRepCheck_Analyzer(loft.Shape()).IsValid()) {
     why = "the swept solid crosses itself";
     return {};
   }
+  // The profile's area and the sweep's reach give the solid its volume:
+  // the volume integral over the lofted faces would cost a tenth of the cut.
   GProp_GProps props;
-  BRepGProp::VolumeProperties(loft.Shape(), props);
+  BRepGProp::SurfaceProperties(BRepBuilderAPI_MakeFace(profile, Standard_True).Face(), props);
   if (!(std::abs(props.Mass()) > 0)) {
     why = "the swept solid has no volume";
     return {};
   }
-  return props.Mass() < 0 ? loft.Shape().Reversed() : loft.Shape();
+  TopoDS_Solid solid = TopoDS::Solid(TopExp_Explorer(loft.Shape(), TopAbs_SOLID).Current());
+  if (!BRepLib::OrientClosedSolid(solid)) {
+    why = "the sweep does not close";
+    return {};
+  }
+  return solid;
 }
 
 }  // namespace rovindel::cad

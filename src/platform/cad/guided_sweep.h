@@ -5,7 +5,10 @@
 // its own curve crosses that plane, and the rest of the profile follows the
 // best similarity of the pierced points, each edge bent by the misfit of
 // its ends. So every guide curve passes through every section and the
-// loft's faces follow it between them.
+// loft's faces follow it between them. Each arc of every section is drawn
+// as the same number of cubic spans, within a thousandth of the layer's
+// tolerance of its circle, so the loft is a surface of degree three across
+// the profile.
 #pragma once
 
 #include <Geom_BSplineCurve.hxx>

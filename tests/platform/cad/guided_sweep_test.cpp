@@ -1,7 +1,8 @@
 // Curves through points, the pierce relation, deleting features, and a cut
 // swept along guide curves: a twisted prism cut through a disc, whose volume
 // is its profile's area times the disc's thickness whatever the twist
-// (Cavalieri), and whose section meets every guide curve.
+// (Cavalieri), whose section meets every guide curve, and whose profile's
+// arc stays on its circle all the way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,6 +214,35 @@ TEST(GuidedSweepCut, CarriesTheProfileAlongItsCurvesAndCutsItsTwistedPrism) {
         for (size_t k = 0; k < loop.points.size(); ++k)
           gap = std::min(gap, DistanceToSegment(*crossing, loop.points[k], loop.points[(k + 1) % loop.points.size()]));
       EXPECT_LT(gap, kCurveTolerance) << "curve " << i << " at z " << z;
+    }
+    // The profile's half circle is carried whole: there its arc lies on
+    // the circle through the crossings of its ends' curves, centred midway
+    // between them, of the profile's radius.
+    const auto end1 = CurveCrossing(g.curves[2]->curvePoints, across, g.frame.ToModel(kCorners[2].x, kCorners[2].y));
+    const auto end2 = CurveCrossing(g.curves[3]->curvePoints, across, g.frame.ToModel(kCorners[3].x, kCorners[3].y));
+    const auto inner = CurveCrossing(g.curves[0]->curvePoints, across, g.frame.ToModel(kCorners[0].x, kCorners[0].y));
+    ASSERT_TRUE(end1 && end2 && inner);
+    const Vec3 centre = (*end1 + *end2) * 0.5;
+    const double radius = Distance(*end1, *end2) / 2;
+    EXPECT_NEAR(radius, kHalfCircle, kCurveTolerance) << "at z " << z;
+    // Round the arc, away from the chord on the side the square is not, a
+    // point a tolerance inside the circle is in the space and one a
+    // tolerance outside it in the disc.
+    const Vec3 along = (*end1 - centre) * (1 / radius);
+    Vec3 outward = Normalized(Cross(across.n, along));
+    if (Dot(*inner - centre, outward) > 0) outward = outward * -1.0;
+    constexpr int kProbes = 47;
+    std::vector<Vec3> probes;
+    for (int k = 1; k <= kProbes; ++k) {
+      const double t = kPi * k / (kProbes + 1);
+      const Vec3 radial = along * std::cos(t) + outward * std::sin(t);
+      probes.push_back(centre + radial * (radius - kCurveTolerance));
+      probes.push_back(centre + radial * (radius + kCurveTolerance));
+    }
+    const std::vector<bool> inside = InsideBody(g.doc, probes);
+    for (int k = 0; k < kProbes; ++k) {
+      EXPECT_FALSE(inside[2 * k]) << "probe " << k << " at z " << z;
+      EXPECT_TRUE(inside[2 * k + 1]) << "probe " << k << " at z " << z;
     }
   }
 
