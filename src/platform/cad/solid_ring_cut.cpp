@@ -197,6 +197,13 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
       kept.emplace_back(face, box);
       continue;
     }
+    // The ring keeps each face's sector's box turned into its place, which
+    // a turn between the frame's axes grows past the face: a face that
+    // seems to meet is measured again in its place.
+    if (Bnd_Box own = LooseBox(face); !meets(own)) {
+      kept.emplace_back(face, own);
+      continue;
+    }
     met.push_back(face);
     builder.Add(metFaces, face);
   }
@@ -310,7 +317,9 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   for (TopExp_Explorer e(ring.checked, TopAbs_FACE); e.More(); e.Next())
     if (!metSet.Contains(e.Current())) builder.Add(checked, e.Current());
   next->faces.insert(next->faces.end(), kept.begin(), kept.end());
-  BRepAlgoAPI_Cut coreLeft;
+  // What the tools leave of the body is found from the intersections that
+  // found what they take from it.
+  BRepAlgoAPI_Cut coreLeft(*taken.DSFiller());
   coreLeft.SetArguments(coreArgument);
   coreLeft.SetTools(toolList);
   coreLeft.Build();
