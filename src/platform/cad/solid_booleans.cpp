@@ -155,6 +155,7 @@ Bnd_Box BoxOf(const Feature& f, Body& body) {
     if (!body.attached.IsNull()) BRepBndLib::Add(body.attached, result);
     return result;
   }
+  if (body.ring && body.ring->solid.IsSame(body.solid)) return BoxOfRing(*body.ring);
   if (!body.solid.IsNull()) BRepBndLib::Add(SolidOf(f, body), box);
   return box;
 }

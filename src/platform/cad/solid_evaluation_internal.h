@@ -127,6 +127,8 @@ struct RadialSpan {
   double nearest = 0, farthest = 0;
 };
 RadialSpan RadialSpanOf(const Bnd_Box& box, const gp_Ax3& frame);
+// A box round the ring's solid from the boxes it keeps of its faces.
+Bnd_Box BoxOfRing(const RingOfPlaces& ring);
 
 // ---- Joining through the core ----
 

@@ -140,6 +140,14 @@ RadialSpan RadialSpanOf(const Bnd_Box& box, const gp_Ax3& frame) {
           std::hypot(std::max(std::abs(x0), std::abs(x1)), std::max(std::abs(y0), std::abs(y1)))};
 }
 
+// Measuring thousands of faces for the extent of a cut through all costs as
+// much as the cut near the axis.
+Bnd_Box BoxOfRing(const RingOfPlaces& ring) {
+  Bnd_Box box;
+  for (const auto& [face, faceBox] : ring.faces) box.Add(faceBox);
+  return box;
+}
+
 // Tools that stay nearer the ring's axis than its places were cut meet only
 // the faces of the body the places were cut from, and of those only the few
 // near what they take from it: those faces are split by the tools, and each
@@ -283,8 +291,16 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
       madeTags.push_back(f.Id());
     }
   EdgePairing pairing;
-  for (const TopoDS_Shape& face : made) pairing.Add(face);
-  for (const auto& [face, box] : kept) pairing.Add(face, false);
+  std::vector<Bnd_Box> madeBoxes;
+  Bnd_Box madeBox;
+  for (const TopoDS_Shape& face : made) {
+    pairing.Add(face);
+    madeBoxes.push_back(LooseBox(face));
+    madeBox.Add(madeBoxes.back());
+  }
+  // A face that shares an edge with a piece made has a box meeting its box.
+  for (const auto& [face, box] : kept)
+    if (!box.IsOut(madeBox)) pairing.Add(face, false);
   if (!pairing.PairedOff()) return false;
 
   TopoDS_Shell shell;
@@ -302,7 +318,7 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     builder.Add(shell, made[k]);
     builder.Add(checked, made[k]);
     tags.Bind(made[k], madeTags[k]);
-    next->faces.emplace_back(made[k], LooseBox(made[k]));
+    next->faces.emplace_back(made[k], madeBoxes[k]);
   }
   shell.Closed(Standard_True);
   TopoDS_Solid solid;
@@ -330,7 +346,7 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   next->core = coreLeft.Shape();
   next->clear = ring.clear;
   body.solid = solid;
-  body.faceFeatures = tags;
+  body.faceFeatures.Exchange(tags);
   body.ring = std::move(next);
   return true;
 }

@@ -13,6 +13,7 @@
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
@@ -687,7 +688,9 @@ double VolumeOf(const TopoDS_Shape& solid) {
 // the axis once the notches are in every place: the ring less the notches,
 // the keyway outside the old bore and the new bore, and the same faces as
 // the boolean makes of the whole ring, each cut leaving the ring's check to
-// what it changed.
+// what it changed: the keyway lies in the place about the y axis, and the
+// faces it adds to the check are that place's, not its neighbours' across
+// whose boxes, turned half a place, it reaches.
 TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTakeTheirAreas) {
   constexpr double a = 0.002, inner = 0.045, bore = 0.01, halfKey = 0.003, keyTop = 0.016, newBore = 0.013;
   const double notch =
@@ -702,6 +705,8 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTakeTheirAreas) {
   Document& doc = *app.NewPart();
   ASSERT_NE(NotchRevolvedRing(doc, a, inner, bore, kSlots).pattern, nullptr);
   const TopoDS_Shape notched = doc.SolidState()->stages.back().body.solid;
+  const std::shared_ptr<const RingOfPlaces> notchedRing = doc.SolidState()->stages.back().body.ring;
+  ASSERT_TRUE(notchedRing);
   auto cutThroughAll = [&](const std::function<void()>& draw) {
     doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
     doc.InsertSketch();
@@ -713,6 +718,18 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTakeTheirAreas) {
   const Stage keyStage = doc.SolidState()->stages.back();
   ASSERT_TRUE(keyStage.body.ring && keyStage.body.ring->solid.IsSame(keyStage.body.solid));
   ASSERT_TRUE(keyStage.tool);
+  TopTools_MapOfShape checkedBefore;
+  for (TopExp_Explorer e(notchedRing->checked, TopAbs_FACE); e.More(); e.Next()) checkedBefore.Add(e.Current());
+  int added = 0;
+  for (TopExp_Explorer e(keyStage.body.ring->checked, TopAbs_FACE); e.More(); e.Next()) {
+    if (checkedBefore.Contains(e.Current())) continue;
+    ++added;
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(e.Current(), props);
+    const gp_Pnt c = props.CentreOfMass();
+    EXPECT_LT(std::abs(std::atan2(c.Y(), c.X()) - kPi / 2), kPi / kSlots) << "face " << added;
+  }
+  EXPECT_GT(added, 0);
   ASSERT_NE(cutThroughAll([&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); }), nullptr);
   ExpectVolume(CheckSolid(doc), bored * kThickness);
   EXPECT_TRUE(CheckPartSolid(doc).empty());
