@@ -19,6 +19,7 @@
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <gp_Lin.hxx>
@@ -183,6 +184,7 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   BRepAlgoAPI_Common taken;
   taken.SetArguments(coreArgument);
   taken.SetTools(toolList);
+  taken.SetRunParallel(Standard_True);
   taken.Build();
   if (!taken.IsDone()) return false;
   const bool takesAny = HasKind(taken.Shape(), TopAbs_SOLID);
@@ -219,7 +221,10 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
 
   BOPAlgo_Builder split;
   split.AddArgument(metFaces);
-  for (const TopoDS_Solid& tool : toolSolids) split.AddArgument(tool);
+  // The tools' shells rather than their solids: only faces are asked of the
+  // split, and the solids it would make of the pieces cost a third of it.
+  for (const TopoDS_Solid& tool : toolSolids)
+    for (TopoDS_Iterator shell(tool); shell.More(); shell.Next()) split.AddArgument(shell.Value());
   split.SetUseOBB(Standard_True);
   split.SetRunParallel(Standard_True);
   split.Perform();
@@ -338,6 +343,7 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   BRepAlgoAPI_Cut coreLeft(*taken.DSFiller());
   coreLeft.SetArguments(coreArgument);
   coreLeft.SetTools(toolList);
+  coreLeft.SetRunParallel(Standard_True);
   coreLeft.Build();
   if (!coreLeft.IsDone()) return false;
   next->solid = solid;
