@@ -225,7 +225,6 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   // split, and the solids it would make of the pieces cost a third of it.
   for (const TopoDS_Solid& tool : toolSolids)
     for (TopoDS_Iterator shell(tool); shell.More(); shell.Next()) split.AddArgument(shell.Value());
-  split.SetUseOBB(Standard_True);
   split.SetRunParallel(Standard_True);
   split.Perform();
   if (split.HasErrors()) return false;
