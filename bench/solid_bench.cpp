@@ -1,7 +1,8 @@
 // Create of a gear with its solid, as the batch build runs it: module 3,
 // face width 20 mm, spur gears of 20, 100, 150 and 200 teeth, helical gears
 // of 20, 100 and 200 and an internal gear of 40, the yardstick of the rest;
-// roller-chain sprockets; V-belt and timing-belt pulleys; 50-tooth external
+// roller-chain sprockets; V-belt and timing-belt pulleys, one with a keyed
+// bore; 50-tooth external
 // and internal splines, which should build about as fast as a spur gear;
 // straight and spiral bevel gears; and worm sets. Each kind whose teeth are
 // patterned is measured at a tooth count and at twice it, whose cost should
@@ -181,27 +182,55 @@ void BM_CreateVBeltPulleySolid(benchmark::State& state) {
 
 BENCHMARK(BM_CreateVBeltPulleySolid)->Arg(1)->Arg(6)->Arg(30)->Unit(benchmark::kMillisecond);
 
-// XL timing pulleys with draw flanges of 20, 72, 75 and 150 teeth, all
-// teeth patterned: the 150-tooth pulley should build within twice the time
-// of the 150-tooth spur gear.
-void BM_CreateTimingPulleySolid(benchmark::State& state) {
-  Session session;
-  Program& program = session.program();
+// An XL timing pulley with draw flanges of `teeth` teeth, all patterned.
+void TimingPulley(Program& program, int teeth) {
   MainWindowControls& w = program.main;
   w.SSTab1.UserSelectsTab(kTimingBeltPage);
   Choose(w.cmbGearBeltLetter, "0.200in Pitch 'XL'");
   w.txtGearBeltNumberOfTeeth.UserMovesFocusHere();
-  w.txtGearBeltNumberOfTeeth.UserTypes(std::to_string(state.range(0)));
+  w.txtGearBeltNumberOfTeeth.UserTypes(std::to_string(teeth));
   w.txtGearBeltNumberOfTeeth.UserPressesKey(forms::kKeyReturn);
   Choose(w.cmbFlange, "Draw flange");
   w.chkCreateGearBeltCircularPattern.SetValue(forms::kChecked);
+}
+
+// Create with the teeth patterned and, when `keyed`, the bore's keyway cut
+// last.
+void BuildPulleyEachIteration(benchmark::State& state, Session& session, bool keyed = false) {
   const std::string pattern = "Tooth Pattern, " + std::to_string(state.range(0));
   BuildEachIteration(state, session, [&](const cad::Document& part) {
     if (part.FeatureByName(pattern) == nullptr) throw std::logic_error("Create patterned no teeth");
+    if (keyed && part.Features().back()->Name().find(" Key") == std::string::npos)
+      throw std::logic_error("Create cut no keyway");
   });
 }
 
+// XL timing pulleys of 20, 72, 75 and 150 teeth: the 150-tooth pulley
+// should build within twice the time of the 150-tooth spur gear.
+void BM_CreateTimingPulleySolid(benchmark::State& state) {
+  Session session;
+  TimingPulley(session.program(), static_cast<int>(state.range(0)));
+  BuildPulleyEachIteration(state, session);
+}
+
 BENCHMARK(BM_CreateTimingPulleySolid)->Arg(20)->Arg(72)->Arg(75)->Arg(150)->Unit(benchmark::kMillisecond);
+
+// The 150-tooth pulley with a 12.7 mm bore and its square keyway, cut near
+// the axis once the teeth are in every place: against the pulley alone,
+// what the cut of a few of its thousands of faces costs.
+void BM_CreateKeyedTimingPulleySolid(benchmark::State& state) {
+  Session session;
+  TimingPulley(session.program(), static_cast<int>(state.range(0)));
+  MainWindowControls& w = session.program().main;
+  w.SSTab1.UserSelectsTab(kMountingPage);
+  w.txtBore(2).UserMovesFocusHere();
+  w.txtBore(2).UserTypes("12.7");
+  w.txtBore(2).UserPressesKey(forms::kKeyReturn);
+  Choose(w.cmbKeySeat, "ANSI standard square keyway");
+  BuildPulleyEachIteration(state, session, true);
+}
+
+BENCHMARK(BM_CreateKeyedTimingPulleySolid)->Arg(150)->Unit(benchmark::kMillisecond);
 
 // A 50-tooth inch spline of 16/32 pitch at 30 degrees, flat root side fit,
 // 20 mm long: the external part alone or the internal part alone.
