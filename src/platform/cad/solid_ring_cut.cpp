@@ -184,7 +184,6 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   BRepAlgoAPI_Common taken;
   taken.SetArguments(coreArgument);
   taken.SetTools(toolList);
-  taken.SetRunParallel(Standard_True);
   taken.Build();
   if (!taken.IsDone()) return false;
   const bool takesAny = HasKind(taken.Shape(), TopAbs_SOLID);
@@ -342,7 +341,6 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   BRepAlgoAPI_Cut coreLeft(*taken.DSFiller());
   coreLeft.SetArguments(coreArgument);
   coreLeft.SetTools(toolList);
-  coreLeft.SetRunParallel(Standard_True);
   coreLeft.Build();
   if (!coreLeft.IsDone()) return false;
   next->solid = solid;
