@@ -199,7 +199,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       RingOfSectors(sector, left, right, ax, step, count, [&](const TopoDS_Shape& face, const TopoDS_Shape& of, int place) {
         const int* tag = sectorTags.Seek(of);
         ringTags.Bind(face, tag == nullptr || (place > 0 && *tag == seed) ? f.Id() : *tag);
-        if (place <= 1 || place == count - 1) builder.Add(distinctPlaces, face);
+        if (place == 0 || place == count - 1) builder.Add(distinctPlaces, face);
         if (!boxOf.IsBound(of)) {
           boxOf.Bind(of, static_cast<int>(sectorBoxes.size()));
           sectorBoxes.push_back(LooseBox(of));
