@@ -145,6 +145,8 @@ class Copier {
     bool axis = false, first = false;
   };
 
+  // Whether the sector's shape has a shape of its own in `place` rather
+  // than the first place's turned there.
   bool OwnIn(const TopoDS_Shape& shape, int place) {
     if (shape.ShapeType() <= TopAbs_FACE) return true;
     const Holds holds = Holding(shape);
