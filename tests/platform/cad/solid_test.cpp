@@ -53,6 +53,7 @@
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
+#include "support/closed_mesh.h"
 #include "support/faulty_body.h"
 #include "support/runtime_error.h"
 #include "support/scoped_environment.h"
@@ -630,6 +631,26 @@ TEST(SolidPatterns, NotchesRoundARevolvedRingLeaveItLessTheirArea) {
     EXPECT_EQ(notches[cut->Id()], std::set<long>{0});
     EXPECT_EQ(notches[pattern->Id()].size(), static_cast<size_t>(count - 1));
     EXPECT_FALSE(notches[pattern->Id()].contains(0));
+  }
+}
+
+// Every place of a ring turned from one sector meshes to one closed surface
+// with its neighbours, the place that closes the ring included: with a
+// bore, and solid to the axis, where the end faces of every place meet.
+TEST(SolidPatterns, ARingOfSectorsMeshesToOneClosedSurface) {
+  constexpr double a = 0.002, inner = 0.045;
+  const double notch =
+      a * std::sqrt(kRadius * kRadius - a * a) + kRadius * kRadius * std::asin(a / kRadius) - inner * 2 * a;
+  for (const double bore : {0.01, 0.0}) {
+    SCOPED_TRACE(bore);
+    Application app;
+    Document& doc = *app.NewPart();
+    ASSERT_NE(NotchRevolvedRing(doc, a, inner, bore, kSlots).pattern, nullptr);
+    ExpectVolume(CheckSolid(doc), (kPi * (kRadius * kRadius - bore * bore) - kSlots * notch) * kThickness);
+    ASSERT_TRUE(doc.SolidState()->stages.back().body.ring);
+    const testing::MeshFaults faults = testing::StlFaults(BinaryStl(MeshSolid(doc, MeshDeflection(doc)), ""));
+    EXPECT_TRUE(faults.None()) << faults.degenerate << " degenerate, " << faults.openEdges << " open edges, "
+                               << faults.sameWayTwice << " edges used twice one way";
   }
 }
 
