@@ -62,8 +62,9 @@ constexpr const char* kProductLines[] = {
     "#5=PRODUCT_DEFINITION('design','',#6,#9);\n",
     "#6=PRODUCT_DEFINITION_FORMATION('','',#7);\n",
 };
-// Between them, the lines an assembly's file words otherwise (#10, #15 and
-// #21); the rest an assembly's file shares.
+// The part's lines an assembly's file shares, in three runs: between them
+// a part's file has its representation (#10), its solid (#15) and its
+// category (#21), which an assembly's words otherwise.
 constexpr const char* kDefinitionContextLines[] = {
     "#8=PRODUCT_CONTEXT('',#2,'mechanical');\n",
     "#9=PRODUCT_DEFINITION_CONTEXT('part definition',#2,'design');\n",
@@ -117,8 +118,9 @@ class BodyPrinter {
   int NextId() const { return next_; }
 
   // The frame a placement puts a part on: its origin and its z and x axes.
+  // A frame carries no mirroring and no scale.
   int Frame(const gp_Trsf& placement) {
-    if (placement.IsNegative()) throw Unwritable{};
+    if (placement.IsNegative() || std::abs(placement.ScaleFactor() - 1) > 1e-12) throw Unwritable{};
     return Placement(gp::Origin().Transformed(placement), gp::DZ().Transformed(placement),
                      gp::DX().Transformed(placement));
   }
@@ -708,7 +710,8 @@ std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& p
               ") SHAPE_REPRESENTATION_RELATIONSHIP());\n";
       body += Id(n + 2) + "=ITEM_DEFINED_TRANSFORMATION('','',#11," + Id(frame) + ");\n";
       body += Id(n + 3) + "=PRODUCT_DEFINITION_SHAPE('Placement','Placement of an item'," + Id(n + 4) + ");\n";
-      body += Id(n + 4) + "=NEXT_ASSEMBLY_USAGE_OCCURRENCE('" + std::to_string(k + 1) + "','','',#5," + Id(definition) + ",$);\n";
+      body += Id(n + 4) + "=NEXT_ASSEMBLY_USAGE_OCCURRENCE('" + std::to_string(k + 1) + "','','',#5," +
+              Id(definition) + ",$);\n";
       frames.push_back(frame);
       next = n + 5;
     }
