@@ -101,6 +101,34 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
   return Boolean(f, true, solids.front(), holes, Tagging{faces, TopAbs_FACE, ends});
 }
 
+// A helical sweep's solid turned so that it faces outward. The sweep leaves
+// its start face the way the helix's screw motion carries it, so that face
+// faces outward when its normal runs against that motion: one planar face
+// weighed where measuring the solid's volume weighs every curved face.
+TopoDS_Shape OutwardFromStart(const TopoDS_Shape& solid, const HelixTwist& h) {
+  const gp_Dir d = h.frame.Direction();
+  std::optional<std::pair<double, TopoDS_Face>> start;
+  for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    if (BRepAdaptor_Surface(face).GetType() != GeomAbs_Plane) continue;
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(face, props);
+    const double along = gp_Vec(h.frame.Location(), props.CentreOfMass()).Dot(gp_Vec(d));
+    if (!start || along < start->first) start = std::pair{along, face};
+  }
+  if (!start) return Outward(solid);
+  GProp_GProps props;
+  BRepGProp::SurfaceProperties(start->second, props);
+  const gp_Vec fromAxis(h.frame.Location(), props.CentreOfMass());
+  const double turn = h.clockwise ? -1 : 1;
+  const gp_Vec motion = gp_Vec(d).Crossed(fromAxis) * turn + gp_Vec(d) * (h.height / h.turns / (2 * std::numbers::pi));
+  gp_Vec normal(BRepAdaptor_Surface(start->second).Plane().Axis().Direction());
+  if (start->second.Orientation() == TopAbs_REVERSED) normal.Reverse();
+  const double facing = normal.Dot(motion) / motion.Magnitude();
+  if (std::abs(facing) < 1e-6) return Outward(solid);
+  return facing < 0 ? solid : solid.Reversed();
+}
+
 // A profile drawn in a plane through the helix's axis swept along the whole
 // helix gives faces wrapped turn after turn about the axis, whose boxes meet
 // every other such face: each boolean then intersects every pair of them (a
@@ -157,7 +185,7 @@ std::optional<TopoDS_Shape> ScrewedSweep(const TopoDS_Wire& wire, const HelixTwi
   if (!shell.More()) return std::nullopt;
   BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(shell.Current()));
   if (!solid.IsDone()) return std::nullopt;
-  return Outward(solid.Solid());
+  return OutwardFromStart(solid.Solid(), h);
 }
 
 // A ring whose outline is one circle about the helix's axis, as an internal
