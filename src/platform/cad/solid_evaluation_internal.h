@@ -3,7 +3,11 @@
 // the joining of a section through its core. Private to the evaluation.
 #pragma once
 
+#include <BOPAlgo_Builder.hxx>
 #include <Bnd_Box.hxx>
+#include <IntTools_Context.hxx>
+#include <TopAbs_State.hxx>
+#include <TopoDS_Solid.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <BRepBuilderAPI_ModifyShape.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -130,6 +134,14 @@ RadialSpan RadialSpanOf(const Bnd_Box& box, const gp_Ax3& frame);
 // A box round the ring's solid from the boxes it keeps of its faces.
 Bnd_Box BoxOfRing(const RingOfPlaces& ring);
 
+// Where a face lies against a solid, by a point inside the face; nothing
+// where that cannot be told.
+std::optional<TopAbs_State> StateOf(const TopoDS_Face& face, const TopoDS_Solid& solid,
+                                    const Handle(IntTools_Context)& context);
+// The pieces a face was split into, each turned the way the face was.
+std::optional<std::vector<TopoDS_Shape>> PiecesOf(const TopoDS_Shape& face, const BOPAlgo_Builder& split,
+                                                  const Handle(IntTools_Context)& context);
+
 // ---- Joining through the core ----
 
 // A single planar section face split along a circle about an axis across
@@ -211,6 +223,8 @@ class Evaluator {
   void Pattern(const Feature& f, Stage& stage);
 
   bool RepeatSector(const Feature& f, Body& body, int seed);
+  static bool ScrewedCopiesApart(const Feature& sweep, const std::vector<gp_Trsf>& placements);
+  bool CutApartCopies(const Feature& f, Body& body, const Feature& seed, const std::vector<gp_Trsf>& placements);
   static bool CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools);
 
   std::vector<Stage>& stages_;

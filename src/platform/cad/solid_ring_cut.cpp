@@ -53,6 +53,8 @@ std::optional<TopoDS_Solid> OnlySolid(const TopoDS_Shape& shape) {
   return solid;
 }
 
+}  // namespace
+
 // Where a face lies against a solid, by a point inside the face.
 std::optional<TopAbs_State> StateOf(const TopoDS_Face& face, const TopoDS_Solid& solid,
                                     const Handle(IntTools_Context)& context) {
@@ -81,6 +83,8 @@ std::optional<std::vector<TopoDS_Shape>> PiecesOf(const TopoDS_Shape& face, cons
   }
   return pieces;
 }
+
+namespace {
 
 bool AboutAxis(const gp_Ax1& of, const gp_Ax1& axis) {
   return of.IsParallel(axis, 1e-9) && gp_Lin(axis).Distance(of.Location()) <= kExtentTolerance;

@@ -26,6 +26,11 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <BOPAlgo_Builder.hxx>
+#include <IntTools_Context.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
@@ -40,6 +45,7 @@
 #include "platform/cad/curve_kernel.h"
 #include "platform/cad/document.h"
 #include "platform/cad/guided_sweep.h"
+#include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
 namespace rovindel::cad::evaluation {
@@ -101,6 +107,38 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
   return Boolean(f, true, solids.front(), holes, Tagging{faces, TopAbs_FACE, ends});
 }
 
+// A helical sweep's solid turned so that it faces outward. The sweep leaves
+// its start face the way the helix's screw motion carries it, so that face
+// faces outward when its normal runs against that motion: one planar face
+// weighed where measuring the solid's volume weighs every curved face.
+TopoDS_Shape OutwardFromStart(const TopoDS_Shape& solid, const HelixTwist& h) {
+  const gp_Dir d = h.frame.Direction();
+  std::optional<std::pair<double, TopoDS_Face>> start;
+  for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    if (BRepAdaptor_Surface(face).GetType() != GeomAbs_Plane) continue;
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(face, props);
+    const double along = gp_Vec(h.frame.Location(), props.CentreOfMass()).Dot(gp_Vec(d));
+    if (!start || along < start->first) start = std::pair{along, face};
+  }
+  if (!start) return Outward(solid);
+  GProp_GProps props;
+  BRepGProp::SurfaceProperties(start->second, props);
+  const gp_Vec fromAxis(h.frame.Location(), props.CentreOfMass());
+  const double turn = h.clockwise ? -1 : 1;
+  const gp_Vec motion = gp_Vec(d).Crossed(fromAxis) * turn + gp_Vec(d) * (h.height / h.turns / (2 * std::numbers::pi));
+  gp_Vec normal(BRepAdaptor_Surface(start->second).Plane().Axis().Direction());
+  if (start->second.Orientation() == TopAbs_REVERSED) normal.Reverse();
+  const double facing = normal.Dot(motion) / motion.Magnitude();
+  if (std::abs(facing) < 1e-6) return Outward(solid);
+  return facing < 0 ? solid : solid.Reversed();
+}
+
+// The pieces are sewn within this (mm), so copies of a swept tool nearer
+// each other than it may touch.
+constexpr double kSewingTolerance = 1e-4;
+
 // A profile drawn in a plane through the helix's axis swept along the whole
 // helix gives faces wrapped turn after turn about the axis, whose boxes meet
 // every other such face: each boolean then intersects every pair of them (a
@@ -141,7 +179,7 @@ std::optional<TopoDS_Shape> ScrewedSweep(const TopoDS_Wire& wire, const HelixTwi
   if (ends.size() != 2) return std::nullopt;
   if (ends[0].first > ends[1].first) std::swap(ends[0], ends[1]);
   const double turn = 2 * std::numbers::pi * piece.turns * (h.clockwise ? -1 : 1);
-  BRepBuilderAPI_Sewing sewing(1e-4, Standard_True, Standard_False, Standard_False);
+  BRepBuilderAPI_Sewing sewing(kSewingTolerance, Standard_True, Standard_False, Standard_False);
   sewing.Add(ends[0].second);
   for (int i = 0; i < pieces; ++i) {
     gp_Trsf rotate, lift;
@@ -157,7 +195,7 @@ std::optional<TopoDS_Shape> ScrewedSweep(const TopoDS_Wire& wire, const HelixTwi
   if (!shell.More()) return std::nullopt;
   BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(shell.Current()));
   if (!solid.IsDone()) return std::nullopt;
-  return Outward(solid.Solid());
+  return OutwardFromStart(solid.Solid(), h);
 }
 
 // A ring whose outline is one circle about the helix's axis, as an internal
@@ -414,6 +452,164 @@ void Evaluator::GuidedSweep(const Feature& f, Stage& stage) {
   if (solid.IsNull()) FailFeature(f, why);
   stage.tool = FeatureTool{true, solid, {}, false};
   Combine(f, body, true, solid);
+}
+
+// Whether the copies a pattern turns a helical sweep's tool into keep clear
+// of each other and of the tool. A profile in a plane through the helix's
+// axis, clear of the axis, is swept by the helix's screw motion, so every
+// half plane about the axis holds it once a lead; a copy turned by a about
+// the axis holds it a/2pi of a lead further along. Two tools keep apart
+// where that shift, taken round the lead, leaves a gap longer than the
+// profile reaches along the axis.
+bool Evaluator::ScrewedCopiesApart(const Feature& sweep, const std::vector<gp_Trsf>& placements) {
+  if (sweep.Type() != FeatureType::CutSweep || BoolOption(sweep, "guided")) return false;
+  const auto* path = dynamic_cast<const Feature*>(sweep.Reference("path"));
+  if (path == nullptr || path->Type() != FeatureType::Helix) return false;
+  const HelixTwist h = TwistOf(sweep, *path);
+  const Sketch& sketch = ProfileSketch(sweep);
+  const gp_Pln plane(gp_Ax3(ToPoint(sketch.GetFrame().origin), ToDir(sketch.GetFrame().n), ToDir(sketch.GetFrame().u)));
+  const gp_Ax1 axis = h.frame.Axis();
+  if (!plane.Axis().Direction().IsNormal(axis.Direction(), 1e-9) ||
+      plane.Distance(axis.Location()) > kExtentTolerance)
+    return false;
+  const std::vector<TopoDS_Wire> wires = ProfileBuilder(sweep, sketch, nullptr).Wires();
+  if (wires.size() != 1) return false;
+  // The profile in the helix's frame: its reach along the axis, and clear
+  // of the axis where its box is.
+  gp_Trsf toFrame;
+  toFrame.SetTransformation(h.frame);
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(Moved(wires.front(), toFrame), box, Standard_False, Standard_False);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  if (!(x0 > 0 || x1 < 0 || y0 > 0 || y1 < 0)) return false;
+  const double reach = z1 - z0, lead = h.height / h.turns;
+
+  // Each tool's turn about the axis from the seed's, the seed's first.
+  const gp_Pnt on = axis.Location(), further = on.Translated(gp_Vec(axis.Direction()));
+  const gp_Pnt off = on.Translated(gp_Vec(h.frame.XDirection()));
+  std::vector<double> turns{0};
+  for (const gp_Trsf& t : placements) {
+    if (t.IsNegative() || std::abs(t.ScaleFactor() - 1) > 1e-12 || on.Transformed(t).Distance(on) > kExtentTolerance ||
+        further.Transformed(t).Distance(further) > kExtentTolerance)
+      return false;
+    const gp_Vec to(on, off.Transformed(t));
+    turns.push_back(std::atan2(to.Dot(gp_Vec(h.frame.YDirection())), to.Dot(gp_Vec(h.frame.XDirection()))));
+  }
+  for (size_t i = 0; i < turns.size(); ++i)
+    for (size_t j = i + 1; j < turns.size(); ++j) {
+      const double shift = lead * std::abs(std::remainder((turns[j] - turns[i]) / (2 * std::numbers::pi), 1.0));
+      if (!(shift > reach + kSewingTolerance)) return false;
+    }
+  return true;
+}
+
+// A pattern of a helical sweep's cut whose copies keep apart (a worm's
+// further starts) meets only the faces the body had before the seed: those
+// are split by the copies and each piece kept as it lies outside them, the
+// copies' pieces inside that body are added, and the faces the seed cut
+// stay as they are. The boolean of the copies with the body the seed left
+// weighs each copy against every face the seed cut, whose boxes interleave
+// with the copies', and costs twice the seed's own cut. Nothing while a
+// later feature has changed the body the seed left, or where the pieces do
+// not close the shell: the boolean cuts the copies then.
+bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed,
+                               const std::vector<gp_Trsf>& placements) {
+  const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seed.Id(); });
+  if (at == stages_.end() || at == stages_.begin() || !at->tool || !at->tool->cut || body.section ||
+      body.solid.IsNull() || !at->body.solid.IsSame(body.solid))
+    return false;
+  const Body& before = std::prev(at)->body;
+  if (before.section || before.solid.IsNull() || !before.attached.IsNull() || before.ring) return false;
+  if (!ScrewedCopiesApart(seed, placements)) return false;
+  const std::optional<TopoDS_Solid> blank = [&]() -> std::optional<TopoDS_Solid> {
+    TopExp_Explorer s(before.solid, TopAbs_SOLID);
+    if (!s.More()) return std::nullopt;
+    return TopoDS::Solid(s.Current());
+  }();
+  if (!blank) return false;
+  std::vector<TopoDS_Solid> copies;
+  for (const gp_Trsf& t : placements) {
+    TopExp_Explorer s(Moved(at->tool->solid, t), TopAbs_SOLID);
+    if (!s.More()) return false;
+    copies.push_back(TopoDS::Solid(s.Current()));
+  }
+  // The faces the seed cut stay as they are: the copies keep clear of the
+  // seed's tool. The others, the body's before, are split by the copies.
+  BRep_Builder builder;
+  TopoDS_Compound metFaces;
+  builder.MakeCompound(metFaces);
+  std::vector<TopoDS_Shape> kept, met;
+  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) {
+    const int* tag = body.faceFeatures.Seek(e.Current());
+    if (tag != nullptr && *tag == seed.Id()) {
+      kept.push_back(e.Current());
+      continue;
+    }
+    met.push_back(e.Current());
+    builder.Add(metFaces, e.Current());
+  }
+  BOPAlgo_Builder split;
+  split.AddArgument(metFaces);
+  for (const TopoDS_Solid& copy : copies) split.AddArgument(copy);
+  split.SetUseOBB(Standard_True);
+  split.SetRunParallel(Standard_True);
+  split.Perform();
+  if (split.HasErrors()) return false;
+  const Handle(IntTools_Context) context = split.Context();
+  TopTools_MapOfShape onCopies;
+  std::vector<TopoDS_Shape> copyPieces;
+  for (const TopoDS_Solid& copy : copies)
+    for (TopExp_Explorer e(copy, TopAbs_FACE); e.More(); e.Next()) {
+      const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(e.Current(), split, context);
+      if (!pieces) return false;
+      for (const TopoDS_Shape& piece : *pieces) {
+        onCopies.Add(piece);
+        copyPieces.push_back(piece);
+      }
+    }
+  std::vector<TopoDS_Shape> made;
+  ShapeTags tags;
+  for (const TopoDS_Shape& face : kept) tags.Bind(face, seed.Id());
+  for (const TopoDS_Shape& face : met) {
+    const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(face, split, context);
+    if (!pieces) return false;
+    const int* tag = body.faceFeatures.Seek(face);
+    for (const TopoDS_Shape& piece : *pieces) {
+      if (onCopies.Contains(piece)) return false;
+      bool inside = false;
+      for (const TopoDS_Solid& copy : copies) {
+        const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), copy, context);
+        if (!state || *state == TopAbs_ON) return false;
+        inside = inside || *state == TopAbs_IN;
+      }
+      if (inside) continue;
+      made.push_back(piece);
+      tags.Bind(piece, tag != nullptr ? *tag : f.Id());
+    }
+  }
+  for (const TopoDS_Shape& piece : copyPieces) {
+    const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), *blank, context);
+    if (!state || *state == TopAbs_ON) return false;
+    if (*state != TopAbs_IN) continue;
+    made.push_back(piece.Reversed());
+    tags.Bind(piece, f.Id());
+  }
+  EdgePairing pairing;
+  for (const TopoDS_Shape& face : made) pairing.Add(face);
+  for (const TopoDS_Shape& face : kept) pairing.Add(face);
+  if (!pairing.PairedOff()) return false;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (const TopoDS_Shape& face : kept) builder.Add(shell, face);
+  for (const TopoDS_Shape& face : made) builder.Add(shell, face);
+  shell.Closed(Standard_True);
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  body.solid = solid;
+  body.faceFeatures = tags;
+  return true;
 }
 
 void Evaluator::Sweep(const Feature& f, Stage& stage, bool cut) {

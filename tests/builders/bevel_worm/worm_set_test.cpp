@@ -287,6 +287,16 @@ TEST(WormSetBuild, WormIsSymmetricForItsStartsAndLeftHandMirrorsRightHand) {
   EXPECT_GT(Misfit(leftAcross, rightAcross, [](const cad::Vec3& q) { return q; }), 1e-4);
 }
 
+// The worm's further start splits only the faces of the blank it meets,
+// keeping those the first start cut: the same solid as every start cut from
+// the blank in one boolean.
+TEST(WormSetBuild, WormIsTheSolidEveryCopyCutMakes) {
+  const Built& b = Build(kWormRight);
+  const cad::Document& worm = *b.parts.at("worm");
+  const std::vector<cad::Frame> planes = testing::PlanesThroughTheTeeth(worm);
+  testing::ExpectSameAsEveryCopyCut(worm, {planes[1], planes[3]});
+}
+
 // The gear's section at its mid-plane: N spaces 360/N apart, the root
 // circle of the gear's pitch diameter less two dedendums, the throat of
 // the pitch diameter plus two addendums (D + 2a).

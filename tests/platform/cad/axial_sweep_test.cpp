@@ -69,18 +69,23 @@ struct Swept {
 // The half-width of the space at a distance r from the axis.
 double HalfWidth(double r) { return kRootHalfWidth + (r - kRoot) * std::tan(kFlank); }
 
+// Either hand: the tool, which turns the other way about the axis, still
+// faces outward, and so takes away the space, not all but the space.
 TEST(AxialProfileSweep, TakesAwayThePappusVolumeOfTheProfileInsideTheBlank) {
-  Swept part(false);
-  const SolidCheck check = CheckSolid(part.doc);
-  EXPECT_TRUE(check.valid);
-  EXPECT_TRUE(check.closed);
   // The part of the space inside the blank, r from the root to the blank's
   // radius: its first moment about the axis, integral of 2 w(r) r dr.
   const double a = kRoot, b = kRadius, t = std::tan(kFlank), c = kRootHalfWidth - kRoot * t;
   const double moment = 2 * (c * (b * b - a * a) / 2 + t * (b * b * b - a * a * a) / 3);
   const double removed = moment * 2 * kPi * kTurns;
   const double blank = kPi * kRadius * kRadius * kLength;
-  EXPECT_NEAR(blank - check.volume, removed, removed * 1e-3);
+  for (const bool clockwise : {false, true}) {
+    SCOPED_TRACE(clockwise ? "clockwise" : "counterclockwise");
+    Swept part(clockwise);
+    const SolidCheck check = CheckSolid(part.doc);
+    EXPECT_TRUE(check.valid);
+    EXPECT_TRUE(check.closed);
+    EXPECT_NEAR(blank - check.volume, removed, removed * 1e-3);
+  }
 }
 
 // The root corners and the cut at the blank's surface as an axial section
