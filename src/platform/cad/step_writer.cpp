@@ -31,12 +31,16 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -54,8 +58,9 @@ struct Unwritable {};
 // application, the product and its definition, the representation with its
 // origin, the solid, the context of millimetres, radians and the kernel's
 // confusion distance, and the product's category. The solid's shell is
-// entity kShell, and the body's own entities follow it.
-constexpr int kShell = 22;
+// entity kShell, and the body's own entities follow it; the body shares
+// the representation's origin and axes where its geometry has them.
+constexpr int kOrigin = 12, kAxis = 13, kReference = 14, kShell = 22;
 constexpr const char* kProductLines[] = {
     "#1=APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,#2);\n",
     "#2=APPLICATION_CONTEXT('core data for automotive mechanical design processes');\n",
@@ -88,7 +93,8 @@ constexpr const char* kContextLines[] = {
 // string piece by piece cost more than printing the numbers.
 class Text {
  public:
-  explicit Text(std::size_t capacity) : buffer_(capacity, '\0') {}
+  explicit Text(std::size_t capacity)
+      : buffer_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
 
   void Put(char c) {
     Room(1);
@@ -96,20 +102,20 @@ class Text {
   }
   void Put(std::string_view piece) {
     Room(piece.size());
-    std::memcpy(buffer_.data() + size_, piece.data(), piece.size());
+    std::memcpy(buffer_.get() + size_, piece.data(), piece.size());
     size_ += piece.size();
   }
   void Int(long long value) {
     Room(24);
-    char* const at = buffer_.data() + size_;
-    size_ = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - buffer_.data());
+    char* const at = buffer_.get() + size_;
+    size_ = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - buffer_.get());
   }
   // The shortest digits that read back as the very number, in STEP's form
   // of a real: a point always, and an exponent as "E".
   void Real(double value) {
     if (!std::isfinite(value)) throw Unwritable{};
     Room(32);
-    char* const digits = buffer_.data() + size_;
+    char* const digits = buffer_.get() + size_;
     char* end = std::to_chars(digits, digits + 32, value).ptr;
     char* exponent = std::find(digits, end, 'e');
     if (std::find(digits, exponent, '.') == exponent) {
@@ -118,22 +124,36 @@ class Text {
       ++end;
     }
     if (exponent != end) *exponent = 'E';
-    size_ = static_cast<std::size_t>(end - buffer_.data());
+    size_ = static_cast<std::size_t>(end - buffer_.get());
   }
 
-  std::size_t Size() const { return size_; }
-  std::string_view View() const { return {buffer_.data(), size_}; }
-  std::string Take() {
-    buffer_.resize(size_);
-    return std::move(buffer_);
-  }
+  std::string_view View() const { return {buffer_.get(), size_}; }
 
  private:
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_;
   std::size_t size_ = 0;
 
   void Room(std::size_t n) {
-    if (buffer_.size() - size_ < n) buffer_.resize(std::max(2 * buffer_.size(), size_ + n));
+    if (capacity_ - size_ >= n) return;
+    capacity_ = std::max(2 * capacity_, size_ + n);
+    std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(capacity_);
+    std::memcpy(grown.get(), buffer_.get(), size_);
+    buffer_ = std::move(grown);
+  }
+};
+
+// A point's or a direction's coordinates, bit for bit: a ring's places
+// share their axis, their centres and many directions, each written once.
+struct Coordinates {
+  std::array<std::uint64_t, 3> bits;
+  bool operator==(const Coordinates&) const = default;
+};
+struct CoordinatesHash {
+  std::size_t operator()(const Coordinates& c) const {
+    std::uint64_t h = 0;
+    for (const std::uint64_t b : c.bits) h = (h ^ b) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(h ^ (h >> 29));
   }
 };
 
@@ -162,7 +182,11 @@ struct WrittenSurface {
 
 class BodyPrinter {
  public:
-  BodyPrinter(int firstId, std::size_t capacity) : text(capacity), next_(firstId) {}
+  BodyPrinter(int firstId, std::size_t capacity) : text(capacity), next_(firstId) {
+    points_.emplace(Key(gp_XYZ(0, 0, 0)), kOrigin);
+    directions_.emplace(Key(gp_XYZ(0, 0, 1)), kAxis);
+    directions_.emplace(Key(gp_XYZ(1, 0, 0)), kReference);
+  }
 
   Text text;
 
@@ -219,6 +243,7 @@ class BodyPrinter {
   NCollection_DataMap<TopoDS_Shape, EdgeEnds, TopTools_ShapeMapHasher> edges_;
   std::unordered_map<PlacedGeometry, WrittenSurface, PlacedGeometryHash> surfaces_;
   std::unordered_map<PlacedGeometry, int, PlacedGeometryHash> curves_;
+  std::unordered_map<Coordinates, int, CoordinatesHash> points_, directions_;
   // Kept from one face to the next, so that a face costs no allocation.
   std::vector<int> bounds_, oriented_, poles_;
   std::vector<LoopEdge> loop_;
@@ -244,9 +269,18 @@ class BodyPrinter {
     }
     text.Put(')');
   }
-  // A point or a direction: its three coordinates.
-  int Triple(std::string_view entity, const gp_XYZ& xyz) {
+  static Coordinates Key(const gp_XYZ& xyz) {
+    return {std::bit_cast<std::uint64_t>(xyz.X()), std::bit_cast<std::uint64_t>(xyz.Y()),
+            std::bit_cast<std::uint64_t>(xyz.Z())};
+  }
+  // A point or a direction: its three coordinates, written once for all
+  // that share them.
+  int Triple(std::unordered_map<Coordinates, int, CoordinatesHash>& written, std::string_view entity,
+             const gp_XYZ& xyz) {
+    const auto [at, fresh] = written.try_emplace(Key(xyz), 0);
+    if (!fresh) return at->second;
     const int id = Open();
+    at->second = id;
     text.Put(entity);
     text.Put("('',(");
     text.Real(xyz.X());
@@ -258,8 +292,8 @@ class BodyPrinter {
     Close();
     return id;
   }
-  int Point(const gp_Pnt& p) { return Triple("CARTESIAN_POINT", p.XYZ()); }
-  int Direction(const gp_Dir& d) { return Triple("DIRECTION", d.XYZ()); }
+  int Point(const gp_Pnt& p) { return Triple(points_, "CARTESIAN_POINT", p.XYZ()); }
+  int Direction(const gp_Dir& d) { return Triple(directions_, "DIRECTION", d.XYZ()); }
   // An entity of the entities it refers to, and what `tail` adds.
   int OfEntities(std::string_view entity, std::initializer_list<int> ids, std::string_view tail = "") {
     const int id = Open();
@@ -671,32 +705,34 @@ std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::
     return std::nullopt;
   }
   if (faces.empty()) return std::nullopt;
-  Text file(body.text.Size() + 12 * faces.size() + 4096);
-  file.Put("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel part'),'2;1');\nFILE_NAME(");
-  file.Put(*name);
-  file.Put(',');
-  file.Put(*stamp);
-  file.Put(",(''),(''),'Rovindel','Rovindel','');\n");
-  file.Put("FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n");
-  for (const char* line : kProductLines) file.Put(line);
-  file.Put("#7=PRODUCT(");
-  file.Put(*name);
-  file.Put(',');
-  file.Put(*name);
-  file.Put(",'',(#8));\n");
-  for (const char* line : kContextLines) file.Put(line);
-  file.Put('#');
-  file.Int(kShell);
-  file.Put("=CLOSED_SHELL('',(");
+  Text head(12 * faces.size() + 4096);
+  head.Put("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel part'),'2;1');\nFILE_NAME(");
+  head.Put(*name);
+  head.Put(',');
+  head.Put(*stamp);
+  head.Put(",(''),(''),'Rovindel','Rovindel','');\n");
+  head.Put("FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n");
+  for (const char* line : kProductLines) head.Put(line);
+  head.Put("#7=PRODUCT(");
+  head.Put(*name);
+  head.Put(',');
+  head.Put(*name);
+  head.Put(",'',(#8));\n");
+  for (const char* line : kContextLines) head.Put(line);
+  head.Put('#');
+  head.Int(kShell);
+  head.Put("=CLOSED_SHELL('',(");
   for (std::size_t i = 0; i < faces.size(); ++i) {
-    if (i > 0) file.Put(',');
-    file.Put('#');
-    file.Int(faces[i]);
+    if (i > 0) head.Put(',');
+    head.Put('#');
+    head.Int(faces[i]);
   }
-  file.Put("));\n");
-  file.Put(body.text.View());
-  file.Put("ENDSEC;\nEND-ISO-10303-21;\n");
-  return file.Take();
+  head.Put("));\n");
+  constexpr std::string_view kEnd = "ENDSEC;\nEND-ISO-10303-21;\n";
+  std::string file;
+  file.reserve(head.View().size() + body.text.View().size() + kEnd.size());
+  file.append(head.View()).append(body.text.View()).append(kEnd);
+  return file;
 }
 
 }  // namespace rovindel::cad
