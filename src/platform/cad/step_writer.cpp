@@ -18,7 +18,6 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
-#include <NCollection_DataMap.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -172,6 +171,17 @@ struct PlacedGeometryHash {
   }
 };
 
+// A sub-shape wherever it is placed, whatever its orientation: the key of
+// what is written once.
+struct SameShapeHash {
+  std::size_t operator()(const TopoDS_Shape& shape) const {
+    return static_cast<std::size_t>(TopTools_ShapeMapHasher::HashCode(shape, INT_MAX));
+  }
+};
+struct SameShape {
+  bool operator()(const TopoDS_Shape& a, const TopoDS_Shape& b) const { return a.IsSame(b); }
+};
+
 struct WrittenSurface {
   int id = 0;
   // Written right-handed, as STEP places every surface, where the kernel's
@@ -239,14 +249,15 @@ class BodyPrinter {
   };
 
   int next_;
-  NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> vertices_;
-  NCollection_DataMap<TopoDS_Shape, EdgeEnds, TopTools_ShapeMapHasher> edges_;
+  std::unordered_map<TopoDS_Shape, int, SameShapeHash, SameShape> vertices_;
+  std::unordered_map<TopoDS_Shape, EdgeEnds, SameShapeHash, SameShape> edges_;
   std::unordered_map<PlacedGeometry, WrittenSurface, PlacedGeometryHash> surfaces_;
   std::unordered_map<PlacedGeometry, int, PlacedGeometryHash> curves_;
   std::unordered_map<Coordinates, int, CoordinatesHash> points_, directions_;
   // Kept from one face to the next, so that a face costs no allocation.
   std::vector<int> bounds_, oriented_, poles_;
-  std::vector<LoopEdge> loop_;
+  std::vector<LoopEdge> loop_, ordered_;
+  std::vector<bool> taken_;
 
   int Open() {
     const int id = next_++;
@@ -473,14 +484,13 @@ class BodyPrinter {
   LoopEdge Along(const TopoDS_Edge& edge) {
     const TopAbs_Orientation orientation = edge.Orientation();
     if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED) throw Unwritable{};
-    EdgeEnds* ends = edges_.ChangeSeek(edge);
-    if (ends == nullptr) {
-      EdgeEnds found;
-      TopExp::Vertices(edge, found.start, found.end);
-      if (found.start.IsNull() || found.end.IsNull()) throw Unwritable{};
-      ends = edges_.Bound(edge, found);
+    const auto [at, fresh] = edges_.try_emplace(edge);
+    EdgeEnds& ends = at->second;
+    if (fresh) {
+      TopExp::Vertices(edge, ends.start, ends.end);
+      if (ends.start.IsNull() || ends.end.IsNull()) throw Unwritable{};
     }
-    return {edge, ends, orientation == TopAbs_FORWARD};
+    return {edge, &ends, orientation == TopAbs_FORWARD};
   }
 
   int EdgeCurve(const LoopEdge& along) {
@@ -498,10 +508,9 @@ class BodyPrinter {
   }
 
   int Vertex(const TopoDS_Vertex& vertex) {
-    if (const int* found = vertices_.Seek(vertex)) return *found;
-    const int id = OfEntities("VERTEX_POINT", {Point(BRep_Tool::Pnt(vertex))});
-    vertices_.Bind(vertex, id);
-    return id;
+    const auto [at, fresh] = vertices_.try_emplace(vertex, 0);
+    if (fresh) at->second = OfEntities("VERTEX_POINT", {Point(BRep_Tool::Pnt(vertex))});
+    return at->second;
   }
 
   int Curve(const Handle(Geom_Curve)& curve, const TopLoc_Location& location) {
@@ -625,14 +634,16 @@ class BodyPrinter {
   // Puts the edges in the order they run from the first, each starting
   // where the one before ends and the last ending where the first starts;
   // false where that order is not the one way round.
-  static bool Chain(std::vector<LoopEdge>& edges) {
+  bool Chain(std::vector<LoopEdge>& edges) {
     const std::size_t n = edges.size();
     if (n == 0) return false;
     bool inOrder = true;
     for (std::size_t i = 1; i < n && inOrder; ++i) inOrder = edges[i - 1].End().IsSame(edges[i].Start());
     if (inOrder) return edges[n - 1].End().IsSame(edges[0].Start());
-    std::vector<LoopEdge> ordered{edges[0]};
-    std::vector<bool> taken(n, false);
+    std::vector<LoopEdge>& ordered = ordered_;
+    ordered.assign(1, edges[0]);
+    std::vector<bool>& taken = taken_;
+    taken.assign(n, false);
     taken[0] = true;
     std::size_t at = 0;
     for (std::size_t k = 1; k < n; ++k) {
@@ -648,7 +659,7 @@ class BodyPrinter {
       at = next;
     }
     if (!edges[at].End().IsSame(edges[0].Start())) return false;
-    edges = std::move(ordered);
+    edges.swap(ordered);
     return true;
   }
 };
