@@ -40,6 +40,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -249,11 +250,14 @@ class BodyPrinter {
   };
 
   int next_;
-  std::unordered_map<TopoDS_Shape, int, SameShapeHash, SameShape> vertices_;
-  std::unordered_map<TopoDS_Shape, EdgeEnds, SameShapeHash, SameShape> edges_;
-  std::unordered_map<PlacedGeometry, WrittenSurface, PlacedGeometryHash> surfaces_;
-  std::unordered_map<PlacedGeometry, int, PlacedGeometryHash> curves_;
-  std::unordered_map<Coordinates, int, CoordinatesHash> points_, directions_;
+  // What is written is only added to and all dropped at the end: its
+  // entries come from one arena rather than one allocation each.
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::unordered_map<TopoDS_Shape, int, SameShapeHash, SameShape> vertices_{&arena_};
+  std::pmr::unordered_map<TopoDS_Shape, EdgeEnds, SameShapeHash, SameShape> edges_{&arena_};
+  std::pmr::unordered_map<PlacedGeometry, WrittenSurface, PlacedGeometryHash> surfaces_{&arena_};
+  std::pmr::unordered_map<PlacedGeometry, int, PlacedGeometryHash> curves_{&arena_};
+  std::pmr::unordered_map<Coordinates, int, CoordinatesHash> points_{&arena_}, directions_{&arena_};
   // Kept from one face to the next, so that a face costs no allocation.
   std::vector<int> bounds_, oriented_, poles_;
   std::vector<LoopEdge> loop_, ordered_;
@@ -286,7 +290,7 @@ class BodyPrinter {
   }
   // A point or a direction: its three coordinates, written once for all
   // that share them.
-  int Triple(std::unordered_map<Coordinates, int, CoordinatesHash>& written, std::string_view entity,
+  int Triple(std::pmr::unordered_map<Coordinates, int, CoordinatesHash>& written, std::string_view entity,
              const gp_XYZ& xyz) {
     const auto [at, fresh] = written.try_emplace(Key(xyz), 0);
     if (!fresh) return at->second;
@@ -334,7 +338,7 @@ class BodyPrinter {
 
   // Each piece of geometry written once where it is placed.
   template <typename Value, typename Write>
-  static Value Once(std::unordered_map<PlacedGeometry, Value, PlacedGeometryHash>& written,
+  static Value Once(std::pmr::unordered_map<PlacedGeometry, Value, PlacedGeometryHash>& written,
                     const PlacedGeometry& key, Write write) {
     if (const auto found = written.find(key); found != written.end()) return found->second;
     return written.emplace(key, write()).first->second;
