@@ -135,7 +135,9 @@ class Text {
   std::size_t size_ = 0;
 
   void Room(std::size_t n) {
-    if (capacity_ - size_ >= n) return;
+    if (capacity_ - size_ < n) [[unlikely]] Grow(n);
+  }
+  [[gnu::noinline]] void Grow(std::size_t n) {
     capacity_ = std::max(2 * capacity_, size_ + n);
     std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(capacity_);
     std::memcpy(grown.get(), buffer_.get(), size_);
