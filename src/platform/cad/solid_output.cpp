@@ -53,7 +53,6 @@
 #include <ctime>
 #include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -742,21 +741,35 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
                       const std::string& assemblyName) {
   if (components.empty()) Fail(err::ObjectNotSet, "The assembly has no components");
   // Every part's solid first, so that a part without a body fails before
-  // anything is written.
-  std::map<const Document*, TopoDS_Shape> solids;
+  // anything is written; each part once, in the order it is first placed,
+  // named as its last component names it.
+  std::vector<const Document*> documents;
+  std::vector<StepPart> parts;
+  std::vector<StepOccurrence> occurrences;
   for (const PlacedPart& c : components) {
     if (c.part == nullptr) Fail(err::ObjectNotSet, "A component of the assembly has no part");
-    if (!solids.count(c.part)) solids[c.part] = RequireSolidToWrite(*c.part);
+    const auto known = std::find(documents.begin(), documents.end(), c.part);
+    const std::size_t index = static_cast<std::size_t>(known - documents.begin());
+    if (known == documents.end()) {
+      documents.push_back(c.part);
+      parts.push_back({RequireSolidToWrite(*c.part), c.name});
+    }
+    parts[index].name = c.name;
+    occurrences.push_back({index, Placing(c.placement)});
+  }
+  if (std::optional<std::string> text = DirectAssemblyStepText(parts, occurrences, assemblyName, TimeStamp())) {
+    WriteFileAtomically(path, *text, RealFileSystem());
+    return;
   }
   // Each component the part's own solid placed: the writer writes a solid
   // shared by several components once, as one product.
   TopoDS_Compound assembly;
   BRep_Builder builder;
   builder.MakeCompound(assembly);
-  for (const PlacedPart& c : components)
-    builder.Add(assembly, solids[c.part].Moved(TopLoc_Location(Placing(c.placement))));
+  for (const StepOccurrence& o : occurrences)
+    builder.Add(assembly, parts[o.part].solid.Moved(TopLoc_Location(o.placement)));
   std::vector<NamedShape> names{{assembly, assemblyName}};
-  for (const PlacedPart& c : components) names.push_back({solids[c.part], c.name});
+  for (const StepPart& part : parts) names.push_back({part.solid, part.name});
   WriteTranslated(path, TranslatedStep(assembly, names), RealFileSystem());
 }
 
