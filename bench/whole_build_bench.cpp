@@ -7,7 +7,8 @@
 // most half the plain gear's time, and the internal helical ring cost at
 // most one and a half times the external gear. An XL timing pulley of 192
 // teeth with draw flanges and its STEP file should cost no more than the
-// 300-tooth spur gear with its own.
+// 300-tooth spur gear with its own. The STEP file alone, printed and
+// written from a body already evaluated, is timed apart for the same two.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -117,6 +118,16 @@ void BM_WholeBuildWithStep(benchmark::State& state, const std::function<void(Pro
   std::filesystem::remove(step);
 }
 
+// Only the STEP file of a part built once: the printing and the writing.
+void BM_SaveStep(benchmark::State& state, const std::function<void(Program&, int)>& design) {
+  Session session;
+  design(session.program(), static_cast<int>(state.range(0)));
+  cad::Document& part = BuildPart(session, AvailableCreateBuilders());
+  const auto step = std::filesystem::temp_directory_path() / ("rovindel-bench-" + std::to_string(::getpid()) + ".step");
+  for (auto _ : state) cad::SaveStep(part, step, "Gear");
+  std::filesystem::remove(step);
+}
+
 // The same with its STL file, meshed as finely as its teeth ask.
 void BM_WholeBuildWithStl(benchmark::State& state) {
   Session session;
@@ -138,6 +149,10 @@ BENCHMARK_CAPTURE(BM_WholeBuildWithStep, Spur, [](Program& program, int teeth) {
   Design(program, Gear::Spur, teeth);
 })->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WholeBuildWithStep, TimingPulley, TimingPulley)->Arg(192)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveStep, Spur, [](Program& program, int teeth) {
+  Design(program, Gear::Spur, teeth);
+})->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveStep, TimingPulley, TimingPulley)->Arg(192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeBuildWithStl)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

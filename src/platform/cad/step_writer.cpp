@@ -18,7 +18,6 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
-#include <NCollection_DataMap.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -32,11 +31,19 @@
 #include <gp.hxx>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <memory_resource>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,8 +59,12 @@ struct Unwritable {};
 // application, the product and its definition, the representation with its
 // origin, the solid, the context of millimetres, radians and the kernel's
 // confusion distance, and the product's category. The solid's shell is
-// entity kShell, and the body's own entities follow it.
-constexpr int kShell = 22;
+// entity kShell, and the body's own entities follow it; the body shares
+// the representation's origin and axes where its geometry has them.
+constexpr int kOrigin = 12, kAxis = 13, kReference = 14, kShell = 22;
+// About what a toothed body's face takes, so the text is seldom moved, and
+// the faces an assembly's part is first given room for.
+constexpr std::size_t kBytesPerFace = 1536, kPartFaces = 256;
 constexpr const char* kProductLines[] = {
     "#1=APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,#2);\n",
     "#2=APPLICATION_CONTEXT('core data for automotive mechanical design processes');\n",
@@ -85,6 +96,77 @@ constexpr const char* kUnitLines[] = {
     "#20=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#17,'distance_accuracy_value','confusion accuracy');\n",
 };
 
+// The file's text, written straight into one buffer that doubles as it
+// fills: a whole build's file is megabytes of short pieces, and growing a
+// string piece by piece cost more than printing the numbers.
+class Text {
+ public:
+  explicit Text(std::size_t capacity)
+      : buffer_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
+
+  void Put(char c) {
+    Room(1);
+    buffer_[size_++] = c;
+  }
+  void Put(std::string_view piece) {
+    Room(piece.size());
+    std::memcpy(buffer_.get() + size_, piece.data(), piece.size());
+    size_ += piece.size();
+  }
+  void Int(long long value) {
+    Room(24);
+    char* const at = buffer_.get() + size_;
+    size_ = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - buffer_.get());
+  }
+  // The shortest digits that read back as the very number, in STEP's form
+  // of a real: a point always, and an exponent as "E".
+  void Real(double value) {
+    if (!std::isfinite(value)) throw Unwritable{};
+    Room(32);
+    char* const digits = buffer_.get() + size_;
+    char* end = std::to_chars(digits, digits + 32, value).ptr;
+    char* exponent = std::find(digits, end, 'e');
+    if (std::find(digits, exponent, '.') == exponent) {
+      std::memmove(exponent + 1, exponent, static_cast<std::size_t>(end - exponent));
+      *exponent++ = '.';
+      ++end;
+    }
+    if (exponent != end) *exponent = 'E';
+    size_ = static_cast<std::size_t>(end - buffer_.get());
+  }
+
+  std::string_view View() const { return {buffer_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_;
+  std::size_t size_ = 0;
+
+  void Room(std::size_t n) {
+    if (capacity_ - size_ < n) [[unlikely]] Grow(n);
+  }
+  [[gnu::noinline]] void Grow(std::size_t n) {
+    capacity_ = std::max(2 * capacity_, size_ + n);
+    std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(capacity_);
+    std::memcpy(grown.get(), buffer_.get(), size_);
+    buffer_ = std::move(grown);
+  }
+};
+
+// A point's or a direction's coordinates, bit for bit: a ring's places
+// share their axis, their centres and many directions, each written once.
+struct Coordinates {
+  std::array<std::uint64_t, 3> bits;
+  bool operator==(const Coordinates&) const = default;
+};
+struct CoordinatesHash {
+  std::size_t operator()(const Coordinates& c) const {
+    std::uint64_t h = 0;
+    for (const std::uint64_t b : c.bits) h = (h ^ b) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+};
+
 // A piece of geometry as placed: the same curve or surface under another
 // location (a patterned copy's) is another entity.
 struct PlacedGeometry {
@@ -100,6 +182,17 @@ struct PlacedGeometryHash {
   }
 };
 
+// A sub-shape wherever it is placed, whatever its orientation: the key of
+// what is written once.
+struct SameShapeHash {
+  std::size_t operator()(const TopoDS_Shape& shape) const {
+    return static_cast<std::size_t>(TopTools_ShapeMapHasher::HashCode(shape, INT_MAX));
+  }
+};
+struct SameShape {
+  bool operator()(const TopoDS_Shape& a, const TopoDS_Shape& b) const { return a.IsSame(b); }
+};
+
 struct WrittenSurface {
   int id = 0;
   // Written right-handed, as STEP places every surface, where the kernel's
@@ -110,9 +203,13 @@ struct WrittenSurface {
 
 class BodyPrinter {
  public:
-  explicit BodyPrinter(int firstId) : next_(firstId) {}
+  BodyPrinter(int firstId, std::size_t capacity) : text(capacity), next_(firstId) {
+    points_.emplace(Key(gp_XYZ(0, 0, 0)), kOrigin);
+    directions_.emplace(Key(gp_XYZ(0, 0, 1)), kAxis);
+    directions_.emplace(Key(gp_XYZ(1, 0, 0)), kReference);
+  }
 
-  std::string text;
+  Text text;
 
   // The id the next entity takes.
   int NextId() const { return next_; }
@@ -134,106 +231,116 @@ class BodyPrinter {
     const WrittenSurface written = Surface(surface, location);
     // Each loop as the forward face holds it, turned where the face is
     // reversed: the file's loops run round the face's own side.
-    const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
     const bool reversed = orientation == TopAbs_REVERSED;
-    std::vector<int> bounds;
-    for (TopoDS_Iterator w(forward); w.More(); w.Next()) {
+    bounds_.clear();
+    for (TopoDS_Iterator w(face, Standard_False); w.More(); w.Next()) {
       if (w.Value().ShapeType() != TopAbs_WIRE) throw Unwritable{};
-      const int loop = Loop(TopoDS::Wire(w.Value()), forward);
+      const int loop = Loop(TopoDS::Wire(w.Value()), face);
       const int bound = Open();
-      text += "FACE_BOUND('',";
+      text.Put("FACE_BOUND('',");
       Ref(loop);
-      text += reversed ? ",.F.)" : ",.T.)";
+      text.Put(reversed ? ",.F.)" : ",.T.)");
       Close();
-      bounds.push_back(bound);
+      bounds_.push_back(bound);
     }
-    if (bounds.empty()) throw Unwritable{};
+    if (bounds_.empty()) throw Unwritable{};
     const int id = Open();
-    text += "ADVANCED_FACE('',";
-    RefList(bounds);
-    text += ',';
+    text.Put("ADVANCED_FACE('',");
+    RefList(bounds_);
+    text.Put(',');
     Ref(written.id);
-    text += reversed == written.flipped ? ",.T.)" : ",.F.)";
+    text.Put(reversed == written.flipped ? ",.T.)" : ",.F.)");
     Close();
     return id;
   }
 
  private:
+  // An edge's corners as its forward self runs, found once, and its entity
+  // once written: each edge is met from both its faces.
+  struct EdgeEnds {
+    TopoDS_Vertex start, end;
+    int id = 0;
+  };
+  // An edge as a loop runs along it.
+  struct LoopEdge {
+    TopoDS_Edge edge;
+    EdgeEnds* ends;
+    bool forward;
+    const TopoDS_Vertex& Start() const { return forward ? ends->start : ends->end; }
+    const TopoDS_Vertex& End() const { return forward ? ends->end : ends->start; }
+  };
+
   int next_;
-  NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> vertices_, edges_;
-  std::unordered_map<PlacedGeometry, WrittenSurface, PlacedGeometryHash> surfaces_;
-  std::unordered_map<PlacedGeometry, int, PlacedGeometryHash> curves_;
+  // What is written is only added to and all dropped at the end: its
+  // entries come from one arena rather than one allocation each.
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::unordered_map<TopoDS_Shape, int, SameShapeHash, SameShape> vertices_{&arena_};
+  std::pmr::unordered_map<TopoDS_Shape, EdgeEnds, SameShapeHash, SameShape> edges_{&arena_};
+  std::pmr::unordered_map<PlacedGeometry, WrittenSurface, PlacedGeometryHash> surfaces_{&arena_};
+  std::pmr::unordered_map<PlacedGeometry, int, PlacedGeometryHash> curves_{&arena_};
+  std::pmr::unordered_map<Coordinates, int, CoordinatesHash> points_{&arena_}, directions_{&arena_};
+  // Kept from one face to the next, so that a face costs no allocation.
+  std::vector<int> bounds_, oriented_, poles_;
+  std::vector<LoopEdge> loop_, ordered_;
+  std::vector<bool> taken_;
 
   int Open() {
     const int id = next_++;
-    text += '#';
-    Int(id);
-    text += '=';
+    text.Put('#');
+    text.Int(id);
+    text.Put('=');
     return id;
   }
-  void Close() { text += ";\n"; }
-
-  void Int(long long value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text.append(digits, end);
-  }
-
-  // The shortest digits that read back as the very number, in STEP's form
-  // of a real: a point always, and an exponent as "E".
-  void Real(double value) {
-    if (!std::isfinite(value)) throw Unwritable{};
-    char buffer[32];
-    const char* const digits = buffer;
-    const char* const end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    const char* const exponent = std::find(digits, end, 'e');
-    text.append(digits, exponent);
-    if (std::find(digits, exponent, '.') == exponent) text += '.';
-    if (exponent != end) {
-      text += 'E';
-      text.append(exponent + 1, end);
-    }
-  }
+  void Close() { text.Put(";\n"); }
 
   void Ref(int id) {
-    text += '#';
-    Int(id);
+    text.Put('#');
+    text.Int(id);
   }
-  void RefList(const std::vector<int>& ids) {
-    text += '(';
+  void RefList(std::span<const int> ids) {
+    text.Put('(');
     for (std::size_t i = 0; i < ids.size(); ++i) {
-      if (i > 0) text += ',';
+      if (i > 0) text.Put(',');
       Ref(ids[i]);
     }
-    text += ')';
+    text.Put(')');
   }
-  // A point or a direction: its three coordinates.
-  int Triple(const char* entity, const gp_XYZ& xyz) {
+  static Coordinates Key(const gp_XYZ& xyz) {
+    return {std::bit_cast<std::uint64_t>(xyz.X()), std::bit_cast<std::uint64_t>(xyz.Y()),
+            std::bit_cast<std::uint64_t>(xyz.Z())};
+  }
+  // A point or a direction: its three coordinates, written once for all
+  // that share them.
+  int Triple(std::pmr::unordered_map<Coordinates, int, CoordinatesHash>& written, std::string_view entity,
+             const gp_XYZ& xyz) {
+    const auto [at, fresh] = written.try_emplace(Key(xyz), 0);
+    if (!fresh) return at->second;
     const int id = Open();
-    text += entity;
-    text += "('',(";
-    Real(xyz.X());
-    text += ',';
-    Real(xyz.Y());
-    text += ',';
-    Real(xyz.Z());
-    text += "))";
+    at->second = id;
+    text.Put(entity);
+    text.Put("('',(");
+    text.Real(xyz.X());
+    text.Put(',');
+    text.Real(xyz.Y());
+    text.Put(',');
+    text.Real(xyz.Z());
+    text.Put("))");
     Close();
     return id;
   }
-  int Point(const gp_Pnt& p) { return Triple("CARTESIAN_POINT", p.XYZ()); }
-  int Direction(const gp_Dir& d) { return Triple("DIRECTION", d.XYZ()); }
+  int Point(const gp_Pnt& p) { return Triple(points_, "CARTESIAN_POINT", p.XYZ()); }
+  int Direction(const gp_Dir& d) { return Triple(directions_, "DIRECTION", d.XYZ()); }
   // An entity of the entities it refers to, and what `tail` adds.
-  int OfEntities(const char* entity, std::initializer_list<int> ids, const char* tail = "") {
+  int OfEntities(std::string_view entity, std::initializer_list<int> ids, std::string_view tail = "") {
     const int id = Open();
-    text += entity;
-    text += "(''";
+    text.Put(entity);
+    text.Put("(''");
     for (const int each : ids) {
-      text += ',';
+      text.Put(',');
       Ref(each);
     }
-    text += tail;
-    text += ')';
+    text.Put(tail);
+    text.Put(')');
     Close();
     return id;
   }
@@ -252,14 +359,14 @@ class BodyPrinter {
 
   // Each piece of geometry written once where it is placed.
   template <typename Value, typename Write>
-  static Value Once(std::unordered_map<PlacedGeometry, Value, PlacedGeometryHash>& written,
+  static Value Once(std::pmr::unordered_map<PlacedGeometry, Value, PlacedGeometryHash>& written,
                     const PlacedGeometry& key, Write write) {
     if (const auto found = written.find(key); found != written.end()) return found->second;
     return written.emplace(key, write()).first->second;
   }
 
   WrittenSurface Surface(const Handle(Geom_Surface)& surface, const TopLoc_Location& location) {
-    return Once(surfaces_, {surface.get(), location}, [&] { return SurfaceOf(surface, Transformation(location)); });
+    return Once(surfaces_, {surface.get(), location}, [&] { return SurfaceOf(*surface, Transformation(location)); });
   }
 
   // An elementary surface's placement, right-handed: the kernel's own may
@@ -271,58 +378,60 @@ class BodyPrinter {
   }
 
   // An entity of a placement and lengths: an elementary surface or a conic.
-  int Placed(const char* entity, int placement, std::initializer_list<double> lengths) {
+  int Placed(std::string_view entity, int placement, std::initializer_list<double> lengths) {
     const int id = Open();
-    text += entity;
-    text += "('',";
+    text.Put(entity);
+    text.Put("('',");
     Ref(placement);
     for (const double length : lengths) {
-      text += ',';
-      Real(length);
+      text.Put(',');
+      text.Real(length);
     }
-    text += ')';
+    text.Put(')');
     Close();
     return id;
   }
 
-  WrittenSurface SurfaceOf(Handle(Geom_Surface) surface, const gp_Trsf& t) {
-    while (const auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface)) surface = trimmed->BasisSurface();
+  WrittenSurface SurfaceOf(const Geom_Surface& given, const gp_Trsf& t) {
+    const Geom_Surface* surface = &given;
+    while (surface->DynamicType() == STANDARD_TYPE(Geom_RectangularTrimmedSurface))
+      surface = static_cast<const Geom_RectangularTrimmedSurface*>(surface)->BasisSurface().get();
     const double scale = std::abs(t.ScaleFactor());
     const Handle(Standard_Type)& type = surface->DynamicType();
     WrittenSurface written;
-    auto elementary = [&](const char* entity, const gp_Ax3& position, std::initializer_list<double> lengths,
+    auto elementary = [&](std::string_view entity, const gp_Ax3& position, std::initializer_list<double> lengths,
                           bool axisReversed = false) {
       written.id = Placed(entity, ElementaryPlacement(position.Transformed(t), axisReversed, written), lengths);
     };
     if (type == STANDARD_TYPE(Geom_Plane)) {
-      elementary("PLANE", Handle(Geom_Plane)::DownCast(surface)->Position(), {});
+      elementary("PLANE", static_cast<const Geom_Plane*>(surface)->Position(), {});
     } else if (type == STANDARD_TYPE(Geom_CylindricalSurface)) {
-      const auto cylinder = Handle(Geom_CylindricalSurface)::DownCast(surface);
-      elementary("CYLINDRICAL_SURFACE", cylinder->Position(), {cylinder->Radius() * scale});
+      const auto& cylinder = static_cast<const Geom_CylindricalSurface&>(*surface);
+      elementary("CYLINDRICAL_SURFACE", cylinder.Position(), {cylinder.Radius() * scale});
     } else if (type == STANDARD_TYPE(Geom_ConicalSurface)) {
       // STEP's half-angle is positive: a cone narrowing along its axis is
       // the same cone about the reversed axis, its normal still outward.
-      const auto cone = Handle(Geom_ConicalSurface)::DownCast(surface);
-      const double angle = cone->SemiAngle();
-      elementary("CONICAL_SURFACE", cone->Position(), {cone->RefRadius() * scale, std::abs(angle)}, angle < 0);
+      const auto& cone = static_cast<const Geom_ConicalSurface&>(*surface);
+      const double angle = cone.SemiAngle();
+      elementary("CONICAL_SURFACE", cone.Position(), {cone.RefRadius() * scale, std::abs(angle)}, angle < 0);
     } else if (type == STANDARD_TYPE(Geom_SphericalSurface)) {
-      const auto sphere = Handle(Geom_SphericalSurface)::DownCast(surface);
-      elementary("SPHERICAL_SURFACE", sphere->Position(), {sphere->Radius() * scale});
+      const auto& sphere = static_cast<const Geom_SphericalSurface&>(*surface);
+      elementary("SPHERICAL_SURFACE", sphere.Position(), {sphere.Radius() * scale});
     } else if (type == STANDARD_TYPE(Geom_ToroidalSurface)) {
-      const auto torus = Handle(Geom_ToroidalSurface)::DownCast(surface);
-      elementary("TOROIDAL_SURFACE", torus->Position(), {torus->MajorRadius() * scale, torus->MinorRadius() * scale});
+      const auto& torus = static_cast<const Geom_ToroidalSurface&>(*surface);
+      elementary("TOROIDAL_SURFACE", torus.Position(), {torus.MajorRadius() * scale, torus.MinorRadius() * scale});
     } else if (type == STANDARD_TYPE(Geom_BSplineSurface)) {
-      written.id = BSplineSurface(*Handle(Geom_BSplineSurface)::DownCast(surface), t);
+      written.id = BSplineSurface(static_cast<const Geom_BSplineSurface&>(*surface), t);
     } else if (type == STANDARD_TYPE(Geom_SurfaceOfRevolution)) {
-      const auto revolution = Handle(Geom_SurfaceOfRevolution)::DownCast(surface);
-      const int curve = CurveOf(revolution->BasisCurve(), t);
-      const gp_Ax1 axis = revolution->Axis().Transformed(t);
+      const auto& revolution = static_cast<const Geom_SurfaceOfRevolution&>(*surface);
+      const int curve = CurveOf(*revolution.BasisCurve(), t);
+      const gp_Ax1 axis = revolution.Axis().Transformed(t);
       const int origin = Point(axis.Location()), direction = Direction(axis.Direction());
       written.id = OfEntities("SURFACE_OF_REVOLUTION", {curve, OfEntities("AXIS1_PLACEMENT", {origin, direction})});
     } else if (type == STANDARD_TYPE(Geom_SurfaceOfLinearExtrusion)) {
-      const auto extrusion = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(surface);
-      const int curve = CurveOf(extrusion->BasisCurve(), t);
-      const int vector = Vector(extrusion->Direction().Transformed(t));
+      const auto& extrusion = static_cast<const Geom_SurfaceOfLinearExtrusion&>(*surface);
+      const int curve = CurveOf(*extrusion.BasisCurve(), t);
+      const int vector = Vector(extrusion.Direction().Transformed(t));
       written.id = OfEntities("SURFACE_OF_LINEAR_EXTRUSION", {curve, vector});
     } else {
       throw Unwritable{};
@@ -335,45 +444,45 @@ class BodyPrinter {
     // surface read back cannot hold.
     if (s.IsUPeriodic() || s.IsVPeriodic()) throw Unwritable{};
     const int nu = s.NbUPoles(), nv = s.NbVPoles();
-    std::vector<int> poles;
-    poles.reserve(static_cast<std::size_t>(nu) * nv);
+    std::vector<int>& poles = poles_;
+    poles.clear();
     for (int i = 1; i <= nu; ++i)
       for (int j = 1; j <= nv; ++j) poles.push_back(Point(s.Pole(i, j).Transformed(t)));
     const bool rational = s.IsURational() || s.IsVRational();
     const int id = Open();
-    text += rational ? "(BOUNDED_SURFACE() B_SPLINE_SURFACE(" : "B_SPLINE_SURFACE_WITH_KNOTS('',";
-    Int(s.UDegree());
-    text += ',';
-    Int(s.VDegree());
-    text += ",(";
+    text.Put(rational ? "(BOUNDED_SURFACE() B_SPLINE_SURFACE(" : "B_SPLINE_SURFACE_WITH_KNOTS('',");
+    text.Int(s.UDegree());
+    text.Put(',');
+    text.Int(s.VDegree());
+    text.Put(",(");
     for (int i = 0; i < nu; ++i) {
-      if (i > 0) text += ',';
-      RefList(std::vector<int>(poles.begin() + static_cast<long>(i) * nv, poles.begin() + static_cast<long>(i + 1) * nv));
+      if (i > 0) text.Put(',');
+      RefList(std::span<const int>(poles).subspan(static_cast<std::size_t>(i) * nv, static_cast<std::size_t>(nv)));
     }
-    text += "),.UNSPECIFIED.,";
-    text += s.IsUClosed() ? ".T.," : ".F.,";
-    text += s.IsVClosed() ? ".T.,.F." : ".F.,.F.";
-    text += rational ? ") B_SPLINE_SURFACE_WITH_KNOTS(" : ",";
+    text.Put("),.UNSPECIFIED.,");
+    text.Put(s.IsUClosed() ? ".T.," : ".F.,");
+    text.Put(s.IsVClosed() ? ".T.,.F." : ".F.,.F.");
+    text.Put(rational ? ") B_SPLINE_SURFACE_WITH_KNOTS(" : ",");
     KnotsAndMultiplicities(s.NbUKnots(), [&](int i) { return s.UMultiplicity(i); }, s.NbVKnots(),
                            [&](int i) { return s.VMultiplicity(i); });
-    text += ',';
+    text.Put(',');
     KnotsAndMultiplicities(s.NbUKnots(), [&](int i) { return s.UKnot(i); }, s.NbVKnots(),
                            [&](int i) { return s.VKnot(i); });
-    text += ",.UNSPECIFIED.";
+    text.Put(",.UNSPECIFIED.");
     if (rational) {
-      text += ") GEOMETRIC_REPRESENTATION_ITEM() RATIONAL_B_SPLINE_SURFACE((";
+      text.Put(") GEOMETRIC_REPRESENTATION_ITEM() RATIONAL_B_SPLINE_SURFACE((");
       for (int i = 1; i <= nu; ++i) {
-        if (i > 1) text += ',';
-        text += '(';
+        if (i > 1) text.Put(',');
+        text.Put('(');
         for (int j = 1; j <= nv; ++j) {
-          if (j > 1) text += ',';
-          Real(s.Weight(i, j));
+          if (j > 1) text.Put(',');
+          text.Real(s.Weight(i, j));
         }
-        text += ')';
+        text.Put(')');
       }
-      text += ")) REPRESENTATION_ITEM('') SURFACE()";
+      text.Put(")) REPRESENTATION_ITEM('') SURFACE()");
     }
-    text += ')';
+    text.Put(')');
     Close();
     return id;
   }
@@ -382,80 +491,91 @@ class BodyPrinter {
   template <typename U, typename V>
   void KnotsAndMultiplicities(int nu, U u, int nv, V v) {
     auto put = [&](int n, auto value) {
-      text += '(';
+      text.Put('(');
       for (int i = 1; i <= n; ++i) {
-        if (i > 1) text += ',';
-        if constexpr (std::is_integral_v<decltype(value(i))>) Int(value(i));
-        else Real(value(i));
+        if (i > 1) text.Put(',');
+        if constexpr (std::is_integral_v<decltype(value(i))>) text.Int(value(i));
+        else text.Real(value(i));
       }
-      text += ')';
+      text.Put(')');
     };
     put(nu, u);
-    text += ',';
+    text.Put(',');
     put(nv, v);
   }
 
-  int EdgeCurve(const TopoDS_Edge& edge) {
-    if (const int* found = edges_.Seek(edge)) return *found;
-    if (BRep_Tool::Degenerated(edge)) throw Unwritable{};
+  // The edge as the loop runs it, its corners found the first time it is
+  // met.
+  LoopEdge Along(const TopoDS_Edge& edge) {
+    const TopAbs_Orientation orientation = edge.Orientation();
+    if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED) throw Unwritable{};
+    const auto [at, fresh] = edges_.try_emplace(edge);
+    EdgeEnds& ends = at->second;
+    if (fresh) {
+      TopExp::Vertices(edge, ends.start, ends.end);
+      if (ends.start.IsNull() || ends.end.IsNull()) throw Unwritable{};
+    }
+    return {edge, &ends, orientation == TopAbs_FORWARD};
+  }
+
+  int EdgeCurve(const LoopEdge& along) {
+    EdgeEnds& ends = *along.ends;
+    if (ends.id != 0) return ends.id;
+    if (BRep_Tool::Degenerated(along.edge)) throw Unwritable{};
     TopLoc_Location location;
     double first = 0, last = 0;
-    const Handle(Geom_Curve)& curve = BRep_Tool::Curve(edge, location, first, last);
+    const Handle(Geom_Curve)& curve = BRep_Tool::Curve(along.edge, location, first, last);
     if (curve.IsNull()) throw Unwritable{};
-    TopoDS_Vertex start, end;
-    TopExp::Vertices(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)), start, end);
-    if (start.IsNull() || end.IsNull()) throw Unwritable{};
-    const int from = Vertex(start), to = Vertex(end);
+    const int from = Vertex(ends.start), to = Vertex(ends.end);
     const int geometry = Curve(curve, location);
-    const int id = OfEntities("EDGE_CURVE", {from, to, geometry}, ",.T.");
-    edges_.Bind(edge, id);
-    return id;
+    ends.id = OfEntities("EDGE_CURVE", {from, to, geometry}, ",.T.");
+    return ends.id;
   }
 
   int Vertex(const TopoDS_Vertex& vertex) {
-    if (const int* found = vertices_.Seek(vertex)) return *found;
-    const int id = OfEntities("VERTEX_POINT", {Point(BRep_Tool::Pnt(vertex))});
-    vertices_.Bind(vertex, id);
-    return id;
+    const auto [at, fresh] = vertices_.try_emplace(vertex, 0);
+    if (fresh) at->second = OfEntities("VERTEX_POINT", {Point(BRep_Tool::Pnt(vertex))});
+    return at->second;
   }
 
   int Curve(const Handle(Geom_Curve)& curve, const TopLoc_Location& location) {
-    return Once(curves_, {curve.get(), location}, [&] { return CurveOf(curve, Transformation(location)); });
+    return Once(curves_, {curve.get(), location}, [&] { return CurveOf(*curve, Transformation(location)); });
   }
 
   // A trimmed curve is written as its basis: the edge's vertices bound it.
-  int CurveOf(Handle(Geom_Curve) curve, const gp_Trsf& t) {
-    while (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+  int CurveOf(const Geom_Curve& given, const gp_Trsf& t) {
+    const Geom_Curve* curve = &given;
+    while (curve->DynamicType() == STANDARD_TYPE(Geom_TrimmedCurve))
+      curve = static_cast<const Geom_TrimmedCurve*>(curve)->BasisCurve().get();
     const double scale = std::abs(t.ScaleFactor());
     const Handle(Standard_Type)& type = curve->DynamicType();
-    auto conic = [&](const char* entity, const gp_Ax2& local, std::initializer_list<double> lengths) {
+    auto conic = [&](std::string_view entity, const gp_Ax2& local, std::initializer_list<double> lengths) {
       const gp_Ax2 position = local.Transformed(t);
       return Placed(entity, Placement(position.Location(), position.Direction(), position.XDirection()), lengths);
     };
     if (type == STANDARD_TYPE(Geom_Line)) {
-      const gp_Ax1 axis = Handle(Geom_Line)::DownCast(curve)->Position().Transformed(t);
+      const gp_Ax1 axis = static_cast<const Geom_Line*>(curve)->Position().Transformed(t);
       const int origin = Point(axis.Location()), vector = Vector(axis.Direction());
       return OfEntities("LINE", {origin, vector});
     }
     if (type == STANDARD_TYPE(Geom_Circle)) {
-      const auto circle = Handle(Geom_Circle)::DownCast(curve);
-      return conic("CIRCLE", circle->Position(), {circle->Radius() * scale});
+      const auto& circle = static_cast<const Geom_Circle&>(*curve);
+      return conic("CIRCLE", circle.Position(), {circle.Radius() * scale});
     }
     if (type == STANDARD_TYPE(Geom_Ellipse)) {
-      const auto ellipse = Handle(Geom_Ellipse)::DownCast(curve);
-      return conic("ELLIPSE", ellipse->Position(), {ellipse->MajorRadius() * scale, ellipse->MinorRadius() * scale});
+      const auto& ellipse = static_cast<const Geom_Ellipse&>(*curve);
+      return conic("ELLIPSE", ellipse.Position(), {ellipse.MajorRadius() * scale, ellipse.MinorRadius() * scale});
     }
     if (type == STANDARD_TYPE(Geom_Hyperbola)) {
       // A chamfer's cone cut by a plane along its axis.
-      const auto hyperbola = Handle(Geom_Hyperbola)::DownCast(curve);
-      return conic("HYPERBOLA", hyperbola->Position(),
-                   {hyperbola->MajorRadius() * scale, hyperbola->MinorRadius() * scale});
+      const auto& hyperbola = static_cast<const Geom_Hyperbola&>(*curve);
+      return conic("HYPERBOLA", hyperbola.Position(), {hyperbola.MajorRadius() * scale, hyperbola.MinorRadius() * scale});
     }
     if (type == STANDARD_TYPE(Geom_Parabola)) {
-      const auto parabola = Handle(Geom_Parabola)::DownCast(curve);
-      return conic("PARABOLA", parabola->Position(), {parabola->Focal() * scale});
+      const auto& parabola = static_cast<const Geom_Parabola&>(*curve);
+      return conic("PARABOLA", parabola.Position(), {parabola.Focal() * scale});
     }
-    if (type == STANDARD_TYPE(Geom_BSplineCurve)) return BSplineCurve(*Handle(Geom_BSplineCurve)::DownCast(curve), t);
+    if (type == STANDARD_TYPE(Geom_BSplineCurve)) return BSplineCurve(static_cast<const Geom_BSplineCurve&>(*curve), t);
     throw Unwritable{};
   }
 
@@ -463,37 +583,37 @@ class BodyPrinter {
     // An edge may run across a periodic curve's seam, which a bounded
     // curve read back cannot hold.
     if (c.IsPeriodic()) throw Unwritable{};
-    std::vector<int> poles;
-    poles.reserve(c.NbPoles());
+    std::vector<int>& poles = poles_;
+    poles.clear();
     for (int i = 1; i <= c.NbPoles(); ++i) poles.push_back(Point(c.Pole(i).Transformed(t)));
     const bool rational = c.IsRational();
     const int id = Open();
-    text += rational ? "(BOUNDED_CURVE() B_SPLINE_CURVE(" : "B_SPLINE_CURVE_WITH_KNOTS('',";
-    Int(c.Degree());
-    text += ',';
+    text.Put(rational ? "(BOUNDED_CURVE() B_SPLINE_CURVE(" : "B_SPLINE_CURVE_WITH_KNOTS('',");
+    text.Int(c.Degree());
+    text.Put(',');
     RefList(poles);
-    text += ",.UNSPECIFIED.,";
-    text += c.IsClosed() ? ".T.,.F." : ".F.,.F.";
-    text += rational ? ") B_SPLINE_CURVE_WITH_KNOTS((" : ",(";
+    text.Put(",.UNSPECIFIED.,");
+    text.Put(c.IsClosed() ? ".T.,.F." : ".F.,.F.");
+    text.Put(rational ? ") B_SPLINE_CURVE_WITH_KNOTS((" : ",(");
     for (int i = 1; i <= c.NbKnots(); ++i) {
-      if (i > 1) text += ',';
-      Int(c.Multiplicity(i));
+      if (i > 1) text.Put(',');
+      text.Int(c.Multiplicity(i));
     }
-    text += "),(";
+    text.Put("),(");
     for (int i = 1; i <= c.NbKnots(); ++i) {
-      if (i > 1) text += ',';
-      Real(c.Knot(i));
+      if (i > 1) text.Put(',');
+      text.Real(c.Knot(i));
     }
-    text += "),.UNSPECIFIED.";
+    text.Put("),.UNSPECIFIED.");
     if (rational) {
-      text += ") CURVE() GEOMETRIC_REPRESENTATION_ITEM() RATIONAL_B_SPLINE_CURVE((";
+      text.Put(") CURVE() GEOMETRIC_REPRESENTATION_ITEM() RATIONAL_B_SPLINE_CURVE((");
       for (int i = 1; i <= c.NbPoles(); ++i) {
-        if (i > 1) text += ',';
-        Real(c.Weight(i));
+        if (i > 1) text.Put(',');
+        text.Real(c.Weight(i));
       }
-      text += ")) REPRESENTATION_ITEM('')";
+      text.Put(")) REPRESENTATION_ITEM('')");
     }
-    text += ')';
+    text.Put(')');
     Close();
     return id;
   }
@@ -504,35 +624,34 @@ class BodyPrinter {
   // explorer finds them round the face (which weighs each edge on the face,
   // and so costs more than all the rest of the loop).
   int Loop(const TopoDS_Wire& wire, const TopoDS_Face& face) {
-    std::vector<TopoDS_Edge> edges;
+    std::vector<LoopEdge>& edges = loop_;
+    edges.clear();
     for (TopoDS_Iterator e(wire); e.More(); e.Next()) {
       if (e.Value().ShapeType() != TopAbs_EDGE) throw Unwritable{};
-      edges.push_back(TopoDS::Edge(e.Value()));
+      edges.push_back(Along(TopoDS::Edge(e.Value())));
     }
     if (wire.Orientation() == TopAbs_REVERSED) std::reverse(edges.begin(), edges.end());
     if (!Chain(edges)) {
-      std::vector<TopoDS_Edge> explored;
-      for (BRepTools_WireExplorer e(wire, face); e.More(); e.Next()) explored.push_back(e.Current());
+      std::vector<LoopEdge> explored;
+      for (BRepTools_WireExplorer e(wire, TopoDS::Face(face.Oriented(TopAbs_FORWARD))); e.More(); e.Next())
+        explored.push_back(Along(e.Current()));
       if (explored.size() != edges.size() || !Chain(explored)) throw Unwritable{};
       edges = std::move(explored);
     }
-    std::vector<int> oriented;
-    oriented.reserve(edges.size());
-    for (const TopoDS_Edge& edge : edges) {
-      const TopAbs_Orientation orientation = edge.Orientation();
-      if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED) throw Unwritable{};
+    oriented_.clear();
+    for (const LoopEdge& edge : edges) {
       const int curve = EdgeCurve(edge);
       const int id = Open();
-      text += "ORIENTED_EDGE('',*,*,";
+      text.Put("ORIENTED_EDGE('',*,*,");
       Ref(curve);
-      text += orientation == TopAbs_FORWARD ? ",.T.)" : ",.F.)";
+      text.Put(edge.forward ? ",.T.)" : ",.F.)");
       Close();
-      oriented.push_back(id);
+      oriented_.push_back(id);
     }
     const int id = Open();
-    text += "EDGE_LOOP('',";
-    RefList(oriented);
-    text += ')';
+    text.Put("EDGE_LOOP('',");
+    RefList(oriented_);
+    text.Put(')');
     Close();
     return id;
   }
@@ -540,26 +659,22 @@ class BodyPrinter {
   // Puts the edges in the order they run from the first, each starting
   // where the one before ends and the last ending where the first starts;
   // false where that order is not the one way round.
-  static bool Chain(std::vector<TopoDS_Edge>& edges) {
+  bool Chain(std::vector<LoopEdge>& edges) {
     const std::size_t n = edges.size();
     if (n == 0) return false;
-    std::vector<TopoDS_Vertex> starts(n), ends(n);
     bool inOrder = true;
-    for (std::size_t i = 0; i < n; ++i) {
-      starts[i] = TopExp::FirstVertex(edges[i], Standard_True);
-      ends[i] = TopExp::LastVertex(edges[i], Standard_True);
-      if (starts[i].IsNull() || ends[i].IsNull()) return false;
-      inOrder = inOrder && (i == 0 || ends[i - 1].IsSame(starts[i]));
-    }
-    if (inOrder) return ends[n - 1].IsSame(starts[0]);
-    std::vector<TopoDS_Edge> ordered{edges[0]};
-    std::vector<bool> taken(n, false);
+    for (std::size_t i = 1; i < n && inOrder; ++i) inOrder = edges[i - 1].End().IsSame(edges[i].Start());
+    if (inOrder) return edges[n - 1].End().IsSame(edges[0].Start());
+    std::vector<LoopEdge>& ordered = ordered_;
+    ordered.assign(1, edges[0]);
+    std::vector<bool>& taken = taken_;
+    taken.assign(n, false);
     taken[0] = true;
     std::size_t at = 0;
     for (std::size_t k = 1; k < n; ++k) {
       std::size_t next = n;
       for (std::size_t i = 0; i < n; ++i) {
-        if (taken[i] || !starts[i].IsSame(ends[at])) continue;
+        if (taken[i] || !edges[i].Start().IsSame(edges[at].End())) continue;
         if (next != n) return false;
         next = i;
       }
@@ -568,8 +683,8 @@ class BodyPrinter {
       ordered.push_back(edges[next]);
       at = next;
     }
-    if (!ends[at].IsSame(starts[0])) return false;
-    edges = std::move(ordered);
+    if (!edges[at].End().IsSame(edges[0].Start())) return false;
+    edges.swap(ordered);
     return true;
   }
 };
@@ -611,39 +726,52 @@ std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::
   const std::optional<std::string> stamp = Quoted(timeStamp);
   const TopoDS_Shape solid = OneSolid(shape);
   if (!name || !stamp || solid.IsNull()) return std::nullopt;
-  BodyPrinter body(kShell + 1);
+  std::vector<TopoDS_Face> solidFaces;
+  for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) solidFaces.push_back(TopoDS::Face(f.Current()));
+  BodyPrinter body(kShell + 1, kBytesPerFace * solidFaces.size() + 4096);
   std::vector<int> faces;
+  faces.reserve(solidFaces.size());
   try {
-    for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) faces.push_back(body.Face(TopoDS::Face(f.Current())));
+    for (const TopoDS_Face& face : solidFaces) faces.push_back(body.Face(face));
   } catch (const Unwritable&) {
     return std::nullopt;
   } catch (const Standard_Failure&) {
     return std::nullopt;
   }
   if (faces.empty()) return std::nullopt;
-  std::string text;
-  text.reserve(body.text.size() + 12 * faces.size() + 4096);
-  text += "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel part'),'2;1');\n";
-  text += "FILE_NAME(" + *name + ',' + *stamp + ",(''),(''),'Rovindel','Rovindel','');\n";
-  text += "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n";
-  for (const char* line : kProductLines) text += line;
-  text += "#7=PRODUCT(" + *name + ',' + *name + ",'',(#8));\n";
-  for (const char* line : kDefinitionContextLines) text += line;
-  text += "#10=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#11,#15),#16);\n";
-  for (const char* line : kOriginLines) text += line;
-  text += "#15=MANIFOLD_SOLID_BREP('',#22);\n";
-  for (const char* line : kUnitLines) text += line;
-  text += "#21=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(#7));\n";
-  text += "#" + std::to_string(kShell) + "=CLOSED_SHELL('',(";
+  Text head(12 * faces.size() + 4096);
+  head.Put("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel part'),'2;1');\nFILE_NAME(");
+  head.Put(*name);
+  head.Put(',');
+  head.Put(*stamp);
+  head.Put(",(''),(''),'Rovindel','Rovindel','');\n");
+  head.Put("FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n");
+  for (const char* line : kProductLines) head.Put(line);
+  head.Put("#7=PRODUCT(");
+  head.Put(*name);
+  head.Put(',');
+  head.Put(*name);
+  head.Put(",'',(#8));\n");
+  for (const char* line : kDefinitionContextLines) head.Put(line);
+  head.Put("#10=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#11,#15),#16);\n");
+  for (const char* line : kOriginLines) head.Put(line);
+  head.Put("#15=MANIFOLD_SOLID_BREP('',#22);\n");
+  for (const char* line : kUnitLines) head.Put(line);
+  head.Put("#21=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(#7));\n");
+  head.Put('#');
+  head.Int(kShell);
+  head.Put("=CLOSED_SHELL('',(");
   for (std::size_t i = 0; i < faces.size(); ++i) {
-    if (i > 0) text += ',';
-    text += '#';
-    text += std::to_string(faces[i]);
+    if (i > 0) head.Put(',');
+    head.Put('#');
+    head.Int(faces[i]);
   }
-  text += "));\n";
-  text += body.text;
-  text += "ENDSEC;\nEND-ISO-10303-21;\n";
-  return text;
+  head.Put("));\n");
+  constexpr std::string_view kEnd = "ENDSEC;\nEND-ISO-10303-21;\n";
+  std::string file;
+  file.reserve(head.View().size() + body.text.View().size() + kEnd.size());
+  file.append(head.View()).append(body.text.View()).append(kEnd);
+  return file;
 }
 
 namespace {
@@ -674,7 +802,7 @@ std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& p
       const TopoDS_Shape solid = OneSolid(part.solid);
       if (!partName || solid.IsNull()) return std::nullopt;
       const int n = next;
-      BodyPrinter printer(n + 9);
+      BodyPrinter printer(n + 9, kBytesPerFace * kPartFaces);
       std::vector<int> faces;
       for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next())
         faces.push_back(printer.Face(TopoDS::Face(f.Current())));
@@ -690,7 +818,7 @@ std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& p
       body += Id(n + 8) + "=CLOSED_SHELL('',(";
       for (std::size_t i = 0; i < faces.size(); ++i) body += (i > 0 ? "," : "") + Id(faces[i]);
       body += "));\n";
-      body += printer.text;
+      body += printer.text.View();
       definitionAndRepresentation.emplace_back(n + 2, n + 7);
       next = printer.NextId();
     }
@@ -699,11 +827,11 @@ std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& p
     for (std::size_t k = 0; k < occurrences.size(); ++k) {
       const StepOccurrence& occurrence = occurrences[k];
       if (occurrence.part >= parts.size()) return std::nullopt;
-      BodyPrinter printer(next);
+      BodyPrinter printer(next, kBytesPerFace);
       const int frame = printer.Frame(occurrence.placement);
       const int n = printer.NextId();
       const auto [definition, representation] = definitionAndRepresentation[occurrence.part];
-      body += printer.text;
+      body += printer.text.View();
       body += Id(n) + "=CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(" + Id(n + 1) + ',' + Id(n + 3) + ");\n";
       body += Id(n + 1) + "=(REPRESENTATION_RELATIONSHIP('',''," + Id(representation) +
               ",#10) REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(" + Id(n + 2) +

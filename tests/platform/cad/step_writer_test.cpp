@@ -296,6 +296,40 @@ TEST(StepPrinter, ShapesOfKnownVolumeReadBackWhole) {
   }
 }
 
+// The coordinates of every entity of the kind the text holds, each as
+// written.
+std::vector<std::string> CoordinatesOf(const std::string& text, const std::string& entity) {
+  std::vector<std::string> found;
+  const std::string opening = "=" + entity + "('',(";
+  for (auto at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1))
+    found.push_back(text.substr(at + opening.size(), text.find(')', at) - at - opening.size()));
+  return found;
+}
+
+// A point or direction shared by several pieces of geometry is one entity
+// they all refer to: a cylinder's two circles and its surface share their
+// axis, and a box's corners are its lines' and planes' origins. Each reads
+// back whole (above).
+TEST(StepPrinter, WritesEachPointAndDirectionOnce) {
+  for (const TopoDS_Shape& shape : {BRepPrimAPI_MakeCylinder(10, 20).Shape(), Moved(BRepPrimAPI_MakeBox(10, 20, 30).Shape())}) {
+    const std::optional<std::string> text = DirectStepText(shape, "Shape", "2026-01-01T00:00:00");
+    ASSERT_TRUE(text);
+    for (const char* entity : {"CARTESIAN_POINT", "DIRECTION"}) {
+      std::vector<std::string> written = CoordinatesOf(*text, entity);
+      ASSERT_FALSE(written.empty()) << entity;
+      std::sort(written.begin(), written.end());
+      EXPECT_EQ(std::adjacent_find(written.begin(), written.end()), written.end()) << entity << " written twice";
+    }
+  }
+  // The cylinder's axis is the file's own: its product's placement and
+  // the cylinder's circles and surface share one entity.
+  const std::optional<std::string> cylinder = DirectStepText(BRepPrimAPI_MakeCylinder(10, 20).Shape(), "C", "x");
+  ASSERT_TRUE(cylinder);
+  const std::vector<std::string> directions = CoordinatesOf(*cylinder, "DIRECTION");
+  EXPECT_EQ(std::count(directions.begin(), directions.end(), "0.,0.,1."), 1);
+  EXPECT_NE(cylinder->find("CIRCLE"), std::string::npos);
+}
+
 // What the printer does not write it leaves whole to the translator.
 TEST(StepPrinter, LeavesWhatItDoesNotKnow) {
   TopoDS_Compound two;
