@@ -315,6 +315,7 @@ void Evaluator::Pattern(const Feature& f, Stage& stage) {
     } catch (const Standard_Failure&) {
     }
   }
+  Settle(body);
   for (const bool cut : {true, false}) {
     TopTools_ListOfShape copies;
     for (const FeatureTool* seed : seeds)
