@@ -223,57 +223,81 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(outline.Wire(), Standard_True).Face(), gp_Vec(n) * 2 * reach)
           .Shape();
 
-  TopTools_ListOfShape arguments, tools;
-  arguments.Append(before.solid);
-  tools.Append(wedge);
-  BRepAlgoAPI_Common common;
-  common.SetArguments(arguments);
-  common.SetTools(tools);
-  common.Build();
-  if (!common.IsDone()) return false;
-  ShapeTags sectorTags = Carried(common, before.faceFeatures, false, TopAbs_FACE, f.Id());
-  // The sector's faces on its cut planes, which the copies' faces meet
-  // across.
+  // Each boolean of the sector so far with the tools: the sector's faces
+  // keep their features, and those on the planes it was cut with are
+  // followed, with those the tools' `planes` make.
+  TopoDS_Shape cutSector = before.solid;
+  ShapeTags sectorTags = before.faceFeatures;
   TopTools_MapOfShape onPlanes;
-  for (TopExp_Explorer e(wedge, TopAbs_FACE); e.More(); e.Next())
-    for (TopTools_ListIteratorOfListOfShape m(common.Modified(e.Current())); m.More(); m.Next())
-      onPlanes.Add(m.Value());
-  // The seed's space, then its neighbours' that reach into the sector: cut
-  // together, the tools would be intersected with each other where they
-  // meet beyond the body, which for a spiral bevel's lofted spaces costs
-  // more than the cut. The seed's faces are its own, the neighbours' the
-  // pattern's.
-  TopoDS_Shape cutSector = common.Shape();
-  for (TopExp_Explorer e(seedTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
-  std::vector<TopTools_ListOfShape> cuts(1);
-  cuts[0].Append(seedTool);
+  auto apply = [&](BRepAlgoAPI_BooleanOperation& op, const TopTools_ListOfShape& tools, bool planes) {
+    TopTools_ListOfShape arguments;
+    arguments.Append(cutSector);
+    op.SetArguments(arguments);
+    op.SetTools(tools);
+    op.Build();
+    if (!op.IsDone()) return false;
+    sectorTags = Carried(op, sectorTags, false, TopAbs_FACE, f.Id());
+    TopTools_MapOfShape kept;
+    for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) {
+      if (!op.IsDeleted(m.Key()) && op.Modified(m.Key()).IsEmpty()) kept.Add(m.Key());
+      for (TopTools_ListIteratorOfListOfShape d(op.Modified(m.Key())); d.More(); d.Next()) kept.Add(d.Value());
+    }
+    if (planes)
+      for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next())
+        for (TopExp_Explorer e(t.Value(), TopAbs_FACE); e.More(); e.Next())
+          for (TopTools_ListIteratorOfListOfShape d(op.Modified(e.Current())); d.More(); d.Next()) kept.Add(d.Value());
+    onPlanes = kept;
+    cutSector = op.Shape();
+    return true;
+  };
+  auto common = [&](const TopoDS_Shape& with, bool planes) {
+    TopTools_ListOfShape tools;
+    tools.Append(with);
+    BRepAlgoAPI_Common op;
+    return apply(op, tools, planes);
+  };
+  auto cutBy = [&](const TopTools_ListOfShape& tools) {
+    BRepAlgoAPI_Cut op;
+    op.SetUseOBB(Standard_True);
+    op.SetRunParallel(Standard_True);
+    return apply(op, tools, false);
+  };
+
+  // The seed's space is cut from the sector. A space swept along a helix
+  // that stays within its sector (a worm gear's, along the worm's thread)
+  // is cut from the whole body instead, the body its stage has, and the
+  // sector taken from that: cut from a sector, even one wide enough to
+  // hold the whole tool, it cost a worm set's build a tenth more.
+  const Entity* seedEntity = f.Reference("seed");
+  const bool sweptSpace = reachInto == 0 && seedEntity != nullptr && seedEntity->Id() == seed &&
+                          seedEntity->Kind() == EntityKind::Feature &&
+                          static_cast<const Feature*>(seedEntity)->Type() == FeatureType::CutSweep;
+  if (sweptSpace) {
+    Body cutBody = body;
+    Settle(cutBody);
+    cutSector = cutBody.solid;
+    sectorTags = cutBody.faceFeatures;
+    if (!common(wedge, true)) return false;
+  } else {
+    if (!common(wedge, true)) return false;
+    for (TopExp_Explorer e(seedTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
+    TopTools_ListOfShape seedSpace;
+    seedSpace.Append(seedTool);
+    if (!cutBy(seedSpace)) return false;
+  }
+  // The neighbours' spaces that reach into the sector, apart from the
+  // seed's: cut together, the tools would be intersected with each other
+  // where they meet beyond the body, which for a spiral bevel's lofted
+  // spaces costs more than the cut. Their faces are the pattern's.
   if (reachInto > 0) {
-    cuts.emplace_back();
+    TopTools_ListOfShape neighbours;
     for (int k = 1; k <= reachInto; ++k)
       for (const int side : {-1, 1}) {
         gp_Trsf t;
         t.SetRotation(ax, side * k * step);
-        cuts[1].Append(Moved(seedTool, t));
+        neighbours.Append(Moved(seedTool, t));
       }
-  }
-  for (const TopTools_ListOfShape& spaces : cuts) {
-    BRepAlgoAPI_Cut cut;
-    TopTools_ListOfShape sectorArgument;
-    sectorArgument.Append(cutSector);
-    cut.SetArguments(sectorArgument);
-    cut.SetTools(spaces);
-    cut.SetUseOBB(Standard_True);
-    cut.SetRunParallel(Standard_True);
-    cut.Build();
-    if (!cut.IsDone()) return false;
-    sectorTags = Carried(cut, sectorTags, false, TopAbs_FACE, f.Id());
-    TopTools_MapOfShape cutPlanes;
-    for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) {
-      if (!cut.IsDeleted(m.Key()) && cut.Modified(m.Key()).IsEmpty()) cutPlanes.Add(m.Key());
-      for (TopTools_ListIteratorOfListOfShape d(cut.Modified(m.Key())); d.More(); d.Next()) cutPlanes.Add(d.Value());
-    }
-    onPlanes = cutPlanes;
-    cutSector = cut.Shape();
+    if (!cutBy(neighbours)) return false;
   }
   TopoDS_Compound sector;
   BRep_Builder builder;
