@@ -36,6 +36,12 @@ endif()
 if(built_err MATCHES "libTKSTEP|librovindel_cad_step")
   message(FATAL_ERROR "the build of one part loaded the STEP translator:\n${built_err}")
 endif()
+# So is an assembly's, placing the solids of its parts.
+run_logged(assembled ${ROVINDEL} build ${ASSEMBLY_DESIGN} --assembly --out ${OUT}/assembled)
+if(NOT assembled_status EQUAL 0 OR assembled_err MATCHES "libTKSTEP|librovindel_cad_step")
+  message(FATAL_ERROR "the worm set's build with its assembly exited with '${assembled_status}' or loaded the STEP "
+                      "translator:\n${assembled_err}")
+endif()
 
 # A copy of the program beside a module that is no module: the first place
 # it looks is beside itself, and a module found there that cannot be loaded

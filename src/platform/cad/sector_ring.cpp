@@ -96,10 +96,15 @@ bool OnOwnPeriod(const TopoDS_Edge& turned, const TopoDS_Edge& own, const TopoDS
   return true;
 }
 
-// The sector copied into each place, every shape a new one sharing the
-// sector's geometry, so that the places' faces and edges are each their
-// own (the mesher writes onto them side by side). A right edge or corner is
-// its left partner's copy in the next place, which joins the places.
+// The sector copied into each place. The first place's shapes are new ones
+// sharing the sector's geometry, a right edge or corner being its left
+// partner's in the next place, which joins the places. Every place's faces
+// are its own (the mesher writes onto each face, and faces shared under a
+// turn tore the mesh where they met), but their wires, edges and corners
+// are the first place's turned into the place, so a ring of hundreds of
+// places makes, holds and frees little more than its faces. A shape holding
+// a corner on the axis, which is every place's, and in the last place one
+// holding the first place's edges or corners, is the place's own.
 class Copier {
  public:
   // `step` is the turn the right edges were moved by for their curves on
@@ -116,6 +121,7 @@ class Copier {
       return Copy(partner->Oriented(TopAbs::Compose(shape.Orientation(), partner->Orientation())),
                   (place + 1) % count_);
     if (onAxis_.Contains(shape)) place = 0;
+    if (place != 0 && !OwnIn(shape, place)) return Copy(shape, 0).Located(at_[place] * shape.Location());
     if (const TopoDS_Shape* done = made_[place].Seek(shape)) return done->Oriented(shape.Orientation());
     const TopoDS_Shape bare = shape.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
     TopoDS_Shape made = bare.EmptyCopied();
@@ -135,11 +141,38 @@ class Copier {
   }
 
  private:
+  struct Holds {
+    bool axis = false, first = false;
+  };
+
+  // Whether the sector's shape has a shape of its own in `place` rather
+  // than the first place's turned there.
+  bool OwnIn(const TopoDS_Shape& shape, int place) {
+    if (shape.ShapeType() <= TopAbs_FACE) return true;
+    const Holds holds = Holding(shape);
+    return holds.axis || (place == count_ - 1 && holds.first);
+  }
+
+  // Whether the sector's shape holds a corner on the axis, and whether it
+  // holds a right edge or corner, which are the next place's.
+  Holds Holding(const TopoDS_Shape& shape) {
+    if (const Holds* known = holds_.Seek(shape)) return *known;
+    Holds holds{onAxis_.Contains(shape), partners_.IsBound(shape)};
+    for (TopoDS_Iterator child(shape, Standard_False, Standard_False); child.More(); child.Next()) {
+      const Holds below = Holding(child.Value().Located(shape.Location() * child.Value().Location()));
+      holds.axis = holds.axis || below.axis;
+      holds.first = holds.first || below.first;
+    }
+    holds_.Bind(shape, holds);
+    return holds;
+  }
+
   int count_;
   TopTools_DataMapOfShapeShape partners_;
   TopTools_MapOfShape onAxis_;
   std::vector<TopTools_DataMapOfShapeShape> made_;
   std::vector<TopLoc_Location> at_;
+  NCollection_DataMap<TopoDS_Shape, Holds, TopTools_ShapeMapHasher> holds_;
   BRep_Builder builder_;
 };
 

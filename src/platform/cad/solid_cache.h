@@ -92,11 +92,13 @@ struct RepeatedSector {
 // it is the body's solid, as cuts near the axis change it.
 struct RingOfPlaces {
   TopoDS_Shape solid;
-  // The faces of the first, second and last places and every face a cut
-  // made since: every other place holds the second's faces, edges and
-  // corners under another turn, and the last one's edges on the first place
-  // carry their own curves, so these are every kind of face, edge and corner
-  // the solid has.
+  // The faces of the first place, those of the last that touch the first,
+  // and every face a cut made since. Each place holds the first's faces,
+  // edges and corners turned, each as it lies to the others (the first's
+  // edges on the second are the second's own); the last is a place like
+  // any between, holding the corners on the axis turned, as they do, but
+  // for its edges on the first, which carry curves of their own. So these
+  // are every kind of face, edge and corner the solid has.
   TopoDS_Shape checked;
   gp_Ax1 axis;
   // The body the places were cut from, less what was cut from the ring

@@ -30,6 +30,7 @@
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
@@ -52,7 +53,6 @@
 #include <ctime>
 #include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -223,27 +223,41 @@ struct ShellJoins {
   bool oriented = false;
 };
 
+// Calls `visit` with each shape of `kind` below `shape`, placed and turned
+// as `shape` holds it: the explorer keeps a stack of its own for each face,
+// and a ring of a few hundred teeth has thousands.
+template <class Visit>
+void ForEachBelow(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, const Visit& visit) {
+  for (TopoDS_Iterator c(shape); c.More(); c.Next()) {
+    if (c.Value().ShapeType() == kind) visit(c.Value());
+    else if (c.Value().ShapeType() < kind) ForEachBelow(c.Value(), kind, visit);
+  }
+}
+
 ShellJoins JoinsOf(const TopoDS_Shell& shell) {
-  struct Uses {
-    int forward = 0;
-    int reversed = 0;
-    std::vector<int> faces;
+  // Each use of an edge by a face, grouped by edge once all are listed: a
+  // map of the shell's edges cost more than the rest of the count.
+  struct Use {
+    const TopoDS_TShape* edge;
+    int placeHash;
+    TopLoc_Location place;
+    int face;
+    bool forward;
   };
-  TopTools_IndexedMapOfShape edges;
-  std::vector<Uses> uses;
+  std::vector<Use> uses;
   int faceCount = 0;
-  for (TopExp_Explorer f(shell, TopAbs_FACE); f.More(); f.Next(), ++faceCount)
-    for (TopExp_Explorer e(f.Current(), TopAbs_EDGE); e.More(); e.Next()) {
-      const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
-      if (BRep_Tool::Degenerated(edge)) continue;
-      const int at = edges.Add(edge);
-      if (at > static_cast<int>(uses.size())) uses.resize(at);
-      Uses& u = uses[at - 1];
-      if (edge.Orientation() == TopAbs_FORWARD) ++u.forward;
-      else if (edge.Orientation() == TopAbs_REVERSED) ++u.reversed;
-      else continue;
-      u.faces.push_back(faceCount);
-    }
+  ForEachBelow(shell, TopAbs_FACE, [&](const TopoDS_Shape& face) {
+    ForEachBelow(face, TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
+      const TopAbs_Orientation way = edge.Orientation();
+      if ((way != TopAbs_FORWARD && way != TopAbs_REVERSED) || BRep_Tool::Degenerated(TopoDS::Edge(edge))) return;
+      uses.push_back({edge.TShape().get(), edge.Location().HashCode(std::numeric_limits<int>::max()), edge.Location(),
+                      faceCount, way == TopAbs_FORWARD});
+    });
+    ++faceCount;
+  });
+  std::sort(uses.begin(), uses.end(), [](const Use& a, const Use& b) {
+    return a.edge != b.edge ? std::less<>()(a.edge, b.edge) : a.placeHash < b.placeHash;
+  });
   // The faces joined through their edges, each to the first of its group.
   std::vector<int> group(faceCount);
   for (int i = 0; i < faceCount; ++i) group[i] = i;
@@ -252,11 +266,25 @@ ShellJoins JoinsOf(const TopoDS_Shell& shell) {
     return i;
   };
   ShellJoins joins{faceCount > 0, faceCount > 0};
-  for (const Uses& u : uses) {
-    if (u.forward + u.reversed == 0) continue;
-    joins.closed = joins.closed && u.forward + u.reversed == 2;
-    joins.oriented = joins.oriented && u.forward == 1 && u.reversed == 1;
-    for (const int face : u.faces) group[root(face)] = root(u.faces.front());
+  // A run of uses of one edge shape and place hash may hold, rarely, more
+  // than one place: each use is counted with the first of its own place.
+  std::vector<bool> counted(uses.size(), false);
+  for (std::size_t start = 0; start < uses.size();) {
+    std::size_t end = start + 1;
+    while (end < uses.size() && uses[end].edge == uses[start].edge && uses[end].placeHash == uses[start].placeHash) ++end;
+    for (std::size_t first = start; first < end; ++first) {
+      if (counted[first]) continue;
+      int forward = 0, reversed = 0;
+      for (std::size_t k = first; k < end; ++k) {
+        if (counted[k] || !uses[k].place.IsEqual(uses[first].place)) continue;
+        counted[k] = true;
+        ++(uses[k].forward ? forward : reversed);
+        group[root(uses[k].face)] = root(uses[first].face);
+      }
+      joins.closed = joins.closed && forward + reversed == 2;
+      joins.oriented = joins.oriented && forward == 1 && reversed == 1;
+    }
+    start = end;
   }
   for (int i = 0; i < faceCount; ++i) joins.closed = joins.closed && root(i) == root(0);
   joins.oriented = joins.oriented && joins.closed;
@@ -272,7 +300,6 @@ SolidCheck ValidateSolid(const Document& document) {
   BodyOutputs& outputs = OutputsOfEvaluatedBody(document);
   if (outputs.validity) return *outputs.validity;
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++check.solids;
-  KeepCurvesOnPlanes(shape);
   // The faces are checked side by side: a toothed body has hundreds. A ring
   // of places, or the prism of an outline notched in every place, is checked
   // in the places whose faces, edges and corners every other repeats (and in
@@ -280,9 +307,14 @@ SolidCheck ValidateSolid(const Document& document) {
   // checked cost most of a large pulley's build, and an end face's hundreds
   // of edges, each classified against every other, most of a spur gear's.
   const Body& body = *EvaluatedBody(document);
+  const bool ring = body.ring && body.ring->solid.IsSame(shape);
   TopoDS_Shape places;
-  if (body.ring && body.ring->solid.IsSame(shape)) places = body.ring->checked;
+  if (ring) places = body.ring->checked;
   else if (body.distinct && body.distinct->solid.IsSame(shape)) places = body.distinct->shapes;
+  // Only the faces the kernel's check looks at ask for their edges' curves
+  // on planes over and over: the thousands of a ring's other places are
+  // left as they are.
+  KeepCurvesOnPlanes(ring ? places : shape);
   if (!places.IsNull()) {
     check.valid = BRepCheck_Analyzer(places, Standard_True, Standard_True).IsValid();
   } else {
@@ -709,21 +741,35 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
                       const std::string& assemblyName) {
   if (components.empty()) Fail(err::ObjectNotSet, "The assembly has no components");
   // Every part's solid first, so that a part without a body fails before
-  // anything is written.
-  std::map<const Document*, TopoDS_Shape> solids;
+  // anything is written; each part once, in the order it is first placed,
+  // named as its last component names it.
+  std::vector<const Document*> documents;
+  std::vector<StepPart> parts;
+  std::vector<StepOccurrence> occurrences;
   for (const PlacedPart& c : components) {
     if (c.part == nullptr) Fail(err::ObjectNotSet, "A component of the assembly has no part");
-    if (!solids.count(c.part)) solids[c.part] = RequireSolidToWrite(*c.part);
+    const auto known = std::find(documents.begin(), documents.end(), c.part);
+    const std::size_t index = static_cast<std::size_t>(known - documents.begin());
+    if (known == documents.end()) {
+      documents.push_back(c.part);
+      parts.push_back({RequireSolidToWrite(*c.part), c.name});
+    }
+    parts[index].name = c.name;
+    occurrences.push_back({index, Placing(c.placement)});
+  }
+  if (std::optional<std::string> text = DirectAssemblyStepText(parts, occurrences, assemblyName, TimeStamp())) {
+    WriteFileAtomically(path, *text, RealFileSystem());
+    return;
   }
   // Each component the part's own solid placed: the writer writes a solid
   // shared by several components once, as one product.
   TopoDS_Compound assembly;
   BRep_Builder builder;
   builder.MakeCompound(assembly);
-  for (const PlacedPart& c : components)
-    builder.Add(assembly, solids[c.part].Moved(TopLoc_Location(Placing(c.placement))));
+  for (const StepOccurrence& o : occurrences)
+    builder.Add(assembly, parts[o.part].solid.Moved(TopLoc_Location(o.placement)));
   std::vector<NamedShape> names{{assembly, assemblyName}};
-  for (const PlacedPart& c : components) names.push_back({solids[c.part], c.name});
+  for (const StepPart& part : parts) names.push_back({part.solid, part.name});
   WriteTranslated(path, TranslatedStep(assembly, names), RealFileSystem());
 }
 

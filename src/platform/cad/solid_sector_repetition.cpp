@@ -319,6 +319,17 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       break;
     }
   }
+  // The last place holds shapes of the first, which its check must see,
+  // only in its faces that touch the right plane: the rest of it repeats
+  // the first place's shapes turned.
+  TopTools_MapOfShape onRight;
+  for (TopTools_ListIteratorOfListOfShape r(right); r.More(); r.Next())
+    for (TopExp_Explorer v(r.Value(), TopAbs_VERTEX); v.More(); v.Next()) onRight.Add(v.Current());
+  auto touchesRight = [&](const TopoDS_Shape& face) {
+    for (TopExp_Explorer v(face, TopAbs_VERTEX); v.More(); v.Next())
+      if (onRight.Contains(v.Current())) return true;
+    return false;
+  };
   ShapeTags ringTags;
   auto places = std::make_shared<RingOfPlaces>();
   TopoDS_Compound distinctPlaces;
@@ -330,7 +341,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       RingOfSectors(sector, left, right, ax, step, count, [&](const TopoDS_Shape& face, const TopoDS_Shape& of, int place) {
         const int* tag = sectorTags.Seek(of);
         ringTags.Bind(face, tag == nullptr || (place > 0 && *tag == seed) ? f.Id() : *tag);
-        if (place <= 1 || place == count - 1) builder.Add(distinctPlaces, face);
+        if (place == 0 || (place == count - 1 && touchesRight(of))) builder.Add(distinctPlaces, face);
         if (!boxOf.IsBound(of)) {
           boxOf.Bind(of, static_cast<int>(sectorBoxes.size()));
           sectorBoxes.push_back(LooseBox(of));

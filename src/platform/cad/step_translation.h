@@ -1,6 +1,6 @@
 // Inside the CAD layer only: the kernel's own STEP translator, for what the
-// layer's printer (step_writer.h) does not write: an assembly of placed
-// parts, and a solid holding geometry the printer does not know. The
+// layer's printer (step_writer.h) does not write: a solid holding geometry
+// the printer does not know, alone or in an assembly of placed parts. The
 // translator's libraries take a third of the kernel's loading, so the
 // translator is a module of its own, loaded the first time it is needed.
 #pragma once

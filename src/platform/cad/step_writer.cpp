@@ -29,6 +29,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp.hxx>
 
 #include <algorithm>
 #include <charconv>
@@ -61,15 +62,20 @@ constexpr const char* kProductLines[] = {
     "#5=PRODUCT_DEFINITION('design','',#6,#9);\n",
     "#6=PRODUCT_DEFINITION_FORMATION('','',#7);\n",
 };
-constexpr const char* kContextLines[] = {
+// The part's lines an assembly's file shares, in three runs: between them
+// a part's file has its representation (#10), its solid (#15) and its
+// category (#21), which an assembly's words otherwise.
+constexpr const char* kDefinitionContextLines[] = {
     "#8=PRODUCT_CONTEXT('',#2,'mechanical');\n",
     "#9=PRODUCT_DEFINITION_CONTEXT('part definition',#2,'design');\n",
-    "#10=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#11,#15),#16);\n",
+};
+constexpr const char* kOriginLines[] = {
     "#11=AXIS2_PLACEMENT_3D('',#12,#13,#14);\n",
     "#12=CARTESIAN_POINT('',(0.,0.,0.));\n",
     "#13=DIRECTION('',(0.,0.,1.));\n",
     "#14=DIRECTION('',(1.,0.,0.));\n",
-    "#15=MANIFOLD_SOLID_BREP('',#22);\n",
+};
+constexpr const char* kUnitLines[] = {
     "#16=(GEOMETRIC_REPRESENTATION_CONTEXT(3) GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#20)) "
     "GLOBAL_UNIT_ASSIGNED_CONTEXT((#17,#18,#19)) "
     "REPRESENTATION_CONTEXT('Context #1','3D Context with UNIT and UNCERTAINTY'));\n",
@@ -77,7 +83,6 @@ constexpr const char* kContextLines[] = {
     "#18=(NAMED_UNIT(*) PLANE_ANGLE_UNIT() SI_UNIT($,.RADIAN.));\n",
     "#19=(NAMED_UNIT(*) SI_UNIT($,.STERADIAN.) SOLID_ANGLE_UNIT());\n",
     "#20=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#17,'distance_accuracy_value','confusion accuracy');\n",
-    "#21=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(#7));\n",
 };
 
 // A piece of geometry as placed: the same curve or surface under another
@@ -108,6 +113,17 @@ class BodyPrinter {
   explicit BodyPrinter(int firstId) : next_(firstId) {}
 
   std::string text;
+
+  // The id the next entity takes.
+  int NextId() const { return next_; }
+
+  // The frame a placement puts a part on: its origin and its z and x axes.
+  // A frame carries no mirroring and no scale.
+  int Frame(const gp_Trsf& placement) {
+    if (placement.IsNegative() || std::abs(placement.ScaleFactor() - 1) > 1e-12) throw Unwritable{};
+    return Placement(gp::Origin().Transformed(placement), gp::DZ().Transformed(placement),
+                     gp::DX().Transformed(placement));
+  }
 
   int Face(const TopoDS_Face& face) {
     const TopAbs_Orientation orientation = face.Orientation();
@@ -612,7 +628,12 @@ std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::
   text += "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n";
   for (const char* line : kProductLines) text += line;
   text += "#7=PRODUCT(" + *name + ',' + *name + ",'',(#8));\n";
-  for (const char* line : kContextLines) text += line;
+  for (const char* line : kDefinitionContextLines) text += line;
+  text += "#10=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#11,#15),#16);\n";
+  for (const char* line : kOriginLines) text += line;
+  text += "#15=MANIFOLD_SOLID_BREP('',#22);\n";
+  for (const char* line : kUnitLines) text += line;
+  text += "#21=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(#7));\n";
   text += "#" + std::to_string(kShell) + "=CLOSED_SHELL('',(";
   for (std::size_t i = 0; i < faces.size(); ++i) {
     if (i > 0) text += ',';
@@ -621,6 +642,101 @@ std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::
   }
   text += "));\n";
   text += body.text;
+  text += "ENDSEC;\nEND-ISO-10303-21;\n";
+  return text;
+}
+
+namespace {
+
+// The first id after an assembly's own entities, #1 to #20.
+constexpr int kFirstPartId = 21;
+
+std::string Id(int id) { return '#' + std::to_string(id); }
+
+}  // namespace
+
+std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& parts,
+                                                  const std::vector<StepOccurrence>& occurrences,
+                                                  const std::string& assemblyName, const std::string& timeStamp) {
+  const std::optional<std::string> name = Quoted(assemblyName);
+  const std::optional<std::string> stamp = Quoted(timeStamp);
+  if (!name || !stamp || parts.empty()) return std::nullopt;
+  // Each part's product, its solid's representation and its body, the
+  // entities of the product before the body's: its definition's id and its
+  // representation's, for the placements to refer to.
+  std::string body;
+  std::vector<std::pair<int, int>> definitionAndRepresentation;
+  std::vector<int> frames;
+  int next = kFirstPartId;
+  try {
+    for (const StepPart& part : parts) {
+      const std::optional<std::string> partName = Quoted(part.name);
+      const TopoDS_Shape solid = OneSolid(part.solid);
+      if (!partName || solid.IsNull()) return std::nullopt;
+      const int n = next;
+      BodyPrinter printer(n + 9);
+      std::vector<int> faces;
+      for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next())
+        faces.push_back(printer.Face(TopoDS::Face(f.Current())));
+      if (faces.empty()) return std::nullopt;
+      body += Id(n) + "=SHAPE_DEFINITION_REPRESENTATION(" + Id(n + 1) + ',' + Id(n + 7) + ");\n";
+      body += Id(n + 1) + "=PRODUCT_DEFINITION_SHAPE('',''," + Id(n + 2) + ");\n";
+      body += Id(n + 2) + "=PRODUCT_DEFINITION('design',''," + Id(n + 3) + ",#9);\n";
+      body += Id(n + 3) + "=PRODUCT_DEFINITION_FORMATION('',''," + Id(n + 4) + ");\n";
+      body += Id(n + 4) + "=PRODUCT(" + *partName + ',' + *partName + ",'',(#8));\n";
+      body += Id(n + 5) + "=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(" + Id(n + 4) + "));\n";
+      body += Id(n + 6) + "=MANIFOLD_SOLID_BREP(''," + Id(n + 8) + ");\n";
+      body += Id(n + 7) + "=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#11," + Id(n + 6) + "),#16);\n";
+      body += Id(n + 8) + "=CLOSED_SHELL('',(";
+      for (std::size_t i = 0; i < faces.size(); ++i) body += (i > 0 ? "," : "") + Id(faces[i]);
+      body += "));\n";
+      body += printer.text;
+      definitionAndRepresentation.emplace_back(n + 2, n + 7);
+      next = printer.NextId();
+    }
+    // Each occurrence: its frame, and the relation that puts the part's
+    // representation on it in the assembly's.
+    for (std::size_t k = 0; k < occurrences.size(); ++k) {
+      const StepOccurrence& occurrence = occurrences[k];
+      if (occurrence.part >= parts.size()) return std::nullopt;
+      BodyPrinter printer(next);
+      const int frame = printer.Frame(occurrence.placement);
+      const int n = printer.NextId();
+      const auto [definition, representation] = definitionAndRepresentation[occurrence.part];
+      body += printer.text;
+      body += Id(n) + "=CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(" + Id(n + 1) + ',' + Id(n + 3) + ");\n";
+      body += Id(n + 1) + "=(REPRESENTATION_RELATIONSHIP('',''," + Id(representation) +
+              ",#10) REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(" + Id(n + 2) +
+              ") SHAPE_REPRESENTATION_RELATIONSHIP());\n";
+      body += Id(n + 2) + "=ITEM_DEFINED_TRANSFORMATION('','',#11," + Id(frame) + ");\n";
+      body += Id(n + 3) + "=PRODUCT_DEFINITION_SHAPE('Placement','Placement of an item'," + Id(n + 4) + ");\n";
+      body += Id(n + 4) + "=NEXT_ASSEMBLY_USAGE_OCCURRENCE('" + std::to_string(k + 1) + "','','',#5," +
+              Id(definition) + ",$);\n";
+      frames.push_back(frame);
+      next = n + 5;
+    }
+  } catch (const Unwritable&) {
+    return std::nullopt;
+  } catch (const Standard_Failure&) {
+    return std::nullopt;
+  }
+  std::string text;
+  text.reserve(body.size() + 4096);
+  text += "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel assembly'),'2;1');\n";
+  text += "FILE_NAME(" + *name + ',' + *stamp + ",(''),(''),'Rovindel','Rovindel','');\n";
+  text += "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n";
+  // The assembly's own entities are the part file's, but for its
+  // representation, which holds the origin and every placement, and no solid.
+  for (const char* line : kProductLines) text += line;
+  text += "#7=PRODUCT(" + *name + ',' + *name + ",'',(#8));\n";
+  for (const char* line : kDefinitionContextLines) text += line;
+  text += "#10=SHAPE_REPRESENTATION('',(#11";
+  for (const int frame : frames) text += ',' + Id(frame);
+  text += "),#16);\n";
+  for (const char* line : kOriginLines) text += line;
+  text += "#15=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(#7));\n";
+  for (const char* line : kUnitLines) text += line;
+  text += body;
   text += "ENDSEC;\nEND-ISO-10303-21;\n";
   return text;
 }

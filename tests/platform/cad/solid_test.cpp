@@ -2,23 +2,32 @@
 // files it is saved as read back by the kernel's own reader.
 #include <gtest/gtest.h>
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
+#include <Geom2d_Curve.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopLoc_Location.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
+#include <gp_Vec2d.hxx>
 #include <gp_Vec.hxx>
 
 #include <algorithm>
@@ -44,6 +53,7 @@
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
+#include "support/closed_mesh.h"
 #include "support/faulty_body.h"
 #include "support/runtime_error.h"
 #include "support/scoped_environment.h"
@@ -682,6 +692,26 @@ TEST(SolidFaults, ACutTakingAllOfARevolvedRingFailsItsCall) {
   EXPECT_NEAR(CheckSolid(doc).volume, volume, volume * kVolumeTolerance);
 }
 
+// Every place of a ring turned from one sector meshes to one closed surface
+// with its neighbours, the place that closes the ring included: with a
+// bore, and solid to the axis, where the end faces of every place meet.
+TEST(SolidPatterns, ARingOfSectorsMeshesToOneClosedSurface) {
+  constexpr double a = 0.002, inner = 0.045;
+  const double notch =
+      a * std::sqrt(kRadius * kRadius - a * a) + kRadius * kRadius * std::asin(a / kRadius) - inner * 2 * a;
+  for (const double bore : {0.01, 0.0}) {
+    SCOPED_TRACE(bore);
+    Application app;
+    Document& doc = *app.NewPart();
+    ASSERT_NE(NotchRevolvedRing(doc, a, inner, bore, kSlots).pattern, nullptr);
+    ExpectVolume(CheckSolid(doc), (kPi * (kRadius * kRadius - bore * bore) - kSlots * notch) * kThickness);
+    ASSERT_TRUE(doc.SolidState()->stages.back().body.ring);
+    const testing::MeshFaults faults = testing::StlFaults(BinaryStl(MeshSolid(doc, MeshDeflection(doc)), ""));
+    EXPECT_TRUE(faults.None()) << faults.degenerate << " degenerate, " << faults.openEdges << " open edges, "
+                               << faults.sameWayTwice << " edges used twice one way";
+  }
+}
+
 // A solid of one shell of `faces`, as the kernel takes it on trust.
 TopoDS_Solid SolidOfFaces(const std::vector<TopoDS_Shape>& faces) {
   BRep_Builder builder;
@@ -725,6 +755,54 @@ TEST(SolidPatterns, ARingOfSectorsWithAFaceTurnedInAPlaceBetweenIsFaulty) {
   body.ring = ring;
   doc.SolidState()->outputs = BodyOutputs{};
   EXPECT_FALSE(CheckOneValidSolid(doc).empty());
+}
+
+// Of a ring's last place only the faces that touch the first are checked:
+// they hold the first place's edges, with curves on them of their own. Such
+// a curve straying off its face is found, as is the first place's own.
+TEST(SolidPatterns, ARingOfSectorsWithAnEdgeOffAFaceWhereTheLastPlaceMeetsTheFirstIsFaulty) {
+  const double step = 2 * kPi / kSlots;
+  for (const bool onLast : {false, true}) {
+    SCOPED_TRACE(onLast ? "on the last place's face" : "on the first place's face");
+    Application app;
+    Document& doc = *app.NewPart();
+    ASSERT_NE(NotchRevolvedRing(doc, 0.002, 0.045, 0.01, kSlots).pattern, nullptr);
+    EXPECT_TRUE(CheckOneValidSolid(doc).empty());
+    const Body& body = doc.SolidState()->stages.back().body;
+    ASSERT_TRUE(body.ring && body.ring->solid.IsSame(body.solid));
+    TopTools_IndexedDataMapOfShapeListOfShape facesOf;
+    TopExp::MapShapesAndAncestors(body.solid, TopAbs_EDGE, TopAbs_FACE, facesOf);
+    auto angle = [](const gp_Pnt& p) { return std::atan2(p.Y(), p.X()); };
+    auto centroid = [](const TopoDS_Shape& face) {
+      GProp_GProps props;
+      BRepGProp::SurfaceProperties(face, props);
+      return props.CentreOfMass();
+    };
+    // The first place meets its neighbours half a step either side of its
+    // notch, one of them the last place: an edge on each side, its curve
+    // moved on the face beyond the half step (the neighbour's) or within.
+    std::map<bool, std::pair<TopoDS_Edge, TopoDS_Face>> sides;
+    for (int i = 1; i <= facesOf.Extent(); ++i) {
+      const TopTools_ListOfShape& faces = facesOf(i);
+      const BRepAdaptor_Curve along(TopoDS::Edge(facesOf.FindKey(i)));
+      const double at = angle(along.Value((along.FirstParameter() + along.LastParameter()) / 2));
+      if (faces.Extent() != 2 || std::abs(std::abs(at) - step / 2) > 1e-9 || sides.contains(at > 0)) continue;
+      const bool firstBeyond = std::abs(angle(centroid(faces.First()))) > step / 2;
+      sides.emplace(at > 0, std::pair{TopoDS::Edge(facesOf.FindKey(i)),
+                                      TopoDS::Face(firstBeyond == onLast ? faces.First() : faces.Last())});
+    }
+    ASSERT_EQ(sides.size(), 2u);
+    for (const auto& [side, edgeAndFace] : sides) {
+      const auto& [edge, face] = edgeAndFace;
+      double first = 0, last = 0;
+      const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+      ASSERT_FALSE(curve.IsNull());
+      BRep_Builder().UpdateEdge(edge, Handle(Geom2d_Curve)::DownCast(curve->Translated(gp_Vec2d(0.1, 0.1))), face,
+                                BRep_Tool::Tolerance(edge));
+    }
+    doc.SolidState()->outputs = BodyOutputs{};
+    EXPECT_FALSE(CheckOneValidSolid(doc).empty());
+  }
 }
 
 // How many faces of a solid lie on each kind of surface.

@@ -313,31 +313,121 @@ TEST(StepPrinter, LeavesWhatItDoesNotKnow) {
   EXPECT_NE(text->find("PRODUCT('It''s a \\\\ box','It''s a \\\\ box'"), std::string::npos);
 }
 
+// Two parts of known size, the box used twice: one turned a quarter about
+// z and moved 100 along x, once more moved 50 along y. Read back, the file
+// holds each part once and three solids where the placements put them;
+// a part the printer does not know, or a mirroring placement, leaves the
+// assembly to the translator.
+TEST(StepPrinter, AnAssemblyHoldsEachPartOncePlacedAsOftenAsItIsUsed) {
+  const TopoDS_Shape box = BRepPrimAPI_MakeBox(10, 20, 30).Shape();
+  const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(5, 40).Shape();
+  gp_Trsf quarter, shift, up;
+  quarter.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), kPi / 2);
+  shift.SetTranslation(gp_Vec(100, 0, 0));
+  up.SetTranslation(gp_Vec(0, 50, 0));
+  const std::vector<StepPart> parts{{box, "Block"}, {cylinder, "Pin"}};
+  const std::vector<StepOccurrence> uses{{0, shift * quarter}, {1, gp_Trsf()}, {0, up}};
+  const std::optional<std::string> text = DirectAssemblyStepText(parts, uses, "Kit", "2026-01-01T00:00:00");
+  ASSERT_TRUE(text);
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text->find(what); at != std::string::npos; at = text->find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("=PRODUCT('"), 3u);
+  EXPECT_EQ(count("MANIFOLD_SOLID_BREP"), 2u);
+  EXPECT_EQ(count("NEXT_ASSEMBLY_USAGE_OCCURRENCE"), 3u);
+  for (const char* name : {"'Kit'", "'Block'", "'Pin'"}) EXPECT_NE(text->find(name), std::string::npos) << name;
+
+  const testing::TempDir folder;
+  const auto path = folder / "kit.step";
+  std::ofstream(path, std::ios::binary) << *text;
+  const ReadBack back = ReadStep(path);
+  EXPECT_EQ(back.solids, 3);
+  EXPECT_TRUE(back.valid);
+  const double boxVolume = 6000, pinVolume = kPi * 25 * 40;
+  EXPECT_NEAR(back.volume, 2 * boxVolume + pinVolume, 1e-6 * boxVolume);
+  // The box's corner (10, 20) turned a quarter goes to (-20, 10).
+  const std::vector<std::array<double, 6>> expected{
+      {80, 0, 0, 100, 10, 30}, {-5, -5, 0, 5, 5, 40}, {0, 50, 0, 10, 70, 30}};
+  std::vector<std::array<double, 6>> boxes;
+  for (TopExp_Explorer e(back.shape, TopAbs_SOLID); e.More(); e.Next()) {
+    Bnd_Box b;
+    BRepBndLib::AddOptimal(e.Current(), b, Standard_False, Standard_False);
+    const gp_Pnt lo = b.CornerMin(), hi = b.CornerMax();
+    boxes.push_back({lo.X(), lo.Y(), lo.Z(), hi.X(), hi.Y(), hi.Z()});
+  }
+  ASSERT_EQ(boxes.size(), expected.size());
+  for (const auto& want : expected) {
+    const bool found = std::any_of(boxes.begin(), boxes.end(), [&](const auto& got) {
+      for (int k = 0; k < 6; ++k)
+        if (std::abs(got[k] - want[k]) > 1e-6) return false;
+      return true;
+    });
+    EXPECT_TRUE(found) << want[0] << " " << want[1] << " " << want[2] << " " << want[3] << " " << want[4] << " "
+                       << want[5];
+  }
+
+  gp_Trsf mirror;
+  mirror.SetMirror(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0)));
+  EXPECT_FALSE(DirectAssemblyStepText(parts, {{0, mirror}}, "Kit", "2026-01-01T00:00:00"));
+  EXPECT_FALSE(DirectAssemblyStepText({{BRepPrimAPI_MakeSphere(10).Shape(), "Ball"}, parts[0]}, {{0, gp_Trsf()}},
+                                      "Kit", "2026-01-01T00:00:00"));
+  EXPECT_FALSE(DirectAssemblyStepText(parts, uses, "Gr\xC3\xBCn", "2026-01-01T00:00:00"));
+}
+
 // A part whose body the printer does not write (a cone turned from a
 // triangle on the axis: its apex is a degenerate edge) is written by the
 // translator, and reads back as the cone, a third of its cylinder.
-TEST(StepPrinter, APartItDoesNotKnowIsTranslated) {
-  constexpr double radius = 0.02, height = 0.03;
-  Application app;
-  Document& doc = *app.NewPart();
+constexpr double kConeRadius = 0.02, kConeHeight = 0.03;
+
+void Cone(Document& doc) {
   doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
   doc.InsertSketch();
-  doc.CreateCenterLine(0, 0, 0, 0, height, 0);
-  doc.CreateLine(0, 0, 0, radius, 0, 0);
-  doc.CreateLine(radius, 0, 0, 0, height, 0);
-  doc.CreateLine(0, height, 0, 0, 0, 0);
+  doc.CreateCenterLine(0, 0, 0, 0, kConeHeight, 0);
+  doc.CreateLine(0, 0, 0, kConeRadius, 0, 0);
+  doc.CreateLine(kConeRadius, 0, 0, 0, kConeHeight, 0);
+  doc.CreateLine(0, kConeHeight, 0, 0, 0, 0);
   ASSERT_NE(doc.FeatureRevolve(2 * kPi, false, 0, 0), nullptr);
-  const testing::TempDir folder;
-  const auto path = folder / "cone.step";
-  SaveStep(doc, path, "Cone");
+}
+
+// The file written by the translator, named `name`, read back as the cone.
+ReadBack ExpectTranslatedCone(const std::filesystem::path& path, const std::string& name) {
   const std::string text = ReadWhole(path);
   EXPECT_FALSE(PrintedDirectly(text));
-  EXPECT_NE(text.find("'Cone'"), std::string::npos);
+  EXPECT_NE(text.find("'" + name + "'"), std::string::npos);
   const ReadBack back = ReadStep(path);
   EXPECT_EQ(back.solids, 1);
   EXPECT_TRUE(back.valid);
-  const double volume = kPi * radius * radius * height / 3 * 1e9;
+  const double volume = kPi * kConeRadius * kConeRadius * kConeHeight / 3 * 1e9;
   EXPECT_NEAR(back.volume, volume, 1e-6 * volume);
+  return back;
+}
+
+TEST(StepPrinter, APartItDoesNotKnowIsTranslated) {
+  Application app;
+  Document& doc = *app.NewPart();
+  Cone(doc);
+  const testing::TempDir folder;
+  const auto path = folder / "cone.step";
+  SaveStep(doc, path, "Cone");
+  ExpectTranslatedCone(path, "Cone");
+}
+
+// An assembly holding such a part is written by the translator whole: the
+// cone read back at its place, moved 0.1 m along x.
+TEST(StepPrinter, AnAssemblyOfAPartItDoesNotKnowIsTranslated) {
+  Application app;
+  Document& doc = *app.NewPart();
+  Cone(doc);
+  const testing::TempDir folder;
+  const auto path = folder / "cones.step";
+  SaveAssemblyStep({{&doc, "Cone", Frame{{0.1, 0, 0}}}}, path, "Cones");
+  const ReadBack back = ExpectTranslatedCone(path, "Cones");
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(back.shape, box, Standard_False, Standard_False);
+  EXPECT_NEAR(box.CornerMin().X(), 100 - kConeRadius * 1e3, 1e-6);
+  EXPECT_NEAR(box.CornerMax().X(), 100 + kConeRadius * 1e3, 1e-6);
 }
 
 }  // namespace
