@@ -1,5 +1,6 @@
 // The body's solid: which feature made each face, the booleans of the body
 // with its tools, and the solid made from a section on first use.
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -16,7 +17,9 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/cad/document.h"
 #include "platform/cad/solid_evaluation_internal.h"
@@ -65,7 +68,7 @@ TopoDS_Shape Prism(const TopoDS_Shape& faces, const gp_Dir& normal, double lo, d
 
 // One boolean of the body with every tool at once; the body's tags are
 // carried into the result, and what the tools add is the fresh feature's.
-TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
+TopoDS_Shape Boolean(const std::string& feature, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
                      std::optional<Tagging> tagging) {
   TopTools_ListOfShape arguments;
   arguments.Append(body);
@@ -73,7 +76,7 @@ TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const
     op.SetArguments(arguments);
     op.SetTools(tools);
     op.Build();
-    if (!op.IsDone()) FailFeature(f, cut ? "the cut failed" : "the union failed");
+    if (!op.IsDone()) FailFeature(feature, cut ? "the cut failed" : "the union failed");
     if (tagging) tagging->tags = Carried(op, tagging->tags, false, tagging->kind, tagging->fresh);
     return op.Shape();
   };
@@ -88,6 +91,26 @@ TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const
   }
   BRepAlgoAPI_Fuse op;
   return run(op);
+}
+
+TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
+                     std::optional<Tagging> tagging) {
+  return Boolean(f.Name(), cut, body, tools, tagging);
+}
+
+void Settle(Body& body) {
+  if (!body.pending) return;
+  const std::shared_ptr<PendingCut> pending = body.pending;
+  if (!pending->made) {
+    Body made = pending->before;
+    TopTools_ListOfShape tools;
+    tools.Append(pending->tool);
+    made.solid = Boolean(pending->featureName, true, made.solid, tools,
+                         Tagging{made.faceFeatures, TopAbs_FACE, pending->featureId});
+    if (!HasKind(made.solid, TopAbs_SOLID)) FailFeature(pending->featureName, "nothing of the body is left");
+    pending->made = std::move(made);
+  }
+  body = *pending->made;
 }
 
 bool HasKind(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) { return TopExp_Explorer(shape, kind).More(); }
@@ -160,12 +183,70 @@ Bnd_Box BoxOf(const Feature& f, Body& body) {
   return box;
 }
 
+namespace {
+
+// An axis the solid's curved faces are turned about, taken from the first.
+std::optional<gp_Ax1> AxisOfRevolution(const TopoDS_Shape& solid) {
+  for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next()) {
+    const BRepAdaptor_Surface surface(TopoDS::Face(e.Current()), Standard_False);
+    switch (surface.GetType()) {
+      case GeomAbs_Cylinder:
+        return surface.Cylinder().Axis();
+      case GeomAbs_Cone:
+        return surface.Cone().Axis();
+      case GeomAbs_Torus:
+        return surface.Torus().Axis();
+      case GeomAbs_SurfaceOfRevolution:
+        return surface.AxeOfRevolution();
+      default:
+        break;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the box holds every corner of the other.
+bool Holds(const Bnd_Box& outer, const Bnd_Box& inner) {
+  double a[6], b[6];
+  outer.Get(a[0], a[1], a[2], a[3], a[4], a[5]);
+  inner.Get(b[0], b[1], b[2], b[3], b[4], b[5]);
+  return a[0] <= b[0] && a[1] <= b[1] && a[2] <= b[2] && a[3] >= b[3] && a[4] >= b[4] && a[5] >= b[5];
+}
+
+}  // namespace
+
+// Whether a cut of the body by the tool may wait until its body is asked
+// for: the body is a solid of revolution a circular pattern of the cut may
+// be made from, and the tool surely leaves something of it, as the body
+// reaches beyond the tool's box.
+bool Evaluator::MayWait(const Body& body, const TopTools_ListOfShape& tools) {
+  if (tools.Extent() != 1 || body.section || body.solid.IsNull() || !body.attached.IsNull() || body.ring ||
+      body.repeated)
+    return false;
+  const std::optional<gp_Ax1> axis = AxisOfRevolution(body.solid);
+  if (!axis || !RevolvedAbout(body.solid, *axis)) return false;
+  Bnd_Box toolBox, bodyBox;
+  BRepBndLib::Add(tools.First(), toolBox);
+  BRepBndLib::AddOptimal(body.solid, bodyBox, Standard_False, Standard_False);
+  return !Holds(toolBox, bodyBox);
+}
+
 // The body with the tools added or taken away, in the solid; a body
 // begins as the first tool.
 void Evaluator::Combine(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
   if (body.Empty()) {
     body.solid = tools.First();
     body.faceFeatures = TagAll(body.solid, TopAbs_FACE, f.Id());
+    return;
+  }
+  if (cut && MayWait(body, tools)) {
+    auto pending = std::make_shared<PendingCut>();
+    pending->before = std::move(body);
+    pending->tool = tools.First();
+    pending->featureId = f.Id();
+    pending->featureName = f.Name();
+    body = Body();
+    body.pending = std::move(pending);
     return;
   }
   if (body.section && BeyondEnds(*body.section, tools)) {

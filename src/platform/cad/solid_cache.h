@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,8 @@ struct DistinctShapes {
   TopoDS_Shape shapes;
 };
 
+struct PendingCut;
+
 struct Body {
   std::optional<SectionBody> section;
   // Kept while `solid` is still the prism of a notched section.
@@ -133,8 +136,23 @@ struct Body {
   ShapeTags attachedFeatures;  // every face of `attached`
   TopoDS_Shape solid;  // the body when there is no section; else the section's solid once made
   ShapeTags faceFeatures;  // every face of `solid`
+  // A cut not made yet: the body is what it leaves of the body before it,
+  // and the other members are empty until it is made.
+  std::shared_ptr<PendingCut> pending;
 
-  bool Empty() const { return !section && solid.IsNull(); }
+  bool Empty() const { return !section && solid.IsNull() && !pending; }
+};
+
+// A cut of a solid of revolution made only when something asks for the body
+// it leaves: a whole circular pattern of it needs only the body before it
+// and its tool, and cutting the whole body costs more than the pattern. The
+// stages that copy the body share it, so it is made once.
+struct PendingCut {
+  Body before;
+  TopoDS_Shape tool;
+  int featureId = 0;
+  std::string featureName;  // the feature's name, for a cut that fails
+  std::optional<Body> made;
 };
 
 // What a body feature added or took away, for the patterns that copy it.

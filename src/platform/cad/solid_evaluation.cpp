@@ -35,9 +35,11 @@ constexpr int kMidPlane = 6;
 
 }  // namespace
 
-[[noreturn]] void FailFeature(const Feature& feature, const std::string& why) {
-  Fail(err::InvalidCall, "The feature \"" + feature.Name() + "\" cannot be evaluated: " + why);
+[[noreturn]] void FailFeature(const std::string& feature, const std::string& why) {
+  Fail(err::InvalidCall, "The feature \"" + feature + "\" cannot be evaluated: " + why);
 }
+
+[[noreturn]] void FailFeature(const Feature& feature, const std::string& why) { FailFeature(feature.Name(), why); }
 
 bool BoolOption(const Feature& f, const std::string& key) {
   const auto it = f.Options().find(key);
@@ -176,6 +178,9 @@ TopoDS_Shape DraftedTool(const Feature& f, const TopoDS_Shape& faces, const gp_A
 
 void Evaluator::Apply(const Feature& f, Stage& stage) {
   if (f.IsSuppressed()) return;
+  // A pattern may need only what a cut not made yet was made of; every
+  // other body feature needs the body the cut leaves.
+  if (f.IsBodyFeature() && f.Type() != FeatureType::CircularPattern) Settle(stage.body);
   switch (f.Type()) {
     case FeatureType::Extrusion:
     case FeatureType::CutExtrusion:
@@ -267,6 +272,7 @@ namespace rovindel::cad {
 using evaluation::Evaluator;
 using evaluation::FailFeature;
 using evaluation::Fingerprint;
+using evaluation::Settle;
 using evaluation::SolidOf;
 
 namespace {
@@ -318,6 +324,7 @@ const Body* EvaluatedBody(const Document& document) {
   if (last.body.Empty()) return nullptr;
   const Feature& lastFeature = *features.back();
   try {
+    Settle(last.body);
     SolidOf(lastFeature, last.body);
   } catch (const Standard_Failure& failure) {
     FailFeature(lastFeature, failure.GetMessageString() ? failure.GetMessageString() : "the kernel failed");

@@ -37,6 +37,7 @@ inline constexpr double kExtentTolerance = 1e-6;
 // What the core's circle is tagged with while it is there.
 inline constexpr int kCoreCircle = -1;
 
+[[noreturn]] void FailFeature(const std::string& feature, const std::string& why);
 [[noreturn]] void FailFeature(const Feature& feature, const std::string& why);
 
 inline gp_Pnt ToPoint(const Vec3& v) { return {v.x * kMm, v.y * kMm, v.z * kMm}; }
@@ -107,8 +108,13 @@ struct Tagging {
 TopoDS_Shape Moved(const TopoDS_Shape& shape, const gp_Trsf& t);
 TopoDS_Shape Translated(const TopoDS_Shape& shape, const gp_Vec& v);
 TopoDS_Shape Prism(const TopoDS_Shape& faces, const gp_Dir& normal, double lo, double hi);
+TopoDS_Shape Boolean(const std::string& feature, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
+                     std::optional<Tagging> tagging = std::nullopt);
 TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
                      std::optional<Tagging> tagging = std::nullopt);
+// Makes the body's pending cut, if it has one, once for every stage that
+// shares it.
+void Settle(Body& body);
 bool HasKind(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind);
 TopoDS_Shape Outward(const TopoDS_Shape& solid);
 // `distinct`, when given, takes the shapes of a notched section's prism that
@@ -216,6 +222,7 @@ class Evaluator {
   static bool HelixSpansSection(const SectionBody& s, const HelixTwist& h, const gp_Ax3& profilePlane);
   static bool BeyondEnds(SectionBody& s, const TopTools_ListOfShape& tools);
   static bool RevolvedAbout(const TopoDS_Shape& solid, const gp_Ax1& axis);
+  static bool MayWait(const Body& body, const TopTools_ListOfShape& tools);
   static bool KeepsSection(const Feature& f, const SectionBody& s);
 
   static std::vector<gp_Trsf> Placements(const Feature& f);

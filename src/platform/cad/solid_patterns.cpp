@@ -315,6 +315,7 @@ void Evaluator::Pattern(const Feature& f, Stage& stage) {
     } catch (const Standard_Failure&) {
     }
   }
+  Settle(body);
   if (!cutEveryCopy_ && seeds.size() == 1) {
     const std::vector<Entity*> named = f.ReferencesOf("seed");
     const auto seed = std::find_if(named.begin(), named.end(), [&](const Entity* e) { return e->Id() == seedIds.front(); });

@@ -1,5 +1,6 @@
 // A circular pattern made by repeating one cut sector of a revolved body.
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
@@ -15,6 +16,7 @@
 #include <GC_MakeArcOfCircle.hxx>
 #include <TopExp_Explorer.hxx>
 #include <BRep_Tool.hxx>
+#include <BRepTools.hxx>
 #include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -45,26 +48,139 @@ namespace {
 // be taken as reaching into it.
 constexpr double kSectorOverlap = 0.01;
 
+// A reach round an axis: from `from` to `to` past `first`, where the angle
+// was first measured.
+struct SpanRound {
+  double first = 0, from = 0, to = 0;
+};
+
+// How far round an axis a tool reaches inside a solid of revolution about
+// it: the reach of the tool's edges and curved faces, sampled where they lie
+// no farther from the axis and no farther along it than any of the solid's
+// edges (which include the curves it was turned from), each run of samples
+// followed exactly to where it leaves that room. It holds the space the tool
+// cuts from the solid. `angle` measures a point's place round the axis;
+// nothing when the tool meets the axis there or misses that room.
+std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const TopoDS_Shape& solid, const gp_Ax1& ax,
+                                 const std::function<double(const gp_Pnt&)>& angle) {
+  constexpr int kSamples = 64;
+  // The lines across a curved face in each direction.
+  constexpr int kFaceSamples = 24;
+  // The solid's few edges are sampled finely enough that an arc's farthest
+  // point is missed by well under the margin below.
+  constexpr int kBodySamples = 1024;
+  const gp_Lin axis(ax);
+  auto along = [&](const gp_Pnt& p) { return gp_Vec(ax.Location(), p).Dot(gp_Vec(ax.Direction())); };
+  double outer = 0, lo = 0, hi = 0;
+  bool any = false;
+  for (TopExp_Explorer e(solid, TopAbs_EDGE); e.More(); e.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+    if (BRep_Tool::Degenerated(edge)) continue;
+    const BRepAdaptor_Curve c(edge);
+    for (int i = 0; i <= kBodySamples; ++i) {
+      const gp_Pnt p = c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / kBodySamples);
+      outer = std::max(outer, axis.Distance(p));
+      lo = any ? std::min(lo, along(p)) : along(p);
+      hi = any ? std::max(hi, along(p)) : along(p);
+      any = true;
+    }
+  }
+  if (!any) return std::nullopt;
+  // Samples of a curved edge may miss its farthest point by a little; no
+  // more, as the space widens fast past a sprocket's narrow tips.
+  const double margin = 1e-6 * (outer + hi - lo) + kExtentTolerance;
+  outer += margin;
+  lo -= margin;
+  hi += margin;
+  auto inside = [&](const gp_Pnt& p) {
+    const double t = along(p);
+    return axis.Distance(p) <= outer && t >= lo && t <= hi;
+  };
+
+  std::optional<SpanRound> reach;
+  bool onAxis = false;
+  auto take = [&](const gp_Pnt& p) {
+    if (axis.Distance(p) <= kExtentTolerance) onAxis = true;
+    if (!reach) reach = SpanRound{angle(p), 0, 0};
+    const double d = std::remainder(angle(p) - reach->first, 2 * std::numbers::pi);
+    reach->from = std::min(reach->from, d);
+    reach->to = std::max(reach->to, d);
+  };
+  // A run of points of a curve at parameters from a to b: each inside
+  // taken, and where the run leaves the room or enters it, the point on its
+  // bounds.
+  auto run = [&](const std::function<gp_Pnt(double)>& at, double a, double b) {
+    bool wasInside = inside(at(a));
+    if (wasInside) take(at(a));
+    for (int i = 1; i <= kSamples; ++i) {
+      const double u0 = a + (b - a) * (i - 1) / kSamples, u1 = a + (b - a) * i / kSamples;
+      const gp_Pnt p = at(u1);
+      const bool isInside = inside(p);
+      if (isInside != wasInside) {
+        double in = wasInside ? u0 : u1, out = wasInside ? u1 : u0;
+        for (int k = 0; k < 30; ++k) {
+          const double mid = (in + out) / 2;
+          (inside(at(mid)) ? in : out) = mid;
+        }
+        take(at(in));
+      }
+      if (isInside) take(p);
+      wasInside = isInside;
+    }
+  };
+  for (TopExp_Explorer e(tool, TopAbs_EDGE); e.More(); e.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+    if (BRep_Tool::Degenerated(edge)) continue;
+    const BRepAdaptor_Curve c(edge);
+    run([&](double u) { return c.Value(u); }, c.FirstParameter(), c.LastParameter());
+  }
+  // A plane's reach round the axis is its boundary's; a curved face may
+  // reach farther between its edges.
+  for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    const BRepAdaptor_Surface surface(face);
+    if (surface.GetType() == GeomAbs_Plane) continue;
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    for (int i = 0; i <= kFaceSamples; ++i) {
+      const double u = u0 + (u1 - u0) * i / kFaceSamples, v = v0 + (v1 - v0) * i / kFaceSamples;
+      run([&](double t) { return surface.Value(u, t); }, v0, v1);
+      run([&](double t) { return surface.Value(t, v); }, u0, u1);
+    }
+  }
+  if (onAxis) return std::nullopt;
+  return reach;
+}
+
 }  // namespace
 
 // A whole circular pattern of one cut in a body that was a solid of
 // revolution about the pattern's axis before the seed cut it (a sprocket's
 // revolved body, a bevel blank with its web): the body is the same in every
-// sector of the pattern, so one sector is cut from the body with the seed's
-// space in it, turned into each place and the copies sewn along the planes
-// where they meet. The costly intersections of the space with the body's
-// surfaces (chamfers and tips, a space lofted to a cone's apex) are made
-// once instead of once for each copy. A space that winds round the axis
-// past its own sector (a spiral bevel's) reaches into its neighbours': the
-// sector is then also cut by the few copies that reach into it. This says
-// no where the sectors would not be copies of each other, and the boolean
-// cuts the copies.
+// sector of the pattern, so one sector of the body before the cut, planes
+// against surfaces of revolution, is cut by the seed's tool, turned into
+// each place and the copies joined along the planes where they meet. The
+// costly intersections of the space with the body's surfaces (chamfers and
+// tips, a space lofted to a cone's apex) are made once instead of once for
+// each copy, and on the sector's faces only; the body the seed's cut leaves
+// is not made at all while nothing else asks for it. A space that winds
+// round the axis past its own sector (a spiral bevel's) reaches into its
+// neighbours': the same boolean then cuts the sector by the few copies that
+// reach into it. This says no where the sectors would not be copies of each
+// other, and the boolean cuts the copies.
 bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
-  if (body.solid.IsNull() || body.section) return false;
+  if (body.section) return false;
   const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seed; });
   if (at == stages_.end() || at == stages_.begin() || !at->tool || !at->tool->cut) return false;
-  if (!at->body.solid.IsSame(body.solid)) return false;
-  const Body& before = std::prev(at)->body;
+  Body before;
+  if (body.pending) {
+    if (at->body.pending != body.pending) return false;
+    before = body.pending->before;
+  } else {
+    if (body.solid.IsNull() || !at->body.solid.IsSame(body.solid)) return false;
+    before = std::prev(at)->body;
+    Settle(before);
+  }
   if (before.section || before.solid.IsNull() || !before.attached.IsNull()) return false;
   const auto axis = AxisOfEntity(f.Reference("axis"));
   if (!axis) return false;
@@ -74,44 +190,26 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   if (count < 3 || std::abs(count * step - 2 * std::numbers::pi) > 1e-9) return false;
   if (!RevolvedAbout(before.solid, ax)) return false;
 
-  // How far round the axis the seed's faces reach: the space it cut lies
-  // within them, since the body's own faces are surfaces of revolution.
   const gp_Dir n = ax.Direction();
   const gp_Dir x = std::abs(n.X()) < 0.9 ? n.Crossed(gp::DX()) : n.Crossed(gp::DY());
   const gp_Dir y = n.Crossed(x);
   const gp_Pnt o = ax.Location();
   auto angle = [&](const gp_Pnt& p) { return std::atan2(gp_Vec(o, p).Dot(gp_Vec(y)), gp_Vec(o, p).Dot(gp_Vec(x))); };
-  std::optional<double> first;
-  double from = 0, to = 0;
-  for (ShapeTags::Iterator it(body.faceFeatures); it.More(); it.Next()) {
-    if (it.Value() != seed) continue;
-    for (TopExp_Explorer e(it.Key(), TopAbs_EDGE); e.More(); e.Next()) {
-      const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
-      if (BRep_Tool::Degenerated(edge)) continue;
-      const BRepAdaptor_Curve c(edge);
-      constexpr int kSamples = 64;
-      for (int i = 0; i <= kSamples; ++i) {
-        const gp_Pnt p = c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / kSamples);
-        if (gp_Lin(ax).Distance(p) <= kExtentTolerance) return false;
-        if (!first) first = angle(p);
-        const double d = std::remainder(angle(p) - *first, 2 * std::numbers::pi);
-        from = std::min(from, d);
-        to = std::max(to, d);
-      }
-    }
-  }
-  if (!first || !(to - from < std::numbers::pi)) return false;
+  const TopoDS_Shape& seedTool = at->tool->solid;
+  const std::optional<SpanRound> space = ReachInside(seedTool, before.solid, ax, angle);
+  if (!space || !(space->to - space->from < std::numbers::pi)) return false;
+  const double from = space->from, to = space->to;
   // The copies, counted in steps from the seed, whose faces reach into the
   // seed's sector.
   const int reachInto = static_cast<int>(std::floor((to - from) / (2 * step) + 0.5 + kSectorOverlap));
 
   // The sector about the space's middle, reaching past the body all round.
   Bnd_Box box;
-  BRepBndLib::Add(body.solid, box);
+  BRepBndLib::Add(before.solid, box);
   double x0, y0, z0, x1, y1, z1;
   box.Get(x0, y0, z0, x1, y1, z1);
   const double reach = 2 * gp_Pnt(x0, y0, z0).Distance(gp_Pnt(x1, y1, z1)) + 1;
-  const double middle = *first + (from + to) / 2;
+  const double middle = space->first + (from + to) / 2;
   const gp_Ax3 frame(o.Translated(gp_Vec(n) * -reach), n, x);
   auto rim = [&](double a) {
     return gp_Pnt(frame.Location().XYZ() + reach * (std::cos(a) * x.XYZ() + std::sin(a) * y.XYZ()));
@@ -125,48 +223,81 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(outline.Wire(), Standard_True).Face(), gp_Vec(n) * 2 * reach)
           .Shape();
 
-  ShapeTags sectorTags = body.faceFeatures;
-  TopTools_ListOfShape arguments, tools;
-  arguments.Append(body.solid);
-  tools.Append(wedge);
-  BRepAlgoAPI_Common common;
-  common.SetArguments(arguments);
-  common.SetTools(tools);
-  common.Build();
-  if (!common.IsDone()) return false;
-  sectorTags = Carried(common, sectorTags, false, TopAbs_FACE, f.Id());
-  // The sector's faces on its cut planes, which the copies' faces meet
-  // across.
+  // Each boolean of the sector so far with the tools: the sector's faces
+  // keep their features, and those on the planes it was cut with are
+  // followed, with those the tools' `planes` make.
+  TopoDS_Shape cutSector = before.solid;
+  ShapeTags sectorTags = before.faceFeatures;
   TopTools_MapOfShape onPlanes;
-  for (TopExp_Explorer e(wedge, TopAbs_FACE); e.More(); e.Next())
-    for (TopTools_ListIteratorOfListOfShape m(common.Modified(e.Current())); m.More(); m.Next())
-      onPlanes.Add(m.Value());
-  TopoDS_Shape cutSector = common.Shape();
+  auto apply = [&](BRepAlgoAPI_BooleanOperation& op, const TopTools_ListOfShape& tools, bool planes) {
+    TopTools_ListOfShape arguments;
+    arguments.Append(cutSector);
+    op.SetArguments(arguments);
+    op.SetTools(tools);
+    op.Build();
+    if (!op.IsDone()) return false;
+    sectorTags = Carried(op, sectorTags, false, TopAbs_FACE, f.Id());
+    TopTools_MapOfShape kept;
+    for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) {
+      if (!op.IsDeleted(m.Key()) && op.Modified(m.Key()).IsEmpty()) kept.Add(m.Key());
+      for (TopTools_ListIteratorOfListOfShape d(op.Modified(m.Key())); d.More(); d.Next()) kept.Add(d.Value());
+    }
+    if (planes)
+      for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next())
+        for (TopExp_Explorer e(t.Value(), TopAbs_FACE); e.More(); e.Next())
+          for (TopTools_ListIteratorOfListOfShape d(op.Modified(e.Current())); d.More(); d.Next()) kept.Add(d.Value());
+    onPlanes = kept;
+    cutSector = op.Shape();
+    return true;
+  };
+  auto common = [&](const TopoDS_Shape& with, bool planes) {
+    TopTools_ListOfShape tools;
+    tools.Append(with);
+    BRepAlgoAPI_Common op;
+    return apply(op, tools, planes);
+  };
+  auto cutBy = [&](const TopTools_ListOfShape& tools) {
+    BRepAlgoAPI_Cut op;
+    op.SetUseOBB(Standard_True);
+    op.SetRunParallel(Standard_True);
+    return apply(op, tools, false);
+  };
+
+  // The seed's space is cut from the sector. A space swept along a helix
+  // that stays within its sector (a worm gear's, along the worm's thread)
+  // is cut from the whole body instead, the body its stage has, and the
+  // sector taken from that: cut from a sector, even one wide enough to
+  // hold the whole tool, it cost a worm set's build a tenth more.
+  const Entity* seedEntity = f.Reference("seed");
+  const bool sweptSpace = reachInto == 0 && seedEntity != nullptr && seedEntity->Id() == seed &&
+                          seedEntity->Kind() == EntityKind::Feature &&
+                          static_cast<const Feature*>(seedEntity)->Type() == FeatureType::CutSweep;
+  if (sweptSpace) {
+    Body cutBody = body;
+    Settle(cutBody);
+    cutSector = cutBody.solid;
+    sectorTags = cutBody.faceFeatures;
+    if (!common(wedge, true)) return false;
+  } else {
+    if (!common(wedge, true)) return false;
+    for (TopExp_Explorer e(seedTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
+    TopTools_ListOfShape seedSpace;
+    seedSpace.Append(seedTool);
+    if (!cutBy(seedSpace)) return false;
+  }
+  // The neighbours' spaces that reach into the sector, apart from the
+  // seed's: cut together, the tools would be intersected with each other
+  // where they meet beyond the body, which for a spiral bevel's lofted
+  // spaces costs more than the cut. Their faces are the pattern's.
   if (reachInto > 0) {
     TopTools_ListOfShape neighbours;
     for (int k = 1; k <= reachInto; ++k)
       for (const int side : {-1, 1}) {
         gp_Trsf t;
         t.SetRotation(ax, side * k * step);
-        neighbours.Append(Moved(at->tool->solid, t));
+        neighbours.Append(Moved(seedTool, t));
       }
-    BRepAlgoAPI_Cut cut;
-    TopTools_ListOfShape sectorArgument;
-    sectorArgument.Append(cutSector);
-    cut.SetArguments(sectorArgument);
-    cut.SetTools(neighbours);
-    cut.SetUseOBB(Standard_True);
-    cut.SetRunParallel(Standard_True);
-    cut.Build();
-    if (!cut.IsDone()) return false;
-    sectorTags = Carried(cut, sectorTags, false, TopAbs_FACE, f.Id());
-    TopTools_MapOfShape cutPlanes;
-    for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) {
-      if (!cut.IsDeleted(m.Key()) && cut.Modified(m.Key()).IsEmpty()) cutPlanes.Add(m.Key());
-      for (TopTools_ListIteratorOfListOfShape d(cut.Modified(m.Key())); d.More(); d.Next()) cutPlanes.Add(d.Value());
-    }
-    onPlanes = cutPlanes;
-    cutSector = cut.Shape();
+    if (!cutBy(neighbours)) return false;
   }
   TopoDS_Compound sector;
   BRep_Builder builder;
@@ -222,13 +353,14 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   if (ring) {
     BRepBuilderAPI_MakeSolid solid(*ring);
     if (solid.IsDone()) {
+      body.pending.reset();
       body.faceFeatures = ringTags;
       body.solid = solid.Solid();
       body.repeated = RepeatedSector{sector, ax, Placements(f), body.solid};
       // The seed's tool reaches no nearer the axis than its box, nor do its
       // copies, turned about it: the ring is the body it was cut from
       // inside that.
-      Bnd_Box seedBox = LooseBox(at->tool->solid);
+      Bnd_Box seedBox = LooseBox(seedTool);
       places->solid = body.solid;
       places->checked = distinctPlaces;
       places->axis = ax;
@@ -270,6 +402,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   if (shell.More()) return false;
   BRepBuilderAPI_MakeSolid solid(sewn);
   if (!solid.IsDone()) return false;
+  body.pending.reset();
   body.faceFeatures.Clear();
   for (ShapeTags::Iterator it(made); it.More(); it.Next())
     body.faceFeatures.Bind(sewing.IsModified(it.Key()) ? sewing.Modified(it.Key()) : it.Key(), it.Value());

@@ -574,7 +574,8 @@ struct NotchedRing {
   Feature* pattern;
 };
 
-NotchedRing NotchRevolvedRing(Document& doc, double a, double inner, double bore, int count) {
+// The ring alone, about Axis1.
+Feature* RevolveRing(Document& doc, double bore) {
   doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
   doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
   EXPECT_TRUE(doc.InsertAxis());
@@ -582,7 +583,11 @@ NotchedRing NotchRevolvedRing(Document& doc, double a, double inner, double bore
   doc.InsertSketch();
   Rectangle(doc, -kThickness / 2, bore, kThickness / 2, kRadius);
   doc.CreateCenterLine(-kThickness, 0, 0, kThickness, 0, 0);
-  Feature* ring = doc.FeatureRevolve(2 * kPi, false, 0, 0);
+  return doc.FeatureRevolve(2 * kPi, false, 0, 0);
+}
+
+NotchedRing NotchRevolvedRing(Document& doc, double a, double inner, double bore, int count) {
+  Feature* ring = RevolveRing(doc, bore);
   doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
   doc.InsertSketch();
   Rectangle(doc, inner, -a, 0.055, a);
@@ -633,6 +638,59 @@ TEST(SolidPatterns, NotchesRoundARevolvedRingLeaveItLessTheirArea) {
     EXPECT_EQ(notches[pattern->Id()].size(), static_cast<size_t>(count - 1));
     EXPECT_FALSE(notches[pattern->Id()].contains(0));
   }
+}
+
+// The seed notch of a pattern all round a revolved ring is never cut from
+// the whole ring while only the pattern's body is asked for; asked for
+// itself (the pattern suppressed), it is the ring less one notch, and the
+// pattern back again is the ring less every notch.
+TEST(SolidPatterns, ASeedNotchRoundARevolvedRingIsCutFromTheWholeRingOnlyWhenAskedFor) {
+  constexpr double a = 0.002, inner = 0.045, bore = 0.01;
+  const double notch =
+      a * std::sqrt(kRadius * kRadius - a * a) + kRadius * kRadius * std::asin(a / kRadius) - inner * 2 * a;
+  const double ring = kPi * (kRadius * kRadius - bore * bore);
+  Application app;
+  Document& doc = *app.NewPart();
+  const auto [revolved, cut, pattern] = NotchRevolvedRing(doc, a, inner, bore, kSlots);
+  ASSERT_NE(cut, nullptr);
+  ASSERT_NE(pattern, nullptr);
+  ExpectVolume(CheckSolid(doc), (ring - kSlots * notch) * kThickness);
+  const auto& stages = doc.SolidState()->stages;
+  const auto seed = std::find_if(stages.begin(), stages.end(), [&](const Stage& s) { return s.featureId == cut->Id(); });
+  ASSERT_NE(seed, stages.end());
+  ASSERT_TRUE(seed->body.pending);
+  EXPECT_FALSE(seed->body.pending->made);
+
+  pattern->SetSuppressed(true);
+  ExpectVolume(CheckSolid(doc), (ring - notch) * kThickness);
+  EXPECT_TRUE(CheckPartSolid(doc).empty());
+  pattern->SetSuppressed(false);
+  ExpectVolume(CheckSolid(doc), (ring - kSlots * notch) * kThickness);
+  EXPECT_TRUE(CheckPartSolid(doc).empty());
+}
+
+// A cut that takes the whole of a revolved ring fails as it is made, naming
+// itself and leaving the ring, though a cut of such a ring is otherwise made
+// only when its body is asked for.
+TEST(SolidFaults, ACutTakingAllOfARevolvedRingFailsItsCall) {
+  Application app;
+  Document& doc = *app.NewPart();
+  ASSERT_NE(RevolveRing(doc, 0.01), nullptr);
+  const double volume = CheckSolid(doc).volume;
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, -0.1, -0.1, 0.1, 0.1);
+  const size_t features = doc.Features().size();
+  try {
+    doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+    ADD_FAILURE() << "the cut was made";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 5);
+    EXPECT_NE(std::string(e.what()).find("\"Cut-Extrude1\""), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("nothing"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(doc.Features().size(), features);
+  EXPECT_NEAR(CheckSolid(doc).volume, volume, volume * kVolumeTolerance);
 }
 
 // Every place of a ring turned from one sector meshes to one closed surface
