@@ -260,6 +260,9 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
     op.SetRunParallel(Standard_True);
+    // The sector comes out of a boolean and every tool is made facing
+    // outward, so the kernel's search for an inverted solid finds none.
+    op.SetCheckInverted(Standard_False);
     return apply(op, tools, false);
   };
 
