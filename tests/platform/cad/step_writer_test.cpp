@@ -425,6 +425,14 @@ void Cone(Document& doc) {
   ASSERT_NE(doc.FeatureRevolve(2 * kPi, false, 0, 0), nullptr);
 }
 
+// A part holding the cone, and a folder to save it in.
+struct ConePart {
+  Application app;
+  Document& doc = *app.NewPart();
+  const testing::TempDir folder;
+  ConePart() { Cone(doc); }
+};
+
 // The file written by the translator, named `name`, read back as the cone.
 ReadBack ExpectTranslatedCone(const std::filesystem::path& path, const std::string& name) {
   const std::string text = ReadWhole(path);
@@ -439,24 +447,18 @@ ReadBack ExpectTranslatedCone(const std::filesystem::path& path, const std::stri
 }
 
 TEST(StepPrinter, APartItDoesNotKnowIsTranslated) {
-  Application app;
-  Document& doc = *app.NewPart();
-  Cone(doc);
-  const testing::TempDir folder;
-  const auto path = folder / "cone.step";
-  SaveStep(doc, path, "Cone");
+  const ConePart cone;
+  const auto path = cone.folder / "cone.step";
+  SaveStep(cone.doc, path, "Cone");
   ExpectTranslatedCone(path, "Cone");
 }
 
 // An assembly holding such a part is written by the translator whole: the
 // cone read back at its place, moved 0.1 m along x.
 TEST(StepPrinter, AnAssemblyOfAPartItDoesNotKnowIsTranslated) {
-  Application app;
-  Document& doc = *app.NewPart();
-  Cone(doc);
-  const testing::TempDir folder;
-  const auto path = folder / "cones.step";
-  SaveAssemblyStep({{&doc, "Cone", Frame{{0.1, 0, 0}}}}, path, "Cones");
+  const ConePart cone;
+  const auto path = cone.folder / "cones.step";
+  SaveAssemblyStep({{&cone.doc, "Cone", Frame{{0.1, 0, 0}}}}, path, "Cones");
   const ReadBack back = ExpectTranslatedCone(path, "Cones");
   Bnd_Box box;
   BRepBndLib::AddOptimal(back.shape, box, Standard_False, Standard_False);
