@@ -26,15 +26,18 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <BOPAlgo_Builder.hxx>
+#include <BOPTools_AlgoTools3D.hxx>
 #include <IntTools_Context.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Pnt2d.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +48,7 @@
 #include "platform/cad/curve_kernel.h"
 #include "platform/cad/document.h"
 #include "platform/cad/guided_sweep.h"
+#include "platform/cad/screw_sweep.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
@@ -551,12 +555,34 @@ bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed
   }
   BOPAlgo_Builder split;
   split.AddArgument(metFaces);
-  for (const TopoDS_Solid& copy : copies) split.AddArgument(copy);
+  // The copies' shells rather than their solids: only faces are asked of
+  // the split, and the solids it would make of the pieces cost a fifth of it.
+  for (const TopoDS_Solid& copy : copies)
+    for (TopoDS_Iterator shell(copy); shell.More(); shell.Next()) split.AddArgument(shell.Value());
   split.SetUseOBB(Standard_True);
   split.SetRunParallel(Standard_True);
   split.Perform();
   if (split.HasErrors()) return false;
   const Handle(IntTools_Context) context = split.Context();
+  // A piece of the body lies in a copy or not as its point does in the
+  // screwed profile, turned back from the copy's place: the kernel's
+  // classifier casts rays through every curved face of the copy, and
+  // decides only what the profile leaves near its boundary.
+  const std::optional<ScrewSweep> screw = [&]() -> std::optional<ScrewSweep> {
+    const auto* path = dynamic_cast<const Feature*>(seed.Reference("path"));
+    const HelixTwist h = TwistOf(seed, *path);
+    const std::vector<TopoDS_Wire> wires = ProfileBuilder(seed, ProfileSketch(seed), nullptr).Wires();
+    const double turn = 2 * std::numbers::pi * h.turns / h.height * (h.clockwise ? -1 : 1);
+    return ScrewSweep::Of(wires.front(), h.frame, h.height, turn);
+  }();
+  auto inCopy = [&](const TopoDS_Face& piece, std::size_t k) -> std::optional<TopAbs_State> {
+    gp_Pnt point;
+    gp_Pnt2d uv;
+    if (screw && BOPTools_AlgoTools3D::PointInFace(piece, point, uv, context) == 0)
+      if (const std::optional<TopAbs_State> state = screw->StateOf(point.Transformed(placements[k].Inverted())))
+        return state;
+    return StateOf(piece, copies[k], context);
+  };
   TopTools_MapOfShape onCopies;
   std::vector<TopoDS_Shape> copyPieces;
   for (const TopoDS_Solid& copy : copies)
@@ -578,8 +604,8 @@ bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed
     for (const TopoDS_Shape& piece : *pieces) {
       if (onCopies.Contains(piece)) return false;
       bool inside = false;
-      for (const TopoDS_Solid& copy : copies) {
-        const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), copy, context);
+      for (std::size_t k = 0; k < copies.size(); ++k) {
+        const std::optional<TopAbs_State> state = inCopy(TopoDS::Face(piece), k);
         if (!state || *state == TopAbs_ON) return false;
         inside = inside || *state == TopAbs_IN;
       }
