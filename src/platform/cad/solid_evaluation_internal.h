@@ -27,6 +27,7 @@
 
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
+#include "platform/cad/screw_sweep.h"
 #include "platform/cad/solid_cache.h"
 
 namespace rovindel::cad::evaluation {
@@ -232,6 +233,8 @@ class Evaluator {
   bool RepeatSector(const Feature& f, Body& body, int seed);
   static bool ScrewedCopiesApart(const Feature& sweep, const std::vector<gp_Trsf>& placements);
   bool CutApartCopies(const Feature& f, Body& body, const Feature& seed, const std::vector<gp_Trsf>& placements);
+  static std::optional<ScrewSweep> ScrewOf(const Feature& sweep);
+  static bool CutRevolvedByScrew(const Feature& f, Body& body, const TopoDS_Shape& tool);
   static bool CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools);
 
   std::vector<Stage>& stages_;

@@ -22,6 +22,7 @@
 #include <Geom2d_Line.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <ShapeFix_Face.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -48,7 +49,6 @@
 #include "platform/cad/curve_kernel.h"
 #include "platform/cad/document.h"
 #include "platform/cad/guided_sweep.h"
-#include "platform/cad/screw_sweep.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
@@ -508,104 +508,71 @@ bool Evaluator::ScrewedCopiesApart(const Feature& sweep, const std::vector<gp_Tr
   return true;
 }
 
-// A pattern of a helical sweep's cut whose copies keep apart (a worm's
-// further starts) meets only the faces the body had before the seed: those
-// are split by the copies and each piece kept as it lies outside them, the
-// copies' pieces inside that body are added, and the faces the seed cut
-// stay as they are. The boolean of the copies with the body the seed left
-// weighs each copy against every face the seed cut, whose boxes interleave
-// with the copies', and costs twice the seed's own cut. Nothing while a
-// later feature has changed the body the seed left, or where the pieces do
-// not close the shell: the boolean cuts the copies then.
-bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed,
-                               const std::vector<gp_Trsf>& placements) {
-  const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seed.Id(); });
-  if (at == stages_.end() || at == stages_.begin() || !at->tool || !at->tool->cut || body.section ||
-      body.solid.IsNull() || !at->body.solid.IsSame(body.solid))
-    return false;
-  const Body& before = std::prev(at)->body;
-  if (before.section || before.solid.IsNull() || !before.attached.IsNull() || before.ring) return false;
-  if (!ScrewedCopiesApart(seed, placements)) return false;
-  const std::optional<TopoDS_Solid> blank = [&]() -> std::optional<TopoDS_Solid> {
-    TopExp_Explorer s(before.solid, TopAbs_SOLID);
-    if (!s.More()) return std::nullopt;
-    return TopoDS::Solid(s.Current());
-  }();
-  if (!blank) return false;
-  std::vector<TopoDS_Solid> copies;
-  for (const gp_Trsf& t : placements) {
-    TopExp_Explorer s(Moved(at->tool->solid, t), TopAbs_SOLID);
-    if (!s.More()) return false;
-    copies.push_back(TopoDS::Solid(s.Current()));
-  }
-  // The faces the seed cut stay as they are: the copies keep clear of the
-  // seed's tool. The others, the body's before, are split by the copies.
+namespace {
+
+// The body cut by tools that keep apart from each other, each the sweep of
+// `screw` moved by its placement: the faces `met` are split by the tools'
+// shells and each piece kept as it lies outside every tool, the tools'
+// pieces inside `blank` are added facing out of what is left, and the faces
+// `kept` stay as they are. Nothing where a piece lies on another's surface
+// or the pieces do not close the shell.
+bool CutByScrewedTools(const Feature& f, Body& body, const std::vector<TopoDS_Shape>& kept,
+                       const std::vector<TopoDS_Shape>& met, const std::vector<TopoDS_Solid>& tools,
+                       const std::vector<gp_Trsf>& placements, const std::optional<ScrewSweep>& screw,
+                       const TopoDS_Solid& blank) {
   BRep_Builder builder;
   TopoDS_Compound metFaces;
   builder.MakeCompound(metFaces);
-  std::vector<TopoDS_Shape> kept, met;
-  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) {
-    const int* tag = body.faceFeatures.Seek(e.Current());
-    if (tag != nullptr && *tag == seed.Id()) {
-      kept.push_back(e.Current());
-      continue;
-    }
-    met.push_back(e.Current());
-    builder.Add(metFaces, e.Current());
-  }
+  for (const TopoDS_Shape& face : met) builder.Add(metFaces, face);
   BOPAlgo_Builder split;
   split.AddArgument(metFaces);
-  // The copies' shells rather than their solids: only faces are asked of
-  // the split, and the solids it would make of the pieces cost a fifth of it.
-  for (const TopoDS_Solid& copy : copies)
-    for (TopoDS_Iterator shell(copy); shell.More(); shell.Next()) split.AddArgument(shell.Value());
+  // The tools' shells rather than their solids: only faces are asked of the
+  // split, and the solids it would make of the pieces cost a fifth of it.
+  for (const TopoDS_Solid& tool : tools)
+    for (TopoDS_Iterator shell(tool); shell.More(); shell.Next()) split.AddArgument(shell.Value());
   split.SetUseOBB(Standard_True);
   split.SetRunParallel(Standard_True);
   split.Perform();
   if (split.HasErrors()) return false;
   const Handle(IntTools_Context) context = split.Context();
-  // A piece of the body lies in a copy or not as its point does in the
-  // screwed profile, turned back from the copy's place: the kernel's
-  // classifier casts rays through every curved face of the copy, and
+  // A piece of the body lies in a tool or not as its point does in the
+  // screwed profile, moved back from the tool's place: the kernel's
+  // classifier casts rays through every curved face of the tool, and
   // decides only what the profile leaves near its boundary.
-  const std::optional<ScrewSweep> screw = [&]() -> std::optional<ScrewSweep> {
-    const auto* path = dynamic_cast<const Feature*>(seed.Reference("path"));
-    const HelixTwist h = TwistOf(seed, *path);
-    const std::vector<TopoDS_Wire> wires = ProfileBuilder(seed, ProfileSketch(seed), nullptr).Wires();
-    const double turn = 2 * std::numbers::pi * h.turns / h.height * (h.clockwise ? -1 : 1);
-    return ScrewSweep::Of(wires.front(), h.frame, h.height, turn);
-  }();
-  auto inCopy = [&](const TopoDS_Face& piece, std::size_t k) -> std::optional<TopAbs_State> {
+  auto inTool = [&](const TopoDS_Face& piece, std::size_t k) -> std::optional<TopAbs_State> {
     gp_Pnt point;
     gp_Pnt2d uv;
     if (screw && BOPTools_AlgoTools3D::PointInFace(piece, point, uv, context) == 0)
       if (const std::optional<TopAbs_State> state = screw->StateOf(point.Transformed(placements[k].Inverted())))
         return state;
-    return StateOf(piece, copies[k], context);
+    return StateOf(piece, tools[k], context);
   };
-  TopTools_MapOfShape onCopies;
-  std::vector<TopoDS_Shape> copyPieces;
-  for (const TopoDS_Solid& copy : copies)
-    for (TopExp_Explorer e(copy, TopAbs_FACE); e.More(); e.Next()) {
+  TopTools_MapOfShape onTools;
+  std::vector<TopoDS_Shape> toolPieces;
+  for (const TopoDS_Solid& tool : tools)
+    for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) {
       const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(e.Current(), split, context);
       if (!pieces) return false;
       for (const TopoDS_Shape& piece : *pieces) {
-        onCopies.Add(piece);
-        copyPieces.push_back(piece);
+        onTools.Add(piece);
+        toolPieces.push_back(piece);
       }
     }
   std::vector<TopoDS_Shape> made;
   ShapeTags tags;
-  for (const TopoDS_Shape& face : kept) tags.Bind(face, seed.Id());
+  for (const TopoDS_Shape& face : kept) {
+    const int* tag = body.faceFeatures.Seek(face);
+    tags.Bind(face, tag != nullptr ? *tag : f.Id());
+  }
   for (const TopoDS_Shape& face : met) {
     const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(face, split, context);
     if (!pieces) return false;
     const int* tag = body.faceFeatures.Seek(face);
     for (const TopoDS_Shape& piece : *pieces) {
-      if (onCopies.Contains(piece)) return false;
+      if (onTools.Contains(piece)) return false;
       bool inside = false;
-      for (std::size_t k = 0; k < copies.size(); ++k) {
-        const std::optional<TopAbs_State> state = inCopy(TopoDS::Face(piece), k);
+      for (std::size_t k = 0; k < tools.size(); ++k) {
+        const std::optional<TopAbs_State> state = inTool(TopoDS::Face(piece), k);
         if (!state || *state == TopAbs_ON) return false;
         inside = inside || *state == TopAbs_IN;
       }
@@ -614,8 +581,8 @@ bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed
       tags.Bind(piece, tag != nullptr ? *tag : f.Id());
     }
   }
-  for (const TopoDS_Shape& piece : copyPieces) {
-    const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), *blank, context);
+  for (const TopoDS_Shape& piece : toolPieces) {
+    const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), blank, context);
     if (!state || *state == TopAbs_ON) return false;
     if (*state != TopAbs_IN) continue;
     made.push_back(piece.Reversed());
@@ -636,6 +603,87 @@ bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed
   body.solid = solid;
   body.faceFeatures = tags;
   return true;
+}
+
+std::optional<TopoDS_Solid> OnlySolidOf(const TopoDS_Shape& shape) {
+  TopExp_Explorer s(shape, TopAbs_SOLID);
+  if (!s.More()) return std::nullopt;
+  const TopoDS_Solid solid = TopoDS::Solid(s.Current());
+  s.Next();
+  if (s.More()) return std::nullopt;
+  return solid;
+}
+
+}  // namespace
+
+// The profile of a helical sweep drawn in a plane through the helix's axis,
+// screwed along the helix; nothing for any other sweep.
+std::optional<ScrewSweep> Evaluator::ScrewOf(const Feature& sweep) {
+  const auto* path = dynamic_cast<const Feature*>(sweep.Reference("path"));
+  if (path == nullptr || path->Type() != FeatureType::Helix) return std::nullopt;
+  const HelixTwist h = TwistOf(sweep, *path);
+  const std::vector<TopoDS_Wire> wires = ProfileBuilder(sweep, ProfileSketch(sweep), nullptr).Wires();
+  if (wires.size() != 1) return std::nullopt;
+  const double turn = 2 * std::numbers::pi * h.turns / h.height * (h.clockwise ? -1 : 1);
+  return ScrewSweep::Of(wires.front(), h.frame, h.height, turn);
+}
+
+// A pattern of a helical sweep's cut whose copies keep apart (a worm's
+// further starts) meets only the faces the body had before the seed: those
+// are split by the copies and each piece kept as it lies outside them, the
+// copies' pieces inside that body are added, and the faces the seed cut
+// stay as they are. The boolean of the copies with the body the seed left
+// weighs each copy against every face the seed cut, whose boxes interleave
+// with the copies', and costs twice the seed's own cut. Nothing while a
+// later feature has changed the body the seed left, or where the pieces do
+// not close the shell: the boolean cuts the copies then.
+bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed,
+                               const std::vector<gp_Trsf>& placements) {
+  const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seed.Id(); });
+  if (at == stages_.end() || at == stages_.begin() || !at->tool || !at->tool->cut || body.section ||
+      body.solid.IsNull() || !at->body.solid.IsSame(body.solid))
+    return false;
+  const Body& before = std::prev(at)->body;
+  if (before.section || before.solid.IsNull() || !before.attached.IsNull() || before.ring) return false;
+  if (!ScrewedCopiesApart(seed, placements)) return false;
+  const std::optional<TopoDS_Solid> blank = OnlySolidOf(before.solid);
+  if (!blank) return false;
+  std::vector<TopoDS_Solid> copies;
+  for (const gp_Trsf& t : placements) {
+    TopExp_Explorer s(Moved(at->tool->solid, t), TopAbs_SOLID);
+    if (!s.More()) return false;
+    copies.push_back(TopoDS::Solid(s.Current()));
+  }
+  // The faces the seed cut stay as they are: the copies keep clear of the
+  // seed's tool. The others, the body's before, are split by the copies.
+  std::vector<TopoDS_Shape> kept, met;
+  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) {
+    const int* tag = body.faceFeatures.Seek(e.Current());
+    (tag != nullptr && *tag == seed.Id() ? kept : met).push_back(e.Current());
+  }
+  return CutByScrewedTools(f, body, kept, met, copies, placements, ScrewOf(seed), *blank);
+}
+
+// A helical sweep's cut of a solid of revolution about the helix's axis (a
+// worm's first start) splits the solid's faces by the tool and keeps the
+// pieces as they lie, as the further starts are cut: the boolean's making
+// and classifying of the solids cost as much again as the split. Nothing
+// where the cut may wait for a pattern of it, or the pieces do not close.
+bool Evaluator::CutRevolvedByScrew(const Feature& f, Body& body, const TopoDS_Shape& tool) {
+  if (body.section || body.solid.IsNull() || !body.attached.IsNull() || body.ring || body.pending || body.repeated)
+    return false;
+  TopTools_ListOfShape tools;
+  tools.Append(tool);
+  if (MayWait(body, tools)) return false;
+  const auto* path = dynamic_cast<const Feature*>(f.Reference("path"));
+  if (path == nullptr || !RevolvedAbout(body.solid, TwistOf(f, *path).frame.Axis())) return false;
+  const std::optional<ScrewSweep> screw = ScrewOf(f);
+  const std::optional<TopoDS_Solid> blank = OnlySolidOf(body.solid);
+  const std::optional<TopoDS_Solid> toolSolid = OnlySolidOf(tool);
+  if (!screw || !blank || !toolSolid) return false;
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer e(*blank, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
+  return CutByScrewedTools(f, body, {}, faces, {*toolSolid}, {gp_Trsf()}, screw, *blank);
 }
 
 void Evaluator::Sweep(const Feature& f, Stage& stage, bool cut) {
@@ -663,6 +711,12 @@ void Evaluator::Sweep(const Feature& f, Stage& stage, bool cut) {
     return;
   }
   stage.tool = tool;
+  // The kernel failing on the quick way leaves the body untouched, and the
+  // boolean cuts it.
+  try {
+    if (cut && screwed && CutRevolvedByScrew(f, body, tool.solid)) return;
+  } catch (const Standard_Failure&) {
+  }
   Combine(f, body, cut, tool.solid);
 }
 
