@@ -145,6 +145,8 @@ Bnd_Box BoxOfRing(const RingOfPlaces& ring);
 // where that cannot be told.
 std::optional<TopAbs_State> StateOf(const TopoDS_Face& face, const TopoDS_Solid& solid,
                                     const Handle(IntTools_Context)& context);
+// The one solid a shape holds; nothing where it holds none or more.
+std::optional<TopoDS_Solid> OnlySolid(const TopoDS_Shape& shape);
 // The pieces a face was split into, each turned the way the face was.
 std::optional<std::vector<TopoDS_Shape>> PiecesOf(const TopoDS_Shape& face, const BOPAlgo_Builder& split,
                                                   const Handle(IntTools_Context)& context);

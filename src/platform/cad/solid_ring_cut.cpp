@@ -44,6 +44,8 @@ constexpr double kBoxMargin = 1e-3;
 // How near a point must lie to a solid's boundary to be on it (mm).
 constexpr double kOnBoundary = 1e-7;
 
+}  // namespace
+
 std::optional<TopoDS_Solid> OnlySolid(const TopoDS_Shape& shape) {
   TopExp_Explorer at(shape, TopAbs_SOLID);
   if (!at.More()) return std::nullopt;
@@ -52,8 +54,6 @@ std::optional<TopoDS_Solid> OnlySolid(const TopoDS_Shape& shape) {
   if (at.More()) return std::nullopt;
   return solid;
 }
-
-}  // namespace
 
 // Where a face lies against a solid, by a point inside the face.
 std::optional<TopAbs_State> StateOf(const TopoDS_Face& face, const TopoDS_Solid& solid,

@@ -17,9 +17,11 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <ShapeFix_Face.hxx>
 #include <Standard_Failure.hxx>
@@ -510,26 +512,72 @@ bool Evaluator::ScrewedCopiesApart(const Feature& sweep, const std::vector<gp_Tr
 
 namespace {
 
+// How far inside a cylinder a face must lie to be taken as clear of it (mm).
+constexpr double kInsideCylinder = 1e-3;
+
+// The radius of a face on a cylinder about the axis; nothing for any other.
+std::optional<double> CylinderRadiusAbout(const TopoDS_Face& face, const gp_Ax1& axis) {
+  const BRepAdaptor_Surface surface(face, Standard_False);
+  if (surface.GetType() != GeomAbs_Cylinder) return std::nullopt;
+  const gp_Ax1 own = surface.Cylinder().Axis();
+  if (!own.IsParallel(axis, 1e-9) || gp_Lin(axis).Distance(own.Location()) > kExtentTolerance) return std::nullopt;
+  return surface.Cylinder().Radius();
+}
+
+// How far from the axis a face on a spline surface reaches at the most: the
+// surface lies in the hull of its poles, and the distance from a line is
+// greatest at a corner of any hull. Nothing for any other face.
+std::optional<double> ReachFromAxis(const TopoDS_Face& face, const gp_Ax1& axis) {
+  const BRepAdaptor_Surface surface(face);
+  if (surface.GetType() != GeomAbs_BSplineSurface) return std::nullopt;
+  const Handle(Geom_BSplineSurface) spline = surface.BSpline();
+  const gp_Trsf place = surface.Trsf();
+  const gp_Lin line(axis);
+  double reach = 0;
+  for (int i = 1; i <= spline->NbUPoles(); ++i)
+    for (int j = 1; j <= spline->NbVPoles(); ++j)
+      reach = std::max(reach, line.Distance(spline->Pole(i, j).Transformed(place)));
+  return reach + BRep_Tool::Tolerance(face);
+}
+
 // The body cut by tools that keep apart from each other, each the sweep of
 // `screw` moved by its placement: the faces `met` are split by the tools'
-// shells and each piece kept as it lies outside every tool, the tools'
+// faces and each piece kept as it lies outside every tool, the tools'
 // pieces inside `blank` are added facing out of what is left, and the faces
 // `kept` stay as they are. Nothing where a piece lies on another's surface
 // or the pieces do not close the shell.
 bool CutByScrewedTools(const Feature& f, Body& body, const std::vector<TopoDS_Shape>& kept,
                        const std::vector<TopoDS_Shape>& met, const std::vector<TopoDS_Solid>& tools,
-                       const std::vector<gp_Trsf>& placements, const std::optional<ScrewSweep>& screw,
-                       const TopoDS_Solid& blank) {
+                       const std::vector<gp_Trsf>& placements, const gp_Ax1& axis,
+                       const std::optional<ScrewSweep>& screw, const TopoDS_Solid& blank) {
   BRep_Builder builder;
   TopoDS_Compound metFaces;
   builder.MakeCompound(metFaces);
-  for (const TopoDS_Shape& face : met) builder.Add(metFaces, face);
+  std::vector<std::pair<Bnd_Box, std::optional<double>>> metBoxes;
+  for (const TopoDS_Shape& face : met) {
+    builder.Add(metFaces, face);
+    metBoxes.emplace_back(LooseBox(face), CylinderRadiusAbout(TopoDS::Face(face), axis));
+  }
   BOPAlgo_Builder split;
   split.AddArgument(metFaces);
-  // The tools' shells rather than their solids: only faces are asked of the
-  // split, and the solids it would make of the pieces cost a fifth of it.
-  for (const TopoDS_Solid& tool : tools)
-    for (TopoDS_Iterator shell(tool); shell.More(); shell.Next()) split.AddArgument(shell.Value());
+  // Only the tools' faces that may meet the body's, and those as faces:
+  // the solids the split would make of the pieces cost a fifth of it, and
+  // the faces of the thread's root, whose boxes meet the body's cylinder,
+  // lie wholly inside it. A face left out is its own only piece, as its
+  // edges meet none of the body's faces either.
+  for (const TopoDS_Solid& tool : tools) {
+    TopoDS_Compound meeting;
+    builder.MakeCompound(meeting);
+    for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) {
+      const Bnd_Box box = LooseBox(e.Current());
+      const std::optional<double> reach = ReachFromAxis(TopoDS::Face(e.Current()), axis);
+      const bool meets = std::any_of(metBoxes.begin(), metBoxes.end(), [&](const auto& m) {
+        return !box.IsOut(m.first) && !(reach && m.second && *reach < *m.second - kInsideCylinder);
+      });
+      if (meets) builder.Add(meeting, e.Current());
+    }
+    split.AddArgument(meeting);
+  }
   split.SetUseOBB(Standard_True);
   split.SetRunParallel(Standard_True);
   split.Perform();
@@ -605,15 +653,6 @@ bool CutByScrewedTools(const Feature& f, Body& body, const std::vector<TopoDS_Sh
   return true;
 }
 
-std::optional<TopoDS_Solid> OnlySolidOf(const TopoDS_Shape& shape) {
-  TopExp_Explorer s(shape, TopAbs_SOLID);
-  if (!s.More()) return std::nullopt;
-  const TopoDS_Solid solid = TopoDS::Solid(s.Current());
-  s.Next();
-  if (s.More()) return std::nullopt;
-  return solid;
-}
-
 }  // namespace
 
 // The profile of a helical sweep drawn in a plane through the helix's axis,
@@ -646,7 +685,7 @@ bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed
   const Body& before = std::prev(at)->body;
   if (before.section || before.solid.IsNull() || !before.attached.IsNull() || before.ring) return false;
   if (!ScrewedCopiesApart(seed, placements)) return false;
-  const std::optional<TopoDS_Solid> blank = OnlySolidOf(before.solid);
+  const std::optional<TopoDS_Solid> blank = OnlySolid(before.solid);
   if (!blank) return false;
   std::vector<TopoDS_Solid> copies;
   for (const gp_Trsf& t : placements) {
@@ -661,7 +700,8 @@ bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed
     const int* tag = body.faceFeatures.Seek(e.Current());
     (tag != nullptr && *tag == seed.Id() ? kept : met).push_back(e.Current());
   }
-  return CutByScrewedTools(f, body, kept, met, copies, placements, ScrewOf(seed), *blank);
+  const gp_Ax1 axis = TwistOf(seed, *dynamic_cast<const Feature*>(seed.Reference("path"))).frame.Axis();
+  return CutByScrewedTools(f, body, kept, met, copies, placements, axis, ScrewOf(seed), *blank);
 }
 
 // A helical sweep's cut of a solid of revolution about the helix's axis (a
@@ -676,14 +716,16 @@ bool Evaluator::CutRevolvedByScrew(const Feature& f, Body& body, const TopoDS_Sh
   tools.Append(tool);
   if (MayWait(body, tools)) return false;
   const auto* path = dynamic_cast<const Feature*>(f.Reference("path"));
-  if (path == nullptr || !RevolvedAbout(body.solid, TwistOf(f, *path).frame.Axis())) return false;
+  if (path == nullptr) return false;
+  const gp_Ax1 axis = TwistOf(f, *path).frame.Axis();
+  if (!RevolvedAbout(body.solid, axis)) return false;
   const std::optional<ScrewSweep> screw = ScrewOf(f);
-  const std::optional<TopoDS_Solid> blank = OnlySolidOf(body.solid);
-  const std::optional<TopoDS_Solid> toolSolid = OnlySolidOf(tool);
+  const std::optional<TopoDS_Solid> blank = OnlySolid(body.solid);
+  const std::optional<TopoDS_Solid> toolSolid = OnlySolid(tool);
   if (!screw || !blank || !toolSolid) return false;
   std::vector<TopoDS_Shape> faces;
   for (TopExp_Explorer e(*blank, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
-  return CutByScrewedTools(f, body, {}, faces, {*toolSolid}, {gp_Trsf()}, screw, *blank);
+  return CutByScrewedTools(f, body, {}, faces, {*toolSolid}, {gp_Trsf()}, axis, screw, *blank);
 }
 
 void Evaluator::Sweep(const Feature& f, Stage& stage, bool cut) {
