@@ -40,8 +40,9 @@ void EvaluateFeature(const Document& document, const Feature& feature);
 
 // Whether a whole circular pattern of one cut is evaluated by cutting every
 // copy from the body in one boolean rather than the quick ways (the notched
-// outline, the sector turned into every place): tests measure the quick ways
-// against it. Changing it forgets the evaluated body.
+// outline, the sector turned into every place), and a worm's thread by the
+// boolean of its blank rather than the split of the blank's faces: tests
+// measure the quick ways against it. Changing it forgets the evaluated body.
 void CutEveryCopy(const Document& document, bool on);
 
 // Evaluates the body as far as needed; whether the features made one.

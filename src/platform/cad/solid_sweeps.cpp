@@ -756,7 +756,7 @@ void Evaluator::Sweep(const Feature& f, Stage& stage, bool cut) {
   // The kernel failing on the quick way leaves the body untouched, and the
   // boolean cuts it.
   try {
-    if (cut && screwed && CutRevolvedByScrew(f, body, tool.solid)) return;
+    if (cut && screwed && !cutEveryCopy_ && CutRevolvedByScrew(f, body, tool.solid)) return;
   } catch (const Standard_Failure&) {
   }
   Combine(f, body, cut, tool.solid);

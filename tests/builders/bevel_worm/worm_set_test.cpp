@@ -287,9 +287,10 @@ TEST(WormSetBuild, WormIsSymmetricForItsStartsAndLeftHandMirrorsRightHand) {
   EXPECT_GT(Misfit(leftAcross, rightAcross, [](const cad::Vec3& q) { return q; }), 1e-4);
 }
 
-// The worm's further start splits only the faces of the blank it meets,
-// keeping those the first start cut: the same solid as every start cut from
-// the blank in one boolean.
+// The worm's first start splits the blank's faces by its thread, and the
+// further start only the faces of the blank it meets, keeping those the
+// first start cut: the same solid as the first start's boolean and every
+// further start cut in one more.
 TEST(WormSetBuild, WormIsTheSolidEveryCopyCutMakes) {
   const Built& b = Build(kWormRight);
   const cad::Document& worm = *b.parts.at("worm");
