@@ -4,8 +4,11 @@
 #include "platform/cad/pole_boxes.h"
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_OBB.hxx>
@@ -14,6 +17,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <gtest/gtest.h>
@@ -114,6 +118,41 @@ TEST(PoleBoxes, NothingIsLeftOnTheFacesAndAFaceMeshedBeforeKeepsItsMesh) {
   { const PolesForBoxes poles(shapes); }
   for (const Case& c : cases) EXPECT_TRUE(BRep_Tool::Triangulation(c.face, at).IsNull()) << c.name;
   EXPECT_EQ(BRep_Tool::Triangulation(meshed, at), mesh);
+}
+
+// A box cut by a slab whose faces are the patch: the pieces of the patch the
+// boolean makes in its result carry nothing of the poles either.
+TEST(PoleBoxes, NoPieceOfACutCarriesThePoles) {
+  const TopoDS_Face patch = BRepBuilderAPI_MakeFace(WavedPatch(), 1e-7).Face();
+  const TopoDS_Shape slab = BRepPrimAPI_MakePrism(patch, gp_Vec(0, 0, 10)).Shape();
+  const TopoDS_Shape block = BRepPrimAPI_MakeBox(gp_Pnt(15, 15, -20), gp_Pnt(45, 45, 5)).Shape();
+  TopTools_ListOfShape arguments, tools, shapes;
+  arguments.Append(block);
+  tools.Append(slab);
+  shapes.Append(block);
+  shapes.Append(slab);
+  TopoDS_Shape result;
+  {
+    const PolesForBoxes poles(shapes);
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.SetUseOBB(Standard_True);
+    cut.Build();
+    ASSERT_TRUE(cut.IsDone());
+    result = cut.Shape();
+  }
+  int pieces = 0;
+  for (TopExp_Explorer e(result, TopAbs_FACE); e.More(); e.Next()) {
+    TopLoc_Location at;
+    EXPECT_TRUE(BRep_Tool::Triangulation(TopoDS::Face(e.Current()), at).IsNull());
+    if (BRep_Tool::Surface(TopoDS::Face(e.Current()))->IsKind(STANDARD_TYPE(Geom_BSplineSurface))) ++pieces;
+  }
+  EXPECT_GE(pieces, 1);
+  for (TopExp_Explorer e(slab, TopAbs_FACE); e.More(); e.Next()) {
+    TopLoc_Location at;
+    EXPECT_TRUE(BRep_Tool::Triangulation(TopoDS::Face(e.Current()), at).IsNull());
+  }
 }
 
 }  // namespace
