@@ -51,6 +51,7 @@
 #include "platform/cad/curve_kernel.h"
 #include "platform/cad/document.h"
 #include "platform/cad/guided_sweep.h"
+#include "platform/cad/pole_boxes.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
@@ -560,11 +561,14 @@ bool CutByScrewedTools(const Feature& f, Body& body, const std::vector<TopoDS_Sh
   }
   BOPAlgo_Builder split;
   split.AddArgument(metFaces);
+  TopTools_ListOfShape arguments;
+  arguments.Append(metFaces);
   // Only the tools' faces that may meet the body's, and those as faces:
   // the solids the split would make of the pieces cost a fifth of it, and
   // the faces of the thread's root, whose boxes meet the body's cylinder,
   // lie wholly inside it. A face left out is its own only piece, as its
-  // edges meet none of the body's faces either.
+  // edges meet none of the body's faces either. The faces are weighed by
+  // their poles' oriented boxes, as every cut's are.
   for (const TopoDS_Solid& tool : tools) {
     TopoDS_Compound meeting;
     builder.MakeCompound(meeting);
@@ -577,10 +581,14 @@ bool CutByScrewedTools(const Feature& f, Body& body, const std::vector<TopoDS_Sh
       if (meets) builder.Add(meeting, e.Current());
     }
     split.AddArgument(meeting);
+    arguments.Append(meeting);
   }
   split.SetUseOBB(Standard_True);
   split.SetRunParallel(Standard_True);
-  split.Perform();
+  {
+    const PolesForBoxes poles(arguments);
+    split.Perform();
+  }
   if (split.HasErrors()) return false;
   const Handle(IntTools_Context) context = split.Context();
   // A piece of the body lies in a tool or not as its point does in the
