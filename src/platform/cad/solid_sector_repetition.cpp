@@ -254,6 +254,9 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     TopTools_ListOfShape tools;
     tools.Append(with);
     BRepAlgoAPI_Common op;
+    // The body comes out of a revolution or a boolean and the wedge out of
+    // a prism, both facing outward.
+    op.SetCheckInverted(Standard_False);
     return apply(op, tools, planes);
   };
   auto cutBy = [&](const TopTools_ListOfShape& tools) {
