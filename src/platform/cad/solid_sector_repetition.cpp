@@ -14,6 +14,8 @@
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
 #include <TopExp_Explorer.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepTools.hxx>
@@ -21,6 +23,7 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_MapOfShape.hxx>
+#include <Precision.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -35,6 +38,8 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/cad/document.h"
 #include "platform/cad/sector_ring.h"
@@ -61,17 +66,21 @@ struct SpanRound {
 // followed exactly to where it leaves that room. It holds the space the tool
 // cuts from the solid. `angle` measures a point's place round the axis;
 // nothing when the tool meets the axis there or misses that room.
-std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const TopoDS_Shape& solid, const gp_Ax1& ax,
-                                 const std::function<double(const gp_Pnt&)>& angle) {
-  constexpr int kSamples = 64;
-  // The lines across a curved face in each direction.
-  constexpr int kFaceSamples = 24;
+// The room a solid of revolution takes about its axis: no farther from it
+// than `outer`, and from `lo` to `hi` along it, measured from the axis's
+// origin; each a little larger than the solid's own.
+struct Room {
+  double outer = 0, lo = 0, hi = 0, margin = 0;
+};
+
+// The solid's room, from its edges (which include the curves it was turned
+// from); nothing for a solid without edges.
+std::optional<Room> RoomOf(const TopoDS_Shape& solid, const gp_Ax1& ax) {
   // The solid's few edges are sampled finely enough that an arc's farthest
   // point is missed by well under the margin below.
   constexpr int kBodySamples = 1024;
   const gp_Lin axis(ax);
-  auto along = [&](const gp_Pnt& p) { return gp_Vec(ax.Location(), p).Dot(gp_Vec(ax.Direction())); };
-  double outer = 0, lo = 0, hi = 0;
+  Room room;
   bool any = false;
   for (TopExp_Explorer e(solid, TopAbs_EDGE); e.More(); e.Next()) {
     const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
@@ -79,22 +88,35 @@ std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const TopoDS_Shap
     const BRepAdaptor_Curve c(edge);
     for (int i = 0; i <= kBodySamples; ++i) {
       const gp_Pnt p = c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / kBodySamples);
-      outer = std::max(outer, axis.Distance(p));
-      lo = any ? std::min(lo, along(p)) : along(p);
-      hi = any ? std::max(hi, along(p)) : along(p);
+      const double t = gp_Vec(ax.Location(), p).Dot(gp_Vec(ax.Direction()));
+      room.outer = std::max(room.outer, axis.Distance(p));
+      room.lo = any ? std::min(room.lo, t) : t;
+      room.hi = any ? std::max(room.hi, t) : t;
       any = true;
     }
   }
   if (!any) return std::nullopt;
   // Samples of a curved edge may miss its farthest point by a little; no
   // more, as the space widens fast past a sprocket's narrow tips.
-  const double margin = 1e-6 * (outer + hi - lo) + kExtentTolerance;
-  outer += margin;
-  lo -= margin;
-  hi += margin;
+  room.margin = 1e-6 * (room.outer + room.hi - room.lo) + kExtentTolerance;
+  room.outer += room.margin;
+  room.lo -= room.margin;
+  room.hi += room.margin;
+  return room;
+}
+
+std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const TopoDS_Shape& solid, const gp_Ax1& ax,
+                                 const std::function<double(const gp_Pnt&)>& angle) {
+  constexpr int kSamples = 64;
+  // The lines across a curved face in each direction.
+  constexpr int kFaceSamples = 24;
+  const gp_Lin axis(ax);
+  auto along = [&](const gp_Pnt& p) { return gp_Vec(ax.Location(), p).Dot(gp_Vec(ax.Direction())); };
+  const std::optional<Room> room = RoomOf(solid, ax);
+  if (!room) return std::nullopt;
   auto inside = [&](const gp_Pnt& p) {
     const double t = along(p);
-    return axis.Distance(p) <= outer && t >= lo && t <= hi;
+    return axis.Distance(p) <= room->outer && t >= room->lo && t <= room->hi;
   };
 
   std::optional<SpanRound> reach;
@@ -150,6 +172,137 @@ std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const TopoDS_Shap
   }
   if (onAxis) return std::nullopt;
   return reach;
+}
+
+// A tool lofted through stations: its curved faces B-spline patches, each
+// whole, sharing their knots along the loft (the stations), its ends two
+// planes. `poles` holds, for each span between two stations, the control
+// points of every side over it: the tool's sides there lie within their
+// hull, and so does its section at either station.
+struct LoftedTool {
+  std::vector<TopoDS_Face> sides;
+  std::vector<double> stations;
+  std::vector<std::vector<gp_Pnt>> poles;
+};
+
+std::optional<LoftedTool> LoftOf(const TopoDS_Shape& tool) {
+  LoftedTool loft;
+  int ends = 0;
+  for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    if (surface.GetType() == GeomAbs_Plane) {
+      ++ends;
+      continue;
+    }
+    if (surface.GetType() != GeomAbs_BSplineSurface) return std::nullopt;
+    const Handle(Geom_BSplineSurface) patch = surface.BSpline();
+    // A face cut out of its patch would not be the patch's span.
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    double pu0, pu1, pv0, pv1;
+    patch->Bounds(pu0, pu1, pv0, pv1);
+    if (patch->IsUPeriodic() || patch->IsVPeriodic() ||
+        std::max({std::abs(u0 - pu0), std::abs(u1 - pu1), std::abs(v0 - pv0), std::abs(v1 - pv1)}) >
+            Precision::PConfusion())
+      return std::nullopt;
+    std::vector<double> stations;
+    for (int k = 1; k <= patch->NbVKnots(); ++k) stations.push_back(patch->VKnot(k));
+    if (loft.sides.empty()) loft.stations = stations;
+    if (stations != loft.stations) return std::nullopt;
+    loft.sides.push_back(face);
+  }
+  if (ends != 2 || loft.sides.empty() || loft.stations.size() < 3) return std::nullopt;
+  loft.poles.resize(loft.stations.size() - 1);
+  for (const TopoDS_Face& side : loft.sides) {
+    const Handle(Geom_BSplineSurface) patch = BRepAdaptor_Surface(side, Standard_False).BSpline();
+    double u0, u1, v0, v1;
+    patch->Bounds(u0, u1, v0, v1);
+    for (size_t k = 0; k + 1 < loft.stations.size(); ++k) {
+      const Handle(Geom_BSplineSurface) span = Handle(Geom_BSplineSurface)::DownCast(patch->Copy());
+      span->Segment(u0, u1, loft.stations[k], loft.stations[k + 1]);
+      for (int i = 1; i <= span->NbUPoles(); ++i)
+        for (int j = 1; j <= span->NbVPoles(); ++j) loft.poles[k].push_back(span->Pole(i, j));
+    }
+  }
+  return loft;
+}
+
+// The first and last stations between which the loft, turned by `turn`,
+// may meet what lies in `room` within the wedge about its axis from angle
+// `lower` to `upper` (measured by `angle`, less than a half turn apart): a
+// span whose hull lies wholly beyond an end of the room or a side of the
+// wedge cannot meet it. Nothing where no span may.
+std::optional<std::pair<size_t, size_t>> StationsMeeting(const LoftedTool& loft, const gp_Trsf& turn, const Room& room,
+                                                         const gp_Ax1& ax, const gp_Dir& x, const gp_Dir& y,
+                                                         double lower, double upper) {
+  const gp_Vec n(ax.Direction());
+  const gp_Vec lowerSide = -std::sin(lower) * gp_Vec(x) + std::cos(lower) * gp_Vec(y);
+  const gp_Vec upperSide = -std::sin(upper) * gp_Vec(x) + std::cos(upper) * gp_Vec(y);
+  std::optional<std::pair<size_t, size_t>> meeting;
+  for (size_t k = 0; k < loft.poles.size(); ++k) {
+    bool beyondLo = true, beyondHi = true, beforeLower = true, pastUpper = true;
+    for (const gp_Pnt& pole : loft.poles[k]) {
+      const gp_Vec v(ax.Location(), pole.Transformed(turn));
+      const double t = v.Dot(n);
+      beyondLo = beyondLo && t < room.lo;
+      beyondHi = beyondHi && t > room.hi;
+      beforeLower = beforeLower && v.Dot(lowerSide) < -room.margin;
+      pastUpper = pastUpper && v.Dot(upperSide) > room.margin;
+    }
+    if (beyondLo || beyondHi || beforeLower || pastUpper) continue;
+    if (!meeting) meeting = std::pair{k, k + 1};
+    meeting->second = k + 1;
+  }
+  return meeting;
+}
+
+// The loft's part from station `first` to station `last`, its sides the
+// same surfaces over those spans and its ends planes at the stations;
+// nothing where they do not close a solid.
+std::optional<TopoDS_Shape> LoftBetween(const LoftedTool& loft, size_t first, size_t last) {
+  BRepBuilderAPI_Sewing sides(kExtentTolerance);
+  TopoDS_Shape probe;
+  for (const TopoDS_Face& side : loft.sides) {
+    const Handle(Geom_BSplineSurface) span =
+        Handle(Geom_BSplineSurface)::DownCast(BRepAdaptor_Surface(side, Standard_False).BSpline()->Copy());
+    double u0, u1, v0, v1;
+    span->Bounds(u0, u1, v0, v1);
+    span->Segment(u0, u1, loft.stations[first], loft.stations[last]);
+    BRepBuilderAPI_MakeFace face(span, Precision::Confusion());
+    if (!face.IsDone()) return std::nullopt;
+    const TopoDS_Shape made = side.Orientation() == TopAbs_REVERSED ? face.Face().Reversed() : TopoDS_Shape(face.Face());
+    if (probe.IsNull()) probe = made;
+    sides.Add(made);
+  }
+  sides.Perform();
+  BRepBuilderAPI_Sewing whole(kExtentTolerance);
+  whole.Add(sides.SewedShape());
+  int ends = 0;
+  const TopoDS_Compound rims = ShapeAnalysis_FreeBounds(sides.SewedShape(), kExtentTolerance, Standard_False,
+                                                        Standard_False)
+                                   .GetClosedWires();
+  for (TopExp_Explorer w(rims, TopAbs_WIRE); w.More(); w.Next(), ++ends) {
+    BRepBuilderAPI_MakeFace end(TopoDS::Wire(w.Current()), Standard_True);
+    if (!end.IsDone()) return std::nullopt;
+    whole.Add(end.Face());
+  }
+  if (ends != 2) return std::nullopt;
+  whole.Perform();
+  if (whole.NbFreeEdges() != 0 || whole.NbMultipleEdges() != 0) return std::nullopt;
+  TopExp_Explorer shell(whole.SewedShape(), TopAbs_SHELL);
+  if (!shell.More()) return std::nullopt;
+  BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(shell.Current()));
+  shell.Next();
+  if (shell.More() || !solid.IsDone()) return std::nullopt;
+  // The sides were made facing as the tool's, outward; the ends were made
+  // to agree with them.
+  TopoDS_Shape image = sides.IsModified(probe) ? sides.Modified(probe) : probe;
+  if (whole.IsModified(image)) image = whole.Modified(image);
+  for (TopExp_Explorer e(solid.Solid(), TopAbs_FACE); e.More(); e.Next())
+    if (e.Current().IsSame(image))
+      return e.Current().Orientation() == probe.Orientation() ? TopoDS_Shape(solid.Solid()) : solid.Solid().Reversed();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -266,6 +419,26 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     return apply(op, tools, false);
   };
 
+  // The part of the seed's tool turned `k` steps that may meet the sector,
+  // null where none may: a lofted space runs on along its stations past
+  // the blank and reaches into its neighbours' sectors with part of itself
+  // only, and the kernel intersects every face of a tool whose box meets
+  // the sector's, over the whole face.
+  const std::optional<LoftedTool> loft = LoftOf(seedTool);
+  const std::optional<Room> room = loft ? RoomOf(before.solid, ax) : std::nullopt;
+  auto reaching = [&](int k) {
+    gp_Trsf t;
+    t.SetRotation(ax, k * step);
+    TopoDS_Shape part = seedTool;
+    if (loft && room) {
+      const auto span = StationsMeeting(*loft, t, *room, ax, x, y, middle - step / 2, middle + step / 2);
+      if (!span) return TopoDS_Shape();
+      if (span->first > 0 || span->second + 1 < loft->stations.size())
+        part = LoftBetween(*loft, span->first, span->second).value_or(seedTool);
+    }
+    return k == 0 ? part : Moved(part, t);
+  };
+
   // The seed's space is cut from the sector. A space swept along a helix
   // that stays within its sector (a worm gear's, along the worm's thread)
   // is cut from the whole body instead, the body its stage has, and the
@@ -283,9 +456,11 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     if (!common(wedge, true)) return false;
   } else {
     if (!common(wedge, true)) return false;
-    for (TopExp_Explorer e(seedTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
+    const TopoDS_Shape seedPart = reaching(0);
+    const TopoDS_Shape& seedSpaceTool = seedPart.IsNull() ? seedTool : seedPart;
+    for (TopExp_Explorer e(seedSpaceTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
     TopTools_ListOfShape seedSpace;
-    seedSpace.Append(seedTool);
+    seedSpace.Append(seedSpaceTool);
     if (!cutBy(seedSpace)) return false;
   }
   // The neighbours' spaces that reach into the sector, apart from the
@@ -296,11 +471,10 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     TopTools_ListOfShape neighbours;
     for (int k = 1; k <= reachInto; ++k)
       for (const int side : {-1, 1}) {
-        gp_Trsf t;
-        t.SetRotation(ax, side * k * step);
-        neighbours.Append(Moved(seedTool, t));
+        const TopoDS_Shape part = reaching(side * k);
+        if (!part.IsNull()) neighbours.Append(part);
       }
-    if (!cutBy(neighbours)) return false;
+    if (!neighbours.IsEmpty() && !cutBy(neighbours)) return false;
   }
   TopoDS_Compound sector;
   BRep_Builder builder;
