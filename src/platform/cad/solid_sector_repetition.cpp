@@ -59,16 +59,9 @@ struct SpanRound {
   double first = 0, from = 0, to = 0;
 };
 
-// How far round an axis a tool reaches inside a solid of revolution about
-// it: the reach of the tool's edges and curved faces, sampled where they lie
-// no farther from the axis and no farther along it than any of the solid's
-// edges (which include the curves it was turned from), each run of samples
-// followed exactly to where it leaves that room. It holds the space the tool
-// cuts from the solid. `angle` measures a point's place round the axis;
-// nothing when the tool meets the axis there or misses that room.
 // The room a solid of revolution takes about its axis: no farther from it
 // than `outer`, and from `lo` to `hi` along it, measured from the axis's
-// origin; each a little larger than the solid's own.
+// origin; each larger than the solid's own by `margin`.
 struct Room {
   double outer = 0, lo = 0, hi = 0, margin = 0;
 };
@@ -105,18 +98,22 @@ std::optional<Room> RoomOf(const TopoDS_Shape& solid, const gp_Ax1& ax) {
   return room;
 }
 
-std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const TopoDS_Shape& solid, const gp_Ax1& ax,
+// How far round an axis a tool reaches inside a solid of revolution about
+// it: the reach of the tool's edges and curved faces, sampled where they lie
+// in the solid's room, each run of samples followed exactly to where it
+// leaves that room. It holds the space the tool cuts from the solid.
+// `angle` measures a point's place round the axis; nothing when the tool
+// meets the axis there or misses that room.
+std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const Room& room, const gp_Ax1& ax,
                                  const std::function<double(const gp_Pnt&)>& angle) {
   constexpr int kSamples = 64;
   // The lines across a curved face in each direction.
   constexpr int kFaceSamples = 24;
   const gp_Lin axis(ax);
   auto along = [&](const gp_Pnt& p) { return gp_Vec(ax.Location(), p).Dot(gp_Vec(ax.Direction())); };
-  const std::optional<Room> room = RoomOf(solid, ax);
-  if (!room) return std::nullopt;
   auto inside = [&](const gp_Pnt& p) {
     const double t = along(p);
-    return axis.Distance(p) <= room->outer && t >= room->lo && t <= room->hi;
+    return axis.Distance(p) <= room.outer && t >= room.lo && t <= room.hi;
   };
 
   std::optional<SpanRound> reach;
@@ -349,7 +346,9 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   const gp_Pnt o = ax.Location();
   auto angle = [&](const gp_Pnt& p) { return std::atan2(gp_Vec(o, p).Dot(gp_Vec(y)), gp_Vec(o, p).Dot(gp_Vec(x))); };
   const TopoDS_Shape& seedTool = at->tool->solid;
-  const std::optional<SpanRound> space = ReachInside(seedTool, before.solid, ax, angle);
+  const std::optional<Room> room = RoomOf(before.solid, ax);
+  if (!room) return false;
+  const std::optional<SpanRound> space = ReachInside(seedTool, *room, ax, angle);
   if (!space || !(space->to - space->from < std::numbers::pi)) return false;
   const double from = space->from, to = space->to;
   // The copies, counted in steps from the seed, whose faces reach into the
@@ -419,26 +418,6 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     return apply(op, tools, false);
   };
 
-  // The part of the seed's tool turned `k` steps that may meet the sector,
-  // null where none may: a lofted space runs on along its stations past
-  // the blank and reaches into its neighbours' sectors with part of itself
-  // only, and the kernel intersects every face of a tool whose box meets
-  // the sector's, over the whole face.
-  const std::optional<LoftedTool> loft = LoftOf(seedTool);
-  const std::optional<Room> room = loft ? RoomOf(before.solid, ax) : std::nullopt;
-  auto reaching = [&](int k) {
-    gp_Trsf t;
-    t.SetRotation(ax, k * step);
-    TopoDS_Shape part = seedTool;
-    if (loft && room) {
-      const auto span = StationsMeeting(*loft, t, *room, ax, x, y, middle - step / 2, middle + step / 2);
-      if (!span) return TopoDS_Shape();
-      if (span->first > 0 || span->second + 1 < loft->stations.size())
-        part = LoftBetween(*loft, span->first, span->second).value_or(seedTool);
-    }
-    return k == 0 ? part : Moved(part, t);
-  };
-
   // The seed's space is cut from the sector. A space swept along a helix
   // that stays within its sector (a worm gear's, along the worm's thread)
   // is cut from the whole body instead, the body its stage has, and the
@@ -448,6 +427,26 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   const bool sweptSpace = reachInto == 0 && seedEntity != nullptr && seedEntity->Id() == seed &&
                           seedEntity->Kind() == EntityKind::Feature &&
                           static_cast<const Feature*>(seedEntity)->Type() == FeatureType::CutSweep;
+
+  // The part of the seed's tool turned `k` steps that may meet the sector,
+  // null where none may: a lofted space runs on along its stations past
+  // the blank and reaches into its neighbours' sectors with part of itself
+  // only, and the kernel intersects every face of a tool whose box meets
+  // the sector's, over the whole face.
+  const std::optional<LoftedTool> loft = sweptSpace ? std::nullopt : LoftOf(seedTool);
+  auto reaching = [&](int k) {
+    gp_Trsf t;
+    t.SetRotation(ax, k * step);
+    TopoDS_Shape part = seedTool;
+    if (loft) {
+      const auto span = StationsMeeting(*loft, t, *room, ax, x, y, middle - step / 2, middle + step / 2);
+      if (!span) return TopoDS_Shape();
+      if (span->first > 0 || span->second + 1 < loft->stations.size())
+        part = LoftBetween(*loft, span->first, span->second).value_or(seedTool);
+    }
+    return k == 0 ? part : Moved(part, t);
+  };
+
   if (sweptSpace) {
     Body cutBody = body;
     Settle(cutBody);
