@@ -172,10 +172,12 @@ std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const Room& room,
 }
 
 // A tool lofted through stations: its curved faces B-spline patches, each
-// whole, sharing their knots along the loft (the stations), its ends two
-// planes. `poles` holds, for each span between two stations, the control
-// points of every side over it: the tool's sides there lie within their
-// hull, and so does its section at either station.
+// whole, sharing their knots along the loft, its ends two planes. Its
+// `stations` are the knots and, between them, as many evenly parted
+// values as make the loft at least `kLoftPieces` pieces: the hull of a long
+// span reaches far past its faces. `poles` holds, for each piece between
+// two stations, the control points of every side over it: the tool's sides
+// there lie within their hull, and so does its section at either station.
 struct LoftedTool {
   std::vector<TopoDS_Face> sides;
   std::vector<double> stations;
@@ -210,6 +212,14 @@ std::optional<LoftedTool> LoftOf(const TopoDS_Shape& tool) {
     loft.sides.push_back(face);
   }
   if (ends != 2 || loft.sides.empty() || loft.stations.size() < 3) return std::nullopt;
+  constexpr size_t kLoftPieces = 24;
+  const std::vector<double> knots = loft.stations;
+  const size_t parts = (kLoftPieces + knots.size() - 2) / (knots.size() - 1);
+  loft.stations.clear();
+  for (size_t k = 0; k + 1 < knots.size(); ++k)
+    for (size_t i = 0; i < parts; ++i)
+      loft.stations.push_back(knots[k] + (knots[k + 1] - knots[k]) * static_cast<double>(i) / parts);
+  loft.stations.push_back(knots.back());
   loft.poles.resize(loft.stations.size() - 1);
   for (const TopoDS_Face& side : loft.sides) {
     const Handle(Geom_BSplineSurface) patch = BRepAdaptor_Surface(side, Standard_False).BSpline();
