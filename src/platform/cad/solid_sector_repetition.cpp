@@ -237,9 +237,9 @@ std::optional<LoftedTool> LoftOf(const TopoDS_Shape& tool) {
 
 // The first and last stations between which the loft, turned by `turn`,
 // may meet what lies in `room` within the wedge about its axis from angle
-// `lower` to `upper` (measured by `angle`, less than a half turn apart): a
-// span whose hull lies wholly beyond an end of the room or a side of the
-// wedge cannot meet it. Nothing where no span may.
+// `lower` to `upper` (from `x` towards `y`, less than a half turn apart): a
+// piece whose hull lies wholly beyond an end of the room or a side of the
+// wedge cannot meet it. Nothing where no piece may.
 std::optional<std::pair<size_t, size_t>> StationsMeeting(const LoftedTool& loft, const gp_Trsf& turn, const Room& room,
                                                          const gp_Ax1& ax, const gp_Dir& x, const gp_Dir& y,
                                                          double lower, double upper) {
@@ -265,7 +265,7 @@ std::optional<std::pair<size_t, size_t>> StationsMeeting(const LoftedTool& loft,
 }
 
 // The loft's part from station `first` to station `last`, its sides the
-// same surfaces over those spans and its ends planes at the stations;
+// same surfaces over those pieces and its ends planes at the stations;
 // nothing where they do not close a solid.
 std::optional<TopoDS_Shape> LoftBetween(const LoftedTool& loft, size_t first, size_t last) {
   BRepBuilderAPI_Sewing sides(kExtentTolerance);
