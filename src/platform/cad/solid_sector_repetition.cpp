@@ -16,6 +16,7 @@
 #include <GC_MakeArcOfCircle.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepTools.hxx>
@@ -179,6 +180,7 @@ std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const Room& room,
 // two stations, the control points of every side over it: the tool's sides
 // there lie within their hull, and so does its section at either station.
 struct LoftedTool {
+  gp_Dir normal;  // of its ends
   std::vector<TopoDS_Face> sides;
   std::vector<double> stations;
   std::vector<std::vector<gp_Pnt>> poles;
@@ -191,6 +193,7 @@ std::optional<LoftedTool> LoftOf(const TopoDS_Shape& tool) {
     const TopoDS_Face& face = TopoDS::Face(e.Current());
     const BRepAdaptor_Surface surface(face, Standard_False);
     if (surface.GetType() == GeomAbs_Plane) {
+      loft.normal = surface.Plane().Axis().Direction();
       ++ends;
       continue;
     }
@@ -283,29 +286,46 @@ std::optional<TopoDS_Shape> LoftBetween(const LoftedTool& loft, size_t first, si
     sides.Add(made);
   }
   sides.Perform();
-  BRepBuilderAPI_Sewing whole(kExtentTolerance);
-  whole.Add(sides.SewedShape());
+  if (sides.NbMultipleEdges() != 0) return std::nullopt;
+  const TopoDS_Shape sewn = sides.SewedShape();
+  TopoDS_Shell shell;
+  BRep_Builder builder;
+  builder.MakeShell(shell);
+  for (TopExp_Explorer e(sewn, TopAbs_FACE); e.More(); e.Next()) builder.Add(shell, e.Current());
+  // Each end is a plane at its station, bounded by the sides' own edges
+  // there, and faces so that each of those edges runs the other way in it
+  // than in its side.
+  ShapeAnalysis_FreeBounds rims(sewn, kExtentTolerance, Standard_False, Standard_False);
+  if (TopExp_Explorer(rims.GetOpenWires(), TopAbs_EDGE).More()) return std::nullopt;
   int ends = 0;
-  const TopoDS_Compound rims = ShapeAnalysis_FreeBounds(sides.SewedShape(), kExtentTolerance, Standard_False,
-                                                        Standard_False)
-                                   .GetClosedWires();
-  for (TopExp_Explorer w(rims, TopAbs_WIRE); w.More(); w.Next(), ++ends) {
-    BRepBuilderAPI_MakeFace end(TopoDS::Wire(w.Current()), Standard_True);
+  for (TopExp_Explorer w(rims.GetClosedWires(), TopAbs_WIRE); w.More(); w.Next(), ++ends) {
+    const TopoDS_Wire& rim = TopoDS::Wire(w.Current());
+    const TopoDS_Edge edge = TopoDS::Edge(TopExp_Explorer(rim, TopAbs_EDGE).Current());
+    const gp_Pln plane(BRep_Tool::Pnt(TopExp::FirstVertex(edge)), loft.normal);
+    for (TopExp_Explorer e(rim, TopAbs_EDGE); e.More(); e.Next()) {
+      const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+      for (int i = 0; i <= 8; ++i)
+        if (plane.Distance(c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / 8)) >
+            kExtentTolerance)
+          return std::nullopt;
+    }
+    BRepBuilderAPI_MakeFace end(plane, rim, Standard_True);
     if (!end.IsDone()) return std::nullopt;
-    whole.Add(end.Face());
+    TopoDS_Face face = end.Face();
+    const TopoDS_Shape inEnd = TopExp_Explorer(face, TopAbs_EDGE).Current();
+    for (TopExp_Explorer e(sewn, TopAbs_EDGE); e.More(); e.Next())
+      if (e.Current().IsSame(inEnd)) {
+        if (e.Current().Orientation() == inEnd.Orientation()) face.Reverse();
+        break;
+      }
+    builder.Add(shell, face);
   }
   if (ends != 2) return std::nullopt;
-  whole.Perform();
-  if (whole.NbFreeEdges() != 0 || whole.NbMultipleEdges() != 0) return std::nullopt;
-  TopExp_Explorer shell(whole.SewedShape(), TopAbs_SHELL);
-  if (!shell.More()) return std::nullopt;
-  BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(shell.Current()));
-  shell.Next();
-  if (shell.More() || !solid.IsDone()) return std::nullopt;
-  // The sides were made facing as the tool's, outward; the ends were made
-  // to agree with them.
-  TopoDS_Shape image = sides.IsModified(probe) ? sides.Modified(probe) : probe;
-  if (whole.IsModified(image)) image = whole.Modified(image);
+  shell.Closed(Standard_True);
+  BRepBuilderAPI_MakeSolid solid(shell);
+  if (!solid.IsDone()) return std::nullopt;
+  // The sides were made facing as the tool's, outward.
+  const TopoDS_Shape image = sides.IsModified(probe) ? sides.Modified(probe) : probe;
   for (TopExp_Explorer e(solid.Solid(), TopAbs_FACE); e.More(); e.Next())
     if (e.Current().IsSame(image))
       return e.Current().Orientation() == probe.Orientation() ? TopoDS_Shape(solid.Solid()) : solid.Solid().Reversed();
