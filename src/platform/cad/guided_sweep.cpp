@@ -1,6 +1,7 @@
 #include "platform/cad/guided_sweep.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -229,6 +230,25 @@ std::optional<double> CrossingParameter(const Handle(Geom_BSplineCurve) & c, con
   return best;
 }
 
+// Whether the solid's face that is the same as `face` lies on a plane and
+// looks back against `sweep`, its normal taken with the face's orientation
+// in the solid.
+bool LooksBack(const TopoDS_Shape& solid, const TopoDS_Shape& face, const gp_Dir& sweep) {
+  for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next()) {
+    if (!e.Current().IsSame(face)) continue;
+    const BRepAdaptor_Surface surface(TopoDS::Face(e.Current()));
+    if (surface.GetType() != GeomAbs_Plane) return false;
+    gp_Pnt p;
+    gp_Vec du, dv;
+    surface.D1((surface.FirstUParameter() + surface.LastUParameter()) / 2,
+               (surface.FirstVParameter() + surface.LastVParameter()) / 2, p, du, dv);
+    gp_Vec normal = du.Crossed(dv);
+    if (e.Current().Orientation() == TopAbs_REVERSED) normal.Reverse();
+    return normal.Dot(gp_Vec(sweep)) < 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, const std::vector<SweepGuide>& guides,
@@ -373,7 +393,12 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     return {};
   }
   TopoDS_Solid solid = TopoDS::Solid(TopExp_Explorer(loft.Shape(), TopAbs_SOLID).Current());
-  if (!BRepLib::OrientClosedSolid(solid)) {
+  // The kernel's loft turns its solid to face outward by classifying a
+  // point far off it, and then the profile's face looks back against the
+  // sweep: seen so, the solid is not classified again, which cost a sixth
+  // of the loft.
+  if (!LooksBack(solid, loft.FirstShape(), gp_Dir(gp_Vec(plane.Direction()) * *sense)) &&
+      !BRepLib::OrientClosedSolid(solid)) {
     why = "the sweep does not close";
     return {};
   }

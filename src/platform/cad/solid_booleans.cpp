@@ -22,6 +22,7 @@
 #include <string>
 
 #include "platform/cad/document.h"
+#include "platform/cad/pole_boxes.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
 namespace rovindel::cad::evaluation {
@@ -81,6 +82,9 @@ TopoDS_Shape Boolean(const std::string& feature, bool cut, const TopoDS_Shape& b
     return op.Shape();
   };
   if (cut) {
+    TopTools_ListOfShape shapes = tools;
+    shapes.Append(body);
+    const PolesForBoxes poles(shapes);
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
     // The pairs of faces meet independently, side by side: many tools

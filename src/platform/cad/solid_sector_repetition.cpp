@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "platform/cad/document.h"
+#include "platform/cad/pole_boxes.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
@@ -439,6 +440,9 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     return apply(op, tools, planes);
   };
   auto cutBy = [&](const TopTools_ListOfShape& tools) {
+    TopTools_ListOfShape shapes = tools;
+    shapes.Append(cutSector);
+    const PolesForBoxes boxes(shapes);
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
     op.SetRunParallel(Standard_True);
