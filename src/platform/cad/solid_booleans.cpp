@@ -8,6 +8,7 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -18,6 +19,7 @@
 #include <TopoDS_Face.hxx>
 
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -222,7 +224,10 @@ bool Holds(const Bnd_Box& outer, const Bnd_Box& inner) {
 // Whether a cut of the body by the tool may wait until its body is asked
 // for: the body is a solid of revolution a circular pattern of the cut may
 // be made from, and the tool surely leaves something of it, as the body
-// reaches beyond the tool's box.
+// reaches beyond the tool's box. A corner of the body turned about the
+// axis, a quarter turn at a time, lies on the body too: one outside the
+// box shows that at once, where the body's own close box weighs its curved
+// faces (a worm gear's throat cost more than its tooth space's sweep).
 bool Evaluator::MayWait(const Body& body, const TopTools_ListOfShape& tools) {
   if (tools.Extent() != 1 || body.section || body.solid.IsNull() || !body.attached.IsNull() || body.ring ||
       body.repeated)
@@ -231,6 +236,12 @@ bool Evaluator::MayWait(const Body& body, const TopTools_ListOfShape& tools) {
   if (!axis || !RevolvedAbout(body.solid, *axis)) return false;
   Bnd_Box toolBox, bodyBox;
   BRepBndLib::Add(tools.First(), toolBox);
+  for (TopExp_Explorer v(body.solid, TopAbs_VERTEX); v.More(); v.Next())
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      gp_Trsf turn;
+      turn.SetRotation(*axis, quarter * std::numbers::pi / 2);
+      if (toolBox.IsOut(BRep_Tool::Pnt(TopoDS::Vertex(v.Current())).Transformed(turn))) return true;
+    }
   BRepBndLib::AddOptimal(body.solid, bodyBox, Standard_False, Standard_False);
   return !Holds(toolBox, bodyBox);
 }

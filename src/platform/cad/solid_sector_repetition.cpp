@@ -333,6 +333,21 @@ std::optional<TopoDS_Shape> LoftBetween(const LoftedTool& loft, size_t first, si
   return std::nullopt;
 }
 
+// Where round the axis a solid of revolution about it has its faces'
+// seams: the angle of the first seam off the axis; nothing when it has none.
+std::optional<double> SeamAngle(const TopoDS_Shape& solid, const gp_Ax1& ax,
+                                const std::function<double(const gp_Pnt&)>& angle) {
+  for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next())
+    for (TopExp_Explorer e(f.Current(), TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+      if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsClosed(edge, TopoDS::Face(f.Current()))) continue;
+      const BRepAdaptor_Curve c(edge);
+      const gp_Pnt p = c.Value((c.FirstParameter() + c.LastParameter()) / 2);
+      if (gp_Lin(ax).Distance(p) > kExtentTolerance) return angle(p);
+    }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // A whole circular pattern of one cut in a body that was a solid of
@@ -452,11 +467,14 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     return apply(op, tools, false);
   };
 
-  // The seed's space is cut from the sector. A space swept along a helix
-  // that stays within its sector (a worm gear's, along the worm's thread)
-  // is cut from the whole body instead, the body its stage has, and the
-  // sector taken from that: cut from a sector, even one wide enough to
-  // hold the whole tool, it cost a worm set's build a tenth more.
+  // The seed's space is cut from the sector. A revolved body's faces have
+  // their seams on the plane its profile was drawn in, where the seed's
+  // space is drawn too, so the sector holds each face as two. A space swept
+  // along a helix (a worm gear's, along the worm's thread) is intersected
+  // with each of them, which cost more than cutting it from the whole body
+  // and taking the sector from that: such a body is turned into itself
+  // about the axis, its seams opposite the sector. The other kinds keep
+  // their seams, and the faces they divide, where they are.
   const Entity* seedEntity = f.Reference("seed");
   const bool sweptSpace = reachInto == 0 && seedEntity != nullptr && seedEntity->Id() == seed &&
                           seedEntity->Kind() == EntityKind::Feature &&
@@ -481,21 +499,21 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     return k == 0 ? part : Moved(part, t);
   };
 
-  if (sweptSpace) {
-    Body cutBody = body;
-    Settle(cutBody);
-    cutSector = cutBody.solid;
-    sectorTags = cutBody.faceFeatures;
-    if (!common(wedge, true)) return false;
-  } else {
-    if (!common(wedge, true)) return false;
-    const TopoDS_Shape seedPart = reaching(0);
-    const TopoDS_Shape& seedSpaceTool = seedPart.IsNull() ? seedTool : seedPart;
-    for (TopExp_Explorer e(seedSpaceTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
-    TopTools_ListOfShape seedSpace;
-    seedSpace.Append(seedSpaceTool);
-    if (!cutBy(seedSpace)) return false;
-  }
+  if (sweptSpace)
+    if (const std::optional<double> seam = SeamAngle(cutSector, ax, angle)) {
+      gp_Trsf turn;
+      turn.SetRotation(ax, middle + std::numbers::pi - *seam);
+      BRepBuilderAPI_Transform turned(cutSector, turn, Standard_False);
+      sectorTags = Carried(turned, sectorTags, false, TopAbs_FACE, f.Id());
+      cutSector = turned.Shape();
+    }
+  if (!common(wedge, true)) return false;
+  const TopoDS_Shape seedPart = reaching(0);
+  const TopoDS_Shape& seedSpaceTool = seedPart.IsNull() ? seedTool : seedPart;
+  for (TopExp_Explorer e(seedSpaceTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
+  TopTools_ListOfShape seedSpace;
+  seedSpace.Append(seedSpaceTool);
+  if (!cutBy(seedSpace)) return false;
   // The neighbours' spaces that reach into the sector, apart from the
   // seed's: cut together, the tools would be intersected with each other
   // where they meet beyond the body, which for a spiral bevel's lofted

@@ -73,6 +73,8 @@ TopoDS_Shape Outward(const TopoDS_Shape& solid) {
 
 namespace {
 
+TopoDS_Shape OutwardFromStart(const TopoDS_Shape& solid, const HelixTwist& h);
+
 // Each closed wire swept along the helix's axis, turning with the helix; the
 // largest wire's solid less the others'. The faces swept from an edge of
 // `edges` take its feature; the ends and any others are `ends`'s.
@@ -90,7 +92,7 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
     pipe.Add(w);
     pipe.Build();
     if (!pipe.IsDone() || !pipe.MakeSolid()) FailFeature(f, "the sweep along the helix failed");
-    solids.push_back(Outward(pipe.Shape()));
+    solids.push_back(OutwardFromStart(pipe.Shape(), h));
     const ShapeTags swept = Carried(pipe, edges, true, TopAbs_FACE, ends);
     for (ShapeTags::Iterator it(swept); it.More(); it.Next()) faces.Bind(it.Key(), it.Value());
   }
