@@ -168,6 +168,10 @@ struct Stage {
   int featureId = 0;
   Body body;
   std::optional<FeatureTool> tool;
+  // A revolution that went all the way round: the faces it turned and the
+  // axis it turned them about, which make any sector of its tool.
+  TopoDS_Shape turnedFaces;
+  gp_Ax1 turnedAbout;
 };
 
 // What was asked of the finished body (its check, its meshes), kept for as

@@ -262,6 +262,10 @@ void Evaluator::Revolve(const Feature& f, Stage& stage, bool cut) {
   if (!(total > 0)) FailFeature(f, "its angle is not greater than 0");
   const TopoDS_Shape solid = BRepPrimAPI_MakeRevol(faces, ax, sense * total).Shape();
   stage.tool = FeatureTool{cut, solid, {}, false};
+  if (total == 2 * std::numbers::pi) {
+    stage.turnedFaces = faces;
+    stage.turnedAbout = ax;
+  }
   Combine(f, body, cut, solid);
 }
 

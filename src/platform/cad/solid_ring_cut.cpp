@@ -188,6 +188,9 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   BRepAlgoAPI_Common taken;
   taken.SetArguments(coreArgument);
   taken.SetTools(toolList);
+  // The core and the tools are made facing outward, so the kernel's search
+  // for an inverted solid finds none.
+  taken.SetCheckInverted(Standard_False);
   taken.Build();
   if (!taken.IsDone()) return false;
   const bool takesAny = HasKind(taken.Shape(), TopAbs_SOLID);
@@ -345,6 +348,7 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   BRepAlgoAPI_Cut coreLeft(*taken.DSFiller());
   coreLeft.SetArguments(coreArgument);
   coreLeft.SetTools(toolList);
+  coreLeft.SetCheckInverted(Standard_False);
   coreLeft.Build();
   if (!coreLeft.IsDone()) return false;
   next->solid = solid;

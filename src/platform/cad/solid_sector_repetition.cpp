@@ -11,6 +11,9 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepLib.hxx>
+#include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <GC_MakeArcOfCircle.hxx>
@@ -348,6 +351,138 @@ std::optional<double> SeamAngle(const TopoDS_Shape& solid, const gp_Ax1& ax,
   return std::nullopt;
 }
 
+// A sector of the solid a whole turn of `profile` about `ax` made: from
+// `from` through `step` round the axis, `lies` being where the profile
+// lies, with the faces the common of the whole solid with the sector's
+// wedge gives, at a fraction of its cost. The whole turn's faces meet
+// themselves where the profile lies, so where that half plane falls within
+// the sector each face of revolution is held in two there, and each plane
+// square to the axis is one face whose edges have a corner there. Its
+// faces on the sector's bounding planes are `ends`. Nothing where the
+// profile is not one face, lies on those planes or the kernel does not make
+// the pieces.
+struct TurnedSector {
+  TopoDS_Solid solid;
+  TopTools_MapOfShape ends;
+};
+
+std::optional<TurnedSector> SectorTurned(const TopoDS_Shape& profile, double lies, const gp_Ax1& ax, double from,
+                                         double step) {
+  constexpr double kOnBound = 1e-6;
+  TopExp_Explorer profileFace(profile, TopAbs_FACE);
+  if (!profileFace.More() || (profileFace.Next(), profileFace.More())) return std::nullopt;
+  const double into = std::remainder(lies - from - step / 2, 2 * std::numbers::pi) + step / 2;
+  if (std::abs(into) < kOnBound || std::abs(into - step) < kOnBound) return std::nullopt;
+  const bool across = into > 0 && into < step;
+  // Across the profile's half plane: a turn each way from it, sharing it;
+  // else one turn from the sector's start.
+  std::vector<std::unique_ptr<BRepPrimAPI_MakeRevol>> turns;
+  TopoDS_Shape start = profile;
+  if (across) {
+    turns.push_back(std::make_unique<BRepPrimAPI_MakeRevol>(profile, ax, step - into));
+    turns.push_back(std::make_unique<BRepPrimAPI_MakeRevol>(profile, ax, -into));
+  } else {
+    gp_Trsf turn;
+    turn.SetRotation(ax, -into);
+    start = Moved(profile, turn);
+    turns.push_back(std::make_unique<BRepPrimAPI_MakeRevol>(start, ax, step));
+  }
+  TurnedSector sector;
+  for (const auto& turn : turns) {
+    if (!turn->IsDone()) return std::nullopt;
+    for (TopExp_Explorer e(turn->LastShape(), TopAbs_FACE); e.More(); e.Next()) sector.ends.Add(e.Current());
+  }
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  // Each face of a turn as its solid holds it, facing out.
+  auto facesOf = [&](BRepPrimAPI_MakeRevol& turn, const TopoDS_Shape& edge) {
+    std::vector<TopoDS_Face> faces;
+    TopTools_MapOfShape generated;
+    for (TopTools_ListIteratorOfListOfShape g(turn.Generated(edge)); g.More(); g.Next()) generated.Add(g.Value());
+    for (TopExp_Explorer f(turn.Shape(), TopAbs_FACE); f.More(); f.Next())
+      if (generated.Contains(f.Current())) faces.push_back(TopoDS::Face(f.Current()));
+    return faces;
+  };
+  TopTools_MapOfShape edges;
+  for (TopExp_Explorer e(start, TopAbs_EDGE); e.More(); e.Next()) {
+    if (!edges.Add(e.Current())) continue;
+    const std::vector<TopoDS_Face> first = facesOf(*turns.front(), e.Current());
+    if (!across) {
+      for (const TopoDS_Face& face : first) builder.Add(shell, face);
+      continue;
+    }
+    const std::vector<TopoDS_Face> second = facesOf(*turns.back(), e.Current());
+    if (first.size() != second.size() || first.size() > 1) return std::nullopt;
+    if (first.empty()) continue;
+    const BRepAdaptor_Surface a(first[0], Standard_False), b(second[0], Standard_False);
+    if (a.GetType() != GeomAbs_Plane || b.GetType() != GeomAbs_Plane) {
+      builder.Add(shell, first[0]);
+      builder.Add(shell, second[0]);
+      continue;
+    }
+    // The two halves of a plane square to the axis, joined into one face on
+    // the first's surface: each edge but the profile's runs as it ran in
+    // its half, read against the first's surface.
+    TopoDS_Face joined = TopoDS::Face(first[0].EmptyCopied());
+    joined.Orientation(TopAbs_FORWARD);
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    const bool sameSense = a.Plane().Axis().Direction().Dot(b.Plane().Axis().Direction()) > 0;
+    for (const TopoDS_Face& half : {first[0], second[0]}) {
+      const bool flip = (half.Orientation() == TopAbs_REVERSED) != (half.IsSame(second[0]) && !sameSense);
+      for (TopExp_Explorer x(half, TopAbs_EDGE); x.More(); x.Next()) {
+        if (x.Current().IsSame(e.Current())) continue;
+        const TopoDS_Edge edge = TopoDS::Edge(flip ? x.Current().Reversed() : x.Current());
+        if (half.IsSame(second[0])) BRepLib::BuildPCurveForEdgeOnPlane(edge, joined);
+        builder.Add(wire, edge);
+      }
+    }
+    wire.Closed(Standard_True);
+    builder.Add(joined, wire);
+    joined.Orientation(first[0].Orientation());
+    builder.Add(shell, joined);
+  }
+  for (const auto& turn : turns)
+    for (TopExp_Explorer f(turn->LastShape(), TopAbs_FACE); f.More(); f.Next())
+      for (TopExp_Explorer g(turn->Shape(), TopAbs_FACE); g.More(); g.Next())
+        if (g.Current().IsSame(f.Current())) builder.Add(shell, g.Current());
+  if (!across)
+    for (TopExp_Explorer f(turns.front()->FirstShape(), TopAbs_FACE); f.More(); f.Next())
+      for (TopExp_Explorer g(turns.front()->Shape(), TopAbs_FACE); g.More(); g.Next())
+        if (g.Current().IsSame(f.Current())) {
+          builder.Add(shell, g.Current());
+          sector.ends.Add(g.Current());
+        }
+  // An edge of the profile on the axis stays where it is as the profile
+  // turns, and bounds both ends: each end takes the profile's own.
+  BRepTools_ReShape onAxis;
+  for (TopExp_Explorer e(start, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+    const gp_Lin axis(ax);
+    if (BRep_Tool::Degenerated(TopoDS::Edge(e.Current())) ||
+        axis.Distance(c.Value(c.FirstParameter())) > kExtentTolerance ||
+        axis.Distance(c.Value(c.LastParameter())) > kExtentTolerance ||
+        axis.Distance(c.Value((c.FirstParameter() + c.LastParameter()) / 2)) > kExtentTolerance)
+      continue;
+    for (const auto& turn : turns) {
+      const TopoDS_Shape last = turn->LastShape(e.Current());
+      if (!last.IsNull() && !last.IsSame(e.Current()))
+        onAxis.Replace(last.Oriented(TopAbs_FORWARD), e.Current().Oriented(TopAbs_FORWARD));
+    }
+  }
+  const TopoDS_Shape closed = onAxis.Apply(shell);
+  if (closed.ShapeType() != TopAbs_SHELL) return std::nullopt;
+  TopTools_MapOfShape ends;
+  for (TopTools_MapIteratorOfMapOfShape m(sector.ends); m.More(); m.Next()) ends.Add(onAxis.Value(m.Key()));
+  sector.ends = ends;
+  TopoDS_Shell whole = TopoDS::Shell(closed);
+  whole.Closed(Standard_True);
+  builder.MakeSolid(sector.solid);
+  builder.Add(sector.solid, whole);
+  return sector;
+}
+
 }  // namespace
 
 // A whole circular pattern of one cut in a body that was a solid of
@@ -452,6 +587,9 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     TopTools_ListOfShape tools;
     tools.Append(with);
     BRepAlgoAPI_Common op;
+    // The body comes out of a revolution or a boolean and the wedge out of
+    // a prism, both facing outward.
+    op.SetCheckInverted(Standard_False);
     return apply(op, tools, planes);
   };
   auto cutBy = [&](const TopTools_ListOfShape& tools) {
@@ -465,6 +603,36 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     // outward, so the kernel's search for an inverted solid finds none.
     op.SetCheckInverted(Standard_False);
     return apply(op, tools, false);
+  };
+
+  // A body that is one whole turn of a profile about the axis is, in its
+  // sector, that profile turned through one step.
+  auto turnedSector = [&] {
+    const auto made = std::find_if(stages_.begin(), at, [&](const Stage& s) {
+      return s.tool && !s.turnedFaces.IsNull() && s.tool->solid.IsSame(before.solid);
+    });
+    if (made == at) return false;
+    const gp_Ax1& about = made->turnedAbout;
+    if (!about.IsParallel(ax, 1e-9) || gp_Lin(ax).Distance(about.Location()) > kExtentTolerance) return false;
+    // The profile lies in one half plane from the axis where each of its
+    // edges starts and halfway along it.
+    std::optional<double> lies;
+    for (TopExp_Explorer e(made->turnedFaces, TopAbs_EDGE); e.More(); e.Next()) {
+      const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+      for (const double u : {c.FirstParameter(), (c.FirstParameter() + c.LastParameter()) / 2}) {
+        const gp_Pnt p = c.Value(u);
+        if (gp_Lin(ax).Distance(p) <= kExtentTolerance) continue;
+        if (!lies) lies = angle(p);
+        if (std::abs(std::remainder(angle(p) - *lies, 2 * std::numbers::pi)) > 1e-9) return false;
+      }
+    }
+    if (!lies) return false;
+    std::optional<TurnedSector> turned = SectorTurned(made->turnedFaces, *lies, ax, middle - step / 2, step);
+    if (!turned) return false;
+    cutSector = turned->solid;
+    sectorTags = TagAll(turned->solid, TopAbs_FACE, made->featureId);
+    onPlanes = turned->ends;
+    return true;
   };
 
   // The seed's space is cut from the sector. A revolved body's faces have
@@ -499,7 +667,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     return k == 0 ? part : Moved(part, t);
   };
 
-  if (sweptSpace)
+  if (sweptSpace) {
     if (const std::optional<double> seam = SeamAngle(cutSector, ax, angle)) {
       gp_Trsf turn;
       turn.SetRotation(ax, middle + std::numbers::pi - *seam);
@@ -507,7 +675,10 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       sectorTags = Carried(turned, sectorTags, false, TopAbs_FACE, f.Id());
       cutSector = turned.Shape();
     }
-  if (!common(wedge, true)) return false;
+    if (!common(wedge, true)) return false;
+  } else if (!turnedSector() && !common(wedge, true)) {
+    return false;
+  }
   const TopoDS_Shape seedPart = reaching(0);
   const TopoDS_Shape& seedSpaceTool = seedPart.IsNull() ? seedTool : seedPart;
   for (TopExp_Explorer e(seedSpaceTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);

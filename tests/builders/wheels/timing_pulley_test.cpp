@@ -335,6 +335,15 @@ TEST(TimingPulleyBuildWithKeyway, TheSolidIsTheOneEveryCopyCutMakes) {
   testing::ExpectSameAsEveryCopyCut(*b.part, testing::PlanesThroughTheTeeth(*b.part));
 }
 
+// Without a bore the body's profile runs along the axis, which bounds every
+// sector: turned into its place from that profile, the sector still gives
+// the solid every copy cut makes.
+TEST(TimingPulleyBuildWithoutBore, TheSolidIsTheOneEveryCopyCutMakes) {
+  Built& b = Of(Config{"XlPlain", "0.200in Pitch 'XL'", "0.250in Belt Width", 20, "Draw flange", 0});
+  ASSERT_NE(b.part, nullptr);
+  testing::ExpectSameAsEveryCopyCut(*b.part, testing::PlanesThroughTheTeeth(*b.part));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Belts, TimingPulleyBuild,
     ::testing::Values(Config{"XlDrawn", "0.200in Pitch 'XL'", "0.250in Belt Width", 12, "Draw flange", 0.25},
