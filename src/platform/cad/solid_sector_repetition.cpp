@@ -17,6 +17,9 @@
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepTools.hxx>
@@ -24,6 +27,7 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_MapOfShape.hxx>
+#include <Precision.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -38,6 +42,8 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/cad/document.h"
 #include "platform/cad/pole_boxes.h"
@@ -58,24 +64,21 @@ struct SpanRound {
   double first = 0, from = 0, to = 0;
 };
 
-// How far round an axis a tool reaches inside a solid of revolution about
-// it: the reach of the tool's edges and curved faces, sampled where they lie
-// no farther from the axis and no farther along it than any of the solid's
-// edges (which include the curves it was turned from), each run of samples
-// followed exactly to where it leaves that room. It holds the space the tool
-// cuts from the solid. `angle` measures a point's place round the axis;
-// nothing when the tool meets the axis there or misses that room.
-std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const TopoDS_Shape& solid, const gp_Ax1& ax,
-                                 const std::function<double(const gp_Pnt&)>& angle) {
-  constexpr int kSamples = 64;
-  // The lines across a curved face in each direction.
-  constexpr int kFaceSamples = 24;
+// The room a solid of revolution takes about its axis: no farther from it
+// than `outer`, and from `lo` to `hi` along it, measured from the axis's
+// origin; each larger than the solid's own by `margin`.
+struct Room {
+  double outer = 0, lo = 0, hi = 0, margin = 0;
+};
+
+// The solid's room, from its edges (which include the curves it was turned
+// from); nothing for a solid without edges.
+std::optional<Room> RoomOf(const TopoDS_Shape& solid, const gp_Ax1& ax) {
   // The solid's few edges are sampled finely enough that an arc's farthest
   // point is missed by well under the margin below.
   constexpr int kBodySamples = 1024;
   const gp_Lin axis(ax);
-  auto along = [&](const gp_Pnt& p) { return gp_Vec(ax.Location(), p).Dot(gp_Vec(ax.Direction())); };
-  double outer = 0, lo = 0, hi = 0;
+  Room room;
   bool any = false;
   for (TopExp_Explorer e(solid, TopAbs_EDGE); e.More(); e.Next()) {
     const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
@@ -83,22 +86,39 @@ std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const TopoDS_Shap
     const BRepAdaptor_Curve c(edge);
     for (int i = 0; i <= kBodySamples; ++i) {
       const gp_Pnt p = c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / kBodySamples);
-      outer = std::max(outer, axis.Distance(p));
-      lo = any ? std::min(lo, along(p)) : along(p);
-      hi = any ? std::max(hi, along(p)) : along(p);
+      const double t = gp_Vec(ax.Location(), p).Dot(gp_Vec(ax.Direction()));
+      room.outer = std::max(room.outer, axis.Distance(p));
+      room.lo = any ? std::min(room.lo, t) : t;
+      room.hi = any ? std::max(room.hi, t) : t;
       any = true;
     }
   }
   if (!any) return std::nullopt;
   // Samples of a curved edge may miss its farthest point by a little; no
   // more, as the space widens fast past a sprocket's narrow tips.
-  const double margin = 1e-6 * (outer + hi - lo) + kExtentTolerance;
-  outer += margin;
-  lo -= margin;
-  hi += margin;
+  room.margin = 1e-6 * (room.outer + room.hi - room.lo) + kExtentTolerance;
+  room.outer += room.margin;
+  room.lo -= room.margin;
+  room.hi += room.margin;
+  return room;
+}
+
+// How far round an axis a tool reaches inside a solid of revolution about
+// it: the reach of the tool's edges and curved faces, sampled where they lie
+// in the solid's room, each run of samples followed exactly to where it
+// leaves that room. It holds the space the tool cuts from the solid.
+// `angle` measures a point's place round the axis; nothing when the tool
+// meets the axis there or misses that room.
+std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const Room& room, const gp_Ax1& ax,
+                                 const std::function<double(const gp_Pnt&)>& angle) {
+  constexpr int kSamples = 64;
+  // The lines across a curved face in each direction.
+  constexpr int kFaceSamples = 24;
+  const gp_Lin axis(ax);
+  auto along = [&](const gp_Pnt& p) { return gp_Vec(ax.Location(), p).Dot(gp_Vec(ax.Direction())); };
   auto inside = [&](const gp_Pnt& p) {
     const double t = along(p);
-    return axis.Distance(p) <= outer && t >= lo && t <= hi;
+    return axis.Distance(p) <= room.outer && t >= room.lo && t <= room.hi;
   };
 
   std::optional<SpanRound> reach;
@@ -154,6 +174,166 @@ std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const TopoDS_Shap
   }
   if (onAxis) return std::nullopt;
   return reach;
+}
+
+// A tool lofted through stations: its curved faces B-spline patches, each
+// whole, sharing their knots along the loft, its ends two planes. Its
+// `stations` are the knots and, between them, as many evenly parted
+// values as make the loft at least `kLoftPieces` pieces: the hull of a long
+// span reaches far past its faces. `poles` holds, for each piece between
+// two stations, the control points of every side over it: the tool's sides
+// there lie within their hull, and so does its section at either station.
+struct LoftedTool {
+  gp_Dir normal;  // of its ends
+  std::vector<TopoDS_Face> sides;
+  std::vector<double> stations;
+  std::vector<std::vector<gp_Pnt>> poles;
+};
+
+std::optional<LoftedTool> LoftOf(const TopoDS_Shape& tool) {
+  LoftedTool loft;
+  int ends = 0;
+  for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    if (surface.GetType() == GeomAbs_Plane) {
+      loft.normal = surface.Plane().Axis().Direction();
+      ++ends;
+      continue;
+    }
+    if (surface.GetType() != GeomAbs_BSplineSurface) return std::nullopt;
+    const Handle(Geom_BSplineSurface) patch = surface.BSpline();
+    // A face cut out of its patch would not be the patch's span.
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    double pu0, pu1, pv0, pv1;
+    patch->Bounds(pu0, pu1, pv0, pv1);
+    if (patch->IsUPeriodic() || patch->IsVPeriodic() ||
+        std::max({std::abs(u0 - pu0), std::abs(u1 - pu1), std::abs(v0 - pv0), std::abs(v1 - pv1)}) >
+            Precision::PConfusion())
+      return std::nullopt;
+    std::vector<double> stations;
+    for (int k = 1; k <= patch->NbVKnots(); ++k) stations.push_back(patch->VKnot(k));
+    if (loft.sides.empty()) loft.stations = stations;
+    if (stations != loft.stations) return std::nullopt;
+    loft.sides.push_back(face);
+  }
+  if (ends != 2 || loft.sides.empty() || loft.stations.size() < 3) return std::nullopt;
+  constexpr size_t kLoftPieces = 24;
+  const std::vector<double> knots = loft.stations;
+  const size_t parts = (kLoftPieces + knots.size() - 2) / (knots.size() - 1);
+  loft.stations.clear();
+  for (size_t k = 0; k + 1 < knots.size(); ++k)
+    for (size_t i = 0; i < parts; ++i)
+      loft.stations.push_back(knots[k] + (knots[k + 1] - knots[k]) * static_cast<double>(i) / parts);
+  loft.stations.push_back(knots.back());
+  loft.poles.resize(loft.stations.size() - 1);
+  for (const TopoDS_Face& side : loft.sides) {
+    const Handle(Geom_BSplineSurface) patch = BRepAdaptor_Surface(side, Standard_False).BSpline();
+    double u0, u1, v0, v1;
+    patch->Bounds(u0, u1, v0, v1);
+    for (size_t k = 0; k + 1 < loft.stations.size(); ++k) {
+      const Handle(Geom_BSplineSurface) span = Handle(Geom_BSplineSurface)::DownCast(patch->Copy());
+      span->Segment(u0, u1, loft.stations[k], loft.stations[k + 1]);
+      for (int i = 1; i <= span->NbUPoles(); ++i)
+        for (int j = 1; j <= span->NbVPoles(); ++j) loft.poles[k].push_back(span->Pole(i, j));
+    }
+  }
+  return loft;
+}
+
+// The first and last stations between which the loft, turned by `turn`,
+// may meet what lies in `room` within the wedge about its axis from angle
+// `lower` to `upper` (from `x` towards `y`, less than a half turn apart): a
+// piece whose hull lies wholly beyond an end of the room or a side of the
+// wedge cannot meet it. Nothing where no piece may.
+std::optional<std::pair<size_t, size_t>> StationsMeeting(const LoftedTool& loft, const gp_Trsf& turn, const Room& room,
+                                                         const gp_Ax1& ax, const gp_Dir& x, const gp_Dir& y,
+                                                         double lower, double upper) {
+  const gp_Vec n(ax.Direction());
+  const gp_Vec lowerSide = -std::sin(lower) * gp_Vec(x) + std::cos(lower) * gp_Vec(y);
+  const gp_Vec upperSide = -std::sin(upper) * gp_Vec(x) + std::cos(upper) * gp_Vec(y);
+  std::optional<std::pair<size_t, size_t>> meeting;
+  for (size_t k = 0; k < loft.poles.size(); ++k) {
+    bool beyondLo = true, beyondHi = true, beforeLower = true, pastUpper = true;
+    for (const gp_Pnt& pole : loft.poles[k]) {
+      const gp_Vec v(ax.Location(), pole.Transformed(turn));
+      const double t = v.Dot(n);
+      beyondLo = beyondLo && t < room.lo;
+      beyondHi = beyondHi && t > room.hi;
+      beforeLower = beforeLower && v.Dot(lowerSide) < -room.margin;
+      pastUpper = pastUpper && v.Dot(upperSide) > room.margin;
+    }
+    if (beyondLo || beyondHi || beforeLower || pastUpper) continue;
+    if (!meeting) meeting = std::pair{k, k + 1};
+    meeting->second = k + 1;
+  }
+  return meeting;
+}
+
+// The loft's part from station `first` to station `last`, its sides the
+// same surfaces over those pieces and its ends planes at the stations;
+// nothing where they do not close a solid.
+std::optional<TopoDS_Shape> LoftBetween(const LoftedTool& loft, size_t first, size_t last) {
+  BRepBuilderAPI_Sewing sides(kExtentTolerance);
+  TopoDS_Shape probe;
+  for (const TopoDS_Face& side : loft.sides) {
+    const Handle(Geom_BSplineSurface) span =
+        Handle(Geom_BSplineSurface)::DownCast(BRepAdaptor_Surface(side, Standard_False).BSpline()->Copy());
+    double u0, u1, v0, v1;
+    span->Bounds(u0, u1, v0, v1);
+    span->Segment(u0, u1, loft.stations[first], loft.stations[last]);
+    BRepBuilderAPI_MakeFace face(span, Precision::Confusion());
+    if (!face.IsDone()) return std::nullopt;
+    const TopoDS_Shape made = side.Orientation() == TopAbs_REVERSED ? face.Face().Reversed() : TopoDS_Shape(face.Face());
+    if (probe.IsNull()) probe = made;
+    sides.Add(made);
+  }
+  sides.Perform();
+  if (sides.NbMultipleEdges() != 0) return std::nullopt;
+  const TopoDS_Shape sewn = sides.SewedShape();
+  TopoDS_Shell shell;
+  BRep_Builder builder;
+  builder.MakeShell(shell);
+  for (TopExp_Explorer e(sewn, TopAbs_FACE); e.More(); e.Next()) builder.Add(shell, e.Current());
+  // Each end is a plane at its station, bounded by the sides' own edges
+  // there, and faces so that each of those edges runs the other way in it
+  // than in its side.
+  ShapeAnalysis_FreeBounds rims(sewn, kExtentTolerance, Standard_False, Standard_False);
+  if (TopExp_Explorer(rims.GetOpenWires(), TopAbs_EDGE).More()) return std::nullopt;
+  int ends = 0;
+  for (TopExp_Explorer w(rims.GetClosedWires(), TopAbs_WIRE); w.More(); w.Next(), ++ends) {
+    const TopoDS_Wire& rim = TopoDS::Wire(w.Current());
+    const TopoDS_Edge edge = TopoDS::Edge(TopExp_Explorer(rim, TopAbs_EDGE).Current());
+    const gp_Pln plane(BRep_Tool::Pnt(TopExp::FirstVertex(edge)), loft.normal);
+    for (TopExp_Explorer e(rim, TopAbs_EDGE); e.More(); e.Next()) {
+      const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+      for (int i = 0; i <= 8; ++i)
+        if (plane.Distance(c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / 8)) >
+            kExtentTolerance)
+          return std::nullopt;
+    }
+    BRepBuilderAPI_MakeFace end(plane, rim, Standard_True);
+    if (!end.IsDone()) return std::nullopt;
+    TopoDS_Face face = end.Face();
+    const TopoDS_Shape inEnd = TopExp_Explorer(face, TopAbs_EDGE).Current();
+    for (TopExp_Explorer e(sewn, TopAbs_EDGE); e.More(); e.Next())
+      if (e.Current().IsSame(inEnd)) {
+        if (e.Current().Orientation() == inEnd.Orientation()) face.Reverse();
+        break;
+      }
+    builder.Add(shell, face);
+  }
+  if (ends != 2) return std::nullopt;
+  shell.Closed(Standard_True);
+  BRepBuilderAPI_MakeSolid solid(shell);
+  if (!solid.IsDone()) return std::nullopt;
+  // The sides were made facing as the tool's, outward.
+  const TopoDS_Shape image = sides.IsModified(probe) ? sides.Modified(probe) : probe;
+  for (TopExp_Explorer e(solid.Solid(), TopAbs_FACE); e.More(); e.Next())
+    if (e.Current().IsSame(image))
+      return e.Current().Orientation() == probe.Orientation() ? TopoDS_Shape(solid.Solid()) : solid.Solid().Reversed();
+  return std::nullopt;
 }
 
 // Where round the axis a solid of revolution about it has its faces'
@@ -347,7 +527,9 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   const gp_Pnt o = ax.Location();
   auto angle = [&](const gp_Pnt& p) { return std::atan2(gp_Vec(o, p).Dot(gp_Vec(y)), gp_Vec(o, p).Dot(gp_Vec(x))); };
   const TopoDS_Shape& seedTool = at->tool->solid;
-  const std::optional<SpanRound> space = ReachInside(seedTool, before.solid, ax, angle);
+  const std::optional<Room> room = RoomOf(before.solid, ax);
+  if (!room) return false;
+  const std::optional<SpanRound> space = ReachInside(seedTool, *room, ax, angle);
   if (!space || !(space->to - space->from < std::numbers::pi)) return false;
   const double from = space->from, to = space->to;
   // The copies, counted in steps from the seed, whose faces reach into the
@@ -465,6 +647,26 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   const bool sweptSpace = reachInto == 0 && seedEntity != nullptr && seedEntity->Id() == seed &&
                           seedEntity->Kind() == EntityKind::Feature &&
                           static_cast<const Feature*>(seedEntity)->Type() == FeatureType::CutSweep;
+
+  // The part of the seed's tool turned `k` steps that may meet the sector,
+  // null where none may: a lofted space runs on along its stations past
+  // the blank and reaches into its neighbours' sectors with part of itself
+  // only, and the kernel intersects every face of a tool whose box meets
+  // the sector's, over the whole face.
+  const std::optional<LoftedTool> loft = sweptSpace ? std::nullopt : LoftOf(seedTool);
+  auto reaching = [&](int k) {
+    gp_Trsf t;
+    t.SetRotation(ax, k * step);
+    TopoDS_Shape part = seedTool;
+    if (loft) {
+      const auto span = StationsMeeting(*loft, t, *room, ax, x, y, middle - step / 2, middle + step / 2);
+      if (!span) return TopoDS_Shape();
+      if (span->first > 0 || span->second + 1 < loft->stations.size())
+        part = LoftBetween(*loft, span->first, span->second).value_or(seedTool);
+    }
+    return k == 0 ? part : Moved(part, t);
+  };
+
   if (sweptSpace) {
     if (const std::optional<double> seam = SeamAngle(cutSector, ax, angle)) {
       gp_Trsf turn;
@@ -477,9 +679,11 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   } else if (!turnedSector() && !common(wedge, true)) {
     return false;
   }
-  for (TopExp_Explorer e(seedTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
+  const TopoDS_Shape seedPart = reaching(0);
+  const TopoDS_Shape& seedSpaceTool = seedPart.IsNull() ? seedTool : seedPart;
+  for (TopExp_Explorer e(seedSpaceTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
   TopTools_ListOfShape seedSpace;
-  seedSpace.Append(seedTool);
+  seedSpace.Append(seedSpaceTool);
   if (!cutBy(seedSpace)) return false;
   // The neighbours' spaces that reach into the sector, apart from the
   // seed's: cut together, the tools would be intersected with each other
@@ -489,11 +693,10 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     TopTools_ListOfShape neighbours;
     for (int k = 1; k <= reachInto; ++k)
       for (const int side : {-1, 1}) {
-        gp_Trsf t;
-        t.SetRotation(ax, side * k * step);
-        neighbours.Append(Moved(seedTool, t));
+        const TopoDS_Shape part = reaching(side * k);
+        if (!part.IsNull()) neighbours.Append(part);
       }
-    if (!cutBy(neighbours)) return false;
+    if (!neighbours.IsEmpty() && !cutBy(neighbours)) return false;
   }
   TopoDS_Compound sector;
   BRep_Builder builder;

@@ -15,6 +15,7 @@
 #include "platform/cad/document_json.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
+#include "support/every_copy_cut.h"
 #include "support/runtime_error.h"
 
 namespace rovindel::cad {
@@ -40,6 +41,35 @@ void Disc(Document& doc) {
   doc.InsertSketch();
   doc.CreateCircle(0, 0, 0, kRadius, 0, 0);
   doc.FeatureExtrusion(true, false, false, 6, 0, kThickness, 0, false, false, false, false, 0, 0, false, false);
+}
+
+// The same disc turned about its axis from its half section through the
+// axis, with a bore of `kBore` radius: a solid of revolution.
+constexpr double kBore = 0.005;
+void RevolvedDisc(Document& doc) {
+  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
+  ASSERT_TRUE(doc.InsertAxis());
+  doc.ClearSelection2(true);
+  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  const Frame f = doc.GetActiveSketch()->GetFrame();
+  const Vec3 axis{0, 0, 1};
+  const Vec3 radial = Normalized(std::abs(Dot(f.u, axis)) < 0.5 ? f.u - axis * Dot(f.u, axis) : f.v - axis * Dot(f.v, axis));
+  auto at = [&](double r, double z) {
+    Point2 q;
+    f.ToSketch(radial * r + axis * z, q.x, q.y);
+    return q;
+  };
+  const Point2 a = at(0, -kThickness), b = at(0, kThickness);
+  doc.CreateCenterLine(a.x, a.y, 0, b.x, b.y, 0);
+  const std::vector<Point2> corners = {at(kBore, -kThickness / 2), at(kRadius, -kThickness / 2),
+                                       at(kRadius, kThickness / 2), at(kBore, kThickness / 2)};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Point2 &p = corners[i], &q = corners[(i + 1) % corners.size()];
+    doc.CreateLine(p.x, p.y, 0, q.x, q.y, 0);
+  }
+  ASSERT_NE(doc.FeatureRevolve(2 * kPi, false, 0, 0), nullptr);
 }
 
 // The profile on a plane above the disc, left open; its frame.
@@ -83,8 +113,11 @@ struct GuidedFixture {
   std::vector<Feature*> curves;
   std::string sketch;
 
-  explicit GuidedFixture(double twist = kTwist) {
-    Disc(doc);
+  explicit GuidedFixture(double twist = kTwist, bool revolved = false) {
+    if (revolved)
+      RevolvedDisc(doc);
+    else
+      Disc(doc);
     frame = Profile(doc);
     sketch = doc.GetActiveSketch()->Name();
     doc.InsertSketch();
@@ -249,6 +282,30 @@ TEST(GuidedSweepCut, CarriesTheProfileAlongItsCurvesAndCutsItsTwistedPrism) {
   // The file keeps the cut and what guides it.
   const auto again = DocumentFromJson(DocumentToJson(g.doc));
   EXPECT_NEAR(CheckSolid(*again).volume, CheckSolid(g.doc).volume, 1e-12);
+}
+
+// Ten twisted spaces about the disc's axis, each reaching past its own
+// tenth of the disc into its neighbours' and running on above the disc: the
+// pattern cut the quick way is the one every copy cut makes, and each space
+// takes its profile's area at every height of the disc (Cavalieri).
+TEST(GuidedSweepCut, APatternOfSpacesReachingIntoTheirNeighboursIsEveryCopyCut) {
+  constexpr int kCopies = 10;
+  GuidedFixture g(30 * kPi / 180, true);
+  Feature* cut = g.Cut();
+  ASSERT_NE(cut, nullptr);
+  g.doc.ClearSelection2(true);
+  g.doc.SelectByID(cut->Name(), "BODYFEATURE", 0, 0, 0);
+  g.doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+  ASSERT_NE(g.doc.GetFeatureManager().FeatureCircularPattern(kCopies, 2 * kPi / kCopies, false, "NULL", true), nullptr);
+  const double disc = kPi * (kRadius * kRadius - kBore * kBore) * kThickness;
+  EXPECT_NEAR(CheckSolid(g.doc).volume, disc - kCopies * kProfileArea * kThickness, kProfileArea * kThickness * 1e-4);
+  const std::vector<Frame> planes = {
+      {g.frame.n * -0.006, g.frame.u, g.frame.v, g.frame.n},
+      {{0, 0, 0}, g.frame.u, g.frame.n, Cross(g.frame.u, g.frame.n)},
+  };
+  // The section along the axis crosses the lofted faces along their
+  // length, where its curves are approximated.
+  testing::ExpectSameAsEveryCopyCut(g.doc, planes, 1e-3);
 }
 
 TEST(GuidedSweepCut, ReplacedCurvesGuideTheCutAndACutInUseKeepsItsSketch) {
