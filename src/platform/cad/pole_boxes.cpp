@@ -20,6 +20,10 @@ PolesForBoxes::PolesForBoxes(const TopTools_ListOfShape& shapes) {
     for (TopExp_Explorer e(s.Value(), TopAbs_FACE); e.More(); e.Next()) Give(TopoDS::Face(e.Current()));
 }
 
+PolesForBoxes::PolesForBoxes(const TopoDS_Shape& body, const TopTools_ListOfShape& tools) : PolesForBoxes(tools) {
+  for (TopExp_Explorer e(body, TopAbs_FACE); e.More(); e.Next()) Give(TopoDS::Face(e.Current()));
+}
+
 PolesForBoxes::~PolesForBoxes() {
   const BRep_Builder builder;
   for (const TopoDS_Face& face : faces_) builder.UpdateFace(face, Handle(Poly_Triangulation)());

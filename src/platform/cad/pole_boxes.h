@@ -4,6 +4,7 @@
 
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace rovindel::cad {
 class PolesForBoxes {
  public:
   explicit PolesForBoxes(const TopTools_ListOfShape& shapes);
+  // A boolean's body and its tools.
+  PolesForBoxes(const TopoDS_Shape& body, const TopTools_ListOfShape& tools);
   ~PolesForBoxes();
   PolesForBoxes(const PolesForBoxes&) = delete;
   PolesForBoxes& operator=(const PolesForBoxes&) = delete;

@@ -84,9 +84,7 @@ TopoDS_Shape Boolean(const std::string& feature, bool cut, const TopoDS_Shape& b
     return op.Shape();
   };
   if (cut) {
-    TopTools_ListOfShape shapes = tools;
-    shapes.Append(body);
-    const PolesForBoxes poles(shapes);
+    const PolesForBoxes poles(body, tools);
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
     // The pairs of faces meet independently, side by side: many tools

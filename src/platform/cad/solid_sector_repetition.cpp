@@ -593,9 +593,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     return apply(op, tools, planes);
   };
   auto cutBy = [&](const TopTools_ListOfShape& tools) {
-    TopTools_ListOfShape shapes = tools;
-    shapes.Append(cutSector);
-    const PolesForBoxes boxes(shapes);
+    const PolesForBoxes boxes(cutSector, tools);
     BRepAlgoAPI_Cut op;
     op.SetUseOBB(Standard_True);
     op.SetRunParallel(Standard_True);
