@@ -18,6 +18,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -107,14 +108,34 @@ void Settle(Body& body) {
   const std::shared_ptr<PendingCut> pending = body.pending;
   if (!pending->made) {
     Body made = pending->before;
-    TopTools_ListOfShape tools;
-    tools.Append(pending->tool);
-    made.solid = Boolean(pending->featureName, true, made.solid, tools,
-                         Tagging{made.faceFeatures, TopAbs_FACE, pending->featureId});
-    if (!HasKind(made.solid, TopAbs_SOLID)) FailFeature(pending->featureName, "nothing of the body is left");
+    // The kernel failing on the quick way leaves the body as it was, and
+    // the boolean cuts it.
+    bool quick = false;
+    try {
+      quick = pending->quick && pending->quick(made);
+    } catch (const Standard_Failure&) {
+    }
+    if (!quick) {
+      TopTools_ListOfShape tools;
+      tools.Append(pending->tool);
+      made.solid = Boolean(pending->featureName, true, made.solid, tools,
+                           Tagging{made.faceFeatures, TopAbs_FACE, pending->featureId});
+      if (!HasKind(made.solid, TopAbs_SOLID)) FailFeature(pending->featureName, "nothing of the body is left");
+    }
     pending->made = std::move(made);
   }
   body = *pending->made;
+}
+
+void Defer(const Feature& f, Body& body, const TopoDS_Shape& tool, std::function<bool(Body&)> quick) {
+  auto pending = std::make_shared<PendingCut>();
+  pending->before = std::move(body);
+  pending->tool = tool;
+  pending->featureId = f.Id();
+  pending->featureName = f.Name();
+  pending->quick = std::move(quick);
+  body = Body();
+  body.pending = std::move(pending);
 }
 
 bool HasKind(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) { return TopExp_Explorer(shape, kind).More(); }
@@ -253,13 +274,7 @@ void Evaluator::Combine(const Feature& f, Body& body, bool cut, const TopTools_L
     return;
   }
   if (cut && MayWait(body, tools)) {
-    auto pending = std::make_shared<PendingCut>();
-    pending->before = std::move(body);
-    pending->tool = tools.First();
-    pending->featureId = f.Id();
-    pending->featureName = f.Name();
-    body = Body();
-    body.pending = std::move(pending);
+    Defer(f, body, tools.First());
     return;
   }
   if (body.section && BeyondEnds(*body.section, tools)) {

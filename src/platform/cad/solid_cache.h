@@ -12,6 +12,7 @@
 #include <gp_Trsf.hxx>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -152,6 +153,9 @@ struct PendingCut {
   TopoDS_Shape tool;
   int featureId = 0;
   std::string featureName;  // the feature's name, for a cut that fails
+  // A quicker way to make the cut than the boolean, where the cut has one:
+  // it leaves the body as it was and says false where it cannot.
+  std::function<bool(Body&)> quick;
   std::optional<Body> made;
 };
 

@@ -21,6 +21,7 @@
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +114,9 @@ TopoDS_Shape Boolean(const std::string& feature, bool cut, const TopoDS_Shape& b
                      std::optional<Tagging> tagging = std::nullopt);
 TopoDS_Shape Boolean(const Feature& f, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
                      std::optional<Tagging> tagging = std::nullopt);
+// Leaves the body's cut by the tool to be made when something asks for the
+// body it leaves, by `quick` where that can make it.
+void Defer(const Feature& f, Body& body, const TopoDS_Shape& tool, std::function<bool(Body&)> quick = {});
 // Makes the body's pending cut, if it has one, once for every stage that
 // shares it.
 void Settle(Body& body);

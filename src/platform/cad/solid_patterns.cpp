@@ -315,13 +315,18 @@ void Evaluator::Pattern(const Feature& f, Stage& stage) {
     } catch (const Standard_Failure&) {
     }
   }
-  Settle(body);
   if (!cutEveryCopy_ && seeds.size() == 1) {
     const std::vector<Entity*> named = f.ReferencesOf("seed");
     const auto seed = std::find_if(named.begin(), named.end(), [&](const Entity* e) { return e->Id() == seedIds.front(); });
     const auto* sweep = seed != named.end() ? dynamic_cast<const Feature*>(*seed) : nullptr;
-    if (sweep != nullptr && CutApartCopies(f, body, *sweep, placements)) return;
+    // The kernel failing on the quick way leaves the body untouched, and
+    // the seed's cut is made and the copies cut the ordinary way.
+    try {
+      if (sweep != nullptr && CutApartCopies(f, body, *sweep, placements)) return;
+    } catch (const Standard_Failure&) {
+    }
   }
+  Settle(body);
   for (const bool cut : {true, false}) {
     TopTools_ListOfShape copies;
     for (const FeatureTool* seed : seeds)

@@ -4,6 +4,7 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
@@ -36,6 +37,7 @@
 #include <BOPAlgo_Builder.hxx>
 #include <BOPTools_AlgoTools3D.hxx>
 #include <IntTools_Context.hxx>
+#include <Precision.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
@@ -44,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -543,16 +546,25 @@ std::optional<double> ReachFromAxis(const TopoDS_Face& face, const gp_Ax1& axis)
   return reach + BRep_Tool::Tolerance(face);
 }
 
+// One tool of a screwed cut: the sweep moved into its place, and the
+// feature its faces are the faces of.
+struct ScrewedTool {
+  TopoDS_Solid solid;
+  gp_Trsf placement;
+  int feature = 0;
+};
+
 // The body cut by tools that keep apart from each other, each the sweep of
 // `screw` moved by its placement: the faces `met` are split by the tools'
 // faces and each piece kept as it lies outside every tool, the tools'
 // pieces inside `blank` are added facing out of what is left, and the faces
-// `kept` stay as they are. Nothing where a piece lies on another's surface
-// or the pieces do not close the shell.
-bool CutByScrewedTools(const Feature& f, Body& body, const std::vector<TopoDS_Shape>& kept,
-                       const std::vector<TopoDS_Shape>& met, const std::vector<TopoDS_Solid>& tools,
-                       const std::vector<gp_Trsf>& placements, const gp_Ax1& axis,
-                       const std::optional<ScrewSweep>& screw, const TopoDS_Solid& blank) {
+// `kept` stay as they are. Those faces' features are in `features`; one
+// it has none for is `cutting`'s.
+// Nothing where a piece lies on another's surface or the pieces do not
+// close the shell.
+bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const std::vector<TopoDS_Shape>& kept,
+                       const std::vector<TopoDS_Shape>& met, const std::vector<ScrewedTool>& tools,
+                       const gp_Ax1& axis, const std::optional<ScrewSweep>& screw, const TopoDS_Solid& blank) {
   BRep_Builder builder;
   TopoDS_Compound metFaces;
   builder.MakeCompound(metFaces);
@@ -561,20 +573,20 @@ bool CutByScrewedTools(const Feature& f, Body& body, const std::vector<TopoDS_Sh
     builder.Add(metFaces, face);
     metBoxes.emplace_back(LooseBox(face), CylinderRadiusAbout(TopoDS::Face(face), axis));
   }
-  BOPAlgo_Builder split;
-  split.AddArgument(metFaces);
-  TopTools_ListOfShape arguments;
-  arguments.Append(metFaces);
   // Only the tools' faces that may meet the body's, and those as faces:
   // the solids the split would make of the pieces cost a fifth of it, and
   // the faces of the thread's root, whose boxes meet the body's cylinder,
   // lie wholly inside it. A face left out is its own only piece, as its
   // edges meet none of the body's faces either. The faces are weighed by
-  // their poles' oriented boxes, as every cut's are.
-  for (const TopoDS_Solid& tool : tools) {
-    TopoDS_Compound meeting;
-    builder.MakeCompound(meeting);
-    for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) {
+  // their poles' oriented boxes, as every cut's are. Every tool's faces go
+  // into one argument: the split does not meet the shapes of one argument
+  // with each other, and the tools keep apart, where as arguments of their
+  // own each tool's faces would be weighed against every other's, whose
+  // boxes interleave along the axis.
+  TopoDS_Compound meeting;
+  builder.MakeCompound(meeting);
+  for (const ScrewedTool& tool : tools)
+    for (TopExp_Explorer e(tool.solid, TopAbs_FACE); e.More(); e.Next()) {
       const Bnd_Box box = LooseBox(e.Current());
       const std::optional<double> reach = ReachFromAxis(TopoDS::Face(e.Current()), axis);
       const bool meets = std::any_of(metBoxes.begin(), metBoxes.end(), [&](const auto& m) {
@@ -582,9 +594,12 @@ bool CutByScrewedTools(const Feature& f, Body& body, const std::vector<TopoDS_Sh
       });
       if (meets) builder.Add(meeting, e.Current());
     }
-    split.AddArgument(meeting);
-    arguments.Append(meeting);
-  }
+  BOPAlgo_Builder split;
+  split.AddArgument(metFaces);
+  split.AddArgument(meeting);
+  TopTools_ListOfShape arguments;
+  arguments.Append(metFaces);
+  arguments.Append(meeting);
   split.SetUseOBB(Standard_True);
   split.SetRunParallel(Standard_True);
   {
@@ -601,31 +616,32 @@ bool CutByScrewedTools(const Feature& f, Body& body, const std::vector<TopoDS_Sh
     gp_Pnt point;
     gp_Pnt2d uv;
     if (screw && BOPTools_AlgoTools3D::PointInFace(piece, point, uv, context) == 0)
-      if (const std::optional<TopAbs_State> state = screw->StateOf(point.Transformed(placements[k].Inverted())))
+      if (const std::optional<TopAbs_State> state =
+              screw->StateOf(point.Transformed(tools[k].placement.Inverted())))
         return state;
-    return StateOf(piece, tools[k], context);
+    return StateOf(piece, tools[k].solid, context);
   };
   TopTools_MapOfShape onTools;
-  std::vector<TopoDS_Shape> toolPieces;
-  for (const TopoDS_Solid& tool : tools)
-    for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) {
+  std::vector<std::pair<TopoDS_Shape, int>> toolPieces;
+  for (const ScrewedTool& tool : tools)
+    for (TopExp_Explorer e(tool.solid, TopAbs_FACE); e.More(); e.Next()) {
       const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(e.Current(), split, context);
       if (!pieces) return false;
       for (const TopoDS_Shape& piece : *pieces) {
         onTools.Add(piece);
-        toolPieces.push_back(piece);
+        toolPieces.emplace_back(piece, tool.feature);
       }
     }
   std::vector<TopoDS_Shape> made;
   ShapeTags tags;
   for (const TopoDS_Shape& face : kept) {
-    const int* tag = body.faceFeatures.Seek(face);
-    tags.Bind(face, tag != nullptr ? *tag : f.Id());
+    const int* tag = features.Seek(face);
+    tags.Bind(face, tag != nullptr ? *tag : cutting);
   }
   for (const TopoDS_Shape& face : met) {
     const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(face, split, context);
     if (!pieces) return false;
-    const int* tag = body.faceFeatures.Seek(face);
+    const int* tag = features.Seek(face);
     for (const TopoDS_Shape& piece : *pieces) {
       if (onTools.Contains(piece)) return false;
       bool inside = false;
@@ -636,15 +652,15 @@ bool CutByScrewedTools(const Feature& f, Body& body, const std::vector<TopoDS_Sh
       }
       if (inside) continue;
       made.push_back(piece);
-      tags.Bind(piece, tag != nullptr ? *tag : f.Id());
+      tags.Bind(piece, tag != nullptr ? *tag : cutting);
     }
   }
-  for (const TopoDS_Shape& piece : toolPieces) {
+  for (const auto& [piece, feature] : toolPieces) {
     const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), blank, context);
     if (!state || *state == TopAbs_ON) return false;
     if (*state != TopAbs_IN) continue;
     made.push_back(piece.Reversed());
-    tags.Bind(piece, f.Id());
+    tags.Bind(piece, feature);
   }
   EdgePairing pairing;
   for (const TopoDS_Shape& face : made) pairing.Add(face);
@@ -663,6 +679,30 @@ bool CutByScrewedTools(const Feature& f, Body& body, const std::vector<TopoDS_Sh
   return true;
 }
 
+// The blank's every face split by the one tool.
+bool CutByScrewedTool(int feature, Body& body, const ScrewedTool& tool, const gp_Ax1& axis, const ScrewSweep& screw) {
+  const std::optional<TopoDS_Solid> blank = OnlySolid(body.solid);
+  if (!blank) return false;
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer e(*blank, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
+  return CutByScrewedTools(feature, body, body.faceFeatures, {}, faces, {tool}, axis, screw, *blank);
+}
+
+// Whether the screwed profile surely leaves something of a blank: a corner
+// of the blank clear of the sweep, or a point of the axis inside it, which
+// the profile, clear of the axis, never reaches, keeps some of the blank
+// about it.
+bool LeavesSome(const ScrewSweep& screw, const TopoDS_Solid& blank, const gp_Ax1& axis) {
+  for (TopExp_Explorer v(blank, TopAbs_VERTEX); v.More(); v.Next())
+    if (screw.StateOf(BRep_Tool::Pnt(TopoDS::Vertex(v.Current()))) == TopAbs_OUT) return true;
+  Bnd_Box box;
+  BRepBndLib::Add(blank, box);
+  const gp_Pnt middle = box.IsVoid() ? axis.Location() : gp_Pnt((box.CornerMin().XYZ() + box.CornerMax().XYZ()) / 2);
+  const gp_Vec along(axis.Direction());
+  const gp_Pnt onAxis = axis.Location().Translated(along * gp_Vec(axis.Location(), middle).Dot(along));
+  return BRepClass3d_SolidClassifier(blank, onAxis, Precision::Confusion()).State() == TopAbs_IN;
+}
+
 }  // namespace
 
 // The profile of a helical sweep drawn in a plane through the helix's axis,
@@ -678,53 +718,65 @@ std::optional<ScrewSweep> Evaluator::ScrewOf(const Feature& sweep) {
 }
 
 // A pattern of a helical sweep's cut whose copies keep apart (a worm's
-// further starts) meets only the faces the body had before the seed: those
-// are split by the copies and each piece kept as it lies outside them, the
-// copies' pieces inside that body are added, and the faces the seed cut
-// stay as they are. The boolean of the copies with the body the seed left
-// weighs each copy against every face the seed cut, whose boxes interleave
-// with the copies', and costs twice the seed's own cut. Nothing while a
-// later feature has changed the body the seed left, or where the pieces do
-// not close the shell: the boolean cuts the copies then.
+// further starts) meets only the faces the body had before the seed. While
+// the seed's cut waits, those faces are split by the seed's tool and every
+// copy in one go, each piece kept as it lies outside them and the tools'
+// pieces inside that body added: the blank is split once, where making the
+// seed's cut first would leave the copies the pieces it made, strips of
+// the blank bounded by helices, of many more edges, to split again. Once
+// the seed's cut is made, the faces it cut stay as they are and the others
+// are split by the copies: the boolean of the copies with the body the seed
+// left weighs each copy against every face the seed cut, whose boxes
+// interleave with the copies', and costs twice the seed's own cut. Nothing
+// while a later feature has changed the body the seed left, or where the
+// pieces do not close the shell: the boolean cuts the copies then.
 bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed,
                                const std::vector<gp_Trsf>& placements) {
   const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seed.Id(); });
-  if (at == stages_.end() || at == stages_.begin() || !at->tool || !at->tool->cut || body.section ||
-      body.solid.IsNull() || !at->body.solid.IsSame(body.solid))
-    return false;
-  const Body& before = std::prev(at)->body;
+  if (at == stages_.end() || at == stages_.begin() || !at->tool || !at->tool->cut || body.section) return false;
+  const std::shared_ptr<PendingCut> waiting = body.pending;
+  if (waiting ? at->body.pending != waiting : body.solid.IsNull() || !at->body.solid.IsSame(body.solid)) return false;
+  const Body& before = waiting ? waiting->before : std::prev(at)->body;
   if (before.section || before.solid.IsNull() || !before.attached.IsNull() || before.ring) return false;
   if (!ScrewedCopiesApart(seed, placements)) return false;
   const std::optional<TopoDS_Solid> blank = OnlySolid(before.solid);
   if (!blank) return false;
-  std::vector<TopoDS_Solid> copies;
+  std::vector<ScrewedTool> tools;
+  if (waiting) {
+    const std::optional<TopoDS_Solid> tool = OnlySolid(at->tool->solid);
+    if (!tool) return false;
+    tools.push_back({*tool, gp_Trsf(), seed.Id()});
+  }
   for (const gp_Trsf& t : placements) {
     TopExp_Explorer s(Moved(at->tool->solid, t), TopAbs_SOLID);
     if (!s.More()) return false;
-    copies.push_back(TopoDS::Solid(s.Current()));
+    tools.push_back({TopoDS::Solid(s.Current()), t, f.Id()});
   }
   // The faces the seed cut stay as they are: the copies keep clear of the
   // seed's tool. The others, the body's before, are split by the copies.
   std::vector<TopoDS_Shape> kept, met;
-  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) {
-    const int* tag = body.faceFeatures.Seek(e.Current());
-    (tag != nullptr && *tag == seed.Id() ? kept : met).push_back(e.Current());
+  const ShapeTags& features = waiting ? before.faceFeatures : body.faceFeatures;
+  for (TopExp_Explorer e(waiting ? TopoDS_Shape(*blank) : body.solid, TopAbs_FACE); e.More(); e.Next()) {
+    const int* tag = features.Seek(e.Current());
+    (!waiting && tag != nullptr && *tag == seed.Id() ? kept : met).push_back(e.Current());
   }
   const gp_Ax1 axis = TwistOf(seed, *dynamic_cast<const Feature*>(seed.Reference("path"))).frame.Axis();
-  return CutByScrewedTools(f, body, kept, met, copies, placements, axis, ScrewOf(seed), *blank);
+  if (!CutByScrewedTools(f.Id(), body, features, kept, met, tools, axis, ScrewOf(seed), *blank)) return false;
+  body.pending.reset();
+  return true;
 }
 
 // A helical sweep's cut of a solid of revolution about the helix's axis (a
 // worm's first start) splits the solid's faces by the tool and keeps the
 // pieces as they lie, as the further starts are cut: the boolean's making
-// and classifying of the solids cost as much again as the split. Nothing
-// where the cut may wait for a pattern of it, or the pieces do not close.
+// and classifying of the solids cost as much again as the split. Where the
+// tool surely leaves something of the body, the cut waits, the split its
+// quick way, for a pattern whose copies keep apart (a worm's further
+// starts) to split the body's faces by the seed and the copies in one go.
+// Nothing where the pieces do not close.
 bool Evaluator::CutRevolvedByScrew(const Feature& f, Body& body, const TopoDS_Shape& tool) {
   if (body.section || body.solid.IsNull() || !body.attached.IsNull() || body.ring || body.pending || body.repeated)
     return false;
-  TopTools_ListOfShape tools;
-  tools.Append(tool);
-  if (MayWait(body, tools)) return false;
   const auto* path = dynamic_cast<const Feature*>(f.Reference("path"));
   if (path == nullptr) return false;
   const gp_Ax1 axis = TwistOf(f, *path).frame.Axis();
@@ -733,9 +785,16 @@ bool Evaluator::CutRevolvedByScrew(const Feature& f, Body& body, const TopoDS_Sh
   const std::optional<TopoDS_Solid> blank = OnlySolid(body.solid);
   const std::optional<TopoDS_Solid> toolSolid = OnlySolid(tool);
   if (!screw || !blank || !toolSolid) return false;
-  std::vector<TopoDS_Shape> faces;
-  for (TopExp_Explorer e(*blank, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
-  return CutByScrewedTools(f, body, {}, faces, {*toolSolid}, {gp_Trsf()}, axis, screw, *blank);
+  const ScrewedTool screwed{*toolSolid, gp_Trsf(), f.Id()};
+  TopTools_ListOfShape tools;
+  tools.Append(tool);
+  if (MayWait(body, tools) || LeavesSome(*screw, *blank, axis)) {
+    Defer(f, body, tool, [feature = f.Id(), screwed, axis, screw = *screw](Body& b) {
+      return CutByScrewedTool(feature, b, screwed, axis, screw);
+    });
+    return true;
+  }
+  return CutByScrewedTool(f.Id(), body, screwed, axis, *screw);
 }
 
 void Evaluator::Sweep(const Feature& f, Stage& stage, bool cut) {

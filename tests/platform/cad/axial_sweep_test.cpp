@@ -8,12 +8,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/cad/application.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
+#include "support/every_copy_cut.h"
 
 namespace rovindel::cad {
 namespace {
@@ -27,6 +31,13 @@ constexpr double kRadius = 0.02, kLength = 0.06;
 constexpr double kRoot = 0.016, kTop = 0.022, kRootHalfWidth = 0.001, kFlank = 20 * kPi / 180;
 constexpr double kLead = 0.01, kTurns = 2, kHelixRadius = 0.018;
 
+// The helix the space follows, and whether the blank is turned about its
+// axis from its half section, as a worm's is, rather than drawn round it.
+struct Thread {
+  double lead = kLead, turns = kTurns;
+  bool revolvedBlank = false;
+};
+
 // The blank, the space and the helix about an axis along z through (cx, cy),
 // which need not be the part's own axis (a worm gear's spaces turn about the
 // worm's).
@@ -34,11 +45,23 @@ struct Swept {
   Application app;
   Document& doc;
   double cx, cy;
-  Swept(bool clockwise, double centreX = 0, double centreY = 0) : doc(*app.NewPart()), cx(centreX), cy(centreY) {
-    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-    doc.InsertSketch();
-    doc.CreateCircle(cx, cy, 0, cx + kRadius, cy, 0);
-    doc.FeatureExtrusion(true, false, false, 6, 0, kLength, 0, false, false, false, false, 0, 0, false, false);
+  Swept(bool clockwise, double centreX = 0, double centreY = 0, Thread thread = {})
+      : doc(*app.NewPart()), cx(centreX), cy(centreY) {
+    if (thread.revolvedBlank) {
+      // The half section in the plane through the axis whose sketch x is
+      // the model's x and sketch y the model's -z.
+      doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+      doc.InsertSketch();
+      doc.CreateCenterLine(cx, kLength, 0, cx, -kLength, 0);
+      const double x[] = {cx, cx + kRadius, cx + kRadius, cx}, y[] = {kLength / 2, kLength / 2, -kLength / 2, -kLength / 2};
+      for (int i = 0; i < 4; ++i) doc.CreateLine(x[i], y[i], 0, x[(i + 1) % 4], y[(i + 1) % 4], 0);
+      doc.FeatureRevolve(2 * kPi, false, 0, 0);
+    } else {
+      doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+      doc.InsertSketch();
+      doc.CreateCircle(cx, cy, 0, cx + kRadius, cy, 0);
+      doc.FeatureExtrusion(true, false, false, 6, 0, kLength, 0, false, false, false, false, 0, 0, false, false);
+    }
 
     // The space in the plane parallel to the top plane that holds the axis:
     // sketch x is the model's x (radial), sketch y the model's -z (axial).
@@ -57,7 +80,7 @@ struct Swept {
     doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
     doc.InsertSketch();
     doc.CreateCircle(cx, cy, 0, cx + kHelixRadius, cy, 0);
-    doc.InsertHelix(false, clockwise, false, true, 1, kLead * kTurns, kLead, kTurns, 0, 0);
+    doc.InsertHelix(false, clockwise, false, true, 1, thread.lead * thread.turns, thread.lead, thread.turns, 0, 0);
     doc.ClearSelection2(true);
     doc.Extension().SelectByID2("Helix/Spiral1", "REFERENCECURVES", 0, 0, 0, false, 4);
     doc.Extension().SelectByID2("Space", "SKETCH", 0, 0, 0, true, 1);
@@ -69,14 +92,17 @@ struct Swept {
 // The half-width of the space at a distance r from the axis.
 double HalfWidth(double r) { return kRootHalfWidth + (r - kRoot) * std::tan(kFlank); }
 
+// The part of the space inside the blank, r from the root to the blank's
+// radius: its first moment about the axis, integral of 2 w(r) r dr.
+double SpaceMoment() {
+  const double a = kRoot, b = kRadius, t = std::tan(kFlank), c = kRootHalfWidth - kRoot * t;
+  return 2 * (c * (b * b - a * a) / 2 + t * (b * b * b - a * a * a) / 3);
+}
+
 // Either hand: the tool, which turns the other way about the axis, still
 // faces outward, and so takes away the space, not all but the space.
 TEST(AxialProfileSweep, TakesAwayThePappusVolumeOfTheProfileInsideTheBlank) {
-  // The part of the space inside the blank, r from the root to the blank's
-  // radius: its first moment about the axis, integral of 2 w(r) r dr.
-  const double a = kRoot, b = kRadius, t = std::tan(kFlank), c = kRootHalfWidth - kRoot * t;
-  const double moment = 2 * (c * (b * b - a * a) / 2 + t * (b * b * b - a * a * a) / 3);
-  const double removed = moment * 2 * kPi * kTurns;
+  const double removed = SpaceMoment() * 2 * kPi * kTurns;
   const double blank = kPi * kRadius * kRadius * kLength;
   for (const bool clockwise : {false, true}) {
     SCOPED_TRACE(clockwise ? "clockwise" : "counterclockwise");
@@ -152,6 +178,74 @@ TEST(AxialProfileSweep, EveryAxialSectionShowsTheProfileOneLeadApartTurnedWithTh
         EXPECT_NEAR(notches[k].outerWidth, 2 * HalfWidth(kRadius), 1e-6) << "quarter " << quarter << " notch " << k;
       }
     }
+  }
+}
+
+// Further starts on a blank of revolution: the space patterned about the
+// blank's axis. The space reaches 6.4 mm along the axis at its top, so on a
+// lead of 16 mm two starts keep 8 mm apart and are cut with the first in
+// one go, while on the lead of 10 mm they would overlap beyond the blank and
+// are cut the ordinary way. A bore cut between the first start and the
+// pattern asks for the body the first start leaves.
+struct Starts {
+  const char* name;
+  int count;
+  Thread thread;
+  bool boreFirst;
+};
+constexpr Thread kApart{0.016, 1.5, true}, kOverlapping{kLead, kTurns, true};
+constexpr Starts kStarts[] = {
+    {"one start", 1, kOverlapping, false},
+    {"two starts apart", 2, kApart, false},
+    {"two starts overlapping beyond the blank", 2, kOverlapping, false},
+    {"two starts apart, a bore between", 2, kApart, true},
+};
+constexpr double kBore = 0.005;
+
+class AxialProfileStarts : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    for (const Starts& c : kStarts) {
+      auto part = std::make_unique<Swept>(false, 0, 0, c.thread);
+      Document& doc = part->doc;
+      const std::string space = doc.FeatureByPositionReverse(0)->Name();
+      if (c.boreFirst) {
+        doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+        doc.InsertSketch();
+        doc.CreateCircle(0, 0, 0, kBore, 0, 0);
+        doc.InsertSketch();
+        doc.FeatureCut(false, false, false, 1, 1, 0.1, 0.1, false, false, false, false, 0, 0, false, false);
+      }
+      if (c.count > 1) {
+        doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+        doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
+        ASSERT_TRUE(doc.InsertAxis());
+        doc.ClearSelection2(true);
+        doc.SelectByID(space, "BODYFEATURE", 0, 0, 0);
+        doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+        ASSERT_NE(doc.GetFeatureManager().FeatureCircularPattern(c.count, 2 * kPi / c.count, false, "NULL", true),
+                  nullptr);
+      }
+      parts_[c.name] = std::move(part);
+    }
+  }
+  static void TearDownTestSuite() { parts_.clear(); }
+  static inline std::map<std::string, std::unique_ptr<Swept>> parts_;
+};
+
+// Each start takes away the Pappus volume of the space inside the blank
+// (the starts keep apart inside it), and the part is the one the boolean of
+// the first start and of every copy makes, through the spaces and the
+// threads between them.
+TEST_F(AxialProfileStarts, EachStartTakesItsPappusVolumeAndThePartIsEveryCopyCut) {
+  for (const Starts& c : kStarts) {
+    SCOPED_TRACE(c.name);
+    const Document& doc = parts_.at(c.name)->doc;
+    const double removed = c.count * SpaceMoment() * 2 * kPi * c.thread.turns;
+    const double bore = c.boreFirst ? kPi * kBore * kBore * kLength : 0;
+    const double left = kPi * kRadius * kRadius * kLength - bore - removed;
+    EXPECT_NEAR(CheckSolid(doc).volume, left, removed * 1e-3);
+    testing::ExpectSameAsEveryCopyCut(doc, testing::PlanesThroughTheTeeth(doc));
   }
 }
 
