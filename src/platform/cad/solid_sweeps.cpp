@@ -51,6 +51,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/cad/axis_reach.h"
 #include "platform/cad/curve_kernel.h"
 #include "platform/cad/document.h"
 #include "platform/cad/guided_sweep.h"
@@ -530,20 +531,11 @@ std::optional<double> CylinderRadiusAbout(const TopoDS_Face& face, const gp_Ax1&
   return surface.Cylinder().Radius();
 }
 
-// How far from the axis a face on a spline surface reaches at the most: the
-// surface lies in the hull of its poles, and the distance from a line is
-// greatest at a corner of any hull. Nothing for any other face.
+// How far from the axis a face on a spline surface reaches at the most;
+// nothing for any other face.
 std::optional<double> ReachFromAxis(const TopoDS_Face& face, const gp_Ax1& axis) {
-  const BRepAdaptor_Surface surface(face);
-  if (surface.GetType() != GeomAbs_BSplineSurface) return std::nullopt;
-  const Handle(Geom_BSplineSurface) spline = surface.BSpline();
-  const gp_Trsf place = surface.Trsf();
-  const gp_Lin line(axis);
-  double reach = 0;
-  for (int i = 1; i <= spline->NbUPoles(); ++i)
-    for (int j = 1; j <= spline->NbVPoles(); ++j)
-      reach = std::max(reach, line.Distance(spline->Pole(i, j).Transformed(place)));
-  return reach + BRep_Tool::Tolerance(face);
+  if (BRepAdaptor_Surface(face, Standard_False).GetType() != GeomAbs_BSplineSurface) return std::nullopt;
+  return FarthestFromAxis(face, axis);
 }
 
 // One tool of a screwed cut: the sweep moved into its place, and the
@@ -566,39 +558,56 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
                        const std::vector<TopoDS_Shape>& met, const std::vector<ScrewedTool>& tools,
                        const gp_Ax1& axis, const std::optional<ScrewSweep>& screw, const TopoDS_Solid& blank) {
   BRep_Builder builder;
-  TopoDS_Compound metFaces;
-  builder.MakeCompound(metFaces);
-  std::vector<std::pair<Bnd_Box, std::optional<double>>> metBoxes;
+  TopoDS_Compound metCompound;
+  builder.MakeCompound(metCompound);
+  struct MetFace {
+    Bnd_Box box;
+    std::optional<double> radius;  // of a cylinder about the axis
+    std::optional<double> reach;   // from the axis
+  };
+  std::vector<MetFace> metFaces;
   for (const TopoDS_Shape& face : met) {
-    builder.Add(metFaces, face);
-    metBoxes.emplace_back(LooseBox(face), CylinderRadiusAbout(TopoDS::Face(face), axis));
+    builder.Add(metCompound, face);
+    const TopoDS_Face& f = TopoDS::Face(face);
+    metFaces.push_back({LooseBox(f), CylinderRadiusAbout(f, axis), FarthestFromAxis(f, axis)});
   }
   // Only the tools' faces that may meet the body's, and those as faces:
   // the solids the split would make of the pieces cost a fifth of it, and
   // the faces of the thread's root, whose boxes meet the body's cylinder,
-  // lie wholly inside it. A face left out is its own only piece, as its
-  // edges meet none of the body's faces either. The faces are weighed by
-  // their poles' oriented boxes, as every cut's are. Every tool's faces go
-  // into one argument: the split does not meet the shapes of one argument
-  // with each other, and the tools keep apart, where as arguments of their
-  // own each tool's faces would be weighed against every other's, whose
-  // boxes interleave along the axis.
+  // lie wholly inside it, as those of the thread's top lie wholly outside
+  // every face of the body they come near. A face left out is its own only
+  // piece, as its edges meet none of the body's faces either. The faces are
+  // weighed by their poles' oriented boxes, as every cut's are. Every
+  // tool's faces go into one argument: the split does not meet the shapes
+  // of one argument with each other, and the tools keep apart, where as
+  // arguments of their own each tool's faces would be weighed against every
+  // other's, whose boxes interleave along the axis.
   TopoDS_Compound meeting;
   builder.MakeCompound(meeting);
   for (const ScrewedTool& tool : tools)
     for (TopExp_Explorer e(tool.solid, TopAbs_FACE); e.More(); e.Next()) {
-      const Bnd_Box box = LooseBox(e.Current());
-      const std::optional<double> reach = ReachFromAxis(TopoDS::Face(e.Current()), axis);
-      const bool meets = std::any_of(metBoxes.begin(), metBoxes.end(), [&](const auto& m) {
-        return !box.IsOut(m.first) && !(reach && m.second && *reach < *m.second - kInsideCylinder);
-      });
-      if (meets) builder.Add(meeting, e.Current());
+      const TopoDS_Face& face = TopoDS::Face(e.Current());
+      const Bnd_Box box = LooseBox(face);
+      const std::optional<double> reach = ReachFromAxis(face, axis);
+      // The farthest reach of the body's faces it comes near and does not
+      // keep inside, which it must keep beyond to be left out.
+      std::optional<double> beyond;
+      bool meets = false;
+      for (const MetFace& m : metFaces) {
+        if (box.IsOut(m.box) || (reach && m.radius && *reach < *m.radius - kInsideCylinder)) continue;
+        if (!m.reach) {
+          meets = true;
+          break;
+        }
+        beyond = std::max(beyond.value_or(0.0), *m.reach);
+      }
+      if (meets || (beyond && !KeepsBeyond(face, axis, *beyond + kInsideCylinder))) builder.Add(meeting, face);
     }
   BOPAlgo_Builder split;
-  split.AddArgument(metFaces);
+  split.AddArgument(metCompound);
   split.AddArgument(meeting);
   TopTools_ListOfShape arguments;
-  arguments.Append(metFaces);
+  arguments.Append(metCompound);
   arguments.Append(meeting);
   split.SetUseOBB(Standard_True);
   split.SetRunParallel(Standard_True);

@@ -1,0 +1,24 @@
+// Inside the CAD layer only: how far from an axis a face reaches and how
+// near it keeps, bounded from its edges and its surface's poles, never from
+// points sampled on it, so that a face found clear of a cylinder is clear.
+#pragma once
+
+#include <TopoDS_Face.hxx>
+#include <gp_Ax1.hxx>
+
+#include <optional>
+
+namespace rovindel::cad {
+
+// A distance from the axis no point of the face exceeds, for a face on a
+// plane, a cylinder, cone, sphere or torus about the axis, or a spline
+// surface; nothing for any other face, or one bounded by edges other than
+// lines, circles and spline curves.
+std::optional<double> FarthestFromAxis(const TopoDS_Face& face, const gp_Ax1& axis);
+
+// Whether every point of a face on a spline surface lies farther than
+// `radius` from the axis; false where that cannot be shown, and for any
+// other face.
+bool KeepsBeyond(const TopoDS_Face& face, const gp_Ax1& axis, double radius);
+
+}  // namespace rovindel::cad
