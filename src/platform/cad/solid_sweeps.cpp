@@ -761,8 +761,9 @@ bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed
     if (!s.More()) return false;
     tools.push_back({TopoDS::Solid(s.Current()), t, f.Id()});
   }
-  // The faces the seed cut stay as they are: the copies keep clear of the
-  // seed's tool. The others, the body's before, are split by the copies.
+  // Once the seed's cut is made, the faces it cut stay as they are: the
+  // copies keep clear of the seed's tool. The others, the body's before,
+  // are split, as every one is while the cut waits.
   std::vector<TopoDS_Shape> kept, met;
   const ShapeTags& features = waiting ? before.faceFeatures : body.faceFeatures;
   for (TopExp_Explorer e(waiting ? TopoDS_Shape(*blank) : body.solid, TopAbs_FACE); e.More(); e.Next()) {
