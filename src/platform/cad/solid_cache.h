@@ -102,9 +102,15 @@ struct RingOfPlaces {
   TopoDS_Shape checked;
   gp_Ax1 axis;
   // The body the places were cut from, less what was cut from the ring
-  // since: the solid is the same nearer the axis than `clear`.
+  // since: the solid is the same nearer the axis than `clear`. Once a cut
+  // has been made, only the part of that body within `clear`.
   TopoDS_Shape core;
   double clear = 0;
+  // The face a whole turn about `axis` made that body of, while nothing has
+  // been cut from the ring: the first cut turns the part of it within
+  // `clear` into the core it takes from, as a flange's cones far out cost
+  // the tools' intersections with the whole body more than the cut.
+  TopoDS_Shape turned;
   // Each face of the solid as its shell holds it, with a box round it, so
   // that a cut finds the few faces it may meet without measuring thousands.
   std::vector<std::pair<TopoDS_Shape, Bnd_Box>> faces;

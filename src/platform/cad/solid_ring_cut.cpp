@@ -7,6 +7,9 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRep_Builder.hxx>
@@ -23,11 +26,13 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -126,6 +131,57 @@ double Reach(const TopoDS_Shape& solid, const gp_Ax1& axis) {
   return reach;
 }
 
+// The part within `clear` of the axis of the solid a whole turn of
+// `profile` about it makes: the profile cut to that reach in its own plane
+// and turned. Nothing where the profile is not one face on a plane through
+// the axis, or the kernel does not make one solid of it.
+std::optional<TopoDS_Solid> TurnedWithin(const TopoDS_Shape& profile, const gp_Ax1& axis, double clear) {
+  TopExp_Explorer at(profile, TopAbs_FACE);
+  if (!at.More()) return std::nullopt;
+  const TopoDS_Face face = TopoDS::Face(at.Current());
+  at.Next();
+  if (at.More()) return std::nullopt;
+  const BRepAdaptor_Surface surface(face, Standard_False);
+  if (surface.GetType() != GeomAbs_Plane) return std::nullopt;
+  const gp_Pln plane = surface.Plane();
+  if (!plane.Axis().Direction().IsNormal(axis.Direction(), 1e-9) ||
+      plane.Distance(axis.Location()) > kExtentTolerance)
+    return std::nullopt;
+  // Across the plane from the axis towards the profile, and along the axis
+  // past its ends.
+  const gp_Dir along = axis.Direction();
+  const gp_Dir across = plane.Axis().Direction().Crossed(along);
+  double x0, y0, z0, x1, y1, z1;
+  LooseBox(face).Get(x0, y0, z0, x1, y1, z1);
+  double lo = 0, hi = 0, side = 0;
+  bool first = true;
+  for (const double x : {x0, x1})
+    for (const double y : {y0, y1})
+      for (const double z : {z0, z1}) {
+        const gp_Vec v(axis.Location(), gp_Pnt(x, y, z));
+        const double t = v.Dot(gp_Vec(along));
+        lo = first ? t : std::min(lo, t);
+        hi = first ? t : std::max(hi, t);
+        side += v.Dot(gp_Vec(across));
+        first = false;
+      }
+  const gp_Vec out = gp_Vec(across) * (side < 0 ? -clear : clear);
+  const double margin = 1 + hi - lo;
+  const gp_Pnt a = axis.Location().Translated(gp_Vec(along) * (lo - margin));
+  const gp_Pnt b = axis.Location().Translated(gp_Vec(along) * (hi + margin));
+  BRepBuilderAPI_MakePolygon outline(a, b, b.Translated(out), a.Translated(out), Standard_True);
+  if (!outline.IsDone()) return std::nullopt;
+  BRepBuilderAPI_MakeFace reach(plane, outline.Wire(), Standard_True);
+  if (!reach.IsDone()) return std::nullopt;
+  BRepAlgoAPI_Common within(face, reach.Face());
+  if (!within.IsDone() || !HasKind(within.Shape(), TopAbs_FACE)) return std::nullopt;
+  BRepPrimAPI_MakeRevol turn(within.Shape(), axis, 2 * std::numbers::pi);
+  if (!turn.IsDone()) return std::nullopt;
+  const std::optional<TopoDS_Solid> solid = OnlySolid(turn.Shape());
+  if (!solid) return std::nullopt;
+  return TopoDS::Solid(Outward(*solid));
+}
+
 }  // namespace
 
 Bnd_Box LooseBox(const TopoDS_Shape& shape) {
@@ -165,8 +221,6 @@ Bnd_Box BoxOfRing(const RingOfPlaces& ring) {
 bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
   if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
   const RingOfPlaces& ring = *body.ring;
-  const std::optional<TopoDS_Solid> core = OnlySolid(ring.core);
-  if (!core) return false;
   Bnd_Box toolBox;
   std::vector<TopoDS_Solid> toolSolids;
   for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
@@ -177,6 +231,10 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   }
   for (const TopoDS_Solid& tool : toolSolids)
     if (!(Reach(tool, ring.axis) < ring.clear)) return false;
+  std::optional<TopoDS_Solid> core;
+  if (!ring.turned.IsNull()) core = TurnedWithin(ring.turned, ring.axis, ring.clear);
+  if (!core) core = OnlySolid(ring.core);
+  if (!core) return false;
 
   // A face of the ring that meets none of what the tools take from the body
   // meets no tool but where the two only touch, along a face the body keeps
