@@ -232,8 +232,12 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   for (const TopoDS_Solid& tool : toolSolids)
     if (!(Reach(tool, ring.axis) < ring.clear)) return false;
   std::optional<TopoDS_Solid> core;
-  if (!ring.turned.IsNull()) core = TurnedWithin(ring.turned, ring.axis, ring.clear);
-  if (!core) core = OnlySolid(ring.core);
+  if (ring.left) {
+    core = OnlySolid(ring.left->Shape());
+  } else {
+    if (!ring.turned.IsNull()) core = TurnedWithin(ring.turned, ring.axis, ring.clear);
+    if (!core) core = OnlySolid(ring.core);
+  }
   if (!core) return false;
 
   // A face of the ring that meets none of what the tools take from the body
@@ -243,7 +247,8 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   TopTools_ListOfShape coreArgument, toolList;
   coreArgument.Append(*core);
   for (const TopoDS_Solid& tool : toolSolids) toolList.Append(tool);
-  BRepAlgoAPI_Common taken;
+  const auto takes = std::make_shared<BRepAlgoAPI_Common>();
+  BRepAlgoAPI_Common& taken = *takes;
   taken.SetArguments(coreArgument);
   taken.SetTools(toolList);
   // The core and the tools are made facing outward, so the kernel's search
@@ -401,18 +406,10 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   for (TopExp_Explorer e(ring.checked, TopAbs_FACE); e.More(); e.Next())
     if (!metSet.Contains(e.Current())) builder.Add(checked, e.Current());
   next->faces.insert(next->faces.end(), kept.begin(), kept.end());
-  // What the tools leave of the body is found from the intersections that
-  // found what they take from it.
-  BRepAlgoAPI_Cut coreLeft(*taken.DSFiller());
-  coreLeft.SetArguments(coreArgument);
-  coreLeft.SetTools(toolList);
-  coreLeft.SetCheckInverted(Standard_False);
-  coreLeft.Build();
-  if (!coreLeft.IsDone()) return false;
   next->solid = solid;
   next->checked = checked;
   next->axis = ring.axis;
-  next->core = coreLeft.Shape();
+  next->left = std::make_shared<CoreLeft>(takes);
   next->clear = ring.clear;
   body.solid = solid;
   body.faceFeatures.Exchange(tags);
@@ -421,3 +418,19 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
 }
 
 }  // namespace rovindel::cad::evaluation
+
+namespace rovindel::cad {
+
+const TopoDS_Shape& CoreLeft::Shape() {
+  std::call_once(made_, [&] {
+    BRepAlgoAPI_Cut left(*taken_->DSFiller());
+    left.SetArguments(taken_->Arguments());
+    left.SetTools(taken_->Tools());
+    left.SetCheckInverted(Standard_False);
+    left.Build();
+    if (left.IsDone()) shape_ = left.Shape();
+  });
+  return shape_;
+}
+
+}  // namespace rovindel::cad
