@@ -331,23 +331,63 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   std::vector<TopoDS_Shape> made;
   std::vector<int> madeTags;
   TopTools_MapOfShape ringPieces;
+  struct RingPiece {
+    TopoDS_Shape piece;
+    int tag;
+    std::optional<std::size_t> own;
+  };
+  std::vector<RingPiece> pieces;
   for (const TopoDS_Shape& face : met) {
-    const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(face, split, context);
-    if (!pieces) return false;
+    const std::optional<std::vector<TopoDS_Shape>> of = PiecesOf(face, split, context);
+    if (!of) return false;
     const int* tag = body.faceFeatures.Seek(face);
-    for (const TopoDS_Shape& piece : *pieces) {
+    for (const TopoDS_Shape& piece : *of) {
       if (!ringPieces.Add(piece)) return false;
       std::optional<std::size_t> own;
       if (const auto* shared = onTool.Seek(piece)) {
         if (shared->second.Orientation() == piece.Orientation()) continue;
         own = shared->first;
       }
-      const std::optional<bool> inside = inTools(piece, own);
-      if (!inside) return false;
-      if (*inside) continue;
-      made.push_back(piece);
-      madeTags.push_back(tag != nullptr ? *tag : f.Id());
+      pieces.push_back({piece, tag != nullptr ? *tag : f.Id(), own});
     }
+  }
+  // Pieces joined along an edge that lies on no tool lie on the same side
+  // of every tool: one of each run of them is classified for all, where
+  // each of the dozens a keyway takes from the bore and the faces round it
+  // cost as much as the rest of the keeping.
+  TopTools_MapOfShape toolEdges;
+  for (const std::vector<TopoDS_Shape>& of : toolPieces)
+    for (const TopoDS_Shape& piece : of)
+      for (TopExp_Explorer e(piece, TopAbs_EDGE); e.More(); e.Next()) toolEdges.Add(e.Current());
+  std::vector<std::size_t> run(pieces.size());
+  for (std::size_t i = 0; i < run.size(); ++i) run[i] = i;
+  auto first = [&](std::size_t i) {
+    while (run[i] != i) i = run[i] = run[run[i]];
+    return i;
+  };
+  NCollection_DataMap<TopoDS_Shape, std::size_t, TopTools_ShapeMapHasher> sharedBy;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].own) continue;
+    for (TopExp_Explorer e(pieces[i].piece, TopAbs_EDGE); e.More(); e.Next()) {
+      if (toolEdges.Contains(e.Current())) continue;
+      if (const std::size_t* other = sharedBy.Seek(e.Current())) run[first(i)] = first(*other);
+      else sharedBy.Bind(e.Current(), i);
+    }
+  }
+  std::vector<std::optional<bool>> insideRun(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    std::optional<bool> inside;
+    if (pieces[i].own) {
+      inside = inTools(pieces[i].piece, pieces[i].own);
+    } else {
+      std::optional<bool>& known = insideRun[first(i)];
+      if (!known) known = inTools(pieces[i].piece, std::nullopt);
+      inside = known;
+    }
+    if (!inside) return false;
+    if (*inside) continue;
+    made.push_back(pieces[i].piece);
+    madeTags.push_back(pieces[i].tag);
   }
   for (std::size_t k = 0; k < toolSolids.size(); ++k)
     for (const TopoDS_Shape& piece : toolPieces[k]) {
