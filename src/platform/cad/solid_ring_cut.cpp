@@ -254,6 +254,8 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   // The core and the tools are made facing outward, so the kernel's search
   // for an inverted solid finds none.
   taken.SetCheckInverted(Standard_False);
+  // The tools' faces meet the bore's and the body's ends side by side.
+  taken.SetRunParallel(Standard_True);
   taken.Build();
   if (!taken.IsDone()) return false;
   const bool takesAny = HasKind(taken.Shape(), TopAbs_SOLID);
