@@ -231,6 +231,8 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   }
   for (const TopoDS_Solid& tool : toolSolids)
     if (!(Reach(tool, ring.axis) < ring.clear)) return false;
+  // What the tools take is found from the body within the ring's clear
+  // reach of the axis, where it is the ring's.
   std::optional<TopoDS_Solid> core;
   if (ring.left) {
     core = OnlySolid(ring.left->Shape());
