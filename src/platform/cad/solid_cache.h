@@ -14,12 +14,15 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/cad/solid.h"
+
+class BRepAlgoAPI_Common;
 
 namespace rovindel::cad {
 
@@ -89,6 +92,21 @@ struct RepeatedSector {
   TopoDS_Shape solid;
 };
 
+// A ring's core less a cut's tools, made from the intersections that found
+// what they take from it (`taken`, their common) the first time a later cut
+// asks for it: a part cut near its axis once never makes it.
+class CoreLeft {
+ public:
+  explicit CoreLeft(std::shared_ptr<BRepAlgoAPI_Common> taken) : taken_(std::move(taken)) {}
+  // Null where the kernel does not make it.
+  const TopoDS_Shape& Shape();
+
+ private:
+  std::shared_ptr<BRepAlgoAPI_Common> taken_;
+  std::once_flag made_;
+  TopoDS_Shape shape_;
+};
+
 // A solid whose places about an axis were joined edge to edge, kept while
 // it is the body's solid, as cuts near the axis change it.
 struct RingOfPlaces {
@@ -102,10 +120,18 @@ struct RingOfPlaces {
   // are every kind of face, edge and corner the solid has.
   TopoDS_Shape checked;
   gp_Ax1 axis;
-  // The body the places were cut from, less what was cut from the ring
-  // since: the solid is the same nearer the axis than `clear`.
+  // The body the places were cut from: the solid is the same nearer the
+  // axis than `clear`.
   TopoDS_Shape core;
   double clear = 0;
+  // Once a cut has been made, in place of `core`: the part of that body
+  // within `clear`, less what was cut from the ring since.
+  std::shared_ptr<CoreLeft> left;
+  // The face a whole turn about `axis` made that body of, while nothing has
+  // been cut from the ring: the first cut turns the part of it within
+  // `clear` into the core it takes from, as a flange's cones far out cost
+  // the tools' intersections with the whole body more than the cut.
+  TopoDS_Shape turned;
   // Each face of the solid as its shell holds it, with a box round it, so
   // that a cut finds the few faces it may meet without measuring thousands.
   std::vector<std::pair<TopoDS_Shape, Bnd_Box>> faces;

@@ -7,6 +7,9 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRep_Builder.hxx>
@@ -23,11 +26,13 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -126,6 +131,57 @@ double Reach(const TopoDS_Shape& solid, const gp_Ax1& axis) {
   return reach;
 }
 
+// The part within `clear` of the axis of the solid a whole turn of
+// `profile` about it makes: the profile cut to that reach in its own plane
+// and turned. Nothing where the profile is not one face on a plane through
+// the axis, or the kernel does not make one solid of it.
+std::optional<TopoDS_Solid> TurnedWithin(const TopoDS_Shape& profile, const gp_Ax1& axis, double clear) {
+  TopExp_Explorer at(profile, TopAbs_FACE);
+  if (!at.More()) return std::nullopt;
+  const TopoDS_Face face = TopoDS::Face(at.Current());
+  at.Next();
+  if (at.More()) return std::nullopt;
+  const BRepAdaptor_Surface surface(face, Standard_False);
+  if (surface.GetType() != GeomAbs_Plane) return std::nullopt;
+  const gp_Pln plane = surface.Plane();
+  if (!plane.Axis().Direction().IsNormal(axis.Direction(), 1e-9) ||
+      plane.Distance(axis.Location()) > kExtentTolerance)
+    return std::nullopt;
+  // Across the plane from the axis towards the profile, and along the axis
+  // past its ends.
+  const gp_Dir along = axis.Direction();
+  const gp_Dir across = plane.Axis().Direction().Crossed(along);
+  double x0, y0, z0, x1, y1, z1;
+  LooseBox(face).Get(x0, y0, z0, x1, y1, z1);
+  double lo = 0, hi = 0, side = 0;
+  bool first = true;
+  for (const double x : {x0, x1})
+    for (const double y : {y0, y1})
+      for (const double z : {z0, z1}) {
+        const gp_Vec v(axis.Location(), gp_Pnt(x, y, z));
+        const double t = v.Dot(gp_Vec(along));
+        lo = first ? t : std::min(lo, t);
+        hi = first ? t : std::max(hi, t);
+        side += v.Dot(gp_Vec(across));
+        first = false;
+      }
+  const gp_Vec out = gp_Vec(across) * (side < 0 ? -clear : clear);
+  const double margin = 1 + hi - lo;
+  const gp_Pnt a = axis.Location().Translated(gp_Vec(along) * (lo - margin));
+  const gp_Pnt b = axis.Location().Translated(gp_Vec(along) * (hi + margin));
+  BRepBuilderAPI_MakePolygon outline(a, b, b.Translated(out), a.Translated(out), Standard_True);
+  if (!outline.IsDone()) return std::nullopt;
+  BRepBuilderAPI_MakeFace reach(plane, outline.Wire(), Standard_True);
+  if (!reach.IsDone()) return std::nullopt;
+  BRepAlgoAPI_Common within(face, reach.Face());
+  if (!within.IsDone() || !HasKind(within.Shape(), TopAbs_FACE)) return std::nullopt;
+  BRepPrimAPI_MakeRevol turn(within.Shape(), axis, 2 * std::numbers::pi);
+  if (!turn.IsDone()) return std::nullopt;
+  const std::optional<TopoDS_Solid> solid = OnlySolid(turn.Shape());
+  if (!solid) return std::nullopt;
+  return TopoDS::Solid(Outward(*solid));
+}
+
 }  // namespace
 
 Bnd_Box LooseBox(const TopoDS_Shape& shape) {
@@ -165,8 +221,6 @@ Bnd_Box BoxOfRing(const RingOfPlaces& ring) {
 bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
   if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
   const RingOfPlaces& ring = *body.ring;
-  const std::optional<TopoDS_Solid> core = OnlySolid(ring.core);
-  if (!core) return false;
   Bnd_Box toolBox;
   std::vector<TopoDS_Solid> toolSolids;
   for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
@@ -177,6 +231,16 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   }
   for (const TopoDS_Solid& tool : toolSolids)
     if (!(Reach(tool, ring.axis) < ring.clear)) return false;
+  // What the tools take is found from the body within the ring's clear
+  // reach of the axis, where it is the ring's.
+  std::optional<TopoDS_Solid> core;
+  if (ring.left) {
+    core = OnlySolid(ring.left->Shape());
+  } else {
+    if (!ring.turned.IsNull()) core = TurnedWithin(ring.turned, ring.axis, ring.clear);
+    if (!core) core = OnlySolid(ring.core);
+  }
+  if (!core) return false;
 
   // A face of the ring that meets none of what the tools take from the body
   // meets no tool but where the two only touch, along a face the body keeps
@@ -185,12 +249,15 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   TopTools_ListOfShape coreArgument, toolList;
   coreArgument.Append(*core);
   for (const TopoDS_Solid& tool : toolSolids) toolList.Append(tool);
-  BRepAlgoAPI_Common taken;
+  const auto takes = std::make_shared<BRepAlgoAPI_Common>();
+  BRepAlgoAPI_Common& taken = *takes;
   taken.SetArguments(coreArgument);
   taken.SetTools(toolList);
   // The core and the tools are made facing outward, so the kernel's search
   // for an inverted solid finds none.
   taken.SetCheckInverted(Standard_False);
+  // The tools' faces meet the bore's and the body's ends side by side.
+  taken.SetRunParallel(Standard_True);
   taken.Build();
   if (!taken.IsDone()) return false;
   const bool takesAny = HasKind(taken.Shape(), TopAbs_SOLID);
@@ -268,23 +335,63 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   std::vector<TopoDS_Shape> made;
   std::vector<int> madeTags;
   TopTools_MapOfShape ringPieces;
+  struct RingPiece {
+    TopoDS_Shape piece;
+    int tag;
+    std::optional<std::size_t> own;
+  };
+  std::vector<RingPiece> pieces;
   for (const TopoDS_Shape& face : met) {
-    const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(face, split, context);
-    if (!pieces) return false;
+    const std::optional<std::vector<TopoDS_Shape>> of = PiecesOf(face, split, context);
+    if (!of) return false;
     const int* tag = body.faceFeatures.Seek(face);
-    for (const TopoDS_Shape& piece : *pieces) {
+    for (const TopoDS_Shape& piece : *of) {
       if (!ringPieces.Add(piece)) return false;
       std::optional<std::size_t> own;
       if (const auto* shared = onTool.Seek(piece)) {
         if (shared->second.Orientation() == piece.Orientation()) continue;
         own = shared->first;
       }
-      const std::optional<bool> inside = inTools(piece, own);
-      if (!inside) return false;
-      if (*inside) continue;
-      made.push_back(piece);
-      madeTags.push_back(tag != nullptr ? *tag : f.Id());
+      pieces.push_back({piece, tag != nullptr ? *tag : f.Id(), own});
     }
+  }
+  // Pieces joined along an edge that lies on no tool lie on the same side
+  // of every tool: one of each run of them is classified for all, where
+  // each of the dozens a keyway takes from the bore and the faces round it
+  // cost as much as the rest of the keeping.
+  TopTools_MapOfShape toolEdges;
+  for (const std::vector<TopoDS_Shape>& of : toolPieces)
+    for (const TopoDS_Shape& piece : of)
+      for (TopExp_Explorer e(piece, TopAbs_EDGE); e.More(); e.Next()) toolEdges.Add(e.Current());
+  std::vector<std::size_t> run(pieces.size());
+  for (std::size_t i = 0; i < run.size(); ++i) run[i] = i;
+  auto first = [&](std::size_t i) {
+    while (run[i] != i) i = run[i] = run[run[i]];
+    return i;
+  };
+  NCollection_DataMap<TopoDS_Shape, std::size_t, TopTools_ShapeMapHasher> sharedBy;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].own) continue;
+    for (TopExp_Explorer e(pieces[i].piece, TopAbs_EDGE); e.More(); e.Next()) {
+      if (toolEdges.Contains(e.Current())) continue;
+      if (const std::size_t* other = sharedBy.Seek(e.Current())) run[first(i)] = first(*other);
+      else sharedBy.Bind(e.Current(), i);
+    }
+  }
+  std::vector<std::optional<bool>> insideRun(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    std::optional<bool> inside;
+    if (pieces[i].own) {
+      inside = inTools(pieces[i].piece, pieces[i].own);
+    } else {
+      std::optional<bool>& known = insideRun[first(i)];
+      if (!known) known = inTools(pieces[i].piece, std::nullopt);
+      inside = known;
+    }
+    if (!inside) return false;
+    if (*inside) continue;
+    made.push_back(pieces[i].piece);
+    madeTags.push_back(pieces[i].tag);
   }
   for (std::size_t k = 0; k < toolSolids.size(); ++k)
     for (const TopoDS_Shape& piece : toolPieces[k]) {
@@ -343,18 +450,10 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   for (TopExp_Explorer e(ring.checked, TopAbs_FACE); e.More(); e.Next())
     if (!metSet.Contains(e.Current())) builder.Add(checked, e.Current());
   next->faces.insert(next->faces.end(), kept.begin(), kept.end());
-  // What the tools leave of the body is found from the intersections that
-  // found what they take from it.
-  BRepAlgoAPI_Cut coreLeft(*taken.DSFiller());
-  coreLeft.SetArguments(coreArgument);
-  coreLeft.SetTools(toolList);
-  coreLeft.SetCheckInverted(Standard_False);
-  coreLeft.Build();
-  if (!coreLeft.IsDone()) return false;
   next->solid = solid;
   next->checked = checked;
   next->axis = ring.axis;
-  next->core = coreLeft.Shape();
+  next->left = std::make_shared<CoreLeft>(takes);
   next->clear = ring.clear;
   body.solid = solid;
   body.faceFeatures.Exchange(tags);
@@ -363,3 +462,19 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
 }
 
 }  // namespace rovindel::cad::evaluation
+
+namespace rovindel::cad {
+
+const TopoDS_Shape& CoreLeft::Shape() {
+  std::call_once(made_, [&] {
+    BRepAlgoAPI_Cut left(*taken_->DSFiller());
+    left.SetArguments(taken_->Arguments());
+    left.SetTools(taken_->Tools());
+    left.SetCheckInverted(Standard_False);
+    left.Build();
+    if (left.IsDone()) shape_ = left.Shape();
+  });
+  return shape_;
+}
+
+}  // namespace rovindel::cad

@@ -605,6 +605,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
 
   // A body that is one whole turn of a profile about the axis is, in its
   // sector, that profile turned through one step.
+  TopoDS_Shape turnedFrom;
   auto turnedSector = [&] {
     const auto made = std::find_if(stages_.begin(), at, [&](const Stage& s) {
       return s.tool && !s.turnedFaces.IsNull() && s.tool->solid.IsSame(before.solid);
@@ -630,6 +631,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     cutSector = turned->solid;
     sectorTags = TagAll(turned->solid, TopAbs_FACE, made->featureId);
     onPlanes = turned->ends;
+    turnedFrom = made->turnedFaces;
     return true;
   };
 
@@ -762,6 +764,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       places->checked = distinctPlaces;
       places->axis = ax;
       places->core = before.solid;
+      places->turned = turnedFrom;
       places->clear = RadialSpanOf(seedBox, gp_Ax3(o, n, gp_Dir(std::cos(middle) * gp_Vec(x) + std::sin(middle) * gp_Vec(y)))).nearest;
       body.ring = std::move(places);
       return true;

@@ -46,6 +46,8 @@ struct Config {
   const char* flange;
   double bore;  // inches
   const char* keyway = "None";
+  // A counterbore this wide (inches) and this deep on both faces, when wide.
+  double counterbore = 0, counterboreDepth = 0;
 };
 
 std::string PrintName(const ::testing::TestParamInfo<Config>& info) { return info.param.name; }
@@ -65,6 +67,14 @@ void DesignAndCreate(SpurBench& t, const Config& c) {
   t.Choose(w.cmbFlange, c.flange);
   if (w.chkCreateGearBeltCircularPattern.Value() != forms::kChecked) w.chkCreateGearBeltCircularPattern.UserClicks();
   w.SSTab1.UserSelectsTab(kMountingPage);
+  for (const int side : {1, 2}) {
+    if (c.counterbore == 0) break;
+    w.chkHub(side).UserClicks();
+    t.Choose(w.cmbSettings, side == 1 ? "Hub/c'bore 1st side" : "Hub/c'bore 2nd side");
+    Commit(w.txtHubDiameter, FormatNumber(c.counterbore, "0.0###"));
+    Commit(w.txtHubProjection, FormatNumber(-c.counterboreDepth, "0.0###"));
+    Commit(w.txtFillet, "0");
+  }
   Commit(w.txtBore(2), FormatNumber(c.bore, "0.0###"));
   t.Choose(w.cmbKeySeat, c.keyway);
   AttachCreateCommand(t.program(), AvailableCreateBuilders());
@@ -332,6 +342,17 @@ TEST(TimingPulleyBuildWithKeyway, TheSolidIsTheOneEveryCopyCutMakes) {
                        "ANSI standard square keyway"});
   ASSERT_NE(b.part, nullptr);
   ASSERT_NE(b.part->FeatureByName("0.7500in Bore, 0.1875 Key"), nullptr);
+  testing::ExpectSameAsEveryCopyCut(*b.part, testing::PlanesThroughTheTeeth(*b.part));
+}
+
+// A counterbore in each face, then the keyway: each cut near the axis takes
+// from what the cuts before it left of the body there.
+TEST(TimingPulleyBuildWithCounterbores, TheSolidIsTheOneEveryCopyCutMakes) {
+  Built& b = Of(Config{"XlCounterbored", "0.200in Pitch 'XL'", "0.250in Belt Width", 20, "Draw flange", 0.75,
+                       "ANSI standard square keyway", 0.9, 0.1});
+  ASSERT_NE(b.part, nullptr);
+  for (const char* cut : {"Hub-RevolveCut1", "Hub-RevolveCut2", "0.7500in Bore, 0.1875 Key"})
+    EXPECT_NE(b.part->FeatureByName(cut), nullptr) << cut;
   testing::ExpectSameAsEveryCopyCut(*b.part, testing::PlanesThroughTheTeeth(*b.part));
 }
 
