@@ -257,13 +257,13 @@ std::optional<LoftedTool> LoftOf(const TopoDS_Shape& tool, bool swept) {
 // wedge cannot meet it. Nothing where no piece may.
 //
 // A swept space winds about the worm's axis, which lies square to the
-// room's and past its rim: its sections there cross the room's ends and the
-// wedge's sides, but pass outside the room's corners. The room lies within
-// `outer` of its axis, so along the wedge's middle `m` none of it lies
-// farther from the axis than `outer`, and along m slanted by `a` towards
-// the axis `n` no farther than outer cos a + hi sin a (lo sin a, slanted
-// away): a piece whose hull lies wholly farther along one of those cannot
-// meet it either.
+// room's and past its rim: a piece towards either end of the sweep still
+// spans the room's ends and the wedge's sides, yet passes outside the room
+// beyond its corners. The room lies within `outer` of its axis, so none of
+// it lies farther than `outer` along the wedge's middle `m`, nor farther
+// than outer cos a + hi sin a along m slanted by `a` towards the axis's
+// direction `n` (lo sin a, slanted the other way): a piece whose hull lies
+// wholly farther along one of those cannot meet it either.
 std::optional<std::pair<size_t, size_t>> StationsMeeting(const LoftedTool& loft, const gp_Trsf& turn, const Room& room,
                                                          const gp_Ax1& ax, const gp_Dir& x, const gp_Dir& y,
                                                          double lower, double upper) {
