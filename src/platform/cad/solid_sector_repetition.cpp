@@ -13,11 +13,13 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepLib.hxx>
+#include <BRepLib_FindSurface.hxx>
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Plane.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -183,15 +185,21 @@ std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const Room& room,
 // span reaches far past its faces. `poles` holds, for each piece between
 // two stations, the control points of every side over it: the tool's sides
 // there lie within their hull, and so does its section at either station.
+// A space swept along a helix (a worm gear's, about the worm's axis) is
+// taken as such a loft too, of one span: its sections turn with the helix,
+// each in a plane of its own, where a loft's lie square to its ends'
+// `normal`.
 struct LoftedTool {
-  gp_Dir normal;  // of its ends
+  bool swept = false;
+  gp_Dir normal;
   std::vector<TopoDS_Face> sides;
   std::vector<double> stations;
   std::vector<std::vector<gp_Pnt>> poles;
 };
 
-std::optional<LoftedTool> LoftOf(const TopoDS_Shape& tool) {
+std::optional<LoftedTool> LoftOf(const TopoDS_Shape& tool, bool swept) {
   LoftedTool loft;
+  loft.swept = swept;
   int ends = 0;
   for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) {
     const TopoDS_Face& face = TopoDS::Face(e.Current());
@@ -218,7 +226,7 @@ std::optional<LoftedTool> LoftOf(const TopoDS_Shape& tool) {
     if (stations != loft.stations) return std::nullopt;
     loft.sides.push_back(face);
   }
-  if (ends != 2 || loft.sides.empty() || loft.stations.size() < 3) return std::nullopt;
+  if (ends != 2 || loft.sides.empty() || loft.stations.size() < (swept ? 2 : 3)) return std::nullopt;
   constexpr size_t kLoftPieces = 24;
   const std::vector<double> knots = loft.stations;
   const size_t parts = (kLoftPieces + knots.size() - 2) / (knots.size() - 1);
@@ -247,15 +255,40 @@ std::optional<LoftedTool> LoftOf(const TopoDS_Shape& tool) {
 // `lower` to `upper` (from `x` towards `y`, less than a half turn apart): a
 // piece whose hull lies wholly beyond an end of the room or a side of the
 // wedge cannot meet it. Nothing where no piece may.
+//
+// A swept space winds about the worm's axis, which lies square to the
+// room's and past its rim: a piece towards either end of the sweep still
+// spans the room's ends and the wedge's sides, yet passes outside the room
+// beyond its corners. The room lies within `outer` of its axis, so none of
+// it lies farther than `outer` along the wedge's middle `m`, nor farther
+// than outer cos a + hi sin a along m slanted by `a` towards the axis's
+// direction `n` (lo sin a, slanted the other way): a piece whose hull lies
+// wholly farther along one of those cannot meet it either.
 std::optional<std::pair<size_t, size_t>> StationsMeeting(const LoftedTool& loft, const gp_Trsf& turn, const Room& room,
                                                          const gp_Ax1& ax, const gp_Dir& x, const gp_Dir& y,
                                                          double lower, double upper) {
   const gp_Vec n(ax.Direction());
   const gp_Vec lowerSide = -std::sin(lower) * gp_Vec(x) + std::cos(lower) * gp_Vec(y);
   const gp_Vec upperSide = -std::sin(upper) * gp_Vec(x) + std::cos(upper) * gp_Vec(y);
+  constexpr int kSlants = 5;
+  struct Bound {
+    gp_Vec along;
+    double farthest = 0;
+  };
+  std::vector<Bound> slants;
+  if (loft.swept) {
+    const double middle = (lower + upper) / 2;
+    const gp_Vec m = std::cos(middle) * gp_Vec(x) + std::sin(middle) * gp_Vec(y);
+    for (int i = -kSlants; i <= kSlants; ++i) {
+      const double a = i * std::numbers::pi / 2 / (kSlants + 1);
+      slants.push_back({std::cos(a) * m + std::sin(a) * n,
+                        room.outer * std::cos(a) + (a > 0 ? room.hi : room.lo) * std::sin(a)});
+    }
+  }
   std::optional<std::pair<size_t, size_t>> meeting;
   for (size_t k = 0; k < loft.poles.size(); ++k) {
     bool beyondLo = true, beyondHi = true, beforeLower = true, pastUpper = true;
+    std::vector<bool> pastSlant(slants.size(), true);
     for (const gp_Pnt& pole : loft.poles[k]) {
       const gp_Vec v(ax.Location(), pole.Transformed(turn));
       const double t = v.Dot(n);
@@ -263,8 +296,12 @@ std::optional<std::pair<size_t, size_t>> StationsMeeting(const LoftedTool& loft,
       beyondHi = beyondHi && t > room.hi;
       beforeLower = beforeLower && v.Dot(lowerSide) < -room.margin;
       pastUpper = pastUpper && v.Dot(upperSide) > room.margin;
+      for (size_t i = 0; i < slants.size(); ++i)
+        pastSlant[i] = pastSlant[i] && v.Dot(slants[i].along) > slants[i].farthest;
     }
-    if (beyondLo || beyondHi || beforeLower || pastUpper) continue;
+    if (beyondLo || beyondHi || beforeLower || pastUpper ||
+        std::find(pastSlant.begin(), pastSlant.end(), true) != pastSlant.end())
+      continue;
     if (!meeting) meeting = std::pair{k, k + 1};
     meeting->second = k + 1;
   }
@@ -272,8 +309,9 @@ std::optional<std::pair<size_t, size_t>> StationsMeeting(const LoftedTool& loft,
 }
 
 // The loft's part from station `first` to station `last`, its sides the
-// same surfaces over those pieces and its ends planes at the stations;
-// nothing where they do not close a solid.
+// same surfaces over those pieces and its ends planes at the stations (a
+// swept space's each the plane its rim lies in); nothing where they do not
+// close a solid.
 std::optional<TopoDS_Shape> LoftBetween(const LoftedTool& loft, size_t first, size_t last) {
   BRepBuilderAPI_Sewing sides(kExtentTolerance);
   TopoDS_Shape probe;
@@ -305,7 +343,13 @@ std::optional<TopoDS_Shape> LoftBetween(const LoftedTool& loft, size_t first, si
   for (TopExp_Explorer w(rims.GetClosedWires(), TopAbs_WIRE); w.More(); w.Next(), ++ends) {
     const TopoDS_Wire& rim = TopoDS::Wire(w.Current());
     const TopoDS_Edge edge = TopoDS::Edge(TopExp_Explorer(rim, TopAbs_EDGE).Current());
-    const gp_Pln plane(BRep_Tool::Pnt(TopExp::FirstVertex(edge)), loft.normal);
+    gp_Pln plane(BRep_Tool::Pnt(TopExp::FirstVertex(edge)), loft.normal);
+    if (loft.swept) {
+      BRepLib_FindSurface lies(rim, kExtentTolerance, Standard_True);
+      const Handle(Geom_Plane) found = lies.Found() ? Handle(Geom_Plane)::DownCast(lies.Surface()) : nullptr;
+      if (found.IsNull()) return std::nullopt;
+      plane = found->Pln();
+    }
     for (TopExp_Explorer e(rim, TopAbs_EDGE); e.More(); e.Next()) {
       const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
       for (int i = 0; i <= 8; ++i)
@@ -651,9 +695,10 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   // The part of the seed's tool turned `k` steps that may meet the sector,
   // null where none may: a lofted space runs on along its stations past
   // the blank and reaches into its neighbours' sectors with part of itself
-  // only, and the kernel intersects every face of a tool whose box meets
-  // the sector's, over the whole face.
-  const std::optional<LoftedTool> loft = sweptSpace ? std::nullopt : LoftOf(seedTool);
+  // only, a swept one winds on about the worm's axis past the blank, and
+  // the kernel intersects every face of a tool whose box meets the
+  // sector's, over the whole face.
+  const std::optional<LoftedTool> loft = LoftOf(seedTool, sweptSpace);
   auto reaching = [&](int k) {
     gp_Trsf t;
     t.SetRotation(ax, k * step);
