@@ -27,6 +27,7 @@
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <math_Jacobi.hxx>
@@ -199,36 +200,52 @@ double Depth(const gp_Ax3& plane, const gp_Pnt& p) {
   return gp_Vec(plane.Location(), p).Dot(gp_Vec(plane.Direction()));
 }
 
-// The curve's parameter where it crosses the plane nearest to `near`.
-std::optional<double> CrossingParameter(const Handle(Geom_BSplineCurve) & c, const gp_Ax3& plane, const gp_Pnt& near,
-                                        double depth) {
-  const double lo = c->FirstParameter(), hi = c->LastParameter();
-  auto f = [&](double s) { return Depth(plane, c->Value(s)) - depth; };
-  std::optional<double> best;
-  double prev = f(lo);
-  for (int i = 0; i <= kCrossingSamples; ++i) {
-    double b = lo + (hi - lo) * i / kCrossingSamples;
-    const double here = f(b);
-    std::optional<double> root;
-    // A crossing at a sample, as at a curve's end, may miss the plane by a
-    // rounding either way.
-    if (std::abs(here) <= kOnPlane) root = b;
-    else if (i > 0 && prev != 0 && (prev < 0) != (here < 0)) {
-      double a = lo + (hi - lo) * (i - 1) / kCrossingSamples, fa = prev;
-      for (int k = 0; k < kBisections && b - a > 0; ++k) {
-        const double m = (a + b) / 2;
-        if (m <= a || m >= b) break;
-        const double fm = f(m);
-        if ((fm < 0) == (fa < 0)) a = m, fa = fm;
-        else b = m;
-      }
-      root = (a + b) / 2;
-    }
-    prev = here;
-    if (root && (!best || c->Value(*root).Distance(near) < c->Value(*best).Distance(near))) best = root;
+// A guide curve's depths from the profile's plane at evenly spaced
+// parameters, taken once: every station looks for its crossing between the
+// same samples, and sampling the curve afresh for each station cost a
+// sixth of the sweep.
+struct SampledGuide {
+  SampledGuide(const Handle(Geom_BSplineCurve) & curve, const gp_Ax3& profilePlane)
+      : c(curve), plane(profilePlane), lo(curve->FirstParameter()), hi(curve->LastParameter()) {
+    for (int i = 0; i <= kCrossingSamples; ++i) depths[i] = Depth(plane, c->Value(At(i)));
   }
-  return best;
-}
+  double At(int i) const { return lo + (hi - lo) * i / kCrossingSamples; }
+
+  // The curve's parameter where it crosses the plane at `depth` nearest to
+  // `near`.
+  std::optional<double> Crossing(const gp_Pnt& near, double depth) const {
+    auto f = [&](double s) { return Depth(plane, c->Value(s)) - depth; };
+    std::optional<double> best;
+    double prev = depths[0] - depth;
+    for (int i = 0; i <= kCrossingSamples; ++i) {
+      double b = At(i);
+      const double here = depths[i] - depth;
+      std::optional<double> root;
+      // A crossing at a sample, as at a curve's end, may miss the plane by
+      // a rounding either way.
+      if (std::abs(here) <= kOnPlane) root = b;
+      else if (i > 0 && prev != 0 && (prev < 0) != (here < 0)) {
+        double a = At(i - 1), fa = prev;
+        for (int k = 0; k < kBisections && b - a > 0; ++k) {
+          const double m = (a + b) / 2;
+          if (m <= a || m >= b) break;
+          const double fm = f(m);
+          if ((fm < 0) == (fa < 0)) a = m, fa = fm;
+          else b = m;
+        }
+        root = (a + b) / 2;
+      }
+      prev = here;
+      if (root && (!best || c->Value(*root).Distance(near) < c->Value(*best).Distance(near))) best = root;
+    }
+    return best;
+  }
+
+  Handle(Geom_BSplineCurve) c;
+  gp_Ax3 plane;
+  double lo, hi;
+  std::array<double, kCrossingSamples + 1> depths;
+};
 
 // Whether the solid's face that is the same as `face` lies on a plane and
 // looks back against `sweep`, its normal taken with the face's orientation
@@ -283,7 +300,7 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
   struct Carried {
     int vertex = 0;
     const SweepGuide* guide = nullptr;
-    double start = 0;  // the curve's parameter at the profile
+    SampledGuide samples;
   };
   std::vector<Carried> carried;
   std::optional<double> sense;
@@ -293,8 +310,8 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     for (size_t i = 0; i < vertices.size(); ++i)
       if (vertices[i].Distance(g.pierced) <= kSamePoint) vertex = static_cast<int>(i);
     if (vertex < 0) continue;
-    const auto start = CrossingParameter(g.curve, plane, g.pierced, 0);
-    if (!start) {
+    SampledGuide samples(g.curve, plane);
+    if (!samples.Crossing(g.pierced, 0)) {
       why = "a guide curve does not cross the profile's plane";
       return {};
     }
@@ -309,7 +326,7 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     }
     sense = s;
     reach = std::min(reach, std::abs(far));
-    carried.push_back({vertex, &g, *start});
+    carried.push_back({vertex, &g, std::move(samples)});
   }
   if (carried.size() < 3) {
     why = "fewer than three points of its profile lie on guide curves";
@@ -335,7 +352,7 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
         exact[c.vertex] = to.back();
         continue;
       }
-      const auto s = CrossingParameter(c.guide->curve, plane, vertices[c.vertex], depth);
+      const auto s = c.samples.Crossing(vertices[c.vertex], depth);
       if (!s) {
         why = "a guide curve does not reach every section";
         return {};
