@@ -35,6 +35,13 @@
 #include <TopoDS_Solid.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <BOPAlgo_Builder.hxx>
+#include <BOPAlgo_PaveFiller.hxx>
+#include <BOPDS_DS.hxx>
+#include <BOPDS_Iterator.hxx>
+#include <BOPDS_Tools.hxx>
+#include <TopExp.hxx>
+#include <TopTools_DataMapOfShapeReal.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <BOPTools_AlgoTools3D.hxx>
 #include <IntTools_Context.hxx>
 #include <Precision.hxx>
@@ -46,6 +53,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -538,6 +546,42 @@ std::optional<double> ReachFromAxis(const TopoDS_Face& face, const gp_Ax1& axis)
   return FarthestFromAxis(face, axis);
 }
 
+// The kernel's intersection of the shapes of a split, less the pairs that
+// `apart` shows cannot meet. The kernel weighs pairs by their boxes alone:
+// a helical strip deep in a thread's root, well inside the blank's
+// cylinder, sits inside that cylinder's box, and each such pair costs a
+// face/face intersection, the dearest the split makes, to find nothing.
+class PairsApartFiller : public BOPAlgo_PaveFiller {
+ public:
+  explicit PairsApartFiller(std::function<bool(const TopoDS_Shape&, const TopoDS_Shape&)> apart)
+      : apart_(std::move(apart)) {}
+
+ protected:
+  void Init(const Message_ProgressRange& range) override {
+    BOPAlgo_PaveFiller::Init(range);
+    if (HasErrors() || myIterator == nullptr) return;
+    BOPDS_VectorOfVectorOfPair& lists = myIterator->*(&Lists::myLists);
+    for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
+      BOPDS_VectorOfPair& pairs = lists(BOPDS_Tools::TypeToInteger(type, TopAbs_FACE));
+      BOPDS_VectorOfPair kept(pairs.Length() > 0 ? pairs.Length() : 1);
+      for (BOPDS_VectorOfPair::Iterator it(pairs); it.More(); it.Next()) {
+        Standard_Integer i, j;
+        it.Value().Indices(i, j);
+        if (!apart_(myDS->Shape(i), myDS->Shape(j))) kept.Append(it.Value());
+      }
+      pairs = kept;
+    }
+  }
+
+ private:
+  // Only to name the iterator's pairs.
+  struct Lists : BOPDS_Iterator {
+    using BOPDS_Iterator::myLists;
+  };
+
+  std::function<bool(const TopoDS_Shape&, const TopoDS_Shape&)> apart_;
+};
+
 // One tool of a screwed cut: the sweep moved into its place, and the
 // feature its faces are the faces of.
 struct ScrewedTool {
@@ -603,17 +647,54 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
       }
       if (meets || (beyond && !KeepsBeyond(face, axis, *beyond + kInsideCylinder))) builder.Add(meeting, face);
     }
-  BOPAlgo_Builder split;
-  split.AddArgument(metCompound);
-  split.AddArgument(meeting);
+  // How near the axis each of the body's faces and edges comes, and how far
+  // from it each of the tools' reaches: a tool's face or edge that keeps
+  // nearer the axis than a face or edge of the body comes cannot meet it.
+  // An edge keeps within the reach of every face it bounds and beyond the
+  // nearness of every face it bounds.
+  TopTools_DataMapOfShapeReal nearest, reach;
+  for (const TopoDS_Shape& face : met)
+    if (const std::optional<double> near = NearestToAxis(TopoDS::Face(face), axis)) {
+      nearest.Bind(face, *near);
+      for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+        double* was = nearest.ChangeSeek(e.Current());
+        if (was == nullptr) nearest.Bind(e.Current(), *near);
+        else *was = std::max(*was, *near);
+      }
+    }
+  TopTools_IndexedDataMapOfShapeListOfShape toolEdges;
+  TopExp::MapShapesAndAncestors(meeting, TopAbs_EDGE, TopAbs_FACE, toolEdges);
+  for (TopExp_Explorer e(meeting, TopAbs_FACE); e.More(); e.Next())
+    if (const std::optional<double> far = FarthestFromAxis(TopoDS::Face(e.Current()), axis))
+      reach.Bind(e.Current(), *far);
+  for (Standard_Integer i = 1; i <= toolEdges.Extent(); ++i) {
+    std::optional<double> far;
+    for (const TopoDS_Shape& face : toolEdges(i))
+      if (const double* r = reach.Seek(face)) far = std::min(far.value_or(*r), *r);
+    if (far) reach.Bind(toolEdges.FindKey(i), *far);
+  }
+  PairsApartFiller filler([&](const TopoDS_Shape& a, const TopoDS_Shape& b) {
+    auto within = [&](const TopoDS_Shape& near, const TopoDS_Shape& far) {
+      const double* r = reach.Seek(near);
+      const double* n = nearest.Seek(far);
+      return r != nullptr && n != nullptr && *r < *n - kInsideCylinder;
+    };
+    return within(a, b) || within(b, a);
+  });
   TopTools_ListOfShape arguments;
   arguments.Append(metCompound);
   arguments.Append(meeting);
-  split.SetUseOBB(Standard_True);
+  filler.SetArguments(arguments);
+  filler.SetUseOBB(Standard_True);
+  filler.SetRunParallel(Standard_True);
+  BOPAlgo_Builder split;
+  split.SetArguments(arguments);
   split.SetRunParallel(Standard_True);
   {
     const PolesForBoxes poles(arguments);
-    split.Perform();
+    filler.Perform();
+    if (filler.HasErrors()) return false;
+    split.PerformWithFiller(filler);
   }
   if (split.HasErrors()) return false;
   const Handle(IntTools_Context) context = split.Context();
