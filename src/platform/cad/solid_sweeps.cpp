@@ -39,9 +39,7 @@
 #include <BOPDS_DS.hxx>
 #include <BOPDS_Iterator.hxx>
 #include <BOPDS_Tools.hxx>
-#include <TopExp.hxx>
 #include <TopTools_DataMapOfShapeReal.hxx>
-#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <BOPTools_AlgoTools3D.hxx>
 #include <IntTools_Context.hxx>
 #include <Precision.hxx>
@@ -628,6 +626,25 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
   // other's, whose boxes interleave along the axis.
   TopoDS_Compound meeting;
   builder.MakeCompound(meeting);
+  // How near the axis each face and edge of the split keeps, and how far
+  // from it each reaches, where that is known. An edge keeps within the
+  // reach and beyond the nearness of every face it bounds, the tools' faces
+  // left out for keeping beyond the body among them.
+  TopTools_DataMapOfShapeReal nearest, reaches;
+  auto bound = [](TopTools_DataMapOfShapeReal& map, const TopoDS_Shape& shape, double value, bool least) {
+    auto one = [&](const TopoDS_Shape& s) {
+      double* was = map.ChangeSeek(s);
+      if (was == nullptr) map.Bind(s, value);
+      else *was = least ? std::min(*was, value) : std::max(*was, value);
+    };
+    one(shape);
+    for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) one(e.Current());
+  };
+  for (std::size_t i = 0; i < met.size(); ++i) {
+    if (const std::optional<double> near = NearestToAxis(TopoDS::Face(met[i]), axis))
+      bound(nearest, met[i], *near, false);
+    if (metFaces[i].reach) bound(reaches, met[i], *metFaces[i].reach, true);
+  }
   for (const ScrewedTool& tool : tools)
     for (TopExp_Explorer e(tool.solid, TopAbs_FACE); e.More(); e.Next()) {
       const TopoDS_Face& face = TopoDS::Face(e.Current());
@@ -645,39 +662,21 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
         }
         beyond = std::max(beyond.value_or(0.0), *m.reach);
       }
-      if (meets || (beyond && !KeepsBeyond(face, axis, *beyond + kInsideCylinder))) builder.Add(meeting, face);
-    }
-  // How near the axis each of the body's faces and edges comes, and how far
-  // from it each of the tools' reaches: a tool's face or edge that keeps
-  // nearer the axis than a face or edge of the body comes cannot meet it.
-  // An edge keeps within the reach of every face it bounds and beyond the
-  // nearness of every face it bounds.
-  TopTools_DataMapOfShapeReal nearest, reach;
-  for (const TopoDS_Shape& face : met)
-    if (const std::optional<double> near = NearestToAxis(TopoDS::Face(face), axis)) {
-      nearest.Bind(face, *near);
-      for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
-        double* was = nearest.ChangeSeek(e.Current());
-        if (was == nullptr) nearest.Bind(e.Current(), *near);
-        else *was = std::max(*was, *near);
+      if (meets || (beyond && !KeepsBeyond(face, axis, *beyond + kInsideCylinder))) {
+        builder.Add(meeting, face);
+        if (const std::optional<double> far = FarthestFromAxis(face, axis)) bound(reaches, face, *far, true);
+      } else if (beyond) {
+        bound(nearest, face, *beyond + kInsideCylinder, false);
       }
     }
-  TopTools_IndexedDataMapOfShapeListOfShape toolEdges;
-  TopExp::MapShapesAndAncestors(meeting, TopAbs_EDGE, TopAbs_FACE, toolEdges);
-  for (TopExp_Explorer e(meeting, TopAbs_FACE); e.More(); e.Next())
-    if (const std::optional<double> far = FarthestFromAxis(TopoDS::Face(e.Current()), axis))
-      reach.Bind(e.Current(), *far);
-  for (Standard_Integer i = 1; i <= toolEdges.Extent(); ++i) {
-    std::optional<double> far;
-    for (const TopoDS_Shape& face : toolEdges(i))
-      if (const double* r = reach.Seek(face)) far = std::min(far.value_or(*r), *r);
-    if (far) reach.Bind(toolEdges.FindKey(i), *far);
-  }
+  // Two of them cannot meet where one keeps within a radius the other
+  // keeps beyond: the thread's root and the blank's cylinder, the edges
+  // the thread's top shares with its flanks and the blank's every face.
   PairsApartFiller filler([&](const TopoDS_Shape& a, const TopoDS_Shape& b) {
     auto within = [&](const TopoDS_Shape& near, const TopoDS_Shape& far) {
-      const double* r = reach.Seek(near);
+      const double* r = reaches.Seek(near);
       const double* n = nearest.Seek(far);
-      return r != nullptr && n != nullptr && *r < *n - kInsideCylinder;
+      return r != nullptr && n != nullptr && *r < *n - kInsideCylinder / 2;
     };
     return within(a, b) || within(b, a);
   });
