@@ -177,4 +177,37 @@ bool KeepsBeyond(const TopoDS_Face& face, const gp_Ax1& axis, double radius) {
   return clear(clear, spline, kHalvings);
 }
 
+std::optional<double> NearestToAxis(const TopoDS_Face& face, const gp_Ax1& axis) {
+  const gp_Lin line(axis);
+  const BRepAdaptor_Surface surface(face);
+  auto about = [&](const gp_Ax3& own) {
+    return own.Axis().IsParallel(axis, kParallel) && line.Distance(own.Location()) <= kOnAxis;
+  };
+  if (surface.GetType() == GeomAbs_Cylinder)
+    return about(surface.Cylinder().Position()) ? std::optional(surface.Cylinder().Radius()) : std::nullopt;
+  if (surface.GetType() != GeomAbs_Cone || !about(surface.Cone().Position())) return std::nullopt;
+  // The distance from the axis changes linearly along each of the cone's
+  // lines, so over the face it is least on the edges: circles about the
+  // axis, lines of the cone, and the apex.
+  std::optional<double> nearest;
+  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+    double least = 0;
+    if (BRep_Tool::Degenerated(edge)) {
+      least = line.Distance(surface.Cone().Apex());
+    } else {
+      const BRepAdaptor_Curve curve(edge);
+      if (curve.GetType() == GeomAbs_Circle && about(gp_Ax3(curve.Circle().Position())))
+        least = curve.Circle().Radius();
+      else if (curve.GetType() == GeomAbs_Line)
+        least = std::min(line.Distance(curve.Value(curve.FirstParameter())),
+                         line.Distance(curve.Value(curve.LastParameter())));
+      else
+        return std::nullopt;
+    }
+    nearest = std::min(nearest.value_or(least), least);
+  }
+  return nearest;
+}
+
 }  // namespace rovindel::cad

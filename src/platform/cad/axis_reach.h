@@ -21,4 +21,9 @@ std::optional<double> FarthestFromAxis(const TopoDS_Face& face, const gp_Ax1& ax
 // other face.
 bool KeepsBeyond(const TopoDS_Face& face, const gp_Ax1& axis, double radius);
 
+// A distance from the axis no point of the face comes nearer than, for a face on
+// a cylinder about the axis, or on a cone about it bounded by circles about
+// the axis and lines; nothing for any other face.
+std::optional<double> NearestToAxis(const TopoDS_Face& face, const gp_Ax1& axis);
+
 }  // namespace rovindel::cad

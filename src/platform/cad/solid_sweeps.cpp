@@ -35,6 +35,11 @@
 #include <TopoDS_Solid.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <BOPAlgo_Builder.hxx>
+#include <BOPAlgo_PaveFiller.hxx>
+#include <BOPDS_DS.hxx>
+#include <BOPDS_Iterator.hxx>
+#include <BOPDS_Tools.hxx>
+#include <TopTools_DataMapOfShapeReal.hxx>
 #include <BOPTools_AlgoTools3D.hxx>
 #include <IntTools_Context.hxx>
 #include <Precision.hxx>
@@ -46,6 +51,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -538,6 +544,42 @@ std::optional<double> ReachFromAxis(const TopoDS_Face& face, const gp_Ax1& axis)
   return FarthestFromAxis(face, axis);
 }
 
+// The kernel's intersection of the shapes of a split, less the pairs that
+// `apart` shows cannot meet. The kernel weighs pairs by their boxes alone:
+// a helical strip deep in a thread's root, well inside the blank's
+// cylinder, sits inside that cylinder's box, and each such pair costs a
+// face/face intersection, the dearest the split makes, to find nothing.
+class PairsApartFiller : public BOPAlgo_PaveFiller {
+ public:
+  explicit PairsApartFiller(std::function<bool(const TopoDS_Shape&, const TopoDS_Shape&)> apart)
+      : apart_(std::move(apart)) {}
+
+ protected:
+  void Init(const Message_ProgressRange& range) override {
+    BOPAlgo_PaveFiller::Init(range);
+    if (HasErrors() || myIterator == nullptr) return;
+    BOPDS_VectorOfVectorOfPair& lists = myIterator->*(&Lists::myLists);
+    for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
+      BOPDS_VectorOfPair& pairs = lists(BOPDS_Tools::TypeToInteger(type, TopAbs_FACE));
+      BOPDS_VectorOfPair kept(pairs.Length() > 0 ? pairs.Length() : 1);
+      for (BOPDS_VectorOfPair::Iterator it(pairs); it.More(); it.Next()) {
+        Standard_Integer i, j;
+        it.Value().Indices(i, j);
+        if (!apart_(myDS->Shape(i), myDS->Shape(j))) kept.Append(it.Value());
+      }
+      pairs = kept;
+    }
+  }
+
+ private:
+  // Only to name the iterator's pairs.
+  struct Lists : BOPDS_Iterator {
+    using BOPDS_Iterator::myLists;
+  };
+
+  std::function<bool(const TopoDS_Shape&, const TopoDS_Shape&)> apart_;
+};
+
 // One tool of a screwed cut: the sweep moved into its place, and the
 // feature its faces are the faces of.
 struct ScrewedTool {
@@ -584,6 +626,25 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
   // other's, whose boxes interleave along the axis.
   TopoDS_Compound meeting;
   builder.MakeCompound(meeting);
+  // How near the axis each face and edge of the split keeps, and how far
+  // from it each reaches, where that is known. An edge keeps within the
+  // reach and beyond the nearness of every face it bounds, the tools' faces
+  // left out for keeping beyond the body among them.
+  TopTools_DataMapOfShapeReal nearest, reaches;
+  auto bound = [](TopTools_DataMapOfShapeReal& map, const TopoDS_Shape& shape, double value, bool least) {
+    auto one = [&](const TopoDS_Shape& s) {
+      double* was = map.ChangeSeek(s);
+      if (was == nullptr) map.Bind(s, value);
+      else *was = least ? std::min(*was, value) : std::max(*was, value);
+    };
+    one(shape);
+    for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) one(e.Current());
+  };
+  for (std::size_t i = 0; i < met.size(); ++i) {
+    if (const std::optional<double> near = NearestToAxis(TopoDS::Face(met[i]), axis))
+      bound(nearest, met[i], *near, false);
+    if (metFaces[i].reach) bound(reaches, met[i], *metFaces[i].reach, true);
+  }
   for (const ScrewedTool& tool : tools)
     for (TopExp_Explorer e(tool.solid, TopAbs_FACE); e.More(); e.Next()) {
       const TopoDS_Face& face = TopoDS::Face(e.Current());
@@ -601,19 +662,38 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
         }
         beyond = std::max(beyond.value_or(0.0), *m.reach);
       }
-      if (meets || (beyond && !KeepsBeyond(face, axis, *beyond + kInsideCylinder))) builder.Add(meeting, face);
+      if (meets || (beyond && !KeepsBeyond(face, axis, *beyond + kInsideCylinder))) {
+        builder.Add(meeting, face);
+        if (const std::optional<double> far = FarthestFromAxis(face, axis)) bound(reaches, face, *far, true);
+      } else if (beyond) {
+        bound(nearest, face, *beyond + kInsideCylinder, false);
+      }
     }
-  BOPAlgo_Builder split;
-  split.AddArgument(metCompound);
-  split.AddArgument(meeting);
+  // Two of them cannot meet where one keeps within a radius the other
+  // keeps beyond: the thread's root and the blank's cylinder, the edges
+  // the thread's top shares with its flanks and the blank's every face.
+  PairsApartFiller filler([&](const TopoDS_Shape& a, const TopoDS_Shape& b) {
+    auto within = [&](const TopoDS_Shape& near, const TopoDS_Shape& far) {
+      const double* r = reaches.Seek(near);
+      const double* n = nearest.Seek(far);
+      return r != nullptr && n != nullptr && *r < *n - kInsideCylinder / 2;
+    };
+    return within(a, b) || within(b, a);
+  });
   TopTools_ListOfShape arguments;
   arguments.Append(metCompound);
   arguments.Append(meeting);
-  split.SetUseOBB(Standard_True);
+  filler.SetArguments(arguments);
+  filler.SetUseOBB(Standard_True);
+  filler.SetRunParallel(Standard_True);
+  BOPAlgo_Builder split;
+  split.SetArguments(arguments);
   split.SetRunParallel(Standard_True);
   {
     const PolesForBoxes poles(arguments);
-    split.Perform();
+    filler.Perform();
+    if (filler.HasErrors()) return false;
+    split.PerformWithFiller(filler);
   }
   if (split.HasErrors()) return false;
   const Handle(IntTools_Context) context = split.Context();

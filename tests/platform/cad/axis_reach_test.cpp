@@ -135,5 +135,52 @@ TEST(AxisReach, AFaceReachesAsFarAsItsGeometryDoes) {
   }
 }
 
+// The chamfered cylinder of above comes within 20 mm of the axis on its
+// side and 18 mm on its chamfer, where the chamfer's lower circle is; a
+// cone turned up to a point on the axis comes to it; a cone standing 30 mm
+// off the axis on a tilted line is measured only about its own. Planes
+// and splines are not told.
+TEST(AxisReach, ACylinderOrConeComesAsNearAsItsNearestEdge) {
+  BRepBuilderAPI_MakePolygon half;
+  for (const gp_Pnt& p : {gp_Pnt(0, 0, 0), gp_Pnt(18, 0, 0), gp_Pnt(20, 0, 2), gp_Pnt(20, 0, 30), gp_Pnt(0, 0, 30)})
+    half.Add(p);
+  half.Close();
+  BRepBuilderAPI_MakePolygon triangle;
+  for (const gp_Pnt& p : {gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(0, 0, 10)}) triangle.Add(p);
+  triangle.Close();
+  struct Case {
+    std::string name;
+    TopoDS_Shape shape;
+    gp_Ax1 axis;
+    std::optional<double> cylinder, cone;
+  };
+  const std::vector<Case> cases = {
+      {"chamfered cylinder", BRepPrimAPI_MakeRevol(BRepBuilderAPI_MakeFace(half.Wire()).Face(), kAxisZ).Shape(), kAxisZ,
+       20, 18},
+      {"pointed cone", BRepPrimAPI_MakeRevol(BRepBuilderAPI_MakeFace(triangle.Wire()).Face(), kAxisZ).Shape(), kAxisZ,
+       std::nullopt, 0},
+      {"chamfered cylinder about another axis",
+       BRepPrimAPI_MakeRevol(BRepBuilderAPI_MakeFace(half.Wire()).Face(), kAxisZ).Shape(),
+       gp_Ax1(gp_Pnt(30, 0, 0), gp_Dir(0, 0.1, 1)), std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    int curved = 0;
+    for (TopExp_Explorer e(c.shape, TopAbs_FACE); e.More(); e.Next()) {
+      const TopoDS_Face& face = TopoDS::Face(e.Current());
+      const GeomAbs_SurfaceType type = BRepAdaptor_Surface(face).GetType();
+      const std::optional<double> nearest = NearestToAxis(face, c.axis);
+      const std::optional<double> expected =
+          type == GeomAbs_Cylinder ? c.cylinder : type == GeomAbs_Cone ? c.cone : std::nullopt;
+      curved += type == GeomAbs_Cylinder || type == GeomAbs_Cone;
+      ASSERT_EQ(nearest.has_value(), expected.has_value()) << c.name << " " << type;
+      if (expected) {
+        EXPECT_NEAR(*nearest, *expected, 1e-9) << c.name << " " << type;
+      }
+    }
+    EXPECT_GT(curved, 0) << c.name;
+  }
+  EXPECT_FALSE(NearestToAxis(Arc(), kAxisZ));
+}
+
 }  // namespace
 }  // namespace rovindel::cad
