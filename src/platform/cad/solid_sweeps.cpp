@@ -572,7 +572,8 @@ class PairsApartFiller : public BOPAlgo_PaveFiller {
   }
 
  private:
-  // Only to name the iterator's pairs.
+  // The iterator keeps its lists of pairs to itself; a class derived from
+  // it may name them, for the filler to weed them before it intersects.
   struct Lists : BOPDS_Iterator {
     using BOPDS_Iterator::myLists;
   };
