@@ -665,7 +665,8 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
       }
       if (meets || (beyond && !KeepsBeyond(face, axis, *beyond + kInsideCylinder))) {
         builder.Add(meeting, face);
-        if (const std::optional<double> far = FarthestFromAxis(face, axis)) bound(reaches, face, *far, true);
+        if (const std::optional<double> far = reach ? reach : FarthestFromAxis(face, axis))
+          bound(reaches, face, *far, true);
       } else if (beyond) {
         bound(nearest, face, *beyond + kInsideCylinder, false);
       }
