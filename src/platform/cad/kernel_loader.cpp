@@ -38,7 +38,7 @@ const KernelCalls* LoadKernel(std::string& why) {
   for (const fs::path& place : ModulePlaces()) {
     std::error_code ec;
     if (!fs::exists(place, ec)) continue;
-    void* module = dlopen(place.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    void* module = dlopen(place.c_str(), RTLD_LAZY | RTLD_GLOBAL);
     if (module == nullptr) {
       why = dlerror();
       return nullptr;
