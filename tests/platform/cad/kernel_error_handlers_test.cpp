@@ -1,7 +1,6 @@
 // The kernel's error handlers as the module keeps them, a list for each
 // thread: the kernel's own libraries call them, and a signal the kernel
 // turns into a failure still reaches the innermost try block of its thread.
-#define OCC_CONVERT_SIGNALS
 #include <Standard_DomainError.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Mutex.hxx>
