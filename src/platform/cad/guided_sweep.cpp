@@ -17,6 +17,7 @@
 #include <Geom_Circle.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <GProp_GProps.hxx>
+#include <OSD_Parallel.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -119,17 +120,23 @@ int ArcSpans(const gp_Pnt& a, const gp_Pnt& m, const gp_Pnt& b) {
 // differ from one by rounding alone, a few parts in a hundred thousand
 // million: made polynomial again, they are quicker to intersect and to write.
 void DropRoundingWeights(const TopoDS_Shape& loft) {
+  // Each surface is weighed on a thread of its own.
+  std::vector<Handle(Geom_BSplineSurface)> surfaces;
   for (TopExp_Explorer e(loft, TopAbs_FACE); e.More(); e.Next()) {
     const Handle(Geom_BSplineSurface) surface =
         Handle(Geom_BSplineSurface)::DownCast(BRep_Tool::Surface(TopoDS::Face(e.Current())));
-    if (surface.IsNull() || !(surface->IsURational() || surface->IsVRational())) continue;
+    if (std::find(surfaces.begin(), surfaces.end(), surface) == surfaces.end()) surfaces.push_back(surface);
+  }
+  OSD_Parallel::For(0, static_cast<int>(surfaces.size()), [&](int f) {
+    const Handle(Geom_BSplineSurface)& surface = surfaces[f];
+    if (surface.IsNull() || !(surface->IsURational() || surface->IsVRational())) return;
     bool unit = true;
     for (int i = 1; i <= surface->NbUPoles() && unit; ++i)
       for (int j = 1; j <= surface->NbVPoles() && unit; ++j) unit = std::abs(surface->Weight(i, j) - 1) <= kUnitWeight;
-    if (!unit) continue;
+    if (!unit) return;
     for (int i = 1; i <= surface->NbUPoles(); ++i)
       for (int j = 1; j <= surface->NbVPoles(); ++j) surface->SetWeight(i, j, 1);
-  }
+  });
   for (TopExp_Explorer e(loft, TopAbs_EDGE); e.More(); e.Next()) {
     double first = 0, last = 0;
     const Handle(Geom_BSplineCurve) curve =
@@ -337,14 +344,16 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     return {};
   }
 
-  BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
-  loft.CheckCompatibility(Standard_False);
-  std::vector<gp_XYZ> from, to;
+  std::vector<gp_XYZ> from;
   for (const Carried& c : carried) from.push_back(vertices[c.vertex].XYZ());
-  // The profile itself is the first section, drawn as the others are.
-  for (int station = 0; station <= kGuidedSweepStations; ++station) {
+  // The profile itself is the first section, drawn as the others are. Each
+  // section is drawn on a thread of its own from what they all only read;
+  // a fault is the first section's that has one.
+  std::vector<TopoDS_Wire> sections(kGuidedSweepStations + 1);
+  std::vector<const char*> faults(kGuidedSweepStations + 1, nullptr);
+  OSD_Parallel::For(0, kGuidedSweepStations + 1, [&](int station) {
     const double depth = *sense * reach * station / kGuidedSweepStations;
-    to.clear();
+    std::vector<gp_XYZ> to;
     std::vector<std::optional<gp_XYZ>> exact(vertices.size());
     for (const Carried& c : carried) {
       if (station == 0) {
@@ -354,8 +363,8 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
       }
       const auto s = c.samples.Crossing(vertices[c.vertex], depth);
       if (!s) {
-        why = "a guide curve does not reach every section";
-        return {};
+        faults[station] = "a guide curve does not reach every section";
+        return;
       }
       to.push_back(c.guide->curve->Value(*s).XYZ());
       exact[c.vertex] = to.back();
@@ -378,16 +387,25 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
       const Handle(Geom_BSplineCurve) arc =
           ArcAsCubicSpans(gp_Pnt(placed[e.from]), gp_Pnt(middle), gp_Pnt(placed[e.to]), e.spans);
       if (arc.IsNull()) {
-        why = "a section of its profile cannot be made";
-        return {};
+        faults[station] = "a section of its profile cannot be made";
+        return;
       }
       wire.Add(BRepBuilderAPI_MakeEdge(arc, corners[e.from], corners[e.to]).Edge());
     }
     if (!wire.IsDone()) {
-      why = "a section of its profile cannot be made";
+      faults[station] = "a section of its profile cannot be made";
+      return;
+    }
+    sections[station] = wire.Wire();
+  });
+  BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
+  loft.CheckCompatibility(Standard_False);
+  for (int station = 0; station <= kGuidedSweepStations; ++station) {
+    if (faults[station] != nullptr) {
+      why = faults[station];
       return {};
     }
-    loft.AddWire(wire.Wire());
+    loft.AddWire(sections[station]);
   }
   loft.Build();
   if (!loft.IsDone() || !TopExp_Explorer(loft.Shape(), TopAbs_SOLID).More()) {
@@ -397,7 +415,7 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
   DropRoundingWeights(loft.Shape());
   // Sections that cross themselves or one another loft into a solid the
   // kernel would cut without complaint and leave the body broken.
-  if (!BRepCheck_Analyzer(loft.Shape()).IsValid()) {
+  if (!BRepCheck_Analyzer(loft.Shape(), Standard_True, Standard_True).IsValid()) {
     why = "the swept solid crosses itself";
     return {};
   }

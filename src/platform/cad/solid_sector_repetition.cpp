@@ -29,6 +29,7 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_MapOfShape.hxx>
+#include <OSD_Parallel.hxx>
 #include <Precision.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
@@ -110,7 +111,10 @@ std::optional<Room> RoomOf(const TopoDS_Shape& solid, const gp_Ax1& ax) {
 // in the solid's room, each run of samples followed exactly to where it
 // leaves that room. It holds the space the tool cuts from the solid.
 // `angle` measures a point's place round the axis; nothing when the tool
-// meets the axis there or misses that room.
+// meets the axis there or misses that room. Each edge and face is sampled on
+// a thread of its own, and the points are weighed in the order one thread
+// would have taken them, since the first sets where the angles are
+// measured from.
 std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const Room& room, const gp_Ax1& ax,
                                  const std::function<double(const gp_Pnt&)>& angle) {
   constexpr int kSamples = 64;
@@ -123,21 +127,12 @@ std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const Room& room,
     return axis.Distance(p) <= room.outer && t >= room.lo && t <= room.hi;
   };
 
-  std::optional<SpanRound> reach;
-  bool onAxis = false;
-  auto take = [&](const gp_Pnt& p) {
-    if (axis.Distance(p) <= kExtentTolerance) onAxis = true;
-    if (!reach) reach = SpanRound{angle(p), 0, 0};
-    const double d = std::remainder(angle(p) - reach->first, 2 * std::numbers::pi);
-    reach->from = std::min(reach->from, d);
-    reach->to = std::max(reach->to, d);
-  };
   // A run of points of a curve at parameters from a to b: each inside
   // taken, and where the run leaves the room or enters it, the point on its
   // bounds.
-  auto run = [&](const std::function<gp_Pnt(double)>& at, double a, double b) {
+  auto run = [&](std::vector<gp_Pnt>& taken, const std::function<gp_Pnt(double)>& at, double a, double b) {
     bool wasInside = inside(at(a));
-    if (wasInside) take(at(a));
+    if (wasInside) taken.push_back(at(a));
     for (int i = 1; i <= kSamples; ++i) {
       const double u0 = a + (b - a) * (i - 1) / kSamples, u1 = a + (b - a) * i / kSamples;
       const gp_Pnt p = at(u1);
@@ -148,32 +143,48 @@ std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const Room& room,
           const double mid = (in + out) / 2;
           (inside(at(mid)) ? in : out) = mid;
         }
-        take(at(in));
+        taken.push_back(at(in));
       }
-      if (isInside) take(p);
+      if (isInside) taken.push_back(p);
       wasInside = isInside;
     }
   };
-  for (TopExp_Explorer e(tool, TopAbs_EDGE); e.More(); e.Next()) {
-    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
-    if (BRep_Tool::Degenerated(edge)) continue;
-    const BRepAdaptor_Curve c(edge);
-    run([&](double u) { return c.Value(u); }, c.FirstParameter(), c.LastParameter());
-  }
-  // A plane's reach round the axis is its boundary's; a curved face may
-  // reach farther between its edges.
-  for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) {
-    const TopoDS_Face& face = TopoDS::Face(e.Current());
+  std::vector<TopoDS_Edge> edges;
+  for (TopExp_Explorer e(tool, TopAbs_EDGE); e.More(); e.Next())
+    if (!BRep_Tool::Degenerated(TopoDS::Edge(e.Current()))) edges.push_back(TopoDS::Edge(e.Current()));
+  std::vector<TopoDS_Face> faces;
+  for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) faces.push_back(TopoDS::Face(e.Current()));
+  std::vector<std::vector<gp_Pnt>> taken(edges.size() + faces.size());
+  OSD_Parallel::For(0, static_cast<int>(taken.size()), [&](int item) {
+    if (static_cast<size_t>(item) < edges.size()) {
+      const BRepAdaptor_Curve c(edges[item]);
+      run(taken[item], [&](double u) { return c.Value(u); }, c.FirstParameter(), c.LastParameter());
+      return;
+    }
+    // A plane's reach round the axis is its boundary's; a curved face may
+    // reach farther between its edges.
+    const TopoDS_Face& face = faces[item - edges.size()];
     const BRepAdaptor_Surface surface(face);
-    if (surface.GetType() == GeomAbs_Plane) continue;
+    if (surface.GetType() == GeomAbs_Plane) return;
     double u0, u1, v0, v1;
     BRepTools::UVBounds(face, u0, u1, v0, v1);
     for (int i = 0; i <= kFaceSamples; ++i) {
       const double u = u0 + (u1 - u0) * i / kFaceSamples, v = v0 + (v1 - v0) * i / kFaceSamples;
-      run([&](double t) { return surface.Value(u, t); }, v0, v1);
-      run([&](double t) { return surface.Value(t, v); }, u0, u1);
+      run(taken[item], [&](double t) { return surface.Value(u, t); }, v0, v1);
+      run(taken[item], [&](double t) { return surface.Value(t, v); }, u0, u1);
     }
-  }
+  });
+
+  std::optional<SpanRound> reach;
+  bool onAxis = false;
+  for (const std::vector<gp_Pnt>& points : taken)
+    for (const gp_Pnt& p : points) {
+      if (axis.Distance(p) <= kExtentTolerance) onAxis = true;
+      if (!reach) reach = SpanRound{angle(p), 0, 0};
+      const double d = std::remainder(angle(p) - reach->first, 2 * std::numbers::pi);
+      reach->from = std::min(reach->from, d);
+      reach->to = std::max(reach->to, d);
+    }
   if (onAxis) return std::nullopt;
   return reach;
 }
@@ -235,18 +246,24 @@ std::optional<LoftedTool> LoftOf(const TopoDS_Shape& tool, bool swept) {
     for (size_t i = 0; i < parts; ++i)
       loft.stations.push_back(knots[k] + (knots[k + 1] - knots[k]) * static_cast<double>(i) / parts);
   loft.stations.push_back(knots.back());
-  loft.poles.resize(loft.stations.size() - 1);
-  for (const TopoDS_Face& side : loft.sides) {
-    const Handle(Geom_BSplineSurface) patch = BRepAdaptor_Surface(side, Standard_False).BSpline();
+  // Each side is cut into its pieces on a thread of its own; a piece's
+  // poles are then gathered side by side in the sides' order.
+  const size_t pieces = loft.stations.size() - 1;
+  std::vector<std::vector<std::vector<gp_Pnt>>> sidePoles(loft.sides.size(), std::vector<std::vector<gp_Pnt>>(pieces));
+  OSD_Parallel::For(0, static_cast<int>(loft.sides.size()), [&](int s) {
+    const Handle(Geom_BSplineSurface) patch = BRepAdaptor_Surface(loft.sides[s], Standard_False).BSpline();
     double u0, u1, v0, v1;
     patch->Bounds(u0, u1, v0, v1);
-    for (size_t k = 0; k + 1 < loft.stations.size(); ++k) {
+    for (size_t k = 0; k < pieces; ++k) {
       const Handle(Geom_BSplineSurface) span = Handle(Geom_BSplineSurface)::DownCast(patch->Copy());
       span->Segment(u0, u1, loft.stations[k], loft.stations[k + 1]);
       for (int i = 1; i <= span->NbUPoles(); ++i)
-        for (int j = 1; j <= span->NbVPoles(); ++j) loft.poles[k].push_back(span->Pole(i, j));
+        for (int j = 1; j <= span->NbVPoles(); ++j) sidePoles[s][k].push_back(span->Pole(i, j));
     }
-  }
+  });
+  loft.poles.resize(pieces);
+  for (const std::vector<std::vector<gp_Pnt>>& side : sidePoles)
+    for (size_t k = 0; k < pieces; ++k) loft.poles[k].insert(loft.poles[k].end(), side[k].begin(), side[k].end());
   return loft;
 }
 
@@ -378,6 +395,18 @@ std::optional<TopoDS_Shape> LoftBetween(const LoftedTool& loft, size_t first, si
     if (e.Current().IsSame(image))
       return e.Current().Orientation() == probe.Orientation() ? TopoDS_Shape(solid.Solid()) : solid.Solid().Reversed();
   return std::nullopt;
+}
+
+// The seed's tool turned 0, -1, 1, -2, 2 ... `reachInto` steps, each made
+// by `turned` on a thread of its own: a lofted space's part near the
+// sector is sewn afresh for each copy, from faces the copies only read.
+std::vector<TopoDS_Shape> SideBySide(int reachInto, const std::function<TopoDS_Shape(int)>& turned) {
+  std::vector<int> steps{0};
+  for (int k = 1; k <= reachInto; ++k)
+    for (const int side : {-1, 1}) steps.push_back(side * k);
+  std::vector<TopoDS_Shape> parts(steps.size());
+  OSD_Parallel::For(0, static_cast<int>(steps.size()), [&](int i) { parts[i] = turned(steps[i]); });
+  return parts;
 }
 
 // Where round the axis a solid of revolution about it has its faces'
@@ -724,7 +753,8 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   } else if (!turnedSector() && !common(wedge, true)) {
     return false;
   }
-  const TopoDS_Shape seedPart = reaching(0);
+  const std::vector<TopoDS_Shape> parts = SideBySide(reachInto, reaching);
+  const TopoDS_Shape& seedPart = parts.front();
   const TopoDS_Shape& seedSpaceTool = seedPart.IsNull() ? seedTool : seedPart;
   for (TopExp_Explorer e(seedSpaceTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
   // The neighbours' spaces that reach into the sector, their faces the
@@ -737,11 +767,8 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   // with each other where they meet beyond the body, and are cut after.
   TopTools_ListOfShape spaces, neighbours;
   spaces.Append(seedSpaceTool);
-  for (int k = 1; k <= reachInto; ++k)
-    for (const int side : {-1, 1}) {
-      const TopoDS_Shape part = reaching(side * k);
-      if (!part.IsNull()) (loft ? spaces : neighbours).Append(part);
-    }
+  for (auto part = std::next(parts.begin()); part != parts.end(); ++part)
+    if (!part->IsNull()) (loft ? spaces : neighbours).Append(*part);
   if (!cutBy(spaces)) return false;
   if (!neighbours.IsEmpty() && !cutBy(neighbours)) return false;
   TopoDS_Compound sector;

@@ -5,7 +5,11 @@
 // arc stays on its circle all the way.
 #include <gtest/gtest.h>
 
+#include <OSD_Parallel.hxx>
+#include <OSD_ThreadPool.hxx>
+
 #include <cmath>
+#include <optional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -15,6 +19,8 @@
 #include "platform/cad/document_json.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
+#include "platform/cad/solid_cache.h"
+#include "platform/cad/step_writer.h"
 #include "support/every_copy_cut.h"
 #include "support/runtime_error.h"
 
@@ -306,6 +312,51 @@ TEST(GuidedSweepCut, APatternOfSpacesReachingIntoTheirNeighboursIsEveryCopyCut) 
   // The section along the axis crosses the lofted faces along their
   // length, where its curves are approximated.
   testing::ExpectSameAsEveryCopyCut(g.doc, planes, 1e-3);
+}
+
+// The kernel's own pool of threads, for as long as it lives, only the
+// calling thread: every side-by-side loop of the layer and of the kernel's
+// booleans then runs its items one after another.
+class OneThread {
+ public:
+  OneThread()
+      : occt_(OSD_Parallel::ToUseOcctThreads()), threads_(OSD_ThreadPool::DefaultPool()->NbThreads()) {
+    OSD_Parallel::SetUseOcctThreads(Standard_True);
+    OSD_ThreadPool::DefaultPool()->Init(1);
+  }
+  ~OneThread() {
+    OSD_ThreadPool::DefaultPool()->Init(threads_);
+    OSD_Parallel::SetUseOcctThreads(occt_);
+  }
+
+ private:
+  bool occt_;
+  int threads_;
+};
+
+// The STEP text of the pattern of spaces reaching into their neighbours:
+// the sweep's sections, the reach of its space round the axis, and the
+// copies' tools are each made side by side.
+std::string PatternedSpacesStep() {
+  GuidedFixture g(30 * kPi / 180, true);
+  Feature* cut = g.Cut();
+  g.doc.ClearSelection2(true);
+  g.doc.SelectByID(cut->Name(), "BODYFEATURE", 0, 0, 0);
+  g.doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+  g.doc.GetFeatureManager().FeatureCircularPattern(10, 2 * kPi / 10, false, "NULL", true);
+  const std::optional<std::string> text =
+      DirectStepText(g.doc.SolidState()->stages.back().body.solid, "Spaces", "2026-01-01T00:00:00");
+  return text.value_or("");
+}
+
+TEST(GuidedSweepCut, APatternMadeOnManyThreadsIsTheOneMadeOnOne) {
+  std::string one;
+  {
+    const OneThread only;
+    one = PatternedSpacesStep();
+  }
+  ASSERT_FALSE(one.empty());
+  EXPECT_TRUE(one == PatternedSpacesStep());
 }
 
 TEST(GuidedSweepCut, ReplacedCurvesGuideTheCutAndACutInUseKeepsItsSketch) {
