@@ -2,6 +2,7 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_FindPlane.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -11,10 +12,12 @@
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <GProp_GProps.hxx>
 #include <OSD_Parallel.hxx>
@@ -25,12 +28,15 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopoDS_Edge.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <math_Jacobi.hxx>
 #include <math_Matrix.hxx>
 #include <math_Vector.hxx>
@@ -273,7 +279,92 @@ bool LooksBack(const TopoDS_Shape& solid, const TopoDS_Shape& face, const gp_Dir
   return false;
 }
 
+// Whether the face's first edge runs the other way in the shell's first face
+// that holds it: a face added so closes the shell facing as its faces do.
+bool RunsAgainstShell(const TopoDS_Face& face, const TopoDS_Shell& shell) {
+  const TopoDS_Shape edge = TopExp_Explorer(face, TopAbs_EDGE).Current();
+  for (TopExp_Explorer f(shell, TopAbs_FACE); f.More(); f.Next())
+    for (TopExp_Explorer e(f.Current(), TopAbs_EDGE); e.More(); e.Next())
+      if (e.Current().IsSame(edge)) return e.Current().Orientation() != edge.Orientation();
+  return false;
+}
+
+// The lofted sides closed as the kernel's loft closes them, and facing
+// outward. The kernel finds which way its solid faces by classifying a
+// point far off it, over every lofted face, a fifth of the loft; the
+// sections all lie on the sweep's side of the profile, so the solid faces
+// outward where its first end looks back against the sweep. Each end is
+// the plane through the ends of the sides at a section, bounded by their
+// edges there (the first section's run the other way), turned to run
+// against the sides, and each of those edges is made the same in parameter
+// again as the kernel does once its solid is whole. Nothing where an end is
+// not found on a plane.
+std::optional<LoftedSolid> Capped(TopoDS_Shell sides, const gp_Dir& sweep) {
+  // The loft's own precision for an end's plane.
+  constexpr double kEndPlane = 1e-6;
+  BRep_Builder builder;
+  std::array<TopoDS_Wire, 2> rims;
+  for (TopoDS_Wire& rim : rims) builder.MakeWire(rim);
+  for (TopoDS_Iterator f(sides); f.More(); f.Next()) {
+    // Each side's wire runs along the first section, up one side, back
+    // along the last section and down the other.
+    TopoDS_Iterator wire(f.Value());
+    if (!wire.More()) return std::nullopt;
+    std::vector<TopoDS_Shape> edges;
+    for (TopoDS_Iterator e(wire.Value()); e.More(); e.Next()) edges.push_back(e.Value());
+    if (edges.size() != 4) return std::nullopt;
+    builder.Add(rims[0], edges[0].Reversed());
+    builder.Add(rims[1], edges[2].Reversed());
+  }
+  std::array<TopoDS_Face, 2> ends;
+  for (size_t k = 0; k < ends.size(); ++k) {
+    BRepBuilderAPI_FindPlane plane(rims[k], kEndPlane);
+    if (!plane.Found()) return std::nullopt;
+    BRepBuilderAPI_MakeFace end(plane.Plane(), rims[k]);
+    if (!end.IsDone()) return std::nullopt;
+    ends[k] = end.Face();
+  }
+  for (TopoDS_Face& end : ends)
+    if (!RunsAgainstShell(end, sides)) end.Reverse();
+  for (const TopoDS_Face& end : ends) builder.Add(sides, end);
+  sides.Closed(Standard_True);
+  LoftedSolid capped;
+  capped.first = ends[0];
+  builder.MakeSolid(capped.solid);
+  builder.Add(capped.solid, sides);
+  if (!LooksBack(capped.solid, ends[0], sweep)) {
+    builder.MakeSolid(capped.solid);
+    builder.Add(capped.solid, sides.Reversed());
+  }
+  capped.solid.Closed(Standard_True);
+  for (const TopoDS_Face& end : ends)
+    for (TopExp_Explorer e(end, TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+      builder.SameRange(edge, Standard_False);
+      builder.SameParameter(edge, Standard_False);
+      BRepLib::SameParameter(edge, BRep_Tool::Tolerance(edge));
+    }
+  BRepLib::EncodeRegularity(capped.solid);
+  return capped;
+}
+
 }  // namespace
+
+LoftedSolid LoftThrough(const std::vector<TopoDS_Wire>& sections, const gp_Dir& sweep) {
+  auto lofted = [&](bool solid) {
+    auto loft = std::make_unique<BRepOffsetAPI_ThruSections>(solid, Standard_False);
+    loft->CheckCompatibility(Standard_False);
+    for (const TopoDS_Wire& section : sections) loft->AddWire(section);
+    loft->Build();
+    return loft;
+  };
+  if (const auto sides = lofted(false); sides->IsDone() && sides->Shape().ShapeType() == TopAbs_SHELL)
+    if (std::optional<LoftedSolid> capped = Capped(TopoDS::Shell(sides->Shape()), sweep)) return *capped;
+  // Where the sides cannot be closed so, the kernel lofts the solid.
+  const auto whole = lofted(true);
+  if (!whole->IsDone() || !TopExp_Explorer(whole->Shape(), TopAbs_SOLID).More()) return {};
+  return {TopoDS::Solid(TopExp_Explorer(whole->Shape(), TopAbs_SOLID).Current()), whole->FirstShape()};
+}
 
 TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, const std::vector<SweepGuide>& guides,
                               std::string& why) {
@@ -398,24 +489,22 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     }
     sections[station] = wire.Wire();
   });
-  BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
-  loft.CheckCompatibility(Standard_False);
-  for (int station = 0; station <= kGuidedSweepStations; ++station) {
+  for (int station = 0; station <= kGuidedSweepStations; ++station)
     if (faults[station] != nullptr) {
       why = faults[station];
       return {};
     }
-    loft.AddWire(sections[station]);
-  }
-  loft.Build();
-  if (!loft.IsDone() || !TopExp_Explorer(loft.Shape(), TopAbs_SOLID).More()) {
+  const gp_Dir sweep(gp_Vec(plane.Direction()) * *sense);
+  LoftedSolid loft = LoftThrough(sections, sweep);
+  if (loft.solid.IsNull()) {
     why = "the sweep does not close";
     return {};
   }
-  DropRoundingWeights(loft.Shape());
+  TopoDS_Solid& solid = loft.solid;
+  DropRoundingWeights(solid);
   // Sections that cross themselves or one another loft into a solid the
   // kernel would cut without complaint and leave the body broken.
-  if (!BRepCheck_Analyzer(loft.Shape(), Standard_True, Standard_True).IsValid()) {
+  if (!BRepCheck_Analyzer(solid, Standard_True, Standard_True).IsValid()) {
     why = "the swept solid crosses itself";
     return {};
   }
@@ -427,13 +516,10 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     why = "the swept solid has no volume";
     return {};
   }
-  TopoDS_Solid solid = TopoDS::Solid(TopExp_Explorer(loft.Shape(), TopAbs_SOLID).Current());
-  // The kernel's loft turns its solid to face outward by classifying a
-  // point far off it, and then the profile's face looks back against the
-  // sweep: seen so, the solid is not classified again, which cost a sixth
-  // of the loft.
-  if (!LooksBack(solid, loft.FirstShape(), gp_Dir(gp_Vec(plane.Direction()) * *sense)) &&
-      !BRepLib::OrientClosedSolid(solid)) {
+  // Seen to look back against the sweep, the profile's face shows the solid
+  // faces outward, and it is not classified again, which cost a sixth of
+  // the loft.
+  if (!LooksBack(solid, loft.first, sweep) && !BRepLib::OrientClosedSolid(solid)) {
     why = "the sweep does not close";
     return {};
   }

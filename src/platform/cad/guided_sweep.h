@@ -13,8 +13,10 @@
 
 #include <Geom_BSplineCurve.hxx>
 #include <TopoDS_Shape.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Dir.hxx>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,19 @@ struct SweepGuide {
 // tolerance (micrometres at six on a spiral bevel's space); at this many
 // its faces keep to the curves within a fiftieth of the tolerance.
 inline constexpr int kGuidedSweepStations = 24;
+
+// A solid lofted through sections, and its face on the first section.
+struct LoftedSolid {
+  TopoDS_Solid solid;
+  TopoDS_Shape first;
+};
+
+// The solid lofted through `sections` by the kernel, the first section the
+// profile and every other on the `sweep` side of its plane, facing
+// outward: face for face, edge for edge the kernel's own loft of a solid,
+// closed by the same ends, without the classification the kernel turns its
+// solid outward by. A null solid where the kernel cannot loft it.
+LoftedSolid LoftThrough(const std::vector<TopoDS_Wire>& sections, const gp_Dir& sweep);
 
 // The swept solid, or a null shape with `why` set when the guides cannot
 // carry the profile (fewer than three pierced points, curves that leave to

@@ -5,8 +5,18 @@
 // arc stays on its circle all the way.
 #include <gtest/gtest.h>
 
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRep_Tool.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <OSD_Parallel.hxx>
 #include <OSD_ThreadPool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 
 #include <cmath>
 #include <optional>
@@ -17,6 +27,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/curve_through_points.h"
 #include "platform/cad/document_json.h"
+#include "platform/cad/guided_sweep.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
@@ -357,6 +368,98 @@ TEST(GuidedSweepCut, APatternMadeOnManyThreadsIsTheOneMadeOnOne) {
   }
   ASSERT_FALSE(one.empty());
   EXPECT_TRUE(one == PatternedSpacesStep());
+}
+
+// Sections of a 10 mm square with a half circle on one side, each turned a
+// little further about an axis beside it and carried further along the
+// axis to one side of the first: made afresh for each loft, since a loft
+// shares its sections' corners and may widen them.
+std::vector<TopoDS_Wire> TwistedSections(double side) {
+  std::vector<TopoDS_Wire> sections;
+  for (int k = 0; k <= 6; ++k) {
+    gp_Trsf turn, shift;
+    turn.SetRotation(gp::OZ(), 0.05 * k);
+    shift.SetTranslation(gp_Vec(0, 0, side * 0.004 * k));
+    const gp_Trsf to = shift * turn;
+    auto corner = [&](double x, double y) { return BRepBuilderAPI_MakeVertex(gp_Pnt(x, y, 0).Transformed(to)).Vertex(); };
+    const TopoDS_Vertex a = corner(0.02, -0.005), b = corner(0.03, -0.005), c = corner(0.03, 0.005),
+                        d = corner(0.02, 0.005);
+    const Handle(Geom_TrimmedCurve) arc = GC_MakeArcOfCircle(BRep_Tool::Pnt(c), gp_Pnt(0.025, 0.01, 0).Transformed(to),
+                                                             BRep_Tool::Pnt(d))
+                                              .Value();
+    BRepBuilderAPI_MakeWire wire(BRepBuilderAPI_MakeEdge(a, b).Edge(), BRepBuilderAPI_MakeEdge(b, c).Edge(),
+                                 BRepBuilderAPI_MakeEdge(arc, c, d).Edge(), BRepBuilderAPI_MakeEdge(d, a).Edge());
+    sections.push_back(wire.Wire());
+  }
+  return sections;
+}
+
+// Each face, edge and corner of the one loft as the other's, in the same
+// order, the same way round, on the same geometry to the last bit, with the
+// same tolerances and the same marks.
+void ExpectSameLoft(const TopoDS_Shape& ours, const TopoDS_Shape& kernels, const std::string& name) {
+  EXPECT_EQ(ours.Orientation(), kernels.Orientation()) << name;
+  TopExp_Explorer a(ours, TopAbs_FACE), b(kernels, TopAbs_FACE);
+  for (int i = 0; a.More() && b.More(); a.Next(), b.Next(), ++i) {
+    EXPECT_EQ(a.Current().Orientation(), b.Current().Orientation()) << name << ", face " << i;
+    const BRepAdaptor_Surface p(TopoDS::Face(a.Current()), Standard_False), q(TopoDS::Face(b.Current()), Standard_False);
+    ASSERT_EQ(p.GetType(), q.GetType()) << name << ", face " << i;
+    if (p.GetType() == GeomAbs_Plane) {
+      double pc[4], qc[4];
+      p.Plane().Coefficients(pc[0], pc[1], pc[2], pc[3]);
+      q.Plane().Coefficients(qc[0], qc[1], qc[2], qc[3]);
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(pc[k], qc[k]) << name << ", face " << i;
+    } else {
+      const Handle(Geom_BSplineSurface) ps = p.BSpline(), qs = q.BSpline();
+      ASSERT_EQ(ps->NbUPoles() * 1000 + ps->NbVPoles(), qs->NbUPoles() * 1000 + qs->NbVPoles()) << name;
+      for (int u = 1; u <= ps->NbUPoles(); ++u)
+        for (int v = 1; v <= ps->NbVPoles(); ++v)
+          EXPECT_EQ(ps->Pole(u, v).Distance(qs->Pole(u, v)), 0.0) << name << ", face " << i;
+    }
+  }
+  EXPECT_EQ(a.More(), b.More()) << name;
+  a.Init(ours, TopAbs_EDGE);
+  b.Init(kernels, TopAbs_EDGE);
+  for (int i = 0; a.More() && b.More(); a.Next(), b.Next(), ++i) {
+    const TopoDS_Edge &p = TopoDS::Edge(a.Current()), &q = TopoDS::Edge(b.Current());
+    EXPECT_EQ(p.Orientation(), q.Orientation()) << name << ", edge " << i;
+    EXPECT_EQ(BRep_Tool::Tolerance(p), BRep_Tool::Tolerance(q)) << name << ", edge " << i;
+    EXPECT_EQ(BRep_Tool::SameParameter(p), BRep_Tool::SameParameter(q)) << name << ", edge " << i;
+    EXPECT_EQ(BRep_Tool::MaxContinuity(p), BRep_Tool::MaxContinuity(q)) << name << ", edge " << i;
+  }
+  EXPECT_EQ(a.More(), b.More()) << name;
+  a.Init(ours, TopAbs_VERTEX);
+  b.Init(kernels, TopAbs_VERTEX);
+  for (int i = 0; a.More() && b.More(); a.Next(), b.Next(), ++i)
+    EXPECT_EQ(BRep_Tool::Tolerance(TopoDS::Vertex(a.Current())), BRep_Tool::Tolerance(TopoDS::Vertex(b.Current())))
+        << name << ", corner " << i;
+  EXPECT_EQ(a.More(), b.More()) << name;
+  EXPECT_EQ(DirectStepText(ours, "Loft", "2026-01-01T00:00:00"), DirectStepText(kernels, "Loft", "2026-01-01T00:00:00"))
+      << name;
+}
+
+// The loft closed without the kernel's classification is the kernel's own
+// solid, swept either way from the first section, and it faces outward: its
+// first end looks back against the sweep.
+TEST(LoftThrough, IsTheKernelsLoftOfASolidSweptEitherWay) {
+  for (const double side : {1.0, -1.0}) {
+    const std::string name = side > 0 ? "along the axis" : "against the axis";
+    const LoftedSolid ours = LoftThrough(TwistedSections(side), gp_Dir(0, 0, side));
+    BRepOffsetAPI_ThruSections kernels(Standard_True, Standard_False);
+    kernels.CheckCompatibility(Standard_False);
+    for (const TopoDS_Wire& section : TwistedSections(side)) kernels.AddWire(section);
+    kernels.Build();
+    ASSERT_TRUE(kernels.IsDone()) << name;
+    ASSERT_FALSE(ours.solid.IsNull()) << name;
+    ExpectSameLoft(ours.solid, TopExp_Explorer(kernels.Shape(), TopAbs_SOLID).Current(), name);
+    ExpectSameLoft(ours.first, kernels.FirstShape(), name + ", first end");
+    TopExp_Explorer first(ours.solid, TopAbs_FACE);
+    while (first.More() && !first.Current().IsSame(ours.first)) first.Next();
+    ASSERT_TRUE(first.More()) << name;
+    gp_Dir out = BRepAdaptor_Surface(TopoDS::Face(first.Current())).Plane().Axis().Direction();
+    if (first.Current().Orientation() == TopAbs_REVERSED) out.Reverse();
+    EXPECT_LT(out.Z() * side, 0) << name;
+  }
 }
 
 TEST(GuidedSweepCut, ReplacedCurvesGuideTheCutAndACutInUseKeepsItsSketch) {
