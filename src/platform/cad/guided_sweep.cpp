@@ -291,7 +291,7 @@ bool RunsAgainstShell(const TopoDS_Face& face, const TopoDS_Shell& shell) {
 
 // The lofted sides closed as the kernel's loft closes them, and facing
 // outward. The kernel finds which way its solid faces by classifying a
-// point far off it, over every lofted face, a fifth of the loft; the
+// point far off it, over every lofted face, a quarter of the loft; the
 // sections all lie on the sweep's side of the profile, so the solid faces
 // outward where its first end looks back against the sweep. Each end is
 // the plane through the ends of the sides at a section, bounded by their
