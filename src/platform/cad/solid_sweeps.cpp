@@ -64,6 +64,7 @@
 #include "platform/cad/pole_boxes.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
+#include "platform/cad/surface_projectors.h"
 
 namespace rovindel::cad::evaluation {
 
@@ -549,14 +550,14 @@ std::optional<double> ReachFromAxis(const TopoDS_Face& face, const gp_Ax1& axis)
 // a helical strip deep in a thread's root, well inside the blank's
 // cylinder, sits inside that cylinder's box, and each such pair costs a
 // face/face intersection, the dearest the split makes, to find nothing.
-class PairsApartFiller : public BOPAlgo_PaveFiller {
+class PairsApartFiller : public ProjectorsAheadFiller {
  public:
   explicit PairsApartFiller(std::function<bool(const TopoDS_Shape&, const TopoDS_Shape&)> apart)
       : apart_(std::move(apart)) {}
 
  protected:
   void Init(const Message_ProgressRange& range) override {
-    BOPAlgo_PaveFiller::Init(range);
+    ProjectorsAheadFiller::Init(range);
     if (HasErrors() || myIterator == nullptr) return;
     BOPDS_VectorOfVectorOfPair& lists = myIterator->*(&Lists::myLists);
     for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
