@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -712,6 +713,12 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     return k == 0 ? part : Moved(part, t);
   };
 
+  // A swept space's part that may meet the sector is made on a thread of
+  // its own while the sector is cut out of the body, which it shares
+  // nothing with: the sector's boolean is of few faces, and the kernel
+  // makes it on one thread.
+  std::future<TopoDS_Shape> sweptPart;
+  if (sweptSpace) sweptPart = std::async(std::launch::async, reaching, 0);
   if (sweptSpace) {
     if (const std::optional<double> seam = SeamAngle(cutSector, ax, angle)) {
       gp_Trsf turn;
@@ -724,7 +731,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   } else if (!turnedSector() && !common(wedge, true)) {
     return false;
   }
-  const TopoDS_Shape seedPart = reaching(0);
+  const TopoDS_Shape seedPart = sweptPart.valid() ? sweptPart.get() : reaching(0);
   const TopoDS_Shape& seedSpaceTool = seedPart.IsNull() ? seedTool : seedPart;
   for (TopExp_Explorer e(seedSpaceTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
   // The neighbours' spaces that reach into the sector, their faces the
