@@ -13,6 +13,7 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
+#include <BRepLib_MakeFace.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -186,13 +187,26 @@ std::optional<TopoDS_Shape> ScrewedSweep(const TopoDS_Wire& wire, const HelixTwi
   pipe.SetMode(BRepBuilderAPI_MakeWire(HelixEdge(piece)).Wire(), Standard_False);
   pipe.Add(wire);
   pipe.Build();
-  if (!pipe.IsDone() || !pipe.MakeSolid()) return std::nullopt;
+  if (!pipe.IsDone()) return std::nullopt;
+  // The piece's ends are the planes of its profile's first and last rims,
+  // as the kernel would close it; the kernel's own closing would also ask
+  // its classifier which way the closed piece faces, a third of the sweep's
+  // cost, where the sewing below makes the faces agree and the solid sewn
+  // is turned outward after.
+  BRep_Builder builder;
+  TopoDS_Compound closed;
+  builder.MakeCompound(closed);
+  builder.Add(closed, pipe.Shape());
+  for (const TopoDS_Shape& rim : {pipe.FirstShape(), pipe.LastShape()}) {
+    BRepLib_MakeFace end(TopoDS::Wire(rim), Standard_True);
+    if (!end.IsDone()) return std::nullopt;
+    builder.Add(closed, end.Face());
+  }
   // The ends are the planar faces; the lower one starts the helix.
   std::vector<std::pair<double, TopoDS_Shape>> ends;
   TopoDS_Compound sides;
-  BRep_Builder builder;
   builder.MakeCompound(sides);
-  for (TopExp_Explorer e(pipe.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+  for (TopExp_Explorer e(closed, TopAbs_FACE); e.More(); e.Next()) {
     if (BRepAdaptor_Surface(TopoDS::Face(e.Current())).GetType() != GeomAbs_Plane) {
       builder.Add(sides, e.Current());
       continue;
