@@ -13,7 +13,6 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
-#include <BRepLib_MakeFace.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -64,6 +63,7 @@
 #include <thread>
 
 #include "platform/cad/axis_reach.h"
+#include "platform/cad/closed_pipe.h"
 #include "platform/cad/curve_kernel.h"
 #include "platform/cad/document.h"
 #include "platform/cad/guided_sweep.h"
@@ -115,8 +115,10 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
     pipe.SetMode(helix, Standard_False);
     pipe.Add(w);
     pipe.Build();
-    if (!pipe.IsDone() || !pipe.MakeSolid()) FailFeature(f, "the sweep along the helix failed");
-    solids.push_back(OutwardFromStart(pipe.Shape(), h));
+    if (!pipe.IsDone()) FailFeature(f, "the sweep along the helix failed");
+    const std::optional<TopoDS_Solid> closed = ClosedPipe(pipe);
+    if (!closed && !pipe.MakeSolid()) FailFeature(f, "the sweep along the helix failed");
+    solids.push_back(OutwardFromStart(closed ? TopoDS_Shape(*closed) : pipe.Shape(), h));
     const ShapeTags swept = Carried(pipe, edges, true, TopAbs_FACE, ends);
     for (ShapeTags::Iterator it(swept); it.More(); it.Next()) faces.Bind(it.Key(), it.Value());
   }
@@ -188,25 +190,14 @@ std::optional<TopoDS_Shape> ScrewedSweep(const TopoDS_Wire& wire, const HelixTwi
   pipe.Add(wire);
   pipe.Build();
   if (!pipe.IsDone()) return std::nullopt;
-  // The piece's ends are the planes of its profile's first and last rims,
-  // as the kernel would close it; the kernel's own closing would also ask
-  // its classifier which way the closed piece faces, a third of the sweep's
-  // cost, where the sewing below makes the faces agree and the solid sewn
-  // is turned outward after.
+  const std::optional<TopoDS_Solid> closed = ClosedPipe(pipe);
+  if (!closed) return std::nullopt;
   BRep_Builder builder;
-  TopoDS_Compound closed;
-  builder.MakeCompound(closed);
-  builder.Add(closed, pipe.Shape());
-  for (const TopoDS_Shape& rim : {pipe.FirstShape(), pipe.LastShape()}) {
-    BRepLib_MakeFace end(TopoDS::Wire(rim), Standard_True);
-    if (!end.IsDone()) return std::nullopt;
-    builder.Add(closed, end.Face());
-  }
   // The ends are the planar faces; the lower one starts the helix.
   std::vector<std::pair<double, TopoDS_Shape>> ends;
   TopoDS_Compound sides;
   builder.MakeCompound(sides);
-  for (TopExp_Explorer e(closed, TopAbs_FACE); e.More(); e.Next()) {
+  for (TopExp_Explorer e(*closed, TopAbs_FACE); e.More(); e.Next()) {
     if (BRepAdaptor_Surface(TopoDS::Face(e.Current())).GetType() != GeomAbs_Plane) {
       builder.Add(sides, e.Current());
       continue;
