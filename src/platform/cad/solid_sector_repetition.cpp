@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -741,6 +742,12 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     return k == 0 ? part : Moved(part, t);
   };
 
+  // A swept space's part that may meet the sector is made on a thread of
+  // its own while the sector is cut out of the body, which it shares
+  // nothing with: the sector's boolean is of few faces, and the kernel
+  // makes it on one thread.
+  std::future<TopoDS_Shape> sweptPart;
+  if (sweptSpace) sweptPart = std::async(std::launch::async, reaching, 0);
   if (sweptSpace) {
     if (const std::optional<double> seam = SeamAngle(cutSector, ax, angle)) {
       gp_Trsf turn;
@@ -753,7 +760,10 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   } else if (!turnedSector() && !common(wedge, true)) {
     return false;
   }
-  const std::vector<TopoDS_Shape> parts = SideBySide(reachInto, reaching);
+  // A swept space reaches into no neighbour: its one part is the one made
+  // on its own thread.
+  const std::vector<TopoDS_Shape> parts =
+      sweptPart.valid() ? std::vector<TopoDS_Shape>{sweptPart.get()} : SideBySide(reachInto, reaching);
   const TopoDS_Shape& seedPart = parts.front();
   const TopoDS_Shape& seedSpaceTool = seedPart.IsNull() ? seedTool : seedPart;
   for (TopExp_Explorer e(seedSpaceTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);

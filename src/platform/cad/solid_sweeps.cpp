@@ -42,6 +42,7 @@
 #include <TopTools_DataMapOfShapeReal.hxx>
 #include <BOPTools_AlgoTools3D.hxx>
 #include <IntTools_Context.hxx>
+#include <OSD_Parallel.hxx>
 #include <Precision.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
@@ -51,19 +52,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/cad/axis_reach.h"
+#include "platform/cad/closed_pipe.h"
 #include "platform/cad/curve_kernel.h"
 #include "platform/cad/document.h"
 #include "platform/cad/guided_sweep.h"
 #include "platform/cad/pole_boxes.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
+#include "platform/cad/surface_projectors.h"
 
 namespace rovindel::cad::evaluation {
 
@@ -108,8 +115,10 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
     pipe.SetMode(helix, Standard_False);
     pipe.Add(w);
     pipe.Build();
-    if (!pipe.IsDone() || !pipe.MakeSolid()) FailFeature(f, "the sweep along the helix failed");
-    solids.push_back(OutwardFromStart(pipe.Shape(), h));
+    if (!pipe.IsDone()) FailFeature(f, "the sweep along the helix failed");
+    const std::optional<TopoDS_Solid> closed = ClosedPipe(pipe);
+    if (!closed && !pipe.MakeSolid()) FailFeature(f, "the sweep along the helix failed");
+    solids.push_back(OutwardFromStart(closed ? TopoDS_Shape(*closed) : pipe.Shape(), h));
     const ShapeTags swept = Carried(pipe, edges, true, TopAbs_FACE, ends);
     for (ShapeTags::Iterator it(swept); it.More(); it.Next()) faces.Bind(it.Key(), it.Value());
   }
@@ -180,13 +189,15 @@ std::optional<TopoDS_Shape> ScrewedSweep(const TopoDS_Wire& wire, const HelixTwi
   pipe.SetMode(BRepBuilderAPI_MakeWire(HelixEdge(piece)).Wire(), Standard_False);
   pipe.Add(wire);
   pipe.Build();
-  if (!pipe.IsDone() || !pipe.MakeSolid()) return std::nullopt;
+  if (!pipe.IsDone()) return std::nullopt;
+  const std::optional<TopoDS_Solid> closed = ClosedPipe(pipe);
+  if (!closed) return std::nullopt;
+  BRep_Builder builder;
   // The ends are the planar faces; the lower one starts the helix.
   std::vector<std::pair<double, TopoDS_Shape>> ends;
   TopoDS_Compound sides;
-  BRep_Builder builder;
   builder.MakeCompound(sides);
-  for (TopExp_Explorer e(pipe.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+  for (TopExp_Explorer e(*closed, TopAbs_FACE); e.More(); e.Next()) {
     if (BRepAdaptor_Surface(TopoDS::Face(e.Current())).GetType() != GeomAbs_Plane) {
       builder.Add(sides, e.Current());
       continue;
@@ -549,14 +560,14 @@ std::optional<double> ReachFromAxis(const TopoDS_Face& face, const gp_Ax1& axis)
 // a helical strip deep in a thread's root, well inside the blank's
 // cylinder, sits inside that cylinder's box, and each such pair costs a
 // face/face intersection, the dearest the split makes, to find nothing.
-class PairsApartFiller : public BOPAlgo_PaveFiller {
+class PairsApartFiller : public ProjectorsAheadFiller {
  public:
   explicit PairsApartFiller(std::function<bool(const TopoDS_Shape&, const TopoDS_Shape&)> apart)
       : apart_(std::move(apart)) {}
 
  protected:
   void Init(const Message_ProgressRange& range) override {
-    BOPAlgo_PaveFiller::Init(range);
+    ProjectorsAheadFiller::Init(range);
     if (HasErrors() || myIterator == nullptr) return;
     BOPDS_VectorOfVectorOfPair& lists = myIterator->*(&Lists::myLists);
     for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
@@ -580,6 +591,49 @@ class PairsApartFiller : public BOPAlgo_PaveFiller {
 
   std::function<bool(const TopoDS_Shape&, const TopoDS_Shape&)> apart_;
 };
+
+// A context of the kernel's for each thread that asks, made at its first
+// asking; the thread that makes this one takes `here`.
+class ContextPerThread {
+ public:
+  explicit ContextPerThread(const Handle(IntTools_Context)& here) { contexts_[std::this_thread::get_id()] = here; }
+
+  const Handle(IntTools_Context)& Here() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    Handle(IntTools_Context)& context = contexts_[std::this_thread::get_id()];
+    if (context.IsNull()) context = new IntTools_Context;
+    return context;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::thread::id, Handle(IntTools_Context)> contexts_;
+};
+
+// What a search made on a thread found (nothing where it found none), or
+// what it threw, to be thrown where the search would have been made had
+// they been made one after another.
+template <typename T>
+struct Found {
+  std::optional<T> value;
+  std::exception_ptr thrown;
+
+  const std::optional<T>& Taken() const {
+    if (thrown) std::rethrow_exception(thrown);
+    return value;
+  }
+};
+
+template <typename Search>
+auto Find(const Search& search) {
+  Found<typename decltype(search())::value_type> found;
+  try {
+    found.value = search();
+  } catch (...) {
+    found.thrown = std::current_exception();
+  }
+  return found;
+}
 
 // One tool of a screwed cut: the sweep moved into its place, and the
 // feature its faces are the faces of.
@@ -698,60 +752,99 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
     split.PerformWithFiller(filler);
   }
   if (split.HasErrors()) return false;
-  const Handle(IntTools_Context) context = split.Context();
+  // Each face's pieces, and where each piece lies, are found on threads,
+  // each thread with a context of its own, since a context keeps what it
+  // builds; the pieces are then taken in the order, and with the failures,
+  // that finding them one after another would meet.
+  std::vector<TopoDS_Shape> faces;
+  std::vector<int> toolFeatures;
+  for (const ScrewedTool& tool : tools)
+    for (TopExp_Explorer e(tool.solid, TopAbs_FACE); e.More(); e.Next()) {
+      faces.push_back(e.Current());
+      toolFeatures.push_back(tool.feature);
+    }
+  const std::size_t toolFaces = faces.size();
+  faces.insert(faces.end(), met.begin(), met.end());
+  ContextPerThread contexts(split.Context());
+  std::vector<Found<std::vector<TopoDS_Shape>>> piecesOf(faces.size());
+  OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) {
+    piecesOf[i] = Find([&] { return PiecesOf(faces[i], split, contexts.Here()); });
+  });
   // A piece of the body lies in a tool or not as its point does in the
   // screwed profile, moved back from the tool's place: the kernel's
   // classifier casts rays through every curved face of the tool, and
-  // decides only what the profile leaves near its boundary.
-  auto inTool = [&](const TopoDS_Face& piece, std::size_t k) -> std::optional<TopAbs_State> {
-    gp_Pnt point;
-    gp_Pnt2d uv;
-    if (screw && BOPTools_AlgoTools3D::PointInFace(piece, point, uv, context) == 0)
-      if (const std::optional<TopAbs_State> state =
-              screw->StateOf(point.Transformed(tools[k].placement.Inverted())))
-        return state;
-    return StateOf(piece, tools[k].solid, context);
+  // decides only what the profile leaves near its boundary. A piece of a
+  // tool is weighed against the blank.
+  struct Piece {
+    const TopoDS_Shape* shape;
+    bool ofTool;
   };
-  TopTools_MapOfShape onTools;
-  std::vector<std::pair<TopoDS_Shape, int>> toolPieces;
-  for (const ScrewedTool& tool : tools)
-    for (TopExp_Explorer e(tool.solid, TopAbs_FACE); e.More(); e.Next()) {
-      const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(e.Current(), split, context);
-      if (!pieces) return false;
-      for (const TopoDS_Shape& piece : *pieces) {
-        onTools.Add(piece);
-        toolPieces.emplace_back(piece, tool.feature);
+  std::vector<Piece> pieces;
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    if (piecesOf[i].value)
+      for (const TopoDS_Shape& piece : *piecesOf[i].value) pieces.push_back({&piece, i < toolFaces});
+  std::vector<Found<TopAbs_State>> states(pieces.size());
+  OSD_Parallel::For(0, static_cast<int>(pieces.size()), [&](int i) {
+    const Handle(IntTools_Context)& context = contexts.Here();
+    const TopoDS_Face& piece = TopoDS::Face(*pieces[i].shape);
+    states[i] = Find([&]() -> std::optional<TopAbs_State> {
+      if (pieces[i].ofTool) return StateOf(piece, blank, context);
+      // IN where it lies in any tool, nothing where it cannot be told.
+      bool inside = false;
+      for (std::size_t k = 0; k < tools.size(); ++k) {
+        std::optional<TopAbs_State> state;
+        gp_Pnt point;
+        gp_Pnt2d uv;
+        if (screw && BOPTools_AlgoTools3D::PointInFace(piece, point, uv, context) == 0)
+          state = screw->StateOf(point.Transformed(tools[k].placement.Inverted()));
+        if (!state) state = StateOf(piece, tools[k].solid, context);
+        if (!state || *state == TopAbs_ON) return std::nullopt;
+        inside = inside || *state == TopAbs_IN;
       }
+      return inside ? TopAbs_IN : TopAbs_OUT;
+    });
+  });
+  TopTools_MapOfShape onTools;
+  struct ToolPiece {
+    TopoDS_Shape piece;
+    int feature;
+    std::size_t state;
+  };
+  std::vector<ToolPiece> toolPieces;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < toolFaces; ++i) {
+    const std::optional<std::vector<TopoDS_Shape>>& of = piecesOf[i].Taken();
+    if (!of) return false;
+    for (const TopoDS_Shape& piece : *of) {
+      onTools.Add(piece);
+      toolPieces.push_back({piece, toolFeatures[i], at++});
     }
+  }
   std::vector<TopoDS_Shape> made;
   ShapeTags tags;
   for (const TopoDS_Shape& face : kept) {
     const int* tag = features.Seek(face);
     tags.Bind(face, tag != nullptr ? *tag : cutting);
   }
-  for (const TopoDS_Shape& face : met) {
-    const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(face, split, context);
-    if (!pieces) return false;
-    const int* tag = features.Seek(face);
-    for (const TopoDS_Shape& piece : *pieces) {
+  for (std::size_t i = toolFaces; i < faces.size(); ++i) {
+    const std::optional<std::vector<TopoDS_Shape>>& of = piecesOf[i].Taken();
+    if (!of) return false;
+    const int* tag = features.Seek(faces[i]);
+    for (const TopoDS_Shape& piece : *of) {
       if (onTools.Contains(piece)) return false;
-      bool inside = false;
-      for (std::size_t k = 0; k < tools.size(); ++k) {
-        const std::optional<TopAbs_State> state = inTool(TopoDS::Face(piece), k);
-        if (!state || *state == TopAbs_ON) return false;
-        inside = inside || *state == TopAbs_IN;
-      }
-      if (inside) continue;
+      const std::optional<TopAbs_State>& state = states[at++].Taken();
+      if (!state) return false;
+      if (*state == TopAbs_IN) continue;
       made.push_back(piece);
       tags.Bind(piece, tag != nullptr ? *tag : cutting);
     }
   }
-  for (const auto& [piece, feature] : toolPieces) {
-    const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), blank, context);
+  for (const ToolPiece& p : toolPieces) {
+    const std::optional<TopAbs_State>& state = states[p.state].Taken();
     if (!state || *state == TopAbs_ON) return false;
     if (*state != TopAbs_IN) continue;
-    made.push_back(piece.Reversed());
-    tags.Bind(piece, feature);
+    made.push_back(p.piece.Reversed());
+    tags.Bind(p.piece, p.feature);
   }
   EdgePairing pairing;
   for (const TopoDS_Shape& face : made) pairing.Add(face);

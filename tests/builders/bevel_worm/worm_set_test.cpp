@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "support/atomic_file.h"
 #include "support/designer_input.h"
 #include "support/every_copy_cut.h"
+#include "support/one_thread.h"
 #include "support/temp_dir.h"
 
 namespace rovindel {
@@ -43,6 +45,7 @@ struct Config {
   int create;  // the create option: 0 both, 1 worm only, 2 gear only
   const char* hand;
   bool hub = false;  // a first-side hub with a set screw on the gear
+  bool oneThread = false;  // built with everything on one thread
 };
 
 // A two-start worm of 8 diametral pitch and 1 inch pitch diameter on a
@@ -99,6 +102,8 @@ const Built& Build(const Config& c) {
   auto found = parts.find(c.name);
   if (found != parts.end()) return found->second;
   Built& b = parts[c.name];
+  std::optional<testing::OnOneThread> oneThread;
+  if (c.oneThread) oneThread.emplace();
   b.bench = std::make_unique<SpurBench>(" 3");
   SpurBench& t = *b.bench;
   DesignWorm(t, c);
@@ -118,6 +123,7 @@ const Config kBothRight{"both, right hand", 0, "Right Hand"};
 // The worm is the first part of a set, built as when it is built alone.
 const Config kWormRight{"worm only, right hand", 1, "Right Hand"};
 const Config kWormLeft{"worm only, left hand", 1, "Left Hand"};
+const Config kWormRightOnOneThread{"worm only, right hand, on one thread", 1, "Right Hand", false, true};
 const Config kGearLeft{"gear only, left hand, hub", 2, "Left Hand", true};
 // The teeth measured without the hub, whose cuts would leave the gear no
 // longer the repeated sector a quick section serves.
@@ -296,6 +302,14 @@ TEST(WormSetBuild, WormIsTheSolidEveryCopyCutMakes) {
   const cad::Document& worm = *b.parts.at("worm");
   const std::vector<cad::Frame> planes = testing::PlanesThroughTheTeeth(worm);
   testing::ExpectSameAsEveryCopyCut(worm, {planes[1], planes[3]});
+}
+
+// The kernel builds its projectors onto the worm's helical faces on
+// threads ahead of the split's steps that would build them one by one: the
+// worm is, face for face and in the same order, the worm built on one
+// thread.
+TEST(WormSetBuild, WormBuiltOnThreadsIsTheWormBuiltOnOneThread) {
+  testing::ExpectSameFaces(*Build(kWormRight).parts.at("worm"), *Build(kWormRightOnOneThread).parts.at("worm"));
 }
 
 // The gear's section at its mid-plane: N spaces 360/N apart, the root

@@ -18,6 +18,7 @@
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "support/every_copy_cut.h"
+#include "support/one_thread.h"
 
 namespace rovindel::cad {
 namespace {
@@ -205,32 +206,43 @@ constexpr double kBore = 0.005;
 class AxialProfileStarts : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    for (const Starts& c : kStarts) {
-      auto part = std::make_unique<Swept>(false, 0, 0, c.thread);
-      Document& doc = part->doc;
-      const std::string space = doc.FeatureByPositionReverse(0)->Name();
-      if (c.boreFirst) {
-        doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-        doc.InsertSketch();
-        doc.CreateCircle(0, 0, 0, kBore, 0, 0);
-        doc.InsertSketch();
-        doc.FeatureCut(false, false, false, 1, 1, 0.1, 0.1, false, false, false, false, 0, 0, false, false);
-      }
-      if (c.count > 1) {
-        doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
-        doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
-        ASSERT_TRUE(doc.InsertAxis());
-        doc.ClearSelection2(true);
-        doc.SelectByID(space, "BODYFEATURE", 0, 0, 0);
-        doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
-        ASSERT_NE(doc.GetFeatureManager().FeatureCircularPattern(c.count, 2 * kPi / c.count, false, "NULL", true),
-                  nullptr);
-      }
-      parts_[c.name] = std::move(part);
-    }
+    for (const Starts& c : kStarts) parts_[c.name] = Make(c);
+    // The same part built on one thread, its body made there.
+    const testing::OnOneThread serial;
+    onOneThread_ = Make(kStarts[1]);
+    CheckSolid(onOneThread_->doc);
   }
-  static void TearDownTestSuite() { parts_.clear(); }
+  static void TearDownTestSuite() {
+    parts_.clear();
+    onOneThread_.reset();
+  }
+
+  static std::unique_ptr<Swept> Make(const Starts& c) {
+    auto part = std::make_unique<Swept>(false, 0, 0, c.thread);
+    Document& doc = part->doc;
+    const std::string space = doc.FeatureByPositionReverse(0)->Name();
+    if (c.boreFirst) {
+      doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+      doc.InsertSketch();
+      doc.CreateCircle(0, 0, 0, kBore, 0, 0);
+      doc.InsertSketch();
+      doc.FeatureCut(false, false, false, 1, 1, 0.1, 0.1, false, false, false, false, 0, 0, false, false);
+    }
+    if (c.count > 1) {
+      doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+      doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
+      EXPECT_TRUE(doc.InsertAxis());
+      doc.ClearSelection2(true);
+      doc.SelectByID(space, "BODYFEATURE", 0, 0, 0);
+      doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+      EXPECT_NE(doc.GetFeatureManager().FeatureCircularPattern(c.count, 2 * kPi / c.count, false, "NULL", true),
+                nullptr);
+    }
+    return part;
+  }
+
   static inline std::map<std::string, std::unique_ptr<Swept>> parts_;
+  static inline std::unique_ptr<Swept> onOneThread_;
 };
 
 // Each start takes away the Pappus volume of the space inside the blank
@@ -247,6 +259,13 @@ TEST_F(AxialProfileStarts, EachStartTakesItsPappusVolumeAndThePartIsEveryCopyCut
     EXPECT_NEAR(CheckSolid(doc).volume, left, removed * 1e-3);
     testing::ExpectSameAsEveryCopyCut(doc, testing::PlanesThroughTheTeeth(doc));
   }
+}
+
+// The starts split the blank's faces in one go, whose pieces are weighed
+// on threads, each thread with the kernel's tools of its own: the part is,
+// face for face and in the same order, the part built on one thread.
+TEST_F(AxialProfileStarts, BuiltOnThreadsIsThePartBuiltOnOneThread) {
+  testing::ExpectSameFaces(parts_.at(kStarts[1].name)->doc, onOneThread_->doc);
 }
 
 }  // namespace
