@@ -270,7 +270,10 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     if (takesAny && !box.IsOut(takenBox)) return true;
     return std::any_of(edgeBoxes.begin(), edgeBoxes.end(), [&](const Bnd_Box& edge) { return !box.IsOut(edge); });
   };
+  // Room for the ring's thousands of faces at once: growing the list copies
+  // every face held so far.
   std::vector<std::pair<TopoDS_Shape, Bnd_Box>> kept;
+  kept.reserve(ring.faces.size());
   std::vector<TopoDS_Shape> met;
   TopoDS_Compound metFaces;
   BRep_Builder builder;
@@ -422,13 +425,14 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
 
   TopoDS_Shell shell;
   builder.MakeShell(shell);
-  ShapeTags tags;
+  ShapeTags tags(static_cast<int>(kept.size() + made.size()));
   for (const auto& [face, box] : kept) {
     builder.Add(shell, face);
     const int* tag = body.faceFeatures.Seek(face);
     tags.Bind(face, tag != nullptr ? *tag : f.Id());
   }
   auto next = std::make_shared<RingOfPlaces>();
+  next->faces.reserve(made.size() + kept.size());
   TopoDS_Compound checked;
   builder.MakeCompound(checked);
   for (std::size_t k = 0; k < made.size(); ++k) {

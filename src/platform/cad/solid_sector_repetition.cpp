@@ -775,13 +775,22 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       if (onRight.Contains(v.Current())) return true;
     return false;
   };
-  ShapeTags ringTags;
+  // The ring's thousands of faces are listed and tagged into room made for
+  // them at once: growing the list copies every face held so far, each copy
+  // touching its shape's and its place's counts, and growing the map hashes
+  // every face again.
+  int sectorFaces = 0;
+  for (TopExp_Explorer e(sector, TopAbs_FACE); e.More(); e.Next()) ++sectorFaces;
+  ShapeTags ringTags(count * sectorFaces);
   auto places = std::make_shared<RingOfPlaces>();
+  places->faces.reserve(static_cast<std::size_t>(count) * sectorFaces);
   TopoDS_Compound distinctPlaces;
   builder.MakeCompound(distinctPlaces);
   // Each face's box is its sector face's turned into its place.
   TopTools_DataMapOfShapeInteger boxOf;
   std::vector<Bnd_Box> sectorBoxes;
+  std::vector<gp_Trsf> turns(count);
+  for (int place = 0; place < count; ++place) turns[place].SetRotation(ax, place * step);
   const std::optional<TopoDS_Shell> ring =
       RingOfSectors(sector, left, right, ax, step, count, [&](const TopoDS_Shape& face, const TopoDS_Shape& of, int place) {
         const int* tag = sectorTags.Seek(of);
@@ -791,15 +800,14 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
           boxOf.Bind(of, static_cast<int>(sectorBoxes.size()));
           sectorBoxes.push_back(LooseBox(of));
         }
-        gp_Trsf turn;
-        turn.SetRotation(ax, place * step);
-        places->faces.emplace_back(face, sectorBoxes[boxOf.Find(of)].Transformed(turn));
+        places->faces.emplace_back(face, sectorBoxes[boxOf.Find(of)].Transformed(turns[place]));
       });
   if (ring) {
     BRepBuilderAPI_MakeSolid solid(*ring);
     if (solid.IsDone()) {
       body.pending.reset();
-      body.faceFeatures = ringTags;
+      // Handed over: a copy would hash the thousands of faces again.
+      body.faceFeatures.Exchange(ringTags);
       body.solid = solid.Solid();
       body.repeated = RepeatedSector{sector, ax, Placements(f), body.solid};
       // The seed's tool reaches no nearer the axis than its box, nor do its
