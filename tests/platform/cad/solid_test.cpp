@@ -713,6 +713,53 @@ TEST(SolidPatterns, ARingOfSectorsMeshesToOneClosedSurface) {
   }
 }
 
+// Each place of a ring turned from one sector is the first place turned
+// into it, face by face in the same order: its own faces on the first
+// place's surfaces, placed a whole number of steps further round. The ring's
+// check looks only at the first place and trusts every other to repeat it,
+// so a face copied into the wrong place, or out of order, would pass it
+// unseen. With a bore, and solid to the axis, where the places hold edges of
+// their own.
+TEST(SolidPatterns, EachPlaceOfARingOfSectorsIsTheFirstTurnedIntoIt) {
+  const double step = 2 * kPi / kSlots;
+  for (const double bore : {0.01, 0.0}) {
+    SCOPED_TRACE(bore);
+    Application app;
+    Document& doc = *app.NewPart();
+    ASSERT_NE(NotchRevolvedRing(doc, 0.002, 0.045, bore, kSlots).pattern, nullptr);
+    EXPECT_TRUE(CheckOneValidSolid(doc).empty());
+    const Body& body = doc.SolidState()->stages.back().body;
+    ASSERT_TRUE(body.ring);
+    std::vector<TopoDS_Face> faces;
+    std::set<const void*> own;
+    for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) {
+      faces.push_back(TopoDS::Face(e.Current()));
+      own.insert(e.Current().TShape().get());
+    }
+    EXPECT_EQ(own.size(), faces.size());
+    ASSERT_EQ(faces.size() % kSlots, 0u);
+    const size_t perPlace = faces.size() / kSlots;
+    auto placed = [](const TopoDS_Face& face, TopLoc_Location& at) { return BRep_Tool::Surface(face, at).get(); };
+    std::optional<double> sense;
+    for (size_t k = perPlace; k < faces.size(); ++k) {
+      const size_t place = k / perPlace, i = k % perPlace;
+      SCOPED_TRACE("place " + std::to_string(place) + ", face " + std::to_string(i));
+      TopLoc_Location first, here;
+      ASSERT_EQ(placed(faces[k], here), placed(faces[i], first));
+      EXPECT_EQ(faces[k].Orientation(), faces[i].Orientation());
+      // The turn from the first place's face to this one, about the axis.
+      const gp_Trsf turn = here.Transformation() * first.Transformation().Inverted();
+      const double angle = std::atan2(turn.Value(2, 1), turn.Value(1, 1));
+      if (!sense) sense = angle / step;
+      EXPECT_NEAR(std::remainder(angle - place * *sense * step, 2 * kPi), 0, 1e-9);
+      EXPECT_NEAR(turn.Value(3, 3), 1, 1e-12);
+      EXPECT_NEAR(turn.TranslationPart().Modulus(), 0, 1e-9);
+    }
+    ASSERT_TRUE(sense);
+    EXPECT_NEAR(std::abs(*sense), 1, 1e-9);
+  }
+}
+
 // A solid of one shell of `faces`, as the kernel takes it on trust.
 TopoDS_Solid SolidOfFaces(const std::vector<TopoDS_Shape>& faces) {
   BRep_Builder builder;
