@@ -16,6 +16,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <IntTools_Context.hxx>
+#include <OSD_Parallel.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_ListIteratorOfListOfShape.hxx>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -278,16 +280,23 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   TopoDS_Compound metFaces;
   BRep_Builder builder;
   builder.MakeCompound(metFaces);
-  for (const auto& [face, box] : ring.faces) {
-    if (!meets(box)) {
+  // The ring keeps each face's sector's box turned into its place, which
+  // a turn between the frame's axes grows past the face: a face that seems
+  // to meet is measured again in its place, the few hundred side by side.
+  std::vector<std::size_t> seeming;
+  for (std::size_t k = 0; k < ring.faces.size(); ++k)
+    if (meets(ring.faces[k].second)) seeming.push_back(k);
+  std::vector<Bnd_Box> inPlace(seeming.size());
+  OSD_Parallel::For(0, static_cast<int>(seeming.size()),
+                    [&](int i) { inPlace[i] = LooseBox(ring.faces[seeming[i]].first); });
+  for (std::size_t k = 0, s = 0; k < ring.faces.size(); ++k) {
+    const auto& [face, box] = ring.faces[k];
+    if (s == seeming.size() || seeming[s] != k) {
       kept.emplace_back(face, box);
       continue;
     }
-    // The ring keeps each face's sector's box turned into its place, which
-    // a turn between the frame's axes grows past the face: a face that
-    // seems to meet is measured again in its place.
-    if (Bnd_Box own = LooseBox(face); !meets(own)) {
-      kept.emplace_back(face, own);
+    if (const Bnd_Box& measured = inPlace[s++]; !meets(measured)) {
+      kept.emplace_back(face, measured);
       continue;
     }
     met.push_back(face);
@@ -453,7 +462,9 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   }();
   for (TopExp_Explorer e(ring.checked, TopAbs_FACE); e.More(); e.Next())
     if (!metSet.Contains(e.Current())) builder.Add(checked, e.Current());
-  next->faces.insert(next->faces.end(), kept.begin(), kept.end());
+  // Moved, not copied: a copy of each of thousands of faces touches its
+  // shape's and its place's counts, and so does freeing it.
+  next->faces.insert(next->faces.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
   next->solid = solid;
   next->checked = checked;
   next->axis = ring.axis;
