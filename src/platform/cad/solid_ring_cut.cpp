@@ -434,11 +434,23 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
 
   TopoDS_Shell shell;
   builder.MakeShell(shell);
-  ShapeTags tags(static_cast<int>(kept.size() + made.size()));
+  // Where the body's tags are those of the ring's faces and no others, as
+  // the ring and every cut of it leave them, the faces met give way to the
+  // pieces made in place: a new map of thousands of faces would hash every
+  // one again, and freeing the old one visit every one again.
+  bool tagsInPlace = body.faceFeatures.Extent() == static_cast<int>(ring.faces.size());
+  for (const TopoDS_Shape& face : met) tagsInPlace = tagsInPlace && body.faceFeatures.IsBound(face);
   for (const auto& [face, box] : kept) {
     builder.Add(shell, face);
-    const int* tag = body.faceFeatures.Seek(face);
-    tags.Bind(face, tag != nullptr ? *tag : f.Id());
+    tagsInPlace = tagsInPlace && body.faceFeatures.IsBound(face);
+  }
+  ShapeTags tags;
+  if (!tagsInPlace) {
+    tags.ReSize(static_cast<int>(kept.size() + made.size()));
+    for (const auto& [face, box] : kept) {
+      const int* tag = body.faceFeatures.Seek(face);
+      tags.Bind(face, tag != nullptr ? *tag : f.Id());
+    }
   }
   auto next = std::make_shared<RingOfPlaces>();
   next->faces.reserve(made.size() + kept.size());
@@ -447,7 +459,7 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   for (std::size_t k = 0; k < made.size(); ++k) {
     builder.Add(shell, made[k]);
     builder.Add(checked, made[k]);
-    tags.Bind(made[k], madeTags[k]);
+    if (!tagsInPlace) tags.Bind(made[k], madeTags[k]);
     next->faces.emplace_back(made[k], madeBoxes[k]);
   }
   shell.Closed(Standard_True);
@@ -471,7 +483,12 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   next->left = std::make_shared<CoreLeft>(takes);
   next->clear = ring.clear;
   body.solid = solid;
-  body.faceFeatures.Exchange(tags);
+  if (tagsInPlace) {
+    for (const TopoDS_Shape& face : met) body.faceFeatures.UnBind(face);
+    for (std::size_t k = 0; k < made.size(); ++k) body.faceFeatures.Bind(made[k], madeTags[k]);
+  } else {
+    body.faceFeatures.Exchange(tags);
+  }
   body.ring = std::move(next);
   return true;
 }
