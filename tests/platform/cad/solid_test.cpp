@@ -931,6 +931,60 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTakeTheirAreas) {
   EXPECT_NEAR(VolumeOf(keyStage.body.solid), VolumeOf(whole.Shape()), VolumeOf(whole.Shape()) * 1e-9);
 }
 
+// Each cut near a ring's axis tags the faces it makes, and only those: a
+// keyway through the bore of a notched ring leaves its walls above the bore
+// and its top the keyway's, and a larger bore then leaves the walls above
+// it the keyway's and its surface outside the keyway the bore's; after
+// each, every face of the solid is tagged once, and the tags name no face
+// the solid lacks.
+TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTagTheFacesTheyMake) {
+  constexpr double a = 0.002, inner = 0.045, bore = 0.01, halfKey = 0.003, keyTop = 0.016, newBore = 0.013;
+  Application app;
+  Document& doc = *app.NewPart();
+  ASSERT_NE(NotchRevolvedRing(doc, a, inner, bore, kSlots).pattern, nullptr);
+  auto cutThroughAll = [&](const std::function<void()>& draw) {
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    draw();
+    return doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  };
+  // The faces' areas by the feature each is tagged with (m^2).
+  auto areas = [&] {
+    std::map<int, double> area;
+    EXPECT_EQ(CheckSolid(doc).solids, 1);
+    const Body& body = doc.SolidState()->stages.back().body;
+    EXPECT_TRUE(body.ring && body.ring->solid.IsSame(body.solid));
+    int faces = 0;
+    for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next(), ++faces) {
+      const int* tag = body.faceFeatures.Seek(e.Current());
+      if (tag == nullptr) {
+        ADD_FAILURE() << "face " << faces << " has no tag";
+        continue;
+      }
+      GProp_GProps props;
+      BRepGProp::SurfaceProperties(e.Current(), props);
+      area[*tag] += props.Mass() * 1e-6;
+    }
+    EXPECT_EQ(body.faceFeatures.Extent(), faces);
+    return area;
+  };
+  // The keyway's walls from where they meet a bore of radius `r`, and its top.
+  auto keyway = [&](double r) { return (2 * (keyTop - std::sqrt(r * r - halfKey * halfKey)) + 2 * halfKey) * kThickness; };
+
+  const Feature* key = cutThroughAll([&] { Rectangle(doc, -halfKey, 0, halfKey, keyTop); });
+  ASSERT_NE(key, nullptr);
+  {
+    SCOPED_TRACE("the keyway");
+    EXPECT_NEAR(areas()[key->Id()], keyway(bore), 1e-12);
+  }
+  const Feature* bored = cutThroughAll([&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); });
+  ASSERT_NE(bored, nullptr);
+  SCOPED_TRACE("the larger bore");
+  std::map<int, double> area = areas();
+  EXPECT_NEAR(area[key->Id()], keyway(newBore), 1e-12);
+  EXPECT_NEAR(area[bored->Id()], 2 * (kPi - std::asin(halfKey / newBore)) * newBore * kThickness, 1e-12);
+}
+
 // The prism of an outline notched in every place is checked in the places
 // whose shapes every other repeats and as one shell: a notch's wall turned
 // the wrong way round in the place across the axis from the first is still
