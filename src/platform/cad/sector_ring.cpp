@@ -6,6 +6,7 @@
 #include <BRepTools_Modifier.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <OSD_Parallel.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <ShapeCustom_DirectModification.hxx>
@@ -138,6 +139,20 @@ class Copier {
     made.Location(at);
     made_[place].Bind(shape, made);
     return made.Oriented(shape.Orientation());
+  }
+
+  // Makes, in a `place` but the first, whatever copying the sector's face
+  // there would make besides the face: the shapes the place holds of its
+  // own and those that are other places'. Copying the face there after
+  // makes the face alone and only reads every other shape, so places so
+  // prepared may take their faces side by side.
+  void MakeBelow(const TopoDS_Shape& face, int place) {
+    const TopoDS_Shape bare = face.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+    for (TopoDS_Iterator child(bare, Standard_False, Standard_False); child.More(); child.Next()) {
+      const TopoDS_Shape inSector = child.Value().Located(face.Location() * child.Value().Location());
+      if (partners_.IsBound(inSector) || onAxis_.Contains(inSector) || OwnIn(inSector, place))
+        Copy(inSector, place);
+    }
   }
 
  private:
@@ -287,14 +302,26 @@ std::optional<TopoDS_Shell> RingOfSectors(
   }
   for (TopTools_DataMapOfShapeShape::Iterator p(edgePartners); p.More(); p.Next()) partners.Bind(p.Key(), p.Value());
 
+  // The first place is copied whole, and what every other place's faces
+  // hold made in turn; then each place's faces, which make nothing but
+  // themselves, are copied side by side: they are most of a ring of
+  // hundreds of places. The shell takes them in the order of the places.
   Copier copier(stepAt, count, partners, onAxis);
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) faces.push_back(f.Current());
+  std::vector<std::vector<TopoDS_Shape>> placed(count, std::vector<TopoDS_Shape>(faces.size()));
+  for (std::size_t i = 0; i < faces.size(); ++i) placed[0][i] = copier.Copy(faces[i], 0);
+  for (int place = 1; place < count; ++place)
+    for (const TopoDS_Shape& face : faces) copier.MakeBelow(face, place);
+  OSD_Parallel::For(1, count, [&](int place) {
+    for (std::size_t i = 0; i < faces.size(); ++i) placed[place][i] = copier.Copy(faces[i], place);
+  });
   TopoDS_Shell shell;
   builder.MakeShell(shell);
   for (int place = 0; place < count; ++place)
-    for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) {
-      const TopoDS_Shape face = copier.Copy(f.Current(), place);
-      builder.Add(shell, face);
-      made(face, cutFace.Find(f.Current()), place);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      builder.Add(shell, placed[place][i]);
+      made(placed[place][i], cutFace.Find(faces[i]), place);
     }
   // The last place's faces hold the first place's left edges, whose curves
   // on them are kept for a turn a whole round less one step.

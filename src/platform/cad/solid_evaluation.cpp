@@ -281,6 +281,22 @@ using evaluation::SolidOf;
 
 namespace {
 
+// Puts the stage at the end of the list with the maps of its tags handed
+// over, not copied: the kernel's maps cannot be moved, and a ring's tags of
+// thousands of faces, hashed into a copy and freed from the stage left
+// behind, cost every feature after the ring some milliseconds.
+void KeepStage(std::vector<Stage>& stages, Stage& stage) {
+  ShapeTags faces, attached, edges;
+  faces.Exchange(stage.body.faceFeatures);
+  attached.Exchange(stage.body.attachedFeatures);
+  if (stage.body.section) edges.Exchange(stage.body.section->edgeFeatures);
+  stages.push_back(std::move(stage));
+  Body& body = stages.back().body;
+  body.faceFeatures.Exchange(faces);
+  body.attachedFeatures.Exchange(attached);
+  if (body.section) body.section->edgeFeatures.Exchange(edges);
+}
+
 // Evaluates the stages of the first `count` features, those already kept
 // skipped; a feature that cannot be evaluated throws, naming it, and sets
 // `failed` to its place.
@@ -310,7 +326,7 @@ void EvaluateStages(const Document& document, size_t count, size_t& failed) {
     } catch (const Standard_Failure& failure) {
       FailFeature(f, failure.GetMessageString() ? failure.GetMessageString() : "the kernel failed");
     }
-    stages.push_back(std::move(stage));
+    KeepStage(stages, stage);
   }
   failed = features.size();
 }

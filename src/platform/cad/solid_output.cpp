@@ -52,6 +52,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -244,17 +245,28 @@ ShellJoins JoinsOf(const TopoDS_Shell& shell) {
     int face;
     bool forward;
   };
-  std::vector<Use> uses;
-  int faceCount = 0;
-  ForEachBelow(shell, TopAbs_FACE, [&](const TopoDS_Shape& face) {
-    ForEachBelow(face, TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
-      const TopAbs_Orientation way = edge.Orientation();
-      if ((way != TopAbs_FORWARD && way != TopAbs_REVERSED) || BRep_Tool::Degenerated(TopoDS::Edge(edge))) return;
-      uses.push_back({edge.TShape().get(), edge.Location().HashCode(std::numeric_limits<int>::max()), edge.Location(),
-                      faceCount, way == TopAbs_FORWARD});
-    });
-    ++faceCount;
+  std::vector<TopoDS_Shape> faces;
+  ForEachBelow(shell, TopAbs_FACE, [&](const TopoDS_Shape& face) { faces.push_back(face); });
+  const int faceCount = static_cast<int>(faces.size());
+  // The uses are listed a run of faces at a time side by side: placing each
+  // edge in its face's place costs most of the count, over thousands of
+  // faces.
+  constexpr int kRun = 64;
+  std::vector<std::vector<Use>> runs((faces.size() + kRun - 1) / kRun);
+  OSD_Parallel::For(0, static_cast<int>(runs.size()), [&](int r) {
+    for (int i = r * kRun; i < std::min(faceCount, (r + 1) * kRun); ++i)
+      ForEachBelow(faces[i], TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
+        const TopAbs_Orientation way = edge.Orientation();
+        if ((way != TopAbs_FORWARD && way != TopAbs_REVERSED) || BRep_Tool::Degenerated(TopoDS::Edge(edge))) return;
+        runs[r].push_back({edge.TShape().get(), edge.Location().HashCode(std::numeric_limits<int>::max()),
+                           edge.Location(), i, way == TopAbs_FORWARD});
+      });
   });
+  std::size_t useCount = 0;
+  for (const std::vector<Use>& run : runs) useCount += run.size();
+  std::vector<Use> uses;
+  uses.reserve(useCount);
+  for (std::vector<Use>& run : runs) std::move(run.begin(), run.end(), std::back_inserter(uses));
   std::sort(uses.begin(), uses.end(), [](const Use& a, const Use& b) {
     return a.edge != b.edge ? std::less<>()(a.edge, b.edge) : a.placeHash < b.placeHash;
   });

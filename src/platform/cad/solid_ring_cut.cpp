@@ -16,6 +16,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <IntTools_Context.hxx>
+#include <OSD_Parallel.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_ListIteratorOfListOfShape.hxx>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -270,21 +272,31 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     if (takesAny && !box.IsOut(takenBox)) return true;
     return std::any_of(edgeBoxes.begin(), edgeBoxes.end(), [&](const Bnd_Box& edge) { return !box.IsOut(edge); });
   };
+  // Room for the ring's thousands of faces at once: growing the list copies
+  // every face held so far.
   std::vector<std::pair<TopoDS_Shape, Bnd_Box>> kept;
+  kept.reserve(ring.faces.size());
   std::vector<TopoDS_Shape> met;
   TopoDS_Compound metFaces;
   BRep_Builder builder;
   builder.MakeCompound(metFaces);
-  for (const auto& [face, box] : ring.faces) {
-    if (!meets(box)) {
+  // The ring keeps each face's sector's box turned into its place, which
+  // a turn between the frame's axes grows past the face: a face that seems
+  // to meet is measured again in its place, the few hundred side by side.
+  std::vector<std::size_t> seeming;
+  for (std::size_t k = 0; k < ring.faces.size(); ++k)
+    if (meets(ring.faces[k].second)) seeming.push_back(k);
+  std::vector<Bnd_Box> inPlace(seeming.size());
+  OSD_Parallel::For(0, static_cast<int>(seeming.size()),
+                    [&](int i) { inPlace[i] = LooseBox(ring.faces[seeming[i]].first); });
+  for (std::size_t k = 0, s = 0; k < ring.faces.size(); ++k) {
+    const auto& [face, box] = ring.faces[k];
+    if (s == seeming.size() || seeming[s] != k) {
       kept.emplace_back(face, box);
       continue;
     }
-    // The ring keeps each face's sector's box turned into its place, which
-    // a turn between the frame's axes grows past the face: a face that
-    // seems to meet is measured again in its place.
-    if (Bnd_Box own = LooseBox(face); !meets(own)) {
-      kept.emplace_back(face, own);
+    if (const Bnd_Box& measured = inPlace[s++]; !meets(measured)) {
+      kept.emplace_back(face, measured);
       continue;
     }
     met.push_back(face);
@@ -422,19 +434,32 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
 
   TopoDS_Shell shell;
   builder.MakeShell(shell);
-  ShapeTags tags;
+  // Where the body's tags are those of the ring's faces and no others, as
+  // the ring and every cut of it leave them, the faces met give way to the
+  // pieces made in place: a new map of thousands of faces would hash every
+  // one again, and freeing the old one visit every one again.
+  bool tagsInPlace = body.faceFeatures.Extent() == static_cast<int>(ring.faces.size());
+  for (const TopoDS_Shape& face : met) tagsInPlace = tagsInPlace && body.faceFeatures.IsBound(face);
   for (const auto& [face, box] : kept) {
     builder.Add(shell, face);
-    const int* tag = body.faceFeatures.Seek(face);
-    tags.Bind(face, tag != nullptr ? *tag : f.Id());
+    tagsInPlace = tagsInPlace && body.faceFeatures.IsBound(face);
+  }
+  ShapeTags tags;
+  if (!tagsInPlace) {
+    tags.ReSize(static_cast<int>(kept.size() + made.size()));
+    for (const auto& [face, box] : kept) {
+      const int* tag = body.faceFeatures.Seek(face);
+      tags.Bind(face, tag != nullptr ? *tag : f.Id());
+    }
   }
   auto next = std::make_shared<RingOfPlaces>();
+  next->faces.reserve(made.size() + kept.size());
   TopoDS_Compound checked;
   builder.MakeCompound(checked);
   for (std::size_t k = 0; k < made.size(); ++k) {
     builder.Add(shell, made[k]);
     builder.Add(checked, made[k]);
-    tags.Bind(made[k], madeTags[k]);
+    if (!tagsInPlace) tags.Bind(made[k], madeTags[k]);
     next->faces.emplace_back(made[k], madeBoxes[k]);
   }
   shell.Closed(Standard_True);
@@ -449,14 +474,21 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   }();
   for (TopExp_Explorer e(ring.checked, TopAbs_FACE); e.More(); e.Next())
     if (!metSet.Contains(e.Current())) builder.Add(checked, e.Current());
-  next->faces.insert(next->faces.end(), kept.begin(), kept.end());
+  // Moved, not copied: a copy of each of thousands of faces touches its
+  // shape's and its place's counts, and so does freeing it.
+  next->faces.insert(next->faces.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
   next->solid = solid;
   next->checked = checked;
   next->axis = ring.axis;
   next->left = std::make_shared<CoreLeft>(takes);
   next->clear = ring.clear;
   body.solid = solid;
-  body.faceFeatures.Exchange(tags);
+  if (tagsInPlace) {
+    for (const TopoDS_Shape& face : met) body.faceFeatures.UnBind(face);
+    for (std::size_t k = 0; k < made.size(); ++k) body.faceFeatures.Bind(made[k], madeTags[k]);
+  } else {
+    body.faceFeatures.Exchange(tags);
+  }
   body.ring = std::move(next);
   return true;
 }

@@ -25,6 +25,7 @@
 #include <TopExp_Explorer.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepTools.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
@@ -82,20 +83,33 @@ std::optional<Room> RoomOf(const TopoDS_Shape& solid, const gp_Ax1& ax) {
   // point is missed by well under the margin below.
   constexpr int kBodySamples = 1024;
   const gp_Lin axis(ax);
-  Room room;
-  bool any = false;
-  for (TopExp_Explorer e(solid, TopAbs_EDGE); e.More(); e.Next()) {
-    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
-    if (BRep_Tool::Degenerated(edge)) continue;
+  TopTools_IndexedMapOfShape edges;
+  TopExp::MapShapes(solid, TopAbs_EDGE, edges);
+  // Each edge's samples are measured side by side, a thousand points an
+  // edge being most of the sector's making before its cut.
+  std::vector<std::optional<Room>> rooms(edges.Extent());
+  OSD_Parallel::For(0, edges.Extent(), [&](int k) {
+    const TopoDS_Edge& edge = TopoDS::Edge(edges(k + 1));
+    if (BRep_Tool::Degenerated(edge)) return;
     const BRepAdaptor_Curve c(edge);
+    Room room;
     for (int i = 0; i <= kBodySamples; ++i) {
       const gp_Pnt p = c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * i / kBodySamples);
       const double t = gp_Vec(ax.Location(), p).Dot(gp_Vec(ax.Direction()));
       room.outer = std::max(room.outer, axis.Distance(p));
-      room.lo = any ? std::min(room.lo, t) : t;
-      room.hi = any ? std::max(room.hi, t) : t;
-      any = true;
+      room.lo = i > 0 ? std::min(room.lo, t) : t;
+      room.hi = i > 0 ? std::max(room.hi, t) : t;
     }
+    rooms[k] = room;
+  });
+  Room room;
+  bool any = false;
+  for (const std::optional<Room>& of : rooms) {
+    if (!of) continue;
+    room.outer = std::max(room.outer, of->outer);
+    room.lo = any ? std::min(room.lo, of->lo) : of->lo;
+    room.hi = any ? std::max(room.hi, of->hi) : of->hi;
+    any = true;
   }
   if (!any) return std::nullopt;
   // Samples of a curved edge may miss its farthest point by a little; no
@@ -812,13 +826,23 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       if (onRight.Contains(v.Current())) return true;
     return false;
   };
-  ShapeTags ringTags;
+  // The ring's thousands of faces are listed and tagged into room made for
+  // them at once: growing the list copies every face held so far, each copy
+  // touching its shape's and its place's counts, and growing the map hashes
+  // every face again.
+  int sectorFaces = 0;
+  for (TopExp_Explorer e(sector, TopAbs_FACE); e.More(); e.Next()) ++sectorFaces;
+  ShapeTags ringTags(count * sectorFaces);
   auto places = std::make_shared<RingOfPlaces>();
+  places->faces.reserve(static_cast<std::size_t>(count) * sectorFaces);
   TopoDS_Compound distinctPlaces;
   builder.MakeCompound(distinctPlaces);
-  // Each face's box is its sector face's turned into its place.
+  // Each face's box is its sector face's turned into its place, the
+  // thousands of them turned side by side once the ring is made.
   TopTools_DataMapOfShapeInteger boxOf;
   std::vector<Bnd_Box> sectorBoxes;
+  std::vector<std::pair<int, int>> boxPlaces;
+  boxPlaces.reserve(places->faces.capacity());
   const std::optional<TopoDS_Shell> ring =
       RingOfSectors(sector, left, right, ax, step, count, [&](const TopoDS_Shape& face, const TopoDS_Shape& of, int place) {
         const int* tag = sectorTags.Seek(of);
@@ -828,15 +852,23 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
           boxOf.Bind(of, static_cast<int>(sectorBoxes.size()));
           sectorBoxes.push_back(LooseBox(of));
         }
-        gp_Trsf turn;
-        turn.SetRotation(ax, place * step);
-        places->faces.emplace_back(face, sectorBoxes[boxOf.Find(of)].Transformed(turn));
+        places->faces.emplace_back(face, Bnd_Box());
+        boxPlaces.emplace_back(boxOf.Find(of), place);
       });
   if (ring) {
+    std::vector<gp_Trsf> turns(count);
+    for (int place = 0; place < count; ++place) turns[place].SetRotation(ax, place * step);
+    constexpr int kRun = 256;
+    const int faceCount = static_cast<int>(boxPlaces.size());
+    OSD_Parallel::For(0, (faceCount + kRun - 1) / kRun, [&](int r) {
+      for (int k = r * kRun; k < std::min(faceCount, (r + 1) * kRun); ++k)
+        places->faces[k].second = sectorBoxes[boxPlaces[k].first].Transformed(turns[boxPlaces[k].second]);
+    });
     BRepBuilderAPI_MakeSolid solid(*ring);
     if (solid.IsDone()) {
       body.pending.reset();
-      body.faceFeatures = ringTags;
+      // Handed over: a copy would hash the thousands of faces again.
+      body.faceFeatures.Exchange(ringTags);
       body.solid = solid.Solid();
       body.repeated = RepeatedSector{sector, ax, Placements(f), body.solid};
       // The seed's tool reaches no nearer the axis than its box, nor do its

@@ -713,6 +713,53 @@ TEST(SolidPatterns, ARingOfSectorsMeshesToOneClosedSurface) {
   }
 }
 
+// Each place of a ring turned from one sector is the first place turned
+// into it, face by face in the same order: its own faces on the first
+// place's surfaces, placed a whole number of steps further round. The ring's
+// check looks only at the first place and trusts every other to repeat it,
+// so a face copied into the wrong place, or out of order, would pass it
+// unseen. With a bore, and solid to the axis, where the places hold edges of
+// their own.
+TEST(SolidPatterns, EachPlaceOfARingOfSectorsIsTheFirstTurnedIntoIt) {
+  const double step = 2 * kPi / kSlots;
+  for (const double bore : {0.01, 0.0}) {
+    SCOPED_TRACE(bore);
+    Application app;
+    Document& doc = *app.NewPart();
+    ASSERT_NE(NotchRevolvedRing(doc, 0.002, 0.045, bore, kSlots).pattern, nullptr);
+    EXPECT_TRUE(CheckOneValidSolid(doc).empty());
+    const Body& body = doc.SolidState()->stages.back().body;
+    ASSERT_TRUE(body.ring);
+    std::vector<TopoDS_Face> faces;
+    std::set<const void*> own;
+    for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) {
+      faces.push_back(TopoDS::Face(e.Current()));
+      own.insert(e.Current().TShape().get());
+    }
+    EXPECT_EQ(own.size(), faces.size());
+    ASSERT_EQ(faces.size() % kSlots, 0u);
+    const size_t perPlace = faces.size() / kSlots;
+    auto placed = [](const TopoDS_Face& face, TopLoc_Location& at) { return BRep_Tool::Surface(face, at).get(); };
+    std::optional<double> sense;
+    for (size_t k = perPlace; k < faces.size(); ++k) {
+      const size_t place = k / perPlace, i = k % perPlace;
+      SCOPED_TRACE("place " + std::to_string(place) + ", face " + std::to_string(i));
+      TopLoc_Location first, here;
+      ASSERT_EQ(placed(faces[k], here), placed(faces[i], first));
+      EXPECT_EQ(faces[k].Orientation(), faces[i].Orientation());
+      // The turn from the first place's face to this one, about the axis.
+      const gp_Trsf turn = here.Transformation() * first.Transformation().Inverted();
+      const double angle = std::atan2(turn.Value(2, 1), turn.Value(1, 1));
+      if (!sense) sense = angle / step;
+      EXPECT_NEAR(std::remainder(angle - place * *sense * step, 2 * kPi), 0, 1e-9);
+      EXPECT_NEAR(turn.Value(3, 3), 1, 1e-12);
+      EXPECT_NEAR(turn.TranslationPart().Modulus(), 0, 1e-9);
+    }
+    ASSERT_TRUE(sense);
+    EXPECT_NEAR(std::abs(*sense), 1, 1e-9);
+  }
+}
+
 // A solid of one shell of `faces`, as the kernel takes it on trust.
 TopoDS_Solid SolidOfFaces(const std::vector<TopoDS_Shape>& faces) {
   BRep_Builder builder;
@@ -882,6 +929,60 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTakeTheirAreas) {
   ASSERT_TRUE(whole.IsDone());
   EXPECT_EQ(FacesByKind(keyStage.body.solid), FacesByKind(whole.Shape()));
   EXPECT_NEAR(VolumeOf(keyStage.body.solid), VolumeOf(whole.Shape()), VolumeOf(whole.Shape()) * 1e-9);
+}
+
+// Each cut near a ring's axis tags the faces it makes, and only those: a
+// keyway through the bore of a notched ring leaves its walls above the bore
+// and its top the keyway's, and a larger bore then leaves the walls above
+// it the keyway's and its surface outside the keyway the bore's; after
+// each, every face of the solid is tagged once, and the tags name no face
+// the solid lacks.
+TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTagTheFacesTheyMake) {
+  constexpr double a = 0.002, inner = 0.045, bore = 0.01, halfKey = 0.003, keyTop = 0.016, newBore = 0.013;
+  Application app;
+  Document& doc = *app.NewPart();
+  ASSERT_NE(NotchRevolvedRing(doc, a, inner, bore, kSlots).pattern, nullptr);
+  auto cutThroughAll = [&](const std::function<void()>& draw) {
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    draw();
+    return doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  };
+  // The faces' areas by the feature each is tagged with (m^2).
+  auto areas = [&] {
+    std::map<int, double> area;
+    EXPECT_EQ(CheckSolid(doc).solids, 1);
+    const Body& body = doc.SolidState()->stages.back().body;
+    EXPECT_TRUE(body.ring && body.ring->solid.IsSame(body.solid));
+    int faces = 0;
+    for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next(), ++faces) {
+      const int* tag = body.faceFeatures.Seek(e.Current());
+      if (tag == nullptr) {
+        ADD_FAILURE() << "face " << faces << " has no tag";
+        continue;
+      }
+      GProp_GProps props;
+      BRepGProp::SurfaceProperties(e.Current(), props);
+      area[*tag] += props.Mass() * 1e-6;
+    }
+    EXPECT_EQ(body.faceFeatures.Extent(), faces);
+    return area;
+  };
+  // The keyway's walls from where they meet a bore of radius `r`, and its top.
+  auto keyway = [&](double r) { return (2 * (keyTop - std::sqrt(r * r - halfKey * halfKey)) + 2 * halfKey) * kThickness; };
+
+  const Feature* key = cutThroughAll([&] { Rectangle(doc, -halfKey, 0, halfKey, keyTop); });
+  ASSERT_NE(key, nullptr);
+  {
+    SCOPED_TRACE("the keyway");
+    EXPECT_NEAR(areas()[key->Id()], keyway(bore), 1e-12);
+  }
+  const Feature* bored = cutThroughAll([&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); });
+  ASSERT_NE(bored, nullptr);
+  SCOPED_TRACE("the larger bore");
+  std::map<int, double> area = areas();
+  EXPECT_NEAR(area[key->Id()], keyway(newBore), 1e-12);
+  EXPECT_NEAR(area[bored->Id()], 2 * (kPi - std::asin(halfKey / newBore)) * newBore * kThickness, 1e-12);
 }
 
 // The prism of an outline notched in every place is checked in the places
