@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,9 @@ void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path
 
 // ReplaceFile with the content given.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
+                         const FileSystemCalls& calls = RealFileSystem());
+// ReplaceFile with the pieces given, one after the other.
+void WriteFileAtomically(const std::filesystem::path& target, std::span<const std::string_view> pieces,
                          const FileSystemCalls& calls = RealFileSystem());
 
 // A path in `folder` that no file takes yet, for a new file the designer did

@@ -27,6 +27,7 @@ class BRepAlgoAPI_Common;
 namespace rovindel::cad {
 
 class Document;
+class PrintedBody;
 
 inline constexpr double kMillimetresPerMetre = 1000.0;
 
@@ -214,6 +215,9 @@ struct BodyOutputs {
   std::optional<SolidCheck> validity;  // what ValidateSolid found
   std::optional<SolidCheck> check;
   std::vector<std::pair<double, SolidMesh>> meshes;  // by deflection
+  // The body as the STEP printer printed it (null: it could not), which an
+  // assembly's file takes again after the part's own: a worm set's members.
+  std::optional<std::shared_ptr<const PrintedBody>> printed;
 };
 
 class SolidCache {

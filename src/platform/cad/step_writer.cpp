@@ -29,6 +29,7 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp.hxx>
+#include <OSD_Parallel.hxx>
 
 #include <algorithm>
 #include <array>
@@ -37,11 +38,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -62,9 +65,8 @@ struct Unwritable {};
 // entity kShell, and the body's own entities follow it; the body shares
 // the representation's origin and axes where its geometry has them.
 constexpr int kOrigin = 12, kAxis = 13, kReference = 14, kShell = 22;
-// About what a toothed body's face takes, so the text is seldom moved, and
-// the faces an assembly's part is first given room for.
-constexpr std::size_t kBytesPerFace = 1536, kPartFaces = 256;
+// About what a toothed body's face takes, so the text is seldom moved.
+constexpr std::size_t kBytesPerFace = 1536;
 constexpr const char* kProductLines[] = {
     "#1=APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,#2);\n",
     "#2=APPLICATION_CONTEXT('core data for automotive mechanical design processes');\n",
@@ -96,17 +98,82 @@ constexpr const char* kUnitLines[] = {
     "#20=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#17,'distance_accuracy_value','confusion accuracy');\n",
 };
 
-// The file's text, written straight into one buffer that doubles as it
+}  // namespace
+
+namespace step_printing {
+
+// A body's text is printed in two passes. The walk over its faces, which
+// must give every entity its id in order, writes the text with each id and
+// each real left in a slot: a marker byte, which no other text of a body
+// holds, its kind and the number's bytes. Putting the numbers in is then
+// a pass of its own, over pieces of the text side by side, since the reals'
+// digits are most of the printing's time; and a body printed once is put
+// into another file at another first id by moving its ids as they go in.
+constexpr char kSlot = '\x01';
+constexpr char kIdSlot = 'i', kRealSlot = 'r';
+constexpr std::size_t kIdSlotSize = 2 + sizeof(std::int32_t), kRealSlotSize = 2 + sizeof(double);
+// What a slot's number takes at most: a real's shortest digits with the
+// point put in, and a room to_chars is always given.
+constexpr std::size_t kRealRoom = 32;
+// A slot becomes at most this many times its own size, and the text
+// around it as long as it was.
+constexpr std::size_t kMostGrowth = 4;
+// About how far apart the text is cut for its numbers to be put in.
+constexpr std::size_t kCutBytes = std::size_t{1} << 17;
+
+// The digits of a real that read back as the very number, in STEP's form
+// of a real: a point always, and an exponent as "E". Writes at most
+// kRealRoom characters.
+char* PutReal(char* digits, double value) {
+  char* end = std::to_chars(digits, digits + kRealRoom - 1, value).ptr;
+  char* exponent = std::find(digits, end, 'e');
+  if (std::find(digits, exponent, '.') == exponent) {
+    std::memmove(exponent + 1, exponent, static_cast<std::size_t>(end - exponent));
+    *exponent++ = '.';
+    ++end;
+  }
+  if (exponent != end) *exponent = 'E';
+  return end;
+}
+
+// The text in `piece` with its slots' numbers put in, the ids from
+// `firstId` on moved by `shift`, written at `out`, which has room for
+// kMostGrowth times the piece; gives the end of what it wrote.
+char* PutNumbers(std::string_view piece, char* out, int firstId, int shift) {
+  const char* at = piece.data();
+  const char* const end = at + piece.size();
+  for (;;) {
+    const auto* slot = static_cast<const char*>(std::memchr(at, kSlot, static_cast<std::size_t>(end - at)));
+    const char* const upTo = slot == nullptr ? end : slot;
+    std::memcpy(out, at, static_cast<std::size_t>(upTo - at));
+    out += upTo - at;
+    if (slot == nullptr) return out;
+    if (slot[1] == kIdSlot) {
+      std::int32_t id = 0;
+      std::memcpy(&id, slot + 2, sizeof id);
+      out = std::to_chars(out, out + kRealRoom, id >= firstId ? id + shift : id).ptr;
+      at = slot + kIdSlotSize;
+    } else {
+      double value = 0;
+      std::memcpy(&value, slot + 2, sizeof value);
+      out = PutReal(out, value);
+      at = slot + kRealSlotSize;
+    }
+  }
+}
+
+// The file's text, written straight into one buffer that grows as it
 // fills: a whole build's file is megabytes of short pieces, and growing a
-// string piece by piece cost more than printing the numbers.
+// string piece by piece cost more than printing the numbers. The buffer
+// grows by realloc, which moves a large block's pages rather than copying
+// them.
 class Text {
  public:
-  explicit Text(std::size_t capacity)
-      : buffer_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
+  explicit Text(std::size_t capacity) : buffer_(Allocated(nullptr, capacity)), capacity_(capacity) {}
 
   void Put(char c) {
     Room(1);
-    buffer_[size_++] = c;
+    buffer_.get()[size_++] = c;
   }
   void Put(std::string_view piece) {
     Room(piece.size());
@@ -118,40 +185,68 @@ class Text {
     char* const at = buffer_.get() + size_;
     size_ = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - buffer_.get());
   }
-  // The shortest digits that read back as the very number, in STEP's form
-  // of a real: a point always, and an exponent as "E".
+  // An entity's id, left in a slot.
+  void Id(int id) {
+    Room(kIdSlotSize);
+    char* const at = buffer_.get() + size_;
+    at[0] = kSlot;
+    at[1] = kIdSlot;
+    const std::int32_t value = id;
+    std::memcpy(at + 2, &value, sizeof value);
+    size_ += kIdSlotSize;
+  }
+  // A real, left in a slot.
   void Real(double value) {
     if (!std::isfinite(value)) throw Unwritable{};
-    Room(32);
-    char* const digits = buffer_.get() + size_;
-    char* end = std::to_chars(digits, digits + 32, value).ptr;
-    char* exponent = std::find(digits, end, 'e');
-    if (std::find(digits, exponent, '.') == exponent) {
-      std::memmove(exponent + 1, exponent, static_cast<std::size_t>(end - exponent));
-      *exponent++ = '.';
-      ++end;
-    }
-    if (exponent != end) *exponent = 'E';
-    size_ = static_cast<std::size_t>(end - buffer_.get());
+    Room(kRealSlotSize);
+    char* const at = buffer_.get() + size_;
+    at[0] = kSlot;
+    at[1] = kRealSlot;
+    std::memcpy(at + 2, &value, sizeof value);
+    size_ += kRealSlotSize;
   }
 
+  std::size_t Size() const { return size_; }
+  // The text, its slots as they are.
   std::string_view View() const { return {buffer_.get(), size_}; }
+  // The text with its numbers put in, its ids as they are.
+  std::string Numbered() const {
+    const auto out = std::make_unique_for_overwrite<char[]>(kMostGrowth * size_ + kRealRoom);
+    return {out.get(), PutNumbers(View(), out.get(), 0, 0)};
+  }
 
  private:
-  std::unique_ptr<char[]> buffer_;
+  struct Free {
+    void operator()(char* buffer) const { std::free(buffer); }
+  };
+  std::unique_ptr<char, Free> buffer_;
   std::size_t capacity_;
   std::size_t size_ = 0;
 
+  static char* Allocated(char* buffer, std::size_t capacity) {
+    char* const allocated = static_cast<char*>(std::realloc(buffer, capacity));
+    if (allocated == nullptr) throw std::bad_alloc();
+    return allocated;
+  }
   void Room(std::size_t n) {
     if (capacity_ - size_ < n) [[unlikely]] Grow(n);
   }
   [[gnu::noinline]] void Grow(std::size_t n) {
-    capacity_ = std::max(2 * capacity_, size_ + n);
-    std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(capacity_);
-    std::memcpy(grown.get(), buffer_.get(), size_);
-    buffer_ = std::move(grown);
+    const std::size_t capacity = std::max(2 * capacity_, size_ + n);
+    // A failed realloc leaves the buffer as it was, still owned.
+    char* const grown = Allocated(buffer_.get(), capacity);
+    static_cast<void>(buffer_.release());
+    buffer_.reset(grown);
+    capacity_ = capacity;
   }
 };
+
+}  // namespace step_printing
+
+namespace {
+
+using step_printing::kCutBytes;
+using step_printing::Text;
 
 // A point's or a direction's coordinates, bit for bit: a ring's places
 // share their axis, their centres and many directions, each written once.
@@ -210,6 +305,9 @@ class BodyPrinter {
   }
 
   Text text;
+  // Where the text may be cut for its numbers to be put in piece by piece:
+  // the starts of entities about kCutBytes apart, the first at 0.
+  std::vector<std::size_t> cuts{0};
 
   // The id the next entity takes.
   int NextId() const { return next_; }
@@ -271,6 +369,7 @@ class BodyPrinter {
   };
 
   int next_;
+  std::size_t nextCut_ = kCutBytes;
   // What is written is only added to and all dropped at the end: its
   // entries come from one arena rather than one allocation each.
   std::pmr::monotonic_buffer_resource arena_;
@@ -285,9 +384,13 @@ class BodyPrinter {
   std::vector<bool> taken_;
 
   int Open() {
+    if (text.Size() >= nextCut_) {
+      cuts.push_back(text.Size());
+      nextCut_ = text.Size() + kCutBytes;
+    }
     const int id = next_++;
     text.Put('#');
-    text.Int(id);
+    text.Id(id);
     text.Put('=');
     return id;
   }
@@ -295,7 +398,7 @@ class BodyPrinter {
 
   void Ref(int id) {
     text.Put('#');
-    text.Int(id);
+    text.Id(id);
   }
   void RefList(std::span<const int> ids) {
     text.Put('(');
@@ -720,12 +823,72 @@ TopoDS_Shape OneSolid(const TopoDS_Shape& shape) {
 
 }  // namespace
 
-std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::string& productName,
-                                          const std::string& timeStamp) {
-  const std::optional<std::string> name = Quoted(productName);
-  const std::optional<std::string> stamp = Quoted(timeStamp);
+class PrintedBody {
+ public:
+  Text text;
+  std::vector<std::size_t> cuts;  // BodyPrinter's
+  int firstId, nextId;
+  std::vector<int> faces;  // the shell's, in order
+};
+
+void StepText::Add(std::string_view piece) {
+  auto copy = std::make_unique_for_overwrite<char[]>(piece.size());
+  std::memcpy(copy.get(), piece.data(), piece.size());
+  pieces_.emplace_back(std::move(copy), piece.size());
+}
+
+void StepText::Add(std::unique_ptr<char[]> piece, std::size_t size) { pieces_.emplace_back(std::move(piece), size); }
+
+void StepText::Add(StepText&& more) {
+  for (auto& piece : more.pieces_) pieces_.push_back(std::move(piece));
+  more.pieces_.clear();
+}
+
+std::vector<std::string_view> StepText::Pieces() const {
+  std::vector<std::string_view> pieces;
+  pieces.reserve(pieces_.size());
+  for (const auto& [piece, size] : pieces_) pieces.emplace_back(piece.get(), size);
+  return pieces;
+}
+
+std::string StepText::Joined() const {
+  std::string joined;
+  std::size_t size = 0;
+  for (const auto& piece : pieces_) size += piece.second;
+  joined.reserve(size);
+  for (const auto& [piece, length] : pieces_) joined.append(piece.get(), length);
+  return joined;
+}
+
+namespace {
+
+// The body's text with its numbers put in and its ids moved to begin at
+// `firstId`, piece by piece side by side.
+void AddBody(const PrintedBody& body, int firstId, StepText& into) {
+  const std::string_view text = body.text.View();
+  const int shift = firstId - body.firstId;
+  const std::size_t n = body.cuts.size();
+  std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> pieces(n);
+  OSD_Parallel::For(
+      0, static_cast<int>(n),
+      [&](int i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const std::size_t from = body.cuts[k], to = k + 1 < n ? body.cuts[k + 1] : text.size();
+        auto out = std::make_unique_for_overwrite<char[]>(step_printing::kMostGrowth * (to - from) +
+                                                          step_printing::kRealRoom);
+        const char* const end = step_printing::PutNumbers(text.substr(from, to - from), out.get(), body.firstId, shift);
+        const auto size = static_cast<std::size_t>(end - out.get());
+        pieces[k] = {std::move(out), size};
+      },
+      n == 1);
+  for (auto& [piece, size] : pieces) into.Add(std::move(piece), size);
+}
+
+}  // namespace
+
+std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
   const TopoDS_Shape solid = OneSolid(shape);
-  if (!name || !stamp || solid.IsNull()) return std::nullopt;
+  if (solid.IsNull()) return nullptr;
   std::vector<TopoDS_Face> solidFaces;
   for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) solidFaces.push_back(TopoDS::Face(f.Current()));
   BodyPrinter body(kShell + 1, kBytesPerFace * solidFaces.size() + 4096);
@@ -734,12 +897,22 @@ std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::
   try {
     for (const TopoDS_Face& face : solidFaces) faces.push_back(body.Face(face));
   } catch (const Unwritable&) {
-    return std::nullopt;
+    return nullptr;
   } catch (const Standard_Failure&) {
-    return std::nullopt;
+    return nullptr;
   }
-  if (faces.empty()) return std::nullopt;
-  Text head(12 * faces.size() + 4096);
+  if (faces.empty()) return nullptr;
+  return std::make_shared<const PrintedBody>(std::move(body.text), std::move(body.cuts), kShell + 1, body.NextId(),
+                                             std::move(faces));
+}
+
+std::optional<StepText> PartStepText(const PrintedBody& body, const std::string& productName,
+                                     const std::string& timeStamp) {
+  const std::optional<std::string> name = Quoted(productName);
+  const std::optional<std::string> stamp = Quoted(timeStamp);
+  if (!name || !stamp) return std::nullopt;
+  const int firstId = kShell + 1, shift = firstId - body.firstId;
+  Text head(12 * body.faces.size() + 4096);
   head.Put("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel part'),'2;1');\nFILE_NAME(");
   head.Put(*name);
   head.Put(',');
@@ -761,17 +934,27 @@ std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::
   head.Put('#');
   head.Int(kShell);
   head.Put("=CLOSED_SHELL('',(");
-  for (std::size_t i = 0; i < faces.size(); ++i) {
+  for (std::size_t i = 0; i < body.faces.size(); ++i) {
     if (i > 0) head.Put(',');
     head.Put('#');
-    head.Int(faces[i]);
+    head.Int(body.faces[i] + shift);
   }
   head.Put("));\n");
-  constexpr std::string_view kEnd = "ENDSEC;\nEND-ISO-10303-21;\n";
-  std::string file;
-  file.reserve(head.View().size() + body.text.View().size() + kEnd.size());
-  file.append(head.View()).append(body.text.View()).append(kEnd);
+  StepText file;
+  file.Add(head.View());
+  AddBody(body, firstId, file);
+  file.Add("ENDSEC;\nEND-ISO-10303-21;\n");
   return file;
+}
+
+std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::string& productName,
+                                          const std::string& timeStamp) {
+  if (!Quoted(productName) || !Quoted(timeStamp)) return std::nullopt;
+  const std::shared_ptr<const PrintedBody> body = PrintBody(shape);
+  if (body == nullptr) return std::nullopt;
+  const std::optional<StepText> text = PartStepText(*body, productName, timeStamp);
+  if (!text) return std::nullopt;
+  return text->Joined();
 }
 
 namespace {
@@ -783,44 +966,44 @@ std::string Id(int id) { return '#' + std::to_string(id); }
 
 }  // namespace
 
-std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& parts,
-                                                  const std::vector<StepOccurrence>& occurrences,
-                                                  const std::string& assemblyName, const std::string& timeStamp) {
+std::optional<StepText> AssemblyStepText(const std::vector<StepPart>& parts,
+                                         const std::vector<StepOccurrence>& occurrences,
+                                         const std::string& assemblyName, const std::string& timeStamp) {
   const std::optional<std::string> name = Quoted(assemblyName);
   const std::optional<std::string> stamp = Quoted(timeStamp);
   if (!name || !stamp || parts.empty()) return std::nullopt;
   // Each part's product, its solid's representation and its body, the
   // entities of the product before the body's: its definition's id and its
   // representation's, for the placements to refer to.
-  std::string body;
+  StepText bodies;
+  std::string lines;
   std::vector<std::pair<int, int>> definitionAndRepresentation;
   std::vector<int> frames;
   int next = kFirstPartId;
   try {
     for (const StepPart& part : parts) {
       const std::optional<std::string> partName = Quoted(part.name);
-      const TopoDS_Shape solid = OneSolid(part.solid);
-      if (!partName || solid.IsNull()) return std::nullopt;
-      const int n = next;
-      BodyPrinter printer(n + 9, kBytesPerFace * kPartFaces);
-      std::vector<int> faces;
-      for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next())
-        faces.push_back(printer.Face(TopoDS::Face(f.Current())));
-      if (faces.empty()) return std::nullopt;
-      body += Id(n) + "=SHAPE_DEFINITION_REPRESENTATION(" + Id(n + 1) + ',' + Id(n + 7) + ");\n";
-      body += Id(n + 1) + "=PRODUCT_DEFINITION_SHAPE('',''," + Id(n + 2) + ");\n";
-      body += Id(n + 2) + "=PRODUCT_DEFINITION('design',''," + Id(n + 3) + ",#9);\n";
-      body += Id(n + 3) + "=PRODUCT_DEFINITION_FORMATION('',''," + Id(n + 4) + ");\n";
-      body += Id(n + 4) + "=PRODUCT(" + *partName + ',' + *partName + ",'',(#8));\n";
-      body += Id(n + 5) + "=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(" + Id(n + 4) + "));\n";
-      body += Id(n + 6) + "=MANIFOLD_SOLID_BREP(''," + Id(n + 8) + ");\n";
-      body += Id(n + 7) + "=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#11," + Id(n + 6) + "),#16);\n";
-      body += Id(n + 8) + "=CLOSED_SHELL('',(";
-      for (std::size_t i = 0; i < faces.size(); ++i) body += (i > 0 ? "," : "") + Id(faces[i]);
-      body += "));\n";
-      body += printer.text.View();
+      if (!partName) return std::nullopt;
+      const std::shared_ptr<const PrintedBody> printed = part.body != nullptr ? part.body : PrintBody(part.solid);
+      if (printed == nullptr) return std::nullopt;
+      const PrintedBody& body = *printed;
+      const int n = next, shift = n + 9 - body.firstId;
+      lines += Id(n) + "=SHAPE_DEFINITION_REPRESENTATION(" + Id(n + 1) + ',' + Id(n + 7) + ");\n";
+      lines += Id(n + 1) + "=PRODUCT_DEFINITION_SHAPE('',''," + Id(n + 2) + ");\n";
+      lines += Id(n + 2) + "=PRODUCT_DEFINITION('design',''," + Id(n + 3) + ",#9);\n";
+      lines += Id(n + 3) + "=PRODUCT_DEFINITION_FORMATION('',''," + Id(n + 4) + ");\n";
+      lines += Id(n + 4) + "=PRODUCT(" + *partName + ',' + *partName + ",'',(#8));\n";
+      lines += Id(n + 5) + "=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(" + Id(n + 4) + "));\n";
+      lines += Id(n + 6) + "=MANIFOLD_SOLID_BREP(''," + Id(n + 8) + ");\n";
+      lines += Id(n + 7) + "=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#11," + Id(n + 6) + "),#16);\n";
+      lines += Id(n + 8) + "=CLOSED_SHELL('',(";
+      for (std::size_t i = 0; i < body.faces.size(); ++i) lines += (i > 0 ? "," : "") + Id(body.faces[i] + shift);
+      lines += "));\n";
+      bodies.Add(lines);
+      lines.clear();
+      AddBody(body, n + 9, bodies);
       definitionAndRepresentation.emplace_back(n + 2, n + 7);
-      next = printer.NextId();
+      next = body.nextId + shift;
     }
     // Each occurrence: its frame, and the relation that puts the part's
     // representation on it in the assembly's.
@@ -831,15 +1014,15 @@ std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& p
       const int frame = printer.Frame(occurrence.placement);
       const int n = printer.NextId();
       const auto [definition, representation] = definitionAndRepresentation[occurrence.part];
-      body += printer.text.View();
-      body += Id(n) + "=CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(" + Id(n + 1) + ',' + Id(n + 3) + ");\n";
-      body += Id(n + 1) + "=(REPRESENTATION_RELATIONSHIP('',''," + Id(representation) +
-              ",#10) REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(" + Id(n + 2) +
-              ") SHAPE_REPRESENTATION_RELATIONSHIP());\n";
-      body += Id(n + 2) + "=ITEM_DEFINED_TRANSFORMATION('','',#11," + Id(frame) + ");\n";
-      body += Id(n + 3) + "=PRODUCT_DEFINITION_SHAPE('Placement','Placement of an item'," + Id(n + 4) + ");\n";
-      body += Id(n + 4) + "=NEXT_ASSEMBLY_USAGE_OCCURRENCE('" + std::to_string(k + 1) + "','','',#5," +
-              Id(definition) + ",$);\n";
+      lines += printer.text.Numbered();
+      lines += Id(n) + "=CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(" + Id(n + 1) + ',' + Id(n + 3) + ");\n";
+      lines += Id(n + 1) + "=(REPRESENTATION_RELATIONSHIP('',''," + Id(representation) +
+               ",#10) REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(" + Id(n + 2) +
+               ") SHAPE_REPRESENTATION_RELATIONSHIP());\n";
+      lines += Id(n + 2) + "=ITEM_DEFINED_TRANSFORMATION('','',#11," + Id(frame) + ");\n";
+      lines += Id(n + 3) + "=PRODUCT_DEFINITION_SHAPE('Placement','Placement of an item'," + Id(n + 4) + ");\n";
+      lines += Id(n + 4) + "=NEXT_ASSEMBLY_USAGE_OCCURRENCE('" + std::to_string(k + 1) + "','','',#5," +
+               Id(definition) + ",$);\n";
       frames.push_back(frame);
       next = n + 5;
     }
@@ -848,9 +1031,7 @@ std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& p
   } catch (const Standard_Failure&) {
     return std::nullopt;
   }
-  std::string text;
-  text.reserve(body.size() + 4096);
-  text += "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel assembly'),'2;1');\n";
+  std::string text = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel assembly'),'2;1');\n";
   text += "FILE_NAME(" + *name + ',' + *stamp + ",(''),(''),'Rovindel','Rovindel','');\n";
   text += "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n";
   // The assembly's own entities are the part file's, but for its
@@ -864,9 +1045,20 @@ std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& p
   for (const char* line : kOriginLines) text += line;
   text += "#15=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(#7));\n";
   for (const char* line : kUnitLines) text += line;
-  text += body;
-  text += "ENDSEC;\nEND-ISO-10303-21;\n";
-  return text;
+  StepText file;
+  file.Add(text);
+  file.Add(std::move(bodies));
+  lines += "ENDSEC;\nEND-ISO-10303-21;\n";
+  file.Add(lines);
+  return file;
+}
+
+std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& parts,
+                                                  const std::vector<StepOccurrence>& occurrences,
+                                                  const std::string& assemblyName, const std::string& timeStamp) {
+  const std::optional<StepText> text = AssemblyStepText(parts, occurrences, assemblyName, timeStamp);
+  if (!text) return std::nullopt;
+  return text->Joined();
 }
 
 }  // namespace rovindel::cad
