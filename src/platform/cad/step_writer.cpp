@@ -19,13 +19,13 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
-#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopTools_ShapeMapHasher.hxx>
+#include <TopLoc_Datum3D.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_TShape.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp.hxx>
@@ -35,7 +35,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -45,6 +44,7 @@
 #include <memory>
 #include <memory_resource>
 #include <new>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -271,21 +271,48 @@ struct PlacedGeometry {
     return geometry == other.geometry && location.IsEqual(other.location);
   }
 };
-struct PlacedGeometryHash {
-  std::size_t operator()(const PlacedGeometry& p) const {
-    return std::hash<const void*>()(p.geometry) ^ static_cast<std::size_t>(p.location.HashCode(INT_MAX));
+// A hash of what makes a placed thing the same: the thing and each item
+// of its location, datum and power, as TopLoc_Location::IsEqual compares
+// them. The kernel's own hash copies the location's list item by item.
+std::size_t PlacedHash(const void* thing, const TopLoc_Location& location) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+  std::uint64_t h = std::bit_cast<std::uint64_t>(thing) * kMix;
+  for (const TopLoc_Location* at = &location; !at->IsIdentity(); at = &at->NextLocation()) {
+    h = (h ^ std::bit_cast<std::uint64_t>(at->FirstDatum().get())) * kMix;
+    h = (h ^ static_cast<std::uint32_t>(at->FirstPower())) * kMix;
   }
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+struct PlacedGeometryHash {
+  std::size_t operator()(const PlacedGeometry& p) const { return PlacedHash(p.geometry, p.location); }
 };
 
 // A sub-shape wherever it is placed, whatever its orientation: the key of
 // what is written once.
 struct SameShapeHash {
-  std::size_t operator()(const TopoDS_Shape& shape) const {
-    return static_cast<std::size_t>(TopTools_ShapeMapHasher::HashCode(shape, INT_MAX));
-  }
+  std::size_t operator()(const TopoDS_Shape& shape) const { return PlacedHash(shape.TShape().get(), shape.Location()); }
 };
 struct SameShape {
   bool operator()(const TopoDS_Shape& a, const TopoDS_Shape& b) const { return a.IsSame(b); }
+};
+
+// A location's items: each one's datum and power.
+struct LocationItems {
+  std::array<const void*, 2> datum{};
+  std::array<int, 2> power{};
+  bool operator==(const LocationItems&) const = default;
+};
+struct ProductHash {
+  std::size_t operator()(const std::pair<LocationItems, LocationItems>& p) const {
+    std::uint64_t h = 0;
+    for (const LocationItems* items : {&p.first, &p.second})
+      for (std::size_t i = 0; i < items->datum.size(); ++i) {
+        h = (h ^ std::bit_cast<std::uint64_t>(items->datum[i])) * 0x9E3779B97F4A7C15ULL;
+        h = (h ^ static_cast<std::uint32_t>(items->power[i])) * 0x9E3779B97F4A7C15ULL;
+      }
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
 };
 
 struct WrittenSurface {
@@ -378,6 +405,7 @@ class BodyPrinter {
   std::pmr::unordered_map<PlacedGeometry, WrittenSurface, PlacedGeometryHash> surfaces_{&arena_};
   std::pmr::unordered_map<PlacedGeometry, int, PlacedGeometryHash> curves_{&arena_};
   std::pmr::unordered_map<Coordinates, int, CoordinatesHash> points_{&arena_}, directions_{&arena_};
+  std::pmr::unordered_map<std::pair<LocationItems, LocationItems>, TopLoc_Location, ProductHash> products_{&arena_};
   // Kept from one face to the next, so that a face costs no allocation.
   std::vector<int> bounds_, oriented_, poles_;
   std::vector<LoopEdge> loop_, ordered_;
@@ -615,10 +643,61 @@ class BodyPrinter {
     const auto [at, fresh] = edges_.try_emplace(edge);
     EdgeEnds& ends = at->second;
     if (fresh) {
-      TopExp::Vertices(edge, ends.start, ends.end);
+      Corners(edge, ends.start, ends.end);
       if (ends.start.IsNull() || ends.end.IsNull()) throw Unwritable{};
     }
     return {edge, &ends, orientation == TopAbs_FORWARD};
+  }
+
+  // The edge's corners as TopExp::Vertices gives them, placed by Product.
+  void Corners(const TopoDS_Edge& edge, TopoDS_Vertex& start, TopoDS_Vertex& end) {
+    const TopLoc_Location& place = edge.Location();
+    for (TopoDS_Iterator v(edge, Standard_False, Standard_False); v.More(); v.Next()) {
+      const TopAbs_Orientation orientation = v.Value().Orientation();
+      if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED) continue;
+      TopoDS_Vertex& corner = orientation == TopAbs_FORWARD ? start : end;
+      corner = TopoDS::Vertex(v.Value());
+      corner.Location(Product(place, corner.Location()), Standard_False);
+    }
+  }
+
+  // What TopoDS_Shape::Move refuses to place a shape by: a scale or a
+  // mirroring.
+  static void Placeable(const TopLoc_Location& place) {
+    if (place.IsIdentity()) return;
+    const gp_Trsf& t = place.Transformation();
+    if (std::abs(std::abs(t.ScaleFactor()) - 1.) > TopLoc_Location::ScalePrec() || t.IsNegative()) throw Unwritable{};
+  }
+
+  // A location's items, outermost first, where it has no more than two: a
+  // patterned copy's face is placed by one rotation, its edges and corners
+  // by one or two more.
+  static std::optional<LocationItems> ItemsOf(const TopLoc_Location& location) {
+    LocationItems items;
+    const TopLoc_Location* at = &location;
+    for (std::size_t i = 0; i < items.datum.size() && !at->IsIdentity(); ++i) {
+      items.datum[i] = at->FirstDatum().get();
+      items.power[i] = at->FirstPower();
+      at = &at->NextLocation();
+    }
+    if (!at->IsIdentity()) return std::nullopt;
+    return items;
+  }
+
+  // `outer` * `inner`, each product made once for every sub-shape placed
+  // by it, where the kernel's iterators make it anew for each (a list of
+  // the rotations' powers, allocated), and equal products sharing their
+  // list, which the kernel compares before it compares their items. Placed
+  // shapes keep `outer`, which Placeable has passed.
+  TopLoc_Location Product(const TopLoc_Location& outer, const TopLoc_Location& inner) {
+    if (outer.IsIdentity()) return inner;
+    Placeable(outer);
+    if (inner.IsIdentity()) return outer;
+    const std::optional<LocationItems> a = ItemsOf(outer), b = ItemsOf(inner);
+    if (!a || !b) return outer * inner;
+    const auto [at, fresh] = products_.try_emplace({*a, *b});
+    if (fresh) at->second = outer * inner;
+    return at->second;
   }
 
   int EdgeCurve(const LoopEdge& along) {
@@ -729,9 +808,11 @@ class BodyPrinter {
   int Loop(const TopoDS_Wire& wire, const TopoDS_Face& face) {
     std::vector<LoopEdge>& edges = loop_;
     edges.clear();
-    for (TopoDS_Iterator e(wire); e.More(); e.Next()) {
+    for (TopoDS_Iterator e(wire, Standard_True, Standard_False); e.More(); e.Next()) {
       if (e.Value().ShapeType() != TopAbs_EDGE) throw Unwritable{};
-      edges.push_back(Along(TopoDS::Edge(e.Value())));
+      TopoDS_Edge edge = TopoDS::Edge(e.Value());
+      edge.Location(Product(wire.Location(), edge.Location()), Standard_False);
+      edges.push_back(Along(edge));
     }
     if (wire.Orientation() == TopAbs_REVERSED) std::reverse(edges.begin(), edges.end());
     if (!Chain(edges)) {
