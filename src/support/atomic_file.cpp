@@ -107,10 +107,18 @@ void ReplaceFile(const fs::path& target, const std::function<void(const fs::path
 }
 
 void WriteFileAtomically(const fs::path& target, std::string_view content, const FileSystemCalls& calls) {
-  WriteFileAtomically(target, std::span<const std::string_view>(&content, 1), calls);
+  bool given = false;
+  WriteFileAtomically(
+      target,
+      [&]() -> std::optional<std::string_view> {
+        if (given) return std::nullopt;
+        given = true;
+        return content;
+      },
+      calls);
 }
 
-void WriteFileAtomically(const fs::path& target, std::span<const std::string_view> pieces,
+void WriteFileAtomically(const fs::path& target, const std::function<std::optional<std::string_view>()>& next,
                          const FileSystemCalls& calls) {
   ReplaceFile(
       target,
@@ -120,7 +128,8 @@ void WriteFileAtomically(const fs::path& target, std::span<const std::string_vie
         });
         if (fd < 0) Failed(target, "creating the temporary", errno);
         ScopeGuard closeOnError([&] { calls.Close(fd); });
-        for (const std::string_view content : pieces) {
+        while (const std::optional<std::string_view> piece = next()) {
+          const std::string_view content = *piece;
           for (size_t done = 0; done < content.size();) {
             const ssize_t n = Retrying([&] { return calls.Write(fd, content.data() + done, content.size() - done); });
             if (n <= 0) Failed(target, "writing", n < 0 ? errno : ENOSPC);

@@ -740,8 +740,8 @@ void SaveStep(const Document& document, const std::filesystem::path& path, const
   const TopoDS_Shape shape = RequireSolidToWrite(document);
   const std::shared_ptr<const PrintedBody> body = PrintedBodyOf(document, shape);
   if (body != nullptr) {
-    if (const std::optional<StepText> text = PartStepText(*body, productName, TimeStamp())) {
-      WriteFileAtomically(path, text->Pieces(), calls);
+    if (std::optional<StepText> text = PartStepText(body, productName, TimeStamp())) {
+      WriteFileAtomically(path, [&] { return text->NextPiece(); }, calls);
       return;
     }
   }
@@ -769,8 +769,8 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
     parts[index].name = c.name;
     occurrences.push_back({index, Placing(c.placement)});
   }
-  if (const std::optional<StepText> text = AssemblyStepText(parts, occurrences, assemblyName, TimeStamp())) {
-    WriteFileAtomically(path, text->Pieces(), RealFileSystem());
+  if (std::optional<StepText> text = AssemblyStepText(parts, occurrences, assemblyName, TimeStamp())) {
+    WriteFileAtomically(path, [&] { return text->NextPiece(); }, RealFileSystem());
     return;
   }
   // Each component the part's own solid placed: the writer writes a solid

@@ -33,12 +33,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -912,60 +914,92 @@ class PrintedBody {
   std::vector<int> faces;  // the shell's, in order
 };
 
-void StepText::Add(std::string_view piece) {
-  auto copy = std::make_unique_for_overwrite<char[]>(piece.size());
-  std::memcpy(copy.get(), piece.data(), piece.size());
-  pieces_.emplace_back(std::move(copy), piece.size());
-}
+struct StepText::Piece {
+  std::unique_ptr<char[]> text;
+  std::size_t size = 0;
+  std::atomic<bool> made{true};
+  std::exception_ptr failed;
+};
 
-void StepText::Add(std::unique_ptr<char[]> piece, std::size_t size) { pieces_.emplace_back(std::move(piece), size); }
+StepText::StepText() = default;
+StepText::StepText(StepText&&) noexcept = default;
+StepText& StepText::operator=(StepText&&) noexcept = default;
+StepText::~StepText() = default;
+
+void StepText::Add(std::string_view piece) {
+  auto added = std::make_unique<Piece>();
+  added->text = std::make_unique_for_overwrite<char[]>(piece.size());
+  std::memcpy(added->text.get(), piece.data(), piece.size());
+  added->size = piece.size();
+  pieces_.push_back(std::move(added));
+}
 
 void StepText::Add(StepText&& more) {
   for (auto& piece : more.pieces_) pieces_.push_back(std::move(piece));
+  for (auto& maker : more.makers_) makers_.push_back(std::move(maker));
   more.pieces_.clear();
+  more.makers_.clear();
 }
 
-std::vector<std::string_view> StepText::Pieces() const {
-  std::vector<std::string_view> pieces;
-  pieces.reserve(pieces_.size());
-  for (const auto& [piece, size] : pieces_) pieces.emplace_back(piece.get(), size);
-  return pieces;
+void StepText::AddBody(std::shared_ptr<const PrintedBody> body, int firstId) {
+  std::vector<Piece*> pieces;
+  for (std::size_t k = 0; k < body->cuts.size(); ++k) {
+    pieces_.push_back(std::make_unique<Piece>());
+    pieces_.back()->made.store(false);
+    pieces.push_back(pieces_.back().get());
+  }
+  makers_.emplace_back([body = std::move(body), firstId, pieces = std::move(pieces)] {
+    const std::string_view text = body->text.View();
+    const int shift = firstId - body->firstId;
+    const std::size_t n = pieces.size();
+    auto made = [](Piece& piece) {
+      piece.made.store(true, std::memory_order_release);
+      piece.made.notify_all();
+    };
+    try {
+      OSD_Parallel::For(
+          0, static_cast<int>(n),
+          [&](int i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            const std::size_t from = body->cuts[k], to = k + 1 < n ? body->cuts[k + 1] : text.size();
+            Piece& piece = *pieces[k];
+            piece.text = std::make_unique_for_overwrite<char[]>(step_printing::kMostGrowth * (to - from) +
+                                                                step_printing::kRealRoom);
+            const char* const end =
+                step_printing::PutNumbers(text.substr(from, to - from), piece.text.get(), body->firstId, shift);
+            piece.size = static_cast<std::size_t>(end - piece.text.get());
+            made(piece);
+          },
+          n == 1);
+    } catch (...) {
+      // No piece is being made once the loop has thrown.
+      for (Piece* piece : pieces)
+        if (!piece->made.load(std::memory_order_acquire)) {
+          piece->failed = std::current_exception();
+          made(*piece);
+        }
+    }
+  });
 }
 
-std::string StepText::Joined() const {
+std::optional<std::string_view> StepText::NextPiece() {
+  if (next_ > 0) pieces_[next_ - 1]->text.reset();
+  if (next_ == pieces_.size()) return std::nullopt;
+  Piece& piece = *pieces_[next_++];
+  piece.made.wait(false, std::memory_order_acquire);
+  if (piece.failed) std::rethrow_exception(piece.failed);
+  return std::string_view(piece.text.get(), piece.size);
+}
+
+std::string StepText::Joined() {
   std::string joined;
-  std::size_t size = 0;
-  for (const auto& piece : pieces_) size += piece.second;
-  joined.reserve(size);
-  for (const auto& [piece, length] : pieces_) joined.append(piece.get(), length);
+  for (const auto& piece : pieces_) {
+    piece->made.wait(false, std::memory_order_acquire);
+    if (piece->failed) std::rethrow_exception(piece->failed);
+    joined.append(piece->text.get(), piece->size);
+  }
   return joined;
 }
-
-namespace {
-
-// The body's text with its numbers put in and its ids moved to begin at
-// `firstId`, piece by piece side by side.
-void AddBody(const PrintedBody& body, int firstId, StepText& into) {
-  const std::string_view text = body.text.View();
-  const int shift = firstId - body.firstId;
-  const std::size_t n = body.cuts.size();
-  std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> pieces(n);
-  OSD_Parallel::For(
-      0, static_cast<int>(n),
-      [&](int i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        const std::size_t from = body.cuts[k], to = k + 1 < n ? body.cuts[k + 1] : text.size();
-        auto out = std::make_unique_for_overwrite<char[]>(step_printing::kMostGrowth * (to - from) +
-                                                          step_printing::kRealRoom);
-        const char* const end = step_printing::PutNumbers(text.substr(from, to - from), out.get(), body.firstId, shift);
-        const auto size = static_cast<std::size_t>(end - out.get());
-        pieces[k] = {std::move(out), size};
-      },
-      n == 1);
-  for (auto& [piece, size] : pieces) into.Add(std::move(piece), size);
-}
-
-}  // namespace
 
 std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
   const TopoDS_Shape solid = OneSolid(shape);
@@ -987,13 +1021,13 @@ std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
                                              std::move(faces));
 }
 
-std::optional<StepText> PartStepText(const PrintedBody& body, const std::string& productName,
+std::optional<StepText> PartStepText(std::shared_ptr<const PrintedBody> body, const std::string& productName,
                                      const std::string& timeStamp) {
   const std::optional<std::string> name = Quoted(productName);
   const std::optional<std::string> stamp = Quoted(timeStamp);
   if (!name || !stamp) return std::nullopt;
-  const int firstId = kShell + 1, shift = firstId - body.firstId;
-  Text head(12 * body.faces.size() + 4096);
+  const int firstId = kShell + 1, shift = firstId - body->firstId;
+  Text head(12 * body->faces.size() + 4096);
   head.Put("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel part'),'2;1');\nFILE_NAME(");
   head.Put(*name);
   head.Put(',');
@@ -1015,15 +1049,15 @@ std::optional<StepText> PartStepText(const PrintedBody& body, const std::string&
   head.Put('#');
   head.Int(kShell);
   head.Put("=CLOSED_SHELL('',(");
-  for (std::size_t i = 0; i < body.faces.size(); ++i) {
+  for (std::size_t i = 0; i < body->faces.size(); ++i) {
     if (i > 0) head.Put(',');
     head.Put('#');
-    head.Int(body.faces[i] + shift);
+    head.Int(body->faces[i] + shift);
   }
   head.Put("));\n");
   StepText file;
   file.Add(head.View());
-  AddBody(body, firstId, file);
+  file.AddBody(std::move(body), firstId);
   file.Add("ENDSEC;\nEND-ISO-10303-21;\n");
   return file;
 }
@@ -1033,7 +1067,7 @@ std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::
   if (!Quoted(productName) || !Quoted(timeStamp)) return std::nullopt;
   const std::shared_ptr<const PrintedBody> body = PrintBody(shape);
   if (body == nullptr) return std::nullopt;
-  const std::optional<StepText> text = PartStepText(*body, productName, timeStamp);
+  std::optional<StepText> text = PartStepText(body, productName, timeStamp);
   if (!text) return std::nullopt;
   return text->Joined();
 }
@@ -1082,7 +1116,7 @@ std::optional<StepText> AssemblyStepText(const std::vector<StepPart>& parts,
       lines += "));\n";
       bodies.Add(lines);
       lines.clear();
-      AddBody(body, n + 9, bodies);
+      bodies.AddBody(printed, n + 9);
       definitionAndRepresentation.emplace_back(n + 2, n + 7);
       next = body.nextId + shift;
     }
@@ -1137,7 +1171,7 @@ std::optional<StepText> AssemblyStepText(const std::vector<StepPart>& parts,
 std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& parts,
                                                   const std::vector<StepOccurrence>& occurrences,
                                                   const std::string& assemblyName, const std::string& timeStamp) {
-  const std::optional<StepText> text = AssemblyStepText(parts, occurrences, assemblyName, timeStamp);
+  std::optional<StepText> text = AssemblyStepText(parts, occurrences, assemblyName, timeStamp);
   if (!text) return std::nullopt;
   return text->Joined();
 }

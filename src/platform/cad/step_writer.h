@@ -12,28 +12,45 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace rovindel::cad {
 
+class PrintedBody;
+
 // A file's text as the pieces it is written in, in order: a body's text is
-// megabytes, which joining would copy once more.
+// megabytes, which joining would copy once more, and its pieces are made
+// on other threads while the ones before them are written.
 class StepText {
  public:
+  StepText();
+  StepText(StepText&&) noexcept;
+  StepText& operator=(StepText&&) noexcept;
+  // Waits for the pieces still being made.
+  ~StepText();
+
   void Add(std::string_view piece);
-  void Add(std::unique_ptr<char[]> piece, std::size_t size);
   void Add(StepText&& more);
-  std::vector<std::string_view> Pieces() const;
-  std::string Joined() const;
+  // The body's text with its numbers put in and its ids moved to begin at
+  // `firstId`: its pieces are made side by side from now on.
+  void AddBody(std::shared_ptr<const PrintedBody> body, int firstId);
+
+  // The next piece once it is made, the one given before dropped; none
+  // after the last. Throws what making it threw.
+  std::optional<std::string_view> NextPiece();
+  std::string Joined();
 
  private:
-  std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> pieces_;
+  struct Piece;
+  std::vector<std::unique_ptr<Piece>> pieces_;
+  std::vector<std::jthread> makers_;  // after the pieces they make, so ended first
+  std::size_t next_ = 0;
 };
 
-// A solid's body as the printer printed it, which any file takes at the
-// first id it gives it.
-class PrintedBody;
+// A solid's body as the printer printed it (declared above), which any
+// file takes at the first id it gives it.
 
 // The one solid of `shape` printed; null where the shape holds anything
 // this printer does not know to write (other than one solid of one shell, a
@@ -45,7 +62,7 @@ std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape);
 // The whole text of an AP214 file holding `body` as a part named
 // `productName`, stamped with `timeStamp`, in millimetres. None where a
 // name is not plain printable ASCII.
-std::optional<StepText> PartStepText(const PrintedBody& body, const std::string& productName,
+std::optional<StepText> PartStepText(std::shared_ptr<const PrintedBody> body, const std::string& productName,
                                      const std::string& timeStamp);
 
 // PartStepText of the body PrintBody prints of `shape`, joined; none where
