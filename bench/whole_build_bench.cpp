@@ -118,7 +118,9 @@ void BM_WholeBuildWithStep(benchmark::State& state, const std::function<void(Pro
   std::filesystem::remove(step);
 }
 
-// Only the STEP file of a part built once: the printing and the writing.
+// Only the STEP file of a part built once, saved again and again: the body
+// is printed the first time and kept, so this is the numbers put in and
+// the file written (BM_WholeBuildWithStep prints it each time).
 void BM_SaveStep(benchmark::State& state, const std::function<void(Program&, int)>& design) {
   Session session;
   design(session.program(), static_cast<int>(state.range(0)));

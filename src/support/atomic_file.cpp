@@ -107,6 +107,19 @@ void ReplaceFile(const fs::path& target, const std::function<void(const fs::path
 }
 
 void WriteFileAtomically(const fs::path& target, std::string_view content, const FileSystemCalls& calls) {
+  bool given = false;
+  WriteFileAtomically(
+      target,
+      [&]() -> std::optional<std::string_view> {
+        if (given) return std::nullopt;
+        given = true;
+        return content;
+      },
+      calls);
+}
+
+void WriteFileAtomically(const fs::path& target, const std::function<std::optional<std::string_view>()>& next,
+                         const FileSystemCalls& calls) {
   ReplaceFile(
       target,
       [&](const fs::path& temporary) {
@@ -115,10 +128,13 @@ void WriteFileAtomically(const fs::path& target, std::string_view content, const
         });
         if (fd < 0) Failed(target, "creating the temporary", errno);
         ScopeGuard closeOnError([&] { calls.Close(fd); });
-        for (size_t done = 0; done < content.size();) {
-          const ssize_t n = Retrying([&] { return calls.Write(fd, content.data() + done, content.size() - done); });
-          if (n <= 0) Failed(target, "writing", n < 0 ? errno : ENOSPC);
-          done += static_cast<size_t>(n);
+        while (const std::optional<std::string_view> piece = next()) {
+          const std::string_view content = *piece;
+          for (size_t done = 0; done < content.size();) {
+            const ssize_t n = Retrying([&] { return calls.Write(fd, content.data() + done, content.size() - done); });
+            if (n <= 0) Failed(target, "writing", n < 0 ? errno : ENOSPC);
+            done += static_cast<size_t>(n);
+          }
         }
         closeOnError.dismiss();
         if (calls.Close(fd) != 0) Failed(target, "closing", errno);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,12 @@ void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path
 
 // ReplaceFile with the content given.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
+                         const FileSystemCalls& calls = RealFileSystem());
+// ReplaceFile with the pieces `next` gives one after the other, until it
+// gives none: a large file's writer may make each piece while the ones
+// before it are written.
+void WriteFileAtomically(const std::filesystem::path& target,
+                         const std::function<std::optional<std::string_view>()>& next,
                          const FileSystemCalls& calls = RealFileSystem());
 
 // A path in `folder` that no file takes yet, for a new file the designer did

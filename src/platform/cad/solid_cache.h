@@ -27,6 +27,7 @@ class BRepAlgoAPI_Common;
 namespace rovindel::cad {
 
 class Document;
+class PrintedBody;
 
 inline constexpr double kMillimetresPerMetre = 1000.0;
 
@@ -214,6 +215,12 @@ struct BodyOutputs {
   std::optional<SolidCheck> validity;  // what ValidateSolid found
   std::optional<SolidCheck> check;
   std::vector<std::pair<double, SolidMesh>> meshes;  // by deflection
+  // The body as the STEP printer printed it (null: it could not), kept in
+  // a box that copies of these outputs share: a worm set's members are read
+  // into their assembly as copies of the bodies Create made, and each is
+  // printed for its own file and again in the assembly's.
+  std::shared_ptr<std::optional<std::shared_ptr<const PrintedBody>>> printed =
+      std::make_shared<std::optional<std::shared_ptr<const PrintedBody>>>();
 };
 
 class SolidCache {

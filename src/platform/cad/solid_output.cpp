@@ -725,6 +725,14 @@ gp_Trsf Placing(const Frame& placement) {
   return t;
 }
 
+// The document's body as the STEP printer prints it, printed once for as
+// long as the body stands; null where the printer does not write it.
+std::shared_ptr<const PrintedBody> PrintedBodyOf(const Document& document, const TopoDS_Shape& solid) {
+  std::optional<std::shared_ptr<const PrintedBody>>& printed = *OutputsOfEvaluatedBody(document).printed;
+  if (!printed) printed = PrintBody(solid);
+  return *printed;
+}
+
 // The time a file is written, as its header gives it: the local time in
 // ISO 8601, to the second.
 std::string TimeStamp() {
@@ -742,9 +750,12 @@ std::string TimeStamp() {
 void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
               const FileSystemCalls& calls) {
   const TopoDS_Shape shape = RequireSolidToWrite(document);
-  if (std::optional<std::string> text = DirectStepText(shape, productName, TimeStamp())) {
-    WriteFileAtomically(path, *text, calls);
-    return;
+  const std::shared_ptr<const PrintedBody> body = PrintedBodyOf(document, shape);
+  if (body != nullptr) {
+    if (std::optional<StepText> text = PartStepText(body, productName, TimeStamp())) {
+      WriteFileAtomically(path, [&] { return text->NextPiece(); }, calls);
+      return;
+    }
   }
   WriteTranslated(path, TranslatedStep(shape, {{shape, productName}}), calls);
 }
@@ -764,13 +775,14 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
     const std::size_t index = static_cast<std::size_t>(known - documents.begin());
     if (known == documents.end()) {
       documents.push_back(c.part);
-      parts.push_back({RequireSolidToWrite(*c.part), c.name});
+      const TopoDS_Shape solid = RequireSolidToWrite(*c.part);
+      parts.push_back({solid, c.name, PrintedBodyOf(*c.part, solid)});
     }
     parts[index].name = c.name;
     occurrences.push_back({index, Placing(c.placement)});
   }
-  if (std::optional<std::string> text = DirectAssemblyStepText(parts, occurrences, assemblyName, TimeStamp())) {
-    WriteFileAtomically(path, *text, RealFileSystem());
+  if (std::optional<StepText> text = AssemblyStepText(parts, occurrences, assemblyName, TimeStamp())) {
+    WriteFileAtomically(path, [&] { return text->NextPiece(); }, RealFileSystem());
     return;
   }
   // Each component the part's own solid placed: the writer writes a solid

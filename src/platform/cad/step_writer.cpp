@@ -18,30 +18,35 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <OSD_Parallel.hxx>
 #include <Standard_Failure.hxx>
-#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopTools_ShapeMapHasher.hxx>
+#include <TopLoc_Datum3D.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_TShape.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp.hxx>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <memory_resource>
+#include <new>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -62,9 +67,8 @@ struct Unwritable {};
 // entity kShell, and the body's own entities follow it; the body shares
 // the representation's origin and axes where its geometry has them.
 constexpr int kOrigin = 12, kAxis = 13, kReference = 14, kShell = 22;
-// About what a toothed body's face takes, so the text is seldom moved, and
-// the faces an assembly's part is first given room for.
-constexpr std::size_t kBytesPerFace = 1536, kPartFaces = 256;
+// About what a toothed body's face takes, so the text is seldom moved.
+constexpr std::size_t kBytesPerFace = 1536;
 constexpr const char* kProductLines[] = {
     "#1=APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,#2);\n",
     "#2=APPLICATION_CONTEXT('core data for automotive mechanical design processes');\n",
@@ -96,17 +100,82 @@ constexpr const char* kUnitLines[] = {
     "#20=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#17,'distance_accuracy_value','confusion accuracy');\n",
 };
 
-// The file's text, written straight into one buffer that doubles as it
+}  // namespace
+
+namespace step_printing {
+
+// A body's text is printed in two passes. The walk over its faces, which
+// must give every entity its id in order, writes the text with each id and
+// each real left in a slot: a marker byte, which no other text of a body
+// holds, its kind and the number's bytes. Putting the numbers in is then
+// a pass of its own, over pieces of the text side by side, since the reals'
+// digits are most of the printing's time; and a body printed once is put
+// into another file at another first id by moving its ids as they go in.
+constexpr char kSlot = '\x01';
+constexpr char kIdSlot = 'i', kRealSlot = 'r';
+constexpr std::size_t kIdSlotSize = 2 + sizeof(std::int32_t), kRealSlotSize = 2 + sizeof(double);
+// What a slot's number takes at most: a real's shortest digits with the
+// point put in, and a room to_chars is always given.
+constexpr std::size_t kRealRoom = 32;
+// A slot becomes at most this many times its own size, and the text
+// around it as long as it was.
+constexpr std::size_t kMostGrowth = 4;
+// About how far apart the text is cut for its numbers to be put in.
+constexpr std::size_t kCutBytes = std::size_t{1} << 17;
+
+// The digits of a real that read back as the very number, in STEP's form
+// of a real: a point always, and an exponent as "E". Writes at most
+// kRealRoom characters.
+char* PutReal(char* digits, double value) {
+  char* end = std::to_chars(digits, digits + kRealRoom - 1, value).ptr;
+  char* exponent = std::find(digits, end, 'e');
+  if (std::find(digits, exponent, '.') == exponent) {
+    std::memmove(exponent + 1, exponent, static_cast<std::size_t>(end - exponent));
+    *exponent++ = '.';
+    ++end;
+  }
+  if (exponent != end) *exponent = 'E';
+  return end;
+}
+
+// The text in `piece` with its slots' numbers put in, the ids from
+// `firstId` on moved by `shift`, written at `out`, which has room for
+// kMostGrowth times the piece; gives the end of what it wrote.
+char* PutNumbers(std::string_view piece, char* out, int firstId, int shift) {
+  const char* at = piece.data();
+  const char* const end = at + piece.size();
+  for (;;) {
+    const auto* slot = static_cast<const char*>(std::memchr(at, kSlot, static_cast<std::size_t>(end - at)));
+    const char* const upTo = slot == nullptr ? end : slot;
+    std::memcpy(out, at, static_cast<std::size_t>(upTo - at));
+    out += upTo - at;
+    if (slot == nullptr) return out;
+    if (slot[1] == kIdSlot) {
+      std::int32_t id = 0;
+      std::memcpy(&id, slot + 2, sizeof id);
+      out = std::to_chars(out, out + kRealRoom, id >= firstId ? id + shift : id).ptr;
+      at = slot + kIdSlotSize;
+    } else {
+      double value = 0;
+      std::memcpy(&value, slot + 2, sizeof value);
+      out = PutReal(out, value);
+      at = slot + kRealSlotSize;
+    }
+  }
+}
+
+// The file's text, written straight into one buffer that grows as it
 // fills: a whole build's file is megabytes of short pieces, and growing a
-// string piece by piece cost more than printing the numbers.
+// string piece by piece cost more than printing the numbers. The buffer
+// grows by realloc, which moves a large block's pages rather than copying
+// them.
 class Text {
  public:
-  explicit Text(std::size_t capacity)
-      : buffer_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
+  explicit Text(std::size_t capacity) : buffer_(Allocated(nullptr, capacity)), capacity_(capacity) {}
 
   void Put(char c) {
     Room(1);
-    buffer_[size_++] = c;
+    buffer_.get()[size_++] = c;
   }
   void Put(std::string_view piece) {
     Room(piece.size());
@@ -118,40 +187,68 @@ class Text {
     char* const at = buffer_.get() + size_;
     size_ = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - buffer_.get());
   }
-  // The shortest digits that read back as the very number, in STEP's form
-  // of a real: a point always, and an exponent as "E".
+  // An entity's id, left in a slot.
+  void Id(int id) {
+    Room(kIdSlotSize);
+    char* const at = buffer_.get() + size_;
+    at[0] = kSlot;
+    at[1] = kIdSlot;
+    const std::int32_t value = id;
+    std::memcpy(at + 2, &value, sizeof value);
+    size_ += kIdSlotSize;
+  }
+  // A real, left in a slot.
   void Real(double value) {
     if (!std::isfinite(value)) throw Unwritable{};
-    Room(32);
-    char* const digits = buffer_.get() + size_;
-    char* end = std::to_chars(digits, digits + 32, value).ptr;
-    char* exponent = std::find(digits, end, 'e');
-    if (std::find(digits, exponent, '.') == exponent) {
-      std::memmove(exponent + 1, exponent, static_cast<std::size_t>(end - exponent));
-      *exponent++ = '.';
-      ++end;
-    }
-    if (exponent != end) *exponent = 'E';
-    size_ = static_cast<std::size_t>(end - buffer_.get());
+    Room(kRealSlotSize);
+    char* const at = buffer_.get() + size_;
+    at[0] = kSlot;
+    at[1] = kRealSlot;
+    std::memcpy(at + 2, &value, sizeof value);
+    size_ += kRealSlotSize;
   }
 
+  std::size_t Size() const { return size_; }
+  // The text, its slots as they are.
   std::string_view View() const { return {buffer_.get(), size_}; }
+  // The text with its numbers put in, its ids as they are.
+  std::string Numbered() const {
+    const auto out = std::make_unique_for_overwrite<char[]>(kMostGrowth * size_ + kRealRoom);
+    return {out.get(), PutNumbers(View(), out.get(), 0, 0)};
+  }
 
  private:
-  std::unique_ptr<char[]> buffer_;
+  struct Free {
+    void operator()(char* buffer) const { std::free(buffer); }
+  };
+  std::unique_ptr<char, Free> buffer_;
   std::size_t capacity_;
   std::size_t size_ = 0;
 
+  static char* Allocated(char* buffer, std::size_t capacity) {
+    char* const allocated = static_cast<char*>(std::realloc(buffer, capacity));
+    if (allocated == nullptr) throw std::bad_alloc();
+    return allocated;
+  }
   void Room(std::size_t n) {
     if (capacity_ - size_ < n) [[unlikely]] Grow(n);
   }
   [[gnu::noinline]] void Grow(std::size_t n) {
-    capacity_ = std::max(2 * capacity_, size_ + n);
-    std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(capacity_);
-    std::memcpy(grown.get(), buffer_.get(), size_);
-    buffer_ = std::move(grown);
+    const std::size_t capacity = std::max(2 * capacity_, size_ + n);
+    // A failed realloc leaves the buffer as it was, still owned.
+    char* const grown = Allocated(buffer_.get(), capacity);
+    static_cast<void>(buffer_.release());
+    buffer_.reset(grown);
+    capacity_ = capacity;
   }
 };
+
+}  // namespace step_printing
+
+namespace {
+
+using step_printing::kCutBytes;
+using step_printing::Text;
 
 // A point's or a direction's coordinates, bit for bit: a ring's places
 // share their axis, their centres and many directions, each written once.
@@ -176,21 +273,48 @@ struct PlacedGeometry {
     return geometry == other.geometry && location.IsEqual(other.location);
   }
 };
-struct PlacedGeometryHash {
-  std::size_t operator()(const PlacedGeometry& p) const {
-    return std::hash<const void*>()(p.geometry) ^ static_cast<std::size_t>(p.location.HashCode(INT_MAX));
+// A hash of what makes a placed thing the same: the thing and each item
+// of its location, datum and power, as TopLoc_Location::IsEqual compares
+// them. The kernel's own hash copies the location's list item by item.
+std::size_t PlacedHash(const void* thing, const TopLoc_Location& location) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+  std::uint64_t h = std::bit_cast<std::uint64_t>(thing) * kMix;
+  for (const TopLoc_Location* at = &location; !at->IsIdentity(); at = &at->NextLocation()) {
+    h = (h ^ std::bit_cast<std::uint64_t>(at->FirstDatum().get())) * kMix;
+    h = (h ^ static_cast<std::uint32_t>(at->FirstPower())) * kMix;
   }
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+struct PlacedGeometryHash {
+  std::size_t operator()(const PlacedGeometry& p) const { return PlacedHash(p.geometry, p.location); }
 };
 
 // A sub-shape wherever it is placed, whatever its orientation: the key of
 // what is written once.
 struct SameShapeHash {
-  std::size_t operator()(const TopoDS_Shape& shape) const {
-    return static_cast<std::size_t>(TopTools_ShapeMapHasher::HashCode(shape, INT_MAX));
-  }
+  std::size_t operator()(const TopoDS_Shape& shape) const { return PlacedHash(shape.TShape().get(), shape.Location()); }
 };
 struct SameShape {
   bool operator()(const TopoDS_Shape& a, const TopoDS_Shape& b) const { return a.IsSame(b); }
+};
+
+// A location's items: each one's datum and power.
+struct LocationItems {
+  std::array<const void*, 2> datum{};
+  std::array<int, 2> power{};
+  bool operator==(const LocationItems&) const = default;
+};
+struct ProductHash {
+  std::size_t operator()(const std::pair<LocationItems, LocationItems>& p) const {
+    std::uint64_t h = 0;
+    for (const LocationItems* items : {&p.first, &p.second})
+      for (std::size_t i = 0; i < items->datum.size(); ++i) {
+        h = (h ^ std::bit_cast<std::uint64_t>(items->datum[i])) * 0x9E3779B97F4A7C15ULL;
+        h = (h ^ static_cast<std::uint32_t>(items->power[i])) * 0x9E3779B97F4A7C15ULL;
+      }
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
 };
 
 struct WrittenSurface {
@@ -210,6 +334,9 @@ class BodyPrinter {
   }
 
   Text text;
+  // Where the text may be cut for its numbers to be put in piece by piece:
+  // the starts of entities about kCutBytes apart, the first at 0.
+  std::vector<std::size_t> cuts{0};
 
   // The id the next entity takes.
   int NextId() const { return next_; }
@@ -271,6 +398,7 @@ class BodyPrinter {
   };
 
   int next_;
+  std::size_t nextCut_ = kCutBytes;
   // What is written is only added to and all dropped at the end: its
   // entries come from one arena rather than one allocation each.
   std::pmr::monotonic_buffer_resource arena_;
@@ -279,15 +407,20 @@ class BodyPrinter {
   std::pmr::unordered_map<PlacedGeometry, WrittenSurface, PlacedGeometryHash> surfaces_{&arena_};
   std::pmr::unordered_map<PlacedGeometry, int, PlacedGeometryHash> curves_{&arena_};
   std::pmr::unordered_map<Coordinates, int, CoordinatesHash> points_{&arena_}, directions_{&arena_};
+  std::pmr::unordered_map<std::pair<LocationItems, LocationItems>, TopLoc_Location, ProductHash> products_{&arena_};
   // Kept from one face to the next, so that a face costs no allocation.
   std::vector<int> bounds_, oriented_, poles_;
   std::vector<LoopEdge> loop_, ordered_;
   std::vector<bool> taken_;
 
   int Open() {
+    if (text.Size() >= nextCut_) {
+      cuts.push_back(text.Size());
+      nextCut_ = text.Size() + kCutBytes;
+    }
     const int id = next_++;
     text.Put('#');
-    text.Int(id);
+    text.Id(id);
     text.Put('=');
     return id;
   }
@@ -295,7 +428,7 @@ class BodyPrinter {
 
   void Ref(int id) {
     text.Put('#');
-    text.Int(id);
+    text.Id(id);
   }
   void RefList(std::span<const int> ids) {
     text.Put('(');
@@ -512,10 +645,61 @@ class BodyPrinter {
     const auto [at, fresh] = edges_.try_emplace(edge);
     EdgeEnds& ends = at->second;
     if (fresh) {
-      TopExp::Vertices(edge, ends.start, ends.end);
+      Corners(edge, ends.start, ends.end);
       if (ends.start.IsNull() || ends.end.IsNull()) throw Unwritable{};
     }
     return {edge, &ends, orientation == TopAbs_FORWARD};
+  }
+
+  // The edge's corners as TopExp::Vertices gives them, placed by Product.
+  void Corners(const TopoDS_Edge& edge, TopoDS_Vertex& start, TopoDS_Vertex& end) {
+    const TopLoc_Location& place = edge.Location();
+    for (TopoDS_Iterator v(edge, Standard_False, Standard_False); v.More(); v.Next()) {
+      const TopAbs_Orientation orientation = v.Value().Orientation();
+      if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED) continue;
+      TopoDS_Vertex& corner = orientation == TopAbs_FORWARD ? start : end;
+      corner = TopoDS::Vertex(v.Value());
+      corner.Location(Product(place, corner.Location()), Standard_False);
+    }
+  }
+
+  // What TopoDS_Shape::Move refuses to place a shape by: a scale or a
+  // mirroring.
+  static void Placeable(const TopLoc_Location& place) {
+    if (place.IsIdentity()) return;
+    const gp_Trsf& t = place.Transformation();
+    if (std::abs(std::abs(t.ScaleFactor()) - 1.) > TopLoc_Location::ScalePrec() || t.IsNegative()) throw Unwritable{};
+  }
+
+  // A location's items, outermost first, where it has no more than two: a
+  // patterned copy's face is placed by one rotation, its edges and corners
+  // by one or two more.
+  static std::optional<LocationItems> ItemsOf(const TopLoc_Location& location) {
+    LocationItems items;
+    const TopLoc_Location* at = &location;
+    for (std::size_t i = 0; i < items.datum.size() && !at->IsIdentity(); ++i) {
+      items.datum[i] = at->FirstDatum().get();
+      items.power[i] = at->FirstPower();
+      at = &at->NextLocation();
+    }
+    if (!at->IsIdentity()) return std::nullopt;
+    return items;
+  }
+
+  // `outer` * `inner`, each product made once for every sub-shape placed
+  // by it, where the kernel's iterators make it anew for each (a list of
+  // the rotations' powers, allocated), and equal products sharing their
+  // list, which the kernel compares before it compares their items. Placed
+  // shapes keep `outer`, which Placeable has passed.
+  TopLoc_Location Product(const TopLoc_Location& outer, const TopLoc_Location& inner) {
+    if (outer.IsIdentity()) return inner;
+    Placeable(outer);
+    if (inner.IsIdentity()) return outer;
+    const std::optional<LocationItems> a = ItemsOf(outer), b = ItemsOf(inner);
+    if (!a || !b) return outer * inner;
+    const auto [at, fresh] = products_.try_emplace({*a, *b});
+    if (fresh) at->second = outer * inner;
+    return at->second;
   }
 
   int EdgeCurve(const LoopEdge& along) {
@@ -626,9 +810,11 @@ class BodyPrinter {
   int Loop(const TopoDS_Wire& wire, const TopoDS_Face& face) {
     std::vector<LoopEdge>& edges = loop_;
     edges.clear();
-    for (TopoDS_Iterator e(wire); e.More(); e.Next()) {
+    for (TopoDS_Iterator e(wire, Standard_True, Standard_False); e.More(); e.Next()) {
       if (e.Value().ShapeType() != TopAbs_EDGE) throw Unwritable{};
-      edges.push_back(Along(TopoDS::Edge(e.Value())));
+      TopoDS_Edge edge = TopoDS::Edge(e.Value());
+      edge.Location(Product(wire.Location(), edge.Location()), Standard_False);
+      edges.push_back(Along(edge));
     }
     if (wire.Orientation() == TopAbs_REVERSED) std::reverse(edges.begin(), edges.end());
     if (!Chain(edges)) {
@@ -720,12 +906,104 @@ TopoDS_Shape OneSolid(const TopoDS_Shape& shape) {
 
 }  // namespace
 
-std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::string& productName,
-                                          const std::string& timeStamp) {
-  const std::optional<std::string> name = Quoted(productName);
-  const std::optional<std::string> stamp = Quoted(timeStamp);
+class PrintedBody {
+ public:
+  Text text;
+  std::vector<std::size_t> cuts;  // BodyPrinter's
+  int firstId, nextId;
+  std::vector<int> faces;  // the shell's, in order
+};
+
+struct StepText::Piece {
+  std::unique_ptr<char[]> text;
+  std::size_t size = 0;
+  std::atomic<bool> made{true};
+  std::exception_ptr failed;
+};
+
+StepText::StepText() = default;
+StepText::StepText(StepText&&) noexcept = default;
+StepText& StepText::operator=(StepText&&) noexcept = default;
+StepText::~StepText() = default;
+
+void StepText::Add(std::string_view piece) {
+  auto added = std::make_unique<Piece>();
+  added->text = std::make_unique_for_overwrite<char[]>(piece.size());
+  std::memcpy(added->text.get(), piece.data(), piece.size());
+  added->size = piece.size();
+  pieces_.push_back(std::move(added));
+}
+
+void StepText::Add(StepText&& more) {
+  for (auto& piece : more.pieces_) pieces_.push_back(std::move(piece));
+  for (auto& maker : more.makers_) makers_.push_back(std::move(maker));
+  more.pieces_.clear();
+  more.makers_.clear();
+}
+
+void StepText::AddBody(std::shared_ptr<const PrintedBody> body, int firstId) {
+  std::vector<Piece*> pieces;
+  for (std::size_t k = 0; k < body->cuts.size(); ++k) {
+    pieces_.push_back(std::make_unique<Piece>());
+    pieces_.back()->made.store(false);
+    pieces.push_back(pieces_.back().get());
+  }
+  makers_.emplace_back([body = std::move(body), firstId, pieces = std::move(pieces)] {
+    const std::string_view text = body->text.View();
+    const int shift = firstId - body->firstId;
+    const std::size_t n = pieces.size();
+    auto made = [](Piece& piece) {
+      piece.made.store(true, std::memory_order_release);
+      piece.made.notify_all();
+    };
+    try {
+      OSD_Parallel::For(
+          0, static_cast<int>(n),
+          [&](int i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            const std::size_t from = body->cuts[k], to = k + 1 < n ? body->cuts[k + 1] : text.size();
+            Piece& piece = *pieces[k];
+            piece.text = std::make_unique_for_overwrite<char[]>(step_printing::kMostGrowth * (to - from) +
+                                                                step_printing::kRealRoom);
+            const char* const end =
+                step_printing::PutNumbers(text.substr(from, to - from), piece.text.get(), body->firstId, shift);
+            piece.size = static_cast<std::size_t>(end - piece.text.get());
+            made(piece);
+          },
+          n == 1);
+    } catch (...) {
+      // No piece is being made once the loop has thrown.
+      for (Piece* piece : pieces)
+        if (!piece->made.load(std::memory_order_acquire)) {
+          piece->failed = std::current_exception();
+          made(*piece);
+        }
+    }
+  });
+}
+
+std::optional<std::string_view> StepText::NextPiece() {
+  if (next_ > 0) pieces_[next_ - 1]->text.reset();
+  if (next_ == pieces_.size()) return std::nullopt;
+  Piece& piece = *pieces_[next_++];
+  piece.made.wait(false, std::memory_order_acquire);
+  if (piece.failed) std::rethrow_exception(piece.failed);
+  return std::string_view(piece.text.get(), piece.size);
+}
+
+std::string StepText::Joined() {
+  std::string joined;
+  for (const auto& piece : pieces_) {
+    piece->made.wait(false, std::memory_order_acquire);
+    if (piece->failed) std::rethrow_exception(piece->failed);
+    joined.append(piece->text.get(), piece->size);
+  }
+  return joined;
+}
+
+std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
   const TopoDS_Shape solid = OneSolid(shape);
-  if (!name || !stamp || solid.IsNull()) return std::nullopt;
+  if (solid.IsNull()) return nullptr;
   std::vector<TopoDS_Face> solidFaces;
   for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) solidFaces.push_back(TopoDS::Face(f.Current()));
   BodyPrinter body(kShell + 1, kBytesPerFace * solidFaces.size() + 4096);
@@ -734,12 +1012,22 @@ std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::
   try {
     for (const TopoDS_Face& face : solidFaces) faces.push_back(body.Face(face));
   } catch (const Unwritable&) {
-    return std::nullopt;
+    return nullptr;
   } catch (const Standard_Failure&) {
-    return std::nullopt;
+    return nullptr;
   }
-  if (faces.empty()) return std::nullopt;
-  Text head(12 * faces.size() + 4096);
+  if (faces.empty()) return nullptr;
+  return std::make_shared<const PrintedBody>(std::move(body.text), std::move(body.cuts), kShell + 1, body.NextId(),
+                                             std::move(faces));
+}
+
+std::optional<StepText> PartStepText(std::shared_ptr<const PrintedBody> body, const std::string& productName,
+                                     const std::string& timeStamp) {
+  const std::optional<std::string> name = Quoted(productName);
+  const std::optional<std::string> stamp = Quoted(timeStamp);
+  if (!name || !stamp) return std::nullopt;
+  const int firstId = kShell + 1, shift = firstId - body->firstId;
+  Text head(12 * body->faces.size() + 4096);
   head.Put("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel part'),'2;1');\nFILE_NAME(");
   head.Put(*name);
   head.Put(',');
@@ -761,17 +1049,27 @@ std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::
   head.Put('#');
   head.Int(kShell);
   head.Put("=CLOSED_SHELL('',(");
-  for (std::size_t i = 0; i < faces.size(); ++i) {
+  for (std::size_t i = 0; i < body->faces.size(); ++i) {
     if (i > 0) head.Put(',');
     head.Put('#');
-    head.Int(faces[i]);
+    head.Int(body->faces[i] + shift);
   }
   head.Put("));\n");
-  constexpr std::string_view kEnd = "ENDSEC;\nEND-ISO-10303-21;\n";
-  std::string file;
-  file.reserve(head.View().size() + body.text.View().size() + kEnd.size());
-  file.append(head.View()).append(body.text.View()).append(kEnd);
+  StepText file;
+  file.Add(head.View());
+  file.AddBody(std::move(body), firstId);
+  file.Add("ENDSEC;\nEND-ISO-10303-21;\n");
   return file;
+}
+
+std::optional<std::string> DirectStepText(const TopoDS_Shape& shape, const std::string& productName,
+                                          const std::string& timeStamp) {
+  if (!Quoted(productName) || !Quoted(timeStamp)) return std::nullopt;
+  const std::shared_ptr<const PrintedBody> body = PrintBody(shape);
+  if (body == nullptr) return std::nullopt;
+  std::optional<StepText> text = PartStepText(body, productName, timeStamp);
+  if (!text) return std::nullopt;
+  return text->Joined();
 }
 
 namespace {
@@ -783,44 +1081,44 @@ std::string Id(int id) { return '#' + std::to_string(id); }
 
 }  // namespace
 
-std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& parts,
-                                                  const std::vector<StepOccurrence>& occurrences,
-                                                  const std::string& assemblyName, const std::string& timeStamp) {
+std::optional<StepText> AssemblyStepText(const std::vector<StepPart>& parts,
+                                         const std::vector<StepOccurrence>& occurrences,
+                                         const std::string& assemblyName, const std::string& timeStamp) {
   const std::optional<std::string> name = Quoted(assemblyName);
   const std::optional<std::string> stamp = Quoted(timeStamp);
   if (!name || !stamp || parts.empty()) return std::nullopt;
   // Each part's product, its solid's representation and its body, the
   // entities of the product before the body's: its definition's id and its
   // representation's, for the placements to refer to.
-  std::string body;
+  StepText bodies;
+  std::string lines;
   std::vector<std::pair<int, int>> definitionAndRepresentation;
   std::vector<int> frames;
   int next = kFirstPartId;
   try {
     for (const StepPart& part : parts) {
       const std::optional<std::string> partName = Quoted(part.name);
-      const TopoDS_Shape solid = OneSolid(part.solid);
-      if (!partName || solid.IsNull()) return std::nullopt;
-      const int n = next;
-      BodyPrinter printer(n + 9, kBytesPerFace * kPartFaces);
-      std::vector<int> faces;
-      for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next())
-        faces.push_back(printer.Face(TopoDS::Face(f.Current())));
-      if (faces.empty()) return std::nullopt;
-      body += Id(n) + "=SHAPE_DEFINITION_REPRESENTATION(" + Id(n + 1) + ',' + Id(n + 7) + ");\n";
-      body += Id(n + 1) + "=PRODUCT_DEFINITION_SHAPE('',''," + Id(n + 2) + ");\n";
-      body += Id(n + 2) + "=PRODUCT_DEFINITION('design',''," + Id(n + 3) + ",#9);\n";
-      body += Id(n + 3) + "=PRODUCT_DEFINITION_FORMATION('',''," + Id(n + 4) + ");\n";
-      body += Id(n + 4) + "=PRODUCT(" + *partName + ',' + *partName + ",'',(#8));\n";
-      body += Id(n + 5) + "=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(" + Id(n + 4) + "));\n";
-      body += Id(n + 6) + "=MANIFOLD_SOLID_BREP(''," + Id(n + 8) + ");\n";
-      body += Id(n + 7) + "=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#11," + Id(n + 6) + "),#16);\n";
-      body += Id(n + 8) + "=CLOSED_SHELL('',(";
-      for (std::size_t i = 0; i < faces.size(); ++i) body += (i > 0 ? "," : "") + Id(faces[i]);
-      body += "));\n";
-      body += printer.text.View();
+      if (!partName) return std::nullopt;
+      const std::shared_ptr<const PrintedBody> printed = part.body != nullptr ? part.body : PrintBody(part.solid);
+      if (printed == nullptr) return std::nullopt;
+      const PrintedBody& body = *printed;
+      const int n = next, shift = n + 9 - body.firstId;
+      lines += Id(n) + "=SHAPE_DEFINITION_REPRESENTATION(" + Id(n + 1) + ',' + Id(n + 7) + ");\n";
+      lines += Id(n + 1) + "=PRODUCT_DEFINITION_SHAPE('',''," + Id(n + 2) + ");\n";
+      lines += Id(n + 2) + "=PRODUCT_DEFINITION('design',''," + Id(n + 3) + ",#9);\n";
+      lines += Id(n + 3) + "=PRODUCT_DEFINITION_FORMATION('',''," + Id(n + 4) + ");\n";
+      lines += Id(n + 4) + "=PRODUCT(" + *partName + ',' + *partName + ",'',(#8));\n";
+      lines += Id(n + 5) + "=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(" + Id(n + 4) + "));\n";
+      lines += Id(n + 6) + "=MANIFOLD_SOLID_BREP(''," + Id(n + 8) + ");\n";
+      lines += Id(n + 7) + "=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#11," + Id(n + 6) + "),#16);\n";
+      lines += Id(n + 8) + "=CLOSED_SHELL('',(";
+      for (std::size_t i = 0; i < body.faces.size(); ++i) lines += (i > 0 ? "," : "") + Id(body.faces[i] + shift);
+      lines += "));\n";
+      bodies.Add(lines);
+      lines.clear();
+      bodies.AddBody(printed, n + 9);
       definitionAndRepresentation.emplace_back(n + 2, n + 7);
-      next = printer.NextId();
+      next = body.nextId + shift;
     }
     // Each occurrence: its frame, and the relation that puts the part's
     // representation on it in the assembly's.
@@ -831,15 +1129,15 @@ std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& p
       const int frame = printer.Frame(occurrence.placement);
       const int n = printer.NextId();
       const auto [definition, representation] = definitionAndRepresentation[occurrence.part];
-      body += printer.text.View();
-      body += Id(n) + "=CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(" + Id(n + 1) + ',' + Id(n + 3) + ");\n";
-      body += Id(n + 1) + "=(REPRESENTATION_RELATIONSHIP('',''," + Id(representation) +
-              ",#10) REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(" + Id(n + 2) +
-              ") SHAPE_REPRESENTATION_RELATIONSHIP());\n";
-      body += Id(n + 2) + "=ITEM_DEFINED_TRANSFORMATION('','',#11," + Id(frame) + ");\n";
-      body += Id(n + 3) + "=PRODUCT_DEFINITION_SHAPE('Placement','Placement of an item'," + Id(n + 4) + ");\n";
-      body += Id(n + 4) + "=NEXT_ASSEMBLY_USAGE_OCCURRENCE('" + std::to_string(k + 1) + "','','',#5," +
-              Id(definition) + ",$);\n";
+      lines += printer.text.Numbered();
+      lines += Id(n) + "=CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(" + Id(n + 1) + ',' + Id(n + 3) + ");\n";
+      lines += Id(n + 1) + "=(REPRESENTATION_RELATIONSHIP('',''," + Id(representation) +
+               ",#10) REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(" + Id(n + 2) +
+               ") SHAPE_REPRESENTATION_RELATIONSHIP());\n";
+      lines += Id(n + 2) + "=ITEM_DEFINED_TRANSFORMATION('','',#11," + Id(frame) + ");\n";
+      lines += Id(n + 3) + "=PRODUCT_DEFINITION_SHAPE('Placement','Placement of an item'," + Id(n + 4) + ");\n";
+      lines += Id(n + 4) + "=NEXT_ASSEMBLY_USAGE_OCCURRENCE('" + std::to_string(k + 1) + "','','',#5," +
+               Id(definition) + ",$);\n";
       frames.push_back(frame);
       next = n + 5;
     }
@@ -848,9 +1146,7 @@ std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& p
   } catch (const Standard_Failure&) {
     return std::nullopt;
   }
-  std::string text;
-  text.reserve(body.size() + 4096);
-  text += "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel assembly'),'2;1');\n";
+  std::string text = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('Rovindel assembly'),'2;1');\n";
   text += "FILE_NAME(" + *name + ',' + *stamp + ",(''),(''),'Rovindel','Rovindel','');\n";
   text += "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n";
   // The assembly's own entities are the part file's, but for its
@@ -864,9 +1160,20 @@ std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& p
   for (const char* line : kOriginLines) text += line;
   text += "#15=PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(#7));\n";
   for (const char* line : kUnitLines) text += line;
-  text += body;
-  text += "ENDSEC;\nEND-ISO-10303-21;\n";
-  return text;
+  StepText file;
+  file.Add(text);
+  file.Add(std::move(bodies));
+  lines += "ENDSEC;\nEND-ISO-10303-21;\n";
+  file.Add(lines);
+  return file;
+}
+
+std::optional<std::string> DirectAssemblyStepText(const std::vector<StepPart>& parts,
+                                                  const std::vector<StepOccurrence>& occurrences,
+                                                  const std::string& assemblyName, const std::string& timeStamp) {
+  std::optional<StepText> text = AssemblyStepText(parts, occurrences, assemblyName, timeStamp);
+  if (!text) return std::nullopt;
+  return text->Joined();
 }
 
 }  // namespace rovindel::cad

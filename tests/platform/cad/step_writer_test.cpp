@@ -41,6 +41,7 @@
 #include <gp_Trsf.hxx>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -56,6 +57,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document_json.h"
 #include "platform/cad/solid.h"
+#include "platform/cad/solid_cache.h"
 #include "platform/cad/step_check/step_measure.h"
 #include "platform/cad/step_writer.h"
 #include "support/temp_dir.h"
@@ -198,6 +200,123 @@ INSTANTIATE_TEST_SUITE_P(Parts, StepOfExampleBodies,
                                            ExampleBody{"internal_gear"}, ExampleBody{"timing_pulley"},
                                            ExampleBody{"ansi_sprocket"}, ExampleBody{"spiral_bevel_pinion"},
                                            ExampleBody{"worm_set-gear"}, ExampleBody{"spur_gear", true}));
+
+// The timing pulley's body, of a thousand faces: its text is put together
+// from many pieces, each numbered on a thread of its own.
+class StepOfALargeBody : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    doc = LoadDocument(ExampleDocuments() / "timing_pulley.json").release();
+    ASSERT_EQ(CheckSolid(*doc).solids, 1);
+    solid = new TopoDS_Shape(doc->SolidState()->stages.back().body.solid);
+  }
+  static void TearDownTestSuite() {
+    delete solid;
+    delete doc;
+  }
+  static Document* doc;
+  static TopoDS_Shape* solid;
+};
+Document* StepOfALargeBody::doc = nullptr;
+TopoDS_Shape* StepOfALargeBody::solid = nullptr;
+
+// The lines of the text's data, from its first entity to its end.
+std::vector<std::string> DataLines(const std::string& text) {
+  std::vector<std::string> lines;
+  const std::size_t data = text.find("DATA;\n");
+  const std::size_t end = text.find("ENDSEC;\nEND-ISO-10303-21;");
+  if (data == std::string::npos || end == std::string::npos) return lines;
+  for (std::size_t at = data + 6; at < end;) {
+    const std::size_t next = text.find('\n', at);
+    lines.push_back(text.substr(at, next - at));
+    at = next + 1;
+  }
+  return lines;
+}
+
+// Each line an entity, numbered one after the other from #1.
+void ExpectNumberedInOrder(const std::vector<std::string>& lines) {
+  ASSERT_FALSE(lines.empty());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string id = "#" + std::to_string(i + 1) + "=";
+    ASSERT_EQ(lines[i].substr(0, id.size()), id) << lines[i];
+    ASSERT_EQ(lines[i].back(), ';') << lines[i];
+  }
+}
+
+// Every entity of the file is one line of its own, numbered one after the
+// other from #1, with no byte of the printer's own left in it: a piece put
+// in twice, left out or out of its order breaks the count. The same part
+// saved again, from the body kept printed, is the same text.
+TEST_F(StepOfALargeBody, ItsPiecesMakeOneTextNumberedInOrder) {
+  const testing::TempDir folder;
+  SaveStep(*doc, folder / "first.step", "Pulley");
+  SaveStep(*doc, folder / "again.step", "Pulley");
+  const std::string text = ReadWhole(folder / "first.step");
+  ASSERT_TRUE(PrintedDirectly(text));
+  ASSERT_GT(text.size(), std::size_t{1} << 19) << "the body is to be printed in several pieces";
+  EXPECT_EQ(text.find_first_of(std::string("\0\x01", 2)), std::string::npos);
+  ExpectNumberedInOrder(DataLines(text));
+  const std::string again = ReadWhole(folder / "again.step");
+  auto stampless = [](std::string t) { return t.erase(t.find("FILE_NAME("), t.find(";\n", t.find("FILE_NAME("))); };
+  EXPECT_EQ(stampless(again), stampless(text));
+  const std::optional<std::string> printed = DirectStepText(*solid, "Pulley", "2026-01-01T00:00:00");
+  ASSERT_TRUE(printed);
+  EXPECT_EQ(stampless(*printed), stampless(text));
+}
+
+// An assembly's file holds the part's body as the part's own file does, its
+// ids moved past the assembly's entities: each of its lines is the part
+// file's with every id of the body moved by the same number, and the ids
+// of the origin and axes both files share (#12 to #14) as they are.
+TEST_F(StepOfALargeBody, AnAssemblyHoldsThePartsBodyWithItsIdsMoved) {
+  const std::optional<std::string> part = DirectStepText(*solid, "Pulley", "2026-01-01T00:00:00");
+  const std::optional<std::string> assembly =
+      DirectAssemblyStepText({{*solid, "Pulley"}}, {{0, gp_Trsf()}}, "Drive", "2026-01-01T00:00:00");
+  ASSERT_TRUE(part);
+  ASSERT_TRUE(assembly);
+  // The part's body begins after its shell, #22; the assembly's after the
+  // part's product, its definition and its shell, #21 to #29.
+  constexpr int kPartBody = 23, kAssemblyBody = 30;
+  const std::vector<std::string> partLines = DataLines(*part), assemblyLines = DataLines(*assembly);
+  ExpectNumberedInOrder(assemblyLines);
+  const std::size_t partStart = kPartBody - 1, assemblyStart = kAssemblyBody - 1;
+  const std::size_t bodyLines = partLines.size() - partStart;
+  ASSERT_GT(assemblyLines.size(), assemblyStart + bodyLines);
+  auto movedBack = [&](const std::string& line) {
+    std::string out;
+    for (std::size_t at = 0; at < line.size();) {
+      if (line[at] != '#') {
+        out += line[at++];
+        continue;
+      }
+      std::size_t end = at + 1;
+      while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+      const int id = std::stoi(line.substr(at + 1, end - at - 1));
+      out += "#" + std::to_string(id >= kAssemblyBody ? id - (kAssemblyBody - kPartBody) : id);
+      at = end;
+    }
+    return out;
+  };
+  for (std::size_t i = 0; i < bodyLines; ++i)
+    ASSERT_EQ(movedBack(assemblyLines[assemblyStart + i]), partLines[partStart + i]) << i;
+}
+
+// The body kept printed goes with the body: the part cut after its file was
+// saved is printed again, and its file reads back as the body cut.
+TEST(StepPrinter, APartChangedAfterItsFileWasSavedIsPrintedAnew) {
+  const std::unique_ptr<Document> doc = LoadDocument(ExampleDocuments() / "spur_gear.json");
+  const testing::TempDir folder;
+  SaveStep(*doc, folder / "gear.step", "Gear");
+  const double uncut = CheckSolid(*doc).volume * 1e9;
+  CutBoreAndKeyway(*doc);
+  const double cut = CheckSolid(*doc).volume * 1e9;
+  ASSERT_LT(cut, uncut - 1);
+  SaveStep(*doc, folder / "gear.step", "Gear");
+  const ReadBack back = ReadStep(folder / "gear.step");
+  EXPECT_EQ(back.solids, 1);
+  EXPECT_NEAR(back.volume, cut, 1e-6 * cut);
+}
 
 // The printer's text written to a file and read back.
 ReadBack PrintAndRead(const TopoDS_Shape& shape, const testing::TempDir& folder) {
