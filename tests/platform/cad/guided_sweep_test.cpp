@@ -13,8 +13,6 @@
 #include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <Geom_BSplineSurface.hxx>
-#include <OSD_Parallel.hxx>
-#include <OSD_ThreadPool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -33,6 +31,7 @@
 #include "platform/cad/solid_cache.h"
 #include "platform/cad/step_writer.h"
 #include "support/every_copy_cut.h"
+#include "support/one_thread.h"
 #include "support/runtime_error.h"
 
 namespace rovindel::cad {
@@ -325,26 +324,6 @@ TEST(GuidedSweepCut, APatternOfSpacesReachingIntoTheirNeighboursIsEveryCopyCut) 
   testing::ExpectSameAsEveryCopyCut(g.doc, planes, 1e-3);
 }
 
-// The kernel's own pool of threads, for as long as it lives, only the
-// calling thread: every side-by-side loop of the layer and of the kernel's
-// booleans then runs its items one after another.
-class OneThread {
- public:
-  OneThread()
-      : occt_(OSD_Parallel::ToUseOcctThreads()), threads_(OSD_ThreadPool::DefaultPool()->NbThreads()) {
-    OSD_Parallel::SetUseOcctThreads(Standard_True);
-    OSD_ThreadPool::DefaultPool()->Init(1);
-  }
-  ~OneThread() {
-    OSD_ThreadPool::DefaultPool()->Init(threads_);
-    OSD_Parallel::SetUseOcctThreads(occt_);
-  }
-
- private:
-  bool occt_;
-  int threads_;
-};
-
 // The STEP text of the pattern of spaces reaching into their neighbours:
 // the sweep's sections, the reach of its space round the axis, and the
 // copies' tools are each made side by side.
@@ -363,7 +342,7 @@ std::string PatternedSpacesStep() {
 TEST(GuidedSweepCut, APatternMadeOnManyThreadsIsTheOneMadeOnOne) {
   std::string one;
   {
-    const OneThread only;
+    const testing::OnOneThread only;
     one = PatternedSpacesStep();
   }
   ASSERT_FALSE(one.empty());
