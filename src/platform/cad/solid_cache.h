@@ -219,8 +219,13 @@ struct BodyOutputs {
   // a box that copies of these outputs share: a worm set's members are read
   // into their assembly as copies of the bodies Create made, and each is
   // printed for its own file and again in the assembly's.
-  std::shared_ptr<std::optional<std::shared_ptr<const PrintedBody>>> printed =
-      std::make_shared<std::optional<std::shared_ptr<const PrintedBody>>>();
+  // Several threads may save one part at once: the first prints it, and
+  // the others wait for that print rather than each writing the box.
+  struct Printed {
+    std::once_flag once;
+    std::shared_ptr<const PrintedBody> body;
+  };
+  std::shared_ptr<Printed> printed = std::make_shared<Printed>();
 };
 
 class SolidCache {

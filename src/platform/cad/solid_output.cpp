@@ -728,9 +728,9 @@ gp_Trsf Placing(const Frame& placement) {
 // The document's body as the STEP printer prints it, printed once for as
 // long as the body stands; null where the printer does not write it.
 std::shared_ptr<const PrintedBody> PrintedBodyOf(const Document& document, const TopoDS_Shape& solid) {
-  std::optional<std::shared_ptr<const PrintedBody>>& printed = *OutputsOfEvaluatedBody(document).printed;
-  if (!printed) printed = PrintBody(solid);
-  return *printed;
+  BodyOutputs::Printed& printed = *OutputsOfEvaluatedBody(document).printed;
+  std::call_once(printed.once, [&] { printed.body = PrintBody(solid); });
+  return printed.body;
 }
 
 // The time a file is written, as its header gives it: the local time in
