@@ -5,6 +5,7 @@
 #include <cctype>
 #include <exception>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -159,6 +160,22 @@ void SaveParts(const BuiltParts& parts, const Options& options, const BatchServi
   }
 }
 
+// The builders with each part's STEP body printed on a thread of its own
+// once Create has recorded the last part: what Create does after that (a
+// worm set's assembly, with its members saved) and the files written before
+// a part's STEP file (the parts before it, its JSON document) then run
+// beside the print of its body, which alone would keep one core busy for
+// tens of milliseconds on a worm gear.
+CreateBuilders PrintingAhead(CreateBuilders builders, std::vector<std::future<void>>& prints) {
+  for (auto& [kind, builder] : builders.kinds)
+    builder.afterRecord = [&prints, then = std::move(builder.afterRecord)](Program& program) {
+      for (const BuiltPart& part : program.builtParts)
+        if (part.document != nullptr) prints.push_back(cad::PrintStepAhead(*part.document));
+      if (then) then(program);
+    };
+  return builders;
+}
+
 std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw RuntimeError(err::PathFileAccess, "Cannot read " + path.string());
@@ -191,6 +208,10 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     if (options.points->has_parent_path()) MakeFolder(options.points->parent_path());
     workbooks.emplace(*options.points, *services.files);
   }
+  // Each part's STEP body printed on a thread of its own while Create goes
+  // on (`PrintingAhead`). Every way out of the build waits for the prints;
+  // each holds its own body, so the documents may go before it ends.
+  std::vector<std::future<void>> printsAhead;
   // The program is large; it lives on the heap, not on the stack.
   auto owned = std::make_unique<Program>(ProgramServices{.settings = settings,
                                                          .cad = &cad,
@@ -199,8 +220,10 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
                                                          .spreadsheet = workbooks ? &*workbooks : nullptr,
                                                          .partKinds = services.partKinds});
   Program& program = *owned;
-  Class1 addin(program, [&program, &services] {
-    LoadMainWindowWithCommands(program, services.builders ? services.builders() : AvailableCreateBuilders(program.partKinds));
+  Class1 addin(program, [&program, &services, &printsAhead] {
+    LoadMainWindowWithCommands(program, PrintingAhead(services.builders ? services.builders()
+                                                                        : AvailableCreateBuilders(program.partKinds),
+                                                      printsAhead));
   });
   if (!cad.LoadAddin(addin)) {
     err << "rovindel: the add-in did not connect to the CAD session\n";

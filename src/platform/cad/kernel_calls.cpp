@@ -19,6 +19,7 @@ const rovindel::cad::KernelCalls kCalls = [] {
   calls.binaryStl = &BinaryStl;
   calls.saveStep = &SaveStep;
   calls.saveStl = &SaveStl;
+  calls.printStepAhead = &PrintStepAhead;
   calls.saveAssemblyStep = &SaveAssemblyStep;
   calls.sampleCurve = &SampleCurve;
   calls.curveCrossing = &CurveCrossing;

@@ -92,6 +92,7 @@ void SaveStep(const Document& document, const std::filesystem::path& path, const
   Kernel().saveStep(document, path, productName, calls);
 }
 void SaveStl(const Document& document, const std::filesystem::path& path) { Kernel().saveStl(document, path); }
+std::future<void> PrintStepAhead(const Document& document) { return Kernel().printStepAhead(document); }
 void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::filesystem::path& path,
                       const std::string& assemblyName) {
   Kernel().saveAssemblyStep(components, path, assemblyName);

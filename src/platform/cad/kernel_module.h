@@ -29,6 +29,7 @@ struct KernelCalls {
   decltype(&BinaryStl) binaryStl = nullptr;
   decltype(&SaveStep) saveStep = nullptr;
   decltype(&SaveStl) saveStl = nullptr;
+  decltype(&PrintStepAhead) printStepAhead = nullptr;
   decltype(&SaveAssemblyStep) saveAssemblyStep = nullptr;
   decltype(&SampleCurve) sampleCurve = nullptr;
   decltype(&CurveCrossing) curveCrossing = nullptr;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,15 @@ std::string BinaryStl(const SolidMesh& mesh, const std::string& title);
 void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
               const FileSystemCalls& calls = RealFileSystem());
 void SaveStl(const Document& document, const std::filesystem::path& path);
+
+// Starts printing the part's body for its STEP files on a thread of its
+// own, so the caller may go on with other work: SaveStep and
+// SaveAssemblyStep of that body take the print, waiting for it if it is not
+// done, and print it themselves only if it failed. The print is of the body
+// as it stands now; a change of the part's features makes a new body, which
+// is printed anew. The future is ready once the print is; a body that does
+// not hold a solid is not printed (no future).
+std::future<void> PrintStepAhead(const Document& document);
 
 // A part placed in an assembly: its document, the name its product takes,
 // and the frame its origin and axes are put onto (metres).

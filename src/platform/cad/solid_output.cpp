@@ -727,10 +727,13 @@ gp_Trsf Placing(const Frame& placement) {
 
 // The document's body as the STEP printer prints it, printed once for as
 // long as the body stands; null where the printer does not write it.
-std::shared_ptr<const PrintedBody> PrintedBodyOf(const Document& document, const TopoDS_Shape& solid) {
-  BodyOutputs::Printed& printed = *OutputsOfEvaluatedBody(document).printed;
+std::shared_ptr<const PrintedBody> PrintedOnce(BodyOutputs::Printed& printed, const TopoDS_Shape& solid) {
   std::call_once(printed.once, [&] { printed.body = PrintBody(solid); });
   return printed.body;
+}
+
+std::shared_ptr<const PrintedBody> PrintedBodyOf(const Document& document, const TopoDS_Shape& solid) {
+  return PrintedOnce(*OutputsOfEvaluatedBody(document).printed, solid);
 }
 
 // The time a file is written, as its header gives it: the local time in
@@ -758,6 +761,18 @@ void SaveStep(const Document& document, const std::filesystem::path& path, const
     }
   }
   WriteTranslated(path, TranslatedStep(shape, {{shape, productName}}), calls);
+}
+
+// The thread is handed the solid and the box its print goes in, and touches
+// nothing else of the document, which the caller's thread may go on reading
+// and changing. A print that throws leaves the box empty, and the save that
+// asks for it prints it again and fails as it would have.
+std::future<void> PrintStepAhead(const Document& document) {
+  const TopoDS_Shape solid = EvaluatedSolid(document);
+  if (solid.IsNull() || !TopExp_Explorer(solid, TopAbs_SOLID).More()) return {};
+  return std::async(std::launch::async, [solid, printed = OutputsOfEvaluatedBody(document).printed] {
+    PrintedOnce(*printed, solid);
+  });
 }
 
 void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::filesystem::path& path,

@@ -48,7 +48,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -265,6 +267,35 @@ TEST_F(StepOfALargeBody, ItsPiecesMakeOneTextNumberedInOrder) {
   EXPECT_EQ(stampless(*printed), stampless(text));
 }
 
+// A file's text without its time stamp.
+std::string Stampless(std::string text) {
+  const std::size_t name = text.find("FILE_NAME(");
+  return name == std::string::npos ? text : text.erase(name, text.find(";\n", name) - name);
+}
+
+// A print started ahead runs on a thread of its own: a save that asks for
+// the body at once, while it prints, takes that print, as does a save after
+// it, and both files are the text one thread prints of the body; the body
+// is printed once for them all.
+TEST_F(StepOfALargeBody, APrintStartedAheadIsTheOneThreadsText) {
+  // Whatever other cases printed of this body is forgotten.
+  std::shared_ptr<BodyOutputs::Printed>& box = doc->SolidState()->outputs.printed;
+  box = std::make_shared<BodyOutputs::Printed>();
+  const testing::TempDir folder;
+  std::future<void> ahead = PrintStepAhead(*doc);
+  ASSERT_TRUE(ahead.valid());
+  SaveStep(*doc, folder / "meanwhile.step", "Pulley");
+  ahead.get();
+  const std::shared_ptr<const PrintedBody> printedAhead = box->body;
+  ASSERT_NE(printedAhead, nullptr);
+  SaveStep(*doc, folder / "after.step", "Pulley");
+  EXPECT_EQ(box->body, printedAhead);
+  const std::optional<std::string> oneThread = DirectStepText(*solid, "Pulley", "2026-01-01T00:00:00");
+  ASSERT_TRUE(oneThread);
+  EXPECT_EQ(Stampless(ReadWhole(folder / "meanwhile.step")), Stampless(*oneThread));
+  EXPECT_EQ(Stampless(ReadWhole(folder / "after.step")), Stampless(*oneThread));
+}
+
 // An assembly's file holds the part's body as the part's own file does, its
 // ids moved past the assembly's entities: each of its lines is the part
 // file's with every id of the body moved by the same number, and the ids
@@ -316,6 +347,28 @@ TEST(StepPrinter, APartChangedAfterItsFileWasSavedIsPrintedAnew) {
   const ReadBack back = ReadStep(folder / "gear.step");
   EXPECT_EQ(back.solids, 1);
   EXPECT_NEAR(back.volume, cut, 1e-6 * cut);
+}
+
+// A print started ahead is of the body as it stood: the part cut while it
+// prints is printed again for its file, which reads back as the body cut.
+// A part without a body starts no print.
+TEST(StepPrinter, APartChangedWhileItsBodyIsPrintedAheadIsPrintedAnew) {
+  const std::unique_ptr<Document> doc = LoadDocument(ExampleDocuments() / "spur_gear.json");
+  const double uncut = CheckSolid(*doc).volume * 1e9;
+  std::future<void> ahead = PrintStepAhead(*doc);
+  ASSERT_TRUE(ahead.valid());
+  CutBoreAndKeyway(*doc);
+  const double cut = CheckSolid(*doc).volume * 1e9;
+  ASSERT_LT(cut, uncut - 1);
+  const testing::TempDir folder;
+  SaveStep(*doc, folder / "gear.step", "Gear");
+  ahead.get();
+  const ReadBack back = ReadStep(folder / "gear.step");
+  EXPECT_EQ(back.solids, 1);
+  EXPECT_NEAR(back.volume, cut, 1e-6 * cut);
+
+  Application app;
+  EXPECT_FALSE(PrintStepAhead(*app.NewPart()).valid());
 }
 
 // The printer's text written to a file and read back.
