@@ -5,6 +5,7 @@
 #include <cctype>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -130,11 +131,51 @@ std::string FilePart(std::string name) {
   return name;
 }
 
+// The STEP files of a build that writes several (a worm set's parts and
+// its assembly) are each numbered and written on a thread of its own while
+// the files after them are written, as their text is most of what the build
+// writes; a build of one part writes its files one after the other.
+class StepWrites {
+ public:
+  explicit StepWrites(bool sideBySide) : sideBySide_(sideBySide) {}
+  bool SideBySide() const { return sideBySide_; }
+  bool LastBegun() const { return last_.valid(); }
+  void Add(std::function<void()> write) {
+    if (!sideBySide_) return write();
+    pending_.push_back(std::async(std::launch::async, std::move(write)));
+  }
+  // Begins, side by side only, the write of the file that comes after
+  // every other.
+  void BeginLast(std::function<void()> write) { last_ = std::async(std::launch::async, std::move(write)); }
+  // Waits for every write; the first to fail, in the order the files come
+  // in, fails the build, as it would have written one after the other.
+  void Finish() {
+    WaitBefore();
+    if (last_.valid()) last_.get();
+  }
+  // Where a file failed that comes before the last one: waits for every
+  // write, and throws the failure of a file before that one.
+  void FinishBefore() {
+    if (last_.valid()) last_.wait();
+    WaitBefore();
+  }
+
+ private:
+  void WaitBefore() {
+    for (std::future<void>& write : pending_) write.get();
+    pending_.clear();
+  }
+
+  bool sideBySide_;
+  std::vector<std::future<void>> pending_;
+  std::future<void> last_;
+};
+
 // The files of one part, named by `stem`.
 void SavePart(cad::Document& part, const std::string& stem, const Options& options, const BatchServices& services,
-              PartFiles& files) {
+              PartFiles& files, StepWrites& steps) {
   files.Write(stem + ".json", cad::DocumentToJson(part));
-  cad::SaveStep(part, files.Path(stem + ".step"), stem, files.Calls());
+  steps.Add(cad::StepFileWriter(part, files.Path(stem + ".step"), stem, files.Calls()));
   if (options.stl) {
     const cad::SolidMesh mesh = cad::MeshSolid(part, cad::MeshDeflection(part));
     files.Write(stem + ".stl", cad::BinaryStl(mesh, stem));
@@ -149,14 +190,15 @@ void SavePart(cad::Document& part, const std::string& stem, const Options& optio
 
 // Every part the build made, each under the design's name; the parts of a
 // build that made several under the design's name and their member.
-void SaveParts(const BuiltParts& parts, const Options& options, const BatchServices& services, PartFiles& files) {
+void SaveParts(const BuiltParts& parts, const Options& options, const BatchServices& services, PartFiles& files,
+               StepWrites& steps) {
   const std::string stem = options.design.stem().string();
   for (size_t k = 0; k < parts.size(); ++k) {
     const BuiltPart& part = parts[k];
     std::string name = stem;
     if (parts.size() > 1)
       name += "-" + (part.member.empty() ? "part" + std::to_string(k + 1) : FilePart(part.member));
-    SavePart(*part.document, name, options, services, files);
+    SavePart(*part.document, name, options, services, files, steps);
   }
 }
 
@@ -184,16 +226,37 @@ std::string FileText(const fs::path& path) {
   return text.str();
 }
 
+std::string AssemblyStem(const cad::Document& assembly) { return assembly.GetPathName().stem().string(); }
+
+// The assembly's STEP file, the last and the largest the build writes,
+// begun before the parts' files: it waits for the parts' bodies printed
+// ahead, and its name takes its place after theirs (SaveAssembly); a
+// failure to begin it is its own, in its turn. Not where the parts are
+// meshed, which writes onto the faces it might read.
+void BeginAssemblyStep(const cad::Document& assembly, const Options& options, PartFiles& files,
+                       StepWrites& steps) {
+  if (!steps.SideBySide() || options.stl || options.png) return;
+  const std::string stem = AssemblyStem(assembly);
+  std::function<void()> write;
+  try {
+    write = cad::AssemblyStepFileWriter(cad::PlacedParts(assembly), files.PathAhead(stem + ".step"), stem);
+  } catch (...) {
+    write = [failure = std::current_exception()] { std::rethrow_exception(failure); };
+  }
+  steps.BeginLast(std::move(write));
+}
+
 // The assembly Create made: its file and the part files it refers to, as
 // Create saved them side by side, and one STEP file with every part placed.
-void SaveAssembly(const cad::Document& assembly, const fs::path& saved, PartFiles& files) {
-  const std::string stem = assembly.GetPathName().stem().string();
+void SaveAssembly(const cad::Document& assembly, const fs::path& saved, PartFiles& files, StepWrites& steps) {
+  const std::string stem = AssemblyStem(assembly);
   files.Write(stem + ".json", FileText(saved / (stem + ".json")));
   for (const auto& component : assembly.Components()) {
     const std::string name = component->Part().GetPathName().filename().string();
     files.Write(name, FileText(saved / name));
   }
-  cad::SaveAssemblyStep(cad::PlacedParts(assembly), files.Path(stem + ".step"), stem);
+  const fs::path step = files.Path(stem + ".step");
+  if (!steps.LastBegun()) steps.Add(cad::AssemblyStepFileWriter(cad::PlacedParts(assembly), step, stem));
 }
 
 int Build(const Options& options, const BatchServices& services, std::ostream& out, std::ostream& err) {
@@ -310,10 +373,20 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
       printout->print(program, options.unit.value_or(DesignFilePrintUnit(read, program.partKinds)), out);
   for (const std::optional<std::string>& note : {BushingHubNote(program), SetScrewNote(program)})
     if (note) out << "Note: " << *note << "\n";
-  SaveParts(parts, options, services, files);
-  if (const cad::Document* active = cad.ActiveDoc();
-      active != nullptr && active->GetType() == static_cast<int>(cad::DocumentType::Assembly))
-    SaveAssembly(*active, files.Scratch(), files);
+  const cad::Document* assembly = cad.ActiveDoc();
+  if (assembly != nullptr && assembly->GetType() != static_cast<int>(cad::DocumentType::Assembly)) assembly = nullptr;
+  StepWrites steps(parts.size() > 1 || assembly != nullptr);
+  if (assembly != nullptr) BeginAssemblyStep(*assembly, options, files, steps);
+  try {
+    SaveParts(parts, options, services, files, steps);
+    if (assembly != nullptr) SaveAssembly(*assembly, files.Scratch(), files, steps);
+  } catch (...) {
+    // A STEP file before the one that failed, which failed too, is the
+    // build's failure.
+    steps.FinishBefore();
+    throw;
+  }
+  steps.Finish();
   out << "Files written:\n";
   for (const fs::path& file : files.PutInPlace()) out << "  " << file.string() << "\n";
   if (workbooks)

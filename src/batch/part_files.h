@@ -40,6 +40,9 @@ class PartFiles {
   const std::filesystem::path& Scratch() const { return scratch_; }
   // Where the file of that name is written until it is put in place.
   std::filesystem::path Path(const std::string& name);
+  // Where Path will put the file of that name, for a file begun before its
+  // turn among the files; Path then gives it its place.
+  std::filesystem::path PathAhead(const std::string& name) const { return generation_ / name; }
   void Write(const std::string& name, std::string_view content);
   const FileSystemCalls& Calls() const { return calls_; }
 

@@ -3,12 +3,14 @@
 // have let in, refused by `rovindel build` and by Open alike.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -312,6 +314,55 @@ TEST_F(WormDesignRefusalTest, BuildWithAssemblyWritesTheAssemblyBesideBothParts)
   const std::string stepText{std::istreambuf_iterator<char>(step), {}};
   EXPECT_EQ(stepText.rfind("ISO-10303-21;", 0), 0u);
   EXPECT_NE(printed.str().find((out / (assembly + ".step")).string()), std::string::npos) << printed.str();
+}
+
+// Refuses to make the temporary of each file whose name ends as one of
+// `names` does, as a full disk would; the same on every thread.
+class FullDiskFor : public FileSystemCalls {
+ public:
+  explicit FullDiskFor(std::vector<std::string> names) : names_(std::move(names)) {}
+  int Open(const char* path, int flags, mode_t mode) const override {
+    for (const std::string& name : names_)
+      if (std::string_view(path).ends_with(name + ".tmp")) {
+        errno = ENOSPC;
+        return -1;
+      }
+    return FileSystemCalls::Open(path, flags, mode);
+  }
+
+ private:
+  std::vector<std::string> names_;
+};
+
+// The set's STEP files are written side by side with the files after them,
+// yet the build fails on the first of its files that fails, in the order
+// they are listed, as it did writing them one after the other, and shows
+// none of them.
+TEST_F(WormDesignRefusalTest, TheSetsFirstFileThatFailsIsTheBuildsFailure) {
+  const fs::path design = dir_ / "worm.rvd";
+  std::ofstream(design, std::ios::binary) << WormFileWith({});
+  const struct {
+    std::vector<std::string> full;
+    const char* failing;
+  } cases[] = {
+      {{"worm-worm.step"}, "worm-worm.step"},
+      {{"worm-gear.json", "worm-worm.step"}, "worm-worm.step"},
+      {{"worm-gear.step", "worm-gear-Origin.svg"}, "worm-gear.step"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    const fs::path out = dir_ / "out";
+    fs::remove_all(out);
+    const FullDiskFor full(c.full);
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    services.files = &full;
+    std::ostringstream printed, messages;
+    EXPECT_EQ(RunBuild({design.string(), "--out", out.string(), "--assembly"}, printed, messages, services), 1);
+    EXPECT_NE(messages.str().find("/" + std::string(c.failing) + ": "), std::string::npos) << messages.str();
+    EXPECT_NE(messages.str().find("No space left on device"), std::string::npos) << messages.str();
+    EXPECT_FALSE(fs::exists(out / "worm-worm.json"));
+  }
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ const rovindel::cad::KernelCalls kCalls = [] {
   calls.saveStl = &SaveStl;
   calls.printStepAhead = &PrintStepAhead;
   calls.saveAssemblyStep = &SaveAssemblyStep;
+  calls.stepFileWriter = &StepFileWriter;
+  calls.assemblyStepFileWriter = &AssemblyStepFileWriter;
   calls.sampleCurve = &SampleCurve;
   calls.curveCrossing = &CurveCrossing;
   return calls;

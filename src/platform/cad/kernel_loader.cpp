@@ -97,6 +97,14 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
                       const std::string& assemblyName) {
   Kernel().saveAssemblyStep(components, path, assemblyName);
 }
+std::function<void()> StepFileWriter(const Document& document, const std::filesystem::path& path,
+                                     const std::string& productName, const FileSystemCalls& calls) {
+  return Kernel().stepFileWriter(document, path, productName, calls);
+}
+std::function<void()> AssemblyStepFileWriter(const std::vector<PlacedPart>& components,
+                                             const std::filesystem::path& path, const std::string& assemblyName) {
+  return Kernel().assemblyStepFileWriter(components, path, assemblyName);
+}
 std::vector<Vec3> SampleCurve(const std::vector<Vec3>& points, int perSpan) {
   return Kernel().sampleCurve(points, perSpan);
 }

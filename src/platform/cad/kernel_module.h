@@ -31,6 +31,8 @@ struct KernelCalls {
   decltype(&SaveStl) saveStl = nullptr;
   decltype(&PrintStepAhead) printStepAhead = nullptr;
   decltype(&SaveAssemblyStep) saveAssemblyStep = nullptr;
+  decltype(&StepFileWriter) stepFileWriter = nullptr;
+  decltype(&AssemblyStepFileWriter) assemblyStepFileWriter = nullptr;
   decltype(&SampleCurve) sampleCurve = nullptr;
   decltype(&CurveCrossing) curveCrossing = nullptr;
 };

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
@@ -138,5 +139,16 @@ struct PlacedPart {
 // all; a part without a body fails it.
 void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::filesystem::path& path,
                       const std::string& assemblyName);
+
+// SaveStep and SaveAssemblyStep in two steps: what asks the documents (the
+// solids, their bodies printed, or translated where the printer does not
+// write them) is done now, on the caller's thread, and the call returned
+// numbers the file's text and writes it, failing as the save would. That
+// call touches no document, so another thread may make it while the
+// documents are read or changed.
+std::function<void()> StepFileWriter(const Document& document, const std::filesystem::path& path,
+                                     const std::string& productName, const FileSystemCalls& calls = RealFileSystem());
+std::function<void()> AssemblyStepFileWriter(const std::vector<PlacedPart>& components,
+                                             const std::filesystem::path& path, const std::string& assemblyName);
 
 }  // namespace rovindel::cad

@@ -52,6 +52,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <mutex>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -725,6 +726,15 @@ gp_Trsf Placing(const Frame& placement) {
   return t;
 }
 
+// The translator's file of the shapes. A file's writer may translate on a
+// thread of its own while another's translates: they take turns, as the
+// translator keeps its settings and its model's protocol in one place.
+std::string Translated(const TopoDS_Shape& shape, const std::vector<NamedShape>& names) {
+  static std::mutex turn;
+  const std::lock_guard hold(turn);
+  return TranslatedStep(shape, names);
+}
+
 // The document's body as the STEP printer prints it, printed once for as
 // long as the body stands; null where the printer does not write it.
 std::shared_ptr<const PrintedBody> PrintedOnce(BodyOutputs::Printed& printed, const TopoDS_Shape& solid) {
@@ -749,18 +759,25 @@ std::string TimeStamp() {
 }  // namespace
 
 // A solid is printed straight from its faces and geometry; only one holding
-// what that printer does not write takes the translator.
-void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
-              const FileSystemCalls& calls) {
+// what that printer does not write takes the translator, on the caller's
+// thread.
+std::function<void()> StepFileWriter(const Document& document, const std::filesystem::path& path,
+                                     const std::string& productName, const FileSystemCalls& calls) {
   const TopoDS_Shape shape = RequireSolidToWrite(document);
   const std::shared_ptr<const PrintedBody> body = PrintedBodyOf(document, shape);
   if (body != nullptr) {
     if (std::optional<StepText> text = PartStepText(body, productName, TimeStamp())) {
-      WriteFileAtomically(path, [&] { return text->NextPiece(); }, calls);
-      return;
+      auto numbered = std::make_shared<StepText>(std::move(*text));
+      return [numbered, path, &calls] { WriteFileAtomically(path, [&] { return numbered->NextPiece(); }, calls); };
     }
   }
-  WriteTranslated(path, TranslatedStep(shape, {{shape, productName}}), calls);
+  auto translated = std::make_shared<const std::string>(Translated(shape, {{shape, productName}}));
+  return [translated, path, &calls] { WriteTranslated(path, *translated, calls); };
+}
+
+void SaveStep(const Document& document, const std::filesystem::path& path, const std::string& productName,
+              const FileSystemCalls& calls) {
+  StepFileWriter(document, path, productName, calls)();
 }
 
 // The thread is handed the solid and the box its print goes in, and touches
@@ -775,14 +792,18 @@ std::future<void> PrintStepAhead(const Document& document) {
   });
 }
 
-void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::filesystem::path& path,
-                      const std::string& assemblyName) {
+// What asks the documents is done on the caller's thread: each part's solid
+// and the box its print goes in. Waiting for the prints, and printing a
+// body not yet printed, is left to the writer, which touches only those.
+std::function<void()> AssemblyStepFileWriter(const std::vector<PlacedPart>& components,
+                                             const std::filesystem::path& path, const std::string& assemblyName) {
   if (components.empty()) Fail(err::ObjectNotSet, "The assembly has no components");
   // Every part's solid first, so that a part without a body fails before
   // anything is written; each part once, in the order it is first placed,
   // named as its last component names it.
   std::vector<const Document*> documents;
   std::vector<StepPart> parts;
+  std::vector<std::shared_ptr<BodyOutputs::Printed>> prints;
   std::vector<StepOccurrence> occurrences;
   for (const PlacedPart& c : components) {
     if (c.part == nullptr) Fail(err::ObjectNotSet, "A component of the assembly has no part");
@@ -790,26 +811,35 @@ void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::file
     const std::size_t index = static_cast<std::size_t>(known - documents.begin());
     if (known == documents.end()) {
       documents.push_back(c.part);
-      const TopoDS_Shape solid = RequireSolidToWrite(*c.part);
-      parts.push_back({solid, c.name, PrintedBodyOf(*c.part, solid)});
+      parts.push_back({RequireSolidToWrite(*c.part), c.name});
+      prints.push_back(OutputsOfEvaluatedBody(*c.part).printed);
     }
     parts[index].name = c.name;
     occurrences.push_back({index, Placing(c.placement)});
   }
-  if (std::optional<StepText> text = AssemblyStepText(parts, occurrences, assemblyName, TimeStamp())) {
-    WriteFileAtomically(path, [&] { return text->NextPiece(); }, RealFileSystem());
-    return;
-  }
-  // Each component the part's own solid placed: the writer writes a solid
-  // shared by several components once, as one product.
-  TopoDS_Compound assembly;
-  BRep_Builder builder;
-  builder.MakeCompound(assembly);
-  for (const StepOccurrence& o : occurrences)
-    builder.Add(assembly, parts[o.part].solid.Moved(TopLoc_Location(o.placement)));
-  std::vector<NamedShape> names{{assembly, assemblyName}};
-  for (const StepPart& part : parts) names.push_back({part.solid, part.name});
-  WriteTranslated(path, TranslatedStep(assembly, names), RealFileSystem());
+  return [parts = std::move(parts), prints = std::move(prints), occurrences = std::move(occurrences), path,
+          assemblyName]() mutable {
+    for (std::size_t k = 0; k < parts.size(); ++k) parts[k].body = PrintedOnce(*prints[k], parts[k].solid);
+    if (std::optional<StepText> text = AssemblyStepText(parts, occurrences, assemblyName, TimeStamp())) {
+      WriteFileAtomically(path, [&] { return text->NextPiece(); }, RealFileSystem());
+      return;
+    }
+    // Each component the part's own solid placed: the writer writes a solid
+    // shared by several components once, as one product.
+    TopoDS_Compound assembly;
+    BRep_Builder builder;
+    builder.MakeCompound(assembly);
+    for (const StepOccurrence& o : occurrences)
+      builder.Add(assembly, parts[o.part].solid.Moved(TopLoc_Location(o.placement)));
+    std::vector<NamedShape> names{{assembly, assemblyName}};
+    for (const StepPart& part : parts) names.push_back({part.solid, part.name});
+    WriteTranslated(path, Translated(assembly, names), RealFileSystem());
+  };
+}
+
+void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::filesystem::path& path,
+                      const std::string& assemblyName) {
+  AssemblyStepFileWriter(components, path, assemblyName)();
 }
 
 void SaveStl(const Document& document, const std::filesystem::path& path) {

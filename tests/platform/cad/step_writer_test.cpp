@@ -296,6 +296,24 @@ TEST_F(StepOfALargeBody, APrintStartedAheadIsTheOneThreadsText) {
   EXPECT_EQ(Stampless(ReadWhole(folder / "after.step")), Stampless(*oneThread));
 }
 
+// The writers a save is split into make, on threads of their own and side
+// by side, the very files the saves write one after the other: a part's and
+// an assembly's placing it twice.
+TEST_F(StepOfALargeBody, WrittenSideBySideTheFilesAreTheSavesOwn) {
+  const testing::TempDir folder;
+  const std::vector<PlacedPart> drive{{doc, "Pulley", Frame{}}, {doc, "Pulley", Frame{{0.2, 0, 0}}}};
+  SaveStep(*doc, folder / "part.step", "Pulley");
+  SaveAssemblyStep(drive, folder / "assembly.step", "Drive");
+  std::future<void> part =
+      std::async(std::launch::async, StepFileWriter(*doc, folder / "part-side.step", "Pulley"));
+  std::future<void> assembly =
+      std::async(std::launch::async, AssemblyStepFileWriter(drive, folder / "assembly-side.step", "Drive"));
+  part.get();
+  assembly.get();
+  EXPECT_EQ(Stampless(ReadWhole(folder / "part-side.step")), Stampless(ReadWhole(folder / "part.step")));
+  EXPECT_EQ(Stampless(ReadWhole(folder / "assembly-side.step")), Stampless(ReadWhole(folder / "assembly.step")));
+}
+
 // An assembly's file holds the part's body as the part's own file does, its
 // ids moved past the assembly's entities: each of its lines is the part
 // file's with every id of the body moved by the same number, and the ids
@@ -351,9 +369,10 @@ TEST(StepPrinter, APartChangedAfterItsFileWasSavedIsPrintedAnew) {
 
 // A print started ahead is of the body as it stood: the part cut while it
 // prints is printed again for its file, which reads back as the body cut.
-// A part without a body starts no print.
+// The writer of that file holds all it writes, and writes it on another
+// thread once the part is gone. A part without a body starts no print.
 TEST(StepPrinter, APartChangedWhileItsBodyIsPrintedAheadIsPrintedAnew) {
-  const std::unique_ptr<Document> doc = LoadDocument(ExampleDocuments() / "spur_gear.json");
+  std::unique_ptr<Document> doc = LoadDocument(ExampleDocuments() / "spur_gear.json");
   const double uncut = CheckSolid(*doc).volume * 1e9;
   std::future<void> ahead = PrintStepAhead(*doc);
   ASSERT_TRUE(ahead.valid());
@@ -361,8 +380,10 @@ TEST(StepPrinter, APartChangedWhileItsBodyIsPrintedAheadIsPrintedAnew) {
   const double cut = CheckSolid(*doc).volume * 1e9;
   ASSERT_LT(cut, uncut - 1);
   const testing::TempDir folder;
-  SaveStep(*doc, folder / "gear.step", "Gear");
+  const std::function<void()> write = StepFileWriter(*doc, folder / "gear.step", "Gear");
+  doc.reset();
   ahead.get();
+  std::async(std::launch::async, write).get();
   const ReadBack back = ReadStep(folder / "gear.step");
   EXPECT_EQ(back.solids, 1);
   EXPECT_NEAR(back.volume, cut, 1e-6 * cut);
