@@ -140,12 +140,15 @@ struct PlacedPart {
 void SaveAssemblyStep(const std::vector<PlacedPart>& components, const std::filesystem::path& path,
                       const std::string& assemblyName);
 
-// SaveStep and SaveAssemblyStep in two steps: what asks the documents (the
-// solids, their bodies printed, or translated where the printer does not
-// write them) is done now, on the caller's thread, and the call returned
-// numbers the file's text and writes it, failing as the save would. That
-// call touches no document, so another thread may make it while the
-// documents are read or changed.
+// SaveStep and SaveAssemblyStep in two steps: what asks the documents is
+// done now, on the caller's thread (a part's solid and its body printed, or
+// translated where the printer does not write it; an assembly's parts'
+// solids), and the call returned does the rest and writes the file,
+// failing as the save would (an assembly's writer takes its parts' prints,
+// waiting for those begun ahead, and prints or translates what is left).
+// That call touches no document, so another thread may make it while the
+// documents are read or changed; only not while the parts are meshed, which
+// writes onto the faces an assembly's writer may read.
 std::function<void()> StepFileWriter(const Document& document, const std::filesystem::path& path,
                                      const std::string& productName, const FileSystemCalls& calls = RealFileSystem());
 std::function<void()> AssemblyStepFileWriter(const std::vector<PlacedPart>& components,
