@@ -343,8 +343,10 @@ ShellJoins JoinsOf(const TopoDS_Shell& shell) {
     for (const TopLoc_Location& place : runPlaces[r].Kept()) shellPlace[r].push_back(places.Of(place));
   // The uses are dealt into heaps by their edge, every use of an edge in
   // one heap, and each heap sorted and counted side by side: one sort of
-  // all the uses cost as much as listing them.
-  const int heapCount = std::max(1, runCount);
+  // all the uses cost as much as listing them. A heap a run, up to a few
+  // to each core.
+  constexpr int kHeaps = 64;
+  const int heapCount = std::clamp(runCount, 1, kHeaps);
   auto heapOf = [&](const Use& use) {
     return static_cast<int>((reinterpret_cast<std::uintptr_t>(use.edge) * 0x9E3779B97F4A7C15ULL >> 32) % heapCount);
   };
