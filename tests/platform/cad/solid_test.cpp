@@ -924,6 +924,60 @@ TEST(SolidPatterns, ARingOfSectorsCheckedFaceByFaceFindsWhatItsPlacesCheckedToge
   }
 }
 
+// A ring of many places is counted a run of its faces at a time and its
+// edges dealt into heaps: a face turned the wrong way round, one lacking
+// and one moved away from its place, each late in the ring, are still
+// found, and the ring's own faces in a shell of their own are sound.
+TEST(SolidPatterns, ARingOfManyPlacesIsCountedWholeAcrossItsRunsOfFaces) {
+  constexpr int kPlaces = 48;
+  Application app;
+  Document& doc = *app.NewPart();
+  ASSERT_NE(RevolveRing(doc, 0.01), nullptr);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, 0.045, -0.001, 0.055, 0.001);
+  const Feature* notch =
+      doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  ASSERT_NE(notch, nullptr);
+  doc.ClearSelection2(true);
+  doc.SelectByID(notch->Name(), "BODYFEATURE", 0, 0, 0);
+  doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+  ASSERT_NE(doc.GetFeatureManager().FeatureCircularPattern(kPlaces, 2 * kPi / kPlaces, false, "NULL", true), nullptr);
+  Body& body = doc.SolidState()->stages.back().body;
+  ASSERT_TRUE(body.ring && body.ring->solid.IsSame(body.solid));
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
+  // Many runs of faces, each of a place and more.
+  ASSERT_GT(faces.size(), 4 * 64u);
+  const std::size_t late = faces.size() * 3 / 4;
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(0, 0, 1));
+  const struct {
+    const char* name;
+    std::function<void(std::vector<TopoDS_Shape>&)> fault;
+    bool closed, valid;
+  } cases[] = {
+      {"sound", [](std::vector<TopoDS_Shape>&) {}, true, true},
+      {"a face turned", [&](std::vector<TopoDS_Shape>& f) { f[late].Reverse(); }, true, false},
+      {"a face lacking", [&](std::vector<TopoDS_Shape>& f) { f.erase(f.begin() + static_cast<long>(late)); }, false,
+       false},
+      {"a face moved away", [&](std::vector<TopoDS_Shape>& f) { f[late].Move(TopLoc_Location(shift)); }, false, false},
+  };
+  const auto ring = std::make_shared<RingOfPlaces>(*body.ring);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TopoDS_Shape> shell = faces;
+    c.fault(shell);
+    body.solid = SolidOfFaces(shell);
+    ring->solid = body.solid;
+    body.ring = ring;
+    doc.SolidState()->outputs = BodyOutputs{};
+    const SolidCheck check = ValidateSolid(doc);
+    EXPECT_EQ(check.closed, c.closed);
+    EXPECT_EQ(check.valid, c.valid);
+  }
+}
+
 // The count of how a shell's faces meet places each edge as the kernel's
 // iterator places it, through the face's, the wire's and the edge's own
 // locations: a face moved and its wire moved back meets its neighbours as
