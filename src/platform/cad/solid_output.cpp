@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -52,10 +53,10 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
-#include <mutex>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 #include <numbers>
@@ -236,15 +237,86 @@ void ForEachBelow(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, const Visit&
   }
 }
 
+// The hash of a location's items, each one's datum and power, as
+// TopLoc_Location::IsEqual compares them.
+std::size_t ItemsHash(const TopLoc_Location& location) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+  std::uint64_t h = 0;
+  for (const TopLoc_Location* at = &location; !at->IsIdentity(); at = &at->NextLocation()) {
+    h = (h ^ reinterpret_cast<std::uintptr_t>(at->FirstDatum().get())) * kMix;
+    h = (h ^ static_cast<std::uint32_t>(at->FirstPower())) * kMix;
+  }
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+// The locations met, each equal one (by TopLoc_Location::IsEqual) once,
+// by its number, the identity's 0.
+class Places {
+ public:
+  Places() : kept_(1) {}
+
+  int Of(const TopLoc_Location& location) {
+    if (location.IsIdentity()) return 0;
+    // A face's edges mostly lie in the place of the one before.
+    if (kept_[last_].IsEqual(location)) return last_;
+    const std::size_t hash = ItemsHash(location);
+    const auto [from, to] = numbers_.equal_range(hash);
+    for (auto at = from; at != to; ++at)
+      if (kept_[at->second].IsEqual(location)) return last_ = at->second;
+    last_ = static_cast<int>(kept_.size());
+    kept_.push_back(location);
+    numbers_.emplace(hash, last_);
+    return last_;
+  }
+  // The number of the place `inner` within `outer`, each by its number:
+  // the product is made once for all the shapes it places.
+  int Within(int outer, int inner) {
+    if (inner == 0) return outer;
+    if (outer == 0) return inner;
+    const std::uint64_t key =
+        (std::uint64_t{static_cast<std::uint32_t>(outer)} << 32) | static_cast<std::uint32_t>(inner);
+    const auto [at, fresh] = products_.try_emplace(key, 0);
+    if (fresh) at->second = Of(kept_[outer] * kept_[inner]);
+    return at->second;
+  }
+  const std::vector<TopLoc_Location>& Kept() const { return kept_; }
+
+ private:
+  std::vector<TopLoc_Location> kept_;
+  std::unordered_multimap<std::size_t, int> numbers_;
+  std::unordered_map<std::uint64_t, int> products_;
+  int last_ = 0;
+};
+
+// Calls `visit` with each edge below `shape`, turned as `shape` holds it,
+// and the number of its place in `shape`'s, `at`. The kernel's iterator
+// would place each edge itself, making a location of each product, and
+// every location of a ring's place holds the one turn all share, whose
+// count every thread then touched.
+template <class Visit>
+void ForEachEdgePlaced(const TopoDS_Shape& shape, int at, Places& places, const Visit& visit) {
+  for (TopoDS_Iterator c(shape, Standard_True, Standard_False); c.More(); c.Next()) {
+    const TopoDS_Shape& child = c.Value();
+    if (child.ShapeType() > TopAbs_EDGE) continue;
+    const int place = places.Within(at, places.Of(child.Location()));
+    if (child.ShapeType() == TopAbs_EDGE) visit(child, place);
+    else ForEachEdgePlaced(child, place, places, visit);
+  }
+}
+
 ShellJoins JoinsOf(const TopoDS_Shell& shell) {
-  // Each use of an edge by a face, grouped by edge once all are listed: a
-  // map of the shell's edges cost more than the rest of the count.
+  // Each use of an edge by a face, grouped by edge and place once all are
+  // listed: a map of the shell's edges cost more than the rest of the
+  // count. A use keeps its place by number, each run of faces numbering
+  // the places it meets and the runs' numbers then made one: a use that
+  // held its place was copied, moved and freed, each time touching the
+  // counts of a location every face of its place shares, and that cost
+  // more than all the rest of the count.
   struct Use {
     const TopoDS_TShape* edge;
-    int placeHash;
-    TopLoc_Location place;
-    int face;
-    bool forward;
+    int place;
+    // The face's index, twice, and 1 where the face runs along the edge.
+    int faceWay;
   };
   std::vector<TopoDS_Shape> faces;
   ForEachBelow(shell, TopAbs_FACE, [&](const TopoDS_Shape& face) { faces.push_back(face); });
@@ -253,23 +325,83 @@ ShellJoins JoinsOf(const TopoDS_Shell& shell) {
   // edge in its face's place costs most of the count, over thousands of
   // faces.
   constexpr int kRun = 64;
-  std::vector<std::vector<Use>> runs((faces.size() + kRun - 1) / kRun);
-  OSD_Parallel::For(0, static_cast<int>(runs.size()), [&](int r) {
+  const int runCount = (faceCount + kRun - 1) / kRun;
+  std::vector<std::vector<Use>> runs(runCount);
+  std::vector<Places> runPlaces(runCount);
+  OSD_Parallel::For(0, runCount, [&](int r) {
+    runs[r].reserve(8 * kRun);
+    Places& met = runPlaces[r];
     for (int i = r * kRun; i < std::min(faceCount, (r + 1) * kRun); ++i)
-      ForEachBelow(faces[i], TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
+      ForEachEdgePlaced(faces[i], met.Of(faces[i].Location()), met, [&](const TopoDS_Shape& edge, int place) {
         const TopAbs_Orientation way = edge.Orientation();
         if ((way != TopAbs_FORWARD && way != TopAbs_REVERSED) || BRep_Tool::Degenerated(TopoDS::Edge(edge))) return;
-        runs[r].push_back({edge.TShape().get(), edge.Location().HashCode(std::numeric_limits<int>::max()),
-                           edge.Location(), i, way == TopAbs_FORWARD});
+        runs[r].push_back({edge.TShape().get(), place, 2 * i + (way == TopAbs_FORWARD)});
       });
   });
-  std::size_t useCount = 0;
-  for (const std::vector<Use>& run : runs) useCount += run.size();
-  std::vector<Use> uses;
-  uses.reserve(useCount);
-  for (std::vector<Use>& run : runs) std::move(run.begin(), run.end(), std::back_inserter(uses));
-  std::sort(uses.begin(), uses.end(), [](const Use& a, const Use& b) {
-    return a.edge != b.edge ? std::less<>()(a.edge, b.edge) : a.placeHash < b.placeHash;
+  // Each run's numbers of places as the whole shell's.
+  Places places;
+  std::vector<std::vector<int>> shellPlace(runCount);
+  for (int r = 0; r < runCount; ++r)
+    for (const TopLoc_Location& place : runPlaces[r].Kept()) shellPlace[r].push_back(places.Of(place));
+  // The uses are dealt into heaps by their edge, every use of an edge in
+  // one heap, and each heap sorted and counted side by side: one sort of
+  // all the uses cost as much as listing them. A heap a run, up to a few
+  // to each core.
+  constexpr int kHeaps = 64;
+  const int heapCount = std::clamp(runCount, 1, kHeaps);
+  auto heapOf = [&](const Use& use) {
+    return static_cast<int>((reinterpret_cast<std::uintptr_t>(use.edge) * 0x9E3779B97F4A7C15ULL >> 32) % heapCount);
+  };
+  // How many uses of each run go to each heap, and from then on where the
+  // next goes.
+  std::vector<std::size_t> at(static_cast<std::size_t>(runCount) * heapCount, 0);
+  OSD_Parallel::For(0, runCount, [&](int r) {
+    for (const Use& use : runs[r]) ++at[static_cast<std::size_t>(heapOf(use)) * runCount + r];
+  });
+  std::vector<std::size_t> heapStart(heapCount + 1, 0);
+  std::size_t total = 0;
+  for (int h = 0; h < heapCount; ++h) {
+    heapStart[h] = total;
+    for (int r = 0; r < runCount; ++r) {
+      const std::size_t n = at[static_cast<std::size_t>(h) * runCount + r];
+      at[static_cast<std::size_t>(h) * runCount + r] = total;
+      total += n;
+    }
+  }
+  heapStart[heapCount] = total;
+  const auto uses = std::make_unique_for_overwrite<Use[]>(total);
+  OSD_Parallel::For(0, runCount, [&](int r) {
+    for (Use use : runs[r]) {
+      use.place = shellPlace[r][use.place];
+      uses[at[static_cast<std::size_t>(heapOf(use)) * runCount + r]++] = use;
+    }
+  });
+  // Each heap's faces that meet at an edge, and whether each of its edges
+  // bounds two faces, one each way.
+  struct HeapJoins {
+    std::vector<std::pair<int, int>> met;
+    bool closed = true, oriented = true;
+  };
+  std::vector<HeapJoins> heaps(heapCount);
+  OSD_Parallel::For(0, heapCount, [&](int h) {
+    Use* const from = uses.get() + heapStart[h];
+    Use* const to = uses.get() + heapStart[h + 1];
+    std::sort(from, to, [](const Use& a, const Use& b) {
+      return a.edge != b.edge ? std::less<>()(a.edge, b.edge) : a.place < b.place;
+    });
+    HeapJoins& joins = heaps[h];
+    for (Use* start = from; start != to;) {
+      Use* end = start + 1;
+      while (end != to && end->edge == start->edge && end->place == start->place) ++end;
+      int forward = 0, reversed = 0;
+      for (Use* k = start; k != end; ++k) {
+        ++(k->faceWay % 2 == 1 ? forward : reversed);
+        if (k != start) joins.met.emplace_back(start->faceWay / 2, k->faceWay / 2);
+      }
+      joins.closed = joins.closed && forward + reversed == 2;
+      joins.oriented = joins.oriented && forward == 1 && reversed == 1;
+      start = end;
+    }
   });
   // The faces joined through their edges, each to the first of its group.
   std::vector<int> group(faceCount);
@@ -279,29 +411,35 @@ ShellJoins JoinsOf(const TopoDS_Shell& shell) {
     return i;
   };
   ShellJoins joins{faceCount > 0, faceCount > 0};
-  // A run of uses of one edge shape and place hash may hold, rarely, more
-  // than one place: each use is counted with the first of its own place.
-  std::vector<bool> counted(uses.size(), false);
-  for (std::size_t start = 0; start < uses.size();) {
-    std::size_t end = start + 1;
-    while (end < uses.size() && uses[end].edge == uses[start].edge && uses[end].placeHash == uses[start].placeHash) ++end;
-    for (std::size_t first = start; first < end; ++first) {
-      if (counted[first]) continue;
-      int forward = 0, reversed = 0;
-      for (std::size_t k = first; k < end; ++k) {
-        if (counted[k] || !uses[k].place.IsEqual(uses[first].place)) continue;
-        counted[k] = true;
-        ++(uses[k].forward ? forward : reversed);
-        group[root(uses[k].face)] = root(uses[first].face);
-      }
-      joins.closed = joins.closed && forward + reversed == 2;
-      joins.oriented = joins.oriented && forward == 1 && reversed == 1;
-    }
-    start = end;
+  for (const HeapJoins& heap : heaps) {
+    joins.closed = joins.closed && heap.closed;
+    joins.oriented = joins.oriented && heap.oriented;
+    for (const auto& [a, b] : heap.met) group[root(b)] = root(a);
   }
   for (int i = 0; i < faceCount; ++i) joins.closed = joins.closed && root(i) == root(0);
   joins.oriented = joins.oriented && joins.closed;
   return joins;
+}
+
+// Whether each face of `faces`, a compound of faces, passes the kernel's
+// check with its wires, edges and corners. The kernel checks a compound's
+// shapes in runs of ten as its map lists them, after a pass that lists
+// them and checks each on its own, one by one: on a ring's hundred faces
+// checked that left most of the cores waiting. The check of a face's
+// shapes looks at no face but that one, so each face is checked by itself,
+// side by side, and finds what the compound's check finds.
+bool FacesValid(const TopoDS_Shape& faces) {
+  std::vector<TopoDS_Shape> each;
+  for (TopoDS_Iterator c(faces); c.More(); c.Next()) {
+    if (c.Value().ShapeType() != TopAbs_FACE) return BRepCheck_Analyzer(faces, Standard_True, Standard_True).IsValid();
+    each.push_back(c.Value());
+  }
+  std::atomic<bool> valid = true;
+  OSD_Parallel::For(0, static_cast<int>(each.size()), [&](int i) {
+    if (valid.load(std::memory_order_relaxed) && !BRepCheck_Analyzer(each[i], Standard_True, Standard_False).IsValid())
+      valid.store(false, std::memory_order_relaxed);
+  });
+  return valid;
 }
 
 }  // namespace
@@ -328,16 +466,25 @@ SolidCheck ValidateSolid(const Document& document) {
   // on planes over and over: the thousands of a ring's other places are
   // left as they are.
   KeepCurvesOnPlanes(ring ? places : shape);
-  if (!places.IsNull()) {
-    check.valid = BRepCheck_Analyzer(places, Standard_True, Standard_True).IsValid();
-  } else {
-    check.valid = BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid();
-  }
-  check.closed = TopExp_Explorer(shape, TopAbs_SHELL).More();
-  for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next()) {
-    const ShellJoins joins = JoinsOf(TopoDS::Shell(e.Current()));
-    check.closed = check.closed && joins.closed;
-    if (!places.IsNull()) check.valid = check.valid && joins.oriented;
+  // The shells' joins are counted while the faces are checked: each leaves
+  // cores waiting, the count while it lists a ring's thousands of faces and
+  // the check on its last few faces.
+  std::vector<TopoDS_Shell> shells;
+  for (TopExp_Explorer e(shape, TopAbs_SHELL); e.More(); e.Next()) shells.push_back(TopoDS::Shell(e.Current()));
+  std::vector<ShellJoins> joins(shells.size());
+  bool valid = false;
+  OSD_Parallel::For(0, 2, [&](int k) {
+    if (k == 0) {
+      valid = places.IsNull() ? BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid() : FacesValid(places);
+    } else {
+      for (std::size_t i = 0; i < shells.size(); ++i) joins[i] = JoinsOf(shells[i]);
+    }
+  });
+  check.valid = valid;
+  check.closed = !shells.empty();
+  for (const ShellJoins& shell : joins) {
+    check.closed = check.closed && shell.closed;
+    if (!places.IsNull()) check.valid = check.valid && shell.oriented;
   }
   outputs.validity = check;
   return check;

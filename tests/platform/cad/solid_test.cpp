@@ -6,6 +6,7 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepGProp.hxx>
@@ -23,8 +24,10 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopLoc_Location.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
@@ -850,6 +853,163 @@ TEST(SolidPatterns, ARingOfSectorsWithAnEdgeOffAFaceWhereTheLastPlaceMeetsTheFir
     }
     doc.SolidState()->outputs = BodyOutputs{};
     EXPECT_FALSE(CheckOneValidSolid(doc).empty());
+  }
+}
+
+// A ring's places are checked face by face, side by side, where the kernel
+// would check them as one compound: each fault the compound's check finds
+// is found, and none it does not. A corner moved off its edges, a curve
+// moved off its face, on the first place's faces and on those a later cut
+// made.
+TEST(SolidPatterns, ARingOfSectorsCheckedFaceByFaceFindsWhatItsPlacesCheckedTogetherFind) {
+  using Fault = std::function<void(const TopoDS_Face&)>;
+  const Fault cornerOff = [](const TopoDS_Face& face) {
+    const TopoDS_Vertex corner = TopoDS::Vertex(TopExp_Explorer(face, TopAbs_VERTEX).Current());
+    BRep_Builder().UpdateVertex(corner, BRep_Tool::Pnt(corner).Translated(gp_Vec(1, 1, 1)),
+                                BRep_Tool::Tolerance(corner));
+  };
+  const Fault curveOff = [](const TopoDS_Face& face) {
+    const TopoDS_Edge edge = TopoDS::Edge(TopExp_Explorer(face, TopAbs_EDGE).Current());
+    double first = 0, last = 0;
+    const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+    ASSERT_FALSE(curve.IsNull());
+    BRep_Builder().UpdateEdge(edge, Handle(Geom2d_Curve)::DownCast(curve->Translated(gp_Vec2d(0.1, 0.1))), face,
+                              BRep_Tool::Tolerance(edge));
+  };
+  const struct {
+    const char* name;
+    bool cut;
+    Fault fault;
+  } cases[] = {
+      {"sound", false, nullptr},
+      {"sound, cut near the axis", true, nullptr},
+      {"a corner off its edges", false, cornerOff},
+      {"a curve off its face", false, curveOff},
+      {"a corner off its edges on a face the cut made", true, cornerOff},
+      {"a curve off a face the cut made", true, curveOff},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Application app;
+    Document& doc = *app.NewPart();
+    const std::shared_ptr<const RingOfPlaces> notched = [&] {
+      EXPECT_NE(NotchRevolvedRing(doc, 0.002, 0.045, 0.01, kSlots).pattern, nullptr);
+      return doc.SolidState()->stages.back().body.ring;
+    }();
+    ASSERT_TRUE(notched);
+    if (c.cut) {
+      doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+      doc.InsertSketch();
+      Rectangle(doc, -0.003, 0, 0.003, 0.016);
+      ASSERT_NE(doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false),
+                nullptr);
+    }
+    const Body& body = doc.SolidState()->stages.back().body;
+    ASSERT_TRUE(body.ring && body.ring->solid.IsSame(body.solid));
+    if (c.fault) {
+      TopTools_MapOfShape before;
+      for (TopExp_Explorer e(notched->checked, TopAbs_FACE); e.More(); e.Next()) before.Add(e.Current());
+      // The last such face: the first is the one a check of one face at
+      // most would still see.
+      std::optional<TopoDS_Face> faulty;
+      for (TopExp_Explorer e(body.ring->checked, TopAbs_FACE); e.More(); e.Next())
+        if (before.Contains(e.Current()) != c.cut) faulty = TopoDS::Face(e.Current());
+      ASSERT_TRUE(faulty);
+      c.fault(*faulty);
+    }
+    doc.SolidState()->outputs = BodyOutputs{};
+    const bool together = BRepCheck_Analyzer(body.ring->checked).IsValid();
+    EXPECT_EQ(together, c.fault == nullptr);
+    EXPECT_EQ(ValidateSolid(doc).valid, together);
+  }
+}
+
+// A ring of many places is counted a run of its faces at a time and its
+// edges dealt into heaps: a face turned the wrong way round, one lacking
+// and one moved away from its place, each late in the ring, are still
+// found, and the ring's own faces in a shell of their own are sound.
+TEST(SolidPatterns, ARingOfManyPlacesIsCountedWholeAcrossItsRunsOfFaces) {
+  constexpr int kPlaces = 48;
+  Application app;
+  Document& doc = *app.NewPart();
+  ASSERT_NE(RevolveRing(doc, 0.01), nullptr);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, 0.045, -0.001, 0.055, 0.001);
+  const Feature* notch =
+      doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  ASSERT_NE(notch, nullptr);
+  doc.ClearSelection2(true);
+  doc.SelectByID(notch->Name(), "BODYFEATURE", 0, 0, 0);
+  doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+  ASSERT_NE(doc.GetFeatureManager().FeatureCircularPattern(kPlaces, 2 * kPi / kPlaces, false, "NULL", true), nullptr);
+  Body& body = doc.SolidState()->stages.back().body;
+  ASSERT_TRUE(body.ring && body.ring->solid.IsSame(body.solid));
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
+  // Many runs of faces, each of a place and more.
+  ASSERT_GT(faces.size(), 4 * 64u);
+  const std::size_t late = faces.size() * 3 / 4;
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(0, 0, 1));
+  const struct {
+    const char* name;
+    std::function<void(std::vector<TopoDS_Shape>&)> fault;
+    bool closed, valid;
+  } cases[] = {
+      {"sound", [](std::vector<TopoDS_Shape>&) {}, true, true},
+      {"a face turned", [&](std::vector<TopoDS_Shape>& f) { f[late].Reverse(); }, true, false},
+      {"a face lacking", [&](std::vector<TopoDS_Shape>& f) { f.erase(f.begin() + static_cast<long>(late)); }, false,
+       false},
+      {"a face moved away", [&](std::vector<TopoDS_Shape>& f) { f[late].Move(TopLoc_Location(shift)); }, false, false},
+  };
+  const auto ring = std::make_shared<RingOfPlaces>(*body.ring);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TopoDS_Shape> shell = faces;
+    c.fault(shell);
+    body.solid = SolidOfFaces(shell);
+    ring->solid = body.solid;
+    body.ring = ring;
+    doc.SolidState()->outputs = BodyOutputs{};
+    const SolidCheck check = ValidateSolid(doc);
+    EXPECT_EQ(check.closed, c.closed);
+    EXPECT_EQ(check.valid, c.valid);
+  }
+}
+
+// The count of how a shell's faces meet places each edge as the kernel's
+// iterator places it, through the face's, the wire's and the edge's own
+// locations: a face moved and its wire moved back meets its neighbours as
+// before, and a face moved, wire and all, meets none of them.
+TEST(SolidPatterns, AShellsFacesMeetWhereTheirLocationsTogetherPlaceTheirEdges) {
+  Application app;
+  Document& doc = *app.NewPart();
+  Disc(doc);
+  ASSERT_TRUE(ValidateSolid(doc).closed);
+  Body& body = doc.SolidState()->stages.back().body;
+  const TopoDS_Shape solid = body.solid;
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(0, 0, 1));
+  const TopLoc_Location away(shift);
+  // The face placed further by `away`, its wires placed back or not. The
+  // wires go in as the face holds them while the copy stands unplaced and
+  // forward: the builder would place them where they stood.
+  auto moved = [&](const TopoDS_Face& face, bool wiresBack) {
+    TopoDS_Shape copy = face.EmptyCopied().Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+    BRep_Builder builder;
+    for (TopoDS_Iterator w(face, Standard_False, Standard_False); w.More(); w.Next())
+      builder.Add(copy, wiresBack ? w.Value().Moved(away.Inverted()) : w.Value());
+    return copy.Located(face.Location() * away).Oriented(face.Orientation());
+  };
+  for (const bool wiresBack : {true, false}) {
+    SCOPED_TRACE(wiresBack ? "its wires moved back" : "wires and all");
+    std::vector<TopoDS_Shape> faces;
+    for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next())
+      faces.push_back(faces.empty() ? moved(TopoDS::Face(e.Current()), wiresBack) : e.Current());
+    body.solid = SolidOfFaces(faces);
+    doc.SolidState()->outputs = BodyOutputs{};
+    EXPECT_EQ(ValidateSolid(doc).closed, wiresBack);
   }
 }
 
