@@ -50,9 +50,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cad/cone_clearance.h"
 #include "platform/cad/document.h"
 #include "platform/cad/pole_boxes.h"
+#include "platform/cad/revolved_clearance.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
@@ -795,17 +795,18 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   for (auto part = std::next(parts.begin()); part != parts.end(); ++part)
     if (!part->IsNull()) (loft ? spaces : neighbours).Append(*part);
   // A lofted space's sides reach over the blank's cones, and the kernel
-  // intersects each side with each cone whose box its box meets, over the
-  // whole side: of a spiral bevel pinion's 77 face/face intersections 28
-  // found nothing. The sides' control points show 13 of those, a tenth of
-  // the intersections' cost, and 23 pairs of their edges with the cones
-  // clear first (5% of the whole build's instructions).
+  // intersects each side with each cone, and each edge of the sector with
+  // each side, whose boxes meet, over the whole side: of a spiral bevel
+  // pinion's 77 face/face intersections 28 found nothing. The control
+  // points of the sides and their edges show 51 such pairs clear first (13
+  // of the face/face pairs), and the sector's intersections take a fifth
+  // fewer instructions, the whole build 9% fewer.
   auto cutClearBy = [&](const TopTools_ListOfShape& tools) {
     const PolesForBoxes boxes(cutSector, tools);
     TopTools_ListOfShape arguments;
     arguments.Append(cutSector);
     for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) arguments.Append(t.Value());
-    ConesClearFiller filler(arguments);
+    ClearPairsFiller filler(arguments, ax);
     filler.SetArguments(arguments);
     filler.SetUseOBB(Standard_True);
     filler.SetRunParallel(Standard_True);

@@ -1,8 +1,10 @@
-// The pairs of a cone's face and a B-spline face, or one of its edges, that
-// the control points show cannot meet: each test of a run's hull against
-// the cone's patch, the runs holding their face or edge, and a cut that
-// leaves such pairs out giving the very solid the kernel's own cut gives.
-#include "platform/cad/cone_clearance.h"
+// The pairs of a piece of revolution (a cone's face, an arc, a line in a
+// half plane through an axis) and a B-spline face or edge that the control
+// points show cannot meet: each test of a run's hull against a piece, the
+// pieces of faces and edges, the runs holding their face or edge, and a cut
+// that leaves such pairs out giving the very solid the kernel's own cut
+// gives.
+#include "platform/cad/revolved_clearance.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
@@ -11,11 +13,11 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
-#include <Geom_ConicalSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
@@ -26,6 +28,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,15 +39,14 @@ namespace {
 // The face of a cone about the z axis, 10 mm across at z = 0 and narrowing
 // by 30° to 4 mm at z = 10.4 (a generator 12 mm long), a sixth of a turn
 // about the x axis each way.
-ConePatch SixthOfACone() {
-  const double angle = -std::numbers::pi / 6;
-  ConePatch patch;
-  patch.cone = gp_Cone(gp::XOY(), angle, 10);
-  patch.u0 = -std::numbers::pi / 6;
-  patch.u1 = std::numbers::pi / 6;
-  patch.v0 = 0;
-  patch.v1 = 12;
-  return patch;
+RevolvedPiece SixthOfACone() {
+  RevolvedPiece piece;
+  piece.frame = gp::XOY();
+  piece.u0 = -std::numbers::pi / 6;
+  piece.u1 = std::numbers::pi / 6;
+  piece.r0 = 10, piece.z0 = 0;
+  piece.r1 = 4, piece.z1 = 12 * std::cos(std::numbers::pi / 6);
+  return piece;
 }
 
 // A point at radius r from the z axis, turned a from the x axis, at height z.
@@ -53,10 +55,11 @@ gp_Pnt At(double r, double a, double z) { return gp_Pnt(r * std::cos(a), r * std
 // The cone's radius at height z: 10 - z tan 30°.
 double RadiusAt(double z) { return 10 - z * std::tan(std::numbers::pi / 6); }
 
-// Each way a run keeps clear, and runs that do not: one whose points all
-// lie off the patch yet whose hull crosses it, one just within the margin.
-TEST(ConeClearance, RunsKeepClearEachWay) {
-  const ConePatch patch = SixthOfACone();
+// Each way a run keeps clear of a cone's face, and runs that do not: one
+// whose points all lie off the face yet whose hull crosses it, one just
+// within the margin.
+TEST(RevolvedClearance, RunsKeepClearOfAConeEachWay) {
+  const RevolvedPiece piece = SixthOfACone();
   constexpr double kMargin = 1e-3;
   struct Case {
     std::string name;
@@ -64,12 +67,13 @@ TEST(ConeClearance, RunsKeepClearEachWay) {
     bool clear;
   };
   const std::vector<Case> cases = {
-      {"below the patch's end", {{At(12, 0, -0.5), At(3, 0.2, -2), At(20, -0.3, -0.01)}}, true},
+      {"below the face's end", {{At(12, 0, -0.5), At(3, 0.2, -2), At(20, -0.3, -0.01)}}, true},
       {"above its other end", {{At(2, 0, 10.5), At(9, 0.3, 11)}}, true},
       {"beyond one side of its wedge", {{At(12, 0.6, 2), At(3, 0.9, 8), At(5, std::numbers::pi, 5)}}, true},
       {"beyond the other side", {{At(12, -0.6, 2), At(3, -1.2, 8)}}, true},
       {"inside the solid cone", {{At(RadiusAt(1) - 0.1, 0.2, 1), At(0, 0, 9), At(RadiusAt(10) - 0.1, -0.4, 10)}}, true},
       {"outside its tangent plane", {{At(RadiusAt(2) + 0.2, 0.1, 2), At(RadiusAt(9) + 0.5, 0.05, 9)}}, true},
+      {"behind the axis", {{At(0.5, std::numbers::pi, -3), At(30, std::numbers::pi - 0.4, 30)}}, true},
       {"each run a way of its own",
        {{At(12, 0, -1), At(15, 0.1, -0.5)}, {At(1, 0, 5), At(2, 0.1, 6)}, {At(9, 0.9, 5), At(6, 1.2, 7)}},
        true},
@@ -80,20 +84,79 @@ TEST(ConeClearance, RunsKeepClearEachWay) {
       {"no runs", {}, false},
       {"an empty run", {{}}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(KeepsClearOf(patch, c.runs, kMargin), c.clear) << "case: " << c.name;
+  for (const Case& c : cases) EXPECT_EQ(KeepsClearOf(piece, c.runs, kMargin), c.clear) << "case: " << c.name;
 }
 
-// The patch's every point is found off each clear run's hull: a patch that
-// reaches the apex, where the cone's other nappe begins, is never kept
-// clear of, nor are the sides of a wedge of half a turn or more weighed.
-TEST(ConeClearance, PatchThroughTheApexOrHalfATurnWide) {
-  ConePatch patch = SixthOfACone();
-  patch.v1 = 25;
-  EXPECT_FALSE(KeepsClearOf(patch, {{At(2, 0, -1), At(3, 0, -2)}}, 1e-3)) << "through the apex";
-  patch = SixthOfACone();
-  patch.u0 = -std::numbers::pi / 2;
-  patch.u1 = std::numbers::pi / 2;
-  EXPECT_FALSE(KeepsClearOf(patch, {{At(12, std::numbers::pi, 2), At(3, std::numbers::pi - 0.1, 8)}}, 1e-3)) << "half a turn";
+// An arc 6 mm from the z axis at z = 5, and a segment out from the axis in
+// the half plane towards x, each kept clear of its way and not otherwise;
+// the sides of a wedge of half a turn or more are not weighed.
+TEST(RevolvedClearance, RunsKeepClearOfAnArcAndALine) {
+  constexpr double kMargin = 1e-3;
+  RevolvedPiece arc;
+  arc.frame = gp_Ax3(gp_Pnt(0, 0, 5), gp::DZ(), gp::DX());
+  arc.u0 = 0, arc.u1 = 0.5;
+  arc.r0 = arc.r1 = 6;
+  RevolvedPiece line;
+  line.frame = gp::XOY();
+  line.r0 = 2, line.z0 = 0, line.r1 = 8, line.z1 = 3;
+  struct Case {
+    std::string name;
+    const RevolvedPiece& piece;
+    std::vector<gp_Pnt> run;
+    bool clear;
+  };
+  const std::vector<Case> cases = {
+      {"above the arc's plane", arc, {At(6, 0.2, 5.1), At(20, 1, 9)}, true},
+      {"inside the arc's circle", arc, {At(5.9, 0.2, 0), At(1, 3, 9)}, true},
+      {"outside it beyond the arc", arc, {At(6.2, 0.25, 0), At(6.5, 0.2, 9)}, true},
+      {"through the arc", arc, {At(6.5, 0.2, 4), At(5.5, 0.2, 6)}, false},
+      {"beside the line's half plane", line, {gp_Pnt(3, 0.1, 1), gp_Pnt(7, 2, 2)}, true},
+      {"nearer the axis than the line", line, {gp_Pnt(1.5, -1, 1), gp_Pnt(-1, 0, -1), gp_Pnt(0, 1.5, 3)}, true},
+      {"past the line's farther end", line, {gp_Pnt(8.1, -1, 2), gp_Pnt(9, 1, 2)}, true},
+      {"above the line's slope", line, {gp_Pnt(3, -1, 2), gp_Pnt(3, 1, 2)}, true},
+      {"across the line", line, {gp_Pnt(5, -1, 1.5), gp_Pnt(5, 1, 1.5)}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeepsClearOf(c.piece, {c.run}, kMargin), c.clear) << "case: " << c.name;
+  RevolvedPiece half = SixthOfACone();
+  half.u0 = -std::numbers::pi / 2;
+  half.u1 = std::numbers::pi / 2;
+  EXPECT_FALSE(KeepsClearOf(half, {{At(12, std::numbers::pi - 0.1, 2), At(3, std::numbers::pi - 0.3, 8)}}, kMargin))
+      << "half a turn";
+}
+
+// A cone's face, an arc and a line through the axis's half plane are
+// pieces, as they lie; a cone's face to its apex, a line off such a half
+// plane and a plane are not.
+TEST(RevolvedClearance, PiecesOfFacesAndEdges) {
+  const TopoDS_Shape frustum = BRepPrimAPI_MakeCone(10, 4, 9).Shape();
+  std::optional<RevolvedPiece> lateral;
+  for (TopExp_Explorer e(frustum, TopAbs_FACE); e.More(); e.Next())
+    if (const std::optional<RevolvedPiece> piece = RevolvedPieceOf(TopoDS::Face(e.Current()))) lateral = piece;
+  ASSERT_TRUE(lateral);
+  EXPECT_NEAR(std::min(lateral->r0, lateral->r1), 4, 1e-9);
+  EXPECT_NEAR(std::max(lateral->r0, lateral->r1), 10, 1e-9);
+  EXPECT_NEAR(std::abs(lateral->z1 - lateral->z0), 9, 1e-9);
+  EXPECT_NEAR(lateral->u1 - lateral->u0, 2 * std::numbers::pi, 1e-9);
+  for (TopExp_Explorer e(BRepPrimAPI_MakeCone(10, 0, 9).Shape(), TopAbs_FACE); e.More(); e.Next())
+    EXPECT_FALSE(RevolvedPieceOf(TopoDS::Face(e.Current()))) << "to the apex, or a plane";
+
+  const std::optional<RevolvedPiece> arc = RevolvedPieceOf(
+      BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, 5), gp::DZ()), 6), 0, 0.5).Edge(), gp::OZ());
+  ASSERT_TRUE(arc);
+  EXPECT_NEAR(arc->r0, 6, 1e-12);
+  EXPECT_NEAR(arc->u1 - arc->u0, 0.5, 1e-12);
+  EXPECT_NEAR(arc->frame.Location().Z(), 5, 1e-12);
+
+  const std::optional<RevolvedPiece> line =
+      RevolvedPieceOf(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 2, 0), gp_Pnt(0, 8, 3)).Edge(), gp::OZ());
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->u0, line->u1);
+  EXPECT_NEAR(line->r0, 2, 1e-12);
+  EXPECT_NEAR(line->z1, 3, 1e-12);
+  // The piece is where the line is: a run across it is not clear of it.
+  EXPECT_FALSE(KeepsClearOf(*line, {{gp_Pnt(-1, 5, 1.5), gp_Pnt(1, 5, 1.5)}}, 1e-3));
+  EXPECT_TRUE(KeepsClearOf(*line, {{gp_Pnt(-1, 5, 1.5), gp_Pnt(-0.5, 5, 1.5)}}, 1e-3));
+  EXPECT_FALSE(RevolvedPieceOf(BRepBuilderAPI_MakeEdge(gp_Pnt(2, 0, 0), gp_Pnt(0, 5, 1)).Edge(), gp::OZ()));
 }
 
 // A bicubic patch over (0, 1) x (0, 1), waved across, with spans of its own
@@ -126,7 +189,7 @@ bool InBoxOf(const gp_Pnt& p, const std::vector<gp_Pnt>& points) {
 // A face over part of the patch is parted into as many runs as asked at
 // least, from its first corner to its last, and every point of the face
 // lies in the box of the poles of the run over it.
-TEST(ConeClearance, RunsHoldTheirFace) {
+TEST(RevolvedClearance, RunsHoldTheirFace) {
   const Handle(Geom_BSplineSurface) surface = WavedPatch();
   const double u0 = 0.1, u1 = 0.8, v0 = 0.2, v1 = 0.9;
   const TopoDS_Face face = BRepBuilderAPI_MakeFace(surface, u0, u1, v0, v1, 1e-7).Face();
@@ -149,7 +212,7 @@ TEST(ConeClearance, RunsHoldTheirFace) {
 
 // An edge's runs hold its curve over the edge's span, and a line's is its
 // two ends.
-TEST(ConeClearance, RunsHoldTheirEdge) {
+TEST(RevolvedClearance, RunsHoldTheirEdge) {
   TColgp_Array1OfPnt poles(1, 7);
   for (int i = 1; i <= 7; ++i) poles(i) = gp_Pnt(5.0 * i, 3 * std::sin(1.7 * i), 2 * std::cos(i));
   TColStd_Array1OfReal knots(1, 5);
@@ -199,11 +262,12 @@ TopoDS_Shape LoftedRod(double x0, const std::vector<double>& heights) {
   return loft.Shape();
 }
 
-// The cut leaving out the pairs of the cones with a rod up from below the
-// body's base inside its waist, whose sides' boxes meet both cones', is the
-// kernel's own cut, to the text of every face, while a second rod out
-// through the lower cone is cut with it.
-TEST(ConeClearance, CutLeavingPairsOutIsTheKernelsOwn) {
+// The cut leaving out the pairs of the cones, and the circles and lines
+// that bound them, with a rod up from below the body's base inside its
+// waist, whose sides' boxes meet both cones', is the kernel's own cut, to
+// the text of every face, while a second rod out through the lower cone is
+// cut with it.
+TEST(RevolvedClearance, CutLeavingPairsOutIsTheKernelsOwn) {
   // Each cut is of shapes of its own: the kernel may widen the tolerances
   // of the shapes it is given.
   auto cut = [](bool clear, int& leftOut) {
@@ -215,7 +279,7 @@ TEST(ConeClearance, CutLeavingPairsOutIsTheKernelsOwn) {
     if (clear) {
       TopTools_ListOfShape all = arguments;
       for (const TopoDS_Shape& tool : tools) all.Append(tool);
-      ConesClearFiller filler(all);
+      ClearPairsFiller filler(all, gp::OZ());
       filler.SetArguments(all);
       filler.SetRunParallel(Standard_True);
       filler.Perform();

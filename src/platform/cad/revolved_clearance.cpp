@@ -1,8 +1,9 @@
-#include "platform/cad/cone_clearance.h"
+#include "platform/cad/revolved_clearance.h"
 
 #include <BOPDS_DS.hxx>
 #include <BOPDS_Iterator.hxx>
 #include <BOPDS_Tools.hxx>
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -67,13 +68,55 @@ std::optional<std::vector<int>> RowsAtKnots(const std::vector<int>& multipliciti
 
 }  // namespace
 
-std::optional<ConePatch> ConePatchOf(const TopoDS_Face& face) {
+std::optional<RevolvedPiece> RevolvedPieceOf(const TopoDS_Face& face) {
   const BRepAdaptor_Surface surface(face, Standard_False);
   if (surface.GetType() != GeomAbs_Cone) return std::nullopt;
-  ConePatch patch;
-  patch.cone = surface.Cone();
-  BRepTools::UVBounds(face, patch.u0, patch.u1, patch.v0, patch.v1);
-  return patch;
+  const gp_Cone cone = surface.Cone();
+  RevolvedPiece piece;
+  piece.frame = cone.Position();
+  double v0 = 0, v1 = 0;
+  BRepTools::UVBounds(face, piece.u0, piece.u1, v0, v1);
+  const double radius = cone.RefRadius(), angle = cone.SemiAngle();
+  piece.r0 = radius + v0 * std::sin(angle), piece.z0 = v0 * std::cos(angle);
+  piece.r1 = radius + v1 * std::sin(angle), piece.z1 = v1 * std::cos(angle);
+  // Past the apex the patch would run on the cone's other nappe.
+  if (!(piece.r0 > 0) || !(piece.r1 > 0)) return std::nullopt;
+  return piece;
+}
+
+std::optional<RevolvedPiece> RevolvedPieceOf(const TopoDS_Edge& edge, const gp_Ax1& axis) {
+  if (BRep_Tool::Degenerated(edge)) return std::nullopt;
+  const BRepAdaptor_Curve curve(edge);
+  RevolvedPiece piece;
+  if (curve.GetType() == GeomAbs_Circle) {
+    const gp_Circ circle = curve.Circle();
+    piece.frame = gp_Ax3(circle.Position());
+    piece.u0 = curve.FirstParameter(), piece.u1 = curve.LastParameter();
+    piece.r0 = piece.r1 = circle.Radius();
+    return piece;
+  }
+  if (curve.GetType() != GeomAbs_Line) return std::nullopt;
+  // The segment's ends, and its middle, in one half plane through the axis.
+  constexpr double kSameAngle = 1e-9;
+  piece.frame = gp_Ax3(axis.Location(), axis.Direction());
+  const gp_Vec x(piece.frame.XDirection()), y(piece.frame.YDirection()), z(piece.frame.Direction());
+  std::optional<double> turn;
+  double r[2] = {0, 0}, h[2] = {0, 0};
+  const double ends[3] = {curve.FirstParameter(), curve.LastParameter(),
+                          (curve.FirstParameter() + curve.LastParameter()) / 2};
+  for (int k = 0; k < 3; ++k) {
+    const gp_Vec d(axis.Location(), curve.Value(ends[k]));
+    const double along = d.Dot(z), across = (d - along * z).Magnitude();
+    if (k < 2) r[k] = across, h[k] = along;
+    if (across <= kSameAngle) continue;
+    const double a = std::atan2(d.Dot(y), d.Dot(x));
+    if (!turn) turn = a;
+    else if (std::abs(std::remainder(a - *turn, 2 * std::numbers::pi)) > kSameAngle) return std::nullopt;
+  }
+  if (!turn) return std::nullopt;
+  piece.u0 = piece.u1 = *turn;
+  piece.r0 = r[0], piece.z0 = h[0], piece.r1 = r[1], piece.z1 = h[1];
+  return piece;
 }
 
 std::vector<std::vector<gp_Pnt>> PoleRunsOf(const TopoDS_Face& face, int runs) {
@@ -157,91 +200,100 @@ std::vector<std::vector<gp_Pnt>> PoleRunsOf(const TopoDS_Edge& edge, int runs) {
   }
 }
 
-bool KeepsClearOf(const ConePatch& patch, const std::vector<std::vector<gp_Pnt>>& runs, double margin) {
+bool KeepsClearOf(const RevolvedPiece& piece, const std::vector<std::vector<gp_Pnt>>& runs, double margin) {
   if (runs.empty()) return false;
-  const gp_Ax3& frame = patch.cone.Position();
-  const gp_Pnt o = frame.Location();
-  const gp_Vec x(frame.XDirection()), y(frame.YDirection()), z(frame.Direction());
-  const double radius = patch.cone.RefRadius(), angle = patch.cone.SemiAngle();
-  const double sine = std::sin(angle), cosine = std::cos(angle), slope = std::tan(angle);
-  // The patch lies on one nappe, where the cone's radius is positive.
-  if (!(radius + patch.v0 * sine > margin) || !(radius + patch.v1 * sine > margin)) return false;
-  const double lo = std::min(patch.v0, patch.v1) * cosine, hi = std::max(patch.v0, patch.v1) * cosine;
-  const bool wedge = patch.u1 - patch.u0 < std::numbers::pi;
-  const gp_Vec lower = -std::sin(patch.u0) * x + std::cos(patch.u0) * y;
-  const gp_Vec upper = -std::sin(patch.u1) * x + std::cos(patch.u1) * y;
-  // Each tangent plane holds a generator, the solid cone on its inner side.
-  struct Tangent {
+  const gp_Pnt o = piece.frame.Location();
+  const gp_Vec x(piece.frame.XDirection()), y(piece.frame.YDirection()), z(piece.frame.Direction());
+  const double lo = std::min(piece.z0, piece.z1), hi = std::max(piece.z0, piece.z1);
+  const double nearest = std::min(piece.r0, piece.r1), farthest = std::max(piece.r0, piece.r1);
+  const bool wedge = piece.u1 - piece.u0 < std::numbers::pi;
+  auto radial = [&](double u) { return std::cos(u) * x + std::sin(u) * y; };
+  const gp_Vec lower = radial(piece.u0 + std::numbers::pi / 2), upper = radial(piece.u1 + std::numbers::pi / 2);
+  const gp_Vec middle = radial((piece.u0 + piece.u1) / 2);
+  // The segment's line, r = a + b z, where it is not square to the axis:
+  // it turns out a solid cone or cylinder, on the inner side of each of its
+  // tangent planes.
+  const bool slanted = std::abs(piece.z1 - piece.z0) > margin;
+  const double b = slanted ? (piece.r1 - piece.r0) / (piece.z1 - piece.z0) : 0, a = piece.r0 - b * piece.z0;
+  const double across = std::sqrt(1 + b * b);
+  // Planes each holding the line turned to a direction from the axis
+  // within the wedge, or square to that direction beyond the farthest
+  // point, the piece on their inner sides.
+  struct Plane {
     gp_Vec normal;
     double offset = 0;
   };
-  std::vector<Tangent> tangents;
+  std::vector<Plane> planes;
   for (int i = 0; i <= kTangentPlanes; ++i) {
-    const double u = patch.u0 + (patch.u1 - patch.u0) * i / kTangentPlanes;
-    const gp_Vec radial = std::cos(u) * x + std::sin(u) * y;
-    const gp_Vec normal = cosine * radial - sine * z;
-    tangents.push_back({normal, radius * radial.Dot(normal)});
+    const double u = piece.u0 + (piece.u1 - piece.u0) * i / kTangentPlanes;
+    planes.push_back({radial(u), farthest});
+    if (slanted) planes.push_back({(radial(u) - b * z) / across, a / across});
+    if (piece.u1 == piece.u0) break;
   }
   for (const std::vector<gp_Pnt>& run : runs) {
     if (run.empty()) return false;
-    bool below = true, above = true, beforeLower = wedge, pastUpper = wedge, inside = true;
-    std::vector<bool> outside(tangents.size(), true);
+    bool below = true, above = true, beforeLower = wedge, pastUpper = wedge, behind = wedge, near = nearest > margin,
+         inside = slanted;
+    std::vector<bool> outside(planes.size(), true);
     for (const gp_Pnt& p : run) {
       const gp_Vec d(o, p);
       const double along = d.Dot(z);
+      const double from = (d - along * z).Magnitude();
       below = below && along < lo - margin;
       above = above && along > hi + margin;
       beforeLower = beforeLower && d.Dot(lower) < -margin;
       pastUpper = pastUpper && d.Dot(upper) > margin;
-      const double across = (d - along * z).Magnitude();
-      inside = inside && (radius + along * slope - across) * cosine > margin;
-      for (std::size_t t = 0; t < tangents.size(); ++t)
-        outside[t] = outside[t] && d.Dot(tangents[t].normal) - tangents[t].offset > margin;
+      behind = behind && d.Dot(middle) < -margin;
+      near = near && from < nearest - margin;
+      inside = inside && (a + b * along - from) / across > margin;
+      for (std::size_t t = 0; t < planes.size(); ++t)
+        outside[t] = outside[t] && d.Dot(planes[t].normal) - planes[t].offset > margin;
     }
-    if (!(below || above || beforeLower || pastUpper || inside ||
+    if (!(below || above || beforeLower || pastUpper || behind || near || inside ||
           std::find(outside.begin(), outside.end(), true) != outside.end()))
       return false;
   }
   return true;
 }
 
-ConesClearFiller::ConesClearFiller(const TopTools_ListOfShape& shapes) {
-  // Runs along each B-spline face: the hull of a long span reaches far past
-  // its face.
+ClearPairsFiller::ClearPairsFiller(const TopTools_ListOfShape& shapes, const gp_Ax1& axis) {
+  // Runs along each B-spline face or edge: the hull of a long span reaches
+  // far past its face.
   constexpr int kRuns = 24;
-  std::vector<TopoDS_Face> curved;
+  std::vector<TopoDS_Shape> curved;
+  auto add = [&](const TopoDS_Shape& shape, std::optional<RevolvedPiece> piece, bool spline) {
+    if (pieces_.IsBound(shape) || runs_.IsBound(shape)) return;
+    if (piece) {
+      pieces_.Bind(shape, *piece);
+    } else if (spline) {
+      runs_.Bind(shape, {});
+      curved.push_back(shape);
+    }
+  };
   for (TopTools_ListOfShape::Iterator s(shapes); s.More(); s.Next())
     for (TopExp_Explorer e(s.Value(), TopAbs_FACE); e.More(); e.Next()) {
       const TopoDS_Face& face = TopoDS::Face(e.Current());
-      if (cones_.IsBound(face) || runs_.IsBound(face)) continue;
-      if (const std::optional<ConePatch> patch = ConePatchOf(face)) cones_.Bind(face, *patch);
-      else if (BRepAdaptor_Surface(face, Standard_False).GetType() == GeomAbs_BSplineSurface) {
-        runs_.Bind(face, {});
-        curved.push_back(face);
-      }
+      const bool spline = BRepAdaptor_Surface(face, Standard_False).GetType() == GeomAbs_BSplineSurface;
+      add(face, spline ? std::nullopt : RevolvedPieceOf(face), spline);
+      for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
+        add(edge.Current(), spline ? std::nullopt : RevolvedPieceOf(TopoDS::Edge(edge.Current()), axis), spline);
     }
-  if (cones_.IsEmpty()) return;
-  // And each edge of those faces.
-  std::vector<TopoDS_Edge> edges;
-  for (const TopoDS_Face& face : curved)
-    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
-      if (!runs_.IsBound(e.Current())) {
-        runs_.Bind(e.Current(), {});
-        edges.push_back(TopoDS::Edge(e.Current()));
-      }
-  std::vector<std::vector<std::vector<gp_Pnt>>> runs(curved.size() + edges.size());
-  OSD_Parallel::For(0, static_cast<int>(runs.size()), [&](int i) {
-    const std::size_t k = static_cast<std::size_t>(i);
-    runs[k] = k < curved.size() ? PoleRunsOf(curved[k], kRuns) : PoleRunsOf(edges[k - curved.size()], kRuns);
+  if (pieces_.IsEmpty()) return;
+  std::vector<std::vector<std::vector<gp_Pnt>>> runs(curved.size());
+  OSD_Parallel::For(0, static_cast<int>(curved.size()), [&](int k) {
+    runs[k] = curved[k].ShapeType() == TopAbs_FACE ? PoleRunsOf(TopoDS::Face(curved[k]), kRuns)
+                                                   : PoleRunsOf(TopoDS::Edge(curved[k]), kRuns);
   });
-  for (std::size_t k = 0; k < runs.size(); ++k)
-    runs_.ChangeFind(k < curved.size() ? TopoDS_Shape(curved[k]) : TopoDS_Shape(edges[k - curved.size()])) =
-        std::move(runs[k]);
+  for (std::size_t k = 0; k < runs.size(); ++k) runs_.ChangeFind(curved[k]) = std::move(runs[k]);
 }
 
-void ConesClearFiller::Init(const Message_ProgressRange& range) {
+void ClearPairsFiller::Init(const Message_ProgressRange& range) {
   BOPAlgo_PaveFiller::Init(range);
-  if (HasErrors() || myIterator == nullptr || cones_.IsEmpty()) return;
+  if (HasErrors() || myIterator == nullptr || pieces_.IsEmpty()) return;
+  auto tolerance = [](const TopoDS_Shape& shape) {
+    return shape.ShapeType() == TopAbs_EDGE ? BRep_Tool::Tolerance(TopoDS::Edge(shape))
+                                            : BRep_Tool::Tolerance(TopoDS::Face(shape));
+  };
   for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
     BOPDS_VectorOfPair& pairs = (myIterator->*(&Lists::myLists))(BOPDS_Tools::TypeToInteger(type, TopAbs_FACE));
     // Each pair is weighed on a thread of its own; those kept stay in their
@@ -252,13 +304,11 @@ void ConesClearFiller::Init(const Message_ProgressRange& range) {
       pairs(k).Indices(i, j);
       const TopoDS_Shape* a = &myDS->Shape(i);
       const TopoDS_Shape* b = &myDS->Shape(j);
-      if (!cones_.IsBound(*a)) std::swap(a, b);
-      const ConePatch* patch = cones_.Seek(*a);
+      if (!pieces_.IsBound(*a)) std::swap(a, b);
+      const RevolvedPiece* piece = pieces_.Seek(*a);
       const std::vector<std::vector<gp_Pnt>>* runs = runs_.Seek(*b);
-      if (patch == nullptr || runs == nullptr) return;
-      const double tolerance = b->ShapeType() == TopAbs_EDGE ? BRep_Tool::Tolerance(TopoDS::Edge(*b))
-                                                             : BRep_Tool::Tolerance(TopoDS::Face(*b));
-      clear[k] = KeepsClearOf(*patch, *runs, kClearance + myFuzzyValue + BRep_Tool::Tolerance(TopoDS::Face(*a)) + tolerance);
+      if (piece == nullptr || runs == nullptr) return;
+      clear[k] = KeepsClearOf(*piece, *runs, kClearance + myFuzzyValue + tolerance(*a) + tolerance(*b));
     });
     BOPDS_VectorOfPair kept(pairs.Length() > 0 ? pairs.Length() : 1);
     for (int k = 0; k < pairs.Length(); ++k)
