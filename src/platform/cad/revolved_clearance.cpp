@@ -28,8 +28,10 @@ namespace {
 
 // Tangent planes tried across the patch's turn.
 constexpr int kTangentPlanes = 16;
-// Beyond the faces' tolerances and the boolean's own: a micrometre.
-constexpr double kClearance = 1e-6;
+// Beyond the faces' and edges' tolerances and the boolean's own, a
+// micrometre (millimetres): far more than the kernel's intersections
+// reach past them.
+constexpr double kClearance = 1e-3;
 
 // The iterator keeps its lists of pairs to itself; a class derived from it
 // may name them, for the filler to weed them before it intersects.
@@ -68,7 +70,7 @@ std::optional<std::vector<int>> RowsAtKnots(const std::vector<int>& multipliciti
 
 }  // namespace
 
-std::optional<RevolvedPiece> RevolvedPieceOf(const TopoDS_Face& face) {
+std::optional<RevolvedPiece> RevolvedPieceOf(const TopoDS_Face& face) try {
   const BRepAdaptor_Surface surface(face, Standard_False);
   if (surface.GetType() != GeomAbs_Cone) return std::nullopt;
   const gp_Cone cone = surface.Cone();
@@ -82,9 +84,11 @@ std::optional<RevolvedPiece> RevolvedPieceOf(const TopoDS_Face& face) {
   // Past the apex the patch would run on the cone's other nappe.
   if (!(piece.r0 > 0) || !(piece.r1 > 0)) return std::nullopt;
   return piece;
+} catch (const Standard_Failure&) {
+  return std::nullopt;
 }
 
-std::optional<RevolvedPiece> RevolvedPieceOf(const TopoDS_Edge& edge, const gp_Ax1& axis) {
+std::optional<RevolvedPiece> RevolvedPieceOf(const TopoDS_Edge& edge, const gp_Ax1& axis) try {
   if (BRep_Tool::Degenerated(edge)) return std::nullopt;
   const BRepAdaptor_Curve curve(edge);
   RevolvedPiece piece;
@@ -117,6 +121,8 @@ std::optional<RevolvedPiece> RevolvedPieceOf(const TopoDS_Edge& edge, const gp_A
   piece.u0 = piece.u1 = *turn;
   piece.r0 = r[0], piece.z0 = h[0], piece.r1 = r[1], piece.z1 = h[1];
   return piece;
+} catch (const Standard_Failure&) {
+  return std::nullopt;
 }
 
 std::vector<std::vector<gp_Pnt>> PoleRunsOf(const TopoDS_Face& face, int runs) {

@@ -798,9 +798,9 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   // intersects each side with each cone, and each edge of the sector with
   // each side, whose boxes meet, over the whole side: of a spiral bevel
   // pinion's 77 face/face intersections 28 found nothing. The control
-  // points of the sides and their edges show 51 such pairs clear first (13
-  // of the face/face pairs), and the sector's intersections take a fifth
-  // fewer instructions, the whole build 9% fewer.
+  // points of the sides and their edges show 48 pairs of faces or edges
+  // clear first, and the sector's intersections take a fifth fewer
+  // instructions, the whole build 9% fewer.
   auto cutClearBy = [&](const TopTools_ListOfShape& tools) {
     const PolesForBoxes boxes(cutSector, tools);
     TopTools_ListOfShape arguments;

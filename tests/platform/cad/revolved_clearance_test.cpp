@@ -36,8 +36,8 @@
 namespace rovindel::cad {
 namespace {
 
-// The face of a cone about the z axis, 10 mm across at z = 0 and narrowing
-// by 30° to 4 mm at z = 10.4 (a generator 12 mm long), a sixth of a turn
+// The face of a cone about the z axis, 10 mm from it at z = 0 and closing
+// in at 30° to 4 mm at z = 10.4 (a generator 12 mm long), a sixth of a turn
 // about the x axis each way.
 RevolvedPiece SixthOfACone() {
   RevolvedPiece piece;
