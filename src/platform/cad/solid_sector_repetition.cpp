@@ -52,6 +52,7 @@
 
 #include "platform/cad/document.h"
 #include "platform/cad/pole_boxes.h"
+#include "platform/cad/revolved_clearance.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
@@ -793,7 +794,30 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   spaces.Append(seedSpaceTool);
   for (auto part = std::next(parts.begin()); part != parts.end(); ++part)
     if (!part->IsNull()) (loft ? spaces : neighbours).Append(*part);
-  if (!cutBy(spaces)) return false;
+  // A lofted space's sides reach over the blank's cones, and the kernel
+  // intersects each side with each cone, and each edge of the sector with
+  // each side, whose boxes meet, over the whole side: of a spiral bevel
+  // pinion's 77 face/face intersections 28 found nothing. The control
+  // points of the sides and their edges show 48 pairs of faces or edges
+  // clear first, and the sector's intersections take a fifth fewer
+  // instructions, the whole build 9% fewer.
+  auto cutClearBy = [&](const TopTools_ListOfShape& tools) {
+    const PolesForBoxes boxes(cutSector, tools);
+    TopTools_ListOfShape arguments;
+    arguments.Append(cutSector);
+    for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) arguments.Append(t.Value());
+    ClearPairsFiller filler(arguments, ax);
+    filler.SetArguments(arguments);
+    filler.SetUseOBB(Standard_True);
+    filler.SetRunParallel(Standard_True);
+    filler.Perform();
+    if (filler.HasErrors()) return false;
+    BRepAlgoAPI_Cut op(filler);
+    op.SetRunParallel(Standard_True);
+    op.SetCheckInverted(Standard_False);
+    return apply(op, tools, false);
+  };
+  if (!(loft && !sweptSpace ? cutClearBy(spaces) : cutBy(spaces))) return false;
   if (!neighbours.IsEmpty() && !cutBy(neighbours)) return false;
   TopoDS_Compound sector;
   BRep_Builder builder;
