@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "support/waved_patch.h"
+
 namespace rovindel::cad {
 namespace {
 
@@ -159,21 +161,7 @@ TEST(RevolvedClearance, PiecesOfFacesAndEdges) {
   EXPECT_FALSE(RevolvedPieceOf(BRepBuilderAPI_MakeEdge(gp_Pnt(2, 0, 0), gp_Pnt(0, 5, 1)).Edge(), gp::OZ()));
 }
 
-// A bicubic patch over (0, 1) x (0, 1), waved across, with spans of its own
-// along its second parameter.
-Handle(Geom_BSplineSurface) WavedPatch() {
-  constexpr int kPoles = 6;
-  TColgp_Array2OfPnt poles(1, kPoles, 1, kPoles);
-  for (int i = 1; i <= kPoles; ++i)
-    for (int j = 1; j <= kPoles; ++j) poles(i, j) = gp_Pnt(10.0 * i, 10.0 * j, 8 * std::sin(1.3 * i) * std::cos(0.9 * j));
-  TColStd_Array1OfReal knots(1, 4);
-  TColStd_Array1OfInteger multiplicities(1, 4);
-  for (int k = 1; k <= 4; ++k) {
-    knots(k) = (k - 1) / 3.0;
-    multiplicities(k) = k == 1 || k == 4 ? 4 : 1;
-  }
-  return new Geom_BSplineSurface(poles, knots, knots, multiplicities, multiplicities, 3, 3);
-}
+using rovindel::testing::WavedPatch;
 
 // Whether p lies in the box of the points, within a rounding.
 bool InBoxOf(const gp_Pnt& p, const std::vector<gp_Pnt>& points) {
