@@ -121,8 +121,10 @@ void SaveStl(const Document& document, const std::filesystem::path& path);
 // SaveAssemblyStep of that body take the print, waiting for it if it is not
 // done, and print it themselves only if it failed. The print is of the body
 // as it stands now; a change of the part's features makes a new body, which
-// is printed anew. The future is ready once the print is; a body that does
-// not hold a solid is not printed (no future).
+// is printed anew. The part may be read while it prints, and neither
+// changed nor meshed until the future is ready: a new body and a mesh write
+// onto edges and faces the printed body may share. A body that does not
+// hold a solid is not printed (no future).
 std::future<void> PrintStepAhead(const Document& document);
 
 // A part placed in an assembly: its document, the name its product takes,

@@ -928,8 +928,8 @@ void SaveStep(const Document& document, const std::filesystem::path& path, const
 }
 
 // The thread is handed the solid and the box its print goes in, and touches
-// nothing else of the document, which the caller's thread may go on reading
-// and changing. A print that throws leaves the box empty, and the save that
+// nothing else of the document, which the caller's thread may go on
+// reading (see solid.h for what waits for the print). A print that throws leaves the box empty, and the save that
 // asks for it prints it again and fails as it would have.
 std::future<void> PrintStepAhead(const Document& document) {
   const TopoDS_Shape solid = EvaluatedSolid(document);

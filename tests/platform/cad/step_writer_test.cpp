@@ -367,22 +367,22 @@ TEST(StepPrinter, APartChangedAfterItsFileWasSavedIsPrintedAnew) {
   EXPECT_NEAR(back.volume, cut, 1e-6 * cut);
 }
 
-// A print started ahead is of the body as it stood: the part cut while it
-// prints is printed again for its file, which reads back as the body cut.
+// A print made ahead is of the body as it stood: the part cut once it is
+// printed is printed again for its file, which reads back as the body cut.
 // The writer of that file holds all it writes, and writes it on another
 // thread once the part is gone. A part without a body starts no print.
-TEST(StepPrinter, APartChangedWhileItsBodyIsPrintedAheadIsPrintedAnew) {
+TEST(StepPrinter, APartChangedAfterItsBodyWasPrintedAheadIsPrintedAnew) {
   std::unique_ptr<Document> doc = LoadDocument(ExampleDocuments() / "spur_gear.json");
   const double uncut = CheckSolid(*doc).volume * 1e9;
   std::future<void> ahead = PrintStepAhead(*doc);
   ASSERT_TRUE(ahead.valid());
+  ahead.get();
   CutBoreAndKeyway(*doc);
   const double cut = CheckSolid(*doc).volume * 1e9;
   ASSERT_LT(cut, uncut - 1);
   const testing::TempDir folder;
   const std::function<void()> write = StepFileWriter(*doc, folder / "gear.step", "Gear");
   doc.reset();
-  ahead.get();
   std::async(std::launch::async, write).get();
   const ReadBack back = ReadStep(folder / "gear.step");
   EXPECT_EQ(back.solids, 1);
