@@ -19,6 +19,7 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <OSD_Parallel.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Datum3D.hxx>
@@ -49,6 +50,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -209,6 +211,7 @@ class Text {
   }
 
   std::size_t Size() const { return size_; }
+  char* Data() { return buffer_.get(); }
   // The text, its slots as they are.
   std::string_view View() const { return {buffer_.get(), size_}; }
   // The text with its numbers put in, its ids as they are.
@@ -325,6 +328,23 @@ struct WrittenSurface {
   bool flipped = false;
 };
 
+// What an entity written once for all that share it is keyed by.
+enum class SharedKind : std::uint8_t { kPoint, kDirection, kVertex, kEdge, kSurface, kCurve };
+
+// An entity written once for all that share it, with the first id of what
+// was written for it alone: the entities it is made of that no entity
+// before it had written, which are all written just before it.
+struct SharedEntity {
+  int id;
+  int begin;
+  SharedKind kind;
+  const void* key;  // in the printer's own map of its kind
+  // Where the printer took it from a run printed before it: that run, and
+  // the entity's id there; the printer wrote nothing for it.
+  int run = -1;
+  int runId = 0;
+};
+
 class BodyPrinter {
  public:
   BodyPrinter(int firstId, std::size_t capacity) : text(capacity), next_(firstId) {
@@ -337,9 +357,35 @@ class BodyPrinter {
   // Where the text may be cut for its numbers to be put in piece by piece:
   // the starts of entities about kCutBytes apart, the first at 0.
   std::vector<std::size_t> cuts{0};
+  // Where each entity's text begins, from the first id on, and the
+  // entities written once for all that share them, in the order written:
+  // what puts runs of faces printed apart together as one print.
+  std::vector<std::size_t> starts;
+  std::vector<SharedEntity> shared;
+  // Runs of the same body printed before this one, each with its number:
+  // what one of them wrote, this one takes rather than writes again.
+  std::vector<std::pair<int, const BodyPrinter*>> before;
 
   // The id the next entity takes.
   int NextId() const { return next_; }
+
+  // The id this printer wrote the shared entity `key` of `kind` at; 0
+  // where it wrote none.
+  int WrittenId(SharedKind kind, const void* key) const {
+    auto idIn = [](const auto& written, const auto& k) {
+      const auto found = written.find(k);
+      return found == written.end() ? 0 : IdOf(found->second);
+    };
+    switch (kind) {
+      case SharedKind::kPoint: return idIn(points_, *static_cast<const Coordinates*>(key));
+      case SharedKind::kDirection: return idIn(directions_, *static_cast<const Coordinates*>(key));
+      case SharedKind::kVertex: return idIn(vertices_, *static_cast<const TopoDS_Shape*>(key));
+      case SharedKind::kEdge: return idIn(edges_, *static_cast<const TopoDS_Shape*>(key));
+      case SharedKind::kSurface: return idIn(surfaces_, *static_cast<const PlacedGeometry*>(key));
+      case SharedKind::kCurve: return idIn(curves_, *static_cast<const PlacedGeometry*>(key));
+    }
+    return 0;
+  }
 
   // The frame a placement puts a part on: its origin and its z and x axes.
   // A frame carries no mirroring and no scale.
@@ -387,7 +433,11 @@ class BodyPrinter {
   struct EdgeEnds {
     TopoDS_Vertex start, end;
     int id = 0;
+    const TopoDS_Shape* edge = nullptr;  // the key it is kept under
   };
+  static int IdOf(int id) { return id; }
+  static int IdOf(const WrittenSurface& written) { return written.id; }
+  static int IdOf(const EdgeEnds& ends) { return ends.id; }
   // An edge as a loop runs along it.
   struct LoopEdge {
     TopoDS_Edge edge;
@@ -413,7 +463,29 @@ class BodyPrinter {
   std::vector<LoopEdge> loop_, ordered_;
   std::vector<bool> taken_;
 
+  // The run before this one that wrote the shared entity `key` of `kind`,
+  // its printer and its id there; none where no run before this one did.
+  struct Taken {
+    int run = -1;
+    const BodyPrinter* printer = nullptr;
+    int id = 0;
+  };
+  Taken Earlier(SharedKind kind, const void* key) const {
+    for (const auto& [run, printer] : before)
+      if (const int id = printer->WrittenId(kind, key)) return {run, printer, id};
+    return {};
+  }
+  // An id of this printer's that stands for an entity a run before it
+  // wrote: it has no text of its own.
+  int Alias(const Taken& taken, SharedKind kind, const void* key) {
+    const int id = next_++;
+    starts.push_back(text.Size());
+    shared.push_back({id, id, kind, key, taken.run, taken.id});
+    return id;
+  }
+
   int Open() {
+    starts.push_back(text.Size());
     if (text.Size() >= nextCut_) {
       cuts.push_back(text.Size());
       nextCut_ = text.Size() + kCutBytes;
@@ -444,12 +516,15 @@ class BodyPrinter {
   }
   // A point or a direction: its three coordinates, written once for all
   // that share them.
-  int Triple(std::pmr::unordered_map<Coordinates, int, CoordinatesHash>& written, std::string_view entity,
-             const gp_XYZ& xyz) {
+  int Triple(std::pmr::unordered_map<Coordinates, int, CoordinatesHash>& written, SharedKind kind,
+             std::string_view entity, const gp_XYZ& xyz) {
     const auto [at, fresh] = written.try_emplace(Key(xyz), 0);
     if (!fresh) return at->second;
+    if (const Taken taken = Earlier(kind, &at->first); taken.printer != nullptr)
+      return at->second = Alias(taken, kind, &at->first);
     const int id = Open();
     at->second = id;
+    shared.push_back({id, id, kind, &at->first});
     text.Put(entity);
     text.Put("('',(");
     text.Real(xyz.X());
@@ -461,8 +536,8 @@ class BodyPrinter {
     Close();
     return id;
   }
-  int Point(const gp_Pnt& p) { return Triple(points_, "CARTESIAN_POINT", p.XYZ()); }
-  int Direction(const gp_Dir& d) { return Triple(directions_, "DIRECTION", d.XYZ()); }
+  int Point(const gp_Pnt& p) { return Triple(points_, SharedKind::kPoint, "CARTESIAN_POINT", p.XYZ()); }
+  int Direction(const gp_Dir& d) { return Triple(directions_, SharedKind::kDirection, "DIRECTION", d.XYZ()); }
   // An entity of the entities it refers to, and what `tail` adds.
   int OfEntities(std::string_view entity, std::initializer_list<int> ids, std::string_view tail = "") {
     const int id = Open();
@@ -492,14 +567,27 @@ class BodyPrinter {
 
   // Each piece of geometry written once where it is placed.
   template <typename Value, typename Write>
-  static Value Once(std::pmr::unordered_map<PlacedGeometry, Value, PlacedGeometryHash>& written,
-                    const PlacedGeometry& key, Write write) {
+  Value Once(std::pmr::unordered_map<PlacedGeometry, Value, PlacedGeometryHash>& written, SharedKind kind,
+             const PlacedGeometry& key, Write write) {
     if (const auto found = written.find(key); found != written.end()) return found->second;
-    return written.emplace(key, write()).first->second;
+    if (const Taken taken = Earlier(kind, &key); taken.printer != nullptr) {
+      Value value{};
+      if constexpr (std::is_same_v<Value, WrittenSurface>) value = taken.printer->surfaces_.find(key)->second;
+      const auto at = written.emplace(key, value).first;
+      if constexpr (std::is_same_v<Value, WrittenSurface>) at->second.id = Alias(taken, kind, &at->first);
+      else at->second = Alias(taken, kind, &at->first);
+      return at->second;
+    }
+    const int begin = next_;
+    const Value value = write();
+    const auto at = written.emplace(key, value).first;
+    shared.push_back({IdOf(value), begin, kind, &at->first});
+    return value;
   }
 
   WrittenSurface Surface(const Handle(Geom_Surface)& surface, const TopLoc_Location& location) {
-    return Once(surfaces_, {surface.get(), location}, [&] { return SurfaceOf(*surface, Transformation(location)); });
+    return Once(surfaces_, SharedKind::kSurface, {surface.get(), location},
+                [&] { return SurfaceOf(*surface, Transformation(location)); });
   }
 
   // An elementary surface's placement, right-handed: the kernel's own may
@@ -645,6 +733,7 @@ class BodyPrinter {
     const auto [at, fresh] = edges_.try_emplace(edge);
     EdgeEnds& ends = at->second;
     if (fresh) {
+      ends.edge = &at->first;
       Corners(edge, ends.start, ends.end);
       if (ends.start.IsNull() || ends.end.IsNull()) throw Unwritable{};
     }
@@ -705,25 +794,36 @@ class BodyPrinter {
   int EdgeCurve(const LoopEdge& along) {
     EdgeEnds& ends = *along.ends;
     if (ends.id != 0) return ends.id;
+    if (const Taken taken = Earlier(SharedKind::kEdge, ends.edge); taken.printer != nullptr)
+      return ends.id = Alias(taken, SharedKind::kEdge, ends.edge);
     if (BRep_Tool::Degenerated(along.edge)) throw Unwritable{};
     TopLoc_Location location;
     double first = 0, last = 0;
     const Handle(Geom_Curve)& curve = BRep_Tool::Curve(along.edge, location, first, last);
     if (curve.IsNull()) throw Unwritable{};
+    const int begin = next_;
     const int from = Vertex(ends.start), to = Vertex(ends.end);
     const int geometry = Curve(curve, location);
     ends.id = OfEntities("EDGE_CURVE", {from, to, geometry}, ",.T.");
+    shared.push_back({ends.id, begin, SharedKind::kEdge, ends.edge});
     return ends.id;
   }
 
   int Vertex(const TopoDS_Vertex& vertex) {
     const auto [at, fresh] = vertices_.try_emplace(vertex, 0);
-    if (fresh) at->second = OfEntities("VERTEX_POINT", {Point(BRep_Tool::Pnt(vertex))});
+    if (fresh) {
+      if (const Taken taken = Earlier(SharedKind::kVertex, &at->first); taken.printer != nullptr)
+        return at->second = Alias(taken, SharedKind::kVertex, &at->first);
+      const int begin = next_;
+      at->second = OfEntities("VERTEX_POINT", {Point(BRep_Tool::Pnt(vertex))});
+      shared.push_back({at->second, begin, SharedKind::kVertex, &at->first});
+    }
     return at->second;
   }
 
   int Curve(const Handle(Geom_Curve)& curve, const TopLoc_Location& location) {
-    return Once(curves_, {curve.get(), location}, [&] { return CurveOf(*curve, Transformation(location)); });
+    return Once(curves_, SharedKind::kCurve, {curve.get(), location},
+                [&] { return CurveOf(*curve, Transformation(location)); });
   }
 
   // A trimmed curve is written as its basis: the edge's vertices bound it.
@@ -908,8 +1008,11 @@ TopoDS_Shape OneSolid(const TopoDS_Shape& shape) {
 
 class PrintedBody {
  public:
-  Text text;
-  std::vector<std::size_t> cuts;  // BodyPrinter's
+  // The text, its numbers still in slots, in pieces in order: each a part
+  // of one of `texts`, cut at an entity's start, so that its numbers can be
+  // put in side by side.
+  std::vector<Text> texts;
+  std::vector<std::string_view> pieces;
   int firstId, nextId;
   std::vector<int> faces;  // the shell's, in order
 };
@@ -943,13 +1046,12 @@ void StepText::Add(StepText&& more) {
 
 void StepText::AddBody(std::shared_ptr<const PrintedBody> body, int firstId) {
   std::vector<Piece*> pieces;
-  for (std::size_t k = 0; k < body->cuts.size(); ++k) {
+  for (std::size_t k = 0; k < body->pieces.size(); ++k) {
     pieces_.push_back(std::make_unique<Piece>());
     pieces_.back()->made.store(false);
     pieces.push_back(pieces_.back().get());
   }
   makers_.emplace_back([body = std::move(body), firstId, pieces = std::move(pieces)] {
-    const std::string_view text = body->text.View();
     const int shift = firstId - body->firstId;
     const std::size_t n = pieces.size();
     auto made = [](Piece& piece) {
@@ -961,12 +1063,11 @@ void StepText::AddBody(std::shared_ptr<const PrintedBody> body, int firstId) {
           0, static_cast<int>(n),
           [&](int i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            const std::size_t from = body->cuts[k], to = k + 1 < n ? body->cuts[k + 1] : text.size();
+            const std::string_view text = body->pieces[k];
             Piece& piece = *pieces[k];
-            piece.text = std::make_unique_for_overwrite<char[]>(step_printing::kMostGrowth * (to - from) +
+            piece.text = std::make_unique_for_overwrite<char[]>(step_printing::kMostGrowth * text.size() +
                                                                 step_printing::kRealRoom);
-            const char* const end =
-                step_printing::PutNumbers(text.substr(from, to - from), piece.text.get(), body->firstId, shift);
+            const char* const end = step_printing::PutNumbers(text, piece.text.get(), body->firstId, shift);
             piece.size = static_cast<std::size_t>(end - piece.text.get());
             made(piece);
           },
@@ -1001,12 +1102,20 @@ std::string StepText::Joined() {
   return joined;
 }
 
-std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
-  const TopoDS_Shape solid = OneSolid(shape);
-  if (solid.IsNull()) return nullptr;
-  std::vector<TopoDS_Face> solidFaces;
-  for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) solidFaces.push_back(TopoDS::Face(f.Current()));
-  BodyPrinter body(kShell + 1, kBytesPerFace * solidFaces.size() + 4096);
+namespace {
+
+// The id a body's first entity takes in its part's file.
+constexpr int kFirstBodyId = kShell + 1;
+
+std::vector<TopoDS_Face> FacesOf(const TopoDS_Shape& solid) {
+  std::vector<TopoDS_Face> faces;
+  for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) faces.push_back(TopoDS::Face(f.Current()));
+  return faces;
+}
+
+// The faces printed one after the other by one printer.
+std::shared_ptr<const PrintedBody> PrintedInOneRun(const std::vector<TopoDS_Face>& solidFaces) {
+  BodyPrinter body(kFirstBodyId, kBytesPerFace * solidFaces.size() + 4096);
   std::vector<int> faces;
   faces.reserve(solidFaces.size());
   try {
@@ -1017,8 +1126,294 @@ std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
     return nullptr;
   }
   if (faces.empty()) return nullptr;
-  return std::make_shared<const PrintedBody>(std::move(body.text), std::move(body.cuts), kShell + 1, body.NextId(),
-                                             std::move(faces));
+  auto printed = std::make_shared<PrintedBody>();
+  const std::string_view text = body.text.View();
+  for (std::size_t k = 0; k < body.cuts.size(); ++k) {
+    const std::size_t from = body.cuts[k], to = k + 1 < body.cuts.size() ? body.cuts[k + 1] : text.size();
+    printed->pieces.push_back(text.substr(from, to - from));
+  }
+  printed->texts.push_back(std::move(body.text));
+  printed->firstId = kFirstBodyId;
+  printed->nextId = body.NextId();
+  printed->faces = std::move(faces);
+  return printed;
+}
+
+std::size_t EdgeCount(const TopoDS_Face& face) {
+  std::size_t edges = 0;
+  for (TopoDS_Iterator w(face, Standard_False, Standard_False); w.More(); w.Next())
+    edges += static_cast<std::size_t>(w.Value().NbChildren());
+  return edges;
+}
+
+// A face bounded by more edges than this is met by many runs of faces.
+constexpr std::size_t kManyEdges = 256;
+
+// Thrown where runs printed apart do not fit together as one print.
+struct Unjoinable {};
+
+// The `size` bytes of a run's text at `text` with each of the run's own
+// ids in their slots made the body's: `ids` by the run's id from
+// kFirstBodyId; the ids before that, the file's, as they are.
+void Renumber(char* text, std::size_t size, const std::vector<int>& ids) {
+  const char* const end = text + size;
+  for (char* at = text;;) {
+    auto* slot = static_cast<char*>(std::memchr(at, step_printing::kSlot, static_cast<std::size_t>(end - at)));
+    if (slot == nullptr) return;
+    if (slot[1] != step_printing::kIdSlot) {
+      at = slot + step_printing::kRealSlotSize;
+      continue;
+    }
+    std::int32_t id = 0;
+    std::memcpy(&id, slot + 2, sizeof id);
+    if (id >= kFirstBodyId) {
+      const std::size_t local = static_cast<std::size_t>(id - kFirstBodyId);
+      if (local >= ids.size() || ids[local] == 0) throw Unjoinable{};
+      const std::int32_t moved = ids[local];
+      std::memcpy(slot + 2, &moved, sizeof moved);
+    }
+    at = slot + step_printing::kIdSlotSize;
+  }
+}
+
+// The faces printed in runs side by side, `bounds` each run's first face
+// and the last the end, and put together as the one print of them all in
+// order: the walk gives every entity its id as it is first met, which one
+// printer can only do one face after the other, and it cost most of a large
+// body's file. Each run writes what it meets as if it were the first; an
+// entity a run before it wrote is left out with all that was written for
+// it alone, and the run's ids become the body's. Null where a face is not
+// printable; throws Unjoinable where the runs do not fit together.
+std::shared_ptr<const PrintedBody> PrintedInRuns(const std::vector<TopoDS_Face>& faces,
+                                                 const std::vector<std::size_t>& bounds) {
+  const int runCount = static_cast<int>(bounds.size()) - 1;
+  struct Run {
+    std::unique_ptr<BodyPrinter> printer;
+    std::vector<int> faces;
+    bool unwritable = false;
+    std::exception_ptr failed;
+    // For each shared entity, the earlier run that wrote it first and its
+    // id there (a run of -1 where none did).
+    std::vector<std::pair<int, int>> earlier;
+    // The body's id of each of the run's ids from kFirstBodyId, 0 where
+    // the entity is left out; whether each is kept.
+    std::vector<int> ids;
+    std::vector<char> kept;
+    // Where its text, once what it leaves out is taken out, is cut into
+    // pieces, and its end.
+    std::vector<std::size_t> cuts;
+    std::optional<Text> text;
+  };
+  std::vector<Run> runs(static_cast<std::size_t>(runCount));
+  auto walk = [&](int r, std::vector<std::pair<int, const BodyPrinter*>> before) {
+    Run& run = runs[static_cast<std::size_t>(r)];
+    try {
+      run.printer = std::make_unique<BodyPrinter>(kFirstBodyId, kBytesPerFace * (bounds[r + 1] - bounds[r]) + 4096);
+      run.printer->before = std::move(before);
+      for (std::size_t i = bounds[r]; i < bounds[r + 1]; ++i) run.faces.push_back(run.printer->Face(faces[i]));
+    } catch (const Unwritable&) {
+      run.unwritable = true;
+    } catch (const Standard_Failure&) {
+      run.unwritable = true;
+    } catch (...) {
+      run.failed = std::current_exception();
+    }
+  };
+  // A run holding a face of many edges (a gear's side, bounding every
+  // tooth) is printed once the others are, taking what the runs before it
+  // wrote: printed beside them, it would write again almost all they write.
+  std::vector<int> first, late;
+  for (int r = 0; r < runCount; ++r) {
+    bool many = false;
+    for (std::size_t i = bounds[r]; i < bounds[r + 1] && !many; ++i) many = EdgeCount(faces[i]) > kManyEdges;
+    (many ? late : first).push_back(r);
+  }
+  OSD_Parallel::For(0, static_cast<int>(first.size()), [&](int k) { walk(first[static_cast<std::size_t>(k)], {}); });
+  OSD_Parallel::For(0, static_cast<int>(late.size()), [&](int k) {
+    const int r = late[static_cast<std::size_t>(k)];
+    std::vector<std::pair<int, const BodyPrinter*>> before;
+    for (const int j : first)
+      if (j < r && runs[static_cast<std::size_t>(j)].printer != nullptr)
+        before.emplace_back(j, runs[static_cast<std::size_t>(j)].printer.get());
+    walk(r, std::move(before));
+  });
+  for (const Run& run : runs)
+    if (run.failed) std::rethrow_exception(run.failed);
+  for (const Run& run : runs)
+    if (run.unwritable) return nullptr;
+
+  // Which earlier run wrote each shared entity, looked up in blocks side by
+  // side: a run asks every run before it.
+  constexpr std::size_t kBlock = 1024;
+  std::vector<std::pair<int, std::size_t>> blocks;
+  for (int r = 0; r < runCount; ++r) {
+    Run& run = runs[static_cast<std::size_t>(r)];
+    const std::vector<SharedEntity>& shared = run.printer->shared;
+    run.earlier.resize(shared.size());
+    for (std::size_t i = 0; i < shared.size(); ++i) run.earlier[i] = {shared[i].run, shared[i].runId};
+    if (r > 0)
+      for (std::size_t from = 0; from < run.earlier.size(); from += kBlock) blocks.emplace_back(r, from);
+  }
+  OSD_Parallel::For(0, static_cast<int>(blocks.size()), [&](int b) {
+    const auto [r, from] = blocks[static_cast<std::size_t>(b)];
+    Run& run = runs[static_cast<std::size_t>(r)];
+    const std::vector<SharedEntity>& shared = run.printer->shared;
+    for (std::size_t i = from; i < std::min(shared.size(), from + kBlock); ++i)
+      for (int j = 0; j < r && run.earlier[i].first < 0; ++j)
+        if (const int id = runs[static_cast<std::size_t>(j)].printer->WrittenId(shared[i].kind, shared[i].key)) {
+          run.earlier[i] = {j, id};
+          break;
+        }
+  });
+
+  // The body's ids, run after run in order, and where each run's text is
+  // cut into pieces once what it leaves out is taken out of it.
+  int next = kFirstBodyId;
+  for (Run& run : runs) {
+    const BodyPrinter& printer = *run.printer;
+    const std::size_t count = static_cast<std::size_t>(printer.NextId() - kFirstBodyId);
+    run.ids.assign(count, 0);
+    run.kept.assign(count, 1);
+    for (std::size_t i = 0; i < run.earlier.size(); ++i) {
+      const auto [j, id] = run.earlier[i];
+      if (j < 0) continue;
+      const SharedEntity& entity = printer.shared[i];
+      run.ids[static_cast<std::size_t>(entity.id - kFirstBodyId)] =
+          runs[static_cast<std::size_t>(j)].ids[static_cast<std::size_t>(id - kFirstBodyId)];
+      std::fill(run.kept.begin() + (entity.begin - kFirstBodyId), run.kept.begin() + (entity.id - kFirstBodyId) + 1,
+                char{0});
+    }
+    // What a run wrote for an entity an earlier run wrote was written for
+    // that earlier run too.
+    for (std::size_t i = 0; i < run.earlier.size(); ++i)
+      if (run.earlier[i].first < 0 && !run.kept[static_cast<std::size_t>(printer.shared[i].id - kFirstBodyId)])
+        throw Unjoinable{};
+    const std::size_t textSize = printer.text.Size();
+    std::size_t size = 0;
+    run.cuts.assign(1, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!run.kept[i]) continue;
+      run.ids[i] = next++;
+      if (size >= run.cuts.back() + kCutBytes) run.cuts.push_back(size);
+      size += (i + 1 < count ? printer.starts[i + 1] : textSize) - printer.starts[i];
+    }
+    run.cuts.push_back(size);
+  }
+
+  // Each run's text with what it leaves out taken out and its ids made the
+  // body's, where it stands: its pages are already the process's.
+  std::vector<char> unjoinable(runs.size(), 0);
+  OSD_Parallel::For(0, runCount, [&](int r) {
+    Run& run = runs[static_cast<std::size_t>(r)];
+    BodyPrinter& printer = *run.printer;
+    char* const text = printer.text.Data();
+    const std::size_t count = run.kept.size(), textSize = printer.text.Size();
+    std::size_t at = 0;
+    try {
+      for (std::size_t i = 0; i < count;) {
+        if (!run.kept[i]) {
+          ++i;
+          continue;
+        }
+        std::size_t j = i;
+        while (j < count && run.kept[j]) ++j;
+        const std::size_t from = printer.starts[i], to = j < count ? printer.starts[j] : textSize;
+        std::memmove(text + at, text + from, to - from);
+        Renumber(text + at, to - from, run.ids);
+        at += to - from;
+        i = j;
+      }
+    } catch (const Unjoinable&) {
+      unjoinable[static_cast<std::size_t>(r)] = 1;
+    }
+    run.text = std::move(printer.text);
+  });
+  // Each run's maps are let go of side by side: a large body's cost tens
+  // of milliseconds.
+  OSD_Parallel::For(0, runCount, [&](int r) { runs[static_cast<std::size_t>(r)].printer.reset(); });
+  if (std::find(unjoinable.begin(), unjoinable.end(), 1) != unjoinable.end()) throw Unjoinable{};
+  auto printed = std::make_shared<PrintedBody>();
+  for (Run& run : runs) {
+    for (std::size_t k = 0; k + 1 < run.cuts.size(); ++k)
+      if (run.cuts[k + 1] > run.cuts[k])
+        printed->pieces.emplace_back(run.text->View().data() + run.cuts[k], run.cuts[k + 1] - run.cuts[k]);
+    printed->texts.push_back(std::move(*run.text));
+    for (const int face : run.faces) printed->faces.push_back(run.ids[static_cast<std::size_t>(face - kFirstBodyId)]);
+  }
+  if (printed->faces.empty()) return nullptr;
+  printed->firstId = kFirstBodyId;
+  printed->nextId = next;
+  return printed;
+}
+
+// About what a face costs to print: its surface's poles where it has them,
+// which on a generated flank are most of its points.
+std::size_t PrintWeight(const TopoDS_Face& face) {
+  std::size_t weight = 4 * EdgeCount(face);
+  TopLoc_Location location;
+  const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, location);
+  if (!surface.IsNull() && surface->DynamicType() == STANDARD_TYPE(Geom_BSplineSurface)) {
+    const auto& spline = static_cast<const Geom_BSplineSurface&>(*surface);
+    weight += static_cast<std::size_t>(spline.NbUPoles()) * static_cast<std::size_t>(spline.NbVPoles());
+  }
+  return weight;
+}
+
+// The faces cut into `runCount` runs of about the same weight: each run's
+// first face, and the end.
+std::vector<std::size_t> RunBounds(const std::vector<std::size_t>& weights, std::size_t runCount) {
+  runCount = std::clamp<std::size_t>(runCount, 1, std::max<std::size_t>(weights.size(), 1));
+  std::size_t total = 0;
+  for (const std::size_t w : weights) total += w;
+  std::vector<std::size_t> bounds{0};
+  std::size_t sum = 0;
+  for (std::size_t i = 0; i < weights.size() && bounds.size() < runCount; ++i) {
+    sum += weights[i];
+    const std::size_t left = weights.size() - i - 1, runsLeft = runCount - bounds.size();
+    if (sum * runCount >= total * bounds.size() || left == runsLeft) bounds.push_back(i + 1);
+  }
+  bounds.push_back(weights.size());
+  return bounds;
+}
+
+// The print of `faces` in up to `runCount` runs; throws Unjoinable where
+// the runs do not fit together.
+std::shared_ptr<const PrintedBody> PrintedFaces(const std::vector<TopoDS_Face>& faces, std::size_t runCount) {
+  if (runCount <= 1 || faces.size() <= 1) return PrintedInOneRun(faces);
+  std::vector<std::size_t> weights(faces.size());
+  for (std::size_t i = 0; i < faces.size(); ++i) weights[i] = PrintWeight(faces[i]);
+  return PrintedInRuns(faces, RunBounds(weights, runCount));
+}
+
+// A run is worth its own thread where it holds about this much weight.
+constexpr std::size_t kRunWeight = 2048;
+
+}  // namespace
+
+std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
+  const TopoDS_Shape solid = OneSolid(shape);
+  if (solid.IsNull()) return nullptr;
+  const std::vector<TopoDS_Face> faces = FacesOf(solid);
+  std::size_t total = 0;
+  for (const TopoDS_Face& face : faces) total += PrintWeight(face);
+  const std::size_t threads = static_cast<std::size_t>(std::max(1, OSD_ThreadPool::DefaultPool()->NbThreads()));
+  try {
+    return PrintedFaces(faces, std::min(threads, total / kRunWeight));
+  } catch (const Unjoinable&) {
+    // Runs that do not fit together are this printer's fault, never the
+    // body's: the one run still prints it.
+    return PrintedInOneRun(faces);
+  }
+}
+
+std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape, std::size_t runs) {
+  const TopoDS_Shape solid = OneSolid(shape);
+  if (solid.IsNull()) return nullptr;
+  try {
+    return PrintedFaces(FacesOf(solid), runs);
+  } catch (const Unjoinable&) {
+    return nullptr;
+  }
 }
 
 std::optional<StepText> PartStepText(std::shared_ptr<const PrintedBody> body, const std::string& productName,

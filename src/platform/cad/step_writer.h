@@ -58,6 +58,10 @@ class StepText {
 // nor reversed, an offset or Bezier geometry, a periodic B-spline, a
 // mirroring placement): the translator writes those.
 std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape);
+// The same printed in up to `runs` runs of faces side by side, put together
+// as the one print: the same text whatever the runs. Null, where PrintBody
+// would print it in one run, if the runs do not fit together.
+std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape, std::size_t runs);
 
 // The whole text of an AP214 file holding `body` as a part named
 // `productName`, stamped with `timeStamp`, in millimetres. None where a

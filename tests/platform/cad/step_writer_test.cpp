@@ -7,6 +7,7 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
@@ -203,6 +204,32 @@ INSTANTIATE_TEST_SUITE_P(Parts, StepOfExampleBodies,
                                            ExampleBody{"ansi_sprocket"}, ExampleBody{"spiral_bevel_pinion"},
                                            ExampleBody{"worm_set-gear"}, ExampleBody{"spur_gear", true}));
 
+// The text of the file holding `shape` as printed in up to `runs` runs of
+// faces side by side; empty where the printer does not write it.
+std::string PrintedInRuns(const TopoDS_Shape& shape, std::size_t runs) {
+  const std::shared_ptr<const PrintedBody> body = PrintBody(shape, runs);
+  if (body == nullptr) return {};
+  std::optional<StepText> text = PartStepText(body, "Part", "2026-01-01T00:00:00");
+  return text ? text->Joined() : std::string();
+}
+
+// A generated body printed in runs side by side is the text one run prints:
+// the gear's flanks are B-spline surfaces of many poles, and the spiral
+// bevel's, which weigh the runs, share their corners' points with the faces
+// of the runs beside them.
+class StepOfExampleBodiesInRuns : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StepOfExampleBodiesInRuns, PrintedInRunsItIsTheOneRunsText) {
+  const std::unique_ptr<Document> doc = LoadDocument(ExampleDocuments() / (std::string(GetParam()) + ".json"));
+  ASSERT_EQ(CheckSolid(*doc).solids, 1);
+  const TopoDS_Shape solid = doc->SolidState()->stages.back().body.solid;
+  const std::string one = PrintedInRuns(solid, 1);
+  ASSERT_FALSE(one.empty());
+  for (const std::size_t runs : {3, 16}) EXPECT_EQ(PrintedInRuns(solid, runs), one) << runs << " runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, StepOfExampleBodiesInRuns, ::testing::Values("spur_gear", "spiral_bevel_pinion"));
+
 // The timing pulley's body, of a thousand faces: its text is put together
 // from many pieces, each numbered on a thread of its own.
 class StepOfALargeBody : public ::testing::Test {
@@ -265,6 +292,16 @@ TEST_F(StepOfALargeBody, ItsPiecesMakeOneTextNumberedInOrder) {
   const std::optional<std::string> printed = DirectStepText(*solid, "Pulley", "2026-01-01T00:00:00");
   ASSERT_TRUE(printed);
   EXPECT_EQ(stampless(*printed), stampless(text));
+}
+
+// Printed in runs of faces side by side, down to a face a run, the body is
+// the text one run prints: each edge between two runs' faces, and each
+// point, direction and surface several runs meet, written once where the
+// first run to meet it put it, and every id in order.
+TEST_F(StepOfALargeBody, PrintedInRunsSideBySideItIsTheOneRunsText) {
+  const std::string one = PrintedInRuns(*solid, 1);
+  ASSERT_FALSE(one.empty());
+  for (const std::size_t runs : {2, 7, 64, 100000}) EXPECT_EQ(PrintedInRuns(*solid, runs), one) << runs << " runs";
 }
 
 // A file's text without its time stamp.
@@ -521,6 +558,34 @@ TEST(StepPrinter, WritesEachPointAndDirectionOnce) {
   const std::vector<std::string> directions = CoordinatesOf(*cylinder, "DIRECTION");
   EXPECT_EQ(std::count(directions.begin(), directions.end(), "0.,0.,1."), 1);
   EXPECT_NE(cylinder->find("CIRCLE"), std::string::npos);
+}
+
+// A prism on a polygon of 300 sides: each end is bounded by an edge of
+// every side, so a run holding an end meets what every run of sides wrote.
+// Printed after them and taking their entities, or beside them, the body
+// is the text one run prints, and it reads back as the prism.
+TEST(StepPrinter, AFaceOfManyEdgesPrintedInRunsIsTheOneRunsText) {
+  constexpr int kSides = 300;
+  constexpr double kRadius = 50, kHeight = 10;
+  BRepBuilderAPI_MakePolygon polygon;
+  for (int i = 0; i < kSides; ++i)
+    polygon.Add(gp_Pnt(kRadius * std::cos(2 * kPi * i / kSides), kRadius * std::sin(2 * kPi * i / kSides), 0));
+  polygon.Close();
+  const TopoDS_Shape prism =
+      BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(polygon.Wire()).Face(), gp_Vec(0, 0, kHeight)).Shape();
+  const std::string one = PrintedInRuns(prism, 1);
+  ASSERT_FALSE(one.empty());
+  for (const std::size_t runs : {2, 3, 8, 40, 1000}) EXPECT_EQ(PrintedInRuns(prism, runs), one) << runs << " runs";
+  const testing::TempDir folder;
+  {
+    std::ofstream out(folder / "prism.step", std::ios::binary);
+    out << PrintedInRuns(prism, 8);
+  }
+  const ReadBack back = ReadStep(folder / "prism.step");
+  EXPECT_EQ(back.solids, 1);
+  EXPECT_TRUE(back.valid);
+  const double area = 0.5 * kSides * kRadius * kRadius * std::sin(2 * kPi / kSides);
+  EXPECT_NEAR(back.volume, area * kHeight, 1e-6 * area * kHeight);
 }
 
 // What the printer does not write it leaves whole to the translator.
