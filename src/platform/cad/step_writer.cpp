@@ -71,6 +71,8 @@ struct Unwritable {};
 constexpr int kOrigin = 12, kAxis = 13, kReference = 14, kShell = 22;
 // About what a toothed body's face takes, so the text is seldom moved.
 constexpr std::size_t kBytesPerFace = 1536;
+// And what a point of a B-spline takes beyond that, about.
+constexpr std::size_t kBytesPerWeight = 80;
 constexpr const char* kProductLines[] = {
     "#1=APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,#2);\n",
     "#2=APPLICATION_CONTEXT('core data for automotive mechanical design processes');\n",
@@ -347,7 +349,19 @@ struct SharedEntity {
 
 class BodyPrinter {
  public:
-  BodyPrinter(int firstId, std::size_t capacity) : text(capacity), next_(firstId) {
+  // Room is made at once for what `faces` faces weighing `weight` in all
+  // (PrintWeight) write, about: grown as it fills, the room cost a large
+  // body's walk a fifth of its time in copies and fresh pages.
+  BodyPrinter(int firstId, std::size_t faces, std::size_t weight)
+      : text(kBytesPerFace * faces + kBytesPerWeight * weight + 4096), next_(firstId) {
+    starts.reserve(weight + 16 * faces);
+    shared.reserve(weight / 2 + 8 * faces);
+    points_.reserve(weight / 4 + 2 * faces);
+    directions_.reserve(faces);
+    vertices_.reserve(2 * faces);
+    edges_.reserve(3 * faces);
+    curves_.reserve(3 * faces);
+    surfaces_.reserve(faces);
     points_.emplace(Key(gp_XYZ(0, 0, 0)), kOrigin);
     directions_.emplace(Key(gp_XYZ(0, 0, 1)), kAxis);
     directions_.emplace(Key(gp_XYZ(1, 0, 0)), kReference);
@@ -1115,7 +1129,7 @@ std::vector<TopoDS_Face> FacesOf(const TopoDS_Shape& solid) {
 
 // The faces printed one after the other by one printer.
 std::shared_ptr<const PrintedBody> PrintedInOneRun(const std::vector<TopoDS_Face>& solidFaces) {
-  BodyPrinter body(kFirstBodyId, kBytesPerFace * solidFaces.size() + 4096);
+  BodyPrinter body(kFirstBodyId, solidFaces.size(), 0);
   std::vector<int> faces;
   faces.reserve(solidFaces.size());
   try {
@@ -1185,6 +1199,7 @@ void Renumber(char* text, std::size_t size, const std::vector<int>& ids) {
 // it alone, and the run's ids become the body's. Null where a face is not
 // printable; throws Unjoinable where the runs do not fit together.
 std::shared_ptr<const PrintedBody> PrintedInRuns(const std::vector<TopoDS_Face>& faces,
+                                                 const std::vector<std::size_t>& weights,
                                                  const std::vector<std::size_t>& bounds) {
   const int runCount = static_cast<int>(bounds.size()) - 1;
   struct Run {
@@ -1208,7 +1223,9 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const std::vector<TopoDS_Face>&
   auto walk = [&](int r, std::vector<std::pair<int, const BodyPrinter*>> before) {
     Run& run = runs[static_cast<std::size_t>(r)];
     try {
-      run.printer = std::make_unique<BodyPrinter>(kFirstBodyId, kBytesPerFace * (bounds[r + 1] - bounds[r]) + 4096);
+      std::size_t weight = 0;
+      for (std::size_t i = bounds[r]; i < bounds[r + 1]; ++i) weight += weights[i];
+      run.printer = std::make_unique<BodyPrinter>(kFirstBodyId, bounds[r + 1] - bounds[r], weight);
       run.printer->before = std::move(before);
       for (std::size_t i = bounds[r]; i < bounds[r + 1]; ++i) run.faces.push_back(run.printer->Face(faces[i]));
     } catch (const Unwritable&) {
@@ -1376,13 +1393,18 @@ std::vector<std::size_t> RunBounds(const std::vector<std::size_t>& weights, std:
   return bounds;
 }
 
-// The print of `faces` in up to `runCount` runs; throws Unjoinable where
-// the runs do not fit together.
-std::shared_ptr<const PrintedBody> PrintedFaces(const std::vector<TopoDS_Face>& faces, std::size_t runCount) {
-  if (runCount <= 1 || faces.size() <= 1) return PrintedInOneRun(faces);
+std::vector<std::size_t> PrintWeights(const std::vector<TopoDS_Face>& faces) {
   std::vector<std::size_t> weights(faces.size());
   for (std::size_t i = 0; i < faces.size(); ++i) weights[i] = PrintWeight(faces[i]);
-  return PrintedInRuns(faces, RunBounds(weights, runCount));
+  return weights;
+}
+
+// The print of `faces`, weighing `weights`, in up to `runCount` runs;
+// throws Unjoinable where the runs do not fit together.
+std::shared_ptr<const PrintedBody> PrintedFaces(const std::vector<TopoDS_Face>& faces,
+                                                const std::vector<std::size_t>& weights, std::size_t runCount) {
+  if (runCount <= 1 || faces.size() <= 1) return PrintedInOneRun(faces);
+  return PrintedInRuns(faces, weights, RunBounds(weights, runCount));
 }
 
 // A run is worth its own thread where it holds about this much weight.
@@ -1394,11 +1416,12 @@ std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
   const TopoDS_Shape solid = OneSolid(shape);
   if (solid.IsNull()) return nullptr;
   const std::vector<TopoDS_Face> faces = FacesOf(solid);
+  const std::vector<std::size_t> weights = PrintWeights(faces);
   std::size_t total = 0;
-  for (const TopoDS_Face& face : faces) total += PrintWeight(face);
+  for (const std::size_t weight : weights) total += weight;
   const std::size_t threads = static_cast<std::size_t>(std::max(1, OSD_ThreadPool::DefaultPool()->NbThreads()));
   try {
-    return PrintedFaces(faces, std::min(threads, total / kRunWeight));
+    return PrintedFaces(faces, weights, std::min(threads, total / kRunWeight));
   } catch (const Unjoinable&) {
     // Runs that do not fit together are this printer's fault, never the
     // body's: the one run still prints it.
@@ -1409,8 +1432,9 @@ std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
 std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape, std::size_t runs) {
   const TopoDS_Shape solid = OneSolid(shape);
   if (solid.IsNull()) return nullptr;
+  const std::vector<TopoDS_Face> faces = FacesOf(solid);
   try {
-    return PrintedFaces(FacesOf(solid), runs);
+    return PrintedFaces(faces, PrintWeights(faces), runs);
   } catch (const Unjoinable&) {
     return nullptr;
   }
@@ -1520,7 +1544,7 @@ std::optional<StepText> AssemblyStepText(const std::vector<StepPart>& parts,
     for (std::size_t k = 0; k < occurrences.size(); ++k) {
       const StepOccurrence& occurrence = occurrences[k];
       if (occurrence.part >= parts.size()) return std::nullopt;
-      BodyPrinter printer(next, kBytesPerFace);
+      BodyPrinter printer(next, 1, 0);
       const int frame = printer.Frame(occurrence.placement);
       const int n = printer.NextId();
       const auto [definition, representation] = definitionAndRepresentation[occurrence.part];
