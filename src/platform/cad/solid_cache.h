@@ -135,7 +135,12 @@ struct RingOfPlaces {
   TopoDS_Shape turned;
   // Each face of the solid as its shell holds it, with a box round it, so
   // that a cut finds the few faces it may meet without measuring thousands.
+  // A cut takes them from `first` on, then from the start up to it: a cut
+  // puts the pieces it makes after the faces it keeps, in the list and in
+  // its shell, and the next cut keeps the faces with those pieces leading
+  // (putting them first in the list moved every face).
   std::vector<std::pair<TopoDS_Shape, Bnd_Box>> faces;
+  std::size_t first = 0;
 };
 
 // The shapes of a solid that every other shape of it repeats under a turn or

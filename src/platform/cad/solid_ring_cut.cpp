@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <numbers>
@@ -272,10 +273,6 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     if (takesAny && !box.IsOut(takenBox)) return true;
     return std::any_of(edgeBoxes.begin(), edgeBoxes.end(), [&](const Bnd_Box& edge) { return !box.IsOut(edge); });
   };
-  // Room for the ring's thousands of faces at once: growing the list copies
-  // every face held so far.
-  std::vector<std::pair<TopoDS_Shape, Bnd_Box>> kept;
-  kept.reserve(ring.faces.size());
   std::vector<TopoDS_Shape> met;
   TopoDS_Compound metFaces;
   BRep_Builder builder;
@@ -283,26 +280,59 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   // The ring keeps each face's sector's box turned into its place, which
   // a turn between the frame's axes grows past the face: a face that seems
   // to meet is measured again in its place, the few hundred side by side.
+  // The faces are taken from the ring's first on, the pieces of the cut
+  // before leading.
+  auto inShell = [&](std::size_t k) -> const std::pair<TopoDS_Shape, Bnd_Box>& {
+    const std::size_t at = ring.first + k;
+    return ring.faces[at < ring.faces.size() ? at : at - ring.faces.size()];
+  };
   std::vector<std::size_t> seeming;
   for (std::size_t k = 0; k < ring.faces.size(); ++k)
-    if (meets(ring.faces[k].second)) seeming.push_back(k);
+    if (meets(inShell(k).second)) seeming.push_back(k);
   std::vector<Bnd_Box> inPlace(seeming.size());
   OSD_Parallel::For(0, static_cast<int>(seeming.size()),
-                    [&](int i) { inPlace[i] = LooseBox(ring.faces[seeming[i]].first); });
-  for (std::size_t k = 0, s = 0; k < ring.faces.size(); ++k) {
-    const auto& [face, box] = ring.faces[k];
-    if (s == seeming.size() || seeming[s] != k) {
-      kept.emplace_back(face, box);
-      continue;
-    }
-    if (const Bnd_Box& measured = inPlace[s++]; !meets(measured)) {
-      kept.emplace_back(face, measured);
-      continue;
-    }
+                    [&](int i) { inPlace[i] = LooseBox(inShell(seeming[i]).first); });
+  std::vector<char> metAt(seeming.size());
+  for (std::size_t s = 0; s < seeming.size(); ++s) {
+    if (!meets(inPlace[s])) continue;
+    metAt[s] = true;
+    const TopoDS_Shape& face = inShell(seeming[s]).first;
     met.push_back(face);
     builder.Add(metFaces, face);
   }
   if (met.empty()) return !takesAny;
+  bool tagsInPlace = body.faceFeatures.Extent() == static_cast<int>(ring.faces.size());
+  for (const TopoDS_Shape& face : met) tagsInPlace = tagsInPlace && body.faceFeatures.IsBound(face);
+  // The thousands of faces the cut keeps are listed, and put into the new
+  // shell, on a thread of their own while the few met are split: listing
+  // and adding them cost a tenth of the cut, and the split leaves cores
+  // waiting for most of its time. It reads only the ring and the tags, and
+  // changes no shape the split reads.
+  std::vector<std::pair<TopoDS_Shape, Bnd_Box>> kept;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  bool keptTagged = true;
+  // Whatever way the cut ends, the future waits for the thread before what
+  // it reads goes.
+  std::future<void> keeping = std::async(std::launch::async, [&] {
+    // Room for the ring's thousands of faces at once, and for the pieces
+    // after them: growing the list copies every face held so far.
+    kept.reserve(ring.faces.size() + 4 * met.size());
+    for (std::size_t k = 0, s = 0; k < ring.faces.size(); ++k) {
+      const auto& [face, box] = inShell(k);
+      if (s == seeming.size() || seeming[s] != k) {
+        kept.emplace_back(face, box);
+      } else if (!metAt[s]) {
+        kept.emplace_back(face, inPlace[s]);
+      }
+      if (s < seeming.size() && seeming[s] == k) ++s;
+    }
+    const BRep_Builder adding;
+    for (const auto& [face, box] : kept) {
+      adding.Add(shell, face);
+      keptTagged = keptTagged && body.faceFeatures.IsBound(face);
+    }
+  });
 
   BOPAlgo_Builder split;
   split.AddArgument(metFaces);
@@ -427,23 +457,21 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     madeBoxes.push_back(LooseBox(face));
     madeBox.Add(madeBoxes.back());
   }
-  // A face that shares an edge with a piece made has a box meeting its box.
+  keeping.get();
+  // A face that shares an edge with a piece made has a box meeting that
+  // piece's box: the pieces of a bore's end faces reach out to the teeth,
+  // and the box round them all held a thousand faces.
   for (const auto& [face, box] : kept)
-    if (!box.IsOut(madeBox)) pairing.Add(face, false);
+    if (!box.IsOut(madeBox) &&
+        std::any_of(madeBoxes.begin(), madeBoxes.end(), [&](const Bnd_Box& piece) { return !box.IsOut(piece); }))
+      pairing.Add(face, false);
   if (!pairing.PairedOff()) return false;
 
-  TopoDS_Shell shell;
-  builder.MakeShell(shell);
   // Where the body's tags are those of the ring's faces and no others, as
   // the ring and every cut of it leave them, the faces met give way to the
   // pieces made in place: a new map of thousands of faces would hash every
   // one again, and freeing the old one visit every one again.
-  bool tagsInPlace = body.faceFeatures.Extent() == static_cast<int>(ring.faces.size());
-  for (const TopoDS_Shape& face : met) tagsInPlace = tagsInPlace && body.faceFeatures.IsBound(face);
-  for (const auto& [face, box] : kept) {
-    builder.Add(shell, face);
-    tagsInPlace = tagsInPlace && body.faceFeatures.IsBound(face);
-  }
+  tagsInPlace = tagsInPlace && keptTagged;
   ShapeTags tags;
   if (!tagsInPlace) {
     tags.ReSize(static_cast<int>(kept.size() + made.size()));
@@ -453,7 +481,10 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     }
   }
   auto next = std::make_shared<RingOfPlaces>();
-  next->faces.reserve(made.size() + kept.size());
+  // Moved, not copied: a copy of each of thousands of faces touches its
+  // shape's and its place's counts, and so does freeing it.
+  next->faces = std::move(kept);
+  next->first = next->faces.size();
   TopoDS_Compound checked;
   builder.MakeCompound(checked);
   for (std::size_t k = 0; k < made.size(); ++k) {
@@ -474,9 +505,6 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   }();
   for (TopExp_Explorer e(ring.checked, TopAbs_FACE); e.More(); e.Next())
     if (!metSet.Contains(e.Current())) builder.Add(checked, e.Current());
-  // Moved, not copied: a copy of each of thousands of faces touches its
-  // shape's and its place's counts, and so does freeing it.
-  next->faces.insert(next->faces.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
   next->solid = solid;
   next->checked = checked;
   next->axis = ring.axis;

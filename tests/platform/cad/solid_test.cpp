@@ -1145,6 +1145,50 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTagTheFacesTheyMake) {
   EXPECT_NEAR(area[bored->Id()], 2 * (kPi - std::asin(halfKey / newBore)) * newBore * kThickness, 1e-12);
 }
 
+// A cut near a ring's axis lists the faces of its solid in the order its
+// shell holds them, the faces it keeps and then the pieces it makes, and a
+// second cut keeps the faces with the first's pieces leading: its shell
+// begins with a piece of the first cut that it did not meet.
+TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsListTheFacesAsTheShellHoldsThem) {
+  constexpr double a = 0.002, inner = 0.045, bore = 0.01, halfKey = 0.003, keyTop = 0.016, newBore = 0.013;
+  Application app;
+  Document& doc = *app.NewPart();
+  ASSERT_NE(NotchRevolvedRing(doc, a, inner, bore, kSlots).pattern, nullptr);
+  auto cutThroughAll = [&](const std::function<void()>& draw) {
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    draw();
+    return doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  };
+  // The solid's faces as its shell holds them, each found in the ring's list
+  // at the same place.
+  auto faces = [&] {
+    const Body& body = doc.SolidState()->stages.back().body;
+    EXPECT_TRUE(body.ring && body.ring->solid.IsSame(body.solid));
+    std::vector<TopoDS_Shape> list;
+    for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) list.push_back(e.Current());
+    EXPECT_EQ(list.size(), body.ring->faces.size());
+    for (std::size_t k = 0; k < std::min(list.size(), body.ring->faces.size()); ++k)
+      EXPECT_TRUE(list[k].IsEqual(body.ring->faces[k].first)) << "face " << k;
+    return list;
+  };
+  auto isIn = [](const std::vector<TopoDS_Shape>& faces) {
+    auto set = std::make_shared<TopTools_MapOfShape>();
+    for (const TopoDS_Shape& face : faces) set->Add(face);
+    return [set](const TopoDS_Shape& face) { return set->Contains(face); };
+  };
+  const std::vector<TopoDS_Shape> notched = faces();
+  ASSERT_NE(cutThroughAll([&] { Rectangle(doc, -halfKey, 0, halfKey, keyTop); }), nullptr);
+  const std::vector<TopoDS_Shape> keyed = faces();
+  ASSERT_NE(cutThroughAll([&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); }), nullptr);
+  const std::vector<TopoDS_Shape> bored = faces();
+  // The keyway's top, above the larger bore, is a piece of the first cut the
+  // second keeps.
+  ASSERT_FALSE(bored.empty());
+  EXPECT_FALSE(isIn(notched)(bored.front()));
+  EXPECT_TRUE(isIn(keyed)(bored.front()));
+}
+
 // The prism of an outline notched in every place is checked in the places
 // whose shapes every other repeats and as one shell: a notch's wall turned
 // the wrong way round in the place across the axis from the first is still
