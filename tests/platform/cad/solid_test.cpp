@@ -589,6 +589,14 @@ Feature* RevolveRing(Document& doc, double bore) {
   return doc.FeatureRevolve(2 * kPi, false, 0, 0);
 }
 
+// A cut through all of the part on Plane1 of what `draw` sketches.
+Feature* CutThroughAll(Document& doc, const std::function<void()>& draw) {
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  draw();
+  return doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+}
+
 NotchedRing NotchRevolvedRing(Document& doc, double a, double inner, double bore, int count) {
   Feature* ring = RevolveRing(doc, bore);
   doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
@@ -1050,13 +1058,7 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTakeTheirAreas) {
   const TopoDS_Shape notched = doc.SolidState()->stages.back().body.solid;
   const std::shared_ptr<const RingOfPlaces> notchedRing = doc.SolidState()->stages.back().body.ring;
   ASSERT_TRUE(notchedRing);
-  auto cutThroughAll = [&](const std::function<void()>& draw) {
-    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-    doc.InsertSketch();
-    draw();
-    return doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
-  };
-  ASSERT_NE(cutThroughAll([&] { Rectangle(doc, -halfKey, 0, halfKey, keyTop); }), nullptr);
+  ASSERT_NE(CutThroughAll(doc, [&] { Rectangle(doc, -halfKey, 0, halfKey, keyTop); }), nullptr);
   ExpectVolume(CheckSolid(doc), keyed * kThickness);
   const Stage keyStage = doc.SolidState()->stages.back();
   ASSERT_TRUE(keyStage.body.ring && keyStage.body.ring->solid.IsSame(keyStage.body.solid));
@@ -1073,7 +1075,7 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTakeTheirAreas) {
     EXPECT_LT(std::abs(std::atan2(c.Y(), c.X()) - kPi / 2), kPi / kSlots) << "face " << added;
   }
   EXPECT_GT(added, 0);
-  ASSERT_NE(cutThroughAll([&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); }), nullptr);
+  ASSERT_NE(CutThroughAll(doc, [&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); }), nullptr);
   ExpectVolume(CheckSolid(doc), bored * kThickness);
   EXPECT_TRUE(CheckPartSolid(doc).empty());
   const Body& body = doc.SolidState()->stages.back().body;
@@ -1102,12 +1104,6 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTagTheFacesTheyMake) {
   Application app;
   Document& doc = *app.NewPart();
   ASSERT_NE(NotchRevolvedRing(doc, a, inner, bore, kSlots).pattern, nullptr);
-  auto cutThroughAll = [&](const std::function<void()>& draw) {
-    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-    doc.InsertSketch();
-    draw();
-    return doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
-  };
   // The faces' areas by the feature each is tagged with (m^2).
   auto areas = [&] {
     std::map<int, double> area;
@@ -1131,13 +1127,13 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTagTheFacesTheyMake) {
   // The keyway's walls from where they meet a bore of radius `r`, and its top.
   auto keyway = [&](double r) { return (2 * (keyTop - std::sqrt(r * r - halfKey * halfKey)) + 2 * halfKey) * kThickness; };
 
-  const Feature* key = cutThroughAll([&] { Rectangle(doc, -halfKey, 0, halfKey, keyTop); });
+  const Feature* key = CutThroughAll(doc, [&] { Rectangle(doc, -halfKey, 0, halfKey, keyTop); });
   ASSERT_NE(key, nullptr);
   {
     SCOPED_TRACE("the keyway");
     EXPECT_NEAR(areas()[key->Id()], keyway(bore), 1e-12);
   }
-  const Feature* bored = cutThroughAll([&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); });
+  const Feature* bored = CutThroughAll(doc, [&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); });
   ASSERT_NE(bored, nullptr);
   SCOPED_TRACE("the larger bore");
   std::map<int, double> area = areas();
@@ -1154,12 +1150,6 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsListTheFacesAsTheShellHoldsTh
   Application app;
   Document& doc = *app.NewPart();
   ASSERT_NE(NotchRevolvedRing(doc, a, inner, bore, kSlots).pattern, nullptr);
-  auto cutThroughAll = [&](const std::function<void()>& draw) {
-    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-    doc.InsertSketch();
-    draw();
-    return doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
-  };
   // The solid's faces as its shell holds them, each found in the ring's list
   // at the same place.
   auto faces = [&] {
@@ -1178,9 +1168,9 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsListTheFacesAsTheShellHoldsTh
     return [set](const TopoDS_Shape& face) { return set->Contains(face); };
   };
   const std::vector<TopoDS_Shape> notched = faces();
-  ASSERT_NE(cutThroughAll([&] { Rectangle(doc, -halfKey, 0, halfKey, keyTop); }), nullptr);
+  ASSERT_NE(CutThroughAll(doc, [&] { Rectangle(doc, -halfKey, 0, halfKey, keyTop); }), nullptr);
   const std::vector<TopoDS_Shape> keyed = faces();
-  ASSERT_NE(cutThroughAll([&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); }), nullptr);
+  ASSERT_NE(CutThroughAll(doc, [&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); }), nullptr);
   const std::vector<TopoDS_Shape> bored = faces();
   // The keyway's top, above the larger bore, is a piece of the first cut the
   // second keeps.
