@@ -1242,7 +1242,10 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const std::vector<TopoDS_Face>&
   std::vector<int> first, late;
   for (int r = 0; r < runCount; ++r) {
     bool many = false;
-    for (std::size_t i = bounds[r]; i < bounds[r + 1] && !many; ++i) many = EdgeCount(faces[i]) > kManyEdges;
+    // A face's weight counts its edges four times over, so only a heavy
+    // face need be counted again.
+    for (std::size_t i = bounds[r]; i < bounds[r + 1] && !many; ++i)
+      many = weights[i] > 4 * kManyEdges && EdgeCount(faces[i]) > kManyEdges;
     (many ? late : first).push_back(r);
   }
   OSD_Parallel::For(0, static_cast<int>(first.size()), [&](int k) { walk(first[static_cast<std::size_t>(k)], {}); });
