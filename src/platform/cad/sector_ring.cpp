@@ -196,7 +196,8 @@ class Copier {
 std::optional<TopoDS_Shell> RingOfSectors(
     const TopoDS_Shape& asCut, const TopTools_ListOfShape& leftAsCut, const TopTools_ListOfShape& rightAsCut,
     const gp_Ax1& axis, double step, int count,
-    const std::function<void(const TopoDS_Shape& face, const TopoDS_Shape& of, int place)>& made) {
+    const std::function<void(const std::vector<TopoDS_Shape>& of,
+                             const std::vector<std::vector<TopoDS_Shape>>& placed)>& made) {
   // Faces on left-handed surfaces are turned right-handed once, in the
   // sector: the STEP writer turns them in the whole ring otherwise, and
   // there it weighs each face split off its surface against every face of
@@ -316,13 +317,19 @@ std::optional<TopoDS_Shell> RingOfSectors(
   OSD_Parallel::For(1, count, [&](int place) {
     for (std::size_t i = 0; i < faces.size(); ++i) placed[place][i] = copier.Copy(faces[i], place);
   });
+  std::vector<TopoDS_Shape> of;
+  of.reserve(faces.size());
+  for (const TopoDS_Shape& face : faces) of.push_back(cutFace.Find(face));
+  // The shell takes the thousands of faces one by one beside `made`, which
+  // goes through them as long: both only read them and their counts.
   TopoDS_Shell shell;
   builder.MakeShell(shell);
-  for (int place = 0; place < count; ++place)
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-      builder.Add(shell, placed[place][i]);
-      made(placed[place][i], cutFace.Find(faces[i]), place);
-    }
+  OSD_Parallel::For(0, 2, [&](int job) {
+    if (job == 1) return made(of, placed);
+    const BRep_Builder adding;
+    for (const std::vector<TopoDS_Shape>& place : placed)
+      for (const TopoDS_Shape& face : place) adding.Add(shell, face);
+  });
   // The last place's faces hold the first place's left edges, whose curves
   // on them are kept for a turn a whole round less one step.
   for (const Seam& seam : seams) {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace rovindel::cad {
 
@@ -20,15 +21,18 @@ namespace rovindel::cad {
 // plane that a turn of `step` about the axis takes onto the other, `right`
 // those on the other plane. The shell is the sector in each of `count`
 // places, a turn of `step` apart, every copy's edges on a plane being its
-// neighbour's, so the shell is closed by construction rather than sewn. Each
-// face made is handed to `made` with the sector's face it is a copy of and
-// its place (0 the sector's own). A corner on the axis is every place's.
-// Nothing when the sector's edges on one plane are not its edges on the
-// other turned.
+// neighbour's, so the shell is closed by construction rather than sewn. Once
+// every place is made, `made` is handed the sector's faces each place
+// copies, in the order the shell takes them, and each place's copies of
+// them (place 0 the sector's own), while the shell may be taking those
+// copies beside it: `made` may read them but put them in no other shape. A
+// corner on the axis is every place's. Nothing when the sector's edges on
+// one plane are not its edges on the other turned.
 std::optional<TopoDS_Shell> RingOfSectors(
     const TopoDS_Shape& sector, const TopTools_ListOfShape& left, const TopTools_ListOfShape& right,
     const gp_Ax1& axis, double step, int count,
-    const std::function<void(const TopoDS_Shape& face, const TopoDS_Shape& of, int place)>& made);
+    const std::function<void(const std::vector<TopoDS_Shape>& of,
+                             const std::vector<std::vector<TopoDS_Shape>>& placed)>& made);
 
 // Whether each edge of some faces bounds two of them, running opposite ways
 // along them: a shell of such faces is closed and every face looks out of

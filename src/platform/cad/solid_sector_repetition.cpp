@@ -850,44 +850,57 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       if (onRight.Contains(v.Current())) return true;
     return false;
   };
-  // The ring's thousands of faces are listed and tagged into room made for
-  // them at once: growing the list copies every face held so far, each copy
-  // touching its shape's and its place's counts, and growing the map hashes
-  // every face again.
+  // The ring's thousands of faces are tagged into room made for them at
+  // once: growing the map hashes every face again.
   int sectorFaces = 0;
   for (TopExp_Explorer e(sector, TopAbs_FACE); e.More(); e.Next()) ++sectorFaces;
   ShapeTags ringTags(count * sectorFaces);
   auto places = std::make_shared<RingOfPlaces>();
-  places->faces.reserve(static_cast<std::size_t>(count) * sectorFaces);
-  TopoDS_Compound distinctPlaces;
-  builder.MakeCompound(distinctPlaces);
-  // Each face's box is its sector face's turned into its place, the
-  // thousands of them turned side by side once the ring is made.
-  TopTools_DataMapOfShapeInteger boxOf;
-  std::vector<Bnd_Box> sectorBoxes;
-  std::vector<std::pair<int, int>> boxPlaces;
-  boxPlaces.reserve(places->faces.capacity());
-  const std::optional<TopoDS_Shell> ring =
-      RingOfSectors(sector, left, right, ax, step, count, [&](const TopoDS_Shape& face, const TopoDS_Shape& of, int place) {
-        const int* tag = sectorTags.Seek(of);
-        ringTags.Bind(face, tag == nullptr || (place > 0 && *tag == seed) ? f.Id() : *tag);
-        if (place == 0 || (place == count - 1 && touchesRight(of))) builder.Add(distinctPlaces, face);
-        if (!boxOf.IsBound(of)) {
-          boxOf.Bind(of, static_cast<int>(sectorBoxes.size()));
-          sectorBoxes.push_back(LooseBox(of));
+  std::vector<TopoDS_Shape> distinct;
+  const std::optional<TopoDS_Shell> ring = RingOfSectors(
+      sector, left, right, ax, step, count,
+      [&](const std::vector<TopoDS_Shape>& of, const std::vector<std::vector<TopoDS_Shape>>& placed) {
+        // Each sector face's feature in the first place and in the others,
+        // where the seed's faces are the pattern's.
+        const std::size_t perPlace = of.size();
+        std::vector<int> firstTag(perPlace), otherTag(perPlace);
+        for (std::size_t i = 0; i < perPlace; ++i) {
+          const int* tag = sectorTags.Seek(of[i]);
+          firstTag[i] = tag == nullptr ? f.Id() : *tag;
+          otherTag[i] = tag == nullptr || *tag == seed ? f.Id() : *tag;
         }
-        places->faces.emplace_back(face, Bnd_Box());
-        boxPlaces.emplace_back(boxOf.Find(of), place);
+        // The one map takes the faces one by one, in the shell's order,
+        // beside their listing: it is the longest of what is left to do
+        // with them, and nothing else here reads it.
+        auto tag = [&] {
+          for (int place = 0; place < count; ++place)
+            for (std::size_t i = 0; i < perPlace; ++i)
+              ringTags.Bind(placed[place][i], place == 0 ? firstTag[i] : otherTag[i]);
+        };
+        // Each face's box is its sector face's turned into its place, the
+        // thousands of them listed with their faces side by side.
+        std::vector<Bnd_Box> sectorBoxes;
+        for (const TopoDS_Shape& face : of) sectorBoxes.push_back(LooseBox(face));
+        std::vector<gp_Trsf> turns(count);
+        for (int place = 0; place < count; ++place) turns[place].SetRotation(ax, place * step);
+        places->faces.resize(static_cast<std::size_t>(count) * perPlace);
+        constexpr int kRun = 256;
+        const int faceCount = static_cast<int>(places->faces.size());
+        OSD_Parallel::For(-1, (faceCount + kRun - 1) / kRun, [&](int r) {
+          if (r < 0) return tag();
+          for (int k = r * kRun; k < std::min(faceCount, (r + 1) * kRun); ++k) {
+            const std::size_t place = k / perPlace, i = k % perPlace;
+            places->faces[k] = {placed[place][i], sectorBoxes[i].Transformed(turns[place])};
+          }
+        });
+        for (std::size_t i = 0; i < perPlace; ++i) distinct.push_back(placed[0][i]);
+        for (std::size_t i = 0; i < perPlace; ++i)
+          if (touchesRight(of[i])) distinct.push_back(placed[count - 1][i]);
       });
   if (ring) {
-    std::vector<gp_Trsf> turns(count);
-    for (int place = 0; place < count; ++place) turns[place].SetRotation(ax, place * step);
-    constexpr int kRun = 256;
-    const int faceCount = static_cast<int>(boxPlaces.size());
-    OSD_Parallel::For(0, (faceCount + kRun - 1) / kRun, [&](int r) {
-      for (int k = r * kRun; k < std::min(faceCount, (r + 1) * kRun); ++k)
-        places->faces[k].second = sectorBoxes[boxPlaces[k].first].Transformed(turns[boxPlaces[k].second]);
-    });
+    TopoDS_Compound distinctPlaces;
+    builder.MakeCompound(distinctPlaces);
+    for (const TopoDS_Shape& face : distinct) builder.Add(distinctPlaces, face);
     BRepBuilderAPI_MakeSolid solid(*ring);
     if (solid.IsDone()) {
       body.pending.reset();

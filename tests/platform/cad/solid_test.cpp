@@ -771,6 +771,29 @@ TEST(SolidPatterns, EachPlaceOfARingOfSectorsIsTheFirstTurnedIntoIt) {
   }
 }
 
+// Each face of a ring turned from one sector is listed with a box round it
+// in its own place: a later cut passes over every face whose box it misses,
+// so a box turned into another place, or listed against another face, would
+// leave faces uncut. Each corner of every face, and the middle of each of
+// its edges, lies inside its box.
+TEST(SolidPatterns, EachFaceOfARingOfSectorsLiesInTheBoxListedWithIt) {
+  Application app;
+  Document& doc = *app.NewPart();
+  ASSERT_NE(NotchRevolvedRing(doc, 0.002, 0.045, 0.01, kSlots).pattern, nullptr);
+  EXPECT_TRUE(CheckOneValidSolid(doc).empty());
+  const Body& body = doc.SolidState()->stages.back().body;
+  ASSERT_TRUE(body.ring);
+  ASSERT_FALSE(body.ring->faces.empty());
+  for (std::size_t k = 0; k < body.ring->faces.size(); ++k) {
+    const auto& [face, box] = body.ring->faces[k];
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+      const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+      for (const double u : {c.FirstParameter(), (c.FirstParameter() + c.LastParameter()) / 2, c.LastParameter()})
+        EXPECT_FALSE(box.IsOut(c.Value(u))) << "face " << k;
+    }
+  }
+}
+
 // A solid of one shell of `faces`, as the kernel takes it on trust.
 TopoDS_Solid SolidOfFaces(const std::vector<TopoDS_Shape>& faces) {
   BRep_Builder builder;
