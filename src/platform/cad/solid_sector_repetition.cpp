@@ -165,9 +165,13 @@ std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const Room& room,
       wasInside = isInside;
     }
   };
+  // Each edge once, where it is first met: the explorer meets it again in
+  // its other face, where its samples would add nothing.
   std::vector<TopoDS_Edge> edges;
-  for (TopExp_Explorer e(tool, TopAbs_EDGE); e.More(); e.Next())
-    if (!BRep_Tool::Degenerated(TopoDS::Edge(e.Current()))) edges.push_back(TopoDS::Edge(e.Current()));
+  TopTools_IndexedMapOfShape edgeMap;
+  TopExp::MapShapes(tool, TopAbs_EDGE, edgeMap);
+  for (int k = 1; k <= edgeMap.Extent(); ++k)
+    if (!BRep_Tool::Degenerated(TopoDS::Edge(edgeMap(k)))) edges.push_back(TopoDS::Edge(edgeMap(k)));
   std::vector<TopoDS_Face> faces;
   for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) faces.push_back(TopoDS::Face(e.Current()));
   std::vector<std::vector<gp_Pnt>> taken(edges.size() + faces.size());
@@ -191,17 +195,32 @@ std::optional<SpanRound> ReachInside(const TopoDS_Shape& tool, const Room& room,
     }
   });
 
-  std::optional<SpanRound> reach;
-  bool onAxis = false;
-  for (const std::vector<gp_Pnt>& points : taken)
-    for (const gp_Pnt& p : points) {
-      if (axis.Distance(p) <= kExtentTolerance) onAxis = true;
-      if (!reach) reach = SpanRound{angle(p), 0, 0};
-      const double d = std::remainder(angle(p) - reach->first, 2 * std::numbers::pi);
-      reach->from = std::min(reach->from, d);
-      reach->to = std::max(reach->to, d);
+  // The first point taken sets where the angles are measured from; each
+  // item's points are then weighed against it side by side, the farthest
+  // each way being the same whichever order they are weighed in.
+  const auto firstTaken =
+      std::find_if(taken.begin(), taken.end(), [](const std::vector<gp_Pnt>& points) { return !points.empty(); });
+  if (firstTaken == taken.end()) return std::nullopt;
+  SpanRound reach{angle(firstTaken->front()), 0, 0};
+  struct Weighed {
+    bool onAxis = false;
+    double from = 0, to = 0;
+  };
+  std::vector<Weighed> weighed(taken.size());
+  OSD_Parallel::For(0, static_cast<int>(taken.size()), [&](int item) {
+    Weighed& w = weighed[item];
+    for (const gp_Pnt& p : taken[item]) {
+      if (axis.Distance(p) <= kExtentTolerance) w.onAxis = true;
+      const double d = std::remainder(angle(p) - reach.first, 2 * std::numbers::pi);
+      w.from = std::min(w.from, d);
+      w.to = std::max(w.to, d);
     }
-  if (onAxis) return std::nullopt;
+  });
+  for (const Weighed& w : weighed) {
+    if (w.onAxis) return std::nullopt;
+    reach.from = std::min(reach.from, w.from);
+    reach.to = std::max(reach.to, w.to);
+  }
   return reach;
 }
 
