@@ -137,7 +137,9 @@ class Copier {
       builder_.Add(made, elsewhere ? copy.Located(at.Inverted() * copy.Location()) : copy.Located(child.Value().Location()));
     }
     made.Location(at);
-    made_[place].Bind(shape, made);
+    // A face between the first and last places is copied once and asked
+    // for no more: keeping it would cost a place's map a node for each.
+    if (shape.ShapeType() != TopAbs_FACE || place == 0 || place == count_ - 1) made_[place].Bind(shape, made);
     return made.Oriented(shape.Orientation());
   }
 
