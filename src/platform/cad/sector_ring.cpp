@@ -143,18 +143,24 @@ class Copier {
     return made.Oriented(shape.Orientation());
   }
 
-  // Makes, in a `place` but the first, whatever copying the sector's face
-  // there would make besides the face: the shapes the place holds of its
-  // own and those that are other places'. Copying the face there after
-  // makes the face alone and only reads every other shape, so places so
-  // prepared may take their faces side by side.
-  void MakeBelow(const TopoDS_Shape& face, int place) {
-    const TopoDS_Shape bare = face.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
-    for (TopoDS_Iterator child(bare, Standard_False, Standard_False); child.More(); child.Next()) {
-      const TopoDS_Shape inSector = child.Value().Located(face.Location() * child.Value().Location());
-      if (partners_.IsBound(inSector) || onAxis_.Contains(inSector) || OwnIn(inSector, place))
-        Copy(inSector, place);
+  // What copying the sector's `faces` into a place but the first, the last
+  // place or one between, makes besides the faces: the shapes below them
+  // the place holds of its own and those that are other places', in the
+  // order copying the faces would make them. Copying them into a place
+  // before its faces leaves the faces to make themselves alone and only
+  // read every other shape, so places so prepared may take their faces
+  // side by side. Which they are is the same in every place between.
+  std::vector<TopoDS_Shape> Below(const std::vector<TopoDS_Shape>& faces, bool last) {
+    std::vector<TopoDS_Shape> below;
+    for (const TopoDS_Shape& face : faces) {
+      const TopoDS_Shape bare = face.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+      for (TopoDS_Iterator child(bare, Standard_False, Standard_False); child.More(); child.Next()) {
+        const TopoDS_Shape inSector = child.Value().Located(face.Location() * child.Value().Location());
+        if (partners_.IsBound(inSector) || onAxis_.Contains(inSector) || OwnIn(inSector, last ? count_ - 1 : 1))
+          below.push_back(inSector);
+      }
     }
+    return below;
   }
 
  private:
@@ -314,8 +320,9 @@ std::optional<TopoDS_Shell> RingOfSectors(
   for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) faces.push_back(f.Current());
   std::vector<std::vector<TopoDS_Shape>> placed(count, std::vector<TopoDS_Shape>(faces.size()));
   for (std::size_t i = 0; i < faces.size(); ++i) placed[0][i] = copier.Copy(faces[i], 0);
+  const std::vector<TopoDS_Shape> between = copier.Below(faces, false), last = copier.Below(faces, true);
   for (int place = 1; place < count; ++place)
-    for (const TopoDS_Shape& face : faces) copier.MakeBelow(face, place);
+    for (const TopoDS_Shape& shape : place == count - 1 ? last : between) copier.Copy(shape, place);
   OSD_Parallel::For(1, count, [&](int place) {
     for (std::size_t i = 0; i < faces.size(); ++i) placed[place][i] = copier.Copy(faces[i], place);
   });
