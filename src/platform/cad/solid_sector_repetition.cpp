@@ -891,26 +891,28 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
         // The one map takes the faces one by one, in the shell's order,
         // beside their listing: it is the longest of what is left to do
         // with them, and nothing else here reads it.
-        auto tag = [&] {
-          for (int place = 0; place < count; ++place)
-            for (std::size_t i = 0; i < perPlace; ++i)
-              ringTags.Bind(placed[place][i], place == 0 ? firstTag[i] : otherTag[i]);
-        };
-        // Each face's box is its sector face's turned into its place, the
-        // thousands of them listed with their faces side by side.
-        std::vector<Bnd_Box> sectorBoxes;
-        for (const TopoDS_Shape& face : of) sectorBoxes.push_back(LooseBox(face));
-        std::vector<gp_Trsf> turns(count);
-        for (int place = 0; place < count; ++place) turns[place].SetRotation(ax, place * step);
-        places->faces.resize(static_cast<std::size_t>(count) * perPlace);
-        constexpr int kRun = 256;
-        const int faceCount = static_cast<int>(places->faces.size());
-        OSD_Parallel::For(-1, (faceCount + kRun - 1) / kRun, [&](int r) {
-          if (r < 0) return tag();
-          for (int k = r * kRun; k < std::min(faceCount, (r + 1) * kRun); ++k) {
-            const std::size_t place = k / perPlace, i = k % perPlace;
-            places->faces[k] = {placed[place][i], sectorBoxes[i].Transformed(turns[place])};
+        OSD_Parallel::For(0, 2, [&](int job) {
+          if (job == 0) {
+            for (int place = 0; place < count; ++place)
+              for (std::size_t i = 0; i < perPlace; ++i)
+                ringTags.Bind(placed[place][i], place == 0 ? firstTag[i] : otherTag[i]);
+            return;
           }
+          // Each face's box is its sector face's turned into its place, the
+          // thousands of them listed with their faces side by side.
+          std::vector<Bnd_Box> sectorBoxes;
+          for (const TopoDS_Shape& face : of) sectorBoxes.push_back(LooseBox(face));
+          std::vector<gp_Trsf> turns(count);
+          for (int place = 0; place < count; ++place) turns[place].SetRotation(ax, place * step);
+          places->faces.resize(static_cast<std::size_t>(count) * perPlace);
+          constexpr int kRun = 256;
+          const int faceCount = static_cast<int>(places->faces.size());
+          OSD_Parallel::For(0, (faceCount + kRun - 1) / kRun, [&](int r) {
+            for (int k = r * kRun; k < std::min(faceCount, (r + 1) * kRun); ++k) {
+              const std::size_t place = k / perPlace, i = k % perPlace;
+              places->faces[k] = {placed[place][i], sectorBoxes[i].Transformed(turns[place])};
+            }
+          });
         });
         for (std::size_t i = 0; i < perPlace; ++i) distinct.push_back(placed[0][i]);
         for (std::size_t i = 0; i < perPlace; ++i)
