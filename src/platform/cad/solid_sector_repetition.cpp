@@ -55,6 +55,7 @@
 #include "platform/cad/revolved_clearance.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
+#include "platform/cad/solid_sector_cut.h"
 
 namespace rovindel::cad::evaluation {
 
@@ -672,6 +673,23 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     cutSector = op.Shape();
     return true;
   };
+  // The same for a cut made from the split of the faces alone: each face it
+  // leaves is the whole or a piece of the face it names.
+  auto took = [&](const CutFaces& cut) {
+    NCollection_DataMap<TopoDS_Shape, TopoDS_Shape, TopTools_ShapeMapHasher> planes;
+    for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) planes.Bind(m.Key(), m.Key());
+    ShapeTags tags;
+    TopTools_MapOfShape kept;
+    for (const CutPiece& piece : cut.pieces) {
+      const int* tag = sectorTags.Seek(piece.of);
+      tags.Bind(piece.face, tag != nullptr ? *tag : f.Id());
+      // A face left whole is kept as it was.
+      if (const TopoDS_Shape* plane = planes.Seek(piece.of)) kept.Add(piece.face.IsSame(*plane) ? *plane : piece.face);
+    }
+    sectorTags = tags;
+    onPlanes = kept;
+    cutSector = cut.solid;
+  };
   auto common = [&](const TopoDS_Shape& with, bool planes) {
     TopTools_ListOfShape tools;
     tools.Append(with);
@@ -812,6 +830,12 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     filler.SetRunParallel(Standard_True);
     filler.Perform();
     if (filler.HasErrors()) return false;
+    // The solid the kernel's boolean builds of the pieces, and the one it
+    // builds of those, are not needed: only the faces it leaves.
+    if (const std::optional<CutFaces> cut = CutBySplitFaces(filler, cutSector, tools)) {
+      took(*cut);
+      return true;
+    }
     BRepAlgoAPI_Cut op(filler);
     op.SetRunParallel(Standard_True);
     op.SetCheckInverted(Standard_False);
