@@ -4,6 +4,8 @@
 #include <BOPAlgo_Builder.hxx>
 #include <BOPAlgo_ShellSplitter.hxx>
 #include <BOPDS_DS.hxx>
+#include <BOPDS_Interf.hxx>
+#include <BOPDS_VectorOfInterfFF.hxx>
 #include <BOPTools_AlgoTools.hxx>
 #include <BOPTools_AlgoTools3D.hxx>
 #include <BRepBndLib.hxx>
@@ -169,6 +171,13 @@ std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS
     shapes.push_back(TopoDS::Solid(only.Current()));
     if (only.Next(), only.More()) return std::nullopt;
   }
+
+  // Faces that coincide over some of their area share a piece, on whose
+  // both sides the kernel's boolean weighs the material: that is left to it,
+  // before the faces are split for nothing.
+  BOPDS_VectorOfInterfFF& pairs = filler.PDS()->InterfFF();
+  for (int k = 0; k < pairs.Length(); ++k)
+    if (pairs(k).TangentFaces()) return std::nullopt;
 
   FaceSplit split;
   split.SetArguments(filler.Arguments());

@@ -24,6 +24,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rovindel::cad {
@@ -208,18 +209,35 @@ TEST(SectorCutBySplitFaces, LeavesTheFacesTheBooleanLeaves) {
   });
 }
 
-// A space wholly inside the sector leaves a hollow, two shells: that is
-// left to the boolean.
-TEST(SectorCutBySplitFaces, LeavesAHollowToTheBoolean) {
-  Cut cut{BlankSector(), {}};
+// A rod lofted up through squares 2 mm across at `heights`, centred 13 mm
+// out, leaning as it rises.
+TopoDS_Shape Rod(const std::vector<double>& heights) {
   BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
-  for (const double z : {3.0, 5.0, 7.0})
-    loft.AddWire(BRepBuilderAPI_MakePolygon(gp_Pnt(12, -1, z), gp_Pnt(14, -1, z), gp_Pnt(14, 1 + 0.1 * z, z),
-                                            gp_Pnt(12, 1, z), Standard_True)
+  for (const double z : heights) {
+    const double x = 12 + 0.1 * z;
+    loft.AddWire(BRepBuilderAPI_MakePolygon(gp_Pnt(x, -1, z), gp_Pnt(x + 2, -1, z), gp_Pnt(x + 2, 1, z),
+                                            gp_Pnt(x, 1, z), Standard_True)
                      .Wire());
+  }
   loft.Build();
-  cut.tools.Append(loft.Shape());
-  EXPECT_FALSE(BySplitFaces(cut));
+  return loft.Shape();
+}
+
+// What the pieces alone do not tell is left to the boolean: a space wholly
+// inside the sector leaves a hollow, two shells; a rod ending on the
+// blank's top shares a piece of it, whose sides the boolean weighs.
+TEST(SectorCutBySplitFaces, LeavesToTheBooleanWhatThePiecesDoNotTell) {
+  const std::vector<std::pair<std::string, TopoDS_Shape>> cases = {
+      {"a hollow", Rod({3, 5, 7})},
+      {"a rod ending on the top", Rod({4, 8, 12})},
+  };
+  for (const auto& [name, tool] : cases) {
+    Cut cut{BlankSector(), {}};
+    cut.tools.Append(tool);
+    EXPECT_FALSE(BySplitFaces(cut)) << name;
+    BRepAlgoAPI_Cut op;
+    EXPECT_GT(VolumeOf(ByBoolean(cut, op)), 0) << name;
+  }
 }
 
 }  // namespace
