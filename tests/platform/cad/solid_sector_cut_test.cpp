@@ -43,19 +43,19 @@ TopoDS_Shape BlankSector() {
   return BRepPrimAPI_MakeRevol(BRepBuilderAPI_MakeFace(outline.Wire()).Face(), gp::OZ(), kStep).Shape();
 }
 
-// A space lofted up through squares 4 mm across from below the blank to
-// above it, centred 25 mm out and winding round the axis from `from` to
-// `to` radians: its B-spline sides cross the blank's cone and, winding past
+// A space lofted up through squares `half` mm from their middles to their
+// sides from below the blank to above it, centred `radius` mm out and
+// winding round the axis from `from` to `to` radians: its B-spline sides cross the blank's cone and, winding past
 // the sector's sides, reach into the neighbouring sectors.
-TopoDS_Shape WindingSpace(double from, double to) {
+TopoDS_Shape WindingSpace(double from, double to, double radius = 25, double half = 2) {
   BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
   const std::vector<double> heights{-2, 2, 6, 10, 14};
   for (std::size_t k = 0; k < heights.size(); ++k) {
     const double a = from + (to - from) * k / (heights.size() - 1), z = heights[k];
     const gp_Vec out(std::cos(a), std::sin(a), 0), round(-std::sin(a), std::cos(a), 0);
-    const gp_Pnt c(25 * out.X(), 25 * out.Y(), z);
-    loft.AddWire(BRepBuilderAPI_MakePolygon(c.Translated(-2 * out - 2 * round), c.Translated(2 * out - 2 * round),
-                                            c.Translated(2 * out + 2 * round), c.Translated(-2 * out + 2 * round),
+    const gp_Pnt c(radius * out.X(), radius * out.Y(), z);
+    loft.AddWire(BRepBuilderAPI_MakePolygon(c.Translated(-half * out - half * round), c.Translated(half * out - half * round),
+                                            c.Translated(half * out + half * round), c.Translated(-half * out + half * round),
                                             Standard_True)
                      .Wire());
   }
@@ -189,10 +189,12 @@ void ExpectSameAsBoolean(const std::string& name, const Shapes& shapes) {
       }
 }
 
-// The seed's space alone, crossing the sector's sides; and with its
+// The seed's space alone, crossing the sector's sides; with its
 // neighbours', each reaching into the sector past its side so that their
 // pieces inside the sector are kept, while the seed's sides meet none of
-// them and are told outside them by their corners alone.
+// them and are told outside them by their corners alone; and with a
+// narrower space winding the other way and crossing the seed's inside the
+// blank, so that each keeps none of its pieces that lie inside the other.
 TEST(SectorCutBySplitFaces, LeavesTheFacesTheBooleanLeaves) {
   ExpectSameAsBoolean("the seed's space", [] {
     Cut cut{BlankSector(), {}};
@@ -205,6 +207,12 @@ TEST(SectorCutBySplitFaces, LeavesTheFacesTheBooleanLeaves) {
     cut.tools.Append(seed);
     cut.tools.Append(Turned(seed, -kStep));
     cut.tools.Append(Turned(seed, kStep));
+    return cut;
+  });
+  ExpectSameAsBoolean("with a space crossing the seed's", [] {
+    Cut cut{BlankSector(), {}};
+    cut.tools.Append(WindingSpace(-0.4, 0.4));
+    cut.tools.Append(WindingSpace(0.6, -0.2, 24, 1.5));
     return cut;
   });
 }
