@@ -55,6 +55,7 @@
 #include "platform/cad/revolved_clearance.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
+#include "platform/cad/solid_sector_cut.h"
 
 namespace rovindel::cad::evaluation {
 
@@ -691,6 +692,23 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     cutSector = op.Shape();
     return true;
   };
+  // The same for a cut made from the split of the faces alone: each face it
+  // leaves is the whole or a piece of the face it names.
+  auto took = [&](const CutFaces& cut) {
+    NCollection_DataMap<TopoDS_Shape, TopoDS_Shape, TopTools_ShapeMapHasher> planes;
+    for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) planes.Bind(m.Key(), m.Key());
+    ShapeTags tags;
+    TopTools_MapOfShape kept;
+    for (const CutPiece& piece : cut.pieces) {
+      const int* tag = sectorTags.Seek(piece.of);
+      tags.Bind(piece.face, tag != nullptr ? *tag : f.Id());
+      // A face left whole is kept as it was.
+      if (const TopoDS_Shape* plane = planes.Seek(piece.of)) kept.Add(piece.face.IsSame(*plane) ? *plane : piece.face);
+    }
+    sectorTags = tags;
+    onPlanes = kept;
+    cutSector = cut.solid;
+  };
   auto common = [&](const TopoDS_Shape& with, bool planes) {
     TopTools_ListOfShape tools;
     tools.Append(with);
@@ -700,15 +718,34 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     op.SetCheckInverted(Standard_False);
     return apply(op, tools, planes);
   };
-  auto cutBy = [&](const TopTools_ListOfShape& tools) {
-    const PolesForBoxes boxes(cutSector, tools);
-    BRepAlgoAPI_Cut op;
-    op.SetUseOBB(Standard_True);
+  // A cut of the sector by tools from their intersections, `filler`. The
+  // solid the kernel's boolean builds of the pieces, and the one it builds
+  // of those, are not needed, only the faces it leaves: they are found from
+  // the split of the faces alone where that tells them, else by the boolean.
+  auto cutWith = [&](BOPAlgo_PaveFiller& filler, const TopTools_ListOfShape& tools) {
+    TopTools_ListOfShape arguments;
+    arguments.Append(cutSector);
+    for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) arguments.Append(t.Value());
+    filler.SetArguments(arguments);
+    filler.SetUseOBB(Standard_True);
+    filler.SetRunParallel(Standard_True);
+    filler.Perform();
+    if (filler.HasErrors()) return false;
+    if (const std::optional<CutFaces> cut = CutBySplitFaces(filler, cutSector, tools)) {
+      took(*cut);
+      return true;
+    }
+    BRepAlgoAPI_Cut op(filler);
     op.SetRunParallel(Standard_True);
     // The sector comes out of a boolean and every tool is made facing
     // outward, so the kernel's search for an inverted solid finds none.
     op.SetCheckInverted(Standard_False);
     return apply(op, tools, false);
+  };
+  auto cutBy = [&](const TopTools_ListOfShape& tools) {
+    const PolesForBoxes boxes(cutSector, tools);
+    BOPAlgo_PaveFiller filler;
+    return cutWith(filler, tools);
   };
 
   // A body that is one whole turn of a profile about the axis is, in its
@@ -826,15 +863,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     arguments.Append(cutSector);
     for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) arguments.Append(t.Value());
     ClearPairsFiller filler(arguments, ax);
-    filler.SetArguments(arguments);
-    filler.SetUseOBB(Standard_True);
-    filler.SetRunParallel(Standard_True);
-    filler.Perform();
-    if (filler.HasErrors()) return false;
-    BRepAlgoAPI_Cut op(filler);
-    op.SetRunParallel(Standard_True);
-    op.SetCheckInverted(Standard_False);
-    return apply(op, tools, false);
+    return cutWith(filler, tools);
   };
   if (!(loft && !sweptSpace ? cutClearBy(spaces) : cutBy(spaces))) return false;
   if (!neighbours.IsEmpty() && !cutBy(neighbours)) return false;
