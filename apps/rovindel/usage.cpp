@@ -1,5 +1,6 @@
 #include "usage.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -85,9 +86,24 @@ int WriteOutput(const std::string& text, int status) {
   return status;
 }
 
+// Free memory a build keeps at the top of its heap: more than a build of
+// any part frees at once.
+constexpr int kKeptFreeMemory = 256 << 20;
+// The largest block taken from the heap rather than mapped on its own: the
+// most the C library allows.
+constexpr int kLargestFromHeap = 32 << 20;
+
 }  // namespace
 
 int RunBuildCommand(const std::vector<std::string>& args, BatchServices services) {
+  // A build is one process that ends once its files are written. What it
+  // frees is kept for what it asks for next, not handed back to the system:
+  // handing it back and faulting it in again, with every core that runs one
+  // of its threads told to forget the pages, cost a spiral bevel's loft
+  // (a least-squares fit that takes and frees its matrices over and over)
+  // as much again, and the kernel's grids of surface points the same.
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
+  mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
   BuildInterruption interruption;
   services.interruption = &interruption;
   std::ostringstream printout;
