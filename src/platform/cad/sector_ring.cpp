@@ -10,6 +10,7 @@
 #include <Geom_Curve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <ShapeCustom_DirectModification.hxx>
+#include <ShapeBuild_Edge.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <TopExp.hxx>
@@ -191,12 +192,59 @@ class Copier {
   BRep_Builder builder_;
 };
 
+// A face along the right plane, the edge it holds there and that edge's
+// left partner turned onto it.
+struct Seam {
+  TopoDS_Face face;
+  TopoDS_Shape own;   // the face's own edge on the right plane
+  TopoDS_Edge turned;  // its partner turned, as the face holds it
+};
+
+// Each seam's partner gets its curve on the seam's face, on the face's own
+// period, and is made the same in parameter there; false where one cannot.
+// Projecting a partner onto its face (a lofted face's, a tenth of a spiral
+// bevel pinion's sector) reads nothing another seam writes but the
+// tolerances of the corners it shares with the seams before it, which
+// making those the same in parameter may widen: the curves are found side
+// by side where each partner is one seam's, and one found with corners
+// narrower than they are once the seams before it are done is found again
+// then, so each is the curve found one seam after the other.
+bool CurvesOnSeams(const std::vector<Seam>& seams, bool sideBySide) {
+  auto cornerTolerances = [](const TopoDS_Edge& edge) {
+    TopoDS_Vertex v0, v1;
+    TopExp::Vertices(edge, v0, v1);
+    return std::pair{v0.IsNull() ? -1.0 : BRep_Tool::Tolerance(v0), v1.IsNull() ? -1.0 : BRep_Tool::Tolerance(v1)};
+  };
+  std::vector<char> found(seams.size(), 0);
+  std::vector<std::pair<double, double>> seen(seams.size());
+  auto project = [&](int k) {
+    seen[k] = cornerTolerances(seams[k].turned);
+    ShapeFix_Edge fix;
+    fix.FixAddPCurve(seams[k].turned, seams[k].face, Standard_False);
+    found[k] = !fix.Status(ShapeExtend_FAIL);
+  };
+  if (sideBySide) OSD_Parallel::For(0, static_cast<int>(seams.size()), project);
+  ShapeFix_Edge fix;
+  for (size_t k = 0; k < seams.size(); ++k) {
+    if (!sideBySide) {
+      project(static_cast<int>(k));
+    } else if (cornerTolerances(seams[k].turned) != seen[k]) {
+      ShapeBuild_Edge().RemovePCurve(seams[k].turned, seams[k].face);
+      project(static_cast<int>(k));
+    }
+    if (!found[k] || !OnOwnPeriod(seams[k].turned, TopoDS::Edge(seams[k].own), seams[k].face)) return false;
+    fix.FixSameParameter(seams[k].turned);
+    if (fix.Status(ShapeExtend_FAIL)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<TopoDS_Shell> RingOfSectors(
     const TopoDS_Shape& asCut, const TopTools_ListOfShape& leftAsCut, const TopTools_ListOfShape& rightAsCut,
     const gp_Ax1& axis, double step, int count,
-    const std::function<void(const TopoDS_Shape& face, const TopoDS_Shape& of, int place)>& made) {
+    const std::function<void(const TopoDS_Shape& face, const TopoDS_Shape& of, int place)>& made, bool seamsSideBySide) {
   // Faces on left-handed surfaces are turned right-handed once, in the
   // sector: the STEP writer turns them in the whole ring otherwise, and
   // there it weighs each face split off its surface against every face of
@@ -278,13 +326,9 @@ std::optional<TopoDS_Shell> RingOfSectors(
 
   // The faces along the right plane take the turned partners in place of
   // their own edges: each partner gets its curve on the face's surface.
-  struct Seam {
-    TopoDS_Face face;
-    TopoDS_Shape own;   // the face's own edge on the right plane
-    TopoDS_Edge turned;  // its partner turned, as the face holds it
-  };
   std::vector<Seam> seams;
-  ShapeFix_Edge fix;
+  TopTools_MapOfShape turnedOnce;
+  bool apart = true;
   for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) {
     const TopoDS_Face face = TopoDS::Face(f.Current());
     for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
@@ -293,13 +337,11 @@ std::optional<TopoDS_Shell> RingOfSectors(
       if (BRep_Tool::IsClosed(TopoDS::Edge(e.Current()), face)) return std::nullopt;
       const TopoDS_Edge turned = TopoDS::Edge(
           partner->Moved(stepAt).Oriented(TopAbs::Compose(e.Current().Orientation(), partner->Orientation())));
-      fix.FixAddPCurve(turned, face, Standard_False);
-      if (fix.Status(ShapeExtend_FAIL) || !OnOwnPeriod(turned, TopoDS::Edge(e.Current()), face)) return std::nullopt;
-      fix.FixSameParameter(turned);
-      if (fix.Status(ShapeExtend_FAIL)) return std::nullopt;
+      apart = turnedOnce.Add(*partner) && apart;
       seams.push_back({face, e.Current(), turned});
     }
   }
+  if (!CurvesOnSeams(seams, apart && seamsSideBySide)) return std::nullopt;
   for (TopTools_DataMapOfShapeShape::Iterator p(edgePartners); p.More(); p.Next()) partners.Bind(p.Key(), p.Value());
 
   // The first place is copied whole, and what every other place's faces

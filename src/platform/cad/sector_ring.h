@@ -24,11 +24,14 @@ namespace rovindel::cad {
 // face made is handed to `made` with the sector's face it is a copy of and
 // its place (0 the sector's own). A corner on the axis is every place's.
 // Nothing when the sector's edges on one plane are not its edges on the
-// other turned.
+// other turned. The curves of the left edges on the right plane's faces are
+// found side by side unless `seamsSideBySide` is false (for tests: the ring
+// is the same either way).
 std::optional<TopoDS_Shell> RingOfSectors(
     const TopoDS_Shape& sector, const TopTools_ListOfShape& left, const TopTools_ListOfShape& right,
     const gp_Ax1& axis, double step, int count,
-    const std::function<void(const TopoDS_Shape& face, const TopoDS_Shape& of, int place)>& made);
+    const std::function<void(const TopoDS_Shape& face, const TopoDS_Shape& of, int place)>& made,
+    bool seamsSideBySide = true);
 
 // Whether each edge of some faces bounds two of them, running opposite ways
 // along them: a shell of such faces is closed and every face looks out of
