@@ -224,6 +224,14 @@ bool CurvesOnSeams(const std::vector<Seam>& seams, bool sideBySide) {
     found[k] = !fix.Status(ShapeExtend_FAIL);
   };
   if (sideBySide) OSD_Parallel::For(0, static_cast<int>(seams.size()), project);
+  // Where a seam fails, the partners after it are left as they were, for
+  // the copies to be sewn.
+  auto failAt = [&](size_t k) {
+    if (sideBySide)
+      for (size_t after = k + 1; after < seams.size(); ++after)
+        ShapeBuild_Edge().RemovePCurve(seams[after].turned, seams[after].face);
+    return false;
+  };
   ShapeFix_Edge fix;
   for (size_t k = 0; k < seams.size(); ++k) {
     if (!sideBySide) {
@@ -232,9 +240,9 @@ bool CurvesOnSeams(const std::vector<Seam>& seams, bool sideBySide) {
       ShapeBuild_Edge().RemovePCurve(seams[k].turned, seams[k].face);
       project(static_cast<int>(k));
     }
-    if (!found[k] || !OnOwnPeriod(seams[k].turned, TopoDS::Edge(seams[k].own), seams[k].face)) return false;
+    if (!found[k] || !OnOwnPeriod(seams[k].turned, TopoDS::Edge(seams[k].own), seams[k].face)) return failAt(k);
     fix.FixSameParameter(seams[k].turned);
-    if (fix.Status(ShapeExtend_FAIL)) return false;
+    if (fix.Status(ShapeExtend_FAIL)) return failAt(k);
   }
   return true;
 }
