@@ -27,6 +27,7 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <TopoDS_TShape.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Vec2d.hxx>
 #include <gp_Trsf.hxx>
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -203,10 +205,12 @@ struct Seam {
 // Each seam's partner gets its curve on the seam's face, on the face's own
 // period, and is made the same in parameter there; false where one cannot.
 // Projecting a partner onto its face (a lofted face's, a tenth of a spiral
-// bevel pinion's sector) reads nothing another seam writes but the
-// tolerances of the corners it shares with the seams before it, which
-// making those the same in parameter may widen: the curves are found side
-// by side where each partner is one seam's, and one found with corners
+// bevel pinion's sector) writes only the partner's edge and reads nothing
+// another seam writes but the tolerances of the corners it shares with the
+// seams before it, which making those the same in parameter may widen (a
+// curve ending within its corner's tolerance of a point its face's surface
+// collapses to is taken onto that point): the curves are found side by side
+// where each partner's edge is one seam's alone, and one found with corners
 // narrower than they are once the seams before it are done is found again
 // then, so each is the curve found one seam after the other.
 bool CurvesOnSeams(const std::vector<Seam>& seams, bool sideBySide) {
@@ -334,8 +338,12 @@ std::optional<TopoDS_Shell> RingOfSectors(
 
   // The faces along the right plane take the turned partners in place of
   // their own edges: each partner gets its curve on the face's surface.
+  // The curves are found side by side only where each thread writes an
+  // edge no other reads or writes: no two partners, whatever their
+  // placements, are one edge of the kernel's, nor is a partner a face's own
+  // edge on the right plane.
   std::vector<Seam> seams;
-  TopTools_MapOfShape turnedOnce;
+  std::unordered_set<const TopoDS_TShape*> written;
   bool apart = true;
   for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) {
     const TopoDS_Face face = TopoDS::Face(f.Current());
@@ -345,10 +353,11 @@ std::optional<TopoDS_Shell> RingOfSectors(
       if (BRep_Tool::IsClosed(TopoDS::Edge(e.Current()), face)) return std::nullopt;
       const TopoDS_Edge turned = TopoDS::Edge(
           partner->Moved(stepAt).Oriented(TopAbs::Compose(e.Current().Orientation(), partner->Orientation())));
-      apart = turnedOnce.Add(*partner) && apart;
+      apart = written.insert(partner->TShape().get()).second && apart;
       seams.push_back({face, e.Current(), turned});
     }
   }
+  for (const Seam& seam : seams) apart = apart && !written.contains(seam.own.TShape().get());
   if (!CurvesOnSeams(seams, apart && seamsSideBySide)) return std::nullopt;
   for (TopTools_DataMapOfShapeShape::Iterator p(edgePartners); p.More(); p.Next()) partners.Bind(p.Key(), p.Value());
 
