@@ -341,16 +341,19 @@ std::optional<TopoDS_Shell> RingOfSectors(
   // The curves are found side by side only where each thread writes an
   // edge no other reads or writes: no two partners, whatever their
   // placements, are one edge of the kernel's, nor is a partner a face's own
-  // edge on the right plane.
+  // edge on the right plane. A seam closed on its face fails the ring, the
+  // seams before it getting their curves all the same, as when each was
+  // found on meeting it.
   std::vector<Seam> seams;
   std::unordered_set<const TopoDS_TShape*> written;
-  bool apart = true;
-  for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) {
+  bool apart = true, closed = false;
+  for (TopExp_Explorer f(sector, TopAbs_FACE); f.More() && !closed; f.Next()) {
     const TopoDS_Face face = TopoDS::Face(f.Current());
-    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More() && !closed; e.Next()) {
       const TopoDS_Shape* partner = edgePartners.Seek(e.Current());
       if (partner == nullptr) continue;
-      if (BRep_Tool::IsClosed(TopoDS::Edge(e.Current()), face)) return std::nullopt;
+      closed = BRep_Tool::IsClosed(TopoDS::Edge(e.Current()), face);
+      if (closed) continue;
       const TopoDS_Edge turned = TopoDS::Edge(
           partner->Moved(stepAt).Oriented(TopAbs::Compose(e.Current().Orientation(), partner->Orientation())));
       apart = written.insert(partner->TShape().get()).second && apart;
@@ -358,7 +361,7 @@ std::optional<TopoDS_Shell> RingOfSectors(
     }
   }
   for (const Seam& seam : seams) apart = apart && !written.contains(seam.own.TShape().get());
-  if (!CurvesOnSeams(seams, apart && seamsSideBySide)) return std::nullopt;
+  if (!CurvesOnSeams(seams, apart && seamsSideBySide) || closed) return std::nullopt;
   for (TopTools_DataMapOfShapeShape::Iterator p(edgePartners); p.More(); p.Next()) partners.Bind(p.Key(), p.Value());
 
   // The first place is copied whole, and what every other place's faces
