@@ -3,6 +3,9 @@
 #include <BOPDS_DS.hxx>
 #include <BOPDS_Iterator.hxx>
 #include <BOPDS_Tools.hxx>
+#include <BOPDS_VectorOfVectorOfPair.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_OBB.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepTools.hxx>
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace rovindel::cad {
 
@@ -293,8 +297,60 @@ ClearPairsFiller::ClearPairsFiller(const TopTools_ListOfShape& shapes, const gp_
   for (std::size_t k = 0; k < runs.size(); ++k) runs_.ChangeFind(curved[k]) = std::move(runs[k]);
 }
 
+// The kernel weighs the oriented boxes of each pair whose boxes meet as it
+// lists them, making each box the first time a pair asks for it, one after
+// the other: seven tenths of listing the pairs of a spiral bevel pinion's
+// sector cut, all on one thread. Here the pairs are listed by their boxes
+// alone, each shape's oriented box is made as the kernel makes it, on a
+// thread of its own, and the pairs whose oriented boxes keep apart are left
+// out of the lists where they stand: the lists the kernel would make. Its
+// test of two boxes may tell apart what their order, which the lists do not
+// keep, would decide: where it would, the kernel lists the pairs itself.
+bool ClearPairsFiller::LeaveOutApartBoxes() {
+  BOPDS_VectorOfVectorOfPair& lists = myIterator->*(&Lists::myLists);
+  std::vector<int> slot(myDS->NbSourceShapes(), -1);
+  std::vector<int> shapes;
+  for (int l = 0; l < lists.Length(); ++l)
+    for (int k = 0; k < lists(l).Length(); ++k) {
+      Standard_Integer i, j;
+      lists(l)(k).Indices(i, j);
+      for (const int n : {i, j})
+        if (slot[n] < 0) {
+          slot[n] = static_cast<int>(shapes.size());
+          shapes.push_back(n);
+        }
+    }
+  std::vector<Bnd_OBB> boxes(shapes.size());
+  OSD_Parallel::For(0, static_cast<int>(shapes.size()), [&](int k) {
+    BRepBndLib::AddOBB(myDS->Shape(shapes[k]), boxes[k]);
+    boxes[k].Enlarge(myFuzzyValue);
+  });
+  std::vector<std::vector<char>> apart(lists.Length());
+  for (int l = 0; l < lists.Length(); ++l) {
+    apart[l].resize(lists(l).Length());
+    for (int k = 0; k < lists(l).Length(); ++k) {
+      Standard_Integer i, j;
+      lists(l)(k).Indices(i, j);
+      const Bnd_OBB &a = boxes[slot[i]], &b = boxes[slot[j]];
+      apart[l][k] = a.IsOut(b);
+      if (b.IsOut(a) != static_cast<bool>(apart[l][k])) return false;
+    }
+  }
+  for (int l = 0; l < lists.Length(); ++l) {
+    BOPDS_VectorOfPair kept(lists(l).Length() > 0 ? lists(l).Length() : 1);
+    for (int k = 0; k < lists(l).Length(); ++k)
+      if (!apart[l][k]) kept.Append(lists(l)(k));
+    lists(l) = kept;
+  }
+  return true;
+}
+
 void ClearPairsFiller::Init(const Message_ProgressRange& range) {
+  const Standard_Boolean oriented = myUseOBB;
+  myUseOBB = Standard_False;
   BOPAlgo_PaveFiller::Init(range);
+  myUseOBB = oriented;
+  if (oriented && !HasErrors() && myIterator != nullptr && !LeaveOutApartBoxes()) BOPAlgo_PaveFiller::Init(range);
   if (HasErrors() || myIterator == nullptr || pieces_.IsEmpty()) return;
   auto tolerance = [](const TopoDS_Shape& shape) {
     return shape.ShapeType() == TopAbs_EDGE ? BRep_Tool::Tolerance(TopoDS::Edge(shape))

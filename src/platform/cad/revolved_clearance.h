@@ -75,6 +75,10 @@ class ClearPairsFiller : public BOPAlgo_PaveFiller {
   void Init(const Message_ProgressRange& range) override;
 
  private:
+  // Leaves out of the iterator's lists, listed by boxes alone, the pairs
+  // whose oriented boxes keep apart; false where the boxes' order matters.
+  bool LeaveOutApartBoxes();
+
   NCollection_DataMap<TopoDS_Shape, RevolvedPiece, TopTools_ShapeMapHasher> pieces_;
   NCollection_DataMap<TopoDS_Shape, std::vector<std::vector<gp_Pnt>>, TopTools_ShapeMapHasher> runs_;
   int leftOut_ = 0;

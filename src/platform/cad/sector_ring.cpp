@@ -10,6 +10,7 @@
 #include <Geom_Curve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <ShapeCustom_DirectModification.hxx>
+#include <ShapeBuild_Edge.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <TopExp.hxx>
@@ -26,6 +27,7 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <TopoDS_TShape.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Vec2d.hxx>
 #include <gp_Trsf.hxx>
@@ -33,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -199,13 +202,71 @@ class Copier {
   BRep_Builder builder_;
 };
 
+// A face along the right plane, the edge it holds there and that edge's
+// left partner turned onto it.
+struct Seam {
+  TopoDS_Face face;
+  TopoDS_Shape own;   // the face's own edge on the right plane
+  TopoDS_Edge turned;  // its partner turned, as the face holds it
+};
+
+// Each seam's partner gets its curve on the seam's face, on the face's own
+// period, and is made the same in parameter there; false where one cannot.
+// Projecting a partner onto its face (a lofted face's, a tenth of a spiral
+// bevel pinion's sector) writes only the partner's edge and reads nothing
+// another seam writes but the tolerances of the corners it shares with the
+// seams before it, which making those the same in parameter may widen (a
+// curve ending within its corner's tolerance of a point its face's surface
+// collapses to is taken onto that point): the curves are found side by side
+// where each partner's edge is one seam's alone, and one found with corners
+// narrower than they are once the seams before it are done is found again
+// then, so each is the curve found one seam after the other.
+bool CurvesOnSeams(const std::vector<Seam>& seams, bool sideBySide) {
+  auto cornerTolerances = [](const TopoDS_Edge& edge) {
+    TopoDS_Vertex v0, v1;
+    TopExp::Vertices(edge, v0, v1);
+    return std::pair{v0.IsNull() ? -1.0 : BRep_Tool::Tolerance(v0), v1.IsNull() ? -1.0 : BRep_Tool::Tolerance(v1)};
+  };
+  std::vector<char> found(seams.size(), 0);
+  std::vector<std::pair<double, double>> seen(seams.size());
+  auto project = [&](int k) {
+    seen[k] = cornerTolerances(seams[k].turned);
+    ShapeFix_Edge fix;
+    fix.FixAddPCurve(seams[k].turned, seams[k].face, Standard_False);
+    found[k] = !fix.Status(ShapeExtend_FAIL);
+  };
+  if (sideBySide) OSD_Parallel::For(0, static_cast<int>(seams.size()), project);
+  // Where a seam fails, the partners after it are left as they were, for
+  // the copies to be sewn.
+  auto failAt = [&](size_t k) {
+    if (sideBySide)
+      for (size_t after = k + 1; after < seams.size(); ++after)
+        ShapeBuild_Edge().RemovePCurve(seams[after].turned, seams[after].face);
+    return false;
+  };
+  ShapeFix_Edge fix;
+  for (size_t k = 0; k < seams.size(); ++k) {
+    if (!sideBySide) {
+      project(static_cast<int>(k));
+    } else if (cornerTolerances(seams[k].turned) != seen[k]) {
+      ShapeBuild_Edge().RemovePCurve(seams[k].turned, seams[k].face);
+      project(static_cast<int>(k));
+    }
+    if (!found[k] || !OnOwnPeriod(seams[k].turned, TopoDS::Edge(seams[k].own), seams[k].face)) return failAt(k);
+    fix.FixSameParameter(seams[k].turned);
+    if (fix.Status(ShapeExtend_FAIL)) return failAt(k);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<TopoDS_Shell> RingOfSectors(
     const TopoDS_Shape& asCut, const TopTools_ListOfShape& leftAsCut, const TopTools_ListOfShape& rightAsCut,
     const gp_Ax1& axis, double step, int count,
     const std::function<void(const std::vector<TopoDS_Shape>& of,
-                             const std::vector<std::vector<TopoDS_Shape>>& placed)>& made) {
+                             const std::vector<std::vector<TopoDS_Shape>>& placed)>& made,
+    bool seamsSideBySide) {
   // Faces on left-handed surfaces are turned right-handed once, in the
   // sector: the STEP writer turns them in the whole ring otherwise, and
   // there it weighs each face split off its surface against every face of
@@ -287,28 +348,30 @@ std::optional<TopoDS_Shell> RingOfSectors(
 
   // The faces along the right plane take the turned partners in place of
   // their own edges: each partner gets its curve on the face's surface.
-  struct Seam {
-    TopoDS_Face face;
-    TopoDS_Shape own;   // the face's own edge on the right plane
-    TopoDS_Edge turned;  // its partner turned, as the face holds it
-  };
+  // The curves are found side by side only where each thread writes an
+  // edge no other reads or writes: no two partners, whatever their
+  // placements, are one edge of the kernel's, nor is a partner a face's own
+  // edge on the right plane. A seam closed on its face fails the ring, the
+  // seams before it getting their curves all the same, as when each was
+  // found on meeting it.
   std::vector<Seam> seams;
-  ShapeFix_Edge fix;
-  for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) {
+  std::unordered_set<const TopoDS_TShape*> written;
+  bool apart = true, closed = false;
+  for (TopExp_Explorer f(sector, TopAbs_FACE); f.More() && !closed; f.Next()) {
     const TopoDS_Face face = TopoDS::Face(f.Current());
-    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More() && !closed; e.Next()) {
       const TopoDS_Shape* partner = edgePartners.Seek(e.Current());
       if (partner == nullptr) continue;
-      if (BRep_Tool::IsClosed(TopoDS::Edge(e.Current()), face)) return std::nullopt;
+      closed = BRep_Tool::IsClosed(TopoDS::Edge(e.Current()), face);
+      if (closed) continue;
       const TopoDS_Edge turned = TopoDS::Edge(
           partner->Moved(stepAt).Oriented(TopAbs::Compose(e.Current().Orientation(), partner->Orientation())));
-      fix.FixAddPCurve(turned, face, Standard_False);
-      if (fix.Status(ShapeExtend_FAIL) || !OnOwnPeriod(turned, TopoDS::Edge(e.Current()), face)) return std::nullopt;
-      fix.FixSameParameter(turned);
-      if (fix.Status(ShapeExtend_FAIL)) return std::nullopt;
+      apart = written.insert(partner->TShape().get()).second && apart;
       seams.push_back({face, e.Current(), turned});
     }
   }
+  for (const Seam& seam : seams) apart = apart && !written.contains(seam.own.TShape().get());
+  if (!CurvesOnSeams(seams, apart && seamsSideBySide) || closed) return std::nullopt;
   for (TopTools_DataMapOfShapeShape::Iterator p(edgePartners); p.More(); p.Next()) partners.Bind(p.Key(), p.Value());
 
   // The first place is copied whole, and what every other place's faces

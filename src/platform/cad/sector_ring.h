@@ -27,12 +27,15 @@ namespace rovindel::cad {
 // them (place 0 the sector's own), while the shell may be taking those
 // copies beside it: `made` may read them but put them in no other shape. A
 // corner on the axis is every place's. Nothing when the sector's edges on
-// one plane are not its edges on the other turned.
+// one plane are not its edges on the other turned. The curves of the left
+// edges on the right plane's faces are found side by side unless
+// `seamsSideBySide` is false (for tests: the ring is the same either way).
 std::optional<TopoDS_Shell> RingOfSectors(
     const TopoDS_Shape& sector, const TopTools_ListOfShape& left, const TopTools_ListOfShape& right,
     const gp_Ax1& axis, double step, int count,
     const std::function<void(const std::vector<TopoDS_Shape>& of,
-                             const std::vector<std::vector<TopoDS_Shape>>& placed)>& made);
+                             const std::vector<std::vector<TopoDS_Shape>>& placed)>& made,
+    bool seamsSideBySide = true);
 
 // Whether each edge of some faces bounds two of them, running opposite ways
 // along them: a shell of such faces is closed and every face looks out of

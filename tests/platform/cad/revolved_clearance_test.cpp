@@ -1,9 +1,10 @@
 // The pairs of a piece of revolution (a cone's face, an arc, a line in a
 // half plane through an axis) and a B-spline face or edge that the control
 // points show cannot meet: each test of a run's hull against a piece, the
-// pieces of faces and edges, the runs holding their face or edge, and a cut
+// pieces of faces and edges, the runs holding their face or edge, a cut
 // that leaves such pairs out giving the very solid the kernel's own cut
-// gives.
+// gives, and the pairs whose oriented boxes keep apart left out as the
+// kernel leaves them out.
 #include "platform/cad/revolved_clearance.h"
 
 #include <BRepAdaptor_Curve.hxx>
@@ -15,6 +16,7 @@
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BOPDS_Iterator.hxx>
 #include <BRepTools.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -24,6 +26,7 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -297,6 +300,76 @@ TEST(RevolvedClearance, CutLeavingPairsOutIsTheKernelsOwn) {
   EXPECT_GT(leftOut, 4) << "the rod's sides and edges with the two cones";
   EXPECT_GT(kernels.size(), 1000u);
   EXPECT_TRUE(kernels == clear) << "the cuts differ";
+}
+
+// The kernel's filler and the one leaving pairs out, listing the pairs to
+// intersect and no more.
+struct KernelListing : BOPAlgo_PaveFiller {
+  void List() { Init(Message_ProgressRange()); }
+  const BOPDS_PIterator& Listed() const { return myIterator; }
+};
+struct ClearListing : ClearPairsFiller {
+  using ClearPairsFiller::ClearPairsFiller;
+  void List() { Init(Message_ProgressRange()); }
+  const BOPDS_PIterator& Listed() const { return myIterator; }
+};
+
+std::vector<std::pair<int, int>> Pairs(const BOPDS_PIterator& iterator, TopAbs_ShapeEnum a, TopAbs_ShapeEnum b) {
+  std::vector<std::pair<int, int>> pairs;
+  for (iterator->Initialize(a, b); iterator->More(); iterator->Next()) {
+    Standard_Integer i, j;
+    iterator->Value(i, j);
+    pairs.emplace_back(i, j);
+  }
+  return pairs;
+}
+
+// With oriented boxes, the pairs listed whose boxes are weighed side by side
+// are the kernel's, in its order, but for those the runs keep clear of a
+// cone: the same pairs of corners and edges, and of edges and faces and of
+// faces less those left out. The rods' boxes reach over the body's, so the
+// oriented boxes leave pairs out the boxes alone would keep.
+TEST(RevolvedClearance, PairsOfOrientedBoxesApartAreLeftOutAsTheKernelLeavesThem) {
+  TopTools_ListOfShape all;
+  all.Append(WaistedBody());
+  all.Append(LoftedRod(2, {-1, 3, 6, 9}));
+  all.Append(LoftedRod(8.5, {-1, 1.5, 3}));
+  using Kinds = std::pair<TopAbs_ShapeEnum, TopAbs_ShapeEnum>;
+  const std::vector<Kinds> kept{{TopAbs_VERTEX, TopAbs_VERTEX}, {TopAbs_VERTEX, TopAbs_EDGE},
+                                {TopAbs_EDGE, TopAbs_EDGE}, {TopAbs_VERTEX, TopAbs_FACE}};
+  const std::vector<Kinds> weeded{{TopAbs_EDGE, TopAbs_FACE}, {TopAbs_FACE, TopAbs_FACE}};
+  KernelListing kernel, boxesAlone;
+  ClearListing clear(all, gp::OZ());
+  for (BOPAlgo_PaveFiller* filler : std::initializer_list<BOPAlgo_PaveFiller*>{&kernel, &boxesAlone, &clear}) {
+    filler->SetArguments(all);
+    filler->SetRunParallel(Standard_True);
+    filler->SetUseOBB(filler != &boxesAlone);
+  }
+  kernel.List();
+  boxesAlone.List();
+  clear.List();
+  ASSERT_FALSE(kernel.HasErrors() || boxesAlone.HasErrors() || clear.HasErrors());
+  size_t orientedLeaveOut = 0, missing = 0;
+  for (const auto& [a, b] : kept) {
+    const auto pairs = Pairs(kernel.Listed(), a, b);
+    orientedLeaveOut += Pairs(boxesAlone.Listed(), a, b).size() - pairs.size();
+    EXPECT_EQ(Pairs(clear.Listed(), a, b), pairs) << a << " " << b;
+  }
+  for (const auto& [a, b] : weeded) {
+    const auto pairs = Pairs(kernel.Listed(), a, b);
+    orientedLeaveOut += Pairs(boxesAlone.Listed(), a, b).size() - pairs.size();
+    const auto left = Pairs(clear.Listed(), a, b);
+    // What is left is the kernel's list with some pairs taken out.
+    auto at = pairs.begin();
+    for (const auto& pair : left) {
+      at = std::find(at, pairs.end(), pair);
+      ASSERT_NE(at, pairs.end()) << a << " " << b << ": " << pair.first << "/" << pair.second;
+    }
+    missing += pairs.size() - left.size();
+  }
+  EXPECT_EQ(missing, static_cast<size_t>(clear.LeftOut()));
+  EXPECT_GT(clear.LeftOut(), 4);
+  EXPECT_GT(orientedLeaveOut, 0u);
 }
 
 }  // namespace
