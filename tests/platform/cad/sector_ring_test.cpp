@@ -46,23 +46,29 @@ namespace {
 constexpr int kPlaces = 9;
 const gp_Ax1 kAxis(gp::Origin(), gp::DZ());
 
+// The cubic Bezier curve from `a` to `d` pulled towards `b` and `c`, as an
+// edge.
+TopoDS_Edge CubicEdge(const gp_Pnt& a, const gp_Pnt& b, const gp_Pnt& c, const gp_Pnt& d) {
+  TColgp_Array1OfPnt poles(1, 4);
+  poles(1) = a, poles(2) = b, poles(3) = c, poles(4) = d;
+  TColStd_Array1OfReal knots(1, 2);
+  knots(1) = 0, knots(2) = 1;
+  TColStd_Array1OfInteger multiplicities(1, 2);
+  multiplicities.Init(4);
+  return BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(poles, knots, multiplicities, 3)).Edge();
+}
+
 // A profile in the half plane y = 0, x > 0, clear of the z axis: a line
 // along the axis, an arc, a slanted line and a B-spline, so the sector's
 // faces along its planes are a cylinder, a torus, a cone and a surface of
 // revolution, whose curves for the turned edges are projected.
 TopoDS_Face Profile() {
   const gp_Pnt a(20, 0, 0), b(20, 0, 10), c(30, 0, 14), d(40, 0, 6);
-  TColgp_Array1OfPnt poles(1, 4);
-  poles(1) = d, poles(2) = gp_Pnt(38, 0, 3), poles(3) = gp_Pnt(30, 0, -2), poles(4) = a;
-  TColStd_Array1OfReal knots(1, 2);
-  knots(1) = 0, knots(2) = 1;
-  TColStd_Array1OfInteger multiplicities(1, 2);
-  multiplicities.Init(4);
   BRepBuilderAPI_MakeWire wire;
   wire.Add(BRepBuilderAPI_MakeEdge(a, b).Edge());
   wire.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(b, gp_Pnt(24, 0, 13.2), c).Value()).Edge());
   wire.Add(BRepBuilderAPI_MakeEdge(c, d).Edge());
-  wire.Add(BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(poles, knots, multiplicities, 3)).Edge());
+  wire.Add(CubicEdge(d, gp_Pnt(38, 0, 3), gp_Pnt(30, 0, -2), a));
   return BRepBuilderAPI_MakeFace(wire.Wire(), Standard_True).Face();
 }
 
@@ -138,17 +144,11 @@ TEST(RingOfSectors, IsTheRingTheSeamsFoundOneAfterTheOtherMake) {
 const gp_Pnt kApex(0, 0, 12), kFoot(15, 0, 4);
 TopoDS_Face ApexProfile() {
   const gp_Pnt d(25, 0, 8), c(10, 0, 16);
-  TColgp_Array1OfPnt poles(1, 4);
-  poles(1) = c, poles(2) = gp_Pnt(6, 0, 17), poles(3) = gp_Pnt(2, 0, 14), poles(4) = kApex;
-  TColStd_Array1OfReal knots(1, 2);
-  knots(1) = 0, knots(2) = 1;
-  TColStd_Array1OfInteger multiplicities(1, 2);
-  multiplicities.Init(4);
   BRepBuilderAPI_MakeWire wire;
   wire.Add(BRepBuilderAPI_MakeEdge(kApex, kFoot).Edge());
   wire.Add(BRepBuilderAPI_MakeEdge(kFoot, d).Edge());
   wire.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(d, gp_Pnt(20, 0, 14), c).Value()).Edge());
-  wire.Add(BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(poles, knots, multiplicities, 3)).Edge());
+  wire.Add(CubicEdge(c, gp_Pnt(6, 0, 17), gp_Pnt(2, 0, 14), kApex));
   return BRepBuilderAPI_MakeFace(wire.Wire(), Standard_True).Face();
 }
 
