@@ -383,9 +383,9 @@ std::optional<TopoDS_Shell> RingOfSectors(
   for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) faces.push_back(f.Current());
   std::vector<std::vector<TopoDS_Shape>> placed(count, std::vector<TopoDS_Shape>(faces.size()));
   for (std::size_t i = 0; i < faces.size(); ++i) placed[0][i] = copier.Copy(faces[i], 0);
-  const std::vector<TopoDS_Shape> between = copier.Below(faces, false), last = copier.Below(faces, true);
+  const std::vector<TopoDS_Shape> between = copier.Below(faces, false), inLast = copier.Below(faces, true);
   for (int place = 1; place < count; ++place)
-    for (const TopoDS_Shape& shape : place == count - 1 ? last : between) copier.Copy(shape, place);
+    for (const TopoDS_Shape& shape : place == count - 1 ? inLast : between) copier.Copy(shape, place);
   OSD_Parallel::For(1, count, [&](int place) {
     for (std::size_t i = 0; i < faces.size(); ++i) placed[place][i] = copier.Copy(faces[i], place);
   });

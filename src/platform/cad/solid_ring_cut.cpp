@@ -339,7 +339,7 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   // The tools' shells rather than their solids: only faces are asked of the
   // split, and the solids it would make of the pieces cost a third of it.
   for (const TopoDS_Solid& tool : toolSolids)
-    for (TopoDS_Iterator shell(tool); shell.More(); shell.Next()) split.AddArgument(shell.Value());
+    for (TopoDS_Iterator toolShell(tool); toolShell.More(); toolShell.Next()) split.AddArgument(toolShell.Value());
   split.SetRunParallel(Standard_True);
   split.Perform();
   if (split.HasErrors()) return false;
