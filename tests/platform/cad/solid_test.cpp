@@ -1185,9 +1185,9 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsListTheFacesAsTheShellHoldsTh
       EXPECT_TRUE(list[k].IsEqual(body.ring->faces[k].first)) << "face " << k;
     return list;
   };
-  auto isIn = [](const std::vector<TopoDS_Shape>& faces) {
+  auto isIn = [](const std::vector<TopoDS_Shape>& among) {
     auto set = std::make_shared<TopTools_MapOfShape>();
-    for (const TopoDS_Shape& face : faces) set->Add(face);
+    for (const TopoDS_Shape& face : among) set->Add(face);
     return [set](const TopoDS_Shape& face) { return set->Contains(face); };
   };
   const std::vector<TopoDS_Shape> notched = faces();
