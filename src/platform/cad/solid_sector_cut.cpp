@@ -19,8 +19,10 @@
 #include <IntTools_Context.hxx>
 #include <NCollection_DataMap.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapIteratorOfDataMapOfShapeShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListIteratorOfListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -75,6 +77,11 @@ struct SplitPiece {
   TopoDS_Face face;  // turned the way the face it is of was in its shape
   TopoDS_Shape of;
   std::size_t shape;  // 0 the solid, then the tools
+  // Where a tool's face coincides with the solid's over the piece: that
+  // tool, and the piece turned the way the tool's face is.
+  std::optional<std::size_t> tool;
+  TopoDS_Face asTool;
+  bool Of(std::size_t s) const { return shape == s || tool == s; }
 };
 
 // Runs of one shape's pieces joined along edges that lie on no piece of
@@ -172,12 +179,16 @@ std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS
     if (only.Next(), only.More()) return std::nullopt;
   }
 
-  // Faces that coincide over some of their area share a piece, on whose
-  // both sides the kernel's boolean weighs the material: that is left to it,
+  // Faces that coincide over some of their area share a piece. Where two
+  // tools' faces do, which of them the boolean would keep is left to it,
   // before the faces are split for nothing.
-  BOPDS_VectorOfInterfFF& pairs = filler.PDS()->InterfFF();
-  for (int k = 0; k < pairs.Length(); ++k)
-    if (pairs(k).TangentFaces()) return std::nullopt;
+  const BOPDS_PDS ds = filler.PDS();
+  BOPDS_VectorOfInterfFF& pairs = ds->InterfFF();
+  for (int k = 0; k < pairs.Length(); ++k) {
+    int a = 0, b = 0;
+    pairs(k).Indices(a, b);
+    if (pairs(k).TangentFaces() && ds->Rank(a) != 0 && ds->Rank(b) != 0) return std::nullopt;
+  }
 
   FaceSplit split;
   split.SetArguments(filler.Arguments());
@@ -186,9 +197,13 @@ std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS
   if (split.HasErrors()) return std::nullopt;
   const Handle(IntTools_Context) context = split.Context();
 
-  // Every piece of every shape's faces, each once: a piece two faces share
-  // lies on both their surfaces, and which way the material is there is
-  // left to the boolean.
+  // Every piece of every shape's faces, each once, in the solid's place
+  // where a tool's face shares it: the split gives one piece for the parts
+  // of two faces that coincide, made on either's surface, so which way it
+  // faces as a piece of each is measured.
+  TopTools_MapOfShape shared;
+  for (TopTools_DataMapIteratorOfDataMapOfShapeShape sd(split.ShapesSD()); sd.More(); sd.Next())
+    shared.Add(sd.Value());
   std::vector<SplitPiece> pieces;
   NCollection_DataMap<TopoDS_Shape, std::size_t, TopTools_ShapeMapHasher> pieceAt;
   for (std::size_t s = 0; s < shapes.size(); ++s)
@@ -197,13 +212,30 @@ std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS
       std::vector<TopoDS_Shape> of;
       if (images == nullptr) of.push_back(e.Current());
       else
-        for (TopTools_ListIteratorOfListOfShape i(*images); i.More(); i.Next())
-          of.push_back(i.Value().Oriented(e.Current().Orientation()));
+        for (TopTools_ListIteratorOfListOfShape i(*images); i.More(); i.Next()) {
+          TopoDS_Shape piece = i.Value().Oriented(e.Current().Orientation());
+          if (shared.Contains(piece)) {
+            Standard_Integer error = 0;
+            if (BOPTools_AlgoTools::IsSplitToReverse(piece, e.Current(), context, &error)) piece.Reverse();
+            if (error != 0) return std::nullopt;
+          }
+          of.push_back(piece);
+        }
       for (const TopoDS_Shape& piece : of) {
-        if (!pieceAt.Bind(piece, pieces.size())) return std::nullopt;
-        pieces.push_back({TopoDS::Face(piece), e.Current(), s});
+        if (const std::size_t* at = pieceAt.Seek(piece)) {
+          // Only the solid's face and one tool's share a piece.
+          SplitPiece& first = pieces[*at];
+          if (first.shape != 0 || s == 0 || first.tool || !shared.Contains(piece)) return std::nullopt;
+          first.tool = s;
+          first.asTool = TopoDS::Face(piece);
+          continue;
+        }
+        pieceAt.Bind(piece, pieces.size());
+        pieces.push_back({TopoDS::Face(piece), e.Current(), s, std::nullopt, {}});
       }
     }
+  for (const SplitPiece& piece : pieces)
+    if (shared.Contains(piece.face) && !piece.tool) return std::nullopt;
   // The pieces along each edge.
   NCollection_DataMap<TopoDS_Shape, std::vector<std::size_t>, TopTools_ShapeMapHasher> along;
   for (std::size_t p = 0; p < pieces.size(); ++p)
@@ -212,7 +244,7 @@ std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS
       else along.Bind(e.Current(), {p});
     }
   auto holds = [&](const std::vector<std::size_t>& at, std::size_t shape) {
-    return std::any_of(at.begin(), at.end(), [&](std::size_t p) { return pieces[p].shape == shape; });
+    return std::any_of(at.begin(), at.end(), [&](std::size_t p) { return pieces[p].Of(shape); });
   };
 
   // Where each piece lies against each other shape, told for a run of
@@ -233,7 +265,7 @@ std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS
       if (holds(at, target)) continue;
       std::optional<std::size_t> joined;
       for (const std::size_t p : at) {
-        if (pieces[p].shape != shape) continue;
+        if (!pieces[p].Of(shape)) continue;
         if (joined) r->Join(p, *joined);
         joined = p;
       }
@@ -247,11 +279,17 @@ std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS
     for (TopExp_Explorer e(pieces[p].face, TopAbs_EDGE); e.More(); e.Next()) {
       const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
       std::vector<std::size_t> faces;
-      for (const std::size_t q : along.Find(edge))
-        if (pieces[q].shape == target) faces.push_back(q);
+      bool beside = false;
+      for (const std::size_t q : along.Find(edge)) {
+        if (pieces[q].Of(target)) faces.push_back(q);
+        beside = beside || pieces[q].tool;
+      }
       if (faces.empty()) continue;
       meets = true;
-      if (faces.size() != 2 || BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, pieces[p].face)) continue;
+      // Beside a piece two faces share, a face may run on along the other's
+      // surface, where the angles between them tell nothing.
+      if (beside || faces.size() != 2 || BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, pieces[p].face))
+        continue;
       const TopoDS_Face &first = pieces[faces[0]].face, &second = pieces[faces[1]].face;
       if (const std::optional<bool> in = InsideAt(pieces[p].face, edge, first, second)) return in;
       // The kernel's test projects onto each face, building a grid of each
@@ -294,15 +332,20 @@ std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS
 
   // The solid's pieces outside every tool; each tool's inside the solid
   // and outside every other tool, turned to face out of what is left.
+  // A piece the solid shares with a tool is the solid's face where the
+  // tool lies on its other side, only touching it, and gone where the tool
+  // takes the material behind it; it is kept outside every other tool.
   CutFaces cut;
+  bool toolInside = false;
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     const std::size_t shape = pieces[p].shape;
-    bool keep = true;
+    bool keep = !pieces[p].tool || pieces[p].asTool.Orientation() != pieces[p].face.Orientation();
     for (std::size_t target = 0; target < shapes.size() && keep; ++target) {
-      if (target == shape) continue;
+      if (pieces[p].Of(target)) continue;
       const std::optional<bool> in = inside(p, target);
       if (!in) return std::nullopt;
       keep = *in == (target == 0);
+      toolInside = toolInside || (target == 0 && *in);
     }
     if (keep)
       cut.pieces.push_back({shape == 0 ? TopoDS_Shape(pieces[p].face) : pieces[p].face.Reversed(), pieces[p].of});
@@ -313,7 +356,9 @@ std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS
   // edges, and its result holds them in the order that walk meets them when
   // started from the solid's pieces in the solid's order: the same walk
   // gives the same shell, so the part's faces, and its STEP file, are the
-  // ones the boolean gave.
+  // ones the boolean gave. Where no tool reaches inside the solid, only
+  // touching it, the boolean keeps the solid's shell with each face's
+  // pieces in its place.
   if (cut.pieces.empty()) return std::nullopt;
   NCollection_DataMap<TopoDS_Shape, std::pair<int, int>, TopTools_ShapeMapHasher> uses;
   for (const CutPiece& piece : cut.pieces)
@@ -334,15 +379,18 @@ std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS
   std::size_t walked = 0;
   for (TopoDS_Iterator f(shell); f.More(); f.Next()) ++walked;
   if (walked != cut.pieces.size()) return std::nullopt;
-  shell.Closed(Standard_True);
   BRep_Builder builder;
+  if (!toolInside) {
+    builder.MakeShell(shell);
+    for (const CutPiece& piece : cut.pieces) builder.Add(shell, piece.face);
+  }
+  shell.Closed(Standard_True);
   builder.MakeSolid(cut.solid);
   builder.Add(cut.solid, shell);
   // The tolerances the boolean's last step gives its result, over the same
   // faces.
   TopTools_IndexedMapOfShape untouched;
   if (filler.NonDestructive()) {
-    const BOPDS_PDS ds = filler.PDS();
     for (int i = 0; i < ds->NbSourceShapes(); ++i) {
       const TopAbs_ShapeEnum type = ds->ShapeInfo(i).ShapeType();
       if (type == TopAbs_VERTEX || type == TopAbs_EDGE || type == TopAbs_FACE) untouched.Add(ds->Shape(i));

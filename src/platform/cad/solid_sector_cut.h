@@ -31,9 +31,11 @@ struct CutFaces {
 // The cut of `solid` by `tools` from their intersections, `filler`, made
 // with the solid and then the tools as its arguments: the faces the kernel's
 // cut leaves, the same pieces turned the same way, with the same tolerances.
-// Nothing where a piece of one shape lies on another's surface, a side is
-// not told, or the pieces left do not close one shell; the boolean is made
-// then, from the same filler.
+// A piece the solid's face shares with a tool's is kept as the solid's face
+// where the two lie on its opposite sides, and not where they lie on the
+// same side. Nothing where two tools' faces coincide, a side is not told,
+// or the pieces left do not close one shell; the boolean is made then, from
+// the same filler.
 std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS_Shape& solid,
                                         const TopTools_ListOfShape& tools);
 

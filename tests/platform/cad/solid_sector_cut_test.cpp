@@ -12,6 +12,7 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
@@ -32,12 +33,19 @@ namespace {
 
 constexpr double kStep = std::numbers::pi / 6;
 
-// A twelfth of a blank turned about the z axis: 30 mm out at its base,
-// closing in along a cone to 20 mm at its top, 12 mm up, about the x axis.
-TopoDS_Shape BlankSector() {
+// Outlines of blanks, each corner's distance from the z axis and height:
+// one 30 mm out at its base, closing in along a cone to 20 mm at its top,
+// 12 mm up; and one with a flange 2 mm thick and 30 mm out under a
+// cylinder 14 mm out, as a belt's pulley has.
+using Outline = std::vector<std::pair<double, double>>;
+const Outline kCone{{0, 0}, {30, 0}, {20, 12}, {0, 12}};
+const Outline kFlanged{{0, 0}, {30, 0}, {30, 2}, {14, 2}, {14, 12}, {0, 12}};
+
+// A twelfth of a blank turned about the z axis, about the x axis.
+TopoDS_Shape BlankSector(const Outline& corners = kCone) {
   BRepBuilderAPI_MakePolygon outline;
   const gp_Dir start(std::cos(-kStep / 2), std::sin(-kStep / 2), 0);
-  for (const auto& [r, z] : {std::pair{0.0, 0.0}, {30.0, 0.0}, {20.0, 12.0}, {0.0, 12.0}})
+  for (const auto& [r, z] : corners)
     outline.Add(gp_Pnt(r * start.X(), r * start.Y(), z));
   outline.Close();
   return BRepPrimAPI_MakeRevol(BRepBuilderAPI_MakeFace(outline.Wire()).Face(), gp::OZ(), kStep).Shape();
@@ -135,8 +143,10 @@ std::vector<int> Origins(const Cut& cut, const std::vector<TopoDS_Shape>& faces,
     for (TopExp_Explorer e(t.Value(), TopAbs_FACE); e.More(); e.Next()) all.push_back(e.Current());
   std::vector<int> origins;
   for (const TopoDS_Shape& face : faces) {
+    // A piece the blank's face shares with a tool's is of both: it is named
+    // after the blank's, which comes first.
     int at = -1;
-    for (std::size_t k = 0; k < all.size(); ++k)
+    for (std::size_t k = 0; k < all.size() && at < 0; ++k)
       if (isOf(face, all[k])) at = static_cast<int>(k);
     origins.push_back(at);
   }
@@ -189,12 +199,36 @@ void ExpectSameAsBoolean(const std::string& name, const Shapes& shapes) {
       }
 }
 
+// A rod lofted up through squares 2 mm across at `heights`, centred 13 mm
+// out, leaning as it rises.
+TopoDS_Shape Rod(const std::vector<double>& heights) {
+  BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
+  for (const double z : heights) {
+    const double x = 12 + 0.1 * z;
+    loft.AddWire(BRepBuilderAPI_MakePolygon(gp_Pnt(x, -1, z), gp_Pnt(x + 2, -1, z), gp_Pnt(x + 2, 1, z),
+                                            gp_Pnt(x, 1, z), Standard_True)
+                     .Wire());
+  }
+  loft.Build();
+  return loft.Shape();
+}
+
+// A box `from` one corner `to` the opposite one.
+TopoDS_Shape Box(const gp_Pnt& from, const gp_Pnt& to) { return BRepPrimAPI_MakeBox(from, to).Shape(); }
+
 // The seed's space alone, crossing the sector's sides; with its
 // neighbours', each reaching into the sector past its side so that their
 // pieces inside the sector are kept, while the seed's sides meet none of
 // them and are told outside them by their corners alone; and with a
 // narrower space winding the other way and crossing the seed's inside the
 // blank, so that each keeps none of its pieces that lie inside the other.
+// Then tools with a face on a face of the blank, sharing a piece of it: the
+// piece is the blank's face where the tool lies on its other side, and goes
+// where the tool takes the material behind it, unless another tool takes it
+// too. A rod leaning out of the flanged blank's cylinder ends on the flange
+// as a belt pulley's tooth space does, inside the blank and out of it at
+// once, the piece it shares beside a piece of its end inside the blank and
+// the flange's face running on past both.
 TEST(SectorCutBySplitFaces, LeavesTheFacesTheBooleanLeaves) {
   ExpectSameAsBoolean("the seed's space", [] {
     Cut cut{BlankSector(), {}};
@@ -215,29 +249,31 @@ TEST(SectorCutBySplitFaces, LeavesTheFacesTheBooleanLeaves) {
     cut.tools.Append(WindingSpace(0.6, -0.2, 24, 1.5));
     return cut;
   });
-}
 
-// A rod lofted up through squares 2 mm across at `heights`, centred 13 mm
-// out, leaning as it rises.
-TopoDS_Shape Rod(const std::vector<double>& heights) {
-  BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
-  for (const double z : heights) {
-    const double x = 12 + 0.1 * z;
-    loft.AddWire(BRepBuilderAPI_MakePolygon(gp_Pnt(x, -1, z), gp_Pnt(x + 2, -1, z), gp_Pnt(x + 2, 1, z),
-                                            gp_Pnt(x, 1, z), Standard_True)
-                     .Wire());
-  }
-  loft.Build();
-  return loft.Shape();
+  auto blankCutBy = [](const Outline& blank, const std::vector<TopoDS_Shape>& tools) {
+    Cut cut{BlankSector(blank), {}};
+    for (const TopoDS_Shape& tool : tools) cut.tools.Append(tool);
+    return cut;
+  };
+  const std::vector<std::pair<std::string, Shapes>> coinciding = {
+      {"a rod ending on the flange from outside the blank", [&] { return blankCutBy(kFlanged, {Rod({2, 8, 14})}); }},
+      {"a rod only touching the top from outside", [&] { return blankCutBy(kCone, {Rod({12, 14, 16})}); }},
+      {"a rod ending on the top from inside", [&] { return blankCutBy(kCone, {Rod({4, 8, 12})}); }},
+      {"a slab along the top from inside, out through the cone",
+       [&] { return blankCutBy(kCone, {Box(gp_Pnt(15, -1, 9), gp_Pnt(26, 1, 12))}); }},
+      {"a slab on the top from outside, past the cone",
+       [&] { return blankCutBy(kCone, {Box(gp_Pnt(15, -1, 12), gp_Pnt(26, 1, 14))}); }},
+      {"a rod ending on the flange, a box through the flange taking part of what it shares",
+       [&] { return blankCutBy(kFlanged, {Rod({2, 8, 14}), Box(gp_Pnt(13.5, -0.5, 0.5), gp_Pnt(16, 0.5, 6))}); }},
+  };
+  for (const auto& [name, shapes] : coinciding) ExpectSameAsBoolean(name, shapes);
 }
 
 // What the pieces alone do not tell is left to the boolean: a space wholly
-// inside the sector leaves a hollow, two shells; a rod ending on the
-// blank's top shares a piece of it, whose sides the boolean weighs.
+// inside the sector leaves a hollow, two shells.
 TEST(SectorCutBySplitFaces, LeavesToTheBooleanWhatThePiecesDoNotTell) {
   const std::vector<std::pair<std::string, TopoDS_Shape>> cases = {
       {"a hollow", Rod({3, 5, 7})},
-      {"a rod ending on the top", Rod({4, 8, 12})},
   };
   for (const auto& [name, tool] : cases) {
     Cut cut{BlankSector(), {}};
@@ -246,6 +282,17 @@ TEST(SectorCutBySplitFaces, LeavesToTheBooleanWhatThePiecesDoNotTell) {
     BRepAlgoAPI_Cut op;
     EXPECT_GT(VolumeOf(ByBoolean(cut, op)), 0) << name;
   }
+}
+
+// Two boxes side by side through the cone share a piece of the face
+// between them: which of them keeps it is the boolean's to weigh.
+TEST(SectorCutBySplitFaces, LeavesToTheBooleanToolsWhoseFacesCoincide) {
+  Cut cut{BlankSector(), {}};
+  cut.tools.Append(Box(gp_Pnt(16, -1, 4), gp_Pnt(28, 0, 8)));
+  cut.tools.Append(Box(gp_Pnt(16, 0, 4), gp_Pnt(28, 1, 8)));
+  EXPECT_FALSE(BySplitFaces(cut));
+  BRepAlgoAPI_Cut op;
+  EXPECT_GT(VolumeOf(ByBoolean(cut, op)), 0);
 }
 
 }  // namespace
