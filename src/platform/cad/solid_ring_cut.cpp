@@ -39,6 +39,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/cad/faces_split.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
@@ -334,7 +335,7 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     }
   });
 
-  BOPAlgo_Builder split;
+  FacesSplit split;
   split.AddArgument(metFaces);
   // The tools' shells rather than their solids: only faces are asked of the
   // split, and the solids it would make of the pieces cost a third of it.
