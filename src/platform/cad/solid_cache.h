@@ -121,6 +121,10 @@ class CoreAhead {
   // cut made again must start from a core as new as the first did. Null
   // where the kernel made no one solid of it; throws what making it threw.
   TopoDS_Shape Take(const std::function<TopoDS_Shape()>& make);
+  // Waits for the one begun, if any, to be made: until then its booleans
+  // may widen tolerances of the shapes it is made from, which the ring's
+  // other shapes share.
+  void Wait();
 
  private:
   std::mutex mutex_;

@@ -200,11 +200,11 @@ std::function<TopoDS_Shape()> CoreOf(const RingOfPlaces& ring) {
 // The first cut of a ring near its axis begins with the core, which takes
 // as long as copying the ring's tags into the stages up to the cut and
 // making its tools, and reads nothing they do: it is made beside them. A
-// cut that reaches too far for the ring never asks for it.
+// cut that reaches too far for the ring never asks for it. An extrusion or
+// a revolution cut makes its tool from its sketch alone and goes to the
+// ring's cut, which waits for the core, before anything else of the ring.
 void Evaluator::Ahead(const Feature& f, const Body& body) {
-  const FeatureType type = f.Type();
-  const bool cut = type == FeatureType::CutExtrusion || type == FeatureType::CutRevolution ||
-                   type == FeatureType::CutSweep || type == FeatureType::CutLoft;
+  const bool cut = f.Type() == FeatureType::CutExtrusion || f.Type() == FeatureType::CutRevolution;
   if (f.IsSuppressed() || !cut || !body.ring || !body.ring->solid.IsSame(body.solid)) return;
   const RingOfPlaces& ring = *body.ring;
   if (!ring.left && !ring.turned.IsNull()) ring.coreAhead->Begin(CoreOf(ring));
@@ -247,6 +247,8 @@ Bnd_Box BoxOfRing(const RingOfPlaces& ring) {
 bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
   if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
   const RingOfPlaces& ring = *body.ring;
+  // Nothing else is made of the ring while its core is.
+  ring.coreAhead->Wait();
   Bnd_Box toolBox;
   std::vector<TopoDS_Solid> toolSolids;
   for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
@@ -552,6 +554,11 @@ namespace rovindel::cad {
 void CoreAhead::Begin(std::function<TopoDS_Shape()> make) {
   const std::lock_guard<std::mutex> lock(mutex_);
   if (!begun_) begun_ = std::async(std::launch::async, std::move(make));
+}
+
+void CoreAhead::Wait() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (begun_) begun_->wait();
 }
 
 TopoDS_Shape CoreAhead::Take(const std::function<TopoDS_Shape()>& make) {
