@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -108,6 +109,28 @@ class CoreLeft {
   TopoDS_Shape shape_;
 };
 
+// The core a ring's first cut near its axis takes from, begun on a thread
+// of its own as soon as a cut of the ring comes, while the stages take the
+// body over and the cut makes its tools: it depends on the ring alone.
+class CoreAhead {
+ public:
+  // Begins making one with `make`, unless one is being made.
+  void Begin(std::function<TopoDS_Shape()> make);
+  // The one begun, or one made now with `make`: each is taken once, as the
+  // cut's booleans may widen the tolerances of what they are given, and a
+  // cut made again must start from a core as new as the first did. Null
+  // where the kernel made no one solid of it; throws what making it threw.
+  TopoDS_Shape Take(const std::function<TopoDS_Shape()>& make);
+  // Waits for the one begun, if any, to be made: until then its booleans
+  // may widen tolerances of the shapes it is made from, which the ring's
+  // other shapes share.
+  void Wait();
+
+ private:
+  std::mutex mutex_;
+  std::optional<std::future<TopoDS_Shape>> begun_;
+};
+
 // A solid whose places about an axis were joined edge to edge, kept while
 // it is the body's solid, as cuts near the axis change it.
 struct RingOfPlaces {
@@ -133,6 +156,9 @@ struct RingOfPlaces {
   // `clear` into the core it takes from, as a flange's cones far out cost
   // the tools' intersections with the whole body more than the cut.
   TopoDS_Shape turned;
+  // What the first cut makes of `turned`, begun as soon as a cut of the
+  // ring comes.
+  std::shared_ptr<CoreAhead> coreAhead = std::make_shared<CoreAhead>();
   // Each face of the solid as its shell holds it, with a box round it, so
   // that a cut finds the few faces it may meet without measuring thousands.
   // A cut takes them from `first` on, then from the start up to it: a cut

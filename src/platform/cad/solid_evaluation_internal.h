@@ -204,6 +204,10 @@ class Evaluator {
   Evaluator(std::vector<Stage>& stages, bool cutEveryCopy) : stages_(stages), cutEveryCopy_(cutEveryCopy) {}
 
   void Apply(const Feature& f, Stage& stage);
+  // Begins, on threads of its own, what the feature will take from `body`,
+  // the body it will change, while the stages up to it take that body over
+  // and the feature makes its tools.
+  static void Ahead(const Feature& f, const Body& body);
 
  private:
   void Extrude(const Feature& f, Stage& stage, bool cut);

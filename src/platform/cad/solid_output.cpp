@@ -24,6 +24,7 @@
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
+#include <TopLoc_Datum3D.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_HSequenceOfShape.hxx>

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <memory>
@@ -39,6 +40,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/cad/faces_split.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
@@ -185,7 +187,28 @@ std::optional<TopoDS_Solid> TurnedWithin(const TopoDS_Shape& profile, const gp_A
   return TopoDS::Solid(Outward(*solid));
 }
 
+// The core a first cut of the ring takes from, from the ring alone.
+std::function<TopoDS_Shape()> CoreOf(const RingOfPlaces& ring) {
+  return [turned = ring.turned, axis = ring.axis, clear = ring.clear] {
+    const std::optional<TopoDS_Solid> core = TurnedWithin(turned, axis, clear);
+    return core ? TopoDS_Shape(*core) : TopoDS_Shape();
+  };
+}
+
 }  // namespace
+
+// The first cut of a ring near its axis begins with the core, which takes
+// as long as copying the ring's tags into the stages up to the cut and
+// making its tools, and reads nothing they do: it is made beside them. A
+// cut that reaches too far for the ring never asks for it. An extrusion or
+// a revolution cut makes its tool from its sketch alone and goes to the
+// ring's cut, which waits for the core, before anything else of the ring.
+void Evaluator::Ahead(const Feature& f, const Body& body) {
+  const bool cut = f.Type() == FeatureType::CutExtrusion || f.Type() == FeatureType::CutRevolution;
+  if (f.IsSuppressed() || !cut || !body.ring || !body.ring->solid.IsSame(body.solid)) return;
+  const RingOfPlaces& ring = *body.ring;
+  if (!ring.left && !ring.turned.IsNull()) ring.coreAhead->Begin(CoreOf(ring));
+}
 
 Bnd_Box LooseBox(const TopoDS_Shape& shape) {
   Bnd_Box box;
@@ -224,6 +247,8 @@ Bnd_Box BoxOfRing(const RingOfPlaces& ring) {
 bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
   if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
   const RingOfPlaces& ring = *body.ring;
+  // Nothing else is made of the ring while its core is.
+  ring.coreAhead->Wait();
   Bnd_Box toolBox;
   std::vector<TopoDS_Solid> toolSolids;
   for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
@@ -240,7 +265,8 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   if (ring.left) {
     core = OnlySolid(ring.left->Shape());
   } else {
-    if (!ring.turned.IsNull()) core = TurnedWithin(ring.turned, ring.axis, ring.clear);
+    if (!ring.turned.IsNull())
+      if (const TopoDS_Shape made = ring.coreAhead->Take(CoreOf(ring)); !made.IsNull()) core = TopoDS::Solid(made);
     if (!core) core = OnlySolid(ring.core);
   }
   if (!core) return false;
@@ -334,7 +360,7 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     }
   });
 
-  BOPAlgo_Builder split;
+  FacesSplit split;
   split.AddArgument(metFaces);
   // The tools' shells rather than their solids: only faces are asked of the
   // split, and the solids it would make of the pieces cost a third of it.
@@ -524,6 +550,25 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
 }  // namespace rovindel::cad::evaluation
 
 namespace rovindel::cad {
+
+void CoreAhead::Begin(std::function<TopoDS_Shape()> make) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!begun_) begun_ = std::async(std::launch::async, std::move(make));
+}
+
+void CoreAhead::Wait() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (begun_) begun_->wait();
+}
+
+TopoDS_Shape CoreAhead::Take(const std::function<TopoDS_Shape()>& make) {
+  std::optional<std::future<TopoDS_Shape>> begun;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    begun.swap(begun_);
+  }
+  return begun ? begun->get() : make();
+}
 
 const TopoDS_Shape& CoreLeft::Shape() {
   std::call_once(made_, [&] {
