@@ -30,7 +30,7 @@ void FacesSplit::PerformInternal1(const BOPAlgo_PaveFiller& filler, const Messag
   FillImagesContainers(TopAbs_WIRE, Message_ProgressRange());
   if (HasErrors()) return;
   FillImagesFaces(Message_ProgressRange());
-  if (HasErrors()) return;
+  if (HasErrors() || !withTolerances_) return;
   // The fuse's last step widens tolerances over its whole result, which
   // holds the pieces of every argument's faces and each face left whole: a
   // piece's edges are measured against every face holding them, so the

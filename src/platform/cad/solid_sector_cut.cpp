@@ -1,6 +1,8 @@
 // A cut of a solid by its tools made from the split of their faces alone.
 #include "platform/cad/solid_sector_cut.h"
 
+#include "platform/cad/faces_split.h"
+
 #include <BOPAlgo_Builder.hxx>
 #include <BOPAlgo_ShellSplitter.hxx>
 #include <BOPDS_DS.hxx>
@@ -46,32 +48,6 @@ namespace {
 // a ring's axis.
 constexpr double kBoxMargin = 1e-3;
 constexpr double kOnBoundary = 1e-7;
-
-// The kernel's general fuse up to the split faces: its boolean goes on to
-// build the solids of the pieces, and then the solid the cut leaves from
-// those, classifying each shell it makes against a solid of every B-spline
-// face only to learn whether it is a hole, which cost a spiral bevel
-// pinion's sector cut more than splitting its faces.
-class FaceSplit : public BOPAlgo_Builder {
- protected:
-  void PerformInternal1(const BOPAlgo_PaveFiller& filler, const Message_ProgressRange&) override {
-    myPaveFiller = const_cast<BOPAlgo_PaveFiller*>(&filler);
-    myDS = myPaveFiller->PDS();
-    myContext = myPaveFiller->Context();
-    myFuzzyValue = myPaveFiller->FuzzyValue();
-    myNonDestructive = myPaveFiller->NonDestructive();
-    CheckData();
-    if (HasErrors()) return;
-    Prepare();
-    FillImagesVertices(Message_ProgressRange());
-    if (HasErrors()) return;
-    FillImagesEdges(Message_ProgressRange());
-    if (HasErrors()) return;
-    FillImagesContainers(TopAbs_WIRE, Message_ProgressRange());
-    if (HasErrors()) return;
-    FillImagesFaces(Message_ProgressRange());
-  }
-};
 
 struct SplitPiece {
   TopoDS_Face face;  // turned the way the face it is of was in its shape
@@ -190,7 +166,12 @@ std::optional<CutFaces> CutBySplitFaces(BOPAlgo_PaveFiller& filler, const TopoDS
     if (pairs(k).TangentFaces() && ds->Rank(a) != 0 && ds->Rank(b) != 0) return std::nullopt;
   }
 
-  FaceSplit split;
+  // The boolean goes on to build the solids of the pieces, and then the
+  // solid the cut leaves from those, classifying each shell it makes against
+  // a solid of every B-spline face only to learn whether it is a hole, which
+  // cost a spiral bevel pinion's sector cut more than splitting its faces.
+  // The tolerances are given once the pieces kept are known.
+  FacesSplit split(false);
   split.SetArguments(filler.Arguments());
   split.SetRunParallel(Standard_True);
   split.PerformWithFiller(filler);
