@@ -296,12 +296,24 @@ struct PlacedGeometryHash {
 };
 
 // A sub-shape wherever it is placed, whatever its orientation: the key of
-// what is written once.
+// what is written once. It is looked for by its shape and location alone
+// too, with no shape made to look for it.
+struct PlacedShape {
+  const TopoDS_TShape* shape;
+  const TopLoc_Location* location;
+};
 struct SameShapeHash {
+  using is_transparent = void;
   std::size_t operator()(const TopoDS_Shape& shape) const { return PlacedHash(shape.TShape().get(), shape.Location()); }
+  std::size_t operator()(const PlacedShape& placed) const { return PlacedHash(placed.shape, *placed.location); }
 };
 struct SameShape {
+  using is_transparent = void;
   bool operator()(const TopoDS_Shape& a, const TopoDS_Shape& b) const { return a.IsSame(b); }
+  bool operator()(const PlacedShape& a, const TopoDS_Shape& b) const {
+    return a.shape == b.TShape().get() && a.location->IsEqual(b.Location());
+  }
+  bool operator()(const TopoDS_Shape& a, const PlacedShape& b) const { return (*this)(b, a); }
 };
 
 // A location's items: each one's datum and power.
@@ -452,9 +464,8 @@ class BodyPrinter {
   static int IdOf(int id) { return id; }
   static int IdOf(const WrittenSurface& written) { return written.id; }
   static int IdOf(const EdgeEnds& ends) { return ends.id; }
-  // An edge as a loop runs along it.
+  // An edge as a loop runs along it: the edge is the one it is kept under.
   struct LoopEdge {
-    TopoDS_Edge edge;
     EdgeEnds* ends;
     bool forward;
     const TopoDS_Vertex& Start() const { return forward ? ends->start : ends->end; }
@@ -475,6 +486,12 @@ class BodyPrinter {
   // Kept from one face to the next, so that a face costs no allocation.
   std::vector<int> bounds_, oriented_, poles_;
   std::vector<LoopEdge> loop_, ordered_;
+  // The edges of each wire met, as the wire's own shape holds them, from
+  // `wireEdges_[first]` on, and how many: a ring's places hold the same
+  // wires, and copying each edge out of its wire for every place touched a
+  // count the other runs touched at once for the same edge.
+  std::pmr::unordered_map<const TopoDS_TShape*, std::pair<std::size_t, std::size_t>> wires_{&arena_};
+  std::vector<TopoDS_Shape> wireEdges_;
   std::vector<bool> taken_;
 
   // The run before this one that wrote the shared entity `key` of `kind`,
@@ -741,17 +758,23 @@ class BodyPrinter {
 
   // The edge as the loop runs it, its corners found the first time it is
   // met.
-  LoopEdge Along(const TopoDS_Edge& edge) {
-    const TopAbs_Orientation orientation = edge.Orientation();
+  LoopEdge Along(const TopoDS_Edge& edge) { return Along(edge, edge.Location(), edge.Orientation()); }
+  // The edge `held` (as its wire holds it) placed at `location` and run
+  // `orientation`: a shape of it is made only the first time it is met.
+  LoopEdge Along(const TopoDS_Shape& held, const TopLoc_Location& location, TopAbs_Orientation orientation) {
     if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED) throw Unwritable{};
-    const auto [at, fresh] = edges_.try_emplace(edge);
-    EdgeEnds& ends = at->second;
-    if (fresh) {
+    auto at = edges_.find(PlacedShape{held.TShape().get(), &location});
+    if (at == edges_.end()) {
+      TopoDS_Shape edge = held;
+      edge.Location(location, Standard_False);
+      edge.Orientation(orientation);
+      at = edges_.try_emplace(std::move(edge)).first;
+      EdgeEnds& ends = at->second;
       ends.edge = &at->first;
-      Corners(edge, ends.start, ends.end);
+      Corners(TopoDS::Edge(at->first), ends.start, ends.end);
       if (ends.start.IsNull() || ends.end.IsNull()) throw Unwritable{};
     }
-    return {edge, &ends, orientation == TopAbs_FORWARD};
+    return {&at->second, orientation == TopAbs_FORWARD};
   }
 
   // The edge's corners as TopExp::Vertices gives them, placed by Product.
@@ -810,10 +833,11 @@ class BodyPrinter {
     if (ends.id != 0) return ends.id;
     if (const Taken taken = Earlier(SharedKind::kEdge, ends.edge); taken.printer != nullptr)
       return ends.id = Alias(taken, SharedKind::kEdge, ends.edge);
-    if (BRep_Tool::Degenerated(along.edge)) throw Unwritable{};
+    const TopoDS_Edge& edge = TopoDS::Edge(*ends.edge);
+    if (BRep_Tool::Degenerated(edge)) throw Unwritable{};
     TopLoc_Location location;
     double first = 0, last = 0;
-    const Handle(Geom_Curve)& curve = BRep_Tool::Curve(along.edge, location, first, last);
+    const Handle(Geom_Curve)& curve = BRep_Tool::Curve(edge, location, first, last);
     if (curve.IsNull()) throw Unwritable{};
     const int begin = next_;
     const int from = Vertex(ends.start), to = Vertex(ends.end);
@@ -924,11 +948,20 @@ class BodyPrinter {
   int Loop(const TopoDS_Wire& wire, const TopoDS_Face& face) {
     std::vector<LoopEdge>& edges = loop_;
     edges.clear();
-    for (TopoDS_Iterator e(wire, Standard_True, Standard_False); e.More(); e.Next()) {
-      if (e.Value().ShapeType() != TopAbs_EDGE) throw Unwritable{};
-      TopoDS_Edge edge = TopoDS::Edge(e.Value());
-      edge.Location(Product(wire.Location(), edge.Location()), Standard_False);
-      edges.push_back(Along(edge));
+    // The wire's edges as an iterator that composes their orientations with
+    // the wire's would give them, each placed by Product.
+    const auto [held, fresh] = wires_.try_emplace(wire.TShape().get(), wireEdges_.size(), 0);
+    if (fresh) {
+      for (TopoDS_Iterator e(wire, Standard_False, Standard_False); e.More(); e.Next()) {
+        if (e.Value().ShapeType() != TopAbs_EDGE) throw Unwritable{};
+        wireEdges_.push_back(e.Value());
+      }
+      held->second.second = wireEdges_.size() - held->second.first;
+    }
+    for (std::size_t k = held->second.first; k < held->second.first + held->second.second; ++k) {
+      const TopoDS_Shape& edge = wireEdges_[k];
+      edges.push_back(Along(edge, Product(wire.Location(), edge.Location()),
+                            TopAbs::Compose(edge.Orientation(), wire.Orientation())));
     }
     if (wire.Orientation() == TopAbs_REVERSED) std::reverse(edges.begin(), edges.end());
     if (!Chain(edges)) {
