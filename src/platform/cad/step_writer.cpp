@@ -413,6 +413,34 @@ class BodyPrinter {
     return 0;
   }
 
+  // A hash of the shared entity `key` of `kind`, the same for every key
+  // equal to it: what its map hashes, with its kind.
+  static std::uint64_t KeyHash(SharedKind kind, const void* key) {
+    std::size_t h = 0;
+    switch (kind) {
+      case SharedKind::kPoint:
+      case SharedKind::kDirection: h = CoordinatesHash{}(*static_cast<const Coordinates*>(key)); break;
+      case SharedKind::kVertex:
+      case SharedKind::kEdge: h = SameShapeHash{}(*static_cast<const TopoDS_Shape*>(key)); break;
+      case SharedKind::kSurface:
+      case SharedKind::kCurve: h = PlacedGeometryHash{}(*static_cast<const PlacedGeometry*>(key)); break;
+    }
+    return (static_cast<std::uint64_t>(h) ^ (static_cast<std::uint64_t>(kind) << 56)) * 0x9E3779B97F4A7C15ULL;
+  }
+  // Calls `mark` with the KeyHash of every key this printer holds.
+  template <typename Mark>
+  void ForEachKeyHash(const Mark& mark) const {
+    for (const auto& [key, id] : points_) mark(KeyHash(SharedKind::kPoint, &key));
+    for (const auto& [key, id] : directions_) mark(KeyHash(SharedKind::kDirection, &key));
+    for (const auto& [key, id] : vertices_) mark(KeyHash(SharedKind::kVertex, &key));
+    for (const auto& [key, ends] : edges_) mark(KeyHash(SharedKind::kEdge, &key));
+    for (const auto& [key, written] : surfaces_) mark(KeyHash(SharedKind::kSurface, &key));
+    for (const auto& [key, id] : curves_) mark(KeyHash(SharedKind::kCurve, &key));
+  }
+  std::size_t KeyCount() const {
+    return points_.size() + directions_.size() + vertices_.size() + edges_.size() + surfaces_.size() + curves_.size();
+  }
+
   // The frame a placement puts a part on: its origin and its z and x axes.
   // A frame carries no mirroring and no scale.
   int Frame(const gp_Trsf& placement) {
@@ -1307,16 +1335,47 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const std::vector<TopoDS_Face>&
     if (r > 0)
       for (std::size_t from = 0; from < run.earlier.size(); from += kBlock) blocks.emplace_back(r, from);
   }
+  // Each run's keys' hashes, a bit each, so that a run is asked only for
+  // what it may hold: a ring's runs hold places of their own, and a run
+  // asking every run before it for each of its entities, each a miss in
+  // maps no core had in its cache, cost more than all the rest of putting
+  // the runs together.
+  struct KeyBits {
+    std::vector<std::uint64_t> words;
+    int shift = 64;
+    bool May(std::uint64_t hash) const {
+      const std::uint64_t bit = hash >> shift;
+      return (words[bit >> 6] >> (bit & 63)) & 1;
+    }
+  };
+  std::vector<KeyBits> keyBits(static_cast<std::size_t>(runCount));
+  OSD_Parallel::For(0, runCount - 1, [&](int r) {
+    const BodyPrinter& printer = *runs[static_cast<std::size_t>(r)].printer;
+    KeyBits& bits = keyBits[static_cast<std::size_t>(r)];
+    // About one bit in sixteen set.
+    const std::size_t count = std::bit_ceil(std::max<std::size_t>(64, 16 * printer.KeyCount()));
+    bits.words.assign(count / 64, 0);
+    bits.shift = 64 - std::countr_zero(count);
+    printer.ForEachKeyHash([&](std::uint64_t hash) {
+      const std::uint64_t bit = hash >> bits.shift;
+      bits.words[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+    });
+  });
   OSD_Parallel::For(0, static_cast<int>(blocks.size()), [&](int b) {
     const auto [r, from] = blocks[static_cast<std::size_t>(b)];
     Run& run = runs[static_cast<std::size_t>(r)];
     const std::vector<SharedEntity>& shared = run.printer->shared;
-    for (std::size_t i = from; i < std::min(shared.size(), from + kBlock); ++i)
-      for (int j = 0; j < r && run.earlier[i].first < 0; ++j)
-        if (const int id = runs[static_cast<std::size_t>(j)].printer->WrittenId(shared[i].kind, shared[i].key)) {
+    for (std::size_t i = from; i < std::min(shared.size(), from + kBlock); ++i) {
+      if (run.earlier[i].first >= 0) continue;
+      const std::uint64_t hash = BodyPrinter::KeyHash(shared[i].kind, shared[i].key);
+      for (int j = 0; j < r; ++j)
+        if (!keyBits[static_cast<std::size_t>(j)].May(hash)) {
+          continue;
+        } else if (const int id = runs[static_cast<std::size_t>(j)].printer->WrittenId(shared[i].kind, shared[i].key)) {
           run.earlier[i] = {j, id};
           break;
         }
+    }
   });
 
   // The body's ids, run after run in order, and where each run's text is
