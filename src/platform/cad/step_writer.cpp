@@ -514,10 +514,12 @@ class BodyPrinter {
   // Kept from one face to the next, so that a face costs no allocation.
   std::vector<int> bounds_, oriented_, poles_;
   std::vector<LoopEdge> loop_, ordered_;
-  // The edges of each wire met, as the wire's own shape holds them, from
-  // `wireEdges_[first]` on, and how many: a ring's places hold the same
-  // wires, and copying each edge out of its wire for every place touched a
-  // count the other runs touched at once for the same edge.
+  // The edges of each wire met again, as the wire's own shape holds them,
+  // from `wireEdges_[first]` on, and how many; kMetOnce for a wire met once:
+  // a ring's places hold the same wires, and copying each edge out of its
+  // wire for every place touched a count the other runs touched at once for
+  // the same edge.
+  static constexpr std::size_t kMetOnce = ~std::size_t{0};
   std::pmr::unordered_map<const TopoDS_TShape*, std::pair<std::size_t, std::size_t>> wires_{&arena_};
   std::vector<TopoDS_Shape> wireEdges_;
   std::vector<bool> taken_;
@@ -977,19 +979,27 @@ class BodyPrinter {
     std::vector<LoopEdge>& edges = loop_;
     edges.clear();
     // The wire's edges as an iterator that composes their orientations with
-    // the wire's would give them, each placed by Product.
-    const auto [held, fresh] = wires_.try_emplace(wire.TShape().get(), wireEdges_.size(), 0);
+    // the wire's gives them, each placed by Product: a wire met once is
+    // walked as it stands, and one met again taken out of it once.
+    const auto [held, fresh] = wires_.try_emplace(wire.TShape().get(), kMetOnce, 0);
     if (fresh) {
-      for (TopoDS_Iterator e(wire, Standard_False, Standard_False); e.More(); e.Next()) {
-        if (e.Value().ShapeType() != TopAbs_EDGE) throw Unwritable{};
-        wireEdges_.push_back(e.Value());
+      for (TopoDS_Iterator e(wire, Standard_True, Standard_False); e.More(); e.Next()) {
+        const TopoDS_Shape& edge = e.Value();
+        if (edge.ShapeType() != TopAbs_EDGE) throw Unwritable{};
+        edges.push_back(Along(edge, Product(wire.Location(), edge.Location()), edge.Orientation()));
       }
-      held->second.second = wireEdges_.size() - held->second.first;
-    }
-    for (std::size_t k = held->second.first; k < held->second.first + held->second.second; ++k) {
-      const TopoDS_Shape& edge = wireEdges_[k];
-      edges.push_back(Along(edge, Product(wire.Location(), edge.Location()),
-                            TopAbs::Compose(edge.Orientation(), wire.Orientation())));
+    } else {
+      if (held->second.first == kMetOnce) {
+        held->second.first = wireEdges_.size();
+        for (TopoDS_Iterator e(wire, Standard_False, Standard_False); e.More(); e.Next())
+          wireEdges_.push_back(e.Value());
+        held->second.second = wireEdges_.size() - held->second.first;
+      }
+      for (std::size_t k = held->second.first; k < held->second.first + held->second.second; ++k) {
+        const TopoDS_Shape& edge = wireEdges_[k];
+        edges.push_back(Along(edge, Product(wire.Location(), edge.Location()),
+                              TopAbs::Compose(edge.Orientation(), wire.Orientation())));
+      }
     }
     if (wire.Orientation() == TopAbs_REVERSED) std::reverse(edges.begin(), edges.end());
     if (!Chain(edges)) {

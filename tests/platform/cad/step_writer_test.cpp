@@ -558,14 +558,35 @@ TopoDS_Shape BoxOfTurnedWires() {
   return solid;
 }
 
+// One solid of one shell holding the faces of `solid` and the same faces
+// placed aside, which hold the very wires again.
+TopoDS_Shape WithItsFacesAgainAside(const TopoDS_Shape& solid) {
+  gp_Trsf aside;
+  aside.SetTranslation(gp_Vec(100, 0, 0));
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (const TopLoc_Location& place : {TopLoc_Location(), TopLoc_Location(aside)})
+    for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) builder.Add(shell, f.Current().Moved(place));
+  TopoDS_Solid twice;
+  builder.MakeSolid(twice);
+  builder.Add(twice, shell);
+  return twice;
+}
+
 // A loop is printed as its face runs round it, whichever way its wire holds
-// its edges: the box whose faces hold their wires turned, their edges turned
-// and the other way round, is the very text of the box.
+// its edges, where the wire is met once and where it is met again: the box
+// whose faces hold their wires turned, their edges turned and the other way
+// round, is the very text of the box, and so with its faces again aside.
 TEST(StepPrinter, AFaceHoldingItsWireTurnedAndItsEdgesTurnedPrintsAsItDid) {
-  const std::optional<std::string> box =
-      DirectStepText(Moved(BRepPrimAPI_MakeBox(10, 20, 30).Shape()), "Shape", "2026-01-01T00:00:00");
-  ASSERT_TRUE(box);
-  EXPECT_EQ(DirectStepText(BoxOfTurnedWires(), "Shape", "2026-01-01T00:00:00"), box);
+  const TopoDS_Shape box = Moved(BRepPrimAPI_MakeBox(10, 20, 30).Shape()), turned = BoxOfTurnedWires();
+  for (const bool again : {false, true}) {
+    SCOPED_TRACE(again ? "its faces again aside" : "the box");
+    const std::optional<std::string> text =
+        DirectStepText(again ? WithItsFacesAgainAside(box) : box, "Shape", "2026-01-01T00:00:00");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(DirectStepText(again ? WithItsFacesAgainAside(turned) : turned, "Shape", "2026-01-01T00:00:00"), text);
+  }
 }
 
 // The coordinates of every entity of the kind the text holds, each as
