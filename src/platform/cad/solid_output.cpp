@@ -305,7 +305,35 @@ void ForEachEdgePlaced(const TopoDS_Shape& shape, int at, Places& places, const 
   }
 }
 
-ShellJoins JoinsOf(const TopoDS_Shell& shell) {
+// A wire's edges as ForEachEdgePlaced meets them where the wire is held
+// forward, each with its own location, but those run neither way or
+// degenerate: none where the wire holds more than edges and corners.
+struct WireEdge {
+  const TopoDS_TShape* edge;
+  TopLoc_Location location;
+  bool forward;
+};
+std::optional<std::vector<WireEdge>> EdgesOfWire(const TopoDS_Shape& wire) {
+  std::vector<WireEdge> edges;
+  for (TopoDS_Iterator e(wire.Oriented(TopAbs_FORWARD), Standard_True, Standard_False); e.More(); e.Next()) {
+    const TopoDS_Shape& edge = e.Value();
+    if (edge.ShapeType() > TopAbs_EDGE) continue;
+    if (edge.ShapeType() != TopAbs_EDGE) return std::nullopt;
+    const TopAbs_Orientation way = edge.Orientation();
+    if ((way != TopAbs_FORWARD && way != TopAbs_REVERSED) || BRep_Tool::Degenerated(TopoDS::Edge(edge))) continue;
+    edges.push_back({edge.TShape().get(), edge.Location(), way == TopAbs_FORWARD});
+  }
+  return edges;
+}
+
+// `repeated`, where it is not null, holds faces whose wires every other
+// face of the shell holds again, as a ring's places hold its first's: those
+// wires' edges are listed once and taken as they are for each face that
+// holds them. Walked face by face, every edge of a ring's thousands of faces
+// was copied and let go of, touching a count that every core touched at
+// once for the same edge in another place, and that cost more than all the
+// rest of the count.
+ShellJoins JoinsOf(const TopoDS_Shell& shell, const TopoDS_Shape& repeated) {
   // Each use of an edge by a face, grouped by edge and place once all are
   // listed: a map of the shell's edges cost more than the rest of the
   // count. A use keeps its place by number, each run of faces numbering
@@ -319,6 +347,16 @@ ShellJoins JoinsOf(const TopoDS_Shell& shell) {
     // The face's index, twice, and 1 where the face runs along the edge.
     int faceWay;
   };
+  std::unordered_map<const TopoDS_TShape*, int> wireNumbers;
+  std::vector<TopoDS_Shape> wires;
+  if (!repeated.IsNull())
+    for (TopExp_Explorer f(repeated, TopAbs_FACE); f.More(); f.Next())
+      for (TopoDS_Iterator w(f.Current(), Standard_False, Standard_False); w.More(); w.Next())
+        if (w.Value().ShapeType() == TopAbs_WIRE &&
+            wireNumbers.try_emplace(w.Value().TShape().get(), static_cast<int>(wires.size())).second)
+          wires.push_back(w.Value());
+  std::vector<std::optional<std::vector<WireEdge>>> wireEdges(wires.size());
+  OSD_Parallel::For(0, static_cast<int>(wires.size()), [&](int k) { wireEdges[k] = EdgesOfWire(wires[k]); });
   std::vector<TopoDS_Shape> faces;
   ForEachBelow(shell, TopAbs_FACE, [&](const TopoDS_Shape& face) { faces.push_back(face); });
   const int faceCount = static_cast<int>(faces.size());
@@ -332,12 +370,35 @@ ShellJoins JoinsOf(const TopoDS_Shell& shell) {
   OSD_Parallel::For(0, runCount, [&](int r) {
     runs[r].reserve(8 * kRun);
     Places& met = runPlaces[r];
-    for (int i = r * kRun; i < std::min(faceCount, (r + 1) * kRun); ++i)
-      ForEachEdgePlaced(faces[i], met.Of(faces[i].Location()), met, [&](const TopoDS_Shape& edge, int place) {
+    for (int i = r * kRun; i < std::min(faceCount, (r + 1) * kRun); ++i) {
+      auto use = [&](const TopoDS_Shape& edge, int place) {
         const TopAbs_Orientation way = edge.Orientation();
         if ((way != TopAbs_FORWARD && way != TopAbs_REVERSED) || BRep_Tool::Degenerated(TopoDS::Edge(edge))) return;
         runs[r].push_back({edge.TShape().get(), place, 2 * i + (way == TopAbs_FORWARD)});
-      });
+      };
+      // ForEachEdgePlaced's walk, but for the wires whose edges are listed.
+      const int at = met.Of(faces[i].Location());
+      for (TopoDS_Iterator c(faces[i], Standard_True, Standard_False); c.More(); c.Next()) {
+        const TopoDS_Shape& child = c.Value();
+        if (child.ShapeType() > TopAbs_EDGE) continue;
+        const int place = met.Within(at, met.Of(child.Location()));
+        if (child.ShapeType() == TopAbs_EDGE) {
+          use(child, place);
+          continue;
+        }
+        const auto listed = wireNumbers.find(child.TShape().get());
+        if (listed == wireNumbers.end() || !wireEdges[listed->second]) {
+          ForEachEdgePlaced(child, place, met, use);
+          continue;
+        }
+        // A wire held neither way holds its edges neither way either.
+        const TopAbs_Orientation way = child.Orientation();
+        if (way != TopAbs_FORWARD && way != TopAbs_REVERSED) continue;
+        const bool turned = way == TopAbs_REVERSED;
+        for (const WireEdge& edge : *wireEdges[listed->second])
+          runs[r].push_back({edge.edge, met.Within(place, met.Of(edge.location)), 2 * i + (edge.forward != turned)});
+      }
+    }
   });
   // Each run's numbers of places as the whole shell's.
   Places places;
@@ -478,7 +539,7 @@ SolidCheck ValidateSolid(const Document& document) {
     if (k == 0) {
       valid = places.IsNull() ? BRepCheck_Analyzer(shape, Standard_True, Standard_True).IsValid() : FacesValid(places);
     } else {
-      for (std::size_t i = 0; i < shells.size(); ++i) joins[i] = JoinsOf(shells[i]);
+      for (std::size_t i = 0; i < shells.size(); ++i) joins[i] = JoinsOf(shells[i], places);
     }
   });
   check.valid = valid;

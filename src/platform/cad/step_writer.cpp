@@ -296,12 +296,24 @@ struct PlacedGeometryHash {
 };
 
 // A sub-shape wherever it is placed, whatever its orientation: the key of
-// what is written once.
+// what is written once. It is looked for by its shape and location alone
+// too, with no shape made to look for it.
+struct PlacedShape {
+  const TopoDS_TShape* shape;
+  const TopLoc_Location* location;
+};
 struct SameShapeHash {
+  using is_transparent = void;
   std::size_t operator()(const TopoDS_Shape& shape) const { return PlacedHash(shape.TShape().get(), shape.Location()); }
+  std::size_t operator()(const PlacedShape& placed) const { return PlacedHash(placed.shape, *placed.location); }
 };
 struct SameShape {
+  using is_transparent = void;
   bool operator()(const TopoDS_Shape& a, const TopoDS_Shape& b) const { return a.IsSame(b); }
+  bool operator()(const PlacedShape& a, const TopoDS_Shape& b) const {
+    return a.shape == b.TShape().get() && a.location->IsEqual(b.Location());
+  }
+  bool operator()(const TopoDS_Shape& a, const PlacedShape& b) const { return (*this)(b, a); }
 };
 
 // A location's items: each one's datum and power.
@@ -401,6 +413,34 @@ class BodyPrinter {
     return 0;
   }
 
+  // A hash of the shared entity `key` of `kind`, the same for every key
+  // equal to it: what its map hashes, with its kind.
+  static std::uint64_t KeyHash(SharedKind kind, const void* key) {
+    std::size_t h = 0;
+    switch (kind) {
+      case SharedKind::kPoint:
+      case SharedKind::kDirection: h = CoordinatesHash{}(*static_cast<const Coordinates*>(key)); break;
+      case SharedKind::kVertex:
+      case SharedKind::kEdge: h = SameShapeHash{}(*static_cast<const TopoDS_Shape*>(key)); break;
+      case SharedKind::kSurface:
+      case SharedKind::kCurve: h = PlacedGeometryHash{}(*static_cast<const PlacedGeometry*>(key)); break;
+    }
+    return (static_cast<std::uint64_t>(h) ^ (static_cast<std::uint64_t>(kind) << 56)) * 0x9E3779B97F4A7C15ULL;
+  }
+  // Calls `mark` with the KeyHash of every key this printer holds.
+  template <typename Mark>
+  void ForEachKeyHash(const Mark& mark) const {
+    for (const auto& [key, id] : points_) mark(KeyHash(SharedKind::kPoint, &key));
+    for (const auto& [key, id] : directions_) mark(KeyHash(SharedKind::kDirection, &key));
+    for (const auto& [key, id] : vertices_) mark(KeyHash(SharedKind::kVertex, &key));
+    for (const auto& [key, ends] : edges_) mark(KeyHash(SharedKind::kEdge, &key));
+    for (const auto& [key, written] : surfaces_) mark(KeyHash(SharedKind::kSurface, &key));
+    for (const auto& [key, id] : curves_) mark(KeyHash(SharedKind::kCurve, &key));
+  }
+  std::size_t KeyCount() const {
+    return points_.size() + directions_.size() + vertices_.size() + edges_.size() + surfaces_.size() + curves_.size();
+  }
+
   // The frame a placement puts a part on: its origin and its z and x axes.
   // A frame carries no mirroring and no scale.
   int Frame(const gp_Trsf& placement) {
@@ -452,9 +492,8 @@ class BodyPrinter {
   static int IdOf(int id) { return id; }
   static int IdOf(const WrittenSurface& written) { return written.id; }
   static int IdOf(const EdgeEnds& ends) { return ends.id; }
-  // An edge as a loop runs along it.
+  // An edge as a loop runs along it: the edge is the one it is kept under.
   struct LoopEdge {
-    TopoDS_Edge edge;
     EdgeEnds* ends;
     bool forward;
     const TopoDS_Vertex& Start() const { return forward ? ends->start : ends->end; }
@@ -475,6 +514,14 @@ class BodyPrinter {
   // Kept from one face to the next, so that a face costs no allocation.
   std::vector<int> bounds_, oriented_, poles_;
   std::vector<LoopEdge> loop_, ordered_;
+  // The edges of each wire met again, as the wire's own shape holds them,
+  // from `wireEdges_[first]` on, and how many; kMetOnce for a wire met once:
+  // a ring's places hold the same wires, and copying each edge out of its
+  // wire for every place touched a count the other runs touched at once for
+  // the same edge.
+  static constexpr std::size_t kMetOnce = ~std::size_t{0};
+  std::pmr::unordered_map<const TopoDS_TShape*, std::pair<std::size_t, std::size_t>> wires_{&arena_};
+  std::vector<TopoDS_Shape> wireEdges_;
   std::vector<bool> taken_;
 
   // The run before this one that wrote the shared entity `key` of `kind`,
@@ -741,17 +788,23 @@ class BodyPrinter {
 
   // The edge as the loop runs it, its corners found the first time it is
   // met.
-  LoopEdge Along(const TopoDS_Edge& edge) {
-    const TopAbs_Orientation orientation = edge.Orientation();
+  LoopEdge Along(const TopoDS_Edge& edge) { return Along(edge, edge.Location(), edge.Orientation()); }
+  // The edge `held` (as its wire holds it) placed at `location` and run
+  // `orientation`: a shape of it is made only the first time it is met.
+  LoopEdge Along(const TopoDS_Shape& held, const TopLoc_Location& location, TopAbs_Orientation orientation) {
     if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED) throw Unwritable{};
-    const auto [at, fresh] = edges_.try_emplace(edge);
-    EdgeEnds& ends = at->second;
-    if (fresh) {
+    auto at = edges_.find(PlacedShape{held.TShape().get(), &location});
+    if (at == edges_.end()) {
+      TopoDS_Shape edge = held;
+      edge.Location(location, Standard_False);
+      edge.Orientation(orientation);
+      at = edges_.try_emplace(std::move(edge)).first;
+      EdgeEnds& ends = at->second;
       ends.edge = &at->first;
-      Corners(edge, ends.start, ends.end);
+      Corners(TopoDS::Edge(at->first), ends.start, ends.end);
       if (ends.start.IsNull() || ends.end.IsNull()) throw Unwritable{};
     }
-    return {edge, &ends, orientation == TopAbs_FORWARD};
+    return {&at->second, orientation == TopAbs_FORWARD};
   }
 
   // The edge's corners as TopExp::Vertices gives them, placed by Product.
@@ -810,10 +863,11 @@ class BodyPrinter {
     if (ends.id != 0) return ends.id;
     if (const Taken taken = Earlier(SharedKind::kEdge, ends.edge); taken.printer != nullptr)
       return ends.id = Alias(taken, SharedKind::kEdge, ends.edge);
-    if (BRep_Tool::Degenerated(along.edge)) throw Unwritable{};
+    const TopoDS_Edge& edge = TopoDS::Edge(*ends.edge);
+    if (BRep_Tool::Degenerated(edge)) throw Unwritable{};
     TopLoc_Location location;
     double first = 0, last = 0;
-    const Handle(Geom_Curve)& curve = BRep_Tool::Curve(along.edge, location, first, last);
+    const Handle(Geom_Curve)& curve = BRep_Tool::Curve(edge, location, first, last);
     if (curve.IsNull()) throw Unwritable{};
     const int begin = next_;
     const int from = Vertex(ends.start), to = Vertex(ends.end);
@@ -924,11 +978,28 @@ class BodyPrinter {
   int Loop(const TopoDS_Wire& wire, const TopoDS_Face& face) {
     std::vector<LoopEdge>& edges = loop_;
     edges.clear();
-    for (TopoDS_Iterator e(wire, Standard_True, Standard_False); e.More(); e.Next()) {
-      if (e.Value().ShapeType() != TopAbs_EDGE) throw Unwritable{};
-      TopoDS_Edge edge = TopoDS::Edge(e.Value());
-      edge.Location(Product(wire.Location(), edge.Location()), Standard_False);
-      edges.push_back(Along(edge));
+    // The wire's edges as an iterator that composes their orientations with
+    // the wire's gives them, each placed by Product: a wire met once is
+    // walked as it stands, and one met again taken out of it once.
+    const auto [held, fresh] = wires_.try_emplace(wire.TShape().get(), kMetOnce, 0);
+    if (fresh) {
+      for (TopoDS_Iterator e(wire, Standard_True, Standard_False); e.More(); e.Next()) {
+        const TopoDS_Shape& edge = e.Value();
+        if (edge.ShapeType() != TopAbs_EDGE) throw Unwritable{};
+        edges.push_back(Along(edge, Product(wire.Location(), edge.Location()), edge.Orientation()));
+      }
+    } else {
+      if (held->second.first == kMetOnce) {
+        held->second.first = wireEdges_.size();
+        for (TopoDS_Iterator e(wire, Standard_False, Standard_False); e.More(); e.Next())
+          wireEdges_.push_back(e.Value());
+        held->second.second = wireEdges_.size() - held->second.first;
+      }
+      for (std::size_t k = held->second.first; k < held->second.first + held->second.second; ++k) {
+        const TopoDS_Shape& edge = wireEdges_[k];
+        edges.push_back(Along(edge, Product(wire.Location(), edge.Location()),
+                              TopAbs::Compose(edge.Orientation(), wire.Orientation())));
+      }
     }
     if (wire.Orientation() == TopAbs_REVERSED) std::reverse(edges.begin(), edges.end());
     if (!Chain(edges)) {
@@ -1274,16 +1345,47 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const std::vector<TopoDS_Face>&
     if (r > 0)
       for (std::size_t from = 0; from < run.earlier.size(); from += kBlock) blocks.emplace_back(r, from);
   }
+  // Each run's keys' hashes, a bit each, so that a run is asked only for
+  // what it may hold: a ring's runs hold places of their own, and a run
+  // asking every run before it for each of its entities, each a miss in
+  // maps no core had in its cache, cost more than all the rest of putting
+  // the runs together.
+  struct KeyBits {
+    std::vector<std::uint64_t> words;
+    int shift = 64;
+    bool May(std::uint64_t hash) const {
+      const std::uint64_t bit = hash >> shift;
+      return (words[bit >> 6] >> (bit & 63)) & 1;
+    }
+  };
+  std::vector<KeyBits> keyBits(static_cast<std::size_t>(runCount));
+  OSD_Parallel::For(0, runCount - 1, [&](int r) {
+    const BodyPrinter& printer = *runs[static_cast<std::size_t>(r)].printer;
+    KeyBits& bits = keyBits[static_cast<std::size_t>(r)];
+    // About one bit in sixteen set.
+    const std::size_t count = std::bit_ceil(std::max<std::size_t>(64, 16 * printer.KeyCount()));
+    bits.words.assign(count / 64, 0);
+    bits.shift = 64 - std::countr_zero(count);
+    printer.ForEachKeyHash([&](std::uint64_t hash) {
+      const std::uint64_t bit = hash >> bits.shift;
+      bits.words[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+    });
+  });
   OSD_Parallel::For(0, static_cast<int>(blocks.size()), [&](int b) {
     const auto [r, from] = blocks[static_cast<std::size_t>(b)];
     Run& run = runs[static_cast<std::size_t>(r)];
     const std::vector<SharedEntity>& shared = run.printer->shared;
-    for (std::size_t i = from; i < std::min(shared.size(), from + kBlock); ++i)
-      for (int j = 0; j < r && run.earlier[i].first < 0; ++j)
-        if (const int id = runs[static_cast<std::size_t>(j)].printer->WrittenId(shared[i].kind, shared[i].key)) {
+    for (std::size_t i = from; i < std::min(shared.size(), from + kBlock); ++i) {
+      if (run.earlier[i].first >= 0) continue;
+      const std::uint64_t hash = BodyPrinter::KeyHash(shared[i].kind, shared[i].key);
+      for (int j = 0; j < r; ++j)
+        if (!keyBits[static_cast<std::size_t>(j)].May(hash)) {
+          continue;
+        } else if (const int id = runs[static_cast<std::size_t>(j)].printer->WrittenId(shared[i].kind, shared[i].key)) {
           run.earlier[i] = {j, id};
           break;
         }
+    }
   });
 
   // The body's ids, run after run in order, and where each run's text is

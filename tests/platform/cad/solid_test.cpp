@@ -1044,6 +1044,83 @@ TEST(SolidPatterns, AShellsFacesMeetWhereTheirLocationsTogetherPlaceTheirEdges) 
   }
 }
 
+// A ring's places hold its first place's wires again, and the count takes
+// the edges of such a wire as listed once: a face late in the ring that
+// holds its wire turned, or placed elsewhere and the face placed back, or
+// placed elsewhere, wire and all, meets its neighbours as a walk over its
+// edges finds.
+TEST(SolidPatterns, ARingsFacesMeetWhereTheyHoldTheirFirstPlacesWires) {
+  constexpr int kPlaces = 48;
+  Application app;
+  Document& doc = *app.NewPart();
+  ASSERT_NE(RevolveRing(doc, 0.01), nullptr);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, 0.045, -0.001, 0.055, 0.001);
+  const Feature* notch =
+      doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  ASSERT_NE(notch, nullptr);
+  doc.ClearSelection2(true);
+  doc.SelectByID(notch->Name(), "BODYFEATURE", 0, 0, 0);
+  doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+  ASSERT_NE(doc.GetFeatureManager().FeatureCircularPattern(kPlaces, 2 * kPi / kPlaces, false, "NULL", true), nullptr);
+  Body& body = doc.SolidState()->stages.back().body;
+  ASSERT_TRUE(body.ring && body.ring->solid.IsSame(body.solid));
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
+  // A face of a place far from those checked, holding a wire of theirs.
+  TopTools_MapOfShape checkedWires;
+  for (TopExp_Explorer e(body.ring->checked, TopAbs_WIRE); e.More(); e.Next()) checkedWires.Add(e.Current());
+  std::size_t late = faces.size() / 2;
+  while (late < faces.size() && !checkedWires.Contains(TopoDS_Iterator(faces[late]).Value())) ++late;
+  ASSERT_LT(late, faces.size());
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(0, 0, 1));
+  const TopLoc_Location away(shift);
+  // The face holding each of its wires as `wire` gives it, placed by `place`.
+  // The wires go in while the copy stands unplaced and forward: the builder
+  // would place them where they stood.
+  auto remade = [](const TopoDS_Shape& face, const std::function<TopoDS_Shape(const TopoDS_Shape&)>& wire,
+                   const TopLoc_Location& place) {
+    TopoDS_Shape copy = face.EmptyCopied().Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+    BRep_Builder builder;
+    for (TopoDS_Iterator w(face, Standard_False, Standard_False); w.More(); w.Next()) builder.Add(copy, wire(w.Value()));
+    return copy.Located(place).Oriented(face.Orientation());
+  };
+  const struct {
+    const char* name;
+    std::function<TopoDS_Shape(const TopoDS_Shape&)> face;
+    bool closed, valid;
+  } cases[] = {
+      {"as it was", [&](const TopoDS_Shape& f) { return remade(f, [](const TopoDS_Shape& w) { return w; }, f.Location()); },
+       true, true},
+      {"its wire turned",
+       [&](const TopoDS_Shape& f) { return remade(f, [](const TopoDS_Shape& w) { return w.Reversed(); }, f.Location()); },
+       true, false},
+      {"its wire placed away and the face placed back",
+       [&](const TopoDS_Shape& f) {
+         return remade(f, [&](const TopoDS_Shape& w) { return w.Moved(away); }, f.Location() * away.Inverted());
+       },
+       true, true},
+      {"its wire placed away",
+       [&](const TopoDS_Shape& f) { return remade(f, [&](const TopoDS_Shape& w) { return w.Moved(away); }, f.Location()); },
+       false, false},
+  };
+  const auto ring = std::make_shared<RingOfPlaces>(*body.ring);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TopoDS_Shape> shell = faces;
+    shell[late] = c.face(shell[late]);
+    body.solid = SolidOfFaces(shell);
+    ring->solid = body.solid;
+    body.ring = ring;
+    doc.SolidState()->outputs = BodyOutputs{};
+    const SolidCheck check = ValidateSolid(doc);
+    EXPECT_EQ(check.closed, c.closed);
+    EXPECT_EQ(check.valid, c.valid);
+  }
+}
+
 // How many faces of a solid lie on each kind of surface.
 std::map<GeomAbs_SurfaceType, int> FacesByKind(const TopoDS_Shape& solid) {
   std::map<GeomAbs_SurfaceType, int> kinds;

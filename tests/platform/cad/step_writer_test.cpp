@@ -37,6 +37,10 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Trsf.hxx>
@@ -523,6 +527,65 @@ TEST(StepPrinter, ShapesOfKnownVolumeReadBackWhole) {
     EXPECT_NEAR(back.volume, known.volume, 1e-6 * known.volume);
     EXPECT_EQ(testing::FacesByKind(back.shape), testing::FacesByKind(shape));
     EXPECT_EQ(VertexPoints(back.shape), VertexPoints(shape));
+  }
+}
+
+// The box with each face holding its loop as a wire of its own turned the
+// other way: the wire's edges each turned and in the reverse order, so that
+// the face runs round the very loop it did.
+TopoDS_Shape BoxOfTurnedWires() {
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (TopExp_Explorer f(Moved(BRepPrimAPI_MakeBox(10, 20, 30).Shape()), TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Shape& face = f.Current();
+    // The wires go in while the copy stands unplaced and forward: the
+    // builder would place them where they stood.
+    TopoDS_Shape copy = face.EmptyCopied().Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+    for (TopoDS_Iterator w(face, Standard_False, Standard_False); w.More(); w.Next()) {
+      std::vector<TopoDS_Shape> edges;
+      for (TopoDS_Iterator e(w.Value(), Standard_False, Standard_False); e.More(); e.Next()) edges.push_back(e.Value());
+      TopoDS_Wire turned;
+      builder.MakeWire(turned);
+      for (auto e = edges.rbegin(); e != edges.rend(); ++e) builder.Add(turned, e->Reversed());
+      builder.Add(copy, turned.Located(w.Value().Location()).Oriented(TopAbs::Reverse(w.Value().Orientation())));
+    }
+    builder.Add(shell, copy.Located(face.Location()).Oriented(face.Orientation()));
+  }
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  return solid;
+}
+
+// One solid of one shell holding the faces of `solid` and the same faces
+// placed aside, which hold the very wires again.
+TopoDS_Shape WithItsFacesAgainAside(const TopoDS_Shape& solid) {
+  gp_Trsf aside;
+  aside.SetTranslation(gp_Vec(100, 0, 0));
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (const TopLoc_Location& place : {TopLoc_Location(), TopLoc_Location(aside)})
+    for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) builder.Add(shell, f.Current().Moved(place));
+  TopoDS_Solid twice;
+  builder.MakeSolid(twice);
+  builder.Add(twice, shell);
+  return twice;
+}
+
+// A loop is printed as its face runs round it, whichever way its wire holds
+// its edges, where the wire is met once and where it is met again: the box
+// whose faces hold their wires turned, their edges turned and the other way
+// round, is the very text of the box, and so with its faces again aside.
+TEST(StepPrinter, AFaceHoldingItsWireTurnedAndItsEdgesTurnedPrintsAsItDid) {
+  const TopoDS_Shape box = Moved(BRepPrimAPI_MakeBox(10, 20, 30).Shape()), turned = BoxOfTurnedWires();
+  for (const bool again : {false, true}) {
+    SCOPED_TRACE(again ? "its faces again aside" : "the box");
+    const std::optional<std::string> text =
+        DirectStepText(again ? WithItsFacesAgainAside(box) : box, "Shape", "2026-01-01T00:00:00");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(DirectStepText(again ? WithItsFacesAgainAside(turned) : turned, "Shape", "2026-01-01T00:00:00"), text);
   }
 }
 
