@@ -44,8 +44,9 @@ using ShapeTags = TopTools_DataMapOfShapeInteger;
 // milliseconds the build waits for. A change to a map another stage shares
 // is kept aside, in order, and read through; the whole map is made only when
 // something asks for it whole (to iterate it or fill it): the shared map
-// copied and changed by the same steps, the very map the stage's own copy
-// would have become.
+// copied and changed by the same steps, as the stage's own copy was. (The
+// order a map iterates in follows where the kernel put its shapes, which no
+// reader may count on: it differs from one run to the next.)
 class SharedTags {
  public:
   SharedTags() : map_(std::make_shared<ShapeTags>()) {}
