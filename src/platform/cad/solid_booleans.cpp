@@ -119,7 +119,7 @@ void Settle(Body& body) {
       TopTools_ListOfShape tools;
       tools.Append(pending->tool);
       made.solid = Boolean(pending->featureName, true, made.solid, tools,
-                           Tagging{made.faceFeatures, TopAbs_FACE, pending->featureId});
+                           Tagging{made.faceFeatures.Own(), TopAbs_FACE, pending->featureId});
       if (!HasKind(made.solid, TopAbs_SOLID)) FailFeature(pending->featureName, "nothing of the body is left");
     }
     pending->made = std::move(made);
@@ -183,7 +183,7 @@ const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
       }
     }
     TopoDS_Shape distinct;
-    const TopoDS_Shape sectionSolid = SectionSolid(f, *body.section, body.faceFeatures, &distinct);
+    const TopoDS_Shape sectionSolid = SectionSolid(f, *body.section, body.faceFeatures.Own(), &distinct);
     body.solid = body.attached.IsNull() ? sectionSolid : JoinAttached(f, sectionSolid, body);
     if (body.attached.IsNull() && !distinct.IsNull()) body.distinct = DistinctShapes{body.solid, distinct};
   }
@@ -288,7 +288,7 @@ void Evaluator::Combine(const Feature& f, Body& body, bool cut, const TopTools_L
   } catch (const Standard_Failure&) {
   }
   const TopoDS_Shape solid = SolidOf(f, body);
-  body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures, TopAbs_FACE, f.Id()});
+  body.solid = Boolean(f, cut, solid, tools, Tagging{body.faceFeatures.Own(), TopAbs_FACE, f.Id()});
   body.section.reset();
   body.attached.Nullify();
   body.attachedFeatures.Clear();
@@ -306,10 +306,10 @@ void Evaluator::Attach(const Feature& f, Body& body, bool cut, const TopTools_Li
     rest.RemoveFirst();
     body.attachedFeatures = TagAll(body.attached, TopAbs_FACE, f.Id());
     if (rest.IsEmpty()) return;
-    body.attached = Boolean(f, false, body.attached, rest, Tagging{body.attachedFeatures, TopAbs_FACE, f.Id()});
+    body.attached = Boolean(f, false, body.attached, rest, Tagging{body.attachedFeatures.Own(), TopAbs_FACE, f.Id()});
     return;
   }
-  body.attached = Boolean(f, cut, body.attached, tools, Tagging{body.attachedFeatures, TopAbs_FACE, f.Id()});
+  body.attached = Boolean(f, cut, body.attached, tools, Tagging{body.attachedFeatures.Own(), TopAbs_FACE, f.Id()});
   if (!HasKind(body.attached, TopAbs_SOLID)) {
     body.attached.Nullify();
     body.attachedFeatures.Clear();

@@ -6,6 +6,7 @@
 #include <Bnd_Box.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax3.hxx>
@@ -36,6 +37,131 @@ inline constexpr double kMillimetresPerMetre = 1000.0;
 // section. Carried through every operation by the kernel's history, so the
 // 3-D view can show which feature made a face.
 using ShapeTags = TopTools_DataMapOfShapeInteger;
+
+// A body's tags, shared by the stages that copy the body until one of them
+// changes them: each stage starts as a copy of the one before, and a ring's
+// thousands of faces hashed into a map for a stage that only reads them (a
+// sketch, say), or changes a few hundred of them (a keyway), cost
+// milliseconds the build waits for. A change to a map another stage shares
+// is kept aside, in order, and read through; the whole map is made only when
+// something asks for it whole (to iterate it or fill it): the shared map
+// copied and changed by the same steps, as the stage's own copy was. (The
+// order a map iterates in follows where the kernel put its shapes, which no
+// reader may count on: it differs from one run to the next.)
+class SharedTags {
+ public:
+  SharedTags() : map_(std::make_shared<ShapeTags>()) {}
+  SharedTags& operator=(const ShapeTags& tags) {
+    Own() = tags;
+    return *this;
+  }
+
+  operator const ShapeTags&() const { return Map(); }  // NOLINT(google-explicit-constructor)
+  const ShapeTags& Map() const;
+  const int* Seek(const TopoDS_Shape& shape) const {
+    if (!changes_) return map_->Seek(shape);
+    if (const int* tag = changes_->bound.Seek(shape)) return tag;
+    return changes_->unbound.Contains(shape) ? nullptr : map_->Seek(shape);
+  }
+  bool IsBound(const TopoDS_Shape& shape) const { return Seek(shape) != nullptr; }
+  int Extent() const { return changes_ ? changes_->extent : map_->Extent(); }
+  bool IsEmpty() const { return Extent() == 0; }
+
+  // The whole map, the body's own, to change in place.
+  ShapeTags& Own();
+  bool Bind(const TopoDS_Shape& shape, int tag);
+  bool UnBind(const TopoDS_Shape& shape);
+  void Clear() { Own().Clear(); }
+  void Exchange(ShapeTags& other) { Own().Exchange(other); }
+
+ private:
+  // The changes made to `map_` since it was shared, in the order made.
+  struct Changes {
+    std::vector<std::pair<TopoDS_Shape, std::optional<int>>> steps;
+    ShapeTags bound;                // each shape the steps bind, with its last tag
+    TopTools_MapOfShape unbound;    // each shape they unbind and do not bind again
+    int extent = 0;
+    std::mutex whole;               // guards `made`
+    std::shared_ptr<ShapeTags> made;
+  };
+
+  bool Shared() const { return map_.use_count() > 1; }
+  bool SetAside() const;
+  std::shared_ptr<ShapeTags> Whole() const;
+  Changes& ChangesOfShared();
+
+  std::shared_ptr<ShapeTags> map_;
+  std::shared_ptr<Changes> changes_;
+};
+
+inline std::shared_ptr<ShapeTags> SharedTags::Whole() const {
+  std::lock_guard<std::mutex> lock(changes_->whole);
+  if (!changes_->made) {
+    auto made = std::make_shared<ShapeTags>(*map_);
+    for (const auto& [shape, tag] : changes_->steps) {
+      if (tag)
+        made->Bind(shape, *tag);
+      else
+        made->UnBind(shape);
+    }
+    changes_->made = std::move(made);
+  }
+  return changes_->made;
+}
+
+inline const ShapeTags& SharedTags::Map() const { return changes_ ? *Whole() : *map_; }
+
+inline ShapeTags& SharedTags::Own() {
+  if (changes_) {
+    std::shared_ptr<ShapeTags> whole = Whole();
+    const bool alone = changes_.use_count() == 1;
+    changes_.reset();
+    map_ = alone ? std::move(whole) : std::make_shared<ShapeTags>(*whole);
+  } else if (Shared()) {
+    map_ = std::make_shared<ShapeTags>(*map_);
+  }
+  return *map_;
+}
+
+// Whether a change is kept aside rather than made to a map of the body's
+// own: while the map is shared and the changes are few. Once the whole map
+// has been made (something holds it) or others share the changes, it is
+// changed in place.
+inline bool SharedTags::SetAside() const {
+  if (!changes_) return Shared();
+  return changes_.use_count() == 1 && !changes_->made &&
+         changes_->steps.size() < 64 + static_cast<std::size_t>(map_->Extent()) / 4;
+}
+
+inline SharedTags::Changes& SharedTags::ChangesOfShared() {
+  if (!changes_) {
+    changes_ = std::make_shared<Changes>();
+    changes_->extent = map_->Extent();
+  }
+  return *changes_;
+}
+
+inline bool SharedTags::Bind(const TopoDS_Shape& shape, int tag) {
+  if (!SetAside()) return Own().Bind(shape, tag);
+  const bool fresh = !IsBound(shape);
+  Changes& c = ChangesOfShared();
+  c.steps.emplace_back(shape, tag);
+  c.bound.Bind(shape, tag);
+  c.unbound.Remove(shape);
+  if (fresh) ++c.extent;
+  return fresh;
+}
+
+inline bool SharedTags::UnBind(const TopoDS_Shape& shape) {
+  if (!SetAside()) return Own().UnBind(shape);
+  if (!IsBound(shape)) return false;
+  Changes& c = ChangesOfShared();
+  c.steps.emplace_back(shape, std::nullopt);
+  c.bound.UnBind(shape);
+  c.unbound.Add(shape);
+  --c.extent;
+  return true;
+}
 
 // A helix as a sweep follows it: about `frame`'s axis, from its origin, rising
 // `height` over `turns` turns on `radius`, starting at `startAngle` from the
@@ -192,9 +318,9 @@ struct Body {
   // the section goes on taking the cuts through the part, and the two are
   // joined once, when the solid is asked for.
   TopoDS_Shape attached;
-  ShapeTags attachedFeatures;  // every face of `attached`
+  SharedTags attachedFeatures;  // every face of `attached`
   TopoDS_Shape solid;  // the body when there is no section; else the section's solid once made
-  ShapeTags faceFeatures;  // every face of `solid`
+  SharedTags faceFeatures;  // every face of `solid`
   // A cut not made yet: the body is what it leaves of the body before it,
   // and the other members are empty until it is made.
   std::shared_ptr<PendingCut> pending;

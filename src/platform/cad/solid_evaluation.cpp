@@ -281,19 +281,14 @@ using evaluation::SolidOf;
 
 namespace {
 
-// Puts the stage at the end of the list with the maps of its tags handed
-// over, not copied: the kernel's maps cannot be moved, and a ring's tags of
-// thousands of faces, hashed into a copy and freed from the stage left
-// behind, cost every feature after the ring some milliseconds.
+// Puts the stage at the end of the list with the section's map of tags
+// handed over, not copied: the kernel's maps cannot be moved. The body's own
+// tags are shared and move with it.
 void KeepStage(std::vector<Stage>& stages, Stage& stage) {
-  ShapeTags faces, attached, edges;
-  faces.Exchange(stage.body.faceFeatures);
-  attached.Exchange(stage.body.attachedFeatures);
+  ShapeTags edges;
   if (stage.body.section) edges.Exchange(stage.body.section->edgeFeatures);
   stages.push_back(std::move(stage));
   Body& body = stages.back().body;
-  body.faceFeatures.Exchange(faces);
-  body.attachedFeatures.Exchange(attached);
   if (body.section) body.section->edgeFeatures.Exchange(edges);
 }
 

@@ -10,6 +10,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom2d_Curve.hxx>
 #include <GProp_GProps.hxx>
@@ -1277,6 +1278,185 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsListTheFacesAsTheShellHoldsTh
   ASSERT_FALSE(bored.empty());
   EXPECT_FALSE(isIn(notched)(bored.front()));
   EXPECT_TRUE(isIn(keyed)(bored.front()));
+}
+
+// Cuts near a ring's axis change the tags their stage starts from, the
+// ring's thousands, in a few places: the stages before each keep theirs as
+// they were, read face by face and iterated.
+TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsLeaveTheStagesBeforeTheirTags) {
+  constexpr double a = 0.002, inner = 0.045, bore = 0.01, halfKey = 0.003, keyTop = 0.016, newBore = 0.013;
+  Application app;
+  Document& doc = *app.NewPart();
+  const Feature* pattern = NotchRevolvedRing(doc, a, inner, bore, kSlots).pattern;
+  ASSERT_NE(pattern, nullptr);
+  ASSERT_EQ(CheckSolid(doc).solids, 1);
+  using Tags = std::vector<std::pair<TopoDS_Shape, int>>;
+  auto stageOf = [&](int feature) -> const Body& {
+    for (const Stage& stage : doc.SolidState()->stages)
+      if (stage.featureId == feature) return stage.body;
+    ADD_FAILURE() << "no stage of feature " << feature;
+    return doc.SolidState()->stages.back().body;
+  };
+  // A body's tags as each face of its solid reads them, then as they iterate.
+  auto tagsOf = [](const Body& body) {
+    Tags read, iterated;
+    for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) {
+      const int* tag = body.faceFeatures.Seek(e.Current());
+      read.emplace_back(e.Current(), tag != nullptr ? *tag : -1);
+    }
+    for (ShapeTags::Iterator it(body.faceFeatures); it.More(); it.Next()) iterated.emplace_back(it.Key(), it.Value());
+    EXPECT_EQ(body.faceFeatures.Extent(), static_cast<int>(read.size()));
+    return std::pair{read, iterated};
+  };
+  auto same = [](const Tags& x, const Tags& y) {
+    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](const auto& p, const auto& q) {
+             return p.first.IsEqual(q.first) && p.second == q.second;
+           });
+  };
+  const auto ringTags = tagsOf(stageOf(pattern->Id()));
+  const Feature* key = CutThroughAll(doc, [&] { Rectangle(doc, -halfKey, 0, halfKey, keyTop); });
+  ASSERT_NE(key, nullptr);
+  ASSERT_EQ(CheckSolid(doc).solids, 1);
+  const auto keyTags = tagsOf(stageOf(key->Id()));
+  const Feature* bored = CutThroughAll(doc, [&] { doc.CreateCircle(0, 0, 0, newBore, 0, 0); });
+  ASSERT_NE(bored, nullptr);
+  ASSERT_EQ(CheckSolid(doc).solids, 1);
+  const auto boredTags = tagsOf(stageOf(bored->Id()));
+
+  const auto ringAfter = tagsOf(stageOf(pattern->Id()));
+  EXPECT_TRUE(same(ringAfter.first, ringTags.first));
+  EXPECT_TRUE(same(ringAfter.second, ringTags.second));
+  const auto keyAfter = tagsOf(stageOf(key->Id()));
+  EXPECT_TRUE(same(keyAfter.first, keyTags.first));
+  EXPECT_TRUE(same(keyAfter.second, keyTags.second));
+  // Each cut changed its own stage's tags: the stages do not read as one.
+  auto tagged = [](const Tags& tags, int feature) {
+    return std::any_of(tags.begin(), tags.end(), [&](const auto& t) { return t.second == feature; });
+  };
+  EXPECT_FALSE(tagged(ringTags.first, key->Id()));
+  EXPECT_TRUE(tagged(keyTags.first, key->Id()));
+  EXPECT_FALSE(tagged(keyTags.first, bored->Id()));
+  EXPECT_TRUE(tagged(boredTags.first, bored->Id()));
+}
+
+// One step of a change to a body's tags, made the same way to a plain map.
+struct TagStep {
+  enum Kind { kBind, kUnBind, kClear, kAssign, kExchange, kBindOwn } kind;
+  int key = 0;
+  int tag = 0;
+};
+
+// A change made through a copy of a body's tags leaves the tags it was
+// copied from as they were, and gives the copy, and a copy of that changed
+// again, what a plain map copied and changed by the same steps holds: read
+// key by key after each step, and iterated in the same order at the end.
+TEST(SharedTags, AChangeThroughACopyLeavesTheOriginalAndReadsAsAPlainMapChanged) {
+  std::vector<TopoDS_Shape> keys;
+  const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 2, 3).Shape();
+  for (TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) {
+    TopTools_IndexedMapOfShape distinct;
+    TopExp::MapShapes(box, kind, distinct);
+    for (int i = 1; i <= distinct.Extent(); ++i) keys.push_back(distinct(i));
+  }
+  ASSERT_EQ(keys.size(), 26u);
+  constexpr int kHeld = 20;  // the original tags the first 20 keys
+  ShapeTags other;  // the map taken whole or exchanged
+  for (int k = 10; k < 26; ++k) other.Bind(keys[k], 100 + k);
+
+  std::vector<TagStep> many;  // more than are ever set aside
+  for (int i = 0; i < 300; ++i)
+    many.push_back({i % 3 == 2 ? TagStep::kUnBind : TagStep::kBind, (i * 7) % 26, 200 + i});
+  const std::vector<std::pair<const char*, std::vector<TagStep>>> cases = {
+      {"rebinds", {{TagStep::kBind, 3, 50}, {TagStep::kBind, 4, 51}, {TagStep::kBind, 3, 52}}},
+      {"binds new keys", {{TagStep::kBind, 21, 60}, {TagStep::kBind, 25, 61}}},
+      {"unbinds, twice, and binds again",
+       {{TagStep::kUnBind, 1},
+        {TagStep::kUnBind, 1},
+        {TagStep::kUnBind, 23},
+        {TagStep::kBind, 1, 70},
+        {TagStep::kUnBind, 2}}},
+      {"many steps", many},
+      {"clears and fills", {{TagStep::kUnBind, 5}, {TagStep::kClear}, {TagStep::kBind, 6, 80}}},
+      {"takes another map", {{TagStep::kBind, 7, 90}, {TagStep::kAssign}, {TagStep::kBind, 8, 91}}},
+      {"exchanges with another map", {{TagStep::kUnBind, 9}, {TagStep::kExchange}, {TagStep::kBind, 0, 92}}},
+      {"fills the map it owns", {{TagStep::kBind, 11, 93}, {TagStep::kBindOwn, 12, 94}, {TagStep::kBind, 22, 95}}},
+  };
+  auto iterated = [](const ShapeTags& tags) {
+    std::vector<std::pair<TopoDS_Shape, int>> list;
+    for (ShapeTags::Iterator it(tags); it.More(); it.Next()) list.emplace_back(it.Key(), it.Value());
+    return list;
+  };
+  auto sameOrder = [&](const ShapeTags& x, const ShapeTags& y) {
+    const auto a = iterated(x), b = iterated(y);
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& p, const auto& q) {
+             return p.first.IsEqual(q.first) && p.second == q.second;
+           });
+  };
+  auto expectReads = [&](const SharedTags& shared, const ShapeTags& plain) {
+    EXPECT_EQ(shared.Extent(), plain.Extent());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      const int* s = shared.Seek(keys[k]);
+      const int* p = plain.Seek(keys[k]);
+      ASSERT_EQ(s != nullptr, p != nullptr) << "key " << k;
+      if (p != nullptr) EXPECT_EQ(*s, *p) << "key " << k;
+      EXPECT_EQ(shared.IsBound(keys[k]), p != nullptr) << "key " << k;
+    }
+  };
+  auto apply = [&](const std::vector<TagStep>& steps, SharedTags& shared, ShapeTags& plain) {
+    ShapeTags sharedOther = other, plainOther = other;
+    for (const TagStep& step : steps) {
+      switch (step.kind) {
+        case TagStep::kBind:
+          EXPECT_EQ(shared.Bind(keys[step.key], step.tag), plain.Bind(keys[step.key], step.tag));
+          break;
+        case TagStep::kUnBind:
+          EXPECT_EQ(shared.UnBind(keys[step.key]), plain.UnBind(keys[step.key]));
+          break;
+        case TagStep::kClear:
+          shared.Clear();
+          plain.Clear();
+          break;
+        case TagStep::kAssign:
+          shared = other;
+          plain = other;
+          break;
+        case TagStep::kExchange:
+          shared.Exchange(sharedOther);
+          plain.Exchange(plainOther);
+          EXPECT_TRUE(sameOrder(sharedOther, plainOther));
+          break;
+        case TagStep::kBindOwn:
+          shared.Own().Bind(keys[step.key], step.tag);
+          plain.Bind(keys[step.key], step.tag);
+          break;
+      }
+      expectReads(shared, plain);
+    }
+  };
+  for (const auto& [name, steps] : cases) {
+    SCOPED_TRACE(name);
+    SharedTags original;
+    for (int k = 0; k < kHeld; ++k) original.Bind(keys[k], k);
+    const ShapeTags before = original.Map();
+    const std::vector<std::pair<TopoDS_Shape, int>> beforeOrder = iterated(original);
+
+    SharedTags copy = original;
+    ShapeTags plain = original.Map();
+    apply(steps, copy, plain);
+    SharedTags copyOfCopy = copy;
+    ShapeTags plainOfPlain = plain;
+    apply(steps, copyOfCopy, plainOfPlain);
+
+    expectReads(original, before);
+    const auto afterOrder = iterated(original);
+    EXPECT_TRUE(afterOrder.size() == beforeOrder.size() &&
+                std::equal(afterOrder.begin(), afterOrder.end(), beforeOrder.begin(), [](const auto& p, const auto& q) {
+                  return p.first.IsEqual(q.first) && p.second == q.second;
+                }));
+    expectReads(copy, plain);
+    EXPECT_TRUE(sameOrder(copy, plain));
+    EXPECT_TRUE(sameOrder(copyOfCopy, plainOfPlain));
+  }
 }
 
 // The prism of an outline notched in every place is checked in the places
