@@ -1398,7 +1398,9 @@ TEST(SharedTags, AChangeThroughACopyLeavesTheOriginalAndReadsAsAPlainMapChanged)
       const int* s = shared.Seek(keys[k]);
       const int* p = plain.Seek(keys[k]);
       ASSERT_EQ(s != nullptr, p != nullptr) << "key " << k;
-      if (p != nullptr) EXPECT_EQ(*s, *p) << "key " << k;
+      if (p != nullptr) {
+        EXPECT_EQ(*s, *p) << "key " << k;
+      }
       EXPECT_EQ(shared.IsBound(keys[k]), p != nullptr) << "key " << k;
     }
   };
