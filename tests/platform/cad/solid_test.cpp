@@ -956,6 +956,26 @@ TEST(SolidPatterns, ARingOfSectorsCheckedFaceByFaceFindsWhatItsPlacesCheckedToge
   }
 }
 
+// A ring of `places` places, each a notch in a revolved ring's rim: the
+// body its pattern leaves, which must be the ring of places; null where the
+// part could not be made.
+Body* NotchedRingOfPlaces(Document& doc, int places) {
+  if (RevolveRing(doc, 0.01) == nullptr) return nullptr;
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  Rectangle(doc, 0.045, -0.001, 0.055, 0.001);
+  const Feature* notch =
+      doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
+  if (notch == nullptr) return nullptr;
+  doc.ClearSelection2(true);
+  doc.SelectByID(notch->Name(), "BODYFEATURE", 0, 0, 0);
+  doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
+  if (doc.GetFeatureManager().FeatureCircularPattern(places, 2 * kPi / places, false, "NULL", true) == nullptr)
+    return nullptr;
+  Body& body = doc.SolidState()->stages.back().body;
+  return body.ring && body.ring->solid.IsSame(body.solid) ? &body : nullptr;
+}
+
 // A ring of many places is counted a run of its faces at a time and its
 // edges dealt into heaps: a face turned the wrong way round, one lacking
 // and one moved away from its place, each late in the ring, are still
@@ -964,19 +984,9 @@ TEST(SolidPatterns, ARingOfManyPlacesIsCountedWholeAcrossItsRunsOfFaces) {
   constexpr int kPlaces = 48;
   Application app;
   Document& doc = *app.NewPart();
-  ASSERT_NE(RevolveRing(doc, 0.01), nullptr);
-  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-  doc.InsertSketch();
-  Rectangle(doc, 0.045, -0.001, 0.055, 0.001);
-  const Feature* notch =
-      doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
-  ASSERT_NE(notch, nullptr);
-  doc.ClearSelection2(true);
-  doc.SelectByID(notch->Name(), "BODYFEATURE", 0, 0, 0);
-  doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
-  ASSERT_NE(doc.GetFeatureManager().FeatureCircularPattern(kPlaces, 2 * kPi / kPlaces, false, "NULL", true), nullptr);
-  Body& body = doc.SolidState()->stages.back().body;
-  ASSERT_TRUE(body.ring && body.ring->solid.IsSame(body.solid));
+  Body* const made = NotchedRingOfPlaces(doc, kPlaces);
+  ASSERT_NE(made, nullptr);
+  Body& body = *made;
   std::vector<TopoDS_Shape> faces;
   for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
   // Many runs of faces, each of a place and more.
@@ -1054,19 +1064,9 @@ TEST(SolidPatterns, ARingsFacesMeetWhereTheyHoldTheirFirstPlacesWires) {
   constexpr int kPlaces = 48;
   Application app;
   Document& doc = *app.NewPart();
-  ASSERT_NE(RevolveRing(doc, 0.01), nullptr);
-  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-  doc.InsertSketch();
-  Rectangle(doc, 0.045, -0.001, 0.055, 0.001);
-  const Feature* notch =
-      doc.FeatureCut3(false, false, false, 1, 1, 0, 0, false, false, false, false, 0, 0, false, false, false);
-  ASSERT_NE(notch, nullptr);
-  doc.ClearSelection2(true);
-  doc.SelectByID(notch->Name(), "BODYFEATURE", 0, 0, 0);
-  doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
-  ASSERT_NE(doc.GetFeatureManager().FeatureCircularPattern(kPlaces, 2 * kPi / kPlaces, false, "NULL", true), nullptr);
-  Body& body = doc.SolidState()->stages.back().body;
-  ASSERT_TRUE(body.ring && body.ring->solid.IsSame(body.solid));
+  Body* const made = NotchedRingOfPlaces(doc, kPlaces);
+  ASSERT_NE(made, nullptr);
+  Body& body = *made;
   std::vector<TopoDS_Shape> faces;
   for (TopExp_Explorer e(body.solid, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
   // A face of a place far from those checked, holding a wire of theirs.
