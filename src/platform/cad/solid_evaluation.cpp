@@ -316,8 +316,7 @@ void EvaluateStages(const Document& document, size_t count, size_t& failed) {
     stage.featureId = f.Id();
     if (i > 0) {
       // What the next feature to change the body takes from it, as this one
-      // leaves it, is begun before the copy, which hashes every face of a
-      // ring of thousands again.
+      // leaves it, is begun at once, beside the features up to it.
       for (size_t j = i; j < count; ++j)
         if (features[j]->IsBodyFeature() && !features[j]->IsSuppressed()) {
           Evaluator::Ahead(*features[j], stages[i - 1].body);

@@ -197,9 +197,9 @@ std::function<TopoDS_Shape()> CoreOf(const RingOfPlaces& ring) {
 
 }  // namespace
 
-// The first cut of a ring near its axis begins with the core, which takes
-// as long as copying the ring's tags into the stages up to the cut and
-// making its tools, and reads nothing they do: it is made beside them. A
+// The first cut of a ring near its axis begins with the core, which reads
+// nothing the stages up to the cut and the cut's tools do: it is made
+// beside them, and the cut waits for less of it. A
 // cut that reaches too far for the ring never asks for it. An extrusion or
 // a revolution cut makes its tool from its sketch alone and goes to the
 // ring's cut, which waits for the core, before anything else of the ring.
