@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -32,6 +34,9 @@ const FileSystemCalls& RealFileSystem() {
 }
 
 namespace {
+
+// How much of a file's text goes out in one write (bytes).
+constexpr size_t kWriteBuffer = size_t{1} << 17;
 
 // Symbolic links are followed to the file they name, so replacing the file
 // keeps the link.
@@ -128,14 +133,31 @@ void WriteFileAtomically(const fs::path& target, const std::function<std::option
         });
         if (fd < 0) Failed(target, "creating the temporary", errno);
         ScopeGuard closeOnError([&] { calls.Close(fd); });
-        while (const std::optional<std::string_view> piece = next()) {
-          const std::string_view content = *piece;
-          for (size_t done = 0; done < content.size();) {
-            const ssize_t n = Retrying([&] { return calls.Write(fd, content.data() + done, content.size() - done); });
+        // The text goes out through one buffer the writes reuse. A large
+        // file comes in pieces, each made in memory of its own, and on the
+        // virtual machines builds are timed on the kernel reads a page it
+        // has not read before several times slower than one it has: an
+        // 8 MB STEP file took 17 ms written from its pieces, 3 ms copied
+        // through this buffer.
+        const auto buffer = std::make_unique_for_overwrite<char[]>(kWriteBuffer);
+        size_t held = 0;
+        auto flush = [&] {
+          for (size_t done = 0; done < held;) {
+            const ssize_t n = Retrying([&] { return calls.Write(fd, buffer.get() + done, held - done); });
             if (n <= 0) Failed(target, "writing", n < 0 ? errno : ENOSPC);
             done += static_cast<size_t>(n);
           }
-        }
+          held = 0;
+        };
+        while (const std::optional<std::string_view> piece = next())
+          for (size_t taken = 0; taken < piece->size();) {
+            const size_t k = std::min(piece->size() - taken, kWriteBuffer - held);
+            std::memcpy(buffer.get() + held, piece->data() + taken, k);
+            held += k;
+            taken += k;
+            if (held == kWriteBuffer) flush();
+          }
+        flush();
         closeOnError.dismiss();
         if (calls.Close(fd) != 0) Failed(target, "closing", errno);
       },

@@ -6,8 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/failing_file_system.h"
 #include "support/runtime_error.h"
@@ -46,6 +50,38 @@ TEST(AtomicFile, ReplacesTheWholeFileKeepingItsModeAndLeavesNoTemporary) {
   EXPECT_EQ(ReadAll(dir / "empty.svg"), "");
   EXPECT_THROW(WriteFileAtomically(dir / "missing" / "part.json", "x"), RuntimeError);
   EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+// The system writing at most a few bytes a call, as a write may.
+class ShortWrites : public FileSystemCalls {
+ public:
+  ssize_t Write(int fd, const void* data, size_t size) const override {
+    return FileSystemCalls::Write(fd, data, std::min<size_t>(size, 7919));
+  }
+};
+
+TEST(AtomicFile, PiecesOfAnySizeAreWrittenInTheirOrderWhateverEachWriteTakes) {
+  // Empty pieces, a byte, pieces far larger than any one write, and runs of
+  // small ones, each of its own bytes so that a piece lost, doubled or out
+  // of place shows.
+  std::vector<std::string> pieces;
+  for (const size_t size : {0u, 1u, 300000u, 0u, 5u, 131072u, 131071u, 2u, 1000000u, 64u})
+    pieces.push_back(std::string(size, static_cast<char>('a' + pieces.size())));
+  for (int k = 0; k < 500; ++k) pieces.push_back(std::to_string(k) + ";");
+  std::string whole;
+  for (const std::string& piece : pieces) whole += piece;
+  for (const bool shortWrites : {false, true}) {
+    testing::TempDir dir;
+    const fs::path file = dir / "part.step";
+    size_t next = 0;
+    auto give = [&]() -> std::optional<std::string_view> {
+      if (next == pieces.size()) return std::nullopt;
+      return pieces[next++];
+    };
+    if (shortWrites) WriteFileAtomically(file, give, ShortWrites());
+    else WriteFileAtomically(file, give);
+    EXPECT_TRUE(ReadAll(file) == whole) << (shortWrites ? "short writes" : "whole writes");
+  }
 }
 
 TEST(AtomicFile, ALinkStaysAndTheFileItNamesIsReplaced) {
