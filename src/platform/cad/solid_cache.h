@@ -236,8 +236,9 @@ class CoreLeft {
 };
 
 // The core a ring's first cut near its axis takes from, begun on a thread
-// of its own as soon as a cut of the ring comes, while the stages take the
-// body over and the cut makes its tools: it depends on the ring alone.
+// of its own while the pattern making the ring is made: it depends on the
+// profile alone, and is made from a copy of it, so it touches no shape of
+// the ring.
 class CoreAhead {
  public:
   // Begins making one with `make`, unless one is being made.
@@ -247,10 +248,6 @@ class CoreAhead {
   // cut made again must start from a core as new as the first did. Null
   // where the kernel made no one solid of it; throws what making it threw.
   TopoDS_Shape Take(const std::function<TopoDS_Shape()>& make);
-  // Waits for the one begun, if any, to be made: until then its booleans
-  // may widen tolerances of the shapes it is made from, which the ring's
-  // other shapes share.
-  void Wait();
 
  private:
   std::mutex mutex_;
@@ -282,8 +279,7 @@ struct RingOfPlaces {
   // `clear` into the core it takes from, as a flange's cones far out cost
   // the tools' intersections with the whole body more than the cut.
   TopoDS_Shape turned;
-  // What the first cut makes of `turned`, begun as soon as a cut of the
-  // ring comes.
+  // What the first cut makes of `turned`, begun with the ring.
   std::shared_ptr<CoreAhead> coreAhead = std::make_shared<CoreAhead>();
   // Each face of the solid as its shell holds it, with a box round it, so
   // that a cut finds the few faces it may meet without measuring thousands.

@@ -314,16 +314,7 @@ void EvaluateStages(const Document& document, size_t count, size_t& failed) {
     Stage stage;
     stage.key = key;
     stage.featureId = f.Id();
-    if (i > 0) {
-      // What the next feature to change the body takes from it, as this one
-      // leaves it, is begun at once, beside the features up to it.
-      for (size_t j = i; j < count; ++j)
-        if (features[j]->IsBodyFeature() && !features[j]->IsSuppressed()) {
-          Evaluator::Ahead(*features[j], stages[i - 1].body);
-          break;
-        }
-      stage.body = stages[i - 1].body;
-    }
+    if (i > 0) stage.body = stages[i - 1].body;
     failed = i;
     try {
       evaluator.Apply(f, stage);

@@ -204,10 +204,6 @@ class Evaluator {
   Evaluator(std::vector<Stage>& stages, bool cutEveryCopy) : stages_(stages), cutEveryCopy_(cutEveryCopy) {}
 
   void Apply(const Feature& f, Stage& stage);
-  // Begins, on threads of its own, what the feature will take from `body`,
-  // the body it will change, while the stages up to it take that body over
-  // and the feature makes its tools.
-  static void Ahead(const Feature& f, const Body& body);
 
  private:
   void Extrude(const Feature& f, Stage& stage, bool cut);
@@ -250,5 +246,10 @@ class Evaluator {
   std::vector<Stage>& stages_;
   bool cutEveryCopy_;
 };
+
+// Makes the core a ring's first cut near its axis takes from: the part of
+// the solid a whole turn of `turned` about `axis` makes within `clear` of
+// the axis. Null where the kernel does not make one solid of it.
+std::function<TopoDS_Shape()> CoreOf(TopoDS_Shape turned, gp_Ax1 axis, double clear);
 
 }  // namespace rovindel::cad::evaluation

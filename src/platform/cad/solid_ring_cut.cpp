@@ -187,27 +187,13 @@ std::optional<TopoDS_Solid> TurnedWithin(const TopoDS_Shape& profile, const gp_A
   return TopoDS::Solid(Outward(*solid));
 }
 
-// The core a first cut of the ring takes from, from the ring alone.
-std::function<TopoDS_Shape()> CoreOf(const RingOfPlaces& ring) {
-  return [turned = ring.turned, axis = ring.axis, clear = ring.clear] {
+}  // namespace
+
+std::function<TopoDS_Shape()> CoreOf(TopoDS_Shape turned, gp_Ax1 axis, double clear) {
+  return [turned = std::move(turned), axis, clear] {
     const std::optional<TopoDS_Solid> core = TurnedWithin(turned, axis, clear);
     return core ? TopoDS_Shape(*core) : TopoDS_Shape();
   };
-}
-
-}  // namespace
-
-// The first cut of a ring near its axis begins with the core, which reads
-// nothing the stages up to the cut and the cut's tools do: it is made
-// beside them, and the cut waits for less of it. A
-// cut that reaches too far for the ring never asks for it. An extrusion or
-// a revolution cut makes its tool from its sketch alone and goes to the
-// ring's cut, which waits for the core, before anything else of the ring.
-void Evaluator::Ahead(const Feature& f, const Body& body) {
-  const bool cut = f.Type() == FeatureType::CutExtrusion || f.Type() == FeatureType::CutRevolution;
-  if (f.IsSuppressed() || !cut || !body.ring || !body.ring->solid.IsSame(body.solid)) return;
-  const RingOfPlaces& ring = *body.ring;
-  if (!ring.left && !ring.turned.IsNull()) ring.coreAhead->Begin(CoreOf(ring));
 }
 
 Bnd_Box LooseBox(const TopoDS_Shape& shape) {
@@ -247,8 +233,6 @@ Bnd_Box BoxOfRing(const RingOfPlaces& ring) {
 bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
   if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
   const RingOfPlaces& ring = *body.ring;
-  // Nothing else is made of the ring while its core is.
-  ring.coreAhead->Wait();
   Bnd_Box toolBox;
   std::vector<TopoDS_Solid> toolSolids;
   for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
@@ -266,7 +250,8 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     core = OnlySolid(ring.left->Shape());
   } else {
     if (!ring.turned.IsNull())
-      if (const TopoDS_Shape made = ring.coreAhead->Take(CoreOf(ring)); !made.IsNull()) core = TopoDS::Solid(made);
+      if (const TopoDS_Shape made = ring.coreAhead->Take(CoreOf(ring.turned, ring.axis, ring.clear)); !made.IsNull())
+        core = TopoDS::Solid(made);
     if (!core) core = OnlySolid(ring.core);
   }
   if (!core) return false;
@@ -554,11 +539,6 @@ namespace rovindel::cad {
 void CoreAhead::Begin(std::function<TopoDS_Shape()> make) {
   const std::lock_guard<std::mutex> lock(mutex_);
   if (!begun_) begun_ = std::async(std::launch::async, std::move(make));
-}
-
-void CoreAhead::Wait() {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  if (begun_) begun_->wait();
 }
 
 TopoDS_Shape CoreAhead::Take(const std::function<TopoDS_Shape()>& make) {

@@ -4,6 +4,7 @@
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
@@ -831,6 +832,19 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   } else if (!turnedSector() && !common(wedge, true)) {
     return false;
   }
+  // The seed's tool reaches no nearer the axis than its box, nor do its
+  // copies, turned about it: the ring is the body it was cut from inside
+  // that.
+  const double clear =
+      RadialSpanOf(LooseBox(seedTool), gp_Ax3(o, n, gp_Dir(std::cos(middle) * gp_Vec(x) + std::sin(middle) * gp_Vec(y))))
+          .nearest;
+  // A later cut near the axis (a bore, its keyway) takes from the core the
+  // profile makes within that reach, and a pulley or a sprocket is seldom
+  // left without one: the core is begun beside the rest of the pattern,
+  // from a copy of the profile made here, as the sector's booleans may
+  // widen the tolerances of the profile's own edges meanwhile.
+  const auto coreAhead = std::make_shared<CoreAhead>();
+  if (!turnedFrom.IsNull()) coreAhead->Begin(CoreOf(BRepBuilderAPI_Copy(turnedFrom).Shape(), ax, clear));
   // A swept space reaches into no neighbour: its one part is the one made
   // on its own thread.
   const std::vector<TopoDS_Shape> parts =
@@ -958,16 +972,13 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       body.faceFeatures.Exchange(ringTags);
       body.solid = solid.Solid();
       body.repeated = RepeatedSector{sector, ax, Placements(f), body.solid};
-      // The seed's tool reaches no nearer the axis than its box, nor do its
-      // copies, turned about it: the ring is the body it was cut from
-      // inside that.
-      Bnd_Box seedBox = LooseBox(seedTool);
       places->solid = body.solid;
       places->checked = distinctPlaces;
       places->axis = ax;
       places->core = before.solid;
       places->turned = turnedFrom;
-      places->clear = RadialSpanOf(seedBox, gp_Ax3(o, n, gp_Dir(std::cos(middle) * gp_Vec(x) + std::sin(middle) * gp_Vec(y)))).nearest;
+      places->clear = clear;
+      places->coreAhead = coreAhead;
       body.ring = std::move(places);
       return true;
     }
