@@ -1072,22 +1072,48 @@ std::optional<std::string> Quoted(const std::string& text) {
   return quoted + "'";
 }
 
-// The shape's one solid of one shell, or a null shape.
-TopoDS_Shape OneSolid(const TopoDS_Shape& shape) {
-  TopExp_Explorer solids(shape, TopAbs_SOLID);
-  if (!solids.More()) return {};
-  const TopoDS_Shape solid = solids.Current();
-  solids.Next();
-  if (solids.More() || TopExp_Explorer(shape, TopAbs_FACE, TopAbs_SOLID).More() ||
-      TopExp_Explorer(shape, TopAbs_EDGE, TopAbs_FACE).More())
-    return {};
-  int shells = 0;
-  for (TopoDS_Iterator s(solid); s.More(); s.Next()) {
-    if (s.Value().ShapeType() != TopAbs_SHELL) return {};
-    ++shells;
+// The faces of the shape's one solid of one shell, in the shell's order;
+// nothing where the shape holds anything else (a second solid or shell, a
+// face outside the solid, an edge outside a face). The shape is walked
+// once: a ring's thousands of faces cost a millisecond a walk, and that
+// much again where the solid was found first and then its faces.
+class FacesOfOneSolid {
+ public:
+  explicit FacesOfOneSolid(const TopoDS_Shape& shape) { sound_ = Walk(shape, false) && solids_ == 1; }
+  std::optional<std::vector<TopoDS_Face>> Faces() && {
+    if (!sound_) return std::nullopt;
+    return std::move(faces_);
   }
-  return shells == 1 ? solid : TopoDS_Shape();
-}
+
+ private:
+  bool Walk(const TopoDS_Shape& shape, bool inSolid) {
+    switch (shape.ShapeType()) {
+      case TopAbs_FACE:
+        if (!inSolid) return false;
+        faces_.push_back(TopoDS::Face(shape));
+        return true;
+      case TopAbs_EDGE:
+        return false;
+      case TopAbs_VERTEX:
+        return true;
+      case TopAbs_SOLID: {
+        if (++solids_ > 1) return false;
+        int shells = 0;
+        for (TopoDS_Iterator s(shape); s.More(); s.Next())
+          if (s.Value().ShapeType() != TopAbs_SHELL || ++shells > 1 || !Walk(s.Value(), true)) return false;
+        return shells == 1;
+      }
+      default:
+        for (TopoDS_Iterator s(shape); s.More(); s.Next())
+          if (!Walk(s.Value(), inSolid)) return false;
+        return true;
+    }
+  }
+
+  std::vector<TopoDS_Face> faces_;
+  int solids_ = 0;
+  bool sound_ = false;
+};
 
 }  // namespace
 
@@ -1191,12 +1217,6 @@ namespace {
 
 // The id a body's first entity takes in its part's file.
 constexpr int kFirstBodyId = kShell + 1;
-
-std::vector<TopoDS_Face> FacesOf(const TopoDS_Shape& solid) {
-  std::vector<TopoDS_Face> faces;
-  for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) faces.push_back(TopoDS::Face(f.Current()));
-  return faces;
-}
 
 // The faces printed one after the other by one printer.
 std::shared_ptr<const PrintedBody> PrintedInOneRun(const std::vector<TopoDS_Face>& solidFaces) {
@@ -1518,9 +1538,9 @@ constexpr std::size_t kRunWeight = 2048;
 }  // namespace
 
 std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
-  const TopoDS_Shape solid = OneSolid(shape);
-  if (solid.IsNull()) return nullptr;
-  const std::vector<TopoDS_Face> faces = FacesOf(solid);
+  const std::optional<std::vector<TopoDS_Face>> solidFaces = FacesOfOneSolid(shape).Faces();
+  if (!solidFaces) return nullptr;
+  const std::vector<TopoDS_Face>& faces = *solidFaces;
   const std::vector<std::size_t> weights = PrintWeights(faces);
   std::size_t total = 0;
   for (const std::size_t weight : weights) total += weight;
@@ -1535,9 +1555,9 @@ std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
 }
 
 std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape, std::size_t runs) {
-  const TopoDS_Shape solid = OneSolid(shape);
-  if (solid.IsNull()) return nullptr;
-  const std::vector<TopoDS_Face> faces = FacesOf(solid);
+  const std::optional<std::vector<TopoDS_Face>> solidFaces = FacesOfOneSolid(shape).Faces();
+  if (!solidFaces) return nullptr;
+  const std::vector<TopoDS_Face>& faces = *solidFaces;
   try {
     return PrintedFaces(faces, PrintWeights(faces), runs);
   } catch (const Unjoinable&) {

@@ -40,6 +40,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
@@ -652,6 +653,51 @@ TEST(StepPrinter, AFaceOfManyEdgesPrintedInRunsIsTheOneRunsText) {
 }
 
 // What the printer does not write it leaves whole to the translator.
+// Only one solid of one shell is printed, whatever holds it; a face or an
+// edge beside it, or a second shell, leaves the shape to the translator.
+TEST(StepPrinter, PrintsOneSolidOfOneShellAndNothingBeside) {
+  BRep_Builder builder;
+  const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
+  const TopoDS_Shape other = BRepPrimAPI_MakeBox(gp_Pnt(5, 0, 0), 1, 1, 1).Shape();
+  TopoDS_Shape face, edge, shell;
+  for (TopExp_Explorer e(other, TopAbs_FACE); e.More() && face.IsNull(); e.Next()) face = e.Current();
+  for (TopExp_Explorer e(other, TopAbs_EDGE); e.More() && edge.IsNull(); e.Next()) edge = e.Current();
+  for (TopExp_Explorer e(other, TopAbs_SHELL); e.More() && shell.IsNull(); e.Next()) shell = e.Current();
+  auto holding = [&](std::initializer_list<TopoDS_Shape> shapes) {
+    TopoDS_Compound c;
+    builder.MakeCompound(c);
+    for (const TopoDS_Shape& s : shapes) builder.Add(c, s);
+    return TopoDS_Shape(c);
+  };
+  TopoDS_Solid twoShells;
+  builder.MakeSolid(twoShells);
+  for (TopExp_Explorer e(box, TopAbs_SHELL); e.More(); e.Next()) builder.Add(twoShells, e.Current());
+  builder.Add(twoShells, shell);
+  TopoDS_Vertex corner;
+  builder.MakeVertex(corner, gp_Pnt(9, 9, 9), 1e-7);
+  struct Case {
+    const char* what;
+    TopoDS_Shape shape;
+    bool printed;
+  };
+  const Case cases[] = {
+      {"a box", box, true},
+      {"a box in a compound", holding({box}), true},
+      {"a box in a compound in a compound", holding({holding({box})}), true},
+      {"a box and a lone corner", holding({box, corner}), true},
+      {"a box and a face beside it", holding({box, face}), false},
+      {"a box and an edge beside it", holding({box, edge}), false},
+      {"a box's shell alone", shell, false},
+      {"a solid of two shells", twoShells, false},
+      {"two boxes, one inside a compound", holding({box, holding({other})}), false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> text = DirectStepText(c.shape, "Shape", "2026-01-01T00:00:00");
+    EXPECT_EQ(text.has_value(), c.printed) << c.what;
+    if (text && c.printed) EXPECT_EQ(*text, *DirectStepText(box, "Shape", "2026-01-01T00:00:00")) << c.what;
+  }
+}
+
 TEST(StepPrinter, LeavesWhatItDoesNotKnow) {
   TopoDS_Compound two;
   BRep_Builder builder;
