@@ -1409,19 +1409,21 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const std::vector<TopoDS_Face>&
   });
 
   // The body's ids, run after run in order, and where each run's text is
-  // cut into pieces once what it leaves out is taken out of it.
-  int next = kFirstBodyId;
-  for (Run& run : runs) {
+  // cut into pieces once what it leaves out is taken out of it. What each
+  // run keeps, and so how many ids it takes, is its own, and is found side
+  // by side: a ring's hundred and seventy thousand entities, one after the
+  // other, kept the other cores waiting for milliseconds.
+  std::vector<char> unjoinable(runs.size(), 0);
+  std::vector<int> keptCount(runs.size(), 0);
+  OSD_Parallel::For(0, runCount, [&](int r) {
+    Run& run = runs[static_cast<std::size_t>(r)];
     const BodyPrinter& printer = *run.printer;
     const std::size_t count = static_cast<std::size_t>(printer.NextId() - kFirstBodyId);
     run.ids.assign(count, 0);
     run.kept.assign(count, 1);
     for (std::size_t i = 0; i < run.earlier.size(); ++i) {
-      const auto [j, id] = run.earlier[i];
-      if (j < 0) continue;
+      if (run.earlier[i].first < 0) continue;
       const SharedEntity& entity = printer.shared[i];
-      run.ids[static_cast<std::size_t>(entity.id - kFirstBodyId)] =
-          runs[static_cast<std::size_t>(j)].ids[static_cast<std::size_t>(id - kFirstBodyId)];
       std::fill(run.kept.begin() + (entity.begin - kFirstBodyId), run.kept.begin() + (entity.id - kFirstBodyId) + 1,
                 char{0});
     }
@@ -1429,22 +1431,45 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const std::vector<TopoDS_Face>&
     // that earlier run too.
     for (std::size_t i = 0; i < run.earlier.size(); ++i)
       if (run.earlier[i].first < 0 && !run.kept[static_cast<std::size_t>(printer.shared[i].id - kFirstBodyId)])
-        throw Unjoinable{};
+        unjoinable[static_cast<std::size_t>(r)] = 1;
     const std::size_t textSize = printer.text.Size();
     std::size_t size = 0;
+    int kept = 0;
     run.cuts.assign(1, 0);
     for (std::size_t i = 0; i < count; ++i) {
       if (!run.kept[i]) continue;
-      run.ids[i] = next++;
+      ++kept;
       if (size >= run.cuts.back() + kCutBytes) run.cuts.push_back(size);
       size += (i + 1 < count ? printer.starts[i + 1] : textSize) - printer.starts[i];
     }
     run.cuts.push_back(size);
+    keptCount[static_cast<std::size_t>(r)] = kept;
+  });
+  if (std::find(unjoinable.begin(), unjoinable.end(), 1) != unjoinable.end()) throw Unjoinable{};
+  std::vector<int> firstIds(runs.size());
+  int next = kFirstBodyId;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    firstIds[r] = next;
+    next += keptCount[r];
   }
+  OSD_Parallel::For(0, runCount, [&](int r) {
+    Run& run = runs[static_cast<std::size_t>(r)];
+    int id = firstIds[static_cast<std::size_t>(r)];
+    for (std::size_t i = 0; i < run.kept.size(); ++i)
+      if (run.kept[i]) run.ids[i] = id++;
+  });
+  // An entity an earlier run wrote takes that run's id, which the earlier
+  // run may itself have taken from one before it: run after run.
+  for (Run& run : runs)
+    for (std::size_t i = 0; i < run.earlier.size(); ++i) {
+      const auto [j, id] = run.earlier[i];
+      if (j < 0) continue;
+      run.ids[static_cast<std::size_t>(run.printer->shared[i].id - kFirstBodyId)] =
+          runs[static_cast<std::size_t>(j)].ids[static_cast<std::size_t>(id - kFirstBodyId)];
+    }
 
   // Each run's text with what it leaves out taken out and its ids made the
   // body's, where it stands: its pages are already the process's.
-  std::vector<char> unjoinable(runs.size(), 0);
   OSD_Parallel::For(0, runCount, [&](int r) {
     Run& run = runs[static_cast<std::size_t>(r)];
     BodyPrinter& printer = *run.printer;
