@@ -944,15 +944,44 @@ std::string Translated(const TopoDS_Shape& shape, const std::vector<NamedShape>&
   return TranslatedStep(shape, names);
 }
 
+// The ring the document's body is, or was cut from; null where it has none.
+std::shared_ptr<const RingOfPlaces> RingOf(const Document& document) {
+  const Body* body = EvaluatedBody(document);
+  return body != nullptr ? body->ring : nullptr;
+}
+
+// The faces of a ring's solid, placed and turned as its one shell holds
+// them, in its order, read in the ring's list (which the ring, kept by the
+// caller, outlives): the ring lists them as the shell holds them, and a
+// walk over the shell for its thousands of faces cost milliseconds. None
+// where the solid is not the ring's as it stands, or is placed or turned,
+// or its shell is, so that the list would not be what a walk finds.
+std::optional<ShellFaces> RingShellFaces(const std::shared_ptr<const RingOfPlaces>& ring, const TopoDS_Shape& solid) {
+  if (!ring || !ring->solid.IsEqual(solid) || !solid.Location().IsIdentity() ||
+      solid.Orientation() != TopAbs_FORWARD || solid.NbChildren() != 1)
+    return std::nullopt;
+  const TopoDS_Iterator shell(solid, Standard_False, Standard_False);
+  if (shell.Value().ShapeType() != TopAbs_SHELL || !shell.Value().Location().IsIdentity() ||
+      shell.Value().Orientation() != TopAbs_FORWARD || shell.Value().NbChildren() != static_cast<int>(ring->faces.size()))
+    return std::nullopt;
+  return ShellFaces(ring->faces.size(), [faces = &ring->faces](std::size_t i) -> const TopoDS_Face& {
+    return TopoDS::Face((*faces)[i].first);
+  });
+}
+
 // The document's body as the STEP printer prints it, printed once for as
 // long as the body stands; null where the printer does not write it.
-std::shared_ptr<const PrintedBody> PrintedOnce(BodyOutputs::Printed& printed, const TopoDS_Shape& solid) {
-  std::call_once(printed.once, [&] { printed.body = PrintBody(solid); });
+std::shared_ptr<const PrintedBody> PrintedOnce(BodyOutputs::Printed& printed, const TopoDS_Shape& solid,
+                                               const std::shared_ptr<const RingOfPlaces>& ring) {
+  std::call_once(printed.once, [&] {
+    const std::optional<ShellFaces> faces = RingShellFaces(ring, solid);
+    printed.body = faces ? PrintBody(*faces) : PrintBody(solid);
+  });
   return printed.body;
 }
 
 std::shared_ptr<const PrintedBody> PrintedBodyOf(const Document& document, const TopoDS_Shape& solid) {
-  return PrintedOnce(*OutputsOfEvaluatedBody(document).printed, solid);
+  return PrintedOnce(*OutputsOfEvaluatedBody(document).printed, solid, RingOf(document));
 }
 
 // The time a file is written, as its header gives it: the local time in
@@ -996,9 +1025,10 @@ void SaveStep(const Document& document, const std::filesystem::path& path, const
 std::future<void> PrintStepAhead(const Document& document) {
   const TopoDS_Shape solid = EvaluatedSolid(document);
   if (solid.IsNull() || !TopExp_Explorer(solid, TopAbs_SOLID).More()) return {};
-  return std::async(std::launch::async, [solid, printed = OutputsOfEvaluatedBody(document).printed] {
-    PrintedOnce(*printed, solid);
-  });
+  return std::async(std::launch::async,
+                    [solid, printed = OutputsOfEvaluatedBody(document).printed, ring = RingOf(document)] {
+                      PrintedOnce(*printed, solid, ring);
+                    });
 }
 
 // What asks the documents is done on the caller's thread: each part's solid
@@ -1013,6 +1043,7 @@ std::function<void()> AssemblyStepFileWriter(const std::vector<PlacedPart>& comp
   std::vector<const Document*> documents;
   std::vector<StepPart> parts;
   std::vector<std::shared_ptr<BodyOutputs::Printed>> prints;
+  std::vector<std::shared_ptr<const RingOfPlaces>> rings;
   std::vector<StepOccurrence> occurrences;
   for (const PlacedPart& c : components) {
     if (c.part == nullptr) Fail(err::ObjectNotSet, "A component of the assembly has no part");
@@ -1022,13 +1053,14 @@ std::function<void()> AssemblyStepFileWriter(const std::vector<PlacedPart>& comp
       documents.push_back(c.part);
       parts.push_back({RequireSolidToWrite(*c.part), c.name});
       prints.push_back(OutputsOfEvaluatedBody(*c.part).printed);
+      rings.push_back(RingOf(*c.part));
     }
     parts[index].name = c.name;
     occurrences.push_back({index, Placing(c.placement)});
   }
-  return [parts = std::move(parts), prints = std::move(prints), occurrences = std::move(occurrences), path,
-          assemblyName]() mutable {
-    for (std::size_t k = 0; k < parts.size(); ++k) parts[k].body = PrintedOnce(*prints[k], parts[k].solid);
+  return [parts = std::move(parts), prints = std::move(prints), rings = std::move(rings),
+          occurrences = std::move(occurrences), path, assemblyName]() mutable {
+    for (std::size_t k = 0; k < parts.size(); ++k) parts[k].body = PrintedOnce(*prints[k], parts[k].solid, rings[k]);
     if (std::optional<StepText> text = AssemblyStepText(parts, occurrences, assemblyName, TimeStamp())) {
       WriteFileAtomically(path, [&] { return text->NextPiece(); }, RealFileSystem());
       return;

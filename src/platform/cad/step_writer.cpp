@@ -1219,12 +1219,12 @@ namespace {
 constexpr int kFirstBodyId = kShell + 1;
 
 // The faces printed one after the other by one printer.
-std::shared_ptr<const PrintedBody> PrintedInOneRun(const std::vector<TopoDS_Face>& solidFaces) {
+std::shared_ptr<const PrintedBody> PrintedInOneRun(const ShellFaces& solidFaces) {
   BodyPrinter body(kFirstBodyId, solidFaces.size(), 0);
   std::vector<int> faces;
   faces.reserve(solidFaces.size());
   try {
-    for (const TopoDS_Face& face : solidFaces) faces.push_back(body.Face(face));
+    for (std::size_t i = 0; i < solidFaces.size(); ++i) faces.push_back(body.Face(solidFaces[i]));
   } catch (const Unwritable&) {
     return nullptr;
   } catch (const Standard_Failure&) {
@@ -1289,7 +1289,7 @@ void Renumber(char* text, std::size_t size, const std::vector<int>& ids) {
 // entity a run before it wrote is left out with all that was written for
 // it alone, and the run's ids become the body's. Null where a face is not
 // printable; throws Unjoinable where the runs do not fit together.
-std::shared_ptr<const PrintedBody> PrintedInRuns(const std::vector<TopoDS_Face>& faces,
+std::shared_ptr<const PrintedBody> PrintedInRuns(const ShellFaces& faces,
                                                  const std::vector<std::size_t>& weights,
                                                  const std::vector<std::size_t>& bounds) {
   const int runCount = static_cast<int>(bounds.size()) - 1;
@@ -1543,7 +1543,7 @@ std::vector<std::size_t> RunBounds(const std::vector<std::size_t>& weights, std:
   return bounds;
 }
 
-std::vector<std::size_t> PrintWeights(const std::vector<TopoDS_Face>& faces) {
+std::vector<std::size_t> PrintWeights(const ShellFaces& faces) {
   std::vector<std::size_t> weights(faces.size());
   for (std::size_t i = 0; i < faces.size(); ++i) weights[i] = PrintWeight(faces[i]);
   return weights;
@@ -1551,7 +1551,7 @@ std::vector<std::size_t> PrintWeights(const std::vector<TopoDS_Face>& faces) {
 
 // The print of `faces`, weighing `weights`, in up to `runCount` runs;
 // throws Unjoinable where the runs do not fit together.
-std::shared_ptr<const PrintedBody> PrintedFaces(const std::vector<TopoDS_Face>& faces,
+std::shared_ptr<const PrintedBody> PrintedFaces(const ShellFaces& faces,
                                                 const std::vector<std::size_t>& weights, std::size_t runCount) {
   if (runCount <= 1 || faces.size() <= 1) return PrintedInOneRun(faces);
   return PrintedInRuns(faces, weights, RunBounds(weights, runCount));
@@ -1563,9 +1563,11 @@ constexpr std::size_t kRunWeight = 2048;
 }  // namespace
 
 std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
-  const std::optional<std::vector<TopoDS_Face>> solidFaces = FacesOfOneSolid(shape).Faces();
-  if (!solidFaces) return nullptr;
-  const std::vector<TopoDS_Face>& faces = *solidFaces;
+  const std::optional<std::vector<TopoDS_Face>> faces = FacesOfOneSolid(shape).Faces();
+  return faces ? PrintBody(ShellFaces(*faces)) : nullptr;
+}
+
+std::shared_ptr<const PrintedBody> PrintBody(const ShellFaces& faces) {
   const std::vector<std::size_t> weights = PrintWeights(faces);
   std::size_t total = 0;
   for (const std::size_t weight : weights) total += weight;
@@ -1582,7 +1584,7 @@ std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape) {
 std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape, std::size_t runs) {
   const std::optional<std::vector<TopoDS_Face>> solidFaces = FacesOfOneSolid(shape).Faces();
   if (!solidFaces) return nullptr;
-  const std::vector<TopoDS_Face>& faces = *solidFaces;
+  const ShellFaces faces(*solidFaces);
   try {
     return PrintedFaces(faces, PrintWeights(faces), runs);
   } catch (const Unjoinable&) {

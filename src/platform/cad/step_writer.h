@@ -4,10 +4,12 @@
 // printer walks the body once and writes each number exactly.
 #pragma once
 
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Trsf.hxx>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +60,27 @@ class StepText {
 // nor reversed, an offset or Bezier geometry, a periodic B-spline, a
 // mirroring placement): the translator writes those.
 std::shared_ptr<const PrintedBody> PrintBody(const TopoDS_Shape& shape);
+// The faces of one solid of one shell, placed and turned as the shell holds
+// them, in its order, each read where its owner keeps it: a ring's
+// thousands of faces walked or copied into a list cost milliseconds.
+class ShellFaces {
+ public:
+  ShellFaces(std::size_t count, std::function<const TopoDS_Face&(std::size_t)> at)
+      : count_(count), at_(std::move(at)) {}
+  // Reads the list, which outlives it.
+  explicit ShellFaces(const std::vector<TopoDS_Face>& faces)
+      : ShellFaces(faces.size(), [&faces](std::size_t i) -> const TopoDS_Face& { return faces[i]; }) {}
+  std::size_t size() const { return count_; }
+  const TopoDS_Face& operator[](std::size_t i) const { return at_(i); }
+
+ private:
+  std::size_t count_;
+  std::function<const TopoDS_Face&(std::size_t)> at_;
+};
+
+// The same, of the one solid of one shell whose faces those are: the
+// caller that holds them spares the printer the walk over the shell.
+std::shared_ptr<const PrintedBody> PrintBody(const ShellFaces& faces);
 // The same printed in up to `runs` runs of faces side by side, put together
 // as the one print: the same text whatever the runs. Null, where PrintBody
 // would print it in one run, if the runs do not fit together.

@@ -209,6 +209,28 @@ INSTANTIATE_TEST_SUITE_P(Parts, StepOfExampleBodies,
                                            ExampleBody{"ansi_sprocket"}, ExampleBody{"spiral_bevel_pinion"},
                                            ExampleBody{"worm_set-gear"}, ExampleBody{"spur_gear", true}));
 
+// A ring's body is printed from the faces the ring lists as its shell holds
+// them: the file is the one a walk over the shell prints, for a ring as the
+// pattern left it and for one a bore and keyway were cut from, whose list
+// starts with the faces the cut kept.
+TEST(StepPrinter, PrintsARingFromItsListAsFromItsShell) {
+  for (const char* example : {"ansi_sprocket", "timing_pulley"}) {
+    const std::unique_ptr<Document> doc = LoadDocument(ExampleDocuments() / (std::string(example) + ".json"));
+    const testing::TempDir folder;
+    SaveStep(*doc, folder / "part.step", example);
+    const Body& body = doc->SolidState()->stages.back().body;
+    ASSERT_TRUE(body.ring && body.ring->solid.IsSame(body.solid)) << example;
+    std::string saved = ReadWhole(folder / "part.step");
+    const std::optional<std::string> walked = DirectStepText(body.solid, example, "stamp");
+    ASSERT_TRUE(walked) << example;
+    // Only the time stamps differ.
+    const std::string stamped = "'" + std::string(example) + "','";
+    const auto at = saved.find(stamped) + stamped.size();
+    saved.replace(at, saved.find('\'', at) - at, "stamp");
+    EXPECT_TRUE(saved == *walked) << example;
+  }
+}
+
 // The text of the file holding `shape` as printed in up to `runs` runs of
 // faces side by side; empty where the printer does not write it.
 std::string PrintedInRuns(const TopoDS_Shape& shape, std::size_t runs) {
@@ -694,7 +716,9 @@ TEST(StepPrinter, PrintsOneSolidOfOneShellAndNothingBeside) {
   for (const Case& c : cases) {
     const std::optional<std::string> text = DirectStepText(c.shape, "Shape", "2026-01-01T00:00:00");
     EXPECT_EQ(text.has_value(), c.printed) << c.what;
-    if (text && c.printed) EXPECT_EQ(*text, *DirectStepText(box, "Shape", "2026-01-01T00:00:00")) << c.what;
+    if (text && c.printed) {
+      EXPECT_EQ(*text, *DirectStepText(box, "Shape", "2026-01-01T00:00:00")) << c.what;
+    }
   }
 }
 
