@@ -839,10 +839,12 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
       RadialSpanOf(LooseBox(seedTool), gp_Ax3(o, n, gp_Dir(std::cos(middle) * gp_Vec(x) + std::sin(middle) * gp_Vec(y))))
           .nearest;
   // A later cut near the axis (a bore, its keyway) takes from the core the
-  // profile makes within that reach, and a pulley or a sprocket is seldom
-  // left without one: the core is begun beside the rest of the pattern,
-  // from a copy of the profile made here, as the sector's booleans may
-  // widen the tolerances of the profile's own edges meanwhile.
+  // profile makes within that reach, and a part's bore and keyway are cut
+  // as soon as its pattern is made: the core is begun beside the rest of
+  // the pattern, from a copy of the profile made here, as the sector's
+  // booleans may widen the tolerances of the profile's own edges meanwhile.
+  // Where no such cut comes, it has kept a spare core busy for a few
+  // milliseconds.
   const auto coreAhead = std::make_shared<CoreAhead>();
   if (!turnedFrom.IsNull()) coreAhead->Begin(CoreOf(BRepBuilderAPI_Copy(turnedFrom).Shape(), ax, clear));
   // A swept space reaches into no neighbour: its one part is the one made
