@@ -358,6 +358,9 @@ ShellJoins JoinsOf(const TopoDS_Shell& shell, const TopoDS_Shape& repeated) {
   std::vector<std::optional<std::vector<WireEdge>>> wireEdges(wires.size());
   OSD_Parallel::For(0, static_cast<int>(wires.size()), [&](int k) { wireEdges[k] = EdgesOfWire(wires[k]); });
   std::vector<TopoDS_Shape> faces;
+  // Room for a ring's thousands at once: growing the list copies every face
+  // held so far, each copy touching a count other faces share.
+  faces.reserve(static_cast<std::size_t>(shell.NbChildren()));
   ForEachBelow(shell, TopAbs_FACE, [&](const TopoDS_Shape& face) { faces.push_back(face); });
   const int faceCount = static_cast<int>(faces.size());
   // The uses are listed a run of faces at a time side by side: placing each
