@@ -66,12 +66,12 @@ double RadiusAt(double z) { return 10 - z * std::tan(std::numbers::pi / 6); }
 TEST(RevolvedClearance, RunsKeepClearOfAConeEachWay) {
   const RevolvedPiece piece = SixthOfACone();
   constexpr double kMargin = 1e-3;
-  struct Case {
+  struct RunsCase {
     std::string name;
     std::vector<std::vector<gp_Pnt>> runs;
     bool clear;
   };
-  const std::vector<Case> cases = {
+  const std::vector<RunsCase> cases = {
       {"below the face's end", {{At(12, 0, -0.5), At(3, 0.2, -2), At(20, -0.3, -0.01)}}, true},
       {"above its other end", {{At(2, 0, 10.5), At(9, 0.3, 11)}}, true},
       {"beyond one side of its wedge", {{At(12, 0.6, 2), At(3, 0.9, 8), At(5, std::numbers::pi, 5)}}, true},
@@ -89,7 +89,7 @@ TEST(RevolvedClearance, RunsKeepClearOfAConeEachWay) {
       {"no runs", {}, false},
       {"an empty run", {{}}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(KeepsClearOf(piece, c.runs, kMargin), c.clear) << "case: " << c.name;
+  for (const RunsCase& c : cases) EXPECT_EQ(KeepsClearOf(piece, c.runs, kMargin), c.clear) << "case: " << c.name;
 }
 
 // An arc 6 mm from the z axis at z = 5, and a segment out from the axis in
@@ -104,13 +104,13 @@ TEST(RevolvedClearance, RunsKeepClearOfAnArcAndALine) {
   RevolvedPiece line;
   line.frame = gp::XOY();
   line.r0 = 2, line.z0 = 0, line.r1 = 8, line.z1 = 3;
-  struct Case {
+  struct PieceCase {
     std::string name;
     const RevolvedPiece& piece;
     std::vector<gp_Pnt> run;
     bool clear;
   };
-  const std::vector<Case> cases = {
+  const std::vector<PieceCase> cases = {
       {"above the arc's plane", arc, {At(6, 0.2, 5.1), At(20, 1, 9)}, true},
       {"inside the arc's circle", arc, {At(5.9, 0.2, 0), At(1, 3, 9)}, true},
       {"outside it beyond the arc", arc, {At(6.2, 0.25, 0), At(6.5, 0.2, 9)}, true},
@@ -121,7 +121,7 @@ TEST(RevolvedClearance, RunsKeepClearOfAnArcAndALine) {
       {"above the line's slope", line, {gp_Pnt(3, -1, 2), gp_Pnt(3, 1, 2)}, true},
       {"across the line", line, {gp_Pnt(5, -1, 1.5), gp_Pnt(5, 1, 1.5)}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(KeepsClearOf(c.piece, {c.run}, kMargin), c.clear) << "case: " << c.name;
+  for (const PieceCase& c : cases) EXPECT_EQ(KeepsClearOf(c.piece, {c.run}, kMargin), c.clear) << "case: " << c.name;
   RevolvedPiece half = SixthOfACone();
   half.u0 = -std::numbers::pi / 2;
   half.u1 = std::numbers::pi / 2;
