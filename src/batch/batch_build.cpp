@@ -183,7 +183,8 @@ void SavePart(cad::Document& part, const std::string& stem, const Options& optio
   if (options.png) services.savePicture(part, files.Path(stem + ".png"), files.Calls());
   for (const auto& feature : part.Features()) {
     const cad::Sketch* sketch = feature->GetSpecificFeature();
-    if (sketch == nullptr) continue;
+    // A drawing of points alone (the origin's) shows nothing to make.
+    if (sketch == nullptr || sketch->Segments().empty()) continue;
     files.Write(stem + "-" + FilePart(feature->Name()) + ".svg", cad::SketchToSvg(*sketch));
   }
 }

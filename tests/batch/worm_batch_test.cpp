@@ -347,7 +347,7 @@ TEST_F(WormDesignRefusalTest, TheSetsFirstFileThatFailsIsTheBuildsFailure) {
   } cases[] = {
       {{"worm-worm.step"}, "worm-worm.step"},
       {{"worm-gear.json", "worm-worm.step"}, "worm-worm.step"},
-      {{"worm-gear.step", "worm-gear-Origin.svg"}, "worm-gear.step"},
+      {{"worm-gear.step", "worm-gear-WormGear-BaseSketch.svg"}, "worm-gear.step"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing);
