@@ -10,11 +10,12 @@
 
 #include "batch/batch_sheet.h"
 #include "batch/build_interruption.h"
+#include "support/program_version.h"
 
 namespace rovindel::app {
 
 void PrintUsage(std::ostream& out) {
-  out << "Rovindel " << ROVINDEL_VERSION << ": gear, spline, sprocket and pulley design\n"
+  out << "Rovindel " << VersionText(ThisProgramVersion()) << ": gear, spline, sprocket and pulley design\n"
       << "usage: rovindel [--help] [--version] [--show main] [gui]\n"
       << "       " << kBuildSynopsis << "\n"
       << "       " << kSheetSynopsis << "\n"
@@ -55,7 +56,7 @@ void PrintUsage(std::ostream& out) {
 
 int RunSmallCommand(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "--version") {
-    std::cout << "Rovindel " << ROVINDEL_VERSION << "\n";
+    std::cout << "Rovindel " << VersionText(ThisProgramVersion()) << "\n";
     return 0;
   }
   if (!args.empty() && args[0] != "--help") {

@@ -9,20 +9,13 @@
 #include "program/program.h"
 #include "support/int16.h"
 #include "support/number_format.h"
+#include "support/program_version.h"
 #include "support/runtime_error.h"
 #include "support/text_case.h"
 
 namespace rovindel {
 
 namespace {
-
-// The program's own build. Spur sets of revision 368 and older stored the
-// gear's addendum modification with the wrong sign and are corrected when
-// read, so this program's revision stays above that.
-constexpr int kBuildYear = 2025;
-constexpr int kBuildMinor = 1;
-constexpr int kBuildRevision = 400;
-static_assert(kBuildYear >= 2004 && kBuildRevision >= 369);
 
 constexpr int kBadFileNumber = 52;
 
@@ -116,9 +109,7 @@ std::string NewDesignIdentifier(DesignIdentity& identity) {
   return NumberText(static_cast<double>(r) * 1000000 + 1000000);
 }
 
-std::string RovindelBuild() {
-  return std::to_string(kBuildYear) + "." + std::to_string(kBuildMinor) + "." + std::to_string(kBuildRevision);
-}
+std::string RovindelBuild() { return VersionText(ThisProgramVersion()); }
 
 std::string YesNoWord(int checkValue) { return checkValue == 1 ? "Yes" : "No"; }
 

@@ -64,6 +64,7 @@
 #include "platform/settings/settings_store.h"
 #include "support/temp_dir.h"
 #include "ui/dialogs/options_window.h"
+#include "ui/main/main_window_load.h"
 #include "ui/main/main_window_settings.h"
 
 namespace rovindel::desktop {
@@ -535,7 +536,7 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
   FormView& view = host.Windows().ViewOf(form);
   QWidget& window = view.Window();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  EXPECT_EQ(window.windowTitle().toStdString(), "Rovindel");
+  EXPECT_EQ(window.windowTitle().toStdString(), MainWindowCaption(ProgramMajorVersion()));
   // The commands come in three menus, not in one long bar.
   auto* bar = window.findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);

@@ -23,7 +23,7 @@ void SaveTipSetting(Program& program, int value) {
 void AboutForm_Load(Program& program) {
   AboutWindowControls& a = program.about;
   a.lblEmail.SetCaption(std::string(kSupportAddress) + "\r" + kWebAddress);
-  a.lblVersion.SetCaption(AboutVersionLine(BuildVersion()));
+  a.lblVersion.SetCaption(AboutVersionLine(ThisProgramVersion()));
   a.lblDisclaimer.SetCaption(
       "Check every value Rovindel computes before parts are made from it; the designer remains responsible for the "
       "design.");
@@ -39,7 +39,7 @@ void TipForm_Load(Program& program) {
 
 void SplashForm_Load(Program& program) {
   SplashWindowControls& s = program.splash;
-  s.lblVersion.SetCaption(SplashVersionLine(BuildVersion()));
+  s.lblVersion.SetCaption(SplashVersionLine(ThisProgramVersion()));
   s.lblForSolid.SetCaption("For the Rovindel CAD session");
   s.lblProductName.SetCaption("Rovindel");
   s.Animation1.Visible = true;
@@ -54,17 +54,9 @@ void SplashForm_Load(Program& program) {
 
 }  // namespace
 
-ProgramVersion BuildVersion() {
-  return {ROVINDEL_VERSION_MAJOR, ROVINDEL_VERSION_MINOR, ROVINDEL_VERSION_PATCH};
-}
+std::string AboutVersionLine(const ProgramVersion& v) { return "Build: " + VersionText(v); }
 
-std::string AboutVersionLine(const ProgramVersion& v) {
-  return "Build: " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.revision);
-}
-
-std::string SplashVersionLine(const ProgramVersion& v) {
-  return "Version " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.revision);
-}
+std::string SplashVersionLine(const ProgramVersion& v) { return "Version " + VersionText(v); }
 
 void About_Click(Program& program) {
   AboutWindowControls& a = program.about;

@@ -6,15 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "support/program_version.h"
+
 namespace rovindel {
 
 class Program;
 
-struct ProgramVersion {
-  int16_t major = 0, minor = 0, revision = 0;
-};
-// This program's own version, from its build.
-ProgramVersion BuildVersion();
 // "Build: 2.5.17" for the about box; "Version 2.5.17" for the splash window.
 std::string AboutVersionLine(const ProgramVersion& v);
 std::string SplashVersionLine(const ProgramVersion& v);

@@ -23,6 +23,7 @@
 #include "standards/user_language.h"
 #include "support/int16.h"
 #include "support/number_format.h"
+#include "support/program_version.h"
 #include "ui/main/bevel_page_inputs.h"
 #include "ui/main/company_standards.h"
 #include "ui/main/main_window_refresh.h"
@@ -200,7 +201,7 @@ void LoadTaperBushings(Program& program) {
 
 }  // namespace
 
-int ProgramMajorVersion() { return ROVINDEL_MAJOR_VERSION; }
+int ProgramMajorVersion() { return ThisProgramVersion().major; }
 
 std::string MainWindowCaption(int majorVersion) {
   return majorVersion == 0 ? std::string("Rovindel") : "Rovindel" + std::to_string(majorVersion);

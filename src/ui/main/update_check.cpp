@@ -11,6 +11,7 @@
 
 #include "platform/settings/registry.h"
 #include "program/program.h"
+#include "support/program_version.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 #include "ui/main/main_window_settings.h"
@@ -102,7 +103,7 @@ void UpdateAvailable_Load(Program& program) {
 
 }  // namespace
 
-int16_t ProgramRevision() { return ROVINDEL_REVISION; }
+int16_t ProgramRevision() { return ThisProgramVersion().revision; }
 
 VersionFile ReadVersionFile(const std::string& text) {
   std::vector<std::string> fields;

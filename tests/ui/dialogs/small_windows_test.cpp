@@ -7,6 +7,7 @@
 #include <string>
 
 #include "builders/services/keep_on_top.h"
+#include "persistence/write_custom_info.h"
 #include "support/temp_dir.h"
 #include "ui/dialogs/dialogs_fixture.h"
 
@@ -65,13 +66,24 @@ TEST_F(TipWindowTest, ShowTipsAtStartupIsStoredAndTickedAgainAtEveryOpening) {
   EXPECT_FALSE(program().tip.IsLoaded());
 }
 
+// The one version of the program, as a design saved by it carries it.
+std::string SavedBuild(Program& program) {
+  const std::string text = DesignFileText(program);
+  const std::string name = "\"Rovindel Build\",\"";
+  const size_t at = text.find(name);
+  if (at == std::string::npos) return "no build in " + text;
+  const size_t from = at + name.size();
+  return text.substr(from, text.find('"', from) - from);
+}
+
 TEST_F(DialogsTest, AboutShowsTheBuildAndLeavesAWindowKeptOnTopOnTop) {
   Open();
   cmdPin_Click(program());
   ASSERT_TRUE(window().TopMost.Get());
-  services().modal().OnModal("AbtTessivane", [this](forms::Form&) {
+  const std::string build = SavedBuild(program());
+  services().modal().OnModal("AbtTessivane", [this, &build](forms::Form&) {
     EXPECT_FALSE(window().TopMost.Get());
-    EXPECT_EQ(program().about.lblVersion.Caption(), AboutVersionLine(BuildVersion()));
+    EXPECT_EQ(program().about.lblVersion.Caption(), "Build: " + build);
     program().about.cmdOK.UserClicks();
   });
   About_Click(program());
@@ -83,7 +95,7 @@ TEST_F(DialogsTest, AboutShowsTheBuildAndLeavesAWindowKeptOnTopOnTop) {
 TEST_F(DialogsTest, TheSplashWindowShowsTheVersionAndTheMainWindowsLoadUnloadsIt) {
   AttachSplashWindow(program());
   program().splash.Load();
-  EXPECT_EQ(program().splash.lblVersion.Caption(), SplashVersionLine(BuildVersion()));
+  EXPECT_EQ(program().splash.lblVersion.Caption(), "Version " + SavedBuild(program()));
   EXPECT_EQ(program().splash.lblForSolid.Caption(), "For the Rovindel CAD session");
   EXPECT_TRUE(program().splash.Animation1.Visible.Get());
   Open();
