@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -106,6 +107,14 @@ bool SpurChecksPass(Program& program, PartBuild& part) {
   DesignRecord& d = program.design;
   CurrentMounting& m = d.mounting;
   const bool gearActive = d.active.blnGearActive;
+  // A rack the builder has no tooth space for is refused before a toothless
+  // bar is made.
+  if (gearActive && d.spur.NumberOfTeeth[2] == kRackTeeth)
+    if (const std::optional<std::string> refusal = RackFormRefusal(program)) {
+      Refuse(program, *refusal);
+      part.focus = &MainWindowControls::cmbToothProportions;
+      return false;
+    }
   if (!gearActive || d.spur.Internal == 0) {
     double limit = m.BoreDiameter;
     std::string prompt = "The bore is larger than the hub diameter. Set the bore size in the Mounting tab.";

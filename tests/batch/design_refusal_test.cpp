@@ -326,6 +326,23 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
   }
 }
 
+// A rack of a PGT tooth form would be a bar without teeth: Create refuses
+// it before any part is made, naming the form, and the build writes nothing.
+TEST_F(DesignRefusalTest, APgtRackIsRefusedBeforeAnyPartIsMade) {
+  const fs::path design = dir_ / "rack.rvd";
+  const fs::path out = dir_ / "out";
+  std::ofstream(design, std::ios::binary) << SpurExampleWith(
+      {{"Gear Number of Teeth", " 999 "}, {"ToothProportions", "\"PGT-1 Tooth Form\""}});
+  BatchServices services;
+  services.settings = dir_ / "settings.ini";
+  std::ostringstream printed, messages;
+  EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
+  EXPECT_EQ(messages.str(),
+            "This version of Rovindel does not support PGT racks: the tooth form is \"PGT-1 Tooth Form\".\n"
+            "rovindel: the part of " + design.string() + " was not built\n");
+  EXPECT_FALSE(fs::exists(out));
+}
+
 // Refused by `rovindel build` (exit 1, one line beginning with the words
 // given, nothing written) and by Open, which shows that line and keeps the
 // wheel it had.

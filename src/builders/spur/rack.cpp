@@ -128,14 +128,18 @@ void DrawRackBase(Program& program, const RackValues& rack) {
   document.ViewZoomtofit2();
 }
 
+std::optional<std::string> RackFormRefusal(const Program& program) {
+  if (!IsPgtForm(program)) return std::nullopt;
+  return "This version of Rovindel does not support PGT racks: the tooth form is \"" +
+         program.shown.spur.ToothProportions + "\".";
+}
+
 void DrawRackTooth(Program& program, const RackValues& rack) {
   const double NormalDiametralPitch = rack.NormalDiametralPitch, Addendum = rack.Addendum, Dedendum = rack.Dedendum;
   const double NegatedAddendumModification = rack.NegatedAddendumModification, Backlash = rack.Backlash;
   const double FilletRadius = rack.FilletRadius, NormalPressureAngle = rack.NormalPressureAngle;
-  if (IsPgtForm(program)) {
-    program.messageBoxes.MsgBox("This version of Rovindel does not support PGT racks.", forms::msgbox::Information);
-    return;
-  }
+  if (const std::optional<std::string> refusal = RackFormRefusal(program))
+    throw RuntimeError(err::InvalidCall, *refusal);
   cad::Document& document = SessionDoc(program);
   const SpurDesign& s = program.design.spur;
   const UnitSystem& units = program.design.units;
@@ -225,8 +229,8 @@ void PatternRackTeeth(Program& program, double DiametralPitch) {
                                                              false);
   };
 
-  // Without a tooth cut (a PGT rack) there is nothing to repeat: an empty
-  // name would pick the body at the origin instead.
+  // Without a tooth cut there is nothing to repeat: an empty name would
+  // pick the body at the origin instead.
   auto selectCut = [&] {
     if (!cutName.empty()) document.AndSelectByMark(cutName, "BODYFEATURE", 0, 0, 0, 4);
   };

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "builders/spur/sketch_support.h"
 #include "records/spur_design.h"
@@ -59,9 +61,12 @@ RackValues RackValuesOf(const SpurDesign& s, int16_t rackTeeth);
 // The body, extruded symmetrically by the face width; its axis along the
 // bar is the pattern's direction.
 void DrawRackBase(Program& program, const RackValues& rack);
-// One tooth space cut through the body, named RackToothCutName. PGT forms
-// are refused with a message and leave the body uncut; a cut the host does
-// not make ends the command with error 5.
+// Why a rack of the tooth form shown cannot be built, or nothing: racks of
+// the PGT forms have no tooth space here.
+std::optional<std::string> RackFormRefusal(const Program& program);
+// One tooth space cut through the body, named RackToothCutName. A form
+// RackFormRefusal refuses, or a cut the host does not make, ends the
+// command with error 5 before the body is left without teeth.
 void DrawRackTooth(Program& program, const RackValues& rack);
 // Repeats the tooth cut along the bar; when the host makes no pattern the
 // designer is told the spacing to pattern by hand.

@@ -123,10 +123,7 @@ TEST(BuildsFromRecord, ControlsThatSaySomethingElseAreNotRead) {
          const RackValues values = RackValuesOf(p.design.spur, 20);
          DrawRackBase(p, values);
          EXPECT_EQ(p.featureNames.BaseFeatureName, "Rack Base, shown pitch");
-         t.services().messageBoxes().Expect("This version of Rovindel does not support PGT racks.",
-                                            forms::msgbox::Information, forms::msgbox::Ok);
-         DrawRackTooth(p, values);
-         t.services().messageBoxes().VerifyAllShown();
+         EXPECT_THROW(DrawRackTooth(p, values), RuntimeError);
          for (const auto& f : t.part().Features()) EXPECT_NE(f->Type(), cad::FeatureType::CutExtrusion);
        }},
       {"the auxiliary sketch draws the circles the options' values ask for and hides itself",

@@ -182,25 +182,44 @@ class RackInInches : public Rack {
   RackInInches() : Rack(" 3") {}
 };
 
-// PGT racks are not made: the body stays uncut, and the pattern of a cut
-// that is not there fails with the spacing to pattern by hand.
-TEST_F(RackInInches, APgtRackIsRefusedAndThePatternSpacingGivenForTheDesigner) {
-  t.Choose(t.window().cmbGearDP, "10.0 Diametral Pitch");
+// A PGT rack has no tooth space here: the builder stops rather than leave
+// a bar without teeth.
+TEST_F(RackInInches, APgtRackStopsTheBuildNamingItsToothForm) {
   t.Choose(t.window().cmbToothProportions, "PGT-1 Tooth Form");
-  t.services().messageBoxes()
-      .Expect("This version of Rovindel does not support PGT racks.")
-      .Expect("Creating the pattern failed.  Manually create the pattern at 0.31416 spacing.");
-  Build();
-  EXPECT_EQ(Pattern(), nullptr);
+  try {
+    Build();
+    ADD_FAILURE() << "a PGT rack was built";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.description(),
+              "This version of Rovindel does not support PGT racks: the tooth form is \"PGT-1 Tooth Form\".");
+  }
+  for (const auto& f : t.part().Features()) EXPECT_NE(f->Type(), cad::FeatureType::CutExtrusion);
 }
 
-TEST_F(Rack, ThePatternSpacingForTheDesignerIsInTheCurrentUnit) {
-  t.Choose(t.window().cmbGearDP, "10.0 Diametral Pitch");
-  t.Choose(t.window().cmbToothProportions, "PGT-1 Tooth Form");
-  t.services().messageBoxes()
-      .Expect("This version of Rovindel does not support PGT racks.")
-      .Expect("Creating the pattern failed.  Manually create the pattern at 7.97965 spacing.");
-  Build();
+// A host that makes no pattern along the bar, by the rack's axis or by its
+// first axis: the designer is told the spacing, one transverse pitch
+// (pi / 10 in), to pattern by hand, in the current unit.
+TEST_F(Rack, WhenTheHostMakesNoPatternTheSpacingIsGivenInTheCurrentUnit) {
+  for (const auto& [unit, spacing] : {std::pair{" 3", "0.31416"}, std::pair{" 0", "7.97965"}}) {
+    SCOPED_TRACE(unit);
+    SpurBench bench(unit);
+    bench.Choose(bench.window().cmbGearDP, "10.0 Diametral Pitch");
+    bench.Teeth(999, 18);
+    bench.NewPart();
+    Program& program = bench.program();
+    const RackValues values = RackValuesOf(bench.spur(), 20);
+    DrawRackBase(program, values);
+    DrawRackTooth(program, values);
+    cad::Feature* axis = program.session.AxisFeature;
+    ASSERT_NE(axis, nullptr);
+    axis->SetName("Bar axis");
+    program.session.AxisFeature = bench.part().FeatureByName(program.featureNames.BaseFeatureName);
+    bench.services().messageBoxes().Expect("Creating the pattern failed.  Manually create the pattern at " +
+                                           std::string(spacing) + " spacing.");
+    PatternRackTeeth(program, bench.spur().DiametralPitch);
+    bench.services().messageBoxes().VerifyAllShown();
+    for (const auto& f : bench.part().Features()) EXPECT_NE(f->Type(), cad::FeatureType::LinearPattern);
+  }
 }
 
 }  // namespace
