@@ -7,6 +7,7 @@
 #include "builders/services/auxiliary_sketch.h"
 #include "builders/services/keep_on_top.h"
 #include "builders/services/plane_names.h"
+#include "builders/services/session_objects.h"
 #include "builders/spline/spline_parts.h"
 #include "builders/spline/spline_tooth_sketch.h"
 #include "builders/spur/full_involute_tooth.h"
@@ -126,9 +127,12 @@ void DrawSplineProfile(Program& program, bool& profileOK) {
     else
       DrawSplineToothSketch(program, "Add");
   }
+  // The spline's own sketcher closes the sketch it drew in; the circles
+  // then take a sketch of their own.
   if (program.optionValues.AuxiliarySketches == forms::kChecked)
     DrawAuxiliarySketch(program, s.SplinePitchDiameter, external ? s.SplineMajorDiaExtMax : s.SplineMajorDiaIntMin,
-                        external ? s.SplineMinorDiaExtMax : s.SplineMinorDiaIntMin, s.SplineBaseDiameter, "Add");
+                        external ? s.SplineMinorDiaExtMax : s.SplineMinorDiaIntMin, s.SplineBaseDiameter,
+                        SessionDoc(program).GetActiveSketch() != nullptr ? "Add" : "New");
 }
 
 }  // namespace

@@ -224,7 +224,9 @@ TEST_F(AddToothProfileTest, TheSplinePageNeedsOneMemberAndOtherPagesDoNothing) {
 // The spline page draws the tooth space of the member it names into the open
 // sketch, as Create would cut it, and records the spline: every drawn point
 // of a flank between the form and the tip circles lies on the involute of the
-// base circle.
+// base circle. The spline's own sketcher names the sketch after the width it
+// draws and closes it, the circles asked for then taking a sketch of their
+// own; the generated tooth leaves the sketch open.
 TEST(AddSplineToothProfile, EachMemberIsDrawnAndRecorded) {
   constexpr double kMetresPerInch = 0.0254;
   struct Case {
@@ -233,13 +235,17 @@ TEST(AddSplineToothProfile, EachMemberIsDrawnAndRecorded) {
     const char* angle;
     const char* fit;
     bool generated;  // the spur builder's generated tooth, which offers its points
+    bool circles = false;  // the options ask for the auxiliary circles
   };
   for (const Case& c : {Case{"external flat root", 1, "30.0 Pressure angle", "Flat root, side fit", true},
-                        Case{"external fillet root", 1, "37.5 Pressure angle", "Fillet root, side fit", false},
+                        Case{"external fillet root", 1, "37.5 Pressure angle", "Fillet root, side fit", false, true},
                         Case{"internal", 2, "37.5 Pressure angle", "Fillet root, side fit", false}}) {
     SCOPED_TRACE(c.name);
     SpurBench t(" 3");
     AttachAddToothCommand(t.program());
+    OptionValues& options = t.program().optionValues;
+    options.AuxiliarySketches = c.circles ? forms::kChecked : forms::kUnchecked;
+    options.AuxiliaryPitchCircle = forms::kChecked;
     MainWindowControls& w = t.window();
     w.SSTab1.UserSelectsTab(kSplinePage);
     t.Choose(w.cmbPressureAngle, c.angle);
@@ -295,6 +301,18 @@ TEST(AddSplineToothProfile, EachMemberIsDrawnAndRecorded) {
       }
     }
     EXPECT_GT(flankPoints, 0) << "the flanks are drawn through the involute rows";
+    if (c.generated) {
+      EXPECT_EQ(part.GetActiveSketch(), sketch);
+    } else {
+      EXPECT_EQ(part.GetActiveSketch(), nullptr);
+      EXPECT_EQ(sketch->Name(), external ? "Tooth-Sketch; Tooth Width: " + w.txtToothThicknessExternal.Text()
+                                         : "Tooth-Sketch; Space Width: " + w.txtSpaceWidthInternal.Text());
+    }
+    const cad::Feature* circles = part.FeatureByName("Auxiliary Sketch");
+    EXPECT_EQ(circles != nullptr, c.circles);
+    if (circles != nullptr) {
+      EXPECT_NE(circles->GetSpecificFeature(), sketch);
+    }
     EXPECT_EQ(part.CustomInfo("TeethInfoAvailable"), "a.");
     EXPECT_EQ(part.CustomInfo("a.ProductType"), "Spline");
     EXPECT_EQ(part.CustomInfo("a.SplineType"), external ? "External" : "Internal");

@@ -209,12 +209,19 @@ TEST_F(ServiceCommandsTest, AHelpPageNoProgramOpensIsNamed) {
   window().mnuTutorial.UserClicks();
 }
 
+// Print Form leaves the clipboard empty, as the options window's does.
 TEST_F(ServiceCommandsTest, PrintFormPrintsThePictureAndPrintSetupAsksThePrinter) {
   window().txtReadout.Visible = true;
+  t_.clipboard().SetText("earlier");
   window().print1(1).UserClicks();
-  ASSERT_EQ(printing_.printed.size(), 1u);
+  EXPECT_EQ(t_.clipboard().GetText(), "");
+  EXPECT_TRUE(t_.clipboard().GetImage().empty());
+  t_.clipboard().SetText("earlier");
+  program().options.cmdPrint(1).UserClicks();
+  EXPECT_EQ(t_.clipboard().GetText(), "");
+  ASSERT_EQ(printing_.printed.size(), 2u);
   EXPECT_EQ(printing_.printed[0].pixels, capture_.picture.pixels);
-  EXPECT_EQ(capture_.captured, std::vector<std::string>{"frmRovindel2000"});
+  EXPECT_EQ(capture_.captured, (std::vector<std::string>{"frmRovindel2000", "frmOptions"}));
   EXPECT_TRUE(window().txtReadout.Visible.Get());
   window().print1(0).UserClicks();
   EXPECT_EQ(printing_.setups, 1);

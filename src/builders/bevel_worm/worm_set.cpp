@@ -320,7 +320,12 @@ void CreateWormHelix(Program& program) {
     prompt.Restore();
   }
   Advance(program.counters.SketchPointCount, 1);
+  // The pitch circle stays on the worm axis.
+  doc.SelectByID(program.hostNames.OriginPointName, "EXTSKETCHPOINT", 0, 0, 0);
+  doc.AndSelectByID(program.hostNames.strHostArc1, "SKETCHSEGMENT", 0, 0, 0);
+  doc.SketchAddConstraints("sgCONCENTRIC");
   doc.ClearSelection2(true);
+  doc.InsertSketch();
   Advance(program.counters.SketchCount, 1);
   const double turns = h.turns;
   doc.InsertHelix(false, !h.rightHand, false, true, 1, h.pitch * turns / upm, h.pitch / upm, turns, 0, 0);
@@ -341,8 +346,13 @@ void CutWormThread(Program& program) {
   // the end of the worm where the helix starts.
   WormPoint p[4];
   for (int i = 0; i < 4; ++i) p[i] = {v.corners[i].x, -v.corners[i].y};
+  // The top edge runs along the axis; every edge is held where it is drawn.
   cad::SketchSegment* lines[4];
-  for (int i = 0; i < 4; ++i) lines[i] = Line(program, doc, p[i], p[(i + 1) % 4]);
+  for (int i = 0; i < 4; ++i) {
+    lines[i] = Line(program, doc, p[i], p[(i + 1) % 4]);
+    if (i == 0) Relation(program, doc, lines[i], "sgVERTICAL", false);
+    Relation(program, doc, lines[i], "sgFIXED", false);
+  }
   const double upm = program.design.units.UnitsPerMeter;
   if (w.WormFilletRadius > 0) {
     for (int corner : {1, 2}) {
@@ -488,28 +498,25 @@ void CutWormGearTooth(Program& program) {
   // other way, it lies under it.
   const double s = w.iWormDirection == 1 ? 1 : -1;
   auto at = [&](WormPoint p) { return WormPoint{s * p.x, s * p.y}; };
-  // Both halves: the space's own and its mirror about the centreline.
-  const double mid = at(space->centrelineStart).x;
-  for (const double side : {1.0, -1.0}) {
-    auto put = [&](WormPoint p) {
-      const WormPoint q = at(p);
-      return WormPoint{mid + side * (q.x - mid), q.y};
-    };
-    const std::vector<WormPoint>& flank = space->flank;
-    for (size_t i = 0; i < flank.size(); ++i) {
-      const WormPoint q = put(flank[i]);
-      doc.SketchSpline(static_cast<int>(flank.size() - 1 - i), q.x / upm, q.y / upm, 0);
-    }
-    Line(program, doc, put(space->closingStart), put(space->closingEnd));
-    if (space->flankExtension) Line(program, doc, put(space->flankExtension->first), put(space->flankExtension->second));
-    const WormArc& a = space->fillet;
-    const WormPoint c = put(a.centre), st = put(a.start), en = put(a.end);
-    // A root without a fillet meets the flank at a corner.
-    if (a.radius > 0)
-      doc.CreateArc(c.x / upm, c.y / upm, 0, st.x / upm, st.y / upm, 0, en.x / upm, en.y / upm, 0,
-                    static_cast<int16_t>(a.direction * side));
-    if (space->rootLine) Line(program, doc, put(space->rootLine->first), put(space->rootLine->second));
+  // One half of the space, mirrored by the host about its centreline.
+  const WormPoint from = at(space->centrelineStart), to = at(space->centrelineEnd);
+  doc.CreateCenterLine(from.x / upm, from.y / upm, 0, to.x / upm, to.y / upm, 0);
+  MirrorAboutCentreLine(program);
+  const std::vector<WormPoint>& flank = space->flank;
+  for (size_t i = 0; i < flank.size(); ++i) {
+    const WormPoint q = at(flank[i]);
+    doc.SketchSpline(static_cast<int>(flank.size() - 1 - i), q.x / upm, q.y / upm, 0);
   }
+  Line(program, doc, at(space->closingStart), at(space->closingEnd));
+  if (space->flankExtension) Line(program, doc, at(space->flankExtension->first), at(space->flankExtension->second));
+  const WormArc& a = space->fillet;
+  const WormPoint c = at(a.centre), st = at(a.start), en = at(a.end);
+  // A root without a fillet meets the flank at a corner.
+  if (a.radius > 0)
+    doc.CreateArc(c.x / upm, c.y / upm, 0, st.x / upm, st.y / upm, 0, en.x / upm, en.y / upm, 0,
+                  static_cast<int16_t>(a.direction));
+  if (space->rootLine) Line(program, doc, at(space->rootLine->first), at(space->rootLine->second));
+  SwitchMirrorOff(program);
   doc.ClearSelection2(true);
   if (cad::Sketch* sk = doc.GetActiveSketch()) IgnoreErrors([&] { sk->SetName(names.ToothSketchName); });
   doc.InsertSketch();

@@ -227,7 +227,7 @@ class SplineToothProfile {
     document_.ClearSelection2(true);
     if (cad::Sketch* sketch = document_.GetActiveSketch())
       IgnoreErrors([&] { sketch->SetName(names.SplineToothSketchName); });
-    if (mode_ == "New") document_.InsertSketch();
+    document_.InsertSketch();
   }
 
   Program& program_;

@@ -25,9 +25,10 @@ std::vector<SketchXY> TakenFlankPoints(const Program& program, bool internal);
 // level with (0, yAxis), where no such circle meets both.
 double RootRoundRadius(SketchXY p, double yAxis);
 
-// mode "New" opens a sketch on the first plane and closes it when drawn;
-// "Add" draws into the designer's open sketch and leaves it open. Draws the
-// side the record's intSplineInternal names.
+// mode "New" opens a sketch on the first plane, "Add" draws into the
+// designer's open sketch; either is named after the space or tooth width
+// and closed when drawn. Draws the side the record's intSplineInternal
+// names.
 void DrawSplineToothSketch(Program& program, const std::string& mode);
 
 }  // namespace rovindel

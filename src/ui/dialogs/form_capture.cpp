@@ -77,7 +77,9 @@ void StoppingAtFailure(Program& program, const char* message, int style, F&& com
   }
 }
 
+// A print of a form has always left the clipboard empty, whatever it held.
 void PrintForm(Program& program, forms::Form& form) {
+  program.clipboard.Clear();
   StoppingAtFailure(program, kCannotPrint, forms::msgbox::OkOnly, [&] {
     const forms::Image picture = CaptureService(program).Capture(form);
     PrintingService(program).Print(picture, kPrintTitle);

@@ -11,6 +11,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -586,6 +587,72 @@ TEST(WormSetBuild, TheBlanksNamedDimensionsMeasureAndDriveWhatTheyName) {
   double tips = 0;
   for (const cad::SectionLoop& loop : Across(gear, 0).loops) tips = std::max(tips, loop.maxRadius);
   EXPECT_NEAR(tips, In(w.WormCenterDistance) - throat, 1e-6);
+}
+
+const cad::Sketch& SketchOf(const cad::Document& doc, const std::string& name) {
+  const cad::Feature* feature = doc.FeatureByName(name);
+  if (feature == nullptr || feature->GetSpecificFeature() == nullptr) throw std::runtime_error("no sketch " + name);
+  return *feature->GetSpecificFeature();
+}
+
+size_t RelationsOn(const cad::Sketch& sketch, const std::string& type, const cad::Entity* entity) {
+  return std::count_if(sketch.Relations().begin(), sketch.Relations().end(), [&](const cad::Relation& r) {
+    return r.type == type && std::find(r.entities.begin(), r.entities.end(), entity) != r.entities.end();
+  });
+}
+
+// What holds each sketch in place: the worm's pitch circle concentric with
+// the origin; the thread space's top edge vertical (along the axis) and
+// every edge fixed; the gear's tooth space one half drawn and mirrored about
+// its centre line, so that every profile entity has its image across it.
+TEST(WormSetBuild, TheSketchesHoldTheirRelationsAndTheGearsSpaceIsMirroredAboutItsCentreLine) {
+  const Built& b = Build(kBothRight);
+  const cad::Document& worm = *b.parts.at("worm");
+  const cad::Feature* helix = nullptr;
+  for (const auto& f : worm.Features())
+    if (f->Type() == cad::FeatureType::Helix) helix = f.get();
+  ASSERT_NE(helix, nullptr);
+  const auto* helixSketch = dynamic_cast<const cad::Feature*>(helix->Reference("profile"));
+  ASSERT_NE(helixSketch, nullptr);
+  const cad::Sketch& circle = *helixSketch->GetSpecificFeature();
+  ASSERT_EQ(circle.Segments().size(), 1u);
+  EXPECT_EQ(RelationsOn(circle, "sgCONCENTRIC", circle.Segments()[0].get()), 1u);
+
+  const cad::Sketch& thread = SketchOf(worm, "Tooth-Sketch");
+  std::vector<const cad::SketchSegment*> edges;
+  for (const auto& segment : thread.Segments())
+    if (segment->Type() == cad::SegmentType::Line) edges.push_back(segment.get());
+  ASSERT_EQ(edges.size(), 4u);
+  EXPECT_NEAR(edges[0]->start->X(), edges[0]->end->X(), 1e-12);
+  EXPECT_EQ(RelationsOn(thread, "sgVERTICAL", edges[0]), 1u);
+  for (const cad::SketchSegment* edge : edges) EXPECT_EQ(RelationsOn(thread, "sgFIXED", edge), 1u) << edge->Name();
+
+  const cad::Sketch& space = SketchOf(*b.parts.at("gear"), "Tooth-Sketch");
+  std::vector<const cad::SketchSegment*> centreLines, profile;
+  for (const auto& segment : space.Segments())
+    (segment->ConstructionGeometry() ? centreLines : profile).push_back(segment.get());
+  ASSERT_EQ(centreLines.size(), 1u);
+  const double mid = centreLines[0]->start->X();
+  EXPECT_NEAR(centreLines[0]->end->X(), mid, 1e-12);
+  // Every point a profile entity is made of, and each one's image.
+  auto pointsOf = [](const cad::SketchSegment& s) {
+    std::vector<cad::Point2> points;
+    for (const cad::SketchPoint* p : s.DefiningPoints()) points.push_back(p->Position());
+    return points;
+  };
+  for (const cad::SketchSegment* entity : profile) {
+    std::vector<cad::Point2> image = pointsOf(*entity);
+    for (cad::Point2& p : image) p.x = 2 * mid - p.x;
+    const bool imaged = std::any_of(profile.begin(), profile.end(), [&](const cad::SketchSegment* other) {
+      const std::vector<cad::Point2> points = pointsOf(*other);
+      if (other->Type() != entity->Type() || points.size() != image.size()) return false;
+      for (size_t k = 0; k < points.size(); ++k)
+        if (std::hypot(points[k].x - image[k].x, points[k].y - image[k].y) > 1e-12) return false;
+      return true;
+    });
+    EXPECT_TRUE(imaged) << entity->Name();
+  }
+  EXPECT_GE(profile.size(), 6u);
 }
 
 // A set of a pitch, hand, threads and tooth form other than the page's
