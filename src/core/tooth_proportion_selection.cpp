@@ -1,7 +1,6 @@
 #include "core/tooth_proportion_selection.h"
 
 #include <array>
-#include <string>
 
 #include "core/internal_gear_proportions.h"
 #include "core/tooth_proportion_standards.h"
@@ -13,37 +12,34 @@ namespace rovindel {
 
 namespace {
 
-struct StandardName {
-  std::string_view name;
+struct StandardRoutine {
+  int16_t standard;
   ProportionRoutine routine;
 };
 
-// The names the spur page's tooth-proportion list offers, in the order they
-// are tried.
-constexpr std::array<StandardName, 14> kStandardNames{{
-    {"Stub Involute 20 deg", ProportionRoutine::StubInvolute20},
-    {"Coarse Pitch Involute 20 deg", ProportionRoutine::CoarsePitch20},
-    {"Coarse Pitch Involute 25 deg", ProportionRoutine::CoarsePitch25},
-    {"Fine Pitch Involute 14.5 deg", ProportionRoutine::FinePitch145},
-    {"Fine Pitch Involute 20 deg", ProportionRoutine::FinePitch20},
-    {"Fine Pitch Involute 25 deg", ProportionRoutine::FinePitch25},
-    {"DIN-867", ProportionRoutine::Din867},
-    {"PGT-1 Tooth Form", ProportionRoutine::Pgt1},
-    {"PGT-2 Tooth Form", ProportionRoutine::Pgt2},
-    {"PGT-3 Tooth Form", ProportionRoutine::Pgt3},
-    {"PGT-4 Tooth Form", ProportionRoutine::Pgt4},
-    {"British Standard Class A1", ProportionRoutine::BritishA1},
-    {"British Standard Class A2, B, and C", ProportionRoutine::BritishA2},
-    {"JIS B 1701 - 1973", ProportionRoutine::Jis},
+// The routine of each standard the spur set may hold.
+constexpr std::array<StandardRoutine, 14> kStandardRoutines{{
+    {tooth_standard::StubInvolute20, ProportionRoutine::StubInvolute20},
+    {tooth_standard::CoarsePitch20, ProportionRoutine::CoarsePitch20},
+    {tooth_standard::CoarsePitch25, ProportionRoutine::CoarsePitch25},
+    {tooth_standard::FinePitch145, ProportionRoutine::FinePitch145},
+    {tooth_standard::FinePitch20, ProportionRoutine::FinePitch20},
+    {tooth_standard::FinePitch25, ProportionRoutine::FinePitch25},
+    {tooth_standard::Din867, ProportionRoutine::Din867},
+    {tooth_standard::Pgt1, ProportionRoutine::Pgt1},
+    {tooth_standard::Pgt2, ProportionRoutine::Pgt2},
+    {tooth_standard::Pgt3, ProportionRoutine::Pgt3},
+    {tooth_standard::Pgt4, ProportionRoutine::Pgt4},
+    {tooth_standard::BritishA1, ProportionRoutine::BritishA1},
+    {tooth_standard::BritishA2, ProportionRoutine::BritishA2},
+    {tooth_standard::Jis, ProportionRoutine::Jis},
 }};
-
-
 
 }  // namespace
 
-std::optional<ProportionRoutine> ProportionRoutineNamed(std::string_view name) {
-  for (const StandardName& standard : kStandardNames) {
-    if (standard.name == name) return standard.routine;
+std::optional<ProportionRoutine> ProportionRoutineOf(int16_t standard) {
+  for (const StandardRoutine& row : kStandardRoutines) {
+    if (row.standard == standard) return row.routine;
   }
   return std::nullopt;
 }

@@ -1,17 +1,15 @@
 // The two entry points that turn a tooth-proportion standard into a member's
 // addendum, dedendum and root fillet radius: the spur and helical set's,
-// which follows the standard named in the spur page's list, and the worm
-// set's, which takes its proportions from a fixed table by standard.
+// which follows the standard the design holds, and the worm set's, which
+// takes its proportions from a fixed table by standard.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace rovindel {
 
-// The routine a standard's name selects. Names compare exactly, letter case
-// and blanks included.
+// The routine of the standard a spur set holds (`intToothProportions`).
 enum class ProportionRoutine {
   StubInvolute20,
   CoarsePitch20,
@@ -28,7 +26,7 @@ enum class ProportionRoutine {
   BritishA2,
   Jis,
 };
-std::optional<ProportionRoutine> ProportionRoutineNamed(std::string_view name);
+std::optional<ProportionRoutine> ProportionRoutineOf(int16_t standard);
 
 // The worm set's addendum, dedendum and fillet radius, in the unit of
 // unitsPerInch, by the standard's index (3 to 9); none for another index.

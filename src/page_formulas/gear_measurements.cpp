@@ -6,15 +6,13 @@
 #include "core/spline_pins.h"
 #include "core/spline_pitch.h"
 #include "core/units.h"
+#include "page_formulas/part_kind.h"
 #include "program/program.h"
-#include "records/part_kind.h"
 #include "support/number_format.h"
 
 namespace rovindel {
 
 namespace {
-
-PartKind DesignKind(const Program& program) { return program.design.active.kind; }
 
 std::string MeasurementText(const Program& program, double value) {
   return FormatNumber(value, "##0.00000") + program.design.units.strUnit;
@@ -66,7 +64,7 @@ double GetMeasurementOverPins(const Program& program, double pressureAngle, int1
                               double pinDiameter, double toothThickness, bool external) {
   if (pressureAngle == 0 || teeth == 0 || pitchDiameter == 0) return 0;
   const SpurDesign& s = program.design.spur;
-  const PartKind kind = DesignKind(program);
+  const std::optional<PartKind> kind = KindShapedByFormulas(program);
   if ((kind == PartKind::kSpurHelical && s.GearType == 0) || kind == PartKind::kSpline)
     return SpurMeasurementOverPins(pressureAngle, teeth, pitchDiameter, pinDiameter, toothThickness, external);
   if (kind != PartKind::kSpurHelical || (s.GearType != 1 && s.GearType != 2)) return 0;
@@ -118,7 +116,7 @@ void ShowSpanMeasurement(Program& program, bool gear, bool fromTable) {
 
 void UpdateChordalMeasurements(Program& program) {
   OptionsWindowControls& o = program.options;
-  if (DesignKind(program) != PartKind::kSpurHelical) {
+  if (KindShapedByFormulas(program) != PartKind::kSpurHelical) {
     for (forms::Control* box : {&o.txtGearTeethBetween, &o.txtGearMeasurementBetweenTeeth, &o.txtPinionTeethBetween,
                                 &o.txtPinionMeasurementBetweenTeeth})
       box->SetText("n/a");
@@ -173,7 +171,7 @@ void ShowSplinePinMeasurements(Program& program, int16_t index) {
 
 void cmdCalcPinDiameter_Click(Program& program) {
   UpdateChordalMeasurements(program);
-  if (DesignKind(program) == PartKind::kSpline) {
+  if (KindShapedByFormulas(program) == PartKind::kSpline) {
     SetSplinePinDiameters(program);
     const SplineData& s = program.design.spline;
     const std::string& unit = program.design.units.strUnit;
@@ -184,7 +182,7 @@ void cmdCalcPinDiameter_Click(Program& program) {
     return;
   }
   // Every other kind leaves the pin boxes as they are.
-  if (DesignKind(program) != PartKind::kSpurHelical) return;
+  if (KindShapedByFormulas(program) != PartKind::kSpurHelical) return;
   SpurDesign& s = program.design.spur;
   OptionsWindowControls& o = program.options;
   s.PinDiameter[0] = DefaultPinDiameter(program, s.Internal != 0);

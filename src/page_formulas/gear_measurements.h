@@ -1,7 +1,8 @@
 // The routines beside the pure formulas of core/gear_measurements.h
 // that take the program: the pin and span calculator of the options
 // window's Measurements page, which reads the spur set and the kind the
-// design builds and fills the page's boxes and the design record.
+// design builds and fills the page's boxes and the design record. While the
+// mounting page is shown they measure nothing and change nothing.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,8 @@ namespace rovindel {
 class Program;
 
 // Over (external) or between two pins or balls: the spur form for a spur
-// set and a spline, the ball form for a helical set, 0 for any other kind.
+// set and a spline, the ball form for a helical set, 0 for any other kind
+// and on the mounting page.
 // A helical internal gear is measured from the design record's own values;
 // only the count and the ball come from the arguments.
 double GetMeasurementOverPins(const Program& program, double pressureAngle, int16_t teeth, double pitchDiameter,
@@ -25,7 +27,7 @@ void GetSpanMeasurement(const Program& program, double pitchDiameter, double pre
                         double toothThickness, int16_t& k, double& W, bool keep);
 
 // The span block for the gear and the pinion of a spur or helical set, "n/a"
-// for the other kinds.
+// for the other kinds and on the mounting page.
 void UpdateChordalMeasurements(Program& program);
 // Recomputes one member's span with the count from the tables (Reset) or as stored.
 void ShowSpanMeasurement(Program& program, bool gear, bool fromTable);

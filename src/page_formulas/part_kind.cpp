@@ -1,11 +1,17 @@
 #include "page_formulas/part_kind.h"
 
 #include "program/program.h"
+#include "records/main_window_page.h"
 
 namespace rovindel {
 
 const PartKindRow* DesignPartKind(const Program& program) {
   return FindPartKind(program.partKinds, program.design.active.kind);
+}
+
+std::optional<PartKind> KindShapedByFormulas(const Program& program) {
+  if (program.shown.Page == kMountingPage) return std::nullopt;
+  return program.design.active.kind;
 }
 
 const PartKindRow* PartKindOfPage(const Program& program, int page) {

@@ -1,7 +1,7 @@
 #include "page_formulas/tooth_proportion_controls.h"
 
+#include "page_formulas/part_kind.h"
 #include "program/program.h"
-#include "records/part_kind.h"
 #include "support/number_format.h"
 
 namespace rovindel {
@@ -12,6 +12,9 @@ constexpr int kTicked = 1;
 }  // namespace
 
 ModificationMode AllowModification(const Program& program) {
+  // The option is for designs made here: a design being read keeps the
+  // modifications it carries.
+  if (program.design.spur.blnReadingDesign) return ModificationMode::Manual;
   return program.options.cmbAllowModification.ListIndex() == kManualOnly ? ModificationMode::Manual
                                                                         : ModificationMode::Automatic;
 }
@@ -20,7 +23,7 @@ bool EnlargedPinionTicked(const Program& program) { return program.main.chkEnlar
 
 bool InternalSetTicked(const Program& program) { return program.main.chkInternal.Value() == kTicked; }
 
-bool SpurSetDesigned(const Program& program) { return program.design.active.kind == PartKind::kSpurHelical; }
+bool SpurSetDesigned(const Program& program) { return KindShapedByFormulas(program) == PartKind::kSpurHelical; }
 
 // The main window's SetColor sits above this library, so the boxes take its
 // two colours here.
@@ -36,10 +39,6 @@ void ShowModification(Program& program, double modification) {
 
 void ShowModificationCoefficient(Program& program, double coefficient) {
   program.main.txtAddModCoef.SetText(FormatNumber(coefficient, "#0.0000"));
-}
-
-void ReportUnknownStandard(Program& program, const std::string& name) {
-  program.messageBoxes.MsgBox("Tooth proportions for " + name + " not found", forms::msgbox::Critical);
 }
 
 }  // namespace rovindel

@@ -3,21 +3,20 @@
 // themselves read as arithmetic.
 #pragma once
 
-#include <string>
-
 namespace rovindel {
 
 class Program;
 
 // The options window's "Addedum Modification" choice. Any position but
-// "Manual only" derives the modifications from the standard's tables.
+// "Manual only" derives the modifications from the standard's tables; a
+// design being read is taken as manual, keeping the modifications it holds.
 enum class ModificationMode { Automatic, Manual };
 
 ModificationMode AllowModification(const Program& program);
 bool EnlargedPinionTicked(const Program& program);
 bool InternalSetTicked(const Program& program);
-// Whether the design is a spur or helical set: the routines shape its teeth
-// only then, whichever page is shown.
+// Whether the routines shape the teeth of a spur or helical set: the design
+// is one and the mounting page is not shown.
 bool SpurSetDesigned(const Program& program);
 
 // Colours both tooth-count boxes: white when the counts lie inside the
@@ -28,8 +27,5 @@ void ColorToothCountBoxes(Program& program, bool insideTable);
 // spur page's two boxes.
 void ShowModification(Program& program, double modification);
 void ShowModificationCoefficient(Program& program, double coefficient);
-
-// Tells the designer that the named standard has no proportions here.
-void ReportUnknownStandard(Program& program, const std::string& name);
 
 }  // namespace rovindel

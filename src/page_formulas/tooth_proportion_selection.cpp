@@ -1,7 +1,6 @@
 #include "page_formulas/tooth_proportion_selection.h"
 
 #include <array>
-#include <string>
 
 #include "core/internal_gear_proportions.h"
 #include "core/tooth_proportion_selection.h"
@@ -35,12 +34,10 @@ void SetToothProportions(Program& program, int16_t, double, int16_t, double pitc
   // A non-standard pitch or a company standard keeps the designer's own lengths.
   if (program.design.spur.PitchOption > kDiametralOrModule) return;
 
-  const std::string name = program.main.cmbToothProportions.Text();
-  const std::optional<ProportionRoutine> routine = ProportionRoutineNamed(name);
-  if (!routine) {
-    if (!name.empty()) ReportUnknownStandard(program, name);
-    return;
-  }
+  // The design's standard, which the list shows: never a text the list
+  // holds for a moment.
+  const std::optional<ProportionRoutine> routine = ProportionRoutineOf(program.design.spur.intToothProportions);
+  if (!routine) return;
   const int16_t n1 = program.design.spur.NumberOfTeeth[1];
   const int16_t n2 = program.design.spur.NumberOfTeeth[2];
   double& a = addendum;

@@ -13,13 +13,13 @@ namespace rovindel {
 
 class Program;
 
-// Applies the standard named by the text of cmbToothProportions to one
-// member (isGear true for the gear); pitch is the normal diametral pitch in
-// teeth per inch. Acts only for a non-zero pitch on the spur page with a
-// diametral-pitch or module system; a non-empty name that matches no
-// standard is reported and changes nothing. The tooth count, pitch diameter
-// and standard index are the callers' values and are not read: both tooth
-// counts come from the design record.
+// Applies the design's tooth standard (`intToothProportions`) to one member
+// (isGear true for the gear); pitch is the normal diametral pitch in teeth
+// per inch. Acts only for a non-zero pitch, a spur set off the mounting page
+// and a diametral-pitch or module system; a number no standard has changes
+// nothing. The tooth count, pitch diameter and standard index are the
+// callers' values and are not read: both tooth counts and the standard come
+// from the design record.
 void SetToothProportions(Program& program, int16_t teeth, double pitchDiameter, int16_t standard, double pitch,
                          double& addendum, double& dedendum, double& filletRadius, bool isGear);
 

@@ -16,7 +16,7 @@
 #include "platform/cad/solid.h"
 #include "records/company_standards.h"
 #include "records/spur_design.h"
-#include "ui/main/spur_tooth_standard.h"
+#include "standards/standard_list_pages.h"
 
 namespace rovindel {
 
@@ -96,7 +96,7 @@ double CheckHelixAngle(DesignValueCheck& in) {
 void CheckToothStandard(DesignValueCheck& in) {
   const auto field = in.Find("ToothProportions");
   if (!field || field->value.empty() || field->value == "Non-standard") return;
-  const std::vector<std::string_view> known = SpurToothStandardTexts();
+  const auto& known = kToothProportionStandards;
   if (std::find(known.begin(), known.end(), field->value) != known.end()) return;
   std::string list;
   for (std::string_view text : known) list += (list.empty() ? "\"" : ", \"") + std::string(text) + "\"";

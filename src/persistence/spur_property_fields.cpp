@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "core/agma_tolerance.h"
 #include "core/angle_functions.h"
@@ -10,6 +12,7 @@
 #include "page_formulas/gear_measurements.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
+#include "standards/standard_list_pages.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
@@ -113,7 +116,10 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   out.Text("GearBaseSketchName", names.GearBaseSketchName);
   out.Number("PitchOption", s.PitchOption);
   out.Text("PitchData", shown.PitchData);
-  out.Text("ToothProportions", shown.ToothProportions);
+  // The design's standard, which the list shows; a non-standard set's list
+  // says so.
+  const std::string_view standard = s.PitchOption <= 1 ? ToothStandardText(s.intToothProportions) : "";
+  out.Text("ToothProportions", standard.empty() ? shown.ToothProportions : std::string(standard));
   out.Number("GearType", s.GearType);
   out.Number("ToothCreation", s.ToothCreation);
   out.Number("ManufacturingMethod", s.ManufacturingMethod);

@@ -20,11 +20,15 @@
 #include "platform/cad/document.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
+#include "standards/standard_list_pages.h"
+#include "standards/standard_lists.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
+#include "support/scope_guard.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/spur_member_switch.h"
+#include "ui/main/spur_tooth_standard.h"
 #include "ui/main/value_display_setters.h"
 
 namespace rovindel {
@@ -82,10 +86,18 @@ void ReadSelectors(Program& program, Reader& in) {
   s.PitchOption = in.Integer("PitchOption");
   names.BaseFeatureName = in.Text("BaseFeatureName");
   w.cmbDiametralPitch.SetListIndex(s.PitchOption);
+  // The lists of the design's pitch kind hold its texts, so that a later
+  // visit of the page keeps them rather than fill the lists afresh.
+  LoadSpurStandardLists(program);
   names.ToothSketchName = in.Text("ToothSketchName");
   names.GearBaseSketchName = in.Text("GearBaseSketchName");
+  const std::string standard = in.Text("ToothProportions");
+  w.cmbToothProportions.SetText(standard);
+  // The file's standard is put in force as a choice of it would be, so that
+  // its rack, not the one the window chose last, shapes the teeth; the
+  // file's pitch then takes its place in the standard's series.
+  if (const std::optional<int16_t> number = ToothStandardNumber(standard)) PutToothStandardInForce(program, *number);
   w.cmbGearDP.SetText(in.Text("PitchData"));
-  w.cmbToothProportions.SetText(in.Text("ToothProportions"));
   s.ToothExtrusionName = in.Text("ToothExtrusionName");
 }
 
@@ -298,7 +310,10 @@ void ReadMatingValues(Program& program, Reader& in) {
   SpurDesign& s = program.design.spur;
   const int a = program.design.active.blnGearActive ? 2 : 1;
   const int mate = 3 - a;
-  s.intToothProportions = in.Integer("intToothProportions");
+  // A standard the list names is in force already; a non-standard set
+  // keeps the rack of the standard it was made from.
+  if (!ToothStandardNumber(in.Text("ToothProportions")))
+    PutToothStandardRackInForce(program, in.Integer("intToothProportions"));
   in.Length("Normal center distance", s.NormalCenterDistance);
   in.Length("Center distance extension", s.CenterDistanceExtension);
   ReadMates(program, in, kMateReadsBeforeCoefficients);
@@ -333,6 +348,10 @@ void ReadStoredHubs(Program& program, Reader& in) {
 void Recompute(Program& program) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
+  // The page is the spur page before the proportions are worked out, so the
+  // design comes out the same whichever page was in front when it was read.
+  w.SSTab1.SetTab(kSpurPage);
+  w.mnuUpdate.Enabled = true;
   IgnoreErrors([&] {
     SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions,
                         ParseDecimal(program.shown.spur.NormalPitch), s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], true);
@@ -342,8 +361,6 @@ void Recompute(Program& program) {
                         ParseDecimal(program.shown.spur.NormalPitch), s.Addendum[1], s.Dedendum[1], s.FilletRadius[1], false);
   });
   SetCircularPitch(program);
-  w.SSTab1.SetTab(kSpurPage);
-  w.mnuUpdate.Enabled = true;
   CalcPitchDiameters(program);
   PitchFromDiameter(program);
   CalcSpurGearSet(program);
@@ -364,6 +381,9 @@ bool CarriesMatingValues(const std::string& build) { return build.substr(0, 4) >
 
 void ReadSpurDesign(Program& program, int16_t mode, const std::string& build) {
   Reader in(program, mode);
+  bool& reading = program.design.spur.blnReadingDesign;
+  reading = true;
+  ScopeGuard done([&reading] { reading = false; });
   ReadSelectors(program, in);
   // The member the set names is active from here on.
   const int a = program.design.active.blnGearActive ? 2 : 1;

@@ -17,6 +17,9 @@ inline constexpr int16_t kRackTeeth = 999;
 
 struct SpurDesign {
   bool blnReadingDataSheet = false;
+  // True while Open or Link reads a spur design: its addendum modifications
+  // are the file's, which no option derives again.
+  bool blnReadingDesign = false;
   std::array<double, 3> FaceWidth{};
   double NormalDiametralPitch = 0;
   double NormalModularPitch = 0;

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "core/tooth_proportion_standards.h"
 
 namespace rovindel {
 
@@ -26,6 +30,27 @@ inline constexpr std::array<std::string_view, 14> kToothProportionStandards = {
     "British Standard Class A2, B, and C",
     "JIS B 1701 - 1973",
 };
+// The number the design stores each of them under (`intToothProportions`),
+// in the same order.
+inline constexpr std::array<int16_t, 14> kToothProportionNumbers = {
+    tooth_standard::StubInvolute20, tooth_standard::CoarsePitch20, tooth_standard::CoarsePitch25,
+    tooth_standard::FinePitch145,   tooth_standard::FinePitch20,   tooth_standard::FinePitch25,
+    tooth_standard::Din867,         tooth_standard::Pgt1,          tooth_standard::Pgt2,
+    tooth_standard::Pgt3,           tooth_standard::Pgt4,          tooth_standard::BritishA1,
+    tooth_standard::BritishA2,      tooth_standard::Jis};
+// The list text of the standard a design stores; empty for a number no
+// standard has.
+constexpr std::string_view ToothStandardText(int16_t number) {
+  for (std::size_t i = 0; i < kToothProportionNumbers.size(); ++i)
+    if (kToothProportionNumbers[i] == number) return kToothProportionStandards[i];
+  return {};
+}
+// The number of the standard a list text names; none for another text.
+constexpr std::optional<int16_t> ToothStandardNumber(std::string_view text) {
+  for (std::size_t i = 0; i < kToothProportionStandards.size(); ++i)
+    if (kToothProportionStandards[i] == text) return kToothProportionNumbers[i];
+  return std::nullopt;
+}
 inline constexpr std::size_t kWormToothProportionStandards = 7;
 inline constexpr std::string_view kDefaultToothProportions = "Coarse Pitch Involute 20 deg";
 inline constexpr std::string_view kNonStandard = "Non-standard";

@@ -18,7 +18,9 @@ namespace {
 // SetControlEditable's "not editable": locked, read-only colour, no tab stop.
 constexpr int kReadOnly = 0;
 
-void LoadSpurLists(Program& program) {
+}  // namespace
+
+void LoadSpurStandardLists(Program& program) {
   auto& main = program.main;
   PitchListState& flags = program.design.pitchLists;
   const int16_t kind = program.design.spur.PitchOption;
@@ -29,7 +31,11 @@ void LoadSpurLists(Program& program) {
       bool& other = kind == 0 ? flags.blnSpurModuleListLoaded : flags.blnSpurDPListLoaded;
       if (loaded) return;
       LoadCoarsePitchSeries(main.cmbGearDP, kind);
-      FillList(main.cmbToothProportions, kDefaultToothProportions, {{kToothProportionStandards, {}}});
+      // The list shows the standard the design has, so that the page and
+      // the design never name two.
+      const std::string_view standard = ToothStandardText(program.design.spur.intToothProportions);
+      FillList(main.cmbToothProportions, standard.empty() ? kDefaultToothProportions : standard,
+               {{kToothProportionStandards, {}}});
       loaded = true;
       other = false;
       return;
@@ -52,6 +58,8 @@ void LoadSpurLists(Program& program) {
   }
 }
 
+namespace {
+
 void PrepareMountingPage(Program& program) {
   PitchListState& flags = program.design.pitchLists;
   if (flags.blnMountingPageLoaded) return;
@@ -65,7 +73,7 @@ void PrepareMountingPage(Program& program) {
 // The lists each page fills; the timing-belt page fills its own as its belt
 // is chosen.
 constexpr std::pair<MainWindowPage, void (*)(Program&)> kListsOfPage[] = {
-    {kSpurPage, LoadSpurLists},     {kBevelPage, LoadBevelLists}, {kSprocketPage, LoadChainList},
+    {kSpurPage, LoadSpurStandardLists},     {kBevelPage, LoadBevelLists}, {kSprocketPage, LoadChainList},
     {kVBeltPage, LoadGrooveData},   {kWormPage, LoadWormLists},   {kSplinePage, LoadSplineList},
     {kMountingPage, PrepareMountingPage},
 };

@@ -330,12 +330,11 @@ TEST(WormDefaults, ProportionsByStandard) {
   EXPECT_FALSE(WormToothProportions(11, 10, 1));
 }
 
-TEST(StandardNames, MatchExactly) {
-  EXPECT_EQ(ProportionRoutineNamed("British Standard Class A2, B, and C"), ProportionRoutine::BritishA2);
-  EXPECT_EQ(ProportionRoutineNamed("JIS B 1701 - 1973"), ProportionRoutine::Jis);
-  EXPECT_FALSE(ProportionRoutineNamed("DIN-867 "));
-  EXPECT_FALSE(ProportionRoutineNamed("din-867"));
-  EXPECT_FALSE(ProportionRoutineNamed(""));
+TEST(StandardRoutines, FollowTheStandardsNumber) {
+  EXPECT_EQ(ProportionRoutineOf(tooth_standard::BritishA2), ProportionRoutine::BritishA2);
+  EXPECT_EQ(ProportionRoutineOf(tooth_standard::Jis), ProportionRoutine::Jis);
+  EXPECT_EQ(ProportionRoutineOf(tooth_standard::Pgt1), ProportionRoutine::Pgt1);
+  for (int16_t none : {0, 2, 10, 18}) EXPECT_FALSE(ProportionRoutineOf(none)) << none;
 }
 
 }  // namespace

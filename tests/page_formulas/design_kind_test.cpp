@@ -1,7 +1,8 @@
 // The page formulas work on the kind of part the design builds, whichever
-// page the window shows. The two differ while the mounting page is shown
-// over a part, and while Open reads a design: it sets the file's kind first
-// and moves to the kind's page only at the end of the read.
+// part page the window shows: Open sets the file's kind first and moves to
+// the kind's page only later in the read. The mounting page, shown over a
+// part, edits its hubs and bores only: there the formulas of the part's
+// teeth change nothing.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -57,21 +58,18 @@ class DesignKindTest : public testing::ToothProportionTest {
   DesignKindTest() { SetTeeth(18, 30); }
 };
 
-TEST_F(DesignKindTest, TheToothProportionsShapeASpurSetOnWhicheverPage) {
+TEST_F(DesignKindTest, TheToothProportionsShapeASpurSetOffTheMountingPage) {
   Apply("Coarse Pitch Involute 20 deg");
   const std::array<double, 3> addendum = spur.Addendum, dedendum = spur.Dedendum, fillet = spur.FilletRadius;
   ASSERT_GT(addendum[2], 0);
-  ShowMountingPageOver(program, kSpurPage);
-  spur.Addendum = {0, 1, 2};
-  Apply("Coarse Pitch Involute 20 deg");
-  EXPECT_EQ(spur.Addendum, addendum) << "the mounting page over a spur set";
   struct Case {
     Shown shown;
     bool shapes;
   };
   const Case cases[] = {
+      {{"the spur page", kSpurPage, PartKind::kSpurHelical}, true},
       {{"Open of a spur set from the bevel page", kBevelPage, PartKind::kSpurHelical}, true},
-      {{"Open of a spur set from the mounting page", kMountingPage, PartKind::kSpurHelical}, true},
+      {{"the mounting page over a spur set", kMountingPage, PartKind::kSpurHelical}, false},
       {{"Open of a bevel set from the spur page", kSpurPage, PartKind::kBevel}, false},
   };
   for (const Case& c : cases) {
@@ -100,7 +98,7 @@ TEST_F(DesignKindTest, ThePinCalculatorMeasuresTheKindTheDesignBuilds) {
   program.design.spline.Pitch = {.metric = false, .value = 8};
   OptionsWindowControls& o = program.options;
 
-  ShowMountingPageOver(program, kSpurPage);
+  Show(program, {"", kBevelPage, PartKind::kSpurHelical});
   cmdCalcPinDiameter_Click(program);
   EXPECT_DOUBLE_EQ(spur.PinDiameter[0], 0.1728);
   EXPECT_DOUBLE_EQ(spur.PinDiameter[1], 0.1728);
@@ -108,21 +106,27 @@ TEST_F(DesignKindTest, ThePinCalculatorMeasuresTheKindTheDesignBuilds) {
   EXPECT_NEAR(spur.GearMeasurementOverPins, OverPins(20, 30, 3, 0.1728, kPiRef / 20), 3e-6);
   EXPECT_NE(o.txtGearTeethBetween.Text(), "n/a");
 
-  ShowMountingPageOver(program, kSplinePage);
+  program.main.SSTab1.SetTab(kSplinePage);
   cmdCalcPinDiameter_Click(program);
   EXPECT_DOUBLE_EQ(program.design.spline.SplinePinDiameterExt, 0.24);
   EXPECT_DOUBLE_EQ(program.design.spline.SplinePinDiameterInt, 0.216);
   EXPECT_EQ(o.txtPinDiameter(0).Text(), "0.2400in");
 
-  // A bevel set opened from the spur page has no pins and no spans.
+  // A bevel set opened from the spur page, and the mounting page over a
+  // spur set, have no pins and no spans.
+  const auto measuresNothing = [&](const char* name) {
+    spur.PinDiameter = {7, 7};
+    o.txtPinDiameter(0).SetText("kept");
+    cmdCalcPinDiameter_Click(program);
+    EXPECT_EQ(spur.PinDiameter[0], 7) << name;
+    EXPECT_EQ(o.txtPinDiameter(0).Text(), "kept") << name;
+    EXPECT_EQ(o.txtGearTeethBetween.Text(), "n/a") << name;
+    EXPECT_EQ(GetMeasurementOverPins(program, 20, 30, 3, 0.1728, kPiRef / 20, true), 0) << name;
+  };
   Show(program, {"", kSpurPage, PartKind::kBevel});
-  spur.PinDiameter = {7, 7};
-  o.txtPinDiameter(0).SetText("kept");
-  cmdCalcPinDiameter_Click(program);
-  EXPECT_EQ(spur.PinDiameter[0], 7);
-  EXPECT_EQ(o.txtPinDiameter(0).Text(), "kept");
-  EXPECT_EQ(o.txtGearTeethBetween.Text(), "n/a");
-  EXPECT_EQ(GetMeasurementOverPins(program, 20, 30, 3, 0.1728, kPiRef / 20, true), 0);
+  measuresNothing("a bevel set");
+  ShowMountingPageOver(program, kSpurPage);
+  measuresNothing("the mounting page");
 }
 
 TEST_F(DesignKindTest, TheRatioIsShownOnThePageOfTheSetTheDesignBuilds) {

@@ -9,6 +9,7 @@
 
 #include "core/mating_teeth_limits.h"
 #include "core/tooth_proportion_selection.h"
+#include "core/tooth_proportion_standards.h"
 #include "page_formulas/mating_teeth_limits.h"
 #include "page_formulas/tooth_proportion_selection.h"
 #include "platform/forms/message_boxes.h"
@@ -401,14 +402,26 @@ TEST_F(ToothProportions, ChangesNothingWithoutAStandardToApply) {
   }
   spur.PitchOption = 1;
 
-  Apply("");
-  EXPECT_TRUE(unchanged()) << "no name";
+  // A design holding no standard keeps its lengths, whatever the list shows.
+  for (int16_t none : {int16_t{0}, tooth_standard::NoStandard}) {
+    spur.intToothProportions = none;
+    program.main.cmbToothProportions.SetText("Coarse Pitch Involute 20 deg");
+    SetToothProportions(program, 30, 3, none, 10, spur.Addendum[2], spur.Dedendum[2], spur.FilletRadius[2], true);
+    EXPECT_TRUE(unchanged()) << "standard " << none;
+  }
+}
 
-  test.messageBoxes().Expect("Tooth proportions for DIN-867  not found", forms::msgbox::Critical, forms::msgbox::Ok);
-  test.messageBoxes().Expect("Tooth proportions for DIN-867  not found", forms::msgbox::Critical, forms::msgbox::Ok);
-  Apply("DIN-867 ");
-  EXPECT_TRUE(unchanged()) << "unknown name";
-  EXPECT_EQ(test.messageBoxes().Shown().back().title, forms::kApplicationTitle);
+// The design's standard shapes the teeth, not a text the list shows.
+TEST_F(ToothProportions, FollowTheDesignsStandardNotTheListsText) {
+  SetTeeth(18, 30);
+  Apply("DIN-867");
+  const double din = spur.FilletRadius[2];
+  Apply("Coarse Pitch Involute 20 deg");
+  ASSERT_NE(spur.FilletRadius[2], din);
+  program.main.cmbToothProportions.SetText("Coarse Pitch Involute 20 deg");
+  spur.intToothProportions = tooth_standard::Din867;
+  SetToothProportions(program, 30, 3, 0, 10, spur.Addendum[2], spur.Dedendum[2], spur.FilletRadius[2], true);
+  EXPECT_EQ(spur.FilletRadius[2], din);
 }
 
 TEST_F(ToothProportions, MatingLimitsFollowTheSpurPageBoxesFirst) {

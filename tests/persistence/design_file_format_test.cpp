@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/tooth_proportion_standards.h"
 #include "core/units.h"
 #include "page_formulas/units.h"
 #include "persistence_fixture.h"
@@ -58,7 +59,7 @@ void HelicalGearAsShown(Program& p) {
   s.NormalCircularThickness = 0.19635;
   s.AddendumCoef = {0, 1, 1};
   s.ClearanceCoef = {0, 0.25, 0.25};
-  s.intToothProportions = 4;
+  s.intToothProportions = tooth_standard::FinePitch20;
   s.NormalCenterDistance = 4;
   s.CenterDistanceExtension = -0.0005;
   s.NormalPitchDiameter = {0, 1.875, 5.625};

@@ -140,7 +140,8 @@ inline std::vector<Member> AllMembers() {
   };
 
   RecordMembers<SpurDesign> spur("SpurDesign", [](DesignRecord& d) -> SpurDesign& { return d.spur; });
-  spur.M(SpurDesign, blnReadingDataSheet, kNoLength).M(SpurDesign, FaceWidth, kIsLength)
+  spur.M(SpurDesign, blnReadingDataSheet, kNoLength).M(SpurDesign, blnReadingDesign, kNoLength)
+      .M(SpurDesign, FaceWidth, kIsLength)
       .M(SpurDesign, NormalDiametralPitch, kNoLength).M(SpurDesign, NormalModularPitch, kNoLength)
       .M(SpurDesign, DiametralPitch, kNoLength).M(SpurDesign, ModularPitch, kNoLength)
       .M(SpurDesign, ToothExtrusionName, kNoLength).M(SpurDesign, SpurPitchText, kNoLength)

@@ -11,6 +11,7 @@
 #include "core/involute_array.h"
 #include "core/pgt_array.h"
 #include "core/spur_formulas.h"
+#include "core/tooth_proportion_standards.h"
 #include "page_formulas/involute_array.h"
 #include "page_formulas/mounting_tables.h"
 #include "page_formulas/pgt_array.h"
@@ -53,7 +54,11 @@ void MakeConcentricWithOrigin(Program& program, cad::Document& document, const s
 
 }  // namespace
 
-bool IsPgtForm(const Program& program) { return program.shown.spur.ToothProportions.starts_with("PGT"); }
+bool IsPgtForm(const Program& program) {
+  const SpurDesign& s = program.design.spur;
+  return s.PitchOption <= 1 && s.intToothProportions >= tooth_standard::Pgt1 &&
+         s.intToothProportions <= tooth_standard::Pgt4;
+}
 
 float PitchNumber(double NumberOfTeeth, double PitchDiameter, double UnitsPerInch) {
   if (PitchDiameter == 0) throw RuntimeError(err::DivisionByZero, "Division by zero");

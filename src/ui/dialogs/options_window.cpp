@@ -11,6 +11,7 @@
 #include "program/program.h"
 #include "support/runtime_error.h"
 #include "ui/dialogs/form_capture.h"
+#include "ui/dialogs/measurements_page.h"
 #include "ui/dialogs/option_folders.h"
 #include "ui/dialogs/option_setting_texts.h"
 #include "ui/dialogs/options_pages.h"
@@ -18,6 +19,7 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/neighbour_services.h"
+#include "ui/main/startup_settings.h"
 
 namespace rovindel {
 
@@ -118,6 +120,9 @@ void ReadGeneral(Program& program) {
   ReadContains(program, o.chkAddendumDiameter, "Addendum Diameter");
   ReadContains(program, o.chkDedendumDiameter, "Dedendum Diameter");
   ReadContains(program, o.chkBaseDiameter, "Base Diameter");
+  // Read as the main window's load step reads it, so that a reload after
+  // Cancel shows the stored setting rather than the box's first state.
+  if (OverRideSplinesSetting(ReadSetting(program, "Over Ride Splines"))) o.chkOverRide.SetValue(forms::kChecked);
   const int precision = PrecisionItem(ReadSetting(program, "InvolutePrecision"));
   o.cmbPrecision.SetListIndex(precision);
   program.design.arrays.intInvolutePrecision = PrecisionPoints(precision);
@@ -143,6 +148,39 @@ void ReadSpur(Program& program) {
   ReadLongContains(program, o.chkKeyPos(1), "Key On Pinion Space", "Spur");
 }
 
+void KeepDesignOptions(Program& program) {
+  const OptionsWindowControls& o = program.options;
+  DesignOptionsShown& kept = program.optionsState.designOptions;
+  kept.kept = true;
+  kept.method = 0;
+  for (int i = 2; i >= 0; --i)
+    if (o.optGearMFG(i).Value() != 0) kept.method = static_cast<int16_t>(i);
+  kept.precision = static_cast<int16_t>(o.cmbPrecision.ListIndex());
+  kept.spurCurves = static_cast<int16_t>(o.cmbSpline.ListIndex());
+  kept.spurClassGear = o.cmbSpurClassGear.Text();
+  kept.spurClassPinion = o.cmbSpurClassPinion.Text();
+  kept.helicalClassGear = o.cmbHelicalClassGear.Text();
+  kept.helicalClassPinion = o.cmbHelicalClassPinion.Text();
+}
+
+void ShowDesignOptions(Program& program) {
+  OptionsWindowControls& o = program.options;
+  DesignOptionsShown& kept = program.optionsState.designOptions;
+  if (!kept.kept) return;
+  kept.kept = false;
+  o.optGearMFG(kept.method).SetValue(1);
+  program.design.spur.ManufacturingMethod = kept.method;
+  if (kept.precision >= 0) {
+    o.cmbPrecision.SetListIndex(kept.precision);
+    program.design.arrays.intInvolutePrecision = PrecisionPoints(kept.precision);
+  }
+  if (kept.spurCurves >= 0) o.cmbSpline.SetListIndex(kept.spurCurves);
+  o.cmbSpurClassGear.SetText(kept.spurClassGear);
+  o.cmbSpurClassPinion.SetText(kept.spurClassPinion);
+  o.cmbHelicalClassGear.SetText(kept.helicalClassGear);
+  o.cmbHelicalClassPinion.SetText(kept.helicalClassPinion);
+}
+
 void ReadManufacturing(Program& program) {
   const int method = ManufacturingMethodOf(ReadSetting(program, "Manufacturing Method", "Manufacturing"));
   program.options.optGearMFG(method).SetValue(1);
@@ -153,6 +191,10 @@ void OptionsForm_Load(Program& program) {
   OptionsWindowControls& o = program.options;
   AttachOptionsPages(program);
   AttachFolders(program);
+  o.Form_Activate = [&program] {
+    KeepDesignOptions(program);
+    MeasurementsForm_Activate(program);
+  };
   o.cmdApply.Click = [&program] { cmdApply_Click(program); };
   o.cmdOK.Click = [&program] { cmdOK_Click(program); };
   o.cmdCancel.Click = [&program] { cmdCancel_Click(program); };
@@ -230,9 +272,12 @@ void SaveManufacturing(Program& program) {
   int method = 0;
   for (int i = 2; i >= 0; --i)
     if (program.options.optGearMFG(i).Value() != 0) method = i;
+  const bool changed = s.ManufacturingMethod != method;
   s.ManufacturingMethod = static_cast<int16_t>(method);
   SaveSetting(program, "Manufacturing Method", ManufacturingMethodWord(method), "Manufacturing");
-  // The tooth proportions follow the new method.
+  // The tooth proportions follow a new method; the method the design has
+  // already leaves its teeth, and its modifications, as they are.
+  if (!changed) return;
   const double pitch = ParseDecimal(program.main.txtNormalPitch.Text());
   for (int m = 2; m >= 1; --m)
     SetToothProportions(program, s.NumberOfTeeth[m], s.PitchDiameter[m], s.intToothProportions, pitch, s.Addendum[m],
@@ -330,6 +375,7 @@ bool SaveTabSettings(Program& program, int16_t page) {
     ShowSettingsNotSaved(program, e);
     return false;
   }
+  if (program.optionsState.designOptions.kept) KeepDesignOptions(program);
   return true;
 }
 
@@ -338,7 +384,9 @@ void cmdApply_Click(Program& program) { SaveTabSettings(program, static_cast<int
 // The window stays open over settings that were not saved, so the designer
 // can try again or cancel knowingly.
 void cmdOK_Click(Program& program) {
-  if (SaveTabSettings(program, kAllPages)) program.options.Hide();
+  if (!SaveTabSettings(program, kAllPages)) return;
+  program.optionsState.designOptions.kept = false;
+  program.options.Hide();
 }
 
 void ReloadOptionsWindow(Program& program) {
@@ -349,6 +397,11 @@ void ReloadOptionsWindow(Program& program) {
   o.Load();
 }
 
-void cmdCancel_Click(Program& program) { ReloadOptionsWindow(program); }
+// The stored settings come back, but an opened design's own options stay
+// as the window showed them when it opened.
+void cmdCancel_Click(Program& program) {
+  ReloadOptionsWindow(program);
+  ShowDesignOptions(program);
+}
 
 }  // namespace rovindel

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
@@ -12,6 +13,7 @@
 #include "page_formulas/spur_formulas.h"
 #include "program/program.h"
 #include "support/number_format.h"
+#include "support/scope_guard.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/value_display_setters.h"
@@ -113,7 +115,18 @@ void SaveCompanyStandards(Program& program) {
     list.AddItem(program.strCompanyStandards(i, 0));
   }
   const int16_t kind = program.design.spur.PitchOption;
-  if (kind >= 0 && kind < list.ListCount()) list.SetListIndex(kind);
+  if (kind < 0 || kind >= list.ListCount()) return;
+  // Only a company standard in force takes its saved fields again; the
+  // list shows any other kind as it was, without choosing it again, which
+  // would put the tooth standard's pitch and modifications back to its
+  // defaults.
+  if (kind >= kFirstCompanyPitchOption) {
+    list.SetListIndex(kind);
+    return;
+  }
+  auto choice = std::exchange(list.Click, nullptr);
+  ScopeGuard restore([&] { list.Click = std::move(choice); });
+  list.SetListIndex(kind);
 }
 
 void ApplyCompanyStandard(Program& program, int standard) {

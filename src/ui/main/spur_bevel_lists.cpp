@@ -121,8 +121,8 @@ void cmbBevelDiametralModule_Click(Program& program) {
   BevelDesign& b = program.design.bevel;
   PitchListState& flags = program.design.pitchLists;
   w.cmbBevelDiametralModule.Locked = true;
-  // The spur lists are filled again too on the next visit of the spur page.
-  flags.blnSpurDPListLoaded = flags.blnSpurModuleListLoaded = false;
+  // The spur page's lists keep the spur design's standard and pitch: only
+  // the bevel lists are filled again.
   flags.blnBevelDPListLoaded = flags.blnBevelModuleListLoaded = false;
   b.BevelPitchOption = static_cast<int16_t>(w.cmbBevelDiametralModule.ListIndex());
   switch (b.BevelPitchOption) {

@@ -18,6 +18,7 @@
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "standards/pitch_series.h"
+#include "standards/standard_list_pages.h"
 #include "standards/standard_lists.h"
 #include "support/number_format.h"
 #include "ui/main/company_standards.h"
@@ -39,7 +40,6 @@ enum class BoxRule { Kept, ClearEnabled, ClearDisabled, Enabled };
 // the fine-pitch forms in inches, the pitch series and what each standard
 // allows of the enlarged pinion, the backlash table and internal sets.
 struct ToothStandard {
-  std::string_view text;
   int16_t number;
   float addendum;
   float dedendum;
@@ -51,39 +51,45 @@ struct ToothStandard {
 };
 
 constexpr std::array<ToothStandard, 14> kToothStandards{{
-    {"Stub Involute 20 deg", tooth_standard::StubInvolute20, 0.8f, 1.0f, 0, LoadGeneralPitchSeries, BoxRule::Kept,
+    {tooth_standard::StubInvolute20, 0.8f, 1.0f, 0, LoadGeneralPitchSeries, BoxRule::Kept,
      false, BoxRule::Enabled},
-    {"Coarse Pitch Involute 20 deg", tooth_standard::CoarsePitch20, 1.0f, 1.25f, 0, LoadCoarsePitchSeries,
+    {tooth_standard::CoarsePitch20, 1.0f, 1.25f, 0, LoadCoarsePitchSeries,
      BoxRule::Kept, true, BoxRule::Enabled},
-    {"Coarse Pitch Involute 25 deg", tooth_standard::CoarsePitch25, 1.0f, 1.25f, 0, LoadCoarsePitchSeries,
+    {tooth_standard::CoarsePitch25, 1.0f, 1.25f, 0, LoadCoarsePitchSeries,
      BoxRule::Kept, true, BoxRule::Enabled},
-    {"Fine Pitch Involute 14.5 deg", tooth_standard::FinePitch145, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
+    {tooth_standard::FinePitch145, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
      BoxRule::Kept, true, BoxRule::Kept},
-    {"Fine Pitch Involute 20 deg", tooth_standard::FinePitch20, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
+    {tooth_standard::FinePitch20, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
      BoxRule::Kept, true, BoxRule::Enabled},
-    {"Fine Pitch Involute 25 deg", tooth_standard::FinePitch25, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
+    {tooth_standard::FinePitch25, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
      BoxRule::Kept, true, BoxRule::Kept},
-    {"DIN-867", tooth_standard::Din867, 1.0f, 1.25f, 0, LoadDinPitchSeries, BoxRule::ClearEnabled, false,
+    {tooth_standard::Din867, 1.0f, 1.25f, 0, LoadDinPitchSeries, BoxRule::ClearEnabled, false,
      BoxRule::Enabled},
-    {"PGT-1 Tooth Form", tooth_standard::Pgt1, 1.0f, 1.33f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
+    {tooth_standard::Pgt1, 1.0f, 1.33f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
      BoxRule::ClearDisabled},
-    {"PGT-2 Tooth Form", tooth_standard::Pgt2, 1.15f, 1.48f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
+    {tooth_standard::Pgt2, 1.15f, 1.48f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
      BoxRule::ClearDisabled},
-    {"PGT-3 Tooth Form", tooth_standard::Pgt3, 1.25f, 1.58f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
+    {tooth_standard::Pgt3, 1.25f, 1.58f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
      BoxRule::ClearDisabled},
-    {"PGT-4 Tooth Form", tooth_standard::Pgt4, 1.35f, 1.68f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
+    {tooth_standard::Pgt4, 1.35f, 1.68f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
      BoxRule::ClearDisabled},
-    {"British Standard Class A1", tooth_standard::BritishA1, 1.0f, 1.4398f, 0, LoadBritishPitchSeries,
+    {tooth_standard::BritishA1, 1.0f, 1.4398f, 0, LoadBritishPitchSeries,
      BoxRule::ClearEnabled, false, BoxRule::Enabled},
-    {"British Standard Class A2, B, and C", tooth_standard::BritishA2, 1.0f, 1.25f, 0, LoadBritishPitchSeries,
+    {tooth_standard::BritishA2, 1.0f, 1.25f, 0, LoadBritishPitchSeries,
      BoxRule::ClearEnabled, false, BoxRule::Enabled},
-    {"JIS B 1701 - 1973", tooth_standard::Jis, 1.0f, 1.25f, 0, LoadJisPitchSeries, BoxRule::ClearEnabled, false,
+    {tooth_standard::Jis, 1.0f, 1.25f, 0, LoadJisPitchSeries, BoxRule::ClearEnabled, false,
      BoxRule::Enabled},
 }};
 
 const ToothStandard* FindToothStandard(std::string_view text) {
   for (const ToothStandard& row : kToothStandards)
-    if (row.text == text) return &row;
+    if (ToothStandardText(row.number) == text) return &row;
+  return nullptr;
+}
+
+const ToothStandard* ToothStandardOf(int16_t number) {
+  for (const ToothStandard& row : kToothStandards)
+    if (row.number == number) return &row;
   return nullptr;
 }
 
@@ -96,10 +102,7 @@ void ApplyBoxRule(forms::Control& box, BoxRule rule) {
 void ApplyToothStandard(Program& program, const ToothStandard& row) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
-  s.intToothProportions = row.number;
-  program.design.rack.ProportionAddendumCoeff = row.addendum;
-  program.design.rack.ProportionDedendumCoeff = row.dedendum;
-  program.design.rack.ProportionDedendumAllowance = row.allowance;
+  PutToothStandardRackInForce(program, row.number);
   row.series(w.cmbGearDP, s.PitchOption);
   ApplyBoxRule(w.chkEnlargedPinion, row.enlargedPinion);
   if (!row.backlash) w.cmdGearBacklash.Enabled = false;
@@ -180,10 +183,17 @@ void MemberProportions(Program& program, int member) {
                       s.FilletRadius[member], member == 2);
 }
 
-std::vector<std::string_view> SpurToothStandardTexts() {
-  std::vector<std::string_view> texts;
-  for (const ToothStandard& row : kToothStandards) texts.push_back(row.text);
-  return texts;
+void PutToothStandardInForce(Program& program, int16_t number) {
+  if (const ToothStandard* row = ToothStandardOf(number)) ApplyToothStandard(program, *row);
+}
+
+void PutToothStandardRackInForce(Program& program, int16_t number) {
+  program.design.spur.intToothProportions = number;
+  const ToothStandard* row = ToothStandardOf(number);
+  if (row == nullptr) return;
+  program.design.rack.ProportionAddendumCoeff = row->addendum;
+  program.design.rack.ProportionDedendumCoeff = row->dedendum;
+  program.design.rack.ProportionDedendumAllowance = row->allowance;
 }
 
 void cmbToothProportions_Click(Program& program) {

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
 namespace rovindel {
 
@@ -26,8 +24,14 @@ void ColorSpurButtons(Program& program);
 // The tooth proportions of one member of the spur set (2 the gear, 1 the
 // pinion) at the pitch the page shows.
 void MemberProportions(Program& program, int member);
-// The texts of the tooth standards the list knows, in list order.
-std::vector<std::string_view> SpurToothStandardTexts();
+// Puts in force the standard a design holds under this number, as if it were
+// chosen but keeping the design's own values: its number, rack coefficients
+// and allowance, its pitch series and the controls it allows. A number no
+// standard has changes nothing.
+void PutToothStandardInForce(Program& program, int16_t number);
+// Only the number and, where it names a standard, the rack coefficients and
+// allowance: a non-standard set keeps the rack of the standard it came from.
+void PutToothStandardRackInForce(Program& program, int16_t number);
 // Steps to the next manufacturing method and remembers it.
 void lblPicMFG_DblClick(Program& program);
 

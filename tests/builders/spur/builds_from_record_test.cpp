@@ -13,6 +13,7 @@
 #include "builders/spur/gear_blank.h"
 #include "builders/spur/rack.h"
 #include "builders/spur/tooth_cut.h"
+#include "core/tooth_proportion_standards.h"
 #include "platform/cad/feature.h"
 #include "records/main_window_page.h"
 #include "spur_bench.h"
@@ -113,13 +114,14 @@ TEST(BuildsFromRecord, ControlsThatSaySomethingElseAreNotRead) {
                        s->start->Y() == 0;
          EXPECT_EQ(toCentre, 2);
        }},
-      {"the rack takes its names and its PGT refusal from the values shown",
+      {"the rack takes its names from the values shown and its PGT refusal from the design's standard",
        [](SpurBench& t) {
          Program& p = t.program();
          t.Teeth(999, 18);
          t.NewPart();
          p.shown.spur.PitchData = "shown pitch";
          p.shown.spur.ToothProportions = "PGT-1 Tooth Form";
+         p.design.spur.intToothProportions = tooth_standard::Pgt1;
          const RackValues values = RackValuesOf(p.design.spur, 20);
          DrawRackBase(p, values);
          EXPECT_EQ(p.featureNames.BaseFeatureName, "Rack Base, shown pitch");

@@ -180,14 +180,10 @@ TEST_F(DialogsTest, EveryPageSurvivesTheSettingsFileAndTheWindowsNextLoad) {
     Open(first);
     before = ChangeEveryPage(first.options);
     first.options.cmdOK.UserClicks();
-    // Cancel loads the window again from the store; the override box is
-    // the main window's to read at start-up, so the window's own load leaves
-    // it at its design state.
+    // Cancel loads the window again from the store, the override box with
+    // the rest.
     first.options.cmdCancel.UserClicks();
-    std::vector<std::string> reloaded = before;
-    for (std::string& entry : reloaded)
-      if (entry.starts_with("chkOverRide=1|")) entry.replace(0, 14, "chkOverRide=0|");
-    EXPECT_EQ(StoredState(first.options), reloaded);
+    EXPECT_EQ(StoredState(first.options), before);
   }
   FileSettingsStore store(file);
   Program next(services(store));

@@ -1,0 +1,395 @@
+// A design builds one part whatever the window did before: the page in
+// front, the options window closed with OK or Cancel, another page's lists,
+// the design opened before. Each case is driven as a designer drives the
+// window, in inches.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "addin/available_builders.h"
+#include "batch/batch_build.h"
+#include "edited_example.h"
+#include "platform/cad/document.h"
+#include "records/main_window_page.h"
+#include "support/designer_input.h"
+#include "support/temp_dir.h"
+#include "support/test_program.h"
+#include "ui/main/main_window_settings.h"
+
+namespace rovindel::testing {
+namespace {
+
+enum class Close { kOk, kCancel };
+
+constexpr const char* kInches = " 3";
+constexpr const char* kMillimetres = " 0";
+
+// The main window as the add-in's menu item opens it, in a unit, over a
+// store the case fills first.
+class Desk {
+ public:
+  explicit Desk(const char* unit = kInches, const std::function<void(Program&)>& store = {}) {
+    SaveSetting(*t_, "RV Units", unit);
+    if (store) store(*t_);
+    LoadMainWindowWithCommands(*t_);
+  }
+  Desk(const Desk&) = delete;
+  Desk& operator=(const Desk&) = delete;
+
+  Program& p() { return *t_; }
+  MainWindowControls& w() { return t_->main; }
+  OptionsWindowControls& o() { return t_->options; }
+  SpurDesign& spur() { return t_->design.spur; }
+  TestProgram& services() { return t_; }
+
+  void Page(int page) { w().SSTab1.UserSelectsTab(page); }
+
+  // Options, `inside` while the window shows, then OK or Cancel.
+  void Options(const std::function<void()>& inside, Close close) {
+    t_.modal().OnModal("frmOptions", [this, inside, close](forms::Form&) {
+      if (inside) inside();
+      (close == Close::kOk ? o().cmdOK : o().cmdCancel).UserClicks();
+    });
+    w().Options.UserClicks();
+  }
+
+  // The spur information window's group, `inside` while it shows, then OK.
+  void SpurGroup(int group, const std::function<void(MoreSpurInformationControls&)>& inside) {
+    t_.modal().OnModal("frmMoreSpurInformation", [this, inside](forms::Form&) {
+      inside(t_->moreSpurInfo);
+      t_->moreSpurInfo.cmdOK(0).UserClicks();
+    });
+    w().cmdSpur(group).UserClicks();
+  }
+
+  void Save(const std::filesystem::path& file) {
+    t_.dialogs().ExpectSave(file.string());
+    w().mnuOpenSave(1).UserClicks();
+  }
+  void Open(const std::filesystem::path& file) {
+    t_.dialogs().ExpectOpen(file.string());
+    w().mnuOpenSave(0).UserClicks();
+  }
+
+  // Create, without the tooth pattern: the main set of the part it built.
+  std::map<std::string, std::string> Create() {
+    w().chkCreateCircularPattern(0).SetValue(forms::kUnchecked);
+    w().cmdDraw.UserClicks();
+    std::map<std::string, std::string> properties;
+    if (t_->builtParts.empty()) {
+      ADD_FAILURE() << "nothing built";
+      return properties;
+    }
+    for (const cad::CustomProperty& property : t_->builtParts.back().document->CustomProperties().at(""))
+      properties[property.name] = property.value;
+    return properties;
+  }
+
+ private:
+  TestProgram t_;
+};
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The value a design file gives a name, as written.
+std::string FileValue(const std::string& file, const std::string& name) {
+  const std::string head = "\"" + name + "\",";
+  const size_t at = file.find(head);
+  if (at == std::string::npos) return "";
+  return file.substr(at + head.size(), file.find("\r\n", at) - at - head.size());
+}
+
+// What `rovindel build` prints for a design, with no settings of the user.
+std::string BuildPrintout(const std::filesystem::path& design, const std::filesystem::path& folder) {
+  BatchServices services;
+  services.settings = folder / "no-settings.ini";
+  std::ostringstream printed, messages;
+  EXPECT_EQ(RunBuild({design.string(), "--out", (folder / "parts").string()}, printed, messages, services), 0)
+      << messages.str();
+  return printed.str();
+}
+
+// The printout's line of a value, its gear's column first.
+std::string PrintedLine(const std::string& printout, const std::string& label) {
+  const size_t at = printout.find("  " + label + ":");
+  if (at == std::string::npos) return "";
+  return printout.substr(at, printout.find('\n', at) - at);
+}
+
+// The mounting page edits hubs and bores: the pin calculator measures
+// nothing there and a change of options shapes no tooth, as on the bevel
+// page. The pins of 10 diametral pitch are 1.728 / 10 in.
+TEST(DesignInForce, TheMountingPageMeasuresNothingAndShapesNoTooth) {
+  Desk d;
+  Choose(d.w().cmbGearDP, "10.0 Diametral Pitch");
+  d.Options(
+      [&] {
+        d.o().SSTab1.UserSelectsTab(8);
+        d.o().cmdCalcPinDiameter.UserClicks();
+        EXPECT_EQ(d.o().txtPinDiameter(0).Text(), "0.1728in");
+      },
+      Close::kCancel);
+  Choose(d.w().cmbGearDP, "12.0 Diametral Pitch");
+  d.Page(kMountingPage);
+  d.Options(
+      [&] {
+        d.o().SSTab1.UserSelectsTab(8);
+        d.o().txtPinDiameter(0).SetText("0.1728in");
+        d.o().cmdCalcPinDiameter.UserClicks();
+        EXPECT_EQ(d.o().txtPinDiameter(0).Text(), "0.1728in");
+        EXPECT_EQ(d.o().txtGearMeasurementBetweenTeeth.Text(), "n/a");
+        EXPECT_EQ(d.o().txtGearTeethBetween.Text(), "n/a");
+      },
+      Close::kCancel);
+  EXPECT_DOUBLE_EQ(d.spur().PinDiameter[0], 0.1728);
+
+  EXPECT_EQ(d.w().cmbGearDP.Text(), "12.0 Diametral Pitch");
+}
+
+// A gear addendum of 0.5 in, the standard 0.1 in and a modification of
+// 0.4 in typed by hand, stays through a change of options made off the
+// spur page, on the mounting page as on the bevel page: automatic
+// modifications and a new manufacturing method reshape no tooth there.
+TEST(DesignInForce, OptionsChangedOffTheSpurPageLeaveItsTeeth) {
+  for (int page : {kMountingPage, kBevelPage}) {
+    SCOPED_TRACE(page);
+    Desk d;
+    Choose(d.w().cmbGearDP, "10.0 Diametral Pitch");
+    d.SpurGroup(7, [](MoreSpurInformationControls& info) { Enter(info.txtMoreInfo(0), "0.4"); });
+    ASSERT_NEAR(d.spur().Addendum[2], 0.5, 1e-9);
+    d.Page(page);
+    d.Options(
+        [&] {
+          Choose(d.o().cmbAllowModification, "Automatic only");
+          d.o().optGearMFG(1).UserClicks();
+        },
+        Close::kOk);
+    EXPECT_NEAR(d.spur().Addendum[2], 0.5, 1e-9);
+    EXPECT_NEAR(d.spur().AddendumModification[2], 0.4, 1e-9);
+  }
+}
+
+// Options > OK keeps the spur design wherever it is pressed: its pitch and
+// pitch diameter from any other page, its modifications on its own page.
+TEST(DesignInForce, OptionsOkKeepsTheSpurPitchAndModifications) {
+  for (int page : {kBevelPage, kSprocketPage, kWormPage, kSplinePage}) {
+    SCOPED_TRACE(page);
+    Desk d;
+    Choose(d.w().cmbGearDP, "10.0 Diametral Pitch");
+    ASSERT_NEAR(d.spur().PitchDiameter[2], 2.8, 1e-12);
+    d.Page(page);
+    d.Options(nullptr, Close::kOk);
+    d.Page(kSpurPage);
+    EXPECT_EQ(d.w().cmbGearDP.Text(), "10.0 Diametral Pitch");
+    EXPECT_DOUBLE_EQ(d.spur().DiametralPitch, 10);
+    EXPECT_NEAR(d.spur().PitchDiameter[2], 2.8, 1e-12);
+    EXPECT_EQ(d.w().txtPitchDiameter(0).Text(), "2.8000in");
+    EXPECT_NEAR(d.spur().Addendum[2], 0.1, 1e-12);
+  }
+  Desk d;
+  Choose(d.w().cmbGearDP, "10.0 Diametral Pitch");
+  d.SpurGroup(7, [](MoreSpurInformationControls& info) {
+    Enter(info.txtMoreInfo(0), "0.02");
+    Enter(info.txtMoreInfo(1), "-0.02");
+  });
+  d.Options(nullptr, Close::kOk);
+  EXPECT_NEAR(d.spur().AddendumModification[2], 0.02, 1e-12);
+  EXPECT_NEAR(d.spur().AddendumModification[1], -0.02, 1e-12);
+  EXPECT_NEAR(d.spur().Addendum[2], 0.12, 1e-12);
+  EXPECT_EQ(d.w().txtGearModification.Text(), "0.0200in");
+}
+
+// Open works the design out on its own page: a file whose addendum is not
+// its standard's comes out the same from the mounting page as from the
+// spur page.
+TEST(DesignInForce, OpenFromTheMountingPageGivesTheDesignOpenedFromItsOwnPage) {
+  const TempDir folder;
+  const std::filesystem::path file = folder / "gear.rvd";
+  {
+    Desk a;
+    Choose(a.w().cmbGearDP, "10.0 Diametral Pitch");
+    a.Save(file);
+  }
+  const std::string edited = WithValues(FileText(file), {{"Addendum", "\"0.5000in\""}});
+  std::ofstream(file, std::ios::binary) << edited;
+
+  Desk spur, mounting;
+  spur.Open(file);
+  mounting.Page(kMountingPage);
+  mounting.Open(file);
+  EXPECT_EQ(mounting.w().SSTab1.Tab(), kSpurPage);
+  EXPECT_NEAR(spur.spur().Addendum[2], 0.1, 1e-9);
+  EXPECT_EQ(mounting.spur().Addendum[2], spur.spur().Addendum[2]);
+  EXPECT_EQ(mounting.spur().Dedendum[2], spur.spur().Dedendum[2]);
+  EXPECT_EQ(mounting.w().txtAddendum.Text(), spur.w().txtAddendum.Text());
+}
+
+// The bevel page's pitch kind is the bevel set's own: choosing it leaves
+// the spur design's tooth standard on the spur page, in its next entry and
+// in its file. A fine-pitch 20 degree gear of 40 teeth at 32 diametral
+// pitch has a dedendum of 1.2 / 32 + 0.002 in; DIN 867 at module 3 a root
+// fillet of 0.375 m.
+TEST(DesignInForce, TheBevelPitchKindLeavesTheSpurToothStandard) {
+  const TempDir folder;
+  struct Case {
+    const char* name;
+    const char* unit;
+    const char* kind;
+    const char* standard;
+    const char* pitch;
+    std::array<double, 3> SpurDesign::*value;
+    double expected;
+  };
+  const Case cases[] = {
+      {"fine pitch", kInches, "Diametral pitches", "Fine Pitch Involute 20 deg", "32.0 Diametral Pitch",
+       &SpurDesign::Dedendum, 1.2 / 32 + 0.002},
+      {"DIN 867", kMillimetres, "Module pitches", "DIN-867", "3.0 Module", &SpurDesign::FilletRadius,
+       0.375 * 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Desk d(c.unit);
+    Choose(d.w().cmbDiametralPitch, c.kind);
+    Choose(d.w().cmbToothProportions, c.standard);
+    Choose(d.w().cmbGearDP, c.pitch);
+    Enter(d.w().txtGearNumberofTeeth, "40");
+    // The fine-pitch allowance is held in single precision.
+    ASSERT_NEAR((d.spur().*c.value)[2], c.expected, 1e-8);
+    d.Page(kBevelPage);
+    Choose(d.w().cmbBevelDiametralModule, "Module pitches");
+    d.Page(kSpurPage);
+    EXPECT_EQ(d.w().cmbToothProportions.Text(), c.standard);
+    EXPECT_EQ(d.w().cmbGearDP.Text(), c.pitch);
+    Enter(d.w().txtGearNumberofTeeth, "40");
+    EXPECT_NEAR((d.spur().*c.value)[2], c.expected, 1e-8);
+    const std::filesystem::path file = folder / (std::string(c.name) + ".rvd");
+    d.Save(file);
+    EXPECT_EQ(FileValue(FileText(file), "ToothProportions"), "\"" + std::string(c.standard) + "\"");
+  }
+}
+
+// Open puts the file's tooth standard in force, rack and all, whatever the
+// window showed before and whichever page was in front: the design opened
+// is the design saved, at once and after the next entry. A fine-pitch 20
+// degree gear of 40 teeth at 32 diametral pitch has a dedendum of
+// 1.2 / 32 + 0.002 = 0.0395 in and a minor diameter of 1.25 - 2 x 0.0395 =
+// 1.1710 in, which `rovindel build` of its file prints too.
+TEST(DesignInForce, OpenPutsTheFilesToothStandardInForce) {
+  const TempDir folder;
+  struct Case {
+    const char* name;
+    const char* unit;
+    const char* kind;
+    const char* standard;
+    const char* pitch;
+    const char* shownBefore;
+    int pageBefore;
+  };
+  const Case cases[] = {
+      {"fine pitch after coarse", kInches, "Diametral pitches", "Fine Pitch Involute 20 deg", "32.0 Diametral Pitch",
+       "Coarse Pitch Involute 20 deg", kSpurPage},
+      {"coarse pitch after fine", kInches, "Diametral pitches", "Coarse Pitch Involute 20 deg",
+       "10.0 Diametral Pitch", "Fine Pitch Involute 20 deg", kSpurPage},
+      {"stub from the mounting page", kInches, "Diametral pitches", "Stub Involute 20 deg", "10.0 Diametral Pitch",
+       "Coarse Pitch Involute 20 deg", kMountingPage},
+      {"DIN 867 module from the bevel page", kMillimetres, "Module pitches", "DIN-867", "3.0 Module",
+       "Coarse Pitch Involute 20 deg", kBevelPage},
+  };
+  using Pair = std::array<double, 3> SpurDesign::*;
+  const std::pair<const char*, Pair> values[] = {{"addendum", &SpurDesign::Addendum},
+                                                 {"dedendum", &SpurDesign::Dedendum},
+                                                 {"fillet", &SpurDesign::FilletRadius},
+                                                 {"minor diameter", &SpurDesign::MinorDiameter},
+                                                 {"form diameter", &SpurDesign::SpurFormDiameter}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = folder / (std::string(c.name) + ".rvd");
+    Desk saved(c.unit);
+    Choose(saved.w().cmbDiametralPitch, c.kind);
+    Choose(saved.w().cmbToothProportions, c.standard);
+    Choose(saved.w().cmbGearDP, c.pitch);
+    Enter(saved.w().txtGearNumberofTeeth, "40");
+    saved.Save(file);
+
+    Desk opened(c.unit);
+    Choose(opened.w().cmbToothProportions, c.shownBefore);
+    opened.Page(c.pageBefore);
+    opened.Open(file);
+    EXPECT_EQ(opened.w().cmbToothProportions.Text(), c.standard);
+    EXPECT_EQ(opened.w().cmbGearDP.Text(), c.pitch);
+    for (bool entered : {false, true}) {
+      if (entered) Enter(opened.w().txtGearNumberofTeeth, "40");
+      for (const auto& [name, value] : values)
+        EXPECT_NEAR((opened.spur().*value)[2], (saved.spur().*value)[2], 1e-9) << name << (entered ? ", entered" : "");
+    }
+  }
+
+  const std::string printout = BuildPrintout(folder / "fine pitch after coarse.rvd", folder.path());
+  EXPECT_NE(PrintedLine(printout, "Dedendum").find("0.0395 in"), std::string::npos) << printout;
+  EXPECT_NE(PrintedLine(printout, "Minor diameter").find("1.1710 in"), std::string::npos) << printout;
+}
+
+// An option the file does not keep leaves the file's values: under
+// "Automatic only" the helical example opens with its own gear addendum of
+// 0.1250 in and major diameter of 6.2360 in, and Options > OK changing
+// nothing keeps them.
+TEST(DesignInForce, AutomaticModificationsLeaveAnOpenedDesignItsOwn) {
+  Desk d(kInches, [](Program& p) { SaveSetting(p, "Allow Modification", "False", "Spur"); });
+  ASSERT_EQ(d.o().cmbAllowModification.Text(), "Automatic only");
+  d.Open(std::filesystem::path(ROVINDEL_EXAMPLES) / "helical_gear.rvd");
+  for (const char* after : {"Open", "Options > OK"}) {
+    if (std::string(after) != "Open") d.Options(nullptr, Close::kOk);
+    EXPECT_NEAR(d.spur().Addendum[2], 0.125, 1e-9) << after;
+    EXPECT_EQ(d.spur().AddendumModification[2], 0) << after;
+    EXPECT_EQ(d.w().txtAddendum.Text(), "0.1250in") << after;
+    EXPECT_EQ(d.w().txtSpurMajorDiameter.Text(), "6.2360in") << after;
+  }
+}
+
+// Options > Cancel brings the stored settings back but leaves an opened
+// design its own options: a full-involute gear drawn with arcs to the high
+// precision and AGMA class 8 builds as it builds without the Cancel, and a
+// stored "Over Ride Splines" stays ticked.
+TEST(DesignInForce, OptionsCancelLeavesAnOpenedDesignItsOwnOptions) {
+  const TempDir folder;
+  const std::filesystem::path file = folder / "gear.rvd";
+  std::ofstream(file, std::ios::binary) << ExampleWith("spur_gear.rvd", {{"ManufacturingMethod", " 1 "},
+                                                                         {"ToothCreation", " 1 "},
+                                                                         {"Involute Precision", "\"High\""},
+                                                                         {"AGMA Quality Class", "\"AGMA 8\""}});
+  const auto overRide = [](Program& p) { SaveSetting(p, "Over Ride Splines", "True"); };
+  Desk cancelled(kInches, overRide), plain(kInches, overRide);
+  ASSERT_EQ(cancelled.o().chkOverRide.Value(), forms::kChecked);
+  cancelled.Open(file);
+  cancelled.Options(nullptr, Close::kCancel);
+  EXPECT_EQ(cancelled.spur().ManufacturingMethod, 1);
+  EXPECT_EQ(cancelled.p().design.arrays.intInvolutePrecision, 35);
+  EXPECT_EQ(cancelled.o().cmbSpline.Text(), "Arcs");
+  EXPECT_EQ(cancelled.o().cmbSpurClassGear.Text(), "AGMA 8");
+  EXPECT_EQ(cancelled.o().chkOverRide.Value(), forms::kChecked);
+
+  plain.Open(file);
+  std::map<std::string, std::string> built = cancelled.Create(), expected = plain.Create();
+  EXPECT_EQ(expected["ManufacturingMethod"], "1");
+  EXPECT_EQ(expected["ToothCreation"], "1");
+  EXPECT_EQ(expected["Involute Precision"], "High");
+  EXPECT_EQ(expected["AGMA Quality Class"], "AGMA 8");
+  built.erase("InternalID");
+  expected.erase("InternalID");
+  EXPECT_EQ(built, expected);
+}
+
+}  // namespace
+}  // namespace rovindel::testing
