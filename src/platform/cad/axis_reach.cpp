@@ -108,13 +108,20 @@ std::optional<double> FarthestFromAxis(const TopoDS_Face& face, const gp_Ax1& ax
   // one of which bounds every such face (its seam, or the edge where it
   // stops short of a whole turn), or it is greatest where the face is cut
   // across its generating curves, on the boundary again.
+  const std::optional<double> reach = EdgesFarthestFromAxis(face, axis);
+  if (!reach) return std::nullopt;
+  return *reach + BRep_Tool::Tolerance(face);
+}
+
+std::optional<double> EdgesFarthestFromAxis(const TopoDS_Shape& shape, const gp_Ax1& axis) {
+  const gp_Lin line(axis);
   double reach = 0;
-  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+  for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) {
     const std::optional<double> edge = EdgeReach(TopoDS::Edge(e.Current()), line);
     if (!edge) return std::nullopt;
     reach = std::max(reach, *edge);
   }
-  return reach + BRep_Tool::Tolerance(face);
+  return reach;
 }
 
 // The surface lies in the hull of its poles, but the hull comes nearer the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
 #include <gp_Ax1.hxx>
 
 #include <optional>
@@ -15,6 +16,10 @@ namespace rovindel::cad {
 // surface; nothing for any other face, or one bounded by edges other than
 // lines, circles and spline curves.
 std::optional<double> FarthestFromAxis(const TopoDS_Face& face, const gp_Ax1& axis);
+
+// A distance from the axis no point of the shape's edges exceeds; nothing
+// where an edge is other than a line, circle or spline curve.
+std::optional<double> EdgesFarthestFromAxis(const TopoDS_Shape& shape, const gp_Ax1& axis);
 
 // Whether every point of a face on a spline surface lies farther than
 // `radius` from the axis; false where that cannot be shown, and for any

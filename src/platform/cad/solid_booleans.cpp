@@ -176,9 +176,12 @@ const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
       OutlineMiddle moved = *middle;
       moved.outer = move.ModifiedShape(middle->outer);
       ShapeTags joinedFeatures;
-      if (auto joined = JoinThroughCore(s, moved, move.Shape(), edges, body.attached, body.attachedFeatures, joinedFeatures)) {
+      TopoDS_Shape distinct;
+      if (auto joined = JoinThroughCore(s, moved, move, edges, body.attached, body.attachedFeatures, joinedFeatures,
+                                        &distinct)) {
         body.solid = *joined;
         body.faceFeatures = joinedFeatures;
+        if (!distinct.IsNull()) body.distinct = DistinctShapes{body.solid, distinct};
         return body.solid;
       }
     }

@@ -178,10 +178,12 @@ struct HelixTwist {
 // An outline made of one notch turned into each place round a circle about
 // `axis`: the edges of the places whose shapes every other repeats under a
 // turn (the first, second and last, each notch with the arc on to the next,
-// and the arc on to the last), in `face`, the section they belong to, and the
-// radius of a circle through the material clear of every notch.
+// and the arc on to the last), in `outline`, the section's wire they belong
+// to, and the radius of a circle through the material clear of every notch.
+// Holes cut within that circle since (a bore, its keyway) leave the outline
+// as it was.
 struct NotchPlaces {
-  TopoDS_Shape face;
+  TopoDS_Shape outline;
   TopTools_ListOfShape edges;
   gp_Ax1 axis;
   double clear = 0;

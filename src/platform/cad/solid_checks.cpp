@@ -13,6 +13,7 @@
 #include <Bnd_Box.hxx>
 #include <ElCLib.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <Geom_Plane.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -23,15 +24,18 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Circ.hxx>
 #include <gp_Lin.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/cad/axis_reach.h"
 #include "platform/cad/document.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
@@ -166,6 +170,10 @@ bool Evaluator::KeepsSection(const Feature& f, const SectionBody& s) {
 
 namespace {
 
+// How far inside the circle through the material a hole must keep, as a
+// share of its radius, for the circle to stand in for the outline.
+constexpr double kHoleClearance = 1e-3;
+
 // A face standing in for `face` where only the run `run` of its edges is to
 // be checked: the run as the face's wire has it, closed by a path of its own
 // through the material: along the radius from the run's end to the circle
@@ -227,14 +235,74 @@ std::optional<TopoDS_Face> RunOfOutline(const TopoDS_Face& face, const TopTools_
   return stand;
 }
 
+// A face standing in for `face`'s holes, every wire of it but `outline`: a
+// circle of radius `clear` about `axis` through the material under the
+// notches, with the holes inside it. The holes then lie inside the outline
+// and clear of it, as the circle does. Nothing where a hole reaches the
+// circle. Made where the face's own shapes lie, and moved as the face is.
+std::optional<TopoDS_Face> HolesWithin(const TopoDS_Face& face, const TopoDS_Shape& outline, const gp_Ax1& axis,
+                                       double clear) {
+  const TopLoc_Location at = face.Location();
+  const TopoDS_Face forward = TopoDS::Face(face.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD));
+  std::vector<TopoDS_Shape> holes;
+  for (TopoDS_Iterator w(forward); w.More(); w.Next())
+    if (w.Value().TShape() != outline.TShape()) holes.push_back(w.Value());
+  if (holes.empty()) return std::nullopt;
+  const gp_Ax1 here = axis.Transformed(at.Inverted().Transformation());
+  for (const TopoDS_Shape& hole : holes) {
+    const std::optional<double> reach = EdgesFarthestFromAxis(hole, here);
+    if (!reach || !(*reach < (1 - kHoleClearance) * clear)) return std::nullopt;
+  }
+  const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(forward));
+  if (plane.IsNull()) return std::nullopt;
+  // Round the surface's own normal, as the outer wire of a face running
+  // with its surface turns.
+  const gp_Ax3& position = plane->Position();
+  const gp_Dir normal = position.XDirection().Crossed(position.YDirection());
+  const gp_Lin line(here);
+  const double along = gp_Vec(line.Location(), position.Location()).Dot(gp_Vec(normal)) /
+                       gp_Vec(line.Direction()).Dot(gp_Vec(normal));
+  const gp_Pnt centre = line.Location().Translated(gp_Vec(line.Direction()) * along);
+  const TopoDS_Edge circle = BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(centre, normal), clear)).Edge();
+  BRep_Builder builder;
+  TopoDS_Wire wire;
+  builder.MakeWire(wire);
+  builder.Add(wire, circle);
+  wire.Closed(Standard_True);
+  TopoDS_Face stand = TopoDS::Face(forward.EmptyCopied());
+  builder.Add(stand, wire);
+  for (const TopoDS_Shape& hole : holes) builder.Add(stand, hole);
+  TopTools_ListOfShape circleEdges;
+  circleEdges.Append(circle);
+  BRepLib::BuildPCurveForEdgesOnPlane(circleEdges, stand);
+  stand.Location(at);
+  stand.Orientation(face.Orientation());
+  return stand;
+}
+
 }  // namespace
+
+bool HoldsNotchedOutline(const SectionBody& s) {
+  if (!s.notchPlaces || s.twist) return false;
+  TopExp_Explorer face(s.faces, TopAbs_FACE);
+  if (!face.More()) return false;
+  const TopoDS_Shape only = face.Current();
+  face.Next();
+  if (face.More()) return false;
+  for (TopoDS_Iterator w(only); w.More(); w.Next())
+    if (w.Value().TShape() == s.notchPlaces->outline.TShape()) return true;
+  return false;
+}
 
 // The shapes of the prism of a notched section that every other repeats
 // under a turn or a shift: the side faces of the places that differ, and on
-// each end face the run of the outline along them, closed on its own. Null
-// where the prism is not made as expected, and the whole solid is checked.
+// each end face the run of the outline along them, closed on its own, and
+// the holes inside a circle through the material. `ends`, where given, are
+// the end faces as the solid holds them (the prism's own with the core's
+// holes); otherwise the prism's. Null where the prism is not made as
+// expected, or a hole reaches the notches, and the whole solid is checked.
 TopoDS_Shape NotchedPrismPlaces(const NotchPlaces& places, const BRepBuilderAPI_ModifyShape& move,
-                                BRepPrimAPI_MakePrism& prism) {
+                                BRepPrimAPI_MakePrism& prism, const std::optional<std::array<TopoDS_Face, 2>>& ends) {
   TopTools_IndexedMapOfShape faces;
   TopExp::MapShapes(prism.Shape(), TopAbs_FACE, faces);
   auto asInSolid = [&](const TopoDS_Shape& face) -> std::optional<TopoDS_Face> {
@@ -256,12 +324,22 @@ TopoDS_Shape NotchedPrismPlaces(const NotchPlaces& places, const BRepBuilderAPI_
       builder.Add(distinct, *side);
     }
   }
-  for (const auto& [end, run] : {std::pair{prism.FirstShape(), &bottomRun}, std::pair{prism.LastShape(), &topRun}}) {
-    const auto face = asInSolid(end);
+  const TopoDS_Shape outline = move.ModifiedShape(places.outline);
+  const std::pair<TopoDS_Shape, TopoDS_Shape> outlines[2] = {{prism.FirstShape(), prism.FirstShape(outline)},
+                                                             {prism.LastShape(), prism.LastShape(outline)}};
+  const TopTools_MapOfShape* runs[2] = {&bottomRun, &topRun};
+  for (int k = 0; k < 2; ++k) {
+    const auto face = ends ? std::optional<TopoDS_Face>((*ends)[k]) : asInSolid(outlines[k].first);
     if (!face) return {};
-    const auto stand = RunOfOutline(*face, *run, places.axis, places.clear);
+    const auto stand = RunOfOutline(*face, *runs[k], places.axis, places.clear);
     if (!stand) return {};
     builder.Add(distinct, *stand);
+    int wires = 0;
+    for (TopoDS_Iterator w(*face); w.More(); w.Next()) ++wires;
+    if (wires == 1) continue;
+    const auto holes = HolesWithin(*face, outlines[k].second, places.axis, places.clear);
+    if (!holes) return {};
+    builder.Add(distinct, *holes);
   }
   return distinct;
 }

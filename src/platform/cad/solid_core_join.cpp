@@ -19,6 +19,7 @@
 #include <BRepTools.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
@@ -28,6 +29,7 @@
 #include <gp_Pln.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -239,11 +241,12 @@ std::optional<std::vector<TopoDS_Shape>> InnerWiresOfCore(const TopoDS_Face& fro
 // solids in one small union, and the two are stitched back along the circle
 // by giving each end face the rim's outline and the core's inner edges.
 // Nothing when the section is not so split (a hub reaching the teeth).
-std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineMiddle& middle, const TopoDS_Shape& faces,
-                                            const ShapeTags& edges, const TopoDS_Shape& attached,
-                                            const ShapeTags& attachedFeatures, ShapeTags& faceFeatures) {
+std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineMiddle& middle,
+                                            BRepBuilderAPI_ModifyShape& move, const ShapeTags& edges,
+                                            const TopoDS_Shape& attached, const ShapeTags& attachedFeatures,
+                                            ShapeTags& faceFeatures, TopoDS_Shape* distinct) {
   const gp_Dir n = s.plane.Direction();
-  const std::optional<CoreSplit> split = SplitAtCore(faces, n, attached, middle);
+  const std::optional<CoreSplit> split = SplitAtCore(move.Shape(), n, attached, middle);
   if (!split) return std::nullopt;
   const gp_Ax1 axis = split->axis;
   const double radius = split->radius;
@@ -289,6 +292,10 @@ std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineM
   }
   const gp_Pln ends[2] = {plane, plane.Translated(length)};
   int endsFound[2] = {0, 0};
+  std::array<TopoDS_Face, 2> mergedEnds;
+  // Every face but the rim's sides, which the notch places stand for.
+  TopoDS_Compound notRim;
+  builder.MakeCompound(notRim);
   for (TopExp_Explorer e(fuse.Shape(), TopAbs_FACE); e.More(); e.Next()) {
     const TopoDS_Face f = TopoDS::Face(e.Current());
     const int* tag = joined.Seek(f);
@@ -298,6 +305,7 @@ std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineM
       if (OnPlaneWithCircle(f, ends[k], axis, radius)) end = k;
     if (end < 0) {
       builder.Add(shell, f);
+      builder.Add(notRim, f);
       made.Bind(f, tag != nullptr ? *tag : s.baseFeature);
       continue;
     }
@@ -313,6 +321,7 @@ std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineM
     merged.Orientation(rimEnd.Orientation());
     builder.Add(shell, merged);
     made.Bind(merged, s.baseFeature);
+    mergedEnds[end] = merged;
   }
   if (endsFound[0] != 1 || endsFound[1] != 1) return std::nullopt;
   shell.Closed(Standard_True);
@@ -320,6 +329,13 @@ std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineM
   builder.MakeSolid(solid);
   builder.Add(solid, shell);
   faceFeatures = made;
+  if (distinct != nullptr && HoldsNotchedOutline(s)) {
+    const TopoDS_Shape places = NotchedPrismPlaces(*s.notchPlaces, move, rim, mergedEnds);
+    if (!places.IsNull()) {
+      for (TopoDS_Iterator p(places); p.More(); p.Next()) builder.Add(notRim, p.Value());
+      *distinct = notRim;
+    }
+  }
   return TopoDS_Shape(solid);
 }
 

@@ -21,6 +21,7 @@
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -126,8 +127,14 @@ TopoDS_Shape Outward(const TopoDS_Shape& solid);
 // every other repeats (null where there are none).
 TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& faceFeatures,
                           TopoDS_Shape* distinct = nullptr);
+// Whether the section is one face whose outline is still the notched one
+// its notch places were found in, whatever holes were cut within it since.
+bool HoldsNotchedOutline(const SectionBody& s);
+// `ends`: the prism's end faces as the solid holds them, where it holds
+// others than the prism's own.
 TopoDS_Shape NotchedPrismPlaces(const NotchPlaces& places, const BRepBuilderAPI_ModifyShape& move,
-                                BRepPrimAPI_MakePrism& prism);
+                                BRepPrimAPI_MakePrism& prism,
+                                const std::optional<std::array<TopoDS_Face, 2>>& ends = std::nullopt);
 const TopoDS_Shape& SolidOf(const Feature& f, Body& body);
 Bnd_Box BoxOf(const Feature& f, Body& body);
 
@@ -184,9 +191,13 @@ TopoDS_Face OnSurfaceOf(const TopoDS_Face& face, const std::vector<TopoDS_Shape>
 TopoDS_Face CoreFace(const CoreSplit& split, TopoDS_Edge& circleEdge);
 std::optional<std::vector<TopoDS_Shape>> InnerWiresOfCore(const TopoDS_Face& from, const TopoDS_Face& onto,
                                                           const gp_Ax1& axis, double radius);
-std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineMiddle& middle, const TopoDS_Shape& faces,
-                                            const ShapeTags& edges, const TopoDS_Shape& attached,
-                                            const ShapeTags& attachedFeatures, ShapeTags& faceFeatures);
+// `distinct`, when given, takes the shapes of the joined solid that every
+// other repeats, where the section is a notched outline moved by `move`
+// (null where it is not).
+std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineMiddle& middle,
+                                            BRepBuilderAPI_ModifyShape& move, const ShapeTags& edges,
+                                            const TopoDS_Shape& attached, const ShapeTags& attachedFeatures,
+                                            ShapeTags& faceFeatures, TopoDS_Shape* distinct = nullptr);
 
 // ---- Features ----
 

@@ -262,11 +262,13 @@ bool Evaluator::RepeatNotch(const Feature& f, SectionBody& s, int seed) {
   BRepLib::BuildPCurveForEdgesOnPlane(edges, result);
   s.faces = result;
   s.edgeFeatures = resultTags;
-  // The outline alone bounds the section, its notches cut in from the
-  // circle: a circle a little inside their floor runs through the material.
+  // The outline's notches are cut in from the circle: a circle a little
+  // inside their floor runs through the material, where the section's holes
+  // do not reach it (which the solid's check measures, as cuts made later
+  // change the holes).
   const double clear = inner - (r - inner) / 4;
-  if (others.empty() && count >= kFewestNotchPlaces && r - inner > kExtentTolerance && clear > inner / 2)
-    s.notchPlaces = NotchPlaces{result, distinct, gp_Ax1(o, n), clear};
+  if (count >= kFewestNotchPlaces && r - inner > kExtentTolerance && clear > inner / 2)
+    s.notchPlaces = NotchPlaces{outline.Wire(), distinct, gp_Ax1(o, n), clear};
   return true;
 }
 

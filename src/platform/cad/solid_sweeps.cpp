@@ -339,8 +339,7 @@ TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& fac
       BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(e.Current()), TopoDS::Face(face.Current()));
   BRepPrimAPI_MakePrism prism(move.Shape(), n * (s.hi - s.lo));
   faceFeatures = Carried(prism, edges, true, TopAbs_FACE, s.baseFeature);
-  if (distinct != nullptr && s.notchPlaces && s.notchPlaces->face.IsSame(s.faces))
-    *distinct = NotchedPrismPlaces(*s.notchPlaces, move, prism);
+  if (distinct != nullptr && HoldsNotchedOutline(s)) *distinct = NotchedPrismPlaces(*s.notchPlaces, move, prism);
   return prism.Shape();
 }
 

@@ -29,6 +29,7 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
 #include <TopLoc_Location.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
@@ -76,14 +77,16 @@ constexpr int kSlots = 8;
 // The kernel's volume integration is good to about 5e-5 of the volume.
 constexpr double kVolumeTolerance = 5e-5;
 
-// A disc about the first plane, with the part's axis.
-void Disc(Document& doc) {
+// A disc about the first plane, with the part's axis, and the holes `holes`
+// draws in its sketch.
+void Disc(Document& doc, const std::function<void()>& holes = {}) {
   doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
   doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
   ASSERT_TRUE(doc.InsertAxis());
   doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
   doc.InsertSketch();
   doc.CreateCircle(0, 0, 0, kRadius, 0, 0);
+  if (holes) holes();
   doc.FeatureExtrusion(true, false, false, 6, 0, kThickness, 0, false, false, false, false, 0, 0, false, false);
 }
 
@@ -1493,6 +1496,100 @@ TEST(SolidPatterns, ANotchedPrismWithAFaceTurnedInAPlaceBetweenIsFaulty) {
   body.distinct->solid = body.solid;
   doc.SolidState()->outputs = BodyOutputs{};
   EXPECT_FALSE(CheckOneValidSolid(doc).empty());
+}
+
+// The prism of a notched outline with holes inside it (a bore drawn in the
+// blank, a bore and keyway cut after the notches, a hub joined through the
+// core) is checked in its places and, on each end face, in its holes inside
+// a circle through the material: an edge of a hole that leaves its end
+// face's plane, where only that face holds it so, is still found, as the
+// kernel's whole check finds it. A hole reaching past that circle leaves the
+// solid to be checked whole.
+TEST(SolidPatterns, ANotchedPrismsHolesAreCheckedWhereItsEndFacesHoldThem) {
+  constexpr double a = 0.002, notchInner = 0.045, bore = 0.01, keyHalf = 0.002, keyOuter = 0.012;
+  const double face = kThickness / 2;
+  auto boreAndKeyway = [&](Document& doc) {
+    ASSERT_NE(CutThroughAll(doc, [&] { doc.CreateCircle(0, 0, 0, bore, 0, 0); }), nullptr);
+    ASSERT_NE(CutThroughAll(doc, [&] { Rectangle(doc, 0, -keyHalf, keyOuter, keyHalf); }), nullptr);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Document&)> build;
+    bool inPlaces;
+  };
+  const Case cases[] = {
+      {"a bore in the blank",
+       [&](Document& doc) {
+         Disc(doc, [&] { doc.CreateCircle(0, 0, 0, bore, 0, 0); });
+         ASSERT_NE(NotchTheRim(doc, a, notchInner, kSlots, false).second, nullptr);
+       },
+       true},
+      {"a bore and keyway cut after the notches",
+       [&](Document& doc) {
+         Disc(doc);
+         ASSERT_NE(NotchTheRim(doc, a, notchInner, kSlots, false).second, nullptr);
+         boreAndKeyway(doc);
+       },
+       true},
+      {"a hub joined through the core",
+       [&](Document& doc) {
+         Disc(doc);
+         ASSERT_NE(NotchTheRim(doc, a, notchInner, kSlots, false).second, nullptr);
+         doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+         doc.InsertSketch();
+         doc.CreateCenterLine(0, -0.1, 0, 0, 0.1, 0);
+         Rectangle(doc, bore, -face, 0.02, -face - 0.02);
+         ASSERT_NE(doc.FeatureRevolve(2 * kPi, false, 0, 0), nullptr);
+         boreAndKeyway(doc);
+       },
+       true},
+      // The notches' floor is at 45 mm, the circle through the material at
+      // 43.75 mm.
+      {"a hole reaching past the circle through the material",
+       [&](Document& doc) {
+         Disc(doc, [&] { doc.CreateCircle(0.042, 0, 0, 0.044, 0, 0); });
+         ASSERT_NE(NotchTheRim(doc, a, notchInner, kSlots, false).second, nullptr);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Application app;
+    Document& doc = *app.NewPart();
+    c.build(doc);
+    ASSERT_TRUE(CheckOneValidSolid(doc).empty());
+    Body& body = doc.SolidState()->stages.back().body;
+    ASSERT_EQ(body.distinct && body.distinct->solid.IsSame(body.solid), c.inPlaces);
+    if (!c.inPlaces) continue;
+    // An end face's hole: a wire of the face holding the outline, the
+    // notches' many edges, other than the outline.
+    std::optional<std::pair<TopoDS_Face, TopoDS_Edge>> hole;
+    for (TopExp_Explorer f(body.solid, TopAbs_FACE); f.More() && !hole; f.Next()) {
+      const TopoDS_Face& end = TopoDS::Face(f.Current());
+      if (BRepAdaptor_Surface(end).GetType() != GeomAbs_Plane) continue;
+      std::vector<TopoDS_Wire> wires;
+      for (TopExp_Explorer w(end, TopAbs_WIRE); w.More(); w.Next()) wires.push_back(TopoDS::Wire(w.Current()));
+      auto edges = [](const TopoDS_Wire& w) {
+        int n = 0;
+        for (TopExp_Explorer e(w, TopAbs_EDGE); e.More(); e.Next()) ++n;
+        return n;
+      };
+      if (wires.size() < 2 || std::none_of(wires.begin(), wires.end(), [&](const auto& w) { return edges(w) > kSlots; }))
+        continue;
+      for (const TopoDS_Wire& w : wires)
+        if (edges(w) <= kSlots) hole = std::pair{end, TopoDS::Edge(TopExp_Explorer(w, TopAbs_EDGE).Current())};
+    }
+    ASSERT_TRUE(hole);
+    const auto& [end, edge] = *hole;
+    double first = 0, last = 0;
+    const Handle(Geom2d_Curve) onEnd = BRep_Tool::CurveOnSurface(edge, end, first, last);
+    ASSERT_FALSE(onEnd.IsNull());
+    const Handle(Geom2d_Curve) moved = Handle(Geom2d_Curve)::DownCast(onEnd->Translated(gp_Vec2d(1, 0)));
+    BRep_Builder().UpdateEdge(edge, moved, end, BRep_Tool::Tolerance(edge));
+    doc.SolidState()->outputs = BodyOutputs{};
+    EXPECT_FALSE(BRepCheck_Analyzer(body.solid).IsValid());
+    EXPECT_FALSE(CheckOneValidSolid(doc).empty());
+  }
 }
 
 // The shell of a body checked in its places is still checked whole for
