@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/forms/message_boxes.h"
+#include "platform/cad/application.h"
 #include "program/program.h"
 #include "standards/host_version.h"
 #include "standards/message_table.h"
@@ -199,31 +198,20 @@ const HostNameColumn& ColumnFor(HostLanguage language) {
   return kEnglish;
 }
 
-// The host's own setting that makes it name everything in English.
-constexpr const char* kUseEnglishLanguage = "Use English language";
-
-// Every Spanish variant and every French one but Swiss French share a column
-// (Belgian and Canadian French users get the French names).
+// Every Spanish variant and every French one but Swiss French share a
+// message table (Belgian and Canadian French users get the French one).
 std::string NormalisedLanguage(std::string code) {
   if (code.starts_with("es")) code = "esm";
   if (code.starts_with("fr") && !code.starts_with("frs")) code = "fra";
   return code;
 }
 
-// Danish, Turkish and Swedish hosts name their features in English.
-bool HostSpeaksEnglish(const Program& program, const std::string& code) {
-  return code.starts_with("en") || GetHostGeneralDword(program, kUseEnglishLanguage) > 0 || code == "dan" ||
-         code == "trk" || code == "sve";
-}
-
-std::optional<HostLanguage> ColumnOfCode(const std::string& code) {
-  if (code == "plk") return HostLanguage::Polish;
-  if (code == "deu" || code == "del" || code == "dea" || code == "des") return HostLanguage::German;
-  if (code == "fra") return HostLanguage::French;
-  if (code == "frs") return HostLanguage::FrenchSwiss;
-  if (code == "esm") return HostLanguage::Spanish;
-  if (code == "ita" || code == "its") return HostLanguage::Italian;
-  return std::nullopt;
+// The part is built in the CAD session, which names what it makes in its
+// own language whatever language the designer works in.
+HostLanguage SessionLanguage(const Program& program) {
+  const cad::Application* host = program.session.SWApp;
+  if (host != nullptr && host->HostLanguage() == cad::Language::German) return HostLanguage::German;
+  return HostLanguage::English;
 }
 
 }  // namespace
@@ -251,18 +239,8 @@ HostNames HostFeatureNamesFor(HostLanguage language, int16_t majorVersion) {
 }
 
 void LoadHostFeatureNames(Program& program) {
-  const std::string code = NormalisedLanguage(GetUserLanguage(program.settings));
-  HostLanguage language = HostLanguage::English;
-  if (!HostSpeaksEnglish(program, code)) {
-    if (const std::optional<HostLanguage> column = ColumnOfCode(code)) {
-      language = *column;
-    } else {
-      program.messageBoxes.MsgBox("The current language (" + code + ") is unsupported. " +
-                                  "The CAD session will need to be set to English.");
-    }
-  }
-  program.hostNames = HostFeatureNamesFor(language, GetHostMajorVersion(program));
-  LoadMessages(program.messages, code);
+  program.hostNames = HostFeatureNamesFor(SessionLanguage(program), GetHostMajorVersion(program));
+  LoadMessages(program.messages, NormalisedLanguage(GetUserLanguage(program.settings)));
 }
 
 }  // namespace rovindel

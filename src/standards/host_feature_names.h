@@ -17,9 +17,9 @@ enum class HostLanguage { English, Polish, German, French, FrenchSwiss, Spanish,
 // unknown, hence old, host).
 HostNames HostFeatureNamesFor(HostLanguage language, int16_t majorVersion);
 
-// Fills program.hostNames for the user's language and the attached host's
-// version, and reloads the messages in that language. A language the host
-// names are not known for is announced once per call and served in English.
+// Fills program.hostNames for the language and version of the attached CAD
+// session (English and the oldest names when none is attached), and reloads
+// the messages in the user's language.
 void LoadHostFeatureNames(Program& program);
 
 }  // namespace rovindel

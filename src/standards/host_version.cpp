@@ -1,12 +1,10 @@
 #include "standards/host_version.h"
 
-#include <array>
 #include <cctype>
 #include <charconv>
 
 #include "core/number_entry.h"
 #include "platform/cad/application.h"
-#include "platform/settings/registry.h"
 #include "program/program.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
@@ -40,18 +38,6 @@ int16_t WholeNumber(std::string_view text) {
   if (!digit) throw RuntimeError(err::TypeMismatch, "Type mismatch");
   return ToInt16(LeadingNumber(t));
 }
-
-// The start-up choices that name one host, with the year in its settings key,
-// in the order of the options list.
-constexpr std::array<std::string_view, 11> kHostYears = {"2000", "2001", "2001Plus", "2003", "2004", "2005",
-                                                          "2006", "2007", "2008", "2009", "2010"};
-
-// The hosts the default choice searches, newest first; the last key is the
-// host's own version-free one.
-constexpr std::array<std::string_view, 6> kSearchedKeys = {
-    "Software\\SolidWorks\\SolidWorks 2003\\General",    "Software\\SolidWorks\\SolidWorks 2001Plus\\General",
-    "Software\\SolidWorks\\SolidWorks 2001\\General",    "Software\\SolidWorks\\SolidWorks 2000\\General",
-    "Software\\SolidWorks\\SolidWorks 99\\General",      "Software\\SolidWorks\\General"};
 
 }  // namespace
 
@@ -110,26 +96,6 @@ bool DateCodeAtLeast(int32_t dateCode, std::string_view year, std::string_view d
 bool HostDateCodeAtLeast(const cad::Application* application, const std::string& year, const std::string& day) {
   if (application == nullptr) throw RuntimeError(kObjectNotSet, "Object variable or With block variable not set");
   return DateCodeAtLeast(application->DateCode(), year, day);
-}
-
-int32_t HostGeneralDword(const SettingsStore& store, std::string_view startupChoice, const std::string& valueName) {
-  constexpr std::string_view kPrefix = "Use CAD version ";
-  for (std::string_view year : kHostYears) {
-    if (startupChoice.size() == kPrefix.size() + year.size() && startupChoice.starts_with(kPrefix) &&
-        startupChoice.ends_with(year)) {
-      const std::string key = "Software\\SolidWorks\\SolidWorks " + std::string(year) + "\\General";
-      return GetRegistryDword(store, "HKEY_CURRENT_USER", key, valueName);
-    }
-  }
-  for (std::string_view key : kSearchedKeys) {
-    const int32_t value = GetRegistryDword(store, "HKEY_CURRENT_USER", std::string(key), valueName);
-    if (value != 0) return value;
-  }
-  return 0;
-}
-
-int32_t GetHostGeneralDword(const Program& program, const std::string& valueName) {
-  return HostGeneralDword(program.settings, StartupOptionText(program), valueName);
 }
 
 std::string StartupOptionText(const Program& program) { return program.options.cmbStartupOption.Text(); }

@@ -1,14 +1,12 @@
 // Which CAD host the program talks to: its major version, a part of its
-// revision number, whether its build is at least a given date, and a number
-// from the host's own per-user settings. Older and newer forms of several CAD
-// calls, and the default names the builders predict, are chosen by these.
+// revision number and whether its build is at least a given date. Older and
+// newer forms of several CAD calls, and the default names the builders
+// predict, are chosen by these.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "platform/settings/settings_store.h"
 
 namespace rovindel {
 
@@ -39,13 +37,6 @@ int16_t GetHostRevisionPart(const Program& program, int16_t& part);
 bool DateCodeAtLeast(int32_t dateCode, std::string_view year, std::string_view day);
 // The same for a host application; a failure to ask it passes to the caller.
 bool HostDateCodeAtLeast(const cad::Application* application, const std::string& year, const std::string& day);
-
-// The 32-bit value `valueName` of the host's per-user "General" settings for
-// the host chosen by `startupChoice` (the options' start-up list text); 0 when
-// missing. The default choice searches the known hosts, newest first, and
-// takes the first value that is not 0.
-int32_t HostGeneralDword(const SettingsStore& store, std::string_view startupChoice, const std::string& valueName);
-int32_t GetHostGeneralDword(const Program& program, const std::string& valueName);
 
 // The text of the options window's start-up list (`cmbStartupOption`).
 std::string StartupOptionText(const Program& program);

@@ -124,8 +124,8 @@ TEST(HostFeatureNames, EveryNameIsSetInEveryColumnAndVersion) {
   }
 }
 
-// A user with the given regional language value working with a host of the
-// given revision.
+// A user with the given regional language value working with a CAD session
+// of the given language and revision.
 class HostFeatureNamesRoutine : public ::testing::Test {
  protected:
   void SetUp() override { program->session.SWApp = &host; }
@@ -136,82 +136,71 @@ class HostFeatureNamesRoutine : public ::testing::Test {
   void UserLocale(const char* locale) {
     program.settings().SetText(Hive::CurrentUser, "Control Panel\\International", "Locale", locale);
   }
-  // The host's own "use English" setting, where the program finds it when no
-  // particular host version was chosen at start-up.
-  void HostUsesEnglish() {
-    program.settings().SetDword(Hive::CurrentUser, "Software\\SolidWorks\\SolidWorks 2003\\General",
-                                "Use English language", 1);
-  }
 
   cad::Application host;
   testing::TestProgram program;
 };
 
-TEST_F(HostFeatureNamesRoutine, GermanUserWithAnEnglishHostGetsEnglishNamesAndGermanMessages) {
-  UserLanguage("DEU");
-  HostUsesEnglish();
-  host.SetRevisionNumber("12.0.0");
-  LoadHostFeatureNames(*program);
-  EXPECT_EQ(program->hostNames.strHostSketch, "Sketch");
-  EXPECT_EQ(program->hostNames.strHostHelix1, "Helix/Spiral1");
-  EXPECT_EQ(program->messages.strMsgEnterNumber, "Tragen Sie bitte eine Zahl ein.");
-}
-
-TEST_F(HostFeatureNamesRoutine, BelgianFrenchIsServedAsFrench) {
-  UserLocale("0000080C");
-  host.SetRevisionNumber("11.1.0");
-  LoadHostFeatureNames(*program);
-  EXPECT_EQ(program->hostNames.strHostBaseRevolve, "Révolution1");
-  EXPECT_EQ(program->hostNames.OriginPointName, "Point1@Origine");
-  EXPECT_EQ(program->messages.strMsgEnterNumber, "S'il vous plaît entrer un numéro.");
-}
-
-// The version 11 Spanish name for the first revolve was missing; it is the
-// version 12 name, and a name left from an earlier call never survives.
-TEST_F(HostFeatureNamesRoutine, SpanishAtVersion11NamesTheFirstRevolve) {
-  UserLanguage("ESN");
-  host.SetRevisionNumber("11.0.0");
-  program->hostNames.strHostBaseRevolve = "Revolve1";
-  LoadHostFeatureNames(*program);
-  EXPECT_EQ(program->hostNames.strHostBaseRevolve, "Revolución1");
-  EXPECT_EQ(program->hostNames.strHostSketch, "Croquis");
-  EXPECT_EQ(program->messages.strMsgEnterNumber, "Entre por favor un número.");
-}
-
-TEST_F(HostFeatureNamesRoutine, UnsupportedLanguageIsAnnouncedAndServedInEnglish) {
-  UserLanguage("JPN");
-  host.SetRevisionNumber("17.2.0");
-  program.messageBoxes().Expect(
-      "The current language (jpn) is unsupported. The CAD session will need to be set to English.",
-      forms::msgbox::OkOnly, forms::msgbox::Ok);
-  LoadHostFeatureNames(*program);
-  EXPECT_EQ(program->hostNames.strHostExtrude, "Extrude");
-  EXPECT_EQ(program->hostNames.strHostAxis1, "Axis1");
-  EXPECT_EQ(program->messages.strMsgEnterNumber, "Please enter a number.");
-}
-
-// English-speaking users, the hosts that name features in English, and a
-// user with no regional setting at all: English names, no message.
-TEST_F(HostFeatureNamesRoutine, EnglishWithoutAMessage) {
-  for (const char* language : {"ENG", "DAN", "SVE", "TRK", ""}) {
+// The names are those the session gives what it makes, whatever language
+// the designer works in; the messages are the designer's. No language asks
+// for a notice.
+TEST_F(HostFeatureNamesRoutine, TheNamesAreTheSessionsAndTheMessagesTheUsers) {
+  const struct {
+    const char* user;
+    cad::Language session;
+    const char* revision;
+    const char* sketch, *extrude, *helix;
+    const char* message;
+  } cases[] = {
+      {"DEU", cad::Language::English, "18.0.0", "Sketch", "Cut-Extrude", "Helix/Spiral1",
+       "Tragen Sie bitte eine Zahl ein."},
+      {"ITA", cad::Language::English, "11.0.0", "Sketch", "Cut-Extrude", "Helix1", "Per favore di entrare un numero."},
+      {"JPN", cad::Language::English, "17.2.0", "Sketch", "Extrude", "Helix/Spiral1", "Please enter a number."},
+      {"ENG", cad::Language::German, "12.0.0", "Skizze", "Schnitt-Linear austragen", "Spirale/Helix1",
+       "Please enter a number."},
+      {"FRA", cad::Language::German, "16.0.0", "Skizze", "Linear austragen", "Spirale/Helix1",
+       "S'il vous plaît entrer un numéro."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.user);
     testing::TestProgram fresh;
-    fresh->session.SWApp = &host;
-    if (*language) fresh.settings().SetText(Hive::CurrentUser, "Control Panel\\International", "sLanguage", language);
-    host.SetRevisionNumber("18.0.0");
+    cad::Application session;
+    session.SetHostLanguage(c.session);
+    session.SetRevisionNumber(c.revision);
+    fresh->session.SWApp = &session;
+    fresh.settings().SetText(Hive::CurrentUser, "Control Panel\\International", "sLanguage", c.user);
     LoadHostFeatureNames(*fresh);
-    EXPECT_EQ(fresh->hostNames.strHostExtrude, "Cut-Extrude") << language;
-    EXPECT_EQ(fresh->hostNames.strHostPlane, "Plane") << language;
-    EXPECT_EQ(fresh->messages.strMsgEnterNumber, "Please enter a number.") << language;
+    EXPECT_EQ(fresh->hostNames.strHostSketch, c.sketch);
+    EXPECT_EQ(fresh->hostNames.strHostExtrude, c.extrude);
+    EXPECT_EQ(fresh->hostNames.strHostHelix1, c.helix);
+    EXPECT_EQ(fresh->messages.strMsgEnterNumber, c.message);
+    fresh.messageBoxes().VerifyAllShown();
   }
 }
 
-// Without a host to ask, the version is 0 and the oldest names apply.
-TEST_F(HostFeatureNamesRoutine, NoHostAttachedMeansTheOldestNames) {
+// A Belgian French user ("frb") and a Spanish one ("esn") get the message
+// tables of French and Spanish.
+TEST_F(HostFeatureNamesRoutine, LanguageVariantsTakeTheirLanguagesMessages) {
+  UserLocale("0000080C");
+  LoadHostFeatureNames(*program);
+  EXPECT_EQ(program->messages.strMsgEnterNumber, "S'il vous plaît entrer un numéro.");
+  testing::TestProgram spanish;
+  spanish->session.SWApp = &host;
+  spanish.settings().SetText(Hive::CurrentUser, "Control Panel\\International", "sLanguage", "ESN");
+  LoadHostFeatureNames(*spanish);
+  EXPECT_EQ(spanish->messages.strMsgEnterNumber, "Entre por favor un número.");
+  EXPECT_EQ(spanish->hostNames.strHostSketch, "Sketch");
+}
+
+// Without a session to ask, the version is 0 and the oldest English names
+// apply; a name left from an earlier call never survives.
+TEST_F(HostFeatureNamesRoutine, NoSessionAttachedMeansTheOldestEnglishNames) {
   UserLanguage("ITA");
   program->session.SWApp = nullptr;
+  program->hostNames.strHostBaseRevolve = "Rivoluzione1";
   LoadHostFeatureNames(*program);
-  EXPECT_EQ(program->hostNames.strHostBaseRevolve, "Base-Rivoluzione");
-  EXPECT_EQ(program->hostNames.strHostHelix1, "Elica1");
+  EXPECT_EQ(program->hostNames.strHostBaseRevolve, "Base-Revolve");
+  EXPECT_EQ(program->hostNames.strHostHelix1, "Helix1");
 }
 
 }  // namespace

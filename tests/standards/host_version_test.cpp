@@ -67,27 +67,5 @@ TEST(HostVersion, DateCodeAtLeastADay) {
   EXPECT_EQ(ErrorNumber([] { HostDateCodeAtLeast(nullptr, "1998", "319"); }), 91);
 }
 
-TEST(HostVersion, GeneralSettingOfTheChosenHost) {
-  MemorySettingsStore store;
-  auto put = [&](const char* key, uint32_t value) {
-    store.SetDword(Hive::CurrentUser, std::string("Software\\SolidWorks\\") + key, "Use English language", value);
-  };
-  put("SolidWorks 2001\\General", 1);
-  put("SolidWorks 2003\\General", 0);
-  put("SolidWorks 2001Plus\\General", 7);
-  const std::string lastSession = "Use CAD version from last session";
-  // The search takes the first value that is not 0: a 0 under 2003 does not stop it.
-  EXPECT_EQ(HostGeneralDword(store, lastSession, "Use English language"), 7);
-  EXPECT_EQ(HostGeneralDword(store, "Use CAD version 2001", "Use English language"), 1);
-  // A chosen host answers alone, even when older hosts hold the value.
-  EXPECT_EQ(HostGeneralDword(store, "Use CAD version 2008", "Use English language"), 0);
-  EXPECT_EQ(HostGeneralDword(store, "Use CAD version 2001Plus", "Use English language"), 7);
-  EXPECT_EQ(HostGeneralDword(store, lastSession, "Missing value"), 0);
-
-  testing::TestProgram program;
-  program.settings().SetDword(Hive::CurrentUser, "Software\\SolidWorks\\General", "Use English language", 3);
-  EXPECT_EQ(GetHostGeneralDword(*program, "Use English language"), 3);
-}
-
 }  // namespace
 }  // namespace rovindel

@@ -37,6 +37,14 @@ std::string Plain(double number) { return PlainNumberText(number); }
 
 const std::string kPrefix = "Tooth Pattern, ";
 
+// A pattern with nothing to repeat would leave the part with one tooth
+// space and say nothing; the build stops instead, naming what it looked for.
+void RequireSelected(bool selected, const std::string& what, const std::string& name) {
+  if (!selected)
+    throw RuntimeError(err::InvalidCall,
+                       "The tooth pattern finds no " + what + " named \"" + name + "\" in the part. The build stops.");
+}
+
 }  // namespace
 
 // The names carry the counts as the page shows them.
@@ -134,9 +142,10 @@ void Pattern_Tooth(Program& program, const PatternRequest& request) {
     cad::ModelDocExtension& extension = document.Extension();
     const bool axisSelected =
         extension.SelectByID2(program.hostNames.strHostAxis1, "AXIS", 0, 0, 0, false, 1, nullptr, 0);
+    RequireSelected(axisSelected, "axis", program.hostNames.strHostAxis1);
     const bool cutSelected = extension.SelectByID2(request.toothCut, "BODYFEATURE", 0, 0, 0, true, 4, nullptr, 0);
-    if (axisSelected && cutSelected)
-      pattern = document.GetFeatureManager().FeatureCircularPattern(count, spacing, false, "NULL", true);
+    RequireSelected(cutSelected, "tooth cut", request.toothCut);
+    pattern = document.GetFeatureManager().FeatureCircularPattern(count, spacing, false, "NULL", true);
   } else {
     if (form == HostForm::Extension && request.byHandOnExtensionForm) {
       program.messageBoxes.MsgBox("This version of the CAD session requires patterning the tooth cut manually.",
@@ -147,10 +156,11 @@ void Pattern_Tooth(Program& program, const PatternRequest& request) {
     // the newest feature. Anything older is not ours to rename.
     const cad::Feature* newestBefore = document.FeatureByPositionReverse(0);
     Axis(program).Select2(false, 0);
-    if (form == HostForm::Document)
-      document.AndSelectByID(request.toothCut, "BODYFEATURE", 0, 0, 0);
-    else
-      document.Extension().SelectByID2(request.toothCut, "BODYFEATURE", 0, 0, 0, true, 4, nullptr);
+    const bool cutSelected =
+        form == HostForm::Document
+            ? document.AndSelectByID(request.toothCut, "BODYFEATURE", 0, 0, 0)
+            : document.Extension().SelectByID2(request.toothCut, "BODYFEATURE", 0, 0, 0, true, 4, nullptr);
+    RequireSelected(cutSelected, "tooth cut", request.toothCut);
     document.FeatureCircularPattern(count, spacing, false, "NULL");
     cad::Feature* newest = document.FeatureByPositionReverse(0);
     if (newest != newestBefore) pattern = newest;

@@ -34,8 +34,9 @@ std::optional<PatternRequest> SplineRequest(const Program& program);
 // Patterns the tooth cut of the part being built, as its kind asks; a kind
 // that asks for none leaves the part alone. The host's date code and major
 // version choose among the three forms of its selection and pattern calls.
-// Afterwards ToothPattern holds the pattern feature's name, or nothing when
-// no pattern was made.
+// An axis or a tooth cut it cannot find by name ends the command with
+// error 5 naming it. Afterwards ToothPattern holds the pattern feature's
+// name, or nothing when no pattern was made.
 void Pattern_Tooth(Program& program);
 // The same for a request a builder makes itself.
 void Pattern_Tooth(Program& program, const PatternRequest& request);

@@ -8,8 +8,10 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "builders/services/part_fixture.h"
+#include "support/runtime_error.h"
 
 namespace rovindel {
 namespace {
@@ -147,9 +149,10 @@ TEST(ToothPattern, EveryPageNamesAndSpacesItsPattern) {
 }
 
 TEST(ToothPattern, TheHostsBuildAndVersionChooseTheForm) {
-  // The part's axis no longer bears the host's first axis name: only the
-  // feature-manager form, which selects the axis by that name, makes no
-  // pattern; the older forms select the axis the builder kept.
+  // The part's axis no longer bears the host's first axis name: the
+  // feature-manager form, which selects the axis by that name, finds no
+  // axis and stops the build naming it; the older forms select the axis the
+  // builder kept.
   const struct {
     int32_t dateCode;
     const char* revision;
@@ -162,6 +165,7 @@ TEST(ToothPattern, TheHostsBuildAndVersionChooseTheForm) {
       {2009250, "18.0.0", false},
   };
   for (const auto& c : cases) {
+    const std::string label = std::to_string(c.dateCode) + " " + c.revision;
     testing::TestProgram program;
     cad::Document& doc = Part(program, 0, c.dateCode, c.revision);
     program->session.AxisFeature->SetName("Gear Axis");
@@ -170,11 +174,20 @@ TEST(ToothPattern, TheHostsBuildAndVersionChooseTheForm) {
     program->design.spur.SpurToothPattern = Drawn("28");
     program->featureNames.ToothPattern = "left from before";
     const int rebuilds = doc.RebuildCount();
-    Pattern_Tooth(*program);
-    const std::string label = std::to_string(c.dateCode) + " " + c.revision;
+    if (c.patterned) {
+      Pattern_Tooth(*program);
+      EXPECT_EQ(doc.RebuildCount(), rebuilds + 1) << label;
+    } else {
+      try {
+        Pattern_Tooth(*program);
+        ADD_FAILURE() << label << ": no failure";
+      } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.description(), "The tooth pattern finds no axis named \"Axis1\" in the part. The build stops.")
+            << label;
+      }
+    }
     EXPECT_EQ(FindPattern(doc) != nullptr, c.patterned) << label;
     EXPECT_EQ(program->featureNames.ToothPattern, c.patterned ? "Tooth Pattern, 28 / 28" : "") << label;
-    EXPECT_EQ(doc.RebuildCount(), rebuilds + 1) << label;
   }
 }
 
@@ -229,19 +242,30 @@ TEST(ToothPattern, SpiralBevelGearsArePatternedByHandOnTheExtensionFormOnly) {
   }
 }
 
-TEST(ToothPattern, AnOlderFormThatMadeNoPatternRenamesNothing) {
-  testing::TestProgram program;
-  // The tooth cut's name is wrong, so the older form's pattern call makes
-  // nothing; the newest feature is then the cut itself and must keep its name.
-  cad::Document& doc = Part(program, 0, 2001100, "9.0.0");
-  program->featureNames.SpurToothExtrusionName = "No Such Cut";
-  program->design.spur.NumberOfTeeth = {0, 12, 28};
-  program->design.active.blnGearActive = true;
-  program->design.spur.SpurToothPattern = Drawn("5");
-  Pattern_Tooth(*program);
-  EXPECT_EQ(FindPattern(doc), nullptr);
-  EXPECT_NE(doc.FeatureByName("Tooth-Cut"), nullptr);
-  EXPECT_EQ(program->featureNames.ToothPattern, "");
+// A tooth cut the pattern cannot find by its name, on every form of the
+// host's calls: the build stops naming it, rather than leave one tooth
+// space, and nothing is renamed or recorded as the pattern.
+TEST(ToothPattern, AToothCutThePatternCannotFindStopsTheBuildNamingIt) {
+  for (const auto& [dateCode, revision] : {std::pair{2001100, "9.0.0"}, std::pair{2002296, "12.0.0"},
+                                           std::pair{2009250, "18.0.0"}}) {
+    SCOPED_TRACE(revision);
+    testing::TestProgram program;
+    cad::Document& doc = Part(program, 0, dateCode, revision);
+    program->featureNames.SpurToothExtrusionName = "No Such Cut";
+    program->design.spur.NumberOfTeeth = {0, 12, 28};
+    program->design.active.blnGearActive = true;
+    program->design.spur.SpurToothPattern = Drawn("5");
+    try {
+      Pattern_Tooth(*program);
+      ADD_FAILURE() << "no failure";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.description(),
+                "The tooth pattern finds no tooth cut named \"No Such Cut\" in the part. The build stops.");
+    }
+    EXPECT_EQ(FindPattern(doc), nullptr);
+    EXPECT_NE(doc.FeatureByName("Tooth-Cut"), nullptr);
+    EXPECT_EQ(program->featureNames.ToothPattern, "");
+  }
 }
 
 }  // namespace
