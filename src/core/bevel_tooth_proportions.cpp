@@ -83,7 +83,9 @@ void SetStraightBevelMember(BevelDesign& b, int i, double UPI) {
   b.BevelAddendum[i] = (i == 2 ? inches.gear : inches.pinion) * UPI;
   b.BevelAddendumModification[i] = b.BevelAddendum[i] - UPI / P;
   b.BevelAddendumModificationCoef[i] = b.BevelAddendumModification[i] / (UPI / P);
-  b.BevelWorkingDepth = 2 / P * UPI + 0.002 * UPI;
+  // The teeth reach into each other by their two addenda; the allowance of
+  // 0.002in deepens the root, so it is the clearance's, not the mesh's.
+  b.BevelWorkingDepth = (inches.pinion + inches.gear) * UPI;
   b.BevelDedendum[i] = b.BevelWholeDepth[m] - b.BevelAddendum[i];
 }
 
@@ -124,12 +126,12 @@ void SetManualBevelMember(BevelDesign& b, int i, double UPI) {
   b.BevelFillet[i] = 1.5 * (b.BevelStandardDedendum - s);
   // Both members share the straight system's depths.
   b.BevelWholeDepth[1] = b.BevelWholeDepth[2] = (2.188 / P + 0.002) * UPI;
-  b.BevelWorkingDepth = 2 / P * UPI + 0.002 * UPI;
   for (int j : {2, 1}) {
     b.BevelAddendum[j] = s + b.BevelAddendumModification[j];
     b.BevelDedendum[j] = b.BevelWholeDepth[j] - b.BevelAddendum[j];
     b.BevelAddendumModificationCoef[j] = b.BevelAddendumModification[j] / s;
   }
+  b.BevelWorkingDepth = b.BevelAddendum[1] + b.BevelAddendum[2];
   BevelThicknessFromModifications(b);
 }
 

@@ -1,5 +1,6 @@
 #include "core/spline_metric_dimensions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angle_functions.h"
@@ -16,9 +17,23 @@ namespace {
 using D = SplineData;
 
 // The diameter through the form circle's start of the involute: the base
-// circle construction with the form parameter hs.
+// circle construction with the form parameter hs. A form point that would lie
+// below the base circle is the base circle, where the involute begins.
 double FormCircle(double pitchDiameter, double baseDiameter, double sinAlpha, double hs) {
-  return 2 * std::sqrt(std::pow(0.5 * pitchDiameter * sinAlpha - hs / sinAlpha, 2) + std::pow(0.5 * baseDiameter, 2));
+  const double alongFlank = std::max(0.0, 0.5 * pitchDiameter * sinAlpha - hs / sinAlpha);
+  return 2 * std::sqrt(std::pow(alongFlank, 2) + std::pow(0.5 * baseDiameter, 2));
+}
+
+// The form parameter hs in modules: 0.6 at 30 degrees, 0.55 at 37.5 and 0.5
+// at 45, which lie on one line; an angle between them takes the line, so
+// the external form diameter stays below the pitch circle and moves with the
+// angle, and one below 30 degrees keeps the 30 degree allowance rather than
+// reach past the standard's values.
+double FormParameter(double alpha) {
+  if (alpha <= 30) return 0.6;
+  if (alpha == 37.5) return 0.55;
+  if (alpha >= 45) return 0.5;
+  return 0.6 - (alpha - 30) / 150;
 }
 
 }  // namespace
@@ -100,7 +115,7 @@ SplineOutcome CalculateMetricSpline(SplineData& s, int fit, const UnitSystem& un
 
   const double kMajorExt = at375 ? Z + 0.9 : at45 ? Z + 0.8 : Z + 1.0;
   const double diameterTolerance = 0.2 * std::pow(m, 0.667) - 0.01 * std::pow(m, -0.5);
-  const double hs = at30 ? 0.6 * m : at375 ? 0.55 * m : at45 ? 0.5 * m : 0;
+  const double hs = FormParameter(alpha) * m;
   const double formExt = FormCircle(pitchDiameter, baseDiameter, sinAlpha, hs);
   v.Basic(&D::SplineMajorDiaExtMax, kMajorExt * m);
   v.Basic(&D::SplineMajorDiaExtMin, kMajorExt * m - diameterTolerance);

@@ -19,9 +19,10 @@ namespace {
 constexpr double k = kRadiansPerDegree;
 
 // Thickness of a tight mesh in inches: the tooth thickness with the backlash
-// allowance added back.
+// allowance added back, in the plane it was taken from.
 double TightThicknessSum(const SpurDesign& s, double upi) {
-  return Divide(s.ToothThickness[1] + s.Backlash[1], upi) + Divide(s.ToothThickness[2] + s.Backlash[2], upi);
+  return Divide(s.ToothThickness[1] + TransverseBacklash(s, 1), upi) +
+         Divide(s.ToothThickness[2] + TransverseBacklash(s, 2), upi);
 }
 
 // Centre distance of an internal pair. The tight-mesh thicknesses, the pitch
@@ -58,7 +59,7 @@ void ComputePitchDiameters(SpurDesign& s, double upi) {
   s.NormalPitchDiameter[1] = s.CosHelixAngle * s.PitchDiameter[1];
 }
 
-std::string SpurPitchListText(double P, int16_t pitchOption) {
+std::string PitchListText(double P, int16_t pitchOption) {
   std::string text;
   if (pitchOption == 0)
     text = FormatNumber(P, "##0.0###") + " Diametral Pitch";
@@ -71,14 +72,20 @@ std::string SpurPitchListText(double P, int16_t pitchOption) {
   return text;
 }
 
-void ComputeToothThickness(SpurDesign& s, double upi) {
-  s.NormalCircularThickness = Divide(upi * (kPi / 2), s.NormalDiametralPitch);
+double TransverseBacklash(const SpurDesign& s, int member) { return Divide(s.Backlash[member], s.CosHelixAngle); }
+
+void ComputeModifiedThicknesses(SpurDesign& s, double upi) {
   const double standard = Divide(upi * (kPi / 2), s.DiametralPitch);
   const double widening = 2 * std::tan(s.PressureAngle * k);
   for (int i : {2, 1}) {
-    s.ToothThickness[i] = standard + widening * s.AddendumModification[i] - s.Backlash[i];
+    s.ToothThickness[i] = standard + widening * s.AddendumModification[i] - TransverseBacklash(s, i);
     s.NormalToothThickness[i] = s.CosHelixAngle * s.ToothThickness[i];
   }
+}
+
+void ComputeToothThickness(SpurDesign& s, double upi) {
+  s.NormalCircularThickness = Divide(upi * (kPi / 2), s.NormalDiametralPitch);
+  ComputeModifiedThicknesses(s, upi);
 }
 
 void ComputeMajorMinorDiameters(SpurDesign& s, bool gearActive) {

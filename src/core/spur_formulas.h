@@ -28,14 +28,23 @@ int ActiveSpurMember(const DesignRecord& design);
 
 // Pitch diameters N / P in inches, in the current unit, and in the normal plane.
 void ComputePitchDiameters(SpurDesign& spur, double unitsPerInch);
-// The pitch list's text: "10.0 Diametral Pitch", "2.5 Module" or
-// "Non-standard", always with a decimal period.
-std::string SpurPitchListText(double diametralPitch, int16_t pitchOption);
+// A spur or bevel pitch list's text: "10.0 Diametral Pitch", "2.5 Module",
+// "3.175 Module" or "Non-standard", always with a decimal period and with
+// every decimal a standard pitch has, so the text names the pitch the design
+// holds.
+std::string PitchListText(double diametralPitch, int16_t pitchOption);
 // Each member's addendum and dedendum: the standard ones moved out by its
 // addendum modification.
 void ComputeShiftedAddendumDedendum(SpurDesign& spur);
-// Standard circular thicknesses at the pitch circle, widened by the addendum
-// modification and thinned by the backlash of each member.
+// A helical set's backlash thins the tooth in the normal plane, where the
+// gear standards state it and where the stored designs took it: the
+// transverse tooth loses B / cos(helix).
+double TransverseBacklash(const SpurDesign& spur, int member);
+// Each member's circular thickness at the pitch circle, transverse and
+// normal: the standard half pitch widened by the addendum modification and
+// thinned by the member's backlash.
+void ComputeModifiedThicknesses(SpurDesign& spur, double unitsPerInch);
+// The thicknesses above and the standard normal circular thickness.
 void ComputeToothThickness(SpurDesign& spur, double unitsPerInch);
 // Outside and root diameters; for an internal set the gear's addendum points
 // inwards. InternalMinorDiameter is kept when the gear is active.

@@ -7,7 +7,9 @@
 
 namespace rovindel {
 
-double TanPressureAngle(const SpurDesign& spur) { return std::tan(spur.PressureAngle * kRadiansPerDegree); }
+double TanNormalPressureAngle(const SpurDesign& spur) {
+  return std::tan(spur.PressureAngle * kRadiansPerDegree) * spur.CosHelixAngle;
+}
 
 void SetProportionCoefficients(SpurDesign& spur, double addendumCoef, double clearanceCoef, double filletCoef) {
   spur.AddendumCoef[2] = addendumCoef;
@@ -22,7 +24,7 @@ float ModifiedThickness(double pitch, double unitsPerInch, double tanPhi, double
   return static_cast<float>(kPi / 2 / pitch * unitsPerInch + 2 * tanPhi * modification);
 }
 
-void StoreToothThicknesses(SpurDesign& spur, float gearLength, float pinionLength) {
+void StoreToothThicknesses(SpurDesign& spur, double gearLength, double pinionLength) {
   spur.ToothThickness[2] = Divide(gearLength - spur.Backlash[2], spur.CosHelixAngle);
   spur.ToothThickness[1] = Divide(pinionLength - spur.Backlash[1], spur.CosHelixAngle);
   spur.NormalToothThickness[2] = gearLength - spur.Backlash[2];
@@ -30,7 +32,7 @@ void StoreToothThicknesses(SpurDesign& spur, float gearLength, float pinionLengt
 }
 
 ProportionFactors ManualFactors(const SpurDesign& spur, double pitch, double unitsPerInch) {
-  const double t = TanPressureAngle(spur);
+  const double t = TanNormalPressureAngle(spur);
   const double x1 = Divide(spur.AddendumModification[1] * pitch, unitsPerInch);
   const double x2 = Divide(spur.AddendumModification[2] * pitch, unitsPerInch);
   ProportionFactors factors;

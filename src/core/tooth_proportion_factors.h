@@ -23,8 +23,10 @@ struct ProportionFactors {
 inline constexpr ProportionFactors kOutOfTable{kStandardThicknessFactor, kStandardThicknessFactor, 1.0f, 1.0f,
                                                true};
 
-// tan of the set's pressure angle.
-double TanPressureAngle(const SpurDesign& spur);
+// tan of the set's pressure angle in the normal plane, where the routines
+// take their thickness lengths, so that each member's modification widens
+// the tooth as much as the transverse formula does.
+double TanNormalPressureAngle(const SpurDesign& spur);
 
 // Sets the addendum, clearance and fillet coefficients of both members.
 void SetProportionCoefficients(SpurDesign& spur, double addendumCoef, double clearanceCoef, double filletCoef);
@@ -36,7 +38,7 @@ float ModifiedThickness(double pitch, double unitsPerInch, double tanPhi, double
 // Stores both members' thicknesses from their circular thickness lengths
 // before backlash: ToothThickness in the transverse plane and
 // NormalToothThickness, each less the member's backlash.
-void StoreToothThicknesses(SpurDesign& spur, float gearLength, float pinionLength);
+void StoreToothThicknesses(SpurDesign& spur, double gearLength, double pinionLength);
 
 // The factor set that carries the designer's own modifications.
 ProportionFactors ManualFactors(const SpurDesign& spur, double pitch, double unitsPerInch);

@@ -1,17 +1,78 @@
 #include "page_formulas/internal_gear_proportions.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 
 #include "core/addendum_modification.h"
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
 #include "core/internal_gear_proportions.h"
+#include "core/number_entry.h"
+#include "core/tooth_proportion_selection.h"
 #include "core/tooth_proportion_factors.h"
 #include "page_formulas/addendum_modification.h"
 #include "page_formulas/tooth_proportion_controls.h"
 #include "program/program.h"
 
 namespace rovindel {
+
+namespace {
+
+// A factor in the current unit, held in single precision as the table is.
+float Scaled(float factor, double upi) { return static_cast<float>(factor * upi); }
+
+// The tooth lengths of the factors at the pitch the routine was given, before
+// backlash, as the normal plane holds them.
+void StoreInternalThicknesses(SpurDesign& spur, const InternalFactors& f, double pitch, double upi) {
+  StoreToothThicknesses(spur, Scaled(f.gearThickness, upi) / pitch, Scaled(f.pinionThickness, upi) / pitch);
+}
+
+bool InternalFormChosen(const Program& program) {
+  const std::optional<ProportionRoutine> routine = ProportionRoutineOf(program.design.spur.intToothProportions);
+  return routine == ProportionRoutine::CoarsePitch20 || routine == ProportionRoutine::FinePitch20;
+}
+
+// A modification coefficient read back from a length written to four
+// decimals of an inch, at the finest pitch the table serves.
+constexpr double kWrittenCoefficient = 0.01;
+
+// Whether the set carries the modifications the table's addenda give its
+// tooth counts, the pinion's addendum factor less one and the ring's the
+// negative: a set the table made, whose teeth are then the table's whatever
+// the option in force when it is read or recomputed.
+bool ModificationsAreTheTables(const SpurDesign& spur, const InternalFactors& table, double upi) {
+  const double x = table.pinionAddendum - kStandardAddendumCoef;
+  const double x1 = Divide(spur.AddendumModification[1] * spur.NormalDiametralPitch, upi);
+  const double x2 = Divide(spur.AddendumModification[2] * spur.NormalDiametralPitch, upi);
+  return std::abs(x1 - x) <= kWrittenCoefficient && std::abs(x2 + x) <= kWrittenCoefficient;
+}
+
+// The table's factors where they shape the set: its tooth counts lie in the
+// table, and the automatic option derives the set from it or the set's own
+// modifications are the table's.
+std::optional<InternalFactors> TableInForce(const Program& program) {
+  const SpurDesign& spur = program.design.spur;
+  const InternalFactors table = InternalAutomaticFactors(spur.NumberOfTeeth[1], spur.NumberOfTeeth[2]);
+  if (table.outOfTable) return std::nullopt;
+  if (AllowModification(program) == ModificationMode::Automatic ||
+      ModificationsAreTheTables(spur, table, program.design.units.UnitsPerInch))
+    return table;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool TakeInternalTableThicknesses(Program& program) {
+  SpurDesign& spur = program.design.spur;
+  if (spur.PitchOption > 1 || !SpurSetDesigned(program) || !InternalSetTicked(program) || !InternalFormChosen(program))
+    return false;
+  const std::optional<InternalFactors> table = TableInForce(program);
+  const double pitch = ParseDecimal(program.shown.spur.NormalPitch);
+  if (!table || pitch == 0) return false;
+  StoreInternalThicknesses(spur, *table, pitch, program.design.units.UnitsPerInch);
+  return true;
+}
 
 void InternalGearProportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum,
                              double& dedendum, double& filletRadius, bool isGear) {
@@ -29,23 +90,19 @@ void InternalGearProportions(Program& program, int16_t n1, int16_t n2, double pi
 
   InternalFactors f{};
   if (AllowModification(program) == ModificationMode::Manual) {
-    f = InternalManualFactors(Divide(spur.AddendumModification[1] * pitch, upi),
-                              Divide(spur.AddendumModification[2] * pitch, upi), TanPressureAngle(spur));
+    const std::optional<InternalFactors> table = TableInForce(program);
+    f = table ? *table
+              : InternalManualFactors(Divide(spur.AddendumModification[1] * pitch, upi),
+                                      Divide(spur.AddendumModification[2] * pitch, upi), TanNormalPressureAngle(spur));
   } else {
     f = InternalAutomaticFactors(n1, n2);
     ColorToothCountBoxes(program, !f.outOfTable);
   }
   SetAddendumModification(program, f.gearAddendum, f.pinionAddendum, pitch);
 
-  const auto scaled = [upi](float factor) { return static_cast<float>(factor * upi); };
-  const double tp = scaled(f.pinionThickness) / pitch;
-  const double tg = scaled(f.gearThickness) / pitch;
-  spur.ToothThickness[2] = Divide(tg - spur.Backlash[2], spur.CosHelixAngle);
-  spur.ToothThickness[1] = Divide(tp - spur.Backlash[1], spur.CosHelixAngle);
-  spur.NormalToothThickness[2] = tg - spur.Backlash[2];
-  spur.NormalToothThickness[1] = tp - spur.Backlash[1];
-  addendum = scaled(isGear ? f.gearAddendum : f.pinionAddendum) / pitch;
-  dedendum = scaled(isGear ? f.gearDedendum : f.pinionDedendum) / pitch;
+  StoreInternalThicknesses(spur, f, pitch, upi);
+  addendum = Scaled(isGear ? f.gearAddendum : f.pinionAddendum, upi) / pitch;
+  dedendum = Scaled(isGear ? f.gearDedendum : f.pinionDedendum, upi) / pitch;
 }
 
 }  // namespace rovindel

@@ -18,4 +18,12 @@ class Program;
 void InternalGearProportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum,
                              double& dedendum, double& filletRadius, bool isGear);
 
+// Where an internal set's tooth counts lie in its table and the table shapes
+// it (the automatic option, or modifications that are the table's own, as a
+// set the table made carries them into its file), sets both members'
+// thicknesses to the table's, as the routine above does, and says so: those
+// teeth are thicker than the modification the table's addenda stand for
+// would make them.
+bool TakeInternalTableThicknesses(Program& program);
+
 }  // namespace rovindel

@@ -8,6 +8,7 @@
 #include "core/helix_angle.h"
 #include "core/spur_formulas.h"
 #include "core/units.h"
+#include "page_formulas/internal_gear_proportions.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "records/part_kind.h"
@@ -36,7 +37,7 @@ void ShowPitch(Program& program) {
   const double P = s.DiametralPitch;
   s.NormalDiametralPitch = P / std::cos(s.HelixAngle * kRadiansPerDegree);
   program.main.txtNormalPitch.SetText(FormatNumber(s.NormalDiametralPitch, "##0.0000"));
-  program.main.cmbGearDP.SetText(SpurPitchListText(P, s.PitchOption));
+  program.main.cmbGearDP.SetText(PitchListText(P, s.PitchOption));
   s.NormalModularPitch = Divide(kMillimetresPerInch, s.NormalDiametralPitch);
   s.ModularPitch = Divide(kMillimetresPerInch, P);
   program.main.txtNormalModularPitch.SetText(FormatNumber(s.NormalModularPitch, "##0.00000"));
@@ -57,6 +58,9 @@ void CalcToothThickness(Program& program) {
   // A non-standard or company pitch keeps the thicknesses that were entered.
   if (s.PitchOption >= 2 && !s.blnUseCoefficients) return;
   ComputeToothThickness(s, program.design.units.UnitsPerInch);
+  // An internal set's table gives its teeth their own thicknesses, which the
+  // modification its addenda give would not.
+  TakeInternalTableThicknesses(program);
   program.main.txtGearToothThickness.SetText(
       LengthText(program, s.NormalToothThickness[ActiveSpurMember(program.design)]));
 }

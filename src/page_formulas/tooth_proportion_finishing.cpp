@@ -3,6 +3,7 @@
 #include "core/addendum_modification.h"
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
+#include "core/spur_formulas.h"
 #include "page_formulas/addendum_modification.h"
 #include "page_formulas/tooth_proportion_controls.h"
 #include "core/tooth_proportion_factors.h"
@@ -21,7 +22,7 @@ void FinishOutOfTable(Program& program, double pitch, double& addendum, double& 
   ColorToothCountBoxes(program, false);
   addendum += spur.AddendumModification[isGear ? 2 : 1];
   dedendum = wholeDepth - addendum;
-  const double t = TanPressureAngle(spur);
+  const double t = TanNormalPressureAngle(spur);
   const auto sg = static_cast<float>(2 * spur.AddendumModification[2] * t + upi * kStandardThicknessFactor / pitch);
   const auto sp = static_cast<float>(2 * spur.AddendumModification[1] * t + upi * kStandardThicknessFactor / pitch);
   StoreToothThicknesses(spur, sg, sp);
@@ -41,7 +42,7 @@ void ShowToothProportions(Program& program, float, float, float pinionAddendumFa
   }
   SpurDesign& spur = program.design.spur;
   const double upi = program.design.units.UnitsPerInch;
-  const double t = TanPressureAngle(spur);
+  const double t = TanNormalPressureAngle(spur);
   SetAddendumModification(program, gearAddendumFactor, pinionAddendumFactor, pitch);
   ColorToothCountBoxes(program, true);
   spur.StandardAddendum = addendum;
@@ -55,16 +56,13 @@ void ShowToothProportions(Program& program, float, float, float pinionAddendumFa
     spur.ToothThickness[1] = Divide(
         upi * kStandardThicknessFactor / pitch + 2 * spur.AddendumModification[1] * t - spur.Backlash[1],
         spur.CosHelixAngle);
+    spur.NormalToothThickness[2] = spur.CosHelixAngle * spur.ToothThickness[2];
+    spur.NormalToothThickness[1] = spur.CosHelixAngle * spur.ToothThickness[1];
   } else {
-    for (int i : {2, 1}) {
-      spur.ToothThickness[i] =
-          Divide(upi * kPi / 2, spur.DiametralPitch) + 2 * spur.AddendumModification[i] * t - spur.Backlash[i];
-    }
+    ComputeModifiedThicknesses(spur, upi);
     addendum *= isGear ? gearAddendumFactor : pinionAddendumFactor;
     dedendum = wholeDepth - addendum;
   }
-  spur.NormalToothThickness[2] = spur.CosHelixAngle * spur.ToothThickness[2];
-  spur.NormalToothThickness[1] = spur.CosHelixAngle * spur.ToothThickness[1];
 }
 
 }  // namespace rovindel

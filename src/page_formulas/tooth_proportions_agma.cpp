@@ -32,7 +32,7 @@ void FinishManually(Program& program, double pitch, double& addendum, double& de
   SpurDesign& spur = program.design.spur;
   const double upi = program.design.units.UnitsPerInch;
   const int i = isGear ? 2 : 1;
-  const double t = TanPressureAngle(spur);
+  const double t = TanNormalPressureAngle(spur);
   StoreToothThicknesses(spur, ModifiedThickness(pitch, upi, t, spur.AddendumModification[2]),
                         ModifiedThickness(pitch, upi, t, spur.AddendumModification[1]));
   dedendum = (spur.AddendumCoef[i] + spur.ClearanceCoef[i]) / pitch * upi + DedendumAllowance(program) -

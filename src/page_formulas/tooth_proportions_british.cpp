@@ -6,6 +6,7 @@
 #include "core/addendum_modification.h"
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
+#include "core/spur_formulas.h"
 #include "core/tooth_proportion_factors.h"
 #include "core/tooth_proportions_british.h"
 #include "page_formulas/addendum_modification.h"
@@ -14,12 +15,6 @@
 #include "support/int16.h"
 
 namespace rovindel {
-
-namespace {
-
-constexpr double kPressureAngle = 20 * kRadiansPerDegree;
-
-}  // namespace
 
 void BritishStandardProportions(Program& program, int16_t n1, int16_t n2, double pitch, double& addendum,
                                 double& dedendum, double& filletRadius, std::string_view classText, bool isGear) {
@@ -46,7 +41,7 @@ void BritishStandardProportions(Program& program, int16_t n1, int16_t n2, double
   const auto wholeDepth = static_cast<float>(addendum + dedendum);
 
   if (AllowModification(program) == ModificationMode::Manual) {
-    const double t = TanPressureAngle(spur);
+    const double t = TanNormalPressureAngle(spur);
     StoreToothThicknesses(spur, ModifiedThickness(pitch, upi, t, spur.AddendumModification[2]),
                           ModifiedThickness(pitch, upi, t, spur.AddendumModification[1]));
     dedendum = spur.StandardDedendum - spur.AddendumModification[i];
@@ -69,12 +64,7 @@ void BritishStandardProportions(Program& program, int16_t n1, int16_t n2, double
     spur.AddendumModificationCoef[1] = ModificationCoefficient(program, spur.AddendumModification[1]);
   }
   ShowActiveModification(program);
-  const double t = std::tan(kPressureAngle);
-  for (int member : {2, 1}) {
-    spur.ToothThickness[member] =
-        spur.NormalCircularThickness - spur.Backlash[member] + 2 * t * spur.AddendumModification[member];
-    spur.NormalToothThickness[member] = spur.CosHelixAngle * spur.ToothThickness[member];
-  }
+  ComputeModifiedThicknesses(spur, upi);
 
   // A pinion below 17 virtual teeth has its tip eased against interference
   // with the gear's root; the root stays where it was.

@@ -38,7 +38,7 @@ void PgtProportions(Program& program, int form, int16_t n1, int16_t n2, double p
   filletRadius = spur.FilletCoeff[2] / pitch * upi;
 
   if (AllowModification(program) == ModificationMode::Manual) {
-    const double t = TanPressureAngle(spur);
+    const double t = TanNormalPressureAngle(spur);
     StoreToothThicknesses(spur, ModifiedThickness(pitch, upi, t, spur.AddendumModification[2]),
                           ModifiedThickness(pitch, upi, t, spur.AddendumModification[1]));
     dedendum = spur.StandardDedendum - spur.AddendumModification[i];

@@ -96,7 +96,8 @@ class BevelSheet : public ::testing::Test {
 // The straight gear example: 16 and 32 teeth, 5 diametral pitch, square
 // shafts, inches. The straight bevel system gives the gear the addendum
 // 0.54/5 + 0.46/(5 x 2^2) = 0.131 and the pinion 0.4 - 0.131 = 0.269, a
-// whole depth of 2.188/5 + 0.002 = 0.4396 and a working depth of 0.402; so
+// whole depth of 2.188/5 + 0.002 = 0.4396, a working depth of 2.000/5, the
+// two addenda, and a clearance of 0.188/5 + 0.002 under each tip; so
 // the dedenda 0.1706 and 0.3086, the modifications -0.069 and +0.069 of
 // coefficients -0.345 and +0.345, the cone distance sqrt(1.6^2 + 3.2^2) and
 // the dedendum angles atan(b / A); the faces run at the pitch angle and the
@@ -129,8 +130,14 @@ TEST_F(BevelSheet, EveryValueOfTheSheetIsTheDesignsOwn) {
     EXPECT_NEAR(s["Addendum"], m.addendum, 5e-5);
     EXPECT_NEAR(s["Dedendum"], m.dedendum, 5e-5);
     EXPECT_NEAR(s["Whole Depth"], 0.4396, 5e-5);
-    EXPECT_NEAR(s["Working Depth"], 0.402, 5e-5);
-    EXPECT_NEAR(s["Clearance"], 0.0376, 5e-5);
+    EXPECT_NEAR(s["Working Depth"], 0.4, 5e-5);
+    EXPECT_NEAR(s["Clearance"], 0.0396, 5e-5);
+    // Each row agrees with the sheet's own others: the teeth reach into each
+    // other by both addenda, and a tip clears the mate's root by the rest.
+    const double mateAddendum = m.addendum == 0.269 ? 0.131 : 0.269;
+    EXPECT_NEAR(s["Working Depth"], s["Addendum"] + mateAddendum, 1e-4);
+    EXPECT_NEAR(s["Clearance"], s["Dedendum"] - mateAddendum, 1e-4);
+    EXPECT_NEAR(s["Whole Depth"], s["Working Depth"] + s["Clearance"], 1e-4);
     EXPECT_NEAR(s["Addendum Modification"], m.modification, 5e-5);
     EXPECT_NEAR(s["Addendum Modification Coefficient"], m.coefficient, 5e-5);
     EXPECT_NEAR(s["Dedendum Angle"], std::atan(m.dedendum / A) / kDegree, 5e-5);

@@ -437,17 +437,44 @@ TEST(MetricSpline, RootDiametersOfEveryClassFollowTheStandardsFormulas) {
   }
 }
 
-// A typed 35 degrees: hs is 0, so DFe and the internal minor are the plain
-// base-circle construction.
+// The form diameter DFe = 2 sqrt((D/2 sin a - hs / sin a)^2 + (Db/2)^2), with
+// hs 0.6 m at 30 degrees, 0.55 m at 37.5 and 0.5 m at 45.
+double StandardFormDiameter(double D, double alphaDegrees, double hs) {
+  const double a = Deg(alphaDegrees);
+  return 2 * std::hypot(D / 2 * std::sin(a) - hs / std::sin(a), D / 2 * std::cos(a));
+}
+
+// A typed 35 degrees lies two thirds of the way from 30 to 37.5 degrees: hs
+// is 0.6 m - (2/3) 0.05 m, so the form circle lies below the pitch circle
+// and between those of the standard angles either side, never on it.
 TEST(MetricSpline, NonStandardAngle) {
   SplineData s = MetricSpline(20, 2, 35, 0, 5, 3);
   CalculateMetricSpline(s, 0, Millimetres(), false);
-  const double a = Deg(35), D = 40;
+  const double D = 40, m = 2;
   EXPECT_NEAR(s.SplineMajorDiaIntMin, 2 * (21.8 - 0.4 / 3), 1e-9);
   EXPECT_NEAR(s.SplineMinorDiaExtMax, 36.4, 1e-12);
-  const double dfe = 2 * std::hypot(D / 2 * std::sin(a), D / 2 * std::cos(a));
+  const double dfe = StandardFormDiameter(D, 35, (0.6 - 2.0 / 3 * 0.05) * m);
+  EXPECT_NEAR(s.SplineFormDiameterExt, dfe, 1e-9);
   EXPECT_NEAR(s.SplineMinorDiaIntMin, dfe + 0.4, 1e-9);
-  EXPECT_TRUE(SplineComputed(s.SplineFormDiameterExt));
+  EXPECT_LT(s.SplineFormDiameterExt, StandardFormDiameter(D, 37.5, 0.55 * m));
+  EXPECT_GT(s.SplineFormDiameterExt, StandardFormDiameter(D, 30, 0.6 * m));
+}
+
+// The allowance moves with the angle: a hair past 30 degrees gives the
+// 30 degree form circle, and an angle below 30 keeps the 30 degree
+// allowance, its form circle still well inside the pitch circle.
+TEST(MetricSpline, FormAllowanceHasNoStepAtAStandardAngle) {
+  const double D = 40, m = 2;
+  const struct {
+    double alpha;
+    double hs;
+  } cases[] = {{30.0001, 0.6 * m}, {37.4999, 0.55 * m}, {44.9999, 0.5 * m}, {25, 0.6 * m}, {20, 0.6 * m}};
+  for (const auto& c : cases) {
+    SplineData s = MetricSpline(20, 2, c.alpha, 0, 5, 3);
+    CalculateMetricSpline(s, 0, Millimetres(), false);
+    EXPECT_NEAR(s.SplineFormDiameterExt, StandardFormDiameter(D, c.alpha, c.hs), 1e-3) << c.alpha;
+    EXPECT_LT(s.SplineFormDiameterExt, D - c.hs) << c.alpha;
+  }
 }
 
 // Class 5 of m 2, Z 20, both lengths 30 mm: the space and tooth limits are

@@ -55,8 +55,13 @@ TEST_F(BevelToothProportions, StraightBevelAnchor) {
   EXPECT_NEAR(b.BevelWholeDepth[1], 0.4396, 1e-12);
   EXPECT_NEAR(b.BevelWholeDepth[2], 0.4396, 1e-12);
   EXPECT_EQ(program->main.txtBevelWholeDepth.Text(), "0.4396in");
-  EXPECT_NEAR(b.BevelWorkingDepth, 0.4020, 1e-12);
-  EXPECT_NEAR(b.BevelClearance, 0.0376, 1e-12);
+  // The straight bevel system: hk = 2.000 / P, c = 0.188 / P + 0.002; the
+  // working depth is the two addenda, the clearance what the whole depth
+  // leaves below the mate's tip.
+  EXPECT_NEAR(b.BevelWorkingDepth, 2.0 / 5, 1e-12);
+  EXPECT_NEAR(b.BevelWorkingDepth, b.BevelAddendum[1] + b.BevelAddendum[2], 1e-12);
+  EXPECT_NEAR(b.BevelClearance, 0.188 / 5 + 0.002, 1e-12);
+  EXPECT_NEAR(b.BevelClearance, b.BevelDedendum[1] - b.BevelAddendum[2], 1e-12);
   EXPECT_NEAR(b.BevelAddendum[2], (0.54 + 0.46 / 4) / 5, 1e-12);
   EXPECT_NEAR(b.BevelAddendum[1], 0.269, 1e-12);
   EXPECT_NEAR(b.BevelAddendumModificationCoef[2], -0.345, 1e-12);
@@ -180,6 +185,10 @@ TEST_F(BevelToothProportions, ManualModificationKeepsTheDesignersValues) {
     // One and a half clearances, the clearance here with its 0.002 in allowance.
     EXPECT_NEAR(b.BevelFillet[j], 1.5 * (0.188 / 5 + 0.002), 1e-12) << j;
   }
+  // The designer's addenda meet as deep as they reach, and the rest of the
+  // whole depth is the clearance under each tip.
+  EXPECT_NEAR(b.BevelWorkingDepth, 0.4, 1e-12);
+  EXPECT_NEAR(b.BevelClearance, 0.188 / 5 + 0.002, 1e-12);
   EXPECT_NEAR(b.BevelPitchAngle[1], std::atan(0.5) * 180 / kPi, 1e-4);
 }
 

@@ -233,11 +233,13 @@ TEST(CalcToothThickness, ShiftAndBacklashOfEachMember) {
   s.HelixAngle = 20;
   s.CosHelixAngle = std::cos(20 * k);
   CalcToothThickness(*program);
-  const double t = std::tan(20 * k);
-  EXPECT_NEAR(s.ToothThickness[1], kPi / 20 + 2 * t * 0.01 - 0.002, 1e-12);
-  EXPECT_NEAR(s.ToothThickness[2], kPi / 20 - 2 * t * 0.01 - 0.003, 1e-12);
-  EXPECT_NEAR(s.NormalToothThickness[2], s.ToothThickness[2] * std::cos(20 * k), 1e-12);
-  EXPECT_EQ(program->main.txtGearToothThickness.Text(), "0.1379in");
+  // The backlash thins the tooth in the normal plane: B / cos(helix) in the
+  // transverse one, B itself in the normal one.
+  const double t = std::tan(20 * k), c = std::cos(20 * k);
+  EXPECT_NEAR(s.ToothThickness[1], kPi / 20 + 2 * t * 0.01 - 0.002 / c, 1e-12);
+  EXPECT_NEAR(s.ToothThickness[2], kPi / 20 - 2 * t * 0.01 - 0.003 / c, 1e-12);
+  EXPECT_NEAR(s.NormalToothThickness[2], (kPi / 20 - 2 * t * 0.01) * c - 0.003, 1e-12);
+  EXPECT_EQ(program->main.txtGearToothThickness.Text(), "0.1378in");
 
   // A non-standard pitch keeps the thicknesses that were entered.
   s.PitchOption = 2;
@@ -277,7 +279,7 @@ TEST(ShowPitch, NormalPitchModulesAndThePitchListText) {
     EXPECT_NEAR(s.ModularPitch * c.pitch, 25.4, 1e-12) << c.listText;
     EXPECT_NEAR(s.NormalModularPitch * s.NormalDiametralPitch, 25.4, 1e-12) << c.listText;
   }
-  EXPECT_EQ(SpurPitchListText(25.4 / 2.5, 1), "2.5 Module");
+  EXPECT_EQ(PitchListText(25.4 / 2.5, 1), "2.5 Module");
 }
 
 TEST(PitchFromDiameter, TakesThePitchFromTheGear) {

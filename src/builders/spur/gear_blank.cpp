@@ -114,7 +114,9 @@ GearInvolute PrepareGearInvolute(Program& program) {
   double outer = s.Addendum[m];
   double inner = s.Dedendum[m];
   if (IsPgtForm(program)) {
-    const double backlash = s.Internal == 1 ? -s.Backlash[m] : s.Backlash[m];
+    // The flank is drawn in the transverse plane, which takes the normal
+    // backlash over the helix.
+    const double backlash = s.Internal == 1 ? -TransverseBacklash(s, m) : TransverseBacklash(s, m);
     if (s.Internal == 1) outer = inner;
     CalcFilletArray(program, P, s.PitchDiameter[m], s.BaseDiameter[m], s.PressureAngle, backlash, outer, inner,
                     s.FilletRadius[m], h, gearActive);

@@ -54,13 +54,11 @@ bool ReadBacklashCenterDistance(Program& program) {
   }
 }
 
+// The range is advice on the design's own pitch: the list's text may show it
+// rounded, and the window writes nothing until Apply.
 void LoadBevelBacklash(Program& program) {
-  BevelDesign& bevel = program.design.bevel;
-  const double listed = ParseDecimal(program.main.cmbBevelDiametralPitch.Text());
-  if (bevel.BevelPitchOption == 0) bevel.BevelDiametralPitch = listed;
-  // A module that reads as 0 has no pitch: no range rather than a division by zero.
-  if (bevel.BevelPitchOption == 1) bevel.BevelDiametralPitch = listed != 0 ? kMillimetresPerInch / listed : 0;
-  ShowRange(program, BevelBacklash(program.backlash.txtBacklashDesignation.Text(), bevel.BevelDiametralPitch),
+  ShowRange(program,
+            BevelBacklash(program.backlash.txtBacklashDesignation.Text(), program.design.bevel.BevelDiametralPitch),
             "#0.0000");
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "builders/services/keep_on_top.h"
+#include "core/spur_formulas.h"
 #include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "support/number_format.h"
@@ -390,17 +391,8 @@ void cmdBevel_Click(Program& program, int16_t Index) {
       bevel_information::LoadValues(program, values, terms, symbols, caption, Index, marker, units,
                                     editable ? -1 : 0, help);
   }
-  if (Index == 16) {
-    switch (b.BevelPitchOption) {
-      case 0: w.cmbBevelDiametralPitch.SetText(FormatNumber(b.BevelDiametralPitch, "##0.0###") + " Diametral Pitch"); break;
-      case 1:
-        if (b.BevelDiametralPitch != 0)
-          w.cmbBevelDiametralPitch.SetText(FormatNumber(kMillimetresPerInch / b.BevelDiametralPitch, "##0.0#") +
-                                           " Module");
-        break;
-      default: w.cmbBevelDiametralPitch.SetText("Non-standard"); break;
-    }
-  }
+  if (Index == 16 && !(b.BevelPitchOption == 1 && b.BevelDiametralPitch == 0))
+    w.cmbBevelDiametralPitch.SetText(PitchListText(b.BevelDiametralPitch, b.BevelPitchOption));
   Update_Form(program);
 }
 

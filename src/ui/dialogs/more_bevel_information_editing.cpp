@@ -11,6 +11,7 @@
 #include "core/checked_arithmetic.h"
 #include "core/number_entry.h"
 #include "core/spiral_guide_curve.h"
+#include "core/spur_formulas.h"
 #include "core/units.h"
 #include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/bevel_tooth_proportions.h"
@@ -395,13 +396,7 @@ bool Editing::WriteBack() {
         AddendaFromCoefficients();
         FilletsFromCoefficients();
       }
-      switch (b.BevelPitchOption) {
-        case 0: w.cmbBevelDiametralPitch.SetText(FormatNumber(P(), "##0.0###") + " Diametral Pitch"); break;
-        case 1:
-          w.cmbBevelDiametralPitch.SetText(FormatNumber(Divide(1, P()) * kMillimetresPerInch, "##0.0#") + " Module");
-          break;
-        default: w.cmbBevelDiametralPitch.SetText("Non-standard"); break;
-      }
+      w.cmbBevelDiametralPitch.SetText(PitchListText(P(), b.BevelPitchOption));
       Update_Form(program);
       // The blank keeps its shape at the new pitch: every length of it
       // scales with the module.

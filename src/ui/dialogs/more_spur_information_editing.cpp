@@ -9,6 +9,7 @@
 #include "core/center_distance_solves.h"
 #include "core/checked_arithmetic.h"
 #include "core/contact_ratio.h"
+#include "core/spur_formulas.h"
 #include "core/number_entry.h"
 #include "core/units.h"
 #include "page_formulas/number_entry.h"
@@ -132,7 +133,7 @@ struct Editing {
   }
   void SetPitchListText() {
     if (s.PitchOption >= 0 && s.PitchOption <= 5)
-      program.main.cmbGearDP.SetText(SpurPitchListText(s.DiametralPitch, s.PitchOption));
+      program.main.cmbGearDP.SetText(PitchListText(s.DiametralPitch, s.PitchOption));
   }
   bool ModificationAllowed() {
     return (program.main.cmbDiametralPitch.ListIndex() == 2 && s.blnUseCoefficients) ||
@@ -550,9 +551,11 @@ bool Editing::WriteBack() {
       for (int m : {2, 1}) s.NormalToothThickness[m] = s.CosHelixAngle * s.ToothThickness[m];
       if (extendedPitch && s.blnUseCoefficients) {
         const double t = std::tan(s.PressureAngle * k);
+        // The backlash is the normal plane's, as every formula of the set takes it.
         for (int m : {2, 1})
-          s.Backlash[m] = Divide(kPi / 2 * U() + s.DiametralPitch * s.AddendumModification[m] * t * 2, s.DiametralPitch) -
-                          s.ToothThickness[m];
+          s.Backlash[m] = s.CosHelixAngle * (Divide(kPi / 2 * U() + s.DiametralPitch * s.AddendumModification[m] * t * 2,
+                                                    s.DiametralPitch) -
+                                             s.ToothThickness[m]);
       }
       return true;
     case 15:
@@ -655,7 +658,8 @@ void Editing::WriteBackCenterDistance(bool& ended) {
     RecomputeSet();
   } else if (w.chkEnlargedPinion.Value() == 1) {
     const PinionForCenterDistance pinion =
-        SolvePinionForCenterDistance(s.PressureAngle, s.DiametralPitch, N[1], N[2], s.ToothThickness[2] + s.Backlash[2],
+        SolvePinionForCenterDistance(s.PressureAngle, s.DiametralPitch, N[1], N[2],
+                                     s.ToothThickness[2] + TransverseBacklash(s, 2),
                                      s.CenterDistance, U());
     if (pinion.result == PinionForCenterDistance::Result::TooLarge) {
       refuse("Please enter a smaller number.", msgbox::Information);
@@ -666,7 +670,7 @@ void Editing::WriteBackCenterDistance(bool& ended) {
       return;
     }
     s.AddendumModification[1] = pinion.modification;
-    s.ToothThickness[1] = pinion.tightThickness - s.Backlash[1];
+    s.ToothThickness[1] = pinion.tightThickness - TransverseBacklash(s, 1);
     s.StandardDedendum = Divide(s.AddendumCoef[2] + s.ClearanceCoef[2], s.DiametralPitch) * U();
     s.Addendum[1] = s.StandardAddendum + s.AddendumModification[1];
     s.Dedendum[1] = s.StandardDedendum - s.AddendumModification[1];

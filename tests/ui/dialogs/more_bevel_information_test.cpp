@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@
 #include "dialogs_fixture.h"
 #include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/bevel_tooth_proportions.h"
+#include "persistence/design_check.h"
+#include "persistence/design_file.h"
+#include "persistence/write_custom_info.h"
 #include "support/number_format.h"
+#include "ui/dialogs/backlash_window.h"
 #include "ui/dialogs/more_bevel_information.h"
 #include "ui/main/units_menu.h"
 
@@ -480,6 +485,39 @@ TEST_F(BevelInformationTest, ThePitchListNamesTheWrittenPitchInItsKind) {
     EXPECT_DOUBLE_EQ(bevel().BevelDiametralPitch, 4) << c.kind;
     EXPECT_EQ(window().cmbBevelDiametralPitch.Text(), c.shown) << c.kind;
   }
+}
+
+// A module of three decimals, 3.175 (8 diametral pitch), is listed whole, so
+// the saved design's pitch list agrees with its pitch; the backlash window
+// looks the range up at that pitch and, closed with Cancel, writes nothing.
+TEST_F(BevelInformationTest, AModuleOfThreeDecimalsIsListedWholeAndTheBacklashWindowLeavesIt) {
+  Choose(window().cmbBevelDiametralModule, "Module pitches");
+  Choose(window().cmbBevelDiametralPitch, "3.0 Module");
+  Group(16, [&] {
+    Enter(box(1), "3.175");
+    Ok();
+  });
+  ASSERT_NEAR(bevel().BevelDiametralPitch, 8, 1e-9);
+  EXPECT_EQ(window().cmbBevelDiametralPitch.Text(), "3.175 Module");
+  const BevelDesign before = bevel();
+  services().modal().OnModal("frmBacklash", [&](forms::Form&) {
+    // Group I at 8 to below 10 diametral pitch.
+    EXPECT_EQ(program().backlash.txtRange.Text(), "0.0040 - 0.0080in");
+    program().backlash.cmdCancel.UserClicks();
+  });
+  cmdBevelBacklash_Click(program());
+  EXPECT_EQ(bevel().BevelDiametralPitch, before.BevelDiametralPitch);
+  EXPECT_EQ(bevel().ConeDistance, before.ConeDistance);
+
+  DesignTemplateFile& file = program().templateFile;
+  file.TemplateFileNumber = 1;
+  file.TemplateText.clear();
+  std::string prefix;
+  WriteCustomInfo(program(), prefix, "save");
+  file.TemplateFileNumber = 0;
+  DesignTemplateFile saved;
+  ReadDesignPairs(file.TemplateText, saved);
+  EXPECT_EQ(CheckDesignFile(program(), saved), std::nullopt);
 }
 
 // ---- Write-back ----
