@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "addin/field_focus.h"
+#include "addin/mounting_plan.h"
 #include "builders/services/keep_on_top.h"
 #include "builders/services/plane_names.h"
 #include "core/bore_key_table.h"
@@ -34,26 +35,6 @@ const KindBuilder* BuilderOf(const CreateBuilders& builders, const PartKindRow* 
   const auto found = builders.kinds.find(kind->kind);
   if (found == builders.kinds.end() || !found->second.build) return nullptr;
   return &found->second;
-}
-
-// What the design asks of the mounting step, decided before the host is
-// touched.
-struct MountingPlan {
-  bool hub[3] = {};
-  bool setScrew = false;
-  bool boreFeatures = false;  // the bore, keyway or bushing step runs at all
-};
-
-MountingPlan PlanMounting(const Program& program, const PartKindRow& kind) {
-  const MountingPageValues& shown = program.shown.mounting;
-  MountingPlan plan;
-  if (kind.createMakesHubs(program.design)) {
-    plan.hub[1] = Ticked(shown.Hub[1]);
-    plan.hub[2] = Ticked(shown.Hub[2]);
-    plan.setScrew = Ticked(shown.SetScrew) && shown.SetScrewOffered != 0;
-  }
-  plan.boreFeatures = kind.takesBore(program.design);
-  return plan;
 }
 
 // What Create has changed in the host and the window, so that every way out
@@ -135,16 +116,17 @@ void AddMountingFeatures(Program& program, const CreateBuilders& b, const Mounti
   CurrentMounting& m = d.mounting;
   const double unitsPerMeter = d.units.UnitsPerMeter;
   // The bushing's bore opens in the face of the hub this build makes, ticked
-  // on the page or read from a design file, not in a hub the page last knew.
+  // on the page or read from a design file, whether Create or the kind's
+  // builder made it, not in a hub the page last knew.
   m.FirstSideHub = plan.hub[1] ? 1 : 0;
-  if (plan.hub[1]) {
+  if (plan.hub[1] && plan.createMakesHubs) {
     Get_Bore_Key_Info(program);
     double firstFace = offset;
     b.CreateHub1(program, firstFace);
     if (plan.setScrew && HubHoldsSetScrew(m, 1))
       b.CutSetScrew(program, (m.HubProjection[1] / 2 + offset) / unitsPerMeter, 1, angle);
   }
-  if (plan.hub[2]) {
+  if (plan.hub[2] && plan.createMakesHubs) {
     Get_Bore_Key_Info(program);
     double secondFace = width - offset;
     b.CreateHub2(program, secondFace);
@@ -216,13 +198,16 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   }
 
   // B. Checks before the host is touched. A kind's check may settle which of
-  // its parts is left open at the end, so the mounting is planned after it.
+  // its parts is left open at the end, so the mounting is checked after it.
   PartBuild part;
   if (builder->check && !builder->check(program, part)) {
     FocusNamedField(program, part.focus);
     return;
   }
-  const MountingPlan plan = PlanMounting(program, *kind);
+  if (!MountingAccepted(program, *kind, part.focus)) {
+    FocusNamedField(program, part.focus);
+    return;
+  }
 
   // C. Attach and prepare the host.
   HostState state(program);
@@ -257,16 +242,21 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   counters.CirPatternCount = 0;
   counters.PlaneCount = 3;
 
-  // D. The kind's builder: body, teeth and pattern.
+  // D. The kind's builder: body, teeth and pattern. A part it finishes
+  // before the last is mounted as the last one is, with its own plan.
+  part.mountOpenPart = [&builders, kind, &part](Program& p) {
+    const DesignRecord& design = p.design;
+    const std::optional<int16_t> keyTeeth = kind->keyTeeth(design);
+    const bool keyOnToothSpace = Ticked(p.optionValues.KeyOnToothSpace[design.active.blnGearActive ? 0 : 1]);
+    const double angle = SetScrewAngle(keyTeeth.has_value(), keyOnToothSpace, keyTeeth.value_or(0));
+    AddMountingFeatures(p, builders, PlanMounting(p, *kind), angle, part.firstFaceOffset, kind->width(design));
+  };
   const bool built = builder->build(program, part);
   FocusNamedField(program, part.focus);
   if (!built) return;
 
-  // E. Mounting features.
-  const std::optional<int16_t> keyTeeth = kind->keyTeeth(d);
-  const bool keyOnToothSpace = Ticked(program.optionValues.KeyOnToothSpace[d.active.blnGearActive ? 0 : 1]);
-  const double angle = SetScrewAngle(keyTeeth.has_value(), keyOnToothSpace, keyTeeth.value_or(0));
-  AddMountingFeatures(program, builders, plan, angle, part.firstFaceOffset, kind->width(d));
+  // E. Mounting features, of the part the build leaves open.
+  part.mountOpenPart(program);
 
   // F. Record and close.
   if (builders.WriteCustomInfo) builders.WriteCustomInfo(program, "", "new");

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "addin/create_command.h"
+#include "addin/mounting_plan.h"
 #include "builders/services/auxiliary_sketch.h"
 #include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
@@ -18,6 +19,7 @@
 #include "core/bore_key_table.h"
 #include "core/number_entry.h"
 #include "page_formulas/mounting_tables.h"
+#include "page_formulas/part_kind.h"
 #include "program/program.h"
 #include "session/status_panel.h"
 #include "standards/host_version.h"
@@ -101,11 +103,10 @@ bool PlaneNamesOfNextPart(Program& program) {
 
 // ---- Spur and helical gears, internal sets and racks ----
 
-// The bore against the hubs, and the internal blank. Gives whether the build
-// may go on; a blank too small names its outside diameter.
+// The internal blank. Gives whether the build may go on; a blank too small
+// names its outside diameter.
 bool SpurChecksPass(Program& program, PartBuild& part) {
   DesignRecord& d = program.design;
-  CurrentMounting& m = d.mounting;
   const bool gearActive = d.active.blnGearActive;
   // A rack the builder has no tooth space for is refused before a toothless
   // bar is made.
@@ -115,25 +116,7 @@ bool SpurChecksPass(Program& program, PartBuild& part) {
       part.focus = &MainWindowControls::cmbToothProportions;
       return false;
     }
-  if (!gearActive || d.spur.Internal == 0) {
-    double limit = m.BoreDiameter;
-    std::string prompt = "The bore is larger than the hub diameter. Set the bore size in the Mounting tab.";
-    if (m.MountingStyle != mounting_style::kNone) {
-      // The depth of the keyseat of this bore and key, not the one the last
-      // build left behind.
-      Get_Bore_Key_Info(program);
-      m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyWidth, m.KeyHeight, m.MountingStyle, d.units.UnitsPerInch);
-      limit = 2 * m.KeyseatDepth;
-      prompt = "The bore with key is larger than the hub diameter. Set the bore size in the Mounting tab.";
-    }
-    for (int side = 1; side <= 2; ++side) {
-      const bool ticked = Ticked(program.shown.mounting.Hub[static_cast<size_t>(side)]);
-      if (ticked && !(m.HubDiameter[side] - 2 * m.HubFillet[side] > limit)) {
-        Refuse(program, prompt);
-        return false;
-      }
-    }
-  } else if (!(d.spur.InternalOD > d.spur.MajorDiameter[2])) {
+  if (gearActive && d.spur.Internal != 0 && !(d.spur.InternalOD > d.spur.MajorDiameter[2])) {
     // The ring's outside must clear the root circle, which is the larger
     // diameter of an internal gear.
     Refuse(program, "Outside diameter of the internal gear is to small.");
@@ -328,14 +311,31 @@ KindBuilder WormCreateSteps(WormPageBuilder worm) {
 
 KindBuilder SplineCreateSteps(SplinePageBuilder spline) {
   if (!spline.CheckSplineBuild || !spline.CreateSplineParts) return {};
-  return {.check = NamingNoField(std::move(spline.CheckSplineBuild)),
+  return {.check =
+              [check = std::move(spline.CheckSplineBuild)](Program& program, PartBuild& part) {
+                if (!check(program)) return false;
+                // The part left open is the internal one, which takes no
+                // mounting; a pair's mounting goes on its external part.
+                const SplineMembers members = ChosenSplineMembers(program);
+                const PartKindRow* kind = DesignPartKind(program);
+                if (!members.external || !members.internal || kind == nullptr) return true;
+                SplineData& s = program.design.spline;
+                const int16_t left = s.intSplineInternal;
+                s.intSplineInternal = 0;
+                const bool accepted = MountingAccepted(program, *kind, part.focus);
+                s.intSplineInternal = left;
+                return accepted;
+              },
           .build = [build = std::move(spline.CreateSplineParts),
                     write = std::move(spline.WriteCustomInfo)](Program& program, PartBuild& part) {
             SplineData& s = program.design.spline;
             s.intSplineToothCreation = CurveMode(program.optionValues, program.optionValues.SplineCurves, false);
             const SplineMembers members = ChosenSplineMembers(program);
             const bool pair = members.external && members.internal;
-            const NextSplinePart next = [&write](Program& p) {
+            const NextSplinePart next = [&write, &part](Program& p) {
+              // The external part is extruded about its mid-plane.
+              part.firstFaceOffset = p.design.spline.SplineLengthExt / 2;
+              if (part.mountOpenPart) part.mountOpenPart(p);
               if (write) write(p);
               return RecordBuiltPart(p, "external") && OpenNextPart(p, "internal spline", NextPartFrom::kHostDefault);
             };

@@ -1,6 +1,7 @@
 #include "core/bore_key_table.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/units.h"
 
@@ -104,6 +105,16 @@ void LookUpBoreKey(KeyRecord& key, double BoreDiameter, int16_t MountingStyle, d
     }
     if (inches > kLargestMetricBore / kMillimetresPerInch) NoKeyAbove(key);
   }
+}
+
+KeyedBores KeyedBoreRange(int16_t MountingStyle, double UnitsPerInch) {
+  using namespace mounting_style;
+  if (MountingStyle == kAnsiSquare || MountingStyle == kAnsiRectangular)
+    return {std::begin(kInchKeys)->over * UnitsPerInch, kLargestInchBore * UnitsPerInch};
+  if (MountingStyle == kBritishMetric)
+    return {std::begin(kMetricKeys)->over / kMillimetresPerInch * UnitsPerInch,
+            kLargestMetricBore / kMillimetresPerInch * UnitsPerInch};
+  return {};
 }
 
 double KeyseatDepth(double BoreDiameter, double KeyWidth, double KeyHeight, int16_t MountingStyle,

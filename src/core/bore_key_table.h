@@ -23,6 +23,13 @@ constexpr int16_t kSplitTaperBushing = 4;
 // last row the tap text reads "n/a". Fields no row sets keep their values.
 void LookUpBoreKey(KeyRecord& key, double BoreDiameter, int16_t MountingStyle, double UnitsPerInch);
 
+// The bores the key table of a keyed style covers, in the current unit:
+// over `over`, up to and with `upTo`. Both 0 for a style without keys.
+struct KeyedBores {
+  double over = 0, upTo = 0;
+};
+KeyedBores KeyedBoreRange(int16_t MountingStyle, double UnitsPerInch);
+
 // From the bore axis to the floor of the hub keyway as it is cut, on the
 // keyway's centre line: the inch styles half the key height beyond the chord
 // where the key's sides meet the bore (ANSI B17.1 measures the hub depth at

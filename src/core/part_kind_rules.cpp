@@ -27,16 +27,9 @@ double FourFillets(const DesignRecord& d) { return 4 * d.mounting.HubFillet[1]; 
 // ---- Spur and helical gears, internal sets and racks ----
 
 double SpurWidth(const DesignRecord& d) { return d.spur.FaceWidth[ActiveSpurMember(d)]; }
-bool SpurFaceTakesHub(const DesignRecord& d) { return !InternalGearBuilt(d); }
-bool SpurMakesHubs(const DesignRecord& d) { return !IsRack(d); }
-bool SpurTakesBore(const DesignRecord& d) { return d.spur.Internal == 0 && !IsRack(d); }
-// Without a hub on its first face a helical member is cut from that face
-// only; a straight one both ways.
-bool SpurCutsOneWay(const DesignRecord& d) {
-  const MountingSlots& s = d.mountingSlots;
-  const int16_t firstHubTicked = d.active.blnGearActive ? s.SpurGear.hub[1] : s.SpurPinion.hub[1];
-  return d.mounting.FirstSideHub == 0 && firstHubTicked == 0 && d.spur.GearType != 0;
-}
+// The internal gear of a set and a rack have no face for a hub and no bore;
+// the pinion of an internal set is an external gear like any other.
+bool SpurTakesMounting(const DesignRecord& d) { return !InternalGearBuilt(d) && !IsRack(d); }
 std::optional<int16_t> SpurKeyTeeth(const DesignRecord& d) {
   if (d.spur.GearType != 0) return std::nullopt;
   return d.spur.NumberOfTeeth[ActiveSpurMember(d)];
@@ -52,7 +45,6 @@ std::optional<double> SpurLargestHub(const DesignRecord& d, const MainWindowStat
 // ---- Bevel gears ----
 
 double BevelWidth(const DesignRecord& d) { return d.bevel.BevelBodyWidth; }
-bool BevelCutsOneWay(const DesignRecord& d) { return d.mounting.FirstSideHub == 0; }
 std::optional<PartMounting> BevelMounting(DesignRecord& d) {
   MountingSlots& s = d.mountingSlots;
   CurrentMounting& c = d.mounting;
@@ -110,15 +102,27 @@ std::optional<double> BeltPulleyLargestHub(const DesignRecord& d, const MainWind
   return InsideFillet(d, d.vBelt.PulleyOD);
 }
 
-// ---- Worm sets: the worm gear carries the hubs ----
+// ---- Worm sets: the worm gear carries the mounting ----
+
+namespace {
+
+// The worm page's choice of the worm alone, and the member a build is
+// making while it makes the worm.
+constexpr int16_t kWormOnly = 1;
+
+}  // namespace
 
 double WormWidth(const DesignRecord& d) { return d.worm.WormGearFaceWidth; }
-// The bore is the one of the member Create builds first.
+// The worm takes only the bore its blank is drawn with; the hubs, set
+// screws, keyway and bushing are the worm gear's.
+bool WormGearMounted(const DesignRecord& d) { return d.worm.WormCreate != kWormOnly; }
+// The bore is the worm gear's wherever the gear is built: a set built whole
+// mounts its gear, not its worm.
 std::optional<PartMounting> WormMounting(DesignRecord& d) {
   MountingSlots& s = d.mountingSlots;
   return PartMounting{s.WormGear.hub,         s.WormGear.mountingStyle, s.WormGear.setScrew,  s.WormGear.taperBushing,
                       s.WormGear.hubDiameter, s.WormGear.hubProjection, s.WormGear.hubFillet,
-                      d.worm.WormCreate == 2 ? s.WormGear.bore : s.Worm.bore};
+                      d.worm.WormCreate == kWormOnly ? s.Worm.bore : s.WormGear.bore};
 }
 // Half the worm's outside diameter into the gear's: the worm must clear it.
 std::optional<double> WormLargestHub(const DesignRecord& d, const MainWindowState&) {
@@ -131,7 +135,9 @@ bool SplineExternal(const DesignRecord& d) { return d.spline.intSplineInternal !
 double SplineWidth(const DesignRecord& d) {
   return d.spline.intSplineInternal == 1 ? d.spline.SplineLengthInt : d.spline.SplineLengthExt;
 }
-std::optional<PartMounting> NoLoadedMounting(DesignRecord&) { return std::nullopt; }
+// The spline keeps its own mounting like every other part, rather than
+// take what the page last showed of another's.
+std::optional<PartMounting> SplineMounting(DesignRecord& d) { return MountingOf(d.mountingSlots.Spline); }
 // The internal spline's minor diameter bounds a hub on the external one; a
 // spline whose diameters are not computed sets no bound.
 std::optional<double> SplineLargestHub(const DesignRecord& d, const MainWindowState&) {

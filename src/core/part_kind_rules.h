@@ -18,15 +18,11 @@ bool Always(const DesignRecord&);
 bool Never(const DesignRecord&);
 std::optional<int16_t> NoKeyTeeth(const DesignRecord&);
 double FourFillets(const DesignRecord&);
-std::optional<PartMounting> NoLoadedMounting(DesignRecord&);
 
 // ---- Spur and helical gears, internal sets and racks ----
 
 double SpurWidth(const DesignRecord&);
-bool SpurFaceTakesHub(const DesignRecord&);
-bool SpurMakesHubs(const DesignRecord&);
-bool SpurTakesBore(const DesignRecord&);
-bool SpurCutsOneWay(const DesignRecord&);
+bool SpurTakesMounting(const DesignRecord&);
 std::optional<int16_t> SpurKeyTeeth(const DesignRecord&);
 std::optional<PartMounting> SpurMounting(DesignRecord&);
 std::optional<double> SpurLargestHub(const DesignRecord&, const MainWindowState&);
@@ -34,7 +30,6 @@ std::optional<double> SpurLargestHub(const DesignRecord&, const MainWindowState&
 // ---- Bevel gears ----
 
 double BevelWidth(const DesignRecord&);
-bool BevelCutsOneWay(const DesignRecord&);
 std::optional<PartMounting> BevelMounting(DesignRecord&);
 std::optional<double> BevelLargestHub(const DesignRecord&, const MainWindowState&);
 
@@ -60,6 +55,7 @@ std::optional<double> BeltPulleyLargestHub(const DesignRecord&, const MainWindow
 // ---- Worm sets ----
 
 double WormWidth(const DesignRecord&);
+bool WormGearMounted(const DesignRecord&);
 std::optional<PartMounting> WormMounting(DesignRecord&);
 std::optional<double> WormLargestHub(const DesignRecord&, const MainWindowState&);
 
@@ -67,6 +63,7 @@ std::optional<double> WormLargestHub(const DesignRecord&, const MainWindowState&
 
 bool SplineExternal(const DesignRecord&);
 double SplineWidth(const DesignRecord&);
+std::optional<PartMounting> SplineMounting(DesignRecord&);
 std::optional<double> SplineLargestHub(const DesignRecord&, const MainWindowState&);
 
 }  // namespace rovindel::kind_rules

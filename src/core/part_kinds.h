@@ -65,29 +65,29 @@ struct PartKindRow {
   // Whether a lettered bushing's keyway is sketched in the bushing's face:
   // the worm gear and the spline take no keyway cut there.
   bool bushingKeyway = true;
+  // Whether its second face takes a hub or counterbore: a bevel blank takes
+  // one on its back only.
+  bool secondSideHub = true;
 
   // The part's axial width, base plane side to far face.
   double (*width)(const DesignRecord&);
   // Whether its faces take a hub or counterbore at all: the internal gear of
-  // an internal set and an internal spline have no face for one.
+  // an internal set, a rack and an internal spline have no face for one.
   bool (*faceTakesHub)(const DesignRecord&);
   // Whether its hubs take a set screw: not the internal gear of a set.
   bool (*takesSetScrew)(const DesignRecord&);
-  // Whether Create makes its hubs and set screws: a rack has none and the
-  // worm builder makes the worm gear's own.
+  // Whether Create makes its hubs and set screws: the worm builder makes the
+  // worm gear's own.
   bool (*createMakesHubs)(const DesignRecord&);
   // Whether it is bored (keyway or bushing): not an internal set, an
   // internal spline or a rack.
   bool (*takesBore)(const DesignRecord&);
-  // Whether its keyway is cut from the first face only, because that face is
-  // not square to the axis (a helical gear, a bevel gear) and has no hub.
-  bool (*cutsOneWay)(const DesignRecord&);
   // The teeth a keyway may sit half a tooth off the top for (a straight spur
   // member's count); none where the keyway always sits at 90 degrees.
   std::optional<int16_t> (*keyTeeth)(const DesignRecord&);
   // The stored mounting the mounting page and Create load for the part (on
-  // the pages of a pair, the active member's); none where the page loads
-  // none (the spline's is only stored).
+  // the pages of a pair, the active member's); none where the kind keeps
+  // none.
   std::optional<PartMounting> (*mounting)(DesignRecord&);
   // The largest first-side hub diameter the part allows; none where it sets
   // no limit. The pulley's outside diameter and the spline's minor diameter

@@ -9,22 +9,9 @@
 
 namespace rovindel {
 
-namespace {
-
-// The spline's stored mounting, which the mounting page never loads back
-// and which has no hub fillets.
-std::optional<PartMounting> SplineMounting(MountingSlots& s, std::array<double, 3>& noFillet) {
-  return PartMounting{s.Spline.hub,         s.Spline.mountingStyle, s.Spline.setScrew, s.Spline.taperBushing,
-                      s.Spline.hubDiameter, s.Spline.hubProjection, noFillet,         s.Spline.bore};
-}
-
-}  // namespace
-
 void StoreMountingValues(Program& program, int16_t page) {
   DesignRecord& design = program.design;
-  std::array<double, 3> noFillet{};
-  const std::optional<PartMounting> slot =
-      page == kSplinePage ? SplineMounting(design.mountingSlots, noFillet) : PartMountingOf(program, page);
+  const std::optional<PartMounting> slot = PartMountingOf(program, page);
   if (!slot) return;
   const CurrentMounting& current = design.mounting;
   const MountingPageValues& shown = program.shown.mounting;

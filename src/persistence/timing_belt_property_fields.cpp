@@ -1,6 +1,7 @@
 #include "persistence/timing_belt_property_fields.h"
 
 #include "core/part_kinds.h"
+#include "core/timing_tooth_space.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/timing_belt_catalogue.h"
 #include "persistence/custom_info_readers.h"
@@ -41,7 +42,12 @@ void WriteTimingBeltPropertyFields(Program& program, const std::string& prefix, 
   put("Flange OD", kTypeText, shown.Values[2]);
   put("Flange ID", kTypeText, shown.Values[3]);
   put("Tooth Width", kTypeText, shown.Values[4]);
-  put("Pulley Width", kTypeText, shown.Values[5]);
+  // A cast-flanged pulley is built to its flanges and teeth, narrower than
+  // the box may say: the set carries the width the part has.
+  const double width = AsBuilt(g).GearBeltPulleyWidth;
+  put("Pulley Width", kTypeText,
+      ShowsLength(shown.Values[5], width, program.design.units) ? shown.Values[5]
+                                                                 : LengthText(width, program.design.units));
   const int flange = g.FlangeType >= 0 && g.FlangeType < static_cast<int>(kFlangeWords.size()) ? g.FlangeType : 0;
   put("Flanged", kTypeText, std::string(kFlangeWords[flange]));
   put("CreateToothPattern", kTypeYesNo, YesNoWord(shown.ToothPattern));

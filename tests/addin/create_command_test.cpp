@@ -16,6 +16,7 @@
 #include "addin/kind_create_steps.h"
 #include "builders/services/part_fixture.h"
 #include "builders/services/tooth_pattern.h"
+#include "core/bore_key_table.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "support/runtime_error.h"
@@ -236,7 +237,9 @@ TEST(CreateCommand, RefusalsBeforeTheHostIsTouched) {
          t.TickHub(2, 30, 10, 5);
          t.program->design.mounting.BoreDiameter = 20;
        },
-       "The bore is larger than the hub diameter. Set the bore size in the Mounting tab.", Information, Ok, true},
+       "Hub diameter (2nd side) 30.0000mm, Bore 20.0000mm: The bore is larger than the hub diameter. Set the bore "
+       "size in the Mounting tab. The hub less twice its fillet is 20.0000mm.",
+       Information, Ok, true},
       {"keyseat deeper than the hub, whatever the last build left",
        [](Bench& t, CreateBuilders&) {
          // Bore 20 mm, key 3/16 in: the keyseat bottom is 12.09 mm out, so a
@@ -246,8 +249,10 @@ TEST(CreateCommand, RefusalsBeforeTheHostIsTouched) {
          t.program->design.mounting.MountingStyle = 1;
          t.program->design.mounting.KeyseatDepth = 0;
        },
-       "The bore with key is larger than the hub diameter. Set the bore size in the Mounting tab.", Information, Ok,
-       true},
+       "Hub diameter (1st side) 30.0000mm, Bore 20.0000mm: The bore with key is larger than the hub diameter. Set "
+       "the bore size in the Mounting tab. The keyway reaches 24.1872mm across; the hub less twice its fillet is "
+       "24.0000mm.",
+       Information, Ok, true},
       {"internal blank inside the root circle",
        [](Bench& t, CreateBuilders&) {
          // The internal gear's root is its major diameter: a blank of 78 mm
@@ -466,7 +471,7 @@ TEST(CreateCommand, ACounterboreOnEitherSideTakesNoSetScrew) {
   const struct {
     double first, second;  // the sides' projections
     std::vector<int> sides;
-  } cases[] = {{-3, 0, {}}, {-3, 8, {2}}, {10, -3, {1}}};
+  } cases[] = {{-3, -2, {}}, {-3, 8, {2}}, {10, -3, {1}}};
   for (const auto& c : cases) {
     Bench t;
     t.TickHub(1, 40, c.first);
@@ -481,7 +486,7 @@ TEST(CreateCommand, ACounterboreOnEitherSideTakesNoSetScrew) {
   }
 }
 
-TEST(CreateCommand, RacksAndInternalSetsTakeNoBore) {
+TEST(CreateCommand, RacksAndInternalGearsTakeNoBore) {
   {
     // A rack: no hubs, set screws or bore, whatever the mounting page says;
     // its pattern only when the box is ticked.
@@ -496,7 +501,8 @@ TEST(CreateCommand, RacksAndInternalSetsTakeNoBore) {
     EXPECT_EQ(t.calls, (std::vector<std::string>{"DrawRackBase 20", "DrawRackTooth", "WriteCustomInfo '' new"}));
     EXPECT_TRUE(t.setScrews.empty());
   }
-  // An internal set, either member: no bore features.
+  // The internal gear of a set takes no bore features; its pinion is an
+  // external gear and takes them.
   for (const bool gearActive : {true, false}) {
     Bench t;
     Program& p = *t.program;
@@ -507,7 +513,7 @@ TEST(CreateCommand, RacksAndInternalSetsTakeNoBore) {
     p.design.mounting.BoreDiameter = 12;
     p.design.mounting.MountingStyle = 1;
     t.Create();
-    EXPECT_FALSE(t.keywayAngle.has_value()) << "gear active " << gearActive;
+    EXPECT_EQ(t.keywayAngle.has_value(), !gearActive) << "gear active " << gearActive;
     EXPECT_EQ(t.calls[1], "DrawFullInvoluteTooth New") << "gear active " << gearActive;
   }
 }
@@ -525,7 +531,7 @@ TEST(CreateCommand, OnTheMountingPageThePartPageShownBeforeIsBuilt) {
   t.program->design.mountingPage.PreviousTab = 2;
   t.program->main.SSTab1.SetTab(7);
   t.program->design.chain.SprocketPitchDiameter = 120;
-  t.TickHub(2, 60, 0);
+  t.TickHub(2, 60, 8);
   t.Create(b);
   EXPECT_TRUE(sprocketBuilt);
   EXPECT_EQ(t.program->main.SSTab1.Tab(), 2);
@@ -577,17 +583,53 @@ TEST(CreateCommand, TheButtonsOfTheWindowRunTheirCommands) {
   EXPECT_TRUE(t.program->blnKeepOnTop);
 }
 
-TEST(CreateCommand, ABoreBelowTheKeyTableHasNoKeyAndItsKeyseatIsTheBore) {
-  // 5 mm is below the smallest keyed bore, 5/16 in; a key left from an
-  // earlier bore must not count.
-  Bench t;
-  t.program->design.mounting.BoreDiameter = 5;
-  t.program->design.mounting.MountingStyle = 1;
-  t.program->design.mounting.KeyHeight = 0.25;
-  t.program->design.mounting.KeyseatDepth = 99;
-  t.Create();
-  EXPECT_EQ(t.program->design.mounting.KeyWidth, 0);
-  EXPECT_EQ(t.program->design.mounting.KeyseatDepth, 2.5);
+// A keyed bore the key table has no key for is refused before the host is
+// touched, naming the bore and the bores the table covers; so is a keyed
+// style without a bore.
+TEST(CreateCommand, AKeyedBoreWithoutAStandardKeyIsRefused) {
+  const struct {
+    double bore;
+    int16_t style;
+    const char* message;
+  } cases[] = {
+      {5, 1,
+       "Bore 5.0000mm: no standard key of the \"ANSI standard square keyway\" fits this bore; its key table covers "
+       "bores over 7.9375mm up to 279.4000mm."},
+      {510, 3,
+       "Bore 510.0000mm: no standard key of the \"British standard (metric) keyway\" fits this bore; its key table "
+       "covers bores over 6.0000mm up to 500.0000mm."},
+      {0, 2,
+       "Bore 0.0000mm: the \"ANSI standard rectangular keyway\" is cut in a bore; enter the bore, or choose the "
+       "style \"None\"."},
+  };
+  for (const auto& c : cases) {
+    Bench t;
+    t.program->design.mounting.BoreDiameter = c.bore;
+    t.program->design.mounting.MountingStyle = c.style;
+    t.program.messageBoxes().Expect(c.message, Information, Ok);
+    t.Create();
+    t.program.messageBoxes().VerifyAllShown();
+    EXPECT_TRUE(t.program.cad().Documents().empty()) << c.bore;
+    EXPECT_TRUE(t.program->main.txtBore(2).HasFocus()) << c.bore;
+  }
+}
+
+// The hub must be strictly wider than the keyway, inside its fillet: at
+// equality the design is refused, a millionth more and the hub is made.
+TEST(CreateCommand, TheHubMustLeaveAWallOutsideTheKeyway) {
+  KeyRecord key;
+  LookUpBoreKey(key, 20, mounting_style::kAnsiSquare, 25.4);
+  const double across = 2 * KeyseatDepth(20, key.KeyWidth, key.KeyHeight, mounting_style::kAnsiSquare, 25.4);
+  for (const double more : {0.0, 1e-6}) {
+    Bench t;
+    t.TickHub(1, across + 2 + more, 10, 1);
+    t.program->design.mounting.BoreDiameter = 20;
+    t.program->design.mounting.MountingStyle = mounting_style::kAnsiSquare;
+    if (more == 0) t.program.messageBoxes().ExpectStartingWith("Hub diameter (1st side) ");
+    t.Create();
+    t.program.messageBoxes().VerifyAllShown();
+    EXPECT_EQ(t.program.cad().Documents().empty(), more == 0) << more;
+  }
 }
 
 // What Create takes of the pages and the options comes from the values the

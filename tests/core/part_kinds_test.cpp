@@ -92,50 +92,37 @@ TEST(PartKinds, TheSpurRowAnswersAsTheSpurPageDid) {
         << member;
   }
 
-  // What a set of each shape takes: hubs, set screws, a bore, a one-way
-  // keyway cut.
+  // What a set of each shape takes: hubs, set screws and a bore, each made
+  // by Create.
   const struct {
     const char* what;
     void (*shape)(DesignRecord&);
-    bool faceTakesHub, takesSetScrew, createMakesHubs, takesBore, cutsOneWay;
+    bool mounted;
   } cases[] = {
-      {"external spur gear", [](DesignRecord&) {}, true, true, true, true, false},
-      {"helical gear without a first hub", [](DesignRecord& d) { d.spur.GearType = 1; }, true, true, true, true, true},
-      {"helical gear with a first hub ticked",
-       [](DesignRecord& d) {
-         d.spur.GearType = 2;
-         d.mountingSlots.SpurGear.hub[1] = 1;
-       },
-       true, true, true, true, false},
-      {"helical gear whose first hub was ticked by hand",
-       [](DesignRecord& d) {
-         d.spur.GearType = 1;
-         d.mounting.FirstSideHub = 1;
-       },
-       true, true, true, true, false},
-      {"internal gear", [](DesignRecord& d) { d.spur.Internal = 1; }, false, false, true, false, false},
+      {"external spur gear", [](DesignRecord&) {}, true},
+      {"helical gear", [](DesignRecord& d) { d.spur.GearType = 1; }, true},
+      {"internal gear", [](DesignRecord& d) { d.spur.Internal = 1; }, false},
       {"pinion of an internal set",
        [](DesignRecord& d) {
          d.spur.Internal = 1;
          d.active.blnGearActive = false;
        },
-       true, true, true, false, false},
-      {"rack", [](DesignRecord& d) { d.spur.NumberOfTeeth[2] = kRackTeeth; }, true, true, false, false, false},
+       true},
+      {"rack", [](DesignRecord& d) { d.spur.NumberOfTeeth[2] = kRackTeeth; }, false},
       {"pinion of a rack",
        [](DesignRecord& d) {
          d.spur.NumberOfTeeth[2] = kRackTeeth;
          d.active.blnGearActive = false;
        },
-       true, true, true, true, false},
+       true},
   };
   for (const auto& c : cases) {
     DesignRecord d = SpurSet(true);
     c.shape(d);
-    EXPECT_EQ(spur.faceTakesHub(d), c.faceTakesHub) << c.what;
-    EXPECT_EQ(spur.takesSetScrew(d), c.takesSetScrew) << c.what;
-    EXPECT_EQ(spur.createMakesHubs(d), c.createMakesHubs) << c.what;
-    EXPECT_EQ(spur.takesBore(d), c.takesBore) << c.what;
-    EXPECT_EQ(spur.cutsOneWay(d), c.cutsOneWay) << c.what;
+    EXPECT_EQ(spur.faceTakesHub(d), c.mounted) << c.what;
+    EXPECT_EQ(spur.takesSetScrew(d), c.mounted) << c.what;
+    EXPECT_TRUE(spur.createMakesHubs(d)) << c.what;
+    EXPECT_EQ(spur.takesBore(d), c.mounted) << c.what;
   }
   DesignRecord helical = SpurSet(true);
   helical.spur.GearType = 1;

@@ -160,24 +160,26 @@ void PatternGearTeeth(Program& program) {
   }
 }
 
+// The gear's hubs and set screws; its bore and keyway follow in Create. The
+// gear is as wide on either side of its mid-plane, so both faces lie the
+// hub offset from it, and each hub that stands out holds a set screw, as on
+// every other part.
 void Mount(Program& program, const WormSetCalls& calls, double hubOffset) {
   const MountingPageValues& shown = program.shown.mounting;
   CurrentMounting& m = program.design.mounting;
   const double upm = program.design.units.UnitsPerMeter;
-  if (Ticked(shown.Hub[1])) {
+  const bool setScrew = Ticked(shown.SetScrew) && shown.SetScrewOffered != 0 && calls.CutSetScrew;
+  for (int16_t side = 1; side <= 2; ++side) {
+    if (!Ticked(shown.Hub[static_cast<size_t>(side)])) continue;
     Get_Bore_Key_Info(program);
-    if (m.HubDiameter[1] != 0 && m.HubProjection[1] != 0 && calls.CreateHub1) {
+    if (m.HubDiameter[side] != 0 && m.HubProjection[side] != 0) {
       double face = hubOffset;
-      calls.CreateHub1(program, face);
+      if (side == 1 && calls.CreateHub1) calls.CreateHub1(program, face);
+      if (side == 2 && calls.CreateHub2) calls.CreateHub2(program, face);
     }
-    if (Ticked(shown.SetScrew) && shown.SetScrewOffered != 0 && HubHoldsSetScrew(m, 1) && calls.CutSetScrew)
-      calls.CutSetScrew(program, (m.HubProjection[1] / 2 + hubOffset) / upm, 1, kSetScrewAngle);
-  }
-  if (Ticked(shown.Hub[2])) {
-    Get_Bore_Key_Info(program);
-    if (m.HubDiameter[2] != 0 && m.HubProjection[2] != 0 && calls.CreateHub2) {
-      double face = hubOffset;
-      calls.CreateHub2(program, face);
+    if (setScrew && HubHoldsSetScrew(m, side)) {
+      const double middle = (m.HubProjection[side] / 2 + hubOffset) / upm;
+      calls.CutSetScrew(program, side == 1 ? middle : -middle, side, kSetScrewAngle);
     }
   }
 }

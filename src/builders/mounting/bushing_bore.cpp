@@ -152,7 +152,7 @@ void DrawBushingBore(Program& program, double& FaceDistance) {
   s.Clear();
   document.SelectByID(circle, "SKETCHSEGMENT", 0, 0, 0);
   PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
-  document.AddDiameterDimension(-0.05, 0.05, 0);
+  s.DiameterDimension(-0.05, 0.05, 0);
   prompt.Restore();
   s.Clear();
   // Through all from the face inward, narrowing at the taper's half angle.

@@ -6,7 +6,7 @@
 #include "core/angle_functions.h"
 #include "core/bore_key_table.h"
 #include "core/checked_arithmetic.h"
-#include "page_formulas/part_kind.h"
+#include "page_formulas/page_text.h"
 #include "platform/cad/dimension.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
@@ -30,11 +30,6 @@ void Mirror(Program& program, cad::Document& document, bool on) {
     document.SetDynamicMirror(on);
   else
     document.SketchMirror();
-}
-
-bool CutOneWay(const Program& program) {
-  const PartKindRow* kind = DesignPartKind(program);
-  return kind != nullptr && kind->cutsOneWay(program.design);
 }
 
 }  // namespace
@@ -70,8 +65,9 @@ void CutBoreKeyway(Program& program, double& angle) {
   // outline is drawn at its angle at once rather than turned after.
   const double A = angle > 0 ? angle * kRadiansPerDegree : 0;
   const KeywayOutline o = KeywayCorners(B, W, H, style, A);
-  const int member = d.active.blnGearActive ? 2 : 1;
-  const double L = d.spur.BaseDiameter[member];
+  // Only the angle's reference line: as long as the bore, which every part
+  // that is keyed has.
+  const double L = B;
 
   ProfileSketch s(program);
   cad::Document& document = s.Document();
@@ -94,7 +90,7 @@ void CutBoreKeyway(Program& program, double& angle) {
     s.Dimension(0.21, 0.05, -0.05);
   }
   s.Arc(0, 0, o.qx, o.qy, o.p1x, o.p1y, 1);
-  document.AddDiameterDimension(-0.05, 0.05, 0);
+  s.DiameterDimension(-0.05, 0.05, 0);
   s.SelectOrigin();
   document.AndSelectByID(program.hostNames.strHostArc1, "SKETCHSEGMENT", 0, 0, 0);
   s.Relate("sgCONCENTRIC");
@@ -116,11 +112,13 @@ void CutBoreKeyway(Program& program, double& angle) {
   Mirror(program, document, false);
   prompt.Restore();
 
-  const bool oneWay = CutOneWay(program);
-  document.FeatureCut(oneWay, false, oneWay, kThroughAll, oneWay ? 0 : kThroughAll, 0.01, 0.01, false, false, false,
-                      false, 0.01, 0.01, false, false);
-  const std::string& bore = program.shown.mounting.Bore[static_cast<size_t>(member)];
-  const std::string name = bore + " Bore, " + FormatNumber(W, "#0.0000") + " Key";
+  // Through all both ways from the first plane, whichever side of it the
+  // part's body and hubs stand on.
+  document.FeatureCut(false, false, false, kThroughAll, kThroughAll, 0.01, 0.01, false, false, false, false, 0.01,
+                      0.01, false, false);
+  // Named after the bore of the part it is cut in, whatever part another
+  // page last showed.
+  const std::string name = LengthText(B, d.units) + " Bore, " + LengthText(W, "#0.0000", d.units) + " Key";
   if (cad::Feature* cut = document.FeatureByPositionReverse(0)) IgnoreErrors([&] { cut->SetName(name); });
 }
 

@@ -6,6 +6,7 @@
 #include "builders/services/session_objects.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
+#include "platform/cad/sketch.h"
 #include "program/program.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
@@ -91,18 +92,34 @@ void ProfileSketch::SelectOrigin() {
 
 void ProfileSketch::Clear() { document_.ClearSelection2(true); }
 
-void ProfileSketch::Dimension(double x, double y, double z) { document_.AddDimension(x, y, z); }
+void ProfileSketch::Added(const std::string& name, const std::function<void()>& add) {
+  const cad::Sketch* sketch = document_.GetActiveSketch();
+  const size_t before = sketch != nullptr ? sketch->Dimensions().size() : 0;
+  add();
+  if (sketch == nullptr || sketch->Dimensions().size() == before)
+    throw RuntimeError(err::InvalidCall, "The dimension " + (name.empty() ? std::string("of a radius or diameter")
+                                                                          : "\"" + name + "\"") +
+                                             " could not be added to the sketch of the mounting feature.");
+}
+
+void ProfileSketch::Dimension(double x, double y, double z) {
+  Added("", [&] { document_.AddDimension(x, y, z); });
+}
 
 void ProfileSketch::Dimension(const std::string& name, double x, double y, double z) {
-  AddDimensionNamed(program_, document_, x, y, z, name);
+  Added(name, [&] { AddDimensionNamed(program_, document_, x, y, z, name); });
+}
+
+void ProfileSketch::DiameterDimension(double x, double y, double z) {
+  Added("", [&] { document_.AddDiameterDimension(x, y, z); });
 }
 
 void ProfileSketch::HorizontalDimension(const std::string& name, double x, double y, double z) {
-  AddHorizontalDimensionNamed(program_, document_, x, y, z, name);
+  Added(name, [&] { AddHorizontalDimensionNamed(program_, document_, x, y, z, name); });
 }
 
 void ProfileSketch::VerticalDimension(const std::string& name, double x, double y, double z) {
-  AddVerticalDimensionNamed(program_, document_, x, y, z, name);
+  Added(name, [&] { AddVerticalDimensionNamed(program_, document_, x, y, z, name); });
 }
 
 void ProfileSketch::Points(int n) { program_.counters.SketchPointCount = CheckedAdd16(program_.counters.SketchPointCount, n); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/cad/geometry.h"
@@ -44,15 +45,20 @@ class ProfileSketch {
   void AddOrigin();
   void SelectOrigin();
   void Clear();
-  // The host's default name; no name given.
+  // Each dimension the profile asks for is added or the build ends: a
+  // refusal is error 5 naming the dimension. Without a name the host's
+  // default name.
   void Dimension(double x, double y, double z);
   void Dimension(const std::string& name, double x, double y, double z);
+  void DiameterDimension(double x, double y, double z);
   void HorizontalDimension(const std::string& name, double x, double y, double z);
   void VerticalDimension(const std::string& name, double x, double y, double z);
   // Counts sketch points as the host numbers them.
   void Points(int n);
 
  private:
+  // Runs the call that adds a dimension to the open sketch.
+  void Added(const std::string& name, const std::function<void()>& add);
   // The open sketch's coordinates of a point given as the caller draws.
   cad::Vec3 At(double x, double y) const;
 

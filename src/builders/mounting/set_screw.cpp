@@ -63,12 +63,11 @@ void CutSetScrew(Program& program, double& position, int16_t& side, double& angl
     if (segment.relation != nullptr) s.Relate(segment.relation);
     s.Points(2);
   }
-  document.FeatureRevolveCut(kTwoPi, false, kRevolveSecondAngle, 0);
+  // The cut itself, not the one the host's default name would find: a
+  // counterbore cut before it takes one of those names too.
+  cad::Feature* cut = document.FeatureRevolveCut(kTwoPi, false, kRevolveSecondAngle, 0);
   const std::string count = std::to_string(counters.CutRevolveCount);
-  // Found by the name the host is expected to give it; a cut found under no
-  // such name keeps the host's.
-  if (cad::Feature* cut = document.FeatureByName(program.hostNames.strHostCutRevolve + count))
-    IgnoreErrors([&] { cut->SetName(m.SetScrewTap + " (" + count + ")"); });
+  if (cut != nullptr) IgnoreErrors([&] { cut->SetName(m.SetScrewTap + " (" + count + ")"); });
 }
 
 }  // namespace rovindel

@@ -5,9 +5,7 @@
 #include "builders/services/tooth_pattern_policy.h"
 #include "builders/wheels/sprocket_body.h"
 #include "builders/wheels/sprocket_tooth.h"
-#include "core/bore_key_table.h"
 #include "core/number_entry.h"
-#include "page_formulas/mounting_tables.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/sprocket_geometry.h"
 #include "platform/forms/form.h"
@@ -92,15 +90,6 @@ void CreateSprocket(Program& program, PartBuild& part) {
     w.MousePointer = forms::kPointerHourglass;
     PatternSprocketTeeth(program);
     w.MousePointer = forms::kPointerDefault;
-  }
-
-  CurrentMounting& m = program.design.mounting;
-  Get_Bore_Key_Info(program);
-  m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyWidth, m.KeyHeight, m.MountingStyle, program.design.units.UnitsPerInch);
-  if (m.FirstSideHub == 1 && !(m.HubDiameter[1] - 2 * m.HubFillet[1] > 2 * m.KeyseatDepth)) {
-    HideGearAVI(program);
-    program.messageBoxes.MsgBox("Bore is to large.", forms::msgbox::OkOnly);
-    part.focus = {&MainWindowControls::txtBore, 1};
   }
 }
 

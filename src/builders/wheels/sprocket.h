@@ -1,6 +1,5 @@
 // The roller-chain sprocket's build: the chain and its geometry, the body,
-// the tooth space and its pattern, then the keyseat for the bore and the
-// warning when the first hub cannot hold it.
+// the tooth space and its pattern.
 #pragma once
 
 #include "builders/services/kind_builder.h"
@@ -15,8 +14,7 @@ bool CheckSprocketBuild(Program& program);
 
 // Builds the sprocket into the session's new part; gives the half tooth
 // width, the distance from the base plane to the first face, as the part's
-// first-face offset, and names the bore box as the field to go to when the
-// first hub cannot hold the bore's keyseat (the designer has been told).
+// first-face offset.
 void CreateSprocket(Program& program, PartBuild& part);
 
 }  // namespace rovindel

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cad/entity_shapes.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
@@ -59,12 +60,24 @@ double AngleBetween(const SketchSegment& a, const SketchSegment& b) {
   return std::abs(std::atan2(ax * by - ay * bx, ax * bx + ay * by));
 }
 
+// The end of the first of two lines away from the second, which it meets.
+SketchPoint* FarEnd(const std::vector<Entity*>& refs) {
+  const SketchPoint* shared = SharedEnd(refs[0], refs[1]);
+  const SketchSegment& line = *AsLine(refs[0]);
+  return shared == line.start ? line.end : line.start;
+}
+
 // The two ends a horizontal or vertical dimension measures between.
 void Ends(const Sketch& sketch, const std::vector<Entity*>& refs, Point2& a, Point2& b) {
   if (refs.size() == 1 && AsLine(refs[0]) != nullptr) {
     const SketchSegment& line = *AsLine(refs[0]);
     a = Locate(sketch, line.start);
     b = Locate(sketch, line.end);
+    return;
+  }
+  if (refs.size() == 2 && SharedEnd(refs[0], refs[1]) != nullptr) {
+    a = Locate(sketch, SharedEnd(refs[0], refs[1]));
+    b = Locate(sketch, FarEnd(refs));
     return;
   }
   if (refs.size() != 2) Fail(err::InvalidCall, "The dimension needs two points or a line");
@@ -252,13 +265,16 @@ void Dimension::SetSystemValue(double value) {
     case DimensionKind::Diameter:
     case DimensionKind::Radial: {
       if (value <= 0) Fail(err::InvalidCall, "A radius must be greater than 0");
-      SetRadius(*static_cast<SketchSegment*>(refs[0]), kind_ == DimensionKind::Diameter ? value / 2 : value, moves);
+      for (Entity* round : refs)
+        SetRadius(*static_cast<SketchSegment*>(round), kind_ == DimensionKind::Diameter ? value / 2 : value, moves);
       break;
     }
     case DimensionKind::Horizontal:
     case DimensionKind::Vertical: {
       if (value < 0) Fail(err::InvalidCall, "A distance cannot be negative");
-      SketchPoint* moved = refs.size() == 1 ? AsLine(refs[0])->end : MovablePoint(sketch, refs[1]);
+      SketchPoint* moved = refs.size() == 1                                ? AsLine(refs[0])->end
+                           : SharedEnd(refs[0], refs[1]) != nullptr ? FarEnd(refs)
+                                                                      : MovablePoint(sketch, refs[1]);
       Point2 a, b;
       Ends(sketch, refs, a, b);
       if (kind_ == DimensionKind::Horizontal)

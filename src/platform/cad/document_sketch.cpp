@@ -225,8 +225,10 @@ Dimension* Document::AddDimensionOfKind(DimensionKind kind, const Vec3& textPosi
   }
   auto pointLike = [](const Entity* e) { return IsPoint(e) || IsRoundSegment(e); };
   DimensionKind made;
-  if (refs.size() == 1 && IsRoundSegment(refs[0]) && kind != DimensionKind::Horizontal &&
-      kind != DimensionKind::Vertical) {
+  // A round segment drawn while mirroring is on is selected with its image:
+  // both are one circle, whose size the dimension gives.
+  const bool oneCircle = refs.size() == 1 ? IsRoundSegment(refs[0]) : refs.size() == 2 && SameCircle(refs[0], refs[1]);
+  if (oneCircle && kind != DimensionKind::Horizontal && kind != DimensionKind::Vertical) {
     const bool circle = static_cast<SketchSegment*>(refs[0])->Type() == SegmentType::Circle;
     made = kind == DimensionKind::Diameter || circle ? DimensionKind::Diameter : DimensionKind::Radial;
   } else if (kind == DimensionKind::Diameter) {
@@ -234,6 +236,14 @@ Dimension* Document::AddDimensionOfKind(DimensionKind kind, const Vec3& textPosi
   } else if (refs.size() == 1 && IsLineSegment(refs[0])) {
     made = kind;
   } else if (refs.size() == 2 && IsLineSegment(refs[0]) && IsLineSegment(refs[1])) {
+    // Across or along the axes, the first line's leg from where it meets the
+    // second: a chamfer's from the line it leaves.
+    if ((kind == DimensionKind::Horizontal || kind == DimensionKind::Vertical) &&
+        SharedEnd(refs[0], refs[1]) != nullptr) {
+      Dimension& d = activeSketch_->AddDimension(kind, refs, textPosition);
+      SelectOnly(d);
+      return &d;
+    }
     if (kind != DimensionKind::Linear) return nullptr;
     const auto* a = static_cast<SketchSegment*>(refs[0]);
     const auto* b = static_cast<SketchSegment*>(refs[1]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "platform/cad/curve_through_points.h"
@@ -38,6 +39,29 @@ bool IsLineSegment(const Entity* e) {
 bool IsRoundSegment(const Entity* e) {
   const auto* s = dynamic_cast<const SketchSegment*>(e);
   return s != nullptr && (s->Type() == SegmentType::Arc || s->Type() == SegmentType::Circle);
+}
+
+bool SameCircle(const Entity* a, const Entity* b) {
+  if (!IsRoundSegment(a) || !IsRoundSegment(b)) return false;
+  const auto& p = *static_cast<const SketchSegment*>(a);
+  const auto& q = *static_cast<const SketchSegment*>(b);
+  if (p.centre == nullptr || q.centre == nullptr) return false;
+  const double r = p.Radius(), tolerance = 1e-9 * std::max(r, 1.0);
+  return std::hypot(p.centre->X() - q.centre->X(), p.centre->Y() - q.centre->Y()) <= tolerance &&
+         std::abs(r - q.Radius()) <= tolerance;
+}
+
+SketchPoint* SharedEnd(const Entity* a, const Entity* b) {
+  if (!IsLineSegment(a) || !IsLineSegment(b)) return nullptr;
+  const auto& p = *static_cast<const SketchSegment*>(a);
+  const auto& q = *static_cast<const SketchSegment*>(b);
+  if (p.start == nullptr || p.end == nullptr || q.start == nullptr || q.end == nullptr) return nullptr;
+  // Ends closer than this, in metres, meet.
+  constexpr double kMeet = 1e-9;
+  for (SketchPoint* end : {p.start, p.end})
+    for (const SketchPoint* other : {q.start, q.end})
+      if (std::hypot(end->X() - other->X(), end->Y() - other->Y()) <= kMeet) return end;
+  return nullptr;
 }
 
 std::string MissingGeometry(const SketchSegment& s) {
@@ -94,12 +118,13 @@ bool DimensionSuits(DimensionKind kind, const std::vector<Entity*>& r) {
   switch (kind) {
     case DimensionKind::Diameter:
     case DimensionKind::Radial:
-      return n == 1 && IsRoundSegment(r[0]);
+      return (n == 1 && IsRoundSegment(r[0])) || (n == 2 && SameCircle(r[0], r[1]));
     case DimensionKind::Angular:
       return n == 2 && All(r, IsLineSegment);
     case DimensionKind::Horizontal:
     case DimensionKind::Vertical:
-      return (n == 1 && IsLineSegment(r[0])) || (n == 2 && All(r, IsPointLike));
+      return (n == 1 && IsLineSegment(r[0])) || (n == 2 && All(r, IsPointLike)) ||
+             (n == 2 && SharedEnd(r[0], r[1]) != nullptr);
     case DimensionKind::Linear:
       return (n == 1 && IsLineSegment(r[0])) ||
              (n == 2 && All(r, [](const Entity* e) { return IsLineSegment(e) || IsPointLike(e); }));

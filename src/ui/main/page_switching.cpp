@@ -77,9 +77,13 @@ void PrepareForPart(Program& program, int16_t P) {
                                                            : "Hub mounting for bevel gears (Pinion).");
       ShowPinionBore(w, nullptr);
       w.Label1(52).SetCaption("Bore, Gear:");
-      // A bevel blank takes a hub on its back only.
+      // A bevel blank takes a hub on its back only; a second hub read from a
+      // design file goes with it, so Create does not refuse what the page
+      // no longer shows.
       w.chkHub(2).Enabled = false;
       SetHubBox(program, 2, forms::kUnchecked);
+      (d.active.blnBevelGearActive ? program.design.mountingSlots.BevelGear : program.design.mountingSlots.BevelPinion)
+          .hub[2] = 0;
       break;
     case kSprocketPage:
       w.Label1(35).SetCaption("Hub mounting for chain sprockets.");

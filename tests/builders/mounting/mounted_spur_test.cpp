@@ -17,6 +17,7 @@
 #include "addin/create_command.h"
 #include "builders/mounting/keyway.h"
 #include "builders/spur/spur_bench.h"
+#include "mounted_design.h"
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
 #include "platform/cad/feature.h"
@@ -30,6 +31,7 @@
 namespace rovindel {
 namespace {
 
+using testing::KeywayArea;
 using testing::SpurBench;
 
 constexpr double kDegree = std::numbers::pi / 180;
@@ -161,14 +163,6 @@ Section AcrossRadius(const cad::Document& part, double angle, double r, double z
   return Measured(cad::SectionOfSolid(part, plane, cad::Line3{{0, 0, z * kMm}, out}));
 }
 
-// The area a keyway `width` wide, its outer edge `outer` from the axis, adds
-// to a bore of radius R: the rectangle beyond the chord where its sides meet
-// the bore, less the circle's segment beyond that chord.
-double KeywayArea(double R, double width, double outer) {
-  const double chord = std::sqrt(R * R - width * width / 4);
-  return width * (outer - chord) - (R * R * std::acos(chord / R) - chord * width / 2);
-}
-
 double Annulus(double D, double B) { return std::numbers::pi * (D * D - B * B) / 4; }
 
 // Lines of a sketch, in millimetres.
@@ -238,9 +232,9 @@ TEST_F(MountedSpur, HubsOnBothSidesAreRevolvedFromTheirProfiles) {
 }
 
 TEST_F(MountedSpur, AHubLargerThanTheGearGetsAReliefGrooveAndACounterboreIsCut) {
-  const double B = 20, D1 = 80, P1 = 10, D2 = 30, P2 = -3;
-  const cad::Document& part = Create({B, "None", {D1, P1, 0}, {D2, P2, 0}});
   const double F = this->F();
+  const double B = 20, D1 = 80, P1 = 10, D2 = 30, P2 = -0.6 * F;
+  const cad::Document& part = Create({B, "None", {D1, P1, 0}, {D2, P2, 0}});
   // The groove at the gear's outside diameter, an eighth of an inch wide.
   const double R = t.spur().MajorDiameter[2], C = 3.175;
   const cad::Sketch& relief = ProfileOf(part, "Hub-Revolve1");
@@ -298,7 +292,7 @@ TEST_P(MountedSpurKeyway, IsCutAtTheKeywayAngleWithTheTablesKey) {
   const double B = 25.4, D1 = 40, P1 = 12;
   const cad::Document& part = Create({B, c.style, {D1, P1, 0}, {D1, P1, 0}, true});
   const std::string name =
-      t.window().txtBore(2).Text() + " Bore, " + FormatNumber(c.width, "#0.0000") + " Key";
+      t.window().txtBore(2).Text() + " Bore, " + FormatNumber(c.width, "#0.0000") + "mm Key";
   const cad::Sketch& keyway = ProfileOf(part, name);
   const double A = (90 - 180.0 / kGearTeeth) * kDegree;
   const bool metric = std::string(c.style).starts_with("British");

@@ -110,7 +110,7 @@ TEST_F(MountingBuilderFaults, TheKeywayLeavesTheKeyseatDepthAlone) {
   double angle = 90;
   CutBoreKeyway(p(), angle);
   EXPECT_EQ(m.KeyseatDepth, 15.47);
-  EXPECT_NE(Named(t.window().txtBore(2).Text() + " Bore, 6.3500 Key"), nullptr);
+  EXPECT_NE(Named("25.4000mm Bore, 6.3500mm Key"), nullptr);
   EXPECT_TRUE(t.services().cad().GetUserPreferenceToggle(kDimensionPrompt));
 }
 

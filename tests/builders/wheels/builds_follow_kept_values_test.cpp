@@ -141,7 +141,7 @@ const Row kRows[] = {
        CreateHub1(t.program(), face);
        EXPECT_TRUE(HasFeature(t.part(), "Hub-Revolve1"));
      }},
-    {"the bore box's text in the keyway's name", "",
+    {"the part's own bore in the keyway's name, whatever the bore box keeps", "",
      [](SpurBench& t) {
        BlankPart(t);
        Program& p = t.program();
@@ -156,7 +156,7 @@ const Row kRows[] = {
      [](SpurBench& t) {
        double angle = 90;
        CutBoreKeyway(t.program(), angle);
-       EXPECT_TRUE(HasFeature(t.part(), "25.4000mm (kept) Bore, 6.3500 Key"));
+       EXPECT_TRUE(HasFeature(t.part(), "25.4000mm Bore, 6.3500mm Key"));
      }},
     {"the taper bushing list's text the bushing bore is cut for", "",
      [](SpurBench& t) {

@@ -204,7 +204,7 @@ TEST(SprocketBuildWithKeyway, TheSolidIsTheOneEveryCopyCutMakes) {
   w.cmdDraw.UserClicks();
   cad::Document* part = t.services().cad().ActiveDoc();
   ASSERT_NE(part, nullptr);
-  ASSERT_NE(part->FeatureByName("30.0000mm Bore, 8.0000 Key"), nullptr);
+  ASSERT_NE(part->FeatureByName("30.0000mm Bore, 8.0000mm Key"), nullptr);
   testing::ExpectSameAsEveryCopyCut(*part, testing::PlanesThroughTheTeeth(*part));
 }
 
@@ -236,43 +236,19 @@ TEST(SprocketBody, TheDimensionPromptComesBackAfterAnError) {
   EXPECT_TRUE(t.services().cad().GetUserPreferenceToggle(kDimensionPrompt));
 }
 
-// The first-side hub must be strictly larger than the keyseat of the bore:
-// at equality the designer is told, and the sprocket stays built. Without a
-// pattern, one tooth space is cut.
-TEST(SprocketBuilder, TheBoreWarningComesAtTheHubsEdge) {
-  struct Case {
-    int16_t firstSideHub;
-    double hubOverKeyseat;  // the hub diameter less twice the keyseat depth
-    bool warned;
-  } cases[] = {{1, 0, true}, {1, 1e-6, false}, {0, -10, false}};
-  for (const Case& c : cases) {
-    SpurBench t;
-    t.window().SSTab1.UserSelectsTab(kSprocketPage);
-    t.Choose(t.window().cmbChainNumber, "40 (08A) ANSI (ISO) Chain Number");
-    t.window().chkCreateCircularPattern(2).SetValue(forms::kUnchecked);
-    t.NewPart();
-    Program& p = t.program();
-    CurrentMounting& m = p.design.mounting;
-    m.BoreDiameter = 20;
-    m.MountingStyle = 1;
-    Get_Bore_Key_Info(p);
-    const double keyseat = KeyseatDepth(m.BoreDiameter, m.KeyWidth, m.KeyHeight, m.MountingStyle, p.design.units.UnitsPerInch);
-    ASSERT_GT(keyseat, m.BoreDiameter / 2);
-    m.FirstSideHub = c.firstSideHub;
-    m.HubFillet[1] = 0;
-    m.HubDiameter[1] = 2 * keyseat + c.hubOverKeyseat;
-    if (c.warned) t.services().messageBoxes().Expect("Bore is to large.", forms::msgbox::OkOnly, forms::msgbox::Ok);
-    PartBuild part;
-    CreateSprocket(p, part);
-    // As Create does once the build is over.
-    if (part.focus) part.focus.In(p.main).SetFocus();
-    EXPECT_NEAR(m.KeyseatDepth, keyseat, 1e-12);
-    EXPECT_EQ(t.window().txtBore(1).HasFocus(), c.warned);
-    int cuts = 0;
-    for (const auto& f : t.part().Features()) cuts += f->Type() == cad::FeatureType::CutExtrusion;
-    EXPECT_EQ(cuts, 1);
-    EXPECT_TRUE(p.featureNames.ToothPattern.empty());
-  }
+// Without a pattern, one tooth space is cut.
+TEST(SprocketBuilder, WithoutAPatternOneToothSpaceIsCut) {
+  SpurBench t;
+  t.window().SSTab1.UserSelectsTab(kSprocketPage);
+  t.Choose(t.window().cmbChainNumber, "40 (08A) ANSI (ISO) Chain Number");
+  t.window().chkCreateCircularPattern(2).SetValue(forms::kUnchecked);
+  t.NewPart();
+  PartBuild part;
+  CreateSprocket(t.program(), part);
+  int cuts = 0;
+  for (const auto& f : t.part().Features()) cuts += f->Type() == cad::FeatureType::CutExtrusion;
+  EXPECT_EQ(cuts, 1);
+  EXPECT_TRUE(t.program().featureNames.ToothPattern.empty());
 }
 
 // The mounting page limits the first hub by the largest hub the geometry

@@ -341,7 +341,7 @@ TEST(TimingPulleyBuildWithKeyway, TheSolidIsTheOneEveryCopyCutMakes) {
   Built& b = Of(Config{"XlKeyed", "0.200in Pitch 'XL'", "0.250in Belt Width", 20, "Draw flange", 0.75,
                        "ANSI standard square keyway"});
   ASSERT_NE(b.part, nullptr);
-  ASSERT_NE(b.part->FeatureByName("0.7500in Bore, 0.1875 Key"), nullptr);
+  ASSERT_NE(b.part->FeatureByName("0.7500in Bore, 0.1875in Key"), nullptr);
   testing::ExpectSameAsEveryCopyCut(*b.part, testing::PlanesThroughTheTeeth(*b.part));
 }
 
@@ -351,7 +351,7 @@ TEST(TimingPulleyBuildWithCounterbores, TheSolidIsTheOneEveryCopyCutMakes) {
   Built& b = Of(Config{"XlCounterbored", "0.200in Pitch 'XL'", "0.250in Belt Width", 20, "Draw flange", 0.75,
                        "ANSI standard square keyway", 0.9, 0.1});
   ASSERT_NE(b.part, nullptr);
-  for (const char* cut : {"Hub-RevolveCut1", "Hub-RevolveCut2", "0.7500in Bore, 0.1875 Key"})
+  for (const char* cut : {"Hub-RevolveCut1", "Hub-RevolveCut2", "0.7500in Bore, 0.1875in Key"})
     EXPECT_NE(b.part->FeatureByName(cut), nullptr) << cut;
   testing::ExpectSameAsEveryCopyCut(*b.part, testing::PlanesThroughTheTeeth(*b.part));
 }

@@ -88,13 +88,15 @@ TEST_F(MountingInputsTest, AHubToggledWithoutTheMouseIsRecorded) {
   EXPECT_EQ(window().cmbSettings.Text(), "Hub/c'bore 2nd side");
 }
 
-TEST_F(MountingInputsTest, FromTheSplinePageNoPartRecordsTheHubs) {
+// The spline keeps its own hubs, as every part does, and no other part
+// takes them.
+TEST_F(MountingInputsTest, FromTheSplinePageTheSplineRecordsItsHubs) {
   window().SSTab1.UserSelectsTab(kSplinePage);
   window().optSplineInternal(1).UserClicks();  // an external spline takes hubs
   OpenMountingFrom(kSplinePage);
   SetHubs(1, 0);
   EXPECT_EQ(FirstSideHub(), 1);
-  EXPECT_EQ(design().mountingSlots.Spline.hub[1], 0);
+  EXPECT_EQ(design().mountingSlots.Spline.hub[1], 1);
   EXPECT_EQ(design().mountingSlots.Sprocket.hub[1], 0);
 }
 

@@ -1,0 +1,48 @@
+// What Create makes of the design's mounting on the part a build leaves
+// open: which sides get a hub or counterbore, whether set screws and the
+// bore step follow, and, before the host is touched, the refusal of a
+// mounting the builders could not make as the design asks.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "builders/services/page_field.h"
+#include "core/part_kinds.h"
+
+namespace rovindel {
+
+class Program;
+
+struct MountingPlan {
+  // A hub or counterbore on the side, by side 1 and 2: ticked on a part whose
+  // faces take one, whether Create or the kind's builder makes it.
+  bool hub[3] = {};
+  // Whether Create makes the hubs and their set screws itself.
+  bool createMakesHubs = false;
+  // Set screws, each in a side's hub that stands out of its face.
+  bool setScrew = false;
+  // The keyway or the bushing bore, as the style says.
+  bool boreFeatures = false;
+};
+
+// The plan of the part open now, from the current mounting values, the
+// page's ticks and the kind's rules.
+MountingPlan PlanMounting(const Program& program, const PartKindRow& kind);
+
+struct MountingRefusal {
+  std::string message;  // names the field, its value and the rule
+  PageField field;
+};
+
+// The first part of the mounting the current values ask for that cannot be
+// built as asked, once the kind's own check has settled which part is left
+// open; none where all of it can. A part that takes no mounting (an
+// internal gear, a rack, an internal spline, a worm built alone) is never
+// refused for one: its page offers none.
+std::optional<MountingRefusal> MountingRefusalOf(Program& program, const PartKindRow& kind);
+// The same, telling the designer of a refusal and naming its field in
+// `focus`; false when refused.
+bool MountingAccepted(Program& program, const PartKindRow& kind, PageField& focus);
+
+}  // namespace rovindel
