@@ -55,6 +55,17 @@ double InvInvolute(double v) {
   return result;
 }
 
+double WorkingPressureAngle(double v) {
+  double x = InvInvolute(v);
+  // Near 0 the involute is flat (its slope tan^2 x vanishes) and the grid's
+  // point is as good as any.
+  for (int i = 0; i < 4 && x > 1e-3; ++i) {
+    const double t = std::tan(x);
+    x -= (t - x - v) / (t * t);
+  }
+  return x;
+}
+
 void IncrementCounter(int16_t& counter) { counter = CheckedAdd16(counter, 1); }
 
 }  // namespace rovindel

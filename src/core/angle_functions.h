@@ -31,9 +31,14 @@ double Log10(double x);
 // The angle in radians whose involute is v, found by a decimal grid search
 // from 0 to 1.5 refined tenfold per pass (seven passes). The result is the
 // first grid point of the last pass whose involute exceeds v, so it sits up
-// to one last step (about 1e-7) above the true angle; the centre distances
-// depend on exactly these digits. Returns 0 above inv(1.5).
+// to one last step (about 1e-7) above the true angle; the measurements over
+// pins depend on exactly these digits. Returns 0 above inv(1.5).
 double InvInvolute(double v);
+// The same angle to the precision of a double: the grid's point refined by
+// Newton's method. A centre distance taken from the grid's point carries up
+// to 3e-8 of itself as noise (0.000001 mm on a standard 70 mm set); this
+// one is exact where the thicknesses are standard.
+double WorkingPressureAngle(double v);
 
 // Raises a 16-bit counter by 1; error 6 at 32767, leaving it unchanged.
 void IncrementCounter(int16_t& counter);

@@ -36,7 +36,7 @@ double InternalCenterDistance(const SpurDesign& s, double upi) {
   const double P = s.DiametralPitch;
   const double phi = s.PressureAngle * k;
   const double thickness = TightThicknessSum(s, upi);
-  const double phiw = InvInvolute(Involute(phi) - (thickness * P - kPi) / difference);
+  const double phiw = WorkingPressureAngle(Involute(phi) - (thickness * P - kPi) / difference);
   return Divide(std::cos(phi) / std::cos(phiw) * difference, 2 * P) * upi;
 }
 
@@ -132,7 +132,7 @@ void ComputeCenterDistance(SpurDesign& s, double upi) {
     if (s.ToothThickness[1] == 0) s.ToothThickness[1] = s.ToothThickness[2];
     if (s.Internal == 0) {
       const double thickness = TightThicknessSum(s, upi);
-      const double phiw = InvInvolute((thickness * P - kPi) / sum + Involute(s.PressureAngle * k));
+      const double phiw = WorkingPressureAngle((thickness * P - kPi) / sum + Involute(s.PressureAngle * k));
       s.CenterDistance = Divide(std::cos(s.PressureAngle * k) / std::cos(phiw) * sum, 2 * P) * upi;
       s.CenterDistanceExtension = s.CenterDistance - meanPitchDiameter;
     } else {

@@ -176,9 +176,10 @@ struct BeltWidths {
 constexpr WidthRow kMxlWidths[] = {
     {"0.125", 0.26, 0.16}, {"0.188", 0.389, 0.222}, {"0.250", 0.389, 0.285}, {"0.313", 0.514, 0.41},
     {"0.375", 0.514, 0.41}};
+// The XXL belt comes in no 0.375 in width: that is only the row it falls
+// back to.
 constexpr WidthRow kXxlWidths[] = {
-    {"0.125", 0.26, 0.16}, {"0.188", 0.389, 0.222}, {"0.250", 0.389, 0.285}, {"0.625", 0.764, 0.66},
-    {"0.375", 0.514, 0.41}};
+    {"0.125", 0.26, 0.16}, {"0.188", 0.389, 0.222}, {"0.250", 0.389, 0.285}, {"0.625", 0.764, 0.66}};
 constexpr WidthRow kXlWidths[] = {{"0.25", 0, 0}, {"0.37", 0, 0}};
 constexpr WidthRow kLWidths[] = {{"0.500", 0.75, 0}, {"0.750", 1.0, 0}, {"1.000", 1.25, 0}};
 constexpr WidthRow kHWidths[] = {{"0.75", 1.3125, 0.125},

@@ -112,7 +112,8 @@ double CenterDistanceForSheet(const Program& program, double P, double phi, doub
     const double thickness = Divide(ta, upi) + Divide(tb, upi);
     // The involute is taken at the design's pressure angle, the cosine at the
     // argument's.
-    const double phiw = InvInvolute(Divide(thickness * P - kPi, sum) + Involute(s.PressureAngle * kRadiansPerDegree));
+    const double phiw =
+        WorkingPressureAngle(Divide(thickness * P - kPi, sum) + Involute(s.PressureAngle * kRadiansPerDegree));
     return Divide(std::cos(phi * kRadiansPerDegree) / std::cos(phiw) * sum, 2 * P) * upi;
   }
   if (s.Internal != 0) return (Da - Db) / 2 + ext;

@@ -114,6 +114,10 @@ std::string RovindelBuild() { return VersionText(ThisProgramVersion()); }
 std::string YesNoWord(int checkValue) { return checkValue == 1 ? "Yes" : "No"; }
 
 std::optional<int> WordPosition(std::string_view value, std::initializer_list<std::string_view> words) {
+  return WordPosition(value, std::span<const std::string_view>(words.begin(), words.size()));
+}
+
+std::optional<int> WordPosition(std::string_view value, std::span<const std::string_view> words) {
   int position = 0;
   for (std::string_view word : words) {
     if (EqualIgnoringCase(value, word)) return position;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -60,6 +61,7 @@ std::string YesNoWord(int checkValue);
 // A stored word's position in its list, matched as the page's lists match a
 // text: letter case does not count. None for a word the list lacks; the
 // design check refuses such a word, so every reader can rely on it.
+std::optional<int> WordPosition(std::string_view value, std::span<const std::string_view> words);
 std::optional<int> WordPosition(std::string_view value, std::initializer_list<std::string_view> words);
 
 // True for "Yes", false for "No", in any letter case; none for any other text.

@@ -252,16 +252,22 @@ void CheckBacklashLeavesATooth(DesignValueCheck& in, double normalPitch, double 
 }
 
 // An internal gear is cut into its blank: the blank's outside diameter must
-// be greater than the gear's root diameter, its major diameter.
-void CheckInternalBlank(DesignValueCheck& in, bool gearActive) {
+// be greater than the gear's root diameter, which lies a dedendum outside
+// its pitch circle. The root is the one the gear's teeth, pitch and
+// dedendum give, not a "Major Diameter" the file carries for reference.
+void CheckInternalBlank(DesignValueCheck& in, bool gearActive, std::optional<double> gearTeeth, double normalPitch,
+                        double helix) {
   const auto blank = in.Find("InternalOD");
-  const auto root = in.Find("Major Diameter");
-  if (!gearActive || !blank || !root || in.Failed()) return;
+  const auto dedendumField = in.Find("Dedendum");
+  if (!gearActive || !blank || !dedendumField || !gearTeeth || in.Failed()) return;
   const auto outside = in.Inches(*blank);
-  const auto major = in.Inches(*root);
-  if (outside && major && *outside <= *major)
-    in.Refuse(*blank, "The outside diameter of an internal gear must be greater than its root diameter (" +
-                          Quoted(*root) + ").");
+  const auto dedendum = in.Inches(*dedendumField);
+  if (!outside || !dedendum) return;
+  const double root = *gearTeeth / (normalPitch * std::cos(helix * kRadiansPerDegree)) + 2 * *dedendum;
+  if (*outside <= root)
+    in.Refuse(*blank, "The outside diameter of an internal gear must be greater than its root diameter, " +
+                          ShortNumber(root) + " in (the gear's pitch diameter and two of " + Quoted(*dedendumField) +
+                          ").");
 }
 
 // The member, the kind of gear, the words and the list positions of the set,
@@ -318,8 +324,9 @@ void CheckSpurDesign(DesignValueCheck& in) {
   if (internalSet) in.PartLength("InternalOD", "outside diameter");
   CheckStoredLengths(in);
   CheckAnglesAndCoefficients(in);
-  if (internalSet) CheckInternalBlank(in, gearActive);
   if (in.Failed() || !pitch) return;
+  if (internalSet) CheckInternalBlank(in, gearActive, gear, *pitch, helix);
+  if (in.Failed()) return;
   CheckBacklashLeavesATooth(in, *pitch, helix);
   if (in.Failed()) return;
   // The outside diameter the page will derive: the larger member's pitch

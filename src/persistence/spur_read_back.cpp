@@ -204,6 +204,11 @@ void ReadDepthAndPrecision(Program& program, Reader& in, int a) {
   in.Length("Topping Adjustment - Pinion", s.ToppingAdjustment[1]);
 }
 
+// A file may give an internal gear a measurement over its pins or balls,
+// which the set writes for an external gear: a name of the set's, whose
+// value the calculator gives again, between them, and never reads.
+void OverMeasurementOfAnInternalGear(Reader& in, const std::string& name) { in.Text(name); }
+
 void ReadSpurValues(Program& program, Reader& in, int a) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
@@ -213,9 +218,10 @@ void ReadSpurValues(Program& program, Reader& in, int a) {
   in.Length("Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
   in.Length("Base Diameter", w.txtBaseCircle, s.BaseDiameter[a]);
   if (program.optionValues.KeepPinValues != forms::kChecked) cmdCalcPinDiameter_Click(program);
-  if (s.Internal == 1 && gear)
+  if (s.Internal == 1 && gear) {
     in.Length("Measurement Between Pins", options.txtPinMeasurement(0), s.GearMeasurementBetweenPins);
-  else
+    OverMeasurementOfAnInternalGear(in, "Measurement Over Pins");
+  } else
     in.Length("Measurement Over Pins", options.txtPinMeasurement(gear ? 0 : 2),
               gear ? s.GearMeasurementOverPins : s.PinionMeasurementOverPins);
   in.Length("Pin Diameter", options.txtPinDiameter(gear ? 0 : 1), s.PinDiameter[gear ? 0 : 1]);
@@ -247,8 +253,10 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
     in.Length("Measurement Over Balls", options.txtPinMeasurement(2), s.PinionMeasurementOverPins);
   else if (!internalBox)
     in.Length("Measurement Over Balls", options.txtPinMeasurement(0), s.GearMeasurementOverPins);
-  if (gear && internalBox)
+  if (gear && internalBox) {
     in.Length("Measurement Between Balls", options.txtPinMeasurement(0), s.GearMeasurementBetweenPins);
+    OverMeasurementOfAnInternalGear(in, "Measurement Over Balls");
+  }
   (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion).SetText(in.Text("AGMA Quality Class"));
 }
 

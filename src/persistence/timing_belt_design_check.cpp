@@ -13,6 +13,7 @@
 #include "core/timing_tooth_space.h"
 #include "core/units.h"
 #include "persistence/design_value_check.h"
+#include "persistence/property_set.h"
 #include "persistence/timing_belt_property_fields.h"
 #include "persistence/written_length.h"
 #include "platform/cad/solid.h"
@@ -71,12 +72,12 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
   g.GearBeltNumberOfTeeth = static_cast<int16_t>(*teeth);
   g.Profile = ProfileOfBelt(belt);
   if (const auto flangedField = in.Find("Flanged")) {
-    const auto word = std::find(kFlangeWords.begin(), kFlangeWords.end(), flangedField->value);
-    if (word == kFlangeWords.end()) {
+    const auto word = WordPosition(flangedField->value, kFlangeWords);
+    if (!word) {
       in.Refuse(*flangedField, "The flange is one of No Flange, Draw Flange, Cast Flange and Single Cast Flange.");
       return;
     }
-    g.FlangeType = static_cast<int16_t>(word - kFlangeWords.begin());
+    g.FlangeType = static_cast<int16_t>(*word);
   }
 
   // The catalogues' values for the belt, width and flange, then the set's.
@@ -105,7 +106,8 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
                                               belt + " belt has a pitch diameter of " + Inches(catalogued) + ".");
     return;
   }
-  if (pitch) g.GearBeltPitchDiameter = *pitch;
+  // A file without it builds on the pitch diameter the belt gives.
+  g.GearBeltPitchDiameter = pitch.value_or(catalogued);
   const double od = g.GearBeltPitchDiameter + g.GearBeltPitchLineOffset;
   if (pitch && *pitch * kMetresPerInch > cad::kLargestPartExtent) {
     in.Refuse(*in.Find("Pitch Diameter"), "The pulley is " + LengthsText(*pitch) + " across; " + LargestPartText());

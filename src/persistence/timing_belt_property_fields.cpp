@@ -70,8 +70,8 @@ void ReadTimingBeltDesign(Program& program, int16_t mode, const std::string& /*b
     g.GearBeltNumberOfTeeth = teeth;
   w.txtGearBeltNumberOfTeeth.SetText(std::to_string(g.GearBeltNumberOfTeeth));
   const std::string flanged = GetCustomInfoString(program, mode, "Flanged");
-  for (std::size_t i = 0; i < kFlangeWords.size(); ++i) {
-    if (flanged != kFlangeWords[i]) continue;
+  if (const std::optional<int> word = WordPosition(flanged, kFlangeWords)) {
+    const auto i = static_cast<std::size_t>(*word);
     // A cast flange the belt's list does not offer is still the design's.
     if (static_cast<int>(i) >= program.shown.timingBelt.FlangeListLength) {
       w.cmbFlange.Clear();

@@ -163,7 +163,7 @@ TEST_F(DesignRefusalTest, ASpurSetsStoredValueOutOfItsPagesRangeIsRefusedByTheBu
        "\"Axial Tooth Thickness\" = \"-0.19in\": " + positive},
       {"internal_gear.rvd", testing::kInches, {{"InternalOD", "\"6.0in\""}},
        "\"InternalOD\" = \"6.0in\": The outside diameter of an internal gear must be greater than its root "
-       "diameter (\"Major Diameter\" = \"6.2500in\")."},
+       "diameter, 6.25 in (the gear's pitch diameter and two of \"Dedendum\" = \"0.1250in\")."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

@@ -71,12 +71,11 @@ TEST(SpurGearSet, WorkedSetInInches) {
   const SpurDesign& s = program->design.spur;
   EXPECT_DOUBLE_EQ(s.PitchDiameter[1], 1.8);
   EXPECT_DOUBLE_EQ(s.PitchDiameter[2], 2.8);
-  // The grid of the inverse involute puts the centre distance a little above
-  // the standard 2.3, and so the operating angle a little above 20 degrees.
-  EXPECT_NEAR(s.CenterDistance, 2.30000004, 5e-9);
-  EXPECT_NEAR(s.CenterDistanceExtension, 4.2e-8, 5e-9);
-  EXPECT_NEAR(s.OperatingPressureAngle, 20.0000028, 5e-8);
-  EXPECT_NE(s.OperatingPressureAngle, 20);
+  // Standard thicknesses mesh at the standard centre distance, (28 + 18) /
+  // (2 x 10), with no extension, at the standard pressure angle.
+  EXPECT_NEAR(s.CenterDistance, 2.3, 1e-12);
+  EXPECT_NEAR(s.CenterDistanceExtension, 0, 1e-12);
+  EXPECT_NEAR(s.OperatingPressureAngle, 20, 1e-9);
   EXPECT_NEAR(s.ApproachLength, 0.24178, 5e-6);
   EXPECT_NEAR(s.RecessLength, 0.22580, 5e-6);
   EXPECT_NEAR(s.SpurContactRatio, 1.58388, 5e-6);
@@ -328,12 +327,12 @@ TEST(CenterDistanceForSheet, InvoluteRelationForDinJisAndEnlargedPinions) {
   const double t = kPi / 20;
   for (const char* standard : {"DIN-867", "JIS B 1701 - 1973"}) {
     program->main.cmbToothProportions.SetText(standard);
-    EXPECT_NEAR(CenterDistanceForSheet(*program, 10, 20, 2.8, 1.8, t, t, 28, 18, 0.5), 2.30000004, 5e-9) << standard;
+    EXPECT_NEAR(CenterDistanceForSheet(*program, 10, 20, 2.8, 1.8, t, t, 28, 18, 0.5), 2.3, 1e-12) << standard;
   }
   program->main.cmbToothProportions.SetText("Coarse Pitch Involute 20 deg");
   EXPECT_DOUBLE_EQ(CenterDistanceForSheet(*program, 10, 20, 2.8, 1.8, t, t, 28, 18, 0.05), 2.35);
   program->main.chkEnlargedPinion.SetValue(1);
-  EXPECT_NEAR(CenterDistanceForSheet(*program, 10, 20, 2.8, 1.8, t, t, 28, 18, 0.05), 2.30000004, 5e-9);
+  EXPECT_NEAR(CenterDistanceForSheet(*program, 10, 20, 2.8, 1.8, t, t, 28, 18, 0.05), 2.3, 1e-12);
   program->main.chkEnlargedPinion.SetValue(0);
   program->design.spur.Internal = 1;
   EXPECT_DOUBLE_EQ(CenterDistanceForSheet(*program, 10, 20, 6.0, 1.8, t, t, 60, 18, 0.05), 2.15);
