@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs one fuzz target of tests/fuzz with libFuzzer for a while:
 #   scripts/fuzz.sh TARGET SECONDS
-# TARGET is design_file, settings, cad_document, assembly, xlsx or
-# number_entry. The target is built with clang in build-fuzz (installed when
+# TARGET is design_file, design_open, part_properties, settings,
+# cad_document, assembly, xlsx or number_entry. The target is built with clang in build-fuzz (installed when
 # missing). New inputs that reach further go to a scratch corpus in
 # build-fuzz; a finding is written as build-fuzz/findings/TARGET/crash-...,
 # to be kept in tests/fuzz/TARGET/regressions once it is fixed.
@@ -47,6 +47,15 @@ cmake --build "$ROVINDEL_ROOT/build-fuzz" --target "fuzz_$target" -j "${ROVINDEL
 scratch="$ROVINDEL_ROOT/build-fuzz/corpus/$target"
 findings="$ROVINDEL_ROOT/build-fuzz/findings/$target"
 mkdir -p "$scratch" "$findings"
+# The target's files go to a temporary folder of this job's own, removed
+# however the job ends: libFuzzer ends a run that times out or runs out of
+# memory without the target's own tidying. One a killed job left goes now.
+for left in "$ROVINDEL_ROOT"/build-fuzz/tmp-*; do
+  if [ -d "$left" ] && ! kill -0 "${left##*-}" 2>/dev/null; then rm -rf "$left"; fi
+done
+export TMPDIR="$ROVINDEL_ROOT/build-fuzz/tmp-$$"
+mkdir -p "$TMPDIR"
+trap 'rm -rf "$TMPDIR"' EXIT
 dict=()
 [ -f "$fuzz_dir/$target.dict" ] && dict=(-dict="$fuzz_dir/$target.dict")
 cd "$findings"

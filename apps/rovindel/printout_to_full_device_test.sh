@@ -1,7 +1,7 @@
 #!/bin/sh
-# Runs `rovindel build`, `sheet` and `read-sheet`, each with its printout
-# going to a full device: each run must end with 1 and say why on standard
-# error.
+# Runs `rovindel build`, `sheet`, `read-sheet`, `--help` and `--version`,
+# each with its printout going to a full device: each run must end with 1
+# and say why on standard error.
 # Usage: printout_to_full_device_test.sh ROVINDEL DESIGN OUT
 rovindel=$1
 design=$2
@@ -22,4 +22,6 @@ check() {
 check build "$design" --out "$out/part"
 check sheet "$design" --out "$out/sheet.xlsx"
 check read-sheet "$out/to-read.xlsx" --out "$out/read-back.rvd"
+check --help
+check --version
 exit $failed

@@ -54,20 +54,6 @@ void PrintUsage(std::ostream& out) {
          "2 usage.\n";
 }
 
-int RunSmallCommand(const std::vector<std::string>& args) {
-  if (!args.empty() && args[0] == "--version") {
-    std::cout << "Rovindel " << VersionText(ThisProgramVersion()) << "\n";
-    return 0;
-  }
-  if (!args.empty() && args[0] != "--help") {
-    std::cerr << "rovindel: unknown argument '" << args[0] << "'\n";
-    PrintUsage(std::cerr);
-    return 2;
-  }
-  PrintUsage(std::cout);
-  return 0;
-}
-
 namespace {
 
 // Writes what a command printed to standard output and gives the command's
@@ -95,6 +81,19 @@ constexpr int kKeptFreeMemory = 256 << 20;
 constexpr int kLargestFromHeap = 32 << 20;
 
 }  // namespace
+
+int RunSmallCommand(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "--version")
+    return WriteOutput("Rovindel " + VersionText(ThisProgramVersion()) + "\n", 0);
+  if (!args.empty() && args[0] != "--help") {
+    std::cerr << "rovindel: unknown argument '" << args[0] << "'\n";
+    PrintUsage(std::cerr);
+    return 2;
+  }
+  std::ostringstream usage;
+  PrintUsage(usage);
+  return WriteOutput(usage.str(), 0);
+}
 
 int RunBuildCommand(const std::vector<std::string>& args, BatchServices services) {
   // A build is one process that ends once its files are written. What it

@@ -8,6 +8,7 @@
 #include "addin/kind_create_steps.h"
 #include "addin/link_update_commands.h"
 #include "addin/window_commands.h"
+#include "persistence/design_check.h"
 #include "builders/bevel_worm/bevel_blank.h"
 #include "builders/bevel_worm/bevel_gear.h"
 #include "builders/bevel_worm/worm_assembly.h"
@@ -114,6 +115,7 @@ CreateBuilders AvailableCreateBuilders(std::span<const PartKindRow> kinds) {
     std::string written = prefix;
     WriteCustomInfo(program, written, mode);
   };
+  b.CheckDesign = CheckDesignInForce;
   return b;
 }
 

@@ -197,8 +197,12 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
     builders.SetMountingValues(program, static_cast<int16_t>(page), 1);
   }
 
-  // B. Checks before the host is touched. A kind's check may settle which of
-  // its parts is left open at the end, so the mounting is checked after it.
+  // B. Checks before the host is touched: the kind's own and the
+  // mounting's, in the page's words, then the values in force as a design
+  // file of them would give them, which must pass as Open's check of a file
+  // does, however they came in (a part's set, a sheet, the page). A kind's
+  // check may settle which of its parts is left open at the end, so the
+  // mounting is checked after it.
   PartBuild part;
   if (builder->check && !builder->check(program, part)) {
     FocusNamedField(program, part.focus);
@@ -206,6 +210,10 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   }
   if (!MountingAccepted(program, *kind, part.focus)) {
     FocusNamedField(program, part.focus);
+    return;
+  }
+  if (const auto fault = builders.CheckDesign ? builders.CheckDesign(program) : std::nullopt) {
+    program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
     return;
   }
 

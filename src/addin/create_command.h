@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "builders/services/kind_builder.h"
@@ -39,6 +40,9 @@ struct CreateBuilders {
 
   // The gear property set: prefix, mode ("new").
   std::function<void(Program&, const std::string& prefix, const std::string& mode)> WriteCustomInfo;
+  // The values in force checked as Open checks a design file of them: the
+  // refusal, or none.
+  std::function<std::optional<std::string>(Program&)> CheckDesign;
 };
 
 // The document units call's unit code and decimal places for a unit text;

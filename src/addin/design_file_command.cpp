@@ -1,6 +1,7 @@
 #include "addin/design_file_command.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/spur_formulas.h"
@@ -81,11 +82,28 @@ void OpenDesign(Program& program) {
     program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
     return;
   }
-  RetrieveGearData(program, kFileMode);
+  // Which names a design of the file's kind has is known only once the
+  // file is read, so a mistyped name is found then, and the design held
+  // before is read back.
+  const std::string held = DesignFileText(program);
+  std::optional<std::string> mistyped;
+  try {
+    RetrieveGearData(program, kFileMode);
+    mistyped = CheckMistypedNames(program);
+  } catch (const RuntimeError&) {
+    // The reading may have failed for the want of the value the name meant.
+    mistyped = CheckMistypedNames(program);
+    if (!mistyped) throw;
+  }
+  if (mistyped) {
+    program.messageBoxes.MsgBox(*mistyped, forms::msgbox::Exclamation);
+    ReadDesignPairs(held, file);
+    IgnoreErrors([&] { RetrieveGearData(program, kFileMode); });
+  }
   CalcToothThickness(program);
   Update_Form(program);
   RedrawToothPicture(program);
-  KeepDocumentFolder(program, std::filesystem::absolute(dialog.FileName).parent_path());
+  if (!mistyped) KeepDocumentFolder(program, std::filesystem::absolute(dialog.FileName).parent_path());
 }
 
 void SaveDesign(Program& program) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "persistence/design_check.h"
 #include "persistence/retrieve_gear_data.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -59,6 +60,17 @@ void mnuLink_Click(Program& program) {
     return;
   }
   LoadHostFeatureNames(program);
+  // The part's set is checked as Open checks a file, before any of it
+  // reaches the page: a property changed on the part is no design either.
+  if (const cad::Document* part = program.session.SWApp->ActiveDoc();
+      part != nullptr && part->GetType() == static_cast<int>(cad::DocumentType::Part)) {
+    DesignTemplateFile set = PartPropertySet(*part);
+    GiveBareLengthsTheirUnit(program, set);
+    if (const auto fault = CheckDesignFile(program, set)) {
+      program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
+      return;
+    }
+  }
   RetrieveGearData(program, 0);
 }
 

@@ -83,7 +83,14 @@ void ReadExcelSplineFile_Click(Program& program) {
     return;
   }
   if (kind == nullptr || kind->kind != PartKind::kSpurHelical) {
-    program.messageBoxes.MsgBox("This feature is only available for spur/helical gears and splines.",
+    // Bevel sets write a data sheet too, so the designer is told why theirs
+    // is not read.
+    const std::string what = kind == nullptr                   ? "on this page"
+                             : kind->kind == PartKind::kBevel ? "for bevel gears: their data sheets are written, not"
+                                                                " read back"
+                                                              : "for " + std::string(kind->productType);
+    program.messageBoxes.MsgBox("Reading a data sheet is not available " + what +
+                                    ". It reads the data sheets of spur and helical gears and of splines.",
                                 forms::msgbox::Information);
     return;
   }

@@ -15,6 +15,7 @@
 #include "addin/available_builders.h"
 #include "addin/class1.h"
 #include "addin/design_file_command.h"
+#include "batch/batch_design_open.h"
 #include "batch/kind_printouts.h"
 #include "batch/part_files.h"
 #include "builders/spur/spline_point_export.h"
@@ -56,38 +57,6 @@ struct Options {
   std::optional<fs::path> points;
 };
 
-// Nobody is there to answer. A notice is printed and acknowledged. A Yes/No
-// question is answered by the option that answers it, or else with No, the
-// answer that asks for nothing more than the part; it is not printed unless
-// the build then fails, when it may be the reason.
-class PrintedMessages : public forms::MessageBoxes {
- public:
-  PrintedMessages(std::ostream& err, bool exportPoints) : err_(err), exportPoints_(exportPoints) {}
-  int Show(const forms::Message& message) override {
-    std::string text = message.prompt;
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    const int buttons = forms::msgbox::Buttons(message.style);
-    if (buttons == forms::msgbox::YesNo || buttons == forms::msgbox::YesNoCancel) {
-      const bool yes = exportPoints_ && message.prompt == kSplinePointQuestion;
-      questions_.push_back(text + (yes ? " [Yes]" : " [No]"));
-      return yes ? forms::msgbox::Yes : forms::msgbox::No;
-    }
-    err_ << text << "\n";
-    ++shown_;
-    return forms::msgbox::DefaultAnswer(message.style);
-  }
-  int Shown() const { return shown_; }
-  void PrintQuestions() const {
-    for (const std::string& question : questions_) err_ << question << "\n";
-  }
-
- private:
-  std::ostream& err_;
-  bool exportPoints_;
-  int shown_ = 0;
-  std::vector<std::string> questions_;
-};
-
 // The open dialog chooses the design file; any other dialog is cancelled.
 class DesignFileDialogs : public forms::CommonDialogs {
  public:
@@ -123,13 +92,6 @@ class PointWorkbooks : public sheet::Application {
   const FileSystemCalls& calls_;
   std::vector<fs::path> written_;
 };
-
-// A sketch's name made fit for a file name.
-std::string FilePart(std::string name) {
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
-  return name;
-}
 
 // The STEP files of a build that writes several (a worm set's parts and
 // its assembly) are each numbered and written on a thread of its own while
@@ -181,12 +143,7 @@ void SavePart(cad::Document& part, const std::string& stem, const Options& optio
     files.Write(stem + ".stl", cad::BinaryStl(mesh, stem));
   }
   if (options.png) services.savePicture(part, files.Path(stem + ".png"), files.Calls());
-  for (const auto& feature : part.Features()) {
-    const cad::Sketch* sketch = feature->GetSpecificFeature();
-    // A drawing of points alone (the origin's) shows nothing to make.
-    if (sketch == nullptr || sketch->Segments().empty()) continue;
-    files.Write(stem + "-" + FilePart(feature->Name()) + ".svg", cad::SketchToSvg(*sketch));
-  }
+  for (const auto& [name, sketch] : SketchDrawings(part, stem)) files.Write(name, cad::SketchToSvg(*sketch));
 }
 
 // Every part the build made, each under the design's name; the parts of a
@@ -198,7 +155,7 @@ void SaveParts(const BuiltParts& parts, const Options& options, const BatchServi
     const BuiltPart& part = parts[k];
     std::string name = stem;
     if (parts.size() > 1)
-      name += "-" + (part.member.empty() ? "part" + std::to_string(k + 1) : FilePart(part.member));
+      name += "-" + (part.member.empty() ? "part" + std::to_string(k + 1) : FileNamePart(part.member));
     SavePart(*part.document, name, options, services, files, steps);
   }
 }
@@ -264,7 +221,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   const std::string design = options.design.string();
   ReadOnlySettingsStore settings(services.settings, err);
   cad::Application cad;
-  PrintedMessages messages(err, options.points.has_value());
+  PrintedMessages messages(err, options.points ? kSplinePointQuestion : "");
   DesignFileDialogs dialogs(design);
   std::optional<PointWorkbooks> workbooks;
   if (options.points) {
@@ -298,55 +255,17 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   // The file is read and checked whole before Open takes it, so a refusal
   // names the file or the value and nothing is built or written.
   DesignTemplateFile read;
-  try {
-    ReadDesignFile(options.design, read);
-  } catch (const RuntimeError& error) {
-    err << "rovindel: " << DesignFileFailure(error.number(), design, error.description()) << "\n";
+  if (!ReadDesignForBatch(options.design, read, err) || !OpenDesignForBatch(program, read, design, messages, err))
     return 1;
-  }
-  GiveBareLengthsTheirUnit(program, read);
-  if (const auto fault = CheckDesignFile(program, read)) {
-    err << "rovindel: " << design << ": " << *fault << "\n";
-    return 1;
-  }
-  if (DesignFileValue(read, "ProductType").value_or("").empty()) {
-    err << "rovindel: " << design << " names no part kind (\"ProductType\")\n";
-    return 1;
-  }
-
-  const auto listMissing = [&](const std::vector<DesignField>& missing, const char* what) {
-    if (missing.empty()) return;
-    err << "rovindel: " << what << design << " lacks " << missing.size() << " of the values its kind writes";
-    err << (*what != '\0' ? "; the build takes the values in force:" : ", which may be why:");
-    for (const DesignField& field : missing) {
-      err << (&field == &missing.front() ? " \"" : ", \"") << field.name << "\"";
-      if (*what != '\0') err << " = \"" << field.value << "\"";
-    }
-    err << "\n";
-  };
-  const int beforeOpen = messages.Shown();
-  program.main.mnuOpenSave(0).FireClick();
-  if (messages.Shown() != beforeOpen) {
-    err << "rovindel: " << design << " could not be opened\n";
-    // A file cut short between two pairs reads as whole; what it lacks tells
-    // the designer so, where the program's state still lets it be written.
-    std::vector<DesignField> missing;
-    try {
-      missing = ReportDesignFile(program).lacking;
-    } catch (const std::exception&) {
-      missing.clear();
-    }
-    listMissing(missing, "");
-    return 1;
-  }
-  // What the file lacks is in force now, and must pass as the file's own would.
-  if (const auto fault = CheckValuesInForce(program)) {
-    err << "rovindel: " << design << ": " << *fault << "\n";
-    return 1;
-  }
   const DesignFileReport report = ReportDesignFile(program);
   for (const std::string& note : report.notes) err << "rovindel: warning: " << design << ": " << note << "\n";
-  listMissing(report.lacking, "warning: ");
+  if (!report.lacking.empty()) {
+    err << "rovindel: warning: " << design << " lacks " << report.lacking.size()
+        << " of the values its kind writes; the build takes the values in force:";
+    for (const DesignField& field : report.lacking)
+      err << (&field == &report.lacking.front() ? " \"" : ", \"") << field.name << "\" = \"" << field.value << "\"";
+    err << "\n";
+  }
 
   // A kind whose file keeps the page's "Create tooth pattern" choice builds
   // as the file says; the others' parts get all their teeth.
@@ -364,7 +283,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   program.main.cmdDraw.FireClick();
   const BuiltParts& parts = program.builtParts;
   if (parts.empty() || parts.back().document == nullptr || parts.back().document->CustomInfo("ProductType").empty()) {
-    messages.PrintQuestions();
+    messages.PrintQuestions(design);
     err << "rovindel: the part of " << design << " was not built\n";
     return 1;
   }
@@ -390,6 +309,9 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   steps.Finish();
   out << "Files written:\n";
   for (const fs::path& file : files.PutInPlace()) out << "  " << file.string() << "\n";
+  for (const fs::path& file : files.LeftAlone())
+    err << "rovindel: warning: " << file.string()
+        << " is named as a file of this design, but no build is known to have written it; it is left as it is.\n";
   if (workbooks)
     for (const fs::path& file : workbooks->Written()) out << "  " << file.string() << "\n";
   return 0;
@@ -452,7 +374,7 @@ int RunBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
   try {
     return Build(*options, services, out, err);
   } catch (const std::exception& error) {
-    err << "rovindel: " << error.what() << "\n";
+    err << "rovindel: " << options->design.string() << ": " << error.what() << "\n";
     return 1;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "addin/available_builders.h"
 #include "addin/class1.h"
+#include "batch/batch_design_open.h"
 #include "batch/kind_printouts.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
@@ -33,41 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Nobody is there to answer: notices are printed and counted, questions
-// answered No.
-class PrintedMessages : public forms::MessageBoxes {
- public:
-  explicit PrintedMessages(std::ostream& err) : err_(err) {}
-  int Show(const forms::Message& message) override {
-    const int buttons = forms::msgbox::Buttons(message.style);
-    if (buttons == forms::msgbox::YesNo || buttons == forms::msgbox::YesNoCancel) return forms::msgbox::No;
-    std::string text = message.prompt;
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    err_ << text << "\n";
-    ++shown_;
-    return forms::msgbox::DefaultAnswer(message.style);
-  }
-  int Shown() const { return shown_; }
-
- private:
-  std::ostream& err_;
-  int shown_ = 0;
-};
-
-// The open dialog chooses `open`, the save dialog `save`.
-class FixedDialogs : public forms::CommonDialogs {
- public:
-  FixedDialogs(std::string open, std::string save) : open_(std::move(open)), save_(std::move(save)) {}
-  std::optional<std::string> ShowOpen(const forms::FileDialogRequest&) override { return open_; }
-  std::optional<std::string> ShowSave(const forms::FileDialogRequest&) override { return save_; }
-  bool ShowPrinter() override { return false; }
-  void ShowHelp(const forms::HelpRequest&) override {}
-
- private:
-  std::string open_, save_;
-};
-
 // The one workbook of the command goes to the file named.
 class OneWorkbookFile : public sheet::Application {
  public:
@@ -84,36 +50,6 @@ class OneWorkbookFile : public sheet::Application {
   fs::path file_;
   const FileSystemCalls& calls_;
   bool written_ = false;
-};
-
-// A program with its main window loaded, as the add-in loads it in a host.
-class BatchProgram {
- public:
-  BatchProgram(const BatchServices& services, std::ostream& err, std::string open, std::string save,
-               sheet::Application* spreadsheet)
-      : settings_(services.settings, err), messages_(err), dialogs_(std::move(open), std::move(save)),
-        program_(std::make_unique<Program>(ProgramServices{.settings = settings_,
-                                                           .cad = &cad_,
-                                                           .messageBoxes = &messages_,
-                                                           .dialogs = &dialogs_,
-                                                           .spreadsheet = spreadsheet})),
-        addin_(*program_, [this] { LoadMainWindowWithCommands(*program_); }) {}
-
-  bool Connect() {
-    if (!cad_.LoadAddin(addin_)) return false;
-    cad_.RunMenuItem(0, "Rovindel@Tessivane");
-    return true;
-  }
-  Program& program() { return *program_; }
-  PrintedMessages& messages() { return messages_; }
-
- private:
-  ReadOnlySettingsStore settings_;
-  cad::Application cad_;
-  PrintedMessages messages_;
-  FixedDialogs dialogs_;
-  std::unique_ptr<Program> program_;  // large: on the heap
-  Class1 addin_;
 };
 
 struct Arguments {
@@ -149,19 +85,11 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args, const char*
   return a;
 }
 
-}  // namespace
-
-int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const BatchServices& services) {
-  const std::optional<Arguments> a = Parse(args, "sheet", kSheetSynopsis, true, err);
-  if (!a) return 2;
+int WriteSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostream& err,
+               const BatchServices& services) {
   const std::string design = *a->input;
   DesignTemplateFile read;
-  try {
-    ReadDesignFile(design, read);
-  } catch (const RuntimeError& error) {
-    err << "rovindel: " << DesignFileFailure(error.number(), design, error.description()) << "\n";
-    return 1;
-  }
+  if (!ReadDesignForBatch(design, read, err)) return 1;
   OneWorkbookFile workbook(*a->out, *services.files);
   BatchProgram batch(services, err, design, "", &workbook);
   if (!batch.Connect()) {
@@ -174,21 +102,7 @@ int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostre
   // the design is opened, so its lengths are read into it as they stand.
   const bool inches = a->units ? *a->units == "in" : DesignFilePrintUnit(read, program.partKinds).name == "in";
   program.main.mnuUnit(inches ? kInchesUnit : kMillimetresUnit).FireClick();
-  GiveBareLengthsTheirUnit(program, read);
-  if (const auto fault = CheckDesignFile(program, read)) {
-    err << "rovindel: " << design << ": " << *fault << "\n";
-    return 1;
-  }
-  const int before = batch.messages().Shown();
-  program.main.mnuOpenSave(0).FireClick();
-  if (batch.messages().Shown() != before) {
-    err << "rovindel: " << design << " could not be opened\n";
-    return 1;
-  }
-  if (const auto fault = CheckValuesInForce(program)) {
-    err << "rovindel: " << design << ": " << *fault << "\n";
-    return 1;
-  }
+  if (!OpenDesignForBatch(program, read, design, batch.messages(), err)) return 1;
   try {
     CreateExcelDataSheet(program, false);
   } catch (const RuntimeError& error) {
@@ -204,10 +118,8 @@ int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostre
   return 0;
 }
 
-int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                 const BatchServices& services) {
-  const std::optional<Arguments> a = Parse(args, "read-sheet", kReadSheetSynopsis, false, err);
-  if (!a) return 2;
+int ReadSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostream& err,
+              const BatchServices& services) {
   std::optional<sheet::Workbook> book;
   try {
     book.emplace(sheet::ReadXlsx(*a->input, sheet::WorksheetsRead::First));
@@ -257,6 +169,33 @@ int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::o
   }
   out << "Files written:\n  " << target.string() << "\n";
   return 0;
+}
+
+// What a command's reading, checking or writing throws ends it, naming the
+// file it was given.
+template <typename Command>
+int NamingTheFile(const Arguments& a, std::ostream& err, Command command) {
+  try {
+    return command();
+  } catch (const std::exception& error) {
+    err << "rovindel: " << *a.input << ": " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+
+int RunSheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const BatchServices& services) {
+  const std::optional<Arguments> a = Parse(args, "sheet", kSheetSynopsis, true, err);
+  if (!a) return 2;
+  return NamingTheFile(*a, err, [&] { return WriteSheet(a, out, err, services); });
+}
+
+int RunReadSheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const BatchServices& services) {
+  const std::optional<Arguments> a = Parse(args, "read-sheet", kReadSheetSynopsis, false, err);
+  if (!a) return 2;
+  return NamingTheFile(*a, err, [&] { return ReadSheet(a, out, err, services); });
 }
 
 }  // namespace rovindel

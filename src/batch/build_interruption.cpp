@@ -76,14 +76,16 @@ BuildInterruption::~BuildInterruption() {
   ::close(stop_);
 }
 
-void BuildInterruption::Unfinished(std::optional<fs::path> folder) {
+void BuildInterruption::Unfinished(std::optional<fs::path> folder, std::optional<fs::path> made) {
   const std::lock_guard lock(mutex_);
   unfinished_ = std::move(folder);
+  made_ = std::move(made);
 }
 
 void BuildInterruption::Written() {
   const std::lock_guard lock(mutex_);
   unfinished_.reset();
+  made_.reset();
   written_ = true;
 }
 
@@ -114,6 +116,9 @@ void BuildInterruption::Wait() {
     const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
     if (unfinished_) RemoveUnfinished(*unfinished_);
+    // Only an empty folder is removed.
+    std::error_code ec;
+    if (made_) fs::remove(*made_, ec);
     WriteAll(err, std::string("rovindel: interrupted (") + SignalName(signal) + ")" +
                       (written_ ? " after the part's files were written\n" : "; the part's files were not written\n"));
     ::_exit(128 + signal);

@@ -24,8 +24,10 @@ class BuildInterruption {
   ~BuildInterruption();
 
   // The folder an interruption removes: the build's own, until its files
-  // are in place; none when there is nothing to remove.
-  void Unfinished(std::optional<std::filesystem::path> folder);
+  // are in place; none when there is nothing to remove. `made` is the
+  // output folder where this build made it, which goes too when that
+  // leaves it empty, as it goes when the build fails.
+  void Unfinished(std::optional<std::filesystem::path> folder, std::optional<std::filesystem::path> made = {});
   // The files are in place: an interruption says so and removes nothing.
   void Written();
 
@@ -40,6 +42,7 @@ class BuildInterruption {
 
   std::recursive_mutex mutex_;
   std::optional<std::filesystem::path> unfinished_;
+  std::optional<std::filesystem::path> made_;
   bool written_ = false;
   bool closed_ = false;
   int signals_ = -1;  // the signals as a file to read

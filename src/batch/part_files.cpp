@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <exception>
+#include <memory>
 #include <cerrno>
 #include <mutex>
 #include <optional>
@@ -14,6 +17,10 @@
 #include <system_error>
 
 #include "batch/build_interruption.h"
+#include "platform/cad/document.h"
+#include "platform/cad/document_json.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/sketch.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 
@@ -58,14 +65,48 @@ bool IsBuildLink(const fs::path& content) {
   return text.starts_with(kCurrentPrefix) || text.starts_with(kGenerationPrefix);
 }
 
-// What an earlier build of the design wrote, all named after the design: the
-// part, its solid and picture, and one drawing a sketch.
-bool EarlierFileOf(const std::string& stem, const fs::path& file) {
+// Named as a build names the design's files: after the design, or after
+// the design and a member or a sketch.
+bool NamedAsFileOf(const std::string& stem, const fs::path& file) {
   const fs::path extension = file.extension();
-  if (file.stem().string() == stem &&
-      (extension == ".json" || extension == ".step" || extension == ".stl" || extension == ".png"))
-    return true;
-  return file.filename().string().starts_with(stem + "-") && extension == ".svg";
+  if (extension != ".json" && extension != ".step" && extension != ".stl" && extension != ".png" &&
+      extension != ".svg")
+    return false;
+  const std::string name = file.stem().string();
+  return name == stem || name.starts_with(stem + "-");
+}
+
+// The plain files of the design that an earlier version's build left in the
+// folder: each part's whole set, found from its document. A file that only
+// looks like one (a drawing no sketch of a document names, a mesh beside no
+// solid) is the designer's.
+std::set<std::string> EarlierVersionSets(const fs::path& folder, const std::string& stem,
+                                         const std::set<std::string>& plain) {
+  std::set<std::string> sets;
+  for (const std::string& name : plain) {
+    const fs::path file(name);
+    if (file.extension() != ".json" || !NamedAsFileOf(stem, file)) continue;
+    const std::string part = file.stem().string();
+    if (!plain.contains(part + ".step")) continue;
+    std::unique_ptr<cad::Document> document;
+    try {
+      document = cad::LoadDocument(folder / name);
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (document == nullptr || document->GetType() != static_cast<int>(cad::DocumentType::Part)) continue;
+    const auto drawings = SketchDrawings(*document, part);
+    if (!std::all_of(drawings.begin(), drawings.end(), [&](const auto& d) { return plain.contains(d.first); }))
+      continue;
+    // An earlier version drew the sketches of points alone too.
+    for (const auto& feature : document->Features())
+      if (feature->GetSpecificFeature() != nullptr)
+        if (const std::string drawing = part + "-" + FileNamePart(feature->Name()) + ".svg"; plain.contains(drawing))
+          sets.insert(drawing);
+    for (const char* extension : {".json", ".step", ".stl", ".png"})
+      if (plain.contains(part + extension)) sets.insert(part + extension);
+  }
+  return sets;
 }
 
 // A new generation in the folder, readable as the folder's other files are;
@@ -150,6 +191,23 @@ void ClearLeftovers(const fs::path& folder) {
 
 }  // namespace
 
+std::string FileNamePart(std::string name) {
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+  return name;
+}
+
+std::vector<std::pair<std::string, const cad::Sketch*>> SketchDrawings(const cad::Document& part,
+                                                                        const std::string& stem) {
+  std::vector<std::pair<std::string, const cad::Sketch*>> drawings;
+  for (const auto& feature : part.Features()) {
+    const cad::Sketch* sketch = feature->GetSpecificFeature();
+    if (sketch != nullptr && !sketch->Segments().empty())
+      drawings.emplace_back(stem + "-" + FileNamePart(feature->Name()) + ".svg", sketch);
+  }
+  return drawings;
+}
+
 void MakeFolder(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -185,7 +243,8 @@ PartFiles::PartFiles(fs::path folder, std::string stem, const FileSystemCalls& c
   scratch_ = generation_ / kScratch;
   if (!fs::create_directory(scratch_, ec))
     throw RuntimeError(err::PathFileAccess, "Cannot make the folder " + scratch_.string() + ": " + ec.message());
-  if (interruption_ != nullptr) interruption_->Unfinished(generation_);
+  if (interruption_ != nullptr)
+    interruption_->Unfinished(generation_, madeFolder_ ? std::optional<fs::path>(folder_) : std::nullopt);
   removeGeneration.dismiss();
 }
 
@@ -288,14 +347,23 @@ std::vector<fs::path> PartFiles::PutInPlace() {
       if (ec) Refuse(at, "keeping its mode", ec.value());
     }
   }
-  // The earlier build's files this one does not write go with the step too.
+  // The earlier build's files this one does not write go with the step too:
+  // those of an earlier version only where they are a part's whole set.
+  std::set<std::string> plain;
   for (auto it = fs::directory_iterator(folder_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string name = it->path().filename().string();
     std::error_code kind;
-    if (EarlierFileOf(stem_, it->path()) && it->symlink_status(kind).type() == fs::file_type::regular &&
-        std::find(names_.begin(), names_.end(), name) == names_.end()) {
+    if (NamedAsFileOf(stem_, it->path()) && it->symlink_status(kind).type() == fs::file_type::regular)
+      plain.insert(it->path().filename().string());
+  }
+  const std::set<std::string> earlier = EarlierVersionSets(folder_, stem_, plain);
+  leftAlone_.clear();
+  for (const std::string& name : plain) {
+    if (std::find(names_.begin(), names_.end(), name) != names_.end()) continue;
+    if (earlier.contains(name)) {
       adopt.push_back(name);
       link.push_back(name);
+    } else {
+      leftAlone_.push_back(folder_ / name);
     }
   }
   if (!adopt.empty()) shown = Adopt(adopt, current, shown);

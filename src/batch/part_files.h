@@ -7,7 +7,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -16,10 +18,23 @@
 namespace rovindel {
 
 class BuildInterruption;
+namespace cad {
+class Document;
+class Sketch;
+}
 
 // Makes the folder and those above it; RuntimeError 75 naming it and the
 // reason when it cannot.
 void MakeFolder(const std::filesystem::path& folder);
+
+// A name (a sketch's, a member's) made fit for a file name.
+std::string FileNamePart(std::string name);
+
+// The drawing a build writes of each sketch of the part that holds curves,
+// by its file name (`stem`-SKETCH.svg): a drawing of points alone (the
+// origin's) shows nothing to make.
+std::vector<std::pair<std::string, const cad::Sketch*>> SketchDrawings(const cad::Document& part,
+                                                                        const std::string& stem);
 
 class PartFiles {
  public:
@@ -48,11 +63,18 @@ class PartFiles {
 
   // Shows every file in the output folder in one step, each with the mode of
   // the file it replaces, and gives their paths there. The earlier build's
-  // files of the design that this one did not write go with the step. A
-  // name that is the designer's own link to a file elsewhere has that file
-  // replaced, on its own, before the step. Fails with RuntimeError 75 naming
-  // the file and the step; the folder then shows the earlier set.
+  // files of the design that this one did not write go with the step: those
+  // a build of this version wrote (each a link into that build's folder),
+  // and the plain files of an earlier version where they are a part's whole
+  // set (its document, its solid and a drawing of each of its sketches, and
+  // its mesh and picture). A name that is the designer's own link to a file
+  // elsewhere has that file replaced, on its own, before the step. Fails
+  // with RuntimeError 75 naming the file and the step; the folder then shows
+  // the earlier set.
   std::vector<std::filesystem::path> PutInPlace();
+  // The plain files named as the design's files are that no build is known
+  // to have written, which PutInPlace left as they are.
+  const std::vector<std::filesystem::path>& LeftAlone() const { return leftAlone_; }
 
  private:
   void MakeLink(const std::filesystem::path& content, const std::filesystem::path& at);
@@ -70,6 +92,7 @@ class PartFiles {
   std::vector<std::string> names_;
   int links_ = 0;
   bool placed_ = false;
+  std::vector<std::filesystem::path> leftAlone_;
 };
 
 }  // namespace rovindel

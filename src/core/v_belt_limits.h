@@ -6,6 +6,6 @@ namespace rovindel {
 
 inline constexpr double kFewestGrooves = 1;
 inline constexpr double kMostGrooves = 30;
-inline constexpr const char* kGroovesMessage = "Number of Teeth must be between 1 and 30.";
+inline constexpr const char* kGroovesMessage = "Number of Grooves must be between 1 and 30.";
 
 }  // namespace rovindel

@@ -101,6 +101,11 @@ void CheckPitchesAgree(DesignValueCheck& in, const DesignField& driver, double p
   if (const auto field = in.Find("Modular Pitch")) agree(*field, kMillimetresPerInch / pitch, "the module");
   const auto list = in.Find("PitchData");
   if (!list || in.Failed()) return;
+  if (list->value.empty()) {
+    in.Refuse(*list, "The pitch list shows no pitch; the teeth of a standard pitch are cut to the list's pitch, "
+                     "which must be the set's.");
+    return;
+  }
   if (!list->value.ends_with(module ? kModuleSuffix : kDiametralPitchSuffix)) {
     in.Refuse(*list, std::string("The pitch list shows a") + (module ? " module" : " diametral pitch") +
                          " for this pitch kind.");
@@ -165,8 +170,9 @@ void CheckSpiral(DesignValueCheck& in, bool gearActive, double pitchDiameter, do
 
 // ---- The set the file describes ----
 
-// The number a text begins with, the digits after its decimal separator,
-// and what follows it (its unit).
+// The number a text begins with: the decimal place of its last digit (the
+// digits after its decimal separator, less its power of ten), and what
+// follows it (its unit).
 struct WrittenNumber {
   int decimals = 0;
   std::string unit;
@@ -175,11 +181,31 @@ WrittenNumber Written(const std::string& text) {
   WrittenNumber w;
   size_t i = text.find_first_not_of(' ');
   if (i == std::string::npos) return w;
+  const auto digits = [&] {
+    const size_t from = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return i - from;
+  };
   if (text[i] == '+' || text[i] == '-') ++i;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  const size_t whole = digits();
   if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
     ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++w.decimals;
+    w.decimals = static_cast<int>(digits());
+  }
+  // "1E+300" is a number with no unit, its last digit in the 300th place.
+  if ((whole > 0 || w.decimals > 0) && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    const size_t mark = i++;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t from = i;
+    if (digits() == 0) {
+      i = mark;
+    } else {
+      constexpr int kLargestPower = 400;
+      int power = 0;
+      for (size_t k = from; k < i && power <= kLargestPower; ++k) power = power * 10 + (text[k] - '0');
+      w.decimals -= negative ? -power : power;
+    }
   }
   const size_t unit = text.find_first_not_of(' ', i);
   if (unit != std::string::npos) w.unit = text.substr(unit);
@@ -421,17 +447,23 @@ std::vector<Derived> DerivedValues(const FileSet& f, const BevelDesign& c, Bevel
 }
 
 // The shown member's root fillet must fit its tooth space, whichever way
-// the straight cut draws the flank.
-void CheckFillet(DesignValueCheck& in, const FileSet& f, BevelDesign set, double stored) {
+// the straight cut draws the flank. A fillet the design derives is named
+// as such: only the values it comes from change it.
+void CheckFillet(DesignValueCheck& in, const FileSet& f, BevelDesign set, const Derived* derived,
+                 bool onlyWithoutRoom = false) {
   const auto field = in.Find("Bevel Fillet");
   if (!field) return;
   const auto list = in.Find("PitchData");
   const auto precision = in.Find("Involute Precision");
   BevelToothSpaceSetting setting;
   setting.DP = BevelEquivalentPitch(set, f.a, list ? LeadingNumber(list->value) : 0, 1);
-  setting.precision = !precision ? 15 : precision->value == "High" ? 35 : precision->value == "Low" ? 8 : 15;
+  // A standard pitch's teeth are cut to the list's pitch. A file that lacks
+  // the list is checked again with the one in force, which the pitch check
+  // holds to the set's pitch.
+  if (!(setting.DP > 0)) return;
+  setting.precision = InvolutePrecisionPoints(InvolutePrecisionIndex(precision ? precision->value : ""));
   setting.cut = f.spiral ? BevelCut::Spiral : BevelCut::Straight;
-  set.BevelFillet[f.a] = stored;
+  if (derived == nullptr) set.BevelFillet[f.a] = f.held.BevelFillet[f.a];
   if (BevelFilletFits(set, f.a, setting)) return;
   const WrittenNumber written = Written(field->value);
   const double unit = InchesPer(written.unit);
@@ -441,6 +473,13 @@ void CheckFillet(DesignValueCheck& in, const FileSet& f, BevelDesign set, double
     in.Refuse(*field, std::string("The tooth space has no room for a root fillet: its flanks meet before they reach "
                                   "the root. A smaller pressure angle") + (f.spiral ? " or spiral angle" : "") +
                           " leaves it room.");
+    return;
+  }
+  if (onlyWithoutRoom) return;
+  if (derived != nullptr) {
+    in.Refuse(*field, "The root fillet the design gives, " + LengthsText(set.BevelFillet[f.a]) + ", does not fit "
+                      "the tooth space: its two fillets would cross at the root. The fillet is derived from " +
+                          FromText(in, derived->from) + ", not typed: those values change it.");
     return;
   }
   in.Refuse(*field, "The root fillet does not fit the tooth space: its two fillets would cross at the root. The "
@@ -502,9 +541,18 @@ void CheckSet(DesignValueCheck& in, int pitchOption, double pitch, int16_t n1, i
         !(row.expected > 0 && row.expected < set.BevelCircularPitch))
       Agree(in, row, set.ConeDistance);
   if (in.Failed()) return;
-  CheckFillet(in, *file, set, file->held.BevelFillet[file->a]);
+  // A space without a root is named before what follows from it. A fillet
+  // the design derives is no value the file can choose: it is checked
+  // against the design first, and its fit after, in the design's words; one
+  // the designer gives is checked for its fit first.
+  const auto fillet = std::find_if(derived.begin(), derived.end(),
+                                   [](const Derived& row) { return row.name == "Bevel Fillet"; });
+  const Derived* derivedFillet = fillet != derived.end() ? &*fillet : nullptr;
+  CheckFillet(in, *file, set, derivedFillet, derivedFillet != nullptr);
   if (in.Failed()) return;
   for (const Derived& row : derived) Agree(in, row, set.ConeDistance);
+  if (in.Failed()) return;
+  if (derivedFillet != nullptr) CheckFillet(in, *file, set, derivedFillet);
   if (in.Failed()) return;
   CheckBlank(in, *file, set);
 }
@@ -524,6 +572,10 @@ void CheckBevelDesign(DesignValueCheck& in) {
   in.PartLength("Web", "web");
   const auto gearType = in.Find("GearType");
   in.Word("GearType", {"Pinion Active", "Gear Active"}, "The member built is \"Gear Active\" or \"Pinion Active\".");
+  // A straight set keeps the hand its page shows too, and a word the list
+  // lacks is taken for no hand at all.
+  in.Word("Spiral Direction", {"Right hand", "Left hand"}, "The spiral hand is \"Right hand\" or \"Left hand\".");
+  in.Word("Involute Precision", {"Medium", "High", "Low"}, kInvolutePrecisionRule);
   if (in.Failed() || !pitch || !pinion || !gear || !shaft) return;
 
   // The teeth are developed on the back cone, which a flat or hollow pitch

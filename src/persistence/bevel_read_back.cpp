@@ -165,15 +165,6 @@ void ReadSpiral(Program& program, Reader& in) {
   b.BevelSpiralHand[m] = static_cast<int16_t>(-active);
 }
 
-void ReadPrecision(Program& program, Reader& in) {
-  const std::string precision = in.Text("Involute Precision");
-  const auto [index, points] = precision == "High"  ? std::pair<int, int16_t>{1, 35}
-                               : precision == "Low" ? std::pair<int, int16_t>{2, 8}
-                                                    : std::pair<int, int16_t>{0, 15};
-  program.options.cmbPrecision.SetListIndex(index);
-  program.design.arrays.intInvolutePrecision = points;
-}
-
 void ReadMatingValues(Program& program, Reader& in, int m) {
   BevelDesign& b = program.design.bevel;
   const std::pair<const char*, double*> rows[] = {
@@ -296,7 +287,7 @@ void ReadBevelDesign(Program& program, int16_t mode, const std::string& build) {
   SetBevelBaseStyle(program);
   ReadSpiral(program, in);
   Restore(program.design.bevel, a, stored);
-  ReadPrecision(program, in);
+  PutInvolutePrecision(program, in.Text("Involute Precision"));
   if (CarriesMatingValues(build)) {
     ReadMatingValues(program, in, m);
     ReadStoredMountings(program, in);

@@ -134,4 +134,10 @@ void LoadCustomInfoCoefficient(Program& program, int16_t mode, const std::string
   LoadValue(program, mode, name, box, number, "", true);
 }
 
+void PutInvolutePrecision(Program& program, std::string_view word) {
+  const int index = InvolutePrecisionIndex(word);
+  program.options.cmbPrecision.SetListIndex(index);
+  program.design.arrays.intInvolutePrecision = InvolutePrecisionPoints(index);
+}
+
 }  // namespace rovindel

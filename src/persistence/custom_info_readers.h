@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/forms/control.h"
 #include "records/design_template_file.h"
@@ -58,5 +59,10 @@ bool ShowsLength(const std::string& text, double value, const UnitSystem& units)
 // rescales the coefficient.
 void LoadCustomInfoCoefficient(Program& program, int16_t mode, const std::string& name, forms::Control& box,
                                double& number);
+
+// The involute precision a set names, "Medium", "High" or "Low" in any
+// letter case (any other word is Medium), chosen in the options window and
+// put in the design.
+void PutInvolutePrecision(Program& program, std::string_view word);
 
 }  // namespace rovindel

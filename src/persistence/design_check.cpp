@@ -9,13 +9,17 @@
 #include "core/number_entry.h"
 #include "core/units.h"
 #include "persistence/custom_info_readers.h"
+#include "persistence/design_file.h"
 #include "persistence/design_file_unit.h"
 #include "persistence/design_value_check.h"
 #include "persistence/kind_sections.h"
 #include "persistence/mounting_check.h"
 #include "persistence/property_set.h"
 #include "persistence/write_custom_info.h"
+#include "page_formulas/part_kind.h"
+#include "platform/cad/document.h"
 #include "program/program.h"
+#include "support/scope_guard.h"
 
 namespace rovindel {
 
@@ -69,6 +73,55 @@ DesignTemplateFile WithValuesInForce(const DesignTemplateFile& file, std::span<c
   return merged;
 }
 
+// The edits between two names, letter case apart (letters swapped, left
+// out, doubled or mistyped: optimal string alignment), where they are no
+// more than `bound`; none where they are more. Only the cells within the
+// bound of the diagonal are worked out, three rows of them, so a long name
+// costs no more than its length: names whose lengths differ by more than
+// the bound are never compared.
+std::optional<size_t> EditsWithin(std::string_view a, std::string_view b, size_t bound) {
+  if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > bound) return std::nullopt;
+  const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  const size_t beyond = bound + 1;
+  std::vector<size_t> before(b.size() + 1, beyond), last(b.size() + 1, beyond), row(b.size() + 1, beyond);
+  for (size_t j = 0; j <= std::min(b.size(), bound); ++j) last[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    std::fill(row.begin(), row.end(), beyond);
+    if (i <= bound) row[0] = i;
+    size_t least = row[0];
+    const size_t from = i > bound ? i - bound : 1;
+    for (size_t j = from; j <= std::min(b.size(), i + bound); ++j) {
+      const size_t cost = lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1;
+      size_t d = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + cost});
+      if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) && lower(a[i - 2]) == lower(b[j - 1]))
+        d = std::min(d, before[j - 2] + 1);
+      row[j] = std::min(d, beyond);
+      least = std::min(least, row[j]);
+    }
+    if (least > bound) return std::nullopt;
+    std::swap(before, last);
+    std::swap(last, row);
+  }
+  if (last[b.size()] > bound) return std::nullopt;
+  return last[b.size()];
+}
+
+// How many edits a mistyped name may be from the name it meant: two at
+// most, and no more than a third of its letters.
+size_t EditBound(const std::string& name) { return std::min<size_t>(2, name.size() / 3); }
+
+// The known name a mistyped one most likely meant.
+std::optional<std::string> NearestName(const std::string& name, std::span<const WrittenProperty> known) {
+  std::optional<std::string> nearest;
+  size_t best = EditBound(name) + 1;
+  for (const WrittenProperty& property : known)
+    if (const auto edits = EditsWithin(name, property.name, best - 1); edits && *edits < best) {
+      best = *edits;
+      nearest = property.name;
+    }
+  return nearest;
+}
+
 std::optional<std::string> Check(const DesignTemplateFile& file, const MessageTexts& messages,
                                  std::span<const PartKindRow> kinds, int unitInForce,
                                  std::span<const WrittenProperty> written) {
@@ -100,34 +153,12 @@ const PartKindRow* KindOfFile(const Program& program) {
   return productType ? PartKindOfProductType(program.partKinds, *productType) : nullptr;
 }
 
-// Letters swapped, left out, doubled or mistyped, letter case apart: the
-// edits between two names (optimal string alignment).
-size_t EditDistance(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
-  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-  for (size_t i = 1; i <= a.size(); ++i)
-    for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t cost = lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1;
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-      if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) && lower(a[i - 2]) == lower(b[j - 1]))
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-    }
-  return d[a.size()][b.size()];
-}
-
-// The known name a mistyped one most likely meant: two edits at most, and
-// no more than a third of its letters.
-std::optional<std::string> NearestName(const std::string& name, std::span<const WrittenProperty> known) {
-  std::optional<std::string> nearest;
-  size_t best = std::min<size_t>(2, name.size() / 3) + 1;
-  for (const WrittenProperty& property : known)
-    if (const size_t edits = EditDistance(name, property.name); edits < best) {
-      best = edits;
-      nearest = property.name;
-    }
-  return nearest;
+// The names a design of the file's kind has: those its readers asked the
+// file for and those its writer puts out for the design read.
+std::set<std::string> KnownNames(const DesignTemplateFile& file, std::span<const WrittenProperty> written) {
+  std::set<std::string> known = file.TemplateAsked;
+  for (const WrittenProperty& property : written) known.insert(property.name);
+  return known;
 }
 
 bool ReadsAsNumber(const std::string& value, const UnitSystem& units) {
@@ -171,12 +202,56 @@ std::optional<std::string> CheckDesignFile(const Program& program, const DesignT
   return Check(file, program.messages, program.partKinds, UnitIndexOf(program.design.units), {});
 }
 
+std::optional<std::string> CheckMistypedNames(Program& program) {
+  const PartKindRow* kind = KindOfFile(program);
+  if (kind == nullptr) return std::nullopt;
+  const DesignTemplateFile& file = program.templateFile;
+  const std::set<std::string> known = KnownNames(file, ValuesInForce(program, *kind));
+  std::set<std::string_view> given;
+  for (size_t k = 1; k < PairCount(file); ++k) given.insert(file.TemplateNames[k]);
+  for (size_t k = 1; k < PairCount(file); ++k) {
+    const std::string& name = file.TemplateNames[k];
+    if (known.contains(name)) continue;
+    for (const std::string& meant : known)
+      if (!given.contains(meant) && EditsWithin(name, meant, EditBound(name)))
+        return DesignRefusal(DesignField{name, file.TemplateValues[k]},
+                             "No name a design of the kind has, and a few letters from \"" + meant +
+                                 "\", which the file lacks: the name is taken for a mistyped one, and the part is "
+                                 "not built without the value it names.");
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> CheckValuesInForce(Program& program) {
   const PartKindRow* kind = KindOfFile(program);
   if (kind == nullptr) return std::nullopt;
   const std::vector<WrittenProperty> written = ValuesInForce(program, *kind);
   return Check(program.templateFile, program.messages, program.partKinds, UnitIndexOf(program.design.units),
                written);
+}
+
+std::optional<std::string> CheckDesignInForce(Program& program) {
+  if (DesignPartKind(program) == nullptr) return std::nullopt;
+  // The writer settles some values of the record as it writes them (a
+  // sprocket's strands); a check changes nothing.
+  DesignTemplateFile design;
+  {
+    const DesignRecord kept = program.design;
+    ScopeGuard giveBack([&] { program.design = kept; });
+    ReadDesignPairs(DesignFileText(program), design);
+  }
+  return CheckDesignFile(program, design);
+}
+
+DesignTemplateFile PartPropertySet(const cad::Document& part) {
+  DesignTemplateFile set;
+  set.TemplateNames.assign(1, "");
+  set.TemplateValues.assign(1, "");
+  for (const std::string& name : part.GetCustomInfoNames2("")) {
+    set.TemplateNames.push_back(name);
+    set.TemplateValues.push_back(part.CustomInfo(name));
+  }
+  return set;
 }
 
 DesignFileReport ReportDesignFile(Program& program) {
@@ -186,8 +261,7 @@ DesignFileReport ReportDesignFile(Program& program) {
   const PartKindRow* kind = KindOfFile(program);
   if (kind == nullptr) return report;
   const std::vector<WrittenProperty> written = ValuesInForce(program, *kind);
-  std::set<std::string> known = file.TemplateAsked;
-  for (const WrittenProperty& property : written) known.insert(property.name);
+  const std::set<std::string> known = KnownNames(file, written);
   std::set<std::string> given;
   for (size_t k = 1; k < PairCount(file); ++k) {
     const std::string& name = file.TemplateNames[k];

@@ -18,6 +18,9 @@
 namespace rovindel {
 
 class Program;
+namespace cad {
+class Document;
+}
 
 // The message for the first value the page would refuse, naming the field
 // and its value and, where the page has no words of its own, the limit; none
@@ -44,11 +47,28 @@ void GiveBareLengthsTheirUnit(Program& program, DesignTemplateFile& file);
 std::optional<std::string> CheckDesignFile(const Program& program, const DesignTemplateFile& file);
 
 // Once the design file in `program.templateFile` has been read into the
+// program, or its reading has failed part-way: a name no design of its kind
+// has, within two edits of a name of the kind that the file lacks, is a
+// mistyped name, refused naming both. Which names the kind has is known
+// only once the file is read: its readers ask for some, and its writer puts
+// out others only for some designs (a helical set's, an external spline's).
+std::optional<std::string> CheckMistypedNames(Program& program);
+
+// Once the design file in `program.templateFile` has been read into the
 // program: the file checked again with, for each name it lacks, the value
 // the design now holds under it, as if the file gave that; and each whole
 // number and check box of its kind checked for its form. What the design
 // keeps in force is checked by the rules of what a file may give.
 std::optional<std::string> CheckValuesInForce(Program& program);
+
+// The values the design holds, as its kind's writer would put them out,
+// checked as Open checks a file: Create builds nothing the check refuses.
+std::optional<std::string> CheckDesignInForce(Program& program);
+
+// A part's custom properties in the order the part holds them, as the pairs
+// of a design file: the names of a further tooth's set, which carry its
+// prefix, are names no design has, and are not checked.
+DesignTemplateFile PartPropertySet(const cad::Document& part);
 
 // What the design file just read into the program leaves to be said.
 struct DesignFileReport {

@@ -76,6 +76,14 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
 }
 
+// The first few characters of a long text, cut between two characters.
+std::string Beginning(const std::string& text) {
+  constexpr size_t kShown = 40;
+  size_t end = std::min(text.size(), kShown);
+  while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
@@ -87,10 +95,16 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   if (!std::filesystem::is_regular_file(status)) throw RuntimeError(err::PathFileAccess, "It is not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw RuntimeError(err::PathFileAccess, SystemReason(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
+  // No more than one byte past the largest is read, however large the file
+  // is or grows while it is read.
+  std::string text(kLargestDesignFile + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) throw RuntimeError(err::PathFileAccess, SystemReason(errno));
-  return text.str();
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kLargestDesignFile)
+    throw RuntimeError(kNotADesignFile, "It is larger than a design file is: a design file holds at most " +
+                                            std::to_string(kLargestDesignFile) + " bytes");
+  return text;
 }
 
 }  // namespace
@@ -107,6 +121,15 @@ void ReadDesignFile(const std::filesystem::path& path, DesignTemplateFile& file)
     if (error.number() != err::InputPastEnd) throw;
     throw RuntimeError(err::InputPastEnd, "It ends inside a name and value pair");
   }
+  if (file.TemplateNames.size() > kMostDesignPairs + 1)
+    throw RuntimeError(kNotADesignFile, "It holds " + std::to_string(file.TemplateNames.size() - 1) +
+                                            " name and value pairs; a design file holds at most " +
+                                            std::to_string(kMostDesignPairs));
+  for (const std::string& name : file.TemplateNames)
+    if (name.size() > kLongestDesignName)
+      throw RuntimeError(kNotADesignFile, "It names a value by a name of " + std::to_string(name.size()) +
+                                              " bytes, \"" + Beginning(name) + "...\"; a design's names are at most " +
+                                              std::to_string(kLongestDesignName) + " bytes long");
 }
 
 std::string DesignFileFailure(int number, const std::string& path, std::string reason) {

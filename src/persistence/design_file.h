@@ -5,6 +5,7 @@
 // as Windows-1252, as files of older systems were written.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,10 +21,19 @@ struct DesignTemplateFile;
 // the same way, and raises error 62 too.
 void ReadDesignPairs(std::string_view text, DesignTemplateFile& file);
 
+// The most a design file holds, in bytes and in pairs, and the longest name
+// of its pairs: a design's file is a few kilobytes, a few hundred pairs
+// whose names are a few dozen characters.
+inline constexpr size_t kLargestDesignFile = 1 << 20;
+inline constexpr size_t kMostDesignPairs = 4096;
+inline constexpr size_t kLongestDesignName = 255;
+
 // Reads the design file at `path` whole into the lists. Raises error 53 when
 // there is no such file, 75 with the system's reason when it cannot be read
 // or is no file, 62 when it ends inside a pair, and 321 when it is not a
-// design file: empty, or not starting with a quoted name.
+// design file: empty, not starting with a quoted name, larger than
+// kLargestDesignFile, holding more than kMostDesignPairs pairs or naming a
+// value by a name longer than kLongestDesignName.
 void ReadDesignFile(const std::filesystem::path& path, DesignTemplateFile& file);
 
 // The message of Open for a design file that could not be read: its number,

@@ -51,13 +51,16 @@ std::string LargestPartText() {
 
 DesignValueCheck::DesignValueCheck(const DesignTemplateFile& file, const MessageTexts& messages, int bareLengthUnit,
                                    size_t inForceFrom)
-    : file_(file), messages_(messages), bareLengthUnit_(bareLengthUnit), inForceFrom_(inForceFrom) {}
+    : file_(file), messages_(messages), bareLengthUnit_(bareLengthUnit), inForceFrom_(inForceFrom) {
+  const size_t pairs = std::min(file_.TemplateNames.size(), file_.TemplateValues.size());
+  for (size_t k = 1; k < pairs; ++k) first_.emplace(file_.TemplateNames[k], k);
+}
 
 std::optional<DesignField> DesignValueCheck::Find(const std::string& name) const {
-  const size_t pairs = std::min(file_.TemplateNames.size(), file_.TemplateValues.size());
-  for (size_t k = 1; k < pairs; ++k)
-    if (file_.TemplateNames[k] == name) return DesignField{name, file_.TemplateValues[k], k >= inForceFrom_};
-  return std::nullopt;
+  const auto found = first_.find(name);
+  if (found == first_.end()) return std::nullopt;
+  const size_t k = found->second;
+  return DesignField{name, file_.TemplateValues[k], k >= inForceFrom_};
 }
 
 std::optional<DesignField> DesignValueCheck::FindInFile(const std::string& name) const {

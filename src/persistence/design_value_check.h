@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "records/design_template_file.h"
 #include "records/message_texts.h"
@@ -94,6 +95,9 @@ class DesignValueCheck {
 
  private:
   const DesignTemplateFile& file_;
+  // Each name's first pair: a check looks up hundreds of names, in a file
+  // that may hold many thousands.
+  std::unordered_map<std::string_view, size_t> first_;
   static std::string TooLarge();
 
   const MessageTexts& messages_;

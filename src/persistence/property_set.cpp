@@ -145,4 +145,13 @@ std::string InvolutePrecisionWord(int listIndex) {
   }
 }
 
+int InvolutePrecisionIndex(std::string_view word) {
+  return WordPosition(word, {"Medium", "High", "Low"}).value_or(0);
+}
+
+int16_t InvolutePrecisionPoints(int listIndex) {
+  constexpr int16_t kPoints[] = {15, 35, 8};
+  return listIndex >= 0 && listIndex < 3 ? kPoints[listIndex] : kPoints[0];
+}
+
 }  // namespace rovindel

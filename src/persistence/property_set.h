@@ -71,4 +71,12 @@ std::optional<bool> YesNoValue(std::string_view value);
 // "High" or "Low"; empty when no item is chosen.
 std::string InvolutePrecisionWord(int listIndex);
 
+// The list index a stored precision word names, letter case apart (any
+// other word is Medium's), and the points a flank is drawn with at it.
+int InvolutePrecisionIndex(std::string_view word);
+int16_t InvolutePrecisionPoints(int listIndex);
+
+// The rule a precision word the list lacks breaks.
+inline constexpr const char* kInvolutePrecisionRule = "The involute precision is \"Low\", \"Medium\" or \"High\".";
+
 }  // namespace rovindel

@@ -12,6 +12,7 @@
 #include "core/spline_model.h"
 #include "core/units.h"
 #include "persistence/design_value_check.h"
+#include "persistence/property_set.h"
 #include "persistence/custom_info_readers.h"
 #include "platform/cad/solid.h"
 #include "standards/spline_pitch_texts.h"
@@ -395,6 +396,7 @@ std::optional<std::string> CheckSplineDesignValues(const DesignTemplateFile& fil
 
 void CheckSplineDesign(DesignValueCheck& in) {
   if (const auto refusal = CheckSplineDesignValues(in.File(), in.Messages())) in.Refuse(*refusal);
+  in.Word("Involute Precision", {"Medium", "High", "Low"}, kInvolutePrecisionRule);
 }
 
 }  // namespace rovindel

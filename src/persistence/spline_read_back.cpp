@@ -236,10 +236,7 @@ void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build
 
   in.Length("Pitch Diameter (Ref)", w.txtSpline(3), s.SplinePitchDiameter);
 
-  const std::string precision = in.Text("Involute Precision");
-  const int index = precision == "High" ? 1 : precision == "Low" ? 2 : 0;
-  program.options.cmbPrecision.SetListIndex(index);
-  program.design.arrays.intInvolutePrecision = precision == "High" ? 35 : precision == "Low" ? 8 : 15;
+  PutInvolutePrecision(program, in.Text("Involute Precision"));
 
   in.Length("Base Diameter (Ref)", w.txtSpline(4), s.SplineBaseDiameter);
   in.Length("Circular Pitch", w.txtSpline(5), s.SplineCircularPitch);

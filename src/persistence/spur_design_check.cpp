@@ -284,8 +284,7 @@ void CheckSelectors(DesignValueCheck& in) {
   in.WholeNumber("ManufacturingMethod", 0, 2,
                  "The manufacturing method is 0 (hobbing), 1 (full involute) or 2 (full fillet radius, hobbing).");
   in.Word("Internal", {"No", "Yes"}, kYesOrNo);
-  in.Word("Involute Precision", {"Medium", "High", "Low"},
-          "The involute precision is \"Low\", \"Medium\" or \"High\".");
+  in.Word("Involute Precision", {"Medium", "High", "Low"}, kInvolutePrecisionRule);
   for (const char* hub : {"SpurPinionHub1", "SpurPinionHub2", "SpurGearHub1", "SpurGearHub2"})
     in.WholeNumber(hub, 0, 1, "A side has a hub (1) or none (0).");
   if (in.Failed() || type.value_or(0) == 0) return;

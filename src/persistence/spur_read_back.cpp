@@ -194,12 +194,7 @@ void ReadDepthAndPrecision(Program& program, Reader& in, int a) {
   SpurDesign& s = program.design.spur;
   in.Length("Whole Depth", w.txtGearWholeDepth, s.WholeDepth[a]);
   in.Length("Circular Pitch", w.txtGearCircularPitch, s.CircularPitch);
-  const std::optional<int> precision = WordPosition(in.Text("Involute Precision"), {"Medium", "High", "Low"});
-  const auto [index, points] = precision == 1   ? std::pair<int, int16_t>{1, 35}
-                               : precision == 2 ? std::pair<int, int16_t>{2, 8}
-                                                : std::pair<int, int16_t>{0, 15};
-  program.options.cmbPrecision.SetListIndex(index);
-  program.design.arrays.intInvolutePrecision = points;
+  PutInvolutePrecision(program, in.Text("Involute Precision"));
   in.Length("Topping Adjustment - Gear", s.ToppingAdjustment[2]);
   in.Length("Topping Adjustment - Pinion", s.ToppingAdjustment[1]);
 }

@@ -13,6 +13,7 @@
 #include "core/worm_limits.h"
 #include "core/worm_set.h"
 #include "persistence/design_value_check.h"
+#include "persistence/property_set.h"
 #include "platform/cad/solid.h"
 #include "standards/standard_list_pages.h"
 #include "support/number_format.h"
@@ -211,6 +212,22 @@ std::string InUnitOf(DesignValueCheck& in, const char* name, double inches) {
   return FormatNumber(inches / InchesPerUnit(unit), "#0.0000") + unit;
 }
 
+// The hand is given twice, by its number and in words, and both must agree.
+void CheckHand(DesignValueCheck& in) {
+  std::optional<double> hand;
+  if (const auto field = in.Find("iWormDirection")) {
+    hand = in.Number(*field);
+    if (hand && *hand != 1 && *hand != -1) in.Refuse(*field, "The hand is 1 (right hand) or -1 (left hand).");
+  }
+  const auto word = in.Word("Direction", {"RIGHT HAND", "LEFT HAND"}, "The hand is \"RIGHT HAND\" or \"LEFT HAND\".");
+  const auto number = in.FindInFile("iWormDirection");
+  const auto words = in.FindInFile("Direction");
+  if (in.Failed() || !word || !number || !words || !hand) return;
+  if ((*word == 0) != (*hand == 1))
+    in.Refuse(*words, "The hand disagrees with " + Quoted(*number) + ", the " + (*hand == 1 ? "right" : "left") +
+                          " hand.");
+}
+
 }  // namespace
 
 void CheckWormDesign(DesignValueCheck& in) {
@@ -230,10 +247,8 @@ void CheckWormDesign(DesignValueCheck& in) {
   in.PartLength("Worm OD", "worm outside diameter");
   in.PartLength("Gear OD", "gear outside diameter");
   in.PartLength("Worm lead", "worm lead");
-  if (const auto field = in.Find("iWormDirection")) {
-    const auto hand = in.Number(*field);
-    if (hand && *hand != 1 && *hand != -1) in.Refuse(*field, "The hand is 1 (right hand) or -1 (left hand).");
-  }
+  CheckHand(in);
+  in.Word("Involute Precision", {"Medium", "High", "Low"}, kInvolutePrecisionRule);
   if (in.Failed() || !teeth || !pitch) return;
 
   // The gear the page derives from the count and the pitch: its outside

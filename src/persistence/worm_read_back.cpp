@@ -9,6 +9,7 @@
 #include "core/worm_limits.h"
 #include "core/worm_set.h"
 #include "persistence/custom_info_readers.h"
+#include "persistence/property_set.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "standards/standard_list_pages.h"
@@ -31,10 +32,9 @@ constexpr int kLeftHandItem = 1;
 std::optional<int16_t> StoredHand(Program& program, int16_t mode) {
   const int16_t number = GetCustomInfoInteger(program, mode, "iWormDirection");
   if (number == kRightHand || number == kLeftHand) return number;
-  const std::string word = GetCustomInfoString(program, mode, "Direction");
-  if (word == "RIGHT HAND") return kRightHand;
-  if (word == "LEFT HAND") return kLeftHand;
-  return std::nullopt;
+  const auto word = WordPosition(GetCustomInfoString(program, mode, "Direction"), {"RIGHT HAND", "LEFT HAND"});
+  if (!word) return std::nullopt;
+  return *word == 0 ? kRightHand : kLeftHand;
 }
 
 }  // namespace
@@ -111,12 +111,7 @@ void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/
 
   m.SSTab1.SetTab(kWormPage);
 
-  const std::string precision = text("Involute Precision");
-  const auto [index, points] = precision == "High"  ? std::pair<int, int16_t>{1, 35}
-                               : precision == "Low" ? std::pair<int, int16_t>{2, 8}
-                                                    : std::pair<int, int16_t>{0, 15};
-  program.options.cmbPrecision.SetListIndex(index);
-  program.design.arrays.intInvolutePrecision = points;
+  PutInvolutePrecision(program, text("Involute Precision"));
 
   LoadCustomInfoValue(program, mode, "Diametral Pitch", m.txtWormDiametralPitch, w.WormDiametralPitch, "");
   LoadCustomInfoValue(program, mode, "Modular Pitch", m.txtWormModularPitch, w.WormModularPitch, "");

@@ -239,9 +239,23 @@ std::optional<std::string> RefusedValues(Program& program, const SheetWindow& wi
 
 }  // namespace
 
+// A bevel set's sheet gives its shaft angle and cone distance, which no
+// spur or helical sheet has.
+bool IsBevelSheet(const SheetWindow& window) {
+  bool shaft = false, cone = false;
+  for (int r = 1; r <= kSheetWindowRows; ++r) {
+    shaft = shaft || Matches(window[r][4], "Shaft Angle");
+    cone = cone || Matches(window[r][4], "Cone Distance");
+  }
+  return shaft && cone;
+}
+
 SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
+  if (IsBevelSheet(window))
+    return RefuseSheet(program, "This is the data sheet of a bevel gear set. A bevel set's sheet is not read back: "
+                                "spur, helical and spline data sheets are.");
 
   GearSheetLayout layout;
   layout.pinionRow = FindTitle(window, "PINION", "PINION (ENLARGED)", layout.enlarged);

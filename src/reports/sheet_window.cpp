@@ -143,9 +143,7 @@ SheetRead EndSheetRead(Program& program, const std::string& missing, const std::
                                   YesNo | Question) == Yes) {
     // The design is checked as a design file is before it is opened, so a
     // sheet never builds what Open would refuse.
-    DesignTemplateFile design;
-    ReadDesignPairs(DesignFileText(program), design);
-    if (const auto fault = CheckDesignValues(design, program.messages, program.partKinds))
+    if (const auto fault = CheckDesignInForce(program))
       program.messageBoxes.MsgBox(*fault, Exclamation);
     else
       create();

@@ -86,10 +86,22 @@ void ReplaceFile(const fs::path& target, const std::function<void(const fs::path
   const fs::path file = FollowLinks(target);
   fs::path temporary = file;
   temporary += ".tmp";
-  // A temporary of a run that was killed part-way is only in the way. A
-  // folder that is not there is for the write to report.
-  if (calls.Unlink(temporary.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
-    Failed(target, "removing " + temporary.string() + ", left by an earlier write,", errno);
+  // The folder must be there: the writer is not to find out in its own
+  // words.
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::error_code ec;
+  const fs::file_status there = fs::status(folder, ec);
+  if (!fs::exists(there)) Failed(target, "finding its folder " + folder.string(), ec ? ec.value() : ENOENT);
+  if (!fs::is_directory(there)) Failed(target, "finding its folder " + folder.string(), ENOTDIR);
+  // A temporary of a run that was killed part-way is only in the way; where
+  // there is none, what keeps the folder from being written is for the write
+  // to report.
+  if (calls.Unlink(temporary.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
+    const int error = errno;
+    struct stat left {};
+    if (::lstat(temporary.c_str(), &left) == 0)
+      Failed(target, "removing " + temporary.string() + ", left by an earlier write,", error);
+  }
   ScopeGuard removeTemporary([&] { calls.Unlink(temporary.c_str()); });
 
   writeTemporary(temporary);

@@ -16,10 +16,13 @@
 #include "builders/bevel_worm/bevel_bench.h"
 #include "builders/bevel_worm/straight_bevel_tooth.h"
 #include "core/bevel_blank.h"
+#include "persistence/retrieve_gear_data.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/invariants.h"
 #include "platform/cad/sketch.h"
 #include "platform/cad/solid.h"
+#include "session/cad_session.h"
+#include "standards/host_feature_names.h"
 #include "support/designer_input.h"
 #include "ui/main/bevel_member_switch.h"
 #include "ui/main/teeth_to_draw.h"
@@ -290,6 +293,15 @@ void SetTeeth(BevelBench& b, int pinion, int gear) {
   SetBevelBaseStyle(p);
 }
 
+// The part's set read in as Link reads one. Link refuses this bench's
+// pinion, of fewer teeth than the page takes at a standard pitch (quick to
+// cut), as it refuses any set a design file could not give.
+void ReadAsLinked(BevelBench& b) {
+  LoadHostFeatureNames(*b.t);
+  RetrieveGearData(*b.t, 0);
+  SetObjectsToNothing(*b.t);
+}
+
 // A spiral pinion of ten teeth, built, linked, changed to twelve teeth and
 // a 30-degree spiral and updated; then the same program builds the changed
 // design afresh. Built once for the suite.
@@ -304,7 +316,7 @@ class SpiralBevelPartUpdate : public ::testing::Test {
     updated_ = b.part;
     if (updated_ == nullptr) return;
     oldCut_ = updated_->CustomInfo("ToothExtrusionName");
-    mnuLink_Click(*b.t);
+    ReadAsLinked(b);
     SetTeeth(b, 12, 12);
     MakeSpiral(b, "30", "Left hand");
     Update(b);

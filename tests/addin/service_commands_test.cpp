@@ -255,7 +255,8 @@ TEST_F(ServiceCommandsTest, EachFailureStopsTheCommandWithItsReason) {
        cannotPrint + "out of paper", forms::msgbox::OkOnly},
       {"to a file that cannot be written",
        [&] { t_.dialogs().ExpectSave(blocked.string()); }, &window().mnuCaptureForm(0),
-       captureFailed + "Cannot write " + blocked.string() + ": creating the temporary failed: Not a directory",
+       captureFailed + "Cannot write " + blocked.string() + ": finding its folder " + blocked.parent_path().string() +
+           " failed: Not a directory",
        forms::msgbox::Information},
   };
   for (const Case& c : cases) {

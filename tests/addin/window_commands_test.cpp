@@ -97,7 +97,8 @@ TEST(WindowCommands, TheMountingPageReadsNoDataSheetAndDrawsNoTooth) {
   LoadMainWindowWithCommands(*t);
   t->main.SSTab1.UserSelectsTab(kMountingPage);
   ASSERT_EQ(t->design.active.kind, PartKind::kSpurHelical);
-  t.messageBoxes().Expect("This feature is only available for spur/helical gears and splines.",
+  t.messageBoxes().Expect("Reading a data sheet is not available on this page. It reads the data sheets of spur and "
+                          "helical gears and of splines.",
                           forms::msgbox::Information, forms::msgbox::Ok);
   t->main.ReadExcelSplineFile.UserClicks();
   t.messageBoxes().VerifyAllShown();

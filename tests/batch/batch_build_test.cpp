@@ -20,10 +20,13 @@
 #include <string_view>
 #include <vector>
 
+#include "addin/available_builders.h"
 #include "platform/cad/document.h"
 #include "platform/cad/document_json.h"
 #include "platform/cad/invariants.h"
 #include "batch/output_folder.h"
+#include "platform/forms/message_boxes.h"
+#include "program/program.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
@@ -585,6 +588,74 @@ TEST_F(BatchBuildTest, WhicheverRenameFailsTheFolderShowsTheEarlierSetWhole) {
     EXPECT_EQ(testing::BuildFolders(out).size(), 1u);
     EXPECT_EQ(DeadLinks(out), 0);
   }
+}
+
+// A build asks no questions: one the desktop would ask before it builds is
+// answered No, and where that ends the build the question is named as the
+// reason, not printed as a dialogue.
+TEST_F(BatchBuildTest, AQuestionAnsweredNoIsNamedAsWhyThePartWasNotBuilt) {
+  const std::string question = "The web thickness may be to thick.  Would you like to continue?";
+  BatchServices services;
+  services.settings = settings_;
+  services.builders = [&question] {
+    CreateBuilders builders = AvailableCreateBuilders(BuiltInPartKinds());
+    builders.kinds[PartKind::kBevel].check = [&question](Program& program, PartBuild&) {
+      return program.messageBoxes.MsgBox(question, forms::msgbox::YesNoCancel) == forms::msgbox::Yes;
+    };
+    return builders;
+  };
+  const fs::path design = dir_ / "bevel.rvd";
+  WriteText(design, Example("straight_bevel_gear.rvd"));
+  std::ostringstream out, err;
+  EXPECT_EQ(RunBuild({design.string(), "--out", (dir_ / "out").string()}, out, err, services), 1);
+  EXPECT_NE(err.str().find("rovindel: " + design.string() + ": no one is there to answer, so the command answered No "
+                           "to: " + question + "\n"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(err.str().find("[No]"), std::string::npos) << err.str();
+  EXPECT_FALSE(fs::exists(dir_ / "out"));
+}
+
+// A build takes away only what a build wrote: the designer's own files
+// named as the design's are (a drawing, a picture, a mesh the build was not
+// asked for) stay, each named in a warning, and so does an earlier
+// version's set that is not whole (a drawing of one of its sketches gone).
+TEST_F(BatchBuildTest, TheDesignersOwnFilesNamedAsTheDesignsStayAndAreNamed) {
+  const fs::path design = dir_ / "gear.rvd";
+  WriteText(design, Example("spur_gear.rvd"));
+  const fs::path out = dir_ / "out";
+  fs::create_directory(out);
+  const std::map<std::string, std::string> own = {{"gear-assembly-drawing.svg", "<svg/>"},
+                                                  {"gear.png", "a photograph"},
+                                                  {"gear.stl", "a mesh from elsewhere"},
+                                                  {"gear-notes.txt", "notes"}};
+  for (const auto& [name, text] : own) WriteText(out / name, text);
+  const BuildRun run = Build({design.string(), "--out", out.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const auto& [name, text] : own) {
+    EXPECT_EQ(ReadText(out / name), text) << name;
+    EXPECT_EQ(run.err.find((out / name).string() + " is named as a file of this design") == std::string::npos,
+              name == "gear-notes.txt")
+        << name << "\n" << run.err;
+  }
+  EXPECT_TRUE(fs::exists(out / "gear.json"));
+
+  // An earlier version's plain set with one drawing gone is no whole set.
+  const fs::path built = dir_ / "built";
+  ASSERT_EQ(Build({design.string(), "--out", built.string(), "--stl"}).status, 0);
+  const fs::path plain = dir_ / "plain";
+  fs::create_directory(plain);
+  std::string dropped;
+  for (const auto& [name, text] : Shown(built))
+    if (dropped.empty() && name.ends_with(".svg"))
+      dropped = name;
+    else
+      WriteText(plain / name, text);
+  const BuildRun partial = Build({design.string(), "--out", plain.string()});
+  ASSERT_EQ(partial.status, 0) << partial.err;
+  EXPECT_TRUE(fs::exists(plain / "gear.stl"));
+  EXPECT_NE(partial.err.find((plain / "gear.stl").string() + " is named as a file of this design"), std::string::npos)
+      << partial.err;
 }
 
 // A file the designer made private stays private when it is replaced, and a

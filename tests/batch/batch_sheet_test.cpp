@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 
+#include "batch/batch_build.h"
+#include "batch/output_folder.h"
 #include "page_formulas/spline_calculation.h"
 #include "page_formulas/units.h"
 #include "platform/sheet/application.h"
@@ -245,11 +250,96 @@ TEST_F(BatchSheet, ADesignThatCannotBeSavedIsNamedWithTheReason) {
   ASSERT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd", "--out", sheet}), 0) << err_.str();
   const std::filesystem::path design = dir_ / "missing" / "gear.rvd";
   EXPECT_EQ(Run(true, {sheet, "--out", design.string()}), 1);
-  EXPECT_NE(err_.str().find("Cannot write " + design.string() + ": creating the temporary failed: No such file or "
-                            "directory"),
+  EXPECT_NE(err_.str().find("Cannot write " + design.string() + ": finding its folder " +
+                            design.parent_path().string() + " failed: No such file or directory"),
             std::string::npos)
       << err_.str();
   EXPECT_FALSE(std::filesystem::exists(design.parent_path()));
+}
+
+// A bevel set's teeth at a standard pitch are cut to the pitch list's pitch:
+// a design that lacks the list, or misspells its name, is refused by both
+// commands naming the file and "PitchData", never divided by a pitch of 0.
+TEST_F(BatchSheet, ABevelDesignWithoutItsPitchListIsRefusedNamingTheFileAndTheField) {
+  for (const char* example : {"straight_bevel_gear", "straight_bevel_pinion", "spiral_bevel_pinion"}) {
+    for (const char* instead : {"", "\"PitchDta\",\"5.0 Diametral Pitch\"\r\n"}) {
+      SCOPED_TRACE(std::string(example) + " " + instead);
+      std::string text = testing::ReadText(std::filesystem::path(ROVINDEL_EXAMPLES) / (std::string(example) + ".rvd"));
+      const size_t at = text.find("\"PitchData\"");
+      ASSERT_NE(at, std::string::npos);
+      text.replace(at, text.find("\r\n", at) + 2 - at, instead);
+      const std::filesystem::path design = dir_ / "bevel.rvd";
+      testing::WriteText(design, text);
+      const std::filesystem::path book = dir_ / "bevel.xlsx";
+      EXPECT_EQ(Run(false, {design.string(), "--out", book.string()}), 1);
+      const std::string head = "rovindel: " + design.string() + ": \"";
+      EXPECT_EQ(err_.str().rfind(head, 0), 0u) << err_.str();
+      EXPECT_NE(err_.str().find("\"PitchData\""), std::string::npos) << err_.str();
+      EXPECT_FALSE(std::filesystem::exists(book));
+
+      std::ostringstream printed, said;
+      BatchServices services;
+      services.settings = dir_ / "settings.ini";
+      EXPECT_EQ(RunBuild({design.string(), "--out", (dir_ / "out").string()}, printed, said, services), 1);
+      EXPECT_EQ(said.str().rfind(head, 0), 0u) << said.str();
+      EXPECT_NE(said.str().find("\"PitchData\""), std::string::npos) << said.str();
+      EXPECT_FALSE(std::filesystem::exists(dir_ / "out"));
+    }
+  }
+}
+
+// Refuses the temporary beside every file, as a read-only file system does.
+class ReadOnlyFileSystem : public FileSystemCalls {
+ public:
+  int Open(const char* path, int flags, mode_t mode) const override {
+    if ((flags & O_CREAT) != 0) {
+      errno = EROFS;
+      return -1;
+    }
+    return FileSystemCalls::Open(path, flags, mode);
+  }
+  int Unlink(const char*) const override {
+    errno = EROFS;
+    return -1;
+  }
+};
+
+// A sheet that cannot be written says why in the system's words, naming the
+// folder that is not there or the file system that takes no writes, and
+// ends with 1, leaving nothing behind.
+TEST_F(BatchSheet, ASheetThatCannotBeWrittenNamesTheRealCause) {
+  const std::string design = std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd";
+  const std::filesystem::path missing = dir_ / "no such folder";
+  EXPECT_EQ(Run(false, {design, "--out", (missing / "gear.xlsx").string()}), 1);
+  EXPECT_NE(err_.str().find("finding its folder " + missing.string() + " failed: No such file or directory"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_EQ(err_.str().find("permissions"), std::string::npos) << err_.str();
+  EXPECT_FALSE(std::filesystem::exists(missing));
+
+  const ReadOnlyFileSystem readOnly;
+  BatchServices services;
+  services.settings = dir_ / "settings.ini";
+  services.files = &readOnly;
+  std::ostringstream printed, said;
+  const std::filesystem::path book = dir_ / "gear.xlsx";
+  EXPECT_EQ(RunSheet({design, "--out", book.string()}, printed, said, services), 1);
+  EXPECT_NE(said.str().find("Read-only file system"), std::string::npos) << said.str();
+  EXPECT_EQ(said.str().find("earlier write"), std::string::npos) << said.str();
+  EXPECT_EQ(said.str().find("permissions"), std::string::npos) << said.str();
+  EXPECT_FALSE(std::filesystem::exists(book));
+}
+
+// A bevel set's sheet is named for what it is, not taken for a spur sheet
+// gone wrong, and no design is written.
+TEST_F(BatchSheet, ABevelSheetGivenToReadSheetIsNamedForItsKind) {
+  const std::string book = (dir_ / "bevel.xlsx").string();
+  ASSERT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/straight_bevel_gear.rvd", "--out", book}), 0) << err_.str();
+  const std::filesystem::path design = dir_ / "bevel.rvd";
+  EXPECT_EQ(Run(true, {book, "--out", design.string()}), 1);
+  EXPECT_NE(err_.str().find("This is the data sheet of a bevel gear set."), std::string::npos) << err_.str();
+  EXPECT_EQ(err_.str().find("not for spur gears"), std::string::npos) << err_.str();
+  EXPECT_FALSE(std::filesystem::exists(design));
 }
 
 TEST_F(BatchSheet, ArgumentsItDoesNotTakeAreAUsageError) {

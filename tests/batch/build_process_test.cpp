@@ -270,6 +270,16 @@ TEST_F(BuildProcessTest, AnInterruptedBuildRemovesItsFolderSaysSoAndEndsWithTheS
     EXPECT_TRUE(Shown(out) == shown) << "the earlier set is not shown whole";
     EXPECT_TRUE(Entries(temporary_).empty());
   }
+
+  // A first build leaves no folder of its own behind, as a failed one does.
+  const fs::path first = dir_ / "first";
+  BuildProcess build({gear.string(), "--out", first.string()}, temporary_, dir_ / "interrupted");
+  ASSERT_TRUE(build.RunsUntil(FolderMade(first))) << build.Err();
+  build.Signal(SIGINT);
+  const int status = build.Status();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
+  EXPECT_FALSE(fs::exists(first));
 }
 
 // Two designs of one name built into one folder at the same moment, again

@@ -92,24 +92,76 @@ TEST_F(DesignFileReading, ALengthWithoutItsUnitTakesTheUnitOfTheFilesLengthsAndS
       << run.err;
 }
 
-// A misspelt name is read as no name at all: the face width the design had
-// stands, and both the misspelling, with the name it most likely meant, and
-// the value the build takes instead are named.
-TEST_F(DesignFileReading, AMisspeltNameIsNamedWithTheNearestNameAndTheValueTheBuildTakes) {
-  const Outcome run = Build(WithLine(Example("helical_gear.rvd"), "GearFaceWidth", "\"GearFaceWidht\",\"30mm\""));
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.err.find("\"GearFaceWidht\" = \"30mm\": No name a design of the kind has; the value is not read. "
-                         "The nearest name is \"GearFaceWidth\"."),
+// A name the design needs that the file lacks, while a name no design has
+// lies within two edits of it, is mistyped: the file is refused naming
+// both, nothing is built, and a tooth count whose absence fails the reading
+// is named all the same. A misspelt name beside the one it meant is only
+// named, with that name, and the build goes on.
+TEST_F(DesignFileReading, AMisspeltNameTheDesignNeedsIsRefusedNamingBoth) {
+  const std::string helical = Example("helical_gear.rvd");
+  const struct {
+    std::string name, line, refusal;
+  } cases[] = {
+      {"GearFaceWidth", "\"GearFaceWidht\",\"30mm\"", "\"GearFaceWidht\" = \"30mm\": "},
+      {"Gear Number of Teeth", "\"Gear Number of Teth\", 45 ", "\"Gear Number of Teth\" = \"45\": "},
+      {"Pinion Number of Teeth", "\"pinion number of teeth \", 15 ", "\"pinion number of teeth \" = \"15\": "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Outcome run = Build(WithLine(helical, c.name, c.line));
+    EXPECT_EQ(run.status, 1);
+    const std::string head = "rovindel: " + (dir_ / "design.rvd").string() + ": ";
+    EXPECT_EQ(run.err.rfind(head + c.refusal, 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("\"" + c.name + "\", which the file lacks"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Overflow"), std::string::npos) << run.err;
+    EXPECT_TRUE(NothingWritten(run));
+  }
+
+  const Outcome beside = Build(WithLine(helical, "GearFaceWidth", "\"GearFaceWidth\",\"1.2500in\"\r\n\"GearFaceWidht\",\"30mm\""));
+  ASSERT_EQ(beside.status, 0) << beside.err;
+  EXPECT_NE(beside.err.find("\"GearFaceWidht\" = \"30mm\": No name a design of the kind has; the value is not read. "
+                            "The nearest name is \"GearFaceWidth\"."),
             std::string::npos)
-      << run.err;
-  const size_t lacks = run.err.find("lacks 1 of the values its kind writes; the build takes the values in force: "
-                                    "\"GearFaceWidth\" = \"");
-  ASSERT_NE(lacks, std::string::npos) << run.err;
-  // The value named is the width built, in the unit of the settings.
-  const size_t value = lacks + run.err.substr(lacks).find("= \"") + 3;
-  const std::string named = run.err.substr(value, run.err.find('"', value) - value);
-  ASSERT_TRUE(named.ends_with("mm")) << named;
-  EXPECT_NEAR(Width(run) * 25.4, std::stod(named), 1e-4);
+      << beside.err;
+  EXPECT_NEAR(Width(beside), 1.25, 1e-6);
+}
+
+// A design file is a few kilobytes, a few hundred pairs of names a few dozen
+// characters long: a name past the longest any design has, or a file past
+// the largest or with more pairs than the most, is refused before anything
+// is checked, naming the limit; a long name within it is only named, with
+// no nearest name.
+TEST_F(DesignFileReading, ANameOrAFilePastWhatADesignHoldsIsRefusedNamingTheLimit) {
+  const std::string spur = Example("spur_gear.rvd");
+  const struct {
+    std::string text, refusal;
+  } cases[] = {
+      {"\"" + std::string(kLongestDesignName + 1, 'N') + "\",1\r\n" + spur,
+       "It names a value by a name of 256 bytes, \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN...\"; a design's names "
+       "are at most 255 bytes long."},
+      {spur + "\"Notes\",\"" + std::string(kLargestDesignFile, 'x') + "\"\r\n",
+       "It is larger than a design file is: a design file holds at most 1048576 bytes."},
+      {spur + [] {
+         std::string pairs;
+         for (size_t k = 0; k < kMostDesignPairs; ++k) pairs += "\"" + std::to_string(k) + "\",1\r\n";
+         return pairs;
+       }(),
+       "It holds "},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Build(c.text);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Error 321 occurred reading the template file " + (dir_ / "design.rvd").string() + ": " +
+                           c.refusal),
+              std::string::npos)
+        << run.err.substr(0, 400);
+    EXPECT_TRUE(NothingWritten(run));
+  }
+  const std::string name(kLongestDesignName, 'N');
+  const Outcome run = Build("\"" + name + "\",1\r\n" + spur);
+  ASSERT_EQ(run.status, 0) << run.err.substr(0, 400);
+  EXPECT_NE(run.err.find("\"" + name + "\" = \"1\": No name a design of the kind has; the value is not read.\n"),
+            std::string::npos);
 }
 
 // A value for reference only that is no number is not read: the warning

@@ -251,7 +251,7 @@ TEST_F(DesignRefusalTest, APulleyTheCheckRefusesWritesNothing) {
     std::vector<std::pair<std::string, std::string>> values;
     std::string message;
   } cases[] = {
-      {{{"Number of Grooves", " 31 "}}, "\"Number of Grooves\" = \"31\": Number of Teeth must be between 1 and 30."},
+      {{{"Number of Grooves", " 31 "}}, "\"Number of Grooves\" = \"31\": Number of Grooves must be between 1 and 30."},
       {{{"Bore", "\"5.5in\""}},
        "\"Bore\" = \"5.5in\": The bore must be smaller than the groove bottom diameter (5.1900in)."},
   };
@@ -272,8 +272,11 @@ TEST_F(DesignRefusalTest, APulleyTheCheckRefusesWritesNothing) {
 // A bevel gear file the bevel page would never have let in: Open shows the
 // build's line and keeps the design it had. The gear example: 32 teeth
 // beside 16 at 5 diametral pitch, 0.75 in face, so a circular pitch of
-// pi / 5 = 0.6283 in; its root fillet of 0.1 in fits the tooth space and
-// one of 0.2 in does not.
+// pi / 5 = 0.6283 in. Its root fillet is the straight bevel system's,
+// 1.5 x 0.188 / 5 = 0.0564 in, derived: another is refused with the one it
+// must be, not with the largest that would fit. A word outside its list is
+// refused, and a derived angle is given in degrees, whatever power of ten
+// the file wrote.
 TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
   const struct {
     std::vector<std::pair<std::string, std::string>> values;
@@ -282,9 +285,15 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
       {{{"Gear Number of Teeth", "\"501\""}}, "\"Gear Number of Teeth\" = \"501\""},
       {{{"Pitch Angle Sum", "\"0deg\""}}, "\"Pitch Angle Sum\" = \"0deg\""},
       {{{"MountingDistanceGear", "\"0in\""}}, "\"MountingDistanceGear\" = \"0in\""},
-      {{{"Bevel Fillet", "\"0.2in\""}},
-       "\"Bevel Fillet\" = \"0.2in\": The root fillet does not fit the tooth space: its two fillets would cross at "
-       "the root. The largest that fits is 0.1"},
+      {{{"Bevel Fillet", "\"0.2in\""}}, "\"Bevel Fillet\" = \"0.2in\": The design gives 0.0564in here, from"},
+      {{{"Bevel Fillet", "\"0.1127in\""}}, "\"Bevel Fillet\" = \"0.1127in\": The design gives 0.0564in here, from"},
+      {{{"Face Angle", "\"1E+300\""}}, "\"Face Angle\" = \"1E+300\": The design gives 66.165 here, from"},
+      {{{"Face Angle", "\"6.7e1\""}}, "\"Face Angle\" = \"6.7e1\": The design gives 66.165 here, from"},
+      {{{"Spiral Direction", "\"abc\""}}, "\"Spiral Direction\" = \"abc\": The spiral hand is \"Right hand\" or"},
+      {{{"Spiral Direction", "\"-5\""}}, "\"Spiral Direction\" = \"-5\": The spiral hand is"},
+      {{{"Spiral Direction", "\"1E+300\""}}, "\"Spiral Direction\" = \"1E+300\": The spiral hand is"},
+      {{{"Spiral Direction", "\"25parsec\""}}, "\"Spiral Direction\" = \"25parsec\": The spiral hand is"},
+      {{{"Involute Precision", "\"Fine\""}}, "\"Involute Precision\" = \"Fine\": The involute precision is"},
       {{{"Bevel Fillet", "\"-5in\""}}, "\"Bevel Fillet\" = \"-5in\": Please enter a number greater than 0."},
       {{{"Bevel Fillet", "\"-0.01in\""}}, "\"Bevel Fillet\" = \"-0.01in\": Please enter a number greater than 0."},
       {{{"Tooth Thickness", "\"-5in\""}},
@@ -539,7 +548,7 @@ TEST_F(DesignRefusalTest, ABadBeltPulleyIsRefusedByTheBuildAndByOpen) {
        "\"Pulley OD\" = \"3.1in\": The J Poly-V Pulley of \"Pitch Diameter\" = \"3.0000in\" has an outside diameter "
        "of 3.0000in."},
       {"poly_v_pulley.rvd", {{"Number of Grooves", " 0 "}},
-       "\"Number of Grooves\" = \"0\": Number of Teeth must be between 1 and 30."},
+       "\"Number of Grooves\" = \"0\": Number of Grooves must be between 1 and 30."},
       {"poly_v_pulley.rvd",
        {{"HubSide2", "\"Yes\""},
         {"HubDiameter2", "\"1in\""},

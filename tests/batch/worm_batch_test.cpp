@@ -178,11 +178,17 @@ TEST_F(WormDesignRefusalTest, BuildAndOpenRefuseABadWormSetNamingFieldAndValueAn
       {{{"Worm lead", "\"-1in\""}}, "\"Worm lead\" = \"-1in\": Please enter a number greater than 0."},
       {{{"iWormDirection", " 2 "}}, "\"iWormDirection\" = \"2\": The hand is 1 (right hand) or -1 (left hand)."},
       {{{"PitchData", "\"12.0 Diametral Pitch\""}}, "\"PitchData\" = \"12.0 Diametral Pitch\": The pitch list"},
+      {{{"Direction", "\"sideways\""}}, "\"Direction\" = \"sideways\": The hand is \"RIGHT HAND\" or \"LEFT HAND\"."},
+      {{{"Involute Precision", "\"Fine\""}}, "\"Involute Precision\" = \"Fine\": The involute precision is"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     ExpectRefusedByBuildAndOpen(dir_.path(), WormFileWith(c.values), c.message);
   }
+  // The example's left-hand worm, its hand given in words as the right.
+  ExpectRefusedByBuildAndOpen(dir_.path(), WormExampleWith({{"Direction", "\"RIGHT HAND\""}}),
+                              "\"Direction\" = \"RIGHT HAND\": The hand disagrees with \"iWormDirection\" = \"-1\", "
+                              "the left hand.");
 }
 
 // The example: 10 diametral pitch, coarse 20-degree proportions (a = 1/P,

@@ -216,8 +216,8 @@ TEST(HostWindow, FileMenuSavesAndOpensDocumentsAsTheCadLayersJson) {
   std::ofstream(notAFolder) << "x";
   const auto nowhere = notAFolder / "disc.json";
   dialogs.ExpectSave(nowhere.string());
-  messages.Expect("Cannot save " + nowhere.string() + ":\rCannot write " + nowhere.string() +
-                      ": creating the temporary failed: Not a directory",
+  messages.Expect("Cannot save " + nowhere.string() + ":\rCannot write " + nowhere.string() + ": finding its folder " +
+                      notAFolder.string() + " failed: Not a directory",
                   forms::msgbox::Critical, forms::msgbox::Ok);
   FileAction(host, "saveAs")->trigger();
   EXPECT_EQ(disc.GetPathName(), saved);

@@ -144,7 +144,7 @@ TEST(VBeltDesignCheck, BadPulleyFilesAreRefusedByName) {
       {{{"Belt Type", "\"Belt Type\",\"3V Pulley\""}, {"Deep Groove", "\"Deep Groove\",\"Yes\""}},
        "\"Deep Groove\" = \"Yes\": Deep grooves are made for the A, B, C, D and E sections only"},
       {{{"Number of Grooves", "\"Number of Grooves\", 0 "}},
-       "\"Number of Grooves\" = \"0\": Number of Teeth must be between 1 and 30."},
+       "\"Number of Grooves\" = \"0\": Number of Grooves must be between 1 and 30."},
       {{{"Number of Grooves", "\"Number of Grooves\", 31 "}}, "\"Number of Grooves\" = \"31\""},
       {{{"Number of Grooves", "\"Number of Grooves\", 2.5 "}}, "\"Number of Grooves\" = \"2.5\""},
       {{{"Pitch Diameter", "\"Pitch Diameter\",\"0.0000in\""}}, "\"Pitch Diameter\" = \"0.0000in\""},

@@ -120,16 +120,25 @@ TEST(DataSheetMenu, ReadThenCreateChecksTheDesignBeforeAnyPartIsMade) {
   EXPECT_EQ(bored.services().cad().ActiveDoc(), nullptr);
 }
 
+// Each page that reads no sheet back says so in its own words: the bevel
+// page writes one, so it says why its own is not read.
 TEST(DataSheetMenu, OtherPagesAreAnsweredWithAMessage) {
   Designer d(kInches);
   AttachWindowCommands(d.program());
+  const std::string reads = ". It reads the data sheets of spur and helical gears and of splines.";
   d.window().SSTab1.SetTab(kSprocketPage);
   d.services()
       .messageBoxes()
-      .Expect("This feature is only available for spur/helical gears and splines.", Information, Ok)
+      .Expect("Reading a data sheet is not available for Sprockets" + reads, Information, Ok)
       .Expect("Sorry, this feature is only available for spur/helical, bevel gears and splines.", Information, Ok);
   d.window().ReadExcelSplineFile.FireClick();
   d.window().CreateExcelFile.FireClick();
+  d.window().SSTab1.SetTab(kBevelPage);
+  d.services().messageBoxes().Expect(
+      "Reading a data sheet is not available for bevel gears: their data sheets are written, not read back" + reads,
+      Information, Ok);
+  d.window().ReadExcelSplineFile.FireClick();
+  d.services().messageBoxes().VerifyAllShown();
 }
 
 }  // namespace

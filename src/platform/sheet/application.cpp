@@ -1,10 +1,13 @@
 #include "platform/sheet/application.h"
 
+#include <fcntl.h>
 #include <locale.h>
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <map>
 #include <string>
+#include <system_error>
 
 #include "platform/sheet/xlsx_check.h"
 #include "support/atomic_file.h"
@@ -171,6 +174,11 @@ void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path, const
   // leaves nothing in the system's temporary folder and a folder the file
   // fits in serves them as well.
   ReplaceFile(path, [&](const std::filesystem::path& temporary) {
+    // The temporary is made here, so that what keeps it from being made is
+    // said in the system's words, not the library's guess.
+    const int made = calls.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (made < 0) SaveFailed(path, "creating " + temporary.string() + " failed: " + std::generic_category().message(errno));
+    calls.Close(made);
     const PointNumbers numbers;
     std::string folder = temporary.parent_path().empty() ? std::string(".") : temporary.parent_path().string();
     lxw_workbook_options options{};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
@@ -42,7 +43,12 @@ class BevelBench {
     Update_Form(*t);
     SetBevelBaseStyle(*t);
     w.chkCreateCircularPattern(1).SetValue(forms::kChecked);
-    AttachCreateCommand(*t, AvailableCreateBuilders());
+    // The benches measure the builders on members the page would not take
+    // (a spiral pinion of ten or twelve teeth at a standard pitch, quick to
+    // cut), so Create's check of the design in force is left out.
+    CreateBuilders builders = AvailableCreateBuilders();
+    builders.CheckDesign = nullptr;
+    AttachCreateCommand(*t, std::move(builders));
   }
 
   void Click() {

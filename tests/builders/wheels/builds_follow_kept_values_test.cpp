@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
@@ -35,8 +36,12 @@ cad::Document& Built(SpurBench& t) {
 
 bool HasFeature(const cad::Document& part, const std::string& name) { return part.FeatureByName(name) != nullptr; }
 
+// The kept values are marked, which no design has, to show where each name
+// comes from: Create's check of the design in force is left out.
 void Create(SpurBench& t) {
-  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  CreateBuilders builders = AvailableCreateBuilders();
+  builders.CheckDesign = nullptr;
+  AttachCreateCommand(t.program(), std::move(builders));
   t.window().cmdDraw.UserClicks();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kVBeltPage = 4;
 constexpr int kMountingPage = 7;
-constexpr const char* kGroovesMessage = "Number of Teeth must be between 1 and 30.";
+constexpr const char* kGroovesMessage = "Number of Grooves must be between 1 and 30.";
 
 class VBeltInputsTest : public testing::MainWindowTest {
  protected:
