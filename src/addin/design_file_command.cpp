@@ -84,8 +84,11 @@ void OpenDesign(Program& program) {
   }
   // Which names a design of the file's kind has is known only once the
   // file is read, so a mistyped name is found then, and the design held
-  // before is read back.
+  // before is read back. Its record is put back first: the page works out
+  // what each value it reads gives from those already in force, which a
+  // reading that failed part-way may have left with no teeth.
   const std::string held = DesignFileText(program);
+  const DesignRecord heldRecord = program.design;
   std::optional<std::string> mistyped;
   try {
     RetrieveGearData(program, kFileMode);
@@ -97,6 +100,7 @@ void OpenDesign(Program& program) {
   }
   if (mistyped) {
     program.messageBoxes.MsgBox(*mistyped, forms::msgbox::Exclamation);
+    program.design = heldRecord;
     ReadDesignPairs(held, file);
     IgnoreErrors([&] { RetrieveGearData(program, kFileMode); });
   }

@@ -271,6 +271,48 @@ TEST_F(DesignFileCommandTest, OpenRefusesAValueThePageWouldRefuseAndKeepsTheDesi
   EXPECT_EQ(b.spur().NormalDiametralPitch, before.NormalDiametralPitch);
 }
 
+// The design file's text with the line of `name` put as `line`.
+std::string WithLine(std::string text, const std::string& name, const std::string& line) {
+  const size_t at = text.find("\"" + name + "\"");
+  return text.replace(at, text.find('\r', at) - at, line);
+}
+
+// A name the design needs, misspelt, is no value left to the one in force:
+// Open names the misspelling and the name it meant, and the design opened
+// before stays, its tooth count included (whose absence fails the reading
+// itself).
+TEST_F(DesignFileCommandTest, OpenRefusesAMisspeltNameTheDesignNeedsAndKeepsTheDesign) {
+  Designer a(kMillimetres);
+  Save(a, folder_ / "gear.rvd");
+  const std::string saved = FileText(folder_ / "gear.rvd");
+  WriteText(folder_ / "held.rvd", WithLine(WithLine(saved, "GearFaceWidth", "\"GearFaceWidth\",\"40.0000mm\""),
+                                           "Gear Number of Teeth", "\"Gear Number of Teeth\", 45 "));
+  const struct {
+    const char* name;
+    const char* misspelt;
+    const char* line;
+  } cases[] = {{"GearFaceWidth", "\"GearFaceWidht\"", "\"GearFaceWidht\",\"30.0000mm\""},
+               {"Gear Number of Teeth", "\"Gear Number of Teth\"", "\"Gear Number of Teth\", 60 "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    WriteText(folder_ / "misspelt.rvd", WithLine(saved, c.name, c.line));
+    Designer b(kMillimetres);
+    Open(b, folder_ / "held.rvd");
+    ASSERT_EQ(b.spur().NumberOfTeeth[2], 45);
+    const SpurDesign before = b.spur();
+    b.services().messageBoxes().ExpectStartingWith(std::string(c.misspelt) + " = \"");
+    Open(b, folder_ / "misspelt.rvd");
+    b.services().messageBoxes().VerifyAllShown();
+    const std::string shown = b.services().messageBoxes().Shown().back().prompt;
+    EXPECT_NE(shown.find("\"" + std::string(c.name) + "\", which the file lacks"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Overflow"), std::string::npos) << shown;
+    EXPECT_EQ(b.spur().FaceWidth, before.FaceWidth);
+    EXPECT_EQ(b.spur().NumberOfTeeth, before.NumberOfTeeth);
+    EXPECT_EQ(b.spur().PitchDiameter, before.PitchDiameter);
+    EXPECT_EQ(b.window().txtGearFaceWidth.Text(), "40.0000mm");
+  }
+}
+
 TEST_F(DesignFileCommandTest, TheMenuItemsRunTheCommand) {
   Designer d(kInches);
   AttachDesignFileCommand(d.program());
