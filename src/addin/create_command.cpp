@@ -250,21 +250,16 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   counters.CirPatternCount = 0;
   counters.PlaneCount = 3;
 
-  // D. The kind's builder: body, teeth and pattern. A part it finishes
-  // before the last is mounted as the last one is, with its own plan.
-  part.mountOpenPart = [&builders, kind, &part](Program& p) {
-    const DesignRecord& design = p.design;
-    const std::optional<int16_t> keyTeeth = kind->keyTeeth(design);
-    const bool keyOnToothSpace = Ticked(p.optionValues.KeyOnToothSpace[design.active.blnGearActive ? 0 : 1]);
-    const double angle = SetScrewAngle(keyTeeth.has_value(), keyOnToothSpace, keyTeeth.value_or(0));
-    AddMountingFeatures(p, builders, PlanMounting(p, *kind), angle, part.firstFaceOffset, kind->width(design));
-  };
+  // D. The kind's builder: body, teeth and pattern.
   const bool built = builder->build(program, part);
   FocusNamedField(program, part.focus);
   if (!built) return;
 
   // E. Mounting features, of the part the build leaves open.
-  part.mountOpenPart(program);
+  const std::optional<int16_t> keyTeeth = kind->keyTeeth(d);
+  const bool keyOnToothSpace = Ticked(program.optionValues.KeyOnToothSpace[d.active.blnGearActive ? 0 : 1]);
+  const double angle = SetScrewAngle(keyTeeth.has_value(), keyOnToothSpace, keyTeeth.value_or(0));
+  AddMountingFeatures(program, builders, PlanMounting(program, *kind), angle, part.firstFaceOffset, kind->width(d));
 
   // F. Record and close.
   if (builders.WriteCustomInfo) builders.WriteCustomInfo(program, "", "new");

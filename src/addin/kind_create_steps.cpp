@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "addin/create_command.h"
-#include "addin/mounting_plan.h"
 #include "builders/services/auxiliary_sketch.h"
 #include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
@@ -311,31 +310,14 @@ KindBuilder WormCreateSteps(WormPageBuilder worm) {
 
 KindBuilder SplineCreateSteps(SplinePageBuilder spline) {
   if (!spline.CheckSplineBuild || !spline.CreateSplineParts) return {};
-  return {.check =
-              [check = std::move(spline.CheckSplineBuild)](Program& program, PartBuild& part) {
-                if (!check(program)) return false;
-                // The part left open is the internal one, which takes no
-                // mounting; a pair's mounting goes on its external part.
-                const SplineMembers members = ChosenSplineMembers(program);
-                const PartKindRow* kind = DesignPartKind(program);
-                if (!members.external || !members.internal || kind == nullptr) return true;
-                SplineData& s = program.design.spline;
-                const int16_t left = s.intSplineInternal;
-                s.intSplineInternal = 0;
-                const bool accepted = MountingAccepted(program, *kind, part.focus);
-                s.intSplineInternal = left;
-                return accepted;
-              },
+  return {.check = NamingNoField(std::move(spline.CheckSplineBuild)),
           .build = [build = std::move(spline.CreateSplineParts),
                     write = std::move(spline.WriteCustomInfo)](Program& program, PartBuild& part) {
             SplineData& s = program.design.spline;
             s.intSplineToothCreation = CurveMode(program.optionValues, program.optionValues.SplineCurves, false);
             const SplineMembers members = ChosenSplineMembers(program);
             const bool pair = members.external && members.internal;
-            const NextSplinePart next = [&write, &part](Program& p) {
-              // The external part is extruded about its mid-plane.
-              part.firstFaceOffset = p.design.spline.SplineLengthExt / 2;
-              if (part.mountOpenPart) part.mountOpenPart(p);
+            const NextSplinePart next = [&write](Program& p) {
               if (write) write(p);
               return RecordBuiltPart(p, "external") && OpenNextPart(p, "internal spline", NextPartFrom::kHostDefault);
             };

@@ -4,6 +4,7 @@
 
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
+#include "page_formulas/mounting_tables.h"
 #include "page_formulas/page_text.h"
 #include "program/program.h"
 #include "session/status_panel.h"
@@ -130,6 +131,32 @@ std::optional<MountingRefusal> MountingRefusalOf(Program& program, const PartKin
                                length(B) + ": " + (stands ? cut : "The bore is larger than the hub diameter.") +
                                " Set the bore size in the Mounting tab. " + room,
                            boreBox};
+  }
+  // The set screw's hole sits in the middle of each hub that stands out; its
+  // chamfered mouth must lie on the hub's straight stretch, between the
+  // fillet or relief groove at the face and the chamfer at the end.
+  if (keyed && plan.setScrew) {
+    KeyRecord key;
+    LookUpBoreKey(key, B, style, units.UnitsPerInch);
+    const double mouth = key.SetScrewDiameter + 2 * kSetScrewChamferInches * units.UnitsPerInch;
+    for (int side = 1; side <= 2; ++side) {
+      const double P = m.HubProjection[side], r = std::max(0.0, m.HubFillet[side]);
+      if (!plan.hub[side] || !(P > 0)) continue;
+      double from = r;
+      if (side == 1) {
+        const std::optional<double> largest = Get_Max_Hub_Size(program);
+        const double limit = largest && *largest > 0 ? *largest : m.HubDiameter[1];
+        if (!(m.HubDiameter[1] < limit)) from = Get_Hub_Clearance(program) + r;
+      }
+      if (P / 2 - mouth / 2 >= from && P / 2 + mouth / 2 <= P - r) continue;
+      return MountingRefusal{"Hub projection (" + SideWords(side) + ") " + length(P) +
+                                 ": the set screw's hole, " + length(mouth) +
+                                 " across at its mouth, runs off the hub's straight stretch (" +
+                                 length(std::max(0.0, P - r - from)) +
+                                 " between the face's fillet or relief and the end's chamfer). Make the hub longer "
+                                 "or its fillet smaller.",
+                             &MainWindowControls::txtHubProjection};
+    }
   }
   // A counterbore asked to hold one is told of on the page and in the
   // printout; a part without any hub has nowhere to put one.

@@ -40,6 +40,9 @@ KeyedBores KeyedBoreRange(int16_t MountingStyle, double UnitsPerInch);
 double KeyseatDepth(double BoreDiameter, double KeyWidth, double KeyHeight, int16_t MountingStyle,
                     double UnitsPerInch);
 
+// The 45-degree chamfer at the mouth of a set screw's tapped hole, inches.
+constexpr double kSetScrewChamferInches = 0.02;
+
 // A set screw is cut only through a hub that stands out of its face (side 1
 // or 2): a counterbore leaves no wall over the keyway to hold one.
 inline bool HubHoldsSetScrew(const CurrentMounting& mounting, int side) { return mounting.HubProjection[side] > 0; }

@@ -632,6 +632,25 @@ TEST(CreateCommand, TheHubMustLeaveAWallOutsideTheKeyway) {
   }
 }
 
+// A set screw's hole, chamfered at its mouth, must lie on the hub's straight
+// stretch: between the fillet at the face and the chamfer at the end.
+TEST(CreateCommand, ASetScrewMustFitTheHubsStraightStretch) {
+  // A 12 mm bore takes a #10 screw, 4.826 mm, with a chamfer of 0.508 mm
+  // each side: 5.842 mm at its mouth.
+  const double mouth = 0.19 * 25.4 + 2 * 0.02 * 25.4;
+  for (const double room : {-1e-6, 1e-6}) {
+    Bench t;
+    t.TickHub(2, 40, mouth + room + 2, 1);
+    t.program->main.chkSetScrew.SetValue(forms::kChecked);
+    t.program->design.mounting.BoreDiameter = 12;
+    t.program->design.mounting.MountingStyle = mounting_style::kAnsiSquare;
+    if (room < 0) t.program.messageBoxes().ExpectStartingWith("Hub projection (2nd side) ");
+    t.Create();
+    t.program.messageBoxes().VerifyAllShown();
+    EXPECT_EQ(t.setScrews.size(), room < 0 ? 0u : 1u) << room;
+  }
+}
+
 // What Create takes of the pages and the options comes from the values the
 // program keeps of them, never from a control: here each control shows one
 // thing and the kept value says another, and the build follows the value.

@@ -91,7 +91,9 @@ inline void ShapeDesign(Designer& d, const SpurCase& c) {
   w.cmbKeySeat.SetListIndex(1);
   m.BoreDiameter = 0.75 * upi;
   m.HubDiameter = {0, 2.5 * upi, 2.25 * upi};
-  m.HubProjection = {0, 0.75 * upi, -0.125 * upi};
+  // Long enough that the set screw's hole lies beyond the relief groove a
+  // pinion's hub, larger than its teeth, stands behind.
+  m.HubProjection = {0, 1.0 * upi, -0.125 * upi};
   m.HubFillet = {0, 0.0625 * upi, 0.03 * upi};
   // The active member's slot holds what the page shows; the other member
   // keeps a mounting of its own.

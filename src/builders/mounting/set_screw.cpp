@@ -15,12 +15,6 @@
 
 namespace rovindel {
 
-namespace {
-
-constexpr double kChamferInches = 0.02;
-
-}  // namespace
-
 void CutSetScrew(Program& program, double& position, int16_t& side, double& angle) {
   CurrentMounting& m = program.design.mounting;
   if (m.SetScrewDiameter == 0) return;
@@ -32,7 +26,7 @@ void CutSetScrew(Program& program, double& position, int16_t& side, double& angl
     return;
 
   const UnitSystem& units = program.design.units;
-  const double t = kChamferInches * units.UnitsPerInch;
+  const double t = kSetScrewChamferInches * units.UnitsPerInch;
   m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyWidth, m.KeyHeight, m.MountingStyle, units.UnitsPerInch);
   // The screw's part ends just beyond the top of the keyway.
   const double K = m.KeyseatDepth + 0.001;

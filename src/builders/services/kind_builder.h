@@ -27,11 +27,6 @@ struct PartBuild {
   // of one the part cannot honour; none: the focus stays where it is.
   // Builders leave the window's focus alone.
   PageField focus{};
-  // Set by Create: adds the design's mounting to the part open now, as
-  // Create adds it to the last. A builder that finishes a part before its
-  // last calls it where that part takes the mounting (a spline pair's
-  // external part, the one of the two that is bored).
-  std::function<void(Program&)> mountOpenPart{};
 };
 
 struct KindBuilder {

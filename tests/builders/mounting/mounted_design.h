@@ -37,6 +37,10 @@ inline double KeywayArea(double R, double width, double outer) {
   return width * (outer - chord) - (R * R * std::acos(chord / R) - chord * width / 2);
 }
 
+// Spur and helical teeth drawn as full involutes: no question of spline
+// points to answer.
+inline const std::pair<std::string, std::string> kFullInvolute = {"ManufacturingMethod", " 1 "};
+
 struct HubAsked {
   double diameter = 0, projection = 0, fillet = 0;  // the design's unit
 };

@@ -19,14 +19,12 @@ namespace rovindel {
 namespace {
 
 using testing::ExampleWith;
+using testing::kFullInvolute;
 using testing::KeywayArea;
 using testing::MountedDesign;
 using Edits = std::vector<std::pair<std::string, std::string>>;
 
 constexpr double kInch = 25.4;  // the examples are in inches, the program in millimetres
-// Spur and helical teeth drawn as full involutes: no question of spline
-// points to answer.
-const std::pair<std::string, std::string> kFullInvolute = {"ManufacturingMethod", " 1 "};
 
 // The floor of an inch square keyway: half the key beyond the chord where
 // its sides meet the bore.
@@ -211,6 +209,28 @@ TEST(MountingAsDesigned, TheSketchesCarryTheirDimensionsAndTheSetScrewItsTap) {
   const double hubMiddle = counterbored.FirstFace() - p.design.spur.FaceWidth[2] - 5;
   const double floor = KeyseatDepth(20, key.KeyWidth, key.KeyHeight, mounting_style::kAnsiSquare, kInch);
   EXPECT_FALSE(counterbored.Inside(counterbored.At(hubMiddle, (floor + 20) / 2, angle)));
+}
+
+// A worm built alone takes only its own bore: the page's mounting is its
+// gear's.
+TEST(MountingAsDesigned, AWormBuiltAloneTakesOnlyItsBore) {
+  MountedDesign worm(ExampleWith("worm_set.rvd", {{"Bore", "\"0.500000in\""}, {"MountingStyle", " 1 "}}));
+  worm.window().optWormCreate(1).UserClicks();
+  // The worm's own bore, in the worm's box.
+  MainWindowControls& w = worm.window();
+  w.SSTab1.UserSelectsTab(kMountingPage);
+  w.txtBore(1).UserMovesFocusHere();
+  w.txtBore(1).UserTypes("10");
+  w.txtBore(1).UserPressesKey(forms::kKeyReturn);
+  w.SSTab1.UserSelectsTab(kWormPage);
+  ASSERT_NE(worm.Create(), nullptr);
+  ASSERT_EQ(worm.program().builtParts.size(), 1u);
+  // Round at the worm's bore all along, with no keyway cut in it.
+  const double half = worm.program().design.worm.WormLength / 2;
+  for (const double along : {0.0, half - 1, 1 - half})
+    EXPECT_EQ(worm.Inside({worm.At(along, 4.9, 90), worm.At(along, 5.1, 90), worm.At(along, 5.1, 270)}),
+              (std::vector<bool>{false, true, true}))
+        << along;
 }
 
 // A cast-flanged timing pulley is built to its flanges and teeth; its

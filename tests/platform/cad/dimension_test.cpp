@@ -170,6 +170,38 @@ TEST_F(Dimensions, OlderCallsLeaveTheNewDimensionSelected) {
   EXPECT_EQ(ErrorNumber([&] { doc.GetSelectionManager().GetSelectedObject3(1)->GetAnnotation(); }), 438);
 }
 
+// What a mounting sketch draws: an arc drawn while mirroring, selected with
+// its image, takes the diameter of their one circle, which sizes both; a
+// chamfer selected with the line it leaves takes a vertical dimension of
+// its own leg, which moves its far end.
+TEST_F(Dimensions, AMirroredArcAndAChamferFromItsLineTakeTheirDimensions) {
+  doc.CreateCenterLine(0, 0, 0, 0, 0.03, 0);
+  doc.SetDynamicMirror(true);
+  SketchSegment* arc = doc.CreateArc(0, 0, 0, 0, -0.01, 0, 0.006, 0.008, 0, 1);
+  Dimension* bore = doc.AddDiameterDimension2(0, 0, 0);
+  doc.SetDynamicMirror(false);
+  ASSERT_NE(bore, nullptr);
+  EXPECT_DOUBLE_EQ(bore->SystemValue(), 0.02);
+  ASSERT_EQ(bore->References().size(), 2u);
+  bore->SetSystemValue(0.03);
+  for (const Entity* e : bore->References()) EXPECT_DOUBLE_EQ(static_cast<const SketchSegment*>(e)->Radius(), 0.015);
+  EXPECT_DOUBLE_EQ(arc->Radius(), 0.015);
+
+  SketchSegment* step = doc.CreateLine(0.02, 0, 0, 0.02, 0.01, 0);
+  SketchSegment* chamfer = doc.CreateLine(0.02, 0.01, 0, 0.021, 0.011, 0);
+  step->Select2(true, 0);
+  Dimension* leg = doc.AddVerticalDimension2(0, 0, 0);
+  ASSERT_NE(leg, nullptr);
+  EXPECT_NEAR(leg->SystemValue(), 0.001, 1e-15);
+  leg->SetSystemValue(0.002);
+  EXPECT_DOUBLE_EQ(chamfer->end->Y(), 0.012);
+  EXPECT_DOUBLE_EQ(chamfer->start->Y(), 0.01);
+  // Two lines that do not meet take no such dimension.
+  doc.CreateLine(0.05, 0, 0, 0.05, 0.01, 0);
+  step->Select2(true, 0);
+  EXPECT_EQ(doc.AddVerticalDimension2(0, 0, 0), nullptr);
+}
+
 TEST_F(Dimensions, NothingToMeasureGivesNoDimension) {
   doc.CreateLine(0, 0, 0, 0.01, 0, 0);
   EXPECT_EQ(doc.AddDiameterDimension2(0, 0, 0), nullptr);
