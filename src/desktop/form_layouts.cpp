@@ -18,21 +18,6 @@ LayoutRow Info(std::string_view label, std::string_view field, std::string_view 
   return LayoutRow{label, {field, button}, {}, tip, labelControl};
 }
 
-// The bevel page's dimension boxes sit along the edges of its preview,
-// where the preview's drawing leaves room for them.
-std::vector<PictureSpot> BevelPreviewSpots() {
-  const std::string_view boxes[] = {"dwgBevelPitchDiameter(1)",     "dwgBevelPitchDiameter(2)",
-                                    "dwgMountingDistance(1)",       "dwgMountingDistance(2)",
-                                    "dwgBevelFaceWidth",            "dwgWeb",
-                                    "dwgBevelPinionBore",           "dwgBevelGearBore",
-                                    "dwgBevelPinionHubDiameter(1)", "dwgBevelGearHubDiameter(1)",
-                                    "dwgBevelPinionHubProjection(1)", "dwgBevelGearHubProjection(1)"};
-  std::vector<PictureSpot> spots;
-  for (size_t i = 0; i < std::size(boxes); ++i)
-    spots.push_back({boxes[i], i % 2 == 0 ? 2.0 : 254.0, 4.0 + 24.0 * static_cast<double>(i / 2)});
-  return spots;
-}
-
 const FormLayout& MainWindowLayout() {
   static const FormLayout layout{
       "frmRovindel2000",
@@ -64,8 +49,8 @@ const FormLayout& MainWindowLayout() {
                   LayoutGroup{"", 2, {LayoutRow{"", {"chkShowMesh", "chkLineOfAction(0)", "chkReadout(0)"}}}},
                   LayoutGroup{"Animation", 2,
                               {LayoutRow{"", {"cmdPIC(0)", "cmdPIC(1)", "cmdPIC(2)", "cmdPIC(3)"}},
-                               LayoutRow{"Size:", {"cmbScale(0)"}},
-                               LayoutRow{"Speed:", {"cmbScale(1)"}}},
+                               LayoutRow{"Size, speed:", {"cmbScale(0)", "cmbScale(1)"}, {},
+                                         "Size of the teeth drawn and speed of the animation"}},
                               {}, "frmAnimation"},
                   LayoutGroup{"Build", 2,
                               {LayoutRow{"Teeth to draw:", {"txtTeethToDraw(0)", "chkCreateCircularPattern(0)"}, {},
@@ -123,12 +108,24 @@ const FormLayout& MainWindowLayout() {
                                LayoutRow{"Spiral angle:", {"txtSpiral", "chkSpiral"}},
                                LayoutRow{"Spiral hand:", {"cmbSpiralDirection"}},
                                LayoutRow{"Teeth to draw:", {"txtTeethToDraw(1)", "chkCreateCircularPattern(1)"}, {},
-                                         "Teeth the pattern draws"}},
+                                         "Teeth the pattern draws"},
+                               // The dimensions the outline view measures,
+                               // labelled here rather than laid over the pair
+                               // it draws.
+                               LayoutRow{"Pitch diameter:", {"dwgBevelPitchDiameter(1)", "dwgBevelPitchDiameter(2)"}},
+                               LayoutRow{"Mounting distance:", {"dwgMountingDistance(1)", "dwgMountingDistance(2)"}, {},
+                                         "Pitch apex to the hub surface"},
+                               LayoutRow{"Bore:", {"dwgBevelPinionBore", "dwgBevelGearBore"}},
+                               LayoutRow{"Hub diameter:", {"dwgBevelPinionHubDiameter(1)", "dwgBevelGearHubDiameter(1)"}},
+                               LayoutRow{"Hub projection:",
+                                         {"dwgBevelPinionHubProjection(1)", "dwgBevelGearHubProjection(1)"}},
+                               LayoutRow{"Face width, web:", {"dwgBevelFaceWidth", "dwgWeb"}, {},
+                                         "Face width of both members; web thickness of the gear"}},
                               {"Pinion", "Gear"}},
                   LayoutGroup{"", 2, {LayoutRow{"View:", {"cmbBevelVisibles", "chkLineOfAction(1)", "chkReadout(1)"}}}},
                   LayoutGroup{"Animation", 2, {LayoutRow{"", {"cmdPIC(4)", "cmdPIC(5)", "cmdPIC(6)", "cmdPIC(7)"}}}, {},
                               "frmAniControls(1)"},
-                  LayoutGroup{"Visibles", 2,
+                  LayoutGroup{"Visibles", 0,
                               {LayoutRow{"Member:", {"chkVisibles(0)", "chkVisibles(4)", "chkVisibles(8)"}},
                                LayoutRow{"Pitch cone:", {"chkVisibles(1)", "chkVisibles(5)"}},
                                LayoutRow{"Face cone:", {"chkVisibles(2)", "chkVisibles(6)"}},
@@ -165,8 +162,6 @@ const FormLayout& MainWindowLayout() {
               {"picBevel"},
               "fraShow(1)",
               {{"imgGear(3)", D::BevelSection}},
-              BevelPreviewSpots(),
-              0,
           },
           // Sprockets.
           PageLayout{
@@ -190,7 +185,7 @@ const FormLayout& MainWindowLayout() {
               {},
               "fraShow(2)",
               {{"imgGear(4)", D::Sprocket}},
-              {{"dwgSprocketPitchDiameter", 40, 18}, {"dwgSprocketHubDiameter", 358, 60}, {"dwgSprocketHubProjection", 330, 214}},
+              {{"dwgSprocketPitchDiameter", 40, 4}, {"dwgSprocketHubDiameter", 358, 60}, {"dwgSprocketHubProjection", 352, 214}},
           },
           // Timing-belt pulleys.
           PageLayout{
@@ -213,10 +208,10 @@ const FormLayout& MainWindowLayout() {
               "fraShow(3)",
               {{"imgGear(5)", D::TimingPulley}},
               {{"dwgGearBelt(0)", 40, 6},
-               {"dwgGearBelt(2)", 214, 128},
-               {"dwgGearBelt(4)", 300, 250},
-               {"dwgGearBeltHubDiameter", 358, 60},
-               {"dwgGearBeltHubProjection", 358, 206}},
+               {"dwgGearBelt(2)", 200, 0},
+               {"dwgGearBelt(4)", 300, 256},
+               {"dwgGearBeltHubDiameter", 358, 128},
+               {"dwgGearBeltHubProjection", 300, 200}},
           },
           // V-belt and Poly-V pulleys.
           PageLayout{
@@ -276,7 +271,7 @@ const FormLayout& MainWindowLayout() {
               {{"dwgWormLength", 130, 4},
                {"dwgWormPitchDiameter", 0, 100},
                {"dwgCenterDistance", 358, 140},
-               {"dwgWormGearPitchDiameter", 200, 206},
+               {"dwgWormGearPitchDiameter", 227, 244},
                {"dwgWormHubDiameter", 330, 10},
                {"dwgWormHubProjection", 330, 106}},
           },
@@ -301,8 +296,8 @@ const FormLayout& MainWindowLayout() {
                             LayoutRow{"Module:", {"txtSpline(1)", "cmdSpline(1)"}, "mm"},
                             LayoutRow{"Stub pitch:", {"txtSpline(2)", "cmdSpline(2)"}, "teeth/in"},
                             LayoutRow{"Pitch diameter:", {"txtSpline(3)", "cmdSpline(3)"}},
-                            LayoutRow{"Base diameter:", {"txtSpline(4)", "cmdSpline(4)"}},
-                            LayoutRow{"Circular pitch:", {"txtSpline(5)", "cmdSpline(5)"}},
+                            LayoutRow{"Base diameter:", {"txtSpline(4)"}},
+                            LayoutRow{"Circular pitch:", {"txtSpline(5)"}},
                             LayoutRow{"Space width (basic):", {"txtSpline(6)", "cmdSpline(6)"}, {},
                                       "Minimum Effective Space Width ( BASIC )"},
                             LayoutRow{"Major dia., internal:", {"txtSpline(7)", "cmdSpline(7)"}},
@@ -311,7 +306,7 @@ const FormLayout& MainWindowLayout() {
                             LayoutRow{"Minor dia., external:", {"txtSpline(10)", "cmdSpline(10)"}},
                             LayoutRow{"Form dia., internal:", {"txtSpline(11)", "cmdSpline(11)"}},
                             LayoutRow{"Form dia., external:", {"txtSpline(12)", "cmdSpline(12)"}},
-                            LayoutRow{"Form clearance:", {"txtSpline(13)", "cmdSpline(13)"}},
+                            LayoutRow{"Form clearance:", {"txtSpline(13)"}},
                             LayoutRow{"Tooth clearance:", {"txtSpline(14)", "cmdSpline(14)"}, {},
                                       "Actual tooth clearance as drawn."},
                             LayoutRow{"Space width, internal:", {"txtSpaceWidthInternal", "cmdSpline(15)"}},
@@ -349,8 +344,8 @@ const FormLayout& MainWindowLayout() {
               {},
               "fraShow(7)",
               {{"imgGear(9)", D::HubSection}, {"imgGear(11)", D::HubSectionBritish}},
-              {{"dwgMounting(0)", 96, 40}, {"dwgMounting(2)", 168, 88}, {"dwgMounting(3)", 150, 160},
-               {"dwgMounting(1)", 96, 242}},
+              {{"dwgMounting(0)", 86, 4}, {"dwgMounting(2)", 168, 28}, {"dwgMounting(3)", 4, 226},
+               {"dwgMounting(1)", 168, 228}},
           },
       },
       {
@@ -376,6 +371,10 @@ const FormLayout& MainWindowLayout() {
                    "mnuCaptureForm(1)", "mnuCaptureForm(2)", "mnuCaptureForm(3)", "mnuUnits", "mnuKeepOnTop",
                    "Options"}},
        LayoutMenu{"&Help", {"RovindelHelp", "mnuTutorial", "TipoftheDay", "About"}}},
+      // The information buttons of the spline's base diameter, circular
+      // pitch and form clearance open no window: the page shows no "?" that
+      // does nothing.
+      {"cmdSpline(4)", "cmdSpline(5)", "cmdSpline(13)"},
   };
   return layout;
 }

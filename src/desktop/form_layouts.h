@@ -2,8 +2,8 @@
 // groups of rows (a label in plain words, the fields side by side, the
 // unit), what stands large beside the inputs, and the part drawing with the
 // boxes placed over it. The generic binding (form_view) applies the table of
-// a form; a form without one, or a control its table does not name, gets the
-// default rows, labelled by the control's own caption or a plain-words form
+// a form; a form without one, or a control its table does not name (unless
+// it is omitted), gets the default rows, labelled by the control's own caption or a plain-words form
 // of its name.
 #pragma once
 
@@ -52,11 +52,9 @@ struct PageLayout {
   std::vector<std::string_view> beside{};  // shown large beside the inputs, top to bottom
   std::string_view pictureFrame{};         // the frame that holds the part drawings
   std::vector<std::pair<std::string_view, PartDrawing>> drawings{};  // image control → drawing
+  // The drawing shares the preview's place: while the preview shows, the
+  // drawing and its boxes do not.
   std::vector<PictureSpot> spots{};
-  // The drawing shares the preview's place (2), where one takes the other's
-  // turn, or stands below the groups of column 0 or 1, where both show
-  // together.
-  int drawingColumn = 2;
 };
 
 // A caption for a control the program leaves without one (a button that
@@ -80,6 +78,8 @@ struct FormLayout {
   std::vector<LayoutCaption> captions{};
   std::vector<std::string_view> bottom{};  // outside the pages, in one line along the bottom
   std::vector<LayoutMenu> menus{};         // items not named stay on the menu bar itself
+  // Controls the desktop does not show: a button that opens nothing.
+  std::vector<std::string_view> omitted{};
 };
 
 // The table of the form of that name, nullptr when it has none.

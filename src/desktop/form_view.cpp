@@ -216,6 +216,10 @@ class FormView::Impl : public QObject {
     QAction* action = nullptr;  // menu items
     QMenu* menu = nullptr;      // menu items that hold others
     const Control* alongEdgeOf = nullptr;  // the picture whose bottom edge it stands on
+    bool omitted = false;                  // the layout does not show it
+    QWidget* legend = nullptr;             // a preview's: the line below it of what it reads out
+    const Control* coveredFrame = nullptr;  // a preview's: the drawing frame it takes the place of
+    const Control* preview = nullptr;       // a drawing frame's: the preview that takes its place
     int subscription = 0;
   };
 
@@ -291,6 +295,7 @@ class FormView::Impl : public QObject {
   void SyncForm(Property what);
   void ApplyModelFocus();
   void FitToContent();
+  void KeepOnScreen();
   QWidget* Opener() const;
   void PlaceOver(QWidget* opener);
   void EscapeCancels();
@@ -694,6 +699,14 @@ QWidget* FormView::Impl::BuildRows() {
       }
   }
 
+  if (layout != nullptr)
+    for (std::string_view name : layout->omitted)
+      if (Binding* b = Named(name)) {
+        placed.insert(b->control);
+        b->omitted = true;
+        b->widget->setParent(body);
+        b->widget->hide();
+      }
   for (Binding& b : bindings) {
     const Control& c = *b.control;
     if (b.widget == nullptr || &c == tabControl || placed.count(&c) != 0) continue;
@@ -798,7 +811,7 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
   auto* cell = new QGridLayout(area);
   cell->setContentsMargins(0, 0, 0, 0);
   QWidget* preview = nullptr;
-  QWidget* drawingArea = nullptr;  // the drawing's own place, when it shows beside the preview
+  Binding* previewBinding = nullptr;
   std::vector<QWidget*> besideItems;
   for (std::string_view name : page.beside) {
     Binding* b = Named(name);
@@ -808,6 +821,7 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
       // The preview takes the place of the part drawing, in one area.
       cell->addWidget(b->widget, 0, 0);
       preview = b->widget;
+      previewBinding = b;
     } else {
       besideItems.push_back(b->holder);
     }
@@ -841,43 +855,64 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
     auto* rest = new QFormLayout;
     inFrame->addLayout(rest);
     frameRows[frame->control] = rest;
-    if (page.drawingColumn == 2 || preview == nullptr) {
-      cell->addWidget(frame->widget, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-      // Shown, the preview stands over the drawing's frame and its boxes.
-      if (preview != nullptr) preview->raise();
-    } else {
-      drawingArea = new QWidget;
-      drawingArea->setObjectName(QStringLiteral("picture area"));
-      auto* own = new QVBoxLayout(drawingArea);
-      own->setContentsMargins(0, 0, 0, 0);
-      own->addWidget(frame->widget, 0, Qt::AlignLeft | Qt::AlignTop);
+    cell->addWidget(frame->widget, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    // Shown, the preview stands in place of the drawing's frame and its
+    // boxes, which hide while it shows.
+    if (previewBinding != nullptr) {
+      preview->raise();
+      previewBinding->coveredFrame = frame->control;
+      frame->preview = previewBinding->control;
     }
   }
   stacks[2]->addWidget(area);
+  // What the preview reads out (the members' names, the method and contact
+  // of the mesh, the pointer's place) stands in a line below it, clear of
+  // what it draws, and shows with it.
+  QHBoxLayout* legendLine = nullptr;
+  if (previewBinding != nullptr) {
+    auto* legend = new QWidget;
+    legend->setObjectName(QStringLiteral("picture legend"));
+    legendLine = new QHBoxLayout(legend);
+    legendLine->setContentsMargins(0, 0, 0, 0);
+    previewBinding->legend = legend;
+    stacks[2]->addWidget(legend);
+  }
   for (QWidget* item : besideItems) stacks[2]->addWidget(item);
 
-  // Boxes on a picture box sit on the picture: at their spot, or along its
-  // bottom edge.
+  // Boxes on a picture box sit on the picture at their spot; a group's rows
+  // may name them to show them labelled instead. The rest go below the
+  // preview, or along the picture's bottom edge.
+  std::set<std::string_view> inRows;
+  for (const LayoutGroup& group : page.groups)
+    for (const LayoutRow& row : group.rows) inRows.insert(row.fields.begin(), row.fields.end());
   std::set<const Control*> edges;
   for (Binding& b : bindings) {
     const Control* holder = form.FindByFullName(b.control->Container());
     if (b.widget == nullptr || holder == nullptr || holder->Kind() != ControlKind::PictureBox) continue;
-    if (holder->Page() != page.page) continue;
+    if (holder->Page() != page.page || inRows.count(b.control->FullName()) != 0) continue;
     const Binding* picture = Find(*holder);
     if (picture == nullptr || picture->widget == nullptr) continue;
     placed.insert(b.control);
-    b.widget->setParent(picture->widget);
     const auto spot = std::find_if(page.spots.begin(), page.spots.end(),
                                    [&](const PictureSpot& s) { return s.control == b.control->FullName(); });
     if (spot != page.spots.end()) {
+      b.widget->setParent(picture->widget);
       b.widget->setGeometry(static_cast<int>(spot->x), static_cast<int>(spot->y), kPictureBox.width(),
                            kPictureBox.height());
+      b.widget->raise();
+    } else if (picture == previewBinding) {
+      if (b.control->Kind() == ControlKind::TextBox) WidenFor(*b.widget, ToQString(b.control->Text()));
+      // Its lines are the program's, each shown whole.
+      if (auto* words = qobject_cast<QLabel*>(b.widget)) words->setWordWrap(false);
+      legendLine->addWidget(b.widget, 0, Qt::AlignTop);
     } else {
+      b.widget->setParent(picture->widget);
       b.alongEdgeOf = holder;
       edges.insert(holder);
+      b.widget->raise();
     }
-    b.widget->raise();
   }
+  if (legendLine != nullptr) legendLine->addStretch(1);
   for (const Control* picture : edges) StackAlongEdge(*picture);
 
   for (const LayoutGroup& group : page.groups) {
@@ -1004,8 +1039,6 @@ QWidget* FormView::Impl::BuildPage(const PageLayout& page, std::set<const Contro
     }
     stacks[static_cast<size_t>(std::clamp(group.column, 0, 2))]->addWidget(box);
   }
-  if (drawingArea != nullptr)
-    stacks[static_cast<size_t>(std::clamp(page.drawingColumn, 0, 1))]->addWidget(drawingArea);
   for (QVBoxLayout* stack : stacks) stack->addStretch(1);
   return content;
 }
@@ -1118,8 +1151,10 @@ void FormView::Impl::Sync(Binding& b, Property what) {
       }
       // A label without a caption has nothing to say; it shows once the
       // program gives it one.
-      b.holder->setVisible(c.Visible && (c.Kind() != ControlKind::Label || !c.Caption().empty()) &&
-                           emptyFrames.count(&c) == 0);
+      b.holder->setVisible(!b.omitted && c.Visible && (c.Kind() != ControlKind::Label || !c.Caption().empty()) &&
+                           emptyFrames.count(&c) == 0 && (b.preview == nullptr || !b.preview->Visible));
+      if (b.legend != nullptr) b.legend->setVisible(c.Visible);
+      if (b.coveredFrame != nullptr) Sync(bindings[bindingOf.at(b.coveredFrame)], Property::Visible);
       for (QWidget* companion : {b.rowLabel, b.unitLabel})
         if (companion != nullptr) companion->setVisible(c.Visible);
       for (auto& [marker, place] : markers)
@@ -1345,18 +1380,38 @@ void FormView::Impl::FitToContent() {
   for (QWidget* inside : window->findChildren<QWidget*>()) inside->updateGeometry();
   for (QLayout* built : window->findChildren<QLayout*>()) built->invalidate();
   if (QLayout* outer = window->layout()) outer->activate();
-  // A scrolled page asks for little room; give the window what its largest
-  // page needs, and every tab of the tab bar, within the screen.
+  // A scrolled page asks for no more room than a scroll area offers any
+  // widget; give the window what its largest page needs beyond that, and
+  // every tab of the tab bar, within the screen.
   QSize wanted = window->sizeHint();
   if (tabControl != nullptr)
     if (auto* tabs = qobject_cast<QTabWidget*>(Find(*tabControl)->widget))
       wanted.setWidth(std::max(wanted.width(), tabs->tabBar()->sizeHint().width() + 48));
-  for (QWidget* page : pages) {
-    const QSize content = page->sizeHint() + QSize(48, 96);
-    wanted = wanted.expandedTo(QSize(content.width(), wanted.height() + content.height()));
-  }
-  if (const QScreen* screen = window->screen()) wanted = wanted.boundedTo(screen->availableSize());
-  window->resize(wanted);
+  QSize shortOf(0, 0);
+  for (QWidget* page : pages)
+    if (auto* scroll = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget()))
+      shortOf = shortOf.expandedTo(page->sizeHint() - scroll->sizeHint());
+  window->resize(wanted + shortOf);
+  KeepOnScreen();
+}
+
+// The window with its frame stays on its screen: a window sized to the
+// screen's room would otherwise stand its title bar's height below it. The
+// frame is known once the window system has framed the window, so this runs
+// again when it shows and when it is moved.
+void FormView::Impl::KeepOnScreen() {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QMargins frame = window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+  const QSize most = room.size().shrunkBy(frame);
+  if (window->width() > most.width() || window->height() > most.height())
+    window->resize(window->size().boundedTo(most));
+  if (!window->isVisible()) return;
+  QRect framed = window->frameGeometry();
+  framed.moveLeft(std::clamp(framed.left(), room.left(), std::max(room.left(), room.right() + 1 - framed.width())));
+  framed.moveTop(std::clamp(framed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - framed.height())));
+  if (framed.topLeft() != window->frameGeometry().topLeft()) window->move(framed.topLeft());
 }
 
 // The window a dialog is opened from: the active one, if any.
@@ -1468,6 +1523,7 @@ bool FormView::Impl::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == window.get()) {
     if (event->type() == QEvent::KeyPress) return WindowKey(static_cast<QKeyEvent&>(*event));
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move) KeepOnScreen();
     if (event->type() != QEvent::Close) return false;
     // Closing the window is unloading the form, which its handlers may refuse.
     Act([&] { form.Unload(); });

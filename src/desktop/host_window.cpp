@@ -85,6 +85,7 @@ class HostWindow::Impl : public QObject {
   bool SavePath(DocumentView& view, const std::filesystem::path& path);
   bool SaveView(DocumentView& view, bool askForName);
   void Report(const std::string& text);
+  void ForgetReport();
   void Written(const cad::Document& document);
   bool Unsaved(const cad::Document& document) const;
   bool MayClose(DocumentView& view);
@@ -115,6 +116,7 @@ class HostWindow::Impl : public QObject {
   // What each document's file holds, as the layer writes it, so that any
   // change since the last open or save counts as unsaved work.
   std::map<const cad::Document*, std::string> writtenText;
+  const cad::Document* reportedFor = nullptr;  // the document the status bar's message is about
 };
 
 HostWindow::Impl::Impl(HostWindow& host, cad::Application& application, forms::CommonDialogs& fileDialogs,
@@ -202,6 +204,7 @@ void HostWindow::Impl::Sync() {
   const bool assembly = type == static_cast<int>(cad::DocumentType::Assembly) && !Active()->Document().Components().empty();
   saveStep->setEnabled(part || assembly);
   saveStl->setEnabled(part);
+  ForgetReport();
   SyncMenus();
   SyncWindowMenu();
   ComeToFront();
@@ -400,7 +403,23 @@ bool HostWindow::Impl::SavePath(DocumentView& view, const std::filesystem::path&
   return true;
 }
 
-void HostWindow::Impl::Report(const std::string& text) { window->statusBar()->showMessage(ToQString(text)); }
+void HostWindow::Impl::Report(const std::string& text) {
+  window->statusBar()->showMessage(ToQString(text));
+  reportedFor = Active() != nullptr ? &Active()->Document() : nullptr;
+}
+
+// What the status bar says of one document ("Saved ...") is not said of the
+// next: once another document's window is in front, or that document is
+// closed, the bar is ready again.
+void HostWindow::Impl::ForgetReport() {
+  if (reportedFor == nullptr) return;
+  const bool open = std::any_of(cad.Documents().begin(), cad.Documents().end(),
+                                [this](const auto& document) { return document.get() == reportedFor; });
+  const DocumentView* active = Active();
+  if (open && (active == nullptr || &active->Document() == reportedFor)) return;
+  reportedFor = nullptr;
+  window->statusBar()->showMessage(QStringLiteral("Ready"));
+}
 
 void HostWindow::Impl::Written(const cad::Document& document) { writtenText[&document] = cad::DocumentToJson(document); }
 

@@ -78,10 +78,11 @@ void SpurGear(QPainter& p, bool internal) {
   const double pitch = 420, addendum = 22, dedendum = 27;
   const double tip = internal ? pitch - addendum : pitch + addendum;
   const double root = internal ? pitch + dedendum : pitch - dedendum;
-  const double from = std::numbers::pi / 2 + 0.36, to = std::numbers::pi / 2 - 0.36;
+  // Narrow enough to leave the boxes at either side clear of its teeth.
+  const double from = std::numbers::pi / 2 + 0.24, to = std::numbers::pi / 2 - 0.24;
   p.setBrush(kSection);
   p.setPen(OutlinePen());
-  QPainterPath teeth = ToothedArc(c, root, tip, to, from, 9);
+  QPainterPath teeth = ToothedArc(c, root, tip, to, from, 6);
   if (internal) {
     teeth.arcTo(QRectF(c.x() - root - 40, c.y() - root - 40, 2 * (root + 40), 2 * (root + 40)),
                 from * 180 / std::numbers::pi, (to - from) * 180 / std::numbers::pi);
@@ -98,18 +99,18 @@ void SpurGear(QPainter& p, bool internal) {
               static_cast<int>((from - to) * 180 / std::numbers::pi * 16));
   }
   // Depths at the right, pitch at the top, pressure angle at the left.
-  const double a = std::numbers::pi / 2 - 0.30;
+  const double a = std::numbers::pi / 2 - 0.20;
   auto at = [&](double r, double ang) { return c + QPointF(r * std::cos(ang), -r * std::sin(ang)); };
   Dimension(p, at(pitch, a), at(tip, a));
   Dimension(p, at(pitch, a - 0.02), at(root, a - 0.02));
   Dimension(p, at(tip, a + 0.04), at(root, a + 0.04));
-  const double pitchAngle = (from - to) / 9;
+  const double pitchAngle = (from - to) / 6;
   Dimension(p, at(pitch + 40, std::numbers::pi / 2 + pitchAngle * 0.5), at(pitch + 40, std::numbers::pi / 2 - pitchAngle * 0.5));
-  Leader(p, QPointF(20, 150), at(pitch, std::numbers::pi / 2 + 0.25));
-  Leader(p, QPointF(20, 185), at(internal ? root : tip, std::numbers::pi / 2 + 0.31));
-  Leader(p, QPointF(20, 220), at(internal ? tip : root, std::numbers::pi / 2 + 0.20));
-  Leader(p, QPointF(20, 255), at(pitch - 16, std::numbers::pi / 2 + 0.14));
-  Leader(p, QPointF(150, 40), at(pitch, std::numbers::pi / 2 + 0.08));
+  Leader(p, QPointF(20, 150), at(pitch, std::numbers::pi / 2 + 0.17));
+  Leader(p, QPointF(20, 185), at(internal ? root : tip, std::numbers::pi / 2 + 0.21));
+  Leader(p, QPointF(20, 220), at(internal ? tip : root, std::numbers::pi / 2 + 0.13));
+  Leader(p, QPointF(20, 255), at(pitch - 16, std::numbers::pi / 2 + 0.09));
+  Leader(p, QPointF(150, 40), at(pitch, std::numbers::pi / 2 + 0.05));
 }
 
 void Bevel(QPainter& p) {
@@ -166,21 +167,22 @@ void Sprocket(QPainter& p) {
 }
 
 void TimingPulley(QPainter& p) {
-  const QPointF c(150, 138);
-  ToothedWheel(p, c, 92, 104, 30, 36, 0.5);
+  // Compact enough that the boxes beside each view stand on blank paper.
+  const QPointF c(118, 138);
+  ToothedWheel(p, c, 80, 90, 26, 30, 0.5);
   // The flange, behind the teeth.
-  Circle(p, c, 112, QPen(kOutline, 1, Qt::DashLine));
+  Circle(p, c, 97, QPen(kOutline, 1, Qt::DashLine));
   // Side view: flanges either side of the toothed width, hub to the right.
   p.setPen(OutlinePen());
   p.setBrush(kSection);
-  p.drawRect(QRectF(320, 14, 6, 248));
-  p.drawRect(QRectF(326, 30, 40, 216));
-  p.drawRect(QRectF(366, 14, 6, 248));
-  p.drawRect(QRectF(372, 90, 40, 96));
-  Dimension(p, QPointF(326, 268), QPointF(366, 268));
-  Dimension(p, QPointF(300, 14), QPointF(300, 262));
-  Dimension(p, QPointF(430, 90), QPointF(430, 186));
-  Dimension(p, QPointF(372, 200), QPointF(412, 200));
+  p.drawRect(QRectF(250, 20, 6, 236));
+  p.drawRect(QRectF(256, 36, 34, 204));
+  p.drawRect(QRectF(290, 20, 6, 236));
+  p.drawRect(QRectF(296, 96, 34, 84));
+  Dimension(p, QPointF(256, 266), QPointF(290, 266));
+  Dimension(p, QPointF(238, 20), QPointF(238, 256));
+  Dimension(p, QPointF(342, 96), QPointF(342, 180));
+  Dimension(p, QPointF(296, 192), QPointF(330, 192));
 }
 
 void Pulley(QPainter& p, bool polyV) {
@@ -256,61 +258,64 @@ void Worm(QPainter& p) {
 
 void Spline(QPainter& p) {
   // A few teeth of the external spline in the internal one, with the
-  // diameters as arcs and the space and tooth across the pitch circle.
+  // diameters as arcs and the space and tooth across the pitch circle; the
+  // sides are left blank for the boxes.
   const QPointF c(233, 620);
   p.setPen(OutlinePen());
   p.setBrush(kSection);
   // The internal member is what lies outside its tooth profile; its teeth
   // sit half a pitch from the external ones, so the two mesh.
-  const double step = 0.6 / 8;
-  QPainterPath inside = ToothedArc(c, 592, 552, std::numbers::pi / 2 - 0.3 - step / 2, std::numbers::pi / 2 + 0.3 + step / 2, 9);
+  const double step = 0.38 / 5;
+  QPainterPath inside = ToothedArc(c, 592, 552, std::numbers::pi / 2 - 0.19 - step / 2, std::numbers::pi / 2 + 0.19 + step / 2, 6);
   inside.lineTo(c);
   inside.closeSubpath();
   QPainterPath internal;
-  internal.addRect(QRectF(0, 0, 466, 120));
+  internal.addRect(QRectF(120, 0, 226, 120));
   p.drawPath(internal.subtracted(inside));
-  QPainterPath externalTeeth = ToothedArc(c, 548, 576, std::numbers::pi / 2 - 0.3, std::numbers::pi / 2 + 0.3, 8);
-  externalTeeth.lineTo(c + QPointF(-200, 0));
+  QPainterPath externalTeeth = ToothedArc(c, 548, 576, std::numbers::pi / 2 - 0.19, std::numbers::pi / 2 + 0.19, 5);
+  externalTeeth.lineTo(c);
   externalTeeth.closeSubpath();
   p.setBrush(QColor(226, 232, 220));
   p.drawPath(externalTeeth);
-  for (double r : {562.0}) {
-    p.setPen(CentrePen());
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), static_cast<int>((90 - 18) * 16), 36 * 16);
-  }
-  Leader(p, QPointF(20, 130), QPointF(120, 66));
-  Leader(p, QPointF(20, 170), QPointF(150, 74));
-  Leader(p, QPointF(20, 210), QPointF(170, 85));
-  Leader(p, QPointF(446, 130), QPointF(330, 66));
-  Leader(p, QPointF(446, 170), QPointF(300, 76));
-  Leader(p, QPointF(446, 210), QPointF(280, 86));
+  p.setPen(CentrePen());
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(c.x() - 562, c.y() - 562, 2 * 562, 2 * 562), static_cast<int>((90 - 12) * 16), 24 * 16);
+  Leader(p, QPointF(20, 130), QPointF(140, 66));
+  Leader(p, QPointF(20, 170), QPointF(160, 74));
+  Leader(p, QPointF(20, 210), QPointF(175, 85));
+  Leader(p, QPointF(446, 130), QPointF(326, 66));
+  Leader(p, QPointF(446, 170), QPointF(305, 76));
+  Leader(p, QPointF(446, 210), QPointF(290, 86));
   Dimension(p, QPointF(205, 100), QPointF(260, 100));
   Dimension(p, QPointF(205, 250), QPointF(260, 250));
 }
 
 void Hub(QPainter& p, bool british) {
-  // Face view of the bore with its keyway, then the hub's side section.
-  const QPointF c(138, 150);
+  // Face view of the bore with its keyway; the boxes stand around the hub.
+  const QPointF c(138, 138);
+  const double outside = 80;
   p.setPen(OutlinePen());
   p.setBrush(kSection);
-  p.drawEllipse(c, 110, 110);
+  p.drawEllipse(c, outside, outside);
   p.setBrush(Qt::white);
-  const double bore = 50, keyWidth = british ? 26 : 22, keyDepth = british ? 16 : 12;
+  const double bore = 36, keyWidth = british ? 20 : 16, keyDepth = british ? 12 : 9;
   QPainterPath hole;
   hole.addEllipse(c, bore, bore);
   QPainterPath key;
   key.addRect(QRectF(c.x() - keyWidth / 2, c.y() - bore - keyDepth, keyWidth, keyDepth + 10));
   p.drawPath(hole.united(key));
   p.setPen(CentrePen());
-  p.drawLine(QPointF(20, c.y()), QPointF(256, c.y()));
-  p.drawLine(QPointF(c.x(), 28), QPointF(c.x(), 272));
-  Dimension(p, c + QPointF(-bore * 0.7, bore * 0.7), c + QPointF(bore * 0.7, -bore * 0.7));
-  Dimension(p, QPointF(c.x() - keyWidth / 2, 70), QPointF(c.x() + keyWidth / 2, 70));
-  Extension(p, QPointF(c.x() - keyWidth / 2, c.y() - bore - keyDepth), QPointF(c.x() - keyWidth / 2, 66));
-  Extension(p, QPointF(c.x() + keyWidth / 2, c.y() - bore - keyDepth), QPointF(c.x() + keyWidth / 2, 66));
-  Dimension(p, QPointF(c.x() + 30, c.y() - bore - keyDepth), QPointF(c.x() + 30, c.y() - bore));
-  Dimension(p, QPointF(c.x() - 110, 266), QPointF(c.x() + 110, 266));
+  p.drawLine(QPointF(40, c.y()), QPointF(236, c.y()));
+  p.drawLine(QPointF(c.x(), 50), QPointF(c.x(), 226));
+  const QPointF boreEdge = c + QPointF(-bore * 0.7, bore * 0.7);
+  Dimension(p, boreEdge, c + QPointF(bore * 0.7, -bore * 0.7));
+  Leader(p, QPointF(56, 226), boreEdge);
+  Dimension(p, QPointF(c.x() - keyWidth / 2, 30), QPointF(c.x() + keyWidth / 2, 30));
+  Extension(p, QPointF(c.x() - keyWidth / 2, c.y() - bore - keyDepth), QPointF(c.x() - keyWidth / 2, 26));
+  Extension(p, QPointF(c.x() + keyWidth / 2, c.y() - bore - keyDepth), QPointF(c.x() + keyWidth / 2, 26));
+  Dimension(p, QPointF(c.x() + 24, c.y() - bore - keyDepth), QPointF(c.x() + 24, c.y() - bore));
+  Leader(p, QPointF(180, 48), QPointF(c.x() + 26, c.y() - bore - keyDepth / 2));
+  Dimension(p, QPointF(c.x() - outside, 258), QPointF(c.x() + outside, 258));
 }
 
 }  // namespace

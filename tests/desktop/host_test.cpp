@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -175,6 +176,28 @@ TEST(DocumentView, FitKeepsTheAspectAndCentresTheBounds) {
     EXPECT_NEAR((low.x() + high.x()) / 2, c.viewport.center().x(), 1e-6) << c.name;
     EXPECT_NEAR((low.y() + high.y()) / 2, c.viewport.center().y(), 1e-6) << c.name;
   }
+}
+
+// "Saved ..." speaks of the part saved: the next part built, in front,
+// does not carry it.
+TEST(HostWindow, TheStatusBarSpeaksOnlyOfTheDocumentInFront) {
+  testing::TempDir dir;
+  cad::Application cad;
+  testing::ScriptedCommonDialogs dialogs;
+  testing::ScriptedMessageBoxes messages;
+  HostWindow host(cad, dialogs, messages);
+  QStatusBar* bar = host.Window().statusBar();
+  DiscPart(cad);
+  host.Sync();
+  const auto saved = dir / "first.json";
+  dialogs.ExpectSave(saved.string());
+  FileAction(host, "save")->trigger();
+  EXPECT_EQ(bar->currentMessage().toStdString(), "Saved " + saved.string());
+  DiscPart(cad);
+  host.Sync();
+  ASSERT_EQ(host.Documents().size(), 2u);
+  EXPECT_EQ(host.ActiveDocument(), host.Documents()[1]);
+  EXPECT_EQ(bar->currentMessage().toStdString(), "Ready");
 }
 
 TEST(HostWindow, FileMenuSavesAndOpensDocumentsAsTheCadLayersJson) {

@@ -21,8 +21,12 @@ class QtEnvironment : public ::testing::Environment {
     // The platform reads its screens from this file as it starts.
     const rovindel::testing::TempDir folder;
     const std::filesystem::path config = folder / "screens.json";
+    using rovindel::desktop::kTallScreen;
     std::ofstream(config) << R"({"screens": [{"name": "designer", "x": 0, "y": 0, "width": )" << kDesignerScreen.width()
-                          << R"(, "height": )" << kDesignerScreen.height() << "}]}\n";
+                          << R"(, "height": )" << kDesignerScreen.height() << R"(}, {"name": ")"
+                          << rovindel::desktop::kTallScreenName << R"(", "x": )" << 2 * kDesignerScreen.width()
+                          << R"(, "y": 0, "width": )" << kTallScreen.width() << R"(, "height": )"
+                          << kTallScreen.height() << "}]}\n";
     // A real display, asked for by name, shows the windows for a person to
     // look at; its screen should then be of the designer's size.
     if (qgetenv("QT_QPA_PLATFORM") != "xcb")

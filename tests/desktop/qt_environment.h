@@ -11,4 +11,11 @@ namespace rovindel::desktop {
 // itself to the screen does so as on that one.
 inline constexpr QSize kDesignerScreen(1366, 700);
 
+// A second screen, well to the right of the first (a window that runs off
+// the first does not reach it): a common desktop monitor's
+// 1000 pixels of height, on which a window that sizes itself from its
+// content must still fit with its frame.
+inline constexpr QSize kTallScreen(1600, 1000);
+inline constexpr char kTallScreenName[] = "tall";
+
 }  // namespace rovindel::desktop

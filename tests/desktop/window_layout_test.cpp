@@ -58,6 +58,7 @@
 #include "desktop/desktop_host.h"
 #include "desktop/form_layouts.h"
 #include "desktop/form_view.h"
+#include "desktop/part_drawing.h"
 #include "desktop/picture_view.h"
 #include "desktop/qt_environment.h"
 #include "platform/cad/solid.h"
@@ -137,6 +138,7 @@ TEST(EveryWindow, LayoutTablesNameOnlyControlsOfTheirWindow) {
     std::vector<std::string_view> named(layout->bottom.begin(), layout->bottom.end());
     for (const LayoutCaption& caption : layout->captions) named.push_back(caption.control);
     for (const LayoutMenu& menu : layout->menus) named.insert(named.end(), menu.items.begin(), menu.items.end());
+    named.insert(named.end(), layout->omitted.begin(), layout->omitted.end());
     for (const PageLayout& page : layout->pages) {
       named.insert(named.end(), page.beside.begin(), page.beside.end());
       if (!page.pictureFrame.empty()) named.push_back(page.pictureFrame);
@@ -191,11 +193,19 @@ TEST(EveryWindow, ControlsWithoutWordsOfTheirOwnAreNamedInPlainWords) {
   }
 }
 
-// Widgets that stand on a picture: the boxes of a part drawing, the labels
-// on a preview, and the preview that takes the drawing's place.
+// A text the program changes asks its layout for room, and that layout its
+// own: the requests are handled a level at a time.
+void SettleLayouts() {
+  for (int level = 0; level < 4; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QCoreApplication::processEvents();
+}
+
+// Widgets that stand on a picture: the boxes of a part drawing, what a
+// preview reads out below it, and the preview that takes the drawing's place.
 bool OnAPicture(const QWidget* parent) {
   return parent != nullptr && (dynamic_cast<const PictureView*>(parent) != nullptr ||
-                               parent->objectName() == "picture canvas" || parent->objectName() == "picture area");
+                               parent->objectName() == "picture canvas" || parent->objectName() == "picture area" ||
+                               parent->objectName() == "picture legend");
 }
 
 // One line for each two of the widgets that cover each other.
@@ -561,13 +571,198 @@ TEST(EveryWindow, MainWindowAsTheProgramLoadsItReadsAsWordsOnEveryPage) {
   // its drawing, which the program hides: they share the area.
   form.SSTab1.SetTab(0);
   form.chkShowMesh.SetValue(forms::kChecked);
-  QCoreApplication::processEvents();
+  SettleLayouts();
   ASSERT_TRUE(view.WidgetOf(form.picTooth)->isVisibleTo(&window));
   for (const std::string& fault : Faults(form, view)) ADD_FAILURE() << "mesh shown: " << fault;
   for (const std::string& fault : PictureAreaFaults(form, view)) ADD_FAILURE() << "mesh shown: " << fault;
   const auto png = folder / "loaded main window page 0 with mesh.png";
   ASSERT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
   window.close();
+}
+
+// ---- Every page as captured on a tall screen ----
+
+// The colour most of an image is painted in: a picture's background.
+QRgb MostUsedColour(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+bool Differs(QRgb one, QRgb other) {
+  return std::abs(qRed(one) - qRed(other)) > 24 || std::abs(qGreen(one) - qGreen(other)) > 24 ||
+         std::abs(qBlue(one) - qBlue(other)) > 24;
+}
+
+// The outline of a part in a drawing: near black, unlike its section's
+// fill, its dimension lines and its centre lines.
+bool Outline(QRgb pixel) { return qRed(pixel) < 110 && qGreen(pixel) < 110 && qBlue(pixel) < 110; }
+
+// Whether `image` holds a pixel `counts` within `area`, less its edge.
+bool Holds(const QImage& image, QRect area, const std::function<bool(QRgb)>& counts) {
+  area = area.adjusted(1, 1, -1, -1) & image.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (counts(image.pixel(x, y))) return true;
+  return false;
+}
+
+// What stands over a drawing hides none of it: a box over a part drawing
+// covers none of the part's outline, and nothing stands over what a preview
+// draws. Each is painted alone, without what stands over it.
+std::vector<std::string> CoveredDrawings(QWidget& window) {
+  std::vector<std::string> faults;
+  const auto shown = [&](QWidget* w) { return w->isVisibleTo(&window) && !w->geometry().isEmpty(); };
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    auto* drawing = dynamic_cast<PartDrawingView*>(w);
+    if (drawing == nullptr || !shown(drawing)) continue;
+    QImage painted(drawing->size(), QImage::Format_RGB32);
+    drawing->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    for (QObject* sibling : drawing->parentWidget()->children()) {
+      auto* box = qobject_cast<QWidget*>(sibling);
+      if (box == nullptr || box == drawing || dynamic_cast<PartDrawingView*>(box) != nullptr || !shown(box)) continue;
+      const QRect over = box->geometry().translated(-drawing->pos());
+      if (Holds(painted, over, Outline))
+        faults.push_back(box->objectName().toStdString() + " covers the outline of " + drawing->objectName().toStdString());
+    }
+  }
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    auto* preview = dynamic_cast<PictureView*>(w);
+    if (preview == nullptr || !shown(preview)) continue;
+    QImage painted(preview->size(), QImage::Format_RGB32);
+    preview->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QRgb background = MostUsedColour(painted);
+    for (QObject* child : preview->children()) {
+      auto* over = qobject_cast<QWidget*>(child);
+      if (over == nullptr || !shown(over)) continue;
+      if (Holds(painted, over->geometry(), [&](QRgb pixel) { return Differs(pixel, background); }))
+        faults.push_back(over->objectName().toStdString() + " stands over what " + preview->objectName().toStdString() +
+                         " draws");
+    }
+  }
+  return faults;
+}
+
+// A box the designer types into that shows nothing, or a list or a choice
+// of options with nothing chosen, although the design holds a value for it;
+// a read-only box left empty has nothing to say for this design.
+std::vector<std::string> EmptyValues(const forms::Form& form, QWidget& window) {
+  std::vector<std::string> faults;
+  std::map<std::string, bool> groups;  // option groups: any chosen
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&window)) continue;
+    const forms::Control* c = form.FindByFullName(w->objectName().toStdString());
+    if (c == nullptr) continue;
+    const std::string name = w->objectName().toStdString();
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+      groups[c->Name()] |= radio->isChecked();
+    } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+      if (box->currentText().trimmed().isEmpty()) faults.push_back(name + " shows no choice");
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      if (edit->isEnabled() && !edit->isReadOnly() && edit->text().trimmed().isEmpty())
+        faults.push_back(name + " is empty");
+    }
+  }
+  for (const auto& [group, chosen] : groups)
+    if (!chosen) faults.push_back(group + ": none of its options is chosen");
+  return faults;
+}
+
+// The lowest point of what a page shows, in the page's own coordinates.
+int ShownBottom(QWidget& page) {
+  int bottom = 0;
+  for (QWidget* w : page.findChildren<QWidget*>())
+    if (w->isVisibleTo(&page) && !w->geometry().isEmpty())
+      bottom = std::max(bottom, w->mapTo(&page, QPoint(0, w->height())).y());
+  return bottom;
+}
+
+// A window opened on a screen 1000 pixels high stands on it with its frame,
+// is no taller than its tallest page needs, and on every page shows each
+// value, none over another or over a drawing, none off the window.
+void ExpectEveryPageShownWhole(forms::Form& form, FormView& view, const std::string& name, bool values) {
+  const testing::ArtefactDir folder("pages");
+  QWidget& window = view.Window();
+  const QScreen* tall = window.screen();
+  ASSERT_EQ(tall->name().toStdString(), kTallScreenName) << name;
+  EXPECT_TRUE(tall->availableGeometry().contains(window.frameGeometry()))
+      << name << " stands at " << window.frameGeometry().top() << " to " << window.frameGeometry().bottom()
+      << " on a screen of " << tall->availableGeometry().height() << " pixels";
+  forms::Control* tabs = nullptr;
+  for (forms::Control* c : form.Controls())
+    if (c->Kind() == forms::ControlKind::TabControl) tabs = c;
+  ASSERT_NE(tabs, nullptr) << name;
+  int tallest = 0, room = 0;
+  for (int page = 0; page < tabs->Tabs(); ++page) {
+    tabs->SetTab(page);
+    QCoreApplication::processEvents();
+    const std::string where = name + " page " + std::to_string(page) + " (" + tabs->TabCaption(page) + ")";
+    std::vector<std::string> faults = Faults(form, view);
+    for (const std::string& fault : PictureAreaFaults(form, view)) faults.push_back(fault);
+    for (const std::string& fault : CoveredDrawings(window)) faults.push_back(fault);
+    if (values)
+      for (const std::string& fault : EmptyValues(form, window)) faults.push_back(fault);
+    AddScrolling(view, page, faults);
+    const QRect inside = window.rect();
+    for (QWidget* w : window.findChildren<QWidget*>())
+      if (w->isVisibleTo(&window) && !w->isWindow() && !w->geometry().isEmpty() &&
+          !inside.contains(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())))
+        faults.push_back(w->objectName().toStdString() + " lies off the window");
+    for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
+    QWidget* content = view.PageContent(page);
+    tallest = std::max(tallest, ShownBottom(*content));
+    room = content->parentWidget()->height();
+    const auto png = folder / (name + " page " + std::to_string(page) + ".png");
+    EXPECT_TRUE(window.grab().save(QString::fromStdString(png.string()))) << png;
+    std::cout << "page: " << png.string() << "\n";
+  }
+  // Room for the tallest page and a little more, not a window of blank.
+  EXPECT_LE(room - tallest, 60) << name << ": its pages fill " << tallest << " of " << room << " pixels";
+}
+
+TEST(EveryWindow, EveryPageAsLoadedOnATallScreenShowsItsValuesUncoveredAndFits) {
+  QScreen* tall = nullptr;
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->name() == kTallScreenName) tall = screen;
+  ASSERT_NE(tall, nullptr) << "the tall screen was not set up";
+  ASSERT_EQ(tall->availableSize(), kTallScreen);
+  MemorySettingsStore settings;
+  DesktopHost host(settings);
+  SaveSetting(host.program(), "Show Picture", "True");
+  FormView& main = host.Windows().ViewOf(host.program().main);
+  FormView& options = host.Windows().ViewOf(host.program().options);
+  main.Window().setScreen(tall);
+  options.Window().setScreen(tall);
+  main.Window().move(tall->geometry().topLeft());
+  options.Window().move(tall->geometry().topLeft());
+  host.Show();
+  host.Window().Window().findChild<QAction*>("Rovindel@Tessivane")->trigger();
+  ASSERT_TRUE(host.program().main.IsLoaded());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.Window()));
+  ExpectEveryPageShownWhole(host.program().main, main, "main window", true);
+  // The mesh preview's readout stands clear of the teeth it reads, each
+  // length with its unit.
+  MainWindowControls& form = host.program().main;
+  form.SSTab1.SetTab(0);
+  form.chkShowMesh.SetValue(forms::kChecked);
+  SettleLayouts();
+  for (const std::string& fault : CoveredDrawings(main.Window())) ADD_FAILURE() << "mesh shown: " << fault;
+  for (const std::string& fault : Faults(form, main)) ADD_FAILURE() << "mesh shown: " << fault;
+  auto* label = qobject_cast<QLabel*>(main.WidgetOf(form.lblPicMFG));
+  ASSERT_NE(label, nullptr);
+  const QString readout = label->text();
+  for (const char* length : {"Approach Length", "Recess Length"})
+    EXPECT_TRUE(QRegularExpression(QString(length) + R"(: \d+\.\d{3}mm)").match(readout).hasMatch())
+        << readout.toStdString();
+  const testing::ArtefactDir folder("pages");
+  const auto png = folder / "main window page 0 with mesh.png";
+  EXPECT_TRUE(main.Window().grab().save(QString::fromStdString(png.string()))) << png;
+  host.program().options.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&options.Window()));
+  ExpectEveryPageShownWhole(host.program().options, options, "options window", false);
+  host.program().options.Hide();
+  main.Window().close();
 }
 
 // ---- Words of another platform ----

@@ -95,7 +95,7 @@ std::optional<PatternRequest> WormRequest(const Program& program) {
 
 std::optional<PatternRequest> SplineRequest(const Program& program) {
   const double teeth = program.design.spline.intSplineTeeth;
-  return PatternRequest{kPrefix + program.shown.spline.Teeth,
+  return PatternRequest{kPrefix + Plain(teeth),
                         program.featureNames.SplineToothExtrusionName, teeth, teeth};
 }
 

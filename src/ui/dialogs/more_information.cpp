@@ -94,7 +94,7 @@ std::vector<Row> RowsOf(Group group, bool inch) {
     case Group::Pitch:
       return {{"Diametral pitch", "P", "P", nullptr, SplineDiametralPitch},
               {"Modular pitch", "M", "M", nullptr, SplineModule},
-              {"Diamtral pitch (Stub)", "Ps", "Ps", nullptr, SplineStubPitch}};
+              {"Diametral pitch (Stub)", "Ps", "Ps", nullptr, SplineStubPitch}};
     case Group::PitchDiameter: return {{"Pitch diameter", "D", "D", &SplineData::SplinePitchDiameter}};
     case Group::SpaceWidth:
       return {{"Effective space width (Min)", "sv min", "EV min", &SplineData::SplineSpaceWidthEffMin},

@@ -30,6 +30,7 @@
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
+#include "ui/main/page_option_handlers.h"
 #include "ui/main/part_pictures.h"
 #include "ui/main/spline_page_inputs.h"
 #include "ui/main/spur_bevel_lists.h"
@@ -199,6 +200,27 @@ void LoadTaperBushings(Program& program) {
   }
 }
 
+// Every page opens showing the values its part is built from: the choices
+// the design starts with are shown, as their own handlers show them, on the
+// pages the start-up does not refresh.
+void ShowStartingChoices(Program& program) {
+  MainWindowControls& w = program.main;
+  DesignRecord& d = program.design;
+  w.cmbSeries.SetListIndex(d.chain.ChainSeries);
+  chkMultiStrand_Click(program);
+  w.txtWormThreads.SetText(std::to_string(d.worm.iGearThread));
+  // A straight set has no spiral angle to type, as its box says once cleared.
+  if (w.chkSpiral.Value() != forms::kChecked) SetControlEditable(w.txtSpiral, 0, false);
+  for (int page : {kSprocketPage, kWormPage}) {
+    MaxTeethOn(program, page);
+    CommitToothPattern(program, page);
+  }
+  // With no member chosen the spline pair is built; the page says so.
+  w.optSplineInternal(0).SetValue(1);
+  w.cmbPressureAngle.SetText(w.cmbPressureAngle.List(d.spline.SplinePressureAngleStyle));
+  w.txtSplineNumberofTeeth.SetText(std::to_string(d.spline.intSplineTeeth));
+}
+
 }  // namespace
 
 int ProgramMajorVersion() { return ThisProgramVersion().major; }
@@ -332,6 +354,7 @@ void Form_Load(Program& program) {
   cmbSplineDP_Click(program);
   cmbWormToothProportions_Click(program);
   for (int k = 0; k <= 7; ++k) w.fraShow(k).BorderStyle = 0;
+  ShowStartingChoices(program);
   state.blnFormLoaded = true;
   if (ShowPictureSetting(ReadSetting(program, "Show Picture"))) w.chkShowPicture.SetValue(forms::kChecked);
 }

@@ -527,8 +527,10 @@ void UpdateToothPicture(Program& program, forms::PictureBox& picObject, int16_t 
     const bool helical = s.SpurGearGearType != 0;
     w.Label1(20).SetCaption(helical ? "GEAR (normal)" : "GEAR");
     w.Label1(46).SetCaption(helical ? "PINION (normal)" : "PINION");
+    // The lengths carry their unit: the page may be in either.
+    const std::string& unit = program.design.units.strUnit;
     w.lblPicMFG.SetCaption(MethodCaption(program) + "\rApproach Length: " + FormatNumber(s.ApproachLength, "#0.000") +
-                           "\rRecess Length: " + FormatNumber(s.RecessLength, "#0.000") +
+                           unit + "\rRecess Length: " + FormatNumber(s.RecessLength, "#0.000") + unit +
                            "\rContact Ratio: " + FormatNumber(s.SpurContactRatio, "#0.000"));
     steps = StepsPerTooth(w.cmbScale(1).Text());
     zoom = Zoom(w.cmbScale(0).Text());

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
+#include "builders/services/tooth_pattern.h"
 #include "builders/spline/spline_parts.h"
 #include "builders/spline/spline_tooth_sketch.h"
 #include "builders/spur/spur_bench.h"
@@ -18,6 +20,7 @@
 #include "page_formulas/spline_calculation.h"
 #include "platform/cad/application.h"
 #include "platform/cad/sketch.h"
+#include "records/main_window_page.h"
 #include "platform/cad/solid.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
@@ -239,6 +242,17 @@ TEST_F(SplineCreate, APairWhoseSecondPartCannotOpenStopsWithTheSideGivenBack) {
 // The windows unloaded and their controls saying another spline: the build
 // takes its members, its flank curves and its features' names from the
 // record and the values the page last showed, never from a control.
+// A spline built as the program opens names its pattern with its tooth
+// count, as every other part's pattern is named.
+TEST(SplinePatternName, AFreshSplineNamesItsPatternWithItsTeeth) {
+  SpurBench t;
+  t.window().SSTab1.SetTab(kSplinePage);
+  const std::optional<PatternRequest> request = SplineRequest(t.program());
+  ASSERT_TRUE(request.has_value());
+  EXPECT_EQ(request->name, "Tooth Pattern, 16");
+  EXPECT_EQ(request->count, 16);
+}
+
 TEST_F(SplineCreate, ABuildFollowsTheShownValuesWhateverTheControlsSay) {
   MainWindowControls& w = t.window();
   OptionsWindowControls& o = t.program().options;

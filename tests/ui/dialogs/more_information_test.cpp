@@ -110,6 +110,15 @@ TEST_F(SplineInformationTest, GroupsShowTheirSymbolsMarkerAndEditabilityByKindAn
   EXPECT_FALSE(info().IsLoaded());
 }
 
+TEST_F(SplineInformationTest, ThePitchGroupNamesItsThreePitches) {
+  Group(0, [&] {
+    std::vector<std::string> terms;
+    for (int row = 0; row < 3; ++row) terms.push_back(info().lblTerm(row).Caption());
+    EXPECT_EQ(terms, (std::vector<std::string>{"Diametral pitch", "Modular pitch", "Diametral pitch (Stub)"}));
+    info().cmdCancel.UserClicks();
+  });
+}
+
 TEST_F(SplineInformationTest, TheSpaceWidthHighlightsBothItsBoxesWhileItShows) {
   const int32_t basic = window().txtSpline(6).BackColor, model = window().txtSpaceWidthInternal.BackColor;
   Group(15, [&] {

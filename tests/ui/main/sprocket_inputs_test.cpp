@@ -48,7 +48,7 @@ TEST_F(SprocketInputsTest, ToothCountsFromSevenToFiveHundredGiveThePitchCircle) 
   }
   // Text that is no number also keeps the field.
   w.txtSprocketNumberofTeeth.UserTypes("twenty");
-  w.txtMultiStrand.UserMovesFocusHere();
+  w.chkPointedTooth.UserMovesFocusHere();
   EXPECT_EQ(w.txtSprocketNumberofTeeth.Text(), "25");
   EXPECT_TRUE(w.txtSprocketNumberofTeeth.HasFocus());
   // The arrows commit at once.

@@ -188,6 +188,40 @@ TEST_F(StartUpTest, ReopeningGivesTheSameStartAndKeepsWhatTheStartDoesNotSet) {
   EXPECT_EQ(design().spur.ToppingAdjustment[2], 0.5);
 }
 
+// Each page opens showing the values its part is built from: the boxes
+// and lists a designer would read before pressing Create agree with the
+// design the start-up holds.
+TEST_F(StartUpTest, EveryPageOpensShowingTheValuesItBuildsFrom) {
+  Open();
+  MainWindowControls& w = window();
+  const DesignRecord& d = design();
+  const struct {
+    const char* what;
+    const forms::Control& box;
+    std::string shown;
+  } cases[] = {
+      {"chain series", w.cmbSeries, "Standard series"},
+      {"strands", w.txtMultiStrand, std::to_string(d.chain.NumberOfStrands)},
+      {"sprocket teeth to draw", w.txtTeethToDraw(2), "1"},
+      {"worm threads", w.txtWormThreads, std::to_string(d.worm.iGearThread)},
+      {"worm gear teeth to draw", w.txtTeethToDraw(5), "1"},
+      {"spline pressure angle", w.cmbPressureAngle, "30.0 Pressure angle"},
+      {"spline teeth", w.txtSplineNumberofTeeth, std::to_string(d.spline.intSplineTeeth)},
+      {"spline teeth to draw", w.txtTeethToDraw(6), std::to_string(d.spline.intSplineTeeth)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.box.Text(), c.shown) << c.what;
+  EXPECT_EQ(d.chain.NumberOfStrands, 1);
+  EXPECT_EQ(d.chain.ChainSeries, 0);
+  EXPECT_EQ(d.worm.iGearThread, 1);
+  EXPECT_EQ(d.spline.intSplineTeeth, 16);
+  // A straight set's spiral angle box is not one to type into.
+  EXPECT_TRUE(w.txtSpiral.Locked);
+  EXPECT_EQ(d.spline.SplinePressureAngleStyle, 0);
+  // No member chosen builds the pair, and the page says so.
+  EXPECT_EQ(w.optSplineInternal(0).Value(), 1);
+  EXPECT_EQ(program().shown.spline.Member[0], 1);
+}
+
 TEST_F(StartUpTest, ASecondLoadWhileOpenDoesNothing) {
   Open();
   window().txtGearNumberofTeeth.SetText("40");
