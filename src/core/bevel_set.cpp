@@ -54,4 +54,9 @@ BevelProportionSystem HeldBevelSystem(const BevelDesign& held, bool spiral, doub
   return BevelProportionSystem::Manual;
 }
 
+BevelProportionSystem BevelSystemOfFile(BevelProportionSystem held, bool fileGivesModification) {
+  if (held == BevelProportionSystem::Manual && !fileGivesModification) return BevelProportionSystem::Straight;
+  return held;
+}
+
 }  // namespace rovindel

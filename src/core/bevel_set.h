@@ -27,5 +27,9 @@ bool ComputeBevelSet(BevelDesign& bevel, BevelProportionSystem system, double un
 // are that system's, to a ten-thousandth of an inch, else the designer's
 // modifications'.
 BevelProportionSystem HeldBevelSystem(const BevelDesign& held, bool spiral, double unitsPerInch);
+// The system of a design read from a file: modifications by hand only where
+// the file gives the modification or the thickness they are made by, never
+// from values a design before it left in force.
+BevelProportionSystem BevelSystemOfFile(BevelProportionSystem held, bool fileGivesModification);
 
 }  // namespace rovindel

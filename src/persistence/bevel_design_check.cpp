@@ -34,16 +34,17 @@ constexpr int kNonStandardPitch = 2;
 constexpr int kInchUnits = 3;
 constexpr int kShownDecimals = 4;
 
-// A number with or without the page's unit text ("deg" for an angle).
-std::optional<double> Value(DesignValueCheck& in, const std::optional<DesignField>& field) {
+// An angle with or without the page's "deg": a bare one is in degrees,
+// not in the file's length unit.
+std::optional<double> Angle(DesignValueCheck& in, const std::optional<DesignField>& field) {
   if (!field) return std::nullopt;
-  return in.Inches(*field);
+  return in.Degrees(*field);
 }
 
 // An angle that must lie strictly between 0 and `most` degrees.
 std::optional<double> OpenAngle(DesignValueCheck& in, const char* name, double most, const std::string& what) {
   const auto field = in.Find(name);
-  const auto angle = Value(in, field);
+  const auto angle = Angle(in, field);
   if (angle && !(*angle > 0 && *angle < most)) {
     in.Refuse(*field, "The " + what + " must be greater than 0 and less than " + ShortNumber(most) + " degrees.");
     return std::nullopt;
@@ -146,7 +147,9 @@ std::optional<double> CheckPitch(DesignValueCheck& in, int& pitchOption) {
   }
   if (pitchOption != kNonStandardPitch && !in.Failed()) CheckPitchesAgree(in, *field, *pitch, pitchOption == 1);
   if (in.Failed()) return std::nullopt;
-  return pitch;
+  // What is derived follows the module, not its rounded diametral pitch.
+  const auto list = in.Find("PitchData");
+  return list ? ModuleSetPitch(pitchOption, list->value, field->value, *pitch) : *pitch;
 }
 
 // A spiral set's angle lies strictly between 0 and 90 degrees, and its
@@ -274,7 +277,10 @@ std::optional<FileSet> ReadFileSet(DesignValueCheck& in, int pitchOption, double
   f.a = gearActive ? 2 : 1;
   f.m = gearActive ? 1 : 2;
   const int a = f.a, m = f.m;
-  const auto build = in.Find("Rovindel Build");
+  // Whether the file carries the mate's values is the file's to say: the
+  // reader takes none from a file without them, and no value in force
+  // stands in for them.
+  const auto build = in.FindInFile("Rovindel Build");
   f.mating = CarriesMatingValues(build ? build->value : "");
   const auto spiral = in.Find("Spiral");
   f.spiral = spiral && spiral->value == "Yes";
@@ -283,9 +289,9 @@ std::optional<FileSet> ReadFileSet(DesignValueCheck& in, int pitchOption, double
   b.BevelDiametralPitch = pitch;
   b.BevelNumberOfTeeth = {0, n1, n2};
   b.BevelPitchAngle[0] = shaft;
-  if (const auto angle = Value(in, in.Find("Pressure Angle"))) b.BevelPressureAngle = *angle;
+  if (const auto angle = Angle(in, in.Find("Pressure Angle"))) b.BevelPressureAngle = *angle;
   if (f.spiral)
-    if (const auto angle = Value(in, in.Find("Spiral Angle"))) b.SpiralAngle = *angle;
+    if (const auto angle = Angle(in, in.Find("Spiral Angle"))) b.SpiralAngle = *angle;
   if (const auto k = in.Find("K Factor"); k && !k->value.empty())
     if (const auto value = in.Number(*k)) b.KFactor = *value;
   const double p = kPi / pitch;
@@ -347,10 +353,9 @@ std::string FromText(const DesignValueCheck& in, const std::vector<std::string>&
 void Agree(DesignValueCheck& in, const Derived& d, double coneDistance) {
   const auto field = in.Find(d.name);
   if (!field || in.Failed()) return;
-  // An angle written without its unit is in degrees, not the file's length
-  // unit.
-  const bool plain = d.kind == Kind::Plain || (d.kind == Kind::Angle && IsBareNumber(field->value));
-  const auto stored = plain ? in.Number(*field) : in.Inches(*field);
+  const auto stored = d.kind == Kind::Plain   ? in.Number(*field)
+                     : d.kind == Kind::Angle ? in.Degrees(*field)
+                                             : in.Inches(*field);
   if (!stored) return;
   const WrittenNumber written = Written(field->value);
   const double unit = d.kind == Kind::Length ? InchesPer(written.unit) : 1;
@@ -530,7 +535,13 @@ void CheckSet(DesignValueCheck& in, int pitchOption, double pitch, int16_t n1, i
               bool gearActive) {
   const auto file = ReadFileSet(in, pitchOption, pitch, n1, n2, shaft, gearActive);
   if (!file) return;
-  const BevelProportionSystem system = HeldBevelSystem(file->held, file->spiral, 1);
+  const auto gives = [&](const char* name) {
+    const auto field = in.FindInFile(name);
+    return field && !field->value.empty();
+  };
+  const bool givesModification = gives("Addendum Modification") || gives("Tooth Thickness");
+  const BevelProportionSystem system =
+      BevelSystemOfFile(HeldBevelSystem(file->held, file->spiral, 1), givesModification);
   BevelDesign set = file->held;
   if (!ComputeBevelSet(set, system, 1, file->pinionHubProjection, file->gearHubProjection)) return;
   const std::vector<Derived> derived = DerivedValues(*file, set, system);

@@ -10,6 +10,7 @@
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "persistence/custom_info_readers.h"
+#include "persistence/design_value_check.h"
 #include "persistence/property_set.h"
 #include "persistence/spur_read_back.h"
 #include "program/program.h"
@@ -81,6 +82,10 @@ void ReadPitchAndNames(Program& program, Reader& in) {
     in.Value("Modular Pitch", w.txtBevelDiametralPitch, b.BevelModularPitch, "");
     in.Value("Diametral Pitch", w.txtBevelDiametralPitch, b.BevelDiametralPitch, "");
   }
+  // A module set is built to its module, as the page built it, not to the
+  // diametral pitch rounded into the file.
+  b.BevelDiametralPitch =
+      ModuleSetPitch(b.BevelPitchOption, in.Text("PitchData"), in.Text("Diametral Pitch"), b.BevelDiametralPitch);
 }
 
 void ReadTeeth(Program& program, Reader& in) {
@@ -239,8 +244,9 @@ void ComputeSetAsRead(Program& program, Reader& in, int a) {
   if (projection.ok && projection.value)
     (a == 2 ? hubs.BevelGearHubProjection : hubs.BevelPinionHubProjection)[1] = *projection.value;
   const bool spiral = program.shown.bevel.Spiral == forms::kChecked;
-  ComputeBevelSet(b, HeldBevelSystem(b, spiral, units.UnitsPerInch), units.UnitsPerInch,
-                  hubs.BevelPinionHubProjection[1], hubs.BevelGearHubProjection[1]);
+  const bool givesModification = !in.Text("Addendum Modification").empty() || !in.Text("Tooth Thickness").empty();
+  ComputeBevelSet(b, BevelSystemOfFile(HeldBevelSystem(b, spiral, units.UnitsPerInch), givesModification),
+                  units.UnitsPerInch, hubs.BevelPinionHubProjection[1], hubs.BevelGearHubProjection[1]);
   program.main.txtKFactor.SetText(FormatNumber(b.KFactor, "0.000"));
   Update_Form(program);
   SetBevelBaseStyle(program);

@@ -38,6 +38,23 @@ std::string ShortNumber(double value) {
   return text.str();
 }
 
+double ModuleSetPitch(int pitchOption, std::string_view listText, std::string_view writtenText, double written) {
+  constexpr int kModulePitch = 1;
+  const double module = ParseDecimal(listText);
+  if (pitchOption != kModulePitch || !(module > 0)) return written;
+  const double listed = kMillimetresPerInch / module;
+  // Half a step of the written pitch's last decimal; a whole number is as
+  // the program writes one, exact.
+  const size_t point = writtenText.find_first_of(".,");
+  size_t decimals = 0;
+  if (point != std::string_view::npos)
+    while (point + 1 + decimals < writtenText.size() &&
+           std::isdigit(static_cast<unsigned char>(writtenText[point + 1 + decimals])))
+      ++decimals;
+  const double halfStep = point == std::string_view::npos ? 0 : 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+  return std::abs(listed - written) <= halfStep * (1 + 1e-9) + 1e-12 * written ? listed : written;
+}
+
 std::string DesignRefusal(const DesignField& field, const std::string& why) {
   return "\"" + field.name + "\" = \"" + field.value + "\"" +
          (field.inForce ? " (in force: the file lacks the name)" : "") + ": " + why;
@@ -71,6 +88,16 @@ std::optional<DesignField> DesignValueCheck::FindInFile(const std::string& name)
 
 std::optional<double> DesignValueCheck::Number(const DesignField& field) {
   const auto number = LocaleNumber(field.value, NumberLocale{});
+  if (number && std::isfinite(*number)) return number;
+  Refuse(field, PastAnyField(field.value) ? TooLarge() : messages_.strMsgEnterNumber);
+  return std::nullopt;
+}
+
+std::optional<double> DesignValueCheck::Degrees(const DesignField& field) {
+  std::string_view text = field.value;
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.ends_with("deg")) text.remove_suffix(3);
+  const auto number = LocaleNumber(text, NumberLocale{});
   if (number && std::isfinite(*number)) return number;
   Refuse(field, PastAnyField(field.value) ? TooLarge() : messages_.strMsgEnterNumber);
   return std::nullopt;

@@ -32,6 +32,14 @@ inline constexpr const char* kYesOrNo = "A check box is \"Yes\" or \"No\".";
 // Six significant digits, with no trailing zeros.
 std::string ShortNumber(double value);
 
+// The diametral pitch a module set (pitch kind 1) is built to: 25.4 over the
+// module its pitch list names, as the page takes it, where that is the
+// diametral pitch written beside it to the decimals it is written to (a
+// module of 3 beside "8.46667"); otherwise the written pitch, which a list's
+// rounded module would only approach. A set of another kind, or a list
+// without a module in it, is built to the written pitch.
+double ModuleSetPitch(int pitchOption, std::string_view listText, std::string_view writtenText, double written);
+
 // A length in metres and inches, six significant digits each.
 std::string LengthsText(double inches);
 
@@ -65,6 +73,9 @@ class DesignValueCheck {
   // A plain number as the page reads one; the page's own words when it is
   // none, and the limit when it is past any a field holds.
   std::optional<double> Number(const DesignField& field);
+  // An angle in degrees, written with the page's "deg" or without a unit:
+  // never a length.
+  std::optional<double> Degrees(const DesignField& field);
   // A length with the unit it carries, in inches. A number past what a field
   // holds is refused as too large; naming `what` the part's length is, the
   // limit given is the largest part.

@@ -86,6 +86,8 @@ std::optional<double> CheckPitch(DesignValueCheck& in) {
                              "Pitch\", " + ShortNumber(*pitch) + ".");
       return std::nullopt;
     }
+    // What is derived follows the module, not its rounded diametral pitch.
+    return ModuleSetPitch(option, listed->value, field->value, *pitch);
   }
   return pitch;
 }

@@ -6,9 +6,11 @@
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
+#include "core/units.h"
 #include "core/worm_limits.h"
 #include "core/worm_set.h"
 #include "persistence/custom_info_readers.h"
+#include "persistence/design_value_check.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
@@ -115,6 +117,14 @@ void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/
 
   LoadCustomInfoValue(program, mode, "Diametral Pitch", m.txtWormDiametralPitch, w.WormDiametralPitch, "");
   LoadCustomInfoValue(program, mode, "Modular Pitch", m.txtWormModularPitch, w.WormModularPitch, "");
+  // A module set is built to its module, as the page built it, not to the
+  // diametral pitch rounded into the file.
+  if (const double pitch =
+          ModuleSetPitch(w.WormPitchOption, program.shown.worm.PitchData, text("Diametral Pitch"), w.WormDiametralPitch);
+      pitch != w.WormDiametralPitch) {
+    w.WormDiametralPitch = pitch;
+    w.WormModularPitch = kMillimetresPerInch / pitch;
+  }
   if (w.WormDiametralPitch != 0)
     w.WormCircularPitch = kPi / w.WormDiametralPitch * program.design.units.UnitsPerInch;
   // What the set derives is computed from its inputs rather than taken as
