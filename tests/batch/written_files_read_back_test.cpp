@@ -49,9 +49,10 @@ Outcome Build(const testing::TempDir& dir, const std::string& text) {
   return run;
 }
 
-// The example without the line of `name`.
-std::string ExampleWithout(const char* example, const std::string& name) {
-  std::string text = ExampleWith(example, {});
+// The example, edited, without the line of `name`.
+std::string ExampleWithout(const char* example, const std::string& name,
+                           const std::vector<std::pair<std::string, std::string>>& values = {}) {
+  std::string text = ExampleWith(example, values);
   const size_t at = text.find("\"" + name + "\",");
   EXPECT_NE(at, std::string::npos) << name;
   return text.erase(at, text.find("\r\n", at) + 2 - at);
@@ -59,14 +60,20 @@ std::string ExampleWithout(const char* example, const std::string& name) {
 
 // A timing pulley's "Pitch Diameter" is derived, only checked: a file
 // without it builds on the belt's, its teeth times the pitch over pi (XL:
-// 24 x 0.200 in; HTD 5: 20 x 5 mm).
+// 24 x 0.200 in; HTD 5 and HTS 5: 20 x 5 mm).
 TEST(WrittenFilesReadBack, ATimingPulleyWithoutItsPitchDiameterBuildsOnTheBelts) {
   const testing::TempDir dir;
   const double mmPerInch = 25.4;
-  for (const auto& [example, pitch] : {std::pair{"timing_pulley.rvd", 24 * 0.2 / std::numbers::pi},
-                                       std::pair{"timing_pulley_htd.rvd", 20 * 5 / mmPerInch / std::numbers::pi}}) {
-    SCOPED_TRACE(example);
-    const Outcome run = Build(dir, ExampleWithout(example, "Pitch Diameter"));
+  const struct {
+    const char* example;
+    std::vector<std::pair<std::string, std::string>> edits;
+    double pitch;
+  } cases[] = {{"timing_pulley.rvd", {}, 24 * 0.2 / std::numbers::pi},
+               {"timing_pulley_htd.rvd", {}, 20 * 5 / mmPerInch / std::numbers::pi},
+               {"timing_pulley_htd.rvd", {{"Belt Pitch", "\"HTS 5mm\""}}, 20 * 5 / mmPerInch / std::numbers::pi}};
+  for (const auto& [example, edits, pitch] : cases) {
+    SCOPED_TRACE(std::string(example) + (edits.empty() ? "" : " " + edits[0].second));
+    const Outcome run = Build(dir, ExampleWithout(example, "Pitch Diameter", edits));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Pitch diameter:               " + FormatNumber(pitch, "##0.0000") + " in"),
               std::string::npos)
