@@ -59,7 +59,7 @@ void ReadActiveMember(Program& program, Reader& in) {
   else
     SetBevelPinionActive(program);
   const BevelDesign& b = program.design.bevel;
-  MaxGearTeeth(program, b.BevelNumberOfTeeth[b.BevelMemberIndex]);
+  MaxGearTeeth(program, kBevelPage, b.BevelNumberOfTeeth[b.BevelMemberIndex]);
 }
 
 void ReadPitchAndNames(Program& program, Reader& in) {

@@ -13,8 +13,8 @@
 #include <string>
 #include <utility>
 
-#include "addin/available_builders.h"
 #include "batch/batch_build.h"
+#include "desk.h"
 #include "edited_example.h"
 #include "platform/cad/document.h"
 #include "records/main_window_page.h"
@@ -26,90 +26,8 @@
 namespace rovindel::testing {
 namespace {
 
-enum class Close { kOk, kCancel };
-
 constexpr const char* kInches = " 3";
 constexpr const char* kMillimetres = " 0";
-
-// The main window as the add-in's menu item opens it, in a unit, over a
-// store the case fills first.
-class Desk {
- public:
-  explicit Desk(const char* unit = kInches, const std::function<void(Program&)>& store = {}) {
-    SaveSetting(*t_, "RV Units", unit);
-    if (store) store(*t_);
-    LoadMainWindowWithCommands(*t_);
-  }
-  Desk(const Desk&) = delete;
-  Desk& operator=(const Desk&) = delete;
-
-  Program& p() { return *t_; }
-  MainWindowControls& w() { return t_->main; }
-  OptionsWindowControls& o() { return t_->options; }
-  SpurDesign& spur() { return t_->design.spur; }
-  TestProgram& services() { return t_; }
-
-  void Page(int page) { w().SSTab1.UserSelectsTab(page); }
-
-  // Options, `inside` while the window shows, then OK or Cancel.
-  void Options(const std::function<void()>& inside, Close close) {
-    t_.modal().OnModal("frmOptions", [this, inside, close](forms::Form&) {
-      if (inside) inside();
-      (close == Close::kOk ? o().cmdOK : o().cmdCancel).UserClicks();
-    });
-    w().Options.UserClicks();
-  }
-
-  // The spur information window's group, `inside` while it shows, then OK.
-  void SpurGroup(int group, const std::function<void(MoreSpurInformationControls&)>& inside) {
-    t_.modal().OnModal("frmMoreSpurInformation", [this, inside](forms::Form&) {
-      inside(t_->moreSpurInfo);
-      t_->moreSpurInfo.cmdOK(0).UserClicks();
-    });
-    w().cmdSpur(group).UserClicks();
-  }
-
-  void Save(const std::filesystem::path& file) {
-    t_.dialogs().ExpectSave(file.string());
-    w().mnuOpenSave(1).UserClicks();
-  }
-  void Open(const std::filesystem::path& file) {
-    t_.dialogs().ExpectOpen(file.string());
-    w().mnuOpenSave(0).UserClicks();
-  }
-
-  // Create, without the tooth pattern: the main set of the part it built.
-  std::map<std::string, std::string> Create() {
-    w().chkCreateCircularPattern(0).SetValue(forms::kUnchecked);
-    w().cmdDraw.UserClicks();
-    std::map<std::string, std::string> properties;
-    if (t_->builtParts.empty()) {
-      ADD_FAILURE() << "nothing built";
-      return properties;
-    }
-    for (const cad::CustomProperty& property : t_->builtParts.back().document->CustomProperties().at(""))
-      properties[property.name] = property.value;
-    return properties;
-  }
-
- private:
-  TestProgram t_;
-};
-
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The value a design file gives a name, as written.
-std::string FileValue(const std::string& file, const std::string& name) {
-  const std::string head = "\"" + name + "\",";
-  const size_t at = file.find(head);
-  if (at == std::string::npos) return "";
-  return file.substr(at + head.size(), file.find("\r\n", at) - at - head.size());
-}
 
 // What `rovindel build` prints for a design, with no settings of the user.
 std::string BuildPrintout(const std::filesystem::path& design, const std::filesystem::path& folder) {

@@ -37,7 +37,7 @@ void SetBevelMemberActive(Program& program, bool gear) {
   const int m = gear ? 2 : 1;
   b.BevelMemberIndex = static_cast<int16_t>(m);
   if (b.BevelTeethToDraw[m] > b.BevelNumberOfTeeth[m]) b.BevelTeethToDraw[m] = b.BevelNumberOfTeeth[m];
-  MaxGearTeeth(program, b.BevelTeethToDraw[m]);
+  MaxGearTeeth(program, kBevelPage, b.BevelTeethToDraw[m]);
 }
 
 bool Ticked(const Control& box) { return box.Value() == forms::kChecked; }

@@ -320,7 +320,7 @@ void Form_Load(Program& program) {
   d.worm.iWormDirection = 1;
   d.gearBelt.FlangeType = kDrawFlange;
   SplineValues(program);
-  MaxGearTeeth(program, d.spur.NumberOfTeeth[2]);
+  MaxGearTeeth(program, kSpurPage, d.spur.NumberOfTeeth[2]);
 
   w.Show(forms::ShowMode::Modeless);
   txtBevelNumberofTeeth_LostFocus(program);

@@ -79,7 +79,7 @@ void txtSprocketNumberofTeeth_LostFocus(Program& program) {
     return;
   }
   chain.SprocketNumberOfTeeth = ToInt16(*typed);
-  MaxTeeth(program);
+  MaxTeethOn(program, kSprocketPage);
   Update_Sprocket_Pitch_Diameter(program);
   Update_Form(program);
 }

@@ -18,6 +18,7 @@
 #include "page_formulas/spur_formulas.h"
 #include "page_formulas/tooth_proportion_selection.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "standards/standard_lists.h"
 #include "support/int16.h"
 #include "support/number_format.h"
@@ -112,7 +113,6 @@ void cmbGearDP_Click(Program& program) {
   SetPressureAngle(program);
   if (program.design.active.blnGearActive) txtGearNumberofTeeth_LostFocus(program);
   else txtPinionNumberofTeeth_LostFocus(program);
-  MaxGearTeeth(program, s.NumberOfTeeth[2]);
   Update_Form(program);
 }
 
@@ -168,7 +168,6 @@ void cmbBevelDiametralPitch_Click(Program& program) {
   for (int k = 1; k <= 2; ++k) b.BevelWholeDepth[k] = b.BevelAddendum[k] + b.BevelDedendum[k];
   const int m = program.design.active.blnBevelGearActive ? 2 : 1;
   w.txtBevelWholeDepth.SetText(LengthText(b.BevelWholeDepth[m], units));
-  w.txtTeethToDraw(1).SetText(std::to_string(b.BevelNumberOfTeeth[m]));
   for (int k = 1; k <= 2; ++k) {
     b.BevelDedendumCircle[k] = b.BevelPitchDiameter[k] - 2 * b.BevelDedendum[k];
     b.BevelAddendumCircle[k] = 2 * b.BevelAddendum[k] + b.BevelPitchDiameter[k];
@@ -224,7 +223,7 @@ void txtGearNumberofTeeth_LostFocus(Program& program) {
   CalcSpurGearSet(program);
   w.txtPitchDiameter(0).Refresh();
   box.Refresh();
-  MaxGearTeeth(program, s.NumberOfTeeth[program.design.active.blnGearActive ? 2 : 1]);
+  MaxGearTeeth(program, kSpurPage, s.NumberOfTeeth[program.design.active.blnGearActive ? 2 : 1]);
   Update_Form(program);
 }
 
@@ -268,7 +267,7 @@ void txtPinionNumberofTeeth_LostFocus(Program& program) {
   }
   w.txtPitchDiameter(0).Refresh();
   box.Refresh();
-  if (program.design.active.blnPinionActive) MaxGearTeeth(program, s.NumberOfTeeth[1]);
+  if (program.design.active.blnPinionActive) MaxGearTeeth(program, kSpurPage, s.NumberOfTeeth[1]);
   Update_Form(program);
   CalcCenterDistance(program, tab);
   ShowRatio(program);

@@ -12,6 +12,7 @@
 #include "page_formulas/spur_formulas.h"
 #include "page_formulas/tooth_proportion_selection.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_refresh.h"
@@ -34,7 +35,7 @@ void SetMemberActive(Program& program, bool gear, bool Recal) {
   w.cmdGearActive.SetCaption(gear ? "Gear Active" : "Pinion Active");
   w.fraTab1(5).SetCaption(gear ? "Gear Data" : "Pinion Data");
   const int m = gear ? 2 : 1;
-  MaxGearTeeth(program, s.NumberOfTeeth[m]);
+  MaxGearTeeth(program, kSpurPage, s.NumberOfTeeth[m]);
   CalcPitchDiameters(program);
   CalcSpurGearSet(program);
   if (Recal) MemberProportions(program, m);

@@ -49,13 +49,18 @@ void CommitToothPattern(Program& program, int page) {
   choice->Create = w.chkCreateCircularPattern(page).Value() == forms::kChecked;
   choice->TeethToDraw = w.txtTeethToDraw(page).Text();
   choice->Count = ParseDecimal(choice->TeethToDraw);
+  // The bevel member's count to draw is the one its pattern is made with:
+  // it follows the box as the box follows the designer.
+  BevelDesign& b = program.design.bevel;
+  const int16_t teeth = b.BevelNumberOfTeeth[b.BevelMemberIndex];
+  if (page == kBevelPage && choice->Create && choice->Count >= 1 && choice->Count <= teeth)
+    b.BevelTeethToDraw[b.BevelMemberIndex] = ToInt16(choice->Count);
 }
 
-void MaxGearTeeth(Program& program, double dblMaxTeeth) {
-  const int page = program.main.SSTab1.Tab();
+void MaxGearTeeth(Program& program, int page, double dblMaxTeeth) {
   // The spline page shows a count to draw but no pattern box: there is no
   // pattern to follow.
-  if (page == kVBeltPage || page == kMountingPage || !program.main.chkCreateCircularPattern.Has(page)) return;
+  if (!program.main.chkCreateCircularPattern.Has(page) || !program.main.txtTeethToDraw.Has(page)) return;
   FollowPattern(program.main, page, ToInt16(dblMaxTeeth));
 }
 
@@ -64,8 +69,6 @@ void MaxBevelTeeth(Program& program, double dblMaxTeeth) {
   const int16_t count = ToInt16(dblMaxTeeth);
   if (FollowPattern(program.main, kBevelPage, count)) b.BevelTeethToDraw[b.BevelMemberIndex] = count;
 }
-
-void MaxTeeth(Program& program) { MaxTeethOn(program, program.main.SSTab1.Tab()); }
 
 void MaxTeethOn(Program& program, int page) {
   const DesignRecord& d = program.design;
@@ -77,6 +80,15 @@ void MaxTeethOn(Program& program, int page) {
     case kSprocketPage: FollowPattern(program.main, kSprocketPage, d.chain.SprocketNumberOfTeeth); break;
     case kWormPage: FollowPattern(program.main, kWormPage, d.worm.WormGearNumberOfTeeth); break;
     default: break;
+  }
+}
+
+void ShowTeethToDraw(Program& program) {
+  MainWindowControls& w = program.main;
+  for (int page : {kSpurPage, kBevelPage, kSprocketPage, kWormPage}) {
+    const ToothPatternChoice* choice = PatternChoiceOf(program.design, page);
+    if (choice == nullptr || !w.txtTeethToDraw.Has(page)) continue;
+    if (w.txtTeethToDraw(page).Text() != choice->TeethToDraw) w.txtTeethToDraw(page).SetText(choice->TeethToDraw);
   }
 }
 

@@ -9,18 +9,20 @@ namespace rovindel {
 
 class Program;
 
-// The current page's box: the tooth count when the pattern box is ticked,
-// else a locked "1". Nothing on the V-belt and mounting pages, which have no
-// such box.
-void MaxGearTeeth(Program& program, double dblMaxTeeth);
+// The box of `page`: the tooth count when its pattern box is ticked, else a
+// locked "1". Nothing for a page without a pattern box. Each page's box
+// shows its own count, whichever page is current.
+void MaxGearTeeth(Program& program, int page, double dblMaxTeeth);
 // The same for the bevel page whatever page is current; with the pattern
 // box ticked the active member's teeth to draw follow.
 void MaxBevelTeeth(Program& program, double dblMaxTeeth);
-// MaxGearTeeth with the current page's own count (spur and bevel: the
-// active member's); nothing off the spur, bevel, sprocket and worm pages.
-void MaxTeeth(Program& program);
-// The same for the given page's box, whatever page is current.
+// MaxGearTeeth with the page's own count (spur and bevel: the active
+// member's); nothing off the spur, bevel, sprocket and worm pages.
 void MaxTeethOn(Program& program, int page);
+// Each page's box shows the teeth to draw its design keeps: after the design
+// is put back whole (a change of unit), what the handlers re-run left in the
+// boxes goes.
+void ShowTeethToDraw(Program& program);
 
 // Commit of the teeth-to-draw box of page Index: held between 2 and the
 // page's tooth count.

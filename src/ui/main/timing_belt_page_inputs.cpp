@@ -16,7 +16,6 @@
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
 #include "page_formulas/timing_belt_catalogue.h"
-#include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
 
@@ -111,7 +110,6 @@ void txtGearBeltNumberOfTeeth_LostFocus(Program& program) {
     return;
   }
   belt.GearBeltNumberOfTeeth = ToInt16(*typed);
-  MaxTeeth(program);
   Update_GearBelt_Pitch_Diameter(program);
   Update_Form(program);
 }

@@ -18,6 +18,7 @@
 #include "ui/main/page_option_handlers.h"
 #include "ui/main/spline_page_inputs.h"
 #include "ui/main/sprocket_page_inputs.h"
+#include "ui/main/teeth_to_draw.h"
 #include "ui/main/spur_bevel_lists.h"
 #include "ui/main/startup_settings.h"
 #include "ui/main/timing_belt_page_inputs.h"
@@ -148,6 +149,7 @@ void mnuUnit_Click(Program& program, int16_t Index) {
     RewriteLengthFields(program);
     RecomputePages(program);
     KeepRescaledLengths(program.design, rescaled);
+    ShowTeethToDraw(program);
   } catch (...) {
     program.design = designBefore;
     program.mainState = stateBefore;

@@ -15,7 +15,6 @@
 #include "ui/main/main_window_state.h"
 #include "ui/main/page_switching.h"
 #include "ui/main/part_pictures.h"
-#include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
 
@@ -65,7 +64,6 @@ void txtMultiGroove_LostFocus(Program& program) {
     return;
   }
   pulley.NumberOfGrooves = ToInt16(*typed);
-  MaxTeeth(program);
   // A Poly-V pulley's width follows its number of ribs.
   if (IsPolyVSection(w.cmbVBeltPulleys.Text())) LoadGrooveData(program);
   Update_Form(program);

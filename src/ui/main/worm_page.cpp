@@ -110,7 +110,7 @@ void SetWormGearTeeth(Program& program) {
     if (w.WormLead != 0) w.WormGearPitchDiameter = w.WormGearNumberOfTeeth * w.WormGearLead / kPi;
   }
   RecomputeWormProportions(program);
-  MaxGearTeeth(program, w.WormGearNumberOfTeeth);
+  MaxGearTeeth(program, kWormPage, w.WormGearNumberOfTeeth);
   UpdateWormCenterDistance(program);
   UpdateWormDiameters(program);
   Update_Form(program);

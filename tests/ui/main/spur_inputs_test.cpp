@@ -6,6 +6,7 @@
 #include "core/number_entry.h"
 #include "page_formulas/number_entry.h"
 #include "main_window_fixture.h"
+#include "records/main_window_page.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
@@ -96,7 +97,7 @@ TEST_F(SpurInputsTest, TeethToDrawFollowThePatternBoxAndStayWithinTheCount) {
   forms::Control& box = w.txtTeethToDraw(0);
   design().active.blnGearActive = true;
   w.chkCreateCircularPattern(0).SetValue(forms::kChecked);
-  MaxTeeth(program());
+  MaxTeethOn(program(), kSpurPage);
   EXPECT_EQ(box.Text(), "28");
   EXPECT_FALSE(box.Locked.Get());
 
@@ -113,7 +114,7 @@ TEST_F(SpurInputsTest, TeethToDrawFollowThePatternBoxAndStayWithinTheCount) {
   EXPECT_EQ(box.Text(), "28");
 
   w.chkCreateCircularPattern(0).SetValue(forms::kUnchecked);
-  MaxTeeth(program());
+  MaxTeethOn(program(), kSpurPage);
   EXPECT_EQ(box.Text(), "1");
   EXPECT_TRUE(box.Locked.Get());
 }

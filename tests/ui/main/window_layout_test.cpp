@@ -4,6 +4,7 @@
 #include "ui/main/main_window_state.h"
 #include "ui/main/part_pictures.h"
 #include "ui/main/tab_order.h"
+#include "records/main_window_page.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
@@ -122,18 +123,18 @@ TEST_F(WindowLayoutTest, OnlyThePageShownHasTabStops) {
 TEST_F(WindowLayoutTest, TeethToDrawFollowThePatternBox) {
   MainWindowControls& w = window();
   w.chkCreateCircularPattern(0).SetValue(forms::kChecked);
-  MaxGearTeeth(program(), 28);
+  MaxGearTeeth(program(), kSpurPage, 28);
   EXPECT_EQ(w.txtTeethToDraw(0).Text(), "28");
   EXPECT_FALSE(w.txtTeethToDraw(0).Locked.Get());
 
   w.chkCreateCircularPattern(0).SetValue(forms::kUnchecked);
-  MaxGearTeeth(program(), 28);
+  MaxGearTeeth(program(), kSpurPage, 28);
   EXPECT_EQ(w.txtTeethToDraw(0).Text(), "1");
   EXPECT_TRUE(w.txtTeethToDraw(0).Locked.Get());
 
-  // The V-belt and mounting pages have no such box.
-  w.SSTab1.SetTab(7);
-  MaxGearTeeth(program(), 28);
+  // The mounting page has no such box, and the spur page's box is not its.
+  w.SSTab1.SetTab(kMountingPage);
+  MaxGearTeeth(program(), kMountingPage, 28);
   EXPECT_EQ(w.txtTeethToDraw(0).Text(), "1");
 }
 

@@ -1,0 +1,121 @@
+// A designer at the desktop program: the main window as the add-in's menu
+// item opens it, with the add-in's commands, over the test services; and
+// what a designer does there, each through the menu item or button used
+// (a page chosen, a design opened or saved, the unit changed, the options
+// window closed with OK or Cancel, Create pressed).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "addin/available_builders.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "program/program.h"
+#include "support/test_program.h"
+#include "ui/main/main_window_settings.h"
+
+namespace rovindel::testing {
+
+enum class Close { kOk, kCancel };
+
+class Desk {
+ public:
+  // `unit` as the settings store keeps "RV Units": " 3" inches, " 0"
+  // millimetres; `store` fills the store further before the window opens.
+  explicit Desk(const char* unit = " 3", const std::function<void(Program&)>& store = {}) {
+    SaveSetting(*t_, "RV Units", unit);
+    if (store) store(*t_);
+    LoadMainWindowWithCommands(*t_);
+  }
+  Desk(const Desk&) = delete;
+  Desk& operator=(const Desk&) = delete;
+
+  Program& p() { return *t_; }
+  MainWindowControls& w() { return t_->main; }
+  OptionsWindowControls& o() { return t_->options; }
+  DesignRecord& design() { return t_->design; }
+  SpurDesign& spur() { return t_->design.spur; }
+  TestProgram& services() { return t_; }
+
+  void Page(int page) { w().SSTab1.UserSelectsTab(page); }
+  // The Units menu's item.
+  void Units(int item) { w().mnuUnit(item).UserClicks(); }
+
+  // Options, `inside` while the window shows, then OK or Cancel.
+  void Options(const std::function<void()>& inside, Close close) {
+    t_.modal().OnModal("frmOptions", [this, inside, close](forms::Form&) {
+      if (inside) inside();
+      (close == Close::kOk ? o().cmdOK : o().cmdCancel).UserClicks();
+    });
+    w().Options.UserClicks();
+  }
+
+  // The spur information window's group, `inside` while it shows, then OK.
+  void SpurGroup(int group, const std::function<void(MoreSpurInformationControls&)>& inside) {
+    t_.modal().OnModal("frmMoreSpurInformation", [this, inside](forms::Form&) {
+      inside(t_->moreSpurInfo);
+      t_->moreSpurInfo.cmdOK(0).UserClicks();
+    });
+    w().cmdSpur(group).UserClicks();
+  }
+
+  // Into a file that is not there yet.
+  void Save(const std::filesystem::path& file) {
+    t_.dialogs().ExpectSave(file.string());
+    w().mnuOpenSave(1).UserClicks();
+  }
+  void Open(const std::filesystem::path& file) {
+    t_.dialogs().ExpectOpen(file.string());
+    w().mnuOpenSave(0).UserClicks();
+  }
+
+  // Create as the page stands: the part it left open, the last it built.
+  cad::Document& Build() {
+    w().cmdDraw.UserClicks();
+    if (t_->builtParts.empty() || t_->builtParts.back().document == nullptr)
+      throw std::runtime_error("Create built no part");
+    return *t_->builtParts.back().document;
+  }
+
+  // Create, without the tooth pattern: the main set of the part it built.
+  std::map<std::string, std::string> Create() {
+    w().chkCreateCircularPattern(0).SetValue(forms::kUnchecked);
+    w().cmdDraw.UserClicks();
+    std::map<std::string, std::string> properties;
+    if (t_->builtParts.empty()) {
+      ADD_FAILURE() << "nothing built";
+      return properties;
+    }
+    for (const cad::CustomProperty& property : t_->builtParts.back().document->CustomProperties().at(""))
+      properties[property.name] = property.value;
+    return properties;
+  }
+
+ private:
+  TestProgram t_;
+};
+
+inline std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The value a design file gives a name, as written; "" when it has none.
+inline std::string FileValue(const std::string& file, const std::string& name) {
+  const std::string head = "\"" + name + "\",";
+  const size_t at = file.find(head);
+  if (at == std::string::npos) return "";
+  return file.substr(at + head.size(), file.find("\r\n", at) - at - head.size());
+}
+
+}  // namespace rovindel::testing

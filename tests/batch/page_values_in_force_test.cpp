@@ -1,0 +1,67 @@
+// What a page shows is its own design's, and what is built and saved is the
+// design the page shows, whatever the window did before: another page's
+// values, a change of unit, the options window closed, a list left without
+// a choice. Each case is driven as a designer drives the window, in inches.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "builders/services/tooth_pattern.h"
+#include "desk.h"
+#include "persistence/design_file_unit.h"
+#include "records/main_window_page.h"
+#include "support/designer_input.h"
+#include "support/temp_dir.h"
+
+namespace rovindel::testing {
+namespace {
+
+void Tick(forms::Control& box) {
+  if (box.Value() != forms::kChecked) box.UserClicks();
+}
+
+// Each page's teeth-to-draw box shows and edits that page's own count: a
+// change of unit, the options closed with OK and a spur pitch chosen leave
+// the box, the design and the saved file agreeing on what the pattern draws.
+TEST(TeethToDraw, EachPageKeepsItsOwnCount) {
+  const TempDir folder;
+  Desk d;
+  MainWindowControls& w = d.w();
+  d.Page(kSprocketPage);
+  Enter(w.txtSprocketNumberofTeeth, "21");
+  Tick(w.chkCreateCircularPattern(2));
+  Enter(w.txtTeethToDraw(2), "6");
+  d.Units(kMillimetresUnit);
+  EXPECT_EQ(w.txtTeethToDraw(2).Text(), "6");
+  EXPECT_EQ(d.design().chain.SprocketToothPattern.TeethToDraw, "6");
+  d.Save(folder / "sprocket.rvd");
+  EXPECT_EQ(FileValue(FileText(folder / "sprocket.rvd"), "TeethToDraw"), "\"6\"");
+  d.Options(nullptr, Close::kOk);
+  EXPECT_EQ(w.txtTeethToDraw(2).Text(), "6");
+  d.Build();
+  EXPECT_EQ(d.p().featureNames.ToothPattern, "Tooth Pattern, 21 / 6");
+
+  // The pinion's pattern draws the pinion's teeth after a pitch is chosen.
+  d.Page(kSpurPage);
+  if (d.design().active.blnGearActive) w.cmdGearActive.UserClicks();
+  Tick(w.chkCreateCircularPattern(0));
+  Choose(w.cmbGearDP, w.cmbGearDP.List(1));
+  const std::string pinionTeeth = std::to_string(d.spur().NumberOfTeeth[1]);
+  EXPECT_EQ(w.txtTeethToDraw(0).Text(), pinionTeeth);
+  EXPECT_EQ(SpurRequest(d.p())->name, "Tooth Pattern, " + pinionTeeth + " / " + pinionTeeth);
+
+  // The bevel box keeps the count typed through a change of pitch and of
+  // unit, and the pattern draws what it shows.
+  d.Page(kBevelPage);
+  Tick(w.chkCreateCircularPattern(1));
+  Enter(w.txtTeethToDraw(1), "5");
+  Choose(w.cmbBevelDiametralPitch, w.cmbBevelDiametralPitch.List(2));
+  EXPECT_EQ(w.txtTeethToDraw(1).Text(), "5");
+  EXPECT_EQ(BevelRequest(d.p())->count, 5);
+  d.Units(kInchesUnit);
+  EXPECT_EQ(w.txtTeethToDraw(1).Text(), "5");
+  EXPECT_EQ(BevelRequest(d.p())->count, 5);
+}
+
+}  // namespace
+}  // namespace rovindel::testing
