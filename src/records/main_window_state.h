@@ -40,6 +40,9 @@ struct MainWindowState {
   double PreviousBevelPitch = 0;
   // The spline pitch text at the end of the last pitch choice.
   std::string LastSplinePitchText;
+  // The belt whose widths and flanges the timing-belt page's lists offer:
+  // leaving the belt list with that belt still in it changes nothing.
+  std::string BeltOfWidthList;
 };
 
 }  // namespace rovindel

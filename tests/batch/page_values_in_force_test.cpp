@@ -63,5 +63,28 @@ TEST(TeethToDraw, EachPageKeepsItsOwnCount) {
   EXPECT_EQ(BevelRequest(d.p())->count, 5);
 }
 
+// Leaving the belt list without a choice changes nothing: the width and
+// the flange chosen stay, and the pulley saved is the one shown.
+TEST(BeltList, LeftWithoutAChoiceKeepsTheWidthAndTheFlange) {
+  const TempDir folder;
+  Desk d;
+  MainWindowControls& w = d.w();
+  d.Page(kTimingBeltPage);
+  Choose(w.cmbGearBeltLetter, "0.375in Pitch 'L'");
+  Choose(w.cmbGearBeltWidth, "1.000in Belt Width");
+  Choose(w.cmbFlange, "No flange");
+  const double pulleyWidth = d.design().gearBelt.GearBeltPulleyWidth;
+  w.cmbGearBeltLetter.SetFocus();
+  w.txtGearBeltNumberOfTeeth.SetFocus();
+  EXPECT_EQ(w.cmbGearBeltWidth.Text(), "1.000in Belt Width");
+  EXPECT_EQ(w.cmbFlange.Text(), "No flange");
+  EXPECT_EQ(d.design().gearBelt.FlangeType, kNoFlange);
+  EXPECT_EQ(d.design().gearBelt.GearBeltPulleyWidth, pulleyWidth);
+  d.Save(folder / "pulley.rvd");
+  const std::string saved = FileText(folder / "pulley.rvd");
+  EXPECT_EQ(FileValue(saved, "Belt Width"), "\"1.000in Belt Width\"");
+  EXPECT_EQ(FileValue(saved, "Flanged"), "\"No Flange\"");
+}
+
 }  // namespace
 }  // namespace rovindel::testing

@@ -90,6 +90,7 @@ void OfferFourFlanges(Program& program) {
 void LoadGearBeltWidths(Program& program) {
   MainWindowControls& w = program.main;
   const std::string key = w.cmbGearBeltLetter.Text().substr(0, 6);
+  MainState(program).BeltOfWidthList = w.cmbGearBeltLetter.Text();
   for (const BeltWidthRow& row : kRows) {
     if (row.key != key) continue;
     forms::Control& widths = w.cmbGearBeltWidth;

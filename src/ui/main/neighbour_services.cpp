@@ -6,6 +6,7 @@
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "ui/main/main_window_settings.h"
+#include "ui/main/main_window_state.h"
 #include "ui/main/pulley_types.h"
 
 namespace rovindel {
@@ -34,6 +35,7 @@ void LoadPulleyLists(Program& program) {
   w.cmbGearBeltWidth.SetText("0.250in Belt Width");
   w.cmbGearBeltWidth.AddItem("0.250in Belt Width");
   w.cmbGearBeltWidth.AddItem("0.375in Belt Width");
+  MainState(program).BeltOfWidthList = w.cmbGearBeltLetter.Text();
 }
 
 }  // namespace rovindel

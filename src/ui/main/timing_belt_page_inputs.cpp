@@ -167,7 +167,12 @@ void txtGearBelt_LostFocus(Program& program, int16_t Index) {
 void AttachTimingBeltPageHandlers(Program& program) {
   MainWindowControls& w = program.main;
   w.cmbGearBeltLetter.Click = [&program] { cmbGearBeltLetter_Click(program); };
-  w.cmbGearBeltLetter.LostFocus = [&program] { cmbGearBeltLetter_lostfocus(program); };
+  // A belt chosen is committed by its Click; leaving the list without a new
+  // one would otherwise put the belt's first width and draw flange back.
+  w.cmbGearBeltLetter.LostFocus = [&program] {
+    if (program.main.cmbGearBeltLetter.Text() != MainState(program).BeltOfWidthList)
+      cmbGearBeltLetter_lostfocus(program);
+  };
   w.cmbGearBeltWidth.Click = [&program] { cmbGearBeltWidth_Click(program); };
   BindCommit(w.txtGearBeltNumberOfTeeth, [&program] { txtGearBeltNumberOfTeeth_LostFocus(program); });
   w.sbGearBeltTeeth.Change = [&program] { txtGearBeltNumberOfTeeth_LostFocus(program); };
