@@ -14,10 +14,13 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "addin/available_builders.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/solid.h"
 #include "program/program.h"
 #include "support/test_program.h"
 #include "ui/main/main_window_settings.h"
@@ -34,6 +37,9 @@ class Desk {
     SaveSetting(*t_, "RV Units", unit);
     if (store) store(*t_);
     LoadMainWindowWithCommands(*t_);
+    // The designer wants no workbook of tooth points from any build.
+    t_.messageBoxes().AlwaysAnswer("Would you like to create an excel sheet with spline point data?",
+                                   forms::msgbox::No);
   }
   Desk(const Desk&) = delete;
   Desk& operator=(const Desk&) = delete;
@@ -102,6 +108,40 @@ class Desk {
  private:
   TestProgram t_;
 };
+
+// What tells two builds of a design apart: the solid's volume and extents,
+// the features by name and the part's property set but for its identifier.
+struct PartOutline {
+  cad::SolidCheck solid;
+  std::vector<std::string> features;
+  std::map<std::string, std::string> properties;
+};
+
+inline std::map<std::string, std::string> PropertiesOf(const cad::Document& part) {
+  std::map<std::string, std::string> properties;
+  const auto set = part.CustomProperties().find("");
+  if (set == part.CustomProperties().end()) return properties;
+  for (const cad::CustomProperty& property : set->second) properties[property.name] = property.value;
+  properties.erase("InternalID");
+  return properties;
+}
+
+inline PartOutline OutlineOf(const cad::Document& part) {
+  PartOutline outline{cad::CheckSolid(part), {}, PropertiesOf(part)};
+  for (const auto& feature : part.Features()) outline.features.push_back(feature->Name());
+  return outline;
+}
+
+// `b` is the part `a` is: the same features and properties, and the same
+// solid to a millionth of its volume and a micrometre of its extents.
+inline void ExpectSamePart(const PartOutline& a, const PartOutline& b) {
+  EXPECT_EQ(b.features, a.features);
+  EXPECT_EQ(b.properties, a.properties);
+  EXPECT_EQ(b.solid.solids, 1);
+  EXPECT_NEAR(b.solid.volume, a.solid.volume, 1e-6 * a.solid.volume);
+  for (auto axis : {&cad::Vec3::x, &cad::Vec3::y, &cad::Vec3::z})
+    EXPECT_NEAR(b.solid.boxMax.*axis - b.solid.boxMin.*axis, a.solid.boxMax.*axis - a.solid.boxMin.*axis, 1e-6);
+}
 
 inline std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -4,9 +4,23 @@
 // a choice. Each case is driven as a designer drives the window, in inches.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <variant>
+#include <vector>
+#include <map>
 #include <string>
 
+#include "batch/batch_sheet.h"
 #include "builders/services/tooth_pattern.h"
+#include "core/angle_functions.h"
+#include "core/units.h"
+#include "edited_example.h"
+#include "platform/cad/solid.h"
+#include "platform/sheet/xlsx_reader.h"
 #include "desk.h"
 #include "persistence/design_file_unit.h"
 #include "records/main_window_page.h"
@@ -84,6 +98,40 @@ TEST(BeltList, LeftWithoutAChoiceKeepsTheWidthAndTheFlange) {
   const std::string saved = FileText(folder / "pulley.rvd");
   EXPECT_EQ(FileValue(saved, "Belt Width"), "\"1.000in Belt Width\"");
   EXPECT_EQ(FileValue(saved, "Flanged"), "\"No Flange\"");
+}
+
+// Each picture shows its own page's mounting: a hub asked for on the spur
+// gear greys no other part's hub boxes, and the mounting page opened from
+// the sprocket shows the sprocket's bore, not the spur pinion's.
+TEST(PartPictures, ShowTheirOwnPagesMounting) {
+  Desk d(" 0");
+  MainWindowControls& w = d.w();
+  Tick(w.chkShowPicture);
+  d.Page(kMountingPage);
+  w.chkHub(1).UserClicks();
+  ASSERT_EQ(d.design().mountingSlots.SpurGear.hub[1], forms::kChecked);
+  d.Page(kSpurPage);
+  w.cmdGearActive.UserClicks();
+  d.Page(kMountingPage);
+  Enter(w.txtBore(1), "12");
+  const struct {
+    int page;
+    forms::Control& diameter;
+    forms::Control& projection;
+  } pictures[] = {{kSprocketPage, w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection},
+                  {kTimingBeltPage, w.dwgGearBeltHubDiameter, w.dwgGearBeltHubProjection},
+                  {kVBeltPage, w.dwgPulleyHubDiameter, w.dwgPulleyHubProjection},
+                  {kWormPage, w.dwgWormHubDiameter, w.dwgWormHubProjection}};
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(picture.page);
+    d.Page(picture.page);
+    EXPECT_EQ(picture.diameter.BackColor.Get(), forms::kColorHubOff);
+    EXPECT_EQ(picture.projection.BackColor.Get(), forms::kColorHubOff);
+  }
+  d.Page(kSprocketPage);
+  d.Page(kMountingPage);
+  Enter(w.txtBore(2), "30");
+  EXPECT_EQ(w.dwgMounting(3).Text(), w.txtBore(2).Text());
 }
 
 }  // namespace

@@ -38,8 +38,17 @@ class ScriptedMessageBoxes : public forms::MessageBoxes {
     return *this;
   }
 
+  // Every message beginning with `prefix`, from now on, however many come
+  // or none: a question a test's builds may each ask.
+  ScriptedMessageBoxes& AlwaysAnswer(std::string prefix, int answer) {
+    standing_.push_back({std::move(prefix), std::nullopt, answer, true});
+    return *this;
+  }
+
   int Show(const forms::Message& message) override {
     shown_.push_back(message);
+    for (const Step& standing : standing_)
+      if (message.prompt.rfind(standing.prompt, 0) == 0) return standing.answer;
     if (script_.empty()) {
       ADD_FAILURE() << "Unexpected message box: \"" << message.prompt << "\" (style " << message.style << ")";
       return forms::msgbox::DefaultAnswer(message.style);
@@ -79,6 +88,7 @@ class ScriptedMessageBoxes : public forms::MessageBoxes {
     bool prefix = false;
   };
   std::deque<Step> script_;
+  std::vector<Step> standing_;
   std::vector<forms::Message> shown_;
 };
 

@@ -16,6 +16,21 @@ double KeywayAcrossBore(double keyWidth, double keyHeight, double bore) {
   return (keyHeight + bore) / 2 + SquareRoot((bore / 2) * (bore / 2) - (keyWidth / 2) * (keyWidth / 2));
 }
 
+namespace {
+
+// The bore box of the part the page edits: the active member's on the pages
+// of the spur and bevel pairs, else box 2, where the single parts and the
+// worm gear show theirs.
+int BoreBoxOfPart(const ActiveMember& active) {
+  switch (active.kind) {
+    case PartKind::kSpurHelical: return active.blnGearActive ? 2 : 1;
+    case PartKind::kBevel: return active.blnBevelGearActive ? 2 : 1;
+    default: return 2;
+  }
+}
+
+}  // namespace
+
 void RefreshSplinePage(Program& program) { ShowSplineValues(program); }
 
 void RefreshMountingPage(Program& program) {
@@ -34,7 +49,7 @@ void RefreshMountingPage(Program& program) {
   } else {
     for (int k : {0, 2, 1}) w.dwgMounting(k).SetText("n/a");
   }
-  w.dwgMounting(3).SetText(w.txtBore(program.design.active.blnGearActive ? 2 : 1).Text());
+  w.dwgMounting(3).SetText(w.txtBore(BoreBoxOfPart(program.design.active)).Text());
   ShowMountingNote(program);
 }
 

@@ -16,9 +16,10 @@ namespace rovindel {
 
 namespace {
 
-// The hub boxes of a picture are grey while no hub is asked for on the first
-// side. The sprocket page leaves them alone while the box is greyed; the
-// other pages take the greyed box as ticked.
+// The hub boxes of a picture are grey while the page's own part asks for no
+// hub on the first side, whatever part the mounting page showed last. The
+// sprocket page leaves them alone while the box is greyed; the other pages
+// take the greyed box as ticked.
 void ColourHubBoxes(forms::Control& diameter, forms::Control& projection, int hubValue, bool greyedKeepsColour) {
   if (greyedKeepsColour && hubValue != forms::kUnchecked && hubValue != forms::kChecked) return;
   const int32_t colour = hubValue == forms::kUnchecked ? forms::kColorHubOff : forms::kColorWindowBackground;
@@ -46,7 +47,7 @@ std::optional<std::string> BeltWidthOnPicture(const std::string& width) {
 void RefreshSprocketPage(Program& program) {
   MainWindowControls& w = program.main;
   const MountingSlots& hubs = program.design.mountingSlots;
-  ColourHubBoxes(w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, w.chkHub(1).Value(), true);
+  ColourHubBoxes(w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, hubs.Sprocket.hub[1], true);
   ShowHub(w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, hubs.Sprocket.hubDiameter, hubs.Sprocket.hubProjection,
           program.design.units);
   // A build may have left fewer strands than the box showed.
@@ -67,7 +68,7 @@ void RefreshTimingBeltPage(Program& program) {
   w.txtGearBelt(4).SetText(LengthText(program.design.gearBelt.GearBeltToothWidth, units));
   w.txtGearBelt(5).SetText(LengthText(program.design.gearBelt.GearBeltPulleyWidth, units));
   if (auto width = BeltWidthOnPicture(w.cmbGearBeltWidth.Text())) w.dwgGearBelt(4).SetText(*width);
-  ColourHubBoxes(w.dwgGearBeltHubDiameter, w.dwgGearBeltHubProjection, w.chkHub(1).Value(), false);
+  ColourHubBoxes(w.dwgGearBeltHubDiameter, w.dwgGearBeltHubProjection, hubs.GearBelt.hub[1], false);
 }
 
 void RefreshVBeltPage(Program& program) {
@@ -77,7 +78,7 @@ void RefreshVBeltPage(Program& program) {
           program.design.units);
   w.dwgPulleyPitchDiameter.SetText(w.txtPulleyPitch.Text());
   w.dwgPulleyOD.SetText(w.txtPulleyOD.Text());
-  ColourHubBoxes(w.dwgPulleyHubDiameter, w.dwgPulleyHubProjection, w.chkHub(1).Value(), false);
+  ColourHubBoxes(w.dwgPulleyHubDiameter, w.dwgPulleyHubProjection, hubs.BeltPulley.hub[1], false);
 }
 
 void RefreshWormPage(Program& program) {
@@ -110,7 +111,7 @@ void RefreshWormPage(Program& program) {
   w.dwgWormGearPitchDiameter.SetText(w.txtWorm(2).Text());
   const MountingSlots& hubs = program.design.mountingSlots;
   ShowHub(w.dwgWormHubDiameter, w.dwgWormHubProjection, hubs.WormGear.hubDiameter, hubs.WormGear.hubProjection, units);
-  ColourHubBoxes(w.dwgWormHubDiameter, w.dwgWormHubProjection, w.chkHub(1).Value(), false);
+  ColourHubBoxes(w.dwgWormHubDiameter, w.dwgWormHubProjection, hubs.WormGear.hub[1], false);
 }
 
 }  // namespace rovindel

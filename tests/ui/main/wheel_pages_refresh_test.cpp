@@ -25,23 +25,28 @@ class WheelPagesRefreshTest : public MainWindowTest {
   MainWindowState& state() { return MainState(program()); }
 };
 
+// By the page's own part's first-side hub, whatever the mounting page's box
+// shows (it shows the part it was last opened from).
 TEST_F(WheelPagesRefreshTest, HubBoxesAreGreyWithoutAFirstSideHub) {
   MainWindowControls& w = window();
+  MountingSlots& slots = design().mountingSlots;
   constexpr int32_t kUntouched = 123;
   struct Page {
     int page;
     forms::Control& diameter;
     forms::Control& projection;
     bool greyedKeepsColour;
-  } pages[] = {{2, w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, true},
-               {3, w.dwgGearBeltHubDiameter, w.dwgGearBeltHubProjection, false},
-               {4, w.dwgPulleyHubDiameter, w.dwgPulleyHubProjection, false},
-               {5, w.dwgWormHubDiameter, w.dwgWormHubProjection, false}};
+    MountingSlot& slot;
+  } pages[] = {{2, w.dwgSprocketHubDiameter, w.dwgSprocketHubProjection, true, slots.Sprocket},
+               {3, w.dwgGearBeltHubDiameter, w.dwgGearBeltHubProjection, false, slots.GearBelt},
+               {4, w.dwgPulleyHubDiameter, w.dwgPulleyHubProjection, false, slots.BeltPulley},
+               {5, w.dwgWormHubDiameter, w.dwgWormHubProjection, false, slots.WormGear}};
   for (Page& p : pages) {
     for (int hub : {forms::kUnchecked, forms::kChecked, forms::kGrayed}) {
       p.diameter.BackColor = kUntouched;
       p.projection.BackColor = kUntouched;
-      w.chkHub(1).SetValue(hub);
+      p.slot.hub[1] = static_cast<int16_t>(hub);
+      w.chkHub(1).SetValue(hub == forms::kUnchecked ? forms::kChecked : forms::kUnchecked);
       ShowPage(p.page);
       const int32_t expected = hub == forms::kUnchecked                    ? forms::kColorHubOff
                                : hub == forms::kGrayed && p.greyedKeepsColour ? kUntouched
