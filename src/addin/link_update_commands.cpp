@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "page_formulas/mounting_services.h"
 #include "persistence/design_check.h"
 #include "persistence/retrieve_gear_data.h"
 #include "platform/cad/application.h"
@@ -107,9 +108,19 @@ void mnuUpdate_Click(Program& program, const PartUpdates& updates) {
     return;
   }
   // A kind without an update ends as an update does: the link is used up.
-  if (const auto update = updates.find(productType); update != updates.end())
+  if (const auto update = updates.find(productType); update != updates.end()) {
+    // The part is rewritten as the kind it is, with its own mounting and its
+    // own section of the property set, whichever page is in front.
+    PartKind& kind = program.design.active.kind;
+    const PartKind inFront = kind;
+    ScopeGuard back([&kind, inFront] { kind = inFront; });
+    if (const PartKindRow* row = PartKindOfProductType(program.partKinds, productType)) {
+      kind = row->kind;
+      SetMountingValues(program, static_cast<int16_t>(row->page), 2);
+      SetMountingValues(program, static_cast<int16_t>(row->page), 1);
+    }
     update->second(program);
-  else
+  } else
     program.messageBoxes.MsgBox("Updating " + productType + " is not available in this version of Rovindel.",
                                 forms::msgbox::Information);
   FinishGearAVI(program);

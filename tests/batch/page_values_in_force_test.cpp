@@ -134,5 +134,32 @@ TEST(PartPictures, ShowTheirOwnPagesMounting) {
   EXPECT_EQ(w.dwgMounting(3).Text(), w.txtBore(2).Text());
 }
 
+// Update rewrites the part as the kind it is, whatever page is in front: a
+// spur gear updated from the bevel page has the property set an update
+// from the spur page gives it, and links again as the spur gear it is.
+TEST(UpdateLinkedPart, WritesThePartsOwnSection) {
+  Desk d;
+  MainWindowControls& w = d.w();
+  Choose(w.cmbGearDP, "10.0 Diametral Pitch");
+  cad::Document& part = d.Build();
+  w.mnuLink.UserClicks();
+  // The curve counts tell how many curves the session has drawn, which
+  // each update adds to.
+  const auto updated = [&] {
+    w.mnuUpdate.UserClicks();
+    std::map<std::string, std::string> properties = PropertiesOf(part);
+    for (const char* count : {"LineCount", "ArcCount", "SplineCount"}) properties.erase(count);
+    return properties;
+  };
+  const std::map<std::string, std::string> fromSpurPage = updated();
+  ASSERT_EQ(fromSpurPage.at("ProductType"), "Spur/Helical");
+  w.mnuLink.UserClicks();
+  d.Page(kBevelPage);
+  EXPECT_EQ(updated(), fromSpurPage);
+  w.mnuLink.UserClicks();
+  EXPECT_EQ(w.SSTab1.Tab(), kSpurPage);
+  EXPECT_EQ(d.design().active.kind, PartKind::kSpurHelical);
+}
+
 }  // namespace
 }  // namespace rovindel::testing
