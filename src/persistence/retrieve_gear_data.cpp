@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "page_formulas/mounting_services.h"
+#include "page_formulas/page_text.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/kind_sections.h"
 #include "persistence/property_set.h"
@@ -35,6 +37,49 @@ bool AttachActivePart(Program& program) {
     return false;
   }
   return true;
+}
+
+// A design's mounting is its own: what its file or part does not give is
+// none, never the mounting of the design shown before. The kind's stored
+// mountings, the current values and the mounting page's boxes start empty.
+void ClearMounting(Program& program, const PartKindRow& kind) {
+  DesignRecord& d = program.design;
+  MountingSlots& slots = d.mountingSlots;
+  if (kind.pairSlots) {
+    slots.*kind.pairSlots->first = MountingSlot{};
+    slots.*kind.pairSlots->second = MountingSlot{};
+  } else if (kind.kind == PartKind::kSpline) {
+    slots.Spline = MountingSlot{};
+  } else if (const std::optional<PartMounting> slot = kind.mounting != nullptr ? kind.mounting(d) : std::nullopt) {
+    slot->hub = {};
+    slot->mountingStyle = slot->setScrew = 0;
+    slot->taperBushing.clear();
+    slot->hubDiameter = slot->hubProjection = slot->hubFillet = {};
+    slot->bore = 0;
+  }
+  // The bevel members' stored hubs live beside the current values; they are
+  // the bevel design's, kept while another kind is read.
+  CurrentMounting none;
+  if (kind.kind != PartKind::kBevel) {
+    const CurrentMounting& kept = d.mounting;
+    none.BevelGearHubDiameter = kept.BevelGearHubDiameter;
+    none.BevelPinionHubDiameter = kept.BevelPinionHubDiameter;
+    none.BevelGearHubProjection = kept.BevelGearHubProjection;
+    none.BevelPinionHubProjection = kept.BevelPinionHubProjection;
+    none.BevelGearHubFillet = kept.BevelGearHubFillet;
+    none.BevelPinionHubFillet = kept.BevelPinionHubFillet;
+  }
+  d.mounting = none;
+  MainWindowControls& w = program.main;
+  const std::string zero = LengthText(0, d.units);
+  for (int side : {1, 2}) {
+    w.txtBore(side).SetText(zero);
+    SetHubBox(program, side, forms::kUnchecked);
+  }
+  for (forms::Control* box : {&w.txtHubDiameter, &w.txtHubProjection, &w.txtFillet}) box->SetText(zero);
+  SetBoxFromCode(w.chkSetScrew, forms::kUnchecked);
+  w.cmbTaperBushing.SetText("");
+  w.cmbKeySeat.SetListIndex(0);
 }
 
 void ReadMountingTail(Program& program, int16_t mode) {
@@ -82,6 +127,7 @@ void RetrieveGearData(Program& program, int16_t mode) {
     return;
   }
   program.design.active.kind = kind->kind;
+  ClearMounting(program, *kind);
   if (const KindSections* sections = kind->sections; sections != nullptr && sections->read != nullptr)
     sections->read(program, mode, build);
   else if (kind->page != kNoPage)

@@ -161,5 +161,33 @@ TEST(UpdateLinkedPart, WritesThePartsOwnSection) {
   EXPECT_EQ(d.design().active.kind, PartKind::kSpurHelical);
 }
 
+// A design opened takes its mounting from its file alone: an external
+// spline, whose file keeps none, opened after a spur gear with a 20 mm
+// bore, a hub, a key and a set screw builds as it builds in a fresh program.
+TEST(OpenedDesign, TakesNoMountingOfTheDesignBefore) {
+  const std::filesystem::path spline = std::filesystem::path(ROVINDEL_EXAMPLES) / "metric_spline.rvd";
+  Desk fresh(" 0");
+  fresh.Open(spline);
+  const PartOutline expected = OutlineOf(fresh.Build());
+
+  Desk d(" 0");
+  MainWindowControls& w = d.w();
+  d.Page(kMountingPage);
+  Enter(w.txtBore(2), "20");
+  w.chkHub(1).UserClicks();
+  Enter(w.txtHubDiameter, "40");
+  Enter(w.txtHubProjection, "10");
+  Choose(w.cmbKeySeat, w.cmbKeySeat.List(3));
+  w.chkSetScrew.UserClicks();
+  d.Page(kSpurPage);
+  ASSERT_EQ(d.design().mountingSlots.SpurGear.bore, 20);
+  ASSERT_EQ(d.design().mountingSlots.SpurGear.setScrew, forms::kChecked);
+  d.Open(spline);
+  EXPECT_EQ(d.design().mounting.BoreDiameter, 0);
+  EXPECT_EQ(d.design().mountingSlots.Spline.bore, 0);
+  ExpectSamePart(expected, OutlineOf(d.Build()));
+  EXPECT_EQ(d.design().mountingSlots.SpurGear.bore, 20);
+}
+
 }  // namespace
 }  // namespace rovindel::testing

@@ -259,8 +259,9 @@ TEST(BevelProperties, AnOldSetKeepsTheMatingValuesAndMissingCountsReadAsNinetyNi
   b.OpenText(text);
   EXPECT_EQ(b.program().design.bevel.BevelNumberOfTeeth[1], 99);
   EXPECT_EQ(b.program().design.bevel.BevelNumberOfTeeth[2], 33);
-  // A set written before the mating values were stored leaves them alone.
-  EXPECT_NEAR(b.program().design.mountingSlots.BevelPinion.bore, 0.75, 1e-9);
+  // A set written before the mating values were stored gives the mate no
+  // bore, nor the one of the design opened before.
+  EXPECT_EQ(b.program().design.mountingSlots.BevelPinion.bore, 0);
 }
 
 // The file's text with the lines of the named values replaced by the value.

@@ -174,25 +174,29 @@ TEST(RetrieveGearData, TheMountingTailComesBackIntoTheCurrentValuesAndThePagesSl
   EXPECT_EQ(m.MountingStyle, 0);
   EXPECT_EQ(m.HubDiameter[1], 2);
   EXPECT_EQ(b.window().chkHub(1).Value(), forms::kChecked);
-  // A second side marked "No" is cleared, its values left as they were.
+  // A second side marked "No" is cleared, and the design opened before
+  // leaves it no value.
   EXPECT_EQ(b.window().chkHub(2).Value(), forms::kUnchecked);
-  EXPECT_EQ(m.HubDiameter[2], 3);
+  EXPECT_EQ(m.HubDiameter[2], 0);
   const MountingSlots& slots = b.program().design.mountingSlots;
   EXPECT_EQ(slots.SpurGear.hubDiameter[1], 2);
   EXPECT_EQ(slots.SpurGear.hub[1], 1);
   EXPECT_EQ(slots.SpurGear.hub[2], 0);
 }
 
-TEST(RetrieveGearData, ASplineSetStoresTheMountingWithoutReadingATail) {
+// A spline's set has no mounting tail: its bore is none, whatever mounting
+// the window held before, and a "Bore" in its file is not read.
+TEST(RetrieveGearData, ASplineSetReadsNoTailAndOpensWithNoMounting) {
   Designer d(kInches);
   d.program().design.mounting.BoreDiameter = 0.75;
+  d.program().design.mountingSlots.Spline.bore = 0.75;
   ReadFile(d, {{"ProductType", "Spline"},
                {"SplineType", "External"},
                {"Type of Fit", "FILLET ROOT SIDE FIT"},
                {"Bore", "1.0000in"}});
   EXPECT_EQ(d.window().SSTab1.Tab(), 6);
-  EXPECT_EQ(d.program().design.mounting.BoreDiameter, 0.75);
-  EXPECT_EQ(d.program().design.mountingSlots.Spline.bore, 0.75);
+  EXPECT_EQ(d.program().design.mounting.BoreDiameter, 0);
+  EXPECT_EQ(d.program().design.mountingSlots.Spline.bore, 0);
 }
 
 // The linked part: a base sketch whose D1 is the blank's diameter (0.2 m)
