@@ -27,7 +27,7 @@ SprocketForm SprocketFormOfPage(const Program& program) {
   return {.din = chain.DinChain,
           .chain41 = chain.Chain41,
           .pointedTooth = w.chkPointedTooth.Value(),
-          .singleDuty = w.chkDoublePitchSingleDuty.Value() == forms::kChecked};
+          .singleDuty = chain.SingleDuty};
 }
 
 SprocketFault CalcSprocketGeometry(Program& program) {

@@ -1,6 +1,11 @@
 #include "persistence/sprocket_property_fields.h"
 
+#include <cmath>
+
+#include "core/chain_catalogue.h"
+#include "core/number_entry.h"
 #include "core/part_kinds.h"
+#include "core/sprocket_geometry.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
@@ -18,6 +23,24 @@ constexpr const char* kHeavySeries = "Heavy Series";
 int16_t WidthClassOf(int16_t strands) {
   if (strands <= 1) return 1;
   return strands <= 3 ? 2 : 3;
+}
+
+// The file keeps no duty of a double-pitch sprocket: the pitch circle it
+// states tells it, single duty where that is nearer the circle of the
+// chain's pitch than of half of it. A file that states none, and any other
+// chain, is double duty, whatever the page showed before.
+bool StatesSingleDuty(const Program& program, const std::string& pitchDiameter) {
+  ChainData chain = program.design.chain;
+  const UnitSystem& units = program.design.units;
+  if (LoadChainValues(chain, program.shown.sprocket.ChainNumber, units.UnitsPerInch) != ChainFound::kCatalogue ||
+      !chain.blnDoublePitch)
+    return false;
+  const NumberEntry stated = ReadNumberEntry(pitchDiameter, units, NumberLocale{});
+  if (!stated.ok || !stated.value) return false;
+  const double teeth = chain.SprocketNumberOfTeeth;
+  const double single = SprocketPitchDiameterOf(chain, {.singleDuty = true}, teeth);
+  const double doubleDuty = SprocketPitchDiameterOf(chain, {.singleDuty = false}, teeth);
+  return std::abs(*stated.value - single) < std::abs(*stated.value - doubleDuty);
 }
 
 }  // namespace
@@ -70,7 +93,8 @@ void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*bui
   // box is read first and the set's count follows it.
   LoadCustomInfoCheck(program, mode, "CreateToothPattern", w.chkCreateCircularPattern(2));
   w.txtTeethToDraw(2).SetText(GetCustomInfoString(program, mode, "TeethToDraw"));
-  w.txtPitchDiameter(2).SetText(GetCustomInfoString(program, mode, "Pitch Diameter"));
+  const std::string pitchDiameter = GetCustomInfoString(program, mode, "Pitch Diameter");
+  w.txtPitchDiameter(2).SetText(pitchDiameter);
   LoadCustomInfoCheck(program, mode, "Pointed Tooth", w.chkPointedTooth);
   LoadCustomInfoCheck(program, mode, "MultiStrand", w.chkMultiStrand);
   c.NumberOfStrands = GetCustomInfoInteger(program, mode, "Number of Strands");
@@ -85,6 +109,8 @@ void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*bui
   const bool standard = WordPosition(GetCustomInfoString(program, mode, "Series"), {kStandardSeries, kHeavySeries}) == 0;
   c.ChainSeries = standard ? 0 : 1;
   w.cmbSeries.SetListIndex(c.ChainSeries);
+  c.SingleDuty = StatesSingleDuty(program, pitchDiameter);
+  w.chkDoublePitchSingleDuty.SetValue(c.SingleDuty ? forms::kChecked : forms::kUnchecked);
   if (mode == kLinkMode)
     program.messageBoxes.MsgBox("Sorry, updating sprockets is not available with this release of Rovindel.",
                                 forms::msgbox::Information);

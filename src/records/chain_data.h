@@ -28,6 +28,9 @@ struct ChainData {
   double SprocketChamferWidth = 0;             // axial, at the tip circle
   double ChainPlateDepth = 0;                  // DIN inner link-plate depth h2
   bool blnDoublePitch = false;                 // double pitch with standard rollers
+  // A double-pitch sprocket cut for single duty, on the pitch circle of the
+  // chain's pitch, rather than for double duty on that of half its pitch.
+  bool SingleDuty = false;
 
   // The tooth form.
   double SprocketTeeth = 0;  // the count the sprocket geometry uses

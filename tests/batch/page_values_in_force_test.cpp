@@ -189,5 +189,38 @@ TEST(OpenedDesign, TakesNoMountingOfTheDesignBefore) {
   EXPECT_EQ(d.design().mountingSlots.SpurGear.bore, 20);
 }
 
+// The duty of a double-pitch sprocket is the design's, told by the pitch
+// circle its file states: on chain 2040 (1 in pitch) 21 teeth have a
+// single-duty circle of 1 / sin(180 deg / 21) = 6.710 in and a double-duty
+// one of 1 / sin(360 deg / 21) = 3.393 in, whatever the box showed before.
+TEST(DoublePitchSprocket, TakesTheDutyItsFileStates) {
+  const TempDir folder;
+  const double single = 1 / std::sin(kPi / 21), doubleDuty = 1 / std::sin(2 * kPi / 21);
+  const auto file = [&folder](const char* name, const char* pitchDiameter) {
+    const std::filesystem::path path = folder / name;
+    std::ofstream(path, std::ios::binary) << ExampleWith("ansi_sprocket.rvd",
+                                                         {{"Chain Number", "\"2040/C-2040 Double Pitch Chain\""},
+                                                          {"Chain Pitch", "\"1.0000in\""},
+                                                          {"Pitch Diameter", pitchDiameter}});
+    return path;
+  };
+  const std::filesystem::path singleFile = file("single.rvd", "\"6.710in\"");
+  const std::filesystem::path doubleFile = file("double.rvd", "\"3.393in\"");
+
+  Desk d;
+  d.Open(singleFile);
+  EXPECT_EQ(d.w().chkDoublePitchSingleDuty.Value(), forms::kChecked);
+  EXPECT_NEAR(d.design().chain.SprocketPitchDiameter, single, 1e-9);
+  d.Open(doubleFile);
+  EXPECT_EQ(d.w().chkDoublePitchSingleDuty.Value(), forms::kUnchecked);
+  EXPECT_NEAR(d.design().chain.SprocketPitchDiameter, doubleDuty, 1e-9);
+  // Built after a single-duty design, the double-duty sprocket is no wider
+  // than its pitch circle and a tooth.
+  d.Open(singleFile);
+  d.Open(doubleFile);
+  const cad::SolidCheck solid = cad::CheckSolid(d.Build());
+  EXPECT_LT((solid.boxMax.x - solid.boxMin.x) / 0.0254, doubleDuty + 1);
+}
+
 }  // namespace
 }  // namespace rovindel::testing

@@ -66,7 +66,10 @@ void cmbChainNumber_Click(Program& program) {
 
 void cmbChainNumber_LostFocus(Program& program) { Update_Sprocket_Pitch_Diameter(program); }
 
-void chkDoublePitchSingleDuty_Click(Program& program) { Update_Sprocket_Pitch_Diameter(program); }
+void chkDoublePitchSingleDuty_Click(Program& program) {
+  program.design.chain.SingleDuty = program.main.chkDoublePitchSingleDuty.Value() == forms::kChecked;
+  Update_Sprocket_Pitch_Diameter(program);
+}
 
 void chkMultiStrand_Click(Program& program) {
   MainWindowControls& w = program.main;
