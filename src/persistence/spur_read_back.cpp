@@ -133,6 +133,9 @@ void ReadBlank(Program& program, Reader& in, int a) {
   IgnoreErrors([&] { s.ManufacturingMethod = in.Integer("ManufacturingMethod"); });
   program.options.optGearMFG(s.ManufacturingMethod).SetValue(1);
   in.Length("GearFaceWidth", w.txtGearFaceWidth, s.FaceWidth[a]);
+  // The set keeps the face width of the member it holds; the mate's is the
+  // same, never what the window held before.
+  s.FaceWidth[a == 2 ? 1 : 2] = s.FaceWidth[a];
   in.Check("Internal", w.chkInternal);
   if (program.shown.spur.Internal == forms::kChecked) SetControlEditable(w.txtOutsideDiameter2, -1, true);
   in.Length("InternalOD", w.txtOutsideDiameter2, s.InternalOD);

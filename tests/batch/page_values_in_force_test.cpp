@@ -30,6 +30,32 @@
 namespace rovindel::testing {
 namespace {
 
+// A data sheet written by `rovindel sheet`: each row's value by its symbol.
+struct SheetRows {
+  std::vector<std::pair<std::string, sheet::CellValue>> rows;
+  std::vector<double> Values(const std::string& symbol) const {
+    std::vector<double> values;
+    for (const auto& [name, value] : rows)
+      if (name == symbol && std::holds_alternative<double>(value)) values.push_back(std::get<double>(value));
+    return values;
+  }
+};
+
+SheetRows SheetOf(const std::filesystem::path& design, const std::filesystem::path& workbook) {
+  BatchServices services;
+  services.settings = workbook.parent_path() / "no-settings.ini";
+  std::ostringstream printed, messages;
+  EXPECT_EQ(RunSheet({design.string(), "--out", workbook.string()}, printed, messages, services), 0) << messages.str();
+  SheetRows rows;
+  if (!std::filesystem::exists(workbook)) return rows;
+  const sheet::Workbook book = sheet::ReadXlsx(workbook);
+  const sheet::Worksheet& s = *book.AllWorksheets().front();
+  for (int r = 1; r <= 200; ++r)
+    if (const sheet::CellValue symbol = s.Cell(r, 1); std::holds_alternative<sheet::SharedText>(symbol))
+      rows.rows.emplace_back(std::get<sheet::SharedText>(symbol).str(), s.Cell(r, 2));
+  return rows;
+}
+
 void Tick(forms::Control& box) {
   if (box.Value() != forms::kChecked) box.UserClicks();
 }
@@ -220,6 +246,22 @@ TEST(DoublePitchSprocket, TakesTheDutyItsFileStates) {
   d.Open(doubleFile);
   const cad::SolidCheck solid = cad::CheckSolid(d.Build());
   EXPECT_LT((solid.boxMax.x - solid.boxMin.x) / 0.0254, doubleDuty + 1);
+}
+
+// The pinion of a spur set whose file keeps one face width is as wide as
+// its gear on the data sheet, in either session: the spur example's 25 mm.
+TEST(DataSheet, ThePinionIsAsWideAsTheGearItsFileKeeps) {
+  const std::filesystem::path example = std::filesystem::path(ROVINDEL_EXAMPLES) / "spur_gear.rvd";
+  for (const char* unit : {" 0", " 3"}) {
+    SCOPED_TRACE(unit);
+    Desk d(unit);
+    d.Open(example);
+    EXPECT_NEAR(d.spur().FaceWidth[1] / d.design().units.UnitsPerInch, 25 / kMillimetresPerInch, 1e-9);
+    EXPECT_EQ(d.spur().FaceWidth[1], d.spur().FaceWidth[2]);
+  }
+  const TempDir folder;
+  const SheetRows rows = SheetOf(example, folder / "spur.xlsx");
+  EXPECT_EQ(rows.Values("F"), (std::vector<double>{25, 25}));
 }
 
 }  // namespace
