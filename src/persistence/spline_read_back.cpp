@@ -257,6 +257,9 @@ void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build
   else
     ReadInternal(program, in);
   MarkTypedLimits(program, in);
+  // Every input is read now, the lengths and the angle among them: the
+  // spline is the one they give, as Create and the data sheet take it.
+  CalculateSplineForBuild(program);
 }
 
 }  // namespace rovindel

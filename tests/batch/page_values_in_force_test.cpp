@@ -264,5 +264,27 @@ TEST(DataSheet, ThePinionIsAsWideAsTheGearItsFileKeeps) {
   EXPECT_EQ(rows.Values("F"), (std::vector<double>{25, 25}));
 }
 
+// A spline's data sheet is the spline its file describes, lengths and angle
+// read: the metric example's external lead variation for its 20 mm is
+// (sqrt(20) + 5) / 1000 mm, and a 37.5 degree design's base diameter is
+// its pitch diameter times cos 37.5 deg.
+TEST(DataSheet, ASplinesSheetIsTheSplineItsFileDescribes) {
+  const TempDir folder;
+  const std::filesystem::path example = std::filesystem::path(ROVINDEL_EXAMPLES) / "metric_spline.rvd";
+  const SheetRows metric = SheetOf(example, folder / "metric.xlsx");
+  ASSERT_FALSE(metric.Values("FB").empty());
+  EXPECT_NEAR(metric.Values("FB").back(), (std::sqrt(20.0) + 5) / 1000, 5e-6);
+
+  Desk d(" 0");
+  d.Open(example);
+  Choose(d.w().cmbPressureAngle, d.w().cmbPressureAngle.List(1));
+  ASSERT_EQ(d.design().spline.SplinePressureAngle, 37.5);
+  d.Save(folder / "steep.rvd");
+  const SheetRows steep = SheetOf(folder / "steep.rvd", folder / "steep.xlsx");
+  ASSERT_EQ(steep.Values("Db").size(), 1u);
+  ASSERT_EQ(steep.Values("D").size(), 1u);
+  EXPECT_NEAR(steep.Values("Db")[0], steep.Values("D")[0] * std::cos(37.5 * kRadiansPerDegree), 5e-5);
+}
+
 }  // namespace
 }  // namespace rovindel::testing
