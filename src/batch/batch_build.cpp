@@ -267,12 +267,8 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     err << "\n";
   }
 
-  // A kind whose file keeps the page's "Create tooth pattern" choice builds
-  // as the file says; the others' parts get all their teeth.
   const PartKindRow* kind = DesignPartKind(program);
   const int page = kind != nullptr ? kind->page : kNoPage;
-  if (program.main.chkCreateCircularPattern.Has(page) && !DesignFileValue(read, "CreateToothPattern"))
-    program.main.chkCreateCircularPattern(page).SetValue(forms::kChecked);
   // Create saves a worm set's members and its assembly in the session's
   // document folder; here that is a scratch folder in the build's own, whose
   // files go out with the parts' below.

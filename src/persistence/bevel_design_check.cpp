@@ -587,6 +587,9 @@ void CheckBevelDesign(DesignValueCheck& in) {
   // lacks is taken for no hand at all.
   in.Word("Spiral Direction", {"Right hand", "Left hand"}, "The spiral hand is \"Right hand\" or \"Left hand\".");
   in.Word("Involute Precision", {"Medium", "High", "Low"}, kInvolutePrecisionRule);
+  const bool gearActive = gearType && WordPosition(gearType->value, {"Pinion Active", "Gear Active"}) == 1;
+  if (const std::optional<double> teeth = gearActive ? gear : pinion)
+    CheckTeethToDraw(in, std::nearbyint(*teeth), gearActive ? "gear's" : "pinion's");
   if (in.Failed() || !pitch || !pinion || !gear || !shaft) return;
 
   // The teeth are developed on the back cone, which a flat or hollow pitch
@@ -609,7 +612,6 @@ void CheckBevelDesign(DesignValueCheck& in) {
   // The outside diameter the page will derive: the pitch diameter and two
   // addenda of one over the pitch, leaned by the pitch angle; and the
   // mounting distance of the member the file builds.
-  const bool gearActive = gearType && WordPosition(gearType->value, {"Pinion Active", "Gear Active"}) == 1;
   const int a = gearActive ? 2 : 1;
   const double teeth = gearActive ? *gear : *pinion;
   const double outside = teeth / *pitch + 2 / *pitch * std::cos(delta[a] * kRadiansPerDegree);

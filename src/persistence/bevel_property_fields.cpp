@@ -55,6 +55,8 @@ void WriteBevelPropertyFields(Program& program, const std::string& prefix, const
   text("Root Angle", shown.RootAngle);
   put("PitchOption", kTypeNumber, static_cast<int>(b.BevelPitchOption));
   text("ToothPattern", names.ToothPattern);
+  put("CreateToothPattern", kTypeYesNo, YesNoWord(b.BevelToothPattern.Create ? forms::kChecked : forms::kUnchecked));
+  text("TeethToDraw", b.BevelToothPattern.TeethToDraw);
   text("Pitch Angle Sum", shown.PitchAngleSum);
   text("Pitch Angle Pinion", FormatNumber(b.BevelPitchAngle[1], "##0.000"));
   text("Pitch Angle Gear", FormatNumber(b.BevelPitchAngle[2], "##0.000"));

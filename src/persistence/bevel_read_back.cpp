@@ -13,6 +13,7 @@
 #include "persistence/design_value_check.h"
 #include "persistence/property_set.h"
 #include "persistence/spur_read_back.h"
+#include "persistence/tooth_pattern_read_back.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "support/number_format.h"
@@ -105,7 +106,6 @@ void ReadTeeth(Program& program, Reader& in) {
 void ReadActiveValues(Program& program, Reader& in, int a) {
   MainWindowControls& w = program.main;
   BevelDesign& b = program.design.bevel;
-  w.txtTeethToDraw(1).SetText(a == 2 ? program.shown.bevel.GearTeeth : program.shown.bevel.PinionTeeth);
   in.Length("Face Angle", w.txtBevelFaceAngle, b.BevelFaceAngle[a]);
   in.Length("Root Angle", w.txtBevelRootAngle, b.BevelRootAngle[a]);
   in.Length("MinHubDist", b.MinHubDist[a]);
@@ -299,6 +299,8 @@ void ReadBevelDesign(Program& program, int16_t mode, const std::string& build) {
     ReadStoredMountings(program, in);
   }
   ComputeSetAsRead(program, in, a);
+  ReadToothPatternChoice(program, kBevelPage, in.Text("CreateToothPattern"), in.Text("TeethToDraw"),
+                         program.design.bevel.BevelNumberOfTeeth[a]);
 }
 
 }  // namespace rovindel

@@ -158,4 +158,19 @@ void DesignValueCheck::Refuse(const DesignField& field, const std::string& why) 
   if (!fault_) fault_ = DesignRefusal(field, why);
 }
 
+void CheckTeethToDraw(DesignValueCheck& in, double teeth, const std::string& what) {
+  const auto pattern = in.Find("CreateToothPattern");
+  if (!pattern) return;
+  const std::optional<bool> ticked = YesNoValue(pattern->value);
+  if (!ticked) {
+    in.Refuse(*pattern, kYesOrNo);
+    return;
+  }
+  const auto field = in.Find("TeethToDraw");
+  if (!*ticked || !field) return;
+  const auto count = in.Number(*field);
+  if (count && (*count != std::nearbyint(*count) || *count < 2 || *count > teeth))
+    in.Refuse(*field, "The pattern draws a whole number of 2 to the " + what + " " + ShortNumber(teeth) + " teeth.");
+}
+
 }  // namespace rovindel

@@ -118,6 +118,11 @@ class DesignValueCheck {
   MountingLimits mounting_;
 };
 
+// The page's "Create tooth pattern" box and the teeth its pattern draws: a
+// check box, and with it ticked a whole number of 2 to the `teeth` of the
+// part, the `what` of the refusal ("sprocket's").
+void CheckTeethToDraw(DesignValueCheck& in, double teeth, const std::string& what);
+
 // The words that end a refusal of a part too large to model.
 std::string LargestPartText();
 

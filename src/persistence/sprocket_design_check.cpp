@@ -84,21 +84,6 @@ void CheckPitchDiameter(DesignValueCheck& in, const ChainData& chain, SprocketFo
   in.Refuse(*field, "The sprocket of " + Named(teethField) + " on this chain has a pitch diameter of " + shown + ".");
 }
 
-// The teeth a pattern draws: the page's 2 to every tooth of the sprocket.
-void CheckTeethToDraw(DesignValueCheck& in, double teeth) {
-  const auto pattern = in.Find("CreateToothPattern");
-  if (!pattern) return;
-  if (pattern->value != "Yes" && pattern->value != "No") {
-    in.Refuse(*pattern, "A check box is \"Yes\" or \"No\".");
-    return;
-  }
-  const auto field = in.Find("TeethToDraw");
-  if (pattern->value == "No" || !field) return;
-  const auto count = in.Number(*field);
-  if (count && (*count != std::nearbyint(*count) || *count < 2 || *count > teeth))
-    in.Refuse(*field, "The pattern draws a whole number of 2 to the sprocket's " + ShortNumber(teeth) + " teeth.");
-}
-
 // A counterbore as wide as the shroud between strands, cut past the first
 // (or last) strand's width, leaves that strand's rim standing alone.
 void CheckCounterbores(DesignValueCheck& in, double shroud, double toothWidth) {
@@ -195,7 +180,7 @@ void CheckSprocketDesign(DesignValueCheck& in) {
     return;
   }
 
-  CheckTeethToDraw(in, std::nearbyint(toothCount));
+  CheckTeethToDraw(in, std::nearbyint(toothCount), "sprocket's");
   if (!in.Failed() && !special) CheckChainValues(in, chain, *chainField, static_cast<int>(strandCount));
   if (!in.Failed()) CheckPitchDiameter(in, chain, form, toothCount, *teethField);
   if (in.Failed()) return;

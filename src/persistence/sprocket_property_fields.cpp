@@ -8,6 +8,7 @@
 #include "core/sprocket_geometry.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
+#include "persistence/tooth_pattern_read_back.h"
 #include "program/program.h"
 #include "support/number_format.h"
 #include "records/main_window_page.h"
@@ -89,10 +90,6 @@ void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*bui
   w.cmbChainNumber.SetText(GetCustomInfoString(program, mode, "Chain Number"));
   c.SprocketNumberOfTeeth = GetCustomInfoInteger(program, mode, "Number of Teeth");
   w.txtSprocketNumberofTeeth.SetText(std::to_string(c.SprocketNumberOfTeeth));
-  // Ticking the pattern box fills the count to draw with every tooth, so the
-  // box is read first and the set's count follows it.
-  LoadCustomInfoCheck(program, mode, "CreateToothPattern", w.chkCreateCircularPattern(2));
-  w.txtTeethToDraw(2).SetText(GetCustomInfoString(program, mode, "TeethToDraw"));
   const std::string pitchDiameter = GetCustomInfoString(program, mode, "Pitch Diameter");
   w.txtPitchDiameter(2).SetText(pitchDiameter);
   LoadCustomInfoCheck(program, mode, "Pointed Tooth", w.chkPointedTooth);
@@ -115,6 +112,8 @@ void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*bui
     program.messageBoxes.MsgBox("Sorry, updating sprockets is not available with this release of Rovindel.",
                                 forms::msgbox::Information);
   w.SSTab1.SetTab(kSprocketPage);
+  ReadToothPatternChoice(program, kSprocketPage, GetCustomInfoString(program, mode, "CreateToothPattern"),
+                         GetCustomInfoString(program, mode, "TeethToDraw"), c.SprocketNumberOfTeeth);
 }
 
 }  // namespace rovindel

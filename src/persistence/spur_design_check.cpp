@@ -310,6 +310,8 @@ void CheckSpurDesign(DesignValueCheck& in) {
   const auto internal = in.Find("Internal");
   const bool gearActive = member && WordPosition(member->value, {"Pinion", "Gear"}) == 1;
   const bool rack = gearActive && gear && std::nearbyint(*gear) == kRackTeeth;
+  if (const std::optional<double> teeth = gearActive ? gear : pinion)
+    CheckTeethToDraw(in, std::nearbyint(*teeth), gearActive ? "gear's" : "pinion's");
   MountingLimits& mounting = in.Mounting();
   const bool internalSet = internal && YesNoValue(internal->value) == true;
   mounting.mounted = !internalSet && !rack;

@@ -124,6 +124,8 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   out.Number("ToothCreation", s.ToothCreation);
   out.Number("ManufacturingMethod", s.ManufacturingMethod);
   out.Text("ToothPattern", names.ToothPattern);
+  out.YesNo("CreateToothPattern", s.SpurToothPattern.Create ? forms::kChecked : forms::kUnchecked);
+  out.Text("TeethToDraw", s.SpurToothPattern.TeethToDraw);
   out.Text("GearFaceWidth", shown.FaceWidth);
   out.YesNo("Internal", s.Internal);
   out.Text("InternalOD", shown.InternalOD);

@@ -16,6 +16,7 @@
 #include "page_formulas/tooth_proportion_selection.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
+#include "persistence/tooth_pattern_read_back.h"
 #include "page_formulas/gear_measurements.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
@@ -113,14 +114,13 @@ void ReadPitches(Program& program, Reader& in) {
   in.Plain("Normal Pressure Angle", w.txtGearPressureAngle, s.NormalPressureAngle);
 }
 
-void ReadTeeth(Program& program, Reader& in, int a) {
+void ReadTeeth(Program& program, Reader& in) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   s.NumberOfTeeth[2] = in.Integer("Gear Number of Teeth");
   w.txtGearNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[2]));
   s.NumberOfTeeth[1] = in.Integer("Pinion Number of Teeth");
   w.txtPinionNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[1]));
-  w.txtTeethToDraw(0).SetText(std::to_string(s.NumberOfTeeth[a]));
   program.featureNames.ToothPattern = in.Text("ToothPattern");
 }
 
@@ -394,7 +394,7 @@ void ReadSpurDesign(Program& program, int16_t mode, const std::string& build) {
   // The member the set names is active from here on.
   const int a = program.design.active.blnGearActive ? 2 : 1;
   ReadPitches(program, in);
-  ReadTeeth(program, in, a);
+  ReadTeeth(program, in);
   program.main.txtHelicalAngle.SetText(in.Text("Helical Angle"));
   program.main.txtHelicalAngle.SetText(FormatNumber(program.design.spur.HelixAngle, "=###0.0000"));
   ReadBlank(program, in, a);
@@ -418,6 +418,9 @@ void ReadSpurDesign(Program& program, int16_t mode, const std::string& build) {
   if (CarriesMatingValues(build)) ReadMatingValues(program, in);
   ReadStoredHubs(program, in);
   Recompute(program);
+  // Last: the recomputation fills the box with the count.
+  ReadToothPatternChoice(program, kSpurPage, in.Text("CreateToothPattern"), in.Text("TeethToDraw"),
+                         program.design.spur.NumberOfTeeth[a]);
 }
 
 }  // namespace rovindel

@@ -240,6 +240,7 @@ void CheckWormDesign(DesignValueCheck& in) {
   const auto threads = Count(in, "iGearThread", kFewestWormThreads, kWormThreadsLimit - 1,
                              "A worm takes " + ShortNumber(kFewestWormThreads) + " to " +
                                  ShortNumber(kWormThreadsLimit - 1) + " threads.");
+  if (teeth) CheckTeethToDraw(in, *teeth, "worm gear's");
   const auto pitch = CheckPitch(in);
   const auto pressureAngle = PressureAngle(in);
   const int16_t standard = ToothStandard(in);

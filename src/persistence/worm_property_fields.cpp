@@ -31,6 +31,7 @@ void WriteWormPropertyFields(Program& program, const std::string& /*prefix*/, co
   put("Pressure Angle", kTypeNumber, w.WormPressureAngle);
   put("Gear Number of Teeth", kTypeNumber, static_cast<int>(w.WormGearNumberOfTeeth));
   text("TeethToDraw", shown.TeethToDraw);
+  put("CreateToothPattern", kTypeYesNo, YesNoWord(w.WormGearToothPattern.Create ? forms::kChecked : forms::kUnchecked));
   put("iWormDirection", kTypeNumber, static_cast<int>(w.iWormDirection));
   put("iGearThread", kTypeNumber, static_cast<int>(w.iGearThread));
   text("Gear Thread", threads);

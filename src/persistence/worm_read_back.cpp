@@ -12,6 +12,7 @@
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_value_check.h"
 #include "persistence/property_set.h"
+#include "persistence/tooth_pattern_read_back.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "standards/standard_list_pages.h"
@@ -85,7 +86,6 @@ void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/
 
   w.WormGearNumberOfTeeth = GetCustomInfoInteger(program, mode, "Gear Number of Teeth");
   m.txtWorm(0).SetText(std::to_string(w.WormGearNumberOfTeeth));
-  m.txtTeethToDraw(5).SetText(text("TeethToDraw"));
   w.iGearThread = GetCustomInfoInteger(program, mode, "iGearThread");
   m.txtWormThreads.SetText(std::to_string(w.iGearThread));
   names.ToothPattern = text("ToothPattern");
@@ -140,6 +140,8 @@ void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/
                         program.design.units.UnitsPerInch))
     ApplyWormDerived(w, *derived);
   Update_Form(program);
+  ReadToothPatternChoice(program, kWormPage, text("CreateToothPattern"), text("TeethToDraw"),
+                         w.WormGearNumberOfTeeth);
 
   if (mode == kLinkMode)
     program.messageBoxes.MsgBox("Sorry, updating worm gears is not available under this version of Rovindel.",

@@ -307,7 +307,8 @@ TEST_F(DesignRefusalTest, ABadBevelSetIsRefusedByOpenAsByTheBuild) {
       {{{"Tooth Thickness", "\"abc\""}}, "\"Tooth Thickness\" = \"abc\": Please enter a number."},
       {{{"Bevel Fillet", "\"abc\""}}, "\"Bevel Fillet\" = \"abc\": Please enter a number."},
       // 16 teeth at 5 diametral pitch make a pitch diameter of 3.2 in.
-      {{{"Gear Number of Teeth", "\"16\""}}, "\"Pitch Diameter\" = \"6.4000in\": The design gives 3.2in here, from"},
+      {{{"Gear Number of Teeth", "\"16\""}, {"TeethToDraw", "\"16\""}},
+       "\"Pitch Diameter\" = \"6.4000in\": The design gives 3.2in here, from"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

@@ -103,6 +103,42 @@ TEST(TeethToDraw, EachPageKeepsItsOwnCount) {
   EXPECT_EQ(BevelRequest(d.p())->count, 5);
 }
 
+// The pattern choice is the design's on every page: saved ticked with a
+// count to draw, a design opens so in a fresh program; a file that keeps
+// none opens with every tooth, whatever the box showed before.
+TEST(ToothPattern, ASavedDesignOpensWithItsPattern) {
+  const TempDir folder;
+  const auto choiceOf = [](Desk& d, int page) -> const ToothPatternChoice& {
+    DesignRecord& r = d.design();
+    return page == kSpurPage ? r.spur.SpurToothPattern
+           : page == kBevelPage ? r.bevel.BevelToothPattern
+           : page == kSprocketPage ? r.chain.SprocketToothPattern
+                                   : r.worm.WormGearToothPattern;
+  };
+  for (const auto& [page, toDraw] : {std::pair{kSpurPage, "5"}, {kBevelPage, "4"}, {kSprocketPage, "3"},
+                                     {kWormPage, "6"}}) {
+    SCOPED_TRACE(page);
+    const std::filesystem::path file = folder / ("pattern" + std::to_string(page) + ".rvd");
+    Desk saved;
+    saved.Page(page);
+    Tick(saved.w().chkCreateCircularPattern(page));
+    Enter(saved.w().txtTeethToDraw(page), toDraw);
+    saved.Save(file);
+    Desk opened;
+    opened.Open(file);
+    EXPECT_EQ(opened.w().chkCreateCircularPattern(page).Value(), forms::kChecked);
+    EXPECT_EQ(opened.w().txtTeethToDraw(page).Text(), toDraw);
+    EXPECT_TRUE(choiceOf(opened, page).Create);
+    EXPECT_EQ(choiceOf(opened, page).TeethToDraw, toDraw);
+  }
+  Desk d;
+  if (d.w().chkCreateCircularPattern(0).Value() == forms::kChecked) d.w().chkCreateCircularPattern(0).UserClicks();
+  d.Open(std::filesystem::path(ROVINDEL_EXAMPLES) / "spur_gear.rvd");
+  EXPECT_EQ(d.w().chkCreateCircularPattern(0).Value(), forms::kChecked);
+  EXPECT_EQ(d.w().txtTeethToDraw(0).Text(), "36");
+  EXPECT_EQ(SpurRequest(d.p())->name, "Tooth Pattern, 36 / 36");
+}
+
 // Leaving the belt list without a choice changes nothing: the width and
 // the flange chosen stay, and the pulley saved is the one shown.
 TEST(BeltList, LeftWithoutAChoiceKeepsTheWidthAndTheFlange) {

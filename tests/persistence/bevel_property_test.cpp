@@ -62,7 +62,7 @@ std::vector<std::string> SectionNames(bool gearActive, bool precision) {
       "Modular Pitch", "Pitch Diameter", "OutsideDiameter", "Addendum", "Dedendum", "Addendum Modification",
       "Addendum Modification Coefficient", "Pressure Angle", "Whole Depth", "Circular Pitch", "Bevel Fillet",
       "Back Lash", "Tooth Thickness", "BevelFaceWidth", "Face Angle", "Root Angle", "PitchOption", "ToothPattern",
-      "Pitch Angle Sum", "Pitch Angle Pinion", "Pitch Angle Gear", "MountingDistancePinion", "MountingDistanceGear",
+      "CreateToothPattern", "TeethToDraw", "Pitch Angle Sum", "Pitch Angle Pinion", "Pitch Angle Gear", "MountingDistancePinion", "MountingDistanceGear",
       "Web", "LineCount", "ArcCount", "SplineCount", "Spiral", "Spiral Angle", "K Factor", "Spiral Direction"};
   if (precision) names.push_back("Involute Precision");
   for (const char* name :
@@ -106,7 +106,7 @@ TEST(BevelProperties, EveryRowInItsPlaceForEitherActiveMember) {
     Designer d(kInches);
     ShapeBevelSet(d, gearActive);
     const std::vector<std::string> names = SectionNames(gearActive, true);
-    ASSERT_EQ(names.size(), 84u);
+    ASSERT_EQ(names.size(), 86u);
     const std::vector<Row> rows = Section(RowsOf(d.SaveText()), names.size());
     ASSERT_EQ(rows.size(), names.size()) << gearActive;
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(rows[i].name, names[i]) << "row " << i + 1;
@@ -138,7 +138,7 @@ TEST(BevelProperties, NoPrecisionChosenLeavesItsRowOut) {
   ShapeBevelSet(d, true);
   d.program().options.cmbPrecision.SetListIndex(-1);
   const std::vector<std::string> names = SectionNames(true, false);
-  ASSERT_EQ(names.size(), 83u);
+  ASSERT_EQ(names.size(), 85u);
   const std::vector<Row> rows = Section(RowsOf(d.SaveText()), names.size());
   ASSERT_EQ(rows.size(), names.size());
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(rows[i].name, names[i]) << "row " << i + 1;
@@ -444,7 +444,8 @@ TEST(BevelSetCheck, AStoredDerivedValueThatDisagreesIsRefused) {
       {With(pinion, {{"Pitch Angle Sum", "60deg"}, {"MountingDistancePinion", "3in"}}),
        "\"Pitch Angle Pinion\" = \"26.565\": The design gives 19.1066 here"},
       // 16 teeth at 5 diametral pitch: 3.2 in.
-      {With(gear, {{"Gear Number of Teeth", "16"}}), "\"Pitch Diameter\" = \"6.4000in\": The design gives 3.2in"},
+      {With(gear, {{"Gear Number of Teeth", "16"}, {"TeethToDraw", "16"}}),
+       "\"Pitch Diameter\" = \"6.4000in\": The design gives 3.2in"},
       {With(gear, {{"Cone Distance", "3.5in"}}), "\"Cone Distance\" = \"3.5in\": The design gives 3.57771in"},
       // 63.43495 + atan(0.1706 / 3.577709).
       {With(gear, {{"Face Angle", "60.0000"}}), "\"Face Angle\" = \"60.0000\": The design gives 66.165 here"},

@@ -81,7 +81,7 @@ void ShapeWormSet(Designer& d) {
   names.ToothPattern = "Tooth Pattern";
 }
 
-TEST(WormProperties, ThirtyFiveRowsUnprefixedWithTheLengthTwiceAndTheHandInWords) {
+TEST(WormProperties, ThirtySixRowsUnprefixedWithTheLengthTwiceAndTheHandInWords) {
   Designer d(kInches);
   ShapeWormSet(d);
   ASSERT_EQ(d.program().design.worm.iWormDirection, -1);
@@ -96,24 +96,24 @@ TEST(WormProperties, ThirtyFiveRowsUnprefixedWithTheLengthTwiceAndTheHandInWords
   const std::vector<std::string> names = {
       "ProductType", "BaseFeatureName", "ToothSketchName", "ToothExtrusionName", "GearBaseSketchName",
       "PitchOption", "PitchData", "Circular pitch", "ToothProportions", "Diametral Pitch", "Modular Pitch",
-      "Pressure Angle", "Gear Number of Teeth", "TeethToDraw", "iWormDirection", "iGearThread", "Gear Thread",
+      "Pressure Angle", "Gear Number of Teeth", "TeethToDraw", "CreateToothPattern", "iWormDirection", "iGearThread", "Gear Thread",
       "Number of worm threads", "ToothPattern", "Gear face width", "Worm Length", "Worm Gear Pitch Diameter",
       "Worm Pitch Diameter", "Addendum", "Dedendum", "Center distance", "Fillet radius", "Worm Length", "Worm OD",
       "Worm lead angle", "Worm lead", "Worm gear lead", "Gear OD", "Direction", "Involute Precision"};
-  ASSERT_EQ(names.size(), 35u);
+  ASSERT_EQ(names.size(), 36u);
   size_t first = 0;
   while (first < all.size() && all[first].name != "ProductType") ++first;
   ASSERT_LE(first + names.size(), all.size());
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(all[first + i].name, names[i]) << "row " << i + 1;
   auto value = [&](size_t row) { return all[first + row - 1].value; };
   EXPECT_EQ(value(1), "Worm");
-  EXPECT_EQ(value(15), "-1");
-  EXPECT_EQ(value(34), "LEFT HAND");
-  EXPECT_EQ(value(16), "2");
+  EXPECT_EQ(value(16), "-1");
+  EXPECT_EQ(value(35), "LEFT HAND");
   EXPECT_EQ(value(17), "2");
+  EXPECT_EQ(value(18), "2");
   EXPECT_EQ(value(13), "40");
-  EXPECT_EQ(value(21), value(28));
-  EXPECT_EQ(value(35), "High");
+  EXPECT_EQ(value(22), value(29));
+  EXPECT_EQ(value(36), "High");
   // pi / 20 inch, in four decimals with the unit.
   EXPECT_EQ(value(8), "0.1571in");
 }

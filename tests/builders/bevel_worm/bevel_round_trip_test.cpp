@@ -38,6 +38,13 @@ const cad::Sketch& SketchNamed(const cad::Document& part, const std::string& pro
   return *f->GetSpecificFeature();
 }
 
+// The pattern box cleared as a designer clears it, so the design keeps the
+// choice the part is built with.
+void UntickPattern(Program& program) {
+  forms::Control& box = program.main.chkCreateCircularPattern(1);
+  if (box.Value() == forms::kChecked) box.UserClicks();
+}
+
 double AxialArea(const cad::Document& part, double angle) {
   const cad::Vec3 radial{std::cos(angle), std::sin(angle), 0};
   return cad::SectionOfSolid(part, cad::Frame{{0, 0, 0}, {0, 0, 1}, radial, {-radial.y, radial.x, 0}}, cad::Line3{})
@@ -120,7 +127,7 @@ TEST(BevelRoundTrip, ASavedSpiralDesignOpensAndBuildsTheSamePart) {
   BevelBench a(13, 16, false, 75);
   MainWindowControls& w = a.t->main;
   testing::Choose(w.cmbBevelDiametralPitch, "8.0 Diametral Pitch");
-  w.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
+  UntickPattern(*a.t);
   w.chkSpiral.UserClicks();
   testing::Enter(w.txtSpiral, "30");
   w.cmbSpiralDirection.SetText("Left hand");
@@ -133,7 +140,7 @@ TEST(BevelRoundTrip, ASavedSpiralDesignOpensAndBuildsTheSamePart) {
   BevelBench b(15, 17, true);
   b.t.dialogs().ExpectOpen(path);
   mnuOpenSave_Click(*b.t, kOpen);
-  b.t->main.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
+  UntickPattern(*b.t);
   b.Click();
   ASSERT_NE(b.part, nullptr);
   const BevelDesign &x = a.bevel(), &y = b.bevel();
