@@ -249,6 +249,9 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   counters.CutExtrudeCount = 0;
   counters.CirPatternCount = 0;
   counters.PlaneCount = 3;
+  // The property set counts the curves of the part's own tooth sketch: a
+  // part drawn without one counts none, not those of the part built before.
+  counters.LineCount = counters.ArcCount = counters.SplineCount = 0;
 
   // D. The kind's builder: body, teeth and pattern.
   const bool built = builder->build(program, part);

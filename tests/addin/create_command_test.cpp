@@ -185,14 +185,14 @@ TEST(CreateCommand, BuildsTheSpurGearWithItsPatternAndGivesTheHostBack) {
 
   EXPECT_EQ(t.calls, (std::vector<std::string>{"DrawGearBaseSketch", "DrawFullInvoluteTooth New",
                                                 "WriteCustomInfo '' new"}));
-  // The feature counters were reset before the build; the tooth sketch's
-  // are the builder's own.
+  // The feature counters were reset before the build, the curves of the
+  // tooth sketch among them: the part counts only its own.
   EXPECT_EQ(t.countersAtBuild.PlaneCount, 3);
   EXPECT_EQ(t.countersAtBuild.CutRevolveCount, 0);
   EXPECT_EQ(t.countersAtBuild.CutExtrudeCount, 0);
   EXPECT_EQ(t.countersAtBuild.BushingCutCount, 0);
   EXPECT_EQ(t.countersAtBuild.CirPatternCount, 0);
-  EXPECT_EQ(t.countersAtBuild.LineCount, 7);
+  EXPECT_EQ(t.countersAtBuild.LineCount, 0);
 
   EXPECT_FALSE(t.topMostDuringBuild);
   EXPECT_GT(doc.RebuildCount(), 0);
