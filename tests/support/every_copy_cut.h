@@ -1,6 +1,7 @@
-// A built part's solid set against the same part with every copy of its
-// tooth pattern cut from the body, one boolean of all the copies: the quick
-// ways of evaluating a pattern must give the same solid.
+// A built part's solid set against the same part made the plain way: with
+// every copy of its tooth pattern cut from the body, one boolean of all the
+// copies, or with each feature after the pattern (its mounting) made by the
+// boolean of the whole solid. The quick ways must give the same solid.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -51,29 +52,29 @@ inline std::vector<cad::Frame> PlanesThroughTheTeeth(const cad::Document& part) 
   return planes;
 }
 
-// The part as built against the part with every copy cut: both valid and
-// closed, the same volume within a millionth, and on each plane the same
-// area and the same loops, across the axis reaching as near and as far from
-// it (within a tenth of a micrometre). The part is left evaluated the usual way.
-// `areaShare` is how far the sections' areas may differ, as a share of
-// them: a section through lofted or swept faces is made of approximated
-// curves.
-inline void ExpectSameAsEveryCopyCut(const cad::Document& part, const std::vector<cad::Frame>& planes,
-                                     double areaShare = 1e-6) {
+// The part as built against the part made the plain way `plainly` turns on:
+// both valid and closed, the same volume within a millionth, and on each
+// plane the same area and the same loops, across the axis reaching as near
+// and as far from it (within a tenth of a micrometre). The part is left
+// evaluated the usual way. `areaShare` is how far the sections' areas may
+// differ, as a share of them: a section through lofted or swept faces is
+// made of approximated curves.
+inline void ExpectSameAsPlainWay(const cad::Document& part, const std::vector<cad::Frame>& planes,
+                                 void (*plainly)(const cad::Document&, bool), double areaShare) {
   const SolidMeasures quick = Measure(part, planes);
-  cad::CutEveryCopy(part, true);
-  const SolidMeasures every = Measure(part, planes);
-  cad::CutEveryCopy(part, false);
-  for (const SolidMeasures* m : {&quick, &every}) {
+  plainly(part, true);
+  const SolidMeasures plain = Measure(part, planes);
+  plainly(part, false);
+  for (const SolidMeasures* m : {&quick, &plain}) {
     EXPECT_EQ(m->check.solids, 1);
     EXPECT_TRUE(m->check.valid);
     EXPECT_TRUE(m->check.closed);
   }
-  EXPECT_NEAR(quick.check.volume, every.check.volume, every.check.volume * 1e-6);
+  EXPECT_NEAR(quick.check.volume, plain.check.volume, plain.check.volume * 1e-6);
   for (size_t i = 0; i < planes.size(); ++i) {
     SCOPED_TRACE("section " + std::to_string(i));
-    EXPECT_NEAR(quick.sections[i].area, every.sections[i].area, every.sections[i].area * areaShare);
-    const auto a = Reaches(quick.sections[i]), b = Reaches(every.sections[i]);
+    EXPECT_NEAR(quick.sections[i].area, plain.sections[i].area, plain.sections[i].area * areaShare);
+    const auto a = Reaches(quick.sections[i]), b = Reaches(plain.sections[i]);
     ASSERT_EQ(a.size(), b.size());
     // A section along the axis has no reach from it.
     auto same = [](double x, double y) { return std::isfinite(y) ? std::abs(x - y) <= 1e-7 : x == y; };
@@ -82,6 +83,16 @@ inline void ExpectSameAsEveryCopyCut(const cad::Document& part, const std::vecto
       EXPECT_PRED2(same, a[k].second, b[k].second);
     }
   }
+}
+
+inline void ExpectSameAsEveryCopyCut(const cad::Document& part, const std::vector<cad::Frame>& planes,
+                                     double areaShare = 1e-6) {
+  ExpectSameAsPlainWay(part, planes, cad::CutEveryCopy, areaShare);
+}
+
+inline void ExpectSameAsBooleanAfterPattern(const cad::Document& part, const std::vector<cad::Frame>& planes,
+                                            double areaShare = 1e-6) {
+  ExpectSameAsPlainWay(part, planes, cad::BooleanAfterPattern, areaShare);
 }
 
 }  // namespace rovindel::testing

@@ -8,6 +8,7 @@ const rovindel::cad::KernelCalls kCalls = [] {
   KernelCalls calls;
   calls.evaluateFeature = &EvaluateFeature;
   calls.cutEveryCopy = &CutEveryCopy;
+  calls.booleanAfterPattern = &BooleanAfterPattern;
   calls.hasSolid = &HasSolid;
   calls.validateSolid = &ValidateSolid;
   calls.checkSolid = &CheckSolid;

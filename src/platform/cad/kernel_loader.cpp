@@ -72,6 +72,7 @@ void EvaluateFeature(const Document& document, const Feature& feature) {
   Kernel().evaluateFeature(document, feature);
 }
 void CutEveryCopy(const Document& document, bool on) { Kernel().cutEveryCopy(document, on); }
+void BooleanAfterPattern(const Document& document, bool on) { Kernel().booleanAfterPattern(document, on); }
 bool HasSolid(const Document& document) { return Kernel().hasSolid(document); }
 SolidCheck ValidateSolid(const Document& document) { return Kernel().validateSolid(document); }
 SolidCheck CheckSolid(const Document& document) { return Kernel().checkSolid(document); }

@@ -18,6 +18,7 @@ struct KernelCalls {
   std::size_t size = sizeof(KernelCalls);
   decltype(&EvaluateFeature) evaluateFeature = nullptr;
   decltype(&CutEveryCopy) cutEveryCopy = nullptr;
+  decltype(&BooleanAfterPattern) booleanAfterPattern = nullptr;
   decltype(&HasSolid) hasSolid = nullptr;
   decltype(&ValidateSolid) validateSolid = nullptr;
   decltype(&CheckSolid) checkSolid = nullptr;

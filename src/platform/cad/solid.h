@@ -47,6 +47,14 @@ void EvaluateFeature(const Document& document, const Feature& feature);
 // measure the quick ways against it. Changing it forgets the evaluated body.
 void CutEveryCopy(const Document& document, bool on);
 
+// Whether each feature after a circular pattern (a hub, a set screw's hole,
+// a bore and its keyway) is evaluated by the kernel's boolean of the whole
+// solid rather than the quick ways that keep to where the teeth are not
+// (the core of a section, what is attached beyond its ends, the faces of a
+// ring near its axis): tests measure the quick ways against it. Changing it
+// forgets the evaluated body.
+void BooleanAfterPattern(const Document& document, bool on);
+
 // Evaluates the body as far as needed; whether the features made one.
 bool HasSolid(const Document& document);
 // What the finished body is: its solids, the kernel's validity check and

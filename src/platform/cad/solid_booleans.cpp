@@ -4,6 +4,9 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -17,6 +20,8 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
 
 #include <functional>
 #include <memory>
@@ -24,6 +29,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/cad/axis_reach.h"
 #include "platform/cad/document.h"
 #include "platform/cad/pole_boxes.h"
 #include "platform/cad/solid_evaluation_internal.h"
@@ -161,24 +167,72 @@ TopoDS_Shape JoinAttached(const Feature& f, const TopoDS_Shape& sectionSolid, Bo
 
 }  // namespace
 
+namespace {
+
+bool HasHoles(const TopoDS_Shape& faces) {
+  TopExp_Explorer wire(faces, TopAbs_WIRE);
+  if (wire.More()) wire.Next();
+  return wire.More();
+}
+
+// The section's rim less its core's cylinder, with the core: the boolean's
+// way, where the two cannot be stitched. `rim` is the solid of the outline
+// alone, its faces' features in `tags`.
+TopoDS_Shape RimWithCore(const Feature& f, const SectionBody& s, const TopoDS_Shape& rim, ShapeTags& tags) {
+  const gp_Dir n = s.plane.Direction();
+  gp_Ax1 axis;
+  double radius = 0;
+  TopoDS_Shape core;
+  ShapeTags coreTags;
+  if (s.core) {
+    axis = s.core->axis;
+    radius = s.core->radius;
+    core = s.core->solid;
+    coreTags = s.core->faceFeatures;
+  } else {
+    const StraightCore& straight = *s.straightCore;
+    gp_Trsf shift;
+    shift.SetTranslation(gp_Vec(n) * SweepStart(s));
+    axis = straight.axis.Transformed(shift);
+    radius = straight.radius;
+    BRepBuilderAPI_Transform move(straight.face, shift, Standard_True);
+    BRepPrimAPI_MakePrism prism(move.Shape(), gp_Vec(n) * (s.hi - s.lo));
+    coreTags = Carried(prism, Carried(move, straight.edgeFeatures, false, TopAbs_EDGE, s.baseFeature), true,
+                       TopAbs_FACE, s.baseFeature);
+    core = prism.Shape();
+  }
+  const TopoDS_Face disc = BRepBuilderAPI_MakeFace(
+      gp_Pln(gp_Ax3(axis.Location(), n)),
+      BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(axis.Location(), n), radius)).Edge()).Wire());
+  TopTools_ListOfShape cylinder, withCore;
+  cylinder.Append(Prism(disc, n, 0, s.hi - s.lo));
+  withCore.Append(core);
+  const TopoDS_Shape cut = Boolean(f, true, rim, cylinder, Tagging{tags, TopAbs_FACE, s.baseFeature});
+  for (ShapeTags::Iterator it(coreTags); it.More(); it.Next()) tags.Bind(it.Key(), it.Value());
+  return Boolean(f, false, cut, withCore, Tagging{tags, TopAbs_FACE, s.baseFeature});
+}
+
+}  // namespace
+
 // The solid of a body, made from its section (and joined to what is
 // attached) on first use.
 const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
   if (body.solid.IsNull() && body.section) {
-    const std::optional<OutlineMiddle> middle =
-        body.attached.IsNull() || body.section->twist ? std::nullopt : MiddleOfOutline(*body.section);
+    const SectionBody& s = *body.section;
+    const bool throughCore =
+        !body.attached.IsNull() || s.straightCore || s.core || (s.twist && HasHoles(s.faces));
+    const std::optional<OutlineMiddle> middle = throughCore ? MiddleOfOutline(*body.section) : std::nullopt;
     if (middle) {
-      const SectionBody& s = *body.section;
       gp_Trsf shift;
-      shift.SetTranslation(gp_Vec(s.plane.Direction()) * s.lo);
+      shift.SetTranslation(gp_Vec(s.plane.Direction()) * SweepStart(s));
       BRepBuilderAPI_Transform move(s.faces, shift, Standard_True);
       const ShapeTags edges = Carried(move, s.edgeFeatures, false, TopAbs_EDGE, s.baseFeature);
       OutlineMiddle moved = *middle;
       moved.outer = move.ModifiedShape(middle->outer);
       ShapeTags joinedFeatures;
       TopoDS_Shape distinct;
-      if (auto joined = JoinThroughCore(s, moved, move, edges, body.attached, body.attachedFeatures, joinedFeatures,
-                                        &distinct)) {
+      if (auto joined = JoinThroughCore(f, s, moved, move, edges, body.attached, body.attachedFeatures,
+                                        joinedFeatures, &distinct)) {
         body.solid = *joined;
         body.faceFeatures = joinedFeatures;
         if (!distinct.IsNull()) body.distinct = DistinctShapes{body.solid, distinct};
@@ -186,7 +240,11 @@ const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
       }
     }
     TopoDS_Shape distinct;
-    const TopoDS_Shape sectionSolid = SectionSolid(f, *body.section, body.faceFeatures.Own(), &distinct);
+    TopoDS_Shape sectionSolid = SectionSolid(f, s, body.faceFeatures.Own(), &distinct);
+    if (s.core || s.straightCore) {
+      sectionSolid = RimWithCore(f, s, sectionSolid, body.faceFeatures.Own());
+      distinct.Nullify();
+    }
     body.solid = body.attached.IsNull() ? sectionSolid : JoinAttached(f, sectionSolid, body);
     if (body.attached.IsNull() && !distinct.IsNull()) body.distinct = DistinctShapes{body.solid, distinct};
   }
@@ -204,6 +262,7 @@ Bnd_Box BoxOf(const Feature& f, Body& body) {
     Bnd_Box result = box.Transformed(lo);
     result.Add(box.Transformed(hi));
     if (!body.attached.IsNull()) BRepBndLib::Add(body.attached, result);
+    if (body.section->core) BRepBndLib::Add(body.section->core->solid, result);
     return result;
   }
   if (body.ring && body.ring->solid.IsSame(body.solid)) return BoxOfRing(*body.ring);
@@ -280,14 +339,22 @@ void Evaluator::Combine(const Feature& f, Body& body, bool cut, const TopTools_L
     Defer(f, body, tools.First());
     return;
   }
-  if (body.section && BeyondEnds(*body.section, tools)) {
-    Attach(f, body, cut, tools);
-    return;
+  if (body.section && !body.plainly) {
+    if (!body.section->core && BeyondEnds(*body.section, tools)) {
+      Attach(f, body, cut, tools);
+      return;
+    }
+    // The kernel failing on the quick way leaves the body untouched, and
+    // the boolean makes it.
+    try {
+      if (body.afterPattern && CombineCore(f, body, cut, tools)) return;
+    } catch (const Standard_Failure&) {
+    }
   }
   // The kernel failing on the quick way leaves the body untouched, and the
   // boolean cuts it.
   try {
-    if (cut && CutRing(f, body, tools)) return;
+    if (!body.plainly && CombineRing(f, body, cut, tools)) return;
   } catch (const Standard_Failure&) {
   }
   const TopoDS_Shape solid = SolidOf(f, body);
@@ -369,6 +436,112 @@ bool Evaluator::CutCore(const Feature& f, SectionBody& s, const TopTools_ListOfS
   }
   s.faces = result;
   s.edgeFeatures = resultTags;
+  return true;
+}
+
+// Tools that stay inside the section's outline, clear of the teeth, and
+// neither go through its whole length nor lie beyond its ends (a
+// counterbore in the gear's face, a bushing's tapered bore and its tapped
+// holes) change only its core: the core is made a solid of its own the
+// first time, and the tools are taken from it or added to it there. Nothing
+// where they reach the core's circle.
+bool Evaluator::CombineCore(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
+  SectionBody& s = *body.section;
+  TopoDS_Compound all;
+  BRep_Builder builder;
+  builder.MakeCompound(all);
+  for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) builder.Add(all, t.Value());
+  std::optional<SectionCore> core = s.core;
+  TopoDS_Shape rim;
+  if (!core) {
+    const std::optional<OutlineMiddle> middle = MiddleOfOutline(s);
+    if (!middle) return false;
+    TopoDS_Compound within = all;
+    if (!body.attached.IsNull()) {
+      within = TopoDS_Compound();
+      builder.MakeCompound(within);
+      builder.Add(within, all);
+      builder.Add(within, body.attached);
+    }
+    core = CoreOfSection(s, *middle, within, body.attached, body.attachedFeatures, rim);
+    if (!core) return false;
+  }
+  if (!(ReachOf(all, core->axis) < core->radius)) return false;
+  core->solid = Boolean(f, cut, core->solid, tools, Tagging{core->faceFeatures, TopAbs_FACE, f.Id()});
+  if (!OnlySolid(core->solid)) return false;
+  if (!s.core) {
+    s.faces = rim;
+    ShapeTags rimEdges;
+    for (TopExp_Explorer e(rim, TopAbs_EDGE); e.More(); e.Next()) {
+      const int* tag = s.edgeFeatures.Seek(e.Current());
+      rimEdges.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
+    }
+    s.edgeFeatures = rimEdges;
+    s.straightCore.reset();
+    body.attached.Nullify();
+    body.attachedFeatures.Clear();
+  }
+  s.core = std::move(core);
+  body.solid.Nullify();
+  body.faceFeatures.Clear();
+  return true;
+}
+
+// A few tools through the whole length of a twisted section that stay inside
+// its outline, as a bore and its keyway do, run straight along the axis, not
+// round it: they cut the section's straight core, split off the first time
+// along a circle between them (and what is attached beyond the ends) and the
+// outline, with the section's holes, which must be circles about the axis
+// that a helix turns into themselves.
+bool Evaluator::CutStraightCore(const Feature& f, SectionBody& s, const TopTools_ListOfShape& tools,
+                                const TopoDS_Shape& attached) {
+  constexpr int kFewTools = 8;
+  if (tools.Extent() > kFewTools || !s.twist) return false;
+  TopoDS_Compound all, within;
+  BRep_Builder builder;
+  builder.MakeCompound(all);
+  builder.MakeCompound(within);
+  for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
+    builder.Add(all, t.Value());
+    builder.Add(within, t.Value());
+  }
+  if (!attached.IsNull()) builder.Add(within, attached);
+  std::optional<StraightCore> core = s.straightCore;
+  ShapeTags tags = core ? core->edgeFeatures : s.edgeFeatures;
+  TopoDS_Shape rim = s.faces;
+  if (!core) {
+    const std::optional<OutlineMiddle> middle = MiddleOfOutline(s);
+    if (!middle) return false;
+    const std::optional<CoreSplit> split = SplitAtCore(s.faces, s.plane.Direction(), within, *middle);
+    if (!split) return false;
+    if (!HolesTurnIntoThemselves(split->face, split->outer, s.twist->frame.Axis())) return false;
+    TopoDS_Edge circle;
+    core = StraightCore{CoreFace(*split, circle), split->axis, split->radius, {}};
+    tags.Bind(circle, kCoreCircle);
+    rim = OnSurfaceOf(split->face, {split->outer});
+  } else {
+    const std::optional<double> reach = EdgesFarthestFromAxis(within, core->axis);
+    if (!reach || !(*reach < core->radius)) return false;
+  }
+  const TopoDS_Shape cut = Boolean(f, true, core->face, tools, Tagging{tags, TopAbs_EDGE, f.Id()});
+  TopExp_Explorer faceAt(cut, TopAbs_FACE);
+  if (!faceAt.More()) return false;
+  core->face = faceAt.Current();
+  faceAt.Next();
+  if (faceAt.More()) return false;
+  auto tagsOf = [&](const TopoDS_Shape& shape) {
+    ShapeTags of;
+    for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) {
+      const int* tag = tags.Seek(e.Current());
+      if (tag == nullptr) tag = s.edgeFeatures.Seek(e.Current());
+      of.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
+    }
+    return of;
+  };
+  core->edgeFeatures = tagsOf(core->face);
+  if (!s.straightCore) s.edgeFeatures = tagsOf(rim);
+  s.faces = rim;
+  s.straightCore = std::move(core);
   return true;
 }
 

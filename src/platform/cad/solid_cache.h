@@ -189,6 +189,31 @@ struct NotchPlaces {
   double clear = 0;
 };
 
+// The core of a twisted section: a face within a circle of `radius` about
+// `axis`, clear of the outline, holding the holes cut through the whole
+// length since the twist (a bore, its keyway) and any the section had. They
+// run straight along the axis, not round it, so the core is swept straight
+// and the section's faces hold the outline alone.
+struct StraightCore {
+  TopoDS_Shape face;
+  gp_Ax1 axis;
+  double radius = 0;
+  ShapeTags edgeFeatures;  // every edge of `face`
+};
+
+// The part of a section's body within a circle of `radius` about `axis`
+// (through the section's lower end), clear of the outline, as a solid of
+// its own: that circle's prism with the section's holes, what is attached
+// beyond the ends, and what the features since took from it or added (a
+// counterbore, a bushing's tapered bore and its tapped holes). Its faces'
+// features are kept, its circle's faces `kCoreCircle`'s.
+struct SectionCore {
+  TopoDS_Shape solid;
+  ShapeTags faceFeatures;
+  gp_Ax1 axis;
+  double radius = 0;
+};
+
 // A body that is still one planar section (faces in `plane`) swept from `lo`
 // to `hi` along the plane's normal, straight or twisted along a helix. Cuts
 // and patterns that go through the whole body change the section in the
@@ -210,6 +235,12 @@ struct SectionBody {
   gp_Pnt outlineMiddle;
   double outlineReach = 0;
   std::optional<NotchPlaces> notchPlaces;
+  std::optional<StraightCore> straightCore;
+  // Once a feature that neither goes through the whole length nor lies
+  // beyond the ends has changed the part within the outline: that part,
+  // which the section's faces, its outline alone, no longer hold, nor does
+  // anything attached.
+  std::optional<SectionCore> core;
 };
 
 // A solid made of one sector turned into every place about an axis: the
@@ -222,17 +253,19 @@ struct RepeatedSector {
   TopoDS_Shape solid;
 };
 
-// A ring's core less a cut's tools, made from the intersections that found
-// what they take from it (`taken`, their common) the first time a later cut
-// asks for it: a part cut near its axis once never makes it.
+// A ring's core less a cut's tools, or with a join's, made from the
+// intersections that found what they take from it (`taken`, their common)
+// the first time a later cut asks for it: a part cut near its axis once
+// never makes it.
 class CoreLeft {
  public:
-  explicit CoreLeft(std::shared_ptr<BRepAlgoAPI_Common> taken) : taken_(std::move(taken)) {}
+  CoreLeft(std::shared_ptr<BRepAlgoAPI_Common> taken, bool cut) : taken_(std::move(taken)), cut_(cut) {}
   // Null where the kernel does not make it.
   const TopoDS_Shape& Shape();
 
  private:
   std::shared_ptr<BRepAlgoAPI_Common> taken_;
+  bool cut_;
   std::once_flag made_;
   TopoDS_Shape shape_;
 };
@@ -319,6 +352,11 @@ struct Body {
   SharedTags attachedFeatures;  // every face of `attached`
   TopoDS_Shape solid;  // the body when there is no section; else the section's solid once made
   SharedTags faceFeatures;  // every face of `solid`
+  // The feature being evaluated comes after a circular pattern (the part's
+  // mounting), and is evaluated by the kernel's boolean of the whole solid,
+  // as such features are for tests (BooleanAfterPattern).
+  bool afterPattern = false;
+  bool plainly = false;
   // A cut not made yet: the body is what it leaves of the body before it,
   // and the other members are empty until it is made.
   std::shared_ptr<PendingCut> pending;
@@ -352,6 +390,7 @@ struct FeatureTool {
 struct Stage {
   std::size_t key = 0;  // the features' fingerprint up to and including this one
   int featureId = 0;
+  bool afterPattern = false;  // a circular pattern came before this feature
   Body body;
   std::optional<FeatureTool> tool;
   // A revolution that went all the way round: the faces it turned and the
@@ -387,7 +426,8 @@ class SolidCache {
  public:
   std::vector<Stage> stages;
   BodyOutputs outputs;
-  bool cutEveryCopy = false;  // CutEveryCopy
+  bool cutEveryCopy = false;         // CutEveryCopy
+  bool booleanAfterPattern = false;  // BooleanAfterPattern
 };
 
 // The document's body after its last feature, evaluated as far as needed,

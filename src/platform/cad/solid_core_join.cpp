@@ -7,6 +7,7 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepLib.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
@@ -34,6 +35,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/cad/axis_reach.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
 namespace rovindel::cad::evaluation {
@@ -234,34 +236,89 @@ std::optional<std::vector<TopoDS_Shape>> InnerWiresOfCore(const TopoDS_Face& fro
   return wires;
 }
 
-// The straight section's solid joined to what is attached beyond its ends
-// without a boolean on the toothed outline: the section is split along a
-// circle between its holes and what is attached, inside its outline, into a
-// rim and a core; the core (the holes through the part) takes the attached
-// solids in one small union, and the two are stitched back along the circle
-// by giving each end face the rim's outline and the core's inner edges.
-// Nothing when the section is not so split (a hub reaching the teeth).
-std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineMiddle& middle,
-                                            BRepBuilderAPI_ModifyShape& move, const ShapeTags& edges,
-                                            const TopoDS_Shape& attached, const ShapeTags& attachedFeatures,
-                                            ShapeTags& faceFeatures, TopoDS_Shape* distinct) {
+bool HolesTurnIntoThemselves(const TopoDS_Face& face, const TopoDS_Shape& outline, const gp_Ax1& axis) {
+  for (const TopoDS_Wire& w : WiresOf(face)) {
+    if (w.IsSame(outline)) continue;
+    for (TopExp_Explorer e(w, TopAbs_EDGE); e.More(); e.Next()) {
+      const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+      if (c.GetType() != GeomAbs_Circle || !c.Circle().Axis().IsParallel(axis, 1e-12) ||
+          gp_Lin(axis).Distance(c.Circle().Location()) > kExtentTolerance)
+        return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// The end faces of a solid swept between two planes: its planar faces on
+// them, as the solid holds them.
+std::optional<std::array<TopoDS_Face, 2>> EndsOn(const TopoDS_Shape& solid, const gp_Pln (&ends)[2]) {
+  std::array<TopoDS_Face, 2> found;
+  for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    if (surface.GetType() != GeomAbs_Plane) continue;
+    for (int k = 0; k < 2; ++k)
+      if (surface.Plane().Axis().IsParallel(ends[k].Axis(), 1e-9) &&
+          ends[k].Distance(surface.Plane().Location()) <= kExtentTolerance) {
+        if (!found[k].IsNull()) return std::nullopt;
+        found[k] = face;
+      }
+  }
+  if (found[0].IsNull() || found[1].IsNull()) return std::nullopt;
+  return found;
+}
+
+}  // namespace
+
+std::optional<SectionCore> CoreOfSection(const SectionBody& s, const OutlineMiddle& middle, const TopoDS_Shape& within,
+                                         const TopoDS_Shape& attached, const ShapeTags& attachedFeatures,
+                                         TopoDS_Shape& rim) {
   const gp_Dir n = s.plane.Direction();
-  const std::optional<CoreSplit> split = SplitAtCore(move.Shape(), n, attached, middle);
-  if (!split) return std::nullopt;
-  const gp_Ax1 axis = split->axis;
-  const double radius = split->radius;
-  BRep_Builder builder;
-  const gp_Pln plane(BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(split->outer, TopAbs_EDGE).Current()))), n);
-  TopoDS_Edge circleEdge;
-  const TopoDS_Face rimFace = OnSurfaceOf(split->face, {split->outer}), coreFace = CoreFace(*split, circleEdge);
-  const gp_Vec length = gp_Vec(n) * (s.hi - s.lo);
-  BRepPrimAPI_MakePrism rim(rimFace, length), core(coreFace, length);
-  ShapeTags coreEdges = edges;
-  coreEdges.Bind(circleEdge, kCoreCircle);
-  ShapeTags joined = Carried(core, coreEdges, true, TopAbs_FACE, s.baseFeature);
-  for (ShapeTags::Iterator it(attachedFeatures); it.More(); it.Next()) joined.Bind(it.Key(), it.Value());
+  const std::optional<TopoDS_Face> face = OnePlanarFace(s.faces);
+  if (!face) return std::nullopt;
+  SectionCore core;
+  TopoDS_Shape coreFace;
+  ShapeTags coreEdges;
+  if (s.straightCore) {
+    const StraightCore& straight = *s.straightCore;
+    const std::optional<double> reach = EdgesFarthestFromAxis(within, straight.axis);
+    if (!reach || !(*reach < straight.radius)) return std::nullopt;
+    coreFace = straight.face;
+    coreEdges = straight.edgeFeatures;
+    core.axis = straight.axis;
+    core.radius = straight.radius;
+    rim = s.faces;
+  } else {
+    const std::optional<CoreSplit> split = SplitAtCore(s.faces, n, within, middle);
+    if (!split) return std::nullopt;
+    if (s.twist && !HolesTurnIntoThemselves(split->face, split->outer, s.twist->frame.Axis())) return std::nullopt;
+    TopoDS_Edge circle;
+    coreFace = CoreFace(*split, circle);
+    for (TopExp_Explorer e(coreFace, TopAbs_EDGE); e.More(); e.Next()) {
+      const int* tag = s.edgeFeatures.Seek(e.Current());
+      coreEdges.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
+    }
+    coreEdges.Bind(circle, kCoreCircle);
+    core.axis = split->axis;
+    core.radius = split->radius;
+    rim = OnSurfaceOf(split->face, {split->outer});
+  }
+  // Through the section's lower end, where the core's prism starts.
+  const double start = SweepStart(s);
+  core.axis.Translate(gp_Vec(n) * start);
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(n) * start);
+  BRepBuilderAPI_Transform move(coreFace, shift, Standard_True);
+  BRepPrimAPI_MakePrism prism(move.Shape(), gp_Vec(n) * (s.hi - s.lo));
+  core.faceFeatures =
+      Carried(prism, Carried(move, coreEdges, false, TopAbs_EDGE, s.baseFeature), true, TopAbs_FACE, s.baseFeature);
+  core.solid = prism.Shape();
+  if (attached.IsNull()) return core;
+  for (ShapeTags::Iterator it(attachedFeatures); it.More(); it.Next()) core.faceFeatures.Bind(it.Key(), it.Value());
   TopTools_ListOfShape arguments, tools;
-  arguments.Append(core.Shape());
+  arguments.Append(core.solid);
   tools.Append(attached);
   // The core's end face and the hub's face on it lie in one plane and
   // share the bore's edges; nothing else of the two meets. Glued, the
@@ -273,54 +330,105 @@ std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineM
   fuse.SetGlue(BOPAlgo_GlueShift);
   fuse.Build();
   if (!fuse.IsDone() || fuse.HasErrors()) return std::nullopt;
-  joined = Carried(fuse, joined, false, TopAbs_FACE, s.baseFeature);
+  core.faceFeatures = Carried(fuse, core.faceFeatures, false, TopAbs_FACE, s.baseFeature);
+  core.solid = fuse.Shape();
+  return core;
+}
 
+// The section's solid joined to its core without a boolean on the toothed
+// outline: the rim (the outline alone) is swept as the section is, along a
+// helix where it is twisted, the core straight, and the two are stitched
+// back along the core's circle by giving each end face the rim's outline
+// and the core's inner edges; the core's faces on its circle go. The core
+// is the section's own once a feature has changed it; otherwise it is made
+// here with its holes and what is attached. Nothing when the section is not
+// so split (a hub reaching the teeth).
+std::optional<TopoDS_Shape> JoinThroughCore(const Feature& f, const SectionBody& s, const OutlineMiddle& middle,
+                                            BRepBuilderAPI_ModifyShape& move, const ShapeTags& edges,
+                                            const TopoDS_Shape& attached, const ShapeTags& attachedFeatures,
+                                            ShapeTags& faceFeatures, TopoDS_Shape* distinct) {
+  const gp_Dir n = s.plane.Direction();
+  std::optional<SectionCore> made;
+  if (!s.core) {
+    // The core's split measured on the section where it lies, as the
+    // outline's middle was.
+    TopoDS_Shape rim;
+    OutlineMiddle unmoved = middle;
+    unmoved.centre = s.outlineMiddle;
+    unmoved.outer = s.middleOf;
+    made = CoreOfSection(s, unmoved, attached, attached, attachedFeatures, rim);
+    if (!made) return std::nullopt;
+  }
+  const SectionCore& core = s.core ? *s.core : *made;
+  const std::optional<TopoDS_Face> face = OnePlanarFace(move.Shape());
+  if (!face) return std::nullopt;
+  const TopoDS_Wire outer = OuterWireOf(*face, middle.outer);
+  const TopoDS_Face rimFace = OnSurfaceOf(*face, {outer});
+  BRep_Builder builder;
+  const gp_Pln plane(BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(outer, TopAbs_EDGE).Current()))), n);
+  const gp_Vec length = gp_Vec(n) * (s.hi - s.lo);
+  const gp_Pln ends[2] = {plane, plane.Translated(length)};
+
+  // The rim, its faces tagged with the features of the edges they were
+  // swept from, and its ends as its solid has them, facing out.
+  std::optional<BRepPrimAPI_MakePrism> prism;
+  TopoDS_Shape rimSolid;
+  ShapeTags rimFaces;
+  std::array<TopoDS_Face, 2> rimEnds;
+  if (s.twist) {
+    rimSolid = TwistedSweep(f, {outer}, *s.twist, edges, s.baseFeature, rimFaces);
+    const auto found = EndsOn(rimSolid, ends);
+    if (!found) return std::nullopt;
+    rimEnds = *found;
+  } else {
+    prism.emplace(rimFace, length);
+    rimSolid = prism->Shape();
+    rimFaces = Carried(*prism, edges, true, TopAbs_FACE, s.baseFeature);
+    const TopoDS_Shape first = prism->FirstShape(), last = prism->LastShape();
+    for (TopExp_Explorer e(rimSolid, TopAbs_FACE); e.More(); e.Next()) {
+      if (e.Current().IsSame(first)) rimEnds[0] = TopoDS::Face(e.Current());
+      if (e.Current().IsSame(last)) rimEnds[1] = TopoDS::Face(e.Current());
+    }
+  }
   TopoDS_Shell shell;
   builder.MakeShell(shell);
-  ShapeTags made;
-  const ShapeTags rimFaces = Carried(rim, edges, true, TopAbs_FACE, s.baseFeature);
-  // The ends as the rim's solid has them, facing out.
-  TopoDS_Shape rimEnds[2] = {rim.FirstShape(), rim.LastShape()};
-  for (TopExp_Explorer e(rim.Shape(), TopAbs_FACE); e.More(); e.Next()) {
-    if (e.Current().IsSame(rimEnds[0]) || e.Current().IsSame(rimEnds[1])) {
-      (e.Current().IsSame(rimEnds[0]) ? rimEnds[0] : rimEnds[1]) = e.Current();
-      continue;
-    }
+  ShapeTags joined;
+  for (TopExp_Explorer e(rimSolid, TopAbs_FACE); e.More(); e.Next()) {
+    if (e.Current().IsSame(rimEnds[0]) || e.Current().IsSame(rimEnds[1])) continue;
     builder.Add(shell, e.Current());
     const int* tag = rimFaces.Seek(e.Current());
-    made.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
+    joined.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
   }
-  const gp_Pln ends[2] = {plane, plane.Translated(length)};
   int endsFound[2] = {0, 0};
   std::array<TopoDS_Face, 2> mergedEnds;
   // Every face but the rim's sides, which the notch places stand for.
   TopoDS_Compound notRim;
   builder.MakeCompound(notRim);
-  for (TopExp_Explorer e(fuse.Shape(), TopAbs_FACE); e.More(); e.Next()) {
-    const TopoDS_Face f = TopoDS::Face(e.Current());
-    const int* tag = joined.Seek(f);
+  for (TopExp_Explorer e(core.solid, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face coreFace = TopoDS::Face(e.Current());
+    const int* tag = core.faceFeatures.Seek(coreFace);
     if (tag != nullptr && *tag == kCoreCircle) continue;
     int end = -1;
     for (int k = 0; k < 2; ++k)
-      if (OnPlaneWithCircle(f, ends[k], axis, radius)) end = k;
+      if (OnPlaneWithCircle(coreFace, ends[k], core.axis, core.radius)) end = k;
     if (end < 0) {
-      builder.Add(shell, f);
-      builder.Add(notRim, f);
-      made.Bind(f, tag != nullptr ? *tag : s.baseFeature);
+      builder.Add(shell, coreFace);
+      builder.Add(notRim, coreFace);
+      joined.Bind(coreFace, tag != nullptr ? *tag : s.baseFeature);
       continue;
     }
     if (++endsFound[end] > 1) return std::nullopt;
     // The rim's end with the core end's inner edges, turned to the rim's
     // surface where the two surfaces face apart.
-    const TopoDS_Face rimEnd = TopoDS::Face(rimEnds[end]);
-    const auto inner = InnerWiresOfCore(f, rimEnd, axis, radius);
+    const TopoDS_Face& rimEnd = rimEnds[end];
+    const auto inner = InnerWiresOfCore(coreFace, rimEnd, core.axis, core.radius);
     if (!inner) return std::nullopt;
     TopoDS_Face merged = TopoDS::Face(rimEnd.Oriented(TopAbs_FORWARD).EmptyCopied());
     for (const TopoDS_Wire& w : WiresOf(rimEnd)) builder.Add(merged, w);
     for (const TopoDS_Shape& w : *inner) builder.Add(merged, w);
     merged.Orientation(rimEnd.Orientation());
     builder.Add(shell, merged);
-    made.Bind(merged, s.baseFeature);
+    joined.Bind(merged, s.baseFeature);
     mergedEnds[end] = merged;
   }
   if (endsFound[0] != 1 || endsFound[1] != 1) return std::nullopt;
@@ -328,9 +436,9 @@ std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineM
   TopoDS_Solid solid;
   builder.MakeSolid(solid);
   builder.Add(solid, shell);
-  faceFeatures = made;
-  if (distinct != nullptr && HoldsNotchedOutline(s)) {
-    const TopoDS_Shape places = NotchedPrismPlaces(*s.notchPlaces, move, rim, mergedEnds);
+  faceFeatures = joined;
+  if (distinct != nullptr && prism && HoldsNotchedOutline(s)) {
+    const TopoDS_Shape places = NotchedPrismPlaces(*s.notchPlaces, move, *prism, mergedEnds);
     if (!places.IsNull()) {
       for (TopoDS_Iterator p(places); p.More(); p.Next()) builder.Add(notRim, p.Value());
       *distinct = notRim;

@@ -181,6 +181,8 @@ void Evaluator::Apply(const Feature& f, Stage& stage) {
   // A pattern may need only what a cut not made yet was made of; every
   // other body feature needs the body the cut leaves.
   if (f.IsBodyFeature() && f.Type() != FeatureType::CircularPattern) Settle(stage.body);
+  stage.body.afterPattern = stage.afterPattern;
+  stage.body.plainly = booleanAfterPattern_ && stage.afterPattern;
   switch (f.Type()) {
     case FeatureType::Extrusion:
     case FeatureType::CutExtrusion:
@@ -226,17 +228,28 @@ void Evaluator::Extrude(const Feature& f, Stage& stage, bool cut) {
   FeatureTool tool{cut, drafted ? DraftedTool(f, faces, plane, extent, body, cut)
                                 : Prism(faces, plane.Direction(), extent.lo, extent.hi),
                    {}, false};
-  if (cut && !drafted && body.section && !body.section->twist) {
+  if (cut && !drafted && body.section && !body.section->core && !body.plainly) {
     const auto inSection = InSectionCoordinates(*body.section, plane, extent);
     if (inSection && inSection->lo <= body.section->lo + kExtentTolerance &&
         inSection->hi >= body.section->hi - kExtentTolerance) {
-      tool.sectionFaces = ProfileBuilder(f, sketch, &body.section->plane).Faces();
-      CutSection(f, body, tool.sectionFaces);
-      TopTools_ListOfShape through;
-      through.Append(tool.solid);
-      CutAttached(f, body, through);
-      stage.tool = tool;
-      return;
+      const TopoDS_Shape sectionFaces = ProfileBuilder(f, sketch, &body.section->plane).Faces();
+      TopTools_ListOfShape sectionTools;
+      sectionTools.Append(sectionFaces);
+      const bool twisted = body.section->twist.has_value();
+      if (!twisted || (body.afterPattern && CutStraightCore(f, *body.section, sectionTools, body.attached))) {
+        tool.sectionFaces = sectionFaces;
+        if (twisted) {
+          body.solid.Nullify();
+          body.faceFeatures.Clear();
+        } else {
+          CutSection(f, body, sectionTools);
+        }
+        TopTools_ListOfShape through;
+        through.Append(tool.solid);
+        CutAttached(f, body, through);
+        stage.tool = tool;
+        return;
+      }
     }
   }
   Combine(f, body, cut, tool.solid);
@@ -305,7 +318,7 @@ void EvaluateStages(const Document& document, size_t count, size_t& failed) {
   std::vector<Stage>& stages = cache->stages;
   const auto& features = document.Features();
   std::size_t key = 0;
-  Evaluator evaluator(stages, cache->cutEveryCopy);
+  Evaluator evaluator(stages, cache->cutEveryCopy, cache->booleanAfterPattern);
   for (size_t i = 0; i < count; ++i) {
     const Feature& f = *features[i];
     key = key * 1000003u ^ Fingerprint(f);
@@ -314,7 +327,11 @@ void EvaluateStages(const Document& document, size_t count, size_t& failed) {
     Stage stage;
     stage.key = key;
     stage.featureId = f.Id();
-    if (i > 0) stage.body = stages[i - 1].body;
+    if (i > 0) {
+      stage.body = stages[i - 1].body;
+      stage.afterPattern =
+          stages[i - 1].afterPattern || (!features[i - 1]->IsSuppressed() && features[i - 1]->Type() == FeatureType::CircularPattern);
+    }
     failed = i;
     try {
       evaluator.Apply(f, stage);
@@ -362,10 +379,28 @@ void EvaluateFeature(const Document& document, const Feature& feature) {
   }
 }
 
-void CutEveryCopy(const Document& document, bool on) {
+namespace {
+
+// A fresh cache evaluated the ways the old one was, but for `change`.
+void EvaluateAnew(const Document& document, const std::function<void(SolidCache&)>& change) {
   std::shared_ptr<SolidCache>& cache = document.SolidState();
-  cache = std::make_shared<SolidCache>();
-  cache->cutEveryCopy = on;
+  auto fresh = std::make_shared<SolidCache>();
+  if (cache) {
+    fresh->cutEveryCopy = cache->cutEveryCopy;
+    fresh->booleanAfterPattern = cache->booleanAfterPattern;
+  }
+  change(*fresh);
+  cache = std::move(fresh);
+}
+
+}  // namespace
+
+void CutEveryCopy(const Document& document, bool on) {
+  EvaluateAnew(document, [on](SolidCache& cache) { cache.cutEveryCopy = on; });
+}
+
+void BooleanAfterPattern(const Document& document, bool on) {
+  EvaluateAnew(document, [on](SolidCache& cache) { cache.booleanAfterPattern = on; });
 }
 
 BodyOutputs& OutputsOfEvaluatedBody(const Document& document) {

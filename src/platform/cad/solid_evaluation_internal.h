@@ -123,6 +123,14 @@ void Defer(const Feature& f, Body& body, const TopoDS_Shape& tool, std::function
 void Settle(Body& body);
 bool HasKind(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind);
 TopoDS_Shape Outward(const TopoDS_Shape& solid);
+// Where along its normal the section's solid starts: its lower end, or
+// the helix's start where it is twisted.
+double SweepStart(const SectionBody& s);
+// Each closed wire swept along the helix's axis, turning with the helix; the
+// largest wire's solid less the others'. The faces swept from an edge of
+// `edges` take its feature; the ends and any others are `ends`'s.
+TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
+                          const ShapeTags& edges, int ends, ShapeTags& faces);
 // `distinct`, when given, takes the shapes of a notched section's prism that
 // every other repeats (null where there are none).
 TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& faceFeatures,
@@ -149,6 +157,8 @@ struct RadialSpan {
   double nearest = 0, farthest = 0;
 };
 RadialSpan RadialSpanOf(const Bnd_Box& box, const gp_Ax3& frame);
+// How far from the axis a shape's faces reach, at the most.
+double ReachOf(const TopoDS_Shape& shape, const gp_Ax1& axis);
 // A box round the ring's solid from the boxes it keeps of its faces.
 Bnd_Box BoxOfRing(const RingOfPlaces& ring);
 
@@ -191,10 +201,20 @@ TopoDS_Face OnSurfaceOf(const TopoDS_Face& face, const std::vector<TopoDS_Shape>
 TopoDS_Face CoreFace(const CoreSplit& split, TopoDS_Edge& circleEdge);
 std::optional<std::vector<TopoDS_Shape>> InnerWiresOfCore(const TopoDS_Face& from, const TopoDS_Face& onto,
                                                           const gp_Ax1& axis, double radius);
+// Whether every wire of the face but `outline` is made of circles about the
+// axis, which a helix turns into themselves.
+bool HolesTurnIntoThemselves(const TopoDS_Face& face, const TopoDS_Shape& outline, const gp_Ax1& axis);
+// The section's core as a solid within a circle between `within` (what is
+// attached, the tools about to change the core) and the outline, with what
+// is attached; the section's straight core where it has one. The face of
+// the outline alone, in `rim`. Nothing where the section is not so split.
+std::optional<SectionCore> CoreOfSection(const SectionBody& s, const OutlineMiddle& middle, const TopoDS_Shape& within,
+                                         const TopoDS_Shape& attached, const ShapeTags& attachedFeatures,
+                                         TopoDS_Shape& rim);
 // `distinct`, when given, takes the shapes of the joined solid that every
 // other repeats, where the section is a notched outline moved by `move`
 // (null where it is not).
-std::optional<TopoDS_Shape> JoinThroughCore(const SectionBody& s, const OutlineMiddle& middle,
+std::optional<TopoDS_Shape> JoinThroughCore(const Feature& f, const SectionBody& s, const OutlineMiddle& middle,
                                             BRepBuilderAPI_ModifyShape& move, const ShapeTags& edges,
                                             const TopoDS_Shape& attached, const ShapeTags& attachedFeatures,
                                             ShapeTags& faceFeatures, TopoDS_Shape* distinct = nullptr);
@@ -212,7 +232,8 @@ std::optional<Interval> InSectionCoordinates(const SectionBody& s, const gp_Ax3&
 // booleans, checks, patterns, sector repetition and cuts near a ring's axis.
 class Evaluator {
  public:
-  Evaluator(std::vector<Stage>& stages, bool cutEveryCopy) : stages_(stages), cutEveryCopy_(cutEveryCopy) {}
+  Evaluator(std::vector<Stage>& stages, bool cutEveryCopy, bool booleanAfterPattern)
+      : stages_(stages), cutEveryCopy_(cutEveryCopy), booleanAfterPattern_(booleanAfterPattern) {}
 
   void Apply(const Feature& f, Stage& stage);
 
@@ -233,6 +254,9 @@ class Evaluator {
   static void Attach(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools);
   static void CutAttached(const Feature& f, Body& body, const TopTools_ListOfShape& tools);
   static bool CutCore(const Feature& f, SectionBody& s, const TopTools_ListOfShape& tools);
+  static bool CombineCore(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools);
+  static bool CutStraightCore(const Feature& f, SectionBody& s, const TopTools_ListOfShape& tools,
+                              const TopoDS_Shape& attached);
   static void CutSection(const Feature& f, Body& body, const TopTools_ListOfShape& tools);
   static void CutSection(const Feature& f, Body& body, const TopoDS_Shape& tool);
 
@@ -252,10 +276,11 @@ class Evaluator {
   bool CutApartCopies(const Feature& f, Body& body, const Feature& seed, const std::vector<gp_Trsf>& placements);
   static std::optional<ScrewSweep> ScrewOf(const Feature& sweep);
   static bool CutRevolvedByScrew(const Feature& f, Body& body, const TopoDS_Shape& tool);
-  static bool CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools);
+  static bool CombineRing(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools);
 
   std::vector<Stage>& stages_;
   bool cutEveryCopy_;
+  bool booleanAfterPattern_;
 };
 
 // Makes the core a ring's first cut near its axis takes from: the part of

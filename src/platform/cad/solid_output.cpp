@@ -69,6 +69,7 @@
 #include "platform/cad/face_mesher.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
+#include "platform/cad/solid_evaluation_internal.h"
 #include "platform/cad/step_translation.h"
 #include "platform/cad/step_writer.h"
 #include "support/atomic_file.h"
@@ -584,7 +585,8 @@ gp_Pnt AxisCentre(const Frame& plane, const Line3& axis) {
 // along a helix, turned as far as the helix has turned. Exact, and far
 // quicker than intersecting the solid.
 std::optional<TopoDS_Shape> SweptSection(const Body& body, const gp_Pln& pln) {
-  if (!body.section) return std::nullopt;
+  // A core changed within the length is cut across as the solid is.
+  if (!body.section || body.section->core) return std::nullopt;
   const SectionBody& s = *body.section;
   const gp_Dir n = s.plane.Direction();
   if (!pln.Axis().Direction().IsParallel(n, 1e-12)) return std::nullopt;
@@ -603,7 +605,24 @@ std::optional<TopoDS_Shape> SweptSection(const Body& body, const gp_Pln& pln) {
   } else if (!(along > s.lo + kInside && along < s.hi - kInside)) {
     return std::nullopt;
   }
-  return BRepBuilderAPI_Transform(s.faces, place, Standard_True).Shape();
+  const TopoDS_Shape placed = BRepBuilderAPI_Transform(s.faces, place, Standard_True).Shape();
+  if (!s.straightCore) return placed;
+  // The core's holes run straight along the axis: they are only moved.
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(n) * along);
+  const TopoDS_Face core = TopoDS::Face(BRepBuilderAPI_Transform(s.straightCore->face, shift, Standard_True).Shape());
+  TopExp_Explorer face(placed, TopAbs_FACE);
+  if (!face.More()) return std::nullopt;
+  const TopoDS_Face rim = TopoDS::Face(face.Current());
+  BRep_Builder builder;
+  TopoDS_Face whole = TopoDS::Face(rim.Oriented(TopAbs_FORWARD).EmptyCopied());
+  for (TopoDS_Iterator w(rim.Oriented(TopAbs_FORWARD)); w.More(); w.Next()) builder.Add(whole, w.Value());
+  const gp_Ax1 axis = s.straightCore->axis.Translated(gp_Vec(n) * along);
+  const auto inner = evaluation::InnerWiresOfCore(core, rim, axis, s.straightCore->radius);
+  if (!inner) return std::nullopt;
+  for (const TopoDS_Shape& w : *inner) builder.Add(whole, w);
+  whole.Orientation(rim.Orientation());
+  return TopoDS_Shape(whole);
 }
 
 // A solid repeated by sectors about an axis, cut across the axis: the

@@ -286,7 +286,8 @@ void Evaluator::Pattern(const Feature& f, Stage& stage) {
   if (seeds.empty() || body.Empty()) return;
   const std::vector<gp_Trsf> placements = Placements(f);
   if (placements.empty()) return;
-  const bool inSection = body.section && KeepsSection(f, *body.section) &&
+  const bool inSection = body.section && !body.section->straightCore && !body.section->core &&
+                         KeepsSection(f, *body.section) &&
                          std::all_of(seeds.begin(), seeds.end(), [&](const FeatureTool* t) {
                            return t->cut && !t->sectionFaces.IsNull() && t->twisted == body.section->twist.has_value();
                          });

@@ -1,5 +1,6 @@
-// A cut near the axis of a ring of places (a bore, its keyway, a hole in the
-// web), made on the few faces of the ring it meets instead of all of them.
+// A cut or a join near the axis of a ring of places (a bore, its keyway, a
+// hole in the web, a hub and its set screw's hole), made on the few faces
+// of the ring it meets instead of all of them.
 #include <BOPAlgo_Builder.hxx>
 #include <BOPTools_AlgoTools.hxx>
 #include <BOPTools_AlgoTools3D.hxx>
@@ -7,6 +8,7 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
@@ -40,6 +42,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/cad/axis_reach.h"
 #include "platform/cad/faces_split.h"
 #include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_evaluation_internal.h"
@@ -95,46 +98,6 @@ std::optional<std::vector<TopoDS_Shape>> PiecesOf(const TopoDS_Shape& face, cons
 }
 
 namespace {
-
-bool AboutAxis(const gp_Ax1& of, const gp_Ax1& axis) {
-  return of.IsParallel(axis, 1e-9) && gp_Lin(axis).Distance(of.Location()) <= kExtentTolerance;
-}
-
-double EdgeReach(const TopoDS_Edge& edge, const gp_Ax1& axis) {
-  const BRepAdaptor_Curve curve(edge);
-  const double tolerance = BRep_Tool::Tolerance(edge);
-  if (curve.GetType() == GeomAbs_Line)
-    return std::max(gp_Lin(axis).Distance(curve.Value(curve.FirstParameter())),
-                    gp_Lin(axis).Distance(curve.Value(curve.LastParameter()))) +
-           tolerance;
-  if (curve.GetType() == GeomAbs_Circle && AboutAxis(curve.Circle().Axis(), axis))
-    return curve.Circle().Radius() + tolerance;
-  return RadialSpanOf(LooseBox(edge), gp_Ax3(axis.Location(), axis.Direction())).farthest;
-}
-
-// How far from the axis a solid reaches, at the most. The distance from a
-// line grows the same way in every direction, so on a plane, and along a
-// cylinder's or a cone's lines about the axis, it is greatest on the face's
-// edges; a box round the face bounds it elsewhere, and round a bore's
-// circle it reaches far past it.
-double Reach(const TopoDS_Shape& solid, const gp_Ax1& axis) {
-  double reach = 0;
-  for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) {
-    const TopoDS_Face& face = TopoDS::Face(f.Current());
-    const BRepAdaptor_Surface surface(face, Standard_False);
-    const bool byEdges = surface.GetType() == GeomAbs_Plane ||
-                         (surface.GetType() == GeomAbs_Cylinder && AboutAxis(surface.Cylinder().Axis(), axis)) ||
-                         (surface.GetType() == GeomAbs_Cone && AboutAxis(surface.Cone().Axis(), axis));
-    if (!byEdges) {
-      reach = std::max(reach, RadialSpanOf(LooseBox(face), gp_Ax3(axis.Location(), axis.Direction())).farthest);
-      continue;
-    }
-    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
-      if (!BRep_Tool::Degenerated(TopoDS::Edge(e.Current())))
-        reach = std::max(reach, EdgeReach(TopoDS::Edge(e.Current()), axis));
-  }
-  return reach;
-}
 
 // The part within `clear` of the axis of the solid a whole turn of
 // `profile` about it makes: the profile cut to that reach in its own plane
@@ -203,6 +166,19 @@ Bnd_Box LooseBox(const TopoDS_Shape& shape) {
   return box;
 }
 
+// Bounded from each face's edges and surface where that can be (a hub's
+// round at its foot is a torus about the axis), from a box round the face
+// elsewhere, which round a curve about the axis reaches far past it.
+double ReachOf(const TopoDS_Shape& solid, const gp_Ax1& axis) {
+  double reach = 0;
+  for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(f.Current());
+    const std::optional<double> bound = FarthestFromAxis(face, axis);
+    reach = std::max(reach, bound ? *bound : RadialSpanOf(LooseBox(face), gp_Ax3(axis.Location(), axis.Direction())).farthest);
+  }
+  return reach;
+}
+
 RadialSpan RadialSpanOf(const Bnd_Box& box, const gp_Ax3& frame) {
   gp_Trsf into;
   into.SetTransformation(frame);
@@ -223,14 +199,16 @@ Bnd_Box BoxOfRing(const RingOfPlaces& ring) {
 
 // Tools that stay nearer the ring's axis than its places were cut meet only
 // the faces of the body the places were cut from, and of those only the few
-// near what they take from it: those faces are split by the tools, and each
-// piece kept or not as it lies outside the tools or, for the tools' pieces,
-// inside that body. The rest of the ring's faces stay as they are, and the
-// ring's check keeps to what changed and the places every other copies.
-// Nothing when the tools reach farther, or when a piece lies on another's
-// surface where the pieces do not tell which way the material is, or the
-// pieces do not close the shell: the boolean cuts the whole solid then.
-bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
+// near what they take from it or add to it: those faces are split by the
+// tools, and each piece kept or not as it lies outside the tools or, for
+// the tools' pieces, inside that body for a cut (turned to face out of what
+// is left) and outside it for a join (a hub standing on the body's face).
+// The rest of the ring's faces stay as they are, and the ring's check keeps
+// to what changed and the places every other copies. Nothing when the tools
+// reach farther, or when a piece lies on another's surface where the pieces
+// do not tell which way the material is, or the pieces do not close the
+// shell: the boolean of the whole solid is made then.
+bool Evaluator::CombineRing(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
   if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
   const RingOfPlaces& ring = *body.ring;
   Bnd_Box toolBox;
@@ -241,8 +219,11 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     for (TopExp_Explorer s(t.Value(), TopAbs_SOLID); s.More(); s.Next()) toolSolids.push_back(TopoDS::Solid(s.Current()));
     if (toolSolids.size() == before) return false;
   }
-  for (const TopoDS_Solid& tool : toolSolids)
-    if (!(Reach(tool, ring.axis) < ring.clear)) return false;
+  double toolReach = 0;
+  for (const TopoDS_Solid& tool : toolSolids) {
+    toolReach = std::max(toolReach, ReachOf(tool, ring.axis));
+    if (!(toolReach < ring.clear)) return false;
+  }
   // What the tools take is found from the body within the ring's clear
   // reach of the axis, where it is the ring's.
   std::optional<TopoDS_Solid> core;
@@ -279,8 +260,12 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   std::vector<Bnd_Box> edgeBoxes;
   for (const TopoDS_Solid& tool : toolSolids)
     for (TopExp_Explorer e(tool, TopAbs_EDGE); e.More(); e.Next()) edgeBoxes.push_back(LooseBox(e.Current()));
+  // A box round a tool's circle about the axis holds faces far beyond the
+  // tool's reach from the axis, out to the teeth: a face that keeps beyond
+  // that reach meets no tool.
+  const gp_Ax3 axisFrame(ring.axis.Location(), ring.axis.Direction());
   auto meets = [&](const Bnd_Box& box) {
-    if (box.IsOut(toolBox)) return false;
+    if (box.IsOut(toolBox) || RadialSpanOf(box, axisFrame).nearest > toolReach) return false;
     if (takesAny && !box.IsOut(takenBox)) return true;
     return std::any_of(edgeBoxes.begin(), edgeBoxes.end(), [&](const Bnd_Box& edge) { return !box.IsOut(edge); });
   };
@@ -311,7 +296,8 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     met.push_back(face);
     builder.Add(metFaces, face);
   }
-  if (met.empty()) return !takesAny;
+  // A join meeting nothing of the body would leave two solids.
+  if (met.empty()) return cut && !takesAny;
   bool tagsInPlace = body.faceFeatures.Extent() == static_cast<int>(ring.faces.size());
   for (const TopoDS_Shape& face : met) tagsInPlace = tagsInPlace && body.faceFeatures.IsBound(face);
   // The thousands of faces the cut keeps are listed, and put into the new
@@ -400,9 +386,12 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
     const int* tag = body.faceFeatures.Seek(face);
     for (const TopoDS_Shape& piece : *of) {
       if (!ringPieces.Add(piece)) return false;
+      // A piece on a tool's surface is kept where the body's material and
+      // what is left of it lie on the same side: against the tool's, which
+      // a cut takes away; along it, where a join's face lies on the body's.
       std::optional<std::size_t> own;
       if (const auto* shared = onTool.Seek(piece)) {
-        if (shared->second.Orientation() == piece.Orientation()) continue;
+        if ((shared->second.Orientation() == piece.Orientation()) == cut) continue;
         own = shared->first;
       }
       pieces.push_back({piece, tag != nullptr ? *tag : f.Id(), own});
@@ -449,15 +438,16 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   for (std::size_t k = 0; k < toolSolids.size(); ++k)
     for (const TopoDS_Shape& piece : toolPieces[k]) {
       if (ringPieces.Contains(piece)) continue;
-      // A piece on the body's surface that no face of the ring shares lies
-      // where the body keeps its face: the material is on the other side.
+      // A piece of a cut on the body's surface that no face of the ring
+      // shares lies where the body keeps its face: the material is on the
+      // other side. A join's there is left to the boolean.
       const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), *core, context);
-      if (!state) return false;
-      if (*state != TopAbs_IN) continue;
+      if (!state || (!cut && *state == TopAbs_ON)) return false;
+      if (*state != (cut ? TopAbs_IN : TopAbs_OUT)) continue;
       const std::optional<bool> inside = inTools(piece, k);
       if (!inside) return false;
       if (*inside) continue;
-      made.push_back(piece.Reversed());
+      made.push_back(cut ? piece.Reversed() : piece);
       madeTags.push_back(f.Id());
     }
   EdgePairing pairing;
@@ -519,7 +509,7 @@ bool Evaluator::CutRing(const Feature& f, Body& body, const TopTools_ListOfShape
   next->solid = solid;
   next->checked = checked;
   next->axis = ring.axis;
-  next->left = std::make_shared<CoreLeft>(takes);
+  next->left = std::make_shared<CoreLeft>(takes, cut);
   next->clear = ring.clear;
   body.solid = solid;
   if (tagsInPlace) {
@@ -552,12 +542,17 @@ TopoDS_Shape CoreAhead::Take(const std::function<TopoDS_Shape()>& make) {
 
 const TopoDS_Shape& CoreLeft::Shape() {
   std::call_once(made_, [&] {
-    BRepAlgoAPI_Cut left(*taken_->DSFiller());
-    left.SetArguments(taken_->Arguments());
-    left.SetTools(taken_->Tools());
-    left.SetCheckInverted(Standard_False);
-    left.Build();
-    if (left.IsDone()) shape_ = left.Shape();
+    auto make = [&](BRepAlgoAPI_BooleanOperation&& left) {
+      left.SetArguments(taken_->Arguments());
+      left.SetTools(taken_->Tools());
+      left.SetCheckInverted(Standard_False);
+      left.Build();
+      if (left.IsDone()) shape_ = left.Shape();
+    };
+    if (cut_)
+      make(BRepAlgoAPI_Cut(*taken_->DSFiller()));
+    else
+      make(BRepAlgoAPI_Fuse(*taken_->DSFiller()));
   });
   return shape_;
 }

@@ -99,9 +99,8 @@ namespace {
 
 TopoDS_Shape OutwardFromStart(const TopoDS_Shape& solid, const HelixTwist& h);
 
-// Each closed wire swept along the helix's axis, turning with the helix; the
-// largest wire's solid less the others'. The faces swept from an edge of
-// `edges` take its feature; the ends and any others are `ends`'s.
+}  // namespace
+
 TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
                           const ShapeTags& edges, int ends, ShapeTags& faces) {
   const gp_Pnt base = h.frame.Location();
@@ -134,6 +133,8 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
   for (size_t i = 1; i < solids.size(); ++i) holes.Append(solids[i]);
   return Boolean(f, true, solids.front(), holes, Tagging{faces, TopAbs_FACE, ends});
 }
+
+namespace {
 
 // A helical sweep's solid turned so that it faces outward. The sweep leaves
 // its start face the way the helix's screw motion carries it, so that face
@@ -313,17 +314,19 @@ std::vector<TopoDS_Wire> OuterAndInnerWires(const TopoDS_Shape& faces) {
 
 // The section's solid, its faces tagged with the features of the edges they
 // were swept from and its ends with the section's base feature.
+double SweepStart(const SectionBody& s) {
+  if (!s.twist) return s.lo;
+  // The helix's start along the body's normal.
+  const gp_Vec n(s.plane.Direction());
+  const double level = gp_Vec(s.plane.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
+  const double start = gp_Vec(s.twist->frame.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
+  return (start - level) / n.Dot(gp_Vec(s.twist->frame.Direction()));
+}
+
 TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& faceFeatures, TopoDS_Shape* distinct) {
   const gp_Vec n(s.plane.Direction());
-  double along = s.lo;
-  if (s.twist) {
-    // Move the section to the helix's start along the body's normal.
-    const double level = gp_Vec(s.plane.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
-    const double start = gp_Vec(s.twist->frame.Location().XYZ()).Dot(gp_Vec(s.twist->frame.Direction()));
-    along = (start - level) / n.Dot(gp_Vec(s.twist->frame.Direction()));
-  }
   gp_Trsf shift;
-  shift.SetTranslation(n * along);
+  shift.SetTranslation(n * SweepStart(s));
   BRepBuilderAPI_Transform move(s.faces, shift, Standard_True);
   const ShapeTags edges = Carried(move, s.edgeFeatures, false, TopAbs_EDGE, s.baseFeature);
   if (s.twist) {

@@ -1,0 +1,140 @@
+// Each kind's mounting as `rovindel build` makes it from an example edited
+// as a designer edits one: the part it wrote, read back and evaluated the
+// quick ways (where the teeth are not) and with each feature after the
+// tooth pattern made by the boolean of the whole solid, gives one solid. A
+// test program that includes this needs the kernel's headers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "batch/batch_build.h"
+#include "edited_example.h"
+#include "platform/cad/document.h"
+#include "platform/cad/document_json.h"
+#include "platform/cad/feature.h"
+#include "platform/cad/solid.h"
+#include "platform/cad/solid_cache.h"
+#include "support/every_copy_cut.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+// A hub on the first side, with the set screw.
+Values Hub(const std::string& diameter, const std::string& projection, const std::string& fillet) {
+  return {{"SetScrew", "\"Yes\""},
+          {"HubSide1", "\"Yes\""},
+          {"HubDiameter1", "\"" + diameter + "\""},
+          {"HubProjection1", "\"" + projection + "\""},
+          {"Fillet1", "\"" + fillet + "\""}};
+}
+
+Values Keyed(const std::string& bore, int style, Values more = {}) {
+  more.insert(more.begin(), {{"Bore", "\"" + bore + "\""}, {"MountingStyle", " " + std::to_string(style) + " "}});
+  return more;
+}
+
+Values Joined(Values a, const Values& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Planes across the axis through the part and its hub, through the bore and
+// the keyway, and along the axis a quarter turn apart; where the teeth are
+// lofted or swept, whose every section costs as much as a build, one of each.
+std::vector<cad::Frame> PlanesThroughTheMounting(const cad::Document& part, bool few) {
+  std::vector<cad::Frame> planes = testing::PlanesThroughTheTeeth(part);
+  planes.resize(3);
+  if (few) planes = {planes[1]};
+  for (const double angle : {0.0, std::numbers::pi / 2}) {
+    if (few && angle > 0) break;
+    const cad::Vec3 radial{std::cos(angle), std::sin(angle), 0};
+    planes.push_back(cad::Frame{{0, 0, 0}, radial, {0, 0, 1}, {radial.y, -radial.x, 0}});
+  }
+  return planes;
+}
+
+// Whether a feature that adds to the body or takes from it follows the
+// part's last circular pattern.
+bool MountedAfterItsTeeth(const cad::Document& part) {
+  bool patterned = false, mounted = false;
+  for (const auto& f : part.Features()) {
+    if (f->Type() == cad::FeatureType::CircularPattern) {
+      patterned = true;
+      mounted = false;
+    } else if (patterned && f->IsBodyFeature()) {
+      mounted = true;
+    }
+  }
+  return mounted;
+}
+
+TEST(MountingQuickWays, EachKindsMountingIsTheSolidTheBooleanOfTheWholePartMakes) {
+  const testing::TempDir dir;
+  const Values spurHub = Joined(Hub("40.0000mm", "15.0000mm", "2.0000mm"), {{"SpurGearHub1", "\" 1 \""}});
+  const struct {
+    const char* name;
+    const char* example;
+    Values values;
+    bool fewPlanes;
+  } cases[] = {
+      {"spur gear, hub, keyway and set screw", "spur_gear.rvd", Keyed("20.000000mm", 3, spurHub), false},
+      {"spur gear, taper bushing in its hub", "spur_gear.rvd",
+       Keyed("20.000000mm", 4,
+             Joined(Hub("50.0000mm", "15.0000mm", "2.0000mm"),
+                    {{"SpurGearHub1", "\" 1 \""}, {"TaperBushing", "\"1008 Bushing 0.500 to 1.000 Bore\""}})), false},
+      {"helical gear, hub, keyway and set screw", "helical_gear.rvd",
+       Keyed("1.000000in", 1, Joined(Hub("2.5000in", "0.7500in", "0.0625in"), {{"SpurGearHub1", "\" 1 \""}})), false},
+      {"straight bevel gear, keyway", "straight_bevel_gear.rvd", Keyed("0.750000in", 1), true},
+      {"spiral bevel pinion, keyway", "spiral_bevel_pinion.rvd", Keyed("12.000000mm", 3), true},
+      {"sprocket, hub, keyway and set screw", "ansi_sprocket.rvd",
+       Keyed("0.750000in", 1, Hub("1.5000in", "0.5000in", "0.0600in")), false},
+      {"timing pulley, hub, keyway and set screw", "timing_pulley.rvd",
+       Keyed("0.500000in", 1, Hub("1.0000in", "0.5000in", "0.0300in")), false},
+      {"worm gear, keyway", "worm_set.rvd", Keyed("0.750000in", 1), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path design = dir / "mounted.rvd";
+    const fs::path out = dir / c.example;
+    std::ofstream(design, std::ios::binary) << testing::ExampleWith(c.example, c.values);
+    BatchServices services;
+    services.settings = dir / "settings.ini";
+    std::ostringstream printed, messages;
+    ASSERT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 0) << messages.str();
+    int mounted = 0;
+    for (const auto& file : fs::directory_iterator(out)) {
+      if (file.path().extension() != ".json") continue;
+      SCOPED_TRACE(file.path().filename().string());
+      const std::unique_ptr<cad::Document> part = cad::LoadDocument(file.path());
+      ASSERT_NE(part, nullptr);
+      if (!MountedAfterItsTeeth(*part)) continue;
+      ++mounted;
+      // Across a gear whose body is still its section swept, the quick
+      // way's section is that section, exact, where the boolean's solid is
+      // cut across its approximated curves.
+      testing::ExpectSameAsBooleanAfterPattern(*part, PlanesThroughTheMounting(*part, c.fewPlanes), 1e-3);
+      // Made where the teeth are not: the body is still a section swept, or
+      // a ring of places, not a solid the boolean made.
+      ASSERT_TRUE(cad::HasSolid(*part));
+      const cad::Body& body = part->SolidState()->stages.back().body;
+      EXPECT_TRUE(body.section || (body.ring && body.ring->solid.IsSame(body.solid)));
+    }
+    EXPECT_GT(mounted, 0);
+  }
+}
+
+}  // namespace
+}  // namespace rovindel
