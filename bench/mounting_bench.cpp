@@ -6,7 +6,8 @@
 // screw; the helical gear with its hub too; the bevel gears and the worm set
 // with a keyed bore; the sprocket and the timing pulley with a keyed bore, a
 // hub and a set screw. Each mounted part should cost at most one and a half
-// times the same part plain.
+// times the same part plain. The CPU time is the whole process's: the
+// kernel intersects faces and checks them on several threads.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -87,7 +88,7 @@ void BM_Build(benchmark::State& state, const std::string& example, const Values&
 }
 
 #define MOUNTING_BENCHMARK(name, example, values) \
-  BENCHMARK_CAPTURE(BM_Build, name, example, values)->Unit(benchmark::kMillisecond)
+  BENCHMARK_CAPTURE(BM_Build, name, example, values)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)
 
 MOUNTING_BENCHMARK(Spur100, "spur_gear.rvd", Teeth(100));
 MOUNTING_BENCHMARK(Spur100Mounted, "spur_gear.rvd", MountedSpur(100));
