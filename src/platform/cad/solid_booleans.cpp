@@ -76,6 +76,38 @@ TopoDS_Shape Prism(const TopoDS_Shape& faces, const gp_Dir& normal, double lo, d
   return BRepPrimAPI_MakePrism(Translated(faces, gp_Vec(normal) * lo), gp_Vec(normal) * (hi - lo)).Shape();
 }
 
+namespace {
+
+// Whether the pairs of faces to intersect are worth sharing among threads:
+// those of a tool of free-form faces (a lofted tooth space, a worm's
+// thread), or many. Handed among threads, the few pairs of a hub and a set
+// screw's hole or a keyway, planes and surfaces of revolution, cost half as
+// much CPU again, the threads waiting on one another.
+bool ManyPairs(const TopoDS_Shape& body, const TopTools_ListOfShape& tools) {
+  constexpr int kFewPairs = 100;
+  int toolFaces = 0;
+  for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next())
+    for (TopExp_Explorer e(t.Value(), TopAbs_FACE); e.More(); e.Next()) {
+      switch (BRepAdaptor_Surface(TopoDS::Face(e.Current()), Standard_False).GetType()) {
+        case GeomAbs_Plane:
+        case GeomAbs_Cylinder:
+        case GeomAbs_Cone:
+        case GeomAbs_Sphere:
+        case GeomAbs_Torus:
+          break;
+        default:
+          return true;
+      }
+      ++toolFaces;
+    }
+  int pairs = 0;
+  for (TopExp_Explorer e(body, TopAbs_FACE); e.More(); e.Next())
+    if ((pairs += toolFaces) > kFewPairs) return true;
+  return false;
+}
+
+}  // namespace
+
 // One boolean of the body with every tool at once; the body's tags are
 // carried into the result, and what the tools add is the fresh feature's.
 TopoDS_Shape Boolean(const std::string& feature, bool cut, const TopoDS_Shape& body, const TopTools_ListOfShape& tools,
@@ -97,7 +129,7 @@ TopoDS_Shape Boolean(const std::string& feature, bool cut, const TopoDS_Shape& b
     // The pairs of faces meet independently, side by side: many tools
     // cutting the same faces, or one tool of many curved faces (a worm's
     // thread screwed on piece by piece, a lofted tooth space).
-    op.SetRunParallel(Standard_True);
+    op.SetRunParallel(ManyPairs(body, tools));
     return run(op);
   }
   BRepAlgoAPI_Fuse op;
