@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "addin/settings_sections.h"
 #include "batch/batch_build.h"
 #include "controls/main_window_controls.h"
 #include "desktop/desktop_host.h"
@@ -59,7 +60,8 @@ int RunDesktop(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   KeepPointNumbers();
-  rovindel::FileSettingsStore settings(rovindel::DefaultSettingsPath(), &std::cerr);
+  rovindel::FileSettingsStore settings(rovindel::DefaultSettingsPath(), &std::cerr, rovindel::RealFileSystem(),
+                                        rovindel::ProgramSettingsSections());
   rovindel::desktop::DesktopHost host(settings);
   host.Show();
   return app.exec();

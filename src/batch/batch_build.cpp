@@ -15,6 +15,7 @@
 #include "addin/available_builders.h"
 #include "addin/class1.h"
 #include "addin/design_file_command.h"
+#include "addin/settings_sections.h"
 #include "batch/batch_design_open.h"
 #include "batch/kind_printouts.h"
 #include "batch/part_files.h"
@@ -219,7 +220,7 @@ void SaveAssembly(const cad::Document& assembly, const fs::path& saved, PartFile
 
 int Build(const Options& options, const BatchServices& services, std::ostream& out, std::ostream& err) {
   const std::string design = options.design.string();
-  ReadOnlySettingsStore settings(services.settings, err);
+  ReadOnlySettingsStore settings(services.settings, err, ProgramSettingsSections());
   cad::Application cad;
   PrintedMessages messages(err, options.points ? kSplinePointQuestion : "");
   DesignFileDialogs dialogs(design);

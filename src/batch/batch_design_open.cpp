@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "addin/available_builders.h"
+#include "addin/settings_sections.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
@@ -51,7 +52,7 @@ void PrintedMessages::PrintQuestions(const std::string& design) const {
 
 BatchProgram::BatchProgram(const BatchServices& services, std::ostream& err, std::string open, std::string save,
                            sheet::Application* spreadsheet)
-    : settings_(services.settings, err), messages_(err), dialogs_(std::move(open), std::move(save)),
+    : settings_(services.settings, err, ProgramSettingsSections()), messages_(err), dialogs_(std::move(open), std::move(save)),
       program_(std::make_unique<Program>(ProgramServices{.settings = settings_,
                                                          .cad = &cad_,
                                                          .messageBoxes = &messages_,

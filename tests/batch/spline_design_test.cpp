@@ -161,8 +161,7 @@ TEST(SplineDesign, TheCommandLineBuildsEitherExampleInEitherUnit) {
     std::vector<std::string> printouts;
     for (const char* unit : {" 0", " 3"}) {
       const fs::path settings = dir / (std::string("settings") + unit[1] + ".ini");
-      std::ofstream(settings) << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\\\Tessivane\\\\Applications\\\\Rovindel]\n\"RV Units\"=\"" << unit
-                              << "\"\n";
+      std::ofstream(settings) << "[Rovindel]\n\"RV Units\"=\"" << unit << "\"\n";
       BatchServices services;
       services.settings = settings;
       std::ostringstream printed, messages;

@@ -18,14 +18,21 @@ namespace rovindel {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Hive>, 7> kHiveNames{{
-    {"HKEY_CLASSES_ROOT", Hive::ClassesRoot},
-    {"HKEY_CURRENT_CONFIG", Hive::CurrentConfig},
-    {"HKEY_CURRENT_USER", Hive::CurrentUser},
-    {"HKEY_DYN_DATA", Hive::DynData},
-    {"HKEY_LOCAL_MACHINE", Hive::LocalMachine},
-    {"HKEY_PERFORMANCE_DATA", Hive::PerformanceData},
-    {"HKEY_USERS", Hive::Users},
+// Each hive with its registry name and the word a settings file names a key
+// of it by when no section of the program's holds it.
+struct HiveNames {
+  Hive hive;
+  std::string_view name;
+  std::string_view word;
+};
+constexpr std::array<HiveNames, 7> kHives{{
+    {Hive::ClassesRoot, "HKEY_CLASSES_ROOT", "classes"},
+    {Hive::CurrentConfig, "HKEY_CURRENT_CONFIG", "config"},
+    {Hive::CurrentUser, "HKEY_CURRENT_USER", "user"},
+    {Hive::DynData, "HKEY_DYN_DATA", "dyn"},
+    {Hive::LocalMachine, "HKEY_LOCAL_MACHINE", "machine"},
+    {Hive::PerformanceData, "HKEY_PERFORMANCE_DATA", "performance"},
+    {Hive::Users, "HKEY_USERS", "users"},
 }};
 
 std::string Upper(std::string_view s) {
@@ -64,6 +71,45 @@ std::string Escape(std::string_view s) {
     }
   }
   return out;
+}
+
+bool SameText(std::string_view a, std::string_view b) { return Upper(a) == Upper(b); }
+
+std::string Replaced(std::string_view text, char from, char to) {
+  std::string out(text);
+  std::replace(out.begin(), out.end(), from, to);
+  return out;
+}
+
+// A key's section: the name of the program's section that holds it, then
+// its path below that key, each key apart from the next by "/"; or its
+// hive's word and its path.
+std::string SectionOf(const SettingsSections& sections, Hive hive, const std::string& path) {
+  for (const SettingsSection& section : sections) {
+    if (section.hive != hive) continue;
+    const std::string key = NormalizePath(section.key);
+    if (SameText(path, key)) return std::string(section.name);
+    if (path.size() > key.size() && path[key.size()] == '\\' && SameText(std::string_view(path).substr(0, key.size()), key))
+      return std::string(section.name) + "/" + Replaced(std::string_view(path).substr(key.size() + 1), '\\', '/');
+  }
+  for (const HiveNames& h : kHives)
+    if (h.hive == hive) return path.empty() ? std::string(h.word) : std::string(h.word) + "/" + Replaced(path, '\\', '/');
+  return {};
+}
+
+// The hive and key path of a section; none for a name of neither form.
+std::optional<std::pair<Hive, std::string>> KeyOfSection(const SettingsSections& sections, std::string_view name) {
+  const size_t slash = name.find('/');
+  const std::string_view first = name.substr(0, slash);
+  const std::string below = slash == std::string_view::npos ? "" : Replaced(name.substr(slash + 1), '/', '\\');
+  const auto under = [&](std::string_view key) {
+    return NormalizePath(below.empty() ? std::string(key) : std::string(key) + "\\" + below);
+  };
+  for (const SettingsSection& section : sections)
+    if (SameText(first, section.name)) return std::pair(section.hive, under(section.key));
+  for (const HiveNames& h : kHives)
+    if (first == h.word) return std::pair(h.hive, under(""));
+  return std::nullopt;
 }
 
 // Reads a quoted string starting at s[pos] == '"'; advances pos past the closing quote.
@@ -123,20 +169,20 @@ bool ReadWholeFile(const std::filesystem::path& file, const FileSystemCalls& cal
 }  // namespace
 
 std::optional<Hive> HiveFromHandle(uint32_t handle) {
-  for (const auto& [name, hive] : kHiveNames)
-    if (static_cast<uint32_t>(hive) == handle) return hive;
+  for (const HiveNames& h : kHives)
+    if (static_cast<uint32_t>(h.hive) == handle) return h.hive;
   return std::nullopt;
 }
 
 std::string_view HiveName(Hive hive) {
-  for (const auto& [name, h] : kHiveNames)
-    if (h == hive) return name;
+  for (const HiveNames& h : kHives)
+    if (h.hive == hive) return h.name;
   return {};
 }
 
 std::optional<Hive> HiveFromName(std::string_view name) {
-  for (const auto& [n, hive] : kHiveNames)
-    if (n == name) return hive;
+  for (const HiveNames& h : kHives)
+    if (h.name == name) return h.hive;
   return std::nullopt;
 }
 
@@ -191,8 +237,9 @@ void MemorySettingsStore::Set(Hive hive, std::string_view key, std::string_view 
 }
 
 FileSettingsStore::FileSettingsStore(std::filesystem::path file, std::ostream* diagnostics,
-                                     const FileSystemCalls& calls)
+                                     const FileSystemCalls& calls, SettingsSections sections)
     : file_(std::move(file)), calls_(calls) {
+  sections_ = std::move(sections);
   Load(diagnostics);
 }
 
@@ -250,11 +297,11 @@ void HeldSettingsWrites::Write() {
   store.ReleaseWrites();
 }
 
-void FileSettingsStore::Save() const {
+std::string MemorySettingsStore::FileText() const {
   std::ostringstream out;
-  out << "; Rovindel settings: one [hive\\key] section a key, one \"name\"=value line a value\n";
+  out << "; Rovindel settings: one [section] a key, one \"name\"=value line a value\n";
   for (const auto& [id, key] : tree_) {
-    out << "\n[" << HiveName(id.first) << "\\" << Escape(key.path) << "]\n";
+    out << "\n[" << Escape(SectionOf(sections_, id.first, key.path)) << "]\n";
     for (const auto& [upper, nv] : key.values) {
       out << '"' << Escape(nv.name) << "\"=";
       if (nv.value.type == SettingValue::Type::Text) {
@@ -266,10 +313,14 @@ void FileSettingsStore::Save() const {
       }
     }
   }
+  return out.str();
+}
+
+void FileSettingsStore::Save() const {
   // The first write of a session makes the settings folder.
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  WriteFileAtomically(file_, out.str(), calls_);
+  WriteFileAtomically(file_, FileText(), calls_);
 }
 
 MemorySettingsStore::LoadResult MemorySettingsStore::LoadFile(const std::filesystem::path& file,
@@ -297,15 +348,24 @@ MemorySettingsStore::LoadResult MemorySettingsStore::LoadFile(const std::filesys
       if (s.back() != ']') { failure = "unclosed section"; break; }
       std::string_view inner = s.substr(1, s.size() - 2);
       const size_t slash = inner.find('\\');
-      auto h = HiveFromName(inner.substr(0, slash));
-      if (!h) { failure = "unknown hive"; break; }
-      hive = *h;
       keyPath.clear();
-      if (slash != std::string_view::npos) {
-        // Key paths escape only backslash-free characters; unescape the same way names are.
-        std::string quoted = "\"" + std::string(inner.substr(slash + 1)) + "\"";
+      if (auto h = HiveFromName(inner.substr(0, slash))) {
+        // A file written before sections had names: the hive, then the path
+        // escaped as a name is.
+        hive = *h;
+        if (slash != std::string_view::npos) {
+          std::string quoted = "\"" + std::string(inner.substr(slash + 1)) + "\"";
+          size_t pos = 0;
+          if (!ReadQuoted(quoted, pos, keyPath) || pos != quoted.size()) { failure = "bad key path"; break; }
+        }
+      } else {
+        std::string quoted = "\"" + std::string(inner) + "\"", name;
         size_t pos = 0;
-        if (!ReadQuoted(quoted, pos, keyPath) || pos != quoted.size()) { failure = "bad key path"; break; }
+        if (!ReadQuoted(quoted, pos, name) || pos != quoted.size()) { failure = "bad section name"; break; }
+        const auto key = KeyOfSection(sections_, name);
+        if (!key) { failure = "unknown section"; break; }
+        hive = key->first;
+        keyPath = key->second;
       }
       CreateKeyPath(hive, keyPath);
       inKey = true;
@@ -358,7 +418,9 @@ void FileSettingsStore::Load(std::ostream* diagnostics) {
   }
 }
 
-ReadOnlySettingsStore::ReadOnlySettingsStore(const std::filesystem::path& file, std::ostream& diagnostics) {
+ReadOnlySettingsStore::ReadOnlySettingsStore(const std::filesystem::path& file, std::ostream& diagnostics,
+                                             SettingsSections sections) {
+  sections_ = std::move(sections);
   const LoadResult result = LoadFile(file);
   if (result.failure.empty()) return;
   diagnostics << "rovindel: warning: the settings file " << file.string() << " could not be read (";

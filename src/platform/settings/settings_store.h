@@ -33,6 +33,19 @@ std::string_view HiveName(Hive hive);
 // Exact-case lookup of the seven hive names.
 std::optional<Hive> HiveFromName(std::string_view name);
 
+// A key of the store and the section name its file gives it and each key
+// below it, as a settings file of this system names its sections:
+// {LocalMachine, "SOFTWARE\\Maker\\Program", "Program"} writes that key as
+// [Program] and its subkey Spur as [Program/Spur]. A key no entry holds is
+// named by its hive's word and its path, [machine/SOFTWARE/Other]. The names
+// must differ from one another and from the hive words.
+struct SettingsSection {
+  Hive hive;
+  std::string_view key;
+  std::string_view name;
+};
+using SettingsSections = std::vector<SettingsSection>;
+
 struct SettingValue {
   enum class Type { Text = 1, Dword = 4 };
   Type type = Type::Text;
@@ -94,10 +107,15 @@ class MemorySettingsStore : public SettingsStore {
     int lineNumber = 0;       // the line that was not understood
   };
   // Reads a settings file into the store; a file that does not exist gives
-  // an empty store. On a failure the store is left empty.
+  // an empty store. On a failure the store is left empty. Sections are read
+  // by the names `sections` gives, and by the names of a file written before
+  // them, [HKEY_LOCAL_MACHINE\\key], which the next write replaces.
   LoadResult LoadFile(const std::filesystem::path& file, const FileSystemCalls& calls = RealFileSystem());
+  // The file's text of the whole store.
+  std::string FileText() const;
 
   Tree tree_;
+  SettingsSections sections_;
 };
 
 // The registry of a real session: the store kept in one text file. Every
@@ -112,7 +130,7 @@ class FileSettingsStore : public MemorySettingsStore {
   // read-only for the run: changes stay in memory and the file is never
   // written.
   explicit FileSettingsStore(std::filesystem::path file, std::ostream* diagnostics = nullptr,
-                             const FileSystemCalls& calls = RealFileSystem());
+                             const FileSystemCalls& calls = RealFileSystem(), SettingsSections sections = {});
 
   void CreateKey(Hive hive, std::string_view key) override;
   void Set(Hive hive, std::string_view key, std::string_view name, SettingValue value) override;
@@ -161,7 +179,7 @@ class HeldSettingsWrites {
 // warning line on `diagnostics`, and the store starts empty.
 class ReadOnlySettingsStore : public MemorySettingsStore {
  public:
-  ReadOnlySettingsStore(const std::filesystem::path& file, std::ostream& diagnostics);
+  ReadOnlySettingsStore(const std::filesystem::path& file, std::ostream& diagnostics, SettingsSections sections = {});
 };
 
 // $ROVINDEL_SETTINGS, else $XDG_CONFIG_HOME/rovindel/settings.ini, else

@@ -46,6 +46,51 @@ TEST(FileSettingsStore, ValuesSurviveAReopen) {
   EXPECT_FALSE(reopened.Get(Hive::CurrentUser, kKey, "RV Units"));
 }
 
+// Sections are named as a settings file here names them: the program's key
+// and the keys below it after the program, a key no section holds by its
+// hive's word; a file of the hive names of an earlier version is read, and
+// the next write names its sections anew.
+TEST(FileSettingsStore, SectionsAreNamedAfterTheProgramAndOldHiveNamesAreReadOnce) {
+  testing::TempDir dir;
+  const auto file = dir / "settings.ini";
+  const SettingsSections sections = {{Hive::LocalMachine, kKey, "Rovindel"},
+                                     {Hive::CurrentUser, "Software\\Rovindel\\Tips", "Options"}};
+  {
+    FileSettingsStore store(file, nullptr, RealFileSystem(), sections);
+    store.SetText(Hive::LocalMachine, kKey, "RV Units", "3");
+    store.SetText(Hive::LocalMachine, std::string(kKey) + "\\Spur\\Deeper", "Tooth Creation", "1");
+    store.SetText(Hive::CurrentUser, "software\\rovindel\\tips", "Show Tips at Startup", "0");
+    store.SetDword(Hive::LocalMachine, "SOFTWARE\\Other", "Count", 10);
+  }
+  const std::string text = ReadAll(file);
+  for (const char* section : {"\n[Rovindel]\n\"RV Units\"=\"3\"", "\n[Rovindel/Spur]\n", "\n[Rovindel/Spur/Deeper]\n",
+                              "\n[Options]\n", "\n[machine/SOFTWARE/Other]\n"})
+    EXPECT_NE(text.find(section), std::string::npos) << section << " in\n" << text;
+  EXPECT_EQ(text.find("HKEY"), std::string::npos) << text;
+  FileSettingsStore reopened(file, nullptr, RealFileSystem(), sections);
+  EXPECT_EQ(reopened.GetText(Hive::LocalMachine, std::string(kKey) + "\\spur\\deeper", "Tooth Creation"), "1");
+  EXPECT_EQ(reopened.GetText(Hive::CurrentUser, "Software\\Rovindel\\Tips", "Show Tips at Startup"), "0");
+  EXPECT_EQ(reopened.Get(Hive::LocalMachine, "SOFTWARE\\Other", "Count"), SettingValue::OfDword(10));
+
+  std::ofstream(file) << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\\\Tessivane\\\\Applications\\\\Rovindel\\\\Hub]\n"
+                         "\"Taper_Bushing\"=\"1610\"\n[HKEY_CURRENT_USER\\Software\\\\Rovindel\\\\Tips]\n\"Show Tips at Startup\"=\"1\"\n";
+  std::ostringstream diagnostics;
+  FileSettingsStore old(file, &diagnostics, RealFileSystem(), sections);
+  EXPECT_EQ(diagnostics.str(), "");
+  EXPECT_EQ(old.GetText(Hive::LocalMachine, std::string(kKey) + "\\Hub", "Taper_Bushing"), "1610");
+  old.SetText(Hive::LocalMachine, kKey, "RV Units", "0");
+  const std::string rewritten = ReadAll(file);
+  EXPECT_EQ(rewritten.find("HKEY"), std::string::npos) << rewritten;
+  EXPECT_NE(rewritten.find("[Rovindel/Hub]\n\"Taper_Bushing\"=\"1610\""), std::string::npos) << rewritten;
+  EXPECT_NE(rewritten.find("[Options]\n\"Show Tips at Startup\"=\"1\""), std::string::npos) << rewritten;
+
+  // A section of neither kind is no settings file of this program's.
+  std::ofstream(file) << "[Elsewhere]\n\"a\"=\"b\"\n";
+  std::ostringstream unknown;
+  FileSettingsStore(file, &unknown, RealFileSystem(), sections);
+  EXPECT_NE(unknown.str().find("line 1: unknown section"), std::string::npos) << unknown.str();
+}
+
 TEST(FileSettingsStore, AFailedReplaceLeavesThePreviousFileWhole) {
   testing::TempDir dir;
   const auto file = dir / "settings.ini";
