@@ -35,6 +35,11 @@ string(REGEX REPLACE "^\"ProductType\",\"?([^\"]*)\"?.*$" "\\1" kind "${kind_lin
 set(expected_part "\"ProductType\"" "Tooth Pattern")
 if(kind STREQUAL "Spur/Helical")
   set(expected_lines "Pitch diameter:" "Center distance:")
+  # A rack's teeth are a linear pattern of its tooth space.
+  string(FIND "${printed}" " rack and pinion, gear built" rack)
+  if(NOT rack EQUAL -1)
+    set(expected_part "\"ProductType\"" "Rack Base, " "\"type\": \"LPattern\"")
+  endif()
 elseif(kind STREQUAL "Sprockets")
   # A sprocket has no mate, so no centre distance.
   set(expected_lines "Pitch diameter:" "Outside diameter:" "Caliper diameter:" "Largest hub diameter:")

@@ -28,7 +28,8 @@ const FormLayout& MainWindowLayout() {
               {
                   LayoutGroup{"Number of Teeth", 0,
                               {LayoutRow{"Number of teeth:", {"txtPinionNumberofTeeth", "txtGearNumberofTeeth"}, "teeth",
-                                         "Teeth of the pinion and of the gear"}},
+                                         "Teeth of the pinion and of the gear; 999 gear teeth, with the gear the "
+                                         "member shown, make a rack"}},
                               {"Pinion", "Gear"}, "fraTab1(1)"},
                   LayoutGroup{"Tooth System", 0,
                               {LayoutRow{"Pitch kind:", {"cmbDiametralPitch"}, {},

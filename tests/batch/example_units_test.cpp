@@ -205,7 +205,7 @@ std::string ExampleName(const ::testing::TestParamInfo<const char*>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleInEveryUnit,
-                         ::testing::Values("spur_gear.rvd", "helical_gear.rvd", "internal_gear.rvd",
+                         ::testing::Values("spur_gear.rvd", "helical_gear.rvd", "internal_gear.rvd", "rack.rvd",
                                            "straight_bevel_gear.rvd", "straight_bevel_pinion.rvd",
                                            "spiral_bevel_pinion.rvd", "worm_set.rvd", "ansi_sprocket.rvd",
                                            "din_sprocket.rvd", "timing_pulley.rvd", "timing_pulley_htd.rvd",

@@ -95,6 +95,15 @@ TEST_F(MainWindowView, SpurPageRendersAndFieldsFollowTheModelBothWays) {
 
 // The preview grows with the window; its drawing stays at the scale of
 // the picture box's own size, so what the program drew stays where it was.
+// A rack is a gear of 999 teeth: the box the designer types them in says so.
+TEST_F(MainWindowView, TheGearsTeethSayHowToMakeARack) {
+  form.Show();
+  for (const forms::Control* box : {&form.txtGearNumberofTeeth, &form.txtPinionNumberofTeeth}) {
+    const QString tip = Widget<QLineEdit>(*box)->toolTip();
+    EXPECT_TRUE(tip.contains("999 gear teeth") && tip.contains("make a rack")) << tip.toStdString();
+  }
+}
+
 TEST_F(MainWindowView, PreviewGrowsWithTheWindowAndKeepsItsDrawingScale) {
   form.Show();
   QWidget* preview = view.WidgetOf(form.picTooth);
