@@ -3,12 +3,17 @@
 // help names is there.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +87,58 @@ TEST(HelpPages, TellEveryMenuCommandAndNameOnlyPlacesTheMenusHave) {
     EXPECT_EQ(places.count(place), 1u) << "the help names \"" << place.toStdString() << "\", which no menu has";
   }
   EXPECT_GT(placesNamed, 10);
+  mainWindow.close();
+}
+
+// What the main window shows in words, each as the designer reads it: a
+// caption without its access key or colon, a list's items, a group's title,
+// a tab's text.
+std::set<QString> WindowWords(QWidget& window) {
+  std::set<QString> words;
+  const auto add = [&words](QString text) {
+    text = Plain(text).simplified();
+    if (text.endsWith(':')) text.chop(1);
+    if (!text.isEmpty()) words.insert(text);
+  };
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (auto* label = qobject_cast<QLabel*>(w)) add(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) add(button->text());
+    if (auto* box = qobject_cast<QGroupBox*>(w)) add(box->title());
+    if (auto* list = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < list->count(); ++i) add(list->itemText(i));
+    if (auto* tabs = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < tabs->count(); ++i) add(tabs->tabText(i));
+  }
+  return words;
+}
+
+// A page's help names in bold what its page shows: a label, a caption, a
+// list's item, a group or a tab, as the main window shows it at start; or a
+// number to type.
+TEST(HelpPages, ThePageHelpNamesOnlyWhatThePageShows) {
+  const char* data = std::getenv("ROVINDEL_TEST_DATA");
+  ASSERT_NE(data, nullptr);
+  const std::filesystem::path help = std::filesystem::path(data).parent_path().parent_path() / "docs" / "help";
+  MemorySettingsStore settings;
+  DesktopHost host(settings);
+  host.Show();
+  host.Window().Window().findChild<QAction*>("Rovindel@Tessivane")->trigger();
+  QWidget& mainWindow = host.Windows().ViewOf(host.program().main).Window();
+  const std::set<QString> words = WindowWords(mainWindow);
+  static const QRegularExpression bold("<b>([^<]*)</b>"), number("^[0-9.]+$");
+  int named = 0;
+  for (const char* page : {"spur.html", "bevel.html", "sprocket.html", "timing_belt.html", "v_belt.html", "worm.html",
+                           "spline.html", "mounting.html"}) {
+    std::ifstream in(help / page);
+    std::stringstream html;
+    html << in.rdbuf();
+    for (auto match = bold.globalMatch(QString::fromStdString(html.str())); match.hasNext(); ++named) {
+      const QString text = Decoded(match.next().captured(1)).simplified();
+      EXPECT_TRUE(words.count(text) == 1 || number.match(text).hasMatch())
+          << page << " names \"" << text.toStdString() << "\", which the main window does not show";
+    }
+  }
+  EXPECT_GT(named, 80);
   mainWindow.close();
 }
 

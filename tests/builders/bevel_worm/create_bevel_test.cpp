@@ -16,6 +16,7 @@
 #include "platform/cad/invariants.h"
 #include "platform/cad/solid.h"
 #include "support/every_copy_cut.h"
+#include "support/teeth_on_loop.h"
 
 namespace rovindel {
 namespace {
@@ -33,17 +34,6 @@ struct Config {
   bool web;
 };
 
-// Crossings of the circle of `radius` about the z axis along a loop: two a
-// tooth space.
-int Crossings(const cad::SectionLoop& loop, double radius) {
-  int crossings = 0;
-  for (size_t i = 0; i < loop.points.size(); ++i) {
-    const cad::Vec3& a = loop.points[i];
-    const cad::Vec3& b = loop.points[(i + 1) % loop.points.size()];
-    crossings += (std::hypot(a.x, a.y) > radius) != (std::hypot(b.x, b.y) > radius);
-  }
-  return crossings;
-}
 
 // The angle a tooth space spans on the circle of `radius` about the z axis,
 // about its middle `centre`: from the outline's crossings of the circle
@@ -114,7 +104,7 @@ TEST_P(CreateOnTheBevelPage, BuildsTheMemberOnItsCones) {
   const cad::PlanarSection heel = cad::SectionOfSolid(*b.part, cad::Frame{{0, 0, z}}, cad::Line3{});
   const double pitchRadius = (A - in) * std::sin(delta) * kInch;
   int crossings = 0;
-  for (const cad::SectionLoop& loop : heel.loops) crossings += Crossings(loop, pitchRadius);
+  for (const cad::SectionLoop& loop : heel.loops) crossings += testing::CrossingsOfCircle(loop, pitchRadius);
   EXPECT_EQ(crossings, 2 * N);
 
   // The space is a cone from the apex: across the axis it spans the same

@@ -25,6 +25,7 @@
 #include "spur_bench.h"
 #include "support/closed_mesh.h"
 #include "support/temp_dir.h"
+#include "support/teeth_on_loop.h"
 #include "tooth_geometry.h"
 
 namespace rovindel {
@@ -44,17 +45,7 @@ struct Build {
 
 std::string PrintName(const ::testing::TestParamInfo<Build>& info) { return info.param.name; }
 
-// Teeth seen on a loop of a section: each tooth crosses the circle between
-// root and tip twice.
-int TeethOnLoop(const cad::SectionLoop& loop, double radius) {
-  int crossings = 0;
-  for (size_t i = 0; i < loop.points.size(); ++i) {
-    const cad::Vec3& a = loop.points[i];
-    const cad::Vec3& b = loop.points[(i + 1) % loop.points.size()];
-    crossings += (std::hypot(a.x, a.y) > radius) != (std::hypot(b.x, b.y) > radius);
-  }
-  return crossings / 2;
-}
+using testing::TeethOnLoop;
 
 // The part as a solid: one valid closed body whose section at mid-face has
 // the design's teeth and radii, and whose volume is that section's area

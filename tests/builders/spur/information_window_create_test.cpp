@@ -14,21 +14,12 @@
 #include "platform/cad/solid.h"
 #include "support/designer_input.h"
 #include "support/test_program.h"
+#include "support/teeth_on_loop.h"
 
 namespace rovindel {
 namespace {
 
-// Teeth seen on a loop of a section: each tooth crosses the circle between
-// root and tip twice.
-int TeethOnLoop(const cad::SectionLoop& loop, double radius) {
-  int crossings = 0;
-  for (size_t i = 0; i < loop.points.size(); ++i) {
-    const cad::Vec3& a = loop.points[i];
-    const cad::Vec3& b = loop.points[(i + 1) % loop.points.size()];
-    crossings += (std::hypot(a.x, a.y) > radius) != (std::hypot(b.x, b.y) > radius);
-  }
-  return crossings / 2;
-}
+using testing::TeethOnLoop;
 
 // The toothed loop of the section across the axis at mid-face.
 cad::SectionLoop ToothedLoop(const cad::Document& part) {
