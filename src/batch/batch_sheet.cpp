@@ -135,6 +135,10 @@ int ReadSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostream
   }
   Program& program = batch.program();
   const SheetWindow window = ReadSheetWindow(*book->AllWorksheets().front());
+  // The design is read in the unit the sheet's lengths are written in, as
+  // `sheet` writes a design in the unit of its file, so it is saved in it.
+  const std::string unit = SheetLengthUnit(window);
+  program.main.mnuUnit(unit == "in" || unit == "ft" ? kInchesUnit : kMillimetresUnit).FireClick();
   const bool spline = IsSplineSheet(window);
   program.design.active.kind = spline ? PartKind::kSpline : PartKind::kSpurHelical;
   program.main.SSTab1.SetTab(spline ? kSplinePage : kSpurPage);

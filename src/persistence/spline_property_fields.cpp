@@ -55,12 +55,12 @@ std::string_view PitchDiameterMask(double d) {
 
 std::string_view BaseDiameterMask(double d) { return d >= 100 ? "#00.0000" : d >= 10 ? "#0.00000" : "#0.000000"; }
 
-void WriteCommon(Program& program, SectionWriter& out, int fit) {
+void WriteCommon(Program& program, SectionWriter& out, int fit, const std::string& members) {
   const SplineData& s = program.design.spline;
   const SplinePageValues& shown = program.shown.spline;
   const PartFeatureNames& names = program.featureNames;
   out.Text("ProductType", std::string(product_type::kSpline));
-  out.Text("SplineType", s.blnSplineExternal ? "External" : "Internal");
+  out.Text("SplineType", members);
   const std::vector<std::string>& fits = program.labels.SplineFitTypes;
   if (fit >= 0 && fit < static_cast<int>(fits.size()) && fit <= kFlatRootMajorFit) out.Text("Type of Fit", fits[fit]);
   out.Text("BaseFeatureName", names.SplineBaseFeatureName);
@@ -150,9 +150,14 @@ void WriteSplinePropertyFields(Program& program, const std::string& prefix, cons
   CalculateSplineForBuild(program);
   SectionWriter out(program, prefix, mode);
   const int fit = program.shown.spline.Fit;
-  WriteCommon(program, out, fit);
+  // A design file keeps the members the page builds, a pair with its
+  // external member's values; a part's set names the member it is.
+  const std::string members = ModeIs(mode, "SAVE") ? SplineMembersWord(program.shown.spline)
+                              : program.design.spline.blnSplineExternal ? "External"
+                                                                        : "Internal";
+  WriteCommon(program, out, fit, members);
   if (program.optionValues.KeepPinValues == forms::kUnchecked) cmdCalcPinDiameter_Click(program);
-  if (program.design.spline.blnSplineExternal)
+  if (members != "Internal")
     WriteExternal(program, out, fit);
   else
     WriteInternal(program, out, fit);

@@ -115,6 +115,13 @@ struct SplinePageValues {
   std::array<int16_t, 3> Member{};
 };
 
+// The members the spline page builds, as design files and data sheets name
+// them: "External", "Internal", or "Both", which a page with no member
+// chosen builds too.
+inline const char* SplineMembersWord(const SplinePageValues& page) {
+  return page.Member[1] != 0 ? "External" : page.Member[2] != 0 ? "Internal" : "Both";
+}
+
 struct SprocketPageValues {
   std::string ChainNumber;
   std::string NumberOfTeeth;

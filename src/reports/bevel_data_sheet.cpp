@@ -34,8 +34,8 @@ DataSheetTable BuildBevelSheet(const BevelDesign& b, const UnitSystem& units, co
     default: break;
   }
   t.Add({"", sheet::CellValue(in.pitchList), "", pitchTerm});
-  t.Add({"Pd", b.BevelDiametralPitch, "", "Diametral Pitch"});
-  t.Add({"m", b.BevelModularPitch, "", "Modular"});
+  t.Add({"Pd", b.BevelDiametralPitch, "1/in", "Diametral Pitch"});
+  t.Add({"m", b.BevelModularPitch, "mm", "Modular"});
   t.Add({angle, b.BevelPressureAngle, "deg", "Pressure Angle"});
   t.Add({angle, b.BevelPitchAngle[0], "deg", "Shaft Angle"});
   if (in.spiral) t.Add({"", b.SpiralAngle, "deg", "Spiral Angle"});

@@ -3,6 +3,7 @@
 #include "core/part_kinds.h"
 #include "page_formulas/gear_measurements.h"
 #include "page_formulas/part_kind.h"
+#include "page_formulas/spline_calculation.h"
 #include "platform/forms/message_boxes.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
@@ -32,6 +33,9 @@ std::optional<DataSheetTable> BevelDataSheet(Program& program) {
 }
 
 std::optional<DataSheetTable> SplineDataSheet(Program& program) {
+  // The spline the part is built to, not the values an opened file gave to
+  // its decimals.
+  CalculateSplineForBuild(program);
   if (program.options.chkRecalculation.Value() != 1) cmdCalcPinDiameter_Click(program);
   return BuildSplineSheet(program.design.spline, program.design.units, SplineSheetInputsOf(program));
 }

@@ -12,6 +12,7 @@
 #include "platform/forms/message_boxes.h"
 #include "page_formulas/page_text.h"
 #include "program/program.h"
+#include "reports/spur_data_sheet.h"
 #include "support/number_format.h"
 #include "support/scope_guard.h"
 #include "ui/main/main_window_refresh.h"
@@ -21,6 +22,9 @@ namespace rovindel {
 namespace {
 
 using namespace forms::msgbox;
+
+// The window holds every row a sheet writes, its header row included.
+static_assert(kHelicalSheetRows + 1 <= kSheetWindowRows && kSpurSheetRows + 1 <= kSheetWindowRows);
 
 constexpr const char* kNotForSpur = "The standard information has been changed or missing or the data sheet is not for spur gears.";
 
@@ -82,16 +86,21 @@ class SheetReading {
   SheetReading(const UnitSystem& units, const SheetWindow& window) : units_(units), w_(window) {}
 
   // Finds `key` in column D of rows first..last and reads its value (see
-  // ReadValueCell). A length is converted from the unit beside it into the
+  // ReadValueCell), a length converted from the unit beside it into the
   // current unit. A key absent is listed when `listed`; one whose value does
   // not read is always listed, and one the page would refuse is kept as the
   // read's refusal.
   void Read(const std::string& key, int first, int last, bool listed, double& target) {
-    const std::optional<double> value = Value(key, first, last, listed);
+    const std::optional<double> value = Value(key, first, last, listed, true);
+    if (value) target = *value;
+  }
+  // A pitch, an angle or a coefficient, which its unit does not change.
+  void ReadNumber(const std::string& key, int first, int last, bool listed, double& target) {
+    const std::optional<double> value = Value(key, first, last, listed, false);
     if (value) target = *value;
   }
   void ReadTeeth(const std::string& key, int first, int last, int16_t& target) {
-    const std::optional<double> value = Value(key, first, last, true);
+    const std::optional<double> value = Value(key, first, last, true, false);
     if (!value) return;
     const double rounded = std::nearbyint(*value);
     if (rounded < 1 || rounded > 32767) {
@@ -112,7 +121,7 @@ class SheetReading {
   const std::optional<std::string>& Refusal() const { return refusal_; }
 
  private:
-  std::optional<double> Value(const std::string& key, int first, int last, bool listed) {
+  std::optional<double> Value(const std::string& key, int first, int last, bool listed, bool length) {
     const int r = Row(key, first, last);
     if (r == 0) {
       if (listed) NotDetermined(key);
@@ -125,8 +134,8 @@ class SheetReading {
       return std::nullopt;
     }
     std::string unit = CellText(w_[r][3]);
-    if (unit.empty() || unit == "deg") return cell.number;
-    // A length: the unit it was written in says how to take it.
+    if (!length || unit.empty()) return cell.number;
+    // The unit a length was written in says how to take it.
     while (!unit.empty() && unit.back() == ' ') unit.pop_back();
     const NumberEntry entry = ReadNumberEntry(CharsOf(*cell.number) + unit, units_, NumberLocale{'.', ','});
     if (!entry.ok || !entry.value) {
@@ -145,13 +154,13 @@ class SheetReading {
 void ReadHeading(SheetReading& sheet, SpurDesign& s, const GearSheetLayout& layout) {
   const int h = layout.pinionRow;
   const bool helical = layout.Helical();
-  if (helical) sheet.Read("Normal Diametral Pitch", 1, h, true, s.NormalDiametralPitch);
-  sheet.Read("Diametral Pitch", 1, h, true, s.DiametralPitch);
-  if (helical) sheet.Read("Normal Modular Pitch", 1, h, true, s.NormalModularPitch);
-  sheet.Read("Modular Pitch", 1, h, true, s.ModularPitch);
-  if (helical) sheet.Read("Normal Pressure Angle", 1, h, true, s.NormalPressureAngle);
-  sheet.Read("Pressure Angle", 1, h, false, s.PressureAngle);
-  sheet.Read("Helix Angle", 1, h, false, s.HelixAngle);
+  if (helical) sheet.ReadNumber("Normal Diametral Pitch", 1, h, true, s.NormalDiametralPitch);
+  sheet.ReadNumber("Diametral Pitch", 1, h, true, s.DiametralPitch);
+  if (helical) sheet.ReadNumber("Normal Modular Pitch", 1, h, true, s.NormalModularPitch);
+  sheet.ReadNumber("Modular Pitch", 1, h, true, s.ModularPitch);
+  if (helical) sheet.ReadNumber("Normal Pressure Angle", 1, h, true, s.NormalPressureAngle);
+  sheet.ReadNumber("Pressure Angle", 1, h, false, s.PressureAngle);
+  sheet.ReadNumber("Helix Angle", 1, h, false, s.HelixAngle);
   if (!helical) {
     // A spur gear's transverse values are its normal ones.
     s.NormalDiametralPitch = s.DiametralPitch;
@@ -160,6 +169,8 @@ void ReadHeading(SheetReading& sheet, SpurDesign& s, const GearSheetLayout& layo
     s.HelixAngle = 0;
   }
   sheet.Read("Center Distance", 1, h, true, s.CenterDistance);
+  // A sheet of an earlier version has no extension; it keeps its value.
+  sheet.Read("Center Distance Extension", 1, h, false, s.CenterDistanceExtension);
   sheet.Read("Approach Length", 1, h, true, s.ApproachLength);
   sheet.Read("Recess Length", 1, h, false, s.RecessLength);
 }
@@ -174,7 +185,7 @@ void ReadMember(SheetReading& sheet, SpurDesign& s, int member, int first, int l
   sheet.Read("Minor Diameter", first, last, true, s.MinorDiameter[member]);
   sheet.Read("Addendum", first, last, true, s.Addendum[member]);
   sheet.Read("Dedendum", first, last, true, s.Dedendum[member]);
-  sheet.Read("Addendum Modification Coefficient", first, last, true, s.AddendumModificationCoef[member]);
+  sheet.ReadNumber("Addendum Modification Coefficient", first, last, true, s.AddendumModificationCoef[member]);
   sheet.Read("Addendum Modification", first, last, true, s.AddendumModification[member]);
   sheet.Read("Base Diameter", first, last, true, s.BaseDiameter[member]);
   if (helical) sheet.Read("Base Diameter, Normal", first, last, true, s.NormalBaseDiameter[member]);
@@ -194,6 +205,20 @@ void ReadMember(SheetReading& sheet, SpurDesign& s, int member, int first, int l
     s.NormalBaseDiameter[member] = s.BaseDiameter[member];
     s.NormalToothThickness[member] = s.ToothThickness[member];
   }
+}
+
+// A member's quality class as its section names it, into the list the part's
+// set takes it from, as Open puts a design file's there: a helical set's
+// lists, or a spur set's. A section without the row leaves the list as it is.
+void ReadQualityClass(Program& program, const SheetWindow& window, const SheetReading& sheet, int member, int first,
+                      int last) {
+  const int r = sheet.Row("AGMA Quality Class", first, last);
+  if (r == 0) return;
+  OptionsWindowControls& o = program.options;
+  const bool helical = program.design.spur.GearType != 0;
+  forms::Control& list = helical ? (member == 2 ? o.cmbHelicalClassGear : o.cmbHelicalClassPinion)
+                                 : (member == 2 ? o.cmbSpurClassGear : o.cmbSpurClassPinion);
+  list.SetText(CellText(window[r][2]));
 }
 
 // The sheet's values checked as the page would take them, read into a copy
@@ -315,9 +340,11 @@ SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const s
   w.cmbGearType.SetListIndex(layout.pinionHand);
   s.GearType = layout.pinionHand;
   ReadMember(sheet, s, 1, layout.pinionRow, layout.gearRow, w.chkInternal.Value() == forms::kChecked);
+  ReadQualityClass(program, window, sheet, 1, layout.pinionRow, layout.gearRow);
   w.cmbGearType.SetListIndex(layout.gearHand);
   s.GearType = layout.gearHand;
   ReadMember(sheet, s, 2, layout.gearRow, kSheetWindowRows, w.chkInternal.Value() == forms::kChecked);
+  ReadQualityClass(program, window, sheet, 2, layout.gearRow, kSheetWindowRows);
 
   // The page's boxes that Create reads again show what was read, as Open
   // shows a design file: the counts, the teeth to draw and the shown

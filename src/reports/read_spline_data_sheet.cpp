@@ -9,12 +9,20 @@
 #include "core/number_entry.h"
 #include "core/spline_inch_dimensions.h"
 #include "core/spline_metric_dimensions.h"
+#include "core/spline_limits.h"
 #include "core/spline_pitch.h"
 #include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
+#include "page_formulas/spline_calculation.h"
+#include "persistence/design_check.h"
+#include "persistence/design_file.h"
+#include "persistence/property_set.h"
+#include "persistence/retrieve_gear_data.h"
+#include "persistence/write_custom_info.h"
 #include "platform/forms/message_boxes.h"
 #include "program/program.h"
+#include "standards/spline_pitch_texts.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 
@@ -28,6 +36,9 @@ constexpr const char* kNotForSplines =
     "The standard information has been changed or missing or the data sheet is not for splines.";
 
 enum class Kind { None, Inch, Metric };
+
+// The design reader's mode that reads the loaded pairs, as Open does.
+constexpr int16_t kFromDesignFile = -1;
 
 int FindTitle(const SheetWindow& w, const std::string& title, int from) {
   for (int r = from; r <= kSheetWindowRows; ++r)
@@ -130,6 +141,7 @@ constexpr LengthKey kInternalLengths[] = {
     {"Form Diameter", &SplineData::SplineFormDiameterInt},
     {"Minor Diameter - Min", &SplineData::SplineMinorDiaIntMin},
     {"Minor Diameter - Max", &SplineData::SplineMinorDiaIntMax},
+    {"Outside Diameter", &SplineData::SplineOD},
     {"Machining Tolerance", &SplineData::SplineMachiningToleranceInt},
     {"Effective Variation Allowance", &SplineData::SplineEffVariationInt},
     {"Effective Space Width - Min", &SplineData::SplineSpaceWidthEffMin},
@@ -232,11 +244,92 @@ void Lock(MainWindowControls& w) {
 
 // The fit a "Type of Fit" text names: 0 to 2, or none.
 std::optional<int16_t> FitOf(const sheet::CellValue& cell) {
-  const std::string fit = Upper(CellText(cell));
-  if (fit == "FILLET ROOT SIDE FIT") return 0;
-  if (fit == "FLAT ROOT SIDE FIT") return 1;
-  if (fit == "FLAT ROOT MAJOR DIAMETER FIT") return 2;
-  return std::nullopt;
+  const auto fit =
+      WordPosition(CellText(cell), {"FILLET ROOT SIDE FIT", "FLAT ROOT SIDE FIT", "FLAT ROOT MAJOR DIAMETER FIT"});
+  if (!fit) return std::nullopt;
+  return static_cast<int16_t>(*fit);
+}
+
+// The members a "Spline Type" text names, as a design file names them: the
+// page's member button, 0 both, 1 the external, 2 the internal; none for
+// another text.
+std::optional<int> MembersOf(const sheet::CellValue& cell) {
+  return WordPosition(CellText(cell), {"Both", "External", "Internal"});
+}
+
+// The members built, as Open takes them from a design file: a pair carries
+// its external member's values.
+void ShowMembers(Program& program, int button) {
+  SplineData& s = program.design.spline;
+  program.main.optSplineInternal(button).SetValue(1);
+  s.blnSplineExternal = button != 2;
+  s.intSplineInternal = button == 2 ? 1 : 0;
+}
+
+// Whether the calculation of the class gives every length the sheet holds,
+// as the sheet holds it: the sheet of a design of that class, not one edited
+// or of another calculation. The pins, which a shop chooses to measure over,
+// are not weighed.
+bool ClassGivesTheSheet(Program& program, const SheetWindow& window, Kind kind, int internal, int external,
+                        int16_t quality, int16_t style) {
+  SplineData& s = program.design.spline;
+  const SplineData read = s;
+  s.intSplineClass = quality;
+  s.SplinePressureAngleStyle = style;
+  const SplineData classed = SplineAsComputed(program);
+  s = read;
+  const SplineSheetReading sheet(program.design.units, window);
+  const double slack = 1e-9 * program.design.units.UnitsPerInch;
+  const auto agree = [&](const auto& keys, int first, int last) {
+    for (const LengthKey& key : keys) {
+      if ((key.only == Only::Inch && kind != Kind::Inch) || (key.only == Only::NotInch && kind == Kind::Inch)) continue;
+      const std::string_view term = key.term;
+      if (term.starts_with("  Pin") || term.starts_with("  Measurement") || sheet.Row(key.term, first, last) == 0)
+        continue;
+      double SplineData::*field = kind == Kind::Metric && key.metricField != nullptr ? key.metricField : key.field;
+      const double computed = classed.*field;
+      // An empty cell, which reads as 0, is a value the class does not define.
+      if (!SplineComputed(computed) ? read.*field != 0
+                                    : std::abs(read.*field - computed) > slack * (1 + std::abs(computed)))
+        return false;
+    }
+    return true;
+  };
+  return agree(kHeadingLengths, 1, internal) && agree(kInternalLengths, internal, external) &&
+         agree(kExternalDiameters, external, kSheetWindowRows) && agree(kExternalLengths, external, kSheetWindowRows);
+}
+
+// The design a sheet of a tolerance class was written from, opened as Open
+// opens a design file: the spline of that class, its pitch as the pitch
+// list offers it, the sheet's members, lengths and outside diameter; only
+// when the class gives every length of the sheet and the design passes the
+// check a design file gets. False, and nothing changed, otherwise.
+bool OpenAsClassed(Program& program, const SheetWindow& window, Kind kind, int internal, int external,
+                   const std::string& classText) {
+  const SplineData& s = program.design.spline;
+  const double angle = s.SplinePressureAngle;
+  const int16_t style = angle == 30 ? 0 : angle == 37.5 ? 1 : angle == 45 ? 2 : 3;
+  if (!ClassGivesTheSheet(program, window, kind, internal, external, SplineClassOfText(classText), style))
+    return false;
+  DesignTemplateFile design;
+  ReadDesignPairs(DesignFileText(program), design);
+  const std::pair<const char*, std::string> classed[] = {
+      {"Quality Class", classText},
+      {"SplinePressureAngleStyle", std::to_string(style)},
+      {"Pressure Angle", FormatNumber(angle, "#0.000")},
+      {"Pitch", SplinePitchCodeOf(s.Pitch) != 0 ? SplinePitchListText(s.Pitch) : program.shown.spline.Pitch},
+  };
+  for (const auto& [name, value] : classed)
+    for (size_t k = 1; k < design.TemplateNames.size(); ++k)
+      if (design.TemplateNames[k] == name) design.TemplateValues[k] = value;
+  if (CheckDesignFile(program, design)) return false;
+  program.templateFile.TemplateNames = design.TemplateNames;
+  program.templateFile.TemplateValues = design.TemplateValues;
+  RetrieveGearData(program, kFromDesignFile);
+  // The class's values whole, not to the decimals of the file.
+  CalculateSpline(program);
+  Update_Form(program);
+  return true;
 }
 
 // The sheet's values checked as the page would take them, read into a copy
@@ -292,6 +385,8 @@ std::optional<std::string> RefusedValues(Program& program, const SheetWindow& wi
   if (const int r = sheet.Row("Type of Fit", 1, internal)) {
     if (const auto fit = FitOf(window[r][2])) fields.push_back({"Type of Fit", Upper(CellText(window[r][2])), ""});
   }
+  if (const int r = sheet.Row("Outside Diameter", internal, external))
+    fields.push_back({"Spline OD", LengthText(s.SplineOD, units), "B" + std::to_string(r)});
   return CheckSheetFields(program, fields);
 }
 
@@ -388,6 +483,13 @@ SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const
     // The fit list's own handling computes the spline from what was just read.
     if (s.intSplineFit < w.cmbFit.ListCount()) w.cmbFit.SetListIndex(s.intSplineFit);
   }
+  // A sheet of an earlier version names no members and leaves them as they are.
+  if (const int r = sheet.Row("Spline Type", 1, internal)) {
+    if (const std::optional<int> members = MembersOf(window[r][2]))
+      ShowMembers(program, *members);
+    else
+      sheet.NotDetermined("Spline Type");
+  }
   ReadLengths(sheet, s, kHeadingLengths, kind, 1, internal, false);
   ReadLengths(sheet, s, kInternalLengths, kind, internal, external, false);
   ReadLengths(sheet, s, kExternalDiameters, kind, external, kSheetWindowRows, true);
@@ -410,8 +512,19 @@ SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const
   s.SplineToothClearance = s.SplineModelSpaceWidth - s.SplineModelToothThickness;
   w.txtSpaceWidthInternal.SetText(LengthText(s.SplineModelSpaceWidth, units));
   w.txtToothThicknessExternal.SetText(LengthText(s.SplineModelToothThickness, units));
+  for (const auto& [box, length] : {std::pair{&w.txtSplineOD, s.SplineOD}, {&w.txtSplineIntLength, s.SplineLengthInt},
+                                     {&w.txtSplineExtLength, s.SplineLengthExt}})
+    box->SetText(LengthText(length, units));
   s.SplineCircularPitch = kPi / SplineDiametralPitch(s.Pitch) * units.UnitsPerInch;
   Update_Form(program);
+
+  // A sheet of a class gives back the design it was written from; one whose
+  // limits are not that class's (edited by hand, or of another calculation)
+  // stays of no class, built to the sheet's own limits.
+  if (sheet.Missing().empty())
+    if (const int r = sheet.Row("Tolerance Class", internal, external))
+      if (const std::string classText = CellText(window[r][2]); SplineClassOfText(classText) != 0)
+        OpenAsClassed(program, window, kind, internal, external, classText);
 
   return EndSheetRead(program, sheet.Missing(), create);
 }

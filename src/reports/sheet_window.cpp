@@ -82,6 +82,16 @@ bool Matches(const sheet::CellValue& cell, std::string_view literal) {
   return Upper(CellText(cell)) == Upper(std::string(literal));
 }
 
+std::string SheetLengthUnit(const SheetWindow& window) {
+  for (int r = 1; r <= kSheetWindowRows; ++r) {
+    if (!Matches(window[r][4], "Pitch Diameter")) continue;
+    std::string unit = CellText(window[r][3]);
+    while (!unit.empty() && unit.back() == ' ') unit.pop_back();
+    return unit;
+  }
+  return {};
+}
+
 ValueCell ReadValueCell(const SheetWindow& window, int row) {
   const sheet::CellValue& cell = window[row][2];
   ValueCell read;

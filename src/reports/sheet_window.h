@@ -1,5 +1,6 @@
 // What the two data-sheet readers share: the window of a sheet they read
-// (the first 70 rows of its four columns), finding terms and titles in it,
+// (the first 80 rows of its four columns, every row a data sheet writes: a
+// helical set's gear ends on row 79), finding terms and titles in it,
 // reading a value cell as a number, refusing a value the page would refuse
 // before any of it reaches the page, and the end of a read.
 #pragma once
@@ -18,10 +19,10 @@ namespace rovindel {
 
 class Program;
 
-inline constexpr int kSheetWindowRows = 70;
+inline constexpr int kSheetWindowRows = 80;
 inline constexpr const char* kNotDeterminedHeading = "The following items could not be determined:\r";
 
-// The cells A1:D70 of a sheet, [row][column] from 1.
+// The cells A1:D80 of a sheet, [row][column] from 1.
 using SheetWindow = std::array<std::array<sheet::CellValue, 5>, kSheetWindowRows + 1>;
 SheetWindow ReadSheetWindow(const sheet::Worksheet& sheet);
 
@@ -35,6 +36,10 @@ std::string Upper(std::string text);
 std::string CellText(const sheet::CellValue& cell);
 // The whole text, whatever its case.
 bool Matches(const sheet::CellValue& cell, std::string_view literal);
+
+// The unit the sheet's lengths are written in: the unit cell of its first
+// "Pitch Diameter" row ("in", "mm"), empty for a sheet without one.
+std::string SheetLengthUnit(const SheetWindow& window);
 
 // The value cell (column B) of a row read as a number: a number cell as it
 // is, an empty one as 0, a text only when it is a plain number as the sheets

@@ -66,6 +66,7 @@ DataSheetTable InchSheet(const SplineData& s, const std::string& u, const Spline
   t.Add({"cx", Length(s.SplineMaxActualClearance), u, "  Maximum Actual Clearance"});
   t.Add({"ci", Length(s.SplineMinActualClearance), u, "  Minimum Actual Clearance"});
   t.Add({"cf", Length(s.SplineFormClearance), u, "Form Clearance"});
+  t.Add({"", Text(in.member), "", "Spline Type"});
   t.Add(kEmptyRow);
 
   t.AddTitle("INTERNAL SPLINE");
@@ -75,6 +76,7 @@ DataSheetTable InchSheet(const SplineData& s, const std::string& u, const Spline
   t.Add({"DFi", Length(s.SplineFormDiameterInt), u, "Form Diameter"});
   t.Add({"Di min", Length(s.SplineMinorDiaIntMin), u, "Minor Diameter - Min"});
   t.Add({"Di max", Length(s.SplineMinorDiaIntMax), u, "Minor Diameter - Max"});
+  t.Add({"OD", Length(s.SplineOD), u, "Outside Diameter"});
   t.Add({"", Text(in.classText), "", "Tolerance Class"});
   t.Add({"m", Length(s.SplineMachiningToleranceInt), u, "Machining Tolerance"});
   t.Add({"Lambda", Length(s.SplineEffVariationInt), u, "Effective Variation Allowance"});
@@ -124,13 +126,14 @@ DataSheetTable MetricSheet(const SplineData& s, const std::string& u, const Spli
   DataSheetTable t;
   t.rowCount = kMetricSplineSheetRows;
   AddCommonPitchRows(t, s);
-  t.Add({"M", SplineModule(s.Pitch), "", "Module"});
+  t.Add({"M", SplineModule(s.Pitch), "mm", "Module"});
   t.Add({"phiD", s.SplinePressureAngle, "deg", "Standard Pressure Angle"});
   t.Add({"", Text(FitName(s, in)), "", "Type of Fit"});
   t.Add({"D", Length(s.SplinePitchDiameter), u, "Pitch Diameter"});
   t.Add({"Db", Length(s.SplineBaseDiameter), u, "Base Diameter"});
   t.Add({"CV", Length(s.SplineEffectiveClearance), u, "Effective Clearance"});
   t.Add({"CF", Length(s.SplineFormClearance), u, "Form Clearance"});
+  t.Add({"", Text(in.member), "", "Spline Type"});
   t.Add(kEmptyRow);
 
   t.AddTitle("INTERNAL SPLINE");
@@ -140,6 +143,7 @@ DataSheetTable MetricSheet(const SplineData& s, const std::string& u, const Spli
   t.Add({"DFI", Length(s.SplineFormDiameterInt), u, "Form Diameter"});
   t.Add({"DII min", Length(s.SplineMinorDiaIntMin), u, "Minor Diameter - Min"});
   t.Add({"DII max", Length(s.SplineMinorDiaIntMax), u, "Minor Diameter - Max"});
+  t.Add({"OD", Length(s.SplineOD), u, "Outside Diameter"});
   t.Add({"", Text(in.classText), "", "Tolerance Class"});
   t.Add({"T", Length(s.SplineMachiningToleranceInt), u, "Machining Tolerance"});
   t.Add({"Lambda", Length(s.SplineEffVariationInt), u, "Effective Variation Allowance"});
@@ -192,6 +196,7 @@ SplineSheetInputs SplineSheetInputsOf(const Program& program) {
   in.pitchText = program.shown.spline.Pitch;
   in.classText = program.main.cmbClassFit.Text();
   in.fitTypes = program.labels.SplineFitTypes;
+  in.member = SplineMembersWord(program.shown.spline);
   return in;
 }
 

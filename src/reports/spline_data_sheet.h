@@ -14,14 +14,15 @@ namespace rovindel {
 
 class Program;
 
-inline constexpr int kInchSplineSheetRows = 63;
-inline constexpr int kMetricSplineSheetRows = 60;
+inline constexpr int kInchSplineSheetRows = 65;
+inline constexpr int kMetricSplineSheetRows = 62;
 
 // What the sheet reads of the windows beside the spline record.
 struct SplineSheetInputs {
   std::string pitchText;  // the spline size list's text
   std::string classText;  // the tolerance class list's text
   std::vector<std::string> fitTypes;
+  std::string member;  // the members built: "External", "Internal" or "Both"
 };
 
 SplineSheetInputs SplineSheetInputsOf(const Program& program);

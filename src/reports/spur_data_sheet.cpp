@@ -73,16 +73,17 @@ DataSheetTable BuildSpurSheet(const SpurDesign& s, const UnitSystem& units, cons
     default: pitchTerm = in.pitchList; break;
   }
   t.Add({"", Text(in.toothProportions), "", pitchTerm});
-  if (helical) t.Add({"Pdn", s.NormalDiametralPitch, "", "Normal Diametral Pitch"});
-  t.Add({"Pd", s.DiametralPitch, "", "Diametral Pitch"});
-  if (helical) t.Add({"", s.NormalModularPitch, "", "Normal Modular Pitch"});
-  t.Add({"m", s.ModularPitch, "", "Modular Pitch"});
+  if (helical) t.Add({"Pdn", s.NormalDiametralPitch, "1/in", "Normal Diametral Pitch"});
+  t.Add({"Pd", s.DiametralPitch, "1/in", "Diametral Pitch"});
+  if (helical) t.Add({"", s.NormalModularPitch, "mm", "Normal Modular Pitch"});
+  t.Add({"m", s.ModularPitch, "mm", "Modular Pitch"});
   if (helical) t.Add({angle + "n", s.NormalPressureAngle, "deg", "Normal Pressure Angle"});
   t.Add({angle, s.PressureAngle, "deg", "Pressure Angle"});
-  if (helical) t.Add({"", s.HelixAngle, "", "Helix Angle"});
+  if (helical) t.Add({"", s.HelixAngle, "deg", "Helix Angle"});
   if (s.NumberOfTeeth[1] == 0) throw RuntimeError(err::DivisionByZero, "Division by zero");
   t.Add({"mg", static_cast<double>(s.NumberOfTeeth[2]) / static_cast<double>(s.NumberOfTeeth[1]), "", "Ratio, 1:x"});
   t.Add({"C", s.CenterDistance, u, "Center Distance"});
+  t.Add({"", s.CenterDistanceExtension, u, "Center Distance Extension"});
   t.Add({"MA", s.ApproachLength, u, "Approach Length"});
   t.Add({"MR", s.RecessLength, u, "Recess Length"});
   t.Add({"mp", s.SpurContactRatio, "", "Contact Ratio"});

@@ -15,8 +15,8 @@ namespace rovindel {
 class Program;
 
 // Row counts the two kinds reserve.
-inline constexpr int kSpurSheetRows = 69;
-inline constexpr int kHelicalSheetRows = 78;
+inline constexpr int kSpurSheetRows = 70;
+inline constexpr int kHelicalSheetRows = 79;
 
 // What the sheet reads of the windows beside the design record.
 struct SpurSheetInputs {

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "batch/batch_build.h"
 #include "batch/output_folder.h"
@@ -153,6 +154,65 @@ TEST_F(BatchSheet, EverySheetKindGoesFromSheetToReadSheetToBuild) {
     services.settings = dir_ / "settings.ini";
     EXPECT_EQ(RunBuild({back, "--out", (dir_ / ("built " + stem)).string()}, printed, messages, services), 0)
         << stem << ": " << messages.str();
+  }
+}
+
+// A part's document as a build saved it, line by line, but for the value of
+// the identifier each build draws afresh.
+std::vector<std::string> DocumentLines(const std::filesystem::path& document) {
+  std::ifstream in(document);
+  std::vector<std::string> lines;
+  bool identifier = false;
+  for (std::string line; std::getline(in, line);) {
+    identifier = identifier || line.find("\"InternalID\"") != std::string::npos;
+    if (identifier && line.find("\"value\"") != std::string::npos) {
+      identifier = false;
+      continue;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The first line where two documents part, or "" when they are the same.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "(end)", y = i < b.size() ? b[i] : "(end)";
+    if (x != y) return "line " + std::to_string(i + 1) + ": " + x + " | " + y;
+  }
+  return "";
+}
+
+// Each kind's sheet read back is the design it was written from: the
+// design read back builds the same parts, with the same property sets, and
+// prints them in the same unit, the unit of the design's file.
+TEST_F(BatchSheet, EachKindsSheetReadBackBuildsThePartsItsDesignBuilds) {
+  for (const char* example : {"spur_gear", "helical_gear", "internal_gear", "rack", "inch_spline", "metric_spline"}) {
+    SCOPED_TRACE(example);
+    const std::string design = std::string(ROVINDEL_EXAMPLES) + "/" + example + ".rvd";
+    const std::filesystem::path sheet = dir_ / (std::string(example) + ".xlsx");
+    const std::filesystem::path back = dir_ / (std::string(example) + ".rvd");
+    ASSERT_EQ(Run(false, {design, "--out", sheet.string()}), 0) << err_.str();
+    ASSERT_EQ(Run(true, {sheet.string(), "--out", back.string()}), 0) << err_.str();
+    std::string printed[2];
+    const std::filesystem::path folders[2] = {dir_ / example / "from the design", dir_ / example / "from the sheet"};
+    for (int k = 0; k < 2; ++k) {
+      std::ostringstream out, messages;
+      BatchServices services;
+      services.settings = dir_ / "settings.ini";
+      ASSERT_EQ(RunBuild({k == 0 ? design : back.string(), "--out", folders[k].string()}, out, messages, services), 0)
+          << messages.str();
+      printed[k] = out.str().substr(0, out.str().find("Files written:"));
+    }
+    EXPECT_EQ(printed[1], printed[0]);
+    int parts = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folders[0])) {
+      if (file.path().extension() != ".json") continue;
+      ++parts;
+      EXPECT_EQ(FirstDifference(DocumentLines(file.path()), DocumentLines(folders[1] / file.path().filename())), "")
+          << file.path().filename();
+    }
+    EXPECT_GT(parts, 0);
   }
 }
 

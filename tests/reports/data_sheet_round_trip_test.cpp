@@ -12,6 +12,7 @@
 #include "persistence/spur_design_cases.h"
 #include "platform/sheet/xlsx_reader.h"
 #include "reports/data_sheet_command.h"
+#include "reports/spur_data_sheet.h"
 #include "reports/read_gear_data_sheet.h"
 #include "records/main_window_page.h"
 #include "records/part_kind.h"
@@ -118,7 +119,7 @@ TEST(DataSheetCommand, TheSecondSheetOfARunAsksWhetherToJoinTheFirstWorkbook) {
   const sheet::Worksheet& sheet = *app.Workbooks()[0]->AllWorksheets()[0];
   EXPECT_EQ(sheet.Cell(1, 1), sheet::CellValue(std::string("SYMBOL")));
   EXPECT_TRUE(sheet.Style(1, 4).bold);
-  EXPECT_EQ(sheet.Style(70, 4).bottom, sheet::BorderWeight::Thick);
+  EXPECT_EQ(sheet.Style(kSpurSheetRows + 1, 4).bottom, sheet::BorderWeight::Thick);
   EXPECT_EQ(sheet.Style(5, 2).numberFormat, "0.0000");
   EXPECT_EQ(sheet.MergedRanges().size(), 2u);
 

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "reports/bevel_data_sheet.h"
 #include "reports/spur_data_sheet.h"
@@ -40,10 +44,10 @@ struct SpurKind {
 
 TEST(SpurSheetRows, EachKindHasItsRowsTitlesAndEnds) {
   const SpurKind kinds[] = {
-      {"external spur", 0, 0, 69, 69, "a11:d11", "a41:d41"},
-      {"internal spur", 0, 1, 67, 69, "a11:d11", "a41:d41"},
-      {"external helical", 1, 0, 77, 78, "a15:d15", "a47:d47"},
-      {"internal helical", 1, 1, 78, 78, "a15:d15", "a47:d47"},
+      {"external spur", 0, 0, 70, 70, "a12:d12", "a42:d42"},
+      {"internal spur", 0, 1, 68, 70, "a12:d12", "a42:d42"},
+      {"external helical", 1, 0, 78, 79, "a16:d16", "a48:d48"},
+      {"internal helical", 1, 1, 79, 79, "a16:d16", "a48:d48"},
   };
   for (const SpurKind& k : kinds) {
     SpurSheetInputs in;
@@ -162,6 +166,43 @@ TEST(BevelSheetRows, StraightAndSpiralSetsHaveTheirRowsAndTitles) {
     for (int r = t.secondTitleRow; r <= static_cast<int>(t.rows.size()); ++r)
       pitches += t.rows[r - 1].term == "Circular Pitch";
     EXPECT_EQ(pitches, 2) << name;
+  }
+}
+
+// A shop reads every quantity with its unit: each row holding a number gives
+// one, but a count, a ratio and a coefficient, which have none; a pitch is
+// per inch (diametral) or in millimetres (a module), an angle in degrees.
+TEST(SheetUnits, EveryNumberOfEveryKindsSheetCarriesItsUnit) {
+  const std::set<std::string> unitless = {"Number of Teeth", "Ratio, 1:x", "Contact Ratio",
+                                          "Addendum Modification Coefficient", "  Number of Teeth to Gage Over"};
+  const std::map<std::string, std::string> pitches = {
+      {"Diametral Pitch", "1/in"}, {"Normal Diametral Pitch", "1/in"}, {"Modular Pitch", "mm"},
+      {"Normal Modular Pitch", "mm"}, {"Modular", "mm"}, {"Helix Angle", "deg"}, {"Pressure Angle", "deg"}};
+  SpurSheetInputs spur;
+  spur.helicalList = true;
+  spur.spurClass[1] = spur.helicalClass[1] = spur.spurClass[2] = spur.helicalClass[2] = "AGMA 8";
+  SpurSheetInputs straight = spur;
+  straight.helicalList = false;
+  BevelDesign bevel;
+  bevel.BevelNumberOfTeeth = {0, 16, 20};
+  BevelSheetInputs bevelIn;
+  bevelIn.spiral = true;
+  const std::pair<const char*, DataSheetTable> sheets[] = {
+      {"spur", BuildSpurSheet(SpurSet(0), Inches(), straight)},
+      {"helical", BuildSpurSheet(SpurSet(1), Inches(), spur)},
+      {"bevel", BuildBevelSheet(bevel, Inches(), bevelIn)}};
+  for (const auto& [kind, table] : sheets) {
+    int numbers = 0;
+    for (const SheetRow& row : table.rows) {
+      if (!std::holds_alternative<double>(row.value)) continue;
+      ++numbers;
+      if (unitless.count(row.term) != 0) continue;
+      EXPECT_FALSE(row.unit.empty()) << kind << ": " << row.term;
+      if (const auto pitch = pitches.find(row.term); pitch != pitches.end()) {
+        EXPECT_EQ(row.unit, pitch->second) << kind << ": " << row.term;
+      }
+    }
+    EXPECT_GT(numbers, 25) << kind;
   }
 }
 

@@ -51,6 +51,7 @@ const Row kInchRows[] = {
     {"cx", "#", "  Maximum Actual Clearance"},
     {"ci", "#", "  Minimum Actual Clearance"},
     {"cf", "#", "Form Clearance"},
+    {"", "", "Spline Type"},
     {"", "", ""},
     {"INTERNAL SPLINE", "", ""},
     {"", "", "Standard"},
@@ -59,6 +60,7 @@ const Row kInchRows[] = {
     {"DFi", "#", "Form Diameter"},
     {"Di min", "#", "Minor Diameter - Min"},
     {"Di max", "#", "Minor Diameter - Max"},
+    {"OD", "#", "Outside Diameter"},
     {"", "", "Tolerance Class"},
     {"m", "#", "Machining Tolerance"},
     {"Lambda", "#", "Effective Variation Allowance"},
@@ -107,13 +109,14 @@ const Row kMetricRows[] = {
     {"P", "1/in", "Diametral Pitch"},
     {"Ps", "1/in", "Stub Pitch"},
     {"P/Ps", "1/in", "Spline Pitch"},
-    {"M", "", "Module"},
+    {"M", "mm", "Module"},
     {"phiD", "deg", "Standard Pressure Angle"},
     {"", "", "Type of Fit"},
     {"D", "#", "Pitch Diameter"},
     {"Db", "#", "Base Diameter"},
     {"CV", "#", "Effective Clearance"},
     {"CF", "#", "Form Clearance"},
+    {"", "", "Spline Type"},
     {"", "", ""},
     {"INTERNAL SPLINE", "", ""},
     {"", "", "Standard"},
@@ -122,6 +125,7 @@ const Row kMetricRows[] = {
     {"DFI", "#", "Form Diameter"},
     {"DII min", "#", "Minor Diameter - Min"},
     {"DII max", "#", "Minor Diameter - Max"},
+    {"OD", "#", "Outside Diameter"},
     {"", "", "Tolerance Class"},
     {"T", "#", "Machining Tolerance"},
     {"Lambda", "#", "Effective Variation Allowance"},
@@ -199,7 +203,7 @@ void ExpectRows(const DataSheetTable& t, std::span<const Row> expected, const st
     EXPECT_EQ(got.unit, std::string(e.unit) == "#" ? unit : e.unit) << name << " row " << i + 1;
     // Headings, titles and empty rows carry no value.
     if (std::string(e.unit).empty() && std::string(e.symbol).empty() && got.term != "Type of Fit" &&
-        got.term != "Standard" && got.term != "Tolerance Class") {
+        got.term != "Standard" && got.term != "Tolerance Class" && got.term != "Spline Type") {
       EXPECT_TRUE(std::holds_alternative<std::monostate>(got.value)) << name << " row " << i + 1;
     }
     // Every length the calculation defines is a number.
@@ -242,12 +246,12 @@ TEST(SplineSheetRows, InchAndMetricSheetsHoldTheirRowsInOrderInEitherUnit) {
     Program& p = *program;
     ShapeSpline(p, c.inch, c.unitSystem);
     const DataSheetTable t = BuildSplineSheet(p.design.spline, p.design.units, SplineSheetInputsOf(p));
-    const int rows = c.inch ? 63 : 60;
+    const int rows = c.inch ? 65 : 62;
     EXPECT_EQ(t.rowCount, rows) << c.name;
     EXPECT_EQ(t.DataRange(), "a2:d" + std::to_string(rows + 1)) << c.name;
     EXPECT_EQ(t.TableRange(), "a1:d" + std::to_string(rows + 1)) << c.name;
-    EXPECT_EQ(t.TitleRange(1), c.inch ? "a17:d17" : "a14:d14") << c.name;
-    EXPECT_EQ(t.TitleRange(2), c.inch ? "a42:d42" : "a39:d39") << c.name;
+    EXPECT_EQ(t.TitleRange(1), c.inch ? "a18:d18" : "a15:d15") << c.name;
+    EXPECT_EQ(t.TitleRange(2), c.inch ? "a44:d44" : "a41:d41") << c.name;
     if (c.inch) {
       ExpectRows(t, kInchRows, c.unit, c.name);
     } else {
@@ -273,6 +277,9 @@ TEST(SplineSheetRows, InchAndMetricSheetsHoldTheirRowsInOrderInEitherUnit) {
     EXPECT_EQ(Text(t, "Standard", t.secondTitleRow), standard) << c.name;
     EXPECT_EQ(Text(t, "Tolerance Class", t.firstTitleRow), "Class 5") << c.name;
     EXPECT_EQ(Text(t, "Tolerance Class", t.secondTitleRow), "Class 5") << c.name;
+    // What the design builds, which the sheet must give back.
+    EXPECT_EQ(Text(t, "Spline Type"), "Both") << c.name;
+    EXPECT_NEAR(Value(t, "Outside Diameter"), 4 * perInch, 1e-12) << c.name;
     // Each section its own length: the internal spline is longer.
     EXPECT_NEAR(Value(t, "  Spline Length"), perInch, 1e-12) << c.name;
     EXPECT_NEAR(Value(t, "  External Spline Length"), 0.75 * perInch, 1e-12) << c.name;
@@ -305,7 +312,7 @@ TEST(SplineSheetRows, EveryFitNamesItselfAndAnUnknownFitStopsTheSheet) {
     program->main.cmbClassFit.SetText("No Class");
     const DataSheetTable t =
         BuildSplineSheet(program->design.spline, program->design.units, SplineSheetInputsOf(*program));
-    EXPECT_EQ(t.rows.size(), 63u);
+    EXPECT_EQ(t.rows.size(), static_cast<size_t>(kInchSplineSheetRows));
     EXPECT_EQ(Text(t, "Type of Fit"), names[fit]);
     EXPECT_EQ(Text(t, "Tolerance Class", t.secondTitleRow), "No Class");
   }
@@ -359,8 +366,8 @@ TEST(SplineSheetFile, AnIndependentReaderAndTheProgramsOwnSeeTheSheetAsWritten) 
     std::ofstream(script) << R"(import sys, openpyxl, math
 ws = openpyxl.load_workbook(sys.argv[1]).active
 inch = sys.argv[2] == "inch"
-last = 64 if inch else 61
-title1, title2 = (17, 42) if inch else (14, 39)
+last = 66 if inch else 63
+title1, title2 = (18, 44) if inch else (15, 41)
 assert [ws.cell(1, c).value for c in range(1, 5)] == ["SYMBOL", "VALUE", "UNIT", "TERM"]
 assert sorted(str(r) for r in ws.merged_cells.ranges) == sorted(["A%d:D%d" % (title1, title1), "A%d:D%d" % (title2, title2)])
 assert ws.cell(title1, 1).value == "INTERNAL SPLINE" and ws.cell(title1, 1).font.b
@@ -375,7 +382,7 @@ row = 8 if inch else 9
 assert ws.cell(row, 4).value == "Pitch Diameter" and abs(ws.cell(row, 2).value - D) < 1e-9, ws.cell(row, 2).value
 assert ws.cell(row, 3).value == ("in" if inch else "mm")
 if not inch:
-    assert ws["D6"].value == "Module" and ws["B6"].value == 2 and ws["C6"].value is None
+    assert ws["D6"].value == "Module" and ws["B6"].value == 2 and ws["C6"].value == "mm"
 assert ws.cell(last, 4).value == "  Lead Variation"
 )";
     EXPECT_EQ(std::system(("/usr/bin/python3 '" + script.string() + "' '" + path.string() + "' " +
@@ -466,14 +473,17 @@ TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
     EXPECT_DOUBLE_EQ(SplineStubPitch(y.Pitch), SplineStubPitch(x.Pitch)) << c.name;
     EXPECT_DOUBLE_EQ(y.SplinePressureAngle, 30) << c.name;
     EXPECT_EQ(y.SplineStandard, x.SplineStandard) << c.name;
-    EXPECT_EQ(reader->main.cmbSplineDP.Text(), c.inch ? "8/16 Diametral Pitch" : "2 Module") << c.name;
+    // A pitch of the list shows as the list shows it.
+    EXPECT_EQ(reader->main.cmbSplineDP.Text(), c.inch ? "8/16 Diametral Pitch" : "2.00 Module System (ANSI)")
+        << c.name;
     if (!c.inch) {
       EXPECT_DOUBLE_EQ(SplineModule(y.Pitch), 2) << c.name;
     }
     const auto same = [&](double SplineData::*field, const std::string& what) {
-      // An undefined value is an empty cell, which reads as 0.
-      const double expected = SplineComputed(x.*field) ? x.*field * scale : 0;
-      EXPECT_NEAR(y.*field, expected, 1e-12 * reader->design.units.UnitsPerInch) << c.name << ": " << what;
+      // The writer measured no pins (its sheet holds 0); the design read
+      // back has them.
+      if (!SplineComputed(x.*field) || x.*field == 0) return;
+      EXPECT_NEAR(y.*field, x.*field * scale, 1e-9 * reader->design.units.UnitsPerInch) << c.name << ": " << what;
     };
     for (size_t i = 0; i < std::size(kCarriedLengths); ++i) same(kCarriedLengths[i], "length " + std::to_string(i));
     if (c.inch) {
@@ -489,11 +499,12 @@ TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
     same(&SplineData::SplineMinorDiaExtMax, "external root circle");
     same(&SplineData::SplineFilletRadius, "root fillet");
     same(&SplineData::SplineToothClearance, "tooth clearance");
-    // The inputs that would compute the spline again are locked; the class is none.
-    EXPECT_FALSE(reader->main.cmbSplineDP.Enabled) << c.name;
-    EXPECT_FALSE(reader->main.udSpline.Enabled) << c.name;
-    EXPECT_EQ(reader->main.cmbClassFit.Text(), "No Class") << c.name;
-    EXPECT_EQ(y.intSplineClass, 0) << c.name;
+    // A sheet whose limits are its class's is that class's design, the page
+    // open to change it as after Open.
+    EXPECT_TRUE(reader->main.cmbSplineDP.Enabled) << c.name;
+    EXPECT_TRUE(reader->main.udSpline.Enabled) << c.name;
+    EXPECT_EQ(reader->main.cmbClassFit.Text(), "Class 5") << c.name;
+    EXPECT_EQ(y.intSplineClass, 5) << c.name;
     // The options' box, ticked as it starts, models the narrowest space and
     // the thickest tooth, and the page's tips say so.
     EXPECT_EQ(y.SplineModelSpaceWidth, y.SplineSpaceWidthActMin) << c.name;
@@ -503,17 +514,20 @@ TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
   }
 }
 
-// A sheet read back leaves the spline with no class, which defines no
-// actual limit: the build takes the sheet's own until a class is chosen,
-// and the class's from then on.
+// A sheet of no class read back leaves the spline with no class, which
+// defines no actual limit: the build takes the sheet's own until a class is
+// chosen, and the class's from then on.
 TEST(ReadSplineDataSheet, TheSheetsLimitsAreBuiltUntilAClassIsChosen) {
   testing::TestProgram writer;
   ShapeSpline(*writer, true, 3);
   const SplineData sheet = writer->design.spline;
+  SheetWindow window = SheetOf(*writer);
+  for (int r = 1; r <= kSheetWindowRows; ++r)
+    if (window[r][4] == sheet::CellValue(std::string("Tolerance Class"))) window[r][2] = std::string("No Class");
   testing::TestProgram reader;
   ShapeSpline(*reader, true, 3);
   reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
-  ReadSplineDataSheet(*reader, SheetOf(*writer), [] {});
+  ReadSplineDataSheet(*reader, window, [] {});
   const SplineData& y = reader->design.spline;
   ASSERT_EQ(y.intSplineClass, 0);
   ASSERT_FALSE(SplineComputed(SplineAsComputed(*reader).SplineSpaceWidthActMin));
@@ -550,7 +564,7 @@ TEST(ReadSplineDataSheet, DamagedSheetsGetTheirMessagesAndLists) {
     bool inch;
     std::function<void(SheetWindow&)> damage;
     std::string message;
-    bool changes;  // the page is read and locked
+    bool changes;  // the page takes the sheet's values
   };
   const Case cases[] = {
       {"a standard of no spline", true, [](SheetWindow& w) { w[RowOf(w, 4, "Standard")][2] = std::string("DIN 5480"); },
@@ -600,7 +614,9 @@ TEST(ReadSplineDataSheet, DamagedSheetsGetTheirMessagesAndLists) {
     const SplineData before = reader->design.spline;
     reader.messageBoxes().Expect(c.message, c.message == kReadWell ? forms::msgbox::No : forms::msgbox::Ok);
     ReadSplineDataSheet(*reader, w, [] { ADD_FAILURE() << "built"; });
-    EXPECT_EQ(reader->main.cmbSplineDP.Enabled, !c.changes) << c.name;
+    // A sheet read whole is its class's design, which the page is open to
+    // change; one read in part stays of no class, its inputs locked.
+    EXPECT_EQ(reader->main.cmbSplineDP.Enabled, !c.changes || c.message == kReadWell) << c.name;
     if (!c.changes) {
       EXPECT_EQ(reader->design.spline.SplineMajorDiaExtMax, before.SplineMajorDiaExtMax) << c.name;
       EXPECT_EQ(reader->main.cmbClassFit.Text(), "Class 5") << c.name;
@@ -612,10 +628,11 @@ TEST(ReadSplineDataSheet, AMetricSheetFillsTheMetricVariationsAndNumbersAsTextRe
   testing::TestProgram writer;
   ShapeSpline(*writer, false, 0);
   writer->design.spline.SplineLengthExt = 30;
-  writer->design.spline.SplineLeadVariationIntMetric = 0.011;
-  writer->design.spline.SplineLeadVariationExtMetric = 0.013;
   SheetWindow w = SheetOf(*writer);
-  // A value typed as text with a point, and the pitch as the size list's text.
+  // Each member's lead variation, a value typed as text with a point, and the
+  // pitch as the size list's text: a sheet edited, which keeps its values.
+  w[RowOf(w, 4, "  Lead Variation", RowOf(w, 1, "INTERNAL SPLINE"))][2] = 0.011;
+  w[RowOf(w, 4, "  Lead Variation", RowOf(w, 1, "EXTERNAL SPLINE"))][2] = 0.013;
   w[RowOf(w, 4, "Pitch Diameter")][2] = std::string("48.5");
   testing::TestProgram reader;
   ShapeSpline(*reader, true, 0);
@@ -664,7 +681,7 @@ TEST(ReadSplineDataSheet, ADecimalCommaLocaleChangesNeitherTheSheetNorItsReading
     EXPECT_DOUBLE_EQ(SplineStubPitch(y.Pitch), 25.4);
     EXPECT_DOUBLE_EQ(SplineModule(y.Pitch), 2);
     EXPECT_NEAR(y.SplinePitchDiameter, 48, 1e-12);
-    EXPECT_EQ(reader->main.cmbSplineDP.Text(), "2 Module");
+    EXPECT_EQ(reader->main.cmbSplineDP.Text(), "2.00 Module System (ANSI)");
     EXPECT_EQ(FormatNumber(y.SplinePitchDiameter, "##0.0000"), "48.0000");
     EXPECT_EQ(FormatNumber(12.7, "##0.0###"), "12.7");
   }
