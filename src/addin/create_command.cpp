@@ -172,6 +172,9 @@ void cmdDraw_Click(Program& program, const CreateBuilders& builders) {
   MainWindowControls& w = program.main;
   DesignRecord& d = program.design;
   program.builtParts.clear();
+  // The spline points of this Create go to a workbook of their own.
+  program.createPointsWorkbook = nullptr;
+  ScopeGuard forgetPoints([&program] { program.createPointsWorkbook = nullptr; });
   // A build that ends before it is finished has built no part, whatever
   // parts it recorded on its way.
   bool finished = false;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "batch/batch_design_open.h"
 #include "batch/kind_printouts.h"
 #include "batch/part_files.h"
+#include "core/units.h"
 #include "builders/spur/spline_point_export.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_check.h"
@@ -72,7 +74,8 @@ class DesignFileDialogs : public forms::CommonDialogs {
 };
 
 // The spline points a build shows as a workbook go to the file the option
-// names; a second workbook of the same build goes beside it, numbered.
+// names; a second workbook of the same build goes beside it, numbered, and
+// a workbook shown again, which gained a member's worksheet, to its own file.
 class PointWorkbooks : public sheet::Application {
  public:
   PointWorkbooks(fs::path file, const FileSystemCalls& calls) : file_(std::move(file)), calls_(calls) {}
@@ -80,17 +83,18 @@ class PointWorkbooks : public sheet::Application {
 
  protected:
   void Show(const sheet::Workbook& workbook) override {
-    fs::path path = file_;
-    if (!written_.empty())
-      path = file_.parent_path() /
-             (file_.stem().string() + "-" + std::to_string(written_.size() + 1) + file_.extension().string());
-    sheet::SaveXlsx(workbook, path, calls_);
-    written_.push_back(path);
+    auto [at, added] = files_.try_emplace(&workbook, file_);
+    if (added && !written_.empty())
+      at->second = file_.parent_path() /
+                   (file_.stem().string() + "-" + std::to_string(written_.size() + 1) + file_.extension().string());
+    sheet::SaveXlsx(workbook, at->second, calls_);
+    if (added) written_.push_back(at->second);
   }
 
  private:
   fs::path file_;
   const FileSystemCalls& calls_;
+  std::map<const sheet::Workbook*, fs::path> files_;
   std::vector<fs::path> written_;
 };
 
@@ -277,6 +281,12 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     program.main.chkCreateAssembly(page).SetValue(forms::kChecked);
   PartFiles files(options.folder, options.design.stem().string(), *services.files, services.interruption);
   cad.SetDocumentFolder(files.Scratch());
+  // What the build writes besides the parts is in the unit it prints in.
+  const PrintUnit printUnit = options.unit.value_or(DesignFilePrintUnit(read, program.partKinds));
+  program.exportUnits = UnitSystem{.UnitsPerMeter = printUnit.perInch / kMillimetresPerInch * 1000,
+                                   .UnitsPerInch = printUnit.perInch,
+                                   .strUnit = printUnit.name,
+                                   .strNumberFormat = {}};
   program.main.cmdDraw.FireClick();
   const BuiltParts& parts = program.builtParts;
   if (parts.empty() || parts.back().document == nullptr || parts.back().document->CustomInfo("ProductType").empty()) {
@@ -287,7 +297,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
 
   if (kind != nullptr)
     if (const KindPrintout* printout = kind->printout; printout != nullptr)
-      printout->print(program, options.unit.value_or(DesignFilePrintUnit(read, program.partKinds)), out);
+      printout->print(program, printUnit, out);
   for (const std::optional<std::string>& note : {BushingHubNote(program), SetScrewNote(program)})
     if (note) out << "Note: " << *note << "\n";
   const cad::Document* assembly = cad.ActiveDoc();

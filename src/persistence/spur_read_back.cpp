@@ -92,12 +92,8 @@ void ReadSelectors(Program& program, Reader& in) {
   LoadSpurStandardLists(program);
   names.ToothSketchName = in.Text("ToothSketchName");
   names.GearBaseSketchName = in.Text("GearBaseSketchName");
-  const std::string standard = in.Text("ToothProportions");
-  w.cmbToothProportions.SetText(standard);
-  // The file's standard is put in force as a choice of it would be, so that
-  // its rack, not the one the window chose last, shapes the teeth; the
-  // file's pitch then takes its place in the standard's series.
-  if (const std::optional<int16_t> number = ToothStandardNumber(standard)) PutToothStandardInForce(program, *number);
+  // The file's pitch then takes its place in the standard's series.
+  ShowToothStandardInForce(program, in.Text("ToothProportions"));
   w.cmbGearDP.SetText(in.Text("PitchData"));
   s.ToothExtrusionName = in.Text("ToothExtrusionName");
 }

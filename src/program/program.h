@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -112,6 +113,13 @@ class Program {
   DesignTemplateFile templateFile;
   DesignIdentity identity;
   BuiltParts builtParts;
+  // The workbook this Create's spline points went to, which the points of
+  // its later members join; none before the first, and outside a Create.
+  sheet::Workbook* createPointsWorkbook = nullptr;
+  // The unit a command-line build writes what it exports in, its design
+  // file's or the one asked for; none in the desktop, which writes in the
+  // unit in force.
+  std::optional<UnitSystem> exportUnits;
 
   // The window toolkit's services.
   forms::MessageBoxes& messageBoxes;

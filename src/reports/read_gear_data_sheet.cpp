@@ -13,9 +13,11 @@
 #include "page_formulas/page_text.h"
 #include "program/program.h"
 #include "reports/spur_data_sheet.h"
+#include "standards/standard_list_pages.h"
 #include "support/number_format.h"
 #include "support/scope_guard.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/spur_tooth_standard.h"
 
 namespace rovindel {
 
@@ -28,23 +30,12 @@ static_assert(kHelicalSheetRows + 1 <= kSheetWindowRows && kSpurSheetRows + 1 <=
 
 constexpr const char* kNotForSpur = "The standard information has been changed or missing or the data sheet is not for spur gears.";
 
-struct ToothStandardName {
-  const char* name;
-  int16_t code;
-};
-constexpr ToothStandardName kStandards[] = {
-    {"Stub Involute 20 deg", 3},         {"Coarse Pitch Involute 20 deg", 4}, {"Coarse Pitch Involute 25 deg", 5},
-    {"Fine Pitch Involute 14.5 deg", 6}, {"Fine Pitch Involute 20 deg", 7},   {"Fine Pitch Involute 25 deg", 8},
-    {"DIN-867", 9},                      {"PGT-1 Tooth Form", 11},            {"PGT-2 Tooth Form", 12},
-    {"PGT-3 Tooth Form", 13},            {"PGT-4 Tooth Form", 14},            {"British Standard Class A1", 15},
-    {"British Standard Class A2, B, and C", 16}, {"JIS B 1701 - 1973", 17},
-};
-
-const ToothStandardName* FindStandard(const SheetWindow& window) {
+// The first standard of the spur page's list that a value cell names.
+std::optional<std::string> FindStandard(const SheetWindow& window) {
   for (int r = 1; r <= kSheetWindowRows; ++r)
-    for (const ToothStandardName& candidate : kStandards)
-      if (Matches(window[r][2], candidate.name)) return &candidate;
-  return nullptr;
+    for (const std::string_view candidate : kToothProportionStandards)
+      if (Matches(window[r][2], candidate)) return std::string(candidate);
+  return std::nullopt;
 }
 
 int FindTitle(const SheetWindow& window, const std::string& plain, const std::string& marked, bool& isMarked) {
@@ -251,7 +242,7 @@ std::optional<std::string> RefusedValues(Program& program, const SheetWindow& wi
       {"Helical Angle - Ref", CharsOf(s.HelixAngle), cell("Helix Angle", 1, p)},
       {"Internal", layout.internal ? "Yes" : "No", ""},
   };
-  if (const ToothStandardName* standard = FindStandard(window)) fields.push_back({"ToothProportions", standard->name, ""});
+  if (const std::optional<std::string> standard = FindStandard(window)) fields.push_back({"ToothProportions", *standard, ""});
   if (layout.internal) fields.push_back({"InternalOD", LengthText(s.InternalOD, units), cell("Blank Diameter", g, z)});
   for (const auto& [member, first, last] : {std::tuple{1, p, g}, std::tuple{2, g, z}}) {
     std::vector<SheetField> withWidth = fields;
@@ -313,14 +304,14 @@ SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const s
   s.PitchOption = static_cast<int16_t>(pitchKind);
 
   // Tooth-proportion standard.
-  const ToothStandardName* standard = FindStandard(window);
-  if (standard == nullptr) {
+  std::optional<std::string> standard = FindStandard(window);
+  if (!standard) {
     program.messageBoxes.MsgBox(std::string("Unable to determine the standard type in the Excel data sheet.\r") + kNotForSpur,
                                 Critical);
-    standard = &kStandards[0];
+    standard = std::string(kToothProportionStandards[0]);
   }
-  w.cmbToothProportions.SetText(standard->name);
-  s.intToothProportions = standard->code;
+  // The sheet's standard is put in force as Open puts a design file's.
+  ShowToothStandardInForce(program, *standard);
 
   if (layout.pinionRow <= 1) {
     program.messageBoxes.MsgBox("Unable to locate the start of the Pinion data in the Excel data sheet.", Critical);

@@ -12,18 +12,22 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "addin/available_builders.h"
 #include "platform/cad/document.h"
 #include "platform/cad/document_json.h"
 #include "platform/cad/invariants.h"
+#include "platform/sheet/xlsx_reader.h"
 #include "batch/output_folder.h"
 #include "platform/forms/message_boxes.h"
 #include "program/program.h"
@@ -473,6 +477,41 @@ TEST_F(BatchBuildTest, TheSplinePointQuestionIsAnsweredByTheOptionAndNeverPrinte
   EXPECT_EQ(asked.err, "");
   EXPECT_NE(asked.out.find("  " + points.string() + "\n"), std::string::npos) << asked.out;
   EXPECT_EQ(ReadText(points).substr(0, 2), "PK");
+}
+
+// The points of an inch spline pair, 23 teeth at 8/16 pitch and 30 degrees,
+// go to one workbook, a headed worksheet for each member, in inches: each
+// member's flank crosses its pitch circle, N / P = 1.4375 in across, keeps
+// outside its base circle, N / P cos 30 deg (an involute has no point
+// inside it), and within 1 / P of the pitch circle.
+TEST_F(BatchBuildTest, AnInchSplinePairsPointsAreOneWorkbookOfBothMembersInInches) {
+  const fs::path points = dir_ / "points.xlsx";
+  const BuildRun run = Build({std::string(ROVINDEL_EXAMPLES) + "/inch_spline.rvd", "--export-points", points.string(),
+                              "--out", (dir_ / "pair").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(fs::exists(dir_ / "points-2.xlsx"));
+  const sheet::Workbook book = sheet::ReadXlsx(points);
+  ASSERT_EQ(book.AllWorksheets().size(), 2u);
+  const double pitchRadius = 23.0 / 16 / 2, baseRadius = pitchRadius * std::cos(std::numbers::pi / 6);
+  for (size_t k = 0; k < 2; ++k) {
+    const sheet::Worksheet& sheet = *book.AllWorksheets()[k];
+    const std::string heading =
+        k == 0 ? "External spline tooth: the flank's points from the tip to the join, then the fillet's to the root"
+               : "Internal spline tooth: the flank's points, the outermost first";
+    EXPECT_EQ(sheet.Cell(1, 1), sheet::CellValue(heading));
+    EXPECT_EQ(sheet.Cell(2, 1), sheet::CellValue(std::string("x (in)")));
+    EXPECT_EQ(sheet.Cell(2, 2), sheet::CellValue(std::string("y (in)")));
+    double inner = 1e9, outer = 0;
+    for (int row = 3; std::holds_alternative<double>(sheet.Cell(row, 1)); ++row) {
+      const double r = std::hypot(std::get<double>(sheet.Cell(row, 1)), std::get<double>(sheet.Cell(row, 2)));
+      inner = std::min(inner, r);
+      outer = std::max(outer, r);
+    }
+    EXPECT_LT(inner, pitchRadius) << heading;
+    EXPECT_GT(outer, pitchRadius) << heading;
+    EXPECT_GE(inner, baseRadius - 1e-9) << heading;
+    EXPECT_LE(outer, pitchRadius + 1.0 / 16) << heading;
+  }
 }
 
 TEST_F(BatchBuildTest, TheSettingsAreReadNeverWrittenAndAnUnreadableFileIsNamedOnce) {

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "batch/batch_build.h"
+#include "batch/batch_sheet.h"
 #include "desk.h"
 #include "edited_example.h"
 #include "platform/cad/document.h"
@@ -254,9 +255,21 @@ TEST(DesignInForce, OpenPutsTheFilesToothStandardInForce) {
     }
   }
 
-  const std::string printout = BuildPrintout(folder / "fine pitch after coarse.rvd", folder.path());
-  EXPECT_NE(PrintedLine(printout, "Dedendum").find("0.0395 in"), std::string::npos) << printout;
-  EXPECT_NE(PrintedLine(printout, "Minor diameter").find("1.1710 in"), std::string::npos) << printout;
+  // Its data sheet read back is the same design: reading a sheet puts the
+  // sheet's standard in force as Open puts the file's.
+  const std::filesystem::path fine = folder / "fine pitch after coarse.rvd", sheet = folder / "fine pitch.xlsx",
+                              back = folder / "fine pitch read back.rvd";
+  BatchServices services;
+  services.settings = folder / "no-settings.ini";
+  std::ostringstream out, messages;
+  ASSERT_EQ(RunSheet({fine.string(), "--out", sheet.string()}, out, messages, services), 0) << messages.str();
+  ASSERT_EQ(RunReadSheet({sheet.string(), "--out", back.string()}, out, messages, services), 0) << messages.str();
+  for (const std::filesystem::path& design : {fine, back}) {
+    SCOPED_TRACE(design.filename().string());
+    const std::string printout = BuildPrintout(design, folder / design.stem());
+    EXPECT_NE(PrintedLine(printout, "Dedendum").find("0.0395 in"), std::string::npos) << printout;
+    EXPECT_NE(PrintedLine(printout, "Minor diameter").find("1.1710 in"), std::string::npos) << printout;
+  }
 }
 
 // An option the file does not keep leaves the file's values: under

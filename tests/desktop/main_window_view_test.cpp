@@ -93,8 +93,6 @@ TEST_F(MainWindowView, SpurPageRendersAndFieldsFollowTheModelBothWays) {
   EXPECT_EQ(backlash->text(), "0.0100in");
 }
 
-// The preview grows with the window; its drawing stays at the scale of
-// the picture box's own size, so what the program drew stays where it was.
 // A rack is a gear of 999 teeth: the box the designer types them in says so.
 TEST_F(MainWindowView, TheGearsTeethSayHowToMakeARack) {
   form.Show();
@@ -104,6 +102,8 @@ TEST_F(MainWindowView, TheGearsTeethSayHowToMakeARack) {
   }
 }
 
+// The preview grows with the window; its drawing stays at the scale of
+// the picture box's own size, so what the program drew stays where it was.
 TEST_F(MainWindowView, PreviewGrowsWithTheWindowAndKeepsItsDrawingScale) {
   form.Show();
   QWidget* preview = view.WidgetOf(form.picTooth);

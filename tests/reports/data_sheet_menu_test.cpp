@@ -11,9 +11,11 @@
 #include "persistence/design_file.h"
 #include "persistence/write_custom_info.h"
 #include "persistence/spur_design_cases.h"
+#include "platform/cad/document.h"
 #include "platform/cad/solid.h"
 #include "platform/sheet/xlsx_reader.h"
 #include "reports/sheet_window.h"
+#include "support/designer_input.h"
 #include "support/temp_dir.h"
 #include "support/written_file_message.h"
 
@@ -62,6 +64,47 @@ TEST(DataSheetMenu, ASheetWrittenByTheMenuReadsBackIntoTheSamePart) {
   EXPECT_EQ(reader.window().txtPitchDiameter(0).Text(), writer.window().txtPitchDiameter(0).Text());
   EXPECT_NEAR(reader.spur().NormalDiametralPitch, 10, 1e-12);
   EXPECT_EQ(reader.spur().PitchOption, 0);
+}
+
+// A sheet puts its tooth standard in force, rack and all, as Open puts a
+// design file's. A fine-pitch 20 degree gear of 40 teeth at 32 diametral
+// pitch has a dedendum of 1.2 / 32 + 0.002 = 0.0395 in; read on a page that
+// showed coarse pitch, whose rack gives 1.25 / 32 = 0.0391 in, it is built
+// with the fine-pitch one, and the next entry keeps it.
+TEST(DataSheetMenu, ASheetPutsItsToothStandardInForceRackAndAll) {
+  TempDir dir;
+  sheet::XlsxApplication app(dir / "workbooks");
+  const std::filesystem::path sheetFile = dir / "workbooks" / "Book1.xlsx";
+  constexpr double kFineDedendum = 1.2 / 32 + 0.002;
+  Designer writer(kInches);
+  Choose(writer.window().cmbToothProportions, "Fine Pitch Involute 20 deg");
+  Choose(writer.window().cmbGearDP, "32.0 Diametral Pitch");
+  Enter(writer.window().txtGearNumberofTeeth, "40");
+  // The fine-pitch allowance is held in single precision.
+  ASSERT_NEAR(writer.spur().Dedendum[2], kFineDedendum, 1e-8);
+  AttachWindowCommands(writer.program());
+  writer.program().spreadsheet = &app;
+  writer.services().messageBoxes().Expect(WrittenFileMessage(sheetFile, false), Information, Ok);
+  writer.window().CreateExcelFile.FireClick();
+
+  Designer reader(kInches);
+  ASSERT_EQ(reader.window().cmbToothProportions.Text(), "Coarse Pitch Involute 20 deg");
+  AttachWindowCommands(reader.program());
+  reader.services().dialogs().ExpectOpen(sheetFile.string());
+  reader.services()
+      .messageBoxes()
+      .Expect("The Excel sheet has been read successfully.\rWould you like to create the model now?", Yes)
+      .Expect(kSplinePoints, No);
+  reader.window().ReadExcelSplineFile.FireClick();
+  ASSERT_NE(reader.services().cad().ActiveDoc(), nullptr);
+  EXPECT_EQ(reader.window().cmbToothProportions.Text(), "Fine Pitch Involute 20 deg");
+  EXPECT_NEAR(reader.spur().Dedendum[2], kFineDedendum, 1e-8);
+  std::string built;
+  for (const cad::CustomProperty& property : reader.services().cad().ActiveDoc()->CustomProperties().at(""))
+    if (property.name == "Dedendum") built = property.value;
+  EXPECT_EQ(built, "0.0395in");
+  Enter(reader.window().txtGearNumberofTeeth, "40");
+  EXPECT_NEAR(reader.spur().Dedendum[2], kFineDedendum, 1e-8);
 }
 
 // Read then built: a design the check of a design file refuses never

@@ -1,9 +1,11 @@
 #include "builders/spline/spline_tooth_sketch.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "builders/services/session_objects.h"
+#include "builders/spur/spline_point_export.h"
 #include "core/angle_functions.h"
 #include "platform/cad/document.h"
 #include "platform/cad/sketch.h"
@@ -48,6 +50,14 @@ class SplineToothProfile {
     points_ = TakenFlankPoints(program_, internal_);
     if (points_.empty()) throw RuntimeError(err::InvalidCall, "The spline's flank has no points to draw.");
     if (internal_ && fit_ == kFilletRootFit && points_.size() > 3) FindRootRound();
+    // The designer asked for the points of an earlier member of this
+    // Create: this member's join them.
+    if (mode_ == "New" && program_.createPointsWorkbook != nullptr) {
+      std::vector<std::array<double, 2>> taken;
+      for (const SketchXY& p : points_) taken.push_back({p.x, p.y});
+      ExportSplinePoints(program_, taken, SplinePointMember(program_) + " tooth: the flank's points, the outermost first",
+                         true);
+    }
 
     OpenSketch();
     if (FlankCurve() == kSplineFlank)

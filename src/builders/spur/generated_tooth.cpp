@@ -202,7 +202,10 @@ class GeneratedProfile {
     tipEnd_ = Tooth(1);
     rootEnd_ = Tooth(join_);
     if (program_.messageBoxes.MsgBox(kSplinePointQuestion, forms::msgbox::YesNoCancel) == forms::msgbox::Yes)
-      ExportSplinePoints(program_, BuildSplinePointTable(arrays_, join_, fillet_));
+      ExportSplinePoints(program_, SplinePointsOf(arrays_, join_, fillet_),
+                         SplinePointMember(program_) +
+                             " tooth: the flank's points from the tip to the join, then the fillet's to the root",
+                         mode_ == "New");
     if (fillet_ > 1) {
       for (int k = fillet_; k >= 1; --k) {
         // The fillet's root end sits on the centre line.

@@ -1,7 +1,5 @@
 #include "builders/spur/spline_point_export.h"
 
-#include <vector>
-
 #include "program/program.h"
 #include "session/written_files.h"
 #include "support/runtime_error.h"
@@ -10,34 +8,51 @@ namespace rovindel {
 
 namespace {
 
-constexpr int kLastCounter = 198;
+constexpr size_t kMostPoints = 198;
 
 }  // namespace
 
-SplinePointTable BuildSplinePointTable(const ToothGeometryArrays& arrays, int16_t joinIndex, int16_t filletIndex) {
+std::vector<std::array<double, 2>> SplinePointsOf(const ToothGeometryArrays& arrays, int16_t joinIndex,
+                                                  int16_t filletIndex) {
   if (joinIndex > ToothGeometryArrays::kLastFlankRow || filletIndex > ToothGeometryArrays::kLastFilletRow)
     throw RuntimeError(err::SubscriptOutOfRange, "The tooth point arrays hold no such row.");
-  SplinePointTable table{};
-  // The flank never fills the table: it has at most 150 rows.
-  int counter = 1;
-  for (int i = 1; i <= joinIndex; ++i) {
-    table[counter - 1] = {arrays.ToothPoints[i][1], arrays.ToothPoints[i][2]};
-    ++counter;
-  }
-  for (int k = filletIndex; k >= 1 && counter <= kLastCounter; --k) {
-    table[counter - 1] = {arrays.FilletPoints[k][3], arrays.FilletPoints[k][4]};
-    ++counter;
-  }
-  return table;
+  // The flank never fills the sheet: it has at most 150 rows.
+  std::vector<std::array<double, 2>> points;
+  for (int i = 1; i <= joinIndex; ++i) points.push_back({arrays.ToothPoints[i][1], arrays.ToothPoints[i][2]});
+  for (int k = filletIndex; k >= 1 && points.size() < kMostPoints; --k)
+    points.push_back({arrays.FilletPoints[k][3], arrays.FilletPoints[k][4]});
+  return points;
 }
 
-void ExportSplinePoints(Program& program, const SplinePointTable& table) {
+std::string SplinePointMember(const Program& program) {
+  const DesignRecord& d = program.design;
+  if (d.active.kind == PartKind::kSpline)
+    return d.spline.intSplineInternal == 1 ? "Internal spline" : "External spline";
+  return d.active.blnGearActive ? "Gear" : "Pinion";
+}
+
+void ExportSplinePoints(Program& program, const std::vector<std::array<double, 2>>& points,
+                        const std::string& heading, bool ofCreate) {
   if (program.spreadsheet == nullptr) throw RuntimeError(err::NoAutomationServer, "Excel not available.");
-  std::vector<std::vector<sheet::CellValue>> values;
-  values.reserve(table.size());
-  for (const auto& [x, y] : table) values.push_back({x, y});
-  sheet::Workbook& book = program.spreadsheet->AddWorkbook();
-  book.Worksheets("Sheet1").SetRangeValues("a1..b200", values);
+  // A command-line build keeps the unit in force and writes in its design's.
+  const UnitSystem& inForce = program.design.units;
+  const UnitSystem& shown = program.exportUnits.value_or(inForce);
+  const double scale = shown.UnitsPerInch / inForce.UnitsPerInch;
+  std::string unit = shown.strUnit;
+  while (!unit.empty() && unit.back() == ' ') unit.pop_back();
+
+  sheet::Workbook* joined = ofCreate ? program.createPointsWorkbook : nullptr;
+  sheet::Workbook& book = joined != nullptr ? *joined : program.spreadsheet->AddWorkbook();
+  sheet::Worksheet& sheet = joined != nullptr ? book.AddWorksheet() : book.Worksheets("Sheet1");
+  if (ofCreate) program.createPointsWorkbook = &book;
+  sheet.SetCell(kSplinePointHeadingRow, 1, heading);
+  sheet.SetCell(kSplinePointTitleRow, 1, "x (" + unit + ")");
+  sheet.SetCell(kSplinePointTitleRow, 2, "y (" + unit + ")");
+  int row = kSplinePointFirstRow;
+  for (const auto& [x, y] : points) {
+    sheet.SetCell(row, 1, x * scale);
+    sheet.SetCell(row++, 2, y * scale);
+  }
   ShowWorkbooks(program);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -185,6 +186,11 @@ void MemberProportions(Program& program, int member) {
 
 void PutToothStandardInForce(Program& program, int16_t number) {
   if (const ToothStandard* row = ToothStandardOf(number)) ApplyToothStandard(program, *row);
+}
+
+void ShowToothStandardInForce(Program& program, const std::string& text) {
+  program.main.cmbToothProportions.SetText(text);
+  if (const std::optional<int16_t> number = ToothStandardNumber(text)) PutToothStandardInForce(program, *number);
 }
 
 void PutToothStandardRackInForce(Program& program, int16_t number) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace rovindel {
 
@@ -29,6 +30,11 @@ void MemberProportions(Program& program, int member);
 // and allowance, its pitch series and the controls it allows. A number no
 // standard has changes nothing.
 void PutToothStandardInForce(Program& program, int16_t number);
+// The standard list shows `text` and, where it names a standard, that
+// standard is put in force as above: how a design read from a file or a
+// data sheet takes its standard, so that its rack, not the one the window
+// chose last, shapes the teeth.
+void ShowToothStandardInForce(Program& program, const std::string& text);
 // Only the number and, where it names a standard, the rack coefficients and
 // allowance: a non-standard set keeps the rack of the standard it came from.
 void PutToothStandardRackInForce(Program& program, int16_t number);

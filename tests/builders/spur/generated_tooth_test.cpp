@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -37,18 +38,17 @@ TEST(SplineTolerance, AFourThousandthOfThePitchScaledByThePrecision) {
   EXPECT_DOUBLE_EQ(SplineTolerance(10, 2), 1.5 / 40000);
 }
 
-TEST(SplinePointTable, TheFlankFromTheTipThenTheFilletFromTheJoinWithinTwoHundredRows) {
+TEST(SplinePointTable, TheFlankFromTheTipThenTheFilletFromTheJoinWithin198Points) {
   ToothGeometryArrays a;
   for (int i = 1; i <= 120; ++i) a.ToothPoints[i] = {0, -1.0 * i, 1.0 * i};
   for (int k = 1; k <= 155; ++k) a.FilletPoints[k] = {0, 0, 0, -1000.0 - k, 1000.0 + k};
-  const SplinePointTable table = BuildSplinePointTable(a, 120, 155);
-  EXPECT_EQ(table[0][1], 1);
-  EXPECT_EQ(table[119][1], 120);
-  // 78 fillet rows follow, from the join (row 155) towards the root.
-  EXPECT_EQ(table[120][1], 1155);
-  EXPECT_EQ(table[197][1], 1078);
-  EXPECT_EQ(table[198][1], 0);
-  EXPECT_EQ(table[198][0], 0);
+  const std::vector<std::array<double, 2>> points = SplinePointsOf(a, 120, 155);
+  ASSERT_EQ(points.size(), 198u);
+  EXPECT_EQ(points[0][1], 1);
+  EXPECT_EQ(points[119][1], 120);
+  // 78 fillet points follow, from the join (row 155) towards the root.
+  EXPECT_EQ(points[120][1], 1155);
+  EXPECT_EQ(points[197][1], 1078);
 }
 
 class GeneratedTooth : public ::testing::Test {
@@ -138,22 +138,24 @@ TEST_F(GeneratedTooth, OneSplineDownTheInvoluteAndTheFilletWhenTheyDoNotCross) {
   EXPECT_GE(radii.back(), s.MajorDiameter[2] / 2000);
   EXPECT_LE(radii.back(), (s.MajorDiameter[2] + 0.254) / 2000);
 
-  // The shown workbook lists the spline's points in millimetres, tip first;
-  // the rows past them hold 0 down to row 200. The root point is left out:
-  // the sketch moves it onto the centre line after the export.
+  // The shown workbook names the member and lists the spline's points in
+  // millimetres, tip first. The root point is left out: the sketch moves it
+  // onto the centre line after the export.
   ASSERT_EQ(sheets.Shown().size(), 1u);
   const sheet::Worksheet& sheet = *sheets.Shown()[0]->AllWorksheets()[0];
   EXPECT_EQ(sheet.Name(), "Sheet1");
+  EXPECT_EQ(sheet.Cell(kSplinePointHeadingRow, 1),
+            sheet::CellValue(
+                std::string("Gear tooth: the flank's points from the tip to the join, then the fillet's to the root")));
+  EXPECT_EQ(sheet.Cell(kSplinePointTitleRow, 1), sheet::CellValue(std::string("x (mm)")));
+  EXPECT_EQ(sheet.Cell(kSplinePointTitleRow, 2), sheet::CellValue(std::string("y (mm)")));
   const std::vector<cad::Point2> points = testing::FitPoints(*spline);
   ASSERT_GT(points.size(), 10u);
   for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
+    const int row = kSplinePointFirstRow + static_cast<int>(i);
     EXPECT_NEAR(std::get<double>(sheet.Cell(row, 1)), points[i].x * 1000, 1e-9) << "row " << row;
     EXPECT_NEAR(std::get<double>(sheet.Cell(row, 2)), points[i].y * 1000, 1e-9) << "row " << row;
   }
-  for (int row = static_cast<int>(points.size()) + 1; row <= 200; ++row)
-    EXPECT_EQ(sheet.Cell(row, 2), sheet::CellValue(0.0)) << "row " << row;
-  EXPECT_EQ(sheet.Cells().size(), 400u);
 }
 
 TEST_F(GeneratedTooth, WithoutASpreadsheetApplicationTheExportEndsTheBuildWithError429) {
