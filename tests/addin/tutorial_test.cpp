@@ -142,7 +142,7 @@ TEST_F(Tutorial, EachStepFollowedOnAFreshStartGivesWhatItSays) {
   cad::Document* gear = t_.cad().ActiveDoc();
   ASSERT_NE(gear, nullptr);
   EXPECT_TRUE(cad::CheckPartSolid(*gear).empty());
-  for (const char* feature : {"Tooth Pattern, 40 / 40", "0.7500in Bore, 0.1875 Key"})
+  for (const char* feature : {"Tooth Pattern, 40 / 40", "0.7500in Bore, 0.1875in Key"})
     EXPECT_NE(gear->FeatureByName(Says(feature)), nullptr) << feature;
   // A section at mid-face: 40 teeth round the outside, the bore inside.
   const cad::SolidCheck solid = cad::CheckSolid(*gear);
