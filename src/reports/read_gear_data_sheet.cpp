@@ -11,7 +11,9 @@
 #include "page_formulas/spur_formulas.h"
 #include "platform/forms/message_boxes.h"
 #include "page_formulas/page_text.h"
+#include "persistence/tooth_pattern_read_back.h"
 #include "program/program.h"
+#include "records/main_window_page.h"
 #include "reports/spur_data_sheet.h"
 #include "standards/standard_list_pages.h"
 #include "support/number_format.h"
@@ -339,10 +341,11 @@ SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const s
 
   // The page's boxes that Create reads again show what was read, as Open
   // shows a design file: the counts, the teeth to draw and the shown
-  // member's pitch diameter.
+  // member's pitch diameter. A sheet keeps no tooth-pattern choice, so its
+  // design is built with every tooth, as a design file keeping none is.
   ShowRatio(program);
   const int shown = ActiveSpurMember(program.design);
-  w.txtTeethToDraw(0).SetText(std::to_string(s.NumberOfTeeth[shown]));
+  ReadToothPatternChoice(program, kSpurPage, "", "", s.NumberOfTeeth[shown]);
   w.txtPitchDiameter(0).SetText(FormatNumber(s.PitchDiameter[shown], "##0.0000") + program.design.units.strUnit);
   clearFlag.dismiss();
   s.blnReadingDataSheet = false;
