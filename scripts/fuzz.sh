@@ -2,10 +2,11 @@
 # Runs one fuzz target of tests/fuzz with libFuzzer for a while:
 #   scripts/fuzz.sh TARGET SECONDS
 # TARGET is design_file, design_open, part_properties, settings,
-# cad_document, assembly, xlsx or number_entry. The target is built with clang in build-fuzz (installed when
-# missing). New inputs that reach further go to a scratch corpus in
-# build-fuzz; a finding is written as build-fuzz/findings/TARGET/crash-...,
-# to be kept in tests/fuzz/TARGET/regressions once it is fixed.
+# cad_document, assembly, xlsx or number_entry. The target is built with
+# clang in build-fuzz (installed when missing). New inputs that reach
+# further go to a scratch corpus in build-fuzz; a finding is written as
+# build-fuzz/findings/TARGET/crash-..., to be kept in
+# tests/fuzz/TARGET/regressions once it is fixed.
 set -euo pipefail
 ROVINDEL_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROVINDEL_ROOT/scripts/setup.sh"
@@ -28,12 +29,18 @@ ROVINDEL_PACKAGES+=(clang-16 libclang-rt-16-dev)
 rovindel_install_packages
 compiler=$(command -v clang++-16)
 cache="$ROVINDEL_ROOT/build-fuzz/CMakeCache.txt"
+# Targets may be fuzzed side by side: one run at a time configures and
+# builds the folder, while the others' fuzzers go on.
+mkdir -p "$ROVINDEL_ROOT/build-fuzz"
+exec {lock}>"$ROVINDEL_ROOT/build-fuzz/.configure.lock"
+flock "$lock"
 # A folder configured with another compiler cannot be switched over. The
-# cache types the compiler given on the command line STRING, one it found
-# FILEPATH: either is this compiler, and its folder, with the scratch corpus
-# and the findings of earlier runs, is kept.
-if [ -f "$cache" ] && ! grep -qxF -e "CMAKE_CXX_COMPILER:FILEPATH=$compiler" -e "CMAKE_CXX_COMPILER:STRING=$compiler" "$cache"; then
-  rm -rf "$ROVINDEL_ROOT/build-fuzz"
+# cache gives the compiler a type that depends on how it came in (STRING,
+# FILEPATH or UNINITIALIZED): whichever it is, a folder of this compiler,
+# with the scratch corpus and the findings of earlier runs, is kept.
+if [ -f "$cache" ] && ! grep -qxF -e "CMAKE_CXX_COMPILER:FILEPATH=$compiler" -e "CMAKE_CXX_COMPILER:STRING=$compiler" \
+  -e "CMAKE_CXX_COMPILER:UNINITIALIZED=$compiler" "$cache"; then
+  find "$ROVINDEL_ROOT/build-fuzz" -mindepth 1 -maxdepth 1 ! -name .configure.lock -exec rm -rf {} +
 fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -43,6 +50,7 @@ cmake -S "$ROVINDEL_ROOT" -B "$ROVINDEL_ROOT/build-fuzz" -G Ninja -DCMAKE_BUILD_
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_CXX_COMPILER="$compiler" "${launcher[@]}" \
   -DROVINDEL_FUZZ=ON -DROVINDEL_BENCH=OFF >/dev/null
 cmake --build "$ROVINDEL_ROOT/build-fuzz" --target "fuzz_$target" -j "${ROVINDEL_JOBS:-$(nproc)}"
+flock -u "$lock"
 
 scratch="$ROVINDEL_ROOT/build-fuzz/corpus/$target"
 findings="$ROVINDEL_ROOT/build-fuzz/findings/$target"
