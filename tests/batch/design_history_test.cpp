@@ -162,7 +162,7 @@ TEST(DesignHistory, EditedDesignsBuildOnePart) {
     Enter(w.txtPinionNumberofTeeth, "12");
     Enter(w.txtGearNumberofTeeth, "15");
     d.SpurGroup(7, [](MoreSpurInformationControls& info) { Enter(info.txtMoreInfo(0), "0.5"); });
-    if (w.chkCreateCircularPattern(0).Value() != forms::kChecked) w.chkCreateCircularPattern(0).UserClicks();
+    Tick(w.chkCreateCircularPattern(0));
     Enter(w.txtTeethToDraw(0), "5");
     d.Page(kMountingPage);
     Enter(w.txtBore(2), "12");
@@ -176,7 +176,7 @@ TEST(DesignHistory, EditedDesignsBuildOnePart) {
     MainWindowControls& w = d.w();
     d.Page(kBevelPage);
     Choose(w.cmbBevelDiametralModule, "Module pitches");
-    if (w.chkCreateCircularPattern(1).Value() != forms::kChecked) w.chkCreateCircularPattern(1).UserClicks();
+    Tick(w.chkCreateCircularPattern(1));
     Enter(w.txtTeethToDraw(1), "4");
   });
   saved("single-duty-sprocket", [](Desk& d) {
@@ -185,7 +185,7 @@ TEST(DesignHistory, EditedDesignsBuildOnePart) {
     Choose(w.cmbChainNumber, "2040/C-2040 Double Pitch Chain");
     Enter(w.txtSprocketNumberofTeeth, "12");
     w.chkDoublePitchSingleDuty.UserClicks();
-    if (w.chkCreateCircularPattern(2).Value() != forms::kChecked) w.chkCreateCircularPattern(2).UserClicks();
+    Tick(w.chkCreateCircularPattern(2));
     Enter(w.txtTeethToDraw(2), "3");
   });
   saved("unflanged-pulley", [](Desk& d) {

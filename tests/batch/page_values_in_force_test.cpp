@@ -56,10 +56,6 @@ SheetRows SheetOf(const std::filesystem::path& design, const std::filesystem::pa
   return rows;
 }
 
-void Tick(forms::Control& box) {
-  if (box.Value() != forms::kChecked) box.UserClicks();
-}
-
 // Each page's teeth-to-draw box shows and edits that page's own count: a
 // change of unit, the options closed with OK and a spur pitch chosen leave
 // the box, the design and the saved file agreeing on what the pattern draws.

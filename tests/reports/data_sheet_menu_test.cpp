@@ -26,6 +26,17 @@ using namespace forms::msgbox;
 
 constexpr const char* kSplinePoints = kSplinePointQuestion;
 
+// The designer reads the sheet through the menu and has the part made at once.
+void ReadAndCreate(Designer& reader, const std::filesystem::path& sheetFile) {
+  AttachWindowCommands(reader.program());
+  reader.services().dialogs().ExpectOpen(sheetFile.string());
+  reader.services()
+      .messageBoxes()
+      .Expect("The Excel sheet has been read successfully.\rWould you like to create the model now?", Yes)
+      .Expect(kSplinePoints, No);
+  reader.window().ReadExcelSplineFile.FireClick();
+}
+
 double BuiltVolume(Designer& d) {
   const cad::Document* part = d.services().cad().ActiveDoc();
   if (part == nullptr) return 0;
@@ -51,13 +62,7 @@ TEST(DataSheetMenu, ASheetWrittenByTheMenuReadsBackIntoTheSamePart) {
 
   Designer reader(kInches);
   ShapeDesign(reader, SpurCase{"reader", kInches, 0, "6.0 Diametral Pitch", 30, 12, 0, 0, false, true, false});
-  AttachWindowCommands(reader.program());
-  reader.services().dialogs().ExpectOpen(sheetFile.string());
-  reader.services()
-      .messageBoxes()
-      .Expect("The Excel sheet has been read successfully.\rWould you like to create the model now?", Yes)
-      .Expect(kSplinePoints, No);
-  reader.window().ReadExcelSplineFile.FireClick();
+  ReadAndCreate(reader, sheetFile);
   EXPECT_NEAR(BuiltVolume(reader), volume, 1e-9 * volume);
   // What the page shows of the part, which its property set keeps.
   EXPECT_EQ(reader.window().txtGearToothThickness.Text(), writer.window().txtGearToothThickness.Text());
@@ -89,13 +94,7 @@ TEST(DataSheetMenu, ASheetPutsItsToothStandardInForceRackAndAll) {
 
   Designer reader(kInches);
   ASSERT_EQ(reader.window().cmbToothProportions.Text(), "Coarse Pitch Involute 20 deg");
-  AttachWindowCommands(reader.program());
-  reader.services().dialogs().ExpectOpen(sheetFile.string());
-  reader.services()
-      .messageBoxes()
-      .Expect("The Excel sheet has been read successfully.\rWould you like to create the model now?", Yes)
-      .Expect(kSplinePoints, No);
-  reader.window().ReadExcelSplineFile.FireClick();
+  ReadAndCreate(reader, sheetFile);
   ASSERT_NE(reader.services().cad().ActiveDoc(), nullptr);
   EXPECT_EQ(reader.window().cmbToothProportions.Text(), "Fine Pitch Involute 20 deg");
   EXPECT_NEAR(reader.spur().Dedendum[2], kFineDedendum, 1e-8);

@@ -27,4 +27,9 @@ inline void Enter(forms::Control& field, const std::string& text) {
   field.UserPressesKey(forms::kKeyReturn);
 }
 
+// The designer ticks a box, whatever it showed: a box already ticked is left.
+inline void Tick(forms::Control& box) {
+  if (box.Value() != forms::kChecked) box.UserClicks();
+}
+
 }  // namespace rovindel::testing
