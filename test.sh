@@ -18,6 +18,8 @@ ROVINDEL_ROOT=$(cd "$(dirname "$0")" && pwd)
 "$ROVINDEL_ROOT/scripts/check_literals.sh"
 # So does a line below the window that reads one of its controls.
 "$ROVINDEL_ROOT/scripts/check_window_reads.sh" "$ROVINDEL_ROOT"
+# And a header that declares what only a layer above it defines.
+"$ROVINDEL_ROOT/scripts/check_layers.sh" "$ROVINDEL_ROOT"
 source "$ROVINDEL_ROOT/scripts/setup.sh"
 
 rovindel_install_packages

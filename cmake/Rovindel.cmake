@@ -57,7 +57,9 @@ endfunction()
 # rovindel_test(<name> DEPS <targets...> [SEPARATE <files...>])
 # One GoogleTest program per library, built from every .cpp of the calling
 # folder of tests/ together with the shared fixtures of tests/support,
-# several files to a unit as the libraries are (SEPARATE likewise).
+# several files to a unit as the libraries are (SEPARATE likewise). It links
+# its library and the layers its cases drive, named in DEPS, and nothing
+# else.
 # A program that links the CAD layer (its cases load the geometry kernel and
 # build solids) is one ctest test a test suite, each suite in one process,
 # so a solid its suite or the program builds once serves every case; any
@@ -82,9 +84,9 @@ function(rovindel_test name)
   endif()
   add_executable(${name}_tests ${exclude} ${sources})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  # Every program a test makes is handed the built-in kinds, which are listed
-  # in the batch layer where each row's entries are seen.
-  target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} rovindel_batch GTest::gmock GTest::gtest GTest::gtest_main)
+  # Only the layers the program names, so a call that points the wrong way
+  # fails to link here as it does in the libraries.
+  target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   # The cases' own code is not what a designer runs: fully optimised it takes
   # up to twice the compile time, and the runs spend theirs in the libraries.
   target_compile_options(${name}_tests PRIVATE $<$<CONFIG:Release>:-O1>)

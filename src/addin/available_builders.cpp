@@ -106,10 +106,12 @@ KindBuilder SplineBuilder() {
                             .WriteCustomInfo = WriteNewCustomInfo});
 }
 
-CreateBuilders AvailableCreateBuilders(std::span<const PartKindRow> kinds) {
+CreateBuilders AvailableCreateBuilders() {
   CreateBuilders b;
-  for (const PartKindRow& row : kinds)
-    if (row.createSteps != nullptr) b.kinds[row.kind] = row.createSteps();
+  b.kinds = {{PartKind::kSpurHelical, SpurBuilder()},    {PartKind::kBevel, BevelBuilder()},
+             {PartKind::kSprocket, SprocketBuilder()},   {PartKind::kTimingPulley, TimingPulleyBuilder()},
+             {PartKind::kVBeltPulley, VBeltPulleyBuilder()}, {PartKind::kPolyVPulley, PolyVPulleyBuilder()},
+             {PartKind::kWorm, WormBuilder()},           {PartKind::kSpline, SplineBuilder()}};
   FillMountingBuilders(b);
   b.WriteCustomInfo = [](Program& program, const std::string& prefix, const std::string& mode) {
     std::string written = prefix;
@@ -119,7 +121,7 @@ CreateBuilders AvailableCreateBuilders(std::span<const PartKindRow> kinds) {
   return b;
 }
 
-void LoadMainWindowWithCommands(Program& program) { LoadMainWindowWithCommands(program, AvailableCreateBuilders(program.partKinds)); }
+void LoadMainWindowWithCommands(Program& program) { LoadMainWindowWithCommands(program, AvailableCreateBuilders()); }
 
 void LoadMainWindowWithCommands(Program& program, CreateBuilders builders) {
   if (program.main.IsLoaded()) return;
@@ -127,7 +129,7 @@ void LoadMainWindowWithCommands(Program& program, CreateBuilders builders) {
   AttachCreateCommand(program, std::move(builders));
   AttachDesignFileCommand(program);
   AttachWindowCommands(program);
-  AttachLinkCommands(program, AvailablePartUpdates(program.partKinds));
+  AttachLinkCommands(program, AvailablePartUpdates());
   AttachAddToothCommand(program);
   program.main.Load();
 }

@@ -1,18 +1,15 @@
-// The part builders Create can call, one a part kind of the table, as the
-// kinds' rows give them (`PartKindRow::createSteps`); a kind whose row gives
-// none has none, and Create refuses it.
+// The part builders Create can call, one a part kind of this version; a kind
+// without one is refused by Create, and a program that carries kinds of its
+// own brings their builders.
 #pragma once
 
-#include <span>
-
 #include "addin/create_command.h"
-#include "core/part_kinds.h"
 
 namespace rovindel {
 
-CreateBuilders AvailableCreateBuilders(std::span<const PartKindRow> kinds = BuiltInPartKinds());
+CreateBuilders AvailableCreateBuilders();
 
-// Create's steps of this version's kinds, for their rows to name.
+// Create's steps of this version's kinds.
 KindBuilder SpurBuilder();
 KindBuilder BevelBuilder();
 KindBuilder SprocketBuilder();

@@ -3,6 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "addin/bevel_part_update.h"
+#include "addin/spur_part_update.h"
+#include "core/part_kinds.h"
 #include "page_formulas/mounting_services.h"
 #include "persistence/design_check.h"
 #include "persistence/retrieve_gear_data.h"
@@ -41,11 +44,9 @@ std::string MemberRefusal(const Program& program, const cad::Document& part, con
 
 }  // namespace
 
-PartUpdates AvailablePartUpdates(std::span<const PartKindRow> kinds) {
-  PartUpdates updates;
-  for (const PartKindRow& row : kinds)
-    if (row.partUpdate != nullptr) updates.emplace(row.productType, row.partUpdate);
-  return updates;
+PartUpdates AvailablePartUpdates() {
+  return {{std::string(product_type::kSpurHelical), UpdateSpurGear},
+          {std::string(product_type::kBevel), UpdateBevelGear}};
 }
 
 void mnuLink_Click(Program& program) {

@@ -5,10 +5,7 @@
 
 #include <functional>
 #include <map>
-#include <span>
 #include <string>
-
-#include "core/part_kinds.h"
 
 namespace rovindel {
 
@@ -18,9 +15,9 @@ class Program;
 // whose update is not there yet is refused with a message and nothing changes.
 using PartUpdates = std::map<std::string, std::function<void(Program&)>, std::less<>>;
 
-// The updates the kinds' rows give (`PartKindRow::partUpdate`): in this
-// version the spur and helical gears and the straight bevel gears.
-PartUpdates AvailablePartUpdates(std::span<const PartKindRow> kinds = BuiltInPartKinds());
+// The updates of this version: the spur and helical gears and the straight
+// bevel gears.
+PartUpdates AvailablePartUpdates();
 
 // Reads the active part's design into the record and the window; Update is
 // enabled for a spur or bevel design.

@@ -244,11 +244,12 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
                                                          .messageBoxes = &messages,
                                                          .dialogs = &dialogs,
                                                          .spreadsheet = workbooks ? &*workbooks : nullptr,
-                                                         .partKinds = services.partKinds});
+                                                         .partKinds = services.partKinds,
+                                                         .kindEntries = services.kindEntries});
   Program& program = *owned;
   Class1 addin(program, [&program, &services, &printsAhead] {
     LoadMainWindowWithCommands(program, PrintingAhead(services.builders ? services.builders()
-                                                                        : AvailableCreateBuilders(program.partKinds),
+                                                                        : AvailableCreateBuilders(),
                                                       printsAhead));
   });
   if (!cad.LoadAddin(addin)) {
@@ -296,7 +297,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   }
 
   if (kind != nullptr)
-    if (const KindPrintout* printout = kind->printout; printout != nullptr)
+    if (const KindPrintout* printout = KindPrintoutOf(kind->kind, KindPrintoutsOf(program)); printout != nullptr)
       printout->print(program, printUnit, out);
   for (const std::optional<std::string>& note : {BushingHubNote(program), SetScrewNote(program)})
     if (note) out << "Note: " << *note << "\n";

@@ -12,6 +12,7 @@
 
 #include "addin/create_command.h"
 #include "core/part_kinds.h"
+#include "program/kind_entry_tables.h"
 #include "support/atomic_file.h"
 
 namespace rovindel {
@@ -31,9 +32,11 @@ struct BatchServices {
   std::function<void(const cad::Document&, const std::filesystem::path&, const FileSystemCalls&)> savePicture;
   // The user's settings, read and never written.
   std::filesystem::path settings;
-  // The part kinds the build knows, and Create's builders where they stand
-  // in for the ones the kinds' rows give.
+  // The part kinds the build knows, the layers' tables of what they do with
+  // each (program/kind_entry_tables.h), and Create's builders where they
+  // stand in for this version's.
   std::span<const PartKindRow> partKinds = BuiltInPartKinds();
+  KindEntryTables kindEntries{};
   std::function<CreateBuilders()> builders{};
   // Where Ctrl-C is taken, the build's unfinished files are handed to it;
   // none: a signal ends the build as it would end any program.

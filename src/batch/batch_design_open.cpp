@@ -58,7 +58,8 @@ BatchProgram::BatchProgram(const BatchServices& services, std::ostream& err, std
                                                          .messageBoxes = &messages_,
                                                          .dialogs = &dialogs_,
                                                          .spreadsheet = spreadsheet,
-                                                         .partKinds = services.partKinds})),
+                                                         .partKinds = services.partKinds,
+                                                         .kindEntries = services.kindEntries})),
       addin_(*program_, [this] { LoadMainWindowWithCommands(*program_); }) {}
 
 bool BatchProgram::Connect() {

@@ -10,6 +10,7 @@
 #include "batch/batch_design_open.h"
 #include "batch/kind_printouts.h"
 #include "persistence/design_check.h"
+#include "persistence/kind_sections.h"
 #include "persistence/design_file.h"
 #include "persistence/design_file_unit.h"
 #include "persistence/write_custom_info.h"
@@ -162,7 +163,8 @@ int ReadSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostream
     const std::string text = DesignFileText(program);
     DesignTemplateFile saved;
     ReadDesignPairs(text, saved);
-    if (const auto fault = CheckDesignValues(saved, program.messages, program.partKinds)) {
+    if (const auto fault =
+            CheckDesignValues(saved, program.messages, program.partKinds, kInchesUnit, KindSectionsOf(program))) {
       err << "rovindel: " << *a->input << ": " << *fault << "\n";
       return 1;
     }

@@ -7,25 +7,31 @@
 #include "batch/v_belt_printout.h"
 #include "batch/worm_printout.h"
 #include "persistence/design_file_unit.h"
+#include "program/program.h"
 
 namespace rovindel {
-
-constexpr KindPrintout kSpurPrintout{PrintSpurSet};
-constexpr KindPrintout kBevelPrintout{PrintBevelSet};
-constexpr KindPrintout kSprocketPrintout{PrintSprocket};
-constexpr KindPrintout kTimingPulleyPrintout{PrintTimingBeltPulley};
-constexpr KindPrintout kBeltPulleyPrintout{PrintVBeltPulley};
-constexpr KindPrintout kWormPrintout{PrintWormSet};
-constexpr KindPrintout kSplinePrintout{PrintSpline};
 
 PrintUnit DesignFilePrintUnit(const DesignTemplateFile& file, std::span<const PartKindRow> kinds) {
   const int unit = DesignFileLengthUnit(file, kinds).value_or(kMillimetresUnit);
   return unit == kInchesUnit || unit == kFeetUnit ? InchUnit() : MillimetreUnit();
 }
 
-const KindPrintout* KindPrintoutOf(PartKind kind, std::span<const PartKindRow> kinds) {
-  const PartKindRow* row = FindPartKind(kinds, kind);
-  return row != nullptr ? row->printout : nullptr;
+std::span<const KindPrintout> BuiltInKindPrintouts() {
+  static constexpr KindPrintout printouts[] = {
+      {PartKind::kSpurHelical, PrintSpurSet},          {PartKind::kBevel, PrintBevelSet},
+      {PartKind::kSprocket, PrintSprocket},            {PartKind::kTimingPulley, PrintTimingBeltPulley},
+      {PartKind::kVBeltPulley, PrintVBeltPulley},      {PartKind::kPolyVPulley, PrintVBeltPulley},
+      {PartKind::kWorm, PrintWormSet},                 {PartKind::kSpline, PrintSpline},
+  };
+  return printouts;
+}
+
+std::span<const KindPrintout> KindPrintoutsOf(const Program& program) {
+  return program.kindEntries.Of<KindPrintout>(BuiltInKindPrintouts());
+}
+
+const KindPrintout* KindPrintoutOf(PartKind kind, std::span<const KindPrintout> printouts) {
+  return FindKindRow(printouts, kind);
 }
 
 }  // namespace rovindel

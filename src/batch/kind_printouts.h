@@ -1,7 +1,7 @@
 // Each part kind's printout of a command-line build: what its page shows,
 // every length in the unit asked for. `rovindel build` finds the printout of
-// the kind it built through the kind's part-kind row; a kind without one
-// prints only the files written.
+// the kind it built among the program's printouts; a kind without one prints
+// only the files written.
 #pragma once
 
 #include <ostream>
@@ -16,6 +16,7 @@ namespace rovindel {
 class Program;
 
 struct KindPrintout {
+  PartKind kind;
   void (*print)(const Program& program, const PrintUnit& unit, std::ostream& out);
 };
 
@@ -26,16 +27,11 @@ PrintUnit DesignFilePrintUnit(const DesignTemplateFile& file, std::span<const Pa
 
 // The printouts of this version's kinds. Both pulleys of the V-belt page
 // share theirs.
-extern const KindPrintout kSpurPrintout;
-extern const KindPrintout kBevelPrintout;
-extern const KindPrintout kSprocketPrintout;
-extern const KindPrintout kTimingPulleyPrintout;
-extern const KindPrintout kBeltPulleyPrintout;
-extern const KindPrintout kWormPrintout;
-extern const KindPrintout kSplinePrintout;
+std::span<const KindPrintout> BuiltInKindPrintouts();
+// The printouts the program was handed, else this version's.
+std::span<const KindPrintout> KindPrintoutsOf(const Program& program);
 
-// The printout of a kind of the table; none when the table lacks the kind or
-// the kind has none.
-const KindPrintout* KindPrintoutOf(PartKind kind, std::span<const PartKindRow> kinds = BuiltInPartKinds());
+// The printout of a kind; none when the kind has none.
+const KindPrintout* KindPrintoutOf(PartKind kind, std::span<const KindPrintout> printouts = BuiltInKindPrintouts());
 
 }  // namespace rovindel

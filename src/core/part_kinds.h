@@ -1,10 +1,11 @@
 // The kinds of part the main window's pages make, one row a kind: its page,
-// the "ProductType" its property set opens with, what the mounting
+// the "ProductType" its property set opens with, and what the mounting
 // features, the design check and Create ask of the part, read from the
-// design record, and every entry of the layers above that works on the
-// kind (its property sections, its Create steps, its printout). The design
-// record holds the kind being built; a layer finds the kind's row here
-// instead of asking which page is shown.
+// design record. The design record holds the kind being built; a layer finds
+// the kind's row here instead of asking which page is shown. What a layer
+// above does with a kind (its tooth pattern, its property section, its data
+// sheet and notes, its Create steps, its printout) is that layer's own table,
+// keyed by the kind.
 #pragma once
 
 #include <cstdint>
@@ -19,16 +20,6 @@
 #include "records/part_kind.h"
 
 namespace rovindel {
-
-// The entries a kind gives the layers above; each is defined in its own
-// layer, which alone looks inside it.
-class Program;
-struct PatternRequest;  // builders/services/tooth_pattern.h
-struct KindSections;    // persistence/kind_sections.h
-struct DataSheetTable;  // reports/data_sheet_table.h
-struct KindBuilder;     // builders/services/kind_builder.h
-struct KindPrintout;    // batch/kind_printouts.h
-struct KindNotes;       // reports/data_notes.h
 
 // The "ProductType" of each built-in kind, as its property set and design
 // file name it.
@@ -102,31 +93,9 @@ struct PartKindRow {
   // The slots of its pair's members, whose bores the mounting page shows
   // side by side. None: a single part, its bore shown alone.
   std::optional<PairSlots> pairSlots = std::nullopt;
-
-  // The pattern of its tooth cut. None: its builder patterns nothing (a
-  // V-belt pulley has no teeth).
-  std::optional<PatternRequest> (*patternRequest)(const Program&) = nullptr;
-  // Its section of the property set: written, read back and checked. None:
-  // it writes only its "ProductType", opens on its page and is checked on
-  // its mounting alone.
-  const KindSections* sections = nullptr;
-  // Its data sheet. None: the data sheet command says it has none.
-  std::optional<DataSheetTable> (*dataSheet)(Program&) = nullptr;
-  // Create's steps for it. None: Create refuses it.
-  KindBuilder (*createSteps)() = nullptr;
-  // The update of a linked part of it. None: Update refuses it.
-  void (*partUpdate)(Program&) = nullptr;
-  // What `rovindel build` prints of it. None: only the files written.
-  const KindPrintout* printout = nullptr;
-  // Its data notes, each an entry of the annotation window's list. None:
-  // no note names it.
-  const KindNotes* notes = nullptr;
 };
 
-// The rows of the kinds this version knows, one a kind, in page order. They
-// are listed where every layer's entries are seen, batch/built_in_kinds.cpp;
-// a program is handed them (ProgramServices::partKinds), so only the
-// program's maker names them.
+// The rows of the kinds this version knows, one a kind, in page order.
 std::span<const PartKindRow> BuiltInPartKinds();
 
 // The row of a kind; none when the table lacks it.

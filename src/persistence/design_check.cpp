@@ -123,8 +123,8 @@ std::optional<std::string> NearestName(const std::string& name, std::span<const 
 }
 
 std::optional<std::string> Check(const DesignTemplateFile& file, const MessageTexts& messages,
-                                 std::span<const PartKindRow> kinds, int unitInForce,
-                                 std::span<const WrittenProperty> written) {
+                                 std::span<const PartKindRow> kinds, std::span<const KindSections> sections,
+                                 int unitInForce, std::span<const WrittenProperty> written) {
   const DesignTemplateFile merged = WithValuesInForce(file, written);
   const int bareLengthUnit = DesignFileLengthUnit(file, kinds).value_or(unitInForce);
   DesignValueCheck in(merged, messages, bareLengthUnit, PairCount(file));
@@ -142,8 +142,8 @@ std::optional<std::string> Check(const DesignTemplateFile& file, const MessageTe
   for (const WrittenProperty& property : written)
     if (!in.Failed()) CheckForm(in, property);
   if (in.Failed()) return in.Fault();
-  if (const KindSections* sections = kind->sections; sections != nullptr && sections->check != nullptr)
-    sections->check(in);
+  if (const KindSections* own = FindKindRow(sections, kind->kind); own != nullptr && own->check != nullptr)
+    own->check(in);
   if (kind->mountingTail) CheckMountingValues(in);
   return in.Fault();
 }
@@ -169,8 +169,9 @@ bool ReadsAsNumber(const std::string& value, const UnitSystem& units) {
 }  // namespace
 
 std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages,
-                                             std::span<const PartKindRow> kinds, int unitInForce) {
-  return Check(file, messages, kinds, unitInForce, {});
+                                             std::span<const PartKindRow> kinds, int unitInForce,
+                                             std::span<const KindSections> sections) {
+  return Check(file, messages, kinds, sections, unitInForce, {});
 }
 
 void GiveBareLengthsTheirUnit(Program& program, DesignTemplateFile& file) {
@@ -199,7 +200,8 @@ void GiveBareLengthsTheirUnit(Program& program, DesignTemplateFile& file) {
 }
 
 std::optional<std::string> CheckDesignFile(const Program& program, const DesignTemplateFile& file) {
-  return Check(file, program.messages, program.partKinds, UnitIndexOf(program.design.units), {});
+  return Check(file, program.messages, program.partKinds, KindSectionsOf(program), UnitIndexOf(program.design.units),
+               {});
 }
 
 std::optional<std::string> CheckMistypedNames(Program& program) {
@@ -226,8 +228,8 @@ std::optional<std::string> CheckValuesInForce(Program& program) {
   const PartKindRow* kind = KindOfFile(program);
   if (kind == nullptr) return std::nullopt;
   const std::vector<WrittenProperty> written = ValuesInForce(program, *kind);
-  return Check(program.templateFile, program.messages, program.partKinds, UnitIndexOf(program.design.units),
-               written);
+  return Check(program.templateFile, program.messages, program.partKinds, KindSectionsOf(program),
+               UnitIndexOf(program.design.units), written);
 }
 
 std::optional<std::string> CheckDesignInForce(Program& program) {

@@ -12,6 +12,7 @@
 #include "core/part_kinds.h"
 #include "persistence/design_file_unit.h"
 #include "persistence/design_value_check.h"
+#include "persistence/kind_sections.h"
 #include "records/design_template_file.h"
 #include "records/message_texts.h"
 
@@ -33,7 +34,8 @@ class Document;
 // reader takes it.
 std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages,
                                              std::span<const PartKindRow> kinds = BuiltInPartKinds(),
-                                             int unitInForce = kInchesUnit);
+                                             int unitInForce = kInchesUnit,
+                                             std::span<const KindSections> sections = BuiltInKindSections());
 
 // Gives each length of a design file just read that it gives without a unit
 // (a name its kind writes as a length, a number other than 0 alone) the unit

@@ -1,5 +1,7 @@
 #include "persistence/kind_sections.h"
 
+#include "program/program.h"
+
 #include "persistence/bevel_property_fields.h"
 #include "persistence/bevel_design_check.h"
 #include "persistence/bevel_read_back.h"
@@ -21,13 +23,25 @@
 
 namespace rovindel {
 
-constexpr KindSections kSpurSections{WriteSpurPropertyFields, ReadSpurDesign, CheckSpurDesign};
-constexpr KindSections kBevelSections{WriteBevelPropertyFields, ReadBevelDesign, CheckBevelDesign};
-constexpr KindSections kSprocketSections{WriteSprocketPropertyFields, ReadSprocketDesign, CheckSprocketDesign};
-constexpr KindSections kTimingPulleySections{WriteTimingBeltPropertyFields, ReadTimingBeltDesign,
-                                             CheckTimingBeltDesign};
-constexpr KindSections kBeltPulleySections{WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign};
-constexpr KindSections kWormSections{WriteWormPropertyFields, ReadWormDesign, CheckWormDesign};
-constexpr KindSections kSplineSections{WriteSplinePropertyFields, ReadSplineDesign, CheckSplineDesign};
+namespace {
+
+constexpr KindSections kBuiltInSections[] = {
+    {PartKind::kSpurHelical, WriteSpurPropertyFields, ReadSpurDesign, CheckSpurDesign},
+    {PartKind::kBevel, WriteBevelPropertyFields, ReadBevelDesign, CheckBevelDesign},
+    {PartKind::kSprocket, WriteSprocketPropertyFields, ReadSprocketDesign, CheckSprocketDesign},
+    {PartKind::kTimingPulley, WriteTimingBeltPropertyFields, ReadTimingBeltDesign, CheckTimingBeltDesign},
+    {PartKind::kVBeltPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
+    {PartKind::kPolyVPulley, WriteVBeltPropertyFields, ReadVBeltDesign, CheckVBeltDesign},
+    {PartKind::kWorm, WriteWormPropertyFields, ReadWormDesign, CheckWormDesign},
+    {PartKind::kSpline, WriteSplinePropertyFields, ReadSplineDesign, CheckSplineDesign},
+};
+
+}  // namespace
+
+std::span<const KindSections> BuiltInKindSections() { return kBuiltInSections; }
+
+std::span<const KindSections> KindSectionsOf(const Program& program) {
+  return program.kindEntries.Of<KindSections>(BuiltInKindSections());
+}
 
 }  // namespace rovindel

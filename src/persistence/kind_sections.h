@@ -1,14 +1,16 @@
 // Each part kind's own section of the gear property set: how the writer puts
 // it out, how the reader puts it back, and how a design file's values of the
 // kind are checked before Open takes them. The property writer, the design
-// reader and the design check find a kind's section through its part-kind
-// row (`PartKindRow::sections`) and nowhere else.
+// reader and the design check find a kind's section among the program's
+// sections (KindSectionsOf) and nowhere else.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/part_kinds.h"
+#include "program/kind_entry_tables.h"
 
 namespace rovindel {
 
@@ -16,6 +18,7 @@ class Program;
 class DesignValueCheck;
 
 struct KindSections {
+  PartKind kind;
   // Writes the section, "ProductType" first, with the set prefix (closed by
   // its ".") and the writer's mode.
   void (*write)(Program& program, const std::string& prefix, const std::string& mode);
@@ -29,12 +32,10 @@ struct KindSections {
 
 // The sections of this version's kinds. Both pulleys of the V-belt page
 // share theirs; its belt type tells them apart.
-extern const KindSections kSpurSections;
-extern const KindSections kBevelSections;
-extern const KindSections kSprocketSections;
-extern const KindSections kTimingPulleySections;
-extern const KindSections kBeltPulleySections;
-extern const KindSections kWormSections;
-extern const KindSections kSplineSections;
+std::span<const KindSections> BuiltInKindSections();
+// The sections the program was handed, else this version's.
+std::span<const KindSections> KindSectionsOf(const Program& program);
+// A kind without a section (FindKindRow finds none) writes only its
+// "ProductType", opens on its page and is checked on its mounting alone.
 
 }  // namespace rovindel

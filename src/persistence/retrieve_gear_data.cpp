@@ -128,7 +128,8 @@ void RetrieveGearData(Program& program, int16_t mode) {
   }
   program.design.active.kind = kind->kind;
   ClearMounting(program, *kind);
-  if (const KindSections* sections = kind->sections; sections != nullptr && sections->read != nullptr)
+  if (const KindSections* sections = FindKindRow(KindSectionsOf(program), kind->kind);
+      sections != nullptr && sections->read != nullptr)
     sections->read(program, mode, build);
   else if (kind->page != kNoPage)
     // A kind whose section is not built yet opens on its page with the

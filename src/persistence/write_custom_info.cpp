@@ -13,7 +13,7 @@ namespace rovindel {
 namespace {
 
 void WriteSection(Program& program, const PartKindRow& kind, const std::string& prefix, const std::string& mode) {
-  const KindSections* sections = kind.sections;
+  const KindSections* sections = FindKindRow(KindSectionsOf(program), kind.kind);
   if (sections != nullptr && sections->write != nullptr) {
     sections->write(program, prefix, mode);
     return;

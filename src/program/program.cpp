@@ -25,6 +25,7 @@ Program::Program(ProgramServices services)
       documentsFolder(std::move(services.documentsFolder)),
       shellOpen(std::move(services.shellOpen)),
       partKinds(services.partKinds),
+      kindEntries(std::move(services.kindEntries)),
       capture(services.capture),
       printing(services.printing),
       download(services.download),

@@ -20,6 +20,7 @@
 #include "controls/options_window_controls.h"
 #include "controls/small_windows_controls.h"
 #include "core/part_kinds.h"
+#include "program/kind_entry_tables.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/form.h"
@@ -68,9 +69,10 @@ struct ProgramServices {
   // no program takes it. None: nothing opens.
   std::function<bool(const std::string&)> shellOpen{};
   // The part kinds the program knows; none given: those of this version.
-  // The default is taken where the services are made, by the program's
-  // maker, which sees every layer the rows point into.
   std::span<const PartKindRow> partKinds = BuiltInPartKinds();
+  // The layers' own tables of what they do with each kind; none given: each
+  // layer's built-in rows.
+  KindEntryTables kindEntries{};
   // The desktop's services; none given: the commands that need them fail
   // with error 429, as without the program that would serve them.
   sys::WindowCapture* capture = nullptr;
@@ -91,8 +93,10 @@ class Program {
   const std::filesystem::path programFolder;
   const std::filesystem::path documentsFolder;
   const std::function<bool(const std::string&)> shellOpen;
-  // The part kinds the pages make, one row a kind.
+  // The part kinds the pages make, one row a kind, and what the layers above
+  // do with each.
   const std::span<const PartKindRow> partKinds;
+  const KindEntryTables kindEntries;
   // The desktop's services; null when the program runs without them.
   sys::WindowCapture* const capture;
   sys::Printing* const printing;

@@ -168,24 +168,29 @@ void AddGearDataTable(Program& program, const DataNoteRows& rows, const TableFil
 }
 
 void AddNote(Program& program, DataNoteKind kind, const std::string& prefix, const TableFiles& files) {
-  if (const DataNote* note = FindDataNote(program.partKinds, kind))
+  if (const DataNote* note = FindDataNote(KindNotesOf(program), kind))
     AddGearDataTable(program, DataNoteRowsOf(program, *note, prefix), files);
 }
 
 }  // namespace
 
-const KindNotes kSpurNotes{kSpur};
-const KindNotes kBevelNotes{kBevel};
-const KindNotes kSprocketNotes{kSprocket};
-const KindNotes kTimingPulleyNotes{kTimingPulley};
-const KindNotes kBeltPulleyNotes{kBeltPulley};
-const KindNotes kWormNotes{kWorm};
-const KindNotes kSplineNotes{kSpline};
+std::span<const KindNotes> BuiltInKindNotes() {
+  static const KindNotes notes[] = {
+      {PartKind::kSpurHelical, kSpur},    {PartKind::kBevel, kBevel},
+      {PartKind::kSprocket, kSprocket},   {PartKind::kTimingPulley, kTimingPulley},
+      {PartKind::kVBeltPulley, kBeltPulley}, {PartKind::kPolyVPulley, kBeltPulley},
+      {PartKind::kWorm, kWorm},           {PartKind::kSpline, kSpline},
+  };
+  return notes;
+}
 
-const DataNote* FindDataNote(std::span<const PartKindRow> kinds, DataNoteKind kind) {
-  for (const PartKindRow& row : kinds) {
-    if (row.notes == nullptr) continue;
-    for (const DataNote& note : row.notes->notes)
+std::span<const KindNotes> KindNotesOf(const Program& program) {
+  return program.kindEntries.Of<KindNotes>(BuiltInKindNotes());
+}
+
+const DataNote* FindDataNote(std::span<const KindNotes> kinds, DataNoteKind kind) {
+  for (const KindNotes& row : kinds) {
+    for (const DataNote& note : row.notes)
       if (note.kind == kind) return &note;
   }
   return nullptr;
@@ -257,7 +262,7 @@ bool AddAnnotation(Program& program, int16_t kind, const std::string& prefix, co
     }
     return false;
   }
-  const DataNote* note = FindDataNote(program.partKinds, static_cast<DataNoteKind>(kind));
+  const DataNote* note = FindDataNote(KindNotesOf(program), static_cast<DataNoteKind>(kind));
   if (note == nullptr) return false;
   AddGearDataTable(program, DataNoteRowsOf(program, *note, prefix), files);
   return true;

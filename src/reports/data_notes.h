@@ -38,23 +38,22 @@ struct DataNote {
   std::array<int, 2> sharedRows = {};
 };
 
-// The data notes of one part kind, which its row (core/part_kinds.h) points
-// to: a spur set has a spur and a helical note, a spline pair one a member.
+// The data notes of one part kind: a spur set has a spur and a helical note,
+// a spline pair one a member.
 struct KindNotes {
+  PartKind kind;
   std::span<const DataNote> notes;
 };
 
-extern const KindNotes kSpurNotes;
-extern const KindNotes kBevelNotes;
-extern const KindNotes kSprocketNotes;
-extern const KindNotes kTimingPulleyNotes;
-extern const KindNotes kBeltPulleyNotes;  // the V-belt and the Poly-V pulley
-extern const KindNotes kWormNotes;
-extern const KindNotes kSplineNotes;
+// The notes of this version's kinds. Both pulleys of the V-belt page share
+// theirs.
+std::span<const KindNotes> BuiltInKindNotes();
+// The notes the program was handed, else this version's.
+std::span<const KindNotes> KindNotesOf(const Program& program);
 
 // The note of an entry of the annotation window's list, among the notes of
 // the kinds; none when no kind has it.
-const DataNote* FindDataNote(std::span<const PartKindRow> kinds, DataNoteKind kind);
+const DataNote* FindDataNote(std::span<const KindNotes> kinds, DataNoteKind kind);
 
 // What one note or table shows: its labels, which of them are chosen, its
 // title and the property-set prefix ("" or "a").

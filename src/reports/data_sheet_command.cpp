@@ -21,8 +21,6 @@ using namespace forms::msgbox;
 
 constexpr const char* kValueFormat = "0.0000";
 
-}  // namespace
-
 std::optional<DataSheetTable> SpurDataSheet(Program& program) {
   if (program.options.chkRecalculation.Value() != 1) cmdCalcPinDiameter_Click(program);
   return BuildSpurSheet(program.design.spur, program.design.units, SpurSheetInputsOf(program));
@@ -40,12 +38,24 @@ std::optional<DataSheetTable> SplineDataSheet(Program& program) {
   return BuildSplineSheet(program.design.spline, program.design.units, SplineSheetInputsOf(program));
 }
 
+}  // namespace
+
 std::optional<DataSheetTable> BuildDataSheet(Program& program) {
   // The command is the window's: the mounting page shows no part's values.
   if (program.shown.Page == kMountingPage) return std::nullopt;
+  // The data sheet is only available for spur/helical, bevel gears and
+  // splines.
+  static constexpr struct {
+    PartKind kind;
+    std::optional<DataSheetTable> (*sheet)(Program&);
+  } kSheets[] = {{PartKind::kSpurHelical, SpurDataSheet},
+                 {PartKind::kBevel, BevelDataSheet},
+                 {PartKind::kSpline, SplineDataSheet}};
   const PartKindRow* kind = DesignPartKind(program);
-  if (kind == nullptr || kind->dataSheet == nullptr) return std::nullopt;
-  return kind->dataSheet(program);
+  if (kind == nullptr) return std::nullopt;
+  for (const auto& entry : kSheets)
+    if (entry.kind == kind->kind) return entry.sheet(program);
+  return std::nullopt;
 }
 
 void WriteDataSheet(const DataSheetTable& table, sheet::Worksheet& sheet) {

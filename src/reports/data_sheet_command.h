@@ -23,10 +23,6 @@ inline constexpr const char* kNewWorkbookQuestion =
 // options keep them. Nothing for a kind without a data sheet, or on the
 // mounting page.
 std::optional<DataSheetTable> BuildDataSheet(Program& program);
-// Each kind's sheet, for its part-kind row to name.
-std::optional<DataSheetTable> SpurDataSheet(Program& program);
-std::optional<DataSheetTable> BevelDataSheet(Program& program);
-std::optional<DataSheetTable> SplineDataSheet(Program& program);
 
 // The table on a worksheet with its header, frame, bold merged titles,
 // number format and fitted columns.

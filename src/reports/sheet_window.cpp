@@ -5,6 +5,7 @@
 
 #include "core/number_entry.h"
 #include "persistence/design_check.h"
+#include "persistence/kind_sections.h"
 #include "persistence/design_file.h"
 #include "persistence/write_custom_info.h"
 #include "platform/forms/message_boxes.h"
@@ -121,7 +122,8 @@ std::optional<std::string> CheckSheetFields(Program& program, const std::vector<
     file.TemplateNames.push_back(field.name);
     file.TemplateValues.push_back(field.value);
   }
-  const std::optional<std::string> fault = CheckDesignValues(file, program.messages, program.partKinds);
+  const std::optional<std::string> fault =
+      CheckDesignValues(file, program.messages, program.partKinds, kInchesUnit, KindSectionsOf(program));
   if (!fault) return std::nullopt;
   for (const SheetField& field : fields)
     if (!field.cell.empty() && fault->starts_with("\"" + field.name + "\" = "))

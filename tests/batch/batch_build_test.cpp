@@ -637,7 +637,7 @@ TEST_F(BatchBuildTest, AQuestionAnsweredNoIsNamedAsWhyThePartWasNotBuilt) {
   BatchServices services;
   services.settings = settings_;
   services.builders = [&question] {
-    CreateBuilders builders = AvailableCreateBuilders(BuiltInPartKinds());
+    CreateBuilders builders = AvailableCreateBuilders();
     builders.kinds[PartKind::kBevel].check = [&question](Program& program, PartBuild&) {
       return program.messageBoxes.MsgBox(question, forms::msgbox::YesNoCancel) == forms::msgbox::Yes;
     };

@@ -1,12 +1,13 @@
 // A part kind added from outside the program, as the coming kinds are added:
-// its row in the table, its builder, its property functions, its check, its
-// printout and its data note, and nothing else. `rovindel build` then reads,
+// its row in the table of kinds, its builder, and its rows in the tables of
+// the layers that write, read and check, print and note it, and nothing else. `rovindel build` then reads,
 // checks, builds, prints and writes it like a built-in kind; this kind makes
 // two parts, and both are written and listed.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,8 +67,8 @@ void PrintTestPair(const Program&, const PrintUnit&, std::ostream& out) {
   out << "  Test teeth: " << testPair.teeth << "\n";
 }
 
-const KindSections kTestPairSections{WriteTestPair, ReadTestPair, CheckTestPair};
-const KindPrintout kTestPairPrintout{PrintTestPair};
+const KindSections kTestPairSections{kTestPair, WriteTestPair, ReadTestPair, CheckTestPair};
+const KindPrintout kTestPairPrintout{kTestPair, PrintTestPair};
 
 // Its data note, an entry of the annotation window's list of its own, with
 // the spur gear's labels and boxes.
@@ -76,7 +77,7 @@ const DataNote kTestPairNoteRows[] = {{.kind = kTestPairNote,
                                        .title = "TEST PAIR DATA",
                                        .labels = &DataTableLabels::SpurDataLabels,
                                        .boxes = &OptionsWindowControls::chkSpur}};
-const KindNotes kTestPairNotes{kTestPairNoteRows};
+const KindNotes kTestPairNotes{kTestPair, kTestPairNoteRows};
 
 // ---- Its builder: a pinion, then a gear ----
 
@@ -115,31 +116,49 @@ std::function<bool(Program&, PartBuild&)> TestPairBuilder(Spoil pinion = Whole, 
 
 KindBuilder TestPairSteps() { return KindBuilder{.build = TestPairBuilder()}; }
 
-// ---- Its row: the one line that adds it to the program's kinds ----
+// ---- Its rows: one in each table that names it ----
 
-std::vector<PartKindRow> KindsWithTestPair() {
-  using namespace kind_rules;
-  std::vector<PartKindRow> kinds(BuiltInPartKinds().begin(), BuiltInPartKinds().end());
-  kinds.push_back({.kind = kTestPair,
-                   .page = kNoPage,
-                   .productType = "Test Pair",
-                   .mountingTail = false,
-                   .bushingKeyway = false,
-                   .width = [](const DesignRecord&) { return 0.0; },
-                   .faceTakesHub = Never,
-                   .takesSetScrew = Never,
-                   .createMakesHubs = Never,
-                   .takesBore = Never,
-                   .keyTeeth = NoKeyTeeth,
-                   .mounting = [](DesignRecord&) -> std::optional<PartMounting> { return std::nullopt; },
-                   .largestHub = [](const DesignRecord&, const MainWindowState&) -> std::optional<double> { return {}; },
-                   .hubClearance = [](const DesignRecord&) { return 0.0; },
-                   .sections = &kTestPairSections,
-                   .createSteps = TestPairSteps,
-                   .printout = &kTestPairPrintout,
-                   .notes = &kTestPairNotes});
-  return kinds;
+template <class Row>
+std::vector<Row> With(std::span<const Row> builtIn, const Row& own) {
+  std::vector<Row> rows(builtIn.begin(), builtIn.end());
+  rows.push_back(own);
+  return rows;
 }
+
+struct KindsWithTestPair {
+  KindsWithTestPair() {
+    entries.Hand<KindSections>(sections).Hand<KindPrintout>(printouts).Hand<KindNotes>(notes);
+  }
+
+  CreateBuilders Builders(std::function<bool(Program&, PartBuild&)> build = {}) const {
+    CreateBuilders builders = AvailableCreateBuilders();
+    builders.kinds[kTestPair] = build ? KindBuilder{.build = std::move(build)} : TestPairSteps();
+    return builders;
+  }
+
+  const std::vector<PartKindRow> kinds =
+      With(BuiltInPartKinds(), PartKindRow{.kind = kTestPair,
+                                           .page = kNoPage,
+                                           .productType = "Test Pair",
+                                           .mountingTail = false,
+                                           .bushingKeyway = false,
+                                           .width = [](const DesignRecord&) { return 0.0; },
+                                           .faceTakesHub = kind_rules::Never,
+                                           .takesSetScrew = kind_rules::Never,
+                                           .createMakesHubs = kind_rules::Never,
+                                           .takesBore = kind_rules::Never,
+                                           .keyTeeth = kind_rules::NoKeyTeeth,
+                                           .mounting = [](DesignRecord&) -> std::optional<PartMounting> {
+                                             return std::nullopt;
+                                           },
+                                           .largestHub = [](const DesignRecord&, const MainWindowState&)
+                                               -> std::optional<double> { return {}; },
+                                           .hubClearance = [](const DesignRecord&) { return 0.0; }});
+  const std::vector<KindSections> sections = With(BuiltInKindSections(), kTestPairSections);
+  const std::vector<KindPrintout> printouts = With(BuiltInKindPrintouts(), kTestPairPrintout);
+  const std::vector<KindNotes> notes = With(BuiltInKindNotes(), kTestPairNotes);
+  KindEntryTables entries;
+};
 
 // ---- The test ----
 
@@ -161,13 +180,9 @@ class PartKindSeamTest : public ::testing::Test {
                                              << "\"ProductType\",\"Test Pair\"\r\n\"Test Teeth\"," << teeth << "\r\n";
     BatchServices services;
     services.settings = dir_ / "settings.ini";
-    services.partKinds = kinds_;
-    if (build)
-      services.builders = [this, build] {
-        CreateBuilders builders = AvailableCreateBuilders(kinds_);
-        builders.kinds[kTestPair] = KindBuilder{.build = build};
-        return builders;
-      };
+    services.partKinds = kinds_.kinds;
+    services.kindEntries = kinds_.entries;
+    services.builders = [this, build] { return kinds_.Builders(build); };
     std::ostringstream printed, messages;
     const int status = RunBuild({design_.string(), "--out", out_.string()}, printed, messages, services);
     out = printed.str();
@@ -175,7 +190,7 @@ class PartKindSeamTest : public ::testing::Test {
     return status;
   }
 
-  const std::vector<PartKindRow> kinds_ = KindsWithTestPair();
+  const KindsWithTestPair kinds_;
   testing::TempDir dir_;
   fs::path design_ = dir_ / "pair.rvd";
   fs::path out_ = dir_ / "out";
@@ -233,10 +248,13 @@ TEST_F(PartKindSeamTest, APartThatIsNotOneValidSolidFailsTheBuildAndNothingIsWri
 }
 
 // The annotation window's entry of the kind's note puts that note into the
-// active part, found through the kind's row alone.
+// active part, found through the kind's row of notes alone.
 TEST(PartKindSeam, TheKindsOwnDataNoteIsFoundThroughItsRow) {
-  const std::vector<PartKindRow> kinds = KindsWithTestPair();
-  testing::TestProgram t([&kinds](ProgramServices& services) { services.partKinds = kinds; });
+  const KindsWithTestPair kinds;
+  testing::TestProgram t([&kinds](ProgramServices& services) {
+    services.partKinds = kinds.kinds;
+    services.kindEntries = kinds.entries;
+  });
   LoadDataTableLabels(*t);
   cad::Document& part = *t.cad().NewPart();
   ASSERT_TRUE(AddAnnotation(*t, static_cast<int16_t>(kTestPairNote), ""));

@@ -165,29 +165,12 @@ TEST(PartKinds, EachKindBoundsItsFirstHub) {
   }
 }
 
-// Each kind's row names every entry the program has for it, and only
-// those: every kind is written, read, checked, built, printed and noted;
-// every kind but the V-belt pulleys patterns its teeth; the data sheet is
-// "only available for spur/helical, bevel gears and splines", a linked part
-// is updated for the spur and bevel gears alone, and the spur, bevel and
-// worm sets are the pairs whose members keep a bore each.
-TEST(PartKinds, EveryBuiltInRowNamesTheEntriesOfItsKind) {
-  const std::set<PartKind> patterned = {PartKind::kSpurHelical, PartKind::kBevel, PartKind::kSprocket,
-                                        PartKind::kTimingPulley, PartKind::kWorm, PartKind::kSpline};
-  const std::set<PartKind> sheeted = {PartKind::kSpurHelical, PartKind::kBevel, PartKind::kSpline};
-  const std::set<PartKind> updated = {PartKind::kSpurHelical, PartKind::kBevel};
+// The spur, bevel and worm sets are the pairs whose members keep a bore
+// each.
+TEST(PartKinds, ThePairsAreTheKindsWhoseMembersKeepABoreEach) {
   const std::set<PartKind> paired = {PartKind::kSpurHelical, PartKind::kBevel, PartKind::kWorm};
-  for (const PartKindRow& row : BuiltInPartKinds()) {
-    const std::string what = std::string(row.productType) + " " + std::string(row.pulleyMark);
-    EXPECT_NE(row.sections, nullptr) << what;
-    EXPECT_NE(row.createSteps, nullptr) << what;
-    EXPECT_NE(row.printout, nullptr) << what;
-    EXPECT_EQ(row.patternRequest != nullptr, patterned.contains(row.kind)) << what;
-    EXPECT_EQ(row.dataSheet != nullptr, sheeted.contains(row.kind)) << what;
-    EXPECT_EQ(row.partUpdate != nullptr, updated.contains(row.kind)) << what;
-    EXPECT_NE(row.notes, nullptr) << what;
-    EXPECT_EQ(row.pairSlots.has_value(), paired.contains(row.kind)) << what;
-  }
+  for (const PartKindRow& row : BuiltInPartKinds())
+    EXPECT_EQ(row.pairSlots.has_value(), paired.contains(row.kind)) << row.productType << " " << row.pulleyMark;
 }
 
 // A pair's member slots are the slots whose bores the kind's mounting loads

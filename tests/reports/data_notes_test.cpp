@@ -70,7 +70,7 @@ TEST(DataNoteText, EachKindPlaceAndOptionGivesItsLines) {
 }
 
 // Each entry of the annotation window's list is a note of the kind that
-// makes that part, found through the kinds' rows and titled for its part.
+// makes that part, found among the kinds' notes and titled for its part.
 TEST(DataNotes, EachEntryOfTheAnnotationListIsANoteOfItsKind) {
   const struct {
     DataNoteKind entry;
@@ -88,16 +88,16 @@ TEST(DataNotes, EachEntryOfTheAnnotationListIsANoteOfItsKind) {
       {DataNoteKind::SplineInternal, PartKind::kSpline, "INTERNAL INVOLUTE SPLINE DATA"},
       {DataNoteKind::SplineExternal, PartKind::kSpline, "EXTERNAL INVOLUTE SPLINE DATA"},
   };
-  const auto kinds = BuiltInPartKinds();
+  const auto kinds = BuiltInKindNotes();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     const DataNote* note = FindDataNote(kinds, c.entry);
     ASSERT_NE(note, nullptr);
     EXPECT_STREQ(note->title, c.title);
-    const PartKindRow* row = FindPartKind(kinds, c.kind);
-    ASSERT_TRUE(row != nullptr && row->notes != nullptr);
-    EXPECT_TRUE(std::any_of(row->notes->notes.begin(), row->notes->notes.end(),
-                            [note](const DataNote& own) { return &own == note; }));
+    const auto own =
+        std::find_if(kinds.begin(), kinds.end(), [&c](const KindNotes& row) { return row.kind == c.kind; });
+    ASSERT_NE(own, kinds.end());
+    EXPECT_TRUE(std::any_of(own->notes.begin(), own->notes.end(), [note](const DataNote& n) { return &n == note; }));
   }
   EXPECT_EQ(FindDataNote(kinds, static_cast<DataNoteKind>(kDataNoteKindCount)), nullptr);
 }

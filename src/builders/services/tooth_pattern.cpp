@@ -101,11 +101,24 @@ std::optional<PatternRequest> SplineRequest(const Program& program) {
 
 namespace {
 
+struct KindPattern {
+  PartKind kind;
+  std::optional<PatternRequest> (*request)(const Program&);
+};
+
+const KindPattern kKindPatterns[] = {
+    {PartKind::kSpurHelical, SpurRequest},   {PartKind::kBevel, BevelRequest},
+    {PartKind::kSprocket, SprocketRequest},  {PartKind::kTimingPulley, TimingPulleyRequest},
+    {PartKind::kWorm, WormRequest},          {PartKind::kSpline, SplineRequest},
+};
+
 // Nothing when the part being built has no tooth pattern to make.
 std::optional<PatternRequest> RequestFor(const Program& program) {
   const PartKindRow* kind = DesignPartKind(program);
-  if (kind == nullptr || kind->patternRequest == nullptr) return std::nullopt;
-  return kind->patternRequest(program);
+  if (kind == nullptr) return std::nullopt;
+  for (const KindPattern& pattern : kKindPatterns)
+    if (pattern.kind == kind->kind) return pattern.request(program);
+  return std::nullopt;
 }
 
 cad::Feature& Axis(const Program& program) {

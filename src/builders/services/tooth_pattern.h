@@ -23,7 +23,9 @@ struct PatternRequest {
   bool byHandOnExtensionForm = false;
 };
 
-// Each built-in kind's request, for its part-kind row to name.
+// Each built-in kind's request. A kind without one (a V-belt pulley has no
+// teeth) patterns nothing; a kind added from outside patterns in its own
+// builder with Pattern_Tooth(program, request).
 std::optional<PatternRequest> SpurRequest(const Program& program);
 std::optional<PatternRequest> BevelRequest(const Program& program);
 std::optional<PatternRequest> SprocketRequest(const Program& program);
