@@ -2,7 +2,8 @@
 // it out, how the reader puts it back, and how a design file's values of the
 // kind are checked before Open takes them. The property writer, the design
 // reader and the design check find a kind's section among the program's
-// sections (KindSectionsOf) and nowhere else.
+// sections (KindSectionsOf) and nowhere else. A kind without one writes only
+// its "ProductType", opens on its page and is checked on its mounting alone.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,5 @@ struct KindSections {
 std::span<const KindSections> BuiltInKindSections();
 // The sections the program was handed, else this version's.
 std::span<const KindSections> KindSectionsOf(const Program& program);
-// A kind without a section (FindKindRow finds none) writes only its
-// "ProductType", opens on its page and is checked on its mounting alone.
 
 }  // namespace rovindel

@@ -1,10 +1,10 @@
 // What the layers above the program keep for each part kind (a kind's
-// property section, its data notes) lives in that layer, in a table of a row
-// type the layer defines, beside the layer's built-in rows. A program's maker
-// may hand a table of its own in place of a layer's built-in one, as a kind
-// added from outside brings its rows; the program keeps the tables by their
-// row type, so it names nothing of the layers above, and each layer alone
-// looks inside its own.
+// property section, its data notes, its printout) lives in that layer, in a
+// table of a row type the layer defines, beside the layer's built-in rows. A
+// program's maker may hand a table of its own in place of a layer's built-in
+// one, as a kind added from outside brings its rows; the program keeps the
+// tables by their row type, so it names nothing of the layers above, and
+// each layer alone looks inside its own.
 #pragma once
 
 #include <cstddef>
