@@ -180,9 +180,33 @@ bool HasKind(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) { return TopExp_E
 
 namespace {
 
+// What is attached with the tools taken from it or added; nothing attached
+// once nothing of it is left.
+void CombineAttached(const std::string& feature, int featureId, Body& body, bool cut,
+                     const TopTools_ListOfShape& tools) {
+  body.attached = Boolean(feature, cut, body.attached, tools,
+                          Tagging{body.attachedFeatures.Own(), TopAbs_FACE, featureId});
+  if (!HasKind(body.attached, TopAbs_SOLID)) {
+    body.attached.Nullify();
+    body.attachedFeatures.Clear();
+    body.attachedCuts.clear();
+  }
+}
+
+// Makes the cuts of what is attached that wait.
+void SettleAttached(Body& body) {
+  std::vector<Body::AttachedCut> cuts;
+  cuts.swap(body.attachedCuts);
+  for (const Body::AttachedCut& c : cuts) {
+    if (body.attached.IsNull()) return;
+    CombineAttached(c.featureName, c.featureId, body, true, c.tools);
+  }
+}
+
 // The section's solid joined to what is attached beyond its ends, each face
 // keeping the feature that made it.
 TopoDS_Shape JoinAttached(const Feature& f, const TopoDS_Shape& sectionSolid, Body& body) {
+  SettleAttached(body);
   ShapeTags before = body.faceFeatures;
   for (ShapeTags::Iterator it(body.attachedFeatures); it.More(); it.Next()) before.Bind(it.Key(), it.Value());
   TopTools_ListOfShape arguments, tools;
@@ -250,6 +274,7 @@ TopoDS_Shape RimWithCore(const Feature& f, const SectionBody& s, const TopoDS_Sh
 // attached) on first use.
 const TopoDS_Shape& SolidOf(const Feature& f, Body& body) {
   if (body.solid.IsNull() && body.section) {
+    SettleAttached(body);
     const SectionBody& s = *body.section;
     const bool throughCore =
         !body.attached.IsNull() || s.straightCore || s.core || (s.twist && HasHoles(s.faces));
@@ -399,9 +424,14 @@ void Evaluator::Combine(const Feature& f, Body& body, bool cut, const TopTools_L
 
 // Tools beyond the section's ends change only what is attached there.
 void Evaluator::Attach(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
+  if (!cut) SettleAttached(body);
   if (body.attached.IsNull() && cut) return;
   body.solid.Nullify();
   body.faceFeatures.Clear();
+  if (cut) {
+    body.attachedCuts.push_back({tools, f.Id(), f.Name()});
+    return;
+  }
   if (body.attached.IsNull()) {
     TopTools_ListOfShape rest = tools;
     body.attached = rest.First();
@@ -411,18 +441,24 @@ void Evaluator::Attach(const Feature& f, Body& body, bool cut, const TopTools_Li
     body.attached = Boolean(f, false, body.attached, rest, Tagging{body.attachedFeatures.Own(), TopAbs_FACE, f.Id()});
     return;
   }
-  body.attached = Boolean(f, cut, body.attached, tools, Tagging{body.attachedFeatures.Own(), TopAbs_FACE, f.Id()});
-  if (!HasKind(body.attached, TopAbs_SOLID)) {
-    body.attached.Nullify();
-    body.attachedFeatures.Clear();
-  }
+  CombineAttached(f.Name(), f.Id(), body, false, tools);
 }
 
 // A cut through the section's whole length goes through what is attached
-// beyond its ends as well.
+// beyond its ends as well, before the cuts of it that wait.
 void Evaluator::CutAttached(const Feature& f, Body& body, const TopTools_ListOfShape& tools) {
   if (body.attached.IsNull()) return;
-  Attach(f, body, true, tools);
+  body.solid.Nullify();
+  body.faceFeatures.Clear();
+  // The kernel failing on the quick way leaves what is attached as it was,
+  // and the boolean cuts it.
+  try {
+    if (tools.Extent() == 1 && body.section &&
+        CutThroughAttached(f, body, body.section->plane.Direction(), tools.First()))
+      return;
+  } catch (const Standard_Failure&) {
+  }
+  CombineAttached(f.Name(), f.Id(), body, true, tools);
 }
 
 void Evaluator::Combine(const Feature& f, Body& body, bool cut, const TopoDS_Shape& tool) {
@@ -488,6 +524,7 @@ bool Evaluator::CombineCore(const Feature& f, Body& body, bool cut, const TopToo
   if (!core) {
     const std::optional<OutlineMiddle> middle = MiddleOfOutline(s);
     if (!middle) return false;
+    SettleAttached(body);
     TopoDS_Compound within = all;
     if (!body.attached.IsNull()) {
       within = TopoDS_Compound();

@@ -350,6 +350,17 @@ struct Body {
   // joined once, when the solid is asked for.
   TopoDS_Shape attached;
   SharedTags attachedFeatures;  // every face of `attached`
+  // Cuts of what is attached not made yet (a set screw's hole in a hub),
+  // made when its shape is asked for: a cut through the whole part made
+  // first (a bore and its keyway) meets the plain faces of the hub, not the
+  // curves the hole left in them, at a fraction of the cost, and leaves the
+  // same solid, as cuts may be made in any order.
+  struct AttachedCut {
+    TopTools_ListOfShape tools;
+    int featureId = 0;
+    std::string featureName;
+  };
+  std::vector<AttachedCut> attachedCuts;
   TopoDS_Shape solid;  // the body when there is no section; else the section's solid once made
   SharedTags faceFeatures;  // every face of `solid`
   // The feature being evaluated comes after a circular pattern (the part's

@@ -211,6 +211,12 @@ bool HolesTurnIntoThemselves(const TopoDS_Face& face, const TopoDS_Shape& outlin
 std::optional<SectionCore> CoreOfSection(const SectionBody& s, const OutlineMiddle& middle, const TopoDS_Shape& within,
                                          const TopoDS_Shape& attached, const ShapeTags& attachedFeatures,
                                          TopoDS_Shape& rim);
+// What is attached to a section body (a hub) less a tool swept straight
+// along `along` through the section's whole length and through it, clear
+// of all but the hub's bore and its two ends (a bore and its keyway), made
+// without a boolean; false, what is attached as it was, where the two are
+// not so.
+bool CutThroughAttached(const Feature& f, Body& body, const gp_Dir& along, const TopoDS_Shape& tool);
 // `distinct`, when given, takes the shapes of the joined solid that every
 // other repeats, where the section is a notched outline moved by `move`
 // (null where it is not).
