@@ -91,6 +91,16 @@ TEST(MountingQuickWays, EachKindsMountingIsTheSolidTheBooleanOfTheWholePartMakes
     bool fewPlanes;
   } cases[] = {
       {"spur gear, hub, keyway and set screw", "spur_gear.rvd", Keyed("20.000000mm", 3, spurHub), false},
+      // Two hubs, whose keyway is cut the boolean's way, the set screw's hole
+      // after it.
+      {"spur gear, hubs on both faces, keyway and set screw", "spur_gear.rvd",
+       Keyed("20.000000mm", 3,
+             Joined(spurHub, {{"HubSide2", "\"Yes\""},
+                              {"HubDiameter2", "\"40.0000mm\""},
+                              {"HubProjection2", "\"15.0000mm\""},
+                              {"Fillet2", "\"2.0000mm\""},
+                              {"SpurGearHub2", "\" 1 \""}})),
+       false},
       {"spur gear, taper bushing in its hub", "spur_gear.rvd",
        Keyed("20.000000mm", 4,
              Joined(Hub("50.0000mm", "15.0000mm", "2.0000mm"),
