@@ -268,11 +268,12 @@ std::optional<TopoDS_Shape> TwistedRing(const std::vector<TopoDS_Wire>& wires, c
     pipe.Add(*w);
     pipe.Build();
     if (!pipe.IsDone()) return std::nullopt;
+    // The faces go to the sewing in the sweep's own order: the map's order
+    // follows where each face lies in memory, and the sewing's shell takes
+    // its faces in the order they came, which a saved part would show.
     const ShapeTags swept = Carried(pipe, edges, true, TopAbs_FACE, ends);
-    for (ShapeTags::Iterator it(swept); it.More(); it.Next()) {
-      made.Bind(it.Key(), it.Value());
-      sewing.Add(it.Key());
-    }
+    for (TopExp_Explorer e(pipe.Shape(), TopAbs_FACE); e.More(); e.Next())
+      if (made.Bind(e.Current(), *swept.Seek(e.Current()))) sewing.Add(e.Current());
     bottomHoles.push_back(TopoDS::Wire(pipe.FirstShape()));
     topHoles.push_back(TopoDS::Wire(pipe.LastShape()));
   }

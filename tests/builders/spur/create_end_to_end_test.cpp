@@ -333,12 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
 namespace rovindel {
 namespace {
 
-// An internal helical ring: its rim is the exact cylinder of the design's
-// outside diameter (every mesh point past the tooth roots lies on it), its
-// section turns along the face by tan(beta) b / r of the pitch radius, and,
-// twisted or not, its volume is the section's area times the face width.
-TEST(InternalHelicalRing, IsAnExactCylinderOutsideItsTeethTwistedByTheHelix) {
-  testing::SpurBench t;
+// An internal helical ring of 40 teeth built on the spur page.
+const cad::Document* CreateInternalHelicalRing(testing::SpurBench& t) {
   t.Module("2.5");
   t.Method(1);
   t.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
@@ -347,7 +343,16 @@ TEST(InternalHelicalRing, IsAnExactCylinderOutsideItsTeethTwistedByTheHelix) {
   t.Helical("Helical R.H.", 20);
   AttachCreateCommand(t.program(), AvailableCreateBuilders());
   t.window().cmdDraw.UserClicks();
-  const cad::Document* part = t.services().cad().ActiveDoc();
+  return t.services().cad().ActiveDoc();
+}
+
+// An internal helical ring: its rim is the exact cylinder of the design's
+// outside diameter (every mesh point past the tooth roots lies on it), its
+// section turns along the face by tan(beta) b / r of the pitch radius, and,
+// twisted or not, its volume is the section's area times the face width.
+TEST(InternalHelicalRing, IsAnExactCylinderOutsideItsTeethTwistedByTheHelix) {
+  testing::SpurBench t;
+  const cad::Document* part = CreateInternalHelicalRing(t);
   ASSERT_NE(part, nullptr);
   const SpurDesign& s = t.spur();
   const double outside = s.InternalOD / 2000, root = s.MajorDiameter[2] / 2000, width = s.FaceWidth[2] / 1000;
@@ -391,6 +396,26 @@ TEST(InternalHelicalRing, IsAnExactCylinderOutsideItsTeethTwistedByTheHelix) {
     if (worst < 1e-9) return;
   }
   ADD_FAILURE() << "the section does not turn by tan(beta) b / r";
+}
+
+// The same design built twice gives the same solid, face for face in the
+// same order: a saved part differs only by its time stamp, however the
+// kernel's shapes fall in memory.
+TEST(InternalHelicalRing, BuiltTwiceSavesTheSameStepFile) {
+  const testing::TempDir folder;
+  std::string texts[2];
+  for (std::string& text : texts) {
+    testing::SpurBench t;
+    const cad::Document* part = CreateInternalHelicalRing(t);
+    ASSERT_NE(part, nullptr);
+    const std::filesystem::path path = folder / "ring.step";
+    cad::SaveStep(*part, path, "Ring");
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("FILE_NAME(", 0) != 0) text += line + '\n';
+  }
+  EXPECT_GT(texts[0].size(), 0u);
+  EXPECT_TRUE(texts[0] == texts[1]) << "the two builds' STEP files differ";
 }
 
 }  // namespace
