@@ -18,7 +18,11 @@ constexpr const char* kTypeNames[] = {
 
 }  // namespace
 
-const char* TypeNameOf(FeatureType type) { return kTypeNames[static_cast<int>(type)]; }
+std::string TypeNameOf(FeatureType type) {
+  const int index = static_cast<int>(type);
+  if (index < 0 || index > static_cast<int>(FeatureType::Curve)) return "#" + std::to_string(index);
+  return kTypeNames[index];
+}
 
 FeatureType FeatureTypeFromName(const std::string& name) {
   for (int i = 0; i <= static_cast<int>(FeatureType::Curve); ++i)

@@ -37,8 +37,9 @@ enum class FeatureType {
   Curve,
 };
 
-// The type names GetTypeName gives ("RefPlane", "RefAxis", ...).
-const char* TypeNameOf(FeatureType type);
+// The type names GetTypeName gives ("RefPlane", "RefAxis", ...); a value
+// outside the enumeration is named by its number ("#16").
+std::string TypeNameOf(FeatureType type);
 // Throws RuntimeError 5 for a type name the layer does not know.
 FeatureType FeatureTypeFromName(const std::string& name);
 

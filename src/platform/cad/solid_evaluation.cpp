@@ -198,9 +198,18 @@ void Evaluator::Apply(const Feature& f, Stage& stage) {
       return Pattern(f, stage);
     case FeatureType::CutLoft:
       return Loft(f, stage);
-    default:
+    case FeatureType::Annotations:
+    case FeatureType::RefPlane:
+    case FeatureType::RefAxis:
+    case FeatureType::Origin:
+    case FeatureType::Sketch:
+    case FeatureType::Helix:
+    case FeatureType::Curve:
       return;
   }
+  // A feature of a type read from a newer file, or a type added to the tree
+  // and not here, must not leave the body as if it were not there.
+  FailFeature(f, "the evaluator does not take features of type " + f.GetTypeName());
 }
 
 void Evaluator::Extrude(const Feature& f, Stage& stage, bool cut) {

@@ -568,6 +568,26 @@ TEST(SolidFaults, ACutThatCannotBeEvaluatedFailsItsCallAndChangesNothing) {
   }
 }
 
+// A feature of a type the evaluator has no way to make (one a newer program
+// wrote) fails the body, naming the feature and its type, where skipping it
+// would give a part without it.
+TEST(SolidFaults, AFeatureOfATypeTheEvaluatorDoesNotTakeFailsTheBodyNamingIt) {
+  Application app;
+  Document& doc = *app.NewPart();
+  Disc(doc);
+  const auto unknown = static_cast<FeatureType>(static_cast<int>(FeatureType::Curve) + 1);
+  doc.AppendFeature(unknown, "Knurl1", doc.NextId());
+  try {
+    CheckSolid(doc);
+    ADD_FAILURE() << "the body was given";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 5);
+    const std::string what = e.what();
+    EXPECT_NE(what.find("\"Knurl1\""), std::string::npos) << what;
+    EXPECT_NE(what.find("#" + std::to_string(static_cast<int>(unknown))), std::string::npos) << what;
+  }
+}
+
 // The same notches round a ring revolved about the part's axis, patterned
 // all round (where each sector of the ring is the same, and the copies can
 // be made from one) and part way round.
