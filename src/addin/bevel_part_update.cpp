@@ -176,7 +176,7 @@ class BevelPartUpdate {
     KeepParameter("D1@PlaneAtAngle");
     KeepParameter("D1@PlaneAtOffset");
     if (cad::Feature* angled = doc_.FeatureByName("PlaneAtAngle"))
-      flipBefore_ = std::make_pair(angled, std::get<bool>(angled->Option("flip")));
+      flipBefore_ = std::make_pair(angled, angled->OptionsOf<cad::PlaneOptions>().flip.value_or(false));
     EraseSketchEntities(toothSketch_);
     step_ = "Error redrawing the tooth profile";
     redrawn_ = true;
@@ -259,7 +259,7 @@ class BevelPartUpdate {
       for (auto& [point, position] : moved_) point->SetPosition(position.x, position.y);
       for (auto it = changed_.rbegin(); it != changed_.rend(); ++it)
         IgnoreErrors([&] { it->first->SetSystemValue(it->second); });
-      if (flipBefore_) flipBefore_->first->SetOption("flip", flipBefore_->second);
+      if (flipBefore_) flipBefore_->first->OptionsOf<cad::PlaneOptions>().flip = flipBefore_->second;
       for (auto it = renamed_.rbegin(); it != renamed_.rend(); ++it)
         IgnoreErrors([&] { it->first->SetName(it->second); });
       names_.BaseFeatureName = baseFeature_;

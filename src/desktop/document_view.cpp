@@ -103,7 +103,7 @@ uint64_t Fingerprint(const cad::Document& document) {
     h.Add(feature->Id());
     h.Add(feature->Name());
     h.Add(feature->IsSuppressed());
-    for (const auto& [key, value] : feature->Options()) {
+    for (const auto& [key, value] : feature->NamedOptions()) {
       h.Add(key);
       std::visit([&h](const auto& v) { h.Add(v); }, value);
     }

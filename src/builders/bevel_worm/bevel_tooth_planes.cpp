@@ -71,7 +71,7 @@ void MakeToothPlanes(Program& program, cad::Document& doc, double pitchAngle, do
 void ReviseToothPlanes(Program& program, cad::Document& doc, double pitchAngle, double planeDistance) {
   const PlaneTurn turn = ToothPlaneTurn(pitchAngle);
   IgnoreErrors([&] {
-    if (cad::Feature* angled = doc.FeatureByName("PlaneAtAngle")) angled->SetOption("flip", turn.flip);
+    if (cad::Feature* angled = doc.FeatureByName("PlaneAtAngle")) angled->OptionsOf<cad::PlaneOptions>().flip = turn.flip;
     if (cad::Dimension* d = doc.Parameter("D1@PlaneAtAngle")) d->SetSystemValue(turn.angle * kRadiansPerDegree);
   });
   IgnoreErrors([&] {

@@ -49,13 +49,13 @@ void Recompute(Feature& f) {
   } else if (f.Type() == FeatureType::RefPlane && f.Reference("axis") != nullptr) {
     const Line3 axis = *AxisOfEntity(f.Reference("axis"));
     const Frame& base = *PlaneOf(f.Reference("plane"))->plane;
-    const double angle = f.Parameter("Angle") * (std::get<bool>(f.Option("flip")) ? -1 : 1);
+    const double angle = f.Parameter("Angle") * (f.OptionsOf<PlaneOptions>().flip.value_or(false) ? -1 : 1);
     const Vec3 foot = axis.origin + axis.direction * Dot(base.origin - axis.origin, axis.direction);
     f.plane = Frame{foot, Rotated(base.u, axis.direction, angle), Rotated(base.v, axis.direction, angle),
                     Rotated(base.n, axis.direction, angle)};
   } else if (f.Type() == FeatureType::RefPlane && f.Reference("plane") != nullptr) {
     const Frame& base = *PlaneOf(f.Reference("plane"))->plane;
-    const double distance = f.Parameter("Distance") * (std::get<bool>(f.Option("sameSide")) ? 1 : -1);
+    const double distance = f.Parameter("Distance") * (f.OptionsOf<PlaneOptions>().sameSide.value_or(false) ? 1 : -1);
     f.plane = Frame{base.origin + base.n * distance, base.u, base.v, base.n};
   }
 }
@@ -105,7 +105,7 @@ Feature* Document::CreatePlaneAtAngle(double angle, bool flip) {
   Feature& f = AddFeature(FeatureType::RefPlane, NameKind::Plane);
   f.AddReference("axis", axis);
   f.AddReference("plane", plane);
-  f.SetOption("flip", flip);
+  f.OptionsOf<PlaneOptions>().flip = flip;
   f.AddParameter("Angle", DimensionUnit::Angle, angle);
   Recompute(f);
   SelectOnly(f);
@@ -119,7 +119,7 @@ Feature* Document::CreatePlaneAtOffset(double distance, bool sameSide) {
   if (plane == nullptr) return nullptr;
   Feature& f = AddFeature(FeatureType::RefPlane, NameKind::Plane);
   f.AddReference("plane", plane);
-  f.SetOption("sameSide", sameSide);
+  f.OptionsOf<PlaneOptions>().sameSide = sameSide;
   f.AddParameter("Distance", DimensionUnit::Length, distance);
   Recompute(f);
   SelectOnly(f);
@@ -167,18 +167,18 @@ Feature* Document::Extrude(bool cut, bool singleDirection, bool flip, bool rever
   const NameKind kind = cut ? NameKind::CutExtrude : (hasBody ? NameKind::BossExtrude : NameKind::BaseExtrude);
   Feature& feature = AddBodyFeature(cut ? FeatureType::CutExtrusion : FeatureType::Extrusion, kind, [&](Feature& f) {
     f.AddReference("profile", profile);
-    f.SetOption("singleDirection", singleDirection);
-    f.SetOption("flip", flip);
-    f.SetOption("reverseDirection", reverseDirection);
-    f.SetOption("endCondition1", endCondition1);
-    f.SetOption("endCondition2", endCondition2);
-    f.SetOption("draft1", draft1);
-    f.SetOption("draft2", draft2);
-    f.SetOption("draftInward1", draftInward1);
-    f.SetOption("draftInward2", draftInward2);
-    f.SetOption("offsetReverse1", offsetReverse1);
-    f.SetOption("offsetReverse2", offsetReverse2);
-    if (cut) f.SetOption("normalCut", normalCut);
+    f.OptionsOf<ExtrusionOptions>() = {.singleDirection = singleDirection,
+                                       .flip = flip,
+                                       .reverseDirection = reverseDirection,
+                                       .endCondition1 = endCondition1,
+                                       .endCondition2 = endCondition2,
+                                       .draft1 = draft1,
+                                       .draft2 = draft2,
+                                       .draftInward1 = draftInward1,
+                                       .draftInward2 = draftInward2,
+                                       .offsetReverse1 = offsetReverse1,
+                                       .offsetReverse2 = offsetReverse2,
+                                       .normalCut = cut ? std::optional<bool>(normalCut) : std::nullopt};
     f.AddParameter("Depth1", DimensionUnit::Length, depth1);
     if (!singleDirection) f.AddParameter("Depth2", DimensionUnit::Length, depth2);
     if (draft1) f.AddParameter("DraftAngle1", DimensionUnit::Angle, draftAngle1);
@@ -246,8 +246,7 @@ Feature* Document::Revolve(bool cut, double angle, bool reverseDirection, double
   Feature& feature = AddBodyFeature(cut ? FeatureType::CutRevolution : FeatureType::Revolution, kind, [&](Feature& f) {
     f.AddReference("profile", profile);
     f.AddReference("axis", axis);
-    f.SetOption("reverseDirection", reverseDirection);
-    f.SetOption("revolveType", revolveType);
+    f.OptionsOf<RevolutionOptions>() = {.reverseDirection = reverseDirection, .revolveType = revolveType};
     f.AddParameter("Angle", DimensionUnit::Angle, angle);
     if (angle2 != 0) f.AddParameter("Angle2", DimensionUnit::Angle, angle2);
   });
@@ -275,11 +274,11 @@ Feature* Document::InsertHelix(bool variablePitch, bool clockwise, bool tapered,
   if (!circle) return nullptr;
   Feature& f = AddFeature(FeatureType::Helix, NameKind::Helix);
   f.AddReference("profile", profile);
-  f.SetOption("variablePitch", variablePitch);
-  f.SetOption("clockwise", clockwise);
-  f.SetOption("tapered", tapered);
-  f.SetOption("outward", outward);
-  f.SetOption("definedBy", definedBy);
+  f.OptionsOf<HelixOptions>() = {.variablePitch = variablePitch,
+                                 .clockwise = clockwise,
+                                 .tapered = tapered,
+                                 .outward = outward,
+                                 .definedBy = definedBy};
   f.AddParameter("Height", DimensionUnit::Length, height);
   f.AddParameter("Pitch", DimensionUnit::Length, pitch);
   f.AddParameter("StartAngle", DimensionUnit::Angle, startAngle);
@@ -320,11 +319,10 @@ Feature* Document::CutSweep(const std::string& form, const std::vector<int>& fla
   if (activeSketch_ != nullptr) InsertSketch();
   Feature& feature = AddBodyFeature(FeatureType::CutSweep, NameKind::CutSweep, [&](Feature& f) {
     f.AddReference("profile", profile);
-    if (guided) f.SetOption("guided", true);
-    else f.AddReference("path", path);
+    if (!guided) f.AddReference("path", path);
     if (guide != nullptr && !guided) f.AddReference("guide", guide);
-    f.SetOption("form", form);
-    f.SetOption("flags", FlagText(flags));
+    f.OptionsOf<SweepOptions>() = {
+        .guided = guided ? std::optional<bool>(true) : std::nullopt, .form = form, .flags = FlagText(flags)};
   });
   SelectOnly(feature);
   return &feature;
@@ -366,12 +364,12 @@ Feature* Document::InsertCutBlend(bool closed, bool keepTangency, bool forceNonR
   if (activeSketch_ != nullptr) InsertSketch();
   Feature& feature = AddBodyFeature(FeatureType::CutLoft, NameKind::CutLoft, [&](Feature& f) {
     for (Feature* profile : profiles) f.AddReference("profile", profile);
-    f.SetOption("closed", closed);
-    f.SetOption("keepTangency", keepTangency);
-    f.SetOption("forceNonRational", forceNonRational);
-    f.SetOption("tessToleranceFactor", tessToleranceFactor);
-    f.SetOption("startMatchingType", startMatchingType);
-    f.SetOption("endMatchingType", endMatchingType);
+    f.OptionsOf<LoftOptions>() = {.closed = closed,
+                                  .keepTangency = keepTangency,
+                                  .forceNonRational = forceNonRational,
+                                  .tessToleranceFactor = tessToleranceFactor,
+                                  .startMatchingType = startMatchingType,
+                                  .endMatchingType = endMatchingType};
   });
   SelectOnly(feature);
   return &feature;
@@ -389,8 +387,7 @@ Feature* Document::CircularPattern(int count, double spacing, bool flipDirection
   Feature& feature = AddBodyFeature(FeatureType::CircularPattern, NameKind::CircularPattern, [&](Feature& f) {
     f.AddReference("axis", axis);
     for (Feature* s : seeds) f.AddReference("seed", s);
-    f.SetOption("flipDirection", flipDirection);
-    f.SetOption("geometryPattern", geometryPattern);
+    f.OptionsOf<CircularPatternOptions>() = {.flipDirection = flipDirection, .geometryPattern = geometryPattern};
     f.AddParameter("Count", DimensionUnit::Count, count);
     f.AddParameter("Spacing", DimensionUnit::Angle, spacing);
   });
@@ -420,9 +417,7 @@ Feature* Document::LinearPattern(int count1, double spacing1, int count2, double
   Feature& feature = AddBodyFeature(FeatureType::LinearPattern, NameKind::LinearPattern, [&](Feature& f) {
     f.AddReference("direction", direction);
     for (Feature* s : seeds) f.AddReference("seed", s);
-    f.SetOption("flip1", flip1);
-    f.SetOption("flip2", flip2);
-    f.SetOption("geometryPattern", geometryPattern);
+    f.OptionsOf<LinearPatternOptions>() = {.flip1 = flip1, .flip2 = flip2, .geometryPattern = geometryPattern};
     f.AddParameter("Count1", DimensionUnit::Count, count1);
     f.AddParameter("Spacing1", DimensionUnit::Length, spacing1);
     f.AddParameter("Count2", DimensionUnit::Count, count2);

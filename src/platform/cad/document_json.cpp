@@ -107,7 +107,7 @@ Json FeatureJson(const Feature& f) {
   for (const FeatureReference& r : f.References()) refs.push_back({{"role", r.role}, {"id", r.entity->Id()}});
   j["references"] = refs;
   Json options = Json::object();
-  for (const auto& [key, value] : f.Options()) options[key] = OptionJson(value);
+  for (const auto& [key, value] : f.NamedOptions()) options[key] = OptionJson(value);
   j["options"] = options;
   Json params = Json::array();
   for (const auto& d : f.Dimensions())
@@ -335,7 +335,10 @@ class Loader {
     restored_.push_back(&f);
     f.SetSuppressed(j.at("suppressed").get<bool>());
     f.SetVisible(j.at("visible").get<bool>());
-    for (const auto& [key, value] : j.at("options").items()) f.SetOption(key, OptionFrom(value));
+    for (const auto& [key, value] : j.at("options").items())
+      if (!f.ReadOption(key, OptionFrom(value)))
+        Fail(err::BadFileFormat, "Document file gives " + name + " the option " + key + " " + value.dump() +
+                                     ", which a feature of type " + f.GetTypeName() + " does not take");
     for (const Json& p : Array(j.at("parameters"))) {
       const int id = NewId(p.at("id"));
       const auto unit = static_cast<DimensionUnit>(IndexOf(kUnits, 4, p.at("unit").get<std::string>()));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
@@ -15,6 +16,111 @@ constexpr const char* kTypeNames[] = {
     "Revolution",   "RevCut",   "Helix",   "Sweep",    "SweepCut",        "CirPattern",    "LPattern",
     "BlendCut",     "CurveInFile",
 };
+
+FeatureOptions OptionsFor(FeatureType type) {
+  switch (type) {
+    case FeatureType::RefPlane: return PlaneOptions{};
+    case FeatureType::Extrusion:
+    case FeatureType::CutExtrusion: return ExtrusionOptions{};
+    case FeatureType::Revolution:
+    case FeatureType::CutRevolution: return RevolutionOptions{};
+    case FeatureType::Helix: return HelixOptions{};
+    case FeatureType::Sweep:
+    case FeatureType::CutSweep: return SweepOptions{};
+    case FeatureType::CutLoft: return LoftOptions{};
+    case FeatureType::CircularPattern: return CircularPatternOptions{};
+    case FeatureType::LinearPattern: return LinearPatternOptions{};
+    default: return std::monostate{};
+  }
+}
+
+// Each kind's fields by the names a document file keeps them under: the only
+// place those names are spelt.
+template <typename Visit>
+void Fields(std::monostate&, Visit&&) {}
+
+template <typename Visit>
+void Fields(PlaneOptions& o, Visit&& visit) {
+  visit("flip", o.flip);
+  visit("sameSide", o.sameSide);
+}
+
+template <typename Visit>
+void Fields(ExtrusionOptions& o, Visit&& visit) {
+  visit("singleDirection", o.singleDirection);
+  visit("flip", o.flip);
+  visit("reverseDirection", o.reverseDirection);
+  visit("endCondition1", o.endCondition1);
+  visit("endCondition2", o.endCondition2);
+  visit("draft1", o.draft1);
+  visit("draft2", o.draft2);
+  visit("draftInward1", o.draftInward1);
+  visit("draftInward2", o.draftInward2);
+  visit("offsetReverse1", o.offsetReverse1);
+  visit("offsetReverse2", o.offsetReverse2);
+  visit("normalCut", o.normalCut);
+}
+
+template <typename Visit>
+void Fields(RevolutionOptions& o, Visit&& visit) {
+  visit("reverseDirection", o.reverseDirection);
+  visit("revolveType", o.revolveType);
+}
+
+template <typename Visit>
+void Fields(HelixOptions& o, Visit&& visit) {
+  visit("variablePitch", o.variablePitch);
+  visit("clockwise", o.clockwise);
+  visit("tapered", o.tapered);
+  visit("outward", o.outward);
+  visit("definedBy", o.definedBy);
+}
+
+template <typename Visit>
+void Fields(SweepOptions& o, Visit&& visit) {
+  visit("guided", o.guided);
+  visit("form", o.form);
+  visit("flags", o.flags);
+}
+
+template <typename Visit>
+void Fields(LoftOptions& o, Visit&& visit) {
+  visit("closed", o.closed);
+  visit("keepTangency", o.keepTangency);
+  visit("forceNonRational", o.forceNonRational);
+  visit("tessToleranceFactor", o.tessToleranceFactor);
+  visit("startMatchingType", o.startMatchingType);
+  visit("endMatchingType", o.endMatchingType);
+}
+
+template <typename Visit>
+void Fields(CircularPatternOptions& o, Visit&& visit) {
+  visit("flipDirection", o.flipDirection);
+  visit("geometryPattern", o.geometryPattern);
+}
+
+template <typename Visit>
+void Fields(LinearPatternOptions& o, Visit&& visit) {
+  visit("flip1", o.flip1);
+  visit("flip2", o.flip2);
+  visit("geometryPattern", o.geometryPattern);
+}
+
+// The value into the field where it is of the field's type; a whole number
+// is a real one too.
+template <typename T>
+bool Take(const OptionValue& value, T& field) {
+  if (const T* v = std::get_if<T>(&value)) {
+    field = *v;
+    return true;
+  }
+  if constexpr (std::is_same_v<T, double>)
+    if (const int* whole = std::get_if<int>(&value)) {
+      field = *whole;
+      return true;
+    }
+  return false;
+}
 
 }  // namespace
 
@@ -31,7 +137,7 @@ FeatureType FeatureTypeFromName(const std::string& name) {
 }
 
 Feature::Feature(Document& document, int id, FeatureType type, std::string name)
-    : Entity(document, id), type_(type), name_(std::move(name)) {}
+    : Entity(document, id), type_(type), name_(std::move(name)), options_(OptionsFor(type)) {}
 
 void Feature::SetName(const std::string& name) {
   if (name.empty() || name.find('@') != std::string::npos) Fail(err::InvalidCall, "Invalid feature name: " + name);
@@ -77,10 +183,35 @@ std::vector<Entity*> Feature::ReferencesOf(const std::string& role) const {
   return out;
 }
 
-const OptionValue& Feature::Option(const std::string& key) const {
-  const auto it = options_.find(key);
-  if (it == options_.end()) Fail(err::InvalidCall, name_ + " has no option " + key);
-  return it->second;
+void Feature::FailOtherOptions() const { Fail(err::InvalidCall, name_ + " has no options of that kind"); }
+
+std::map<std::string, OptionValue> Feature::NamedOptions() const {
+  std::map<std::string, OptionValue> named;
+  auto name = [&]<typename T>(const char* key, const T& field) {
+    if constexpr (requires { field.has_value(); }) {
+      if (field) named[key] = *field;
+    } else {
+      named[key] = field;
+    }
+  };
+  FeatureOptions options = options_;
+  std::visit([&](auto& o) { Fields(o, name); }, options);
+  return named;
+}
+
+bool Feature::ReadOption(const std::string& key, const OptionValue& value) {
+  bool taken = false;
+  auto read = [&]<typename T>(const char* name, T& field) {
+    if (key != name) return;
+    if constexpr (requires { field.has_value(); }) {
+      typename T::value_type given{};
+      if ((taken = Take(value, given))) field = given;
+    } else {
+      taken = Take(value, field);
+    }
+  };
+  std::visit([&](auto& o) { Fields(o, read); }, options_);
+  return taken;
 }
 
 Dimension* Feature::DimensionByName(const std::string& name) const {
@@ -134,7 +265,7 @@ Sketch& Feature::MakeSketch(const Frame& frame) {
 
 HelixDefinition Feature::GetDefinition() const {
   if (type_ != FeatureType::Helix) Fail(err::NotSupported, name_ + " has no helix definition");
-  return {Parameter("Revolutions"), Parameter("Pitch"), std::get<bool>(Option("clockwise"))};
+  return {Parameter("Revolutions"), Parameter("Pitch"), OptionsOf<HelixOptions>().clockwise};
 }
 
 bool Feature::ModifyDefinition(const HelixDefinition& definition) {
@@ -142,7 +273,7 @@ bool Feature::ModifyDefinition(const HelixDefinition& definition) {
   if (!(definition.pitch > 0) || !(definition.revolutions > 0)) Fail(err::InvalidCall, "Invalid helix definition");
   DimensionByRole("Pitch")->SetSystemValue(definition.pitch);
   DimensionByRole("Revolutions")->SetSystemValue(definition.revolutions);
-  SetOption("clockwise", definition.reversed);
+  OptionsOf<HelixOptions>().clockwise = definition.reversed;
   return true;
 }
 
@@ -158,10 +289,9 @@ std::vector<Vec3> Feature::HelixPoints(int perTurn) const {
   const Frame& f = sketch.GetFrame();
   const Vec3 c = circle->centre->ModelPosition();
   const double turns = Parameter("Revolutions"), pitch = Parameter("Pitch"), start = Parameter("StartAngle");
-  const double sense = std::get<bool>(Option("clockwise")) ? -1 : 1;
-  const double taper = std::get<bool>(Option("tapered"))
-                           ? std::tan(Parameter("TaperAngle")) * (std::get<bool>(Option("outward")) ? 1 : -1)
-                           : 0;
+  const HelixOptions& options = OptionsOf<HelixOptions>();
+  const double sense = options.clockwise ? -1 : 1;
+  const double taper = options.tapered ? std::tan(Parameter("TaperAngle")) * (options.outward ? 1 : -1) : 0;
   const int n = std::max(2, static_cast<int>(std::ceil(turns * perTurn)));
   for (int i = 0; i <= n; ++i) {
     const double t = turns * i / n;

@@ -43,7 +43,74 @@ std::string TypeNameOf(FeatureType type);
 // Throws RuntimeError 5 for a type name the layer does not know.
 FeatureType FeatureTypeFromName(const std::string& name);
 
+// An option as a document file keeps it.
 using OptionValue = std::variant<bool, int, double, std::string>;
+
+// Each type's options. An optional field is kept only where it was given.
+
+// A plane at an angle about an axis has `flip`, one at an offset from a
+// plane `sameSide`; the part's own planes have neither.
+struct PlaneOptions {
+  std::optional<bool> flip;      // the angle turned the other way
+  std::optional<bool> sameSide;  // the offset along the base plane's normal
+};
+
+struct ExtrusionOptions {
+  bool singleDirection = false;
+  bool flip = false;
+  bool reverseDirection = false;
+  int endCondition1 = 0;
+  int endCondition2 = 0;
+  bool draft1 = false;
+  bool draft2 = false;
+  bool draftInward1 = false;
+  bool draftInward2 = false;
+  bool offsetReverse1 = false;
+  bool offsetReverse2 = false;
+  std::optional<bool> normalCut;  // cuts only
+};
+
+struct RevolutionOptions {
+  bool reverseDirection = false;
+  int revolveType = 0;
+};
+
+struct HelixOptions {
+  bool variablePitch = false;
+  bool clockwise = false;
+  bool tapered = false;
+  bool outward = false;
+  int definedBy = 0;
+};
+
+struct SweepOptions {
+  std::optional<bool> guided;  // set where curves guide the profile in place of a path
+  std::string form;            // which of the calls made it
+  std::string flags;           // the flags it was given, comma separated
+};
+
+struct LoftOptions {
+  bool closed = false;
+  bool keepTangency = false;
+  bool forceNonRational = false;
+  double tessToleranceFactor = 0;
+  int startMatchingType = 0;
+  int endMatchingType = 0;
+};
+
+struct CircularPatternOptions {
+  bool flipDirection = false;
+  bool geometryPattern = false;
+};
+
+struct LinearPatternOptions {
+  bool flip1 = false;
+  bool flip2 = false;
+  bool geometryPattern = false;
+};
+
+using FeatureOptions = std::variant<std::monostate, PlaneOptions, ExtrusionOptions, RevolutionOptions, HelixOptions,
+                                    SweepOptions, LoftOptions, CircularPatternOptions, LinearPatternOptions>;
 
 struct FeatureReference {
   std::string role;  // "profile", "path", "axis", "seed", "plane", "point", "direction"
@@ -86,10 +153,23 @@ class Feature : public Entity {
   Entity* Reference(const std::string& role) const;
   std::vector<Entity*> ReferencesOf(const std::string& role) const;
 
-  const std::map<std::string, OptionValue>& Options() const { return options_; }
-  void SetOption(const std::string& key, OptionValue value) { options_[key] = std::move(value); }
-  // The option's value; fails with error 5 when the feature has no such option.
-  const OptionValue& Option(const std::string& key) const;
+  // The options of the feature's type; fails with error 5 when its type has
+  // options of another kind.
+  template <typename Options>
+  const Options& OptionsOf() const {
+    if (const auto* options = std::get_if<Options>(&options_)) return *options;
+    FailOtherOptions();
+  }
+  template <typename Options>
+  Options& OptionsOf() {
+    if (auto* options = std::get_if<Options>(&options_)) return *options;
+    FailOtherOptions();
+  }
+  // The options given, by the names a document file keeps them under.
+  std::map<std::string, OptionValue> NamedOptions() const;
+  // For the file reader: an option by its name; false where the feature's
+  // type has no option of that name holding a value of that type.
+  bool ReadOption(const std::string& key, const OptionValue& value);
 
   const std::vector<std::unique_ptr<Dimension>>& Dimensions() const { return dimensions_; }
   Dimension* DimensionByName(const std::string& name) const;
@@ -124,8 +204,10 @@ class Feature : public Entity {
   std::string name_;
   bool suppressed_ = false;
   bool visible_ = true;
+  [[noreturn]] void FailOtherOptions() const;
+
   std::vector<FeatureReference> references_;
-  std::map<std::string, OptionValue> options_;
+  FeatureOptions options_;
   std::vector<std::unique_ptr<Dimension>> dimensions_;
   std::unique_ptr<Sketch> sketch_;
 };

@@ -41,17 +41,7 @@ constexpr int kMidPlane = 6;
 
 [[noreturn]] void FailFeature(const Feature& feature, const std::string& why) { FailFeature(feature.Name(), why); }
 
-bool BoolOption(const Feature& f, const std::string& key) {
-  const auto it = f.Options().find(key);
-  return it != f.Options().end() && std::holds_alternative<bool>(it->second) && std::get<bool>(it->second);
-}
-
 namespace {
-
-int IntOption(const Feature& f, const std::string& key) {
-  const auto it = f.Options().find(key);
-  return it != f.Options().end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : 0;
-}
 
 double ParameterOr(const Feature& f, const std::string& role, double fallback) {
   const Dimension* d = f.DimensionByRole(role);
@@ -78,7 +68,7 @@ std::size_t Fingerprint(const Feature& f) {
   std::ostringstream out;
   out.precision(17);
   out << f.Id() << static_cast<int>(f.Type()) << f.IsSuppressed() << '|';
-  for (const auto& [key, value] : f.Options())
+  for (const auto& [key, value] : f.NamedOptions())
     std::visit([&](const auto& v) { out << key << '=' << v << ';'; }, value);
   for (const auto& d : f.Dimensions()) out << d->SystemValue() << ';';
   for (const FeatureReference& r : f.References()) out << r.role << (r.entity ? r.entity->Id() : 0) << ';';
@@ -104,15 +94,16 @@ Interval ExtrusionExtent(const Feature& f, const gp_Ax3& sketchPlane, Body& body
   auto length = [&](int endCondition, double depth) {
     return endCondition == kThroughAll ? throughAll : depth * kMm;
   };
-  const bool reverse = BoolOption(f, "reverseDirection");
-  const int end1 = IntOption(f, "endCondition1");
+  const ExtrusionOptions& options = f.OptionsOf<ExtrusionOptions>();
+  const bool reverse = options.reverseDirection;
+  const int end1 = options.endCondition1;
   const double d1 = ParameterOr(f, "Depth1", 0);
-  if (BoolOption(f, "singleDirection")) {
+  if (options.singleDirection) {
     if (end1 == kMidPlane) return {-d1 * kMm / 2, d1 * kMm / 2};
     const double l = length(end1, d1);
     return reverse ? Interval{-l, 0} : Interval{0, l};
   }
-  const double a = length(end1, d1), b = length(IntOption(f, "endCondition2"), ParameterOr(f, "Depth2", 0));
+  const double a = length(end1, d1), b = length(options.endCondition2, ParameterOr(f, "Depth2", 0));
   return reverse ? Interval{-a, b} : Interval{-b, a};
 }
 
@@ -133,7 +124,10 @@ namespace {
 
 // ---- Drafts ----
 
-bool Drafted(const Feature& f) { return BoolOption(f, "draft1") || BoolOption(f, "draft2"); }
+bool Drafted(const Feature& f) {
+  const ExtrusionOptions& options = f.OptionsOf<ExtrusionOptions>();
+  return options.draft1 || options.draft2;
+}
 
 // How far the box reaches from the plane along `sense` times its normal, and
 // a millimetre more.
@@ -156,20 +150,20 @@ double Reach(const Bnd_Box& box, const gp_Ax3& plane, double sense) {
 // the body, so that a taper does not close where there is nothing to cut.
 TopoDS_Shape DraftedTool(const Feature& f, const TopoDS_Shape& faces, const gp_Ax3& plane, Interval extent,
                          Body& body, bool cut) {
+  const ExtrusionOptions& options = f.OptionsOf<ExtrusionOptions>();
   auto lean = [&](int direction) {
-    const std::string n = std::to_string(direction);
-    if (!BoolOption(f, "draft" + n)) return 0.0;
-    const double angle = ParameterOr(f, "DraftAngle" + n, 0);
-    return BoolOption(f, "draftInward" + n) != cut ? angle : -angle;
+    if (!(direction == 1 ? options.draft1 : options.draft2)) return 0.0;
+    const double angle = ParameterOr(f, direction == 1 ? "DraftAngle1" : "DraftAngle2", 0);
+    return (direction == 1 ? options.draftInward1 : options.draftInward2) != cut ? angle : -angle;
   };
   const Bnd_Box box = BoxOf(f, body);
   auto to = [&](double length, int direction) {
-    const int end = IntOption(f, "endCondition" + std::to_string(direction));
+    const int end = direction == 1 ? options.endCondition1 : options.endCondition2;
     if (length == 0 || end != kThroughAll || box.IsVoid()) return length;
     return std::copysign(std::min(std::abs(length), Reach(box, plane, length > 0 ? 1 : -1)), length);
   };
-  const bool reverse = BoolOption(f, "reverseDirection");
-  const bool midPlane = BoolOption(f, "singleDirection") && IntOption(f, "endCondition1") == kMidPlane;
+  const bool reverse = options.reverseDirection;
+  const bool midPlane = options.singleDirection && options.endCondition1 == kMidPlane;
   const int up = reverse && !midPlane ? 2 : 1, down = reverse || midPlane ? 1 : 2;
   return DraftedPrism(faces, plane, {{to(extent.hi, up), lean(up)}, {to(extent.lo, down), lean(down)}});
 }
@@ -271,7 +265,7 @@ void Evaluator::Revolve(const Feature& f, Stage& stage, bool cut) {
   if (!axis) FailFeature(f, "it has no axis");
   Body& body = stage.body;
   if (cut && body.Empty()) FailFeature(f, "there is no body to cut");
-  const double sense = BoolOption(f, "reverseDirection") ? -1 : 1;
+  const double sense = f.OptionsOf<RevolutionOptions>().reverseDirection ? -1 : 1;
   const double angle = f.Parameter("Angle"), back = ParameterOr(f, "Angle2", 0);
   const gp_Ax1 ax(ToPoint(axis->origin), ToDir(axis->direction));
   TopoDS_Shape faces = ProfileBuilder(f, sketch, nullptr, ax.Direction()).Faces();

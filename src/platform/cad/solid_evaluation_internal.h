@@ -46,8 +46,6 @@ inline constexpr int kCoreCircle = -1;
 inline gp_Pnt ToPoint(const Vec3& v) { return {v.x * kMm, v.y * kMm, v.z * kMm}; }
 inline gp_Dir ToDir(const Vec3& v) { return {v.x, v.y, v.z}; }
 
-bool BoolOption(const Feature& f, const std::string& key);
-
 // ---- Profiles ----
 
 struct OpenEdge {

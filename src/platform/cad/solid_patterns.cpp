@@ -49,7 +49,7 @@ std::vector<gp_Trsf> Evaluator::Placements(const Feature& f) {
   if (f.Type() == FeatureType::CircularPattern) {
     const auto axis = AxisOfEntity(f.Reference("axis"));
     if (!axis) FailFeature(f, "it has no axis");
-    const double step = f.Parameter("Spacing") * (BoolOption(f, "flipDirection") ? -1 : 1);
+    const double step = f.Parameter("Spacing") * (f.OptionsOf<CircularPatternOptions>().flipDirection ? -1 : 1);
     const int count = static_cast<int>(std::lround(f.Parameter("Count")));
     for (int k = 1; k < count; ++k) {
       gp_Trsf t;
@@ -59,7 +59,7 @@ std::vector<gp_Trsf> Evaluator::Placements(const Feature& f) {
   } else {
     const auto direction = AxisOfEntity(f.Reference("direction"));
     if (!direction) FailFeature(f, "it has no direction");
-    const double step = f.Parameter("Spacing1") * kMm * (BoolOption(f, "flip1") ? -1 : 1);
+    const double step = f.Parameter("Spacing1") * kMm * (f.OptionsOf<LinearPatternOptions>().flip1 ? -1 : 1);
     const int count = static_cast<int>(std::lround(f.Parameter("Count1")));
     for (int k = 1; k < count; ++k) {
       gp_Trsf t;
@@ -176,7 +176,7 @@ bool Evaluator::RepeatNotch(const Feature& f, SectionBody& s, int seed) {
 
   // Each copy's place along the arc's way round, and the copies far enough
   // apart that their notches do not meet.
-  const double step = f.Parameter("Spacing") * (BoolOption(f, "flipDirection") ? -1 : 1) *
+  const double step = f.Parameter("Spacing") * (f.OptionsOf<CircularPatternOptions>().flipDirection ? -1 : 1) *
                       (ToDir(axis->direction).Dot(n) > 0 ? 1 : -1);
   const int count = static_cast<int>(std::lround(f.Parameter("Count")));
   std::vector<std::pair<double, int>> order;

@@ -438,7 +438,7 @@ HelixTwist Evaluator::TwistOf(const Feature& f, const Feature& helix) {
     for (const auto& s : circleSketch->GetSpecificFeature()->Segments())
       if (s->Type() == SegmentType::Circle) circle = s.get();
   if (circle == nullptr) FailFeature(f, "its helix has no circle");
-  if (BoolOption(helix, "tapered")) FailFeature(f, "sweeps along a tapered helix are not evaluated");
+  if (helix.OptionsOf<HelixOptions>().tapered) FailFeature(f, "sweeps along a tapered helix are not evaluated");
   const Frame& fr = circleSketch->GetSpecificFeature()->GetFrame();
   HelixTwist h;
   h.frame = gp_Ax3(ToPoint(circle->centre->ModelPosition()), ToDir(fr.n), ToDir(fr.u));
@@ -446,7 +446,7 @@ HelixTwist Evaluator::TwistOf(const Feature& f, const Feature& helix) {
   h.turns = helix.Parameter("Revolutions");
   h.height = helix.Parameter("Pitch") * h.turns * kMm;
   h.startAngle = helix.Parameter("StartAngle");
-  h.clockwise = BoolOption(helix, "clockwise");
+  h.clockwise = helix.OptionsOf<HelixOptions>().clockwise;
   if (!(h.radius > 0) || !(h.height > 0)) FailFeature(f, "its helix is degenerate");
   return h;
 }
@@ -495,7 +495,7 @@ void Evaluator::GuidedSweep(const Feature& f, Stage& stage) {
 // where that shift, taken round the lead, leaves a gap longer than the
 // profile reaches along the axis.
 bool Evaluator::ScrewedCopiesApart(const Feature& sweep, const std::vector<gp_Trsf>& placements) {
-  if (sweep.Type() != FeatureType::CutSweep || BoolOption(sweep, "guided")) return false;
+  if (sweep.Type() != FeatureType::CutSweep || sweep.OptionsOf<SweepOptions>().guided.value_or(false)) return false;
   const auto* path = dynamic_cast<const Feature*>(sweep.Reference("path"));
   if (path == nullptr || path->Type() != FeatureType::Helix) return false;
   const HelixTwist h = TwistOf(sweep, *path);
@@ -986,7 +986,7 @@ bool Evaluator::CutRevolvedByScrew(const Feature& f, Body& body, const TopoDS_Sh
 }
 
 void Evaluator::Sweep(const Feature& f, Stage& stage, bool cut) {
-  if (cut && BoolOption(f, "guided")) return GuidedSweep(f, stage);
+  if (cut && f.OptionsOf<SweepOptions>().guided.value_or(false)) return GuidedSweep(f, stage);
   const auto* path = dynamic_cast<const Feature*>(f.Reference("path"));
   if (path == nullptr || path->Type() != FeatureType::Helix) FailFeature(f, "it has no helix to follow");
   const Sketch& sketch = ProfileSketch(f);

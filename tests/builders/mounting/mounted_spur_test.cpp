@@ -309,8 +309,8 @@ TEST_P(MountedSpurKeyway, IsCutAtTheKeywayAngleWithTheTablesKey) {
         << "outer edge " << side;
   }
   const cad::Feature& cut = Feature(part, name);
-  EXPECT_EQ(std::get<int>(cut.Option("endCondition1")), 1);
-  EXPECT_EQ(std::get<int>(cut.Option("endCondition2")), 1);
+  EXPECT_EQ(cut.OptionsOf<cad::ExtrusionOptions>().endCondition1, 1);
+  EXPECT_EQ(cut.OptionsOf<cad::ExtrusionOptions>().endCondition2, 1);
 
   // The set screw of that bore, through the hub's middle, in a plane at the
   // keyway's angle; the screw's diameter runs from the hub surface to just
@@ -402,7 +402,7 @@ TEST_P(MountedSpurBushing, BoresTheHubForTheBushing) {
   EXPECT_TRUE(HasLine(hub, hubFrom, D1 / 2, F() + P1, D1 / 2));
   const cad::Feature& bore = Feature(part, std::string("Bore for ") + c.bushing);
   EXPECT_NEAR(bore.Parameter("DraftAngle1"), c.taper * kDegree, 1e-7);
-  EXPECT_EQ(std::get<int>(bore.Option("endCondition1")), 1);
+  EXPECT_EQ(bore.OptionsOf<cad::ExtrusionOptions>().endCondition1, 1);
   const cad::Sketch& large = ProfileOf(part, std::string("Bore for ") + c.bushing);
   ASSERT_EQ(large.Segments().size(), 1u);
   EXPECT_NEAR(large.Segments()[0]->Radius(), c.bore * 25.4 / 2 * kMm, 1e-7);

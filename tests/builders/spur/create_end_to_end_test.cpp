@@ -297,7 +297,7 @@ TEST_P(CreateOnTheSpurPage, BuildsThePartInTheHost) {
     const auto* helix = dynamic_cast<const cad::Feature*>(cut->Reference("path"));
     ASSERT_NE(helix, nullptr);
     EXPECT_NEAR(helix->Parameter("Pitch"), std::numbers::pi * 2 * rp / std::tan(s.HelixAngle * kDegree), 1e-12);
-    EXPECT_EQ(std::get<bool>(helix->Option("clockwise")), b.kind == Kind::LeftHand);
+    EXPECT_EQ(helix->OptionsOf<cad::HelixOptions>().clockwise, b.kind == Kind::LeftHand);
   }
 
   const double faceWidth = s.FaceWidth[m] / 1000;

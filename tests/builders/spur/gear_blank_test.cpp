@@ -127,7 +127,7 @@ TEST(DrawGearBaseSketch, ExternalPinionInMillimetres) {
   cad::Feature* blank = doc.FeatureByName(p.featureNames.BaseFeatureName);
   ASSERT_NE(blank, nullptr);
   EXPECT_EQ(blank->Type(), cad::FeatureType::Extrusion);
-  EXPECT_EQ(std::get<int>(blank->Option("endCondition1")), 6);
+  EXPECT_EQ(blank->OptionsOf<cad::ExtrusionOptions>().endCondition1, 6);
   EXPECT_NEAR(blank->Parameter("Depth1"), 0.012, 1e-12);
   EXPECT_EQ(p.featureNames.BaseFeatureName,
             t.window().cmbGearDP.Text() + ", " + t.window().txtPitchDiameter(0).Text() + " P.D.");
@@ -152,7 +152,7 @@ TEST(DrawGearBaseSketch, AHelicalGearIsNamedByItsNormalModuleAndStartsAtTheSketc
                                                 t.window().txtPitchDiameter(0).Text() + " P.D.");
   cad::Feature* blank = t.part().FeatureByName(p.featureNames.BaseFeatureName);
   ASSERT_NE(blank, nullptr);
-  EXPECT_EQ(std::get<int>(blank->Option("endCondition1")), 0);
+  EXPECT_EQ(blank->OptionsOf<cad::ExtrusionOptions>().endCondition1, 0);
   // No bore: one circle only.
   EXPECT_EQ(t.SketchNamed("Gear-BaseSketch").DimensionByName("D2"), nullptr);
   EXPECT_EQ(p.counters.SketchPointCount, 1);

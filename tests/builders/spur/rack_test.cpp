@@ -169,7 +169,7 @@ TEST_F(Rack, AHelicalRacksSpaceStandsOnAPlaneTurnedByTheHelixAngleInItsHand) {
     cad::Feature* plane = t.part().FeatureByName("PlaneAtAngle");
     ASSERT_NE(plane, nullptr);
     EXPECT_NEAR(plane->Parameter("Angle"), 25 * std::numbers::pi / 180, 1e-12);
-    EXPECT_EQ(std::get<bool>(plane->Option("flip")), flipped);
+    EXPECT_EQ(plane->OptionsOf<cad::PlaneOptions>().flip.value_or(false), flipped);
     cad::Sketch& tooth = t.SketchNamed(p().featureNames.ToothSketchName);
     EXPECT_EQ(tooth.Plane(), plane);
     ASSERT_NE(Pattern(), nullptr);

@@ -83,8 +83,8 @@ TEST_F(ToothCut, ASpurCutGoesThroughTheFaceInTheFormTheHostsDateCodeChooses) {
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(cut->Type(), cad::FeatureType::CutExtrusion);
     EXPECT_EQ(cut->Reference("profile")->Name(), p().featureNames.ToothSketchName);
-    EXPECT_EQ(std::get<bool>(cut->Option("singleDirection")), c.singleDirection);
-    EXPECT_EQ(std::get<int>(cut->Option("endCondition1")), c.endCondition);
+    EXPECT_EQ(cut->OptionsOf<cad::ExtrusionOptions>().singleDirection, c.singleDirection);
+    EXPECT_EQ(cut->OptionsOf<cad::ExtrusionOptions>().endCondition1, c.endCondition);
     if (c.singleDirection) {
       EXPECT_NEAR(cut->Parameter("Depth1"), t.spur().FaceWidth[2] / 1000, 1e-12);
     }
@@ -152,7 +152,7 @@ TEST_F(ToothCut, AHelicalToothIsSweptAlongAHelixOfItsLeadOnThePitchCircle) {
     EXPECT_EQ(helix->Name(), p().hostNames.strHostHelix1);
     EXPECT_NEAR(helix->Parameter("Pitch"),
                 std::numbers::pi * s.PitchDiameter[2] / std::tan(s.HelixAngle * kDegree) / 1000, 1e-12);
-    EXPECT_EQ(std::get<bool>(helix->Option("clockwise")), c.clockwise);
+    EXPECT_EQ(helix->OptionsOf<cad::HelixOptions>().clockwise, c.clockwise);
     EXPECT_FALSE(helix->Visible());
     // The helix stands on the pitch circle of the hidden sketch "Helix",
     // whose diameter the part update finds by name.

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "platform/cad/application.h"
@@ -97,6 +98,11 @@ TEST(DocumentFileValidation, RefusesEachBrokenDocumentNamingTheFault) {
       {"an embedded object that is not base64",
        [](Json& f) { f["embeddedObjects"] = {{{"name", "Object1"}, {"fileName", "t.xlsx"}, {"content", "ab!?"}}}; },
        "not base64"},
+      {"an option its feature's type does not take",
+       [](Json& f) { f["features"][1]["options"] = {{"endCondition1", 1}}; },
+       "gives Plane1 the option endCondition1 1, which a feature of type RefPlane does not take"},
+      {"an option of the wrong type", [](Json& f) { f["features"][1]["options"] = {{"flip", "yes"}}; },
+       "the option flip \"yes\""},
   };
   for (const Case& c : cases) {
     Json file = SavedPart();
@@ -117,6 +123,59 @@ TEST(DocumentFileValidation, TheUntouchedFileLoadsDrawsAndSavesAgain) {
   EXPECT_TRUE(CheckDocument(*doc).empty());
   EXPECT_FALSE(SketchToSvg(*doc->Features().back()->GetSpecificFeature()).empty());
   EXPECT_EQ(Json::parse(DocumentToJson(*doc)), file);
+}
+
+// Each feature's options go to the file under their names and come back to
+// the same fields; those given only to some features of a type (a plane's
+// flip or side, a cut's normal) stay given only to those.
+TEST(DocumentFileValidation, FeatureOptionsReadBackAsTheyWereSaved) {
+  Application app;
+  Document& doc = *app.NewPart();
+  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
+  ASSERT_TRUE(doc.InsertAxis());
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCircle(0, 0, 0, 0.05, 0, 0);
+  Feature* blank =
+      doc.FeatureExtrusion(true, false, true, 6, 0, 0.02, 0, false, false, false, false, 0, 0, false, false);
+  ASSERT_NE(blank, nullptr);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  doc.InsertSketch();
+  doc.CreateCircle(0, 0, 0, 0.048, 0, 0);
+  Feature* helix = doc.InsertHelix(false, true, false, true, 1, 0.02, 0.3, 0.0667, 0, 1.5708);
+  ASSERT_NE(helix, nullptr);
+  doc.Select("", "AXIS", 0, 0, 0, false, 0);
+  doc.AndSelectByID("Plane1", "PLANE", 0, 0, 0);
+  Feature* angled = doc.CreatePlaneAtAngle(0.3, true);
+  ASSERT_NE(angled, nullptr);
+  doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+  Feature* offset = doc.CreatePlaneAtOffset(0.01, true);
+  ASSERT_NE(offset, nullptr);
+
+  const std::string saved = DocumentToJson(doc);
+  const Json file = Json::parse(saved);
+  const Json* helixOptions = nullptr;
+  for (const Json& f : file["features"])
+    if (f["name"] == helix->Name()) helixOptions = &f["options"];
+  ASSERT_NE(helixOptions, nullptr);
+  EXPECT_EQ(*helixOptions, Json({{"clockwise", true}, {"definedBy", 1}, {"outward", true}, {"tapered", false},
+                                 {"variablePitch", false}}));
+
+  const auto again = DocumentFromJson(saved);
+  EXPECT_EQ(DocumentToJson(*again), saved);
+  const auto& extrusion = again->FeatureByName(blank->Name())->OptionsOf<ExtrusionOptions>();
+  EXPECT_TRUE(extrusion.singleDirection);
+  EXPECT_TRUE(extrusion.reverseDirection);
+  EXPECT_EQ(extrusion.endCondition1, 6);
+  EXPECT_FALSE(extrusion.normalCut.has_value());
+  const auto& turned = again->FeatureByName(helix->Name())->OptionsOf<HelixOptions>();
+  EXPECT_TRUE(turned.clockwise);
+  EXPECT_EQ(turned.definedBy, 1);
+  EXPECT_EQ(again->FeatureByName(angled->Name())->OptionsOf<PlaneOptions>().flip, std::optional<bool>(true));
+  EXPECT_FALSE(again->FeatureByName(angled->Name())->OptionsOf<PlaneOptions>().sameSide.has_value());
+  EXPECT_EQ(again->FeatureByName(offset->Name())->OptionsOf<PlaneOptions>().sameSide, std::optional<bool>(true));
+  EXPECT_FALSE(again->FeatureByName(offset->Name())->OptionsOf<PlaneOptions>().flip.has_value());
 }
 
 TEST(DocumentFileValidation, TheCheckerFindsASegmentWithoutItsGeometry) {
