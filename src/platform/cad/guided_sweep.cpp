@@ -366,17 +366,23 @@ LoftedSolid LoftThrough(const std::vector<TopoDS_Wire>& sections, const gp_Dir& 
   return {TopoDS::Solid(TopExp_Explorer(whole->Shape(), TopAbs_SOLID).Current()), whole->FirstShape()};
 }
 
-TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, const std::vector<SweepGuide>& guides,
-                              std::string& why) {
-  // The profile's corners and edges, in the wire's order.
+namespace {
+
+// The profile's corners and edges, in the wire's order.
+struct ProfileCorners {
   std::vector<gp_Pnt> vertices;
+  std::vector<ProfileEdge> edges;
+};
+
+std::optional<ProfileCorners> CornersOf(const TopoDS_Wire& profile, std::string& why) {
+  ProfileCorners corners;
+  std::vector<gp_Pnt>& vertices = corners.vertices;
   auto indexOf = [&](const gp_Pnt& p) {
     for (size_t i = 0; i < vertices.size(); ++i)
       if (vertices[i].Distance(p) <= kSamePoint) return static_cast<int>(i);
     vertices.push_back(p);
     return static_cast<int>(vertices.size() - 1);
   };
-  std::vector<ProfileEdge> edges;
   for (BRepTools_WireExplorer e(profile); e.More(); e.Next()) {
     const TopoDS_Edge& edge = e.Current();
     const BRepAdaptor_Curve c(edge);
@@ -389,20 +395,32 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
       pe.spans = ArcSpans(c.Value(c.FirstParameter()), pe.middle, c.Value(c.LastParameter()));
     } else if (c.GetType() != GeomAbs_Line) {
       why = "its profile has an edge that is neither a line nor an arc";
-      return {};
+      return std::nullopt;
     }
-    edges.push_back(pe);
+    corners.edges.push_back(pe);
   }
+  return corners;
+}
 
-  // Which corner each guide pierces, and where it crosses the profile's plane.
-  struct Carried {
-    int vertex = 0;
-    const SweepGuide* guide = nullptr;
-    SampledGuide samples;
-  };
-  std::vector<Carried> carried;
-  std::optional<double> sense;
+// The corners the guides pierce, each with its guide sampled where it
+// crosses the profile's plane; the side of the plane they all leave to, and
+// how far the nearest reaches.
+struct GuidedCorner {
+  int vertex = 0;
+  const SweepGuide* guide = nullptr;
+  SampledGuide samples;
+};
+
+struct GuidedCorners {
+  std::vector<GuidedCorner> carried;
+  double sense = 1;
   double reach = std::numeric_limits<double>::infinity();
+};
+
+std::optional<GuidedCorners> CornersOnGuides(const std::vector<gp_Pnt>& vertices, const gp_Ax3& plane,
+                                             const std::vector<SweepGuide>& guides, std::string& why) {
+  GuidedCorners found;
+  std::optional<double> sense;
   for (const SweepGuide& g : guides) {
     int vertex = -1;
     for (size_t i = 0; i < vertices.size(); ++i)
@@ -411,7 +429,7 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     SampledGuide samples(g.curve, plane);
     if (!samples.Crossing(g.pierced, 0)) {
       why = "a guide curve does not cross the profile's plane";
-      return {};
+      return std::nullopt;
     }
     // The curve runs away from the profile towards its farther end.
     const double d0 = Depth(plane, g.curve->Value(g.curve->FirstParameter()));
@@ -420,33 +438,40 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
     const double s = far < 0 ? -1 : 1;
     if (sense && *sense != s) {
       why = "its guide curves leave the profile to both sides";
-      return {};
+      return std::nullopt;
     }
     sense = s;
-    reach = std::min(reach, std::abs(far));
-    carried.push_back({vertex, &g, std::move(samples)});
+    found.reach = std::min(found.reach, std::abs(far));
+    found.carried.push_back({vertex, &g, std::move(samples)});
   }
-  if (carried.size() < 3) {
+  if (found.carried.size() < 3) {
     why = "fewer than three points of its profile lie on guide curves";
-    return {};
+    return std::nullopt;
   }
-  if (!(reach > kSamePoint)) {
+  if (!(found.reach > kSamePoint)) {
     why = "its guide curves do not leave the profile's plane";
-    return {};
+    return std::nullopt;
   }
+  found.sense = *sense;
+  return found;
+}
 
+// The sections the profile is carried through along the guides. The
+// profile itself is the first section, drawn as the others are. Each
+// section is drawn on a thread of its own from what they all only read; a
+// fault is the first section's that has one.
+std::optional<std::vector<TopoDS_Wire>> SectionsAlongGuides(const ProfileCorners& corners,
+                                                            const GuidedCorners& guided, std::string& why) {
+  const std::vector<gp_Pnt>& vertices = corners.vertices;
   std::vector<gp_XYZ> from;
-  for (const Carried& c : carried) from.push_back(vertices[c.vertex].XYZ());
-  // The profile itself is the first section, drawn as the others are. Each
-  // section is drawn on a thread of its own from what they all only read;
-  // a fault is the first section's that has one.
+  for (const GuidedCorner& c : guided.carried) from.push_back(vertices[c.vertex].XYZ());
   std::vector<TopoDS_Wire> sections(kGuidedSweepStations + 1);
   std::vector<const char*> faults(kGuidedSweepStations + 1, nullptr);
   OSD_Parallel::For(0, kGuidedSweepStations + 1, [&](int station) {
-    const double depth = *sense * reach * station / kGuidedSweepStations;
+    const double depth = guided.sense * guided.reach * station / kGuidedSweepStations;
     std::vector<gp_XYZ> to;
     std::vector<std::optional<gp_XYZ>> exact(vertices.size());
-    for (const Carried& c : carried) {
+    for (const GuidedCorner& c : guided.carried) {
       if (station == 0) {
         to.push_back(vertices[c.vertex].XYZ());
         exact[c.vertex] = to.back();
@@ -466,12 +491,12 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
       placed[i] = exact[i] ? *exact[i] : fit.Apply(vertices[i].XYZ());
       misfit[i] = placed[i] - fit.Apply(vertices[i].XYZ());
     }
-    std::vector<TopoDS_Vertex> corners;
-    for (const gp_XYZ& p : placed) corners.push_back(BRepBuilderAPI_MakeVertex(gp_Pnt(p)).Vertex());
+    std::vector<TopoDS_Vertex> ends;
+    for (const gp_XYZ& p : placed) ends.push_back(BRepBuilderAPI_MakeVertex(gp_Pnt(p)).Vertex());
     BRepBuilderAPI_MakeWire wire;
-    for (const ProfileEdge& e : edges) {
+    for (const ProfileEdge& e : corners.edges) {
       if (!e.arc) {
-        wire.Add(BRepBuilderAPI_MakeEdge(corners[e.from], corners[e.to]).Edge());
+        wire.Add(BRepBuilderAPI_MakeEdge(ends[e.from], ends[e.to]).Edge());
         continue;
       }
       const gp_XYZ middle = fit.Apply(e.middle.XYZ()) + (misfit[e.from] + misfit[e.to]) / 2;
@@ -481,7 +506,7 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
         faults[station] = "a section of its profile cannot be made";
         return;
       }
-      wire.Add(BRepBuilderAPI_MakeEdge(arc, corners[e.from], corners[e.to]).Edge());
+      wire.Add(BRepBuilderAPI_MakeEdge(arc, ends[e.from], ends[e.to]).Edge());
     }
     if (!wire.IsDone()) {
       faults[station] = "a section of its profile cannot be made";
@@ -492,10 +517,23 @@ TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, c
   for (int station = 0; station <= kGuidedSweepStations; ++station)
     if (faults[station] != nullptr) {
       why = faults[station];
-      return {};
+      return std::nullopt;
     }
-  const gp_Dir sweep(gp_Vec(plane.Direction()) * *sense);
-  LoftedSolid loft = LoftThrough(sections, sweep);
+  return sections;
+}
+
+}  // namespace
+
+TopoDS_Shape GuidedSweepSolid(const TopoDS_Wire& profile, const gp_Ax3& plane, const std::vector<SweepGuide>& guides,
+                              std::string& why) {
+  const std::optional<ProfileCorners> corners = CornersOf(profile, why);
+  if (!corners) return {};
+  const std::optional<GuidedCorners> guided = CornersOnGuides(corners->vertices, plane, guides, why);
+  if (!guided) return {};
+  const std::optional<std::vector<TopoDS_Wire>> sections = SectionsAlongGuides(*corners, *guided, why);
+  if (!sections) return {};
+  const gp_Dir sweep(gp_Vec(plane.Direction()) * guided->sense);
+  LoftedSolid loft = LoftThrough(*sections, sweep);
   if (loft.solid.IsNull()) {
     why = "the sweep does not close";
     return {};

@@ -259,6 +259,74 @@ bool CurvesOnSeams(const std::vector<Seam>& seams, bool sideBySide) {
   return true;
 }
 
+// Each right corner's left partner, turned onto it; a corner on the axis
+// is on both planes and stays one corner of every place. Each partner's
+// tolerance is to be widened to take its corner. Nothing where a corner
+// has no partner near enough, or one on the axis.
+struct CornerPartners {
+  TopTools_DataMapOfShapeShape partners;
+  TopTools_MapOfShape onAxis;
+  std::vector<std::pair<TopoDS_Vertex, double>> widen;
+};
+
+std::optional<CornerPartners> PartnersOfCorners(const TopTools_ListOfShape& left, const TopTools_ListOfShape& right,
+                                                const gp_Trsf& turn, const gp_Lin& axisLine) {
+  const TopTools_IndexedMapOfShape leftCorners = SubShapes(left, TopAbs_VERTEX);
+  const TopTools_IndexedMapOfShape rightCorners = SubShapes(right, TopAbs_VERTEX);
+  CornerPartners found;
+  for (int i = 1; i <= rightCorners.Extent(); ++i) {
+    const TopoDS_Vertex corner = TopoDS::Vertex(rightCorners(i));
+    const gp_Pnt at = BRep_Tool::Pnt(corner);
+    if (leftCorners.Contains(corner)) {
+      if (axisLine.Distance(at) > kMatch) return std::nullopt;
+      found.onAxis.Add(corner);
+      continue;
+    }
+    double nearest = std::numeric_limits<double>::infinity();
+    TopoDS_Vertex partner;
+    for (int j = 1; j <= leftCorners.Extent(); ++j) {
+      const double d = BRep_Tool::Pnt(TopoDS::Vertex(leftCorners(j))).Transformed(turn).Distance(at);
+      if (d < nearest) nearest = d, partner = TopoDS::Vertex(leftCorners(j));
+    }
+    if (!(nearest <= kMatch) || found.onAxis.Contains(partner) || axisLine.Distance(at) <= kMatch)
+      return std::nullopt;
+    found.partners.Bind(corner.Oriented(TopAbs_FORWARD), partner.Oriented(TopAbs_FORWARD));
+    found.widen.emplace_back(partner, BRep_Tool::Tolerance(corner) + nearest);
+  }
+  if (leftCorners.Extent() != rightCorners.Extent()) return std::nullopt;
+  return found;
+}
+
+// Each right edge's left partner, turned onto it and running its way; an
+// edge along the axis, on both planes, bounds no face of the sector.
+// Nothing where an edge has no partner or a left edge is no edge's.
+std::optional<TopTools_DataMapOfShapeShape> PartnersOfEdges(const TopTools_ListOfShape& left,
+                                                            const TopTools_ListOfShape& right, const gp_Trsf& turn) {
+  const TopTools_IndexedMapOfShape leftEdges = SubShapes(left, TopAbs_EDGE);
+  const TopTools_IndexedMapOfShape rightEdges = SubShapes(right, TopAbs_EDGE);
+  TopTools_DataMapOfShapeShape edgePartners;
+  int alongAxis = 0;
+  for (int i = 1; i <= rightEdges.Extent(); ++i) {
+    const TopoDS_Edge edge = TopoDS::Edge(rightEdges(i).Oriented(TopAbs_FORWARD));
+    if (leftEdges.Contains(edge)) {
+      ++alongAxis;
+      continue;
+    }
+    if (BRep_Tool::Degenerated(edge)) return std::nullopt;
+    std::optional<TopoDS_Edge> found;
+    for (int j = 1; j <= leftEdges.Extent() && !found; ++j) {
+      const TopoDS_Edge candidate = TopoDS::Edge(leftEdges(j).Oriented(TopAbs_FORWARD));
+      if (rightEdges.Contains(candidate)) continue;
+      if (const std::optional<bool> same = SameSense(TopoDS::Edge(candidate.Moved(turn)), edge))
+        found = TopoDS::Edge(*same ? TopoDS_Shape(candidate) : candidate.Reversed());
+    }
+    if (!found) return std::nullopt;
+    edgePartners.Bind(edge, *found);
+  }
+  if (edgePartners.Extent() + alongAxis != leftEdges.Extent()) return std::nullopt;
+  return edgePartners;
+}
+
 }  // namespace
 
 std::optional<TopoDS_Shell> RingOfSectors(
@@ -292,58 +360,13 @@ std::optional<TopoDS_Shell> RingOfSectors(
   const TopLoc_Location stepAt(new TopLoc_Datum3D(turn));
   const gp_Lin axisLine(axis);
 
-  // Each right corner's left partner, turned onto it; a corner on the axis
-  // is on both planes and stays one corner of every place.
-  const TopTools_IndexedMapOfShape leftCorners = SubShapes(left, TopAbs_VERTEX);
-  const TopTools_IndexedMapOfShape rightCorners = SubShapes(right, TopAbs_VERTEX);
-  TopTools_DataMapOfShapeShape partners;
-  TopTools_MapOfShape onAxis;
-  std::vector<std::pair<TopoDS_Vertex, double>> widen;
-  for (int i = 1; i <= rightCorners.Extent(); ++i) {
-    const TopoDS_Vertex corner = TopoDS::Vertex(rightCorners(i));
-    const gp_Pnt at = BRep_Tool::Pnt(corner);
-    if (leftCorners.Contains(corner)) {
-      if (axisLine.Distance(at) > kMatch) return std::nullopt;
-      onAxis.Add(corner);
-      continue;
-    }
-    double nearest = std::numeric_limits<double>::infinity();
-    TopoDS_Vertex partner;
-    for (int j = 1; j <= leftCorners.Extent(); ++j) {
-      const double d = BRep_Tool::Pnt(TopoDS::Vertex(leftCorners(j))).Transformed(turn).Distance(at);
-      if (d < nearest) nearest = d, partner = TopoDS::Vertex(leftCorners(j));
-    }
-    if (!(nearest <= kMatch) || onAxis.Contains(partner) || axisLine.Distance(at) <= kMatch) return std::nullopt;
-    partners.Bind(corner.Oriented(TopAbs_FORWARD), partner.Oriented(TopAbs_FORWARD));
-    widen.emplace_back(partner, BRep_Tool::Tolerance(corner) + nearest);
-  }
-  if (leftCorners.Extent() != rightCorners.Extent()) return std::nullopt;
-
-  // Each right edge's left partner, turned onto it and running its way; an
-  // edge along the axis, on both planes, bounds no face of the sector.
-  const TopTools_IndexedMapOfShape leftEdges = SubShapes(left, TopAbs_EDGE);
-  const TopTools_IndexedMapOfShape rightEdges = SubShapes(right, TopAbs_EDGE);
-  TopTools_DataMapOfShapeShape edgePartners;
-  int alongAxis = 0;
-  for (int i = 1; i <= rightEdges.Extent(); ++i) {
-    const TopoDS_Edge edge = TopoDS::Edge(rightEdges(i).Oriented(TopAbs_FORWARD));
-    if (leftEdges.Contains(edge)) {
-      ++alongAxis;
-      continue;
-    }
-    if (BRep_Tool::Degenerated(edge)) return std::nullopt;
-    std::optional<TopoDS_Edge> found;
-    for (int j = 1; j <= leftEdges.Extent() && !found; ++j) {
-      const TopoDS_Edge candidate = TopoDS::Edge(leftEdges(j).Oriented(TopAbs_FORWARD));
-      if (rightEdges.Contains(candidate)) continue;
-      if (const std::optional<bool> same = SameSense(TopoDS::Edge(candidate.Moved(turn)), edge))
-        found = TopoDS::Edge(*same ? TopoDS_Shape(candidate) : candidate.Reversed());
-    }
-    if (!found) return std::nullopt;
-    edgePartners.Bind(edge, *found);
-  }
-  if (edgePartners.Extent() + alongAxis != leftEdges.Extent()) return std::nullopt;
-  for (const auto& [corner, tolerance] : widen)
+  std::optional<CornerPartners> corners = PartnersOfCorners(left, right, turn, axisLine);
+  if (!corners) return std::nullopt;
+  TopTools_DataMapOfShapeShape& partners = corners->partners;
+  const TopTools_MapOfShape& onAxis = corners->onAxis;
+  const std::optional<TopTools_DataMapOfShapeShape> edgePartners = PartnersOfEdges(left, right, turn);
+  if (!edgePartners) return std::nullopt;
+  for (const auto& [corner, tolerance] : corners->widen)
     if (tolerance > BRep_Tool::Tolerance(corner)) builder.UpdateVertex(corner, tolerance);
 
   // The faces along the right plane take the turned partners in place of
@@ -360,7 +383,7 @@ std::optional<TopoDS_Shell> RingOfSectors(
   for (TopExp_Explorer f(sector, TopAbs_FACE); f.More() && !closed; f.Next()) {
     const TopoDS_Face face = TopoDS::Face(f.Current());
     for (TopExp_Explorer e(face, TopAbs_EDGE); e.More() && !closed; e.Next()) {
-      const TopoDS_Shape* partner = edgePartners.Seek(e.Current());
+      const TopoDS_Shape* partner = edgePartners->Seek(e.Current());
       if (partner == nullptr) continue;
       closed = BRep_Tool::IsClosed(TopoDS::Edge(e.Current()), face);
       if (closed) continue;
@@ -372,7 +395,7 @@ std::optional<TopoDS_Shell> RingOfSectors(
   }
   for (const Seam& seam : seams) apart = apart && !written.contains(seam.own.TShape().get());
   if (!CurvesOnSeams(seams, apart && seamsSideBySide) || closed) return std::nullopt;
-  for (TopTools_DataMapOfShapeShape::Iterator p(edgePartners); p.More(); p.Next()) partners.Bind(p.Key(), p.Value());
+  for (TopTools_DataMapOfShapeShape::Iterator p(*edgePartners); p.More(); p.Next()) partners.Bind(p.Key(), p.Value());
 
   // The first place is copied whole, and what every other place's faces
   // hold made in turn; then each place's faces, which make nothing but

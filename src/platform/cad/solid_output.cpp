@@ -327,6 +327,54 @@ std::optional<std::vector<WireEdge>> EdgesOfWire(const TopoDS_Shape& wire) {
   return edges;
 }
 
+// The wires of `repeated`'s faces, numbered by their kernel shapes, with
+// the edges of each listed where they can be.
+struct ListedWires {
+  std::unordered_map<const TopoDS_TShape*, int> numbers;
+  std::vector<std::optional<std::vector<WireEdge>>> edges;
+};
+
+ListedWires WiresListed(const TopoDS_Shape& repeated) {
+  ListedWires listed;
+  std::vector<TopoDS_Shape> wires;
+  if (!repeated.IsNull())
+    for (TopExp_Explorer f(repeated, TopAbs_FACE); f.More(); f.Next())
+      for (TopoDS_Iterator w(f.Current(), Standard_False, Standard_False); w.More(); w.Next())
+        if (w.Value().ShapeType() == TopAbs_WIRE &&
+            listed.numbers.try_emplace(w.Value().TShape().get(), static_cast<int>(wires.size())).second)
+          wires.push_back(w.Value());
+  listed.edges.resize(wires.size());
+  OSD_Parallel::For(0, static_cast<int>(wires.size()), [&](int k) { listed.edges[k] = EdgesOfWire(wires[k]); });
+  return listed;
+}
+
+// A heap's faces that meet at an edge, and whether each of its edges bounds
+// two faces, one each way.
+struct HeapJoins {
+  std::vector<std::pair<int, int>> met;
+  bool closed = true, oriented = true;
+};
+
+// The faces joined through their edges, each to the first of its group:
+// closed where every edge bounds two faces and all are one group.
+ShellJoins JoinedThrough(const std::vector<HeapJoins>& heaps, int faceCount) {
+  std::vector<int> group(faceCount);
+  for (int i = 0; i < faceCount; ++i) group[i] = i;
+  auto root = [&](int i) {
+    while (group[i] != i) i = group[i] = group[group[i]];
+    return i;
+  };
+  ShellJoins joins{faceCount > 0, faceCount > 0};
+  for (const HeapJoins& heap : heaps) {
+    joins.closed = joins.closed && heap.closed;
+    joins.oriented = joins.oriented && heap.oriented;
+    for (const auto& [a, b] : heap.met) group[root(b)] = root(a);
+  }
+  for (int i = 0; i < faceCount; ++i) joins.closed = joins.closed && root(i) == root(0);
+  joins.oriented = joins.oriented && joins.closed;
+  return joins;
+}
+
 // `repeated`, where it is not null, holds faces whose wires every other
 // face of the shell holds again, as a ring's places hold its first's: those
 // wires' edges are listed once and taken as they are for each face that
@@ -348,16 +396,9 @@ ShellJoins JoinsOf(const TopoDS_Shell& shell, const TopoDS_Shape& repeated) {
     // The face's index, twice, and 1 where the face runs along the edge.
     int faceWay;
   };
-  std::unordered_map<const TopoDS_TShape*, int> wireNumbers;
-  std::vector<TopoDS_Shape> wires;
-  if (!repeated.IsNull())
-    for (TopExp_Explorer f(repeated, TopAbs_FACE); f.More(); f.Next())
-      for (TopoDS_Iterator w(f.Current(), Standard_False, Standard_False); w.More(); w.Next())
-        if (w.Value().ShapeType() == TopAbs_WIRE &&
-            wireNumbers.try_emplace(w.Value().TShape().get(), static_cast<int>(wires.size())).second)
-          wires.push_back(w.Value());
-  std::vector<std::optional<std::vector<WireEdge>>> wireEdges(wires.size());
-  OSD_Parallel::For(0, static_cast<int>(wires.size()), [&](int k) { wireEdges[k] = EdgesOfWire(wires[k]); });
+  const ListedWires repeatedWires = WiresListed(repeated);
+  const std::unordered_map<const TopoDS_TShape*, int>& wireNumbers = repeatedWires.numbers;
+  const std::vector<std::optional<std::vector<WireEdge>>>& wireEdges = repeatedWires.edges;
   std::vector<TopoDS_Shape> faces;
   // Room for a ring's thousands at once: growing the list copies every face
   // held so far, each copy touching a count other faces share.
@@ -442,12 +483,6 @@ ShellJoins JoinsOf(const TopoDS_Shell& shell, const TopoDS_Shape& repeated) {
       uses[at[static_cast<std::size_t>(heapOf(use)) * runCount + r]++] = use;
     }
   });
-  // Each heap's faces that meet at an edge, and whether each of its edges
-  // bounds two faces, one each way.
-  struct HeapJoins {
-    std::vector<std::pair<int, int>> met;
-    bool closed = true, oriented = true;
-  };
   std::vector<HeapJoins> heaps(heapCount);
   OSD_Parallel::For(0, heapCount, [&](int h) {
     Use* const from = uses.get() + heapStart[h];
@@ -469,22 +504,7 @@ ShellJoins JoinsOf(const TopoDS_Shell& shell, const TopoDS_Shape& repeated) {
       start = end;
     }
   });
-  // The faces joined through their edges, each to the first of its group.
-  std::vector<int> group(faceCount);
-  for (int i = 0; i < faceCount; ++i) group[i] = i;
-  auto root = [&](int i) {
-    while (group[i] != i) i = group[i] = group[group[i]];
-    return i;
-  };
-  ShellJoins joins{faceCount > 0, faceCount > 0};
-  for (const HeapJoins& heap : heaps) {
-    joins.closed = joins.closed && heap.closed;
-    joins.oriented = joins.oriented && heap.oriented;
-    for (const auto& [a, b] : heap.met) group[root(b)] = root(a);
-  }
-  for (int i = 0; i < faceCount; ++i) joins.closed = joins.closed && root(i) == root(0);
-  joins.oriented = joins.oriented && joins.closed;
-  return joins;
+  return JoinedThrough(heaps, faceCount);
 }
 
 // Whether each face of `faces`, a compound of faces, passes the kernel's

@@ -197,6 +197,306 @@ Bnd_Box BoxOfRing(const RingOfPlaces& ring) {
   return box;
 }
 
+namespace {
+
+// The tools of a cut near a ring's axis, each one solid or more, with the
+// box round them all and how far from the axis they reach; nothing where a
+// tool holds no solid or they reach the ring's places.
+struct ToolsNearAxis {
+  std::vector<TopoDS_Solid> solids;
+  Bnd_Box box;
+  double reach = 0;
+};
+
+std::optional<ToolsNearAxis> ToolsWithinRing(const TopTools_ListOfShape& tools, const RingOfPlaces& ring) {
+  ToolsNearAxis near;
+  for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
+    near.box.Add(LooseBox(t.Value()));
+    const std::size_t before = near.solids.size();
+    for (TopExp_Explorer s(t.Value(), TopAbs_SOLID); s.More(); s.Next()) near.solids.push_back(TopoDS::Solid(s.Current()));
+    if (near.solids.size() == before) return std::nullopt;
+  }
+  for (const TopoDS_Solid& tool : near.solids) {
+    near.reach = std::max(near.reach, ReachOf(tool, ring.axis));
+    if (!(near.reach < ring.clear)) return std::nullopt;
+  }
+  return near;
+}
+
+// What the tools take is found from the body within the ring's clear
+// reach of the axis, where it is the ring's.
+std::optional<TopoDS_Solid> CoreOfRing(const RingOfPlaces& ring) {
+  if (ring.left) return OnlySolid(ring.left->Shape());
+  if (!ring.turned.IsNull())
+    if (const TopoDS_Shape made = ring.coreAhead->Take(CoreOf(ring.turned, ring.axis, ring.clear)); !made.IsNull())
+      return TopoDS::Solid(made);
+  return OnlySolid(ring.core);
+}
+
+// The ring's `k`th face and its box, taken from the ring's first on, the
+// pieces of the cut before leading.
+const std::pair<TopoDS_Shape, Bnd_Box>& RingFace(const RingOfPlaces& ring, std::size_t k) {
+  const std::size_t at = ring.first + k;
+  return ring.faces[at < ring.faces.size() ? at : at - ring.faces.size()];
+}
+
+// The ring's faces a cut meets. The ring keeps each face's sector's box
+// turned into its place, which a turn between the frame's axes grows past
+// the face: a face that seems to meet is measured again in its place, the
+// few hundred side by side.
+struct RingFacesMet {
+  std::vector<std::size_t> seeming;
+  std::vector<Bnd_Box> inPlace;
+  std::vector<char> metAt;
+  std::vector<TopoDS_Shape> met;
+  TopoDS_Compound faces;
+};
+
+RingFacesMet FacesMet(const RingOfPlaces& ring, const std::function<bool(const Bnd_Box&)>& meets) {
+  RingFacesMet m;
+  BRep_Builder builder;
+  builder.MakeCompound(m.faces);
+  for (std::size_t k = 0; k < ring.faces.size(); ++k)
+    if (meets(RingFace(ring, k).second)) m.seeming.push_back(k);
+  m.inPlace.resize(m.seeming.size());
+  OSD_Parallel::For(0, static_cast<int>(m.seeming.size()),
+                    [&](int i) { m.inPlace[i] = LooseBox(RingFace(ring, m.seeming[i]).first); });
+  m.metAt.resize(m.seeming.size());
+  for (std::size_t s = 0; s < m.seeming.size(); ++s) {
+    if (!meets(m.inPlace[s])) continue;
+    m.metAt[s] = true;
+    const TopoDS_Shape& face = RingFace(ring, m.seeming[s]).first;
+    m.met.push_back(face);
+    builder.Add(m.faces, face);
+  }
+  return m;
+}
+
+// The ring's faces the cut keeps, listed with their boxes and put into the
+// shell; whether the body's tags hold every one.
+void KeepFacesNotMet(const RingOfPlaces& ring, const RingFacesMet& m, const SharedTags& tags,
+                     std::vector<std::pair<TopoDS_Shape, Bnd_Box>>& kept, TopoDS_Shell& shell, bool& keptTagged) {
+  // Room for the ring's thousands of faces at once, and for the pieces
+  // after them: growing the list copies every face held so far.
+  kept.reserve(ring.faces.size() + 4 * m.met.size());
+  for (std::size_t k = 0, s = 0; k < ring.faces.size(); ++k) {
+    const auto& [face, box] = RingFace(ring, k);
+    if (s == m.seeming.size() || m.seeming[s] != k) {
+      kept.emplace_back(face, box);
+    } else if (!m.metAt[s]) {
+      kept.emplace_back(face, m.inPlace[s]);
+    }
+    if (s < m.seeming.size() && m.seeming[s] == k) ++s;
+  }
+  const BRep_Builder adding;
+  for (const auto& [face, box] : kept) {
+    adding.Add(shell, face);
+    keptTagged = keptTagged && tags.IsBound(face);
+  }
+}
+
+// The tools' pieces, each facing out of its tool, and which tool each is
+// of: a piece of the ring's face on a tool's surface is the tool's too.
+// Nothing where a face's pieces are not told or two tools share a piece.
+struct ToolPieces {
+  std::vector<std::vector<TopoDS_Shape>> of;
+  NCollection_DataMap<TopoDS_Shape, std::pair<std::size_t, TopoDS_Shape>, TopTools_ShapeMapHasher> onTool;
+};
+
+std::optional<ToolPieces> PiecesOfTools(const std::vector<TopoDS_Solid>& tools, const BOPAlgo_Builder& split,
+                                        const Handle(IntTools_Context)& context) {
+  ToolPieces found;
+  found.of.resize(tools.size());
+  for (std::size_t k = 0; k < tools.size(); ++k)
+    for (TopExp_Explorer e(tools[k], TopAbs_FACE); e.More(); e.Next()) {
+      const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(e.Current(), split, context);
+      if (!pieces) return std::nullopt;
+      for (const TopoDS_Shape& piece : *pieces) {
+        if (found.onTool.IsBound(piece)) return std::nullopt;
+        found.onTool.Bind(piece, {k, piece});
+        found.of[k].push_back(piece);
+      }
+    }
+  return found;
+}
+
+// Whether a piece lies inside any tool but `own`; nothing when it lies on
+// one's surface.
+std::optional<bool> InTools(const TopoDS_Shape& piece, std::optional<std::size_t> own,
+                            const std::vector<TopoDS_Solid>& tools, const Handle(IntTools_Context)& context) {
+  for (std::size_t k = 0; k < tools.size(); ++k) {
+    if (own == k) continue;
+    const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), tools[k], context);
+    if (!state || *state == TopAbs_ON) return std::nullopt;
+    if (*state == TopAbs_IN) return true;
+  }
+  return false;
+}
+
+// The faces a cut near the ring's axis makes, with their features.
+struct RingCutFaces {
+  std::vector<TopoDS_Shape> made;
+  std::vector<int> tags;
+  TopTools_MapOfShape ringPieces;
+};
+
+// The ring's pieces outside every tool, and those on a tool's surface with
+// the body's material on the other side. Nothing where a piece is met twice
+// or its side is not told.
+bool KeepRingPieces(int feature, bool cut, const std::vector<TopoDS_Shape>& met, const SharedTags& faceFeatures,
+                    const std::vector<TopoDS_Solid>& tools, const ToolPieces& toolPieces,
+                    const BOPAlgo_Builder& split, const Handle(IntTools_Context)& context, RingCutFaces& made) {
+  struct RingPiece {
+    TopoDS_Shape piece;
+    int tag;
+    std::optional<std::size_t> own;
+  };
+  std::vector<RingPiece> pieces;
+  for (const TopoDS_Shape& face : met) {
+    const std::optional<std::vector<TopoDS_Shape>> of = PiecesOf(face, split, context);
+    if (!of) return false;
+    const int* tag = faceFeatures.Seek(face);
+    for (const TopoDS_Shape& piece : *of) {
+      if (!made.ringPieces.Add(piece)) return false;
+      // A piece on a tool's surface is kept where the body's material and
+      // what is left of it lie on the same side: against the tool's, which
+      // a cut takes away; along it, where a join's face lies on the body's.
+      std::optional<std::size_t> own;
+      if (const auto* shared = toolPieces.onTool.Seek(piece)) {
+        if ((shared->second.Orientation() == piece.Orientation()) == cut) continue;
+        own = shared->first;
+      }
+      pieces.push_back({piece, tag != nullptr ? *tag : feature, own});
+    }
+  }
+  // Pieces joined along an edge that lies on no tool lie on the same side
+  // of every tool: one of each run of them is classified for all, where
+  // each of the dozens a keyway takes from the bore and the faces round it
+  // cost as much as the rest of the keeping.
+  TopTools_MapOfShape toolEdges;
+  for (const std::vector<TopoDS_Shape>& of : toolPieces.of)
+    for (const TopoDS_Shape& piece : of)
+      for (TopExp_Explorer e(piece, TopAbs_EDGE); e.More(); e.Next()) toolEdges.Add(e.Current());
+  std::vector<std::size_t> run(pieces.size());
+  for (std::size_t i = 0; i < run.size(); ++i) run[i] = i;
+  auto first = [&](std::size_t i) {
+    while (run[i] != i) i = run[i] = run[run[i]];
+    return i;
+  };
+  NCollection_DataMap<TopoDS_Shape, std::size_t, TopTools_ShapeMapHasher> sharedBy;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].own) continue;
+    for (TopExp_Explorer e(pieces[i].piece, TopAbs_EDGE); e.More(); e.Next()) {
+      if (toolEdges.Contains(e.Current())) continue;
+      if (const std::size_t* other = sharedBy.Seek(e.Current())) run[first(i)] = first(*other);
+      else sharedBy.Bind(e.Current(), i);
+    }
+  }
+  std::vector<std::optional<bool>> insideRun(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    std::optional<bool> inside;
+    if (pieces[i].own) {
+      inside = InTools(pieces[i].piece, pieces[i].own, tools, context);
+    } else {
+      std::optional<bool>& known = insideRun[first(i)];
+      if (!known) known = InTools(pieces[i].piece, std::nullopt, tools, context);
+      inside = known;
+    }
+    if (!inside) return false;
+    if (*inside) continue;
+    made.made.push_back(pieces[i].piece);
+    made.tags.push_back(pieces[i].tag);
+  }
+  return true;
+}
+
+// The tools' pieces inside the body (outside it for a join) and no other
+// tool, turned to face out of what is left. Nothing where a side is not
+// told.
+bool KeepToolPieces(int feature, bool cut, const TopoDS_Solid& core, const std::vector<TopoDS_Solid>& tools,
+                    const ToolPieces& toolPieces, const Handle(IntTools_Context)& context, RingCutFaces& made) {
+  for (std::size_t k = 0; k < tools.size(); ++k)
+    for (const TopoDS_Shape& piece : toolPieces.of[k]) {
+      if (made.ringPieces.Contains(piece)) continue;
+      // A piece of a cut on the body's surface that no face of the ring
+      // shares lies where the body keeps its face: the material is on the
+      // other side. A join's there is left to the boolean.
+      const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), core, context);
+      if (!state || (!cut && *state == TopAbs_ON)) return false;
+      if (*state != (cut ? TopAbs_IN : TopAbs_OUT)) continue;
+      const std::optional<bool> inside = InTools(piece, k, tools, context);
+      if (!inside) return false;
+      if (*inside) continue;
+      made.made.push_back(cut ? piece.Reversed() : piece);
+      made.tags.push_back(feature);
+    }
+  return true;
+}
+
+// The body the cut leaves: the faces kept and then the pieces made, in the
+// shell and in the ring's list, the check taking the pieces and what the
+// ring checked but the faces met. Where the body's tags are those of the
+// ring's faces and no others (`tagsInPlace`), as the ring and every cut of
+// it leave them, the faces met give way to the pieces made in place: a new
+// map of thousands of faces would hash every one again, and freeing the old
+// one visit every one again.
+void PutCutRing(int feature, bool cut, Body& body, std::vector<std::pair<TopoDS_Shape, Bnd_Box>>& kept,
+                TopoDS_Shell& shell, const RingCutFaces& pieces, const std::vector<Bnd_Box>& madeBoxes,
+                const std::vector<TopoDS_Shape>& met, bool tagsInPlace, std::shared_ptr<BRepAlgoAPI_Common> takes) {
+  const RingOfPlaces& ring = *body.ring;
+  const std::vector<TopoDS_Shape>& made = pieces.made;
+  const std::vector<int>& madeTags = pieces.tags;
+  ShapeTags tags;
+  if (!tagsInPlace) {
+    tags.ReSize(static_cast<int>(kept.size() + made.size()));
+    for (const auto& [face, box] : kept) {
+      const int* tag = body.faceFeatures.Seek(face);
+      tags.Bind(face, tag != nullptr ? *tag : feature);
+    }
+  }
+  auto next = std::make_shared<RingOfPlaces>();
+  // Moved, not copied: a copy of each of thousands of faces touches its
+  // shape's and its place's counts, and so does freeing it.
+  next->faces = std::move(kept);
+  next->first = next->faces.size();
+  BRep_Builder builder;
+  TopoDS_Compound checked;
+  builder.MakeCompound(checked);
+  for (std::size_t k = 0; k < made.size(); ++k) {
+    builder.Add(shell, made[k]);
+    builder.Add(checked, made[k]);
+    if (!tagsInPlace) tags.Bind(made[k], madeTags[k]);
+    next->faces.emplace_back(made[k], madeBoxes[k]);
+  }
+  shell.Closed(Standard_True);
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+
+  const TopTools_MapOfShape metSet = [&] {
+    TopTools_MapOfShape m;
+    for (const TopoDS_Shape& face : met) m.Add(face);
+    return m;
+  }();
+  for (TopExp_Explorer e(ring.checked, TopAbs_FACE); e.More(); e.Next())
+    if (!metSet.Contains(e.Current())) builder.Add(checked, e.Current());
+  next->solid = solid;
+  next->checked = checked;
+  next->axis = ring.axis;
+  next->left = std::make_shared<CoreLeft>(std::move(takes), cut);
+  next->clear = ring.clear;
+  body.solid = solid;
+  if (tagsInPlace) {
+    for (const TopoDS_Shape& face : met) body.faceFeatures.UnBind(face);
+    for (std::size_t k = 0; k < made.size(); ++k) body.faceFeatures.Bind(made[k], madeTags[k]);
+  } else {
+    body.faceFeatures.Exchange(tags);
+  }
+  body.ring = std::move(next);
+}
+
+}  // namespace
+
 // Tools that stay nearer the ring's axis than its places were cut meet only
 // the faces of the body the places were cut from, and of those only the few
 // near what they take from it or add to it: those faces are split by the
@@ -211,30 +511,10 @@ Bnd_Box BoxOfRing(const RingOfPlaces& ring) {
 bool Evaluator::CombineRing(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools) {
   if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
   const RingOfPlaces& ring = *body.ring;
-  Bnd_Box toolBox;
-  std::vector<TopoDS_Solid> toolSolids;
-  for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) {
-    toolBox.Add(LooseBox(t.Value()));
-    const std::size_t before = toolSolids.size();
-    for (TopExp_Explorer s(t.Value(), TopAbs_SOLID); s.More(); s.Next()) toolSolids.push_back(TopoDS::Solid(s.Current()));
-    if (toolSolids.size() == before) return false;
-  }
-  double toolReach = 0;
-  for (const TopoDS_Solid& tool : toolSolids) {
-    toolReach = std::max(toolReach, ReachOf(tool, ring.axis));
-    if (!(toolReach < ring.clear)) return false;
-  }
-  // What the tools take is found from the body within the ring's clear
-  // reach of the axis, where it is the ring's.
-  std::optional<TopoDS_Solid> core;
-  if (ring.left) {
-    core = OnlySolid(ring.left->Shape());
-  } else {
-    if (!ring.turned.IsNull())
-      if (const TopoDS_Shape made = ring.coreAhead->Take(CoreOf(ring.turned, ring.axis, ring.clear)); !made.IsNull())
-        core = TopoDS::Solid(made);
-    if (!core) core = OnlySolid(ring.core);
-  }
+  const std::optional<ToolsNearAxis> near = ToolsWithinRing(tools, ring);
+  if (!near) return false;
+  const std::vector<TopoDS_Solid>& toolSolids = near->solids;
+  const std::optional<TopoDS_Solid> core = CoreOfRing(ring);
   if (!core) return false;
 
   // A face of the ring that meets none of what the tools take from the body
@@ -264,38 +544,12 @@ bool Evaluator::CombineRing(const Feature& f, Body& body, bool cut, const TopToo
   // tool's reach from the axis, out to the teeth: a face that keeps beyond
   // that reach meets no tool.
   const gp_Ax3 axisFrame(ring.axis.Location(), ring.axis.Direction());
-  auto meets = [&](const Bnd_Box& box) {
-    if (box.IsOut(toolBox) || RadialSpanOf(box, axisFrame).nearest > toolReach) return false;
+  const RingFacesMet metFaces = FacesMet(ring, [&](const Bnd_Box& box) {
+    if (box.IsOut(near->box) || RadialSpanOf(box, axisFrame).nearest > near->reach) return false;
     if (takesAny && !box.IsOut(takenBox)) return true;
     return std::any_of(edgeBoxes.begin(), edgeBoxes.end(), [&](const Bnd_Box& edge) { return !box.IsOut(edge); });
-  };
-  std::vector<TopoDS_Shape> met;
-  TopoDS_Compound metFaces;
-  BRep_Builder builder;
-  builder.MakeCompound(metFaces);
-  // The ring keeps each face's sector's box turned into its place, which
-  // a turn between the frame's axes grows past the face: a face that seems
-  // to meet is measured again in its place, the few hundred side by side.
-  // The faces are taken from the ring's first on, the pieces of the cut
-  // before leading.
-  auto inShell = [&](std::size_t k) -> const std::pair<TopoDS_Shape, Bnd_Box>& {
-    const std::size_t at = ring.first + k;
-    return ring.faces[at < ring.faces.size() ? at : at - ring.faces.size()];
-  };
-  std::vector<std::size_t> seeming;
-  for (std::size_t k = 0; k < ring.faces.size(); ++k)
-    if (meets(inShell(k).second)) seeming.push_back(k);
-  std::vector<Bnd_Box> inPlace(seeming.size());
-  OSD_Parallel::For(0, static_cast<int>(seeming.size()),
-                    [&](int i) { inPlace[i] = LooseBox(inShell(seeming[i]).first); });
-  std::vector<char> metAt(seeming.size());
-  for (std::size_t s = 0; s < seeming.size(); ++s) {
-    if (!meets(inPlace[s])) continue;
-    metAt[s] = true;
-    const TopoDS_Shape& face = inShell(seeming[s]).first;
-    met.push_back(face);
-    builder.Add(metFaces, face);
-  }
+  });
+  const std::vector<TopoDS_Shape>& met = metFaces.met;
   // A join meeting nothing of the body would leave two solids.
   if (met.empty()) return cut && !takesAny;
   bool tagsInPlace = body.faceFeatures.Extent() == static_cast<int>(ring.faces.size());
@@ -306,33 +560,18 @@ bool Evaluator::CombineRing(const Feature& f, Body& body, bool cut, const TopToo
   // waiting for most of its time. It reads only the ring and the tags, and
   // changes no shape the split reads.
   std::vector<std::pair<TopoDS_Shape, Bnd_Box>> kept;
+  BRep_Builder builder;
   TopoDS_Shell shell;
   builder.MakeShell(shell);
   bool keptTagged = true;
   // Whatever way the cut ends, the future waits for the thread before what
   // it reads goes.
   std::future<void> keeping = std::async(std::launch::async, [&] {
-    // Room for the ring's thousands of faces at once, and for the pieces
-    // after them: growing the list copies every face held so far.
-    kept.reserve(ring.faces.size() + 4 * met.size());
-    for (std::size_t k = 0, s = 0; k < ring.faces.size(); ++k) {
-      const auto& [face, box] = inShell(k);
-      if (s == seeming.size() || seeming[s] != k) {
-        kept.emplace_back(face, box);
-      } else if (!metAt[s]) {
-        kept.emplace_back(face, inPlace[s]);
-      }
-      if (s < seeming.size() && seeming[s] == k) ++s;
-    }
-    const BRep_Builder adding;
-    for (const auto& [face, box] : kept) {
-      adding.Add(shell, face);
-      keptTagged = keptTagged && body.faceFeatures.IsBound(face);
-    }
+    KeepFacesNotMet(ring, metFaces, body.faceFeatures, kept, shell, keptTagged);
   });
 
   FacesSplit split;
-  split.AddArgument(metFaces);
+  split.AddArgument(metFaces.faces);
   // The tools' shells rather than their solids: only faces are asked of the
   // split, and the solids it would make of the pieces cost a third of it.
   for (const TopoDS_Solid& tool : toolSolids)
@@ -341,115 +580,13 @@ bool Evaluator::CombineRing(const Feature& f, Body& body, bool cut, const TopToo
   split.Perform();
   if (split.HasErrors()) return false;
   const Handle(IntTools_Context) context = split.Context();
-
-  // The tools' pieces, each facing out of its tool, and which tool each is
-  // of: a piece of the ring's face on a tool's surface is the tool's too.
-  std::vector<std::vector<TopoDS_Shape>> toolPieces(toolSolids.size());
-  NCollection_DataMap<TopoDS_Shape, std::pair<std::size_t, TopoDS_Shape>, TopTools_ShapeMapHasher> onTool;
-  for (std::size_t k = 0; k < toolSolids.size(); ++k)
-    for (TopExp_Explorer e(toolSolids[k], TopAbs_FACE); e.More(); e.Next()) {
-      const std::optional<std::vector<TopoDS_Shape>> pieces = PiecesOf(e.Current(), split, context);
-      if (!pieces) return false;
-      for (const TopoDS_Shape& piece : *pieces) {
-        if (onTool.IsBound(piece)) return false;
-        onTool.Bind(piece, {k, piece});
-        toolPieces[k].push_back(piece);
-      }
-    }
-  // Whether a piece lies inside any tool but `own`; nothing when it lies on
-  // one's surface.
-  auto inTools = [&](const TopoDS_Shape& piece, std::optional<std::size_t> own) -> std::optional<bool> {
-    for (std::size_t k = 0; k < toolSolids.size(); ++k) {
-      if (own == k) continue;
-      const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), toolSolids[k], context);
-      if (!state || *state == TopAbs_ON) return std::nullopt;
-      if (*state == TopAbs_IN) return true;
-    }
+  const std::optional<ToolPieces> toolPieces = PiecesOfTools(toolSolids, split, context);
+  if (!toolPieces) return false;
+  RingCutFaces pieces;
+  if (!KeepRingPieces(f.Id(), cut, met, body.faceFeatures, toolSolids, *toolPieces, split, context, pieces) ||
+      !KeepToolPieces(f.Id(), cut, *core, toolSolids, *toolPieces, context, pieces))
     return false;
-  };
-
-  // The ring's pieces outside every tool, and those on a tool's surface with
-  // the body's material on the other side; the tools' pieces inside the
-  // body and no other tool, turned to face out of what is left.
-  std::vector<TopoDS_Shape> made;
-  std::vector<int> madeTags;
-  TopTools_MapOfShape ringPieces;
-  struct RingPiece {
-    TopoDS_Shape piece;
-    int tag;
-    std::optional<std::size_t> own;
-  };
-  std::vector<RingPiece> pieces;
-  for (const TopoDS_Shape& face : met) {
-    const std::optional<std::vector<TopoDS_Shape>> of = PiecesOf(face, split, context);
-    if (!of) return false;
-    const int* tag = body.faceFeatures.Seek(face);
-    for (const TopoDS_Shape& piece : *of) {
-      if (!ringPieces.Add(piece)) return false;
-      // A piece on a tool's surface is kept where the body's material and
-      // what is left of it lie on the same side: against the tool's, which
-      // a cut takes away; along it, where a join's face lies on the body's.
-      std::optional<std::size_t> own;
-      if (const auto* shared = onTool.Seek(piece)) {
-        if ((shared->second.Orientation() == piece.Orientation()) == cut) continue;
-        own = shared->first;
-      }
-      pieces.push_back({piece, tag != nullptr ? *tag : f.Id(), own});
-    }
-  }
-  // Pieces joined along an edge that lies on no tool lie on the same side
-  // of every tool: one of each run of them is classified for all, where
-  // each of the dozens a keyway takes from the bore and the faces round it
-  // cost as much as the rest of the keeping.
-  TopTools_MapOfShape toolEdges;
-  for (const std::vector<TopoDS_Shape>& of : toolPieces)
-    for (const TopoDS_Shape& piece : of)
-      for (TopExp_Explorer e(piece, TopAbs_EDGE); e.More(); e.Next()) toolEdges.Add(e.Current());
-  std::vector<std::size_t> run(pieces.size());
-  for (std::size_t i = 0; i < run.size(); ++i) run[i] = i;
-  auto first = [&](std::size_t i) {
-    while (run[i] != i) i = run[i] = run[run[i]];
-    return i;
-  };
-  NCollection_DataMap<TopoDS_Shape, std::size_t, TopTools_ShapeMapHasher> sharedBy;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (pieces[i].own) continue;
-    for (TopExp_Explorer e(pieces[i].piece, TopAbs_EDGE); e.More(); e.Next()) {
-      if (toolEdges.Contains(e.Current())) continue;
-      if (const std::size_t* other = sharedBy.Seek(e.Current())) run[first(i)] = first(*other);
-      else sharedBy.Bind(e.Current(), i);
-    }
-  }
-  std::vector<std::optional<bool>> insideRun(pieces.size());
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    std::optional<bool> inside;
-    if (pieces[i].own) {
-      inside = inTools(pieces[i].piece, pieces[i].own);
-    } else {
-      std::optional<bool>& known = insideRun[first(i)];
-      if (!known) known = inTools(pieces[i].piece, std::nullopt);
-      inside = known;
-    }
-    if (!inside) return false;
-    if (*inside) continue;
-    made.push_back(pieces[i].piece);
-    madeTags.push_back(pieces[i].tag);
-  }
-  for (std::size_t k = 0; k < toolSolids.size(); ++k)
-    for (const TopoDS_Shape& piece : toolPieces[k]) {
-      if (ringPieces.Contains(piece)) continue;
-      // A piece of a cut on the body's surface that no face of the ring
-      // shares lies where the body keeps its face: the material is on the
-      // other side. A join's there is left to the boolean.
-      const std::optional<TopAbs_State> state = StateOf(TopoDS::Face(piece), *core, context);
-      if (!state || (!cut && *state == TopAbs_ON)) return false;
-      if (*state != (cut ? TopAbs_IN : TopAbs_OUT)) continue;
-      const std::optional<bool> inside = inTools(piece, k);
-      if (!inside) return false;
-      if (*inside) continue;
-      made.push_back(cut ? piece.Reversed() : piece);
-      madeTags.push_back(f.Id());
-    }
+  const std::vector<TopoDS_Shape>& made = pieces.made;
   EdgePairing pairing;
   std::vector<Bnd_Box> madeBoxes;
   Bnd_Box madeBox;
@@ -468,57 +605,9 @@ bool Evaluator::CombineRing(const Feature& f, Body& body, bool cut, const TopToo
       pairing.Add(face, false);
   if (!pairing.PairedOff()) return false;
 
-  // Where the body's tags are those of the ring's faces and no others, as
-  // the ring and every cut of it leave them, the faces met give way to the
-  // pieces made in place: a new map of thousands of faces would hash every
-  // one again, and freeing the old one visit every one again.
-  tagsInPlace = tagsInPlace && keptTagged;
-  ShapeTags tags;
-  if (!tagsInPlace) {
-    tags.ReSize(static_cast<int>(kept.size() + made.size()));
-    for (const auto& [face, box] : kept) {
-      const int* tag = body.faceFeatures.Seek(face);
-      tags.Bind(face, tag != nullptr ? *tag : f.Id());
-    }
-  }
-  auto next = std::make_shared<RingOfPlaces>();
-  // Moved, not copied: a copy of each of thousands of faces touches its
-  // shape's and its place's counts, and so does freeing it.
-  next->faces = std::move(kept);
-  next->first = next->faces.size();
-  TopoDS_Compound checked;
-  builder.MakeCompound(checked);
-  for (std::size_t k = 0; k < made.size(); ++k) {
-    builder.Add(shell, made[k]);
-    builder.Add(checked, made[k]);
-    if (!tagsInPlace) tags.Bind(made[k], madeTags[k]);
-    next->faces.emplace_back(made[k], madeBoxes[k]);
-  }
-  shell.Closed(Standard_True);
-  TopoDS_Solid solid;
-  builder.MakeSolid(solid);
-  builder.Add(solid, shell);
-
-  const TopTools_MapOfShape metSet = [&] {
-    TopTools_MapOfShape m;
-    for (const TopoDS_Shape& face : met) m.Add(face);
-    return m;
-  }();
-  for (TopExp_Explorer e(ring.checked, TopAbs_FACE); e.More(); e.Next())
-    if (!metSet.Contains(e.Current())) builder.Add(checked, e.Current());
-  next->solid = solid;
-  next->checked = checked;
-  next->axis = ring.axis;
-  next->left = std::make_shared<CoreLeft>(takes, cut);
-  next->clear = ring.clear;
-  body.solid = solid;
-  if (tagsInPlace) {
-    for (const TopoDS_Shape& face : met) body.faceFeatures.UnBind(face);
-    for (std::size_t k = 0; k < made.size(); ++k) body.faceFeatures.Bind(made[k], madeTags[k]);
-  } else {
-    body.faceFeatures.Exchange(tags);
-  }
-  body.ring = std::move(next);
+  // Where the body's tags are those of the ring's faces and no others, the
+  // pieces made take the places of the faces met in them.
+  PutCutRing(f.Id(), cut, body, kept, shell, pieces, madeBoxes, met, tagsInPlace && keptTagged, takes);
   return true;
 }
 

@@ -593,93 +593,61 @@ std::optional<TurnedSector> SectorTurned(const TopoDS_Shape& profile, double lie
   return sector;
 }
 
-}  // namespace
+// The frame about a pattern's axis that angles round it are measured in.
+struct FrameAbout {
+  gp_Ax1 ax;
+  gp_Pnt o;
+  gp_Dir n, x, y;
 
-// A whole circular pattern of one cut in a body that was a solid of
-// revolution about the pattern's axis before the seed cut it (a sprocket's
-// revolved body, a bevel blank with its web): the body is the same in every
-// sector of the pattern, so one sector of the body before the cut, planes
-// against surfaces of revolution, is cut by the seed's tool, turned into
-// each place and the copies joined along the planes where they meet. The
-// costly intersections of the space with the body's surfaces (chamfers and
-// tips, a space lofted to a cone's apex) are made once instead of once for
-// each copy, and on the sector's faces only; the body the seed's cut leaves
-// is not made at all while nothing else asks for it. A space that winds
-// round the axis past its own sector (a spiral bevel's) reaches into its
-// neighbours': the same boolean then cuts the sector by the few copies that
-// reach into it. This says no where the sectors would not be copies of each
-// other, and the boolean cuts the copies.
-bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
-  if (body.section) return false;
-  const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seed; });
-  if (at == stages_.end() || at == stages_.begin() || !at->tool || !at->tool->cut) return false;
-  Body before;
-  if (body.pending) {
-    if (at->body.pending != body.pending) return false;
-    before = body.pending->before;
-  } else {
-    if (body.solid.IsNull() || !at->body.solid.IsSame(body.solid)) return false;
-    before = std::prev(at)->body;
-    Settle(before);
-  }
-  if (before.section || before.solid.IsNull() || !before.attached.IsNull()) return false;
-  const auto axis = AxisOfEntity(f.Reference("axis"));
-  if (!axis) return false;
-  const gp_Ax1 ax(ToPoint(axis->origin), ToDir(axis->direction));
-  const int count = static_cast<int>(std::lround(f.Parameter("Count")));
-  const double step = std::abs(f.Parameter("Spacing"));
-  if (count < 3 || std::abs(count * step - 2 * std::numbers::pi) > 1e-9) return false;
-  if (!RevolvedAbout(before.solid, ax)) return false;
+  explicit FrameAbout(const gp_Ax1& axis)
+      : ax(axis),
+        o(axis.Location()),
+        n(axis.Direction()),
+        x(std::abs(n.X()) < 0.9 ? n.Crossed(gp::DX()) : n.Crossed(gp::DY())),
+        y(n.Crossed(x)) {}
 
-  const gp_Dir n = ax.Direction();
-  const gp_Dir x = std::abs(n.X()) < 0.9 ? n.Crossed(gp::DX()) : n.Crossed(gp::DY());
-  const gp_Dir y = n.Crossed(x);
-  const gp_Pnt o = ax.Location();
-  auto angle = [&](const gp_Pnt& p) { return std::atan2(gp_Vec(o, p).Dot(gp_Vec(y)), gp_Vec(o, p).Dot(gp_Vec(x))); };
-  const TopoDS_Shape& seedTool = at->tool->solid;
-  const std::optional<Room> room = RoomOf(before.solid, ax);
-  if (!room) return false;
-  const std::optional<SpanRound> space = ReachInside(seedTool, *room, ax, angle);
-  if (!space || !(space->to - space->from < std::numbers::pi)) return false;
-  const double from = space->from, to = space->to;
-  // The copies, counted in steps from the seed, whose faces reach into the
-  // seed's sector.
-  const int reachInto = static_cast<int>(std::floor((to - from) / (2 * step) + 0.5 + kSectorOverlap));
+  double Angle(const gp_Pnt& p) const { return std::atan2(gp_Vec(o, p).Dot(gp_Vec(y)), gp_Vec(o, p).Dot(gp_Vec(x))); }
+};
 
-  // The sector about the space's middle, reaching past the body all round.
+// The wedge of the sector `step` wide about `middle`, reaching past the
+// body all round; nothing where its outline is not made.
+std::optional<TopoDS_Shape> SectorWedge(const FrameAbout& about, const TopoDS_Shape& body, double middle, double step) {
   Bnd_Box box;
-  BRepBndLib::Add(before.solid, box);
+  BRepBndLib::Add(body, box);
   double x0, y0, z0, x1, y1, z1;
   box.Get(x0, y0, z0, x1, y1, z1);
   const double reach = 2 * gp_Pnt(x0, y0, z0).Distance(gp_Pnt(x1, y1, z1)) + 1;
-  const double middle = space->first + (from + to) / 2;
-  const gp_Ax3 frame(o.Translated(gp_Vec(n) * -reach), n, x);
+  const gp_Ax3 frame(about.o.Translated(gp_Vec(about.n) * -reach), about.n, about.x);
   auto rim = [&](double a) {
-    return gp_Pnt(frame.Location().XYZ() + reach * (std::cos(a) * x.XYZ() + std::sin(a) * y.XYZ()));
+    return gp_Pnt(frame.Location().XYZ() + reach * (std::cos(a) * about.x.XYZ() + std::sin(a) * about.y.XYZ()));
   };
   const gp_Pnt centre = frame.Location(), a = rim(middle - step / 2), b = rim(middle + step / 2);
   BRepBuilderAPI_MakeWire outline(BRepBuilderAPI_MakeEdge(centre, a).Edge(),
                                   BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(a, rim(middle), b).Value(), a, b).Edge(),
                                   BRepBuilderAPI_MakeEdge(b, centre).Edge());
-  if (!outline.IsDone()) return false;
-  const TopoDS_Shape wedge =
-      BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(outline.Wire(), Standard_True).Face(), gp_Vec(n) * 2 * reach)
-          .Shape();
+  if (!outline.IsDone()) return std::nullopt;
+  return BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(outline.Wire(), Standard_True).Face(),
+                               gp_Vec(about.n) * 2 * reach)
+      .Shape();
+}
 
-  // Each boolean of the sector so far with the tools: the sector's faces
-  // keep their features, and those on the planes it was cut with are
-  // followed, with those the tools' `planes` make.
-  TopoDS_Shape cutSector = before.solid;
-  ShapeTags sectorTags = before.faceFeatures;
+// The sector as it is cut: each boolean of it with the tools keeps its
+// faces' features, and follows its faces on the planes it was cut with,
+// with those the tools' planes make. A face a cut makes is the pattern's.
+struct SectorBeingCut {
+  TopoDS_Shape solid;
+  ShapeTags tags;
   TopTools_MapOfShape onPlanes;
-  auto apply = [&](BRepAlgoAPI_BooleanOperation& op, const TopTools_ListOfShape& tools, bool planes) {
+  int pattern = 0;
+
+  bool Apply(BRepAlgoAPI_BooleanOperation& op, const TopTools_ListOfShape& tools, bool planes) {
     TopTools_ListOfShape arguments;
-    arguments.Append(cutSector);
+    arguments.Append(solid);
     op.SetArguments(arguments);
     op.SetTools(tools);
     op.Build();
     if (!op.IsDone()) return false;
-    sectorTags = Carried(op, sectorTags, false, TopAbs_FACE, f.Id());
+    tags = Carried(op, tags, false, TopAbs_FACE, pattern);
     TopTools_MapOfShape kept;
     for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) {
       if (!op.IsDeleted(m.Key()) && op.Modified(m.Key()).IsEmpty()) kept.Add(m.Key());
@@ -690,50 +658,53 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
         for (TopExp_Explorer e(t.Value(), TopAbs_FACE); e.More(); e.Next())
           for (TopTools_ListIteratorOfListOfShape d(op.Modified(e.Current())); d.More(); d.Next()) kept.Add(d.Value());
     onPlanes = kept;
-    cutSector = op.Shape();
+    solid = op.Shape();
     return true;
-  };
+  }
+
   // The same for a cut made from the split of the faces alone: each face it
   // leaves is the whole or a piece of the face it names.
-  auto took = [&](const CutFaces& cut) {
+  void Took(const CutFaces& cut) {
     NCollection_DataMap<TopoDS_Shape, TopoDS_Shape, TopTools_ShapeMapHasher> planes;
     for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) planes.Bind(m.Key(), m.Key());
-    ShapeTags tags;
+    ShapeTags taken;
     TopTools_MapOfShape kept;
     for (const CutPiece& piece : cut.pieces) {
-      const int* tag = sectorTags.Seek(piece.of);
-      tags.Bind(piece.face, tag != nullptr ? *tag : f.Id());
+      const int* tag = tags.Seek(piece.of);
+      taken.Bind(piece.face, tag != nullptr ? *tag : pattern);
       // A face left whole is kept as it was.
       if (const TopoDS_Shape* plane = planes.Seek(piece.of)) kept.Add(piece.face.IsSame(*plane) ? *plane : piece.face);
     }
-    sectorTags = tags;
+    tags = taken;
     onPlanes = kept;
-    cutSector = cut.solid;
-  };
-  auto common = [&](const TopoDS_Shape& with, bool planes) {
+    solid = cut.solid;
+  }
+
+  bool Common(const TopoDS_Shape& with, bool planes) {
     TopTools_ListOfShape tools;
     tools.Append(with);
     BRepAlgoAPI_Common op;
     // The body comes out of a revolution or a boolean and the wedge out of
     // a prism, both facing outward.
     op.SetCheckInverted(Standard_False);
-    return apply(op, tools, planes);
-  };
+    return Apply(op, tools, planes);
+  }
+
   // A cut of the sector by tools from their intersections, `filler`. The
   // solid the kernel's boolean builds of the pieces, and the one it builds
   // of those, are not needed, only the faces it leaves: they are found from
   // the split of the faces alone where that tells them, else by the boolean.
-  auto cutWith = [&](BOPAlgo_PaveFiller& filler, const TopTools_ListOfShape& tools) {
+  bool CutWith(BOPAlgo_PaveFiller& filler, const TopTools_ListOfShape& tools) {
     TopTools_ListOfShape arguments;
-    arguments.Append(cutSector);
+    arguments.Append(solid);
     for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) arguments.Append(t.Value());
     filler.SetArguments(arguments);
     filler.SetUseOBB(Standard_True);
     filler.SetRunParallel(Standard_True);
     filler.Perform();
     if (filler.HasErrors()) return false;
-    if (const std::optional<CutFaces> cut = CutBySplitFaces(filler, cutSector, tools)) {
-      took(*cut);
+    if (const std::optional<CutFaces> cut = CutBySplitFaces(filler, solid, tools)) {
+      Took(*cut);
       return true;
     }
     BRepAlgoAPI_Cut op(filler);
@@ -741,131 +712,15 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     // The sector comes out of a boolean and every tool is made facing
     // outward, so the kernel's search for an inverted solid finds none.
     op.SetCheckInverted(Standard_False);
-    return apply(op, tools, false);
-  };
-  auto cutBy = [&](const TopTools_ListOfShape& tools) {
-    const PolesForBoxes boxes(cutSector, tools);
-    BOPAlgo_PaveFiller filler;
-    return cutWith(filler, tools);
-  };
-
-  // A body that is one whole turn of a profile about the axis is, in its
-  // sector, that profile turned through one step.
-  TopoDS_Shape turnedFrom;
-  auto turnedSector = [&] {
-    const auto made = std::find_if(stages_.begin(), at, [&](const Stage& s) {
-      return s.tool && !s.turnedFaces.IsNull() && s.tool->solid.IsSame(before.solid);
-    });
-    if (made == at) return false;
-    const gp_Ax1& about = made->turnedAbout;
-    if (!about.IsParallel(ax, 1e-9) || gp_Lin(ax).Distance(about.Location()) > kExtentTolerance) return false;
-    // The profile lies in one half plane from the axis where each of its
-    // edges starts and halfway along it.
-    std::optional<double> lies;
-    for (TopExp_Explorer e(made->turnedFaces, TopAbs_EDGE); e.More(); e.Next()) {
-      const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
-      for (const double u : {c.FirstParameter(), (c.FirstParameter() + c.LastParameter()) / 2}) {
-        const gp_Pnt p = c.Value(u);
-        if (gp_Lin(ax).Distance(p) <= kExtentTolerance) continue;
-        if (!lies) lies = angle(p);
-        if (std::abs(std::remainder(angle(p) - *lies, 2 * std::numbers::pi)) > 1e-9) return false;
-      }
-    }
-    if (!lies) return false;
-    std::optional<TurnedSector> turned = SectorTurned(made->turnedFaces, *lies, ax, middle - step / 2, step);
-    if (!turned) return false;
-    cutSector = turned->solid;
-    sectorTags = TagAll(turned->solid, TopAbs_FACE, made->featureId);
-    onPlanes = turned->ends;
-    turnedFrom = made->turnedFaces;
-    return true;
-  };
-
-  // The seed's space is cut from the sector. A revolved body's faces have
-  // their seams on the plane its profile was drawn in, where the seed's
-  // space is drawn too, so the sector holds each face as two. A space swept
-  // along a helix (a worm gear's, along the worm's thread) is intersected
-  // with each of them, which cost more than cutting it from the whole body
-  // and taking the sector from that: such a body is turned into itself
-  // about the axis, its seams opposite the sector. The other kinds keep
-  // their seams, and the faces they divide, where they are.
-  const Entity* seedEntity = f.Reference("seed");
-  const bool sweptSpace = reachInto == 0 && seedEntity != nullptr && seedEntity->Id() == seed &&
-                          seedEntity->Kind() == EntityKind::Feature &&
-                          static_cast<const Feature*>(seedEntity)->Type() == FeatureType::CutSweep;
-
-  // The part of the seed's tool turned `k` steps that may meet the sector,
-  // null where none may: a lofted space runs on along its stations past
-  // the blank and reaches into its neighbours' sectors with part of itself
-  // only, a swept one winds on about the worm's axis past the blank, and
-  // the kernel intersects every face of a tool whose box meets the
-  // sector's, over the whole face.
-  const std::optional<LoftedTool> loft = LoftOf(seedTool, sweptSpace);
-  auto reaching = [&](int k) {
-    gp_Trsf t;
-    t.SetRotation(ax, k * step);
-    TopoDS_Shape part = seedTool;
-    if (loft) {
-      const auto span = StationsMeeting(*loft, t, *room, ax, x, y, middle - step / 2, middle + step / 2);
-      if (!span) return TopoDS_Shape();
-      if (span->first > 0 || span->second + 1 < loft->stations.size())
-        part = LoftBetween(*loft, span->first, span->second).value_or(seedTool);
-    }
-    return k == 0 ? part : Moved(part, t);
-  };
-
-  // A swept space's part that may meet the sector is made on a thread of
-  // its own while the sector is cut out of the body, which it shares
-  // nothing with: the sector's boolean is of few faces, and the kernel
-  // makes it on one thread.
-  std::future<TopoDS_Shape> sweptPart;
-  if (sweptSpace) sweptPart = std::async(std::launch::async, reaching, 0);
-  if (sweptSpace) {
-    if (const std::optional<double> seam = SeamAngle(cutSector, ax, angle)) {
-      gp_Trsf turn;
-      turn.SetRotation(ax, middle + std::numbers::pi - *seam);
-      BRepBuilderAPI_Transform turned(cutSector, turn, Standard_False);
-      sectorTags = Carried(turned, sectorTags, false, TopAbs_FACE, f.Id());
-      cutSector = turned.Shape();
-    }
-    if (!common(wedge, true)) return false;
-  } else if (!turnedSector() && !common(wedge, true)) {
-    return false;
+    return Apply(op, tools, false);
   }
-  // The seed's tool reaches no nearer the axis than its box, nor do its
-  // copies, turned about it: the ring is the body it was cut from inside
-  // that.
-  const double clear =
-      RadialSpanOf(LooseBox(seedTool), gp_Ax3(o, n, gp_Dir(std::cos(middle) * gp_Vec(x) + std::sin(middle) * gp_Vec(y))))
-          .nearest;
-  // A later cut near the axis (a bore, its keyway) takes from the core the
-  // profile makes within that reach, and a part's bore and keyway are cut
-  // as soon as its pattern is made: the core is begun beside the rest of
-  // the pattern, from a copy of the profile made here, as the sector's
-  // booleans may widen the tolerances of the profile's own edges meanwhile.
-  // Where no such cut comes, it has kept a spare core busy for a few
-  // milliseconds.
-  const auto coreAhead = std::make_shared<CoreAhead>();
-  if (!turnedFrom.IsNull()) coreAhead->Begin(CoreOf(BRepBuilderAPI_Copy(turnedFrom).Shape(), ax, clear));
-  // A swept space reaches into no neighbour: its one part is the one made
-  // on its own thread.
-  const std::vector<TopoDS_Shape> parts =
-      sweptPart.valid() ? std::vector<TopoDS_Shape>{sweptPart.get()} : SideBySide(reachInto, reaching);
-  const TopoDS_Shape& seedPart = parts.front();
-  const TopoDS_Shape& seedSpaceTool = seedPart.IsNull() ? seedTool : seedPart;
-  for (TopExp_Explorer e(seedSpaceTool, TopAbs_FACE); e.More(); e.Next()) sectorTags.Bind(e.Current(), seed);
-  // The neighbours' spaces that reach into the sector, their faces the
-  // pattern's. A lofted space's copies are each cut short where they may no
-  // longer meet the sector, so they are weighed against each other at
-  // little cost, and cut with the seed's in one boolean, which costs the
-  // sector's cuts 3 to 4% less than a second boolean of the neighbours
-  // (that weighed them against the seed's faces too and made and
-  // classified the sector's pieces again). Whole tools would be intersected
-  // with each other where they meet beyond the body, and are cut after.
-  TopTools_ListOfShape spaces, neighbours;
-  spaces.Append(seedSpaceTool);
-  for (auto part = std::next(parts.begin()); part != parts.end(); ++part)
-    if (!part->IsNull()) (loft ? spaces : neighbours).Append(*part);
+
+  bool CutBy(const TopTools_ListOfShape& tools) {
+    const PolesForBoxes boxes(solid, tools);
+    BOPAlgo_PaveFiller filler;
+    return CutWith(filler, tools);
+  }
+
   // A lofted space's sides reach over the blank's cones, and the kernel
   // intersects each side with each cone, and each edge of the sector with
   // each side, whose boxes meet, over the whole side: of a spiral bevel
@@ -873,41 +728,96 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   // points of the sides and their edges show 48 pairs of faces or edges
   // clear first, and the sector's intersections take a fifth fewer
   // instructions, the whole build 9% fewer.
-  auto cutClearBy = [&](const TopTools_ListOfShape& tools) {
-    const PolesForBoxes boxes(cutSector, tools);
+  bool CutClearBy(const TopTools_ListOfShape& tools, const gp_Ax1& ax) {
+    const PolesForBoxes boxes(solid, tools);
     TopTools_ListOfShape arguments;
-    arguments.Append(cutSector);
+    arguments.Append(solid);
     for (TopTools_ListIteratorOfListOfShape t(tools); t.More(); t.Next()) arguments.Append(t.Value());
     ClearPairsFiller filler(arguments, ax);
-    return cutWith(filler, tools);
-  };
-  if (!(loft && !sweptSpace ? cutClearBy(spaces) : cutBy(spaces))) return false;
-  if (!neighbours.IsEmpty() && !cutBy(neighbours)) return false;
-  TopoDS_Compound sector;
-  BRep_Builder builder;
-  builder.MakeCompound(sector);
-  for (TopExp_Explorer e(cutSector, TopAbs_FACE); e.More(); e.Next())
-    if (!onPlanes.Contains(e.Current())) builder.Add(sector, e.Current());
-  if (onPlanes.IsEmpty()) return false;
+    return CutWith(filler, tools);
+  }
+};
 
-  // Each copy turned into its place, its faces taking the first sector's
-  // features, the seed's now the pattern's, and joined to the next along
-  // the plane they share.
+// A body that is one whole turn of a profile about the axis is, in its
+// sector, that profile turned through one step: the sector, with the
+// profile and the feature that turned it. Nothing where no stage before
+// `at` turned the body `solid` whole about the axis from a profile lying in
+// one half plane from it.
+struct SectorOfTurn {
+  TurnedSector sector;
+  TopoDS_Shape profile;
+  int feature = 0;
+};
+
+std::optional<SectorOfTurn> SectorOfTurnedBody(const std::vector<Stage>& stages,
+                                               std::vector<Stage>::const_iterator at, const TopoDS_Shape& solid,
+                                               const FrameAbout& about, double middle, double step) {
+  const auto made = std::find_if(stages.begin(), at, [&](const Stage& s) {
+    return s.tool && !s.turnedFaces.IsNull() && s.tool->solid.IsSame(solid);
+  });
+  if (made == at) return std::nullopt;
+  const gp_Ax1& turnedAbout = made->turnedAbout;
+  if (!turnedAbout.IsParallel(about.ax, 1e-9) || gp_Lin(about.ax).Distance(turnedAbout.Location()) > kExtentTolerance)
+    return std::nullopt;
+  // The profile lies in one half plane from the axis where each of its
+  // edges starts and halfway along it.
+  std::optional<double> lies;
+  for (TopExp_Explorer e(made->turnedFaces, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+    for (const double u : {c.FirstParameter(), (c.FirstParameter() + c.LastParameter()) / 2}) {
+      const gp_Pnt p = c.Value(u);
+      if (gp_Lin(about.ax).Distance(p) <= kExtentTolerance) continue;
+      if (!lies) lies = about.Angle(p);
+      if (std::abs(std::remainder(about.Angle(p) - *lies, 2 * std::numbers::pi)) > 1e-9) return std::nullopt;
+    }
+  }
+  if (!lies) return std::nullopt;
+  std::optional<TurnedSector> turned = SectorTurned(made->turnedFaces, *lies, about.ax, middle - step / 2, step);
+  if (!turned) return std::nullopt;
+  return SectorOfTurn{std::move(*turned), made->turnedFaces, made->featureId};
+}
+
+// The sector's faces on its planes, parted into those on the plane at its
+// lower angle and those on the upper.
+struct SectorSides {
   TopTools_ListOfShape left, right;
+};
+
+SectorSides SidesOfSector(const TopTools_MapOfShape& onPlanes, const FrameAbout& about, double lower, double step) {
+  SectorSides sides;
   for (TopTools_MapIteratorOfMapOfShape m(onPlanes); m.More(); m.Next()) {
-    const double lower = middle - step / 2;
     for (TopExp_Explorer v(m.Key(), TopAbs_VERTEX); v.More(); v.Next()) {
       const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(v.Current()));
-      if (gp_Lin(ax).Distance(p) <= kExtentTolerance) continue;
-      (std::abs(std::remainder(angle(p) - lower, 2 * std::numbers::pi)) < step / 2 ? left : right).Append(m.Key());
+      if (gp_Lin(about.ax).Distance(p) <= kExtentTolerance) continue;
+      (std::abs(std::remainder(about.Angle(p) - lower, 2 * std::numbers::pi)) < step / 2 ? sides.left : sides.right)
+          .Append(m.Key());
       break;
     }
   }
+  return sides;
+}
+
+// What the ring of copies keeps of the body before the pattern, to cut
+// later features near the axis from.
+struct RingCore {
+  TopoDS_Shape before;
+  TopoDS_Shape turned;
+  double clear = 0;
+  std::shared_ptr<CoreAhead> ahead;
+};
+
+// Each copy turned into its place, its faces taking the first sector's
+// features, the seed's now the pattern's, and joined to the next along the
+// plane they share, into the body; false where the planes' edges do not
+// pair off.
+bool PutRingOfCopies(const Feature& f, Body& body, int seed, const TopoDS_Compound& sector, const SectorSides& sides,
+                     const ShapeTags& sectorTags, const FrameAbout& about, double step, int count,
+                     const std::vector<gp_Trsf>& placements, const RingCore& core) {
   // The last place holds shapes of the first, which its check must see,
   // only in its faces that touch the right plane: the rest of it repeats
   // the first place's shapes turned.
   TopTools_MapOfShape onRight;
-  for (TopTools_ListIteratorOfListOfShape r(right); r.More(); r.Next())
+  for (TopTools_ListIteratorOfListOfShape r(sides.right); r.More(); r.Next())
     for (TopExp_Explorer v(r.Value(), TopAbs_VERTEX); v.More(); v.Next()) onRight.Add(v.Current());
   auto touchesRight = [&](const TopoDS_Shape& face) {
     for (TopExp_Explorer v(face, TopAbs_VERTEX); v.More(); v.Next())
@@ -922,7 +832,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   auto places = std::make_shared<RingOfPlaces>();
   std::vector<TopoDS_Shape> distinct;
   const std::optional<TopoDS_Shell> ring = RingOfSectors(
-      sector, left, right, ax, step, count,
+      sector, sides.left, sides.right, about.ax, step, count,
       [&](const std::vector<TopoDS_Shape>& of, const std::vector<std::vector<TopoDS_Shape>>& placed) {
         // Each sector face's feature in the first place and in the others,
         // where the seed's faces are the pattern's.
@@ -948,7 +858,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
           std::vector<Bnd_Box> sectorBoxes;
           for (const TopoDS_Shape& face : of) sectorBoxes.push_back(LooseBox(face));
           std::vector<gp_Trsf> turns(count);
-          for (int place = 0; place < count; ++place) turns[place].SetRotation(ax, place * step);
+          for (int place = 0; place < count; ++place) turns[place].SetRotation(about.ax, place * step);
           places->faces.resize(static_cast<std::size_t>(count) * perPlace);
           constexpr int kRun = 256;
           const int faceCount = static_cast<int>(places->faces.size());
@@ -963,33 +873,35 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
         for (std::size_t i = 0; i < perPlace; ++i)
           if (touchesRight(of[i])) distinct.push_back(placed[count - 1][i]);
       });
-  if (ring) {
-    TopoDS_Compound distinctPlaces;
-    builder.MakeCompound(distinctPlaces);
-    for (const TopoDS_Shape& face : distinct) builder.Add(distinctPlaces, face);
-    BRepBuilderAPI_MakeSolid solid(*ring);
-    if (solid.IsDone()) {
-      body.pending.reset();
-      // Handed over: a copy would hash the thousands of faces again.
-      body.faceFeatures.Exchange(ringTags);
-      body.solid = solid.Solid();
-      body.repeated = RepeatedSector{sector, ax, Placements(f), body.solid};
-      places->solid = body.solid;
-      places->checked = distinctPlaces;
-      places->axis = ax;
-      places->core = before.solid;
-      places->turned = turnedFrom;
-      places->clear = clear;
-      places->coreAhead = coreAhead;
-      body.ring = std::move(places);
-      return true;
-    }
-  }
+  if (!ring) return false;
+  BRepBuilderAPI_MakeSolid solid(*ring);
+  if (!solid.IsDone()) return false;
+  BRep_Builder builder;
+  TopoDS_Compound distinctPlaces;
+  builder.MakeCompound(distinctPlaces);
+  for (const TopoDS_Shape& face : distinct) builder.Add(distinctPlaces, face);
+  body.pending.reset();
+  // Handed over: a copy would hash the thousands of faces again.
+  body.faceFeatures.Exchange(ringTags);
+  body.solid = solid.Solid();
+  body.repeated = RepeatedSector{sector, about.ax, placements, body.solid};
+  places->solid = body.solid;
+  places->checked = distinctPlaces;
+  places->axis = about.ax;
+  places->core = core.before;
+  places->turned = core.turned;
+  places->clear = core.clear;
+  places->coreAhead = core.ahead;
+  body.ring = std::move(places);
+  return true;
+}
 
-  // Where the planes' edges do not pair off, the copies are sewn. Each
-  // copy gets geometry of its own: copies sharing one face under another
-  // placement share its mesh, and the mesh tore where their edges were
-  // divided apart.
+// Where the planes' edges do not pair off, the copies are sewn. Each copy
+// gets geometry of its own: copies sharing one face under another placement
+// share its mesh, and the mesh tore where their edges were divided apart.
+// False where the sewn faces do not make one closed solid.
+bool PutSewnCopies(const Feature& f, Body& body, int seed, const TopoDS_Compound& sector, const ShapeTags& sectorTags,
+                   const gp_Ax1& ax, const std::vector<gp_Trsf>& placements) {
   BRepBuilderAPI_Sewing sewing(1e-4, Standard_True, Standard_False, Standard_False);
   ShapeTags made;
   auto add = [&](const TopoDS_Shape& face, int tag) {
@@ -1000,7 +912,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
     const int* tag = sectorTags.Seek(e.Current());
     add(e.Current(), tag != nullptr ? *tag : f.Id());
   }
-  for (const gp_Trsf& t : Placements(f)) {
+  for (const gp_Trsf& t : placements) {
     BRepBuilderAPI_Transform move(sector, t, Standard_True);
     for (TopExp_Explorer e(sector, TopAbs_FACE); e.More(); e.Next()) {
       const int* tag = sectorTags.Seek(e.Current());
@@ -1040,8 +952,174 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
   if (!same) sewnSolid = Outward(sewnSolid);
   else if (!*same) sewnSolid.Reverse();
   body.solid = sewnSolid;
-  body.repeated = RepeatedSector{sector, ax, Placements(f), sewnSolid};
+  body.repeated = RepeatedSector{sector, ax, placements, sewnSolid};
   return true;
+}
+
+}  // namespace
+
+// A whole circular pattern of one cut in a body that was a solid of
+// revolution about the pattern's axis before the seed cut it (a sprocket's
+// revolved body, a bevel blank with its web): the body is the same in every
+// sector of the pattern, so one sector of the body before the cut, planes
+// against surfaces of revolution, is cut by the seed's tool, turned into
+// each place and the copies joined along the planes where they meet. The
+// costly intersections of the space with the body's surfaces (chamfers and
+// tips, a space lofted to a cone's apex) are made once instead of once for
+// each copy, and on the sector's faces only; the body the seed's cut leaves
+// is not made at all while nothing else asks for it. A space that winds
+// round the axis past its own sector (a spiral bevel's) reaches into its
+// neighbours': the same boolean then cuts the sector by the few copies that
+// reach into it. This says no where the sectors would not be copies of each
+// other, and the boolean cuts the copies.
+bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
+  if (body.section) return false;
+  const auto at = std::find_if(stages_.begin(), stages_.end(), [&](const Stage& s) { return s.featureId == seed; });
+  if (at == stages_.end() || at == stages_.begin() || !at->tool || !at->tool->cut) return false;
+  Body before;
+  if (body.pending) {
+    if (at->body.pending != body.pending) return false;
+    before = body.pending->before;
+  } else {
+    if (body.solid.IsNull() || !at->body.solid.IsSame(body.solid)) return false;
+    before = std::prev(at)->body;
+    Settle(before);
+  }
+  if (before.section || before.solid.IsNull() || !before.attached.IsNull()) return false;
+  const auto axis = AxisOfEntity(f.Reference("axis"));
+  if (!axis) return false;
+  const gp_Ax1 ax(ToPoint(axis->origin), ToDir(axis->direction));
+  const int count = static_cast<int>(std::lround(f.Parameter("Count")));
+  const double step = std::abs(f.Parameter("Spacing"));
+  if (count < 3 || std::abs(count * step - 2 * std::numbers::pi) > 1e-9) return false;
+  if (!RevolvedAbout(before.solid, ax)) return false;
+
+  const FrameAbout about(ax);
+  auto angle = [&](const gp_Pnt& p) { return about.Angle(p); };
+  const TopoDS_Shape& seedTool = at->tool->solid;
+  const std::optional<Room> room = RoomOf(before.solid, ax);
+  if (!room) return false;
+  const std::optional<SpanRound> space = ReachInside(seedTool, *room, ax, angle);
+  if (!space || !(space->to - space->from < std::numbers::pi)) return false;
+  const double from = space->from, to = space->to;
+  // The copies, counted in steps from the seed, whose faces reach into the
+  // seed's sector.
+  const int reachInto = static_cast<int>(std::floor((to - from) / (2 * step) + 0.5 + kSectorOverlap));
+
+  // The sector about the space's middle, reaching past the body all round.
+  const double middle = space->first + (from + to) / 2;
+  const std::optional<TopoDS_Shape> wedge = SectorWedge(about, before.solid, middle, step);
+  if (!wedge) return false;
+  SectorBeingCut cut{before.solid, before.faceFeatures, {}, f.Id()};
+  TopoDS_Shape turnedFrom;
+
+  // The seed's space is cut from the sector. A revolved body's faces have
+  // their seams on the plane its profile was drawn in, where the seed's
+  // space is drawn too, so the sector holds each face as two. A space swept
+  // along a helix (a worm gear's, along the worm's thread) is intersected
+  // with each of them, which cost more than cutting it from the whole body
+  // and taking the sector from that: such a body is turned into itself
+  // about the axis, its seams opposite the sector. The other kinds keep
+  // their seams, and the faces they divide, where they are.
+  const Entity* seedEntity = f.Reference("seed");
+  const bool sweptSpace = reachInto == 0 && seedEntity != nullptr && seedEntity->Id() == seed &&
+                          seedEntity->Kind() == EntityKind::Feature &&
+                          static_cast<const Feature*>(seedEntity)->Type() == FeatureType::CutSweep;
+
+  // The part of the seed's tool turned `k` steps that may meet the sector,
+  // null where none may: a lofted space runs on along its stations past
+  // the blank and reaches into its neighbours' sectors with part of itself
+  // only, a swept one winds on about the worm's axis past the blank, and
+  // the kernel intersects every face of a tool whose box meets the
+  // sector's, over the whole face.
+  const std::optional<LoftedTool> loft = LoftOf(seedTool, sweptSpace);
+  auto reaching = [&](int k) {
+    gp_Trsf t;
+    t.SetRotation(ax, k * step);
+    TopoDS_Shape part = seedTool;
+    if (loft) {
+      const auto span = StationsMeeting(*loft, t, *room, ax, about.x, about.y, middle - step / 2, middle + step / 2);
+      if (!span) return TopoDS_Shape();
+      if (span->first > 0 || span->second + 1 < loft->stations.size())
+        part = LoftBetween(*loft, span->first, span->second).value_or(seedTool);
+    }
+    return k == 0 ? part : Moved(part, t);
+  };
+
+  // A swept space's part that may meet the sector is made on a thread of
+  // its own while the sector is cut out of the body, which it shares
+  // nothing with: the sector's boolean is of few faces, and the kernel
+  // makes it on one thread.
+  std::future<TopoDS_Shape> sweptPart;
+  if (sweptSpace) sweptPart = std::async(std::launch::async, reaching, 0);
+  if (sweptSpace) {
+    if (const std::optional<double> seam = SeamAngle(cut.solid, ax, angle)) {
+      gp_Trsf turn;
+      turn.SetRotation(ax, middle + std::numbers::pi - *seam);
+      BRepBuilderAPI_Transform turned(cut.solid, turn, Standard_False);
+      cut.tags = Carried(turned, cut.tags, false, TopAbs_FACE, f.Id());
+      cut.solid = turned.Shape();
+    }
+    if (!cut.Common(*wedge, true)) return false;
+  } else if (std::optional<SectorOfTurn> turned =
+                 SectorOfTurnedBody(stages_, at, before.solid, about, middle, step)) {
+    cut.solid = turned->sector.solid;
+    cut.tags = TagAll(turned->sector.solid, TopAbs_FACE, turned->feature);
+    cut.onPlanes = turned->sector.ends;
+    turnedFrom = turned->profile;
+  } else if (!cut.Common(*wedge, true)) {
+    return false;
+  }
+  // The seed's tool reaches no nearer the axis than its box, nor do its
+  // copies, turned about it: the ring is the body it was cut from inside
+  // that.
+  const double clear = RadialSpanOf(LooseBox(seedTool), gp_Ax3(about.o, about.n,
+                                                               gp_Dir(std::cos(middle) * gp_Vec(about.x) +
+                                                                      std::sin(middle) * gp_Vec(about.y))))
+                           .nearest;
+  // A later cut near the axis (a bore, its keyway) takes from the core the
+  // profile makes within that reach, and a part's bore and keyway are cut
+  // as soon as its pattern is made: the core is begun beside the rest of
+  // the pattern, from a copy of the profile made here, as the sector's
+  // booleans may widen the tolerances of the profile's own edges meanwhile.
+  // Where no such cut comes, it has kept a spare core busy for a few
+  // milliseconds.
+  const auto coreAhead = std::make_shared<CoreAhead>();
+  if (!turnedFrom.IsNull()) coreAhead->Begin(CoreOf(BRepBuilderAPI_Copy(turnedFrom).Shape(), ax, clear));
+  // A swept space reaches into no neighbour: its one part is the one made
+  // on its own thread.
+  const std::vector<TopoDS_Shape> parts =
+      sweptPart.valid() ? std::vector<TopoDS_Shape>{sweptPart.get()} : SideBySide(reachInto, reaching);
+  const TopoDS_Shape& seedPart = parts.front();
+  const TopoDS_Shape& seedSpaceTool = seedPart.IsNull() ? seedTool : seedPart;
+  for (TopExp_Explorer e(seedSpaceTool, TopAbs_FACE); e.More(); e.Next()) cut.tags.Bind(e.Current(), seed);
+  // The neighbours' spaces that reach into the sector, their faces the
+  // pattern's. A lofted space's copies are each cut short where they may no
+  // longer meet the sector, so they are weighed against each other at
+  // little cost, and cut with the seed's in one boolean, which costs the
+  // sector's cuts 3 to 4% less than a second boolean of the neighbours
+  // (that weighed them against the seed's faces too and made and
+  // classified the sector's pieces again). Whole tools would be intersected
+  // with each other where they meet beyond the body, and are cut after.
+  TopTools_ListOfShape spaces, neighbours;
+  spaces.Append(seedSpaceTool);
+  for (auto part = std::next(parts.begin()); part != parts.end(); ++part)
+    if (!part->IsNull()) (loft ? spaces : neighbours).Append(*part);
+  if (!(loft && !sweptSpace ? cut.CutClearBy(spaces, ax) : cut.CutBy(spaces))) return false;
+  if (!neighbours.IsEmpty() && !cut.CutBy(neighbours)) return false;
+  TopoDS_Compound sector;
+  BRep_Builder builder;
+  builder.MakeCompound(sector);
+  for (TopExp_Explorer e(cut.solid, TopAbs_FACE); e.More(); e.Next())
+    if (!cut.onPlanes.Contains(e.Current())) builder.Add(sector, e.Current());
+  if (cut.onPlanes.IsEmpty()) return false;
+
+  const SectorSides sides = SidesOfSector(cut.onPlanes, about, middle - step / 2, step);
+  const std::vector<gp_Trsf> placements = Placements(f);
+  if (PutRingOfCopies(f, body, seed, sector, sides, cut.tags, about, step, count, placements,
+                      RingCore{before.solid, turnedFrom, clear, coreAhead}))
+    return true;
+  return PutSewnCopies(f, body, seed, sector, cut.tags, ax, placements);
 }
 
 }  // namespace rovindel::cad::evaluation

@@ -646,50 +646,31 @@ struct ScrewedTool {
   int feature = 0;
 };
 
-// The body cut by tools that keep apart from each other, each the sweep of
-// `screw` moved by its placement: the faces `met` are split by the tools'
-// faces and each piece kept as it lies outside every tool, the tools'
-// pieces inside `blank` are added facing out of what is left, and the faces
-// `kept` stay as they are. Those faces' features are in `features`; one
-// it has none for is `cutting`'s.
-// Nothing where a piece lies on another's surface or the pieces do not
-// close the shell.
-bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const std::vector<TopoDS_Shape>& kept,
-                       const std::vector<TopoDS_Shape>& met, const std::vector<ScrewedTool>& tools,
-                       const gp_Ax1& axis, const std::optional<ScrewSweep>& screw, const TopoDS_Solid& blank) {
-  BRep_Builder builder;
-  TopoDS_Compound metCompound;
-  builder.MakeCompound(metCompound);
-  struct MetFace {
-    Bnd_Box box;
-    std::optional<double> radius;  // of a cylinder about the axis
-    std::optional<double> reach;   // from the axis
-  };
-  std::vector<MetFace> metFaces;
-  for (const TopoDS_Shape& face : met) {
-    builder.Add(metCompound, face);
-    const TopoDS_Face& f = TopoDS::Face(face);
-    metFaces.push_back({LooseBox(f), CylinderRadiusAbout(f, axis), FarthestFromAxis(f, axis)});
-  }
-  // Only the tools' faces that may meet the body's, and those as faces:
-  // the solids the split would make of the pieces cost a fifth of it, and
-  // the faces of the thread's root, whose boxes meet the body's cylinder,
-  // lie wholly inside it, as those of the thread's top lie wholly outside
-  // every face of the body they come near. A face left out is its own only
-  // piece, as its edges meet none of the body's faces either. The faces are
-  // weighed by their poles' oriented boxes, as every cut's are. Every
-  // tool's faces go into one argument: the split does not meet the shapes
-  // of one argument with each other, and the tools keep apart, where as
-  // arguments of their own each tool's faces would be weighed against every
-  // other's, whose boxes interleave along the axis.
-  TopoDS_Compound meeting;
-  builder.MakeCompound(meeting);
-  // How near the axis each face and edge of the split keeps, and how far
-  // from it each reaches, where that is known. An edge keeps within the
-  // reach and beyond the nearness of every face it bounds, the tools' faces
-  // left out for keeping beyond the body among them.
+// A face of the body a screwed cut meets, as the tools' faces are weighed
+// against it.
+struct MetFace {
+  Bnd_Box box;
+  std::optional<double> radius;  // of a cylinder about the axis
+  std::optional<double> reach;   // from the axis
+};
+
+// How near the axis each face and edge of the split keeps, and how far
+// from it each reaches, where that is known. An edge keeps within the
+// reach and beyond the nearness of every face it bounds, the tools' faces
+// left out for keeping beyond the body among them.
+struct AxisBounds {
   TopTools_DataMapOfShapeReal nearest, reaches;
-  auto bound = [](TopTools_DataMapOfShapeReal& map, const TopoDS_Shape& shape, double value, bool least) {
+
+  void Near(const TopoDS_Shape& shape, double value) { Bound(nearest, shape, value, false); }
+  void Reach(const TopoDS_Shape& shape, double value) { Bound(reaches, shape, value, true); }
+
+  // Two shapes cannot meet where one keeps within a radius the other keeps
+  // beyond: the thread's root and the blank's cylinder, the edges the
+  // thread's top shares with its flanks and the blank's every face.
+  bool Apart(const TopoDS_Shape& a, const TopoDS_Shape& b) const { return Within(a, b) || Within(b, a); }
+
+ private:
+  static void Bound(TopTools_DataMapOfShapeReal& map, const TopoDS_Shape& shape, double value, bool least) {
     auto one = [&](const TopoDS_Shape& s) {
       double* was = map.ChangeSeek(s);
       if (was == nullptr) map.Bind(s, value);
@@ -697,12 +678,44 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
     };
     one(shape);
     for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) one(e.Current());
-  };
-  for (std::size_t i = 0; i < met.size(); ++i) {
-    if (const std::optional<double> near = NearestToAxis(TopoDS::Face(met[i]), axis))
-      bound(nearest, met[i], *near, false);
-    if (metFaces[i].reach) bound(reaches, met[i], *metFaces[i].reach, true);
   }
+
+  bool Within(const TopoDS_Shape& near, const TopoDS_Shape& far) const {
+    const double* r = reaches.Seek(near);
+    const double* n = nearest.Seek(far);
+    return r != nullptr && n != nullptr && *r < *n - kInsideCylinder / 2;
+  }
+};
+
+// The body's faces the cut meets, weighed, with how near and far from the
+// axis each keeps.
+std::vector<MetFace> WeighMetFaces(const std::vector<TopoDS_Shape>& met, const gp_Ax1& axis, AxisBounds& bounds) {
+  std::vector<MetFace> metFaces;
+  for (const TopoDS_Shape& face : met) {
+    const TopoDS_Face& f = TopoDS::Face(face);
+    metFaces.push_back({LooseBox(f), CylinderRadiusAbout(f, axis), FarthestFromAxis(f, axis)});
+    if (const std::optional<double> near = NearestToAxis(f, axis)) bounds.Near(face, *near);
+    if (metFaces.back().reach) bounds.Reach(face, *metFaces.back().reach);
+  }
+  return metFaces;
+}
+
+// Only the tools' faces that may meet the body's, and those as faces: the
+// solids the split would make of the pieces cost a fifth of it, and the
+// faces of the thread's root, whose boxes meet the body's cylinder, lie
+// wholly inside it, as those of the thread's top lie wholly outside every
+// face of the body they come near. A face left out is its own only piece,
+// as its edges meet none of the body's faces either. The faces are weighed
+// by their poles' oriented boxes, as every cut's are. Every tool's faces go
+// into one argument: the split does not meet the shapes of one argument
+// with each other, and the tools keep apart, where as arguments of their
+// own each tool's faces would be weighed against every other's, whose boxes
+// interleave along the axis.
+TopoDS_Compound ToolFacesMeeting(const std::vector<ScrewedTool>& tools, const std::vector<MetFace>& metFaces,
+                                 const gp_Ax1& axis, AxisBounds& bounds) {
+  BRep_Builder builder;
+  TopoDS_Compound meeting;
+  builder.MakeCompound(meeting);
   for (const ScrewedTool& tool : tools)
     for (TopExp_Explorer e(tool.solid, TopAbs_FACE); e.More(); e.Next()) {
       const TopoDS_Face& face = TopoDS::Face(e.Current());
@@ -722,30 +735,29 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
       }
       if (meets || (beyond && !KeepsBeyond(face, axis, *beyond + kInsideCylinder))) {
         builder.Add(meeting, face);
-        if (const std::optional<double> far = reach ? reach : FarthestFromAxis(face, axis))
-          bound(reaches, face, *far, true);
+        if (const std::optional<double> far = reach ? reach : FarthestFromAxis(face, axis)) bounds.Reach(face, *far);
       } else if (beyond) {
-        bound(nearest, face, *beyond + kInsideCylinder, false);
+        bounds.Near(face, *beyond + kInsideCylinder);
       }
     }
-  // Two of them cannot meet where one keeps within a radius the other
-  // keeps beyond: the thread's root and the blank's cylinder, the edges
-  // the thread's top shares with its flanks and the blank's every face.
-  PairsApartFiller filler([&](const TopoDS_Shape& a, const TopoDS_Shape& b) {
-    auto within = [&](const TopoDS_Shape& near, const TopoDS_Shape& far) {
-      const double* r = reaches.Seek(near);
-      const double* n = nearest.Seek(far);
-      return r != nullptr && n != nullptr && *r < *n - kInsideCylinder / 2;
-    };
-    return within(a, b) || within(b, a);
-  });
+  return meeting;
+}
+
+// The body's faces `met` split by the tools' faces `meeting`, leaving out
+// the pairs `bounds` shows apart; false where the kernel fails.
+bool SplitByTools(const std::vector<TopoDS_Shape>& met, const TopoDS_Compound& meeting, const AxisBounds& bounds,
+                  BOPAlgo_Builder& split) {
+  BRep_Builder builder;
+  TopoDS_Compound metCompound;
+  builder.MakeCompound(metCompound);
+  for (const TopoDS_Shape& face : met) builder.Add(metCompound, face);
+  PairsApartFiller filler([&](const TopoDS_Shape& a, const TopoDS_Shape& b) { return bounds.Apart(a, b); });
   TopTools_ListOfShape arguments;
   arguments.Append(metCompound);
   arguments.Append(meeting);
   filler.SetArguments(arguments);
   filler.SetUseOBB(Standard_True);
   filler.SetRunParallel(Standard_True);
-  BOPAlgo_Builder split;
   split.SetArguments(arguments);
   split.SetRunParallel(Standard_True);
   {
@@ -754,38 +766,48 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
     if (filler.HasErrors()) return false;
     split.PerformWithFiller(filler);
   }
-  if (split.HasErrors()) return false;
-  // Each face's pieces, and where each piece lies, are found on threads,
-  // each thread with a context of its own, since a context keeps what it
-  // builds; the pieces are then taken in the order, and with the failures,
-  // that finding them one after another would meet.
+  return !split.HasErrors();
+}
+
+// Every face a screwed cut splits, the tools' first, with the feature of
+// each tool face.
+struct ScrewedCutSplit {
   std::vector<TopoDS_Shape> faces;
   std::vector<int> toolFeatures;
+  std::size_t toolFaces = 0;
+};
+
+ScrewedCutSplit FacesOfScrewedCut(const std::vector<ScrewedTool>& tools, const std::vector<TopoDS_Shape>& met) {
+  ScrewedCutSplit split;
   for (const ScrewedTool& tool : tools)
     for (TopExp_Explorer e(tool.solid, TopAbs_FACE); e.More(); e.Next()) {
-      faces.push_back(e.Current());
-      toolFeatures.push_back(tool.feature);
+      split.faces.push_back(e.Current());
+      split.toolFeatures.push_back(tool.feature);
     }
-  const std::size_t toolFaces = faces.size();
-  faces.insert(faces.end(), met.begin(), met.end());
-  ContextPerThread contexts(split.Context());
-  std::vector<Found<std::vector<TopoDS_Shape>>> piecesOf(faces.size());
-  OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) {
-    piecesOf[i] = Find([&] { return PiecesOf(faces[i], split, contexts.Here()); });
-  });
-  // A piece of the body lies in a tool or not as its point does in the
-  // screwed profile, moved back from the tool's place: the kernel's
-  // classifier casts rays through every curved face of the tool, and
-  // decides only what the profile leaves near its boundary. A piece of a
-  // tool is weighed against the blank.
+  split.toolFaces = split.faces.size();
+  split.faces.insert(split.faces.end(), met.begin(), met.end());
+  return split;
+}
+
+// Where each piece lies: a piece of the body in a tool or not as its point
+// does in the screwed profile, moved back from the tool's place (the
+// kernel's classifier casts rays through every curved face of the tool,
+// and decides only what the profile leaves near its boundary); a piece of a
+// tool against the blank. The pieces are weighed on threads, in the order
+// of their faces, the tools' first.
+std::vector<Found<TopAbs_State>> StatesOfPieces(const ScrewedCutSplit& split,
+                                                const std::vector<Found<std::vector<TopoDS_Shape>>>& piecesOf,
+                                                const std::vector<ScrewedTool>& tools,
+                                                const std::optional<ScrewSweep>& screw, const TopoDS_Solid& blank,
+                                                ContextPerThread& contexts) {
   struct Piece {
     const TopoDS_Shape* shape;
     bool ofTool;
   };
   std::vector<Piece> pieces;
-  for (std::size_t i = 0; i < faces.size(); ++i)
+  for (std::size_t i = 0; i < split.faces.size(); ++i)
     if (piecesOf[i].value)
-      for (const TopoDS_Shape& piece : *piecesOf[i].value) pieces.push_back({&piece, i < toolFaces});
+      for (const TopoDS_Shape& piece : *piecesOf[i].value) pieces.push_back({&piece, i < split.toolFaces});
   std::vector<Found<TopAbs_State>> states(pieces.size());
   OSD_Parallel::For(0, static_cast<int>(pieces.size()), [&](int i) {
     const Handle(IntTools_Context)& context = contexts.Here();
@@ -807,6 +829,23 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
       return inside ? TopAbs_IN : TopAbs_OUT;
     });
   });
+  return states;
+}
+
+// The faces a screwed cut leaves besides those it keeps, with every face's
+// feature: the body's pieces outside every tool, then the tools' pieces
+// inside the blank, facing out of what is left. The pieces are taken in the
+// order, and with the failures, that finding them one after another would
+// meet; nothing where a piece lies on another's surface or cannot be told.
+struct ScrewedCutFaces {
+  std::vector<TopoDS_Shape> made;
+  ShapeTags tags;
+};
+
+std::optional<ScrewedCutFaces> PiecesLeft(int cutting, const ShapeTags& features, const std::vector<TopoDS_Shape>& kept,
+                                   const ScrewedCutSplit& split,
+                                   const std::vector<Found<std::vector<TopoDS_Shape>>>& piecesOf,
+                                   const std::vector<Found<TopAbs_State>>& states) {
   TopTools_MapOfShape onTools;
   struct ToolPiece {
     TopoDS_Shape piece;
@@ -815,44 +854,50 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
   };
   std::vector<ToolPiece> toolPieces;
   std::size_t at = 0;
-  for (std::size_t i = 0; i < toolFaces; ++i) {
+  for (std::size_t i = 0; i < split.toolFaces; ++i) {
     const std::optional<std::vector<TopoDS_Shape>>& of = piecesOf[i].Taken();
-    if (!of) return false;
+    if (!of) return std::nullopt;
     for (const TopoDS_Shape& piece : *of) {
       onTools.Add(piece);
-      toolPieces.push_back({piece, toolFeatures[i], at++});
+      toolPieces.push_back({piece, split.toolFeatures[i], at++});
     }
   }
-  std::vector<TopoDS_Shape> made;
-  ShapeTags tags;
+  ScrewedCutFaces left;
   for (const TopoDS_Shape& face : kept) {
     const int* tag = features.Seek(face);
-    tags.Bind(face, tag != nullptr ? *tag : cutting);
+    left.tags.Bind(face, tag != nullptr ? *tag : cutting);
   }
-  for (std::size_t i = toolFaces; i < faces.size(); ++i) {
+  for (std::size_t i = split.toolFaces; i < split.faces.size(); ++i) {
     const std::optional<std::vector<TopoDS_Shape>>& of = piecesOf[i].Taken();
-    if (!of) return false;
-    const int* tag = features.Seek(faces[i]);
+    if (!of) return std::nullopt;
+    const int* tag = features.Seek(split.faces[i]);
     for (const TopoDS_Shape& piece : *of) {
-      if (onTools.Contains(piece)) return false;
+      if (onTools.Contains(piece)) return std::nullopt;
       const std::optional<TopAbs_State>& state = states[at++].Taken();
-      if (!state) return false;
+      if (!state) return std::nullopt;
       if (*state == TopAbs_IN) continue;
-      made.push_back(piece);
-      tags.Bind(piece, tag != nullptr ? *tag : cutting);
+      left.made.push_back(piece);
+      left.tags.Bind(piece, tag != nullptr ? *tag : cutting);
     }
   }
   for (const ToolPiece& p : toolPieces) {
     const std::optional<TopAbs_State>& state = states[p.state].Taken();
-    if (!state || *state == TopAbs_ON) return false;
+    if (!state || *state == TopAbs_ON) return std::nullopt;
     if (*state != TopAbs_IN) continue;
-    made.push_back(p.piece.Reversed());
-    tags.Bind(p.piece, p.feature);
+    left.made.push_back(p.piece.Reversed());
+    left.tags.Bind(p.piece, p.feature);
   }
+  return left;
+}
+
+// The solid the faces `kept` and `made` close; nothing where their edges do
+// not pair off.
+std::optional<TopoDS_Solid> ClosedByFaces(const std::vector<TopoDS_Shape>& kept, const std::vector<TopoDS_Shape>& made) {
   EdgePairing pairing;
   for (const TopoDS_Shape& face : made) pairing.Add(face);
   for (const TopoDS_Shape& face : kept) pairing.Add(face);
-  if (!pairing.PairedOff()) return false;
+  if (!pairing.PairedOff()) return std::nullopt;
+  BRep_Builder builder;
   TopoDS_Shell shell;
   builder.MakeShell(shell);
   for (const TopoDS_Shape& face : kept) builder.Add(shell, face);
@@ -861,8 +906,41 @@ bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const
   TopoDS_Solid solid;
   builder.MakeSolid(solid);
   builder.Add(solid, shell);
-  body.solid = solid;
-  body.faceFeatures = tags;
+  return solid;
+}
+
+// The body cut by tools that keep apart from each other, each the sweep of
+// `screw` moved by its placement: the faces `met` are split by the tools'
+// faces and each piece kept as it lies outside every tool, the tools'
+// pieces inside `blank` are added facing out of what is left, and the faces
+// `kept` stay as they are. Those faces' features are in `features`; one
+// it has none for is `cutting`'s.
+// Nothing where a piece lies on another's surface or the pieces do not
+// close the shell.
+bool CutByScrewedTools(int cutting, Body& body, const ShapeTags& features, const std::vector<TopoDS_Shape>& kept,
+                       const std::vector<TopoDS_Shape>& met, const std::vector<ScrewedTool>& tools,
+                       const gp_Ax1& axis, const std::optional<ScrewSweep>& screw, const TopoDS_Solid& blank) {
+  AxisBounds bounds;
+  const std::vector<MetFace> metFaces = WeighMetFaces(met, axis, bounds);
+  const TopoDS_Compound meeting = ToolFacesMeeting(tools, metFaces, axis, bounds);
+  BOPAlgo_Builder split;
+  if (!SplitByTools(met, meeting, bounds, split)) return false;
+  // Each face's pieces, and where each piece lies, are found on threads,
+  // each thread with a context of its own, since a context keeps what it
+  // builds.
+  const ScrewedCutSplit faces = FacesOfScrewedCut(tools, met);
+  ContextPerThread contexts(split.Context());
+  std::vector<Found<std::vector<TopoDS_Shape>>> piecesOf(faces.faces.size());
+  OSD_Parallel::For(0, static_cast<int>(faces.faces.size()), [&](int i) {
+    piecesOf[i] = Find([&] { return PiecesOf(faces.faces[i], split, contexts.Here()); });
+  });
+  const std::vector<Found<TopAbs_State>> states = StatesOfPieces(faces, piecesOf, tools, screw, blank, contexts);
+  std::optional<ScrewedCutFaces> left = PiecesLeft(cutting, features, kept, faces, piecesOf, states);
+  if (!left) return false;
+  const std::optional<TopoDS_Solid> solid = ClosedByFaces(kept, left->made);
+  if (!solid) return false;
+  body.solid = *solid;
+  body.faceFeatures = left->tags;
   return true;
 }
 

@@ -1281,38 +1281,34 @@ void Renumber(char* text, std::size_t size, const std::vector<int>& ids) {
   }
 }
 
-// The faces printed in runs side by side, `bounds` each run's first face
-// and the last the end, and put together as the one print of them all in
-// order: the walk gives every entity its id as it is first met, which one
-// printer can only do one face after the other, and it cost most of a large
-// body's file. Each run writes what it meets as if it were the first; an
-// entity a run before it wrote is left out with all that was written for
-// it alone, and the run's ids become the body's. Null where a face is not
-// printable; throws Unjoinable where the runs do not fit together.
-std::shared_ptr<const PrintedBody> PrintedInRuns(const ShellFaces& faces,
-                                                 const std::vector<std::size_t>& weights,
-                                                 const std::vector<std::size_t>& bounds) {
-  const int runCount = static_cast<int>(bounds.size()) - 1;
-  struct Run {
-    std::unique_ptr<BodyPrinter> printer;
-    std::vector<int> faces;
-    bool unwritable = false;
-    std::exception_ptr failed;
-    // For each shared entity, the earlier run that wrote it first and its
-    // id there (a run of -1 where none did).
-    std::vector<std::pair<int, int>> earlier;
-    // The body's id of each of the run's ids from kFirstBodyId, 0 where
-    // the entity is left out; whether each is kept.
-    std::vector<int> ids;
-    std::vector<char> kept;
-    // Where its text, once what it leaves out is taken out, is cut into
-    // pieces, and its end.
-    std::vector<std::size_t> cuts;
-    std::optional<Text> text;
-  };
-  std::vector<Run> runs(static_cast<std::size_t>(runCount));
+// One run of a body's faces printed on its own.
+struct PrintRun {
+  std::unique_ptr<BodyPrinter> printer;
+  std::vector<int> faces;
+  bool unwritable = false;
+  std::exception_ptr failed;
+  // For each shared entity, the earlier run that wrote it first and its
+  // id there (a run of -1 where none did).
+  std::vector<std::pair<int, int>> earlier;
+  // The body's id of each of the run's ids from kFirstBodyId, 0 where
+  // the entity is left out; whether each is kept.
+  std::vector<int> ids;
+  std::vector<char> kept;
+  // Where its text, once what it leaves out is taken out, is cut into
+  // pieces, and its end.
+  std::vector<std::size_t> cuts;
+  std::optional<Text> text;
+};
+
+// Each run of faces printed side by side, as if it were the first. A run
+// holding a face of many edges (a gear's side, bounding every tooth) is
+// printed once the others are, taking what the runs before it wrote:
+// printed beside them, it would write again almost all they write. False
+// where a face is not printable; what a run threw otherwise is thrown.
+bool PrintRunsApart(std::vector<PrintRun>& runs, const ShellFaces& faces, const std::vector<std::size_t>& weights,
+                    const std::vector<std::size_t>& bounds) {
   auto walk = [&](int r, std::vector<std::pair<int, const BodyPrinter*>> before) {
-    Run& run = runs[static_cast<std::size_t>(r)];
+    PrintRun& run = runs[static_cast<std::size_t>(r)];
     try {
       std::size_t weight = 0;
       for (std::size_t i = bounds[r]; i < bounds[r + 1]; ++i) weight += weights[i];
@@ -1327,9 +1323,7 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const ShellFaces& faces,
       run.failed = std::current_exception();
     }
   };
-  // A run holding a face of many edges (a gear's side, bounding every
-  // tooth) is printed once the others are, taking what the runs before it
-  // wrote: printed beside them, it would write again almost all they write.
+  const int runCount = static_cast<int>(runs.size());
   std::vector<int> first, late;
   for (int r = 0; r < runCount; ++r) {
     bool many = false;
@@ -1348,36 +1342,40 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const ShellFaces& faces,
         before.emplace_back(j, runs[static_cast<std::size_t>(j)].printer.get());
     walk(r, std::move(before));
   });
-  for (const Run& run : runs)
+  for (const PrintRun& run : runs)
     if (run.failed) std::rethrow_exception(run.failed);
-  for (const Run& run : runs)
-    if (run.unwritable) return nullptr;
+  for (const PrintRun& run : runs)
+    if (run.unwritable) return false;
+  return true;
+}
 
-  // Which earlier run wrote each shared entity, looked up in blocks side by
-  // side: a run asks every run before it.
+// A run's keys' hashes, a bit each, so that a run is asked only for what it
+// may hold: a ring's runs hold places of their own, and a run asking every
+// run before it for each of its entities, each a miss in maps no core had
+// in its cache, cost more than all the rest of putting the runs together.
+struct KeyBits {
+  std::vector<std::uint64_t> words;
+  int shift = 64;
+  bool May(std::uint64_t hash) const {
+    const std::uint64_t bit = hash >> shift;
+    return (words[bit >> 6] >> (bit & 63)) & 1;
+  }
+};
+
+// Which earlier run wrote each shared entity, looked up in blocks side by
+// side: a run asks every run before it.
+void FindEarlierWriters(std::vector<PrintRun>& runs) {
+  const int runCount = static_cast<int>(runs.size());
   constexpr std::size_t kBlock = 1024;
   std::vector<std::pair<int, std::size_t>> blocks;
   for (int r = 0; r < runCount; ++r) {
-    Run& run = runs[static_cast<std::size_t>(r)];
+    PrintRun& run = runs[static_cast<std::size_t>(r)];
     const std::vector<SharedEntity>& shared = run.printer->shared;
     run.earlier.resize(shared.size());
     for (std::size_t i = 0; i < shared.size(); ++i) run.earlier[i] = {shared[i].run, shared[i].runId};
     if (r > 0)
       for (std::size_t from = 0; from < run.earlier.size(); from += kBlock) blocks.emplace_back(r, from);
   }
-  // Each run's keys' hashes, a bit each, so that a run is asked only for
-  // what it may hold: a ring's runs hold places of their own, and a run
-  // asking every run before it for each of its entities, each a miss in
-  // maps no core had in its cache, cost more than all the rest of putting
-  // the runs together.
-  struct KeyBits {
-    std::vector<std::uint64_t> words;
-    int shift = 64;
-    bool May(std::uint64_t hash) const {
-      const std::uint64_t bit = hash >> shift;
-      return (words[bit >> 6] >> (bit & 63)) & 1;
-    }
-  };
   std::vector<KeyBits> keyBits(static_cast<std::size_t>(runCount));
   OSD_Parallel::For(0, runCount - 1, [&](int r) {
     const BodyPrinter& printer = *runs[static_cast<std::size_t>(r)].printer;
@@ -1393,7 +1391,7 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const ShellFaces& faces,
   });
   OSD_Parallel::For(0, static_cast<int>(blocks.size()), [&](int b) {
     const auto [r, from] = blocks[static_cast<std::size_t>(b)];
-    Run& run = runs[static_cast<std::size_t>(r)];
+    PrintRun& run = runs[static_cast<std::size_t>(r)];
     const std::vector<SharedEntity>& shared = run.printer->shared;
     for (std::size_t i = from; i < std::min(shared.size(), from + kBlock); ++i) {
       if (run.earlier[i].first >= 0) continue;
@@ -1407,16 +1405,20 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const ShellFaces& faces,
         }
     }
   });
+}
 
-  // The body's ids, run after run in order, and where each run's text is
-  // cut into pieces once what it leaves out is taken out of it. What each
-  // run keeps, and so how many ids it takes, is its own, and is found side
-  // by side: a ring's hundred and seventy thousand entities, one after the
-  // other, kept the other cores waiting for milliseconds.
+// The body's ids, run after run in order, and where each run's text is cut
+// into pieces once what it leaves out is taken out of it. What each run
+// keeps, and so how many ids it takes, is its own, and is found side by
+// side: a ring's hundred and seventy thousand entities, one after the
+// other, kept the other cores waiting for milliseconds. The body's next id;
+// throws Unjoinable where a run wrote for an entity an earlier run wrote.
+int NumberKeptEntities(std::vector<PrintRun>& runs) {
+  const int runCount = static_cast<int>(runs.size());
   std::vector<char> unjoinable(runs.size(), 0);
   std::vector<int> keptCount(runs.size(), 0);
   OSD_Parallel::For(0, runCount, [&](int r) {
-    Run& run = runs[static_cast<std::size_t>(r)];
+    PrintRun& run = runs[static_cast<std::size_t>(r)];
     const BodyPrinter& printer = *run.printer;
     const std::size_t count = static_cast<std::size_t>(printer.NextId() - kFirstBodyId);
     run.ids.assign(count, 0);
@@ -1453,25 +1455,32 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const ShellFaces& faces,
     next += keptCount[r];
   }
   OSD_Parallel::For(0, runCount, [&](int r) {
-    Run& run = runs[static_cast<std::size_t>(r)];
+    PrintRun& run = runs[static_cast<std::size_t>(r)];
     int id = firstIds[static_cast<std::size_t>(r)];
     for (std::size_t i = 0; i < run.kept.size(); ++i)
       if (run.kept[i]) run.ids[i] = id++;
   });
   // An entity an earlier run wrote takes that run's id, which the earlier
   // run may itself have taken from one before it: run after run.
-  for (Run& run : runs)
+  for (PrintRun& run : runs)
     for (std::size_t i = 0; i < run.earlier.size(); ++i) {
       const auto [j, id] = run.earlier[i];
       if (j < 0) continue;
       run.ids[static_cast<std::size_t>(run.printer->shared[i].id - kFirstBodyId)] =
           runs[static_cast<std::size_t>(j)].ids[static_cast<std::size_t>(id - kFirstBodyId)];
     }
+  return next;
+}
 
-  // Each run's text with what it leaves out taken out and its ids made the
-  // body's, where it stands: its pages are already the process's.
+// Each run's text with what it leaves out taken out and its ids made the
+// body's, where it stands: its pages are already the process's. Each run's
+// maps are let go of side by side: a large body's cost tens of
+// milliseconds. Throws Unjoinable where a run names an entity left out.
+void TextsOfRuns(std::vector<PrintRun>& runs) {
+  const int runCount = static_cast<int>(runs.size());
+  std::vector<char> unjoinable(runs.size(), 0);
   OSD_Parallel::For(0, runCount, [&](int r) {
-    Run& run = runs[static_cast<std::size_t>(r)];
+    PrintRun& run = runs[static_cast<std::size_t>(r)];
     BodyPrinter& printer = *run.printer;
     char* const text = printer.text.Data();
     const std::size_t count = run.kept.size(), textSize = printer.text.Size();
@@ -1495,12 +1504,28 @@ std::shared_ptr<const PrintedBody> PrintedInRuns(const ShellFaces& faces,
     }
     run.text = std::move(printer.text);
   });
-  // Each run's maps are let go of side by side: a large body's cost tens
-  // of milliseconds.
   OSD_Parallel::For(0, runCount, [&](int r) { runs[static_cast<std::size_t>(r)].printer.reset(); });
   if (std::find(unjoinable.begin(), unjoinable.end(), 1) != unjoinable.end()) throw Unjoinable{};
+}
+
+// The faces printed in runs side by side, `bounds` each run's first face
+// and the last the end, and put together as the one print of them all in
+// order: the walk gives every entity its id as it is first met, which one
+// printer can only do one face after the other, and it cost most of a large
+// body's file. Each run writes what it meets as if it were the first; an
+// entity a run before it wrote is left out with all that was written for
+// it alone, and the run's ids become the body's. Null where a face is not
+// printable; throws Unjoinable where the runs do not fit together.
+std::shared_ptr<const PrintedBody> PrintedInRuns(const ShellFaces& faces,
+                                                 const std::vector<std::size_t>& weights,
+                                                 const std::vector<std::size_t>& bounds) {
+  std::vector<PrintRun> runs(bounds.size() - 1);
+  if (!PrintRunsApart(runs, faces, weights, bounds)) return nullptr;
+  FindEarlierWriters(runs);
+  const int next = NumberKeptEntities(runs);
+  TextsOfRuns(runs);
   auto printed = std::make_shared<PrintedBody>();
-  for (Run& run : runs) {
+  for (PrintRun& run : runs) {
     for (std::size_t k = 0; k + 1 < run.cuts.size(); ++k)
       if (run.cuts[k + 1] > run.cuts[k])
         printed->pieces.emplace_back(run.text->View().data() + run.cuts[k], run.cuts[k + 1] - run.cuts[k]);
