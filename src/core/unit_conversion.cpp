@@ -146,6 +146,12 @@ void RescaleMounting(CurrentMounting& m, MountingSlots& s, BushingData& b, const
          b.BushingRemovalHoleDiameter, b.BushingRemovalHoleDepth, b.BushingBoreDepth);
 }
 
+void RescalePins(PinCalculator& pins, const Rescaler& r) {
+  for (PinCalculatorLength* length : {&pins.PinDiameter[0], &pins.PinDiameter[1], &pins.Measurement[0],
+                                      &pins.Measurement[1], &pins.Measurement[2], &pins.Measurement[3]})
+    r(length->value);
+}
+
 }  // namespace
 
 double UnitConversionFactor(const UnitSystem& from, const UnitSystem& to) {
@@ -163,6 +169,7 @@ void RescaleDesignLengths(DesignRecord& design, double factor) {
   RescaleVBelt(design.vBelt, r);
   RescaleSpline(design.spline, r);
   RescaleMounting(design.mounting, design.mountingSlots, design.bushing, r);
+  RescalePins(design.pins, r);
 }
 
 }  // namespace rovindel

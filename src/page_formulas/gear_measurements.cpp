@@ -1,6 +1,8 @@
 #include "page_formulas/gear_measurements.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/angle_functions.h"
 #include "core/spline_pins.h"
@@ -14,9 +16,9 @@ namespace rovindel {
 
 namespace {
 
-std::string MeasurementText(const Program& program, double value) {
-  return FormatNumber(value, "##0.00000") + program.design.units.strUnit;
-}
+constexpr const char* kMeasurementMask = "##0.00000";
+constexpr const char* kCalculatedPinMask = "##0.0000";
+const PinCalculatorLength kNotApplicable{.shown = PinCalculatorLength::Shown::kNotApplicable, .value = 0, .mask = ""};
 
 bool InternalBoxTicked(const Program& program) { return program.main.chkInternal.Value() == forms::kChecked; }
 
@@ -54,11 +56,46 @@ double SplineMeasurement(const Program& program, double pin, double toothThickne
                                 toothThickness, external);
 }
 
-std::string SplineMeasurementText(const Program& program, double value) {
-  return SplineComputed(value) ? MeasurementText(program, value) : "n/a";
+PinCalculatorLength SplineMeasurementLength(double value) {
+  return SplineComputed(value) ? PinLength(value, kMeasurementMask) : kNotApplicable;
 }
 
 }  // namespace
+
+PinCalculatorLength PinLength(double value, std::string mask) {
+  return {.shown = PinCalculatorLength::Shown::kLength, .value = value, .mask = std::move(mask)};
+}
+
+std::string PinCalculatorText(const PinCalculatorLength& length, const UnitSystem& units) {
+  switch (length.shown) {
+    case PinCalculatorLength::Shown::kNothing: return "";
+    case PinCalculatorLength::Shown::kNotApplicable: return "n/a";
+    case PinCalculatorLength::Shown::kLength: return FormatNumber(length.value, length.mask) + units.strUnit;
+  }
+  return "";
+}
+
+void PutPinDiameter(Program& program, int16_t index, PinCalculatorLength length) {
+  PinCalculatorLength& kept = program.design.pins.PinDiameter.at(static_cast<size_t>(index));
+  kept = std::move(length);
+  program.options.txtPinDiameter(index).SetText(PinCalculatorText(kept, program.design.units));
+}
+
+void PutPinMeasurement(Program& program, int16_t index, PinCalculatorLength length) {
+  PinCalculatorLength& kept = program.design.pins.Measurement.at(static_cast<size_t>(index));
+  kept = std::move(length);
+  program.options.txtPinMeasurement(index).SetText(PinCalculatorText(kept, program.design.units));
+}
+
+void ShowPinCalculator(Program& program) {
+  const PinCalculator& pins = program.design.pins;
+  OptionsWindowControls& o = program.options;
+  const UnitSystem& units = program.design.units;
+  for (size_t box = 0; box < pins.PinDiameter.size(); ++box)
+    o.txtPinDiameter(static_cast<int>(box)).SetText(PinCalculatorText(pins.PinDiameter[box], units));
+  for (size_t box = 0; box < pins.Measurement.size(); ++box)
+    o.txtPinMeasurement(static_cast<int>(box)).SetText(PinCalculatorText(pins.Measurement[box], units));
+}
 
 double GetMeasurementOverPins(const Program& program, double pressureAngle, int16_t teeth, double pitchDiameter,
                               double pinDiameter, double toothThickness, bool external) {
@@ -131,25 +168,23 @@ void UpdateChordalMeasurements(Program& program) {
 
 void ShowPinMeasurement(Program& program, int16_t index) {
   SpurDesign& s = program.design.spur;
-  OptionsWindowControls& o = program.options;
   if (index == 0) {
     const bool internal = InternalBoxTicked(program);
     const double M = GetMeasurementOverPins(program, s.PressureAngle, s.NumberOfTeeth[2], s.PitchDiameter[2],
                                             s.PinDiameter[0], s.ToothThickness[2], !internal);
     (internal ? s.GearMeasurementBetweenPins : s.GearMeasurementOverPins) = M;
-    o.txtPinMeasurement(0).SetText(MeasurementText(program, M));
-    o.txtPinMeasurement(1).SetText("n/a");
+    PutPinMeasurement(program, 0, PinLength(M, kMeasurementMask));
+    PutPinMeasurement(program, 1, kNotApplicable);
   } else {
     s.PinionMeasurementOverPins = GetMeasurementOverPins(program, s.PressureAngle, s.NumberOfTeeth[1],
                                                          s.PitchDiameter[1], s.PinDiameter[1], s.ToothThickness[1], true);
-    o.txtPinMeasurement(2).SetText(MeasurementText(program, s.PinionMeasurementOverPins));
-    o.txtPinMeasurement(3).SetText("n/a");
+    PutPinMeasurement(program, 2, PinLength(s.PinionMeasurementOverPins, kMeasurementMask));
+    PutPinMeasurement(program, 3, kNotApplicable);
   }
 }
 
 void ShowSplinePinMeasurements(Program& program, int16_t index) {
   SplineData& s = program.design.spline;
-  OptionsWindowControls& o = program.options;
   // Without a class the actual limits are not defined: the reference
   // measurement takes the model width the part is built with.
   const bool noClass = s.intSplineClass == 0;
@@ -157,15 +192,15 @@ void ShowSplinePinMeasurements(Program& program, int16_t index) {
     s.SplineOverPinsMin = SplineMeasurement(program, s.SplinePinDiameterExt, s.SplineToothThicknessActMin, true);
     s.SplineOverPinsMax = SplineMeasurement(
         program, s.SplinePinDiameterExt, noClass ? s.SplineModelToothThickness : s.SplineToothThicknessActMax, true);
-    o.txtPinMeasurement(0).SetText(SplineMeasurementText(program, s.SplineOverPinsMin));
-    o.txtPinMeasurement(1).SetText(SplineMeasurementText(program, s.SplineOverPinsMax));
+    PutPinMeasurement(program, 0, SplineMeasurementLength(s.SplineOverPinsMin));
+    PutPinMeasurement(program, 1, SplineMeasurementLength(s.SplineOverPinsMax));
   } else {
     s.SplineBetweenPinsMax =
         SplineMeasurement(program, s.SplinePinDiameterInt, s.SplineCircularPitch - s.SplineSpaceWidthActMax, false);
     const double space = noClass ? s.SplineModelSpaceWidth : s.SplineSpaceWidthActMin;
     s.SplineBetweenPinsMin = SplineMeasurement(program, s.SplinePinDiameterInt, s.SplineCircularPitch - space, false);
-    o.txtPinMeasurement(2).SetText(SplineMeasurementText(program, s.SplineBetweenPinsMax));
-    o.txtPinMeasurement(3).SetText(SplineMeasurementText(program, s.SplineBetweenPinsMin));
+    PutPinMeasurement(program, 2, SplineMeasurementLength(s.SplineBetweenPinsMax));
+    PutPinMeasurement(program, 3, SplineMeasurementLength(s.SplineBetweenPinsMin));
   }
 }
 
@@ -174,9 +209,8 @@ void cmdCalcPinDiameter_Click(Program& program) {
   if (KindShapedByFormulas(program) == PartKind::kSpline) {
     SetSplinePinDiameters(program);
     const SplineData& s = program.design.spline;
-    const std::string& unit = program.design.units.strUnit;
-    program.options.txtPinDiameter(0).SetText(FormatNumber(s.SplinePinDiameterExt, "##0.0000") + unit);
-    program.options.txtPinDiameter(1).SetText(FormatNumber(s.SplinePinDiameterInt, "##0.0000") + unit);
+    PutPinDiameter(program, 0, PinLength(s.SplinePinDiameterExt, kCalculatedPinMask));
+    PutPinDiameter(program, 1, PinLength(s.SplinePinDiameterInt, kCalculatedPinMask));
     ShowSplinePinMeasurements(program, 0);
     ShowSplinePinMeasurements(program, 1);
     return;
@@ -184,13 +218,12 @@ void cmdCalcPinDiameter_Click(Program& program) {
   // Every other kind leaves the pin boxes as they are.
   if (KindShapedByFormulas(program) != PartKind::kSpurHelical) return;
   SpurDesign& s = program.design.spur;
-  OptionsWindowControls& o = program.options;
   s.PinDiameter[0] = DefaultPinDiameter(program, s.Internal != 0);
-  o.txtPinDiameter(0).SetText(FormatNumber(s.PinDiameter[0], "##0.0000") + program.design.units.strUnit);
+  PutPinDiameter(program, 0, PinLength(s.PinDiameter[0], kCalculatedPinMask));
   ShowPinMeasurement(program, 0);
   s.PinDiameter[1] = DefaultPinDiameter(program, false);
   ShowPinMeasurement(program, 1);
-  o.txtPinDiameter(1).SetText(FormatNumber(s.PinDiameter[1], "##0.0000") + program.design.units.strUnit);
+  PutPinDiameter(program, 1, PinLength(s.PinDiameter[1], kCalculatedPinMask));
 }
 
 }  // namespace rovindel

@@ -6,8 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/gear_measurements.h"
+#include "records/pin_calculator.h"
+#include "records/unit_system.h"
 
 namespace rovindel {
 
@@ -40,6 +43,19 @@ void ShowPinMeasurement(Program& program, int16_t index);
 // from its stored pin diameter, shown in that member's boxes; "n/a" for a
 // limit the spline's class does not define.
 void ShowSplinePinMeasurements(Program& program, int16_t index);
+
+// A pin calculator's length to the digits given by `mask`.
+PinCalculatorLength PinLength(double value, std::string mask);
+// A length of the pin calculator as its box shows it and a design file
+// stores it: "" before the calculator gave one, "n/a" where there is none.
+std::string PinCalculatorText(const PinCalculatorLength& length, const UnitSystem& units);
+// Puts a pin diameter (index 0 the gear's or external spline's) or a
+// measurement (index 0 to 3, as the window's boxes) in the design and shows
+// it in its box.
+void PutPinDiameter(Program& program, int16_t index, PinCalculatorLength length);
+void PutPinMeasurement(Program& program, int16_t index, PinCalculatorLength length);
+// Every box of the calculator shows the design's value.
+void ShowPinCalculator(Program& program);
 
 // Recomputes every pin diameter and measurement of the kind the design builds.
 void cmdCalcPinDiameter_Click(Program& program);

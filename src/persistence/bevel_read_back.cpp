@@ -301,6 +301,7 @@ void ReadBevelDesign(Program& program, int16_t mode, const std::string& build) {
   ComputeSetAsRead(program, in, a);
   ReadToothPatternChoice(program, kBevelPage, in.Text("CreateToothPattern"), in.Text("TeethToDraw"),
                          program.design.bevel.BevelNumberOfTeeth[a]);
+  ShowToothPatternChoice(program, kBevelPage);
 }
 
 }  // namespace rovindel

@@ -44,32 +44,36 @@ std::string WithoutUnitText(std::string text) {
   return text;
 }
 
+// The stored text of `name`: from the file none when absent, from the part
+// "" when absent or when the host cannot be asked.
+std::optional<std::string> StoredValue(Program& program, int16_t mode, const std::string& name, bool dimensionless) {
+  std::optional<std::string> value =
+      FromFile(mode) ? DesignFileValue(program.templateFile, name)
+                     : std::optional<std::string>(PartValue(program, name).value_or(""));
+  if (value && dimensionless) value = WithoutUnitText(*value);
+  return value;
+}
+
+void ReportUnread(Program& program, int16_t mode, const std::string& name) {
+  if (!program.blnNumberOK && !FromFile(mode))
+    program.messageBoxes.MsgBox("An error occurred converting " + name + ".",
+                                forms::msgbox::Critical | forms::msgbox::OkCancel);
+}
+
 void LoadValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
                const std::string& unitText, bool dimensionless) {
-  std::string value;
-  if (FromFile(mode)) {
-    const auto found = DesignFileValue(program.templateFile, name);
-    if (!found) return;
-    value = *found;
-  } else {
-    value = PartValue(program, name).value_or("");
-  }
-  if (dimensionless) value = WithoutUnitText(value);
-
+  const std::optional<std::string> value = StoredValue(program, mode, name, dimensionless);
+  if (!value) return;
   const auto show = [&](const std::string& text) {
     if (FromFile(mode))
       IgnoreErrors([&] { box.SetText(text); });
     else
       box.SetText(text);
   };
-  show(value);
-  TakeNumberEntry(program, box, value, number);
-  if (program.blnNumberOK) {
-    show(FormatNumber(number, program.design.units.strNumberFormat) + unitText);
-  } else if (!FromFile(mode)) {
-    program.messageBoxes.MsgBox("An error occurred converting " + name + ".",
-                                forms::msgbox::Critical | forms::msgbox::OkCancel);
-  }
+  show(*value);
+  TakeNumberEntry(program, box, *value, number);
+  if (program.blnNumberOK) show(FormatNumber(number, program.design.units.strNumberFormat) + unitText);
+  ReportUnread(program, mode, name);
 }
 
 }  // namespace
@@ -112,6 +116,16 @@ void LoadCustomInfoCheck(Program& program, int16_t mode, const std::string& name
 void LoadCustomInfoValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
                          const std::string& unitText) {
   LoadValue(program, mode, name, box, number, unitText, false);
+}
+
+bool ReadCustomInfoNumber(Program& program, int16_t mode, const std::string& name, double& number) {
+  const std::optional<std::string> value = StoredValue(program, mode, name, false);
+  if (!value) return false;
+  const NumberEntry entry = ReadNumberEntry(*value, program.design.units, NumberLocale{});
+  program.blnNumberOK = entry.ok;
+  if (entry.value) number = *entry.value;
+  ReportUnread(program, mode, name);
+  return entry.ok;
 }
 
 bool ShowsLength(const std::string& text, double value, const UnitSystem& units) {

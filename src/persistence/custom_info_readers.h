@@ -48,6 +48,10 @@ void TakeNumberEntry(Program& program, forms::Control& box, const std::string& t
 void LoadCustomInfoValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
                          const std::string& unitText);
 
+// The same value into `number` alone, converted into the current unit,
+// touching no control: whether it was there and read.
+bool ReadCustomInfoNumber(Program& program, int16_t mode, const std::string& name, double& number);
+
 // Whether a stored length's text shows `value`, a length in the current unit:
 // the same number to the digits the text gives, in the text's own unit (the
 // current one when it names none). A value the page computed and showed so

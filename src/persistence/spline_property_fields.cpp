@@ -96,7 +96,7 @@ void WriteExternal(Program& program, SectionWriter& out, int fit) {
   const int N = s.intSplineTeeth;
   out.Length("Measurement Over Pins (Ref)", s.SplineOverPinsMax, "#0.00000");
   out.Length("Measurement Over Pins (Min)", s.SplineOverPinsMin, "#0.00000");
-  out.Text("Pin Diameter", program.shown.pins.PinDiameter[0]);
+  out.Text("Pin Diameter", PinCalculatorText(program.design.pins.PinDiameter[0], program.design.units));
   out.Length("-Min Actual", s.SplineToothThicknessActMin, "#0.0000");
   out.Length("-Max Effective", s.SplineToothThicknessEffMax, "#0.0000");
   out.Length("-Max Actual", s.SplineToothThicknessActMax, "#0.0000");
@@ -121,7 +121,7 @@ void WriteInternal(Program& program, SectionWriter& out, int fit) {
   const int N = s.intSplineTeeth;
   out.Length("Measurement Between Pins (Ref)", s.SplineBetweenPinsMin, "#0.00000");
   out.Length("Measurement Between Pins (Max)", s.SplineBetweenPinsMax, "#0.00000");
-  out.Text("Pin Diameter", program.shown.pins.PinDiameter[1]);
+  out.Text("Pin Diameter", PinCalculatorText(program.design.pins.PinDiameter[1], program.design.units));
   out.Length("-Max Actual", s.SplineSpaceWidthActMax, "#0.0000");
   out.Length("-Min Effective", s.SplineSpaceWidthEffMin, "#0.0000");
   out.Length("-Min Actual", s.SplineSpaceWidthActMin, "#0.0000");

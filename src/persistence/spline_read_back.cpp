@@ -8,6 +8,7 @@
 #include "core/number_entry.h"
 #include "core/spline_model.h"
 #include "core/spline_pitch.h"
+#include "page_formulas/gear_measurements.h"
 #include "page_formulas/spline_calculation.h"
 #include "persistence/custom_info_readers.h"
 #include "program/program.h"
@@ -43,6 +44,18 @@ class Reader {
   }
   void Length(const std::string& name, forms::Control& box, double& field) {
     Value(name, box, field, program_.design.units.strUnit);
+  }
+  // A length of the pin calculator, as a read length is shown.
+  void Pin(const std::string& name, PinCalculatorLength& shown, double& field) {
+    const std::string text = Text(name);
+    if (text == "N/A") {
+      field = kSplineNotComputed;
+      shown = {};
+      return;
+    }
+    if (ReadCustomInfoNumber(program_, mode_, name, field))
+      shown = PinLength(field, program_.design.units.strNumberFormat);
+    Note(field, text);
   }
 
   // "first/second" followed by the unit text of both; the box ends showing
@@ -151,11 +164,11 @@ void ReadFit(Program& program, Reader& in) {
 
 void ReadExternal(Program& program, Reader& in) {
   MainWindowControls& w = program.main;
-  OptionsWindowControls& o = program.options;
+  PinCalculator& pins = program.design.pins;
   SplineData& s = program.design.spline;
-  in.Length("Measurement Over Pins (Ref)", o.txtPinMeasurement(1), s.SplineOverPinsMax);
-  in.Length("Measurement Over Pins (Min)", o.txtPinMeasurement(0), s.SplineOverPinsMin);
-  in.Length("Pin Diameter", o.txtPinDiameter(0), program.design.spur.PinDiameter[0]);
+  in.Pin("Measurement Over Pins (Ref)", pins.Measurement[1], s.SplineOverPinsMax);
+  in.Pin("Measurement Over Pins (Min)", pins.Measurement[0], s.SplineOverPinsMin);
+  in.Pin("Pin Diameter", pins.PinDiameter[0], program.design.spur.PinDiameter[0]);
   forms::Control& box = w.txtToothThicknessExternal;
   in.Length("-Max Effective", box, s.SplineToothThicknessEffMax);
   in.Length("-Min Effective", box, s.SplineToothThicknessEffMin);
@@ -176,11 +189,11 @@ void ReadExternal(Program& program, Reader& in) {
 
 void ReadInternal(Program& program, Reader& in) {
   MainWindowControls& w = program.main;
-  OptionsWindowControls& o = program.options;
+  PinCalculator& pins = program.design.pins;
   SplineData& s = program.design.spline;
-  in.Length("Measurement Between Pins (Ref)", o.txtPinMeasurement(3), s.SplineBetweenPinsMin);
-  in.Length("Measurement Between Pins (Max)", o.txtPinMeasurement(2), s.SplineBetweenPinsMax);
-  in.Length("Pin Diameter", o.txtPinDiameter(1), program.design.spur.PinDiameter[1]);
+  in.Pin("Measurement Between Pins (Ref)", pins.Measurement[3], s.SplineBetweenPinsMin);
+  in.Pin("Measurement Between Pins (Max)", pins.Measurement[2], s.SplineBetweenPinsMax);
+  in.Pin("Pin Diameter", pins.PinDiameter[1], program.design.spur.PinDiameter[1]);
   forms::Control& box = w.txtSpaceWidthInternal;
   in.Length("-Max Effective", box, s.SplineSpaceWidthEffMax);
   in.Length("-Min Effective", box, s.SplineSpaceWidthEffMin);

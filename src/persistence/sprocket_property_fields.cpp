@@ -12,6 +12,7 @@
 #include "program/program.h"
 #include "support/number_format.h"
 #include "records/main_window_page.h"
+#include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
 
@@ -114,6 +115,7 @@ void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*bui
   w.SSTab1.SetTab(kSprocketPage);
   ReadToothPatternChoice(program, kSprocketPage, GetCustomInfoString(program, mode, "CreateToothPattern"),
                          GetCustomInfoString(program, mode, "TeethToDraw"), c.SprocketNumberOfTeeth);
+  ShowToothPatternChoice(program, kSprocketPage);
 }
 
 }  // namespace rovindel

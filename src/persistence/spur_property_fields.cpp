@@ -175,24 +175,25 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
 
 void WriteSpurTable(Program& program, SectionWriter& out) {
   const SpurPageValues& shown = program.shown.spur;
-  const PinCalculatorValues& pins = program.shown.pins;
+  const PinCalculator& pins = program.design.pins;
+  const UnitSystem& units = program.design.units;
   const OptionValues& options = program.optionValues;
   const bool gear = program.design.active.blnGearActive;
   out.Text("Pitch Diameter", shown.PitchDiameter);
   out.Text("Base Diameter", shown.BaseDiameter);
   out.Text("Tooth Thickness", shown.ToothThickness);
   if (program.design.spur.Internal == 1 && gear)
-    out.Text("Measurement Between Pins", pins.Measurement[0]);
+    out.Text("Measurement Between Pins", PinCalculatorText(pins.Measurement[0], units));
   else
-    out.Text("Measurement Over Pins", pins.Measurement[gear ? 0 : 2]);
-  out.Text("Pin Diameter", pins.PinDiameter[gear ? 0 : 1]);
+    out.Text("Measurement Over Pins", PinCalculatorText(pins.Measurement[gear ? 0 : 2], units));
+  out.Text("Pin Diameter", PinCalculatorText(pins.PinDiameter[gear ? 0 : 1], units));
   out.Text("AGMA Quality Class", gear ? options.SpurClassGear : options.SpurClassPinion);
 }
 
 void WriteHelicalTable(Program& program, SectionWriter& out) {
   const SpurDesign& s = program.design.spur;
   const SpurPageValues& shown = program.shown.spur;
-  const PinCalculatorValues& pins = program.shown.pins;
+  const PinCalculator& pins = program.design.pins;
   const UnitSystem& units = program.design.units;
   const OptionValues& options = program.optionValues;
   const bool gear = program.design.active.blnGearActive;
@@ -209,10 +210,10 @@ void WriteHelicalTable(Program& program, SectionWriter& out) {
   // The calculator shows the gear's measurement in box 0, between the balls
   // of an internal gear too; box 1 only ever reads "n/a".
   if (gear && shown.Internal == forms::kChecked)
-    out.Text("Measurement Between Balls", pins.Measurement[0]);
+    out.Text("Measurement Between Balls", PinCalculatorText(pins.Measurement[0], units));
   else
-    out.Text("Measurement Over Balls", pins.Measurement[gear ? 0 : 2]);
-  out.Text("Ball Diameter", pins.PinDiameter[gear ? 0 : 1]);
+    out.Text("Measurement Over Balls", PinCalculatorText(pins.Measurement[gear ? 0 : 2], units));
+  out.Text("Ball Diameter", PinCalculatorText(pins.PinDiameter[gear ? 0 : 1], units));
   out.Text("AGMA Quality Class", gear ? options.HelicalClassGear : options.HelicalClassPinion);
 }
 

@@ -30,6 +30,7 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/spur_member_switch.h"
 #include "ui/main/spur_tooth_standard.h"
+#include "ui/main/teeth_to_draw.h"
 #include "ui/main/value_display_setters.h"
 
 namespace rovindel {
@@ -54,6 +55,11 @@ class Reader {
     LoadCustomInfoValue(program_, mode_, name, box, number, "");
   }
   void Length(const std::string& name, double& number) { Length(name, program_.main.txtTemp, number); }
+  // A length of the pin calculator, as a read length is shown.
+  void Pin(const std::string& name, PinCalculatorLength& shown, double& number) {
+    if (ReadCustomInfoNumber(program_, mode_, name, number))
+      shown = PinLength(number, program_.design.units.strNumberFormat);
+  }
   void Coefficient(const std::string& name, forms::Control& box, double& number) {
     LoadCustomInfoCoefficient(program_, mode_, name, box, number);
   }
@@ -207,18 +213,19 @@ void ReadSpurValues(Program& program, Reader& in, int a) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   OptionsWindowControls& options = program.options;
+  PinCalculator& pins = program.design.pins;
   const bool gear = program.design.active.blnGearActive;
   in.Length("Pitch Diameter", w.txtPitchDiameter(0), s.PitchDiameter[a]);
   in.Length("Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
   in.Length("Base Diameter", w.txtBaseCircle, s.BaseDiameter[a]);
   if (program.optionValues.KeepPinValues != forms::kChecked) cmdCalcPinDiameter_Click(program);
   if (s.Internal == 1 && gear) {
-    in.Length("Measurement Between Pins", options.txtPinMeasurement(0), s.GearMeasurementBetweenPins);
+    in.Pin("Measurement Between Pins", pins.Measurement[0], s.GearMeasurementBetweenPins);
     OverMeasurementOfAnInternalGear(in, "Measurement Over Pins");
   } else
-    in.Length("Measurement Over Pins", options.txtPinMeasurement(gear ? 0 : 2),
-              gear ? s.GearMeasurementOverPins : s.PinionMeasurementOverPins);
-  in.Length("Pin Diameter", options.txtPinDiameter(gear ? 0 : 1), s.PinDiameter[gear ? 0 : 1]);
+    in.Pin("Measurement Over Pins", pins.Measurement[gear ? 0 : 2],
+           gear ? s.GearMeasurementOverPins : s.PinionMeasurementOverPins);
+  in.Pin("Pin Diameter", pins.PinDiameter[gear ? 0 : 1], s.PinDiameter[gear ? 0 : 1]);
   (gear ? options.cmbSpurClassGear : options.cmbSpurClassPinion).SetText(in.Text("AGMA Quality Class"));
   s.GearType = 0;
   w.cmbGearType.SetListIndex(0);
@@ -228,6 +235,7 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   OptionsWindowControls& options = program.options;
+  PinCalculator& pins = program.design.pins;
   const bool gear = program.design.active.blnGearActive;
   in.Length("Axial Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
   in.Plain("Helical Angle - Ref", w.txtHelicalAngle, s.HelixAngle);
@@ -241,14 +249,14 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
   }
   in.Length("Pitch Diameter - Ref", w.txtPitchDiameter(0), s.PitchDiameter[a]);
   in.Length("Base Diameter - Ref", w.txtBaseCircle, s.BaseDiameter[a]);
-  in.Length("Ball Diameter", options.txtPinDiameter(gear ? 0 : 1), s.PinDiameter[gear ? 0 : 1]);
+  in.Pin("Ball Diameter", pins.PinDiameter[gear ? 0 : 1], s.PinDiameter[gear ? 0 : 1]);
   const bool internalBox = program.shown.spur.Internal == forms::kChecked;
   if (!gear)
-    in.Length("Measurement Over Balls", options.txtPinMeasurement(2), s.PinionMeasurementOverPins);
+    in.Pin("Measurement Over Balls", pins.Measurement[2], s.PinionMeasurementOverPins);
   else if (!internalBox)
-    in.Length("Measurement Over Balls", options.txtPinMeasurement(0), s.GearMeasurementOverPins);
+    in.Pin("Measurement Over Balls", pins.Measurement[0], s.GearMeasurementOverPins);
   if (gear && internalBox) {
-    in.Length("Measurement Between Balls", options.txtPinMeasurement(0), s.GearMeasurementBetweenPins);
+    in.Pin("Measurement Between Balls", pins.Measurement[0], s.GearMeasurementBetweenPins);
     OverMeasurementOfAnInternalGear(in, "Measurement Over Balls");
   }
   (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion).SetText(in.Text("AGMA Quality Class"));
@@ -417,6 +425,7 @@ void ReadSpurDesign(Program& program, int16_t mode, const std::string& build) {
   // Last: the recomputation fills the box with the count.
   ReadToothPatternChoice(program, kSpurPage, in.Text("CreateToothPattern"), in.Text("TeethToDraw"),
                          program.design.spur.NumberOfTeeth[a]);
+  ShowToothPatternChoice(program, kSpurPage);
 }
 
 }  // namespace rovindel

@@ -1,5 +1,5 @@
-// The "Create tooth pattern" box of a page and the teeth its pattern draws,
-// read back as a design keeps them ("CreateToothPattern", "TeethToDraw").
+// A page's tooth-pattern choice and the teeth its pattern draws, read back
+// as a design keeps them ("CreateToothPattern", "TeethToDraw").
 #pragma once
 
 #include <cstdint>
@@ -9,10 +9,10 @@ namespace rovindel {
 
 class Program;
 
-// The box of `page` ticked as `create` says and its count to draw `toDraw`
-// of the part's `teeth`. A design that keeps no choice is built with every
-// tooth, as `rovindel build` builds it, whatever the page showed before or
-// the count to draw it keeps.
+// The tooth-pattern choice of `page` in the design, ticked as `create` says,
+// with its count to draw `toDraw` of the part's `teeth`; the page is left as
+// it is. A design that keeps no choice is built with every tooth, whatever
+// the page showed before or the count to draw it keeps.
 void ReadToothPatternChoice(Program& program, int page, const std::string& create, const std::string& toDraw,
                             int16_t teeth);
 

@@ -18,6 +18,7 @@
 #include "standards/standard_list_pages.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/teeth_to_draw.h"
 #include "ui/main/worm_page.h"
 
 namespace rovindel {
@@ -142,6 +143,7 @@ void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/
   Update_Form(program);
   ReadToothPatternChoice(program, kWormPage, text("CreateToothPattern"), text("TeethToDraw"),
                          w.WormGearNumberOfTeeth);
+  ShowToothPatternChoice(program, kWormPage);
 
   if (mode == kLinkMode)
     program.messageBoxes.MsgBox("Sorry, updating worm gears is not available under this version of Rovindel.",

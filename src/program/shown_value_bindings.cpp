@@ -187,7 +187,7 @@ void BindMountingPage(MainWindowControls& w, MountingPageValues& m) {
   }
 }
 
-void BindOptions(OptionsWindowControls& o, OptionValues& values, PinCalculatorValues& pins) {
+void BindOptions(OptionsWindowControls& o, OptionValues& values) {
   Choice(o.cmbPrecision, values.InvolutePrecision);
   Tick(o.chkRecalculation, values.KeepPinValues);
   Tick(o.chkSplineSpaceAndTooth, values.SplineSpaceAndTooth);
@@ -195,10 +195,6 @@ void BindOptions(OptionsWindowControls& o, OptionValues& values, PinCalculatorVa
   Text(o.cmbSpurClassPinion, values.SpurClassPinion);
   Text(o.cmbHelicalClassGear, values.HelicalClassGear);
   Text(o.cmbHelicalClassPinion, values.HelicalClassPinion);
-  for (size_t pin = 0; pin < pins.PinDiameter.size(); ++pin)
-    Text(o.txtPinDiameter(static_cast<int>(pin)), pins.PinDiameter[pin]);
-  for (size_t box = 0; box < pins.Measurement.size(); ++box)
-    Text(o.txtPinMeasurement(static_cast<int>(box)), pins.Measurement[box]);
 
   Tick(o.chkFixInvoluteSketch, values.FixInvoluteSketch);
   Tick(o.chkAuxiliarySketches, values.AuxiliarySketches);
@@ -239,7 +235,7 @@ void BindShownValues(Program& program) {
   BindSplinePage(w, shown.spline);
   BindWheelPages(w, shown);
   BindMountingPage(w, shown.mounting);
-  BindOptions(program.options, program.optionValues, shown.pins);
+  BindOptions(program.options, program.optionValues);
 }
 
 }  // namespace rovindel

@@ -11,6 +11,7 @@
 #include "records/gear_belt_pulley.h"
 #include "records/mounting.h"
 #include "records/mounting_slot.h"
+#include "records/pin_calculator.h"
 #include "records/pitch_list_state.h"
 #include "records/spline_data.h"
 #include "records/spur_design.h"
@@ -40,6 +41,7 @@ struct DesignRecord {
   MountingPageState mountingPage;
   MountingSlots mountingSlots;
   BushingData bushing;
+  PinCalculator pins;
 };
 
 }  // namespace rovindel

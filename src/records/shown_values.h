@@ -165,15 +165,6 @@ struct MountingPageValues {
   std::array<std::string, 3> Bore;  // the bore boxes by index, 1 and 2
 };
 
-// The options window's pin calculator: the pins' diameters (0 the gear's or
-// external spline's, 1 the pinion's or internal spline's) and the
-// measurements over or between them (0 the gear's, 1 its second box, 2 the
-// pinion's).
-struct PinCalculatorValues {
-  std::array<std::string, 2> PinDiameter;
-  std::array<std::string, 3> Measurement;
-};
-
 struct ShownValues {
   int16_t Page = 0;  // the main window's page shown
   SpurPageValues spur;
@@ -184,7 +175,6 @@ struct ShownValues {
   TimingBeltPageValues timingBelt;
   VBeltPageValues vBelt;
   MountingPageValues mounting;
-  PinCalculatorValues pins;
 };
 
 }  // namespace rovindel

@@ -20,6 +20,7 @@
 #include "support/scope_guard.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/spur_tooth_standard.h"
+#include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
 
@@ -346,6 +347,7 @@ SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const s
   ShowRatio(program);
   const int shown = ActiveSpurMember(program.design);
   ReadToothPatternChoice(program, kSpurPage, "", "", s.NumberOfTeeth[shown]);
+  ShowToothPatternChoice(program, kSpurPage);
   w.txtPitchDiameter(0).SetText(FormatNumber(s.PitchDiameter[shown], "##0.0000") + program.design.units.strUnit);
   clearFlag.dismiss();
   s.blnReadingDataSheet = false;

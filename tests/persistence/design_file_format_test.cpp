@@ -13,6 +13,7 @@
 
 #include "core/tooth_proportion_standards.h"
 #include "core/units.h"
+#include "page_formulas/gear_measurements.h"
 #include "page_formulas/units.h"
 #include "persistence_fixture.h"
 
@@ -101,8 +102,8 @@ void HelicalGearAsShown(Program& p) {
   w.txtGearToothThickness.SetText("0.18000in");
   p.options.cmbPrecision.SetListIndex(1);
   options.chkRecalculation.SetValue(forms::kChecked);
-  options.txtPinDiameter(0).SetText("0.2160in");
-  options.txtPinMeasurement(0).SetText("6.4321in");
+  p.design.pins.PinDiameter[0] = PinLength(0.216, "##0.0000");
+  p.design.pins.Measurement[0] = PinLength(6.4321, "##0.0000");
   options.cmbHelicalClassGear.SetText("None");
 
   MountingSlots& slots = p.design.mountingSlots;
@@ -171,7 +172,7 @@ TEST(DesignFileFormat, TheGoldenFileOpensAsTheGearItDescribes) {
   EXPECT_EQ(p.featureNames.ToothPattern, "Tooth Pattern, 45 / 45");
   EXPECT_EQ(p.options.cmbPrecision.ListIndex(), 1);
   EXPECT_EQ(p.design.arrays.intInvolutePrecision, 35);
-  EXPECT_EQ(p.options.txtPinDiameter(0).Text(), "5.4864mm");
+  EXPECT_EQ(PinCalculatorText(p.design.pins.PinDiameter[0], p.design.units), "5.4864mm");
 
   const CurrentMounting& m = p.design.mounting;
   EXPECT_EQ(m.MountingStyle, 1);

@@ -14,6 +14,7 @@
 
 #include "core/angle_functions.h"
 #include "core/spur_formulas.h"
+#include "page_formulas/gear_measurements.h"
 #include "page_formulas/spur_formulas.h"
 #include "persistence/design_file.h"
 #include "persistence/retrieve_gear_data.h"
@@ -63,12 +64,13 @@ class Designer {
     FreshStoreOptions(program());
     LoadMainWindow(program());
     // The pins and measurements as the options window's calculator shows them.
-    OptionsWindowControls& options = program().options;
-    options.txtPinDiameter(0).SetText(unit == kInches ? "0.1728in" : "4.3891mm");
-    options.txtPinDiameter(1).SetText(unit == kInches ? "0.1728in" : "4.3891mm");
-    options.txtPinMeasurement(0).SetText(unit == kInches ? "4.2016in" : "106.7206mm");
-    options.txtPinMeasurement(1).SetText("n/a");
-    options.txtPinMeasurement(2).SetText(unit == kInches ? "2.0316in" : "51.6026mm");
+    PinCalculator& pins = program().design.pins;
+    const bool inches = unit == kInches;
+    pins.PinDiameter[0] = pins.PinDiameter[1] = PinLength(inches ? 0.1728 : 4.3891, "##0.0000");
+    pins.Measurement[0] = PinLength(inches ? 4.2016 : 106.7206, "##0.0000");
+    pins.Measurement[1].shown = PinCalculatorLength::Shown::kNotApplicable;
+    pins.Measurement[2] = PinLength(inches ? 2.0316 : 51.6026, "##0.0000");
+    ShowPinCalculator(program());
     session_.Record(window().lblWorking);
   }
   Designer(const Designer&) = delete;

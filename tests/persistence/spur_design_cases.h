@@ -196,15 +196,17 @@ inline void ExpectSameMounting(Designer& a, Designer& b, const std::string& name
 // The options window's pin and measurement of the member shown.
 inline void ExpectSameOptions(Designer& a, Designer& b, const std::string& name) {
   const bool gear = a.program().design.active.blnGearActive;
-  OptionsWindowControls& x = a.program().options;
-  OptionsWindowControls& y = b.program().options;
-  EXPECT_EQ(y.txtPinDiameter(gear ? 0 : 1).Text(), x.txtPinDiameter(gear ? 0 : 1).Text()) << name;
-  EXPECT_NEAR(b.spur().PinDiameter[gear ? 0 : 1], ParseDecimal(x.txtPinDiameter(gear ? 0 : 1).Text()), 1e-9) << name;
+  const auto pin = [gear](Designer& d) {
+    return PinCalculatorText(d.program().design.pins.PinDiameter[gear ? 0 : 1], d.program().design.units);
+  };
+  const auto measurement = [gear](Designer& d) {
+    return PinCalculatorText(d.program().design.pins.Measurement[gear ? 0 : 2], d.program().design.units);
+  };
+  EXPECT_EQ(pin(b), pin(a)) << name;
+  EXPECT_NEAR(b.spur().PinDiameter[gear ? 0 : 1], ParseDecimal(pin(a)), 1e-9) << name;
   // The stored measurement is the shown member's, read back in the length
-  // format; the other member's box is recomputed while the design is read.
-  const int box = gear ? 0 : 2;
-  EXPECT_NEAR(ParseDecimal(y.txtPinMeasurement(box).Text()), ParseDecimal(x.txtPinMeasurement(box).Text()), 5e-5)
-      << name;
+  // format; the other member's is recomputed while the design is read.
+  EXPECT_NEAR(ParseDecimal(measurement(b)), ParseDecimal(measurement(a)), 5e-5) << name;
   EXPECT_EQ(b.program().options.cmbPrecision.ListIndex(), a.program().options.cmbPrecision.ListIndex()) << name;
 }
 

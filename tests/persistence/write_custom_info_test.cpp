@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/number_entry.h"
+#include "page_formulas/gear_measurements.h"
 #include "persistence/design_file.h"
 #include "persistence/property_set.h"
 #include "persistence/spur_property_fields.h"
@@ -157,9 +158,9 @@ TEST(WriteCustomInfo, TheMeasurementRowFollowsTheSetAndTheMember) {
       SetGearActive(p, false);
     else
       SetPinionActive(p, false);
-    for (int box = 0; box <= 2; ++box) p.options.txtPinMeasurement(box).SetText("box " + std::to_string(box));
+    for (int box = 0; box <= 2; ++box) p.design.pins.Measurement.at(static_cast<size_t>(box)) = PinLength(box + 1, "0.0");
     p.options.chkRecalculation.SetValue(forms::kChecked);
-    EXPECT_EQ(Write(d).Value(row.name), "box " + std::to_string(row.box))
+    EXPECT_EQ(Write(d).Value(row.name), std::to_string(row.box + 1) + ".0in")
         << row.name << ", gear type " << row.gearType << (row.gearActive ? ", gear" : ", pinion");
   }
 }

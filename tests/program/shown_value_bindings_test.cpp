@@ -28,8 +28,6 @@ TEST(ShownValues, FollowATextSetByCodeOrTypedByTheDesigner) {
   EXPECT_EQ(t->shown.spur.Addendum, "0.1250in");
   t->main.txtSplineExtLength.UserTypes("2.5");
   EXPECT_EQ(t->shown.spline.ExternalLength, "2.5");
-  t->options.txtPinMeasurement(2).SetText("2.0316in");
-  EXPECT_EQ(t->shown.pins.Measurement[2], "2.0316in");
   t->main.txtWorm(14).SetText("0.7854in");
   EXPECT_EQ(t->shown.worm.Values[14], "0.7854in");
 }

@@ -58,6 +58,8 @@ template <typename T, typename Visit>
 void EachNumber(T& value, bool length, const Columns* columns, size_t column, Visit&& visit) {
   if constexpr (std::is_same_v<T, double>) {
     visit(value, columns ? columns->lengths.contains(column) : length);
+  } else if constexpr (std::is_same_v<T, PinCalculatorLength>) {
+    visit(value.value, length);
   } else if constexpr (std::is_same_v<T, float>) {
     double wide = value;
     visit(wide, columns ? columns->lengths.contains(column) : length);
@@ -416,8 +418,12 @@ inline std::vector<Member> AllMembers() {
       .M(BushingData, BushingTapText, kNoLength).M(BushingData, BushingHoleLayout, kNoLength);
   take(bushing, MemberCount<BushingData>());
 
+  RecordMembers<PinCalculator> pins("PinCalculator", [](DesignRecord& d) -> PinCalculator& { return d.pins; });
+  pins.M(PinCalculator, PinDiameter, kIsLength).M(PinCalculator, Measurement, kIsLength);
+  take(pins, MemberCount<PinCalculator>());
+
   // The design is these records and nothing else.
-  EXPECT_EQ(MemberCount<DesignRecord>(), 17u) << "the design has a record this table does not list";
+  EXPECT_EQ(MemberCount<DesignRecord>(), 18u) << "the design has a record this table does not list";
   return all;
 }
 #undef M

@@ -148,6 +148,8 @@ void TypedSpanCount(Program& program, bool gear) {
 
 void MeasurementsForm_Activate(Program& program) {
   OptionsWindowControls& o = program.options;
+  // A design read since the window was last shown brought its own pins.
+  ShowPinCalculator(program);
   o.chkOverRide.Visible = true;
   o.cmbStartupOption.Visible = true;
   const int page = CurrentPage(program);
@@ -190,19 +192,19 @@ void txtPinDiameter_LostFocus(Program& program, int16_t Index) {
     return;
   }
   s.PinDiameter[Index] = value;
-  box.SetText(Length(program, value, "##0.00000"));
+  PutPinDiameter(program, Index, PinLength(value, "##0.00000"));
   if (CurrentPage(program) == kSplinePage) {
     SplineData& spline = program.design.spline;
     double& pin = Index == 0 ? spline.SplinePinDiameterExt : spline.SplinePinDiameterInt;
     pin = RoundHalfEven(value, 5);
     ShowSplinePinMeasurements(program, Index);
-    box.SetText(Length(program, pin, spline.intSplineClass == 0 && Index == 0 ? "##0.0000" : "##0.00000"));
+    PutPinDiameter(program, Index, PinLength(pin, spline.intSplineClass == 0 && Index == 0 ? "##0.0000" : "##0.00000"));
     return;
   }
   if (CurrentPage(program) != kSpurPage) return;
   s.PinDiameter[Index] = RoundHalfEven(value, 5);
   ShowPinMeasurement(program, Index);
-  box.SetText(Length(program, s.PinDiameter[Index], "##0.00000"));
+  PutPinDiameter(program, Index, PinLength(s.PinDiameter[Index], "##0.00000"));
 }
 
 void CalcToothThicknessFromPins(Program& program, int16_t Index) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "core/tooth_pattern_choice.h"
 #include "page_formulas/number_entry.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
@@ -30,31 +31,29 @@ bool FollowPattern(MainWindowControls& w, int page, int16_t count) {
 
 bool IsNumeric(const std::string& text) { return LocaleNumber(text, NumberLocale{}).has_value(); }
 
-ToothPatternChoice* PatternChoiceOf(DesignRecord& d, int page) {
-  switch (page) {
-    case kSpurPage: return &d.spur.SpurToothPattern;
-    case kBevelPage: return &d.bevel.BevelToothPattern;
-    case kSprocketPage: return &d.chain.SprocketToothPattern;
-    case kWormPage: return &d.worm.WormGearToothPattern;
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 void CommitToothPattern(Program& program, int page) {
-  ToothPatternChoice* choice = PatternChoiceOf(program.design, page);
   MainWindowControls& w = program.main;
+  if (ToothPatternChoiceOf(program.design, page) == nullptr || !w.chkCreateCircularPattern.Has(page) ||
+      !w.txtTeethToDraw.Has(page))
+    return;
+  PutToothPatternChoice(program.design, page, w.chkCreateCircularPattern(page).Value() == forms::kChecked,
+                        w.txtTeethToDraw(page).Text());
+}
+
+void ShowToothPatternChoice(Program& program, int page) {
+  MainWindowControls& w = program.main;
+  const ToothPatternChoice* choice = ToothPatternChoiceOf(program.design, page);
   if (choice == nullptr || !w.chkCreateCircularPattern.Has(page) || !w.txtTeethToDraw.Has(page)) return;
-  choice->Create = w.chkCreateCircularPattern(page).Value() == forms::kChecked;
-  choice->TeethToDraw = w.txtTeethToDraw(page).Text();
-  choice->Count = ParseDecimal(choice->TeethToDraw);
-  // The bevel member's count to draw is the one its pattern is made with:
-  // it follows the box as the box follows the designer.
-  BevelDesign& b = program.design.bevel;
-  const int16_t teeth = b.BevelNumberOfTeeth[b.BevelMemberIndex];
-  if (page == kBevelPage && choice->Create && choice->Count >= 1 && choice->Count <= teeth)
-    b.BevelTeethToDraw[b.BevelMemberIndex] = ToInt16(choice->Count);
+  // The tick's handler commits the boxes as they stand, half shown.
+  const ToothPatternChoice shown = *choice;
+  const BevelDesign bevel = program.design.bevel;
+  w.chkCreateCircularPattern(page).SetValue(shown.Create ? forms::kChecked : forms::kUnchecked);
+  SetControlEditable(w.txtTeethToDraw(page), shown.Create ? -1 : 0, shown.Create);
+  w.txtTeethToDraw(page).SetText(shown.TeethToDraw);
+  *ToothPatternChoiceOf(program.design, page) = shown;
+  program.design.bevel.BevelTeethToDraw = bevel.BevelTeethToDraw;
 }
 
 void MaxGearTeeth(Program& program, int page, double dblMaxTeeth) {
@@ -86,7 +85,7 @@ void MaxTeethOn(Program& program, int page) {
 void ShowTeethToDraw(Program& program) {
   MainWindowControls& w = program.main;
   for (int page : {kSpurPage, kBevelPage, kSprocketPage, kWormPage}) {
-    const ToothPatternChoice* choice = PatternChoiceOf(program.design, page);
+    const ToothPatternChoice* choice = ToothPatternChoiceOf(program.design, page);
     if (choice == nullptr || !w.txtTeethToDraw.Has(page)) continue;
     if (w.txtTeethToDraw(page).Text() != choice->TeethToDraw) w.txtTeethToDraw(page).SetText(choice->TeethToDraw);
   }

@@ -31,6 +31,9 @@ void txtTeethToDraw_LostFocus(Program& program, int16_t Index);
 // The page's pattern box and teeth-to-draw box into the page's
 // ToothPatternChoice; nothing for a page without a tooth pattern.
 void CommitToothPattern(Program& program, int page);
+// The page's pattern box and teeth-to-draw box show the page's
+// ToothPatternChoice, which they leave as it was.
+void ShowToothPatternChoice(Program& program, int page);
 
 // Enter commits the box; every key is passed on; each change of its text
 // is committed to the design at once.

@@ -127,6 +127,7 @@ void KeepRescaledLengths(DesignRecord& design, const DesignRecord& rescaled) {
   design.mounting = rescaled.mounting;
   design.mountingSlots = rescaled.mountingSlots;
   design.bushing = rescaled.bushing;
+  design.pins = rescaled.pins;
 }
 
 }  // namespace
