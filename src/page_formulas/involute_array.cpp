@@ -25,7 +25,7 @@ void CalcInvoluteArray(Program& program, float P, double D, double Db, double ph
 
   InvoluteFlankSetting setting;
   setting.unitsPerInch = design.units.UnitsPerInch;
-  setting.backlashWidens = page == kSpurPage && program.shown.spur.Internal == 1 && memberFlag;
+  setting.backlashWidens = internalSet && memberFlag;
   setting.internalMember = internalSet && memberFlag;
   if (internalSet || page == kWormPage) setting.startForm = FlankStartForm::InternalOrWorm;
 

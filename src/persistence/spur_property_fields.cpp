@@ -209,7 +209,7 @@ void WriteHelicalTable(Program& program, SectionWriter& out) {
            FormatNumber(s.NormalCircularThickness, "##0.0000") + units.strUnit);
   // The calculator shows the gear's measurement in box 0, between the balls
   // of an internal gear too; box 1 only ever reads "n/a".
-  if (gear && shown.Internal == forms::kChecked)
+  if (gear && s.Internal == 1)
     out.Text("Measurement Between Balls", PinCalculatorText(pins.Measurement[0], units));
   else
     out.Text("Measurement Over Balls", PinCalculatorText(pins.Measurement[gear ? 0 : 2], units));

@@ -139,7 +139,7 @@ void ReadBlank(Program& program, Reader& in, int a) {
   // same, never what the window held before.
   s.FaceWidth[a == 2 ? 1 : 2] = s.FaceWidth[a];
   in.Check("Internal", w.chkInternal);
-  if (program.shown.spur.Internal == forms::kChecked) SetControlEditable(w.txtOutsideDiameter2, -1, true);
+  if (s.Internal == 1) SetControlEditable(w.txtOutsideDiameter2, -1, true);
   in.Length("InternalOD", w.txtOutsideDiameter2, s.InternalOD);
 }
 
@@ -250,7 +250,7 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
   in.Length("Pitch Diameter - Ref", w.txtPitchDiameter(0), s.PitchDiameter[a]);
   in.Length("Base Diameter - Ref", w.txtBaseCircle, s.BaseDiameter[a]);
   in.Pin("Ball Diameter", pins.PinDiameter[gear ? 0 : 1], s.PinDiameter[gear ? 0 : 1]);
-  const bool internalBox = program.shown.spur.Internal == forms::kChecked;
+  const bool internalBox = s.Internal == 1;
   if (!gear)
     in.Pin("Measurement Over Balls", pins.Measurement[2], s.PinionMeasurementOverPins);
   else if (!internalBox)

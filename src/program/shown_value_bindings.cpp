@@ -75,7 +75,6 @@ void BindSpurPage(MainWindowControls& w, SpurPageValues& s) {
   Text(w.txtPitchDiameter(0), s.PitchDiameter);
   Text(w.txtBaseCircle, s.BaseDiameter);
   Text(w.txtGearToothThickness, s.ToothThickness);
-  Tick(w.chkInternal, s.Internal);
   Text(w.cmbDiametralPitch, s.PitchKind);
   Text(w.txtNormalDiametralPitch, s.StandardNormalPitch);
   Text(w.txtGearPressureAngle, s.NormalPressureAngle);

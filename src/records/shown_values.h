@@ -34,7 +34,6 @@ struct SpurPageValues {
   std::string PitchDiameter;
   std::string BaseDiameter;
   std::string ToothThickness;  // transverse, or axial for a helical set
-  int16_t Internal = 0;        // the internal box: 0 clear, 1 ticked
   std::string PitchKind;       // the pitch kind list's text: diametral pitch, module, a company standard
   // The tooth standard's normal pitch box: the normal module under a module
   // kind, else the normal diametral pitch.
