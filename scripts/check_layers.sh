@@ -20,7 +20,8 @@
 # Usage: check_layers.sh [ROOT], ROOT the tree whose CMakeLists.txt and src/
 # are checked (this repository by default).
 set -euo pipefail
-root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+scripts=$(cd "$(dirname "$0")" && pwd)
+root=${1:-$(dirname "$scripts")}
 cd "$root"
 
 layers=$(awk '/^set\(ROVINDEL_LIBRARIES/ { on = 1; next } on && /\)/ { exit } on { print $1 }' CMakeLists.txt)
@@ -28,7 +29,7 @@ layers=$(awk '/^set\(ROVINDEL_LIBRARIES/ { on = 1; next } on && /\)/ { exit } on
 
 # One awk over every file, since a declaration is judged by all the
 # definitions of the tree: the files are named on its input.
-find src \( -name '*.cpp' -o -name '*.h' \) -type f | sort | awk -v layers="$layers" '
+find src \( -name '*.cpp' -o -name '*.h' \) -type f | sort | awk -v layers="$layers" "$(cat "$scripts/code_only.awk")"'
   BEGIN {
     n = split(layers, order, "\n")
     for (i = 1; i <= n; ++i) rank[order[i]] = i
@@ -54,24 +55,16 @@ find src \( -name '*.cpp' -o -name '*.h' \) -type f | sort | awk -v layers="$lay
       if (f[3] < defined) offend(f[1], f[2], f[4])
     }
   }
-  function look(file,    raw, line, at, inBlock, depth, fileRank, header, core, name) {
+  function look(file,    raw, line, at, depth, fileRank, header, core, name) {
     fileRank = rankOf(file)
     if (fileRank == 0) return
     header = file ~ /\.h$/
     core = file ~ /^src\/core\/[^\/]*\.h$/
-    at = 0; inBlock = 0; depth = 0
+    at = 0; inComment = 0; depth = 0
     while ((getline raw < file) > 0) {
       ++at
-      line = raw
-      if (inBlock) {
-        if (!sub(/^([^*]|\*+[^*\/])*\*+\//, "", line)) continue
-        inBlock = 0
-      }
-      gsub(/"([^"\\]|\\.)*"/, "\"\"", line)
-      gsub(/\047([^\047\\]|\\.)*\047/, "\047\047", line)
-      gsub(/\/\*([^*]|\*+[^*\/])*\*+\//, " ", line)
-      sub(/\/\/.*/, "", line)
-      if (sub(/\/\*.*/, "", line)) inBlock = 1
+      line = CodeOnly(raw)
+      if (commentOnly) continue
 
       if (core && line ~ /(^|[^A-Za-z0-9_])Program([^A-Za-z0-9_]|$)/) offend(file, at, raw)
       # A namespace is no scope here: its names are the file`s.

@@ -24,7 +24,8 @@
 # is checked (this repository by default), PATHs the folders of src/, or
 # files in them, to check (all of src/ by default).
 set -euo pipefail
-root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+scripts=$(cd "$(dirname "$0")" && pwd)
+root=${1:-$(dirname "$scripts")}
 cd "$root"
 shift || true
 held=("$@")
@@ -36,25 +37,16 @@ for folder in "${held[@]}"; do
 done
 [ ${#folders[@]} -eq 0 ] && exit 0
 
-find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort | xargs -d '\n' -r awk '
+find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort | xargs -d '\n' -r awk "$(cat "$scripts/code_only.awk")"'
   FNR == 1 {
-    inBlock = 0; depth = 0; function_name = ""
+    inComment = 0; depth = 0; function_name = ""
     addin = FILENAME ~ /(^|\/)src\/addin\//
     belowWindow = FILENAME ~ /(^|\/)src\/(builders|addin|persistence|batch)\//
     window = FILENAME ~ /(^|\/)src\/(ui|desktop)\//
   }
   {
-    line = $0
-    # What is left of the line once its comments and literals are taken out.
-    if (inBlock) {
-      if (!sub(/^([^*]|\*+[^*\/])*\*+\//, "", line)) next
-      inBlock = 0
-    }
-    gsub(/"([^"\\]|\\.)*"/, "\"\"", line)
-    gsub(/\047([^\047\\]|\\.)*\047/, "\047\047", line)
-    gsub(/\/\*([^*]|\*+[^*\/])*\*+\//, " ", line)
-    sub(/\/\/.*/, "", line)
-    if (sub(/\/\*.*/, "", line)) inBlock = 1
+    line = CodeOnly($0)
+    if (commentOnly) next
 
     # The function a line is in: a namespace does not count as one.
     if (line ~ /^namespace([ \t]|$)/ || $0 ~ /^}[ \t]*\/\/[ \t]*namespace/) next
