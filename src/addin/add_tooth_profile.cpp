@@ -116,7 +116,7 @@ void DrawSpurProfile(Program& program, cad::Document& document, bool& profileOK)
 void DrawSplineProfile(Program& program, bool& profileOK) {
   SplineData& s = program.design.spline;
   program.counters.SketchPointCount = 0;
-  const bool external = program.shown.spline.Member[1] != 0;
+  const bool external = s.SplineMembers == 1;
   s.blnSplineExternal = external;
   s.intSplineInternal = external ? 0 : 1;
   profileOK = external ? GetExternalSplineInvolute(program) : GetInternalSplineInvolute(program);
@@ -154,7 +154,7 @@ void mnuAddTooth_Click(Program& program) {
       AddToothProfile(program);
       break;
     case PartKind::kSpline:
-      if (program.main.optSplineInternal(0).Value() != 0) {
+      if (program.design.spline.SplineMembers == 0) {
         program.messageBoxes.MsgBox(
             "Both internal and external spline are currently selected.\rPlease select an internal or an external "
             "spline and try again.",

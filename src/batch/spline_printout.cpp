@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/spline_pitch.h"
+#include "page_formulas/spline_calculation.h"
 #include "program/program.h"
 #include "support/number_format.h"
 
@@ -38,7 +39,7 @@ void PrintSpline(const Program& program, const PrintUnit& unit, std::ostream& ou
     line("Diametral pitch:",
          PlainNumberText(SplineDiametralPitch(s.Pitch)) + "/" + PlainNumberText(SplineStubPitch(s.Pitch)));
   line("Pressure angle:", PlainNumberText(s.SplinePressureAngle) + " degrees");
-  line("Fit:", program.shown.spline.FitName);
+  line("Fit:", SplineFitText(s.intSplineFit));
   line("Class:", s.intSplineClass == 0 ? std::string("no class") : std::to_string(s.intSplineClass));
   line("Number of teeth:", std::to_string(s.intSplineTeeth));
   line("Pitch diameter:", length(s.SplinePitchDiameter));

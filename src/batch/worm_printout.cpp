@@ -27,7 +27,7 @@ void PrintWormSet(const Program& program, const PrintUnit& unit, std::ostream& o
   const auto line = [&](const std::string& label, const std::string& value) {
     out << "  " << std::left << std::setw(kLabelWidth) << label << value << "\n";
   };
-  const int16_t choice = program.shown.worm.Members;
+  const int16_t choice = w.WormMembers;
   out << "Worm Gears: " << (choice == kWormOnly ? "worm" : choice == kGearOnly ? "worm gear" : "worm and worm gear")
       << " built, lengths in " << unit.longName << "\n";
   if (w.WormPitchOption == kModulePitch)

@@ -1,5 +1,6 @@
 #include "page_formulas/spline_calculation.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -13,9 +14,9 @@ namespace rovindel {
 
 namespace {
 
-std::string SplineLengthText(double value, const UnitSystem& units) {
-  return SplineComputed(value) ? LengthText(value, units) : std::string();
-}
+constexpr std::array<const char*, 3> kFitTexts = {"Fillet root, side fit", "Flat root, side fit",
+                                                   "Flat root, major diameter fit"};
+
 std::string SplineLengthText(double value, std::string_view mask, const UnitSystem& units) {
   return SplineComputed(value) ? LengthText(value, mask, units) : std::string();
 }
@@ -51,12 +52,29 @@ bool MinSpaceMaxTooth(const Program& program) { return program.optionValues.Spli
 
 // The chain of the pitch's standard, with the fit the page shows.
 SplineOutcome RunChain(const Program& program, SplineData& s) {
-  const int fit = program.shown.spline.Fit;
+  const int fit = s.intSplineFit;
   return s.Pitch.metric ? CalculateMetricSpline(s, fit, program.design.units, MinSpaceMaxTooth(program))
                         : CalculateInchSpline(s, fit, program.design.units, MinSpaceMaxTooth(program));
 }
 
 }  // namespace
+
+std::string SplineLengthText(double value, const UnitSystem& units) {
+  return SplineComputed(value) ? LengthText(value, units) : std::string();
+}
+
+std::string SplineClassText(const SplineData& spline) {
+  if (spline.intSplineClass == 0) return "No Class";
+  return "Class " + std::to_string(spline.intSplineClass) + (spline.Pitch.metric ? "h" : "");
+}
+
+std::string SplineFitText(int fit) {
+  return fit >= 0 && fit < static_cast<int>(kFitTexts.size()) ? kFitTexts[static_cast<size_t>(fit)] : "";
+}
+
+const char* SplineMembersWord(const SplineData& spline) {
+  return spline.SplineMembers == 1 ? "External" : spline.SplineMembers == 2 ? "Internal" : "Both";
+}
 
 bool IsInchSplinePitch(std::string_view pitchText) {
   return pitchText.size() >= 5 && pitchText.substr(pitchText.size() - 5) == "Pitch";
@@ -83,7 +101,7 @@ SplineData SplineAsComputed(const Program& program) {
 
 SplineOutcome CalculateSplineForBuild(Program& program) {
   const SplineData& s = program.design.spline;
-  const bool readSheet = program.shown.spline.PitchOffered == 0 && SplineComputed(s.SplineSpaceWidthActMin) &&
+  const bool readSheet = s.SplineSheetLimitsHeld && SplineComputed(s.SplineSpaceWidthActMin) &&
                          SplineComputed(s.SplineToothThicknessActMax) && SplineDiametralPitch(s.Pitch) > 0;
   return readSheet ? SplineOutcome::kComputed : CalculateSpline(program);
 }

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/spline_model.h"
+#include "records/spline_data.h"
+#include "records/unit_system.h"
 
 namespace rovindel {
 
@@ -19,6 +22,18 @@ inline constexpr int32_t kColorLightYellow = 12648447;
 // An inch pitch text ends in "Pitch"; a module text does not. A design file
 // names its pitch's standard so.
 bool IsInchSplinePitch(std::string_view pitchText);
+
+// The texts the spline page shows of the design, which a design file, a
+// printout and the built features' names take as the page shows them.
+// A length in the unit's format, blank while not computed.
+std::string SplineLengthText(double value, const UnitSystem& units);
+// "No Class", or "Class 4" to "Class 7", a module spline's with "h".
+std::string SplineClassText(const SplineData& spline);
+// The fit list's item of a fit; blank for no fit.
+std::string SplineFitText(int fit);
+// The members Create builds, as design files and data sheets name them:
+// "External", "Internal" or "Both".
+const char* SplineMembersWord(const SplineData& spline);
 
 // Recomputes the spline record from its inputs and sets the spline page's
 // values, the model widths with their tool tips and the colour of the

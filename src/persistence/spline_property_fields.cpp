@@ -10,6 +10,7 @@
 #include "page_formulas/spline_calculation.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
+#include "standards/spline_pitch_texts.h"
 #include "support/number_format.h"
 
 namespace rovindel {
@@ -57,7 +58,7 @@ std::string_view BaseDiameterMask(double d) { return d >= 100 ? "#00.0000" : d >
 
 void WriteCommon(Program& program, SectionWriter& out, int fit, const std::string& members) {
   const SplineData& s = program.design.spline;
-  const SplinePageValues& shown = program.shown.spline;
+  const UnitSystem& units = program.design.units;
   const PartFeatureNames& names = program.featureNames;
   out.Text("ProductType", std::string(product_type::kSpline));
   out.Text("SplineType", members);
@@ -70,21 +71,21 @@ void WriteCommon(Program& program, SectionWriter& out, int fit, const std::strin
   // The code of the pitch the spline is computed to, 0 for a pitch the lists
   // do not hold (one the information window wrote or a data sheet gave).
   out.Number("PitchOption", static_cast<int>(SplinePitchCodeOf(s.Pitch)));
-  out.Text("Pitch", shown.Pitch);
+  out.Text("Pitch", SplinePitchText(s.Pitch));
   out.Number("Diametral Pitch", SplineDiametralPitch(s.Pitch));
   out.Number("Stub Pitch", SplineStubPitch(s.Pitch));
   out.Number("Module", SplineModule(s.Pitch));
   out.Length("Pitch Diameter (Ref)", s.SplinePitchDiameter, PitchDiameterMask(s.SplinePitchDiameter));
   out.Length("Base Diameter (Ref)", s.SplineBaseDiameter, BaseDiameterMask(s.SplineBaseDiameter));
-  out.Text("Circular Pitch", shown.CircularPitch);
-  out.Text("Pressure Angle", shown.PressureAngle);
-  out.Text("Form Clearance", shown.FormClearance);
-  out.Text("Actual Tooth Clearance", shown.ToothClearance);
-  out.Text("Spline OD", shown.OutsideDiameter);
+  out.Text("Circular Pitch", SplineLengthText(s.SplineCircularPitch, units));
+  out.Text("Pressure Angle", FormatNumber(s.SplinePressureAngle, "#0.000"));
+  out.Text("Form Clearance", SplineLengthText(s.SplineFormClearance, units));
+  out.Text("Actual Tooth Clearance", SplineLengthText(s.SplineToothClearance, units));
+  out.Text("Spline OD", SplineLengthText(s.SplineOD, units));
   out.Number("SplinePressureAngleStyle", static_cast<int>(s.SplinePressureAngleStyle));
   out.Number("Number of Teeth", static_cast<int>(s.intSplineTeeth));
   out.Number("Spline Fillet", s.SplineFilletRadius);
-  out.Text("Quality Class", shown.QualityClass);
+  out.Text("Quality Class", SplineClassText(s));
   const std::string precision = InvolutePrecisionWord(program.optionValues.InvolutePrecision);
   if (!precision.empty()) out.Text("Involute Precision", precision);
 }
@@ -105,7 +106,7 @@ void WriteExternal(Program& program, SectionWriter& out, int fit) {
   out.Length("Minor Diameter (Min)", s.SplineMinorDiaExtMin, "#0.000");
   out.Length("Minor Diameter (Max)", s.SplineMinorDiaExtMax, "#0.000");
   out.Length("Form Diameter", s.SplineFormDiameterExt, P > 48 ? "#0.0000" : "#0.000");
-  out.Text("External Spline Length", program.shown.spline.ExternalLength);
+  out.Text("External Spline Length", SplineLengthText(s.SplineLengthExt, program.design.units));
   out.Text("Chamfer Height", fit == kFlatRootMajorFit ? FormatNumber(GetChamferHeightMax(P, U), "#0.000") + "/" +
                                                             FormatNumber(GetChamferHeightMin(P, U), "#0.000")
                                                       : std::string("N/A"));
@@ -134,7 +135,7 @@ void WriteInternal(Program& program, SectionWriter& out, int fit) {
     out.Range("Major Diameter", s.SplineMajorDiaIntMax, s.SplineMajorDiaIntMin, "#0.0000");
   out.Range("Minor Diameter", s.SplineMinorDiaIntMax, s.SplineMinorDiaIntMin, "#0.000");
   out.Length("Form Diameter", s.SplineFormDiameterInt, P > 48 ? "#0.0000" : "#0.000");
-  out.Text("Internal Spline Length", program.shown.spline.InternalLength);
+  out.Text("Internal Spline Length", SplineLengthText(s.SplineLengthInt, program.design.units));
   out.Text("Corner Clearance", fit == kFlatRootMajorFit ? FormatNumber(GetCornerClearanceMin(P, U), "#0.000") + "/" +
                                                               FormatNumber(GetCornerClearanceMax(P, U), "#0.000")
                                                         : std::string("N/A"));
@@ -149,10 +150,10 @@ void WriteInternal(Program& program, SectionWriter& out, int fit) {
 void WriteSplinePropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
   CalculateSplineForBuild(program);
   SectionWriter out(program, prefix, mode);
-  const int fit = program.shown.spline.Fit;
+  const int fit = program.design.spline.intSplineFit;
   // A design file keeps the members the page builds, a pair with its
   // external member's values; a part's set names the member it is.
-  const std::string members = ModeIs(mode, "SAVE") ? SplineMembersWord(program.shown.spline)
+  const std::string members = ModeIs(mode, "SAVE") ? SplineMembersWord(program.design.spline)
                               : program.design.spline.blnSplineExternal ? "External"
                                                                         : "Internal";
   WriteCommon(program, out, fit, members);

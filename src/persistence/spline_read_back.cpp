@@ -130,16 +130,19 @@ void ReadMember(Program& program, Reader& in) {
   SplineData& s = program.design.spline;
   const std::string type = in.Text("SplineType");
   if (type == "External") {
+    s.SplineMembers = 1;
     w.optSplineInternal(1).SetValue(1);
     s.blnSplineExternal = true;
     s.intSplineInternal = 0;
   } else if (type == "Internal") {
+    s.SplineMembers = 2;
     w.optSplineInternal(2).SetValue(1);
     s.blnSplineExternal = false;
     s.intSplineInternal = 1;
   } else if (type == "Both") {
     // A design file may ask for the pair; the external member's values are
     // the ones it carries.
+    s.SplineMembers = 0;
     w.optSplineInternal(0).SetValue(1);
     s.blnSplineExternal = true;
     s.intSplineInternal = 0;
@@ -204,7 +207,7 @@ void ReadInternal(Program& program, Reader& in) {
     in.Length("-Min Actual", box, s.SplineSpaceWidthActMin);
     in.Length("-Max Actual", box, s.SplineSpaceWidthActMax);
   }
-  if (program.shown.spline.Fit == kFlatRootMajorFit)
+  if (s.intSplineFit == kFlatRootMajorFit)
     in.Length("Major Diameter (Max)", w.txtSpline(7), s.SplineMajorDiaIntMax);
   else
     in.Range("Major Diameter", w.txtSpline(7), s.SplineMajorDiaIntMax, s.SplineMajorDiaIntMin);

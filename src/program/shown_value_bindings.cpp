@@ -61,33 +61,6 @@ void BindWormPage(MainWindowControls& w, WormPageValues& m) {
   Text(w.txtTeethToDraw(5), m.TeethToDraw);
   for (int box = 2; box < static_cast<int>(m.Values.size()); ++box)
     Text(w.txtWorm(box), m.Values[static_cast<size_t>(box)]);
-  w.optWormCreate.ForEach([&m](forms::Control& button) {
-    Follow(button, [&m](const forms::Control& c) {
-      if (c.Value() != 0) m.Members = static_cast<int16_t>(c.Index());
-    });
-  });
-}
-
-void BindSplinePage(MainWindowControls& w, SplinePageValues& s) {
-  Text(w.cmbSplineDP, s.Pitch);
-  Offered(w.cmbSplineDP, s.PitchOffered);
-  Text(w.txtSpline(5), s.CircularPitch);
-  Text(w.txtNonStandardPA, s.PressureAngle);
-  Text(w.txtSpline(13), s.FormClearance);
-  Text(w.txtSpline(14), s.ToothClearance);
-  Text(w.txtSplineOD, s.OutsideDiameter);
-  Text(w.cmbClassFit, s.QualityClass);
-  Choice(w.cmbFit, s.Fit);
-  Text(w.cmbFit, s.FitName);
-  Text(w.txtSplineNumberofTeeth, s.Teeth);
-  Text(w.txtSpline(0), s.DiametralPitch);
-  Text(w.txtSpline(3), s.PitchDiameter);
-  Text(w.txtSplineExtLength, s.ExternalLength);
-  Text(w.txtSplineIntLength, s.InternalLength);
-  Text(w.txtSpaceWidthInternal, s.SpaceWidthInternal);
-  Text(w.txtToothThicknessExternal, s.ToothThicknessExternal);
-  for (size_t member = 0; member < s.Member.size(); ++member)
-    Tick(w.optSplineInternal(static_cast<int>(member)), s.Member[member]);
 }
 
 void BindMountingPage(MainWindowControls& w, MountingPageValues& m) {
@@ -143,7 +116,6 @@ void BindShownValues(Program& program) {
   Follow(w.SSTab1, kindOfPage);
   Follow(w.cmbVBeltPulleys, kindOfPage);
   BindWormPage(w, shown.worm);
-  BindSplinePage(w, shown.spline);
   BindMountingPage(w, shown.mounting);
   BindOptions(program.options, program.optionValues);
 }

@@ -95,7 +95,15 @@ struct SplineData {
   int16_t intSplineInternal = 0;  // 1 while the internal spline is built or read
   int16_t SplinePressureAngleStyle = 0;  // 0 30, 1 37.5, 2 45 degrees, 3 non-standard
   int16_t intSplineTeeth = 0;
-  int16_t intSplineFit = 0;  // 0 fillet root side fit, 1 flat root side fit, 2 flat root major diameter fit
+  // 0 fillet root side fit, 1 flat root side fit, 2 flat root major
+  // diameter fit; -1 while no fit is chosen, which computes nothing.
+  int16_t intSplineFit = 0;
+  // The members Create builds: 0 the pair, 1 the external spline, 2 the
+  // internal one.
+  int16_t SplineMembers = 0;
+  // A data sheet read back holds its tolerance values, and the spline is
+  // built to them, until a class is chosen.
+  bool SplineSheetLimitsHeld = false;
   bool blnSplineExternal = false;        // true while the external spline is built or read
   int16_t intSplineToothCreation = 0;  // 0 two-dimensional splines, 2 arcs
   double SplineFilletRadius = 0;

@@ -18,6 +18,9 @@ struct WormDesign {
   // The page's choice (0 worm and gear, 1 worm only, 2 gear only); while the
   // set is built, the member being built (1 worm, 2 worm gear).
   int16_t WormCreate = 0;
+  // The members Create builds, the page's choice alone: 0 worm and gear, 1
+  // the worm, 2 the gear.
+  int16_t WormMembers = 0;
   double WormDiametralPitch = 0;
   double WormModularPitch = 0;
   double WormPressureAngle = 0;

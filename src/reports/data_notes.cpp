@@ -233,7 +233,7 @@ DataNoteRows DataNoteRowsOf(Program& program, const DataNote& note, const std::s
   rows.title = note.title;
   rows.prefix = prefix;
   rows.upperCase = program.annotations.chkUpperCase.Value() == 1;
-  rows.labels = note.majorFitLabels != nullptr && program.shown.spline.Fit == kMajorDiameterFit
+  rows.labels = note.majorFitLabels != nullptr && program.design.spline.intSplineFit == kMajorDiameterFit
                     ? program.labels.*note.majorFitLabels
                     : program.labels.*note.labels;
   for (size_t i = 0; i < rows.labels.size(); ++i) {

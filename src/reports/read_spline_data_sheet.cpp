@@ -235,7 +235,9 @@ void FillWhatTheSheetLacks(SplineData& s, bool inch, const UnitSystem& units) {
   s.SplineFilletRadius = classed.SplineFilletRadius * scale;
 }
 
-void Lock(MainWindowControls& w) {
+void Lock(Program& program) {
+  MainWindowControls& w = program.main;
+  program.design.spline.SplineSheetLimitsHeld = true;
   w.cmbSplineDP.Enabled = false;
   SetControlEditable(w.txtSplineNumberofTeeth, 0, false);
   w.udSpline.Enabled = false;
@@ -261,6 +263,7 @@ std::optional<int> MembersOf(const sheet::CellValue& cell) {
 // its external member's values.
 void ShowMembers(Program& program, int button) {
   SplineData& s = program.design.spline;
+  s.SplineMembers = static_cast<int16_t>(button);
   program.main.optSplineInternal(button).SetValue(1);
   s.blnSplineExternal = button != 2;
   s.intSplineInternal = button == 2 ? 1 : 0;
@@ -317,7 +320,7 @@ bool OpenAsClassed(Program& program, const SheetWindow& window, Kind kind, int i
       {"Quality Class", classText},
       {"SplinePressureAngleStyle", std::to_string(style)},
       {"Pressure Angle", FormatNumber(angle, "#0.000")},
-      {"Pitch", SplinePitchCodeOf(s.Pitch) != 0 ? SplinePitchListText(s.Pitch) : program.shown.spline.Pitch},
+      {"Pitch", SplinePitchText(s.Pitch)},
   };
   for (const auto& [name, value] : classed)
     for (size_t k = 1; k < design.TemplateNames.size(); ++k)
@@ -451,7 +454,7 @@ SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const
   // Reset and lock.
   s.intSplineClass = 0;
   w.cmbClassFit.SetText("No Class");
-  Lock(w);
+  Lock(program);
 
   // Heading.
   if (const auto teeth = sheet.Plain("Number of Teeth", 1, internal, false)) {

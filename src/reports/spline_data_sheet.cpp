@@ -1,7 +1,9 @@
 #include "reports/spline_data_sheet.h"
 
 #include "core/spline_pitch.h"
+#include "page_formulas/spline_calculation.h"
 #include "program/program.h"
+#include "standards/spline_pitch_texts.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 
@@ -193,10 +195,11 @@ DataSheetTable MetricSheet(const SplineData& s, const std::string& u, const Spli
 
 SplineSheetInputs SplineSheetInputsOf(const Program& program) {
   SplineSheetInputs in;
-  in.pitchText = program.shown.spline.Pitch;
+  const SplineData& s = program.design.spline;
+  in.pitchText = SplinePitchText(s.Pitch);
   in.classText = program.main.cmbClassFit.Text();
   in.fitTypes = program.labels.SplineFitTypes;
-  in.member = SplineMembersWord(program.shown.spline);
+  in.member = SplineMembersWord(s);
   return in;
 }
 

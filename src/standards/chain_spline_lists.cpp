@@ -1,4 +1,6 @@
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +102,19 @@ void LoadSplineList(Program& program) {
 
 std::string SplinePitchListText(const SplinePitch& pitch) {
   return WithSuffix(SplinePitchNumberText(pitch), pitch.metric ? kSplineMetricSuffix : kSplineInchSuffix);
+}
+
+std::string SplinePitchText(const SplinePitch& pitch) {
+  if (SplinePitchCodeOf(pitch) != 0) return SplinePitchListText(pitch);
+  const auto threeDecimals = [](double value) {
+    std::string s = CharsOf(std::round(value * 1000) / 1000, std::chars_format::fixed, 3);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+  };
+  if (pitch.metric) return threeDecimals(SplineModule(pitch)) + " Module";
+  return threeDecimals(SplineDiametralPitch(pitch)) + "/" + threeDecimals(SplineStubPitch(pitch)) +
+         std::string(kDiametralPitchSuffix);
 }
 
 bool IsSplinePitchText(std::string_view text) {

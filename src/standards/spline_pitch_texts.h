@@ -13,6 +13,11 @@ namespace rovindel {
 // System (ANSI)".
 std::string SplinePitchListText(const SplinePitch& pitch);
 
+// The pitch as the page shows it: the list's item for a pitch the lists
+// hold, else its numbers to three decimals, "12.7/25.4 Diametral Pitch" or
+// "2.2 Module", as a data sheet may give it.
+std::string SplinePitchText(const SplinePitch& pitch);
+
 // True for an item of any of the spline pitch lists (inch pitches and
 // modules of every pressure-angle style).
 bool IsSplinePitchText(std::string_view text);

@@ -50,13 +50,13 @@ TEST(PrintoutSources, EachPrintoutFollowsTheKeptValuesWhereTheControlsSayOtherwi
       {"the worm only kept, the set's button chosen",
        [](Program& p) {
          p.main.optWormCreate(0).SetValue(1);
-         p.shown.worm.Members = 1;
+         p.design.worm.WormMembers = 1;
        },
        PrintWormSet, "Worm Gears: worm built, lengths in inches\n"},
       {"the gear only kept, the worm's button chosen",
        [](Program& p) {
          p.main.optWormCreate(1).SetValue(1);
-         p.shown.worm.Members = 2;
+         p.design.worm.WormMembers = 2;
        },
        PrintWormSet, "Worm Gears: worm gear built, lengths in inches\n"},
   };

@@ -73,14 +73,13 @@ TEST(SplinePrintout, ShowsTheDiametersOfEachSideInTheUnitAsked) {
 }
 
 // No window loaded, its controls left saying another spline: the printout
-// takes the pitch from the design (D = N m, or N / P) and the fit as the
-// page last showed it.
-TEST(SplinePrintout, FollowsTheDesignAndTheShownValuesNotTheControls) {
+// takes the pitch (D = N m, or N / P) and the fit from the design.
+TEST(SplinePrintout, FollowsTheDesignNotTheControls) {
   struct Case {
     const char* what;
     SplinePitch pitch;
     int teeth;
-    int16_t fit;  // the fit list's choice
+    int16_t fit;
     const char* fitName;
     std::pair<const char*, const char*> pitchLine;
     const char* pitchDiameter;  // in millimetres
@@ -103,8 +102,7 @@ TEST(SplinePrintout, FollowsTheDesignAndTheShownValuesNotTheControls) {
     s.SplinePressureAngle = 30;
     s.intSplineClass = 5;
     s.SplineLengthInt = s.SplineLengthExt = 1;
-    program->shown.spline.Fit = c.fit;
-    program->shown.spline.FitName = c.fitName;
+    s.intSplineFit = static_cast<int16_t>(c.fit);
     ASSERT_EQ(CalculateSplineForBuild(*program), SplineOutcome::kComputed);
 
     std::ostringstream out;

@@ -93,7 +93,7 @@ TEST_F(SplineCalculationTest, ValuesNotComputedShowBlank) {
 
 TEST_F(SplineCalculationTest, NoFitComputesNothing) {
   Inch();
-  program->main.cmbFit.Clear();
+  spline().intSplineFit = -1;
   EXPECT_EQ(CalculateSpline(*program), SplineOutcome::kNoFit);
   EXPECT_EQ(spline().SplinePitchDiameter, 0);
 }

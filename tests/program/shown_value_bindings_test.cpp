@@ -24,8 +24,6 @@ TEST(ShownValues, StartAsTheControlsShowThem) {
 
 TEST(ShownValues, FollowATextSetByCodeOrTypedByTheDesigner) {
   testing::TestProgram t;
-  t->main.txtSplineExtLength.UserTypes("2.5");
-  EXPECT_EQ(t->shown.spline.ExternalLength, "2.5");
   t->main.txtWorm(14).SetText("0.7854in");
   EXPECT_EQ(t->shown.worm.Values[14], "0.7854in");
 }
@@ -78,12 +76,6 @@ TEST(ShownValues, FollowWhetherTheSetScrewBoxIsInUse) {
 // they follow.
 TEST(ShownValues, FollowTheBuildersTextsAndDrawingOptions) {
   testing::TestProgram t;
-  t->main.txtSpaceWidthInternal.SetText("0.0982in");
-  EXPECT_EQ(t->shown.spline.SpaceWidthInternal, "0.0982in");
-
-  t->main.optSplineInternal(1).SetValue(1);
-  t->main.optSplineInternal(2).UserClicks();
-  EXPECT_EQ(t->shown.spline.Member, (std::array<int16_t, 3>{0, 0, 1})) << "choosing one clears the others";
 
   OptionsWindowControls& o = t->options;
   for (forms::Control* box : {&o.chkFixInvoluteSketch, &o.chkAuxiliarySketches, &o.chkDedendumDiameter,
@@ -98,15 +90,9 @@ TEST(ShownValues, FollowTheBuildersTextsAndDrawingOptions) {
   EXPECT_EQ(v.HideAuxiliarySketch, forms::kUnchecked);
 }
 
-// Create's options and the worm page's choice of members: the choice is the
-// button last chosen, the others clearing as it is chosen.
-TEST(ShownValues, FollowWhatCreateTakesOfTheOptionsAndTheWormPage) {
+// Create's options.
+TEST(ShownValues, FollowWhatCreateTakesOfTheOptions) {
   testing::TestProgram t;
-  EXPECT_EQ(t->shown.worm.Members, 0);
-  t->main.optWormCreate(2).SetValue(1);
-  EXPECT_EQ(t->shown.worm.Members, 2);
-  t->main.optWormCreate(1).UserClicks();
-  EXPECT_EQ(t->shown.worm.Members, 1);
 
   OptionsWindowControls& o = t->options;
   o.txtTemplateName.SetText("/parts/gear.prtdot");

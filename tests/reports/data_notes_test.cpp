@@ -268,7 +268,7 @@ TEST_F(DataNoteCommand, SplineNotesFollowTheFitAndTheInternalBoxes) {
   };
   for (const auto& c : cases) {
     cad::Document& part = *program.cad().NewPart();
-    program->main.cmbFit.SetListIndex(c.fit);
+    program->design.spline.intSplineFit = c.fit;
     for (int i : o.chkSplineInternal.Indices())
       o.chkSplineInternal(i).SetValue(std::count(c.internalBoxes.begin(), c.internalBoxes.end(), i) ? forms::kChecked
                                                                                                   : forms::kUnchecked);

@@ -250,6 +250,7 @@ inline std::vector<Member> AllMembers() {
   worm.M(WormDesign, WormPitchOption, kNoLength).M(WormDesign, intWormToothProportions, kNoLength)
       .M(WormDesign, WormGearNumberOfTeeth, kNoLength).M(WormDesign, iGearThread, kNoLength)
       .M(WormDesign, iWormDirection, kNoLength).M(WormDesign, WormCreate, kNoLength)
+      .M(WormDesign, WormMembers, kNoLength)
       .M(WormDesign, WormDiametralPitch, kNoLength).M(WormDesign, WormModularPitch, kNoLength)
       .M(WormDesign, WormPressureAngle, kNoLength).M(WormDesign, WormPitchDiameter, kIsLength)
       .M(WormDesign, WormGearPitchDiameter, kIsLength).M(WormDesign, WormCenterDistance, kIsLength)
@@ -362,6 +363,7 @@ inline std::vector<Member> AllMembers() {
       .M(SplineData, intSplineInternal, kNoLength).M(SplineData, SplinePressureAngleStyle, kNoLength)
       .M(SplineData, intSplineTeeth, kNoLength)
       .M(SplineData, intSplineFit, kNoLength).M(SplineData, blnSplineExternal, kNoLength)
+      .M(SplineData, SplineMembers, kNoLength).M(SplineData, SplineSheetLimitsHeld, kNoLength)
       .M(SplineData, intSplineToothCreation, kNoLength).M(SplineData, SplineFilletRadius, kIsLength)
       .M(SplineData, SplineStandard, kNoLength).M(SplineData, SplineTypedLimits, kNoLength);
   take(spline, MemberCount<SplineData>());

@@ -187,7 +187,7 @@ void Mount(Program& program, const WormSetCalls& calls, double hubOffset) {
 }  // namespace
 
 WormMembers ChosenWormMembers(const Program& program) {
-  const int16_t members = program.shown.worm.Members;
+  const int16_t members = program.design.worm.WormMembers;
   if (members == 1) return {.worm = true, .gear = false};
   if (members == 2) return {.worm = false, .gear = true};
   return {.worm = true, .gear = true};

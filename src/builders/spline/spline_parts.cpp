@@ -22,6 +22,7 @@
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
 #include "program/program.h"
+#include "standards/spline_pitch_texts.h"
 #include "session/status_panel.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
@@ -152,15 +153,15 @@ double DrawnOutsideDiameter(const SplineData& s, double unitsPerInch) {
 }  // namespace
 
 SplineMembers ChosenSplineMembers(const Program& program) {
-  const std::array<int16_t, 3>& chosen = program.shown.spline.Member;
-  if (chosen[1] != 0) return {.external = true, .internal = false};
-  if (chosen[2] != 0) return {.external = false, .internal = true};
+  const int16_t chosen = program.design.spline.SplineMembers;
+  if (chosen == 1) return {.external = true, .internal = false};
+  if (chosen == 2) return {.external = false, .internal = true};
   return {.external = true, .internal = true};
 }
 
 std::string SplineBaseFeatureNameOf(const Program& program) {
-  const SplinePageValues& shown = program.shown.spline;
-  return shown.Pitch + ", " + shown.PitchDiameter + " P.D.";
+  const SplineData& s = program.design.spline;
+  return SplinePitchText(s.Pitch) + ", " + SplineLengthText(s.SplinePitchDiameter, program.design.units) + " P.D.";
 }
 
 namespace {
@@ -300,7 +301,7 @@ void CutSplineTooth(Program& program) {
   cad::Document& document = SessionDoc(program);
   const SplineData& s = program.design.spline;
   PartFeatureNames& names = program.featureNames;
-  names.SplineToothExtrusionName = "Tooth-Cut, D.P.=" + program.shown.spline.DiametralPitch +
+  names.SplineToothExtrusionName = "Tooth-Cut, D.P.=" + FormatNumber(SplineDiametralPitch(s.Pitch), "##0.000") +
                                    ", P.A.= " + FormatNumber(s.SplinePressureAngle, "00.00");
   Advance(program.counters.CutExtrudeCount, 1);
   const double length = s.intSplineInternal == 1 ? s.SplineLengthInt : s.SplineLengthExt;

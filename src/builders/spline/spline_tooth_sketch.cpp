@@ -7,6 +7,7 @@
 #include "builders/services/session_objects.h"
 #include "builders/spur/spline_point_export.h"
 #include "core/angle_functions.h"
+#include "page_formulas/spline_calculation.h"
 #include "platform/cad/document.h"
 #include "platform/cad/sketch.h"
 #include "program/program.h"
@@ -228,10 +229,11 @@ class SplineToothProfile {
   }
 
   void NameAndFinish() {
-    const SplinePageValues& shown = program_.shown.spline;
+    const UnitSystem& units = program_.design.units;
     PartFeatureNames& names = program_.featureNames;
-    names.SplineToothSketchName = internal_ ? "Tooth-Sketch; Space Width: " + shown.SpaceWidthInternal
-                                            : "Tooth-Sketch; Tooth Width: " + shown.ToothThicknessExternal;
+    names.SplineToothSketchName =
+        internal_ ? "Tooth-Sketch; Space Width: " + SplineLengthText(s_.SplineModelSpaceWidth, units)
+                  : "Tooth-Sketch; Tooth Width: " + SplineLengthText(s_.SplineModelToothThickness, units);
     program_.design.spline.intSplineToothCreation = FlankCurve();
     ToggleMirrorOnOlderHost(program_);
     document_.ClearSelection2(true);

@@ -8,6 +8,7 @@
 #include "builders/spur/spline_point_export.h"
 #include "core/angle_functions.h"
 #include "core/generated_fillet.h"
+#include "page_formulas/spline_calculation.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
 #include "standards/host_version.h"
@@ -120,13 +121,16 @@ class GeneratedProfile {
 
   void NameSketch() {
     const ShownValues& shown = program_.shown;
+    const UnitSystem& units = design_.units;
     PartFeatureNames& names = program_.featureNames;
     if (design_.active.kind == PartKind::kSpurHelical) {
       names.ToothSketchName = "Tooth-Sketch; Backlash: " + SpurPageTextsOf(design_, program_.strCompanyStandards).backlash;
     } else if (design_.active.kind == PartKind::kSpline) {
       names.SplineToothSketchName = design_.spline.intSplineInternal == 1
-                                        ? "Tooth-Sketch; Space Width: " + shown.spline.SpaceWidthInternal
-                                        : "Tooth-Sketch; Tooth Width: " + shown.spline.ToothThicknessExternal;
+                                        ? "Tooth-Sketch; Space Width: " +
+                                              SplineLengthText(design_.spline.SplineModelSpaceWidth, units)
+                                        : "Tooth-Sketch; Tooth Width: " +
+                                              SplineLengthText(design_.spline.SplineModelToothThickness, units);
       names.ToothSketchName = names.SplineToothSketchName;
     }
   }

@@ -160,6 +160,7 @@ void cmbClassFit_Click(Program& program) {
   MainWindowControls& w = program.main;
   SplineData& spline = program.design.spline;
   w.cmbClassFit.Locked = true;
+  spline.SplineSheetLimitsHeld = false;
   w.cmbSplineDP.Enabled = true;
   SetControlEditable(w.txtSplineNumberofTeeth, -1, true);
   w.udSpline.Enabled = true;

@@ -114,7 +114,7 @@ void ChangeSplinePicture(Program& program) {
   int drawing = 0;
   switch (program.design.spline.SplinePressureAngleStyle) {
     case 0: {
-      const int fit = program.shown.spline.Fit;
+      const int fit = program.design.spline.intSplineFit;
       if (fit >= 0 && fit <= 2) drawing = fit + 1;
       break;
     }

@@ -29,10 +29,6 @@ namespace {
 
 constexpr int16_t kMillimetres = 0;
 
-constexpr const char* kFilletSideFit = "Fillet root, side fit";
-constexpr std::array<const char*, 3> kAllFits = {kFilletSideFit, "Flat root, side fit",
-                                                 "Flat root, major diameter fit"};
-
 // Inch pitch texts end in "Pitch", module texts in "ANSI)"; only these last
 // characters tell the two apart.
 std::string_view Kind(std::string_view pitchText) {
@@ -50,11 +46,7 @@ void RebuildClassList(forms::Control& list, bool inch) {
 
 void FillFits(forms::Control& list, bool all) {
   list.Clear();
-  if (all) {
-    for (const char* fit : kAllFits) list.AddItem(fit);
-  } else {
-    list.AddItem(kFilletSideFit);
-  }
+  for (int fit = 0; fit < (all ? 3 : 1); ++fit) list.AddItem(SplineFitText(fit));
   list.SetListIndex(0);
 }
 
@@ -199,6 +191,7 @@ void ShowSplineClass(Program& program, const std::string& text) {
   w.cmbClassFit.SetText(text);
   MainState(program).LastSplinePitchText = pitch;
   spline.intSplineClass = SplineClassOfText(text);
+  spline.SplineSheetLimitsHeld = false;
   w.cmbSplineDP.Enabled = true;
   SetControlEditable(w.txtSplineNumberofTeeth, -1, true);
   w.udSpline.Enabled = true;
@@ -269,6 +262,11 @@ void AttachSplinePageHandlers(Program& program) {
   BindCommit(w.txtSplineExtLength, [&program] { txtSplineExtLength_LostFocus(program); });
   BindCommit(w.txtSplineIntLength, [&program] { txtSplineIntLength_LostFocus(program); });
   BindCommit(w.txtSplineOD, [&program] { txtSplineOD_LostFocus(program); });
+  w.optSplineInternal.ForEach([&program](forms::Control& button) {
+    button.Click = [&program, members = static_cast<int16_t>(button.Index())] {
+      program.design.spline.SplineMembers = members;
+    };
+  });
 }
 
 }  // namespace rovindel

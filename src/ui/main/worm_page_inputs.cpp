@@ -249,6 +249,7 @@ void optWormCreate_Click(Program& program, int16_t Index) {
   // one is chosen.
   m.optWormCreate(create).Picture = "imgWormInactive(" + std::to_string(create) + ")";
   create = Index;
+  program.design.worm.WormMembers = Index;
   m.optWormCreate(Index).Picture = "imgWormActive(" + std::to_string(Index) + ")";
 }
 

@@ -109,8 +109,8 @@ const Row kRows[] = {
        testing::Enter(w.txtWorm(0), "16");
        testing::Enter(w.txtWorm(9), "1");
        w.optWormCreate(0).UserClicks();
+       t.program().design.worm.WormMembers = 1;
        WormPageValues& kept = t.program().shown.worm;
-       kept.Members = 1;
        kept.PitchData = "8.0 Diametral Pitch (kept)";
        kept.ToothProportions = "Proportions (kept)";
        kept.Values[2] = "2.0000in (kept)";

@@ -62,6 +62,18 @@ class SplineInputsTest : public testing::MainWindowTest {
   }
 };
 
+// The member buttons choose what Create builds; choosing one clears the
+// others.
+TEST_F(SplineInputsTest, TheMemberButtonsChooseTheMembersBuilt) {
+  OpenPage(" 3");
+  MainWindowControls& w = window();
+  for (int16_t members : {2, 1, 0}) {
+    w.optSplineInternal(members).UserClicks();
+    EXPECT_EQ(spline().SplineMembers, members);
+    for (int other = 0; other < 3; ++other) EXPECT_EQ(w.optSplineInternal(other).Value(), other == members ? 1 : 0);
+  }
+}
+
 TEST_F(SplineInputsTest, AModuleSwitchesToMillimetresAndTheHClasses) {
   OpenPage(" 3");  // inches
   MainWindowControls& w = window();
@@ -134,7 +146,7 @@ TEST_F(SplineInputsTest, EveryListedPitchShowsItsFormsByTheStandardsRelation) {
       EXPECT_EQ(spline().Pitch.metric, metric);
       EXPECT_EQ(spline().Pitch.value, listed);
       EXPECT_EQ(SplinePitchListText(spline().Pitch), text);
-      EXPECT_EQ(program().shown.spline.Pitch, text);
+      EXPECT_EQ(SplinePitchText(spline().Pitch), text);
       EXPECT_DOUBLE_EQ(SplineDiametralPitch(spline().Pitch), P);
       EXPECT_DOUBLE_EQ(SplineModule(spline().Pitch), m);
       EXPECT_EQ(w.txtSpline(0).Text(), FormatNumber(P, "##0.000"));

@@ -219,7 +219,7 @@ TEST_F(StartUpTest, EveryPageOpensShowingTheValuesItBuildsFrom) {
   EXPECT_EQ(d.spline.SplinePressureAngleStyle, 0);
   // No member chosen builds the pair, and the page says so.
   EXPECT_EQ(w.optSplineInternal(0).Value(), 1);
-  EXPECT_EQ(program().shown.spline.Member[0], 1);
+  EXPECT_EQ(d.spline.SplineMembers, 0);
 }
 
 TEST_F(StartUpTest, ASecondLoadWhileOpenDoesNothing) {

@@ -48,6 +48,15 @@ class WormInputsTest : public MainWindowTest {
   }
 };
 
+// The members Create builds are the design's, as the buttons choose them.
+TEST_F(WormInputsTest, TheCreateButtonsChooseWhatIsBuilt) {
+  MainWindowControls& w = window();
+  for (int16_t members : {2, 1, 0}) {
+    w.optWormCreate(members).UserClicks();
+    EXPECT_EQ(worm().WormMembers, members);
+  }
+}
+
 TEST_F(WormInputsTest, TwentyEightTeethAtTwentyPitchGiveAOnePointFourInchGear) {
   TwentyPitchSet();
   EXPECT_EQ(worm().WormGearNumberOfTeeth, 28);
