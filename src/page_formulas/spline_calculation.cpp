@@ -57,6 +57,11 @@ SplineOutcome RunChain(const Program& program, SplineData& s) {
                         : CalculateInchSpline(s, fit, program.design.units, MinSpaceMaxTooth(program));
 }
 
+bool HoldsSheetValues(const SplineData& s) {
+  return s.SplineSheetLimitsHeld && SplineComputed(s.SplineSpaceWidthActMin) &&
+         SplineComputed(s.SplineToothThicknessActMax) && SplineDiametralPitch(s.Pitch) > 0;
+}
+
 }  // namespace
 
 std::string SplineLengthText(double value, const UnitSystem& units) {
@@ -92,6 +97,12 @@ SplineOutcome CalculateSpline(Program& program) {
   return outcome;
 }
 
+void ShowSplineDesign(Program& program) {
+  ShowModel(program, MinSpaceMaxTooth(program));
+  ShowOutsideDiameterCheck(program, !program.design.spline.Pitch.metric);
+  ShowSplineValues(program);
+}
+
 SplineData SplineAsComputed(const Program& program) {
   SplineData s = program.design.spline;
   s.SplineTypedLimits = 0;
@@ -100,10 +111,12 @@ SplineData SplineAsComputed(const Program& program) {
 }
 
 SplineOutcome CalculateSplineForBuild(Program& program) {
-  const SplineData& s = program.design.spline;
-  const bool readSheet = s.SplineSheetLimitsHeld && SplineComputed(s.SplineSpaceWidthActMin) &&
-                         SplineComputed(s.SplineToothThicknessActMax) && SplineDiametralPitch(s.Pitch) > 0;
-  return readSheet ? SplineOutcome::kComputed : CalculateSpline(program);
+  return HoldsSheetValues(program.design.spline) ? SplineOutcome::kComputed : CalculateSpline(program);
+}
+
+SplineOutcome ComputeSplineForBuild(Program& program) {
+  return HoldsSheetValues(program.design.spline) ? SplineOutcome::kComputed
+                                                 : RunChain(program, program.design.spline);
 }
 
 void ShowSplineValues(Program& program) {

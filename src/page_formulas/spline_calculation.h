@@ -49,9 +49,15 @@ SplineData SplineAsComputed(const Program& program);
 // locks the pitch list until a class is chosen) whose tolerance values are
 // still in the record; those stand as read, as the sheet gave them.
 SplineOutcome CalculateSplineForBuild(Program& program);
+// The same on the record alone, the page left as it is.
+SplineOutcome ComputeSplineForBuild(Program& program);
 
 // Writes the spline record's values into the page's boxes and the drawing's
 // labels; a value not computed shows blank.
 void ShowSplineValues(Program& program);
+
+// The same with the model widths, their tool tips and the colour of the
+// outside diameter's box, as a computation leaves them.
+void ShowSplineDesign(Program& program);
 
 }  // namespace rovindel

@@ -1,27 +1,30 @@
 #include "persistence/spline_read_back.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/number_entry.h"
+#include "core/spline_limits.h"
 #include "core/spline_model.h"
 #include "core/spline_pitch.h"
 #include "page_formulas/gear_measurements.h"
 #include "page_formulas/spline_calculation.h"
 #include "persistence/custom_info_readers.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "records/spline_data.h"
 #include "support/number_format.h"
-#include "ui/main/spline_page_inputs.h"
 
 namespace rovindel {
 
 namespace {
 
 constexpr int kFlatRootMajorFit = 2;
+constexpr std::array<std::string_view, 3> kMembers = {"Both", "External", "Internal"};
 
 class Reader {
  public:
@@ -30,20 +33,16 @@ class Reader {
   std::string Text(const std::string& name) { return GetCustomInfoString(program_, mode_, name); }
   int16_t Integer(const std::string& name) { return GetCustomInfoInteger(program_, mode_, name); }
 
-  // A value the writer could not compute comes back not computed, with its
-  // box blank, rather than as a conversion error.
-  void Value(const std::string& name, forms::Control& box, double& field, const std::string& unitText) {
+  // A value the writer could not compute comes back not computed rather
+  // than as a conversion error.
+  void Value(const std::string& name, double& field) {
     const std::string text = Text(name);
     if (text == "N/A") {
       field = kSplineNotComputed;
-      box.SetText("");
       return;
     }
-    LoadCustomInfoValue(program_, mode_, name, box, field, unitText);
+    ReadCustomInfoNumber(program_, mode_, name, field);
     Note(field, text);
-  }
-  void Length(const std::string& name, forms::Control& box, double& field) {
-    Value(name, box, field, program_.design.units.strUnit);
   }
   // A length of the pin calculator, as a read length is shown.
   void Pin(const std::string& name, PinCalculatorLength& shown, double& field) {
@@ -58,27 +57,21 @@ class Reader {
     Note(field, text);
   }
 
-  // "first/second" followed by the unit text of both; the box ends showing
-  // the first. A text without "/" at the third character or later sets
-  // nothing.
-  void Range(const std::string& name, forms::Control& box, double& first, double& second) {
+  // "first/second" followed by the unit text of both. A text without "/"
+  // at the third character or later sets nothing.
+  void Range(const std::string& name, double& first, double& second) {
     const std::string s = Text(name);
     if (s == "N/A") {
       first = second = kSplineNotComputed;
-      box.SetText("");
       return;
     }
     const auto slash = s.find('/');
     if (slash == std::string::npos || slash < 2 || s.size() < 2) return;
     const std::string unit = s.substr(s.size() - 2);
     const std::string secondText = s.substr(slash + 1);
-    box.SetText(secondText);
-    TakeNumberEntry(program_, box, secondText, second);
-    Note(second, secondText);
+    Take(secondText, second);
     const std::string firstText = s.substr(0, slash) + unit;
-    box.SetText(firstText);
-    TakeNumberEntry(program_, box, firstText, first);
-    Note(first, firstText);
+    Take(firstText, first);
   }
 
   // A limit read, with half a step of the last decimal its file wrote, in
@@ -90,6 +83,13 @@ class Reader {
   const std::vector<ReadLimit>& Limits() const { return limits_; }
 
  private:
+  void Take(const std::string& text, double& field) {
+    const NumberEntry entry = ReadNumberEntry(text, program_.design.units, NumberLocale{});
+    program_.blnNumberOK = entry.ok;
+    if (entry.value) field = *entry.value;
+    Note(field, text);
+  }
+
   void Note(const double& field, const std::string& text) {
     SplineData& s = program_.design.spline;
     for (double SplineData::*limit : kSplineLimitFields) {
@@ -126,26 +126,15 @@ void MarkTypedLimits(Program& program, const Reader& in) {
 }
 
 void ReadMember(Program& program, Reader& in) {
-  MainWindowControls& w = program.main;
   SplineData& s = program.design.spline;
   const std::string type = in.Text("SplineType");
-  if (type == "External") {
-    s.SplineMembers = 1;
-    w.optSplineInternal(1).SetValue(1);
-    s.blnSplineExternal = true;
-    s.intSplineInternal = 0;
-  } else if (type == "Internal") {
-    s.SplineMembers = 2;
-    w.optSplineInternal(2).SetValue(1);
-    s.blnSplineExternal = false;
-    s.intSplineInternal = 1;
-  } else if (type == "Both") {
-    // A design file may ask for the pair; the external member's values are
-    // the ones it carries.
-    s.SplineMembers = 0;
-    w.optSplineInternal(0).SetValue(1);
-    s.blnSplineExternal = true;
-    s.intSplineInternal = 0;
+  // A design file may ask for the pair; the external member's values are
+  // the ones it carries.
+  const auto members = std::find(kMembers.begin(), kMembers.end(), type);
+  if (members != kMembers.end()) {
+    s.SplineMembers = static_cast<int16_t>(members - kMembers.begin());
+    s.blnSplineExternal = s.SplineMembers != 2;
+    s.intSplineInternal = s.SplineMembers == 2 ? 1 : 0;
   } else {
     program.messageBoxes.MsgBox("Could not determine if the spline is internal or external.",
                                 forms::msgbox::Information);
@@ -157,7 +146,6 @@ void ReadFit(Program& program, Reader& in) {
   const std::vector<std::string>& fits = program.labels.SplineFitTypes;
   for (int k = 0; k <= kFlatRootMajorFit && k < static_cast<int>(fits.size()); ++k) {
     if (fit == fits[k]) {
-      program.main.cmbFit.SetListIndex(k);
       program.design.spline.intSplineFit = static_cast<int16_t>(k);
       return;
     }
@@ -166,78 +154,65 @@ void ReadFit(Program& program, Reader& in) {
 }
 
 void ReadExternal(Program& program, Reader& in) {
-  MainWindowControls& w = program.main;
   PinCalculator& pins = program.design.pins;
   SplineData& s = program.design.spline;
   in.Pin("Measurement Over Pins (Ref)", pins.Measurement[1], s.SplineOverPinsMax);
   in.Pin("Measurement Over Pins (Min)", pins.Measurement[0], s.SplineOverPinsMin);
   in.Pin("Pin Diameter", pins.PinDiameter[0], program.design.spur.PinDiameter[0]);
-  forms::Control& box = w.txtToothThicknessExternal;
-  in.Length("-Max Effective", box, s.SplineToothThicknessEffMax);
-  in.Length("-Min Effective", box, s.SplineToothThicknessEffMin);
-  // The box ends showing the actual thickness the model is built to.
-  if (program.optionValues.SplineSpaceAndTooth == forms::kChecked) {
-    in.Length("-Min Actual", box, s.SplineToothThicknessActMin);
-    in.Length("-Max Actual", box, s.SplineToothThicknessActMax);
-  } else {
-    in.Length("-Max Actual", box, s.SplineToothThicknessActMax);
-    in.Length("-Min Actual", box, s.SplineToothThicknessActMin);
-  }
-  in.Range("Major Diameter", w.txtSpline(8), s.SplineMajorDiaExtMax, s.SplineMajorDiaExtMin);
-  in.Length("Minor Diameter (Min)", w.txtSpline(10), s.SplineMinorDiaExtMin);
-  in.Length("Minor Diameter (Max)", w.txtSpline(10), s.SplineMinorDiaExtMax);
-  in.Length("Form Diameter", w.txtSpline(12), s.SplineFormDiameterExt);
-  in.Length("External Spline Length", w.txtSplineExtLength, s.SplineLengthExt);
+  in.Value("-Max Effective", s.SplineToothThicknessEffMax);
+  in.Value("-Min Effective", s.SplineToothThicknessEffMin);
+  in.Value("-Min Actual", s.SplineToothThicknessActMin);
+  in.Value("-Max Actual", s.SplineToothThicknessActMax);
+  in.Range("Major Diameter", s.SplineMajorDiaExtMax, s.SplineMajorDiaExtMin);
+  in.Value("Minor Diameter (Min)", s.SplineMinorDiaExtMin);
+  in.Value("Minor Diameter (Max)", s.SplineMinorDiaExtMax);
+  in.Value("Form Diameter", s.SplineFormDiameterExt);
+  in.Value("External Spline Length", s.SplineLengthExt);
 }
 
 void ReadInternal(Program& program, Reader& in) {
-  MainWindowControls& w = program.main;
   PinCalculator& pins = program.design.pins;
   SplineData& s = program.design.spline;
   in.Pin("Measurement Between Pins (Ref)", pins.Measurement[3], s.SplineBetweenPinsMin);
   in.Pin("Measurement Between Pins (Max)", pins.Measurement[2], s.SplineBetweenPinsMax);
   in.Pin("Pin Diameter", pins.PinDiameter[1], program.design.spur.PinDiameter[1]);
-  forms::Control& box = w.txtSpaceWidthInternal;
-  in.Length("-Max Effective", box, s.SplineSpaceWidthEffMax);
-  in.Length("-Min Effective", box, s.SplineSpaceWidthEffMin);
-  if (program.optionValues.SplineSpaceAndTooth == forms::kChecked) {
-    in.Length("-Max Actual", box, s.SplineSpaceWidthActMax);
-    in.Length("-Min Actual", box, s.SplineSpaceWidthActMin);
-  } else {
-    in.Length("-Min Actual", box, s.SplineSpaceWidthActMin);
-    in.Length("-Max Actual", box, s.SplineSpaceWidthActMax);
-  }
+  in.Value("-Max Effective", s.SplineSpaceWidthEffMax);
+  in.Value("-Min Effective", s.SplineSpaceWidthEffMin);
+  in.Value("-Max Actual", s.SplineSpaceWidthActMax);
+  in.Value("-Min Actual", s.SplineSpaceWidthActMin);
   if (s.intSplineFit == kFlatRootMajorFit)
-    in.Length("Major Diameter (Max)", w.txtSpline(7), s.SplineMajorDiaIntMax);
+    in.Value("Major Diameter (Max)", s.SplineMajorDiaIntMax);
   else
-    in.Range("Major Diameter", w.txtSpline(7), s.SplineMajorDiaIntMax, s.SplineMajorDiaIntMin);
-  in.Range("Minor Diameter", w.txtSpline(9), s.SplineMinorDiaIntMax, s.SplineMinorDiaIntMin);
-  in.Length("Form Diameter", w.txtSpline(11), s.SplineFormDiameterInt);
-  in.Length("Internal Spline Length", w.txtSplineIntLength, s.SplineLengthInt);
+    in.Range("Major Diameter", s.SplineMajorDiaIntMax, s.SplineMajorDiaIntMin);
+  in.Range("Minor Diameter", s.SplineMinorDiaIntMax, s.SplineMinorDiaIntMin);
+  in.Value("Form Diameter", s.SplineFormDiameterInt);
+  in.Value("Internal Spline Length", s.SplineLengthInt);
 }
 
 }  // namespace
 
 void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build*/) {
-  MainWindowControls& w = program.main;
   SplineData& s = program.design.spline;
   Reader in(program, mode);
   // The limits typed for the design in force are not this one's.
   s.SplineTypedLimits = 0;
-  w.SSTab1.SetTab(kSplinePage);
 
+  // The style chosen gives its angle and the first fit, which the file's
+  // own values then replace.
   s.SplinePressureAngleStyle = in.Integer("SplinePressureAngleStyle");
-  w.cmbPressureAngle.SetListIndex(s.SplinePressureAngleStyle);
+  if (s.SplinePressureAngleStyle >= 0 && s.SplinePressureAngleStyle <= 3) {
+    s.SplinePressureAngle = kSplineStyleAngles[static_cast<size_t>(s.SplinePressureAngleStyle % 3)];
+    s.intSplineFit = 0;
+  }
+  // The design takes the pitch in the measure of the standard the file's
+  // pitch text names.
   const std::string pitchText = in.Text("Pitch");
-  w.cmbSplineDP.SetText(pitchText);
-  // Each form shows as the file wrote it; the design takes the pitch in the
-  // measure of the standard its text names.
   double diametralPitch = SplineDiametralPitch(s.Pitch);
   double stubPitch = SplineStubPitch(s.Pitch);
   double module = SplineModule(s.Pitch);
-  in.Value("Diametral Pitch", w.txtSpline(0), diametralPitch, "");
-  in.Value("Stub Pitch", w.txtSpline(2), stubPitch, "");
-  in.Value("Module", w.txtSpline(1), module, "");
+  in.Value("Diametral Pitch", diametralPitch);
+  in.Value("Stub Pitch", stubPitch);
+  in.Value("Module", module);
   const bool metric = !IsInchSplinePitch(pitchText);
   s.Pitch = {.metric = metric, .value = metric ? module : diametralPitch};
 
@@ -250,23 +225,20 @@ void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build
   names.SplineToothExtrusionName = in.Text("ToothExtrusionName");
   names.SplineBaseSketchName = in.Text("SplineBaseSketchName");
 
-  in.Length("Pitch Diameter (Ref)", w.txtSpline(3), s.SplinePitchDiameter);
-
+  in.Value("Pitch Diameter (Ref)", s.SplinePitchDiameter);
   PutInvolutePrecision(program, in.Text("Involute Precision"));
-
-  in.Length("Base Diameter (Ref)", w.txtSpline(4), s.SplineBaseDiameter);
-  in.Length("Circular Pitch", w.txtSpline(5), s.SplineCircularPitch);
-  in.Value("Pressure Angle", w.txtNonStandardPA, s.SplinePressureAngle, "deg");
-  // Shown as the pressure angle list shows it, so that a design saved again
-  // writes the angle as it was written.
-  w.txtNonStandardPA.SetText(FormatNumber(s.SplinePressureAngle, "#0.000"));
-  in.Length("Form Clearance", w.txtSpline(13), s.SplineFormClearance);
-  in.Length("Actual Tooth Clearance", w.txtSpline(14), s.SplineToothClearance);
-  in.Length("Spline OD", w.txtSplineOD, s.SplineOD);
+  in.Value("Base Diameter (Ref)", s.SplineBaseDiameter);
+  in.Value("Circular Pitch", s.SplineCircularPitch);
+  in.Value("Pressure Angle", s.SplinePressureAngle);
+  in.Value("Form Clearance", s.SplineFormClearance);
+  in.Value("Actual Tooth Clearance", s.SplineToothClearance);
+  in.Value("Spline OD", s.SplineOD);
 
   s.intSplineTeeth = in.Integer("Number of Teeth");
-  w.txtSplineNumberofTeeth.SetText(std::to_string(s.intSplineTeeth));
-  if (const std::string quality = in.Text("Quality Class"); !quality.empty()) ShowSplineClass(program, quality);
+  if (const std::string quality = in.Text("Quality Class"); !quality.empty()) {
+    s.intSplineClass = SplineClassOfText(quality);
+    s.SplineSheetLimitsHeld = false;
+  }
 
   if (s.blnSplineExternal)
     ReadExternal(program, in);
@@ -275,7 +247,7 @@ void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build
   MarkTypedLimits(program, in);
   // Every input is read now, the lengths and the angle among them: the
   // spline is the one they give, as Create and the data sheet take it.
-  CalculateSplineForBuild(program);
+  ComputeSplineForBuild(program);
 }
 
 }  // namespace rovindel

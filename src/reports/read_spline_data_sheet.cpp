@@ -25,6 +25,7 @@
 #include "standards/spline_pitch_texts.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/design_page.h"
 
 namespace rovindel {
 
@@ -329,6 +330,7 @@ bool OpenAsClassed(Program& program, const SheetWindow& window, Kind kind, int i
   program.templateFile.TemplateNames = design.TemplateNames;
   program.templateFile.TemplateValues = design.TemplateValues;
   RetrieveGearData(program, kFromDesignFile);
+  ShowDesignPage(program);
   // The class's values whole, not to the decimals of the file.
   CalculateSpline(program);
   Update_Form(program);

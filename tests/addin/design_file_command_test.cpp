@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -371,6 +372,40 @@ TEST_F(DesignFileCommandTest, ACorrectedHelicalInternalPairReachesTheFileAndTheB
   const std::string printed = BatchPrintout(design, folder_ / "parts");
   EXPECT_NE(printed.find("  Center distance:              2.3094 in\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("  Base diameter:                6.3870 in     "), std::string::npos) << printed;
+}
+
+// A spline or worm design is read into the design whatever the window held
+// before: opened after another kind's design, whose values the pages still
+// show, it gives the file that opening it first gives, but for its random
+// identifier.
+TEST_F(DesignFileCommandTest, ASplineOrWormDesignOpensTheSameWhateverThePagesHeldBefore) {
+  const char* data = std::getenv("ROVINDEL_TEST_DATA");
+  ASSERT_NE(data, nullptr);
+  const std::filesystem::path tests = data, examples = tests.parent_path().parent_path() / "examples";
+  const auto withoutId = [](const std::filesystem::path& path) {
+    const std::string text = FileText(path);
+    return text.substr(text.find('\n'));
+  };
+  const std::filesystem::path designs[] = {
+      examples / "inch_spline.rvd", examples / "metric_spline.rvd", tests / "golden" / "inch_spline-class-7.rvd",
+      tests / "golden" / "metric_spline-class-7h.rvd", examples / "worm_set.rvd",
+      tests / "golden" / "worm_set-keyed-hub-set-screw.rvd", tests / "golden" / "worm_set-taper-bushing.rvd"};
+  int saved = 0;
+  for (const std::filesystem::path& design : designs) {
+    SCOPED_TRACE(design.filename().string());
+    const bool spline = design.filename().string().find("spline") != std::string::npos;
+    Designer fresh(kInches);
+    Open(fresh, design);
+    const std::filesystem::path first = folder_ / (std::to_string(++saved) + ".rvd");
+    Save(fresh, first);
+
+    Designer after(kInches);
+    Open(after, spline ? examples / "worm_set.rvd" : examples / "metric_spline.rvd");
+    Open(after, design);
+    const std::filesystem::path second = folder_ / (std::to_string(++saved) + ".rvd");
+    Save(after, second);
+    EXPECT_EQ(withoutId(first), withoutId(second));
+  }
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST(RetrieveGearData, ASplineSetReadsNoTailAndOpensWithNoMounting) {
                {"SplineType", "External"},
                {"Type of Fit", "FILLET ROOT SIDE FIT"},
                {"Bore", "1.0000in"}});
-  EXPECT_EQ(d.window().SSTab1.Tab(), 6);
+  EXPECT_EQ(d.program().design.active.kind, PartKind::kSpline);
   EXPECT_EQ(d.program().design.mounting.BoreDiameter, 0);
   EXPECT_EQ(d.program().design.mountingSlots.Spline.bore, 0);
 }

@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/spline_pitch.h"
 #include "persistence_fixture.h"
 #include "support/designer_input.h"
+#include "ui/main/design_page.h"
 
 namespace rovindel {
 namespace {
@@ -112,6 +115,7 @@ TEST_P(SplineProperties, SaveThenOpenKeepsTheSpline) {
   Designer b(c.inch ? kInches : kMillimetres);
   ReadDesignPairs(text, b.program().templateFile);
   RetrieveGearData(b.program(), -1);
+  ShowDesignPage(b.program());
   ExpectSameSpline(a, b, c.external);
 }
 
@@ -129,6 +133,7 @@ TEST_P(SplineProperties, APartsSetReadsBack) {
   for (const cad::CustomProperty& property : built->CustomProperties().at(""))
     linked->AddCustomInfo2(property.name, property.type, property.value);
   RetrieveGearData(b.program(), 0);
+  ShowDesignPage(b.program());
   ExpectSameSpline(a, b, c.external);
 }
 
@@ -184,8 +189,39 @@ TEST(SplineProperties, APairOpensWithBothMembers) {
   Designer b(kInches);
   ReadDesignPairs(text, b.program().templateFile);
   RetrieveGearData(b.program(), -1);
+  ShowDesignPage(b.program());
   EXPECT_NE(b.window().optSplineInternal(0).Value(), 0);
   ExpectSameSpline(a, b, true);
+}
+
+// A spline is read into the design alone: the read writes no control of the
+// spline page, nor the page shown, and the page then shows what was read.
+TEST(SplineProperties, TheReadWritesNoControlOfThePage) {
+  Designer a(kInches);
+  DesignSpline(a, Case{"", true, false, "Flat root, side fit"});
+  const std::string text = a.SaveText();
+
+  Designer b(kInches);
+  MainWindowControls& w = b.window();
+  std::vector<std::string> written;
+  std::vector<std::pair<forms::Control*, int>> watched;
+  for (forms::Control* control : w.Controls())
+    if (control->Page() == kSplinePage || control == &w.SSTab1)
+      watched.emplace_back(control, control->Subscribe([&written](forms::Control& changed, forms::Property) {
+        written.push_back(changed.FullName());
+      }));
+  ASSERT_GT(watched.size(), 20u);
+  ReadDesignPairs(text, b.program().templateFile);
+  RetrieveGearData(b.program(), -1);
+  for (const auto& [control, subscription] : watched) control->Unsubscribe(subscription);
+  EXPECT_EQ(written, std::vector<std::string>{});
+
+  ShowDesignPage(b.program());
+  ExpectSameSpline(a, b, false);
+  EXPECT_EQ(w.optSplineInternal(2).Value(), 1);
+  EXPECT_EQ(w.cmbFit.Text(), "Flat root, side fit");
+  EXPECT_EQ(w.txtSplineNumberofTeeth.Text(), "23");
+  EXPECT_EQ(w.cmbSplineDP.Text(), "16/32 Diametral Pitch");
 }
 
 }  // namespace

@@ -503,7 +503,7 @@ TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
     // open to change it as after Open.
     EXPECT_TRUE(reader->main.cmbSplineDP.Enabled) << c.name;
     EXPECT_TRUE(reader->main.udSpline.Enabled) << c.name;
-    EXPECT_EQ(reader->main.cmbClassFit.Text(), "Class 5") << c.name;
+    EXPECT_EQ(reader->main.cmbClassFit.Text(), c.inch ? "Class 5" : "Class 5h") << c.name;
     EXPECT_EQ(y.intSplineClass, 5) << c.name;
     // The options' box, ticked as it starts, models the narrowest space and
     // the thickest tooth, and the page's tips say so.

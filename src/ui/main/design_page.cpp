@@ -2,6 +2,7 @@
 
 #include "program/program.h"
 #include "ui/main/bevel_page_show.h"
+#include "ui/main/spline_page_inputs.h"
 #include "ui/main/sprocket_page_inputs.h"
 #include "ui/main/timing_belt_page_inputs.h"
 #include "ui/main/v_belt_page_inputs.h"
@@ -15,6 +16,7 @@ void ShowDesignPage(Program& program) {
     case PartKind::kVBeltPulley:
     case PartKind::kPolyVPulley: ShowVBeltPage(program); break;
     case PartKind::kBevel: ShowBevelPage(program); break;
+    case PartKind::kSpline: ShowSplinePage(program); break;
     default: break;
   }
 }

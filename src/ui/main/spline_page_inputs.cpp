@@ -1,8 +1,12 @@
 #include "ui/main/spline_page_inputs.h"
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/number_entry.h"
 #include "core/spline_limits.h"
@@ -13,6 +17,8 @@
 #include "page_formulas/page_text.h"
 #include "page_formulas/spline_calculation.h"
 #include "platform/forms/message_boxes.h"
+#include "records/main_window_page.h"
+#include "standards/spline_pitch_texts.h"
 #include "standards/standard_lists.h"
 #include "support/int16.h"
 #include "support/number_format.h"
@@ -73,7 +79,70 @@ void CommitSplineLength(Program& program, forms::Control& box, double& stored) {
   CalculateSpline(program);
 }
 
+// Holds back the Click and Change handlers of the controls given while it
+// lives.
+class HeldHandlers {
+ public:
+  explicit HeldHandlers(std::initializer_list<forms::Control*> controls) {
+    for (forms::Control* control : controls)
+      held_.push_back({control, std::exchange(control->Click, nullptr), std::exchange(control->Change, nullptr)});
+  }
+  ~HeldHandlers() {
+    for (Held& held : held_) {
+      held.control->Click = std::move(held.click);
+      held.control->Change = std::move(held.change);
+    }
+  }
+  HeldHandlers(const HeldHandlers&) = delete;
+  HeldHandlers& operator=(const HeldHandlers&) = delete;
+
+ private:
+  struct Held {
+    forms::Control* control;
+    std::function<void()> click;
+    std::function<void()> change;
+  };
+  std::vector<Held> held_;
+};
+
+// The fit list of the pressure-angle style, with the fits its angle takes,
+// and the pressure angle's box open to typing for the non-standard style.
+void ShowSplineFits(Program& program) {
+  MainWindowControls& w = program.main;
+  const SplineData& spline = program.design.spline;
+  const int16_t style = spline.SplinePressureAngleStyle;
+  FillFits(w.cmbFit, style == 0 || style == 3);
+  if (spline.intSplineFit >= 0 && spline.intSplineFit < w.cmbFit.ListCount()) w.cmbFit.SetListIndex(spline.intSplineFit);
+  SetControlEditable(w.txtNonStandardPA, 0, false);
+  w.cmbClassFit.Enabled = style != 3;
+  if (style == 3) SetControlEditable(w.txtNonStandardPA, -1, true);
+}
+
 }  // namespace
+
+void ShowSplinePage(Program& program) {
+  MainWindowControls& w = program.main;
+  const SplineData& spline = program.design.spline;
+  const UnitSystem& units = program.design.units;
+  const HeldHandlers held({&w.cmbPressureAngle, &w.cmbSplineDP, &w.cmbFit, &w.cmbClassFit, &w.txtSplineNumberofTeeth});
+  w.SSTab1.SetTab(kSplinePage);
+  w.cmbPressureAngle.SetListIndex(spline.SplinePressureAngleStyle);
+  LoadStandardLists(program);
+  ShowSplineFits(program);
+  w.txtNonStandardPA.SetText(FormatNumber(spline.SplinePressureAngle, "#0.000"));
+  w.cmbSplineDP.SetText(SplinePitchText(spline.Pitch));
+  w.optSplineInternal(spline.SplineMembers).SetValue(1);
+  w.txtSplineNumberofTeeth.SetText(std::to_string(spline.intSplineTeeth));
+  if (!spline.SplineSheetLimitsHeld) ShowSplineClass(program, SplineClassText(spline));
+  if (spline.intSplineTeeth >= kFewestSplineTeeth && spline.intSplineTeeth <= w.udSpline.Max)
+    w.txtTeethToDraw(6).SetText(std::to_string(spline.intSplineTeeth));
+  w.txtSplineOD.SetText(LengthText(spline.SplineOD, units));
+  const bool external = spline.blnSplineExternal;
+  (external ? w.txtSplineExtLength : w.txtSplineIntLength)
+      .SetText(LengthText(external ? spline.SplineLengthExt : spline.SplineLengthInt, units));
+  ShowSplineDesign(program);
+  ChangeSplinePicture(program);
+}
 
 std::optional<int16_t> SplinePitchCode(int listIndex, int16_t style) {
   switch (style) {

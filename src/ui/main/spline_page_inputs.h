@@ -37,6 +37,12 @@ void txtSplineExtLength_LostFocus(Program& program);
 void txtSplineIntLength_LostFocus(Program& program);
 void txtSplineOD_LostFocus(Program& program);
 
+// Shows the spline design on its page, which comes to the front: the lists
+// of its pressure-angle style with its choices, its values, members and
+// pins. The design is whole already, so the page's handlers, which would
+// work it out again from each value shown, do not run.
+void ShowSplinePage(Program& program);
+
 void AttachSplinePageHandlers(Program& program);
 
 }  // namespace rovindel
