@@ -17,7 +17,6 @@
 #include "platform/cad/solid.h"
 #include "standards/standard_list_pages.h"
 #include "support/number_format.h"
-#include "ui/main/worm_page.h"
 
 namespace rovindel {
 

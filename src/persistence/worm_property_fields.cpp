@@ -1,15 +1,17 @@
 #include "persistence/worm_property_fields.h"
 
 #include "core/part_kinds.h"
+#include "page_formulas/worm_page_text.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
+#include "standards/standard_list_pages.h"
 #include "support/number_format.h"
 
 namespace rovindel {
 
 void WriteWormPropertyFields(Program& program, const std::string& /*prefix*/, const std::string& mode) {
-  const WormPageValues& shown = program.shown.worm;
   const WormDesign& w = program.design.worm;
+  const UnitSystem& units = program.design.units;
   const PartFeatureNames& names = program.featureNames;
   auto put = [&](const std::string& name, const std::string& type, const PropertyValue& value) {
     SetCustomInfo(program, name, type, value, mode);
@@ -23,34 +25,34 @@ void WriteWormPropertyFields(Program& program, const std::string& /*prefix*/, co
   text("ToothExtrusionName", names.WormToothExtrusionName);
   text("GearBaseSketchName", names.WormBaseSketchName);
   put("PitchOption", kTypeNumber, static_cast<int>(w.WormPitchOption));
-  text("PitchData", shown.PitchData);
+  text("PitchData", w.WormPitchText);
   text("Circular pitch", FormatNumber(w.WormCircularPitch, "#0.0000") + program.design.units.strUnit);
-  text("ToothProportions", shown.ToothProportions);
+  text("ToothProportions", std::string(WormToothProportionsText(w.WormPitchOption, w.intWormToothProportions)));
   put("Diametral Pitch", kTypeNumber, w.WormDiametralPitch);
-  text("Modular Pitch", shown.ModularPitch);
+  text("Modular Pitch", WormModularPitchText(w));
   put("Pressure Angle", kTypeNumber, w.WormPressureAngle);
   put("Gear Number of Teeth", kTypeNumber, static_cast<int>(w.WormGearNumberOfTeeth));
-  text("TeethToDraw", shown.TeethToDraw);
+  text("TeethToDraw", w.WormGearToothPattern.TeethToDraw);
   put("CreateToothPattern", kTypeYesNo, YesNoWord(w.WormGearToothPattern.Create ? forms::kChecked : forms::kUnchecked));
   put("iWormDirection", kTypeNumber, static_cast<int>(w.iWormDirection));
   put("iGearThread", kTypeNumber, static_cast<int>(w.iGearThread));
   text("Gear Thread", threads);
   text("Number of worm threads", threads);
   text("ToothPattern", names.ToothPattern);
-  text("Gear face width", shown.Values[4]);
-  text("Worm Length", shown.Values[10]);
-  text("Worm Gear Pitch Diameter", shown.Values[2]);
-  text("Worm Pitch Diameter", shown.Values[9]);
-  text("Addendum", shown.Values[5]);
-  text("Dedendum", shown.Values[6]);
-  text("Center distance", shown.Values[7]);
-  text("Fillet radius", shown.Values[8]);
-  text("Worm Length", shown.Values[10]);
-  text("Worm OD", shown.Values[11]);
-  text("Worm lead angle", shown.Values[12]);
-  text("Worm lead", shown.Values[13]);
-  text("Worm gear lead", shown.Values[14]);
-  text("Gear OD", shown.Values[3]);
+  text("Gear face width", WormValueText(w, units, 4));
+  text("Worm Length", WormValueText(w, units, 10));
+  text("Worm Gear Pitch Diameter", WormValueText(w, units, 2));
+  text("Worm Pitch Diameter", WormValueText(w, units, 9));
+  text("Addendum", WormValueText(w, units, 5));
+  text("Dedendum", WormValueText(w, units, 6));
+  text("Center distance", WormValueText(w, units, 7));
+  text("Fillet radius", WormValueText(w, units, 8));
+  text("Worm Length", WormValueText(w, units, 10));
+  text("Worm OD", WormValueText(w, units, 11));
+  text("Worm lead angle", WormValueText(w, units, 12));
+  text("Worm lead", WormValueText(w, units, 13));
+  text("Worm gear lead", WormValueText(w, units, 14));
+  text("Gear OD", WormValueText(w, units, 3));
   text("Direction", w.iWormDirection == 1 ? "RIGHT HAND" : "LEFT HAND");
   if (const std::string precision = InvolutePrecisionWord(program.optionValues.InvolutePrecision); !precision.empty())
     text("Involute Precision", precision);

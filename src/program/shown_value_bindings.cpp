@@ -41,26 +41,12 @@ void Choice(forms::Control& control, int16_t& shown) {
   Follow(control, [&shown](const forms::Control& c) { shown = static_cast<int16_t>(c.ListIndex()); });
 }
 
-void ListLength(forms::Control& list, int16_t& shown) {
-  Follow(list, [&shown](const forms::Control& c) { shown = static_cast<int16_t>(c.ListCount()); });
-}
-
 // Whether the control takes input: 1 enabled, 0 not.
 void Offered(forms::Control& control, int16_t& shown) {
   shown = control.Enabled ? 1 : 0;
   control.Subscribe([&shown](forms::Control& changed, forms::Property what) {
     if (what == forms::Property::Enabled) shown = changed.Enabled ? 1 : 0;
   });
-}
-
-void BindWormPage(MainWindowControls& w, WormPageValues& m) {
-  Text(w.cmbWormDiametralPitch, m.PitchData);
-  ListLength(w.cmbWormDiametralPitch, m.PitchListLength);
-  Text(w.cmbWormToothProportions, m.ToothProportions);
-  Text(w.txtWormModularPitch, m.ModularPitch);
-  Text(w.txtTeethToDraw(5), m.TeethToDraw);
-  for (int box = 2; box < static_cast<int>(m.Values.size()); ++box)
-    Text(w.txtWorm(box), m.Values[static_cast<size_t>(box)]);
 }
 
 void BindMountingPage(MainWindowControls& w, MountingPageValues& m) {
@@ -115,7 +101,6 @@ void BindShownValues(Program& program) {
   };
   Follow(w.SSTab1, kindOfPage);
   Follow(w.cmbVBeltPulleys, kindOfPage);
-  BindWormPage(w, shown.worm);
   BindMountingPage(w, shown.mounting);
   BindOptions(program.options, program.optionValues);
 }

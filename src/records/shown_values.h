@@ -12,20 +12,6 @@
 
 namespace rovindel {
 
-struct WormPageValues {
-  std::string PitchData;
-  int16_t PitchListLength = 0;  // the items of the pitch list
-  std::string ToothProportions;
-  std::string ModularPitch;
-  std::string TeethToDraw;
-  // The page's value boxes by their index: 2 the gear's pitch diameter,
-  // 3 its outside diameter, 4 its face width, 5 to 8 the addendum,
-  // dedendum, centre distance and fillet, 9 the worm's pitch diameter,
-  // 10 its length, 11 its outside diameter, 12 to 14 the lead angle, the
-  // worm's lead and the gear's.
-  std::array<std::string, 15> Values;
-};
-
 struct MountingPageValues {
   std::string TaperBushing;
   int16_t SetScrew = 0;
@@ -39,7 +25,6 @@ struct MountingPageValues {
 
 struct ShownValues {
   int16_t Page = 0;  // the main window's page shown
-  WormPageValues worm;
   MountingPageValues mounting;
 };
 

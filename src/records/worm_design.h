@@ -21,6 +21,10 @@ struct WormDesign {
   // The members Create builds, the page's choice alone: 0 worm and gear, 1
   // the worm, 2 the gear.
   int16_t WormMembers = 0;
+  // The pitch as the pitch list shows it: each series writes its numbers its
+  // own way ("20" beside "20.0"), and the worm gear's base feature and the
+  // design file carry the text as shown.
+  std::string WormPitchText;
   double WormDiametralPitch = 0;
   double WormModularPitch = 0;
   double WormPressureAngle = 0;

@@ -52,8 +52,22 @@ constexpr std::optional<int16_t> ToothStandardNumber(std::string_view text) {
   return std::nullopt;
 }
 inline constexpr std::size_t kWormToothProportionStandards = 7;
+// The number of the worm page's tooth standard of that text; 0 for a text
+// its list does not hold.
+constexpr int16_t WormToothStandardOf(std::string_view text) {
+  for (std::size_t i = 0; i < kWormToothProportionStandards; ++i)
+    if (kToothProportionStandards[i] == text) return kToothProportionNumbers[i];
+  return 0;
+}
 inline constexpr std::string_view kDefaultToothProportions = "Coarse Pitch Involute 20 deg";
 inline constexpr std::string_view kNonStandard = "Non-standard";
+// The worm page's tooth proportions as its list shows them: the standard of
+// a set of standard pitches, "Non-standard" for one of pitch option 2.
+constexpr std::string_view WormToothProportionsText(int16_t pitchOption, int16_t standard) {
+  if (pitchOption == 2) return kNonStandard;
+  const std::string_view text = ToothStandardText(standard);
+  return text.empty() ? kDefaultToothProportions : text;
+}
 
 void LoadBevelLists(Program& program);
 void LoadWormLists(Program& program);

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "persistence/design_check.h"
 #include "persistence_fixture.h"
 #include "records/main_window_page.h"
+#include "ui/main/design_page.h"
 #include "ui/main/worm_page_inputs.h"
 
 namespace rovindel {
@@ -158,6 +160,41 @@ TEST(WormProperties, SaveThenOpenGivesTheSameSetWithItsHandAndPressureAngle) {
     EXPECT_EQ(b.window().txtWorm(box).Text(), a.window().txtWorm(box).Text()) << box;
 }
 
+// A worm set is read into the design alone: the read writes no control of
+// the worm page, nor the page shown, and the page then shows what was read.
+TEST(WormProperties, TheReadWritesNoControlOfThePage) {
+  Designer a(kInches);
+  ShapeWormSet(a);
+  const std::string text = a.SaveText();
+
+  Designer b(kInches);
+  MainWindowControls& w = b.window();
+  std::vector<std::string> written;
+  std::vector<std::pair<forms::Control*, int>> watched;
+  for (forms::Control* control : w.Controls())
+    if (control->Page() == kWormPage || control == &w.SSTab1)
+      watched.emplace_back(control, control->Subscribe([&written](forms::Control& changed, forms::Property) {
+        written.push_back(changed.FullName());
+      }));
+  ASSERT_GT(watched.size(), 20u);
+  ReadDesignPairs(text, b.program().templateFile);
+  ASSERT_TRUE(RetrieveGearData(b.program(), -1));
+  for (const auto& [control, subscription] : watched) control->Unsubscribe(subscription);
+  EXPECT_EQ(written, std::vector<std::string>{});
+  EXPECT_EQ(b.program().design.worm.WormGearNumberOfTeeth, 40);
+  EXPECT_EQ(b.program().design.worm.iWormDirection, -1);
+
+  ShowDesignPage(b.program());
+  EXPECT_EQ(w.SSTab1.Tab(), kWormPage);
+  EXPECT_EQ(w.cmbWormDiametralPitch.Text(), "20.0 Diametral Pitch");
+  EXPECT_EQ(w.cmbHand.Text(), "Left Hand");
+  EXPECT_EQ(w.txtWormThreads.Text(), "2");
+  for (int box : {0, 1, 2, 3, 4, 9, 10, 13}) EXPECT_EQ(w.txtWorm(box).Text(), a.window().txtWorm(box).Text()) << box;
+  // Saved again, the set is the file read but for its random identifier.
+  const auto withoutId = [](const std::string& saved) { return saved.substr(saved.find('\n')); };
+  EXPECT_EQ(withoutId(b.SaveText()), withoutId(text));
+}
+
 // A pitch other than the list's first one, of either kind, comes back in
 // the pitch list's text when the set is opened in a fresh program, whether
 // its worm page has been shown (its lists filled for diametral pitch) or
@@ -211,7 +248,7 @@ TEST(WormProperties, ALinkedWormPartIsReadAndSaysItCannotBeUpdated) {
     part->AddCustomInfo2(file.TemplateNames[k], cad::kPropertyText, file.TemplateValues[k]);
   b.services().messageBoxes().Expect("Sorry, updating worm gears is not available under this version of Rovindel.",
                                      forms::msgbox::Information, forms::msgbox::Ok);
-  RetrieveGearData(b.program(), 0);
+  if (RetrieveGearData(b.program(), 0)) ShowDesignPage(b.program());
   b.services().messageBoxes().VerifyAllShown();
   EXPECT_EQ(b.window().SSTab1.Tab(), kWormPage);
   EXPECT_EQ(b.program().design.worm.WormGearNumberOfTeeth, 40);

@@ -19,25 +19,20 @@ TEST(ShownValues, StartAsTheControlsShowThem) {
   EXPECT_EQ(t->options.chkSplineSpaceAndTooth.Value(), forms::kChecked);
   EXPECT_EQ(t->optionValues.SplineSpaceAndTooth, forms::kChecked);
   EXPECT_EQ(t->optionValues.InvolutePrecision, t->options.cmbPrecision.ListIndex());
-  EXPECT_EQ(t->shown.worm.PitchListLength, t->main.cmbWormDiametralPitch.ListCount());
 }
 
 TEST(ShownValues, FollowATextSetByCodeOrTypedByTheDesigner) {
   testing::TestProgram t;
-  t->main.txtWorm(14).SetText("0.7854in");
-  EXPECT_EQ(t->shown.worm.Values[14], "0.7854in");
+  t->main.txtBore(1).SetText("0.5000in");
+  EXPECT_EQ(t->shown.mounting.Bore[1], "0.5000in");
+  t->main.txtBore(2).UserTypes("0.75");
+  EXPECT_EQ(t->shown.mounting.Bore[2], "0.75");
 }
 
 // Choosing an item by its index changes the list's text without a change
 // of text being told; clearing the list empties it the same way.
 TEST(ShownValues, FollowAListsChoiceItsTextAndItsItems) {
   testing::TestProgram t;
-  forms::Control& list = t->main.cmbWormDiametralPitch;
-  list.Clear();
-  EXPECT_EQ(t->shown.worm.PitchListLength, 0);
-  for (const char* pitch : {"12", "16"}) list.AddItem(pitch);
-  EXPECT_EQ(t->shown.worm.PitchListLength, 2);
-
   forms::Control& grade = t->options.cmbSpurClassGear;
   for (const char* item : {"Q8", "Q10"}) grade.AddItem(item);
   grade.SetListIndex(1);

@@ -250,7 +250,7 @@ inline std::vector<Member> AllMembers() {
   worm.M(WormDesign, WormPitchOption, kNoLength).M(WormDesign, intWormToothProportions, kNoLength)
       .M(WormDesign, WormGearNumberOfTeeth, kNoLength).M(WormDesign, iGearThread, kNoLength)
       .M(WormDesign, iWormDirection, kNoLength).M(WormDesign, WormCreate, kNoLength)
-      .M(WormDesign, WormMembers, kNoLength)
+      .M(WormDesign, WormMembers, kNoLength).M(WormDesign, WormPitchText, kNoLength)
       .M(WormDesign, WormDiametralPitch, kNoLength).M(WormDesign, WormModularPitch, kNoLength)
       .M(WormDesign, WormPressureAngle, kNoLength).M(WormDesign, WormPitchDiameter, kIsLength)
       .M(WormDesign, WormGearPitchDiameter, kIsLength).M(WormDesign, WormCenterDistance, kIsLength)

@@ -17,12 +17,14 @@
 #include "core/worm_set.h"
 #include "page_formulas/mounting_tables.h"
 #include "page_formulas/page_text.h"
+#include "page_formulas/worm_page_text.h"
 #include "platform/cad/document.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
 #include "program/program.h"
 #include "session/status_panel.h"
 #include "standards/host_version.h"
+#include "standards/standard_list_pages.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 
@@ -115,8 +117,9 @@ void NameBase(Program& program, cad::Document& doc) {
   PartFeatureNames& names = program.featureNames;
   if (cad::Sketch* s = doc.GetActiveSketch()) IgnoreErrors([&] { s->SetName(names.WormBaseSketchName); });
   doc.FeatureRevolve(kFullTurn, false, 0, 0);
+  const WormDesign& w = program.design.worm;
   names.WormBaseFeatureName =
-      program.shown.worm.PitchData + ", " + program.shown.worm.ToothProportions;
+      w.WormPitchText + ", " + std::string(WormToothProportionsText(w.WormPitchOption, w.intWormToothProportions));
   if (cad::Feature* revolve = doc.FeatureByPositionReverse(0))
     IgnoreErrors([&] { revolve->SetName(names.WormBaseFeatureName); });
   doc.Refresh();
@@ -532,7 +535,7 @@ bool DrawWormGearSet(Program& program, double& hubOffset, const WormSetCalls& ca
   const WormMembers members = ChosenWormMembers(program);
   program.featureNames.WormToothExtrusionName =
       std::string(w.iWormDirection == 1 ? "Tooth-Cut-Sweep RH, PD: " : "Tooth-Cut-Sweep LH, PD: ") +
-      program.shown.worm.Values[2];
+      WormValueText(w, program.design.units, 2);
   if (members.worm) {
     w.WormCreate = kBuildingWorm;
     CreateWormBase(program);

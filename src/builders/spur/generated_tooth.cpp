@@ -120,7 +120,6 @@ class GeneratedProfile {
   }
 
   void NameSketch() {
-    const ShownValues& shown = program_.shown;
     const UnitSystem& units = design_.units;
     PartFeatureNames& names = program_.featureNames;
     if (design_.active.kind == PartKind::kSpurHelical) {

@@ -6,6 +6,7 @@
 #include "ui/main/sprocket_page_inputs.h"
 #include "ui/main/timing_belt_page_inputs.h"
 #include "ui/main/v_belt_page_inputs.h"
+#include "ui/main/worm_page.h"
 
 namespace rovindel {
 
@@ -17,6 +18,7 @@ void ShowDesignPage(Program& program) {
     case PartKind::kPolyVPulley: ShowVBeltPage(program); break;
     case PartKind::kBevel: ShowBevelPage(program); break;
     case PartKind::kSpline: ShowSplinePage(program); break;
+    case PartKind::kWorm: ShowWormPage(program); break;
     default: break;
   }
 }

@@ -5,6 +5,7 @@
 #include "core/tooth_proportion_selection.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/tooth_proportion_selection.h"
+#include "page_formulas/worm_page_text.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
@@ -92,18 +93,12 @@ void RefreshWormPage(Program& program) {
   worm.WormOD = worm.WormPitchDiameter + 2 * worm.WormAddendum;
   UpdateWormGearLead(program);
   UpdateWormLead(program);
-  w.txtWorm(2).SetText(LengthText(worm.WormGearPitchDiameter, "##0.0000", units));
-  w.txtWorm(9).SetText(LengthText(worm.WormPitchDiameter, "##0.0000", units));
-  w.txtWorm(5).SetText(LengthText(worm.WormAddendum, units));
-  w.txtWorm(6).SetText(LengthText(worm.WormDedendum, units));
+  for (int box : {2, 9, 5, 6}) w.txtWorm(box).SetText(WormValueText(worm, units, box));
   UpdateWormDiameters(program);
-  w.txtWorm(11).SetText(LengthText(worm.WormOD, units));
-  w.txtWorm(8).SetText(LengthText(worm.WormFilletRadius, "##0.0000", units));
+  for (int box : {11, 8}) w.txtWorm(box).SetText(WormValueText(worm, units, box));
   w.txtWormDiametralPitch.SetText(FormatNumber(worm.WormDiametralPitch, "##0.0000"));
-  w.txtWormModularPitch.SetText(FormatNumber(worm.WormModularPitch, "##0.00000"));
-  w.txtWorm(13).SetText(LengthText(worm.WormLead, "##0.00000", units));
-  w.txtWorm(12).SetText(AngleText(worm.WormLeadAngle, "##0.0000"));
-  w.txtWorm(14).SetText(LengthText(worm.WormGearLead, "##0.00000", units));
+  w.txtWormModularPitch.SetText(WormModularPitchText(worm));
+  for (int box : {13, 12, 14}) w.txtWorm(box).SetText(WormValueText(worm, units, box));
   w.txtWorm(1).SetText(AngleText(worm.WormPressureAngle, "##0.0000"));
   w.dwgWormPitchDiameter.SetText(w.txtWorm(9).Text());
   w.dwgCenterDistance.SetText(w.txtWorm(7).Text());

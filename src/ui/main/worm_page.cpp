@@ -14,6 +14,7 @@
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/tooth_proportion_selection.h"
+#include "page_formulas/worm_page_text.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "standards/pitch_series.h"
@@ -58,23 +59,17 @@ bool WormListsLoaded(const Program& program) {
   return program.design.worm.WormPitchOption == 0 ? lists.blnWormDPListLoaded : lists.blnWormModuleListLoaded;
 }
 
-int16_t WormToothStandardOf(std::string_view text) {
-  for (size_t i = 0; i < std::size(kWormStandards); ++i)
-    if (kToothProportionStandards[i] == text) return kWormStandards[i].index;
-  return 0;
-}
-
 void UpdateWormCenterDistance(Program& program) {
   WormDesign& w = program.design.worm;
   w.WormCenterDistance = (w.WormPitchDiameter + w.WormGearPitchDiameter) / 2;
-  program.main.txtWorm(7).SetText(LengthText(w.WormCenterDistance, "##0.0000", program.design.units));
+  program.main.txtWorm(7).SetText(WormValueText(w, program.design.units, 7));
 }
 
 void UpdateWormDiameters(Program& program) {
   WormDesign& w = program.design.worm;
   w.WormGearOD =
       WormGearOutsideDiameter(w.WormPitchDiameter, w.WormAddendum, w.WormCenterDistance, w.WormGearFaceWidth);
-  program.main.txtWorm(3).SetText(LengthText(w.WormGearOD, program.design.units));
+  program.main.txtWorm(3).SetText(WormValueText(w, program.design.units, 3));
 }
 
 void UpdateWormLeadAngle(Program& program) {
@@ -113,6 +108,35 @@ void SetWormGearTeeth(Program& program) {
   MaxGearTeeth(program, kWormPage, w.WormGearNumberOfTeeth);
   UpdateWormCenterDistance(program);
   UpdateWormDiameters(program);
+  Update_Form(program);
+}
+
+void ShowWormPage(Program& program) {
+  MainWindowControls& m = program.main;
+  const WormDesign read = program.design.worm;
+  const UnitSystem& units = program.design.units;
+  const PitchListState& lists = program.design.pitchLists;
+  if (read.WormPitchOption >= 0 && read.WormPitchOption <= 2 &&
+      (lists.blnWormDPListLoaded || lists.blnWormModuleListLoaded))
+    m.cmbWormDiametralPitch.SetListIndex(read.WormPitchOption);
+  m.cmbDiametralModule.SetListIndex(read.WormPitchOption == 0 ? 0 : 1);
+  // The lists of the design's kind are filled before their texts are set,
+  // so that bringing the page to the front, which fills them when they are
+  // not, keeps the texts shown.
+  LoadWormLists(program);
+  m.SSTab1.SetTab(kWormPage);
+  program.design.worm = read;
+  m.cmbWormDiametralPitch.SetText(read.WormPitchText);
+  m.cmbWormToothProportions.SetText(WormToothProportionsText(read.WormPitchOption, read.intWormToothProportions));
+  m.txtWorm(1).SetText(AngleText(read.WormPressureAngle, "##0.0000"));
+  m.txtWorm(0).SetText(std::to_string(read.WormGearNumberOfTeeth));
+  m.txtWormThreads.SetText(std::to_string(read.iGearThread));
+  if (read.iWormDirection == 1 || read.iWormDirection == -1) m.cmbHand.SetListIndex(read.iWormDirection == 1 ? 0 : 1);
+  for (int box = 2; box <= 14; ++box) m.txtWorm(box).SetText(WormValueText(read, units, box));
+  m.txtWormDiametralPitch.SetText(FormatNumber(read.WormDiametralPitch, "##0.0000"));
+  m.txtWormModularPitch.SetText(WormModularPitchText(read));
+  program.design.worm = read;
+  ShowToothPatternChoice(program, kWormPage);
   Update_Form(program);
 }
 
@@ -159,6 +183,7 @@ void cmbWormDiametralPitch_Click(Program& program) {
   MainWindowControls& m = program.main;
   WormDesign& w = program.design.worm;
   m.cmbWormDiametralPitch.Locked = true;
+  w.WormPitchText = m.cmbWormDiametralPitch.Text();
   SetControlEditable(m.txtWorm(5), 0, false);
   SetControlEditable(m.txtWorm(6), 0, false);
   const double v = ParseDecimal(m.cmbWormDiametralPitch.Text());

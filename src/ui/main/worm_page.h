@@ -3,15 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace rovindel {
 
 class Program;
-
-// The index (3 to 9) of the worm page's tooth standard of that text; 0 for
-// a text the list does not hold.
-int16_t WormToothStandardOf(std::string_view text);
 
 // Centre distance of worm and gear, shown in txtWorm(7).
 void UpdateWormCenterDistance(Program& program);
@@ -28,6 +23,11 @@ void UpdateWormGearLead(Program& program);
 // filled afresh show their first choices, which the page then takes whole
 // (cmbWormToothProportions_Click), so that what it shows is what it holds.
 bool WormListsLoaded(const Program& program);
+
+// Shows the worm set of the design on its page, which comes to the front.
+// The lists' handlers, run as the lists show the design's pitch kind, give
+// the page its state for that kind; the design stays as it was.
+void ShowWormPage(Program& program);
 
 // Commit of the worm gear's tooth count (txtWorm(0)).
 void SetWormGearTeeth(Program& program);

@@ -54,10 +54,10 @@ bool AxialPitchAccepted(const Program& program, double axialPitch) {
 // The pitch list shows a pitch that came from a lead or an axial pitch in
 // the pitch kind of the page.
 void ShowDerivedPitch(Program& program) {
-  const WormDesign& w = program.design.worm;
-  program.main.cmbWormDiametralPitch.SetText(w.WormPitchOption == 1
-                                                 ? FormatNumber(w.WormModularPitch, "##0.00000") + " Module"
-                                                 : FormatNumber(w.WormDiametralPitch, "##0.0000") + " Diametral Pitch");
+  WormDesign& w = program.design.worm;
+  w.WormPitchText = w.WormPitchOption == 1 ? FormatNumber(w.WormModularPitch, "##0.00000") + " Module"
+                                           : FormatNumber(w.WormDiametralPitch, "##0.0000") + " Diametral Pitch";
+  program.main.cmbWormDiametralPitch.SetText(w.WormPitchText);
 }
 
 }  // namespace

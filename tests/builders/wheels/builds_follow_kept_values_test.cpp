@@ -110,17 +110,16 @@ const Row kRows[] = {
        testing::Enter(w.txtWorm(9), "1");
        w.optWormCreate(0).UserClicks();
        t.program().design.worm.WormMembers = 1;
-       WormPageValues& kept = t.program().shown.worm;
-       kept.PitchData = "8.0 Diametral Pitch (kept)";
-       kept.ToothProportions = "Proportions (kept)";
-       kept.Values[2] = "2.0000in (kept)";
+       t.program().design.worm.WormPitchText = "8.0 Diametral Pitch (kept)";
+       w.cmbWormDiametralPitch.SetText("8.0 Diametral Pitch (shown)");
      },
      [](SpurBench& t) {
        Create(t);
        EXPECT_EQ(t.program().builtParts.size(), 1u);
        const std::string hand = t.program().design.worm.iWormDirection == 1 ? "RH" : "LH";
-       EXPECT_TRUE(HasFeature(Built(t), "8.0 Diametral Pitch (kept), Proportions (kept)"));
-       EXPECT_TRUE(HasFeature(Built(t), "Tooth-Cut-Sweep " + hand + ", PD: 2.0000in (kept)"));
+       EXPECT_TRUE(HasFeature(Built(t), "8.0 Diametral Pitch (kept), " + t.window().cmbWormToothProportions.Text()));
+       // 16 teeth at 8 diametral pitch: a pitch circle of 2 in.
+       EXPECT_TRUE(HasFeature(Built(t), "Tooth-Cut-Sweep " + hand + ", PD: 2.0000in"));
      }},
     {"the bevel pitch list's number the teeth are cut to", " 3",
      [](SpurBench& t) {
