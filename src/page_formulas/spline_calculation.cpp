@@ -85,13 +85,13 @@ bool IsInchSplinePitch(std::string_view pitchText) {
   return pitchText.size() >= 5 && pitchText.substr(pitchText.size() - 5) == "Pitch";
 }
 
+SplineOutcome ComputeSpline(Program& program) { return RunChain(program, program.design.spline); }
+
 SplineOutcome CalculateSpline(Program& program) {
-  const bool inch = !program.design.spline.Pitch.metric;
-  const bool minSpaceMaxTooth = MinSpaceMaxTooth(program);
-  const SplineOutcome outcome = RunChain(program, program.design.spline);
+  const SplineOutcome outcome = ComputeSpline(program);
   if (outcome == SplineOutcome::kComputed) {
-    ShowModel(program, minSpaceMaxTooth);
-    ShowOutsideDiameterCheck(program, inch);
+    ShowModel(program, MinSpaceMaxTooth(program));
+    ShowOutsideDiameterCheck(program, !program.design.spline.Pitch.metric);
   }
   ShowSplineValues(program);
   return outcome;
@@ -110,13 +110,8 @@ SplineData SplineAsComputed(const Program& program) {
   return s;
 }
 
-SplineOutcome CalculateSplineForBuild(Program& program) {
-  return HoldsSheetValues(program.design.spline) ? SplineOutcome::kComputed : CalculateSpline(program);
-}
-
 SplineOutcome ComputeSplineForBuild(Program& program) {
-  return HoldsSheetValues(program.design.spline) ? SplineOutcome::kComputed
-                                                 : RunChain(program, program.design.spline);
+  return HoldsSheetValues(program.design.spline) ? SplineOutcome::kComputed : ComputeSpline(program);
 }
 
 void ShowSplineValues(Program& program) {

@@ -35,21 +35,21 @@ std::string SplineFitText(int fit);
 // "External", "Internal" or "Both".
 const char* SplineMembersWord(const SplineData& spline);
 
-// Recomputes the spline record from its inputs and sets the spline page's
-// values, the model widths with their tool tips and the colour of the
-// outside diameter's box.
+// Recomputes the spline record from its inputs, the page left as it is.
+SplineOutcome ComputeSpline(Program& program);
+// The same, then sets the spline page's values, the model widths with their
+// tool tips and the colour of the outside diameter's box.
 SplineOutcome CalculateSpline(Program& program);
 
 // The spline as the calculation gives it from the page's inputs, with no
 // limit typed; the record and the page stay as they are.
 SplineData SplineAsComputed(const Program& program);
 
-// What Create and the property set take: the spline recomputed from the
-// page's inputs, unless the page holds a data sheet read back (the reader
-// locks the pitch list until a class is chosen) whose tolerance values are
-// still in the record; those stand as read, as the sheet gave them.
-SplineOutcome CalculateSplineForBuild(Program& program);
-// The same on the record alone, the page left as it is.
+// What Create, the property set and the data sheet take: the spline
+// recomputed from its inputs, unless the design holds a data sheet read back
+// (the page locks the pitch list until a class is chosen) whose tolerance
+// values are still in the record; those stand as read, as the sheet gave
+// them. The page is left as it is.
 SplineOutcome ComputeSplineForBuild(Program& program);
 
 // Writes the spline record's values into the page's boxes and the drawing's

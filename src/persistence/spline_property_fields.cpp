@@ -148,7 +148,7 @@ void WriteInternal(Program& program, SectionWriter& out, int fit) {
 }  // namespace
 
 void WriteSplinePropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
-  CalculateSplineForBuild(program);
+  ComputeSplineForBuild(program);
   SectionWriter out(program, prefix, mode);
   const int fit = program.design.spline.intSplineFit;
   // A design file keeps the members the page builds, a pair with its

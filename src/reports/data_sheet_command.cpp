@@ -22,7 +22,7 @@ using namespace forms::msgbox;
 constexpr const char* kValueFormat = "0.0000";
 
 std::optional<DataSheetTable> SpurDataSheet(Program& program) {
-  if (program.options.chkRecalculation.Value() != 1) cmdCalcPinDiameter_Click(program);
+  if (program.optionValues.KeepPinValues != forms::kChecked) cmdCalcPinDiameter_Click(program);
   return BuildSpurSheet(program.design.spur, program.design.units, SpurSheetInputsOf(program));
 }
 
@@ -33,8 +33,8 @@ std::optional<DataSheetTable> BevelDataSheet(Program& program) {
 std::optional<DataSheetTable> SplineDataSheet(Program& program) {
   // The spline the part is built to, not the values an opened file gave to
   // its decimals.
-  CalculateSplineForBuild(program);
-  if (program.options.chkRecalculation.Value() != 1) cmdCalcPinDiameter_Click(program);
+  ComputeSplineForBuild(program);
+  if (program.optionValues.KeepPinValues != forms::kChecked) cmdCalcPinDiameter_Click(program);
   return BuildSplineSheet(program.design.spline, program.design.units, SplineSheetInputsOf(program));
 }
 

@@ -24,7 +24,6 @@
 #include "program/program.h"
 #include "standards/spline_pitch_texts.h"
 #include "support/number_format.h"
-#include "ui/main/main_window_refresh.h"
 #include "ui/main/design_page.h"
 
 namespace rovindel {
@@ -45,14 +44,6 @@ int FindTitle(const SheetWindow& w, const std::string& title, int from) {
   for (int r = from; r <= kSheetWindowRows; ++r)
     if (Matches(w[r][1], title)) return r;
   return 0;
-}
-
-// "##0.000" and back: three decimals, no trailing zeros, with a point.
-std::string ThreeDecimals(double value) {
-  std::string s = CharsOf(std::round(value * 1000) / 1000, std::chars_format::fixed, 3);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
 }
 
 class SplineSheetReading {
@@ -236,15 +227,6 @@ void FillWhatTheSheetLacks(SplineData& s, bool inch, const UnitSystem& units) {
   s.SplineFilletRadius = classed.SplineFilletRadius * scale;
 }
 
-void Lock(Program& program) {
-  MainWindowControls& w = program.main;
-  program.design.spline.SplineSheetLimitsHeld = true;
-  w.cmbSplineDP.Enabled = false;
-  SetControlEditable(w.txtSplineNumberofTeeth, 0, false);
-  w.udSpline.Enabled = false;
-  SetControlEditable(w.txtNonStandardPA, 0, false);
-}
-
 // The fit a "Type of Fit" text names: 0 to 2, or none.
 std::optional<int16_t> FitOf(const sheet::CellValue& cell) {
   const auto fit =
@@ -262,10 +244,8 @@ std::optional<int> MembersOf(const sheet::CellValue& cell) {
 
 // The members built, as Open takes them from a design file: a pair carries
 // its external member's values.
-void ShowMembers(Program& program, int button) {
-  SplineData& s = program.design.spline;
+void TakeMembers(SplineData& s, int button) {
   s.SplineMembers = static_cast<int16_t>(button);
-  program.main.optSplineInternal(button).SetValue(1);
   s.blnSplineExternal = button != 2;
   s.intSplineInternal = button == 2 ? 1 : 0;
 }
@@ -329,11 +309,8 @@ bool OpenAsClassed(Program& program, const SheetWindow& window, Kind kind, int i
   if (CheckDesignFile(program, design)) return false;
   program.templateFile.TemplateNames = design.TemplateNames;
   program.templateFile.TemplateValues = design.TemplateValues;
+  // The read computes the class's values whole, not to the decimals of the file.
   RetrieveGearData(program, kFromDesignFile);
-  ShowDesignPage(program);
-  // The class's values whole, not to the decimals of the file.
-  CalculateSpline(program);
-  Update_Form(program);
   return true;
 }
 
@@ -395,12 +372,10 @@ std::optional<std::string> RefusedValues(Program& program, const SheetWindow& wi
   return CheckSheetFields(program, fields);
 }
 
-}  // namespace
-
-bool IsSplineSheet(const SheetWindow& window) { return FindTitle(window, "INTERNAL SPLINE", 1) > 1; }
-
-SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create) {
-  MainWindowControls& w = program.main;
+// The sheet read into the design alone; `show` then shows the design read,
+// before the list of what was not determined or the question to build.
+SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::function<void()>& show,
+                    const std::function<void()>& create) {
   SplineData& s = program.design.spline;
   SplineSheetReading sheet(program.design.units, window);
 
@@ -453,45 +428,41 @@ SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const
     }
   }
 
-  // Reset and lock.
+  // The sheet's limits stand, with no class, until a class is chosen.
   s.intSplineClass = 0;
-  w.cmbClassFit.SetText("No Class");
-  Lock(program);
+  s.SplineSheetLimitsHeld = true;
 
   // Heading.
   if (const auto teeth = sheet.Plain("Number of Teeth", 1, internal, false)) {
     const double n = std::nearbyint(*teeth);
     if (n >= 1 && n <= 32767) {
       s.intSplineTeeth = static_cast<int16_t>(n);
-      w.txtSplineNumberofTeeth.SetText(std::to_string(s.intSplineTeeth));
     } else {
       sheet.NotDetermined("Number of Teeth");
     }
   }
-  // The list shows each form as the sheet gives it; the design takes the
-  // pitch in the measure of the sheet's standard.
+  // The design takes the pitch in the measure of the sheet's standard; the
+  // stub pitch, twice the diametral pitch by the standard, is only checked.
   double diametralPitch = SplineDiametralPitch(s.Pitch);
-  double stubPitch = SplineStubPitch(s.Pitch);
   double module = SplineModule(s.Pitch);
   if (const auto pitch = sheet.Plain("Diametral Pitch", 1, internal, false)) diametralPitch = *pitch;
-  if (const auto stub = sheet.Plain("Stub Pitch", 1, internal, false)) stubPitch = *stub;
+  sheet.Plain("Stub Pitch", 1, internal, false);
   if (const auto given = sheet.Plain("Module", 1, internal, false)) module = *given;
   const bool inch = kind == Kind::Inch;
   s.Pitch = {.metric = !inch, .value = inch ? diametralPitch : module};
-  w.cmbSplineDP.SetText(inch ? ThreeDecimals(diametralPitch) + "/" + ThreeDecimals(stubPitch) + " Diametral Pitch"
-                             : ThreeDecimals(module) + " Module");
   if (const auto angle = sheet.Plain("Standard Pressure Angle", 1, internal, false)) s.SplinePressureAngle = *angle;
   if (const int r = sheet.Row("Type of Fit", 1, internal)) {
     const std::optional<int16_t> fit = FitOf(window[r][2]);
     if (!fit) sheet.NotDetermined("Type of Fit");
     s.intSplineFit = fit.value_or(0);
-    // The fit list's own handling computes the spline from what was just read.
-    if (s.intSplineFit < w.cmbFit.ListCount()) w.cmbFit.SetListIndex(s.intSplineFit);
   }
+  // The spline the heading gives; the sheet's own values then replace what
+  // it holds of them.
+  ComputeSpline(program);
   // A sheet of an earlier version names no members and leaves them as they are.
   if (const int r = sheet.Row("Spline Type", 1, internal)) {
     if (const std::optional<int> members = MembersOf(window[r][2]))
-      ShowMembers(program, *members);
+      TakeMembers(s, *members);
     else
       sheet.NotDetermined("Spline Type");
   }
@@ -501,27 +472,12 @@ SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const
   FillWhatTheSheetLacks(s, kind == Kind::Inch, program.design.units);
   ReadLengths(sheet, s, kExternalLengths, kind, external, kSheetWindowRows, true);
 
-  // Finish: the model widths the options choose, shown with their tips.
-  const UnitSystem& units = program.design.units;
-  if (program.options.chkSplineSpaceAndTooth.Value() == 1) {
-    s.SplineModelSpaceWidth = s.SplineSpaceWidthActMin;
-    s.SplineModelToothThickness = s.SplineToothThicknessActMax;
-    w.txtSpaceWidthInternal.ToolTipText = "Minimum actual space width.";
-    w.txtToothThicknessExternal.ToolTipText = "Maximum actual tooth thickness.";
-  } else {
-    s.SplineModelSpaceWidth = s.SplineSpaceWidthActMax;
-    s.SplineModelToothThickness = s.SplineToothThicknessActMin;
-    w.txtSpaceWidthInternal.ToolTipText = "Maximum actual space width.";
-    w.txtToothThicknessExternal.ToolTipText = "Minimum actual tooth thickness.";
-  }
+  // Finish: the model widths the options choose.
+  const bool minSpaceMaxTooth = program.optionValues.SplineSpaceAndTooth == forms::kChecked;
+  s.SplineModelSpaceWidth = minSpaceMaxTooth ? s.SplineSpaceWidthActMin : s.SplineSpaceWidthActMax;
+  s.SplineModelToothThickness = minSpaceMaxTooth ? s.SplineToothThicknessActMax : s.SplineToothThicknessActMin;
   s.SplineToothClearance = s.SplineModelSpaceWidth - s.SplineModelToothThickness;
-  w.txtSpaceWidthInternal.SetText(LengthText(s.SplineModelSpaceWidth, units));
-  w.txtToothThicknessExternal.SetText(LengthText(s.SplineModelToothThickness, units));
-  for (const auto& [box, length] : {std::pair{&w.txtSplineOD, s.SplineOD}, {&w.txtSplineIntLength, s.SplineLengthInt},
-                                     {&w.txtSplineExtLength, s.SplineLengthExt}})
-    box->SetText(LengthText(length, units));
-  s.SplineCircularPitch = kPi / SplineDiametralPitch(s.Pitch) * units.UnitsPerInch;
-  Update_Form(program);
+  s.SplineCircularPitch = kPi / SplineDiametralPitch(s.Pitch) * program.design.units.UnitsPerInch;
 
   // A sheet of a class gives back the design it was written from; one whose
   // limits are not that class's (edited by hand, or of another calculation)
@@ -531,7 +487,21 @@ SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const
       if (const std::string classText = CellText(window[r][2]); SplineClassOfText(classText) != 0)
         OpenAsClassed(program, window, kind, internal, external, classText);
 
+  show();
   return EndSheetRead(program, sheet.Missing(), create);
+}
+
+}  // namespace
+
+bool IsSplineSheet(const SheetWindow& window) { return FindTitle(window, "INTERNAL SPLINE", 1) > 1; }
+
+SheetRead ReadSplineDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create) {
+  return ReadSheet(program, window, [&program] { ShowDesignPage(program); }, create);
+}
+
+SheetRead ReadSplineDataSheetIntoDesign(Program& program, const SheetWindow& window,
+                                        const std::function<void()>& create) {
+  return ReadSheet(program, window, [] {}, create);
 }
 
 void ReadSplineDataSheetFile(Program& program, const std::function<void()>& create) {

@@ -197,7 +197,7 @@ SplineSheetInputs SplineSheetInputsOf(const Program& program) {
   SplineSheetInputs in;
   const SplineData& s = program.design.spline;
   in.pitchText = SplinePitchText(s.Pitch);
-  in.classText = program.main.cmbClassFit.Text();
+  in.classText = SplineClassText(s);
   in.fitTypes = program.labels.SplineFitTypes;
   in.member = SplineMembersWord(s);
   return in;

@@ -105,7 +105,10 @@ std::string SplinePitchListText(const SplinePitch& pitch) {
 }
 
 std::string SplinePitchText(const SplinePitch& pitch) {
-  if (SplinePitchCodeOf(pitch) != 0) return SplinePitchListText(pitch);
+  return SplinePitchCodeOf(pitch) != 0 ? SplinePitchListText(pitch) : SplinePitchNumbersText(pitch);
+}
+
+std::string SplinePitchNumbersText(const SplinePitch& pitch) {
   const auto threeDecimals = [](double value) {
     std::string s = CharsOf(std::round(value * 1000) / 1000, std::chars_format::fixed, 3);
     while (s.back() == '0') s.pop_back();

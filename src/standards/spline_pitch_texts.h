@@ -17,6 +17,9 @@ std::string SplinePitchListText(const SplinePitch& pitch);
 // hold, else its numbers to three decimals, "12.7/25.4 Diametral Pitch" or
 // "2.2 Module", as a data sheet may give it.
 std::string SplinePitchText(const SplinePitch& pitch);
+// Its numbers to three decimals whether the lists hold it or not, as a data
+// sheet gives them: "12/24 Diametral Pitch", "1.25 Module".
+std::string SplinePitchNumbersText(const SplinePitch& pitch);
 
 // True for an item of any of the spline pitch lists (inch pitches and
 // modules of every pressure-angle style).

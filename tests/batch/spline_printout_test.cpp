@@ -103,7 +103,7 @@ TEST(SplinePrintout, FollowsTheDesignNotTheControls) {
     s.intSplineClass = 5;
     s.SplineLengthInt = s.SplineLengthExt = 1;
     s.intSplineFit = static_cast<int16_t>(c.fit);
-    ASSERT_EQ(CalculateSplineForBuild(*program), SplineOutcome::kComputed);
+    ASSERT_EQ(ComputeSplineForBuild(*program), SplineOutcome::kComputed);
 
     std::ostringstream out;
     PrintSpline(*program, MillimetreUnit(), out);

@@ -3,14 +3,20 @@
 // independent reader and the program's own reader see it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/spline_pitch.h"
 #include "page_formulas/spline_calculation.h"
 #include "page_formulas/units.h"
+#include "persistence/design_file.h"
+#include "persistence/write_custom_info.h"
 #include "platform/sheet/xlsx_reader.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
@@ -19,11 +25,13 @@
 #include "reports/spline_data_sheet.h"
 #include "standards/data_table_labels.h"
 #include "support/comma_locale.h"
+#include "support/control_writes.h"
 #include "support/memory_spreadsheet.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
+#include "ui/main/design_page.h"
 #include "ui/main/page_option_handlers.h"
 
 namespace rovindel {
@@ -193,6 +201,16 @@ void ShapeSpline(Program& p, bool inch, int unitSystem, int16_t fit = 1) {
   p.main.SSTab1.SetTab(kSplinePage);
 }
 
+// The controls of the spline page, and the page's tab, among those written.
+std::vector<std::string> OfTheSplinePage(const MainWindowControls& w, const std::vector<std::string>& written) {
+  std::vector<std::string> page;
+  for (const forms::Control* control : w.Controls())
+    if ((control->Page() == kSplinePage || control == &w.SSTab1) &&
+        std::find(written.begin(), written.end(), control->FullName()) != written.end())
+      page.push_back(control->FullName());
+  return page;
+}
+
 void ExpectRows(const DataSheetTable& t, std::span<const Row> expected, const std::string& unit, const std::string& name) {
   ASSERT_EQ(t.rows.size(), expected.size()) << name;
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -275,8 +293,9 @@ TEST(SplineSheetRows, InchAndMetricSheetsHoldTheirRowsInOrderInEitherUnit) {
     const char* standard = c.inch ? "ANSI B92.1-1996" : "ANSI B92.2M-1980 (R1989)";
     EXPECT_EQ(Text(t, "Standard", t.firstTitleRow), standard) << c.name;
     EXPECT_EQ(Text(t, "Standard", t.secondTitleRow), standard) << c.name;
-    EXPECT_EQ(Text(t, "Tolerance Class", t.firstTitleRow), "Class 5") << c.name;
-    EXPECT_EQ(Text(t, "Tolerance Class", t.secondTitleRow), "Class 5") << c.name;
+    // A module spline's classes are the metric standard's, "h" after the number.
+    EXPECT_EQ(Text(t, "Tolerance Class", t.firstTitleRow), c.inch ? "Class 5" : "Class 5h") << c.name;
+    EXPECT_EQ(Text(t, "Tolerance Class", t.secondTitleRow), c.inch ? "Class 5" : "Class 5h") << c.name;
     // What the design builds, which the sheet must give back.
     EXPECT_EQ(Text(t, "Spline Type"), "Both") << c.name;
     EXPECT_NEAR(Value(t, "Outside Diameter"), 4 * perInch, 1e-12) << c.name;
@@ -309,7 +328,7 @@ TEST(SplineSheetRows, EveryFitNamesItselfAndAnUnknownFitStopsTheSheet) {
   for (int16_t fit = 0; fit < 3; ++fit) {
     testing::TestProgram program;
     ShapeSpline(*program, true, 3, fit);
-    program->main.cmbClassFit.SetText("No Class");
+    program->design.spline.intSplineClass = 0;
     const DataSheetTable t =
         BuildSplineSheet(program->design.spline, program->design.units, SplineSheetInputsOf(*program));
     EXPECT_EQ(t.rows.size(), static_cast<size_t>(kInchSplineSheetRows));
@@ -434,6 +453,33 @@ SheetWindow SheetOf(Program& p) {
   return ReadSheetWindow(*app.Workbooks().back()->AllWorksheets().front());
 }
 
+// The sheet and the design file take the spline from the design: the page
+// is neither read, though its class box shows another class, nor written.
+TEST(SplineSheetRows, TheSheetAndTheDesignFileTakeTheDesignAndLeaveThePage) {
+  testing::TestProgram program;
+  Program& p = *program;
+  ShapeSpline(p, true, 3);
+  p.main.cmbClassFit.SetText("Class 7");
+  std::vector<std::string> written;
+  SheetWindow window;
+  DesignTemplateFile file;
+  {
+    const testing::ControlWrites writes({&p.main});
+    window = SheetOf(p);
+    ReadDesignPairs(DesignFileText(p), file);
+    written = writes.Written();
+  }
+  EXPECT_EQ(OfTheSplinePage(p.main, written), std::vector<std::string>{});
+  for (int r = 1; r <= kSheetWindowRows; ++r) {
+    if (window[r][4] == sheet::CellValue(std::string("Tolerance Class"))) {
+      EXPECT_EQ(window[r][2], sheet::CellValue(std::string("Class 5"))) << "row " << r;
+    }
+  }
+  const auto quality = std::find(file.TemplateNames.begin(), file.TemplateNames.end(), "Quality Class");
+  ASSERT_NE(quality, file.TemplateNames.end());
+  EXPECT_EQ(file.TemplateValues[static_cast<size_t>(quality - file.TemplateNames.begin())], "Class 5");
+}
+
 constexpr const char* kReadWell = "The Excel sheet has been read successfully.\rWould you like to create the model now?";
 
 TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
@@ -531,7 +577,7 @@ TEST(ReadSplineDataSheet, TheSheetsLimitsAreBuiltUntilAClassIsChosen) {
   const SplineData& y = reader->design.spline;
   ASSERT_EQ(y.intSplineClass, 0);
   ASSERT_FALSE(SplineComputed(SplineAsComputed(*reader).SplineSpaceWidthActMin));
-  EXPECT_EQ(CalculateSplineForBuild(*reader), SplineOutcome::kComputed);
+  EXPECT_EQ(ComputeSplineForBuild(*reader), SplineOutcome::kComputed);
   EXPECT_NEAR(y.SplineSpaceWidthActMin, sheet.SplineSpaceWidthActMin, 1e-12);
   EXPECT_NEAR(y.SplineToothThicknessActMax, sheet.SplineToothThicknessActMax, 1e-12);
 
@@ -544,7 +590,7 @@ TEST(ReadSplineDataSheet, TheSheetsLimitsAreBuiltUntilAClassIsChosen) {
   reader->main.cmbClassFit.SetText("Class 7");
   cmbClassFit_Click(*reader);
   reader->design.spline.SplineSpaceWidthActMin = sheet.SplineSpaceWidthActMin;
-  EXPECT_EQ(CalculateSplineForBuild(*reader), SplineOutcome::kComputed);
+  EXPECT_EQ(ComputeSplineForBuild(*reader), SplineOutcome::kComputed);
   EXPECT_NEAR(y.SplineSpaceWidthActMin, classSeven->design.spline.SplineSpaceWidthActMin, 1e-12);
   EXPECT_NE(y.SplineSpaceWidthActMin, sheet.SplineSpaceWidthActMin);
 }
@@ -690,6 +736,44 @@ TEST(ReadSplineDataSheet, ADecimalCommaLocaleChangesNeitherTheSheetNorItsReading
   const SheetWindow window = ReadSheetWindow(*read.AllWorksheets().front());
   EXPECT_EQ(window[RowOf(window, 4, "Diametral Pitch")][2], sheet::CellValue(12.7));
   EXPECT_EQ(window[RowOf(window, 4, "Pitch Diameter")][2], sheet::CellValue(48.0));
+}
+
+// A sheet is read into the design alone, writing no control of the page,
+// which then shows the design: a sheet of its class as that class's design,
+// open to change; one of no class with its pitch as the sheet gives it and
+// the inputs that would compute its limits again held.
+TEST(ReadSplineDataSheet, TheReadWritesNoControlOfThePageWhichThenShowsTheDesign) {
+  for (const bool classed : {true, false}) {
+    testing::TestProgram writer;
+    ShapeSpline(*writer, false, 0);
+    SheetWindow window = SheetOf(*writer);
+    if (!classed)
+      for (int r = 1; r <= kSheetWindowRows; ++r)
+        if (window[r][4] == sheet::CellValue(std::string("Tolerance Class"))) window[r][2] = std::string("No Class");
+    testing::TestProgram reader;
+    ShapeSpline(*reader, true, 3);
+    MainWindowControls& w = reader->main;
+    reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
+    std::vector<std::string> written;
+    {
+      const testing::ControlWrites writes({&w});
+      EXPECT_EQ(ReadSplineDataSheetIntoDesign(*reader, window, [] {}), SheetRead::Whole) << classed;
+      written = writes.Written();
+    }
+    EXPECT_EQ(OfTheSplinePage(w, written), std::vector<std::string>{}) << classed;
+    EXPECT_TRUE(w.cmbSplineDP.Enabled) << classed;
+    EXPECT_EQ(reader->design.spline.intSplineClass, classed ? 5 : 0);
+    EXPECT_EQ(reader->design.spline.SplineSheetLimitsHeld, !classed);
+
+    ShowDesignPage(*reader);
+    EXPECT_EQ(w.cmbClassFit.Text(), classed ? "Class 5h" : "No Class");
+    EXPECT_EQ(w.cmbSplineDP.Text(), classed ? "2.00 Module System (ANSI)" : "2 Module");
+    EXPECT_EQ(w.cmbFit.ListIndex(), 1) << classed;
+    EXPECT_EQ(w.txtSplineNumberofTeeth.Text(), "24") << classed;
+    EXPECT_EQ(w.cmbSplineDP.Enabled, classed);
+    EXPECT_EQ(w.udSpline.Enabled, classed);
+    EXPECT_EQ(w.txtToothThicknessExternal.ToolTipText, "Maximum actual tooth thickness.") << classed;
+  }
 }
 
 TEST(ReadSplineDataSheet, ThePitchListShowsThePitchesRoundedToThreeDecimals) {

@@ -193,7 +193,7 @@ bool CheckSplineBuild(Program& program) {
   // property set: the internal one whenever it is built.
   s.intSplineInternal = members.internal ? 1 : 0;
   s.blnSplineExternal = !members.internal;
-  const SplineOutcome outcome = CalculateSplineForBuild(program);
+  const SplineOutcome outcome = ComputeSplineForBuild(program);
   if (outcome == SplineOutcome::kNoFit) {
     Tell(program, "Type of Fit: no fit is chosen, so the spline has no dimensions. Choose a fit on the spline page.");
     return false;

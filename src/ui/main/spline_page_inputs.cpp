@@ -118,6 +118,17 @@ void ShowSplineFits(Program& program) {
   if (style == 3) SetControlEditable(w.txtNonStandardPA, -1, true);
 }
 
+// A data sheet's limits stand until a class is chosen: the page shows no
+// class and holds the inputs whose editing would compute the spline again.
+void ShowSheetLimitsHeld(Program& program) {
+  MainWindowControls& w = program.main;
+  w.cmbClassFit.SetText(SplineClassText(program.design.spline));
+  w.cmbSplineDP.Enabled = false;
+  SetControlEditable(w.txtSplineNumberofTeeth, 0, false);
+  w.udSpline.Enabled = false;
+  SetControlEditable(w.txtNonStandardPA, 0, false);
+}
+
 }  // namespace
 
 void ShowSplinePage(Program& program) {
@@ -130,16 +141,21 @@ void ShowSplinePage(Program& program) {
   LoadStandardLists(program);
   ShowSplineFits(program);
   w.txtNonStandardPA.SetText(FormatNumber(spline.SplinePressureAngle, "#0.000"));
-  w.cmbSplineDP.SetText(SplinePitchText(spline.Pitch));
+  // A sheet's pitch shows as the sheet gives it, a pitch of the lists or not.
+  w.cmbSplineDP.SetText(spline.SplineSheetLimitsHeld ? SplinePitchNumbersText(spline.Pitch)
+                                                     : SplinePitchText(spline.Pitch));
   w.optSplineInternal(spline.SplineMembers).SetValue(1);
   w.txtSplineNumberofTeeth.SetText(std::to_string(spline.intSplineTeeth));
-  if (!spline.SplineSheetLimitsHeld) ShowSplineClass(program, SplineClassText(spline));
+  if (spline.SplineSheetLimitsHeld)
+    ShowSheetLimitsHeld(program);
+  else
+    ShowSplineClass(program, SplineClassText(spline));
   if (spline.intSplineTeeth >= kFewestSplineTeeth && spline.intSplineTeeth <= w.udSpline.Max)
     w.txtTeethToDraw(6).SetText(std::to_string(spline.intSplineTeeth));
-  w.txtSplineOD.SetText(LengthText(spline.SplineOD, units));
-  const bool external = spline.blnSplineExternal;
-  (external ? w.txtSplineExtLength : w.txtSplineIntLength)
-      .SetText(LengthText(external ? spline.SplineLengthExt : spline.SplineLengthInt, units));
+  for (const auto& [box, length] : {std::pair{&w.txtSplineOD, spline.SplineOD},
+                                     {&w.txtSplineIntLength, spline.SplineLengthInt},
+                                     {&w.txtSplineExtLength, spline.SplineLengthExt}})
+    box->SetText(LengthText(length, units));
   ShowSplineDesign(program);
   ChangeSplinePicture(program);
 }
