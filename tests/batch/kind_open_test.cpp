@@ -1,0 +1,155 @@
+// A bevel, worm or spline design is read into the design record alone:
+// while its section is read no control of the main window changes, whatever
+// the window showed, and the design opened there after a history is the one
+// a fresh program opens, to every number of the kind's records, and it saves
+// alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "desk.h"
+#include "persistence/custom_info_readers.h"
+#include "persistence/design_file.h"
+#include "persistence/kind_sections.h"
+#include "records/main_window_page.h"
+#include "support/design_record_members.h"
+#include "support/temp_dir.h"
+
+namespace rovindel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int16_t kFromFile = -1;
+
+// A kind's examples and the edited designs of the golden corpus, the
+// records whose numbers a design of it fills, and the designs a program
+// opens before it.
+struct KindOpen {
+  PartKind kind;
+  int page;
+  std::vector<const char*> examples;
+  std::vector<const char*> edited;
+  std::vector<const char*> records;
+  std::vector<const char*> history;
+  // Values of the records that a design of another standard fills and a
+  // design of this one neither holds nor shows.
+  std::vector<const char*> otherStandards = {};
+};
+
+std::vector<fs::path> DesignsOf(const KindOpen& k) {
+  std::vector<fs::path> files;
+  for (const char* name : k.examples) files.push_back(fs::path(ROVINDEL_EXAMPLES) / name);
+  const char* data = std::getenv("ROVINDEL_TEST_DATA");
+  EXPECT_NE(data, nullptr) << "ROVINDEL_TEST_DATA names the edited designs";
+  if (data != nullptr)
+    for (const char* name : k.edited) files.push_back(fs::path(data) / "golden" / name);
+  return files;
+}
+
+std::vector<std::pair<std::string, double>> NumbersOf(DesignRecord& d, const KindOpen& k) {
+  std::vector<std::pair<std::string, double>> numbers;
+  for (const Member& m : AllMembers())
+    for (const char* record : k.records)
+      if (m.name.starts_with(std::string(record) + "::") &&
+          std::none_of(k.otherStandards.begin(), k.otherStandards.end(),
+                       [&](const char* name) { return m.name == std::string(record) + "::" + name; }))
+        m.numbers(d, [&](double& v, bool) { numbers.emplace_back(m.name, v); });
+  return numbers;
+}
+
+std::set<std::string> ControlsChangedBy(MainWindowControls& w, const std::function<void()>& run) {
+  std::set<std::string> changed;
+  std::vector<std::pair<forms::Control*, int>> subscriptions;
+  for (forms::Control* c : w.Controls())
+    subscriptions.emplace_back(
+        c, c->Subscribe([&changed](forms::Control& control, forms::Property) { changed.insert(control.FullName()); }));
+  run();
+  for (const auto& [control, subscription] : subscriptions) control->Unsubscribe(subscription);
+  return changed;
+}
+
+// Every box of the kind's page shows a text no design gives, its handlers
+// quiet.
+void FillPageWithJunk(MainWindowControls& w, int page) {
+  for (forms::Control* c : w.Controls()) {
+    if (c->Page() != page || c->Kind() != forms::ControlKind::TextBox) continue;
+    auto change = std::exchange(c->Change, nullptr);
+    c->SetText("junk");
+    c->Change = std::move(change);
+  }
+}
+
+std::string WithoutIdentifier(std::string text) {
+  const std::string head = "\"InternalID\",";
+  if (const size_t at = text.find(head); at != std::string::npos) text.erase(at, text.find("\r\n", at) - at);
+  return text;
+}
+
+void ExpectReadAloneAndOpenedAlike(const KindOpen& k) {
+  const TempDir folder;
+  for (const fs::path& file : DesignsOf(k)) {
+    SCOPED_TRACE(file.filename().string());
+    const std::string stem = file.stem().string();
+    const fs::path fresh = folder.path() / (stem + "-fresh.rvd"), again = folder.path() / (stem + "-again.rvd");
+    Desk first;
+    first.Open(file);
+    first.Save(fresh);
+
+    Desk d;
+    for (const char* before : k.history) d.Open(fs::path(ROVINDEL_EXAMPLES) / before);
+    FillPageWithJunk(d.w(), k.page);
+    d.Page(kMountingPage);
+    Program& p = d.p();
+    ReadDesignPairs(FileText(file), p.templateFile);
+    const std::string build = DesignFileValue(p.templateFile, "Rovindel Build").value_or("");
+    const KindSections* sections = FindKindRow(KindSectionsOf(p), k.kind);
+    ASSERT_NE(sections, nullptr);
+    EXPECT_EQ(ControlsChangedBy(d.w(), [&] { sections->read(p, kFromFile, build); }), std::set<std::string>{});
+
+    d.Open(file);
+    d.Save(again);
+    EXPECT_EQ(NumbersOf(d.design(), k), NumbersOf(first.design(), k));
+    EXPECT_EQ(WithoutIdentifier(FileText(again)), WithoutIdentifier(FileText(fresh)));
+  }
+}
+
+TEST(BevelOpen, ReadsTheDesignAloneAndShowsIt) {
+  ExpectReadAloneAndOpenedAlike(
+      {.kind = PartKind::kBevel,
+       .page = kBevelPage,
+       .examples = {"straight_bevel_gear.rvd", "straight_bevel_pinion.rvd", "spiral_bevel_pinion.rvd"},
+       .edited = {"spiral_bevel_pinion-left-hand.rvd", "straight_bevel_gear-bare-angles.rvd",
+                  "straight_bevel_pinion-metric-keyway.rvd"},
+       .records = {"BevelDesign", "BevelBlank"},
+       .history = {"spiral_bevel_pinion.rvd", "worm_set.rvd"}});
+}
+
+TEST(WormAndSplineOpen, ReadTheDesignAloneAndShowIt) {
+  ExpectReadAloneAndOpenedAlike({.kind = PartKind::kWorm,
+                                 .page = kWormPage,
+                                 .examples = {"worm_set.rvd"},
+                                 .edited = {"worm_set-keyed-hub-set-screw.rvd", "worm_set-taper-bushing.rvd"},
+                                 .records = {"WormDesign"},
+                                 .history = {"metric_spline.rvd", "worm_set.rvd"}});
+  ExpectReadAloneAndOpenedAlike({.kind = PartKind::kSpline,
+                                 .page = kSplinePage,
+                                 .examples = {"inch_spline.rvd", "metric_spline.rvd"},
+                                 .edited = {"inch_spline-class-7.rvd", "metric_spline-class-7h.rvd"},
+                                 .records = {"SplineData"},
+                                 .history = {"worm_set.rvd", "metric_spline.rvd"},
+                                 .otherStandards = {"SplineBasicSpaceWidthMetric", "SplineEffectiveClearance",
+                                                    "SplineTotalIndexVariationMetric", "SplineTotalProfileVariation",
+                                                    "SplineLeadVariationIntMetric", "SplineLeadVariationExtMetric",
+                                                    "SplineProfileToleranceFactor"}});
+}
+
+}  // namespace
+}  // namespace rovindel::testing
