@@ -20,8 +20,6 @@ constexpr const char* kMeasurementMask = "##0.00000";
 constexpr const char* kCalculatedPinMask = "##0.0000";
 const PinCalculatorLength kNotApplicable{.shown = PinCalculatorLength::Shown::kNotApplicable, .value = 0, .mask = ""};
 
-bool InternalBoxTicked(const Program& program) { return program.main.chkInternal.Value() == forms::kChecked; }
-
 // The gaging pins of a spur set: 1.728 / P for external members, 1.44 / P
 // for an internal gear, in the current unit.
 double DefaultPinDiameter(const Program& program, bool internalGear) {
@@ -127,9 +125,10 @@ void GetSpanMeasurement(const Program& program, double pitchDiameter, double pre
   if (k < 2) W = 0;
 }
 
-void ShowSpanMeasurement(Program& program, bool gear, bool fromTable) {
+namespace {
+
+void CalcSpanMeasurement(Program& program, bool gear, bool fromTable) {
   SpurDesign& s = program.design.spur;
-  OptionsWindowControls& o = program.options;
   const int m = gear ? 2 : 1;
   int16_t& k = gear ? s.GearTeethBetween : s.PinionTeethBetween;
   double& W = gear ? s.GearMeasurementBetweenTeeth : s.PinionMeasurementBetweenTeeth;
@@ -139,6 +138,13 @@ void ShowSpanMeasurement(Program& program, bool gear, bool fromTable) {
   else
     GetSpanMeasurement(program, s.NormalPitchDiameter[m], s.NormalPressureAngle, s.NumberOfTeeth[m],
                        s.NormalToothThickness[m], k, W, !fromTable);
+}
+
+void ShowSpanOf(Program& program, bool gear) {
+  const SpurDesign& s = program.design.spur;
+  OptionsWindowControls& o = program.options;
+  const int16_t k = gear ? s.GearTeethBetween : s.PinionTeethBetween;
+  const double W = gear ? s.GearMeasurementBetweenTeeth : s.PinionMeasurementBetweenTeeth;
   forms::Control& count = gear ? o.txtGearTeethBetween : o.txtPinionTeethBetween;
   forms::Control& span = gear ? o.txtGearMeasurementBetweenTeeth : o.txtPinionMeasurementBetweenTeeth;
   if (!gear && k == 0) {
@@ -151,7 +157,16 @@ void ShowSpanMeasurement(Program& program, bool gear, bool fromTable) {
   count.SetText(std::to_string(k));
 }
 
-void UpdateChordalMeasurements(Program& program) {
+void CalcChordalMeasurements(Program& program) {
+  if (KindShapedByFormulas(program) != PartKind::kSpurHelical) return;
+  // A spur set takes its counts from the tables at every refresh; a helical
+  // set keeps the counts the designer typed or reset.
+  const bool fromTable = program.design.spur.GearType == 0;
+  CalcSpanMeasurement(program, true, fromTable);
+  CalcSpanMeasurement(program, false, fromTable);
+}
+
+void ShowChordalMeasurements(Program& program) {
   OptionsWindowControls& o = program.options;
   if (KindShapedByFormulas(program) != PartKind::kSpurHelical) {
     for (forms::Control* box : {&o.txtGearTeethBetween, &o.txtGearMeasurementBetweenTeeth, &o.txtPinionTeethBetween,
@@ -159,32 +174,41 @@ void UpdateChordalMeasurements(Program& program) {
       box->SetText("n/a");
     return;
   }
-  // A spur set takes its counts from the tables at every refresh; a helical
-  // set keeps the counts the designer typed or reset.
-  const bool fromTable = program.design.spur.GearType == 0;
-  ShowSpanMeasurement(program, true, fromTable);
-  ShowSpanMeasurement(program, false, fromTable);
+  ShowSpanOf(program, true);
+  ShowSpanOf(program, false);
 }
 
-void ShowPinMeasurement(Program& program, int16_t index) {
+// One member's measurement boxes: 0 and 1 the gear's or external spline's,
+// 2 and 3 the pinion's or internal spline's.
+void ShowMeasurementsOf(Program& program, int16_t index) {
+  const PinCalculator& pins = program.design.pins;
+  const size_t first = index == 0 ? 0 : 2;
+  for (size_t box = first; box < first + 2; ++box)
+    program.options.txtPinMeasurement(static_cast<int>(box))
+        .SetText(PinCalculatorText(pins.Measurement[box], program.design.units));
+}
+
+void CalcPinMeasurement(Program& program, int16_t index) {
   SpurDesign& s = program.design.spur;
+  PinCalculator& pins = program.design.pins;
   if (index == 0) {
-    const bool internal = InternalBoxTicked(program);
+    const bool internal = s.Internal == 1;
     const double M = GetMeasurementOverPins(program, s.PressureAngle, s.NumberOfTeeth[2], s.PitchDiameter[2],
                                             s.PinDiameter[0], s.ToothThickness[2], !internal);
     (internal ? s.GearMeasurementBetweenPins : s.GearMeasurementOverPins) = M;
-    PutPinMeasurement(program, 0, PinLength(M, kMeasurementMask));
-    PutPinMeasurement(program, 1, kNotApplicable);
+    pins.Measurement[0] = PinLength(M, kMeasurementMask);
+    pins.Measurement[1] = kNotApplicable;
   } else {
     s.PinionMeasurementOverPins = GetMeasurementOverPins(program, s.PressureAngle, s.NumberOfTeeth[1],
                                                          s.PitchDiameter[1], s.PinDiameter[1], s.ToothThickness[1], true);
-    PutPinMeasurement(program, 2, PinLength(s.PinionMeasurementOverPins, kMeasurementMask));
-    PutPinMeasurement(program, 3, kNotApplicable);
+    pins.Measurement[2] = PinLength(s.PinionMeasurementOverPins, kMeasurementMask);
+    pins.Measurement[3] = kNotApplicable;
   }
 }
 
-void ShowSplinePinMeasurements(Program& program, int16_t index) {
+void CalcSplinePinMeasurements(Program& program, int16_t index) {
   SplineData& s = program.design.spline;
+  PinCalculator& pins = program.design.pins;
   // Without a class the actual limits are not defined: the reference
   // measurement takes the model width the part is built with.
   const bool noClass = s.intSplineClass == 0;
@@ -192,38 +216,73 @@ void ShowSplinePinMeasurements(Program& program, int16_t index) {
     s.SplineOverPinsMin = SplineMeasurement(program, s.SplinePinDiameterExt, s.SplineToothThicknessActMin, true);
     s.SplineOverPinsMax = SplineMeasurement(
         program, s.SplinePinDiameterExt, noClass ? s.SplineModelToothThickness : s.SplineToothThicknessActMax, true);
-    PutPinMeasurement(program, 0, SplineMeasurementLength(s.SplineOverPinsMin));
-    PutPinMeasurement(program, 1, SplineMeasurementLength(s.SplineOverPinsMax));
+    pins.Measurement[0] = SplineMeasurementLength(s.SplineOverPinsMin);
+    pins.Measurement[1] = SplineMeasurementLength(s.SplineOverPinsMax);
   } else {
     s.SplineBetweenPinsMax =
         SplineMeasurement(program, s.SplinePinDiameterInt, s.SplineCircularPitch - s.SplineSpaceWidthActMax, false);
     const double space = noClass ? s.SplineModelSpaceWidth : s.SplineSpaceWidthActMin;
     s.SplineBetweenPinsMin = SplineMeasurement(program, s.SplinePinDiameterInt, s.SplineCircularPitch - space, false);
-    PutPinMeasurement(program, 2, SplineMeasurementLength(s.SplineBetweenPinsMax));
-    PutPinMeasurement(program, 3, SplineMeasurementLength(s.SplineBetweenPinsMin));
+    pins.Measurement[2] = SplineMeasurementLength(s.SplineBetweenPinsMax);
+    pins.Measurement[3] = SplineMeasurementLength(s.SplineBetweenPinsMin);
   }
 }
 
-void cmdCalcPinDiameter_Click(Program& program) {
-  UpdateChordalMeasurements(program);
-  if (KindShapedByFormulas(program) == PartKind::kSpline) {
+}  // namespace
+
+void ShowSpanMeasurement(Program& program, bool gear, bool fromTable) {
+  CalcSpanMeasurement(program, gear, fromTable);
+  ShowSpanOf(program, gear);
+}
+
+void UpdateChordalMeasurements(Program& program) {
+  CalcChordalMeasurements(program);
+  ShowChordalMeasurements(program);
+}
+
+void ShowPinMeasurement(Program& program, int16_t index) {
+  CalcPinMeasurement(program, index);
+  ShowMeasurementsOf(program, index);
+}
+
+void ShowSplinePinMeasurements(Program& program, int16_t index) {
+  CalcSplinePinMeasurements(program, index);
+  ShowMeasurementsOf(program, index);
+}
+
+void CalcPinDiameters(Program& program) {
+  CalcChordalMeasurements(program);
+  const std::optional<PartKind> kind = KindShapedByFormulas(program);
+  PinCalculator& pins = program.design.pins;
+  if (kind == PartKind::kSpline) {
     SetSplinePinDiameters(program);
     const SplineData& s = program.design.spline;
-    PutPinDiameter(program, 0, PinLength(s.SplinePinDiameterExt, kCalculatedPinMask));
-    PutPinDiameter(program, 1, PinLength(s.SplinePinDiameterInt, kCalculatedPinMask));
-    ShowSplinePinMeasurements(program, 0);
-    ShowSplinePinMeasurements(program, 1);
+    pins.PinDiameter[0] = PinLength(s.SplinePinDiameterExt, kCalculatedPinMask);
+    pins.PinDiameter[1] = PinLength(s.SplinePinDiameterInt, kCalculatedPinMask);
+    CalcSplinePinMeasurements(program, 0);
+    CalcSplinePinMeasurements(program, 1);
     return;
   }
-  // Every other kind leaves the pin boxes as they are.
-  if (KindShapedByFormulas(program) != PartKind::kSpurHelical) return;
+  if (kind != PartKind::kSpurHelical) return;
   SpurDesign& s = program.design.spur;
   s.PinDiameter[0] = DefaultPinDiameter(program, s.Internal != 0);
-  PutPinDiameter(program, 0, PinLength(s.PinDiameter[0], kCalculatedPinMask));
-  ShowPinMeasurement(program, 0);
+  pins.PinDiameter[0] = PinLength(s.PinDiameter[0], kCalculatedPinMask);
+  CalcPinMeasurement(program, 0);
   s.PinDiameter[1] = DefaultPinDiameter(program, false);
-  ShowPinMeasurement(program, 1);
-  PutPinDiameter(program, 1, PinLength(s.PinDiameter[1], kCalculatedPinMask));
+  pins.PinDiameter[1] = PinLength(s.PinDiameter[1], kCalculatedPinMask);
+  CalcPinMeasurement(program, 1);
+}
+
+void ShowPinDiameters(Program& program) {
+  ShowChordalMeasurements(program);
+  const std::optional<PartKind> kind = KindShapedByFormulas(program);
+  // Every other kind leaves the pin boxes as they are.
+  if (kind == PartKind::kSpline || kind == PartKind::kSpurHelical) ShowPinCalculator(program);
+}
+
+void cmdCalcPinDiameter_Click(Program& program) {
+  CalcPinDiameters(program);
+  ShowPinDiameters(program);
 }
 
 }  // namespace rovindel

@@ -1,7 +1,7 @@
 // The routines beside the pure formulas of core/gear_measurements.h
 // that take the program: the pin and span calculator of the options
 // window's Measurements page, which reads the spur set and the kind the
-// design builds and fills the page's boxes and the design record. While the
+// design builds and fills the design record, and the page's boxes from it. While the
 // mounting page is shown they measure nothing and change nothing.
 #pragma once
 
@@ -57,7 +57,14 @@ void PutPinMeasurement(Program& program, int16_t index, PinCalculatorLength leng
 // Every box of the calculator shows the design's value.
 void ShowPinCalculator(Program& program);
 
-// Recomputes every pin diameter and measurement of the kind the design builds.
+// Recomputes every pin diameter and measurement of the kind the design
+// builds, and a spur set's spans, in the design alone: what a property set
+// or a data sheet writes takes no box.
+void CalcPinDiameters(Program& program);
+// The span block and, for a kind with pins, the calculator's boxes show the
+// design's values.
+void ShowPinDiameters(Program& program);
+// The calculator's button: both of the above.
 void cmdCalcPinDiameter_Click(Program& program);
 
 }  // namespace rovindel

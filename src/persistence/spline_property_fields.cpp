@@ -157,7 +157,7 @@ void WriteSplinePropertyFields(Program& program, const std::string& prefix, cons
                               : program.design.spline.blnSplineExternal ? "External"
                                                                         : "Internal";
   WriteCommon(program, out, fit, members);
-  if (program.optionValues.KeepPinValues == forms::kUnchecked) cmdCalcPinDiameter_Click(program);
+  if (program.optionValues.KeepPinValues == forms::kUnchecked) CalcPinDiameters(program);
   if (members != "Internal")
     WriteExternal(program, out, fit);
   else

@@ -279,7 +279,7 @@ int16_t QualityNumberOf(const std::string& classText) {
 void WriteSpurPropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
   SectionWriter out(program, prefix, mode);
   WriteTableA(program, out, ToleranceInputsOf(program));
-  if (program.optionValues.KeepPinValues != forms::kChecked) cmdCalcPinDiameter_Click(program);
+  if (program.optionValues.KeepPinValues != forms::kChecked) CalcPinDiameters(program);
   switch (program.design.spur.GearType) {
     case 0:
       WriteSpurTable(program, out);

@@ -12,7 +12,9 @@
 #include "page_formulas/gear_measurements.h"
 #include "page_formulas/mounting_tables.h"
 #include "page_formulas/spur_formulas.h"
+#include "platform/forms/control.h"
 #include "records/main_window_page.h"
+#include "support/number_format.h"
 #include "tooth_proportion_fixture.h"
 
 namespace rovindel {
@@ -127,6 +129,45 @@ TEST_F(DesignKindTest, ThePinCalculatorMeasuresTheKindTheDesignBuilds) {
   measuresNothing("a bevel set");
   ShowMountingPageOver(program, kSpurPage);
   measuresNothing("the mounting page");
+}
+
+// What a property set writes is computed on the design alone: the pins of
+// an external gear (1.728 / P) and of an internal one (1.44 / P, measured
+// between them), as the button then shows them, with no box of either
+// window read or written on the way.
+TEST_F(DesignKindTest, ThePinsAPropertySetWritesAreComputedTouchingNoControl) {
+  spur.GearType = 0;
+  spur.PitchDiameter = {0, 1.8, 3};
+  spur.ToothThickness = {0, kPiRef / 20, kPiRef / 20};
+  OptionsWindowControls& o = program.options;
+  Show(program, {"", kSpurPage, PartKind::kSpurHelical});
+  struct Case {
+    int16_t internal;
+    double gearPin;
+    const char* gearPinText;
+  };
+  for (const Case& c : {Case{0, 0.1728, "0.1728in"}, Case{1, 0.144, "0.1440in"}}) {
+    spur.Internal = c.internal;
+    program.main.chkInternal.SetValue(c.internal);
+    o.txtPinDiameter(0).SetText("kept");
+    {
+      forms::ControlAccessRefusal refusal;
+      CalcPinDiameters(program);
+    }
+    EXPECT_EQ(o.txtPinDiameter(0).Text(), "kept");
+    EXPECT_DOUBLE_EQ(spur.PinDiameter[0], c.gearPin);
+    EXPECT_DOUBLE_EQ(spur.PinDiameter[1], 0.1728);
+    const double gear = c.internal != 0 ? spur.GearMeasurementBetweenPins : spur.GearMeasurementOverPins;
+    if (c.internal == 0) {
+      EXPECT_NEAR(gear, OverPins(20, 30, 3, 0.1728, kPiRef / 20), 3e-6);
+    }
+    EXPECT_NEAR(spur.PinionMeasurementOverPins, OverPins(20, 18, 1.8, 0.1728, kPiRef / 20), 3e-6);
+    EXPECT_DOUBLE_EQ(program.design.pins.Measurement[0].value, gear);
+    ShowPinDiameters(program);
+    EXPECT_EQ(o.txtPinDiameter(0).Text(), c.gearPinText);
+    EXPECT_EQ(o.txtPinMeasurement(0).Text(), FormatNumber(gear, "##0.00000") + "in");
+    EXPECT_EQ(o.txtPinMeasurement(1).Text(), "n/a");
+  }
 }
 
 TEST_F(DesignKindTest, TheRatioIsShownOnThePageOfTheSetTheDesignBuilds) {
