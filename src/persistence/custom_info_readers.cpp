@@ -61,8 +61,8 @@ void ReportUnread(Program& program, int16_t mode, const std::string& name) {
 }
 
 void LoadValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
-               const std::string& unitText, bool dimensionless) {
-  const std::optional<std::string> value = StoredValue(program, mode, name, dimensionless);
+               const std::string& unitText) {
+  const std::optional<std::string> value = StoredValue(program, mode, name, false);
   if (!value) return;
   const auto show = [&](const std::string& text) {
     if (FromFile(mode))
@@ -115,17 +115,25 @@ void LoadCustomInfoCheck(Program& program, int16_t mode, const std::string& name
 
 void LoadCustomInfoValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
                          const std::string& unitText) {
-  LoadValue(program, mode, name, box, number, unitText, false);
+  LoadValue(program, mode, name, box, number, unitText);
 }
 
-bool ReadCustomInfoNumber(Program& program, int16_t mode, const std::string& name, double& number) {
-  const std::optional<std::string> value = StoredValue(program, mode, name, false);
+namespace {
+
+bool ReadNumber(Program& program, int16_t mode, const std::string& name, double& number, bool dimensionless) {
+  const std::optional<std::string> value = StoredValue(program, mode, name, dimensionless);
   if (!value) return false;
   const NumberEntry entry = ReadNumberEntry(*value, program.design.units, NumberLocale{});
   program.blnNumberOK = entry.ok;
   if (entry.value) number = *entry.value;
   ReportUnread(program, mode, name);
   return entry.ok;
+}
+
+}  // namespace
+
+bool ReadCustomInfoNumber(Program& program, int16_t mode, const std::string& name, double& number) {
+  return ReadNumber(program, mode, name, number, false);
 }
 
 bool ShowsLength(const std::string& text, double value, const UnitSystem& units) {
@@ -143,9 +151,8 @@ bool ShowsLength(const std::string& text, double value, const UnitSystem& units)
   return std::abs(inShown - given) <= halfDigit;
 }
 
-void LoadCustomInfoCoefficient(Program& program, int16_t mode, const std::string& name, forms::Control& box,
-                               double& number) {
-  LoadValue(program, mode, name, box, number, "", true);
+bool ReadCustomInfoCoefficient(Program& program, int16_t mode, const std::string& name, double& number) {
+  return ReadNumber(program, mode, name, number, true);
 }
 
 void PutInvolutePrecision(Program& program, std::string_view word) {

@@ -61,8 +61,7 @@ bool ShowsLength(const std::string& text, double value, const UnitSystem& units)
 // The same for a dimensionless coefficient whose stored text carries a
 // length unit: the unit text is dropped before parsing, so no unit change
 // rescales the coefficient.
-void LoadCustomInfoCoefficient(Program& program, int16_t mode, const std::string& name, forms::Control& box,
-                               double& number);
+bool ReadCustomInfoCoefficient(Program& program, int16_t mode, const std::string& name, double& number);
 
 // The involute precision a set names, "Medium", "High" or "Low" in any
 // letter case (any other word is Medium), chosen in the options window and

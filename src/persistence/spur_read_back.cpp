@@ -39,8 +39,7 @@ namespace {
 
 constexpr int16_t kLinkMode = 0;
 
-// The reads of one run of the branch: its mode, the unit text of lengths and
-// the scratch box for values that have no box of their own.
+// The reads of one run of the branch, from the part or from the file.
 class Reader {
  public:
   Reader(Program& program, int16_t mode) : program_(program), mode_(mode) {}
@@ -48,20 +47,18 @@ class Reader {
   std::string Text(const std::string& name) { return GetCustomInfoString(program_, mode_, name); }
   int16_t Integer(const std::string& name) { return GetCustomInfoInteger(program_, mode_, name); }
   void Check(const std::string& name, forms::Control& box) { LoadCustomInfoCheck(program_, mode_, name, box); }
-  void Length(const std::string& name, forms::Control& box, double& number) {
-    LoadCustomInfoValue(program_, mode_, name, box, number, program_.design.units.strUnit);
-  }
   void Plain(const std::string& name, forms::Control& box, double& number) {
     LoadCustomInfoValue(program_, mode_, name, box, number, "");
   }
-  void Length(const std::string& name, double& number) { Length(name, program_.main.txtTemp, number); }
+  // A number the page shows from the design once it is read, or never.
+  void Value(const std::string& name, double& number) { ReadCustomInfoNumber(program_, mode_, name, number); }
   // A length of the pin calculator, as a read length is shown.
   void Pin(const std::string& name, PinCalculatorLength& shown, double& number) {
     if (ReadCustomInfoNumber(program_, mode_, name, number))
       shown = PinLength(number, program_.design.units.strNumberFormat);
   }
-  void Coefficient(const std::string& name, forms::Control& box, double& number) {
-    LoadCustomInfoCoefficient(program_, mode_, name, box, number);
+  void Coefficient(const std::string& name, double& number) {
+    ReadCustomInfoCoefficient(program_, mode_, name, number);
   }
   bool FromPart() const { return mode_ == kLinkMode; }
 
@@ -69,10 +66,6 @@ class Reader {
   Program& program_;
   int16_t mode_;
 };
-
-std::string LengthText(const Program& program, double value) {
-  return FormatNumber(value, program.design.units.strNumberFormat) + program.design.units.strUnit;
-}
 
 void ReadSelectors(Program& program, Reader& in) {
   MainWindowControls& w = program.main;
@@ -82,7 +75,7 @@ void ReadSelectors(Program& program, Reader& in) {
   // Choosing a helical type recomputes the set with the helix angle in
   // force, so the design's own angle comes first.
   if (s.GearType != 0) {
-    in.Plain("Helical Angle - Ref", w.txtHelicalAngle, s.HelixAngle);
+    in.Value("Helical Angle - Ref", s.HelixAngle);
     s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
   }
   w.cmbGearType.SetListIndex(s.GearType);
@@ -107,13 +100,14 @@ void ReadSelectors(Program& program, Reader& in) {
 void ReadPitches(Program& program, Reader& in) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
-  in.Plain("Diametral Pitch", w.txtNormalDiametralPitch, s.DiametralPitch);
+  in.Value("Diametral Pitch", s.DiametralPitch);
+  // The tooth proportions the handlers below work out read the normal pitch
+  // from its box.
   in.Plain("Normal Diametral Pitch", w.txtNormalPitch, s.NormalDiametralPitch);
-  in.Plain("Normal Diametral Pitch", w.txtNormalDiametralPitch, s.NormalDiametralPitch);
   s.NormalModularPitch = Divide(kMillimetresPerInch, s.NormalDiametralPitch);
   s.ModularPitch = Divide(kMillimetresPerInch, s.DiametralPitch);
-  in.Plain("Pressure Angle", w.txtGearPressureAngle, s.PressureAngle);
-  in.Plain("Normal Pressure Angle", w.txtGearPressureAngle, s.NormalPressureAngle);
+  in.Value("Pressure Angle", s.PressureAngle);
+  in.Value("Normal Pressure Angle", s.NormalPressureAngle);
 }
 
 void ReadTeeth(Program& program, Reader& in) {
@@ -129,18 +123,18 @@ void ReadTeeth(Program& program, Reader& in) {
 void ReadBlank(Program& program, Reader& in, int a) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
-  in.Length("Back Lash", w.txtBacklash, s.Backlash[a]);
+  in.Value("Back Lash", s.Backlash[a]);
   s.ToothCreation = in.Integer("ToothCreation");
   program.options.cmbSpline.SetListIndex(s.ToothCreation);
   IgnoreErrors([&] { s.ManufacturingMethod = in.Integer("ManufacturingMethod"); });
   program.options.optGearMFG(s.ManufacturingMethod).SetValue(1);
-  in.Length("GearFaceWidth", w.txtGearFaceWidth, s.FaceWidth[a]);
+  in.Value("GearFaceWidth", s.FaceWidth[a]);
   // The set keeps the face width of the member it holds; the mate's is the
   // same, never what the window held before.
   s.FaceWidth[a == 2 ? 1 : 2] = s.FaceWidth[a];
   in.Check("Internal", w.chkInternal);
   if (s.Internal == 1) SetControlEditable(w.txtOutsideDiameter2, -1, true);
-  in.Length("InternalOD", w.txtOutsideDiameter2, s.InternalOD);
+  in.Value("InternalOD", s.InternalOD);
 }
 
 // A dimension of the linked part, in the current unit; a deleted one is
@@ -162,52 +156,45 @@ void ReadPartDimensions(Program& program, Reader& in, int a) {
   if (!in.FromPart()) return;
   SpurDesign& s = program.design.spur;
   ReadPartDimension(program, program.featureNames.GearBaseSketchName, s.InternalOD);
-  program.main.txtOutsideDiameter2.SetText(LengthText(program, s.InternalOD));
   ReadPartDimension(program, program.featureNames.BaseFeatureName, s.FaceWidth[a]);
 }
 
 void ReadDiameters(Program& program, Reader& in, int a) {
-  MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
-  w.txtGearFaceWidth.SetText(LengthText(program, s.FaceWidth[a]));
-  in.Length("Major Diameter", w.txtSpurMajorDiameter, s.MajorDiameter[a]);
-  in.Length("Minor Diameter", w.txtSpurMinorDiameter, s.MinorDiameter[a]);
-  in.Length("Addendum", w.txtAddendum, s.Addendum[a]);
-  in.Length("Dedendum", w.txtDedendum, s.Dedendum[a]);
-  in.Length("Fillet Radius", w.txtGearFillet, s.FilletRadius[a]);
+  in.Value("Major Diameter", s.MajorDiameter[a]);
+  in.Value("Minor Diameter", s.MinorDiameter[a]);
+  in.Value("Addendum", s.Addendum[a]);
+  in.Value("Dedendum", s.Dedendum[a]);
+  in.Value("Fillet Radius", s.FilletRadius[a]);
 }
 
 // Builds up to revision 368 stored the gear's addendum modification with
 // the wrong sign.
 void ReadAddendumModification(Program& program, Reader& in) {
-  MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   if (!program.design.active.blnGearActive) {
-    in.Length("Addendum Modification", w.txtGearModification, s.AddendumModification[1]);
+    in.Value("Addendum Modification", s.AddendumModification[1]);
     return;
   }
   const int16_t revision = BuildRevisionOf(in.Text("Rovindel Build"));
-  in.Length("Addendum Modification", w.txtGearModification, s.AddendumModification[2]);
-  if (revision <= 368) {
-    s.AddendumModification[2] = -s.AddendumModification[2];
-    w.txtGearModification.SetText(FormatNumber(s.AddendumModification[2], "##0.0000") + program.design.units.strUnit);
-  }
+  in.Value("Addendum Modification", s.AddendumModification[2]);
+  if (revision <= 368) s.AddendumModification[2] = -s.AddendumModification[2];
 }
 
 void ReadDepthAndPrecision(Program& program, Reader& in, int a) {
-  MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
-  in.Length("Whole Depth", w.txtGearWholeDepth, s.WholeDepth[a]);
-  in.Length("Circular Pitch", w.txtGearCircularPitch, s.CircularPitch);
+  in.Value("Whole Depth", s.WholeDepth[a]);
+  in.Value("Circular Pitch", s.CircularPitch);
   PutInvolutePrecision(program, in.Text("Involute Precision"));
-  in.Length("Topping Adjustment - Gear", s.ToppingAdjustment[2]);
-  in.Length("Topping Adjustment - Pinion", s.ToppingAdjustment[1]);
+  in.Value("Topping Adjustment - Gear", s.ToppingAdjustment[2]);
+  in.Value("Topping Adjustment - Pinion", s.ToppingAdjustment[1]);
 }
 
-// A file may give an internal gear a measurement over its pins or balls,
-// which the set writes for an external gear: a name of the set's, whose
-// value the calculator gives again, between them, and never reads.
-void OverMeasurementOfAnInternalGear(Reader& in, const std::string& name) { in.Text(name); }
+// A name the set writes whose value the design takes from elsewhere: an
+// internal gear's measurement over its pins or balls, which the calculator
+// gives again between them; the helix angle to the page's digits, beside
+// its reference value.
+void NameNeverRead(Reader& in, const std::string& name) { in.Text(name); }
 
 void ReadSpurValues(Program& program, Reader& in, int a) {
   MainWindowControls& w = program.main;
@@ -215,13 +202,13 @@ void ReadSpurValues(Program& program, Reader& in, int a) {
   OptionsWindowControls& options = program.options;
   PinCalculator& pins = program.design.pins;
   const bool gear = program.design.active.blnGearActive;
-  in.Length("Pitch Diameter", w.txtPitchDiameter(0), s.PitchDiameter[a]);
-  in.Length("Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
-  in.Length("Base Diameter", w.txtBaseCircle, s.BaseDiameter[a]);
-  if (program.optionValues.KeepPinValues != forms::kChecked) cmdCalcPinDiameter_Click(program);
+  in.Value("Pitch Diameter", s.PitchDiameter[a]);
+  in.Value("Tooth Thickness", s.ToothThickness[a]);
+  in.Value("Base Diameter", s.BaseDiameter[a]);
+  if (program.optionValues.KeepPinValues != forms::kChecked) CalcPinDiameters(program);
   if (s.Internal == 1 && gear) {
     in.Pin("Measurement Between Pins", pins.Measurement[0], s.GearMeasurementBetweenPins);
-    OverMeasurementOfAnInternalGear(in, "Measurement Over Pins");
+    NameNeverRead(in, "Measurement Over Pins");
   } else
     in.Pin("Measurement Over Pins", pins.Measurement[gear ? 0 : 2],
            gear ? s.GearMeasurementOverPins : s.PinionMeasurementOverPins);
@@ -237,8 +224,8 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
   OptionsWindowControls& options = program.options;
   PinCalculator& pins = program.design.pins;
   const bool gear = program.design.active.blnGearActive;
-  in.Length("Axial Tooth Thickness", w.txtGearToothThickness, s.ToothThickness[a]);
-  in.Plain("Helical Angle - Ref", w.txtHelicalAngle, s.HelixAngle);
+  in.Value("Axial Tooth Thickness", s.ToothThickness[a]);
+  in.Value("Helical Angle - Ref", s.HelixAngle);
   // The helix angle and its cosine go together: the gear-type choice below
   // reads the cosine, which still belongs to the design before this one.
   s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
@@ -247,8 +234,8 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
     s.GearType = static_cast<int16_t>(*hand % 2 + 1);
     w.cmbGearType.SetListIndex(s.GearType);
   }
-  in.Length("Pitch Diameter - Ref", w.txtPitchDiameter(0), s.PitchDiameter[a]);
-  in.Length("Base Diameter - Ref", w.txtBaseCircle, s.BaseDiameter[a]);
+  in.Value("Pitch Diameter - Ref", s.PitchDiameter[a]);
+  in.Value("Base Diameter - Ref", s.BaseDiameter[a]);
   in.Pin("Ball Diameter", pins.PinDiameter[gear ? 0 : 1], s.PinDiameter[gear ? 0 : 1]);
   const bool internalBox = s.Internal == 1;
   if (!gear)
@@ -257,7 +244,7 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
     in.Pin("Measurement Over Balls", pins.Measurement[0], s.GearMeasurementOverPins);
   if (gear && internalBox) {
     in.Pin("Measurement Between Balls", pins.Measurement[0], s.GearMeasurementBetweenPins);
-    OverMeasurementOfAnInternalGear(in, "Measurement Over Balls");
+    NameNeverRead(in, "Measurement Over Balls");
   }
   (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion).SetText(in.Text("AGMA Quality Class"));
 }
@@ -268,38 +255,37 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
 // follows from it and the helix.
 void ReadPressureAngles(Program& program, Reader& in) {
   SpurDesign& s = program.design.spur;
-  in.Plain("Normal Pressure Angle", program.main.txtGearPressureAngle, s.NormalPressureAngle);
+  in.Value("Normal Pressure Angle", s.NormalPressureAngle);
   s.PressureAngle = TransversePressureAngle(s.NormalPressureAngle, s.HelixAngle);
 }
 
 // The names of the mating member's values, gear active (the pinion's) and
-// pinion active (the gear's); the coefficients are read without a unit.
+// pinion active (the gear's).
 struct MateRead {
   const char* pinionName;
   const char* gearName;
   std::array<double, 3> SpurDesign::*field;
-  bool coefficient;
 };
 constexpr MateRead kMateReadsBeforeCoefficients[] = {
-    {"mgPinionPitchDiameter", "mgGearPitchDiameter", &SpurDesign::PitchDiameter, false},
-    {"mgNormalPinionPitchDiameter", "mgNormalGearPitchDiameter", &SpurDesign::NormalPitchDiameter, false},
-    {"mgPinionFilletCoeff", "mgGearFilletCoeff", &SpurDesign::FilletCoeff, true},
-    {"mgPinionMajorDiameter", "mgGearMajorDiameter", &SpurDesign::MajorDiameter, false},
-    {"mgPinionToppingAdjustment", "mgGearToppingAdjustment", &SpurDesign::ToppingAdjustment, false},
-    {"mgPinionMinorDiameter", "mgGearMinorDiameter", &SpurDesign::MinorDiameter, false},
-    {"mgNormalPinionMinorDiameter", "mgNormalGearMinorDiameter", &SpurDesign::NormalMinorDiameter, false},
-    {"mgSpurPinionAddendum", "mgSpurGearAddendum", &SpurDesign::Addendum, false},
-    {"mgSpurPinionDedendum", "mgSpurGearDedendum", &SpurDesign::Dedendum, false},
-    {"mgAddendum Modification", "mgAddendum Modification", &SpurDesign::AddendumModification, false},
+    {"mgPinionPitchDiameter", "mgGearPitchDiameter", &SpurDesign::PitchDiameter},
+    {"mgNormalPinionPitchDiameter", "mgNormalGearPitchDiameter", &SpurDesign::NormalPitchDiameter},
+    {"mgPinionFilletCoeff", "mgGearFilletCoeff", &SpurDesign::FilletCoeff},
+    {"mgPinionMajorDiameter", "mgGearMajorDiameter", &SpurDesign::MajorDiameter},
+    {"mgPinionToppingAdjustment", "mgGearToppingAdjustment", &SpurDesign::ToppingAdjustment},
+    {"mgPinionMinorDiameter", "mgGearMinorDiameter", &SpurDesign::MinorDiameter},
+    {"mgNormalPinionMinorDiameter", "mgNormalGearMinorDiameter", &SpurDesign::NormalMinorDiameter},
+    {"mgSpurPinionAddendum", "mgSpurGearAddendum", &SpurDesign::Addendum},
+    {"mgSpurPinionDedendum", "mgSpurGearDedendum", &SpurDesign::Dedendum},
+    {"mgAddendum Modification", "mgAddendum Modification", &SpurDesign::AddendumModification},
 };
 constexpr MateRead kMateReadsAfterCoefficients[] = {
-    {"mgPinionBaseDiameter", "mgGearBaseDiameter", &SpurDesign::BaseDiameter, false},
-    {"mgNormalPinionBaseDiameter", "mgNormalGearBaseDiameter", &SpurDesign::NormalBaseDiameter, false},
-    {"mgPinionWholeDepth", "mgGearWholeDepth", &SpurDesign::WholeDepth, false},
-    {"mgPinionFillet", "mgGearFillet", &SpurDesign::FilletRadius, false},
-    {"mgPinionBacklash", "mgGearBacklash", &SpurDesign::Backlash, false},
-    {"mgPinionToothThickness", "mgGearToothThickness", &SpurDesign::ToothThickness, false},
-    {"mgNormalPinionToothThickness", "mgNormalGearToothThickness", &SpurDesign::NormalToothThickness, false},
+    {"mgPinionBaseDiameter", "mgGearBaseDiameter", &SpurDesign::BaseDiameter},
+    {"mgNormalPinionBaseDiameter", "mgNormalGearBaseDiameter", &SpurDesign::NormalBaseDiameter},
+    {"mgPinionWholeDepth", "mgGearWholeDepth", &SpurDesign::WholeDepth},
+    {"mgPinionFillet", "mgGearFillet", &SpurDesign::FilletRadius},
+    {"mgPinionBacklash", "mgGearBacklash", &SpurDesign::Backlash},
+    {"mgPinionToothThickness", "mgGearToothThickness", &SpurDesign::ToothThickness},
+    {"mgNormalPinionToothThickness", "mgNormalGearToothThickness", &SpurDesign::NormalToothThickness},
 };
 
 template <size_t N>
@@ -309,10 +295,7 @@ void ReadMates(Program& program, Reader& in, const MateRead (&rows)[N]) {
   const int mate = gear ? 1 : 2;
   for (const MateRead& row : rows) {
     const std::string name = gear ? row.pinionName : row.gearName;
-    if (row.coefficient)
-      in.Plain(name, program.main.txtTemp, (s.*row.field)[mate]);
-    else
-      in.Length(name, (s.*row.field)[mate]);
+    in.Value(name, (s.*row.field)[mate]);
   }
 }
 
@@ -324,13 +307,13 @@ void ReadMatingValues(Program& program, Reader& in) {
   // keeps the rack of the standard it was made from.
   if (!ToothStandardNumber(in.Text("ToothProportions")))
     PutToothStandardRackInForce(program, in.Integer("intToothProportions"));
-  in.Length("Normal center distance", s.NormalCenterDistance);
-  in.Length("Center distance extension", s.CenterDistanceExtension);
+  in.Value("Normal center distance", s.NormalCenterDistance);
+  in.Value("Center distance extension", s.CenterDistanceExtension);
   ReadMates(program, in, kMateReadsBeforeCoefficients);
-  in.Plain("Addendum Modification Coefficient", program.main.txtAddModCoef, s.AddendumModificationCoef[a]);
+  in.Value("Addendum Modification Coefficient", s.AddendumModificationCoef[a]);
   // Stored with a length unit after it, but a coefficient all the same: no
   // change of unit may rescale it.
-  in.Coefficient("mgAddendum Modification Coefficient", program.main.txtTemp, s.AddendumModificationCoef[mate]);
+  in.Coefficient("mgAddendum Modification Coefficient", s.AddendumModificationCoef[mate]);
   ReadMates(program, in, kMateReadsAfterCoefficients);
 }
 
@@ -347,12 +330,12 @@ void ReadStoredHubs(Program& program, Reader& in) {
   auto& fillet = gear ? m.SpurPinion.hubFillet : m.SpurGear.hubFillet;
   for (int side = 1; side <= 2; ++side) {
     const std::string n = std::to_string(side);
-    in.Length(mate + "HubDiameter" + n, diameter[side]);
-    in.Length(mate + "HubProjection" + n, projection[side]);
-    in.Length(mate + "Fillet" + n, fillet[side]);
+    in.Value(mate + "HubDiameter" + n, diameter[side]);
+    in.Value(mate + "HubProjection" + n, projection[side]);
+    in.Value(mate + "Fillet" + n, fillet[side]);
   }
-  in.Length(gear ? "Bore" : "mgBore", m.SpurGear.bore);
-  in.Length(gear ? "mgBore" : "Bore", m.SpurPinion.bore);
+  in.Value(gear ? "Bore" : "mgBore", m.SpurGear.bore);
+  in.Value(gear ? "mgBore" : "Bore", m.SpurPinion.bore);
 }
 
 void Recompute(Program& program) {
@@ -399,8 +382,7 @@ void ReadSpurDesign(Program& program, int16_t mode, const std::string& build) {
   const int a = program.design.active.blnGearActive ? 2 : 1;
   ReadPitches(program, in);
   ReadTeeth(program, in);
-  program.main.txtHelicalAngle.SetText(in.Text("Helical Angle"));
-  program.main.txtHelicalAngle.SetText(FormatNumber(program.design.spur.HelixAngle, "=###0.0000"));
+  NameNeverRead(in, "Helical Angle");
   ReadBlank(program, in, a);
   ReadPartDimensions(program, in, a);
   ReadDiameters(program, in, a);
@@ -418,7 +400,7 @@ void ReadSpurDesign(Program& program, int16_t mode, const std::string& build) {
       break;
   }
   ReadPressureAngles(program, in);
-  in.Length("Center distance", program.main.txtCenterDistance(0), program.design.spur.CenterDistance);
+  in.Value("Center distance", program.design.spur.CenterDistance);
   if (CarriesMatingValues(build)) ReadMatingValues(program, in);
   ReadStoredHubs(program, in);
   Recompute(program);

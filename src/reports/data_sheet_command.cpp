@@ -22,7 +22,7 @@ using namespace forms::msgbox;
 constexpr const char* kValueFormat = "0.0000";
 
 std::optional<DataSheetTable> SpurDataSheet(Program& program) {
-  if (program.optionValues.KeepPinValues != forms::kChecked) cmdCalcPinDiameter_Click(program);
+  if (program.optionValues.KeepPinValues != forms::kChecked) CalcPinDiameters(program);
   return BuildSpurSheet(program.design.spur, program.design.units, SpurSheetInputsOf(program));
 }
 
