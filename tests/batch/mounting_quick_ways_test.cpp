@@ -5,6 +5,11 @@
 // test program that includes this needs the kernel's headers.
 #include <gtest/gtest.h>
 
+#include <BRepAdaptor_Surface.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -150,6 +155,22 @@ TEST(MountingQuickWays, EachKindsMountingIsTheSolidTheBooleanOfTheWholePartMakes
         EXPECT_TRUE(std::any_of(stages.begin(), stages.end(), [](const cad::Stage& s) {
           return s.body.ring && !s.body.attached.IsNull() && s.body.solid.IsNull();
         }));
+        // Then it is stitched on: of the ring's faces only its flat end
+        // faces round the hub's foot are made anew, the bore's and the
+        // teeth's kept as they were, not split by a boolean.
+        const std::unique_ptr<cad::Document> again = cad::LoadDocument(file.path());
+        cad::EvaluateFeature(*again, *again->Features().back());
+        const cad::Body& waiting = again->SolidState()->stages.back().body;
+        ASSERT_TRUE(waiting.ring && !waiting.attached.IsNull() && waiting.solid.IsNull());
+        const std::shared_ptr<const cad::RingOfPlaces> ring = waiting.ring;
+        ASSERT_TRUE(cad::HasSolid(*again));
+        TopTools_MapOfShape joined;
+        for (TopExp_Explorer e(again->SolidState()->stages.back().body.solid, TopAbs_FACE); e.More(); e.Next())
+          joined.Add(e.Current());
+        int remade = 0;
+        for (const auto& [face, box] : ring->faces)
+          if (!joined.Contains(face) && BRepAdaptor_Surface(TopoDS::Face(face)).GetType() != GeomAbs_Plane) ++remade;
+        EXPECT_EQ(remade, 0);
       }
     }
     EXPECT_GT(mounted, 0);

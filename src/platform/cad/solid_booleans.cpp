@@ -221,8 +221,9 @@ TopoDS_Shape JoinAttached(const Feature& f, const TopoDS_Shape& sectionSolid, Bo
   return op.Shape();
 }
 
-// The ring joined to what waits attached to it, its cuts made first: near
-// the ring's axis where that can be, else by the boolean.
+// The ring joined to what waits attached to it, its cuts made first:
+// stitched onto the ring's end faces, or joined near the ring's axis, where
+// that can be, else by the boolean.
 void JoinAttachedToRing(const Feature& f, Body& body) {
   SettleAttached(body);
   body.solid = body.ring->solid;
@@ -233,7 +234,7 @@ void JoinAttachedToRing(const Feature& f, Body& body) {
   // The kernel failing on the quick way leaves the ring untouched, and the
   // boolean joins them.
   try {
-    quick = CombineRing(f, body, false, hub, &body.attachedFeatures.Map());
+    quick = StitchAttachedToRing(f, body) || CombineRing(f, body, false, hub, &body.attachedFeatures.Map());
   } catch (const Standard_Failure&) {
   }
   if (!quick) {

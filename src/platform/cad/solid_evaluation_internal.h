@@ -30,6 +30,7 @@
 #include "platform/cad/feature.h"
 #include "platform/cad/sketch.h"
 #include "platform/cad/screw_sweep.h"
+#include "platform/cad/sector_ring.h"
 #include "platform/cad/solid_cache.h"
 
 namespace rovindel::cad::evaluation {
@@ -166,6 +167,29 @@ Bnd_Box BoxOfRing(const RingOfPlaces& ring);
 // the pieces do not make one closed shell.
 bool CombineRing(const Feature& f, Body& body, bool cut, const TopTools_ListOfShape& tools,
                  const ShapeTags* toolFeatures = nullptr);
+
+// The faces a change of a ring makes, with a box round each and round them
+// all, and the pairing of their edges with those of the faces the ring
+// keeps beside them.
+struct RingPieces {
+  explicit RingPieces(const std::vector<TopoDS_Shape>& made);
+  // A face kept shares an edge with a piece only where its box meets that
+  // piece's: the pieces of an end face reach out to the teeth, and the box
+  // round them all holds a thousand faces.
+  void Beside(const TopoDS_Shape& face, const Bnd_Box& faceBox);
+
+  EdgePairing pairing;
+  std::vector<Bnd_Box> boxes;
+  Bnd_Box box;
+};
+
+// The ring joined to what is attached to it, a hub standing on the ring's
+// end faces about its axis with its bore where the ring's is, with no
+// boolean: the end faces are cut back to the hub's foot circle and the
+// hub's faces take the ring's edges round the bore. The ring so joined
+// keeps no core, so that a cut made after it is the boolean's. False, the
+// body as it was, where the two do not so meet.
+bool StitchAttachedToRing(const Feature& f, Body& body);
 
 // Where a face lies against a solid, by a point inside the face; nothing
 // where that cannot be told.

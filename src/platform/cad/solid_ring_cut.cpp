@@ -503,6 +503,20 @@ void PutCutRing(int feature, bool cut, Body& body, std::vector<std::pair<TopoDS_
 
 }  // namespace
 
+RingPieces::RingPieces(const std::vector<TopoDS_Shape>& made) {
+  for (const TopoDS_Shape& face : made) {
+    pairing.Add(face);
+    boxes.push_back(LooseBox(face));
+    box.Add(boxes.back());
+  }
+}
+
+void RingPieces::Beside(const TopoDS_Shape& face, const Bnd_Box& faceBox) {
+  if (!faceBox.IsOut(box) &&
+      std::any_of(boxes.begin(), boxes.end(), [&](const Bnd_Box& piece) { return !faceBox.IsOut(piece); }))
+    pairing.Add(face, false);
+}
+
 // Tools that stay nearer the ring's axis than its places were cut meet only
 // the faces of the body the places were cut from, and of those only the few
 // near what they take from it or add to it: those faces are split by the
@@ -593,28 +607,14 @@ bool CombineRing(const Feature& f, Body& body, bool cut, const TopTools_ListOfSh
   if (!KeepRingPieces(f.Id(), cut, met, body.faceFeatures, toolSolids, *toolPieces, split, context, pieces) ||
       !KeepToolPieces(cut, *core, toolSolids, *toolPieces, context, pieces))
     return false;
-  const std::vector<TopoDS_Shape>& made = pieces.made;
-  EdgePairing pairing;
-  std::vector<Bnd_Box> madeBoxes;
-  Bnd_Box madeBox;
-  for (const TopoDS_Shape& face : made) {
-    pairing.Add(face);
-    madeBoxes.push_back(LooseBox(face));
-    madeBox.Add(madeBoxes.back());
-  }
+  RingPieces made(pieces.made);
   keeping.get();
-  // A face that shares an edge with a piece made has a box meeting that
-  // piece's box: the pieces of a bore's end faces reach out to the teeth,
-  // and the box round them all held a thousand faces.
-  for (const auto& [face, box] : kept)
-    if (!box.IsOut(madeBox) &&
-        std::any_of(madeBoxes.begin(), madeBoxes.end(), [&](const Bnd_Box& piece) { return !box.IsOut(piece); }))
-      pairing.Add(face, false);
-  if (!pairing.PairedOff()) return false;
+  for (const auto& [face, box] : kept) made.Beside(face, box);
+  if (!made.pairing.PairedOff()) return false;
 
   // Where the body's tags are those of the ring's faces and no others, the
   // pieces made take the places of the faces met in them.
-  PutCutRing(f.Id(), cut, body, kept, shell, pieces, madeBoxes, met, tagsInPlace && keptTagged, takes);
+  PutCutRing(f.Id(), cut, body, kept, shell, pieces, made.boxes, met, tagsInPlace && keptTagged, takes);
   return true;
 }
 

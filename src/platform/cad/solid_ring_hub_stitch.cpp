@@ -1,0 +1,606 @@
+// A hub standing on a ring's end face joined to the ring by stitching: the
+// end face's pieces are cut back to the hub's foot circle, the circle split
+// where they meet it, and the hub's faces take the ring's edges where the
+// two bores meet. Splitting the end face's pieces by the hub's faces, its
+// fillet touching them all round the foot, cost the general join of the two
+// most of a mounted sprocket's build.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepLib.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <ElCLib.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <GeomProjLib.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <Geom2d_Curve.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeShape.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_ListIteratorOfListOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
+#include <gp_Pnt2d.hxx>
+#include <gp_Vec2d.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/cad/solid_evaluation_internal.h"
+
+namespace rovindel::cad::evaluation {
+
+namespace {
+
+// How near two shapes of the ring and the hub must lie to be taken for one
+// (mm), beyond the edges' own tolerances.
+constexpr double kSameShape = 1e-6;
+// How near two points of a surface's parameters must lie to be one.
+constexpr double kSameParameter = 1e-7;
+
+std::optional<gp_Pln> PlaneSquareTo(const TopoDS_Shape& face, const gp_Ax1& axis) {
+  const BRepAdaptor_Surface surface(TopoDS::Face(face), Standard_False);
+  if (surface.GetType() != GeomAbs_Plane || !surface.Plane().Axis().IsParallel(axis, 1e-9)) return std::nullopt;
+  return surface.Plane();
+}
+
+// The normal of a face's plane as its surface has it: a plane's frame may
+// be left-handed, its normal then against the frame's axis.
+gp_Dir SurfaceNormal(const TopoDS_Face& face) {
+  const gp_Ax3 position = BRepAdaptor_Surface(face, Standard_False).Plane().Position();
+  return position.Direct() ? position.Direction() : position.Direction().Reversed();
+}
+
+gp_Dir Outward(const TopoDS_Face& face) {
+  const gp_Dir n = SurfaceNormal(face);
+  return face.Orientation() == TopAbs_REVERSED ? n.Reversed() : n;
+}
+
+TopoDS_Edge Forward(const TopoDS_Shape& edge) { return TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)); }
+
+double FromAxis(const gp_Ax1& axis, const TopoDS_Vertex& v) { return gp_Lin(axis).Distance(BRep_Tool::Pnt(v)); }
+
+// The foot circle's edges, their circle, and where along it each corner of
+// it lies.
+struct FootCircle {
+  TopoDS_Wire wire;
+  gp_Circ circle;
+  Handle(Geom_Curve) curve;
+  std::vector<TopoDS_Edge> edges;
+};
+
+std::optional<FootCircle> CircleOfFoot(const TopoDS_Face& foot, const gp_Ax1& axis) {
+  FootCircle found;
+  found.wire = BRepTools::OuterWire(foot);
+  for (TopExp_Explorer e(found.wire, TopAbs_EDGE); e.More(); e.Next()) {
+    const TopoDS_Edge edge = Forward(e.Current());
+    const BRepAdaptor_Curve c(edge);
+    if (c.GetType() != GeomAbs_Circle || !c.Circle().Axis().IsParallel(axis, 1e-9) ||
+        gp_Lin(axis).Distance(c.Circle().Location()) > kSameShape)
+      return std::nullopt;
+    if (!found.edges.empty() && std::abs(found.circle.Radius() - c.Circle().Radius()) > kSameShape) return std::nullopt;
+    found.circle = c.Circle();
+    found.edges.push_back(edge);
+  }
+  if (found.edges.empty()) return std::nullopt;
+  return found;
+}
+
+// Where a line edge crossing the circle's cylinder meets it, as a parameter
+// of the edge's curve; nothing where the edge is not a line that does once.
+std::optional<double> CrossingOf(const TopoDS_Edge& edge, const gp_Ax1& axis, double radius) {
+  const BRepAdaptor_Curve c(edge);
+  if (c.GetType() != GeomAbs_Line) return std::nullopt;
+  const gp_Lin line = c.Line();
+  const gp_Vec d(line.Direction());
+  const gp_Vec along(axis.Direction());
+  // The line's point and direction across the axis.
+  const gp_Vec p0 = gp_Vec(axis.Location(), line.Location());
+  const gp_Vec q = p0 - along * p0.Dot(along);
+  const gp_Vec u = d - along * d.Dot(along);
+  const double a = u.SquareMagnitude(), b = 2 * q.Dot(u), k = q.SquareMagnitude() - radius * radius;
+  const double disc = b * b - 4 * a * k;
+  if (a <= 0 || disc <= 0) return std::nullopt;
+  const double root = std::sqrt(disc);
+  const double t0 = (-b - root) / (2 * a), t1 = (-b + root) / (2 * a);
+  const double first = c.FirstParameter(), last = c.LastParameter();
+  const bool in0 = t0 > first && t0 < last, in1 = t1 > first && t1 < last;
+  if (in0 == in1) return std::nullopt;
+  return in0 ? t0 : t1;
+}
+
+// The ring's edges on the hub's bore: each of the foot's inner edges and
+// the run of the ring's edges along it, in its sense, each with the
+// parameters of its ends on the foot's edge.
+struct RunPiece {
+  TopoDS_Edge ring;  // turned to run along the foot's edge
+  double from = 0, to = 0;
+};
+
+std::optional<std::vector<RunPiece>> RunAlong(const TopoDS_Edge& hubEdge, const std::vector<TopoDS_Edge>& ring,
+                                              TopTools_MapOfShape& taken) {
+  double first = 0, last = 0;
+  const Handle(Geom_Curve) curve = BRep_Tool::Curve(hubEdge, first, last);
+  if (curve.IsNull()) return std::nullopt;
+  const double tolerance = BRep_Tool::Tolerance(hubEdge) + kSameShape;
+  auto at = [&](const gp_Pnt& p) -> std::optional<double> {
+    GeomAPI_ProjectPointOnCurve on(p, curve, first, last);
+    if (on.NbPoints() == 0 || on.LowerDistance() > tolerance) return std::nullopt;
+    return on.LowerDistanceParameter();
+  };
+  std::vector<RunPiece> run;
+  const bool closed = BRep_Tool::IsClosed(hubEdge) || TopExp::FirstVertex(hubEdge).IsSame(TopExp::LastVertex(hubEdge));
+  for (const TopoDS_Edge& edge : ring) {
+    if (taken.Contains(edge)) continue;
+    const BRepAdaptor_Curve c(edge);
+    const std::optional<double> a = at(c.Value(c.FirstParameter())), b = at(c.Value(c.LastParameter()));
+    const std::optional<double> m = at(c.Value((c.FirstParameter() + c.LastParameter()) / 2));
+    if (!a || !b || !m) continue;
+    double ta = *a, tb = *b;
+    if (closed) {
+      // Either end may lie on the foot edge's seam corner.
+      if (std::abs(ta - first) < kSameParameter && tb < *m) ta = last;
+      if (std::abs(tb - first) < kSameParameter && ta < *m) tb = last;
+      if (std::abs(ta - last) < kSameParameter && tb > *m) ta = first;
+      if (std::abs(tb - last) < kSameParameter && ta > *m) tb = first;
+    }
+    if (!((ta < *m && *m < tb) || (tb < *m && *m < ta))) return std::nullopt;
+    const bool along = ta < tb;
+    run.push_back({along ? edge : TopoDS::Edge(edge.Reversed()), along ? ta : tb, along ? tb : ta});
+  }
+  std::sort(run.begin(), run.end(), [](const RunPiece& x, const RunPiece& y) { return x.from < y.from; });
+  if (run.empty()) return std::nullopt;
+  const double step = 1e-9 * std::max(1.0, last - first);
+  if (std::abs(run.front().from - first) > step + kSameParameter || std::abs(run.back().to - last) > step + kSameParameter)
+    return std::nullopt;
+  for (std::size_t k = 0; k + 1 < run.size(); ++k)
+    if (!TopExp::LastVertex(run[k].ring, Standard_True).IsSame(TopExp::FirstVertex(run[k + 1].ring, Standard_True)))
+      return std::nullopt;
+  for (const RunPiece& piece : run) taken.Add(Forward(piece.ring));
+  return run;
+}
+
+// The ring's edge given a curve on the hub's face where it runs along the
+// hub's edge: the ring's curve laid on the face's surface, moved by whole
+// turns to where the hub's edge lay on it.
+bool LayOnHubFace(const TopoDS_Edge& hubForward, const RunPiece& piece, const TopoDS_Face& hubFace) {
+  const TopoDS_Face face = TopoDS::Face(hubFace.Oriented(TopAbs_FORWARD));
+  double a = 0, b = 0, c = 0, d = 0;
+  const Handle(Geom2d_Curve) hubCurve = BRep_Tool::CurveOnSurface(hubForward, face, a, b);
+  const TopoDS_Edge ring = Forward(piece.ring);
+  const Handle(Geom_Curve) ringCurve = BRep_Tool::Curve(ring, c, d);
+  if (hubCurve.IsNull() || ringCurve.IsNull()) return false;
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+  const bool sameSense = piece.ring.Orientation() == TopAbs_FORWARD;
+  const gp_Pnt2d hubStart = hubCurve->Value(piece.from), hubEnd = hubCurve->Value(piece.to);
+  // The ring's edge may have a curve on the surface already (a plane's is
+  // found from the plane): it must be the one the hub's face needs.
+  double e0 = 0, e1 = 0;
+  if (const Handle(Geom2d_Curve) existing = BRep_Tool::CurveOnSurface(ring, face, e0, e1); !existing.IsNull())
+    return hubStart.Distance(existing->Value(sameSense ? e0 : e1)) <= kSameParameter &&
+           hubEnd.Distance(existing->Value(sameSense ? e1 : e0)) <= kSameParameter;
+  double reached = kSameShape;
+  const Handle(Geom2d_Curve) laid = GeomProjLib::Curve2d(ringCurve, c, d, surface, reached);
+  if (laid.IsNull()) return false;
+  const gp_Pnt2d ringStart = laid->Value(sameSense ? c : d), ringEnd = laid->Value(sameSense ? d : c);
+  auto wholeTurns = [](double by, bool periodic, double period) {
+    return periodic ? std::round(by / period) * period : 0.0;
+  };
+  const gp_Vec2d shift(
+      wholeTurns(hubStart.X() - ringStart.X(), surface->IsUPeriodic(), surface->IsUPeriodic() ? surface->UPeriod() : 1),
+      wholeTurns(hubStart.Y() - ringStart.Y(), surface->IsVPeriodic(), surface->IsVPeriodic() ? surface->VPeriod() : 1));
+  laid->Translate(shift);
+  if (hubStart.Distance(ringStart.Translated(shift)) > kSameParameter ||
+      hubEnd.Distance(ringEnd.Translated(shift)) > kSameParameter)
+    return false;
+  BRep_Builder().UpdateEdge(ring, laid, face, BRep_Tool::Tolerance(ring));
+  return true;
+}
+
+// The hub's faces with runs of edges in place of some of theirs (the
+// ring's along the bore, the foot circle's arcs) and the ring's corners in
+// place of the foot's that lie on them.
+class HubOnRing {
+ public:
+  TopTools_DataMapOfShapeShape corners;  // the hub's corner: the ring's
+  // The forward edge of the hub and the edges, each turned to run along it,
+  // that take its place; `onFace` gives each a curve on the face.
+  struct Run {
+    std::vector<TopoDS_Edge> edges;
+    std::function<bool(const TopoDS_Face&)> onFace;
+  };
+  NCollection_DataMap<TopoDS_Shape, Run, TopTools_ShapeMapHasher> runs;
+
+  // The face rebuilt where one of its edges or corners changes; nothing
+  // where an edge cannot be given a curve on its surface.
+  std::optional<TopoDS_Shape> Face(const TopoDS_Face& face) {
+    const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    BRep_Builder builder;
+    TopoDS_Face made = TopoDS::Face(forward.EmptyCopied());
+    bool changed = false;
+    for (TopoDS_Iterator w(forward); w.More(); w.Next()) {
+      TopoDS_Wire wire;
+      builder.MakeWire(wire);
+      bool wireChanged = false;
+      for (TopoDS_Iterator e(w.Value()); e.More(); e.Next()) {
+        const TopoDS_Edge edge = TopoDS::Edge(e.Value());
+        if (const Run* run = runs.Seek(Forward(edge))) {
+          if (!run->onFace(forward)) return std::nullopt;
+          std::vector<TopoDS_Edge> edges = run->edges;
+          if (edge.Orientation() == TopAbs_REVERSED) {
+            std::reverse(edges.begin(), edges.end());
+            for (TopoDS_Edge& piece : edges) piece.Reverse();
+          }
+          for (const TopoDS_Edge& piece : edges) builder.Add(wire, piece);
+          wireChanged = true;
+          continue;
+        }
+        const TopoDS_Edge moved = Moved(Forward(edge));
+        wireChanged = wireChanged || !moved.IsSame(edge);
+        builder.Add(wire, moved.Oriented(edge.Orientation()));
+      }
+      wire.Orientation(w.Value().Orientation());
+      wire.Closed(Standard_True);
+      builder.Add(made, wireChanged ? TopoDS_Shape(wire) : w.Value());
+      changed = changed || wireChanged;
+    }
+    if (!changed) return TopoDS_Shape(face);
+    made.Orientation(face.Orientation());
+    return TopoDS_Shape(made);
+  }
+
+ private:
+  // The edge with the ring's corners in place of the hub's.
+  TopoDS_Edge Moved(const TopoDS_Edge& forward) {
+    if (const TopoDS_Shape* made = rebuilt_.Seek(forward)) return TopoDS::Edge(*made);
+    bool moved = false;
+    for (TopoDS_Iterator v(forward); v.More(); v.Next()) moved = moved || corners.IsBound(v.Value().Oriented(TopAbs_FORWARD));
+    if (!moved) return forward;
+    BRep_Builder builder;
+    TopoDS_Edge made = TopoDS::Edge(forward.EmptyCopied());
+    for (TopoDS_Iterator v(forward); v.More(); v.Next()) {
+      const TopoDS_Vertex corner = TopoDS::Vertex(v.Value());
+      const TopoDS_Shape* to = corners.Seek(corner.Oriented(TopAbs_FORWARD));
+      const TopoDS_Vertex placed = to != nullptr ? TopoDS::Vertex(to->Oriented(corner.Orientation())) : corner;
+      builder.Add(made, placed);
+      builder.Transfert(forward, made, corner, placed);
+    }
+    rebuilt_.Bind(forward, made);
+    return made;
+  }
+
+  TopTools_DataMapOfShapeShape rebuilt_;
+};
+
+}  // namespace
+
+bool StitchAttachedToRing(const Feature& f, Body& body) {
+  if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
+  const RingOfPlaces& ring = *body.ring;
+  const std::optional<TopoDS_Solid> hub = OnlySolid(body.attached);
+  if (!hub) return false;
+  const gp_Ax1& axis = ring.axis;
+
+  // The hub's foot: its one face on the plane of some of the ring's faces,
+  // bounded outside by a circle about the ring's axis, facing into the ring.
+  TopoDS_Face foot;
+  std::vector<std::size_t> onPlane;
+  for (TopExp_Explorer e(*hub, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face face = TopoDS::Face(e.Current());
+    const std::optional<gp_Pln> plane = PlaneSquareTo(face, axis);
+    if (!plane) continue;
+    const Bnd_Box box = LooseBox(face);
+    std::vector<std::size_t> found;
+    for (std::size_t k = 0; k < ring.faces.size(); ++k) {
+      if (ring.faces[k].second.IsOut(box)) continue;
+      const std::optional<gp_Pln> ringPlane = PlaneSquareTo(ring.faces[k].first, axis);
+      if (ringPlane && plane->Distance(ringPlane->Location()) <= kSameShape) found.push_back(k);
+    }
+    if (found.empty()) continue;
+    if (!foot.IsNull()) return false;
+    foot = face;
+    onPlane = std::move(found);
+  }
+  if (foot.IsNull()) return false;
+  const std::optional<FootCircle> circle = CircleOfFoot(foot, axis);
+  if (!circle) return false;
+  const double radius = circle->circle.Radius();
+  for (const std::size_t k : onPlane)
+    if (Outward(foot).Dot(Outward(TopoDS::Face(ring.faces[k].first))) > -0.5) return false;
+
+  // The ring's faces near the foot, and which of them each edge bounds.
+  TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+  {
+    BRep_Builder builder;
+    TopoDS_Compound near;
+    builder.MakeCompound(near);
+    const Bnd_Box box = LooseBox(foot);
+    for (const auto& [face, faceBox] : ring.faces)
+      if (!faceBox.IsOut(box)) builder.Add(near, face);
+    TopExp::MapShapesAndAncestors(near, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+  }
+  TopTools_MapOfShape endFaces;
+  for (const std::size_t k : onPlane) endFaces.Add(ring.faces[k].first);
+
+  // Each end face's edges within the foot circle go, those beyond it stay,
+  // and those across it, lines, are cut back to it; the ring's edges within
+  // it that bound a face other than the end faces (the bore's) are the
+  // hub's bore's too.
+  const gp_Ax3 frame(axis.Location(), axis.Direction());
+  enum class Lies { Within, Beyond, Across };
+  NCollection_DataMap<TopoDS_Shape, Lies, TopTools_ShapeMapHasher> lies;
+  std::vector<TopoDS_Edge> bore;
+  TopTools_DataMapOfShapeShape cutBack;  // the forward edge across: its part beyond
+  std::vector<std::pair<double, TopoDS_Vertex>> onCircle;
+  TopTools_MapOfShape corners;
+  for (const std::size_t k : onPlane) {
+    for (TopExp_Explorer e(ring.faces[k].first, TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge edge = Forward(e.Current());
+      if (lies.IsBound(edge)) continue;
+      const RadialSpan span = RadialSpanOf(LooseBox(edge), frame);
+      if (span.nearest > radius) {
+        lies.Bind(edge, Lies::Beyond);
+        continue;
+      }
+      if (span.farthest < radius) {
+        lies.Bind(edge, Lies::Within);
+        const TopTools_ListOfShape* faces = facesOfEdges.Seek(edge);
+        if (faces == nullptr) return false;
+        bool other = false;
+        for (TopTools_ListIteratorOfListOfShape g(*faces); g.More(); g.Next()) other = other || !endFaces.Contains(g.Value());
+        if (other) bore.push_back(edge);
+        continue;
+      }
+      const std::optional<double> t = CrossingOf(edge, axis, radius);
+      if (!t) return false;
+      TopoDS_Vertex first, last;
+      TopExp::Vertices(edge, first, last);
+      const bool startsWithin = FromAxis(axis, first) < radius;
+      if (startsWithin == (FromAxis(axis, last) < radius)) return false;
+      double a = 0, b = 0;
+      const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, a, b);
+      const gp_Pnt at = curve->Value(*t);
+      const TopoDS_Vertex corner = BRepBuilderAPI_MakeVertex(at).Vertex();
+      BRepBuilderAPI_MakeEdge part(curve, startsWithin ? corner : first, startsWithin ? last : corner,
+                                   startsWithin ? *t : a, startsWithin ? b : *t);
+      if (!part.IsDone()) return false;
+      cutBack.Bind(edge, part.Edge());
+      corners.Add(corner);
+      lies.Bind(edge, Lies::Across);
+      onCircle.emplace_back(ElCLib::Parameter(circle->circle, at), corner);
+    }
+  }
+  if (onCircle.empty() || bore.empty()) return false;
+
+  // The foot circle split where the end faces' edges cross it, and at its
+  // own corners.
+  const TopoDS_Edge& circleEdge = circle->edges.front();
+  if (circle->edges.size() != 1) return false;
+  double c0 = 0, c1 = 0;
+  const Handle(Geom_Curve) circleCurve = BRep_Tool::Curve(circleEdge, c0, c1);
+  TopoDS_Vertex circleStart, circleEnd;
+  TopExp::Vertices(circleEdge, circleStart, circleEnd);
+  if (!circleStart.IsSame(circleEnd) || std::abs(c1 - c0 - 2 * std::numbers::pi) > 1e-9) return false;
+  std::vector<std::pair<double, TopoDS_Vertex>> splits;
+  for (auto [t, corner] : onCircle) {
+    t = ElCLib::InPeriod(t, c0, c0 + 2 * std::numbers::pi);
+    if (t - c0 < 1e-9 || c1 - t < 1e-9) return false;
+    splits.emplace_back(t, corner);
+  }
+  std::sort(splits.begin(), splits.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  splits.insert(splits.begin(), {c0, circleStart});
+  splits.emplace_back(c1, circleEnd);
+  std::vector<TopoDS_Edge> arcs;
+  for (std::size_t k = 0; k + 1 < splits.size(); ++k) {
+    if (splits[k + 1].first - splits[k].first < 1e-9) return false;
+    BRepBuilderAPI_MakeEdge arc(circleCurve, splits[k].second, splits[k + 1].second, splits[k].first, splits[k + 1].first);
+    if (!arc.IsDone()) return false;
+    arcs.push_back(arc.Edge());
+  }
+
+  // The hub's bore: each inner edge of the foot and the ring's run along it.
+  HubOnRing onRing;
+  TopTools_MapOfShape taken;
+  for (TopoDS_Iterator w(foot.Oriented(TopAbs_FORWARD)); w.More(); w.Next()) {
+    if (w.Value().IsSame(circle->wire)) continue;
+    for (TopExp_Explorer e(w.Value(), TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge hubEdge = Forward(e.Current());
+      const std::optional<std::vector<RunPiece>> run = RunAlong(hubEdge, bore, taken);
+      if (!run) return false;
+      HubOnRing::Run replaced;
+      for (const RunPiece& piece : *run) replaced.edges.push_back(piece.ring);
+      const std::vector<RunPiece> pieces = *run;
+      replaced.onFace = [hubEdge, pieces](const TopoDS_Face& face) {
+        return std::all_of(pieces.begin(), pieces.end(),
+                           [&](const RunPiece& piece) { return LayOnHubFace(hubEdge, piece, face); });
+      };
+      onRing.runs.Bind(hubEdge, replaced);
+      TopoDS_Vertex h0, h1;
+      TopExp::Vertices(hubEdge, h0, h1);
+      const TopoDS_Vertex r0 = TopExp::FirstVertex(run->front().ring, Standard_True);
+      const TopoDS_Vertex r1 = TopExp::LastVertex(run->back().ring, Standard_True);
+      for (const auto& [from, to] : {std::pair{h0, r0}, std::pair{h1, r1}}) {
+        const TopoDS_Shape key = from.Oriented(TopAbs_FORWARD);
+        if (const TopoDS_Shape* bound = onRing.corners.Seek(key)) {
+          if (!bound->IsSame(to)) return false;
+        } else {
+          onRing.corners.Bind(key, to.Oriented(TopAbs_FORWARD));
+        }
+      }
+    }
+  }
+  if (taken.Extent() != static_cast<int>(bore.size())) return false;
+  {
+    HubOnRing::Run split;
+    split.edges = arcs;
+    const TopoDS_Edge whole = circleEdge;
+    const std::vector<TopoDS_Edge> pieces = arcs;
+    split.onFace = [whole, pieces](const TopoDS_Face& face) {
+      double a = 0, b = 0;
+      const Handle(Geom2d_Curve) on = BRep_Tool::CurveOnSurface(whole, TopoDS::Face(face.Oriented(TopAbs_FORWARD)), a, b);
+      if (on.IsNull()) return false;
+      for (const TopoDS_Edge& arc : pieces)
+        BRep_Builder().UpdateEdge(arc, on, TopoDS::Face(face.Oriented(TopAbs_FORWARD)), BRep_Tool::Tolerance(whole));
+      return true;
+    };
+    onRing.runs.Bind(circleEdge, split);
+  }
+
+  // Each end face cut back to the circle: its edges beyond it, its edges
+  // across it cut back, and the arcs between where it leaves the circle and
+  // comes back to it; an end face wholly within the circle goes.
+  BRep_Builder builder;
+  std::vector<TopoDS_Shape> made;
+  std::vector<int> madeTags;
+  for (const std::size_t k : onPlane) {
+    const TopoDS_Face end = TopoDS::Face(ring.faces[k].first);
+    const TopoDS_Face forward = TopoDS::Face(end.Oriented(TopAbs_FORWARD));
+    TopoDS_Face cut = TopoDS::Face(forward.EmptyCopied());
+    bool any = false;
+    TopTools_ListOfShape newEdges;
+    for (TopoDS_Iterator w(forward); w.More(); w.Next()) {
+      const TopoDS_Wire wire = TopoDS::Wire(w.Value());
+      std::vector<TopoDS_Edge> walk;
+      for (BRepTools_WireExplorer x(wire, forward); x.More(); x.Next()) walk.push_back(x.Current());
+      TopoDS_Wire kept;
+      builder.MakeWire(kept);
+      int keptEdges = 0;
+      for (std::size_t i = 0; i < walk.size(); ++i) {
+        const TopoDS_Edge& edge = walk[i];
+        const Lies* where = lies.Seek(Forward(edge));
+        if (where == nullptr) return false;
+        if (*where == Lies::Within) continue;
+        if (*where == Lies::Beyond) {
+          builder.Add(kept, edge);
+          ++keptEdges;
+          continue;
+        }
+        const TopoDS_Edge part = TopoDS::Edge(cutBack.Find(Forward(edge)).Oriented(edge.Orientation()));
+        builder.Add(kept, part);
+        newEdges.Append(part);
+        ++keptEdges;
+        // Coming in to the circle: round it to where the face leaves it.
+        const TopoDS_Vertex in = TopExp::LastVertex(part, Standard_True);
+        if (!corners.Contains(in)) continue;
+        std::optional<TopoDS_Vertex> out;
+        for (std::size_t j = 1; j <= walk.size() && !out; ++j) {
+          const TopoDS_Edge& next = walk[(i + j) % walk.size()];
+          const Lies* nextLies = lies.Seek(Forward(next));
+          if (nextLies != nullptr && *nextLies == Lies::Across)
+            out = TopExp::FirstVertex(TopoDS::Edge(cutBack.Find(Forward(next)).Oriented(next.Orientation())), Standard_True);
+        }
+        if (!out) return false;
+        // The face lies to the left going round it: the circle is followed
+        // the way that keeps the face's inside beyond it.
+        const gp_Dir n = SurfaceNormal(forward);
+        const bool withCircle = n.Dot(circle->circle.Axis().Direction()) < 0;
+        std::size_t at = 0;
+        while (at < arcs.size() && !TopExp::FirstVertex(arcs[at]).IsSame(in) && !TopExp::LastVertex(arcs[at]).IsSame(in)) ++at;
+        if (at == arcs.size()) return false;
+        // Arcs run with the circle's parameter: from `in`, forward where
+        // the face goes round with the circle, else backward.
+        std::size_t idx = withCircle ? (TopExp::FirstVertex(arcs[at]).IsSame(in) ? at : (at + 1) % arcs.size())
+                                     : (TopExp::LastVertex(arcs[at]).IsSame(in) ? at : (at + arcs.size() - 1) % arcs.size());
+        TopoDS_Vertex reached = in;
+        for (std::size_t guard = 0; guard <= arcs.size() && !reached.IsSame(*out); ++guard) {
+          const TopoDS_Edge& arc = arcs[idx];
+          if (withCircle) {
+            if (!TopExp::FirstVertex(arc).IsSame(reached)) return false;
+            builder.Add(kept, arc);
+            reached = TopExp::LastVertex(arc);
+            idx = (idx + 1) % arcs.size();
+          } else {
+            if (!TopExp::LastVertex(arc).IsSame(reached)) return false;
+            builder.Add(kept, arc.Reversed());
+            reached = TopExp::FirstVertex(arc);
+            idx = (idx + arcs.size() - 1) % arcs.size();
+          }
+          newEdges.Append(arc);
+        }
+        if (!reached.IsSame(*out)) return false;
+      }
+      if (keptEdges == 0) continue;
+      // The walk's edges are turned as the wire turns them.
+      kept.Closed(Standard_True);
+      builder.Add(cut, kept);
+      any = true;
+    }
+    if (!any) continue;
+    BRepLib::BuildPCurveForEdgesOnPlane(newEdges, cut);
+    cut.Orientation(end.Orientation());
+    made.push_back(cut);
+    const int* tag = body.faceFeatures.Seek(end);
+    madeTags.push_back(tag != nullptr ? *tag : f.Id());
+  }
+
+  for (TopExp_Explorer e(*hub, TopAbs_FACE); e.More(); e.Next()) {
+    if (e.Current().IsSame(foot)) continue;
+    const std::optional<TopoDS_Shape> face = onRing.Face(TopoDS::Face(e.Current()));
+    if (!face) return false;
+    made.push_back(*face);
+    const int* tag = body.attachedFeatures.Seek(e.Current());
+    madeTags.push_back(tag != nullptr ? *tag : f.Id());
+  }
+
+  RingPieces pieces(made);
+  auto next = std::make_shared<RingOfPlaces>();
+  next->faces.reserve(ring.faces.size() + made.size());
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (const auto& [face, box] : ring.faces) {
+    if (endFaces.Contains(face)) continue;
+    next->faces.emplace_back(face, box);
+    builder.Add(shell, face);
+    pieces.Beside(face, box);
+  }
+  if (!pieces.pairing.PairedOff()) return false;
+  next->first = next->faces.size();
+  TopoDS_Compound checked;
+  builder.MakeCompound(checked);
+  for (std::size_t k = 0; k < made.size(); ++k) {
+    builder.Add(shell, made[k]);
+    builder.Add(checked, made[k]);
+    next->faces.emplace_back(made[k], pieces.boxes[k]);
+  }
+  for (TopExp_Explorer e(ring.checked, TopAbs_FACE); e.More(); e.Next())
+    if (!endFaces.Contains(e.Current())) builder.Add(checked, e.Current());
+  shell.Closed(Standard_True);
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  next->solid = solid;
+  next->checked = checked;
+  next->axis = ring.axis;
+  next->clear = ring.clear;
+
+  for (const std::size_t k : onPlane) body.faceFeatures.UnBind(ring.faces[k].first);
+  for (std::size_t k = 0; k < made.size(); ++k) body.faceFeatures.Bind(made[k], madeTags[k]);
+  body.solid = solid;
+  body.ring = std::move(next);
+  return true;
+}
+
+}  // namespace rovindel::cad::evaluation
