@@ -34,7 +34,7 @@ std::optional<DataSheetTable> SplineDataSheet(Program& program) {
   // The spline the part is built to, not the values an opened file gave to
   // its decimals.
   ComputeSplineForBuild(program);
-  if (program.optionValues.KeepPinValues != forms::kChecked) cmdCalcPinDiameter_Click(program);
+  if (program.optionValues.KeepPinValues != forms::kChecked) CalcPinDiameters(program);
   return BuildSplineSheet(program.design.spline, program.design.units, SplineSheetInputsOf(program));
 }
 

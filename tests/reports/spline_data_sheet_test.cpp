@@ -478,6 +478,20 @@ TEST(SplineSheetRows, TheSheetAndTheDesignFileTakeTheDesignAndLeaveThePage) {
   const auto quality = std::find(file.TemplateNames.begin(), file.TemplateNames.end(), "Quality Class");
   ASSERT_NE(quality, file.TemplateNames.end());
   EXPECT_EQ(file.TemplateValues[static_cast<size_t>(quality - file.TemplateNames.begin())], "Class 5");
+
+  // Pins worked out afresh for the sheet leave the options window's
+  // calculator as it is too.
+  p.options.chkRecalculation.SetValue(forms::kUnchecked);
+  p.design.spline.SplinePinDiameterExt = 0;
+  {
+    const testing::ControlWrites options({&p.options});
+    testing::MemorySpreadsheet app;
+    p.spreadsheet = &app;
+    CreateExcelDataSheet(p, false);
+    p.spreadsheet = nullptr;
+    EXPECT_EQ(options.Written(), std::vector<std::string>{});
+  }
+  EXPECT_GT(p.design.spline.SplinePinDiameterExt, 0);
 }
 
 constexpr const char* kReadWell = "The Excel sheet has been read successfully.\rWould you like to create the model now?";
