@@ -50,7 +50,7 @@ void WriteNewCustomInfo(Program& program) {
 }  // namespace
 
 void FillMountingBuilders(CreateBuilders& b) {
-  b.SetMountingValues = SetMountingValues;
+  b.LoadMountingValues = LoadMountingValues;
   b.CreateHub1 = CreateHub1;
   b.CreateHub2 = CreateHub2;
   b.CutSetScrew = [](Program& program, double position, int16_t side, double angle) {

@@ -194,10 +194,7 @@ PageField CreateDesignPart(Program& program, const CreateBuilders& builders, con
                                 forms::msgbox::Information);
     return {};
   }
-  if (builders.SetMountingValues) {
-    builders.SetMountingValues(program, static_cast<int16_t>(page), 2);
-    builders.SetMountingValues(program, static_cast<int16_t>(page), 1);
-  }
+  if (builders.LoadMountingValues) builders.LoadMountingValues(program, static_cast<int16_t>(page));
 
   // B. Checks before the host is touched: the kind's own and the
   // mounting's, in the page's words, then the values in force as a design

@@ -24,13 +24,13 @@ class Program;
 // to. A part kind without a builder is refused before the host is touched.
 // The mounting features the design asks for are always called; without a
 // property writer the part is built without its property set, and without
-// SetMountingValues the mounting page's current values are built as they
-// stand.
+// LoadMountingValues the current mounting values are built as they stand.
 struct CreateBuilders {
   std::map<PartKind, KindBuilder> kinds;
 
   // Mounting features.
-  std::function<void(Program&, int16_t intTab, int16_t intHubSide)> SetMountingValues;
+  // Loads the part page's stored mounting into the current values.
+  std::function<void(Program&, int16_t intTab)> LoadMountingValues;
   std::function<void(Program&, double& firstFaceOffset)> CreateHub1;
   std::function<void(Program&, double& secondFaceOffset)> CreateHub2;
   // Position along the axis in metres, hub side 1 or 2, angle in degrees.

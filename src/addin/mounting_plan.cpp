@@ -35,13 +35,13 @@ constexpr const char* kKeyStyles[] = {"", "ANSI standard square keyway", "ANSI s
 
 MountingPlan PlanMounting(const Program& program, const PartKindRow& kind) {
   const DesignRecord& d = program.design;
-  const MountingPageValues& shown = program.shown.mounting;
+  const CurrentMounting& m = d.mounting;
   MountingPlan plan;
   for (int side = 1; side <= 2; ++side)
-    plan.hub[side] = BoxTicked(shown.Hub[static_cast<size_t>(side)]) && kind.faceTakesHub(d) &&
+    plan.hub[side] = BoxTicked(m.Hub[static_cast<size_t>(side)]) && kind.faceTakesHub(d) &&
                      (side == 1 || kind.secondSideHub);
   plan.createMakesHubs = kind.createMakesHubs(d);
-  plan.setScrew = BoxTicked(shown.SetScrew) && shown.SetScrewOffered != 0 && kind.takesSetScrew(d);
+  plan.setScrew = BoxTicked(m.SetScrew) && mounting_style::Keyed(m.MountingStyle) && kind.takesSetScrew(d);
   plan.boreFeatures = kind.takesBore(d);
   return plan;
 }
@@ -56,7 +56,7 @@ std::optional<MountingRefusal> MountingRefusalOf(Program& program, const PartKin
   const PageField hubBox = &MainWindowControls::txtHubDiameter;
   const double B = m.BoreDiameter;
 
-  if (BoxTicked(program.shown.mounting.Hub[2]) && kind.faceTakesHub(d) && !kind.secondSideHub)
+  if (BoxTicked(m.Hub[2]) && kind.faceTakesHub(d) && !kind.secondSideHub)
     return MountingRefusal{"Hub / c'bore 2nd side: this part takes a hub or counterbore on its first side only; "
                            "clear the 2nd side.",
                            {&MainWindowControls::chkHub, 2}};
@@ -103,8 +103,8 @@ std::optional<MountingRefusal> MountingRefusalOf(Program& program, const PartKin
     cut = "The bore with key is larger than the hub diameter.";
     reach = "The keyway reaches " + length(cutAcross) + " across; ";
   } else if (bushing) {
-    if (!LookUpBushing(seat, program.shown.mounting.TaperBushing, units.UnitsPerInch))
-      return MountingRefusal{"Taper bushing \"" + program.shown.mounting.TaperBushing +
+    if (!LookUpBushing(seat, m.TaperBushing, units.UnitsPerInch))
+      return MountingRefusal{"Taper bushing \"" + m.TaperBushing +
                                  "\": Invalid Bushing Type. Choose a bushing of the list.",
                              &MainWindowControls::cmbTaperBushing};
     cutAcross = std::max(B, static_cast<double>(seat.BushingBoreDiameter));

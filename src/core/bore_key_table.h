@@ -16,6 +16,8 @@ constexpr int16_t kAnsiSquare = 1;
 constexpr int16_t kAnsiRectangular = 2;
 constexpr int16_t kBritishMetric = 3;
 constexpr int16_t kSplitTaperBushing = 4;
+// Whether the style cuts a keyway, the only bore whose hubs hold a set screw.
+constexpr bool Keyed(int16_t style) { return style >= kAnsiSquare && style <= kBritishMetric; }
 }  // namespace mounting_style
 
 // Fills the key record, all but KeyseatDepth, for a bore in the current

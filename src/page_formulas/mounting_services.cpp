@@ -26,9 +26,16 @@ void SetBoxFromCode(forms::Control& box, int value) {
   box.SetValue(value);
 }
 
-void SetHubBox(Program& program, int side, int value) { SetBoxFromCode(program.main.chkHub(side), value); }
+void SetHubBox(Program& program, int side, int value) {
+  program.design.mounting.Hub[static_cast<size_t>(side)] = static_cast<int16_t>(value);
+  SetBoxFromCode(program.main.chkHub(side), value);
+}
 
 namespace {
+
+void CheckHubSide(int16_t side) {
+  if (side < 1 || side > 2) throw RuntimeError(err::SubscriptOutOfRange, "Subscript out of range");
+}
 
 // Both members' bores on the pages of pairs, whichever member is active; the
 // single parts show theirs in box 2 only.
@@ -45,29 +52,56 @@ void ShowStoredBores(Program& program, int tab, double partBore) {
   w.txtBore(1).SetText(LengthText((s.*kind->pairSlots->first).bore, units));
 }
 
-}  // namespace
-
-void SetMountingValues(Program& program, int16_t intTab, int16_t intHubSide) {
-  if (intHubSide < 1 || intHubSide > 2) throw RuntimeError(err::SubscriptOutOfRange, "Subscript out of range");
+void ShowMountingChoices(Program& program, int tab) {
   MainWindowControls& w = program.main;
   CurrentMounting& current = program.design.mounting;
-  if (const std::optional<PartMounting> part = PartMountingOf(program, intTab)) {
-    current.HubDiameter = part->hubDiameter;
-    current.HubProjection = part->hubProjection;
-    current.HubFillet = part->hubFillet;
-    current.BoreDiameter = part->bore;
-    SetHubBox(program, 1, part->hub[1]);
-    SetHubBox(program, 2, part->hub[2]);
-    w.cmbKeySeat.SetListIndex(part->mountingStyle);
-    SetBoxFromCode(w.chkSetScrew, part->setScrew);
-    w.cmbTaperBushing.SetText(part->taperBushing);
-    ShowStoredBores(program, intTab, part->bore);
-  }
+  for (int side : {1, 2}) SetBoxFromCode(w.chkHub(side), current.Hub[static_cast<size_t>(side)]);
+  // The list's click offers what the style takes, and clears a set screw
+  // the style does not hold before the set-screw box shows it.
+  w.cmbKeySeat.SetListIndex(current.MountingStyle);
+  SetBoxFromCode(w.chkSetScrew, current.SetScrew);
+  w.cmbTaperBushing.SetText(current.TaperBushing);
+  ShowStoredBores(program, tab, current.BoreDiameter);
+}
+
+void ShowHubSide(Program& program, int16_t side) {
+  MainWindowControls& w = program.main;
+  const CurrentMounting& current = program.design.mounting;
   const UnitSystem& units = program.design.units;
-  w.txtHubDiameter.SetText(LengthText(current.HubDiameter[intHubSide], units));
-  w.txtHubProjection.SetText(LengthText(current.HubProjection[intHubSide], units));
-  w.txtFillet.SetText(LengthText(current.HubFillet[intHubSide], units));
+  w.txtHubDiameter.SetText(LengthText(current.HubDiameter[side], units));
+  w.txtHubProjection.SetText(LengthText(current.HubProjection[side], units));
+  w.txtFillet.SetText(LengthText(current.HubFillet[side], units));
   w.dwgMounting(3).SetText(w.txtBore(2).Text());
+}
+
+}  // namespace
+
+bool LoadMountingValues(Program& program, int16_t intTab) {
+  const std::optional<PartMounting> part = PartMountingOf(program, intTab);
+  if (!part) return false;
+  CurrentMounting& current = program.design.mounting;
+  current.HubDiameter = part->hubDiameter;
+  current.HubProjection = part->hubProjection;
+  current.HubFillet = part->hubFillet;
+  current.BoreDiameter = part->bore;
+  current.Hub[1] = part->hub[1];
+  current.Hub[2] = part->hub[2];
+  current.MountingStyle = part->mountingStyle;
+  current.SetScrew = part->setScrew;
+  current.TaperBushing = part->taperBushing;
+  return true;
+}
+
+void ShowMountingValues(Program& program, int16_t intTab, int16_t intHubSide) {
+  CheckHubSide(intHubSide);
+  ShowMountingChoices(program, intTab);
+  ShowHubSide(program, intHubSide);
+}
+
+void SetMountingValues(Program& program, int16_t intTab, int16_t intHubSide) {
+  CheckHubSide(intHubSide);
+  if (LoadMountingValues(program, intTab)) ShowMountingChoices(program, intTab);
+  ShowHubSide(program, intHubSide);
 }
 
 // The blank's back faces follow the mounting distances and hub projections,

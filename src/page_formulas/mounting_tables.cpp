@@ -53,9 +53,9 @@ std::optional<std::string> BushingHubNote(const Program& program) {
   const CurrentMounting& m = program.design.mounting;
   if (m.MountingStyle != mounting_style::kSplitTaperBushing || !(m.HubDiameter[1] > 0) || !(m.HubProjection[1] > 0))
     return std::nullopt;
-  if (!program.main.chkHub.Has(1) || program.main.chkHub(1).Value() != forms::kChecked) return std::nullopt;
+  if (m.Hub[1] != forms::kChecked) return std::nullopt;
   BushingData bushing;
-  const std::string name = program.main.cmbTaperBushing.Text();
+  const std::string& name = m.TaperBushing;
   if (!LookUpBushing(bushing, name, program.design.units.UnitsPerInch)) return std::nullopt;
   // The hub is built to the bushing's size as the builder rounds it.
   const double needed = bushing.BushingHubDiameter;
@@ -66,12 +66,11 @@ std::optional<std::string> BushingHubNote(const Program& program) {
 }
 
 std::optional<std::string> SetScrewNote(const Program& program) {
-  const MainWindowControls& w = program.main;
-  if (w.chkSetScrew.Value() != forms::kChecked || !w.chkSetScrew.Enabled) return std::nullopt;
+  const CurrentMounting& m = program.design.mounting;
+  if (m.SetScrew != forms::kChecked || !mounting_style::Keyed(m.MountingStyle)) return std::nullopt;
   std::vector<int> counterbores;
   for (int side : {1, 2})
-    if (w.chkHub.Has(side) && w.chkHub(side).Value() == forms::kChecked &&
-        !HubHoldsSetScrew(program.design.mounting, side))
+    if (m.Hub[static_cast<size_t>(side)] == forms::kChecked && !HubHoldsSetScrew(m, side))
       counterbores.push_back(side);
   if (counterbores.empty()) return std::nullopt;
   const std::string which = counterbores.size() == 1

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "page_formulas/mounting_services.h"
-#include "page_formulas/page_text.h"
+#include "core/bore_key_table.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/kind_sections.h"
 #include "persistence/property_set.h"
@@ -41,7 +40,7 @@ bool AttachActivePart(Program& program) {
 
 // A design's mounting is its own: what its file or part does not give is
 // none, never the mounting of the design shown before. The kind's stored
-// mountings, the current values and the mounting page's boxes start empty.
+// mountings and the current values start empty.
 void ClearMounting(Program& program, const PartKindRow& kind) {
   DesignRecord& d = program.design;
   MountingSlots& slots = d.mountingSlots;
@@ -70,39 +69,31 @@ void ClearMounting(Program& program, const PartKindRow& kind) {
     none.BevelPinionHubFillet = kept.BevelPinionHubFillet;
   }
   d.mounting = none;
-  MainWindowControls& w = program.main;
-  const std::string zero = LengthText(0, d.units);
-  for (int side : {1, 2}) {
-    w.txtBore(side).SetText(zero);
-    SetHubBox(program, side, forms::kUnchecked);
-  }
-  for (forms::Control* box : {&w.txtHubDiameter, &w.txtHubProjection, &w.txtFillet}) box->SetText(zero);
-  SetBoxFromCode(w.chkSetScrew, forms::kUnchecked);
-  w.cmbTaperBushing.SetText("");
-  w.cmbKeySeat.SetListIndex(0);
+}
+
+// "Yes" asks for it, "No" does not; any other value leaves `asked` alone.
+void ReadChoice(Program& program, int16_t mode, const std::string& name, int16_t& asked) {
+  if (const std::optional<bool> yes = YesNoValue(GetCustomInfoString(program, mode, name)))
+    asked = *yes ? forms::kChecked : forms::kUnchecked;
 }
 
 void ReadMountingTail(Program& program, int16_t mode) {
-  MainWindowControls& w = program.main;
   CurrentMounting& m = program.design.mounting;
-  const std::string& unit = program.design.units.strUnit;
   IgnoreErrors([&] { m.MountingStyle = GetCustomInfoInteger(program, mode, "MountingStyle"); });
-  LoadCustomInfoValue(program, mode, "Bore", w.txtBore(2), m.BoreDiameter, unit);
-  w.cmbKeySeat.SetListIndex(m.MountingStyle);
-  w.cmbTaperBushing.SetText(GetCustomInfoString(program, mode, "TaperBushing"));
-  LoadCustomInfoCheck(program, mode, "SetScrew", w.chkSetScrew);
-  LoadCustomInfoCheck(program, mode, "HubSide1", w.chkHub(1));
-  LoadCustomInfoValue(program, mode, "HubDiameter1", w.txtHubDiameter, m.HubDiameter[1], unit);
-  LoadCustomInfoValue(program, mode, "HubProjection1", w.txtHubProjection, m.HubProjection[1], unit);
-  LoadCustomInfoValue(program, mode, "Fillet1", w.txtFillet, m.HubFillet[1], unit);
-  const std::optional<bool> secondSide = YesNoValue(GetCustomInfoString(program, mode, "HubSide2"));
-  if (secondSide == true) {
-    w.chkHub(2).SetValue(forms::kChecked);
-    LoadCustomInfoValue(program, mode, "HubDiameter2", w.txtHubDiameter, m.HubDiameter[2], unit);
-    LoadCustomInfoValue(program, mode, "HubProjection2", w.txtHubProjection, m.HubProjection[2], unit);
-    LoadCustomInfoValue(program, mode, "Fillet2", w.txtFillet, m.HubFillet[2], unit);
-  } else if (secondSide == false) {
-    w.chkHub(2).SetValue(forms::kUnchecked);
+  ReadCustomInfoNumber(program, mode, "Bore", m.BoreDiameter);
+  m.TaperBushing = GetCustomInfoString(program, mode, "TaperBushing");
+  ReadChoice(program, mode, "SetScrew", m.SetScrew);
+  // A set screw is held by a keyway's hub alone.
+  if (!mounting_style::Keyed(m.MountingStyle)) m.SetScrew = forms::kUnchecked;
+  ReadChoice(program, mode, "HubSide1", m.Hub[1]);
+  ReadCustomInfoNumber(program, mode, "HubDiameter1", m.HubDiameter[1]);
+  ReadCustomInfoNumber(program, mode, "HubProjection1", m.HubProjection[1]);
+  ReadCustomInfoNumber(program, mode, "Fillet1", m.HubFillet[1]);
+  ReadChoice(program, mode, "HubSide2", m.Hub[2]);
+  if (m.Hub[2] == forms::kChecked) {
+    ReadCustomInfoNumber(program, mode, "HubDiameter2", m.HubDiameter[2]);
+    ReadCustomInfoNumber(program, mode, "HubProjection2", m.HubProjection[2]);
+    ReadCustomInfoNumber(program, mode, "Fillet2", m.HubFillet[2]);
   }
 }
 

@@ -5,7 +5,6 @@
 #include "page_formulas/mounting_services.h"
 #include "page_formulas/part_kind.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 
 namespace rovindel {
 
@@ -14,7 +13,6 @@ void StoreMountingValues(Program& program, int16_t page) {
   const std::optional<PartMounting> slot = PartMountingOf(program, page);
   if (!slot) return;
   const CurrentMounting& current = design.mounting;
-  const MountingPageValues& shown = program.shown.mounting;
   for (int side = 1; side <= 2; ++side) {
     slot->hubDiameter[side] = current.HubDiameter[side];
     slot->hubProjection[side] = current.HubProjection[side];
@@ -25,12 +23,11 @@ void StoreMountingValues(Program& program, int16_t page) {
   const PartKindRow* kind = PartKindOfPage(program, page);
   const bool secondKeeps = kind != nullptr && kind->pairSlots && kind->pairSlots->secondKeepsMounting;
   (secondKeeps ? (design.mountingSlots.*kind->pairSlots->second).bore : slot->bore) = current.BoreDiameter;
-  slot->hub[1] = shown.Hub[1];
-  slot->hub[2] = shown.Hub[2];
+  slot->hub[1] = current.Hub[1];
+  slot->hub[2] = current.Hub[2];
   slot->mountingStyle = current.MountingStyle;
-  program.main.cmbKeySeat.SetListIndex(slot->mountingStyle);
-  slot->setScrew = shown.SetScrew;
-  slot->taperBushing = shown.TaperBushing;
+  slot->setScrew = current.SetScrew;
+  slot->taperBushing = current.TaperBushing;
 }
 
 }  // namespace rovindel

@@ -10,9 +10,8 @@ class Program;
 
 // Copies the current hub values, bore, hub ticks, key style, set screw and
 // taper bushing into the slot of `page` (on the spur and bevel pages the
-// active member's, on the worm page the worm gear's), and selects the style
-// in the key list. The spline slot takes no hub fillets; any page outside 0
-// to 6 changes nothing.
+// active member's, on the worm page the worm gear's). Any page outside 0 to
+// 6 changes nothing.
 void StoreMountingValues(Program& program, int16_t page);
 
 }  // namespace rovindel

@@ -25,15 +25,14 @@ void WriteSection(Program& program, const PartKindRow& kind, const std::string& 
 
 void WriteMountingTail(Program& program, const std::string& mode) {
   const CurrentMounting& m = program.design.mounting;
-  const MountingPageValues& shown = program.shown.mounting;
   const std::string& unit = program.design.units.strUnit;
   const auto length = [&](double value) { return FormatNumber(value, "#0.0000") + unit; };
   SetCustomInfo(program, "MountingStyle", kTypeNumber, m.MountingStyle, mode);
-  SetCustomInfo(program, "TaperBushing", kTypeText, shown.TaperBushing, mode);
-  SetCustomInfo(program, "SetScrew", kTypeYesNo, YesNoWord(shown.SetScrew), mode);
+  SetCustomInfo(program, "TaperBushing", kTypeText, m.TaperBushing, mode);
+  SetCustomInfo(program, "SetScrew", kTypeYesNo, YesNoWord(m.SetScrew), mode);
   for (int side = 1; side <= 2; ++side) {
     const std::string n = std::to_string(side);
-    SetCustomInfo(program, "HubSide" + n, kTypeYesNo, YesNoWord(shown.Hub[static_cast<size_t>(side)]), mode);
+    SetCustomInfo(program, "HubSide" + n, kTypeYesNo, YesNoWord(m.Hub[static_cast<size_t>(side)]), mode);
     SetCustomInfo(program, "HubDiameter" + n, kTypeText, length(m.HubDiameter[side]), mode);
     SetCustomInfo(program, "HubProjection" + n, kTypeText, length(m.HubProjection[side]), mode);
     SetCustomInfo(program, "Fillet" + n, kTypeText, length(m.HubFillet[side]), mode);

@@ -32,6 +32,12 @@ struct CurrentMounting : KeyRecord {
   int16_t MountingStyle = 0;
   // 1 while the first side's hub box is ticked by the designer.
   int16_t FirstSideHub = 0;
+  // The designer's choices of the part's mounting, by side where sided: a
+  // hub or counterbore asked for (1), a standard set screw asked for (1),
+  // which counts in a keyed bore only, and the taper bushing's name.
+  std::array<int16_t, 3> Hub{};
+  int16_t SetScrew = 0;
+  std::string TaperBushing;
   // The bevel members' stored hubs, by side.
   std::array<double, 3> BevelGearHubDiameter{};
   std::array<double, 3> BevelPinionHubDiameter{};

@@ -141,6 +141,7 @@ struct Bench {
 
   void TickHub(int side, double diameter, double projection, double fillet = 0) {
     program->main.chkHub(side).SetValue(forms::kChecked);
+    program->design.mounting.Hub[static_cast<size_t>(side)] = forms::kChecked;
     program->design.mounting.HubDiameter[side] = diameter;
     program->design.mounting.HubProjection[side] = projection;
     program->design.mounting.HubFillet[side] = fillet;
@@ -446,7 +447,7 @@ TEST(CreateCommand, SetScrewsSitHalfAToothOffTheKeywayPositionOfASpurMember) {
     p.main.txtTeethToDraw(0).SetText("20");
     t.TickHub(1, 40, 10);
     t.TickHub(2, 40, 8);
-    p.main.chkSetScrew.SetValue(forms::kChecked);
+    p.design.mounting.SetScrew = forms::kChecked;
     p.design.mounting.BoreDiameter = 12;
     p.design.mounting.MountingStyle = 1;
     t.Create();
@@ -476,7 +477,10 @@ TEST(CreateCommand, ACounterboreOnEitherSideTakesNoSetScrew) {
     Bench t;
     t.TickHub(1, 40, c.first);
     t.TickHub(2, 40, c.second);
-    t.program->main.chkSetScrew.SetValue(forms::kChecked);
+    t.program->design.mounting.SetScrew = forms::kChecked;
+    // A set screw is held by a keyway's hub alone.
+    t.program->design.mounting.BoreDiameter = 12;
+    t.program->design.mounting.MountingStyle = mounting_style::kAnsiSquare;
     t.Create();
     std::vector<int> sides;
     for (const SetScrewCut& cut : t.setScrews) sides.push_back(cut.side);
@@ -493,7 +497,7 @@ TEST(CreateCommand, RacksAndInternalGearsTakeNoBore) {
     Bench t;
     t.program->design.spur.NumberOfTeeth[2] = 999;
     t.TickHub(1, 40, 10);
-    t.program->main.chkSetScrew.SetValue(forms::kChecked);
+    t.program->design.mounting.SetScrew = forms::kChecked;
     t.program->design.mounting.BoreDiameter = 12;
     t.program->design.mounting.MountingStyle = 4;
     t.program->main.chkCreateCircularPattern(0).SetValue(forms::kUnchecked);
@@ -641,7 +645,7 @@ TEST(CreateCommand, ASetScrewMustFitTheHubsStraightStretch) {
   for (const double room : {-1e-6, 1e-6}) {
     Bench t;
     t.TickHub(2, 40, mouth + room + 2, 1);
-    t.program->main.chkSetScrew.SetValue(forms::kChecked);
+    t.program->design.mounting.SetScrew = forms::kChecked;
     t.program->design.mounting.BoreDiameter = 12;
     t.program->design.mounting.MountingStyle = mounting_style::kAnsiSquare;
     if (room < 0) t.program.messageBoxes().ExpectStartingWith("Hub projection (2nd side) ");
@@ -667,7 +671,7 @@ TEST(CreateCommand, FollowsTheKeptValuesWhereTheControlsSayOtherwise) {
          t.TickHub(1, 40, 10);
          t.TickHub(2, 40, 8);
          t.program->main.chkHub(2).SetValue(forms::kUnchecked);
-         t.program->shown.mounting.Hub = {0, forms::kUnchecked, forms::kChecked};
+         t.program->design.mounting.Hub = {0, forms::kUnchecked, forms::kChecked};
        },
        [](Bench& t) {
          const auto made = [&t](const char* hub) {
@@ -684,7 +688,7 @@ TEST(CreateCommand, FollowsTheKeptValuesWhereTheControlsSayOtherwise) {
          p.main.txtTeethToDraw(0).SetText("20");
          t.TickHub(1, 40, 10);
          p.main.chkSetScrew.SetValue(forms::kUnchecked);
-         p.shown.mounting.SetScrew = forms::kChecked;
+         p.design.mounting.SetScrew = forms::kChecked;
          p.options.chkKeyPos(0).SetValue(forms::kChecked);
          p.optionValues.KeyOnToothSpace[0] = forms::kUnchecked;
          p.design.mounting.BoreDiameter = 12;

@@ -50,7 +50,7 @@ TEST_P(CreateReadBack, LinkingABuiltPartGivesItsDesignBack) {
   if (rack)
     b.services().messageBoxes().Expect(
         "Dimension D1@Gear-BaseSketch has been deleted.  Part may not update properly.", forms::msgbox::Ok);
-  RetrieveGearData(b.program(), 0);
+  if (RetrieveGearData(b.program(), 0)) ShowDesignPage(b.program());
   CalcToothThickness(b.program());
   Update_Form(b.program());
 

@@ -28,7 +28,6 @@ using testing::kInches;
 // on its first side. The window is not loaded, so no handler of its own
 // reworks what the fixture sets.
 void HelicalGearAsShown(Program& p) {
-  MainWindowControls& w = p.main;
   SpurDesign& s = p.design.spur;
   SetUnitSystem(p, kInches);
   OptionsWindowControls& options = p.options;
@@ -105,9 +104,9 @@ void HelicalGearAsShown(Program& p) {
   m.HubDiameter = {0, 2.5, 0};
   m.HubProjection = {0, 0.75, 0};
   m.HubFillet = {0, 0.0625, 0};
-  w.cmbTaperBushing.SetText("G Bushing 0.375 to 0.938 Bore");
-  w.chkSetScrew.SetValue(forms::kChecked);
-  w.chkHub(1).SetValue(forms::kChecked);
+  m.TaperBushing = "G Bushing 0.375 to 0.938 Bore";
+  m.SetScrew = forms::kChecked;
+  m.Hub[1] = forms::kChecked;
 }
 
 std::string Golden(const std::string& name) {

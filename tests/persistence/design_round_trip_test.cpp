@@ -97,7 +97,7 @@ TEST(DesignRoundTrip, ADesignWrittenIntoItsPartReadsBackFromThePart) {
     testing::AddBlank(*linked, a.spur().InternalOD / perMetre, a.spur().FaceWidth[active] / perMetre);
     for (const cad::CustomProperty& property : built->CustomProperties().at(""))
       linked->AddCustomInfo2(property.name, property.type, property.value);
-    RetrieveGearData(b.program(), 0);
+    if (RetrieveGearData(b.program(), 0)) ShowDesignPage(b.program());
     CalcToothThickness(b.program());
     Update_Form(b.program());
 

@@ -168,15 +168,15 @@ TEST(RetrieveGearData, TheMountingTailComesBackIntoTheCurrentValuesAndThePagesSl
   Designer b(kInches);
   CurrentMounting& m = b.program().design.mounting;
   m.HubDiameter[2] = 3;
-  b.window().chkHub(2).SetValue(forms::kChecked);
+  m.Hub[2] = forms::kChecked;
   ReadFile(b, With(With(With(Without(SavedPairs(a), "MountingStyle"), "HubSide1", "Yes"), "HubDiameter1", "2.0000in"),
                    "HubSide2", "No"));
   EXPECT_EQ(m.MountingStyle, 0);
   EXPECT_EQ(m.HubDiameter[1], 2);
-  EXPECT_EQ(b.window().chkHub(1).Value(), forms::kChecked);
+  EXPECT_EQ(m.Hub[1], forms::kChecked);
   // A second side marked "No" is cleared, and the design opened before
   // leaves it no value.
-  EXPECT_EQ(b.window().chkHub(2).Value(), forms::kUnchecked);
+  EXPECT_EQ(m.Hub[2], forms::kUnchecked);
   EXPECT_EQ(m.HubDiameter[2], 0);
   const MountingSlots& slots = b.program().design.mountingSlots;
   EXPECT_EQ(slots.SpurGear.hubDiameter[1], 2);

@@ -169,6 +169,9 @@ inline void ExpectSameMounting(Designer& a, Designer& b, const std::string& name
   const CurrentMounting& x = a.program().design.mounting;
   const CurrentMounting& y = b.program().design.mounting;
   EXPECT_EQ(y.MountingStyle, x.MountingStyle) << name;
+  EXPECT_EQ(y.Hub, x.Hub) << name;
+  EXPECT_EQ(y.SetScrew, x.SetScrew) << name;
+  EXPECT_EQ(y.TaperBushing, x.TaperBushing) << name;
   EXPECT_NEAR(y.BoreDiameter, x.BoreDiameter, tol) << name;
   for (int side = 1; side <= 2; ++side) {
     EXPECT_NEAR(y.HubDiameter[side], x.HubDiameter[side], tol) << name << ", side " << side;

@@ -16,15 +16,14 @@ using testing::kInches;
 
 void ShowMounting(Designer& d) {
   CurrentMounting& m = d.program().design.mounting;
-  MainWindowControls& w = d.window();
   m.HubDiameter = {0, 2.5, 2.25};
   m.HubProjection = {0, 0.75, -0.125};
   m.HubFillet = {0, 0.0625, 0.03};
   m.BoreDiameter = 0.875;
   m.MountingStyle = 2;
-  w.chkHub(1).SetValue(forms::kChecked);
-  w.chkSetScrew.SetValue(forms::kChecked);
-  w.cmbTaperBushing.SetText("H Bushing 0.5 to 1.25 Bore");
+  m.Hub = {0, forms::kChecked, forms::kUnchecked};
+  m.SetScrew = forms::kChecked;
+  m.TaperBushing = "H Bushing 0.5 to 1.25 Bore";
 }
 
 TEST(StoreMountingValues, EachPartPageFillsItsOwnSlot) {
@@ -59,7 +58,6 @@ TEST(StoreMountingValues, EachPartPageFillsItsOwnSlot) {
     (slots.*row.slot).bore = (before.*row.slot).bore;
     (slots.*row.slot).hub = (before.*row.slot).hub;
     EXPECT_EQ(slots.SpurGear.bore + slots.SpurPinion.bore + slots.BevelGear.bore + slots.Sprocket.bore, 0) << name;
-    EXPECT_EQ(d.window().cmbKeySeat.ListIndex(), 2) << name;
   }
 }
 

@@ -379,6 +379,8 @@ inline std::vector<Member> AllMembers() {
   mounting.M(CurrentMounting, BoreDiameter, kIsLength).M(CurrentMounting, HubDiameter, kIsLength)
       .M(CurrentMounting, HubProjection, kIsLength).M(CurrentMounting, HubFillet, kIsLength)
       .M(CurrentMounting, MountingStyle, kNoLength).M(CurrentMounting, FirstSideHub, kNoLength)
+      .M(CurrentMounting, Hub, kNoLength).M(CurrentMounting, SetScrew, kNoLength)
+      .M(CurrentMounting, TaperBushing, kNoLength)
       .M(CurrentMounting, BevelGearHubDiameter, kIsLength).M(CurrentMounting, BevelPinionHubDiameter, kIsLength)
       .M(CurrentMounting, BevelGearHubProjection, kIsLength).M(CurrentMounting, BevelPinionHubProjection, kIsLength)
       .M(CurrentMounting, BevelGearHubFillet, kIsLength).M(CurrentMounting, BevelPinionHubFillet, kIsLength);

@@ -168,12 +168,11 @@ void PatternGearTeeth(Program& program) {
 // hub offset from it, and each hub that stands out holds a set screw, as on
 // every other part.
 void Mount(Program& program, const WormSetCalls& calls, double hubOffset) {
-  const MountingPageValues& shown = program.shown.mounting;
   CurrentMounting& m = program.design.mounting;
   const double upm = program.design.units.UnitsPerMeter;
-  const bool setScrew = Ticked(shown.SetScrew) && shown.SetScrewOffered != 0 && calls.CutSetScrew;
+  const bool setScrew = Ticked(m.SetScrew) && mounting_style::Keyed(m.MountingStyle) && calls.CutSetScrew;
   for (int16_t side = 1; side <= 2; ++side) {
-    if (!Ticked(shown.Hub[static_cast<size_t>(side)])) continue;
+    if (!Ticked(m.Hub[static_cast<size_t>(side)])) continue;
     Get_Bore_Key_Info(program);
     if (m.HubDiameter[side] != 0 && m.HubProjection[side] != 0) {
       double face = hubOffset;

@@ -123,7 +123,7 @@ void DrawBushingBore(Program& program, double& FaceDistance) {
   const double A = h + FaceDistance;
   // The spline's is its length.
   b.BushingBoreDepth = h + (kind != nullptr ? kind->width(d) : 0);
-  const std::string text = program.shown.mounting.TaperBushing;
+  const std::string text = d.mounting.TaperBushing;
   if (!LoadBushingData(program, text)) return;
   const double upm = d.units.UnitsPerMeter;
 

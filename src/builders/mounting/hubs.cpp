@@ -238,7 +238,7 @@ std::optional<HubSizes> FirstSideSizes(Program& program) {
   if (style < mounting_style::kNone || style > mounting_style::kSplitTaperBushing) return sizes;
   float K = 0;
   if (style == mounting_style::kSplitTaperBushing) {
-    const std::optional<float> bushingHub = GetBushingDimension(program, program.shown.mounting.TaperBushing);
+    const std::optional<float> bushingHub = GetBushingDimension(program, m.TaperBushing);
     if (!bushingHub) return std::nullopt;
     K = *bushingHub;
   }
@@ -254,7 +254,7 @@ std::optional<HubSizes> FirstSideSizes(Program& program) {
 }  // namespace
 
 void CreateHub1(Program& program, double& FaceDistance) {
-  SetMountingValues(program, PageOfPart(program), 1);
+  LoadMountingValues(program, PageOfPart(program));
   const CurrentMounting& m = program.design.mounting;
   const double F = FaceDistance, B = m.BoreDiameter, D = m.HubDiameter[1], P = m.HubProjection[1];
   const double r = m.HubFillet[1];
@@ -287,7 +287,7 @@ void CreateHub1(Program& program, double& FaceDistance) {
 }
 
 void CreateHub2(Program& program, double& FaceDistance) {
-  SetMountingValues(program, PageOfPart(program), 2);
+  LoadMountingValues(program, PageOfPart(program));
   const CurrentMounting& m = program.design.mounting;
   const double G = FaceDistance, B = m.BoreDiameter, D = m.HubDiameter[2], P = m.HubProjection[2];
   const double r = m.HubFillet[2];

@@ -2,6 +2,7 @@
 
 #include "program/program.h"
 #include "ui/main/bevel_page_show.h"
+#include "ui/main/mounting_page_inputs.h"
 #include "ui/main/spline_page_inputs.h"
 #include "ui/main/sprocket_page_inputs.h"
 #include "ui/main/timing_belt_page_inputs.h"
@@ -11,6 +12,7 @@
 namespace rovindel {
 
 void ShowDesignPage(Program& program) {
+  ShowMountingPage(program);
   switch (program.design.active.kind) {
     case PartKind::kSprocket: ShowSprocketPage(program); break;
     case PartKind::kTimingPulley: ShowTimingBeltPage(program); break;

@@ -6,8 +6,9 @@ namespace rovindel {
 
 class Program;
 
-// Shows the design on its kind's page and brings the page to the front. A
-// kind whose reading still shows its page itself is left as it is.
+// Shows the design's mounting on the mounting page, and the design on its
+// kind's page, which comes to the front. A kind whose reading still shows
+// its page itself is left as it is.
 void ShowDesignPage(Program& program);
 
 }  // namespace rovindel

@@ -189,9 +189,10 @@ void LoadTaperBushings(Program& program) {
   // part still without one would record none, unlike the design saved from
   // the page before it was built.
   MountingSlots& s = program.design.mountingSlots;
-  for (std::string* bushing : {&s.SpurPinion.taperBushing, &s.SpurGear.taperBushing, &s.BevelPinion.taperBushing,
-                               &s.BevelGear.taperBushing, &s.Sprocket.taperBushing, &s.GearBelt.taperBushing,
-                               &s.BeltPulley.taperBushing, &s.WormGear.taperBushing, &s.Spline.taperBushing})
+  for (std::string* bushing :
+       {&program.design.mounting.TaperBushing, &s.SpurPinion.taperBushing, &s.SpurGear.taperBushing,
+        &s.BevelPinion.taperBushing, &s.BevelGear.taperBushing, &s.Sprocket.taperBushing, &s.GearBelt.taperBushing,
+        &s.BeltPulley.taperBushing, &s.WormGear.taperBushing, &s.Spline.taperBushing})
     *bushing = chosen;
   for (int k = 0; k < list.ListCount(); ++k) {
     if (list.List(k) != chosen) continue;

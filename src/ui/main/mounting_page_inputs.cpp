@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "core/bore_key_table.h"
 #include "core/number_entry.h"
 #include "page_formulas/mounting_services.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
+#include "page_formulas/part_kind.h"
 #include "records/main_window_page.h"
 #include "support/runtime_error.h"
 #include "ui/main/field_commit.h"
@@ -20,8 +22,6 @@ namespace {
 
 constexpr const char* kFirstSideItem = "Hub/c'bore 1st side";
 constexpr const char* kSecondSideItem = "Hub/c'bore 2nd side";
-
-constexpr int16_t kSplitTaperBushing = 4;
 
 bool Ticked(const forms::Control& box) { return box.Value() == forms::kChecked; }
 
@@ -85,6 +85,8 @@ void SetHubBoxesEditable(Program& program, bool editable) {
 void chkHub_Click(Program& program) {
   MainWindowControls& w = program.main;
   MountingPageState& state = program.design.mountingPage;
+  for (int side : {1, 2})
+    program.design.mounting.Hub[static_cast<size_t>(side)] = static_cast<int16_t>(w.chkHub(side).Value());
   // The designer reaches the boxes on the mounting page only; elsewhere a
   // new value is code restoring a part's state, which is no hub choice.
   const int16_t currentPage = static_cast<int16_t>(w.SSTab1.Tab());
@@ -133,10 +135,13 @@ void cmbKeySeat_Click(Program& program) {
   w.cmbKeySeat.Locked = true;
   int16_t& style = program.design.mounting.MountingStyle;
   style = static_cast<int16_t>(w.cmbKeySeat.ListIndex());
-  const bool keyway = style >= 1 && style <= 3;
-  const bool bushing = style == kSplitTaperBushing;
+  const bool keyway = mounting_style::Keyed(style);
+  const bool bushing = style == mounting_style::kSplitTaperBushing;
   w.chkSetScrew.Enabled = keyway;
-  if (!keyway) SetBoxFromCode(w.chkSetScrew, forms::kUnchecked);
+  if (!keyway) {
+    SetBoxFromCode(w.chkSetScrew, forms::kUnchecked);
+    program.design.mounting.SetScrew = 0;
+  }
   w.cmbTaperBushing.Enabled = bushing;
   SetControlEditable(w.cmbTaperBushing, bushing ? -1 : 0, bushing);
   if (bushing && w.cmbTaperBushing.Text().empty()) w.cmbTaperBushing.SetText("Please select a bushing type");
@@ -145,8 +150,9 @@ void cmbKeySeat_Click(Program& program) {
 }
 
 void chkSetScrew_Click(Program& program) {
-  if (const std::optional<PartMounting> part = ChosenForPart(program))
-    part->setScrew = static_cast<int16_t>(program.main.chkSetScrew.Value());
+  const auto ticked = static_cast<int16_t>(program.main.chkSetScrew.Value());
+  program.design.mounting.SetScrew = ticked;
+  if (const std::optional<PartMounting> part = ChosenForPart(program)) part->setScrew = ticked;
   ShowMountingNote(program);
 }
 
@@ -154,6 +160,7 @@ void cmbTaperBushing_Click(Program& program) {
   MainWindowControls& w = program.main;
   w.cmbTaperBushing.Locked = true;
   const std::string bushing = w.cmbTaperBushing.Text();
+  program.design.mounting.TaperBushing = bushing;
   SaveSetting(program, "Taper_Bushing", bushing, "Hub");
   const int n = w.cmbTaperBushing.ListIndex() + 1;
   if (const std::optional<PartMounting> part = ChosenForPart(program)) part->taperBushing = bushing;
@@ -228,6 +235,12 @@ void txtFillet_LostFocus(Program& program) {
   Warn(program, program.messages.strMsgZeroOrGreater);
   box.SetFocus();
   box.SetText("1.0000" + program.design.units.strUnit);
+}
+
+void ShowMountingPage(Program& program) {
+  const PartKindRow* kind = DesignPartKind(program);
+  if (kind == nullptr || kind->page == kNoPage) return;
+  ShowMountingValues(program, static_cast<int16_t>(kind->page), program.design.mountingPage.ActiveHubSide);
 }
 
 void AttachMountingPageHandlers(Program& program) {

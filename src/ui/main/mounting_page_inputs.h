@@ -32,6 +32,10 @@ void txtHubDiameter_LostFocus(Program& program);
 void txtHubProjection_LostFocus(Program& program);
 void txtFillet_LostFocus(Program& program);
 
+// Shows the design's mounting on the mounting page, as the page of the
+// design's part opens it.
+void ShowMountingPage(Program& program);
+
 void AttachMountingPageHandlers(Program& program);
 
 }  // namespace rovindel

@@ -58,11 +58,7 @@ class MountedDesign {
  public:
   // Opens the design text in a fresh program working in millimetres.
   explicit MountedDesign(const std::string& design) {
-    DesignTemplateFile file;
-    ReadDesignPairs(design, file);
-    EXPECT_EQ(CheckDesignValues(file, program().messages), std::nullopt);
-    ReadDesignPairs(design, program().templateFile);
-    if (RetrieveGearData(program(), -1)) ShowDesignPage(program());
+    Open(design);
     CreateBuilders builders = AvailableCreateBuilders();
     // Where the builder put the part's first face, which the hubs and bore
     // start from.
@@ -73,6 +69,15 @@ class MountedDesign {
         return built;
       };
     AttachCreateCommand(program(), std::move(builders));
+  }
+
+  // The designer opens a design in the window.
+  void Open(const std::string& design) {
+    DesignTemplateFile file;
+    ReadDesignPairs(design, file);
+    EXPECT_EQ(CheckDesignValues(file, program().messages), std::nullopt);
+    ReadDesignPairs(design, program().templateFile);
+    if (RetrieveGearData(program(), -1)) ShowDesignPage(program());
   }
 
   Program& program() { return bench_.program(); }

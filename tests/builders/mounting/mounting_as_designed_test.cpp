@@ -211,6 +211,28 @@ TEST(MountingAsDesigned, TheSketchesCarryTheirDimensionsAndTheSetScrewItsTap) {
   EXPECT_FALSE(counterbored.Inside(counterbored.At(hubMiddle, (floor + 20) / 2, angle)));
 }
 
+// A design's mounting is its own: a spur gear opened after a keyed sprocket
+// with a hub and a set screw is built with none of them.
+TEST(MountingAsDesigned, ADesignOpenedAfterAMountedOneTakesNoneOfItsMounting) {
+  MountedDesign design(ExampleWith("ansi_sprocket.rvd", {{"Bore", "\"1.500000in\""},
+                                                         {"MountingStyle", " 1 "},
+                                                         {"SetScrew", "\"Yes\""},
+                                                         {"HubSide1", "\"Yes\""},
+                                                         {"HubDiameter1", "\"2.5000in\""},
+                                                         {"HubProjection1", "\"0.5000in\""}}));
+  cad::Document* sprocket = design.Create();
+  ASSERT_NE(sprocket, nullptr);
+  ASSERT_NE(sprocket->FeatureByName("Hub-Revolve1"), nullptr);
+  ASSERT_NE(sprocket->FeatureByName("38.1000mm Bore, 9.5250mm Key"), nullptr);
+  ASSERT_NE(sprocket->FeatureByName("3_8-24 TAP UNF (1)"), nullptr);
+  design.Open(ExampleWith("spur_gear.rvd", {kFullInvolute}));
+  cad::Document* gear = design.Create();
+  ASSERT_NE(gear, nullptr);
+  for (const auto& feature : gear->Features())
+    for (const char* mounting : {"Hub", "Bore", "Key", "TAP"})
+      EXPECT_EQ(feature->Name().find(mounting), std::string::npos) << feature->Name();
+}
+
 // A worm built alone takes only its own bore: the page's mounting is its
 // gear's.
 TEST(MountingAsDesigned, AWormBuiltAloneTakesOnlyItsBore) {

@@ -136,7 +136,7 @@ TEST_F(MountingBuilderFaults, AnUnknownBushingBuildsNeitherHubNorBore) {
 // spline's bushing bore is as deep as the spline is long.
 TEST_F(MountingBuilderFaults, WormAndSplineBushingBores) {
   const std::string lettered = "B Bushing 0.500 to 1.938 Bore";
-  t.window().cmbTaperBushing.SetText(lettered);
+  p().design.mounting.TaperBushing = lettered;
   OnPage(5);
   double face = 5;
   DrawBushingBore(p(), face);
@@ -145,7 +145,6 @@ TEST_F(MountingBuilderFaults, WormAndSplineBushingBores) {
   const size_t features = t.part().Features().size();
 
   OnPage(6);
-  t.window().cmbTaperBushing.SetText(lettered);
   p().design.spline.SplineLengthExt = 30;
   DrawBushingBore(p(), face);
   EXPECT_EQ(p().design.bushing.BushingBoreDepth, 30);

@@ -157,7 +157,7 @@ const Row kRows[] = {
        m.BoreDiameter = 25.4;
        m.MountingStyle = 1;
        m.KeyWidth = m.KeyHeight = 0.25;
-       p.shown.mounting.Bore[2] = "25.4000mm (kept)";
+       t.window().txtBore(2).SetText("25.4000mm (kept)");
      },
      [](SpurBench& t) {
        double angle = 90;
@@ -169,7 +169,7 @@ const Row kRows[] = {
        BlankPart(t);
        t.window().SSTab1.SetTab(kWormPage);
        t.window().cmbTaperBushing.SetText("Please select a bushing type");
-       t.program().shown.mounting.TaperBushing = "B Bushing 0.500 to 1.938 Bore";
+       t.program().design.mounting.TaperBushing = "B Bushing 0.500 to 1.938 Bore";
      },
      [](SpurBench& t) {
        double face = 5;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,24 @@ TEST_F(MountingInputsTest, ChosenBushingIsRecordedRememberedAndPictured) {
   EXPECT_EQ(Stored("Taper_Bushing", "Hub"), "H Bushing 0.375 to 1.000 Bore");
   EXPECT_EQ(w.imgBushings.Picture.Get(), "imgListBushings(2)");
   EXPECT_TRUE(w.cmbTaperBushing.Locked.Get());
+}
+
+// What the designer ticks and chooses on the mounting page is the design's,
+// which a save and Create read, whatever the page shows later.
+TEST_F(MountingInputsTest, TheTicksAndChoicesGoIntoTheDesign) {
+  OpenMountingFrom(kSprocketPage);
+  MainWindowControls& w = window();
+  const CurrentMounting& m = design().mounting;
+  SetHubs(0, 1);
+  EXPECT_EQ(m.Hub, (std::array<int16_t, 3>{0, 0, 1}));
+  Choose(w.cmbKeySeat, "ANSI standard square keyway");
+  w.chkSetScrew.UserClicks();
+  EXPECT_EQ(m.SetScrew, forms::kChecked);
+  // A bore without a keyway holds no set screw.
+  Choose(w.cmbKeySeat, "Split tapered bushing");
+  EXPECT_EQ(m.SetScrew, forms::kUnchecked);
+  Choose(w.cmbTaperBushing, "1210 Bushing 0.500 to 1.250 Bore");
+  EXPECT_EQ(m.TaperBushing, "1210 Bushing 0.500 to 1.250 Bore");
 }
 
 class MountingBoxesTest : public MountingInputsTest {
