@@ -188,7 +188,7 @@ bool BevelChecksPass(Program& program) {
         YesNoCancel);
     if (answer == Cancel) return false;
     if (answer == No) {
-      program.options.cmbPrecision.SetListIndex(2);
+      program.optionValues.InvolutePrecision = 2;
       program.design.arrays.intInvolutePrecision = 8;
     }
   }

@@ -237,7 +237,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   Program& program = *owned;
   const CreateBuilders builders =
       PrintingAhead(services.builders ? services.builders() : AvailableCreateBuilders(), printsAhead);
-  Class1 addin(program, [&program, &builders] { LoadMainWindowWithCommands(program, builders); });
+  Class1 addin(program, [&program, &builders] { LoadUnshownMainWindow(program, builders); });
   if (!cad.LoadAddin(addin)) {
     err << "rovindel: the add-in did not connect to the CAD session\n";
     return 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "addin/available_builders.h"
 #include "addin/design_file_command.h"
@@ -51,6 +52,11 @@ void PrintedMessages::PrintQuestions(const std::string& design) const {
          << "\n";
 }
 
+void LoadUnshownMainWindow(Program& program, CreateBuilders builders) {
+  LoadMainWindowWithCommands(program, std::move(builders));
+  program.status.reset();
+}
+
 BatchProgram::BatchProgram(const BatchServices& services, std::ostream& err, sheet::Application* spreadsheet)
     : settings_(services.settings, err, ProgramSettingsSections()), messages_(err),
       program_(std::make_unique<Program>(ProgramServices{.settings = settings_,
@@ -60,7 +66,7 @@ BatchProgram::BatchProgram(const BatchServices& services, std::ostream& err, she
                                                          .spreadsheet = spreadsheet,
                                                          .partKinds = services.partKinds,
                                                          .kindEntries = services.kindEntries})),
-      addin_(*program_, [this] { LoadMainWindowWithCommands(*program_); }) {}
+      addin_(*program_, [this] { LoadUnshownMainWindow(*program_, AvailableCreateBuilders()); }) {}
 
 bool BatchProgram::Connect() {
   if (!cad_.LoadAddin(addin_)) return false;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "addin/available_builders.h"
 #include "addin/class1.h"
 #include "batch/batch_build.h"
 #include "platform/cad/application.h"
@@ -59,6 +60,10 @@ class CancelledDialogs : public forms::CommonDialogs {
   bool ShowPrinter() override { return false; }
   void ShowHelp(const forms::HelpRequest&) override {}
 };
+
+// The main window with its commands, loaded as the add-in loads it but never
+// shown: its status panel goes, and the commands work on untold.
+void LoadUnshownMainWindow(Program& program, CreateBuilders builders);
 
 // A program with its main window loaded, as the add-in loads it in a host,
 // its messages printed on `err` and its dialogs cancelled.

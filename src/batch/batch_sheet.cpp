@@ -13,6 +13,7 @@
 #include "persistence/kind_sections.h"
 #include "persistence/design_file.h"
 #include "persistence/design_file_unit.h"
+#include "page_formulas/units.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/application.h"
 #include "platform/forms/message_boxes.h"
@@ -25,7 +26,6 @@
 #include "reports/read_spline_data_sheet.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_settings.h"
-#include "ui/main/units_menu.h"
 
 namespace rovindel {
 
@@ -54,10 +54,10 @@ class OneWorkbookFile : public sheet::Application {
   bool written_ = false;
 };
 
-// The program's unit, as the Units menu sets it; a unit the settings do
-// not keep is told as the menu tells it.
+// The program's unit, as the Units menu puts it in force; a unit the
+// settings do not keep is told as the menu tells it.
 void ChangeUnitForBatch(Program& program, int unit) {
-  if (const std::optional<RuntimeError> notSaved = ChangeUnit(program, static_cast<int16_t>(unit)))
+  if (const std::optional<RuntimeError> notSaved = PutUnitInForce(program, static_cast<int16_t>(unit)))
     ShowSettingsNotSaved(program, *notSaved);
 }
 

@@ -7,7 +7,6 @@
 #include "program/program.h"
 #include "standards/bevel_page_texts.h"
 #include "support/number_format.h"
-#include "ui/main/main_window_refresh.h"
 
 namespace rovindel {
 
@@ -128,7 +127,6 @@ void WriteBevelPropertyFields(Program& program, const std::string& prefix, const
     length("mgBore", slots.BevelGear.bore);
     length("Bore", slots.BevelPinion.bore);
   }
-  Update_Form(program);
 }
 
 }  // namespace rovindel

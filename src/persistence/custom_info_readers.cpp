@@ -157,7 +157,7 @@ bool ReadCustomInfoCoefficient(Program& program, int16_t mode, const std::string
 
 void PutInvolutePrecision(Program& program, std::string_view word) {
   const int index = InvolutePrecisionIndex(word);
-  program.options.cmbPrecision.SetListIndex(index);
+  program.optionValues.InvolutePrecision = static_cast<int16_t>(index);
   program.design.arrays.intInvolutePrecision = InvolutePrecisionPoints(index);
 }
 

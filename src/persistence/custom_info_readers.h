@@ -64,8 +64,8 @@ bool ShowsLength(const std::string& text, double value, const UnitSystem& units)
 bool ReadCustomInfoCoefficient(Program& program, int16_t mode, const std::string& name, double& number);
 
 // The involute precision a set names, "Medium", "High" or "Low" in any
-// letter case (any other word is Medium), chosen in the options window and
-// put in the design.
+// letter case (any other word is Medium), put in the options in force (the
+// options window shows it) and in the design.
 void PutInvolutePrecision(Program& program, std::string_view word);
 
 }  // namespace rovindel

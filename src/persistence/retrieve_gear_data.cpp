@@ -122,10 +122,6 @@ bool RetrieveGearData(Program& program, int16_t mode) {
   if (const KindSections* sections = FindKindRow(KindSectionsOf(program), kind->kind);
       sections != nullptr && sections->read != nullptr)
     sections->read(program, mode, build);
-  else if (kind->page != kNoPage)
-    // A kind whose section is not built yet opens on its page with the
-    // mounting it stored.
-    program.main.SSTab1.SetTab(kind->page);
 
   if (kind->mountingTail) ReadMountingTail(program, mode);
   // The page the kind is shown on, whether or not its reading showed it.

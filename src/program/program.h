@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@
 #include "controls/small_windows_controls.h"
 #include "core/part_kinds.h"
 #include "program/kind_entry_tables.h"
+#include "program/status_display.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/form.h"
@@ -134,6 +136,9 @@ class Program {
   // The controls of the main window, and what the window keeps beside them.
   MainWindowControls main;
   MainWindowState mainState;
+  // The main window's status panel, which the window attaches as it loads;
+  // none while no window is there to show it.
+  std::unique_ptr<StatusDisplay> status;
   // The controls of the options window: the live option values.
   OptionsWindowControls options;
   OptionsWindowState optionsState;

@@ -1,6 +1,7 @@
 // The status panel of the main window: a line of text and an animation clip
-// that plays while a command works on the CAD host. Each procedure does its
-// steps unconditionally; the panel keeps the last text shown.
+// that plays while a command works on the CAD host. The window attaches the
+// panel as it loads; without one, the procedures below tell nobody and only
+// repaint the document. The panel keeps the last text shown.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,9 @@
 namespace rovindel {
 
 class Program;
+
+// Gives the program the main window's panel.
+void AttachStatusPanel(Program& program);
 
 // Working: shows `Message`, the hourglass, and plays the clip.
 void ShowGearAVI(Program& program, const std::string& Message);

@@ -19,6 +19,7 @@
 #include "core/bore_key_table.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "session/status_panel.h"
 #include "support/runtime_error.h"
 #include "ui/main/teeth_to_draw.h"
 
@@ -40,6 +41,7 @@ struct SetScrewCut {
 struct Bench {
   Bench() {
     Program& p = *program;
+    AttachStatusPanel(p);
     // A 28-tooth spur gear of module 2.5 in millimetres, the gear member built.
     p.design.units = {.UnitsPerMeter = 1000, .UnitsPerInch = 25.4, .strUnit = "mm", .strNumberFormat = "##0.0000"};
     SpurDesign& s = p.design.spur;

@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 // and show it from there; each joins this table once it runs through.
 const std::set<std::string> kControlFreeExamples = {};
 
+constexpr const char* kNoSheetOfKind = "only available for spur/helical, bevel gears and splines";
+
 struct CommandRun {
   int status = 0;
   std::string messages;
@@ -53,7 +55,9 @@ TEST(ControlFreeCommands, BuildAndSheetOfEveryExampleTouchNoControl) {
         {design.string(), "--out", (dir / (example + ".xlsx")).string()}, true, dir / "settings.ini");
     if (kControlFreeExamples.contains(example)) {
       EXPECT_EQ(build.status, 0) << example << ": " << build.messages;
-      EXPECT_EQ(sheet.status, 0) << example << ": " << sheet.messages;
+      // A kind with no data sheet is refused for that alone.
+      EXPECT_TRUE(sheet.status == 0 || sheet.messages.find(kNoSheetOfKind) != std::string::npos)
+          << example << ": " << sheet.messages;
     } else {
       // Each of the others stops at the first control it touches, named for
       // whoever converts its kind; one that runs through belongs above.

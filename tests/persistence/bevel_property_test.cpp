@@ -212,7 +212,7 @@ void ExpectSameSet(Designer& a, Designer& b) {
   EXPECT_EQ(o.BevelToothExtrusionName, n.BevelToothExtrusionName);
   EXPECT_EQ(o.BevelBaseSketchName, n.BevelBaseSketchName);
   EXPECT_EQ(o.ToothPattern, n.ToothPattern);
-  EXPECT_EQ(b.program().options.cmbPrecision.ListIndex(), 1);
+  EXPECT_EQ(b.program().optionValues.InvolutePrecision, 1);
   EXPECT_EQ(b.program().design.arrays.intInvolutePrecision, 35);
   MainWindowControls &v = a.window(), &u = b.window();
   EXPECT_EQ(u.SSTab1.Tab(), kBevelPage);

@@ -153,7 +153,7 @@ TEST(DesignFileFormat, TheGoldenFileOpensAsTheGearItDescribes) {
   EXPECT_NEAR(s.Backlash[1], 0.0508, 1e-9);
   EXPECT_EQ(p.featureNames.BaseFeatureName, "Gear Blank");
   EXPECT_EQ(p.featureNames.ToothPattern, "Tooth Pattern, 45 / 45");
-  EXPECT_EQ(p.options.cmbPrecision.ListIndex(), 1);
+  EXPECT_EQ(p.optionValues.InvolutePrecision, 1);
   EXPECT_EQ(p.design.arrays.intInvolutePrecision, 35);
   EXPECT_EQ(PinCalculatorText(p.design.pins.PinDiameter[0], p.design.units), "5.4864mm");
 

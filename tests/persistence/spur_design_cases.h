@@ -210,7 +210,7 @@ inline void ExpectSameOptions(Designer& a, Designer& b, const std::string& name)
   // The stored measurement is the shown member's, read back in the length
   // format; the other member's is recomputed while the design is read.
   EXPECT_NEAR(ParseDecimal(measurement(b)), ParseDecimal(measurement(a)), 5e-5) << name;
-  EXPECT_EQ(b.program().options.cmbPrecision.ListIndex(), a.program().options.cmbPrecision.ListIndex()) << name;
+  EXPECT_EQ(b.program().optionValues.InvolutePrecision, a.program().optionValues.InvolutePrecision) << name;
 }
 
 }  // namespace rovindel::testing

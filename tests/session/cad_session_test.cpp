@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cad/application.h"
+#include "session/status_panel.h"
 #include "support/runtime_error.h"
 #include "support/test_program.h"
 
@@ -82,6 +83,7 @@ TEST(CadSession, HostAcceptanceAtItsThresholds) {
     program.cad().SetDateCode(c.dateCode);
     program.cad().SetRevisionNumber(c.revision);
     if (c.message != nullptr) program.messageBoxes().Expect(c.message, Critical, forms::msgbox::Ok);
+    AttachStatusPanel(*program);
     program->main.lblWorking.SetCaption("Loading CAD");
     StartSolidWorks(*program);
     EXPECT_EQ(HostAccepted(*program), c.message == nullptr) << "case: " << c.dateCode << " " << c.revision;

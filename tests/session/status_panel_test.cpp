@@ -1,5 +1,6 @@
 // The status panel through a command's life: idle, working, paused,
-// finished, hidden.
+// finished, hidden; and a program without the panel, whose commands tell
+// nobody.
 #include "session/status_panel.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 
 class StatusPanel : public ::testing::Test {
  protected:
+  StatusPanel() { AttachStatusPanel(*program); }
   MainWindowControls& w() { return program->main; }
   testing::TestProgram program;
 };
@@ -59,6 +61,25 @@ TEST_F(StatusPanel, PausingNeedsTheCommandsDocument) {
   PauseGearAVI(*program);
   FinishGearAVI(*program);
   EXPECT_EQ(doc->RefreshCount(), 2);
+}
+
+TEST(NoStatusPanel, CommandsTellNobodyAndTheDocumentStillRepaints) {
+  testing::TestProgram program;
+  MainWindowControls& w = program->main;
+  w.lblWorking.SetCaption("Shown before");
+  cad::Document* doc = program.cad().NewPart();
+  program->session.SWDoc = doc;
+  LoadGearAVI(*program);
+  ShowGearAVI(*program, "Working....");
+  PauseGearAVI(*program);
+  FinishGearAVI(*program);
+  HideGearAVI(*program);
+  EXPECT_EQ(w.lblWorking.Caption(), "Shown before");
+  EXPECT_FALSE(w.Animation1.AutoPlay());
+  EXPECT_EQ(w.MousePointer, forms::kPointerDefault);
+  EXPECT_EQ(doc->RefreshCount(), 2);
+  program->session.SWDoc = nullptr;
+  EXPECT_THROW(PauseGearAVI(*program), RuntimeError);
 }
 
 }  // namespace

@@ -192,6 +192,9 @@ void OptionsForm_Load(Program& program) {
   AttachOptionsPages(program);
   AttachFolders(program);
   o.Form_Activate = [&program] {
+    // A design opened since may have put its own precision in force.
+    if (program.optionValues.InvolutePrecision >= 0)
+      program.options.cmbPrecision.SetListIndex(program.optionValues.InvolutePrecision);
     KeepDesignOptions(program);
     MeasurementsForm_Activate(program);
   };

@@ -1,5 +1,6 @@
 #include "ui/main/design_page.h"
 
+#include "page_formulas/part_kind.h"
 #include "program/program.h"
 #include "ui/main/bevel_page_show.h"
 #include "ui/main/mounting_page_inputs.h"
@@ -21,7 +22,12 @@ void ShowDesignPage(Program& program) {
     case PartKind::kBevel: ShowBevelPage(program); break;
     case PartKind::kSpline: ShowSplinePage(program); break;
     case PartKind::kWorm: ShowWormPage(program); break;
-    default: break;
+    default:
+      // A kind with no page of its own to fill comes to its page with what
+      // its reading left there.
+      if (const PartKindRow* kind = DesignPartKind(program); kind != nullptr && kind->page != kNoPage)
+        program.main.SSTab1.SetTab(kind->page);
+      break;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/main/main_window_handlers.h"
 
 #include "program/program.h"
+#include "session/status_panel.h"
 #include "ui/main/bevel_member_switch.h"
 #include "ui/main/bevel_page_inputs.h"
 #include "ui/main/bevel_preview_controls.h"
@@ -111,6 +112,7 @@ void AttachMountingPage(Program& program) {
 }  // namespace
 
 void AttachMainWindowHandlers(Program& program) {
+  AttachStatusPanel(program);
   AttachWindow(program);
   AttachSpurPage(program);
   AttachBevelPage(program);

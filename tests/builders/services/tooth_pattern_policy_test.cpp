@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cad/application.h"
+#include "session/status_panel.h"
 #include "support/test_program.h"
 
 namespace rovindel {
@@ -34,6 +35,7 @@ TEST(ToothPatternPolicy, BoxPolicyLimitAndAnswer) {
   };
   for (const auto& c : cases) {
     testing::TestProgram program;
+    AttachStatusPanel(*program);
     program->messages.strMsgToothPatternWait = question;
     program->session.SWDoc = program.cad().NewPart();
     program->optionValues.ToothPatternInquiry = c.policy;

@@ -10,6 +10,7 @@
 
 #include "ui/dialogs/dialogs_fixture.h"
 #include "platform/cad/application.h"
+#include "persistence/custom_info_readers.h"
 #include "platform/settings/settings_store.h"
 #include "support/designer_input.h"
 #include "support/failing_file_system.h"
@@ -307,6 +308,21 @@ TEST_F(DialogsTest, TheMeasurementsPageHidesApplyAndWritesNothing) {
   EXPECT_FALSE(o.cmdInsetAnnotation.Visible.Get());
   o.SSTab1.UserSelectsTab(options_page::kSplines);
   EXPECT_TRUE(o.cmdInsetAnnotation.Visible.Get());
+}
+
+TEST_F(DialogsTest, TheWindowShowsThePrecisionADesignPutInForce) {
+  Store("InvolutePrecision", "High");
+  Open();
+  PutInvolutePrecision(program(), "low");
+  std::string shown;
+  services().modal().OnModal("frmOptions", [&shown](forms::Form& f) {
+    auto& w = static_cast<OptionsWindowControls&>(f);
+    shown = w.cmbPrecision.Text();
+    w.cmdOK.UserClicks();
+  });
+  options().Show(forms::ShowMode::Modal);
+  EXPECT_EQ(shown, "Low");
+  EXPECT_EQ(program().optionValues.InvolutePrecision, 2);
 }
 
 TEST_F(DialogsTest, CancelStoresNothingAndTheControlsComeBackFromTheStore) {
