@@ -41,24 +41,6 @@ void Choice(forms::Control& control, int16_t& shown) {
   Follow(control, [&shown](const forms::Control& c) { shown = static_cast<int16_t>(c.ListIndex()); });
 }
 
-// Whether the control takes input: 1 enabled, 0 not.
-void Offered(forms::Control& control, int16_t& shown) {
-  shown = control.Enabled ? 1 : 0;
-  control.Subscribe([&shown](forms::Control& changed, forms::Property what) {
-    if (what == forms::Property::Enabled) shown = changed.Enabled ? 1 : 0;
-  });
-}
-
-void BindMountingPage(MainWindowControls& w, MountingPageValues& m) {
-  Text(w.cmbTaperBushing, m.TaperBushing);
-  Tick(w.chkSetScrew, m.SetScrew);
-  Offered(w.chkSetScrew, m.SetScrewOffered);
-  for (int side = 1; side <= 2; ++side) {
-    Tick(w.chkHub(side), m.Hub[static_cast<size_t>(side)]);
-    Text(w.txtBore(side), m.Bore[static_cast<size_t>(side)]);
-  }
-}
-
 void BindOptions(OptionsWindowControls& o, OptionValues& values) {
   Choice(o.cmbPrecision, values.InvolutePrecision);
   Tick(o.chkRecalculation, values.KeepPinValues);
@@ -101,7 +83,6 @@ void BindShownValues(Program& program) {
   };
   Follow(w.SSTab1, kindOfPage);
   Follow(w.cmbVBeltPulleys, kindOfPage);
-  BindMountingPage(w, shown.mounting);
   BindOptions(program.options, program.optionValues);
 }
 

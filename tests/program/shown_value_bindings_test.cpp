@@ -23,10 +23,10 @@ TEST(ShownValues, StartAsTheControlsShowThem) {
 
 TEST(ShownValues, FollowATextSetByCodeOrTypedByTheDesigner) {
   testing::TestProgram t;
-  t->main.txtBore(1).SetText("0.5000in");
-  EXPECT_EQ(t->shown.mounting.Bore[1], "0.5000in");
-  t->main.txtBore(2).UserTypes("0.75");
-  EXPECT_EQ(t->shown.mounting.Bore[2], "0.75");
+  t->options.txtTemplateName.SetText("/parts/gear.prtdot");
+  EXPECT_EQ(t->optionValues.TemplateName, "/parts/gear.prtdot");
+  t->options.txtTemplateName.UserTypes("/parts/pulley.prtdot");
+  EXPECT_EQ(t->optionValues.TemplateName, "/parts/pulley.prtdot");
 }
 
 // Choosing an item by its index changes the list's text without a change
@@ -48,23 +48,10 @@ TEST(ShownValues, FollowAListsChoiceItsTextAndItsItems) {
 
 TEST(ShownValues, FollowTicksAndThePageShown) {
   testing::TestProgram t;
-  t->main.chkHub(2).UserClicks();
-  EXPECT_EQ(t->shown.mounting.Hub[2], t->main.chkHub(2).Value());
-  EXPECT_EQ(t->shown.mounting.Hub[1], forms::kUnchecked);
   t->options.chkRecalculation.SetValue(forms::kChecked);
   EXPECT_EQ(t->optionValues.KeepPinValues, forms::kChecked);
   t->main.SSTab1.SetTab(3);
   EXPECT_EQ(t->shown.Page, 3);
-}
-
-// A box taken out of use keeps its tick, which then counts for nothing.
-TEST(ShownValues, FollowWhetherTheSetScrewBoxIsInUse) {
-  testing::TestProgram t;
-  EXPECT_EQ(t->shown.mounting.SetScrewOffered, 1);
-  t->main.chkSetScrew.Enabled = false;
-  EXPECT_EQ(t->shown.mounting.SetScrewOffered, 0);
-  t->main.chkSetScrew.Enabled = true;
-  EXPECT_EQ(t->shown.mounting.SetScrewOffered, 1);
 }
 
 // The values the builders name features after and the drawing options
