@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -147,6 +148,27 @@ inline std::string SetWithoutIdentifier(const std::string& set) {
 // Reads a design file's text as Open does, short of showing it; gives the
 // controls of `page` that the reading of the kind's own section changed.
 // The mounting the set keeps is read after it and not looked at.
+// The controls of the main window's page `page` (and its tab strip, if
+// `withTab`) that `step` changes in any way, named as the window names them,
+// and how many were watched.
+struct PageChanges {
+  size_t watched = 0;
+  std::vector<std::string> changed;
+};
+inline PageChanges PageControlsChangedBy(MainWindowControls& w, int page, bool withTab,
+                                         const std::function<void()>& step) {
+  std::vector<std::string> changed;
+  std::vector<std::pair<forms::Control*, int>> subscriptions;
+  for (forms::Control* control : w.Controls())
+    if (control->Page() == page || (withTab && control == &w.SSTab1))
+      subscriptions.emplace_back(control, control->Subscribe([&changed](forms::Control& c, forms::Property) {
+                                   changed.push_back(c.FullName());
+                                 }));
+  step();
+  for (auto [control, subscription] : subscriptions) control->Unsubscribe(subscription);
+  return {subscriptions.size(), changed};
+}
+
 inline std::vector<std::string> ReadTellingPageChanges(Designer& d, const std::string& text, int page) {
   Program& program = d.program();
   ReadDesignPairs(text, program.templateFile);
@@ -158,14 +180,7 @@ inline std::vector<std::string> ReadTellingPageChanges(Designer& d, const std::s
     ADD_FAILURE() << "no section of its own";
     return changed;
   }
-  std::vector<std::pair<forms::Control*, int>> subscriptions;
-  for (forms::Control* control : d.window().Controls())
-    if (control->Page() == page)
-      subscriptions.emplace_back(control, control->Subscribe([&changed](forms::Control& c, forms::Property) {
-                                   changed.push_back(c.FullName());
-                                 }));
-  sections->read(program, -1, "");
-  for (auto [control, subscription] : subscriptions) control->Unsubscribe(subscription);
+  changed = PageControlsChangedBy(d.window(), page, false, [&] { sections->read(program, -1, ""); }).changed;
   EXPECT_TRUE(RetrieveGearData(program, -1));
   return changed;
 }

@@ -203,18 +203,11 @@ TEST(SplineProperties, TheReadWritesNoControlOfThePage) {
 
   Designer b(kInches);
   MainWindowControls& w = b.window();
-  std::vector<std::string> written;
-  std::vector<std::pair<forms::Control*, int>> watched;
-  for (forms::Control* control : w.Controls())
-    if (control->Page() == kSplinePage || control == &w.SSTab1)
-      watched.emplace_back(control, control->Subscribe([&written](forms::Control& changed, forms::Property) {
-        written.push_back(changed.FullName());
-      }));
-  ASSERT_GT(watched.size(), 20u);
   ReadDesignPairs(text, b.program().templateFile);
-  RetrieveGearData(b.program(), -1);
-  for (const auto& [control, subscription] : watched) control->Unsubscribe(subscription);
-  EXPECT_EQ(written, std::vector<std::string>{});
+  const testing::PageChanges changes =
+      testing::PageControlsChangedBy(w, kSplinePage, true, [&] { RetrieveGearData(b.program(), -1); });
+  ASSERT_GT(changes.watched, 20u);
+  EXPECT_EQ(changes.changed, std::vector<std::string>{});
 
   ShowDesignPage(b.program());
   ExpectSameSpline(a, b, false);

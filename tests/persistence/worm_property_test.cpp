@@ -169,18 +169,13 @@ TEST(WormProperties, TheReadWritesNoControlOfThePage) {
 
   Designer b(kInches);
   MainWindowControls& w = b.window();
-  std::vector<std::string> written;
-  std::vector<std::pair<forms::Control*, int>> watched;
-  for (forms::Control* control : w.Controls())
-    if (control->Page() == kWormPage || control == &w.SSTab1)
-      watched.emplace_back(control, control->Subscribe([&written](forms::Control& changed, forms::Property) {
-        written.push_back(changed.FullName());
-      }));
-  ASSERT_GT(watched.size(), 20u);
   ReadDesignPairs(text, b.program().templateFile);
-  ASSERT_TRUE(RetrieveGearData(b.program(), -1));
-  for (const auto& [control, subscription] : watched) control->Unsubscribe(subscription);
-  EXPECT_EQ(written, std::vector<std::string>{});
+  bool retrieved = false;
+  const testing::PageChanges changes =
+      testing::PageControlsChangedBy(w, kWormPage, true, [&] { retrieved = RetrieveGearData(b.program(), -1); });
+  ASSERT_TRUE(retrieved);
+  ASSERT_GT(changes.watched, 20u);
+  EXPECT_EQ(changes.changed, std::vector<std::string>{});
   EXPECT_EQ(b.program().design.worm.WormGearNumberOfTeeth, 40);
   EXPECT_EQ(b.program().design.worm.iWormDirection, -1);
 
