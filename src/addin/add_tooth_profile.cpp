@@ -144,7 +144,7 @@ void mnuAddTooth_Click(Program& program) {
   if (options.chkOverRide.Value() == forms::kChecked) {
     spur = spline = kArcs;
   } else {
-    spur = options.cmbSpline.ListIndex() < 1 ? 0 : kArcs;
+    spur = program.optionValues.SpurCurves < 1 ? 0 : kArcs;
     spline = options.cmbSplineSplineArcs.ListIndex() == 0 ? 0 : kArcs;
   }
   const PartKindRow* kind = PartKindInFront(program);

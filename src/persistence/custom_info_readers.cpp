@@ -161,4 +161,11 @@ void PutInvolutePrecision(Program& program, std::string_view word) {
   program.design.arrays.intInvolutePrecision = InvolutePrecisionPoints(index);
 }
 
+void PutSpurCurves(Program& program, int16_t curves) {
+  if (curves != 0 && curves != 1) return;
+  constexpr int16_t kArcs = 2;
+  program.optionValues.SpurCurves = curves;
+  program.design.spur.SpurToothCreation = curves == 0 ? 0 : kArcs;
+}
+
 }  // namespace rovindel

@@ -68,4 +68,9 @@ bool ReadCustomInfoCoefficient(Program& program, int16_t mode, const std::string
 // options window shows it) and in the design.
 void PutInvolutePrecision(Program& program, std::string_view word);
 
+// The spur flank curves a set names, 0 splines or 1 arcs, put in the options
+// in force (the options window shows them) and in the design's curve mode;
+// any other number leaves both.
+void PutSpurCurves(Program& program, int16_t curves);
+
 }  // namespace rovindel

@@ -125,9 +125,8 @@ void ReadBlank(Program& program, Reader& in, int a) {
   SpurDesign& s = program.design.spur;
   in.Value("Back Lash", s.Backlash[a]);
   s.ToothCreation = in.Integer("ToothCreation");
-  program.options.cmbSpline.SetListIndex(s.ToothCreation);
+  PutSpurCurves(program, s.ToothCreation);
   IgnoreErrors([&] { s.ManufacturingMethod = in.Integer("ManufacturingMethod"); });
-  program.options.optGearMFG(s.ManufacturingMethod).SetValue(1);
   in.Value("GearFaceWidth", s.FaceWidth[a]);
   // The set keeps the face width of the member it holds; the mate's is the
   // same, never what the window held before.
@@ -199,7 +198,7 @@ void NameNeverRead(Reader& in, const std::string& name) { in.Text(name); }
 void ReadSpurValues(Program& program, Reader& in, int a) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
-  OptionsWindowControls& options = program.options;
+  OptionValues& options = program.optionValues;
   PinCalculator& pins = program.design.pins;
   const bool gear = program.design.active.blnGearActive;
   in.Value("Pitch Diameter", s.PitchDiameter[a]);
@@ -213,7 +212,7 @@ void ReadSpurValues(Program& program, Reader& in, int a) {
     in.Pin("Measurement Over Pins", pins.Measurement[gear ? 0 : 2],
            gear ? s.GearMeasurementOverPins : s.PinionMeasurementOverPins);
   in.Pin("Pin Diameter", pins.PinDiameter[gear ? 0 : 1], s.PinDiameter[gear ? 0 : 1]);
-  (gear ? options.cmbSpurClassGear : options.cmbSpurClassPinion).SetText(in.Text("AGMA Quality Class"));
+  (gear ? options.SpurClassGear : options.SpurClassPinion) = in.Text("AGMA Quality Class");
   s.GearType = 0;
   w.cmbGearType.SetListIndex(0);
 }
@@ -221,7 +220,7 @@ void ReadSpurValues(Program& program, Reader& in, int a) {
 void ReadHelicalValues(Program& program, Reader& in, int a) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
-  OptionsWindowControls& options = program.options;
+  OptionValues& options = program.optionValues;
   PinCalculator& pins = program.design.pins;
   const bool gear = program.design.active.blnGearActive;
   in.Value("Axial Tooth Thickness", s.ToothThickness[a]);
@@ -246,7 +245,7 @@ void ReadHelicalValues(Program& program, Reader& in, int a) {
     in.Pin("Measurement Between Balls", pins.Measurement[0], s.GearMeasurementBetweenPins);
     NameNeverRead(in, "Measurement Over Balls");
   }
-  (gear ? options.cmbHelicalClassGear : options.cmbHelicalClassPinion).SetText(in.Text("AGMA Quality Class"));
+  (gear ? options.HelicalClassGear : options.HelicalClassPinion) = in.Text("AGMA Quality Class");
 }
 
 // The gear-type choice of the branches above derives the pressure angles

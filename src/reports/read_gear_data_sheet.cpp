@@ -201,18 +201,19 @@ void ReadMember(SheetReading& sheet, SpurDesign& s, int member, int first, int l
   }
 }
 
-// A member's quality class as its section names it, into the list the part's
-// set takes it from, as Open puts a design file's there: a helical set's
-// lists, or a spur set's. A section without the row leaves the list as it is.
+// A member's quality class as its section names it, into the option the
+// part's set takes it from, as Open puts a design file's there: a helical
+// set's classes, or a spur set's. A section without the row leaves the
+// class as it is.
 void ReadQualityClass(Program& program, const SheetWindow& window, const SheetReading& sheet, int member, int first,
                       int last) {
   const int r = sheet.Row("AGMA Quality Class", first, last);
   if (r == 0) return;
-  OptionsWindowControls& o = program.options;
+  OptionValues& o = program.optionValues;
   const bool helical = program.design.spur.GearType != 0;
-  forms::Control& list = helical ? (member == 2 ? o.cmbHelicalClassGear : o.cmbHelicalClassPinion)
-                                 : (member == 2 ? o.cmbSpurClassGear : o.cmbSpurClassPinion);
-  list.SetText(CellText(window[r][2]));
+  std::string& quality = helical ? (member == 2 ? o.HelicalClassGear : o.HelicalClassPinion)
+                                 : (member == 2 ? o.SpurClassGear : o.SpurClassPinion);
+  quality = CellText(window[r][2]);
 }
 
 // The sheet's values checked as the page would take them, read into a copy

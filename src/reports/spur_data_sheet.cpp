@@ -31,17 +31,17 @@ std::string Hand(int16_t gearType) { return gearType == 1 ? "Right Hand" : "Left
 
 SpurSheetInputs SpurSheetInputsOf(const Program& program) {
   const MainWindowControls& w = program.main;
-  const OptionsWindowControls& o = program.options;
   SpurSheetInputs in;
   in.toothProportions = w.cmbToothProportions.Text();
   in.pitchList = w.cmbDiametralPitch.Text();
   in.helicalList = w.cmbGearType.ListIndex() != 0;
   in.enlarged = w.chkEnlargedPinion.Value() == 1;
   in.internalBox = w.chkInternal.Value();
-  in.spurClass[1] = o.cmbSpurClassPinion.Text();
-  in.spurClass[2] = o.cmbSpurClassGear.Text();
-  in.helicalClass[1] = o.cmbHelicalClassPinion.Text();
-  in.helicalClass[2] = o.cmbHelicalClassGear.Text();
+  const OptionValues& o = program.optionValues;
+  in.spurClass[1] = o.SpurClassPinion;
+  in.spurClass[2] = o.SpurClassGear;
+  in.helicalClass[1] = o.HelicalClassPinion;
+  in.helicalClass[2] = o.HelicalClassGear;
   in.backlashDesignation = program.backlash.designation;
   return in;
 }

@@ -9,9 +9,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "batch/batch_build.h"
 #include "batch/batch_sheet.h"
@@ -320,6 +322,65 @@ TEST(DesignInForce, OptionsCancelLeavesAnOpenedDesignItsOwnOptions) {
   built.erase("InternalID");
   expected.erase("InternalID");
   EXPECT_EQ(built, expected);
+}
+
+// The options window's controls that `step` changes in any way.
+std::vector<std::string> OptionsControlsChangedBy(OptionsWindowControls& o, const std::function<void()>& step) {
+  std::vector<std::string> changed;
+  std::vector<std::pair<forms::Control*, int>> subscriptions;
+  for (forms::Control* control : o.Controls())
+    subscriptions.emplace_back(control, control->Subscribe([&changed](forms::Control& c, forms::Property) {
+                                 changed.push_back(c.FullName());
+                               }));
+  step();
+  for (auto [control, subscription] : subscriptions) control->Unsubscribe(subscription);
+  return changed;
+}
+
+// Open puts a design's flank curves, manufacturing method and quality class
+// in force and leaves the options window as the stored settings filled it;
+// the window shows the design's own when it opens and after Cancel, and the
+// design is then saved as a fresh Open saves it.
+TEST(DesignInForce, OpenLeavesTheOptionsWindowWhichShowsTheDesignsOwnOptionsWhenItOpens) {
+  struct Case {
+    const char* example;
+    forms::Control OptionsWindowControls::*classList;
+  };
+  for (const Case& c : {Case{"spur_gear.rvd", &OptionsWindowControls::cmbSpurClassGear},
+                        Case{"helical_gear.rvd", &OptionsWindowControls::cmbHelicalClassGear}}) {
+    SCOPED_TRACE(c.example);
+    const TempDir folder;
+    const std::filesystem::path file = folder / "gear.rvd", fresh = folder / "fresh.rvd", again = folder / "again.rvd";
+    std::ofstream(file, std::ios::binary) << ExampleWith(c.example, {{"ManufacturingMethod", " 1 "},
+                                                                     {"ToothCreation", " 1 "},
+                                                                     {"AGMA Quality Class", "\"AGMA 8\""}});
+    Desk plain, d;
+    plain.Open(file);
+    plain.Save(fresh);
+
+    std::vector<std::string> changed = OptionsControlsChangedBy(d.o(), [&] { d.Open(file); });
+    // The File menu's dialog keeps the folder it opened from.
+    std::erase(changed, "txtDocumentFolder");
+    EXPECT_EQ(changed, std::vector<std::string>{});
+    const auto shown = [&] {
+      return std::vector<std::string>{d.o().cmbSpline.Text(), (d.o().*c.classList).Text(),
+                                      std::to_string(d.o().optGearMFG(1).Value())};
+    };
+    const std::vector<std::string> designs = {"Arcs", "AGMA 8", "1"};
+    std::vector<std::string> whileShown;
+    d.Options([&] { whileShown = shown(); }, Close::kCancel);
+    EXPECT_EQ(whileShown, designs);
+    EXPECT_EQ(shown(), designs);
+    d.Save(again);
+    const std::string saved = FileText(again);
+    EXPECT_EQ(FileValue(saved, "ToothCreation"), " 1 ");
+    EXPECT_EQ(FileValue(saved, "ManufacturingMethod"), " 1 ");
+    EXPECT_EQ(FileValue(saved, "AGMA Quality Class"), "\"AGMA 8\"");
+    const auto withoutIdentifier = [](const std::string& text) {
+      return std::regex_replace(text, std::regex("\"InternalID\",[^\r]*\r\n"), "");
+    };
+    EXPECT_EQ(withoutIdentifier(saved), withoutIdentifier(FileText(fresh)));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/number_entry.h"
 #include "page_formulas/number_entry.h"
@@ -181,6 +182,29 @@ void ShowDesignOptions(Program& program) {
   o.cmbHelicalClassPinion.SetText(kept.helicalClassPinion);
 }
 
+// A design opened since may have put its own options in force: its
+// precision, flank curves, quality classes and manufacturing method.
+void ShowOptionsInForce(Program& program) {
+  OptionsWindowControls& o = program.options;
+  const OptionValues& v = program.optionValues;
+  if (v.InvolutePrecision >= 0) o.cmbPrecision.SetListIndex(v.InvolutePrecision);
+  if (v.SpurCurves >= 0 && o.cmbSpline.ListIndex() != v.SpurCurves) {
+    // The design has the curve mode of its choice already, or the one Create
+    // has drawn it with since.
+    const int16_t mode = program.design.spur.SpurToothCreation;
+    o.cmbSpline.SetListIndex(v.SpurCurves);
+    program.design.spur.SpurToothCreation = mode;
+  }
+  for (const auto& [list, text] : {std::pair{&o.cmbSpurClassGear, &v.SpurClassGear},
+                                   std::pair{&o.cmbSpurClassPinion, &v.SpurClassPinion},
+                                   std::pair{&o.cmbHelicalClassGear, &v.HelicalClassGear},
+                                   std::pair{&o.cmbHelicalClassPinion, &v.HelicalClassPinion}})
+    // A copy: the list's binding writes the value as the list changes.
+    if (list->Text() != *text) list->SetText(std::string(*text));
+  if (o.optGearMFG.Has(program.design.spur.ManufacturingMethod))
+    o.optGearMFG(program.design.spur.ManufacturingMethod).SetValue(1);
+}
+
 void ReadManufacturing(Program& program) {
   const int method = ManufacturingMethodOf(ReadSetting(program, "Manufacturing Method", "Manufacturing"));
   program.options.optGearMFG(method).SetValue(1);
@@ -192,9 +216,7 @@ void OptionsForm_Load(Program& program) {
   AttachOptionsPages(program);
   AttachFolders(program);
   o.Form_Activate = [&program] {
-    // A design opened since may have put its own precision in force.
-    if (program.optionValues.InvolutePrecision >= 0)
-      program.options.cmbPrecision.SetListIndex(program.optionValues.InvolutePrecision);
+    ShowOptionsInForce(program);
     KeepDesignOptions(program);
     MeasurementsForm_Activate(program);
   };

@@ -491,12 +491,13 @@ float Zoom(const std::string& size) {
   return 2000000;
 }
 
-std::string MethodCaption(Program& program) {
-  const forms::ControlArray& methods = program.options.optGearMFG;
-  if (methods(0).Value() == 1) return "Hobbing, Standard Rack";
-  if (methods(1).Value() == 1) return "Full Involute";
-  if (methods(2).Value() == 1) return "Hobbing, Full Fillet Radius";
-  return "";
+std::string MethodCaption(const SpurDesign& spur) {
+  switch (spur.ManufacturingMethod) {
+    case 0: return "Hobbing, Standard Rack";
+    case 1: return "Full Involute";
+    case 2: return "Hobbing, Full Fillet Radius";
+    default: return "";
+  }
 }
 
 }  // namespace
@@ -529,7 +530,7 @@ void UpdateToothPicture(Program& program, forms::PictureBox& picObject, int16_t 
     w.Label1(46).SetCaption(helical ? "PINION (normal)" : "PINION");
     // The lengths carry their unit: the page may be in either.
     const std::string& unit = program.design.units.strUnit;
-    w.lblPicMFG.SetCaption(MethodCaption(program) + "\rApproach Length: " + FormatNumber(s.ApproachLength, "#0.000") +
+    w.lblPicMFG.SetCaption(MethodCaption(s) + "\rApproach Length: " + FormatNumber(s.ApproachLength, "#0.000") +
                            unit + "\rRecess Length: " + FormatNumber(s.RecessLength, "#0.000") + unit +
                            "\rContact Ratio: " + FormatNumber(s.SpurContactRatio, "#0.000"));
     steps = StepsPerTooth(w.cmbScale(1).Text());

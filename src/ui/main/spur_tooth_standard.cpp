@@ -297,18 +297,13 @@ void ColorSpurButtons(Program& program) {
 
 void lblPicMFG_DblClick(Program& program) {
   SpurDesign& s = program.design.spur;
-  forms::ControlArray& methods = program.options.optGearMFG;
   static constexpr std::array<std::string_view, 3> kMethodNames{"Hobbing", "Full Involute", "Hobbing, Full Radius"};
-  for (int i = 0; i <= 2; ++i) {
-    if (methods(i).Value() != 1) continue;
-    s.ManufacturingMethod = static_cast<int16_t>((i + 1) % 3);
-    SaveSetting(program, "Manufacturing Method", std::string(kMethodNames[s.ManufacturingMethod]), "Manufacturing");
-    methods(s.ManufacturingMethod).SetValue(1);
-    MemberProportions(program, 2);
-    MemberProportions(program, 1);
-    Update_Form(program);
-    return;
-  }
+  if (s.ManufacturingMethod < 0 || s.ManufacturingMethod >= static_cast<int16_t>(kMethodNames.size())) return;
+  s.ManufacturingMethod = static_cast<int16_t>((s.ManufacturingMethod + 1) % kMethodNames.size());
+  SaveSetting(program, "Manufacturing Method", std::string(kMethodNames[s.ManufacturingMethod]), "Manufacturing");
+  MemberProportions(program, 2);
+  MemberProportions(program, 1);
+  Update_Form(program);
 }
 
 }  // namespace rovindel
