@@ -7,8 +7,8 @@
 // Callers run them in this order after an input, because each reads what the
 // ones before it wrote: CalcPitchDiameters (or PitchFromDiameter), the tooth
 // proportions, CalcMajorMinorDiameters, CalcSpurGearSet, CalcMajorMinorDiameters,
-// CalcToothThickness, CalcCenterDistance. The page refresh runs ShowPitch and
-// ShowRatio.
+// CalcToothThickness, CalcCenterDistance. The page refresh works out the rest
+// of the set on the design alone (page_formulas/spur_set.h) and shows it.
 #pragma once
 
 #include <cstdint>

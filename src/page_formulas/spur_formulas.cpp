@@ -9,6 +9,7 @@
 #include "core/spur_formulas.h"
 #include "core/units.h"
 #include "page_formulas/internal_gear_proportions.h"
+#include "page_formulas/spur_set.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "records/part_kind.h"
@@ -34,20 +35,25 @@ void CalcPitchDiameters(Program& program) {
 
 void ShowPitch(Program& program) {
   SpurDesign& s = program.design.spur;
-  const double P = s.DiametralPitch;
-  s.NormalDiametralPitch = P / std::cos(s.HelixAngle * kRadiansPerDegree);
+  WorkOutNormalPitches(s);
+  ShowNormalPitches(program);
+}
+
+void ShowNormalPitches(Program& program) {
+  const SpurDesign& s = program.design.spur;
   program.main.txtNormalPitch.SetText(NormalPitchText(s));
-  program.main.cmbGearDP.SetText(PitchListText(P, s.PitchOption));
-  s.NormalModularPitch = Divide(kMillimetresPerInch, s.NormalDiametralPitch);
-  s.ModularPitch = Divide(kMillimetresPerInch, P);
+  program.main.cmbGearDP.SetText(PitchListText(s.DiametralPitch, s.PitchOption));
   program.main.txtNormalModularPitch.SetText(FormatNumber(s.NormalModularPitch, "##0.00000"));
 }
 
 void PitchFromDiameter(Program& program) {
-  SpurDesign& s = program.design.spur;
-  s.DiametralPitch = Divide(s.NumberOfTeeth[2], Divide(s.PitchDiameter[2], program.design.units.UnitsPerInch));
-  ShowPitch(program);
-  SetHelixAngle(s);
+  WorkOutPitchFromDiameter(program.design);
+  ShowPitchFromDiameter(program);
+}
+
+void ShowPitchFromDiameter(Program& program) {
+  const SpurDesign& s = program.design.spur;
+  ShowNormalPitches(program);
   program.main.txtPitchDiameter(0).SetText(LengthText(program, s.PitchDiameter[ActiveSpurMember(program.design)]));
   const double shown = program.main.cmbDiametralPitch.ListIndex() == 1 ? s.NormalModularPitch : s.NormalDiametralPitch;
   program.main.txtNormalDiametralPitch.SetText(FormatNumber(shown, "##0.0000"));
@@ -65,27 +71,18 @@ void CalcToothThickness(Program& program) {
       LengthText(program, s.NormalToothThickness[ActiveSpurMember(program.design)]));
 }
 
-void CalcMajorMinorDiameters(Program& program) {
-  SpurDesign& s = program.design.spur;
-  // A data sheet being read supplies these values itself.
-  if (s.blnReadingDataSheet) return;
-  ComputeMajorMinorDiameters(s, program.design.active.blnGearActive);
-}
+void CalcMajorMinorDiameters(Program& program) { WorkOutMajorMinorDiameters(program.design); }
+
+bool CenterDistanceHeld(const Program& program) { return program.main.txtCenterDistance(0).Tag == "1"; }
 
 void CalcSpurGearSet(Program& program) {
-  SpurDesign& s = program.design.spur;
-  ComputeBaseDiameters(s);
+  WorkOutSpurGearSet(program.design, CenterDistanceHeld(program));
+  ShowSpurGearSet(program);
+}
+
+void ShowSpurGearSet(Program& program) {
   ShowBaseCircle(program);
-  CalcMajorMinorDiameters(program);
-  // The information dialog tags the centre distance of a helical pair it has
-  // fixed; that distance stays.
-  if (!(program.main.txtCenterDistance(0).Tag == "1" && s.GearType != 0)) CalcCenterDistance(program, 0);
-  s.OperatingPressureAngle = OperatingPressureAngleOf(s);
-  const int internalBox = program.main.chkInternal.Value();
-  const ContactPaths paths = SpurSetContactPaths(s, internalBox);
-  s.ApproachLength = paths.approach;
-  s.RecessLength = paths.recess;
-  s.SpurContactRatio = SpurSetContactRatio(s, internalBox);
+  if (CenterDistanceFollowsSet(program.design.spur, CenterDistanceHeld(program))) ShowCenterDistance(program);
 }
 
 void ShowBaseCircle(Program& program) {
@@ -98,7 +95,11 @@ void CalcCenterDistance(Program& program, int16_t tab) {
   SpurDesign& s = program.design.spur;
   if (CheckedAdd16(s.NumberOfTeeth[1], s.NumberOfTeeth[2]) == 0) return;
   ComputeCenterDistance(s, program.design.units.UnitsPerInch);
-  program.main.txtCenterDistance(0).SetText(LengthText(program, s.CenterDistance));
+  ShowCenterDistance(program);
+}
+
+void ShowCenterDistance(Program& program) {
+  program.main.txtCenterDistance(0).SetText(LengthText(program, program.design.spur.CenterDistance));
 }
 
 double CenterDistanceForSheet(const Program& program, double P, double phi, double Da, double Db, double ta,

@@ -7,7 +7,9 @@
 #include "core/angle_functions.h"
 #include "core/units.h"
 #include "page_formulas/spur_formulas.h"
+#include "page_formulas/spur_set.h"
 #include "page_formulas/units.h"
+#include "platform/forms/control.h"
 #include "support/runtime_error.h"
 #include "support/test_program.h"
 
@@ -156,6 +158,52 @@ TEST(SpurGearSet, PinionWithARack) {
   Enter(*program, {.gearTeeth = 999});
   Recompute(*program);
   EXPECT_NEAR(program->design.spur.SpurContactRatio, 1.75529, 5e-6);
+}
+
+// What the page shows is worked out on the design alone, the internal set
+// taken from the design whatever the page's tick says.
+TEST(SpurSetValues, WorkedOutOnTheDesignAloneTouchingNoControl) {
+  struct Case {
+    int16_t internal;
+    int16_t pitchOption;
+    double helix;
+    double centerDistance;
+  };
+  // A non-standard helical pair of 20 degrees meets at the mean of the pitch
+  // diameters, an internal spur pair at half their difference.
+  for (const Case& c : {Case{0, 2, 20, (6.0 + 1.8) / 2}, Case{1, 0, 0, (6.0 - 1.8) / 2}}) {
+    testing::TestProgram program;
+    Enter(*program, {.pinionTeeth = 18, .gearTeeth = 60});
+    Recompute(*program);
+    SpurDesign& s = program->design.spur;
+    program->main.chkInternal.SetValue(c.internal == 1 ? forms::kUnchecked : forms::kChecked);
+    s.Internal = c.internal;
+    s.PitchOption = c.pitchOption;
+    s.HelixAngle = c.helix;
+    s.InternalOD = 0;
+    {
+      forms::ControlAccessRefusal refusal;
+      WorkOutSpurSet(program->design, false);
+    }
+    EXPECT_NEAR(s.DiametralPitch, 10, 1e-12);
+    EXPECT_NEAR(s.HelixAngle, c.helix, 1e-9);
+    EXPECT_NEAR(s.NormalDiametralPitch, 10 / std::cos(c.helix * k), 1e-9);
+    EXPECT_NEAR(s.NormalModularPitch, kMillimetresPerInch * std::cos(c.helix * k) / 10, 1e-9);
+    EXPECT_NEAR(s.ModularPitch, 2.54, 1e-12);
+    for (int i : {1, 2}) EXPECT_NEAR(s.WholeDepth[i], 2.25 / 10, 1e-12) << i;
+    EXPECT_NEAR(s.NormalCircularThickness, std::cos(c.helix * k) * s.ToothThickness[2], 1e-12);
+    EXPECT_NEAR(s.CenterDistance, c.centerDistance, 1e-7);
+    EXPECT_EQ(s.SpurFormDiameter[2] == 0, c.internal == 1);
+    EXPECT_EQ(s.InternalOD, 6) << "an internal gear's blank when none was given";
+    if (c.internal == 1) {
+      // Textbook: the pinion's addendum path plus the ring's, over the base pitch.
+      const double phi = 20 * k;
+      const double Rb1 = 0.9 * std::cos(phi), Rb2 = 3.0 * std::cos(phi);
+      const double pinionPath = std::sqrt(1.0 - Rb1 * Rb1) - 0.9 * std::sin(phi);
+      const double ringPath = 3.0 * std::sin(phi) - std::sqrt(2.9 * 2.9 - Rb2 * Rb2);
+      EXPECT_NEAR(s.SpurContactRatio, (pinionPath + ringPath) / (kPi / 10 * std::cos(phi)), 1e-6);
+    }
+  }
 }
 
 TEST(SpurGearSet, InternalPairMeshesAtItsOwnPressureAngle) {

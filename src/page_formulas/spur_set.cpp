@@ -1,0 +1,82 @@
+#include "page_formulas/spur_set.h"
+
+#include <cmath>
+
+#include "core/angle_functions.h"
+#include "core/checked_arithmetic.h"
+#include "core/contact_ratio.h"
+#include "core/generated_fillet.h"
+#include "core/helix_angle.h"
+#include "core/spur_formulas.h"
+#include "core/units.h"
+#include "records/design_record.h"
+#include "support/int16.h"
+
+namespace rovindel {
+
+namespace {
+
+// The blank of an internal gear when none was given, in the current unit.
+constexpr double kDefaultInternalOD = 6.0;
+
+}  // namespace
+
+void WorkOutMajorMinorDiameters(DesignRecord& design) {
+  SpurDesign& s = design.spur;
+  // A data sheet being read supplies these values itself.
+  if (s.blnReadingDataSheet) return;
+  ComputeMajorMinorDiameters(s, design.active.blnGearActive);
+}
+
+bool CenterDistanceFollowsSet(const SpurDesign& spur, bool centerDistanceHeld) {
+  if (centerDistanceHeld && spur.GearType != 0) return false;
+  return CheckedAdd16(spur.NumberOfTeeth[1], spur.NumberOfTeeth[2]) != 0;
+}
+
+void WorkOutSpurGearSet(DesignRecord& design, bool centerDistanceHeld) {
+  SpurDesign& s = design.spur;
+  ComputeBaseDiameters(s);
+  WorkOutMajorMinorDiameters(design);
+  if (CenterDistanceFollowsSet(s, centerDistanceHeld)) ComputeCenterDistance(s, design.units.UnitsPerInch);
+  s.OperatingPressureAngle = OperatingPressureAngleOf(s);
+  const ContactPaths paths = SpurSetContactPaths(s, s.Internal);
+  s.ApproachLength = paths.approach;
+  s.RecessLength = paths.recess;
+  s.SpurContactRatio = SpurSetContactRatio(s, s.Internal);
+}
+
+void WorkOutNormalPitches(SpurDesign& spur) {
+  const double P = spur.DiametralPitch;
+  spur.NormalDiametralPitch = P / std::cos(spur.HelixAngle * kRadiansPerDegree);
+  spur.NormalModularPitch = Divide(kMillimetresPerInch, spur.NormalDiametralPitch);
+  spur.ModularPitch = Divide(kMillimetresPerInch, P);
+}
+
+void WorkOutPitchFromDiameter(DesignRecord& design) {
+  SpurDesign& s = design.spur;
+  s.DiametralPitch = Divide(s.NumberOfTeeth[2], Divide(s.PitchDiameter[2], design.units.UnitsPerInch));
+  WorkOutNormalPitches(s);
+  SetHelixAngle(s);
+}
+
+void WorkOutSpurSet(DesignRecord& design, bool centerDistanceHeld) {
+  SpurDesign& s = design.spur;
+  if (s.blnReadingDataSheet) return;
+  const bool internal = s.Internal == 1;
+  s.SpurFormDiameter[1] =
+      FormDiameterFromRack(design, s.NumberOfTeeth[1], s.PressureAngle, s.DiametralPitch, s.FilletRadius[1]);
+  s.SpurFormDiameter[2] =
+      internal ? 0.0
+               : FormDiameterFromRack(design, s.NumberOfTeeth[2], s.PressureAngle, s.DiametralPitch, s.FilletRadius[2]);
+  s.WholeDepth[2] = s.Dedendum[2] + s.Addendum[2];
+  s.WholeDepth[1] = s.Dedendum[1] + s.Addendum[1];
+  WorkOutMajorMinorDiameters(design);
+  WorkOutSpurGearSet(design, centerDistanceHeld);
+  if (s.DiametralPitch == 0) WorkOutPitchFromDiameter(design);
+  WorkOutNormalPitches(s);
+  SetHelixAngle(s);
+  s.NormalCircularThickness = s.CosHelixAngle * s.ToothThickness[ActiveSpurMember(design)];
+  if (s.InternalOD == 0) s.InternalOD = kDefaultInternalOD;
+}
+
+}  // namespace rovindel
