@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "core/spur_formulas.h"
+#include "page_formulas/part_kind.h"
 #include "page_formulas/spur_formulas.h"
+#include "page_formulas/spur_set.h"
 #include "persistence/design_check.h"
 #include "persistence/design_file.h"
 #include "persistence/retrieve_gear_data.h"
@@ -65,6 +67,15 @@ void RedrawToothPicture(Program& program) {
                      s.ToppingAdjustment[2], s.ToppingAdjustment[1], s.ManufacturingMethod, s.MeshRotation);
 }
 
+// The values the window's refresh works out of a design just read, so that a
+// design opened with no window shown holds the same numbers.
+void WorkOutOpenedDesign(Program& program) {
+  WorkOutToothThickness(program);
+  // A design just read holds no centre distance the information dialog fixed.
+  if (const PartKindRow* kind = DesignPartKind(program); kind != nullptr && kind->page == kSpurPage)
+    WorkOutSpurSet(program.design, false);
+}
+
 void OpenDesign(Program& program) {
   forms::CommonDialog& dialog = program.main.cdbOpenSave;
   DesignTemplateFile& file = program.templateFile;
@@ -84,8 +95,9 @@ void OpenDesign(Program& program) {
     program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
     return;
   }
-  if (OpenCheckedDesign(program, file))
-    KeepDocumentFolder(program, std::filesystem::absolute(dialog.FileName).parent_path());
+  const OpenedDesign opened = OpenCheckedDesign(program, file);
+  ShowOpenedDesign(program, opened);
+  if (opened.opened) KeepDocumentFolder(program, std::filesystem::absolute(dialog.FileName).parent_path());
 }
 
 void SaveDesign(Program& program) {
@@ -111,7 +123,7 @@ void SaveDesign(Program& program) {
 
 }  // namespace
 
-bool OpenCheckedDesign(Program& program, DesignTemplateFile file) {
+OpenedDesign OpenCheckedDesign(Program& program, DesignTemplateFile file) {
   program.templateFile = std::move(file);
   // Which names a design of the file's kind has is known only once the
   // file is read, so a mistyped name is found then, and the design held
@@ -121,11 +133,12 @@ bool OpenCheckedDesign(Program& program, DesignTemplateFile file) {
   DesignTemplateFile& read = program.templateFile;
   const std::string held = DesignFileText(program);
   const DesignRecord heldRecord = program.design;
+  OpenedDesign opened;
   std::optional<std::string> mistyped;
   try {
     const bool retrieved = RetrieveGearData(program, kFileMode);
     mistyped = CheckMistypedNames(program);
-    if (retrieved && !mistyped) ShowDesignPage(program);
+    opened.pageToShow = retrieved && !mistyped;
   } catch (const RuntimeError&) {
     // The reading may have failed for the want of the value the name meant.
     mistyped = CheckMistypedNames(program);
@@ -135,14 +148,23 @@ bool OpenCheckedDesign(Program& program, DesignTemplateFile file) {
     program.messageBoxes.MsgBox(*mistyped, forms::msgbox::Exclamation);
     program.design = heldRecord;
     ReadDesignPairs(held, read);
-    IgnoreErrors([&] {
-      if (RetrieveGearData(program, kFileMode)) ShowDesignPage(program);
-    });
+    IgnoreErrors([&] { opened.pageToShow = RetrieveGearData(program, kFileMode); });
+  }
+  opened.opened = !mistyped;
+  WorkOutOpenedDesign(program);
+  return opened;
+}
+
+void ShowOpenedDesign(Program& program, const OpenedDesign& opened) {
+  if (opened.pageToShow) {
+    // The design held before, read back after a mistyped name, comes to its
+    // page as well as it can.
+    if (opened.opened) ShowDesignPage(program);
+    else IgnoreErrors([&] { ShowDesignPage(program); });
   }
   CalcToothThickness(program);
   Update_Form(program);
   RedrawToothPicture(program);
-  return !mistyped;
 }
 
 void mnuOpenSave_Click(Program& program, int16_t Index) {

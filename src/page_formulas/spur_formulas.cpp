@@ -60,15 +60,20 @@ void ShowPitchFromDiameter(Program& program) {
 }
 
 void CalcToothThickness(Program& program) {
+  if (WorkOutToothThickness(program))
+    program.main.txtGearToothThickness.SetText(
+        LengthText(program, program.design.spur.NormalToothThickness[ActiveSpurMember(program.design)]));
+}
+
+bool WorkOutToothThickness(Program& program) {
   SpurDesign& s = program.design.spur;
   // A non-standard or company pitch keeps the thicknesses that were entered.
-  if (s.PitchOption >= 2 && !s.blnUseCoefficients) return;
+  if (s.PitchOption >= 2 && !s.blnUseCoefficients) return false;
   ComputeToothThickness(s, program.design.units.UnitsPerInch);
   // An internal set's table gives its teeth their own thicknesses, which the
   // modification its addenda give would not.
   TakeInternalTableThicknesses(program);
-  program.main.txtGearToothThickness.SetText(
-      LengthText(program, s.NormalToothThickness[ActiveSpurMember(program.design)]));
+  return true;
 }
 
 void CalcMajorMinorDiameters(Program& program) { WorkOutMajorMinorDiameters(program.design); }

@@ -23,6 +23,9 @@ void PitchFromDiameter(Program& program);
 void ShowPitchFromDiameter(Program& program);
 
 void CalcToothThickness(Program& program);
+// The thicknesses CalcToothThickness works out, shown nowhere; false where
+// the pitch keeps the thicknesses entered.
+bool WorkOutToothThickness(Program& program);
 
 void CalcMajorMinorDiameters(Program& program);
 

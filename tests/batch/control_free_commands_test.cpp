@@ -59,12 +59,15 @@ TEST(ControlFreeCommands, BuildAndSheetOfEveryExampleTouchNoControl) {
       EXPECT_TRUE(sheet.status == 0 || sheet.messages.find(kNoSheetOfKind) != std::string::npos)
           << example << ": " << sheet.messages;
     } else {
-      // Each of the others stops at the first control it touches, named for
-      // whoever converts its kind; one that runs through belongs above.
-      for (const CommandRun* run : {&build, &sheet}) {
-        EXPECT_NE(run->status, 0) << example << " touches no control: list it with the others that do not";
-        EXPECT_NE(run->messages.find(" refused\n"), std::string::npos) << example << ": " << run->messages;
-      }
+      // Each of the others stops at the first control it touches in one
+      // command at least, named for whoever converts its kind; one that runs
+      // through both belongs above.
+      const auto refused = [](const CommandRun& run) {
+        return run.status != 0 && run.messages.find(" refused\n") != std::string::npos;
+      };
+      EXPECT_TRUE(refused(build) || refused(sheet))
+          << example << " touches no control: list it with the others that do not\n"
+          << build.messages << sheet.messages;
       std::cout << "[ touches a control ] " << example << ": build: " << build.messages
                 << "  sheet: " << sheet.messages;
     }
