@@ -267,13 +267,18 @@ bool CutThroughAttached(const Feature& f, Body& body, const gp_Dir& along, const
     add(face, tagOf(end));
   }
   if (!pairing.PairedOff()) return false;
+  body.attached = SolidOfShell(shell);
+  body.attachedFeatures = tags;
+  return true;
+}
+
+TopoDS_Solid SolidOfShell(TopoDS_Shell& shell) {
   shell.Closed(Standard_True);
+  BRep_Builder builder;
   TopoDS_Solid solid;
   builder.MakeSolid(solid);
   builder.Add(solid, shell);
-  body.attached = solid;
-  body.attachedFeatures = tags;
-  return true;
+  return solid;
 }
 
 }  // namespace rovindel::cad::evaluation

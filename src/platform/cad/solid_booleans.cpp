@@ -184,6 +184,12 @@ namespace {
 // once nothing of it is left.
 void CombineAttached(const std::string& feature, int featureId, Body& body, bool cut,
                      const TopTools_ListOfShape& tools) {
+  // The kernel failing on the quick way leaves what is attached as it was,
+  // and the boolean cuts it.
+  try {
+    if (cut && tools.Extent() == 1 && CutChamferedHole(feature, featureId, body, tools.First())) return;
+  } catch (const Standard_Failure&) {
+  }
   body.attached = Boolean(feature, cut, body.attached, tools,
                           Tagging{body.attachedFeatures.Own(), TopAbs_FACE, featureId});
   if (!HasKind(body.attached, TopAbs_SOLID)) {

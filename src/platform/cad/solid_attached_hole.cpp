@@ -1,0 +1,703 @@
+// A hole drilled across a hub's wall from its outer cylinder, as a set
+// screw's tapped hole is, whose mouth is chamfered by a cone: the hole
+// below the chamfer is cut by the boolean, and the chamfer is made here.
+// Where the cone meets the hub's cylinder the kernel intersects the two by
+// walking and fitting a curve, and then bounds its distance from both
+// surfaces by a global search; that costs several times the rest of the
+// cut. The curve has a closed form: along each line of the cone the point
+// at the cylinder's radius is the root of a quadratic.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepLib.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <ElCLib.hxx>
+#include <ElSLib.hxx>
+#include <Geom2dAPI_Interpolate.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_Surface.hxx>
+#include <Standard_Failure.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Cone.hxx>
+#include <gp_Cylinder.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cad/axis_reach.h"
+#include "platform/cad/sector_ring.h"
+#include "platform/cad/solid_evaluation_internal.h"
+
+namespace rovindel::cad::evaluation {
+
+namespace {
+
+constexpr double kTurn = 2 * std::numbers::pi;
+// How far apart two lengths may be and still be the same (mm).
+constexpr double kSame = 1e-7;
+// How far the chamfer must keep from the ends of the hub's cylinder, and
+// the rest of the hole from the cylinder (mm).
+constexpr double kClear = 1e-4;
+// Points fitted along a whole turn of the cone.
+constexpr int kPointsPerTurn = 256;
+
+double AlongAxis(const gp_Pnt& p, const gp_Ax1& axis) {
+  return gp_Vec(axis.Location(), p).Dot(gp_Vec(axis.Direction()));
+}
+
+double FromAxis(const gp_Pnt& p, const gp_Ax1& axis) { return gp_Lin(axis).Distance(p); }
+
+bool OnLine(const gp_Ax1& own, const gp_Ax1& line) {
+  return own.IsParallel(line, 1e-9) && FromAxis(own.Location(), line) <= kSame;
+}
+
+std::optional<gp_Circ> CircleOf(const TopoDS_Edge& edge) {
+  const BRepAdaptor_Curve c(edge);
+  if (c.GetType() != GeomAbs_Circle) return std::nullopt;
+  return c.Circle();
+}
+
+// How near the axis and how far from it points come, and how far along it.
+struct Spread {
+  double nearest = 1e300, farthest = 0, lo = 1e300, hi = -1e300;
+  void Add(const gp_Pnt& p, const gp_Ax1& axis, double pad = 0) {
+    const double d = FromAxis(p, axis), a = AlongAxis(p, axis);
+    nearest = std::min(nearest, d - pad);
+    farthest = std::max(farthest, d + pad);
+    lo = std::min(lo, a - pad);
+    hi = std::max(hi, a + pad);
+  }
+};
+
+// A circle about a line squarely across the axis, centred on the line: its
+// plane holds the axis's direction, so its points reach a radius either
+// way along the axis, and come no nearer the axis than its centre.
+Spread SpreadOf(const gp_Circ& circle, const gp_Ax1& axis) {
+  const double centre = FromAxis(circle.Location(), axis), along = AlongAxis(circle.Location(), axis);
+  return {centre, std::hypot(centre, circle.Radius()), along - circle.Radius(), along + circle.Radius()};
+}
+
+// How far along the axis a face reaches, from its edges, where they are
+// circles about the axis and lines: a face about the axis so bounded
+// reaches no farther.
+std::optional<Spread> AxialSpread(const TopoDS_Face& face, const gp_Ax1& axis) {
+  const BRepAdaptor_Surface s(face, Standard_False);
+  switch (s.GetType()) {
+    case GeomAbs_Plane:
+    case GeomAbs_Cylinder:
+    case GeomAbs_Cone:
+    case GeomAbs_Torus:
+      break;
+    default:
+      return std::nullopt;
+  }
+  Spread spread;
+  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+    if (c.GetType() != GeomAbs_Circle && c.GetType() != GeomAbs_Line) return std::nullopt;
+    // Between points of an arc a step apart, the arc strays from their
+    // chord by no more than its radius less the cosine of half the step.
+    constexpr int kSteps = 64;
+    const double step = (c.LastParameter() - c.FirstParameter()) / kSteps;
+    const double pad = c.GetType() == GeomAbs_Circle ? c.Circle().Radius() * (1 - std::cos(step / 2)) : 0;
+    for (int i = 0; i <= kSteps; ++i) spread.Add(c.Value(c.FirstParameter() + step * i), axis, pad);
+  }
+  return spread;
+}
+
+// How far from the axis a face turned about a line across it reaches: on
+// its edges, circles about the line, whose farthest point from the axis
+// is a radius out from a centre on the line; and lines.
+std::optional<double> TurnedReach(const TopoDS_Face& face, const gp_Ax1& line, const gp_Ax1& axis) {
+  double reach = 0;
+  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+    if (c.GetType() == GeomAbs_Circle) {
+      const gp_Circ circle = c.Circle();
+      if (!OnLine(circle.Axis(), line)) return std::nullopt;
+      reach = std::max(reach, std::hypot(FromAxis(circle.Location(), axis), circle.Radius()));
+    } else if (c.GetType() == GeomAbs_Line) {
+      reach = std::max({reach, FromAxis(c.Value(c.FirstParameter()), axis), FromAxis(c.Value(c.LastParameter()), axis)});
+    } else {
+      return std::nullopt;
+    }
+  }
+  return reach;
+}
+
+// The curve where the cone meets the cylinder, by the cone's angle: along
+// each of the cone's lines the parameter at the cylinder's radius between
+// the cone face's bounds.
+class Meeting {
+ public:
+  Meeting(const gp_Cone& cone, const gp_Cylinder& cylinder, double vLo, double vHi)
+      : cone_(cone), cylinder_(cylinder), vLo_(vLo), vHi_(vHi) {}
+
+  std::optional<double> V(double u) const {
+    const gp_Pnt p0 = ElSLib::Value(u, 0, cone_), p1 = ElSLib::Value(u, 1, cone_);
+    const gp_Ax1& axis = cylinder_.Axis();
+    const gp_Vec e(axis.Direction());
+    auto across = [&](const gp_Vec& v) { return v - e * v.Dot(e); };
+    const gp_Vec a = across(gp_Vec(axis.Location(), p0)), b = across(gp_Vec(p0, p1));
+    const double qa = b.Dot(b), qb = 2 * a.Dot(b), qc = a.Dot(a) - cylinder_.Radius() * cylinder_.Radius();
+    const double disc = qb * qb - 4 * qa * qc;
+    if (!(qa > 0) || disc < 0) return std::nullopt;
+    const double slack = 1e-9 * (1 + std::abs(vHi_ - vLo_));
+    std::optional<double> found;
+    for (const double v : {(-qb + std::sqrt(disc)) / (2 * qa), (-qb - std::sqrt(disc)) / (2 * qa)}) {
+      if (v < vLo_ - slack || v > vHi_ + slack) continue;
+      if (found) return std::nullopt;
+      found = std::clamp(v, vLo_, vHi_);
+    }
+    return found;
+  }
+  gp_Pnt Point(double u, double v) const { return ElSLib::Value(u, v, cone_); }
+  // The cylinder's parameters of the point.
+  gp_Pnt2d OnCylinder(const gp_Pnt& p) const {
+    double u = 0, v = 0;
+    ElSLib::Parameters(cylinder_, p, u, v);
+    return {u, v};
+  }
+
+ private:
+  gp_Cone cone_;
+  gp_Cylinder cylinder_;
+  double vLo_, vHi_;
+};
+
+// The angle on the cylinder about `middle`, within half a turn of it.
+double Near(double angle, double middle) {
+  return middle + std::remainder(angle - middle, kTurn);
+}
+
+// The curve between two of the cone's angles as an edge, fitted through
+// points on it with its curves on the cone and on the cylinder, the
+// cylinder's angles taken within half a turn of `middle`; its tolerance
+// how far the three stray apart between the points.
+std::optional<TopoDS_Edge> ArcEdge(const Meeting& m, double from, double to, double middle,
+                                   const TopoDS_Vertex& start, const TopoDS_Vertex& end, const TopoDS_Face& cone,
+                                   const TopoDS_Face& cylinder) {
+  const int n = std::max(16, static_cast<int>(std::ceil(kPointsPerTurn * (to - from) / kTurn)));
+  Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, n + 1);
+  Handle(TColgp_HArray1OfPnt2d) onCone = new TColgp_HArray1OfPnt2d(1, n + 1);
+  Handle(TColgp_HArray1OfPnt2d) onCylinder = new TColgp_HArray1OfPnt2d(1, n + 1);
+  Handle(TColStd_HArray1OfReal) at = new TColStd_HArray1OfReal(1, n + 1);
+  for (int i = 0; i <= n; ++i) {
+    const double u = i == n ? to : from + (to - from) * i / n;
+    const std::optional<double> v = m.V(u);
+    if (!v) return std::nullopt;
+    const gp_Pnt p = m.Point(u, *v);
+    points->SetValue(i + 1, p);
+    onCone->SetValue(i + 1, gp_Pnt2d(u, *v));
+    const gp_Pnt2d c = m.OnCylinder(p);
+    onCylinder->SetValue(i + 1, gp_Pnt2d(Near(c.X(), middle), c.Y()));
+    at->SetValue(i + 1, u);
+  }
+  GeomAPI_Interpolate curve(points, at, Standard_False, kSame);
+  curve.Perform();
+  Geom2dAPI_Interpolate coneCurve(onCone, at, Standard_False, kSame);
+  coneCurve.Perform();
+  Geom2dAPI_Interpolate cylinderCurve(onCylinder, at, Standard_False, kSame);
+  cylinderCurve.Perform();
+  if (!curve.IsDone() || !coneCurve.IsDone() || !cylinderCurve.IsDone()) return std::nullopt;
+  TopLoc_Location coneAt, cylinderAt;
+  const Handle(Geom_Surface) coneSurface = BRep_Tool::Surface(cone, coneAt);
+  const Handle(Geom_Surface) cylinderSurface = BRep_Tool::Surface(cylinder, cylinderAt);
+  double stray = 0;
+  const BRepAdaptor_Surface coneGeometry(cone, Standard_False), cylinderGeometry(cylinder, Standard_False);
+  for (int i = 0; i < 2 * n; ++i) {
+    const double u = from + (to - from) * (i + 0.5) / (2 * n);
+    const gp_Pnt p = curve.Curve()->Value(u);
+    const gp_Pnt2d a = coneCurve.Curve()->Value(u), b = cylinderCurve.Curve()->Value(u);
+    stray = std::max({stray, p.Distance(coneGeometry.Value(a.X(), a.Y())),
+                      p.Distance(cylinderGeometry.Value(b.X(), b.Y()))});
+  }
+  const double tolerance = std::max(kSame, 2 * stray);
+  if (tolerance > kClear) return std::nullopt;
+  BRep_Builder builder;
+  TopoDS_Edge edge;
+  builder.MakeEdge(edge, curve.Curve(), tolerance);
+  builder.UpdateEdge(edge, coneCurve.Curve(), coneSurface, coneAt, tolerance);
+  builder.UpdateEdge(edge, cylinderCurve.Curve(), cylinderSurface, cylinderAt, tolerance);
+  builder.UpdateVertex(start, tolerance);
+  builder.UpdateVertex(end, tolerance);
+  builder.Add(edge, start.Oriented(TopAbs_FORWARD));
+  builder.Add(edge, end.Oriented(TopAbs_REVERSED));
+  builder.Range(edge, from, to);
+  return edge;
+}
+
+// A length of a seam edge between two of its points, with its curves on
+// the surface on either side of the seam.
+TopoDS_Edge SeamPiece(const TopoDS_Edge& seam, const TopoDS_Face& face, const TopoDS_Vertex& a,
+                      const TopoDS_Vertex& b) {
+  double first = 0, last = 0;
+  TopLoc_Location lineAt;
+  const Handle(Geom_Curve) line = BRep_Tool::Curve(seam, lineAt, first, last);
+  TopLoc_Location at;
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(face, at);
+  double f = 0, l = 0;
+  const TopoDS_Edge forward = TopoDS::Edge(seam.Oriented(TopAbs_FORWARD));
+  const Handle(Geom2d_Curve) one = BRep_Tool::CurveOnSurface(forward, face, f, l);
+  const Handle(Geom2d_Curve) other = BRep_Tool::CurveOnSurface(TopoDS::Edge(forward.Reversed()), face, f, l);
+  const gp_Lin lin = BRepAdaptor_Curve(seam).Line();
+  double ta = ElCLib::Parameter(lin, BRep_Tool::Pnt(a)), tb = ElCLib::Parameter(lin, BRep_Tool::Pnt(b));
+  TopoDS_Vertex va = a, vb = b;
+  if (ta > tb) {
+    std::swap(ta, tb);
+    std::swap(va, vb);
+  }
+  const double tolerance = std::max(BRep_Tool::Tolerance(seam), std::max(BRep_Tool::Tolerance(a), BRep_Tool::Tolerance(b)));
+  BRep_Builder builder;
+  TopoDS_Edge piece;
+  builder.MakeEdge(piece, line, lineAt, tolerance);
+  builder.UpdateEdge(piece, one, other, surface, at, tolerance);
+  builder.Add(piece, va.Oriented(TopAbs_FORWARD));
+  builder.Add(piece, vb.Oriented(TopAbs_REVERSED));
+  builder.Range(piece, ta, tb);
+  return piece;
+}
+
+// The seam edge of a face on a periodic surface, if it has one.
+TopoDS_Edge SeamOf(const TopoDS_Face& face) {
+  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
+    if (BRep_Tool::IsClosed(TopoDS::Edge(e.Current()), face)) return TopoDS::Edge(e.Current());
+  return {};
+}
+
+// Where along the seam's traversal the pcurve lies: its first u.
+double SeamSide(const TopoDS_Edge& oriented, const TopoDS_Face& face) {
+  double f = 0, l = 0;
+  const Handle(Geom2d_Curve) c = BRep_Tool::CurveOnSurface(oriented, face, f, l);
+  return c->Value((f + l) / 2).X();
+}
+
+// Which way along u the edge is traversed in the face.
+double USense(const TopoDS_Edge& oriented, const TopoDS_Face& face) {
+  double f = 0, l = 0;
+  const Handle(Geom2d_Curve) c = BRep_Tool::CurveOnSurface(oriented, face, f, l);
+  const double du = c->Value(l).X() - c->Value(f).X();
+  return oriented.Orientation() == TopAbs_REVERSED ? -du : du;
+}
+
+TopoDS_Face FaceLike(const TopoDS_Face& face, const std::vector<TopoDS_Wire>& wires) {
+  BRep_Builder builder;
+  TopLoc_Location at;
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(face, at);
+  TopoDS_Face made;
+  builder.MakeFace(made, surface, at, BRep_Tool::Tolerance(face));
+  for (const TopoDS_Wire& w : wires) builder.Add(made, w);
+  return made;
+}
+
+TopoDS_Wire WireOf(const std::vector<TopoDS_Shape>& edges) {
+  BRep_Builder builder;
+  TopoDS_Wire wire;
+  builder.MakeWire(wire);
+  for (const TopoDS_Shape& e : edges) builder.Add(wire, e);
+  wire.Closed(Standard_True);
+  return wire;
+}
+
+}  // namespace
+
+bool CutChamferedHole(const std::string& feature, int featureId, Body& body, const TopoDS_Shape& tool) {
+  const TopoDS_Shape& hub = body.attached;
+  // The chamfer: the tool's one cone, about a line across the hub's axis.
+  TopoDS_Face cone;
+  for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) {
+    if (BRepAdaptor_Surface(TopoDS::Face(e.Current()), Standard_False).GetType() != GeomAbs_Cone) continue;
+    if (!cone.IsNull()) return false;
+    cone = TopoDS::Face(e.Current());
+  }
+  if (cone.IsNull()) return false;
+  const gp_Cone coneGeometry = BRepAdaptor_Surface(cone, Standard_False).Cone();
+  const gp_Ax1 line = coneGeometry.Axis();
+  // The hub's outer cylinder about an axis the cone's line crosses
+  // squarely: its widest.
+  TopoDS_Face wall;
+  gp_Cylinder cylinder;
+  for (TopExp_Explorer e(hub, TopAbs_FACE); e.More(); e.Next()) {
+    const BRepAdaptor_Surface s(TopoDS::Face(e.Current()), Standard_False);
+    if (s.GetType() != GeomAbs_Cylinder) continue;
+    const gp_Ax1 axis = s.Cylinder().Axis();
+    if (!axis.Direction().IsNormal(line.Direction(), 1e-9) ||
+        gp_Lin(axis).Distance(gp_Lin(line)) > kSame)
+      continue;
+    if (!wall.IsNull() && std::abs(s.Cylinder().Radius() - cylinder.Radius()) <= kSame) return false;
+    if (wall.IsNull() || s.Cylinder().Radius() > cylinder.Radius()) {
+      wall = TopoDS::Face(e.Current());
+      cylinder = s.Cylinder();
+    }
+  }
+  if (wall.IsNull()) return false;
+  const gp_Ax1 axis = cylinder.Axis();
+  const double radius = cylinder.Radius();
+
+  // The cone's two circles: the inner within the wall, the outer on or
+  // beyond the cylinder; and its seam.
+  const TopoDS_Face coneForward = TopoDS::Face(cone.Oriented(TopAbs_FORWARD));
+  TopoDS_Edge inner, outer;
+  const TopoDS_Edge coneSeam = SeamOf(coneForward);
+  if (coneSeam.IsNull()) return false;
+  for (TopExp_Explorer e(coneForward, TopAbs_EDGE); e.More(); e.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+    if (edge.IsSame(coneSeam)) continue;
+    const std::optional<gp_Circ> circle = CircleOf(edge);
+    if (!circle || !BRep_Tool::IsClosed(edge) || !OnLine(circle->Axis(), line)) return false;
+    const Spread s = SpreadOf(*circle, axis);
+    if (s.farthest < radius - kClear) {
+      if (!inner.IsNull()) return false;
+      inner = edge;
+    } else if (s.nearest >= radius - kSame) {
+      if (!outer.IsNull()) return false;
+      outer = edge;
+    } else {
+      return false;
+    }
+  }
+  if (inner.IsNull() || outer.IsNull()) return false;
+  const gp_Circ innerCircle = *CircleOf(inner), outerCircle = *CircleOf(outer);
+  // The chamfer and the wall's mouth lie between the wall's ends.
+  double wallLo = 0, wallHi = 0, uLo = 0, uHi = 0;
+  BRepTools::UVBounds(wall, uLo, uHi, wallLo, wallHi);
+  {
+    const gp_Pnt a = ElSLib::Value(0, wallLo, cylinder), b = ElSLib::Value(0, wallHi, cylinder);
+    wallLo = std::min(AlongAxis(a, axis), AlongAxis(b, axis));
+    wallHi = std::max(AlongAxis(a, axis), AlongAxis(b, axis));
+  }
+  const Spread mouth = SpreadOf(outerCircle, axis);
+  if (mouth.lo < wallLo + kClear || mouth.hi > wallHi - kClear) return false;
+
+  // The hub's other faces keep clear of the chamfer: nearer the axis than
+  // its inner circle, or beyond the mouth along it.
+  const Spread foot = SpreadOf(innerCircle, axis);
+  for (TopExp_Explorer e(hub, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    if (face.IsSame(wall)) continue;
+    const std::optional<double> reach = FarthestFromAxis(face, axis);
+    if (reach && *reach < foot.nearest - kClear) continue;
+    const std::optional<Spread> span = AxialSpread(face, axis);
+    if (span && (span->hi < mouth.lo - kClear || span->lo > mouth.hi + kClear)) continue;
+    return false;
+  }
+
+  // The tool's faces beyond the chamfer: planes across the cone's line on
+  // or beyond the cylinder, on the chamfer's side of the axis.
+  const gp_Pnt onAxis = ElCLib::Value(ElCLib::Parameter(gp_Lin(line), axis.Location()), gp_Lin(line));
+  gp_Dir out(gp_Vec(onAxis, innerCircle.Location()));
+  std::vector<TopoDS_Shape> within;
+  TopoDS_Face coneInTool;
+  for (TopExp_Explorer e(tool, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    if (face.IsSame(cone)) {
+      coneInTool = face;
+      continue;
+    }
+    bool beyond = false;
+    for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
+      beyond = beyond || edge.Current().IsSame(outer);
+    if (beyond) {
+      const BRepAdaptor_Surface s(face, Standard_False);
+      if (s.GetType() != GeomAbs_Plane || !s.Plane().Axis().IsParallel(line, 1e-9) ||
+          gp_Vec(onAxis, s.Plane().Location()).Dot(gp_Vec(out)) < radius - kSame)
+        return false;
+      continue;
+    }
+    // What is left of the hole keeps clear of the wall. A face turned
+    // about the hole's line is farthest from the hub's axis on its edges.
+    const BRepAdaptor_Surface s(face, Standard_False);
+    const bool turned = (s.GetType() == GeomAbs_Plane && s.Plane().Axis().IsParallel(line, 1e-9)) ||
+                        (s.GetType() == GeomAbs_Cylinder && OnLine(s.Cylinder().Axis(), line)) ||
+                        (s.GetType() == GeomAbs_Cone && OnLine(s.Cone().Axis(), line));
+    const std::optional<double> reach = turned ? TurnedReach(face, line, axis) : FarthestFromAxis(face, axis);
+    if (!reach || *reach > radius - kClear) return false;
+    within.push_back(face);
+  }
+
+  // The hole below the chamfer, closed by a disc across the inner circle,
+  // cut by the boolean: it meets the bore and the keyway, not the wall.
+  TopAbs_Orientation innerSense = TopAbs_FORWARD;
+  for (TopExp_Explorer e(coneInTool, TopAbs_EDGE); e.More(); e.Next())
+    if (e.Current().IsSame(inner)) innerSense = e.Current().Orientation();
+  const gp_Dir turn = innerCircle.Axis().Direction();
+  const gp_Dir capNormal = innerSense == TopAbs_FORWARD ? turn : turn.Reversed();
+  if (capNormal.Dot(out) <= 0) return false;
+  BRep_Builder builder;
+  TopoDS_Face cap;
+  builder.MakeFace(cap, new Geom_Plane(gp_Pln(innerCircle.Location(), capNormal)), kSame);
+  builder.Add(cap, WireOf({inner.Oriented(innerSense)}));
+  {
+    TopTools_ListOfShape edges;
+    edges.Append(inner);
+    BRepLib::BuildPCurveForEdgesOnPlane(edges, cap);
+  }
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  EdgePairing pairing;
+  for (const TopoDS_Shape& face : within) {
+    builder.Add(shell, face);
+    pairing.Add(face);
+  }
+  builder.Add(shell, cap);
+  pairing.Add(cap);
+  if (!pairing.PairedOff()) return false;
+  const TopoDS_Solid below = SolidOfShell(shell);
+
+  // The curve where the chamfer meets the wall, broken where it crosses
+  // the seams of the cone and of the cylinder.
+  double cu0 = 0, cu1 = 0, cv0 = 0, cv1 = 0;
+  BRepTools::UVBounds(coneForward, cu0, cu1, cv0, cv1);
+  const Meeting meeting(coneGeometry, cylinder, cv0, cv1);
+  double middle = 0, middleV = 0;
+  ElSLib::Parameters(cylinder, onAxis.Translated(gp_Vec(out) * radius), middle, middleV);
+  const TopoDS_Face wallForward = TopoDS::Face(wall.Oriented(TopAbs_FORWARD));
+  const TopoDS_Edge wallSeam = SeamOf(wallForward);
+  // The wall's seam's angle, as far from the mouth's middle as it lies.
+  const std::optional<double> seamAngle =
+      wallSeam.IsNull() ? std::nullopt : std::optional<double>(Near(SeamSide(wallSeam, wallForward), middle));
+  auto offSeam = [&](double u) -> std::optional<double> {
+    const std::optional<double> v = meeting.V(u);
+    if (!v) return std::nullopt;
+    return Near(meeting.OnCylinder(meeting.Point(u, *v)).X(), middle) - *seamAngle;
+  };
+  // Where the curve crosses the wall's seam, by the cone's angle.
+  std::vector<double> crossings;
+  if (seamAngle) {
+    constexpr int kSteps = 256;
+    std::optional<double> a = offSeam(0);
+    for (int i = 0; i < kSteps; ++i) {
+      double lo = kTurn * i / kSteps, hi = kTurn * (i + 1) / kSteps;
+      const std::optional<double> b = offSeam(hi);
+      if (!a || !b) return false;
+      if (*a == 0) {
+        crossings.push_back(lo);
+      } else if ((*a < 0) != (*b < 0) && *b != 0) {
+        double fa = *a;
+        for (int k = 0; k < 60; ++k) {
+          const double mid = (lo + hi) / 2;
+          const std::optional<double> fm = offSeam(mid);
+          if (!fm) return false;
+          if ((*fm < 0) == (fa < 0)) {
+            lo = mid;
+            fa = *fm;
+          } else {
+            hi = mid;
+          }
+        }
+        crossings.push_back((lo + hi) / 2);
+      }
+      a = b;
+    }
+  }
+  if (crossings.size() != 0 && crossings.size() != 2) return false;
+  // The curve is broken on the cone's seam, at angle 0, and at each
+  // crossing; a crossing on the cone's seam is that break.
+  std::vector<double> cuts{0};
+  for (double& c : crossings) {
+    if (c < 1e-9 || kTurn - c < 1e-9) c = 0;
+    if (c != 0) cuts.push_back(c);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<TopoDS_Vertex> corners;
+  for (const double u : cuts) {
+    const std::optional<double> v = meeting.V(u);
+    if (!v) return false;
+    TopoDS_Vertex corner;
+    builder.MakeVertex(corner, meeting.Point(u, *v), kSame);
+    corners.push_back(corner);
+  }
+  std::vector<TopoDS_Edge> arcs;
+  for (size_t i = 0; i < cuts.size(); ++i) {
+    const double from = cuts[i], to = i + 1 < cuts.size() ? cuts[i + 1] : kTurn;
+    // Within the wall's bounds: beside the seam's first side where the
+    // arc's middle lies past the seam, beside its last where short of it.
+    double centre = Near(middle, uLo + std::numbers::pi);
+    if (!crossings.empty()) {
+      const std::optional<double> side = offSeam((from + to) / 2);
+      if (!side) return false;
+      centre = *side > 0 ? uLo + std::numbers::pi / 2 : uHi - std::numbers::pi / 2;
+    }
+    const std::optional<TopoDS_Edge> edge =
+        ArcEdge(meeting, from, to, centre, corners[i], corners[(i + 1) % corners.size()], coneForward, wallForward);
+    if (!edge) return false;
+    arcs.push_back(*edge);
+  }
+  // The inner circle starts on the cone's seam, as the curve does.
+  {
+    double u = 0, v = 0;
+    ElSLib::Parameters(coneGeometry, BRep_Tool::Pnt(TopExp::FirstVertex(inner)), u, v);
+    if (std::abs(std::remainder(u, kTurn)) > 1e-9) return false;
+  }
+
+  // The chamfer's face: the inner circle, the cone's seam up to the curve,
+  // the curve in place of the outer circle, and the seam back.
+  TopoDS_Vertex seamFoot, seamTop;
+  TopExp::Vertices(coneSeam, seamFoot, seamTop);
+  if (!BRep_Tool::Pnt(seamFoot).IsEqual(BRep_Tool::Pnt(TopExp::FirstVertex(inner)), kSame))
+    std::swap(seamFoot, seamTop);
+  const TopoDS_Edge chamferSeam = SeamPiece(coneSeam, coneForward, seamFoot, corners[0]);
+  std::vector<TopoDS_Shape> chamferEdges;
+  for (BRepTools_WireExplorer e(BRepTools::OuterWire(coneForward), coneForward); e.More(); e.Next()) {
+    const TopoDS_Edge& edge = e.Current();
+    if (edge.IsSame(inner)) {
+      chamferEdges.push_back(edge);
+    } else if (edge.IsSame(coneSeam)) {
+      chamferEdges.push_back(chamferSeam.Oriented(edge.Orientation()));
+    } else if (edge.IsSame(outer)) {
+      // The arcs the way the outer circle ran round the cone.
+      const bool rising = USense(edge, coneForward) > 0;
+      for (size_t k = 0; k < arcs.size(); ++k)
+        chamferEdges.push_back(rising ? arcs[k].Oriented(TopAbs_FORWARD)
+                                      : arcs[arcs.size() - 1 - k].Oriented(TopAbs_REVERSED));
+    } else {
+      return false;
+    }
+  }
+  if (chamferEdges.size() != arcs.size() + 3) return false;
+  const TopoDS_Face chamfer = FaceLike(coneForward, {WireOf(chamferEdges)});
+
+  // The wall with the mouth in it: a hole of its own, or, where the mouth
+  // lies across the wall's seam, the seam broken round it on either side.
+  std::vector<TopoDS_Wire> wallWires;
+  for (TopoDS_Iterator w(wallForward); w.More(); w.Next()) wallWires.push_back(TopoDS::Wire(w.Value()));
+  // The curve runs round the mouth the same way in both faces: the chamfer
+  // is turned over where the tool is taken away.
+  std::vector<TopoDS_Shape> mouthEdges;
+  for (const TopoDS_Shape& e : chamferEdges)
+    for (const TopoDS_Edge& a : arcs)
+      if (e.IsSame(a)) mouthEdges.push_back(e);
+  if (crossings.empty()) {
+    wallWires.push_back(WireOf(mouthEdges));
+  } else {
+    // Along each side of the seam up to the mouth, round the mouth's arcs
+    // on that side, and on along the seam.
+    const TopoDS_Wire outerWire = BRepTools::OuterWire(wallForward);
+    std::vector<TopoDS_Shape> edges;
+    // Each piece of the seam once, for both its sides.
+    std::vector<std::pair<std::pair<TopoDS_Vertex, TopoDS_Vertex>, TopoDS_Edge>> pieces;
+    auto piece = [&](const TopoDS_Vertex& a, const TopoDS_Vertex& b) {
+      for (const auto& [ends, made] : pieces)
+        if ((ends.first.IsSame(a) && ends.second.IsSame(b)) || (ends.first.IsSame(b) && ends.second.IsSame(a))) return made;
+      pieces.push_back({{a, b}, SeamPiece(wallSeam, wallForward, a, b)});
+      return pieces.back().second;
+    };
+    const gp_Lin seamLine = BRepAdaptor_Curve(wallSeam).Line();
+    auto param = [&](const TopoDS_Vertex& v) { return ElCLib::Parameter(seamLine, BRep_Tool::Pnt(v)); };
+    // The two corners on the wall's seam.
+    std::vector<TopoDS_Vertex> onSeam;
+    for (const double c : crossings) onSeam.push_back(corners[std::find(cuts.begin(), cuts.end(), c) - cuts.begin()]);
+    for (BRepTools_WireExplorer e(outerWire, wallForward); e.More(); e.Next()) {
+      const TopoDS_Edge& edge = e.Current();
+      if (!edge.IsSame(wallSeam)) {
+        edges.push_back(edge);
+        continue;
+      }
+      const TopoDS_Vertex start = TopExp::FirstVertex(edge, Standard_True);
+      const TopoDS_Vertex end = TopExp::LastVertex(edge, Standard_True);
+      const double ps = param(start);
+      TopoDS_Vertex near = onSeam[0], far = onSeam[1];
+      if (std::abs(param(far) - ps) < std::abs(param(near) - ps)) std::swap(near, far);
+      edges.push_back(piece(start, near).Oriented(edge.Orientation()));
+      // Round the mouth on this side of the seam, from `near` to `far`.
+      auto first = [&](double u) { return std::abs(u - uLo) < std::abs(u - uHi); };
+      const bool side = first(SeamSide(edge, wallForward));
+      std::vector<TopoDS_Shape> round;
+      for (const TopoDS_Shape& m : mouthEdges) {
+        double f = 0, l = 0;
+        const Handle(Geom2d_Curve) c = BRep_Tool::CurveOnSurface(TopoDS::Edge(m), wallForward, f, l);
+        if (first(c->Value((f + l) / 2).X()) == side) round.push_back(m);
+      }
+      // Chained from `near`.
+      std::vector<TopoDS_Shape> chained;
+      TopoDS_Vertex at = near;
+      while (!round.empty()) {
+        auto next = std::find_if(round.begin(), round.end(), [&](const TopoDS_Shape& m) {
+          return TopExp::FirstVertex(TopoDS::Edge(m), Standard_True).IsSame(at) ||
+                 TopExp::LastVertex(TopoDS::Edge(m), Standard_True).IsSame(at);
+        });
+        if (next == round.end()) return false;
+        TopoDS_Edge arc = TopoDS::Edge(*next);
+        if (!TopExp::FirstVertex(arc, Standard_True).IsSame(at)) arc.Reverse();
+        chained.push_back(arc);
+        at = TopExp::LastVertex(arc, Standard_True);
+        round.erase(next);
+      }
+      if (!at.IsSame(far)) return false;
+      edges.insert(edges.end(), chained.begin(), chained.end());
+      edges.push_back(piece(far, end).Oriented(edge.Orientation()));
+    }
+    for (TopoDS_Wire& w : wallWires)
+      if (w.IsSame(outerWire)) w = WireOf(edges);
+  }
+  TopoDS_Face mouthed = FaceLike(wallForward, wallWires);
+  mouthed.Orientation(wall.Orientation());
+  TopoDS_Face chamferInHole = chamfer;
+  chamferInHole.Orientation(TopAbs::Reverse(coneInTool.Orientation()));
+  if (!BRepCheck_Analyzer(mouthed).IsValid() || !BRepCheck_Analyzer(chamferInHole).IsValid()) return false;
+
+  // The hub less the hole below the chamfer, its wall and the disc then
+  // given way to the mouthed wall and the chamfer.
+  TopTools_ListOfShape tools;
+  tools.Append(below);
+  ShapeTags tags = body.attachedFeatures;
+  const TopoDS_Shape cut = Boolean(feature, true, hub, tools, Tagging{tags, TopAbs_FACE, featureId});
+  TopoDS_Shell joined;
+  builder.MakeShell(joined);
+  EdgePairing joins;
+  ShapeTags joinedTags;
+  bool wallKept = false, capKept = false;
+  const int* wallTag = body.attachedFeatures.Seek(wall);
+  for (TopExp_Explorer e(cut, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Shape& face = e.Current();
+    if (face.IsSame(wall)) {
+      wallKept = true;
+      continue;
+    }
+    if (face.IsSame(cap)) {
+      capKept = true;
+      continue;
+    }
+    builder.Add(joined, face);
+    joins.Add(face);
+    const int* tag = tags.Seek(face);
+    joinedTags.Bind(face, tag != nullptr ? *tag : featureId);
+  }
+  if (!wallKept || !capKept) return false;
+  for (const TopoDS_Shape& face : {TopoDS_Shape(mouthed), TopoDS_Shape(chamferInHole)}) {
+    builder.Add(joined, face);
+    joins.Add(face);
+  }
+  joinedTags.Bind(mouthed, wallTag != nullptr ? *wallTag : featureId);
+  joinedTags.Bind(chamferInHole, featureId);
+  if (!joins.PairedOff()) return false;
+  body.attached = SolidOfShell(joined);
+  body.attachedFeatures = joinedTags;
+  return true;
+}
+
+}  // namespace rovindel::cad::evaluation
