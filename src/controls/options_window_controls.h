@@ -11,6 +11,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "records/company_standards.h"
+#include "records/option_values.h"
 
 namespace rovindel {
 
@@ -30,9 +31,6 @@ inline constexpr int kManufacturing = 10;
 inline constexpr int kCompany = 11;
 }  // namespace options_page
 inline constexpr int kOptionsPageCount = 12;
-
-// The start-up choice the options begin with: the CAD session that ran last.
-inline constexpr const char* kStartupFromLastSession = "Use CAD version from last session";
 
 // The kinds of data note, in the order of the annotation dialog's list;
 // each has its row of annotation boxes. They are not the part kinds the

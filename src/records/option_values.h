@@ -10,7 +10,13 @@
 
 namespace rovindel {
 
+// The start-up choice the options begin with: the CAD session that ran last.
+inline constexpr const char* kStartupFromLastSession = "Use CAD version from last session";
+
 struct OptionValues {
+  // The host program the CAD session starts, as the options window's
+  // start-up list names it; the options window saves it with the settings.
+  std::string StartupOption = kStartupFromLastSession;
   // Before the tooth pattern: 0 make it without asking, 1 always ask,
   // 2 ask only when the tooth count exceeds MinimumInquiry.
   int16_t ToothPatternInquiry = 0;

@@ -51,7 +51,7 @@ cad::Application* CreateHostObject(const Program& program, const std::string& cl
 
 void StartSolidWorks(Program& program) {
   if (!IgnoreErrors([&] {
-        program.session.SWApp = CreateHostObject(program, StartupClassName(StartupOptionText(program)));
+        program.session.SWApp = CreateHostObject(program, StartupClassName(program.optionValues.StartupOption));
       }))
     program.session.SWApp = CreateHostObject(program, kPlainClass);
   program.session.SWApp->Visible = true;

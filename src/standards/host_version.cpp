@@ -98,6 +98,4 @@ bool HostDateCodeAtLeast(const cad::Application* application, const std::string&
   return DateCodeAtLeast(application->DateCode(), year, day);
 }
 
-std::string StartupOptionText(const Program& program) { return program.options.cmbStartupOption.Text(); }
-
 }  // namespace rovindel

@@ -38,7 +38,4 @@ bool DateCodeAtLeast(int32_t dateCode, std::string_view year, std::string_view d
 // The same for a host application; a failure to ask it passes to the caller.
 bool HostDateCodeAtLeast(const cad::Application* application, const std::string& year, const std::string& day);
 
-// The text of the options window's start-up list (`cmbStartupOption`).
-std::string StartupOptionText(const Program& program);
-
 }  // namespace rovindel

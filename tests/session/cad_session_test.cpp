@@ -37,6 +37,17 @@ TEST(CadSession, AttachingFallsBackSilentlyToThePlainClass) {
   EXPECT_TRUE(program.cad().UserControl);
 }
 
+// The start-up choice is an option value: the options window need not be
+// there to start the host it names.
+TEST(CadSession, TheStartupOptionValueNamesTheHostStarted) {
+  MemorySettingsStore settings;
+  cad::Application host({.classNames = {"SldWorks.Application.17"}});
+  Program program(ProgramServices{.settings = settings, .cad = &host});
+  program.optionValues.StartupOption = "Use CAD version 2009";
+  StartSolidWorks(program);
+  EXPECT_EQ(program.session.SWApp, &host);
+}
+
 TEST(CadSession, NoHostToAttachToReachesTheCaller) {
   MemorySettingsStore settings;
   cad::Application host({.classNames = {"Other.Application"}});

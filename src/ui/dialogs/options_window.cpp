@@ -114,6 +114,7 @@ void ReadText(Program& program, Control& box, const char* name, const std::strin
 
 void ReadGeneral(Program& program) {
   OptionsWindowControls& o = program.options;
+  o.cmbStartupOption.SetText(program.optionValues.StartupOption);
   ReadContains(program, o.chkFixInvoluteSketch, "Fix_Involute_Sketch");
   ReadContains(program, o.chkHideSketch, "Hide Sketch");
   ReadContains(program, o.chkAuxiliarySketches, "Draw Auxiliary Sketches");
@@ -268,7 +269,8 @@ void SaveGeneral(Program& program) {
   SaveSetting(program, "Tooth Pattern", StoredNumberText(program.optionValues.ToothPatternInquiry));
   SaveSetting(program, "Minimum Inquiry", StoredNumberText(program.optionValues.MinimumInquiry));
   box("NewVersion", o.chkNewVersion);
-  SaveSetting(program, kStartupVersionSetting, o.cmbStartupOption.Text());
+  program.optionValues.StartupOption = o.cmbStartupOption.Text();
+  SaveSetting(program, kStartupVersionSetting, program.optionValues.StartupOption);
   SaveSetting(program, kPartTemplateSetting, o.txtTemplateName.Text());
   box("Over Ride Splines", o.chkOverRide);
   const int precision = o.cmbPrecision.ListIndex();

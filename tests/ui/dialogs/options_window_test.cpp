@@ -517,6 +517,16 @@ TEST(OptionFolders, StartInTheDocumentsAndTakeAnExistingFolderKeptForTheNextSess
   EXPECT_EQ(nextHost.DocumentFolder(), projects);
 }
 
+TEST_F(DialogsTest, TheWindowShowsTheStartupOptionAndOkSavesIt) {
+  program().optionValues.StartupOption = "Use CAD version 2009";
+  Open();
+  OptionsWindowControls& o = options();
+  EXPECT_EQ(o.cmbStartupOption.Text(), "Use CAD version 2009");
+  o.cmdOK.UserClicks();
+  EXPECT_EQ(Stored("SolidWorks Startup Version"), "Use CAD version 2009");
+  EXPECT_EQ(program().optionValues.StartupOption, "Use CAD version 2009");
+}
+
 TEST_F(DialogsTest, AfterCancelTheBuildersSeeTheStoredSettings) {
   Store("Fix_Involute_Sketch", "True");
   Open();
