@@ -21,10 +21,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The examples whose build and sheet touch no control today. The other
+// The examples whose build and sheet touch no control, one a row. The other
 // kinds' pages are being converted to read a file into the design record
 // and show it from there; each joins this table once it runs through.
-const std::set<std::string> kControlFreeExamples = {};
+const std::set<std::string> kControlFreeExamples = {
+    "metric_spline",
+    "inch_spline",
+    "worm_set",
+    "v_belt_pulley",
+    "poly_v_pulley",
+    "timing_pulley",
+    "timing_pulley_htd",
+    "ansi_sprocket",
+    "din_sprocket",
+};
 
 constexpr const char* kNoSheetOfKind = "only available for spur/helical, bevel gears and splines";
 
