@@ -1,12 +1,14 @@
 #include "core/spur_formulas.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
 #include "core/contact_ratio.h"
 #include "core/helix_angle.h"
 #include "core/number_entry.h"
+#include "core/tooth_proportion_standards.h"
 #include "core/units.h"
 #include "records/design_record.h"
 #include "support/int16.h"
@@ -44,6 +46,58 @@ double InternalCenterDistance(const SpurDesign& s, double upi) {
 }  // namespace
 
 int ActiveSpurMember(const DesignRecord& design) { return design.active.blnGearActive ? 2 : 1; }
+
+namespace {
+
+// The pressure angle of a tooth-proportion standard by its index; none
+// outside the standards 3 to 17.
+std::optional<double> StandardPressureAngle(int16_t standard) {
+  if (standard < 3 || standard > 17) return std::nullopt;
+  switch (standard) {
+    case 5:
+    case 8: return 25.0;
+    case 6: return 14.5;
+    default: return 20.0;
+  }
+}
+
+}  // namespace
+
+void ComputePressureAngles(SpurDesign& spur) {
+  if (spur.PitchOption == 0 || spur.PitchOption == 1) {
+    if (auto angle = StandardPressureAngle(spur.intToothProportions)) spur.PressureAngle = *angle;
+    spur.NormalPressureAngle = spur.PressureAngle;
+    if (spur.CosHelixAngle != 1)
+      spur.PressureAngle = TransversePressureAngle(spur.NormalPressureAngle, spur.HelixAngle);
+  } else if (spur.CosHelixAngle == 1) {
+    spur.NormalPressureAngle = spur.PressureAngle;
+  } else {
+    spur.PressureAngle = TransversePressureAngle(spur.NormalPressureAngle, spur.HelixAngle);
+  }
+}
+
+void ComputeCircularPitch(SpurDesign& s, double upi, double listedPitch) {
+  const bool standard = s.PitchOption == 0 || s.PitchOption == 1;
+  const double v = standard ? listedPitch : s.DiametralPitch;
+  s.CircularPitch = s.PitchOption == 1 ? kPi * v / kMillimetresPerInch * upi : Divide(kPi, v) * upi;
+  s.NormalCircularPitch = s.CircularPitch * std::cos(s.HelixAngle * k);
+}
+
+void PutMemberGearTypes(DesignRecord& design, int16_t type) {
+  SpurDesign& s = design.spur;
+  const bool gear = design.active.blnGearActive;
+  int16_t& active = gear ? s.SpurGearGearType : s.SpurPinionGearType;
+  int16_t& other = gear ? s.SpurPinionGearType : s.SpurGearGearType;
+  active = type;
+  if (type < 0 || type > 2) return;
+  if (type == 0) other = 0;
+  else if (other == 0) other = type == 1 ? 2 : 1;
+}
+
+void PutToothStandardRackInForce(DesignRecord& design, int16_t number) {
+  design.spur.intToothProportions = number;
+  if (const std::optional<ToothProportionRack> rack = ToothStandardRack(number)) design.rack = *rack;
+}
 
 void ComputeShiftedAddendumDedendum(SpurDesign& s) {
   for (int m : {2, 1}) {  // gear, pinion

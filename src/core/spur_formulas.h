@@ -23,11 +23,26 @@ struct SpurDesign;
 
 // Element of the pair arrays the spur page shows: 2 the gear, 1 the pinion.
 int ActiveSpurMember(const DesignRecord& design);
+// The active member takes gear type `type` (0 spur, 1 and 2 the hands): a
+// spur member makes the set spur, and the other member, when not helical
+// already, meshes with the opposite hand.
+void PutMemberGearTypes(DesignRecord& design, int16_t type);
+// The set's standard by its number and, where the number names one, its
+// generating rack: a non-standard set keeps the rack of the standard it came
+// from.
+void PutToothStandardRackInForce(DesignRecord& design, int16_t number);
 
 // ---- Arithmetic ----
 
 // Pitch diameters N / P in inches, in the current unit, and in the normal plane.
 void ComputePitchDiameters(SpurDesign& spur, double unitsPerInch);
+// The pressure angles, normal and transverse: a standard pitch kind's normal
+// angle is its tooth standard's, any other kind keeps the angle it has.
+void ComputePressureAngles(SpurDesign& spur);
+// The circular pitch, transverse and normal, in the current unit: a standard
+// pitch kind's from the pitch its list shows (a module for the module kind),
+// any other kind's from the transverse diametral pitch.
+void ComputeCircularPitch(SpurDesign& spur, double unitsPerInch, double listedPitch);
 // A spur or bevel pitch list's text: "10.0 Diametral Pitch", "2.5 Module",
 // "3.175 Module" or "Non-standard", always with a decimal period and with
 // every decimal a standard pitch has, so the text names the pitch the design

@@ -18,6 +18,9 @@ inline constexpr const char* kHelixRangeMessage = "Helic angle must be between 0
 inline constexpr int kFewestPinionTeeth = 2;
 inline constexpr int kMostSpurTeeth = std::numeric_limits<int16_t>::max();
 
+// The helix angle a set made helical without one starts with.
+inline constexpr double kDefaultHelixAngle = 16;
+
 // The span of the page's pitch lists, in diametral pitch: a circular pitch
 // of 10 in at the coarse end, module 0.1 at the fine end. The lists show four
 // decimals, so the ends are widened by half a unit of the last one.

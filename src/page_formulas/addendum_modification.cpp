@@ -27,7 +27,8 @@ void SetAddendumModification(Program& program, float gearAddendumFactor, float p
     spur.AddendumModificationCoef[2] = ModificationCoefficient(program, spur.AddendumModification[2]);
     spur.AddendumModificationCoef[1] = ModificationCoefficient(program, spur.AddendumModification[1]);
   }
-  ShowActiveModification(program);
+  // A design being read is shown once it is whole.
+  if (!spur.blnReadingDesign) ShowActiveModification(program);
 }
 
 void ShowActiveModification(Program& program) {

@@ -6,6 +6,7 @@
 #include "core/checked_arithmetic.h"
 #include "core/contact_ratio.h"
 #include "core/helix_angle.h"
+#include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "core/units.h"
 #include "page_formulas/internal_gear_proportions.h"
@@ -26,6 +27,33 @@ std::string LengthText(const Program& program, double value) {
 }
 
 }  // namespace
+
+std::optional<int> PutCompanyStandardInForce(Program& program, int standard) {
+  SpurDesign& s = program.design.spur;
+  double field[5] = {};
+  for (int j = 1; j <= 4; ++j) {
+    const std::optional<double> v = LocaleNumber(program.strCompanyStandards(standard, j), NumberLocale{});
+    if (!v) return j;
+    field[j] = *v;
+  }
+  for (int m = 1; m <= 2; ++m) {
+    s.AddendumCoef[m] = field[1];
+    s.ClearanceCoef[m] = field[2];
+    s.FilletCoeff[m] = field[3];
+  }
+  s.NormalPressureAngle = field[4];
+  s.PressureAngle =
+      std::atan(std::tan(s.NormalPressureAngle * kRadiansPerDegree) / std::cos(s.HelixAngle * kRadiansPerDegree)) /
+      kRadiansPerDegree;
+  s.blnUseCoefficients = true;
+  const double upi = program.design.units.UnitsPerInch;
+  if (s.NormalDiametralPitch != 0) {
+    s.StandardAddendum = s.AddendumCoef[2] / s.NormalDiametralPitch * upi;
+    s.StandardDedendum = (s.ClearanceCoef[2] + s.AddendumCoef[2]) / s.NormalDiametralPitch * upi;
+  }
+  ComputeShiftedAddendumDedendum(s);
+  return std::nullopt;
+}
 
 void CalcPitchDiameters(Program& program) {
   SpurDesign& s = program.design.spur;
@@ -60,7 +88,8 @@ void ShowPitchFromDiameter(Program& program) {
 }
 
 void CalcToothThickness(Program& program) {
-  if (WorkOutToothThickness(program))
+  // A design being read is shown once it is whole.
+  if (WorkOutToothThickness(program) && !program.design.spur.blnReadingDesign)
     program.main.txtGearToothThickness.SetText(
         LengthText(program, program.design.spur.NormalToothThickness[ActiveSpurMember(program.design)]));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/spur_formulas.h"
@@ -11,6 +12,17 @@
 namespace rovindel {
 
 class Program;
+
+// Pitch kinds of the spur page before the company standards: standard k is
+// list entry k + 2.
+inline constexpr int16_t kFirstCompanyPitchOption = 3;
+
+// Company standard `standard` (1 to 3) on the spur set: its coefficients for
+// both members, field 4 as the normal pressure angle, the coefficients as
+// the basis of the gears and the standard addendum and dedendum at the set's
+// normal pitch. A field that is not a number leaves the set as it was and is
+// given back.
+std::optional<int> PutCompanyStandardInForce(Program& program, int standard);
 
 void CalcPitchDiameters(Program& program);
 

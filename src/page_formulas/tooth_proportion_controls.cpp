@@ -19,15 +19,27 @@ ModificationMode AllowModification(const Program& program) {
                                                                         : ModificationMode::Automatic;
 }
 
-bool EnlargedPinionTicked(const Program& program) { return program.main.chkEnlargedPinion.Value() == kTicked; }
+bool EnlargedPinionTicked(const Program& program) {
+  // A design file keeps no enlarged pinion: the set read is the one it stores.
+  if (program.design.spur.blnReadingDesign) return false;
+  return program.main.chkEnlargedPinion.Value() == kTicked;
+}
 
-bool InternalSetTicked(const Program& program) { return program.main.chkInternal.Value() == kTicked; }
+bool InternalSetTicked(const Program& program) {
+  // A design being read is internal by its record; the tick shows it once
+  // the read is done.
+  if (program.design.spur.blnReadingDesign) return program.design.spur.Internal == 1;
+  return program.main.chkInternal.Value() == kTicked;
+}
 
 bool SpurSetDesigned(const Program& program) { return KindShapedByFormulas(program) == PartKind::kSpurHelical; }
 
 // The main window's SetColor sits above this library, so the boxes take its
 // two colours here.
 void ColorToothCountBoxes(Program& program, bool insideTable) {
+  // A design being read touches no control; its page shows it once it is
+  // whole.
+  if (program.design.spur.blnReadingDesign) return;
   const int32_t colour = insideTable ? forms::kColorWhite : forms::kColorYellow;
   program.main.txtGearNumberofTeeth.BackColor = colour;
   program.main.txtPinionNumberofTeeth.BackColor = colour;

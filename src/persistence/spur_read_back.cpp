@@ -3,41 +3,40 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
 #include "core/helix_angle.h"
+#include "core/internal_gear_proportions.h"
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
-#include "core/tooth_proportion_selection.h"
+#include "core/spur_limits.h"
 #include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spur_formulas.h"
+#include "page_formulas/spur_set.h"
 #include "page_formulas/tooth_proportion_selection.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
 #include "persistence/tooth_pattern_read_back.h"
 #include "page_formulas/gear_measurements.h"
+#include "page_formulas/internal_gear_proportions.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "standards/standard_list_pages.h"
-#include "standards/standard_lists.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
-#include "ui/main/main_window_refresh.h"
-#include "ui/main/spur_member_switch.h"
-#include "ui/main/spur_tooth_standard.h"
-#include "ui/main/teeth_to_draw.h"
-#include "ui/main/value_display_setters.h"
 
 namespace rovindel {
 
 namespace {
 
 constexpr int16_t kLinkMode = 0;
+// Only the information dialog holds a set's centre distance, never a read.
+constexpr bool kNotHeld = false;
 
 // The reads of one run of the branch, from the part or from the file.
 class Reader {
@@ -46,16 +45,22 @@ class Reader {
 
   std::string Text(const std::string& name) { return GetCustomInfoString(program_, mode_, name); }
   int16_t Integer(const std::string& name) { return GetCustomInfoInteger(program_, mode_, name); }
-  void Check(const std::string& name, forms::Control& box) { LoadCustomInfoCheck(program_, mode_, name, box); }
-  void Plain(const std::string& name, forms::Control& box, double& number) {
-    LoadCustomInfoValue(program_, mode_, name, box, number, "");
-  }
   // A number the page shows from the design once it is read, or never.
   void Value(const std::string& name, double& number) { ReadCustomInfoNumber(program_, mode_, name, number); }
   // A length of the pin calculator, as a read length is shown.
   void Pin(const std::string& name, PinCalculatorLength& shown, double& number) {
-    if (ReadCustomInfoNumber(program_, mode_, name, number))
-      shown = PinLength(number, program_.design.units.strNumberFormat);
+    if (!ReadCustomInfoNumber(program_, mode_, name, number)) return;
+    shown = PinLength(number, program_.design.units.strNumberFormat);
+    storedPins_.push_back({&shown, shown, &number, number});
+  }
+  // The calculator's pins and measurements worked out for the set as it
+  // stands, but for those the set stores.
+  void CalculatePins() {
+    CalcPinDiameters(program_);
+    for (const StoredPin& pin : storedPins_) {
+      *pin.shown = pin.shownValue;
+      *pin.number = pin.numberValue;
+    }
   }
   void Coefficient(const std::string& name, double& number) {
     ReadCustomInfoCoefficient(program_, mode_, name, number);
@@ -63,65 +68,176 @@ class Reader {
   bool FromPart() const { return mode_ == kLinkMode; }
 
  private:
+  struct StoredPin {
+    PinCalculatorLength* shown;
+    PinCalculatorLength shownValue;
+    double* number;
+    double numberValue;
+  };
   Program& program_;
   int16_t mode_;
+  std::vector<StoredPin> storedPins_;
 };
 
+// A name the set writes whose value the design takes from elsewhere: an
+// internal gear's measurement over its pins or balls, which the calculator
+// gives again between them; the helix angle to the page's digits, beside
+// its reference value; the pitch as its list showed it, which the page shows
+// from the design.
+void NameNeverRead(Reader& in, const std::string& name) { in.Text(name); }
+
+// The member the set names is active, with its gear type and the helix the
+// type gives.
+void PutMemberAndType(DesignRecord& d, bool gear, int16_t type) {
+  SpurDesign& s = d.spur;
+  d.active.blnGearActive = gear;
+  d.active.blnPinionActive = !gear;
+  s.GearType = type;
+  if (type == 0) {
+    s.HelixAngle = 0;
+  } else if (s.HelixAngle == 0) {
+    s.HelixAngle = kDefaultHelixAngle;
+  }
+  s.CosHelixAngle = type == 0 ? 1.0 : std::cos(s.HelixAngle * kRadiansPerDegree);
+}
+
+// A member's tooth proportions at the normal pitch the page shows.
+void PutMemberProportions(Program& program, int m) {
+  SpurDesign& s = program.design.spur;
+  SetToothProportions(program, s.NumberOfTeeth[m], s.PitchDiameter[m], s.intToothProportions, NormalPitchAsShown(s),
+                      s.Addendum[m], s.Dedendum[m], s.FilletRadius[m], m == 2);
+}
+
+// An internal set is worked out again as the page works a set out when it
+// is ticked internal: the fewest teeth an internal set allows and both
+// members' proportions at the normal pitch the page shows.
+void PutInternalInForce(Program& program, int16_t internal) {
+  DesignRecord& d = program.design;
+  SpurDesign& s = d.spur;
+  s.Internal = internal;
+  if (internal != 1) return;
+  if (CenterDistanceFollowsSet(s, kNotHeld)) ComputeCenterDistance(s, d.units.UnitsPerInch);
+  s.MinGearTeeth = kInternalSmallestGear;
+  s.MinPinionTeeth = kInternalSmallestPinion;
+  for (int m = 2; m >= 1; --m) IgnoreErrors([&] { PutMemberProportions(program, m); });
+  WorkOutSpurSet(d, kNotHeld);
+}
+
+// The pitch the set's list shows: a standard kind's circular pitch is
+// worked out from it.
+double ListedPitch(const SpurDesign& s) { return ParseDecimal(PitchListText(s.DiametralPitch, s.PitchOption)); }
+
+// The gear's tooth count taken again, as the page takes it when the count
+// is committed: the tooth proportions at the normal pitch the page shows and
+// the set that follows.
+void TakeGearTeeth(Program& program) {
+  DesignRecord& d = program.design;
+  SpurDesign& s = d.spur;
+  const double upi = d.units.UnitsPerInch;
+  if (s.NumberOfTeeth[2] < s.NumberOfTeeth[1]) return;
+  PutMemberProportions(program, 2);
+  PutMemberProportions(program, 1);
+  ComputePitchDiameters(s, upi);
+  WorkOutPitchFromDiameter(d);
+  WorkOutSpurGearSet(d, kNotHeld);
+  if (CenterDistanceFollowsSet(s, kNotHeld)) ComputeCenterDistance(s, upi);
+  if (s.PitchOption == 0 || s.PitchOption == 1) {
+    ComputePitchDiameters(s, upi);
+  } else {
+    WorkOutPitchFromDiameter(d);
+    s.WholeDepth[2] = s.Addendum[2] + s.Dedendum[2];
+  }
+  WorkOutSpurGearSet(d, kNotHeld);
+  WorkOutSpurSet(d, kNotHeld);
+}
+
+// The set worked out for its gear type, as the page works it out when the
+// type is chosen: the transverse pitch from the normal one and the helix,
+// the standard's pressure angles, the proportions at the set's tooth counts
+// and the tooth thicknesses.
+void PutGearTypeInForce(Program& program, int16_t type) {
+  DesignRecord& d = program.design;
+  SpurDesign& s = d.spur;
+  const double upi = d.units.UnitsPerInch;
+  PutMemberGearTypes(d, type);
+  PutMemberAndType(d, d.active.blnGearActive, type);
+  s.DiametralPitch = s.NormalDiametralPitch * s.CosHelixAngle;
+  ComputePressureAngles(s);
+  WorkOutNormalPitches(s);
+  SetHelixAngle(s);
+  ComputePitchDiameters(s, upi);
+  WorkOutSpurGearSet(d, kNotHeld);
+  TakeGearTeeth(program);
+  ComputePitchDiameters(s, upi);
+  WorkOutMajorMinorDiameters(d);
+  WorkOutSpurGearSet(d, kNotHeld);
+  if (CenterDistanceFollowsSet(s, kNotHeld)) ComputeCenterDistance(s, upi);
+  ComputeCircularPitch(s, upi, ListedPitch(s));
+  WorkOutMajorMinorDiameters(d);
+  WorkOutToothThickness(program);
+  WorkOutSpurSet(d, kNotHeld);
+}
+
+// What the pitch kind brings with it: the preview's mesh where it starts, a
+// standard kind's centre distance without extension, the fewest teeth the
+// other kinds allow, and a company standard's coefficients. A non-standard
+// set takes the thicknesses and modifications it stores, not its
+// coefficients.
+void PutPitchKindInForce(Program& program) {
+  SpurDesign& s = program.design.spur;
+  s.MeshRotation = 0;
+  if (s.PitchOption == 0 || s.PitchOption == 1) {
+    s.CenterDistanceExtension = 0;
+    return;
+  }
+  s.MinGearTeeth = s.MinPinionTeeth = 3;
+  s.blnUseCoefficients = false;
+  if (s.PitchOption >= kFirstCompanyPitchOption && s.PitchOption < kFirstCompanyPitchOption + 3)
+    PutCompanyStandardInForce(program, s.PitchOption - kFirstCompanyPitchOption + 1);
+}
+
 void ReadSelectors(Program& program, Reader& in) {
-  MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   PartFeatureNames& names = program.featureNames;
-  s.GearType = in.Integer("GearType");
-  // Choosing a helical type recomputes the set with the helix angle in
-  // force, so the design's own angle comes first.
-  if (s.GearType != 0) {
-    in.Value("Helical Angle - Ref", s.HelixAngle);
-    s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
-  }
-  w.cmbGearType.SetListIndex(s.GearType);
-  if (WordPosition(in.Text("Type"), {"Pinion", "Gear"}) == 1)
-    SetGearActive(program, true);
-  else
-    SetPinionActive(program, true);
+  const int16_t type = in.Integer("GearType");
+  if (type != 0) in.Value("Helical Angle - Ref", s.HelixAngle);
+  // The type is the member's that was active before, as the page's choice
+  // of type gives it, and the member the set names then takes its own below.
+  PutMemberGearTypes(program.design, type);
+  PutMemberAndType(program.design, WordPosition(in.Text("Type"), {"Pinion", "Gear"}) == 1, type);
   s.PitchOption = in.Integer("PitchOption");
   names.BaseFeatureName = in.Text("BaseFeatureName");
-  w.cmbDiametralPitch.SetListIndex(s.PitchOption);
-  // The lists of the design's pitch kind hold its texts, so that a later
-  // visit of the page keeps them rather than fill the lists afresh.
-  LoadSpurStandardLists(program);
   names.ToothSketchName = in.Text("ToothSketchName");
   names.GearBaseSketchName = in.Text("GearBaseSketchName");
-  // The file's pitch then takes its place in the standard's series.
-  ShowToothStandardInForce(program, in.Text("ToothProportions"));
-  w.cmbGearDP.SetText(in.Text("PitchData"));
+  // The set's modifications are the ones it stores, read below.
+  s.AddendumModification = s.AddendumModificationCoef = {};
+  if (const std::optional<int16_t> standard = ToothStandardNumber(in.Text("ToothProportions")))
+    PutToothStandardRackInForce(program.design, *standard);
+  NameNeverRead(in, "PitchData");
   s.ToothExtrusionName = in.Text("ToothExtrusionName");
 }
 
 void ReadPitches(Program& program, Reader& in) {
-  MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   in.Value("Diametral Pitch", s.DiametralPitch);
-  // The tooth proportions the handlers below work out read the normal pitch
-  // from its box.
-  in.Plain("Normal Diametral Pitch", w.txtNormalPitch, s.NormalDiametralPitch);
+  in.Value("Normal Diametral Pitch", s.NormalDiametralPitch);
   s.NormalModularPitch = Divide(kMillimetresPerInch, s.NormalDiametralPitch);
   s.ModularPitch = Divide(kMillimetresPerInch, s.DiametralPitch);
+  // A company standard's coefficients are worked out at the set's pitch and
+  // give way to the angles the set stores.
+  PutPitchKindInForce(program);
   in.Value("Pressure Angle", s.PressureAngle);
   in.Value("Normal Pressure Angle", s.NormalPressureAngle);
 }
 
 void ReadTeeth(Program& program, Reader& in) {
-  MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   s.NumberOfTeeth[2] = in.Integer("Gear Number of Teeth");
-  w.txtGearNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[2]));
   s.NumberOfTeeth[1] = in.Integer("Pinion Number of Teeth");
-  w.txtPinionNumberofTeeth.SetText(std::to_string(s.NumberOfTeeth[1]));
   program.featureNames.ToothPattern = in.Text("ToothPattern");
 }
 
 void ReadBlank(Program& program, Reader& in, int a) {
-  MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   in.Value("Back Lash", s.Backlash[a]);
   s.ToothCreation = in.Integer("ToothCreation");
@@ -131,8 +247,8 @@ void ReadBlank(Program& program, Reader& in, int a) {
   // The set keeps the face width of the member it holds; the mate's is the
   // same, never what the window held before.
   s.FaceWidth[a == 2 ? 1 : 2] = s.FaceWidth[a];
-  in.Check("Internal", w.chkInternal);
-  if (s.Internal == 1) SetControlEditable(w.txtOutsideDiameter2, -1, true);
+  if (const std::optional<bool> internal = YesNoValue(in.Text("Internal")))
+    PutInternalInForce(program, *internal ? 1 : 0);
   in.Value("InternalOD", s.InternalOD);
 }
 
@@ -189,14 +305,7 @@ void ReadDepthAndPrecision(Program& program, Reader& in, int a) {
   in.Value("Topping Adjustment - Pinion", s.ToppingAdjustment[1]);
 }
 
-// A name the set writes whose value the design takes from elsewhere: an
-// internal gear's measurement over its pins or balls, which the calculator
-// gives again between them; the helix angle to the page's digits, beside
-// its reference value.
-void NameNeverRead(Reader& in, const std::string& name) { in.Text(name); }
-
 void ReadSpurValues(Program& program, Reader& in, int a) {
-  MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   OptionValues& options = program.optionValues;
   PinCalculator& pins = program.design.pins;
@@ -204,7 +313,6 @@ void ReadSpurValues(Program& program, Reader& in, int a) {
   in.Value("Pitch Diameter", s.PitchDiameter[a]);
   in.Value("Tooth Thickness", s.ToothThickness[a]);
   in.Value("Base Diameter", s.BaseDiameter[a]);
-  if (program.optionValues.KeepPinValues != forms::kChecked) CalcPinDiameters(program);
   if (s.Internal == 1 && gear) {
     in.Pin("Measurement Between Pins", pins.Measurement[0], s.GearMeasurementBetweenPins);
     NameNeverRead(in, "Measurement Over Pins");
@@ -213,35 +321,29 @@ void ReadSpurValues(Program& program, Reader& in, int a) {
            gear ? s.GearMeasurementOverPins : s.PinionMeasurementOverPins);
   in.Pin("Pin Diameter", pins.PinDiameter[gear ? 0 : 1], s.PinDiameter[gear ? 0 : 1]);
   (gear ? options.SpurClassGear : options.SpurClassPinion) = in.Text("AGMA Quality Class");
-  s.GearType = 0;
-  w.cmbGearType.SetListIndex(0);
+  PutGearTypeInForce(program, 0);
 }
 
 void ReadHelicalValues(Program& program, Reader& in, int a) {
-  MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   OptionValues& options = program.optionValues;
   PinCalculator& pins = program.design.pins;
   const bool gear = program.design.active.blnGearActive;
   in.Value("Axial Tooth Thickness", s.ToothThickness[a]);
   in.Value("Helical Angle - Ref", s.HelixAngle);
-  // The helix angle and its cosine go together: the gear-type choice below
-  // reads the cosine, which still belongs to the design before this one.
   s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
   if (const auto hand =
-          WordPosition(in.Text("Hand of Helix"), {"Right Hand", "Left Hand", "Helical, R.H.", "Helical, L.H."})) {
-    s.GearType = static_cast<int16_t>(*hand % 2 + 1);
-    w.cmbGearType.SetListIndex(s.GearType);
-  }
+          WordPosition(in.Text("Hand of Helix"), {"Right Hand", "Left Hand", "Helical, R.H.", "Helical, L.H."}))
+    PutGearTypeInForce(program, static_cast<int16_t>(*hand % 2 + 1));
   in.Value("Pitch Diameter - Ref", s.PitchDiameter[a]);
   in.Value("Base Diameter - Ref", s.BaseDiameter[a]);
   in.Pin("Ball Diameter", pins.PinDiameter[gear ? 0 : 1], s.PinDiameter[gear ? 0 : 1]);
-  const bool internalBox = s.Internal == 1;
+  const bool internal = s.Internal == 1;
   if (!gear)
     in.Pin("Measurement Over Balls", pins.Measurement[2], s.PinionMeasurementOverPins);
-  else if (!internalBox)
+  else if (!internal)
     in.Pin("Measurement Over Balls", pins.Measurement[0], s.GearMeasurementOverPins);
-  if (gear && internalBox) {
+  if (gear && internal) {
     in.Pin("Measurement Between Balls", pins.Measurement[0], s.GearMeasurementBetweenPins);
     NameNeverRead(in, "Measurement Over Balls");
   }
@@ -305,7 +407,7 @@ void ReadMatingValues(Program& program, Reader& in) {
   // A standard the list names is in force already; a non-standard set
   // keeps the rack of the standard it was made from.
   if (!ToothStandardNumber(in.Text("ToothProportions")))
-    PutToothStandardRackInForce(program, in.Integer("intToothProportions"));
+    PutToothStandardRackInForce(program.design, in.Integer("intToothProportions"));
   in.Value("Normal center distance", s.NormalCenterDistance);
   in.Value("Center distance extension", s.CenterDistanceExtension);
   ReadMates(program, in, kMateReadsBeforeCoefficients);
@@ -337,27 +439,19 @@ void ReadStoredHubs(Program& program, Reader& in) {
   in.Value(gear ? "mgBore" : "Bore", m.SpurPinion.bore);
 }
 
+// The set worked out again from what was read, as the spur page works it
+// out whichever page is in front.
 void Recompute(Program& program) {
-  MainWindowControls& w = program.main;
-  SpurDesign& s = program.design.spur;
-  // The page is the spur page before the proportions are worked out, so the
-  // design comes out the same whichever page was in front when it was read.
-  w.SSTab1.SetTab(kSpurPage);
-  w.mnuUpdate.Enabled = true;
-  IgnoreErrors([&] {
-    SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions,
-                        NormalPitchAsShown(s), s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], true);
-  });
-  IgnoreErrors([&] {
-    SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions,
-                        NormalPitchAsShown(s), s.Addendum[1], s.Dedendum[1], s.FilletRadius[1], false);
-  });
-  SetCircularPitch(program);
-  CalcPitchDiameters(program);
-  PitchFromDiameter(program);
-  CalcSpurGearSet(program);
-  CalcCenterDistance(program, 0);
-  Update_Form(program);
+  DesignRecord& d = program.design;
+  SpurDesign& s = d.spur;
+  for (int m = 2; m >= 1; --m) IgnoreErrors([&] { PutMemberProportions(program, m); });
+  // The circular pitch of a standard kind is the one its list shows.
+  ComputeCircularPitch(s, d.units.UnitsPerInch, ListedPitch(s));
+  ComputePitchDiameters(s, d.units.UnitsPerInch);
+  WorkOutPitchFromDiameter(d);
+  WorkOutSpurGearSet(d, kNotHeld);
+  if (CenterDistanceFollowsSet(s, kNotHeld)) ComputeCenterDistance(s, d.units.UnitsPerInch);
+  WorkOutSpurSet(d, kNotHeld);
 }
 
 }  // namespace
@@ -403,10 +497,9 @@ void ReadSpurDesign(Program& program, int16_t mode, const std::string& build) {
   if (CarriesMatingValues(build)) ReadMatingValues(program, in);
   ReadStoredHubs(program, in);
   Recompute(program);
-  // Last: the recomputation fills the box with the count.
+  if (program.design.spur.GearType == 0 && program.optionValues.KeepPinValues != forms::kChecked) in.CalculatePins();
   ReadToothPatternChoice(program, kSpurPage, in.Text("CreateToothPattern"), in.Text("TeethToDraw"),
                          program.design.spur.NumberOfTeeth[a]);
-  ShowToothPatternChoice(program, kSpurPage);
 }
 
 }  // namespace rovindel

@@ -1,8 +1,8 @@
-// A bevel, worm or spline design is read into the design record alone:
-// while its section is read no control of the main window changes, whatever
-// the window showed, and the design opened there after a history is the one
-// a fresh program opens, to every number of the kind's records, and it saves
-// alike.
+// A spur, bevel, worm or spline design is read into the design record
+// alone: while its section is read no control of the main window is read or
+// changed, whatever the window showed, and the design opened there after a
+// history is the one a fresh program opens, to every number of the kind's
+// records, and it saves alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_file.h"
 #include "persistence/kind_sections.h"
+#include "platform/forms/control.h"
 #include "records/main_window_page.h"
 #include "support/design_record_members.h"
 #include "support/temp_dir.h"
@@ -42,6 +43,11 @@ struct KindOpen {
   // Values of the records that a design of another standard fills and a
   // design of this one neither holds nor shows.
   std::vector<const char*> otherStandards = {};
+  // Designs that lack names whose values a read leaves as the program held
+  // them: read touching no control, but not held to a fresh program's record.
+  std::vector<const char*> lackingNames = {};
+  // The page, once shown, offers to update a linked part.
+  bool readyToUpdate = false;
 };
 
 std::vector<fs::path> DesignsOf(const KindOpen& k) {
@@ -112,9 +118,20 @@ void ExpectReadAloneAndOpenedAlike(const KindOpen& k) {
     const std::string build = DesignFileValue(p.templateFile, "Rovindel Build").value_or("");
     const KindSections* sections = FindKindRow(KindSectionsOf(p), k.kind);
     ASSERT_NE(sections, nullptr);
-    EXPECT_EQ(ControlsChangedBy(d.w(), [&] { sections->read(p, kFromFile, build); }), std::set<std::string>{});
+    EXPECT_EQ(ControlsChangedBy(d.w(),
+                                [&] {
+                                  forms::ControlAccessRefusal refusal;
+                                  EXPECT_NO_THROW(sections->read(p, kFromFile, build));
+                                }),
+              std::set<std::string>{});
 
+    if (std::find(k.lackingNames.begin(), k.lackingNames.end(), file.filename().string()) != k.lackingNames.end())
+      continue;
     d.Open(file);
+    EXPECT_EQ(d.w().SSTab1.Tab(), k.page);
+    if (k.readyToUpdate) {
+      EXPECT_TRUE(d.w().mnuUpdate.Enabled);
+    }
     d.Save(again);
     EXPECT_EQ(NumbersOf(d.design(), k), NumbersOf(first.design(), k));
     EXPECT_EQ(WithoutIdentifier(FileText(again)), WithoutIdentifier(FileText(fresh)));
@@ -130,6 +147,29 @@ TEST(BevelOpen, ReadsTheDesignAloneAndShowsIt) {
                   "straight_bevel_pinion-metric-keyway.rvd"},
        .records = {"BevelDesign", "BevelBlank"},
        .history = {"spiral_bevel_pinion.rvd", "worm_set.rvd"}});
+}
+
+// Every spur, helical, internal and rack design, opened after a bevel and a
+// module spur set with the mounting page in front.
+TEST(SpurOpen, ReadsEverySpurHelicalInternalAndRackAloneAndShowsIt) {
+  ExpectReadAloneAndOpenedAlike(
+      {.kind = PartKind::kSpurHelical,
+       .page = kSpurPage,
+       .examples = {"spur_gear.rvd", "helical_gear.rvd", "internal_gear.rvd", "rack.rvd"},
+       .edited = {"helical-left-hand-pinion-mm.rvd", "helical_gear-internal.rvd", "helical_gear-keyed-hub.rvd",
+                  "internal_gear-blank-clear-of-root.rvd", "spur-addendum-modified.rvd", "spur-din867-module-3.rvd",
+                  "spur-fine-pitch-32dp.rvd", "spur_gear-41-teeth.rvd", "spur_gear-counterbore-set-screw.rvd",
+                  "spur_gear-full-involute-agma.rvd", "spur_gear-keyed-hub-fillet.rvd",
+                  "spur_gear-taper-bushing-hub.rvd"},
+       .records = {"SpurDesign", "ToothProportionRack", "PinCalculator"},
+       .history = {"spiral_bevel_pinion.rvd", "spur_gear.rvd"},
+       // The span counts a helical set's calculator keeps, and the
+       // measurement over pins an internal gear has none of.
+       .otherStandards = {"GearMeasurementBetweenTeeth", "PinionMeasurementBetweenTeeth", "GearMeasurementOverPins"},
+       // Written without the mating member's values.
+       .lackingNames = {"helical-left-hand-pinion-mm.rvd", "spur-addendum-modified.rvd", "spur-din867-module-3.rvd",
+                        "spur-fine-pitch-32dp.rvd"},
+       .readyToUpdate = true});
 }
 
 TEST(WormAndSplineOpen, ReadTheDesignAloneAndShowIt) {

@@ -115,18 +115,18 @@ TEST(RetrieveGearData, TheTypeNamesTheActiveMemberInAnyCase) {
     Designer b(kInches);
     ReadFile(b, With(SavedPairs(a), "Type", type));
     EXPECT_EQ(b.program().design.active.blnGearActive, gear) << type;
-    EXPECT_EQ(b.window().cmdGearActive.Caption(), gear ? "Gear Active" : "Pinion Active") << type;
+    EXPECT_EQ(b.program().design.active.blnPinionActive, !gear) << type;
   }
 }
 
-TEST(RetrieveGearData, ASpurReadEndsOnTheSpurPageWithUpdateEnabled) {
+// The read leaves the window to the page's show, whichever page is in
+// front.
+TEST(RetrieveGearData, ASpurReadWithoutAGearTypeIsASpurSet) {
   Designer a(kInches);
   Designer b(kInches);
   b.window().SSTab1.SetTab(2);
-  ASSERT_FALSE(b.window().mnuUpdate.Enabled);
   ReadFile(b, Without(SavedPairs(a), "GearType"));
-  EXPECT_EQ(b.window().SSTab1.Tab(), 0);
-  EXPECT_TRUE(b.window().mnuUpdate.Enabled);
+  EXPECT_EQ(b.window().SSTab1.Tab(), 2);
   EXPECT_EQ(b.spur().GearType, 0);
   EXPECT_EQ(b.program().session.SWApp, nullptr);
 }
@@ -143,7 +143,7 @@ TEST(RetrieveGearData, TheBuildRevisionDecidesTheSignOfTheGearsModification) {
     Designer a(kInches);
     Designer b(kInches);
     ReadFile(b, With(With(SavedPairs(a), "Rovindel Build", row.build), "Addendum Modification", "0.0100in"));
-    EXPECT_EQ(b.window().txtGearModification.Text(), row.sign > 0 ? "0.0100in" : "-0.0100in") << row.build;
+    EXPECT_DOUBLE_EQ(b.spur().AddendumModification[2], row.sign * 0.01) << row.build;
   }
 }
 
@@ -216,7 +216,6 @@ TEST(RetrieveGearData, ALinkedPartGivesItsOwnBlankDiameterAndFaceWidth) {
   RetrieveGearData(b.program(), kPart);
   EXPECT_NEAR(b.spur().InternalOD, 0.2 / 0.0254, 1e-9);
   EXPECT_NEAR(b.spur().FaceWidth[2], 0.03 / 0.0254, 1e-9);
-  EXPECT_EQ(b.window().txtGearFaceWidth.Text(), "1.1811in");
 }
 
 TEST(RetrieveGearData, ADeletedDimensionOfTheLinkedPartIsReportedAndTheStoredValueKept) {

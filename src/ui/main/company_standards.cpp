@@ -130,34 +130,13 @@ void SaveCompanyStandards(Program& program) {
 }
 
 void ApplyCompanyStandard(Program& program, int standard) {
-  SpurDesign& s = program.design.spur;
-  double field[5] = {};
-  for (int j = 1; j <= 4; ++j) {
-    const std::string& text = program.strCompanyStandards(standard, j);
-    const std::optional<double> v = LocaleNumber(text, NumberLocale{});
-    if (!v) {
-      // Only a stored value can be one: the editor turns every entry into a number.
-      program.messageBoxes.MsgBox(NotANumberMessage(program, standard, j, text), forms::msgbox::Exclamation);
-      return;
-    }
-    field[j] = *v;
+  if (const std::optional<int> field = PutCompanyStandardInForce(program, standard)) {
+    // Only a stored value can be one: the editor turns every entry into a number.
+    program.messageBoxes.MsgBox(
+        NotANumberMessage(program, standard, *field, program.strCompanyStandards(standard, *field)),
+        forms::msgbox::Exclamation);
+    return;
   }
-  for (int m = 1; m <= 2; ++m) {
-    s.AddendumCoef[m] = field[1];
-    s.ClearanceCoef[m] = field[2];
-    s.FilletCoeff[m] = field[3];
-  }
-  s.NormalPressureAngle = field[4];
-  s.PressureAngle =
-      std::atan(std::tan(s.NormalPressureAngle * kRadiansPerDegree) / std::cos(s.HelixAngle * kRadiansPerDegree)) /
-      kRadiansPerDegree;
-  s.blnUseCoefficients = true;
-  const double upi = program.design.units.UnitsPerInch;
-  if (s.NormalDiametralPitch != 0) {
-    s.StandardAddendum = s.AddendumCoef[2] / s.NormalDiametralPitch * upi;
-    s.StandardDedendum = (s.ClearanceCoef[2] + s.AddendumCoef[2]) / s.NormalDiametralPitch * upi;
-  }
-  ComputeShiftedAddendumDedendum(s);
   CalcMajorMinorDiameters(program);
   CalcSpurGearSet(program);
   SetCircularPitch(program);

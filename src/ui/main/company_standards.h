@@ -5,13 +5,11 @@
 
 #include <cstdint>
 
+#include "page_formulas/spur_formulas.h"
+
 namespace rovindel {
 
 class Program;
-
-// Pitch kinds of the spur page before the company standards: standard k is
-// list entry k + 2.
-inline constexpr int16_t kFirstCompanyPitchOption = 3;
 
 // Fills strCompanyStandards from the store; a missing field falls back on
 // standard 1's (the editor's design text for standard 1 itself), a missing

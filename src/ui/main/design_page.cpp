@@ -6,6 +6,7 @@
 #include "ui/main/mounting_page_inputs.h"
 #include "ui/main/spline_page_inputs.h"
 #include "ui/main/sprocket_page_inputs.h"
+#include "ui/main/spur_page_show.h"
 #include "ui/main/timing_belt_page_inputs.h"
 #include "ui/main/v_belt_page_inputs.h"
 #include "ui/main/worm_page.h"
@@ -22,6 +23,7 @@ void ShowDesignPage(Program& program) {
     case PartKind::kBevel: ShowBevelPage(program); break;
     case PartKind::kSpline: ShowSplinePage(program); break;
     case PartKind::kWorm: ShowWormPage(program); break;
+    case PartKind::kSpurHelical: ShowSpurPage(program); break;
     default:
       // A kind with no page of its own to fill comes to its page with what
       // its reading left there.

@@ -5,9 +5,12 @@
 
 #include "core/angle_functions.h"
 #include "core/helix_angle.h"
+#include "core/internal_gear_proportions.h"
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
+#include "core/spur_limits.h"
 #include "core/tooth_proportion_selection.h"
+#include "page_formulas/mounting_services.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spur_formulas.h"
 #include "page_formulas/tooth_proportion_selection.h"
@@ -25,31 +28,53 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kDefaultHelixAngle = 16;
-
 void SetMemberActive(Program& program, bool gear, bool Recal) {
-  MainWindowControls& w = program.main;
-  SpurDesign& s = program.design.spur;
   program.design.active.blnGearActive = gear;
   program.design.active.blnPinionActive = !gear;
-  w.cmdGearActive.SetCaption(gear ? "Gear Active" : "Pinion Active");
-  w.fraTab1(5).SetCaption(gear ? "Gear Data" : "Pinion Data");
+  ShowSpurMember(program);
   const int m = gear ? 2 : 1;
-  MaxGearTeeth(program, kSpurPage, s.NumberOfTeeth[m]);
   CalcPitchDiameters(program);
   CalcSpurGearSet(program);
   if (Recal) MemberProportions(program, m);
 }
 
-// A helical member meshes with the opposite hand; a member that is already
-// helical keeps its hand, and a spur member makes the set spur.
-int16_t OtherMemberType(int16_t chosen, int16_t other) {
-  if (chosen == 0) return 0;
-  if (other != 0) return other;
-  return chosen == 1 ? 2 : 1;
+}  // namespace
+
+void ShowSpurMember(Program& program) {
+  MainWindowControls& w = program.main;
+  const bool gear = program.design.active.blnGearActive;
+  w.cmdGearActive.SetCaption(gear ? "Gear Active" : "Pinion Active");
+  w.fraTab1(5).SetCaption(gear ? "Gear Data" : "Pinion Data");
+  MaxGearTeeth(program, kSpurPage, program.design.spur.NumberOfTeeth[gear ? 2 : 1]);
 }
 
-}  // namespace
+void ShowGearTypeControls(Program& program) {
+  MainWindowControls& w = program.main;
+  if (program.design.spur.GearType == 0) {
+    w.chkEnlargedPinion.Enabled = true;
+    SetControlEditable(w.txtHelicalAngle, 0, false);
+    return;
+  }
+  // A helical set has no enlarged pinion; the design is in force already, so
+  // the box's handler does not run.
+  SetBoxFromCode(w.chkEnlargedPinion, forms::kUnchecked);
+  w.chkEnlargedPinion.Enabled = false;
+  for (forms::Control* box : {&w.txtHelicalAngle, &w.txtNormalPitch, &w.txtNormalModularPitch})
+    SetControlEditable(*box, -1, true);
+}
+
+void ShowInternalControls(Program& program) {
+  MainWindowControls& w = program.main;
+  const SpurDesign& s = program.design.spur;
+  if (s.Internal == 1) {
+    w.chkEnlargedPinion.Enabled = false;
+    SetControlEditable(w.txtOutsideDiameter2, -1, true);
+    SetControlEditable(w.txtCenterDistance(0), 0, false);
+  } else {
+    if (s.PitchOption < 2) w.chkEnlargedPinion.Enabled = true;
+    SetControlEditable(w.txtOutsideDiameter2, 0, false);
+  }
+}
 
 void SetGearActive(Program& program, bool Recal) { SetMemberActive(program, true, Recal); }
 void SetPinionActive(Program& program, bool Recal) { SetMemberActive(program, false, Recal); }
@@ -76,11 +101,7 @@ void cmbGearType_Click(Program& program) {
   w.cmbGearType.Locked = true;
   const auto t = static_cast<int16_t>(w.cmbGearType.ListIndex());
   s.GearType = t;
-  const bool gear = program.design.active.blnGearActive;
-  int16_t& active = gear ? s.SpurGearGearType : s.SpurPinionGearType;
-  int16_t& other = gear ? s.SpurPinionGearType : s.SpurGearGearType;
-  active = t;
-  if (t >= 0 && t <= 2) other = OtherMemberType(t, other);
+  PutMemberGearTypes(program.design, t);
   if (t == 0) {
     w.chkEnlargedPinion.Enabled = true;
     SetControlEditable(w.txtHelicalAngle, 0, false);
@@ -124,15 +145,10 @@ void chkInternal_Click(Program& program) {
   s.Internal = static_cast<int16_t>(w.chkInternal.Value());
   CalcCenterDistance(program, static_cast<int16_t>(w.SSTab1.Tab()));
   if (s.Internal == 1) {
-    w.chkEnlargedPinion.Enabled = false;
-    SetControlEditable(w.txtOutsideDiameter2, -1, true);
-    s.MinGearTeeth = 28;
-    s.MinPinionTeeth = 5;
-    SetControlEditable(w.txtCenterDistance(0), 0, false);
-  } else {
-    if (s.PitchOption < 2) w.chkEnlargedPinion.Enabled = true;
-    SetControlEditable(w.txtOutsideDiameter2, 0, false);
+    s.MinGearTeeth = kInternalSmallestGear;
+    s.MinPinionTeeth = kInternalSmallestPinion;
   }
+  ShowInternalControls(program);
   for (int m = 2; m >= 1; --m) IgnoreErrors([&] { MemberProportions(program, m); });
   ColorSpurButtons(program);
   Update_Form(program);

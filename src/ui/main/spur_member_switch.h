@@ -15,6 +15,16 @@ class Program;
 void SetGearActive(Program& program, bool Recal);
 void SetPinionActive(Program& program, bool Recal);
 
+// The member switch's captions and the teeth-to-draw box of the member the
+// design holds active.
+void ShowSpurMember(Program& program);
+// What the design's gear type allows: the enlarged pinion for a spur set,
+// the helix and normal pitch boxes for a helical one.
+void ShowGearTypeControls(Program& program);
+// What an internal set allows or fixes: its blank's outside diameter, the
+// enlarged pinion and the centre distance.
+void ShowInternalControls(Program& program);
+
 void cmdGearActive_Click(Program& program);
 // Spur or a helical hand for the active member; the other member follows.
 void cmbGearType_Click(Program& program);

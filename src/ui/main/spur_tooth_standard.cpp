@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "controls/options_window_controls.h"
 #include "core/angle_functions.h"
@@ -12,6 +13,7 @@
 #include "core/spur_formulas.h"
 #include "core/tooth_proportion_selection.h"
 #include "core/tooth_proportion_standards.h"
+#include "page_formulas/mounting_services.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/spur_formulas.h"
@@ -19,6 +21,7 @@
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "standards/pitch_series.h"
+#include "standards/spur_page_texts.h"
 #include "standards/standard_list_pages.h"
 #include "standards/standard_lists.h"
 #include "support/number_format.h"
@@ -36,15 +39,11 @@ namespace {
 
 enum class BoxRule { Kept, ClearEnabled, ClearDisabled, Enabled };
 
-// The tooth standards of the spur set: rack coefficients (AGMA, DIN 867,
-// BS 436, JIS B 1701 and the planetary PGT forms), the dedendum allowance of
-// the fine-pitch forms in inches, the pitch series and what each standard
+// The tooth standards of the spur set (AGMA, DIN 867, BS 436, JIS B 1701
+// and the planetary PGT forms): the pitch series and what each standard
 // allows of the enlarged pinion, the backlash table and internal sets.
 struct ToothStandard {
   int16_t number;
-  float addendum;
-  float dedendum;
-  float allowance;
   void (*series)(forms::Control&, int16_t);
   BoxRule enlargedPinion;
   bool backlash;
@@ -52,34 +51,20 @@ struct ToothStandard {
 };
 
 constexpr std::array<ToothStandard, 14> kToothStandards{{
-    {tooth_standard::StubInvolute20, 0.8f, 1.0f, 0, LoadGeneralPitchSeries, BoxRule::Kept,
-     false, BoxRule::Enabled},
-    {tooth_standard::CoarsePitch20, 1.0f, 1.25f, 0, LoadCoarsePitchSeries,
-     BoxRule::Kept, true, BoxRule::Enabled},
-    {tooth_standard::CoarsePitch25, 1.0f, 1.25f, 0, LoadCoarsePitchSeries,
-     BoxRule::Kept, true, BoxRule::Enabled},
-    {tooth_standard::FinePitch145, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
-     BoxRule::Kept, true, BoxRule::Kept},
-    {tooth_standard::FinePitch20, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
-     BoxRule::Kept, true, BoxRule::Enabled},
-    {tooth_standard::FinePitch25, 1.0f, 1.2f, 0.002f, LoadFinePitchSeries,
-     BoxRule::Kept, true, BoxRule::Kept},
-    {tooth_standard::Din867, 1.0f, 1.25f, 0, LoadDinPitchSeries, BoxRule::ClearEnabled, false,
-     BoxRule::Enabled},
-    {tooth_standard::Pgt1, 1.0f, 1.33f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
-     BoxRule::ClearDisabled},
-    {tooth_standard::Pgt2, 1.15f, 1.48f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
-     BoxRule::ClearDisabled},
-    {tooth_standard::Pgt3, 1.25f, 1.58f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
-     BoxRule::ClearDisabled},
-    {tooth_standard::Pgt4, 1.35f, 1.68f, 0, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false,
-     BoxRule::ClearDisabled},
-    {tooth_standard::BritishA1, 1.0f, 1.4398f, 0, LoadBritishPitchSeries,
-     BoxRule::ClearEnabled, false, BoxRule::Enabled},
-    {tooth_standard::BritishA2, 1.0f, 1.25f, 0, LoadBritishPitchSeries,
-     BoxRule::ClearEnabled, false, BoxRule::Enabled},
-    {tooth_standard::Jis, 1.0f, 1.25f, 0, LoadJisPitchSeries, BoxRule::ClearEnabled, false,
-     BoxRule::Enabled},
+    {tooth_standard::StubInvolute20, LoadGeneralPitchSeries, BoxRule::Kept, false, BoxRule::Enabled},
+    {tooth_standard::CoarsePitch20, LoadCoarsePitchSeries, BoxRule::Kept, true, BoxRule::Enabled},
+    {tooth_standard::CoarsePitch25, LoadCoarsePitchSeries, BoxRule::Kept, true, BoxRule::Enabled},
+    {tooth_standard::FinePitch145, LoadFinePitchSeries, BoxRule::Kept, true, BoxRule::Kept},
+    {tooth_standard::FinePitch20, LoadFinePitchSeries, BoxRule::Kept, true, BoxRule::Enabled},
+    {tooth_standard::FinePitch25, LoadFinePitchSeries, BoxRule::Kept, true, BoxRule::Kept},
+    {tooth_standard::Din867, LoadDinPitchSeries, BoxRule::ClearEnabled, false, BoxRule::Enabled},
+    {tooth_standard::Pgt1, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false, BoxRule::ClearDisabled},
+    {tooth_standard::Pgt2, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false, BoxRule::ClearDisabled},
+    {tooth_standard::Pgt3, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false, BoxRule::ClearDisabled},
+    {tooth_standard::Pgt4, LoadGeneralPitchSeries, BoxRule::ClearDisabled, false, BoxRule::ClearDisabled},
+    {tooth_standard::BritishA1, LoadBritishPitchSeries, BoxRule::ClearEnabled, false, BoxRule::Enabled},
+    {tooth_standard::BritishA2, LoadBritishPitchSeries, BoxRule::ClearEnabled, false, BoxRule::Enabled},
+    {tooth_standard::Jis, LoadJisPitchSeries, BoxRule::ClearEnabled, false, BoxRule::Enabled},
 }};
 
 const ToothStandard* FindToothStandard(std::string_view text) {
@@ -94,24 +79,23 @@ const ToothStandard* ToothStandardOf(int16_t number) {
   return nullptr;
 }
 
-void ApplyBoxRule(forms::Control& box, BoxRule rule) {
+// A box the design's standard clears is cleared by its handler, as the
+// designer's choice of standard clears it, or quietly where the design is in
+// force already.
+void ApplyBoxRule(forms::Control& box, BoxRule rule, bool quietly) {
   if (rule == BoxRule::Kept) return;
-  if (rule != BoxRule::Enabled) box.SetValue(forms::kUnchecked);
+  if (rule != BoxRule::Enabled) {
+    if (quietly) SetBoxFromCode(box, forms::kUnchecked);
+    else box.SetValue(forms::kUnchecked);
+  }
   box.Enabled = rule != BoxRule::ClearDisabled;
 }
 
+void ShowToothStandardControls(Program& program, const ToothStandard& row, bool quietly);
+
 void ApplyToothStandard(Program& program, const ToothStandard& row) {
-  MainWindowControls& w = program.main;
-  SpurDesign& s = program.design.spur;
-  PutToothStandardRackInForce(program, row.number);
-  row.series(w.cmbGearDP, s.PitchOption);
-  ApplyBoxRule(w.chkEnlargedPinion, row.enlargedPinion);
-  if (!row.backlash) w.cmdGearBacklash.Enabled = false;
-  ApplyBoxRule(w.chkInternal, row.internal);
-  // The planetary form fixes the centre distance; every other standard gives
-  // it back to the designer, unless an internal set keeps it fixed.
-  if (row.number == tooth_standard::Pgt3) SetControlEditable(w.txtCenterDistance(0), 0, false);
-  else if (s.Internal != 1) SetControlEditable(w.txtCenterDistance(0), -1, true);
+  PutToothStandardRackInForce(program.design, row.number);
+  ShowToothStandardControls(program, row, false);
 }
 
 void SpurPageProportions(Program& program) {
@@ -159,6 +143,28 @@ void SetPitchKindControls(MainWindowControls& w, PitchKindControls kind) {
   if (kind.internalEnabled) w.chkInternal.Enabled = true;
 }
 
+PitchKindControls PitchKindControlsOf(int16_t pitchOption) {
+  switch (pitchOption) {
+    case 0: return {.module = false, .standard = true, .internalEnabled = true};
+    case 1: return {.module = true, .standard = true, .internalEnabled = false};
+    default: return {.module = false, .standard = false, .internalEnabled = true};
+  }
+}
+
+// The standard's own controls: its pitch series, what it allows of the
+// enlarged pinion, the backlash table, internal sets and the centre distance.
+void ShowToothStandardControls(Program& program, const ToothStandard& row, bool quietly) {
+  MainWindowControls& w = program.main;
+  row.series(w.cmbGearDP, program.design.spur.PitchOption);
+  ApplyBoxRule(w.chkEnlargedPinion, row.enlargedPinion, quietly);
+  if (!row.backlash) w.cmdGearBacklash.Enabled = false;
+  ApplyBoxRule(w.chkInternal, row.internal, quietly);
+  // The planetary form fixes the centre distance; every other standard gives
+  // it back to the designer, unless an internal set keeps it fixed.
+  if (row.number == tooth_standard::Pgt3) SetControlEditable(w.txtCenterDistance(0), 0, false);
+  else if (program.design.spur.Internal != 1) SetControlEditable(w.txtCenterDistance(0), -1, true);
+}
+
 void AskCoefficientBasis(Program& program) {
   SpurDesign& s = program.design.spur;
   Update_Form(program);
@@ -191,15 +197,6 @@ void PutToothStandardInForce(Program& program, int16_t number) {
 void ShowToothStandardInForce(Program& program, const std::string& text) {
   program.main.cmbToothProportions.SetText(text);
   if (const std::optional<int16_t> number = ToothStandardNumber(text)) PutToothStandardInForce(program, *number);
-}
-
-void PutToothStandardRackInForce(Program& program, int16_t number) {
-  program.design.spur.intToothProportions = number;
-  const ToothStandard* row = ToothStandardOf(number);
-  if (row == nullptr) return;
-  program.design.rack.ProportionAddendumCoeff = row->addendum;
-  program.design.rack.ProportionDedendumCoeff = row->dedendum;
-  program.design.rack.ProportionDedendumAllowance = row->allowance;
 }
 
 void cmbToothProportions_Click(Program& program) {
@@ -250,17 +247,17 @@ void cmbDiametralPitch_Click(Program& program) {
   switch (s.PitchOption) {
     case 0:
       cmbToothProportions_Click(program);
-      SetPitchKindControls(w, PitchKindControls{.module = false, .standard = true, .internalEnabled = true});
+      SetPitchKindControls(w, PitchKindControlsOf(s.PitchOption));
       s.CenterDistanceExtension = 0;
       break;
     case 1:
-      SetPitchKindControls(w, PitchKindControls{.module = true, .standard = true, .internalEnabled = false});
+      SetPitchKindControls(w, PitchKindControlsOf(s.PitchOption));
       s.CenterDistanceExtension = 0;
       break;
     case 2:
       program.design.pitchLists.blnSpurDPListLoaded = false;
       w.chkEnlargedPinion.SetValue(forms::kUnchecked);
-      SetPitchKindControls(w, PitchKindControls{.module = false, .standard = false, .internalEnabled = true});
+      SetPitchKindControls(w, PitchKindControlsOf(s.PitchOption));
       s.MinGearTeeth = s.MinPinionTeeth = 3;
       AskCoefficientBasis(program);
       break;
@@ -268,7 +265,7 @@ void cmbDiametralPitch_Click(Program& program) {
     case 4:
     case 5:
       w.chkEnlargedPinion.SetValue(forms::kUnchecked);
-      SetPitchKindControls(w, PitchKindControls{.module = false, .standard = false, .internalEnabled = true});
+      SetPitchKindControls(w, PitchKindControlsOf(s.PitchOption));
       s.MinGearTeeth = s.MinPinionTeeth = 3;
       ApplyCompanyStandard(program, s.PitchOption - kFirstCompanyPitchOption + 1);
       break;
@@ -276,6 +273,24 @@ void cmbDiametralPitch_Click(Program& program) {
   }
   ColorSpurButtons(program);
   cmbGearDP_Click(program);
+}
+
+void ShowSpurToothSystem(Program& program) {
+  MainWindowControls& w = program.main;
+  const SpurDesign& s = program.design.spur;
+  const SpurPageTexts texts = SpurPageTextsOf(program.design, program.strCompanyStandards);
+  auto click = std::exchange(w.cmbDiametralPitch.Click, nullptr);
+  w.cmbDiametralPitch.SetListIndex(s.PitchOption);
+  w.cmbDiametralPitch.Click = std::move(click);
+  w.cmbDiametralPitch.Locked = true;
+  if (s.PitchOption >= 2) SetBoxFromCode(w.chkEnlargedPinion, forms::kUnchecked);
+  SetPitchKindControls(w, PitchKindControlsOf(s.PitchOption));
+  LoadSpurStandardLists(program);
+  w.cmbToothProportions.SetText(texts.toothProportions);
+  if (const ToothStandard* row = ToothStandardOf(s.intToothProportions); row != nullptr && s.PitchOption < 2)
+    ShowToothStandardControls(program, *row, true);
+  w.cmbGearDP.SetText(texts.pitchData);
+  w.cmbGearDP.Locked = true;
 }
 
 void ColorSpurButtons(Program& program) {

@@ -20,6 +20,10 @@ void cmbToothProportions_Click(Program& program);
 // A pitch kind was chosen: diametral pitch, module, non-standard or one of
 // the company standards.
 void cmbDiametralPitch_Click(Program& program);
+// The design's tooth system on the page: the pitch kind with what it allows,
+// the lists of its kind showing its standard and pitch and what the standard
+// allows. The design is left as it is.
+void ShowSpurToothSystem(Program& program);
 // Green for the groups the designer may edit, grey for those only shown.
 void ColorSpurButtons(Program& program);
 // The tooth proportions of one member of the spur set (2 the gear, 1 the
@@ -35,9 +39,6 @@ void PutToothStandardInForce(Program& program, int16_t number);
 // data sheet takes its standard, so that its rack, not the one the window
 // chose last, shapes the teeth.
 void ShowToothStandardInForce(Program& program, const std::string& text);
-// Only the number and, where it names a standard, the rack coefficients and
-// allowance: a non-standard set keeps the rack of the standard it came from.
-void PutToothStandardRackInForce(Program& program, int16_t number);
 // Steps to the next manufacturing method and remembers it.
 void lblPicMFG_DblClick(Program& program);
 
