@@ -5,6 +5,7 @@
 #include "core/agma_tolerance.h"
 #include "core/angle_functions.h"
 #include "program/program.h"
+#include "standards/spur_page_texts.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -31,12 +32,14 @@ std::string Hand(int16_t gearType) { return gearType == 1 ? "Right Hand" : "Left
 
 SpurSheetInputs SpurSheetInputsOf(const Program& program) {
   const MainWindowControls& w = program.main;
+  const SpurDesign& s = program.design.spur;
+  const SpurPageTexts texts = SpurPageTextsOf(program.design, program.strCompanyStandards);
   SpurSheetInputs in;
-  in.toothProportions = w.cmbToothProportions.Text();
-  in.pitchList = w.cmbDiametralPitch.Text();
-  in.helicalList = w.cmbGearType.ListIndex() != 0;
+  in.toothProportions = texts.toothProportions;
+  in.pitchList = texts.pitchKind;
+  in.helicalList = s.GearType != 0;
   in.enlarged = w.chkEnlargedPinion.Value() == 1;
-  in.internalBox = w.chkInternal.Value();
+  in.internalBox = s.Internal;
   const OptionValues& o = program.optionValues;
   in.spurClass[1] = o.SpurClassPinion;
   in.spurClass[2] = o.SpurClassGear;
