@@ -49,6 +49,8 @@ void BindOptions(OptionsWindowControls& o, OptionValues& values) {
   Text(o.cmbSpurClassPinion, values.SpurClassPinion);
   Text(o.cmbHelicalClassGear, values.HelicalClassGear);
   Text(o.cmbHelicalClassPinion, values.HelicalClassPinion);
+  Text(o.cmbBevelClassGear, values.BevelClassGear);
+  Text(o.cmbBevelClassPinion, values.BevelClassPinion);
 
   Tick(o.chkFixInvoluteSketch, values.FixInvoluteSketch);
   Tick(o.chkAuxiliarySketches, values.AuxiliarySketches);

@@ -17,6 +17,9 @@ struct OptionValues {
   // The host program the CAD session starts, as the options window's
   // start-up list names it; the options window saves it with the settings.
   std::string StartupOption = kStartupFromLastSession;
+  // The bevel pair's AGMA quality classes as their lists show them.
+  std::string BevelClassGear = "None";
+  std::string BevelClassPinion = "None";
   // Before the tooth pattern: 0 make it without asking, 1 always ask,
   // 2 ask only when the tooth count exceeds MinimumInquiry.
   int16_t ToothPatternInquiry = 0;

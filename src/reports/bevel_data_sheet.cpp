@@ -16,8 +16,8 @@ BevelSheetInputs BevelSheetInputsOf(const Program& program) {
   BevelSheetInputs in;
   in.pitchList = BevelPitchListText(program.design.bevel);
   in.spiral = program.design.bevel.BevelSpiral;
-  in.pinionClass = program.options.cmbBevelClassPinion.Text();
-  in.gearClass = program.options.cmbBevelClassGear.Text();
+  in.pinionClass = program.optionValues.BevelClassPinion;
+  in.gearClass = program.optionValues.BevelClassGear;
   return in;
 }
 

@@ -34,6 +34,9 @@ const std::set<std::string> kControlFreeExamples = {
     "timing_pulley_htd",
     "ansi_sprocket",
     "din_sprocket",
+    "straight_bevel_gear",
+    "straight_bevel_pinion",
+    "spiral_bevel_pinion",
 };
 
 constexpr const char* kNoSheetOfKind = "only available for spur/helical, bevel gears and splines";

@@ -8,9 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "platform/forms/control.h"
+#include "program/program.h"
 #include "reports/bevel_data_sheet.h"
 #include "reports/spur_data_sheet.h"
 #include "support/runtime_error.h"
+#include "support/test_program.h"
 
 namespace rovindel {
 namespace {
@@ -129,6 +132,23 @@ TEST(SpurSheetRows, ClassNoneGivesNoTolerancesAndAPinionWithoutTeethIsAnError) {
   SpurDesign none = SpurSet(0);
   none.NumberOfTeeth[1] = 0;
   EXPECT_THROW(BuildSpurSheet(none, Inches(), in), RuntimeError);
+}
+
+// The quality classes the options window's lists show are option values:
+// the sheet takes them with the window's controls refused.
+TEST(BevelSheetRows, TheQualityClassesAreTheOptionValuesTheListsShow) {
+  testing::TestProgram program;
+  OptionsWindowControls& o = program->options;
+  o.Load();
+  o.cmbBevelClassGear.SetText("AGMA 8");
+  o.cmbBevelClassPinion.SetText("AGMA 10");
+  BevelSheetInputs in;
+  {
+    forms::ControlAccessRefusal refusal;
+    in = BevelSheetInputsOf(*program);
+  }
+  EXPECT_EQ(in.gearClass, "AGMA 8");
+  EXPECT_EQ(in.pinionClass, "AGMA 10");
 }
 
 TEST(BevelSheetRows, StraightAndSpiralSetsHaveTheirRowsAndTitles) {
