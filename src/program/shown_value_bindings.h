@@ -1,6 +1,5 @@
-// Keeps the shown values (`records/shown_values.h`) and the options' values
-// that follow a control (`records/option_values.h`) in step with the
-// controls that show them, from the program's start to its end.
+// Keeps the shown values (`records/shown_values.h`) and the design's kind
+// in step with the main window's page, from the program's start to its end.
 #pragma once
 
 namespace rovindel {

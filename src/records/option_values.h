@@ -1,7 +1,9 @@
 // Option results the builders and the design-file writers read as
 // program-wide values rather than from the options window's controls. The
-// precision and the values below it follow their controls as they change
-// (`program/shown_value_bindings`).
+// precision and the values below it start as the options window first shows
+// them and follow their controls as they change once the window is attached
+// (`ui/dialogs/options_window`); an opened design puts its own precision,
+// spur curves and quality classes here, which the window shows when it opens.
 #pragma once
 
 #include <array>
@@ -28,28 +30,28 @@ struct OptionValues {
   // builder makes its own curves and does not read it.
   int16_t WormToothCreation = 0;
   // The involute precision list's choice: 0 medium, 1 high, 2 low, -1 none.
-  int16_t InvolutePrecision = -1;
+  int16_t InvolutePrecision = 0;
   // 1 while the pin diameters and measurements are kept as the calculator
   // last showed them rather than worked out again before they are written.
   int16_t KeepPinValues = 0;
   // 1 while a spline is drawn with its least actual space width and its
   // greatest actual tooth thickness, 0 with the other limits.
-  int16_t SplineSpaceAndTooth = 0;
+  int16_t SplineSpaceAndTooth = 1;
   // The AGMA quality classes as their lists show them, per member.
-  std::string SpurClassGear;
-  std::string SpurClassPinion;
-  std::string HelicalClassGear;
-  std::string HelicalClassPinion;
+  std::string SpurClassGear = "None";
+  std::string SpurClassPinion = "None";
+  std::string HelicalClassGear = "None";
+  std::string HelicalClassPinion = "None";
 
   // What the builders draw beside the tooth, each 1 while its box is ticked:
   // the flank's points fixed in its sketch, the auxiliary sketch and its
   // circles, and the auxiliary sketch hidden once drawn.
-  int16_t FixInvoluteSketch = 0;
-  int16_t AuxiliarySketches = 0;
-  int16_t AuxiliaryPitchCircle = 0;
-  int16_t AuxiliaryAddendumCircle = 0;
-  int16_t AuxiliaryDedendumCircle = 0;
-  int16_t AuxiliaryBaseCircle = 0;
+  int16_t FixInvoluteSketch = 1;
+  int16_t AuxiliarySketches = 1;
+  int16_t AuxiliaryPitchCircle = 1;
+  int16_t AuxiliaryAddendumCircle = 1;
+  int16_t AuxiliaryDedendumCircle = 1;
+  int16_t AuxiliaryBaseCircle = 1;
   int16_t HideAuxiliarySketch = 0;
   // What Create and its steps take of the options window.
   std::string TemplateName;  // the new part's template; empty: the host's default
@@ -57,12 +59,14 @@ struct OptionValues {
   int16_t OverrideCurves = 0;
   // The curve lists' choices of the spur, bevel and spline profiles: 0 the
   // two-dimensional splines; the spur list's -1 takes them too.
-  int16_t SpurCurves = -1;
-  int16_t BevelCurves = -1;
-  int16_t SplineCurves = -1;
+  int16_t SpurCurves = 0;
+  int16_t BevelCurves = 0;
+  int16_t SplineCurves = 0;
   // 1 while the keyway sits on a tooth-space centre: 0 the gear's, 1 the
   // pinion's.
-  std::array<int16_t, 2> KeyOnToothSpace{};
+  std::array<int16_t, 2> KeyOnToothSpace{1, 1};
+
+  bool operator==(const OptionValues&) const = default;
 };
 
 }  // namespace rovindel

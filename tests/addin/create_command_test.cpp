@@ -393,7 +393,7 @@ TEST(CreateCommand, APartThatIsNotOneSolidIsNamedAndNotRecordedAsBuilt) {
 TEST(CreateCommand, AnInvalidTemplateIsNamedAndTheDefaultPartUsed) {
   {
     Bench t;
-    t.program->options.txtTemplateName.SetText("/no/such/template.prtdot");
+    t.program->optionValues.TemplateName = "/no/such/template.prtdot";
     t.program.messageBoxes().Expect("The template file name is invalid.  See the Options menu.", Information, Ok);
     t.Create();
     ASSERT_NE(t.Built(), nullptr);
@@ -401,7 +401,7 @@ TEST(CreateCommand, AnInvalidTemplateIsNamedAndTheDefaultPartUsed) {
   }
   // A one-character name is taken as no template, without a word.
   Bench t;
-  t.program->options.txtTemplateName.SetText("x");
+  t.program->optionValues.TemplateName = "x";
   t.Create();
   EXPECT_NE(t.Built(), nullptr);
 }
@@ -445,7 +445,7 @@ TEST(CreateCommand, SetScrewsSitHalfAToothOffTheKeywayPositionOfASpurMember) {
     Program& p = *t.program;
     p.design.spur.NumberOfTeeth[2] = 20;
     p.design.spur.GearType = c.gearType;
-    p.options.chkKeyPos(0).SetValue(c.keyOnToothSpace ? forms::kChecked : forms::kUnchecked);
+    p.optionValues.KeyOnToothSpace[0] = c.keyOnToothSpace ? forms::kChecked : forms::kUnchecked;
     p.main.txtTeethToDraw(0).SetText("20");
     t.TickHub(1, 40, 10);
     t.TickHub(2, 40, 8);

@@ -21,6 +21,7 @@
 #include "edited_example.h"
 #include "platform/cad/document.h"
 #include "records/main_window_page.h"
+#include "support/control_writes.h"
 #include "support/designer_input.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
@@ -324,19 +325,6 @@ TEST(DesignInForce, OptionsCancelLeavesAnOpenedDesignItsOwnOptions) {
   EXPECT_EQ(built, expected);
 }
 
-// The options window's controls that `step` changes in any way.
-std::vector<std::string> OptionsControlsChangedBy(OptionsWindowControls& o, const std::function<void()>& step) {
-  std::vector<std::string> changed;
-  std::vector<std::pair<forms::Control*, int>> subscriptions;
-  for (forms::Control* control : o.Controls())
-    subscriptions.emplace_back(control, control->Subscribe([&changed](forms::Control& c, forms::Property) {
-                                 changed.push_back(c.FullName());
-                               }));
-  step();
-  for (auto [control, subscription] : subscriptions) control->Unsubscribe(subscription);
-  return changed;
-}
-
 // Open puts a design's flank curves, manufacturing method and quality class
 // in force and leaves the options window as the stored settings filled it;
 // the window shows the design's own when it opens and after Cancel, and the
@@ -358,7 +346,12 @@ TEST(DesignInForce, OpenLeavesTheOptionsWindowWhichShowsTheDesignsOwnOptionsWhen
     plain.Open(file);
     plain.Save(fresh);
 
-    std::vector<std::string> changed = OptionsControlsChangedBy(d.o(), [&] { d.Open(file); });
+    std::vector<std::string> changed;
+    {
+      const ControlWrites writes({&d.o()});
+      d.Open(file);
+      changed = writes.Written();
+    }
     // The File menu's dialog keeps the folder it opened from.
     std::erase(changed, "txtDocumentFolder");
     EXPECT_EQ(changed, std::vector<std::string>{});

@@ -49,7 +49,7 @@ struct BuiltSplinePart {
 // Create as the designer clicks it, the flanks of arcs so that no question
 // about spline points is asked.
 std::vector<BuiltSplinePart> Create(Designer& d) {
-  d.program().options.chkOverRide.SetValue(forms::kChecked);
+  d.program().optionValues.OverrideCurves = forms::kChecked;
   AttachCreateCommand(d.program(), AvailableCreateBuilders());
   d.window().cmdDraw.UserClicks();
   EXPECT_EQ(d.window().lblWorking.Caption(), "Finished....");

@@ -57,12 +57,12 @@ TEST_F(SplineCalculationTest, PitchTextChoosesTheChain) {
 TEST_F(SplineCalculationTest, SpaceAndToothChoiceSwapsTheModelAndItsToolTips) {
   Inch();
   MainWindowControls& w = program->main;
-  program->options.chkSplineSpaceAndTooth.SetValue(0);
+  program->optionValues.SplineSpaceAndTooth = 0;
   CalculateSpline(*program);
   EXPECT_EQ(w.txtSpaceWidthInternal.ToolTipText.Get(), "Maximum actual space width.");
   EXPECT_EQ(w.txtToothThicknessExternal.ToolTipText.Get(), "Minimum actual tooth thickness.");
   const double loose = spline().SplineToothClearance;
-  program->options.chkSplineSpaceAndTooth.SetValue(1);
+  program->optionValues.SplineSpaceAndTooth = 1;
   CalculateSpline(*program);
   EXPECT_EQ(w.txtSpaceWidthInternal.ToolTipText.Get(), "Minimum actual space width.");
   EXPECT_EQ(w.txtToothThicknessExternal.ToolTipText.Get(), "Maximum actual tooth thickness.");

@@ -136,7 +136,7 @@ TEST(BevelProperties, EveryRowInItsPlaceForEitherActiveMember) {
 TEST(BevelProperties, NoPrecisionChosenLeavesItsRowOut) {
   Designer d(kInches);
   ShapeBevelSet(d, true);
-  d.program().options.cmbPrecision.SetListIndex(-1);
+  d.program().optionValues.InvolutePrecision = -1;
   const std::vector<std::string> names = SectionNames(true, false);
   ASSERT_EQ(names.size(), 85u);
   const std::vector<Row> rows = Section(RowsOf(d.SaveText()), names.size());
@@ -161,7 +161,7 @@ void ShapeChangedSet(Designer& d, bool gearActive) {
   Commit(w.txtBevelFaceWidth, "0.875in");
   Commit(w.txtPitchAngle, "75");
   Commit(w.txtWeb, "0.3125in");
-  p.options.cmbPrecision.SetListIndex(1);
+  p.optionValues.InvolutePrecision = 1;
   p.design.mountingSlots.BevelPinion.hub[2] = 1;
   p.design.mountingSlots.BevelPinion.mountingStyle = 2;
   p.design.mounting.BevelPinionHubDiameter[1] = 0.9;

@@ -30,7 +30,6 @@ using testing::kInches;
 void HelicalGearAsShown(Program& p) {
   SpurDesign& s = p.design.spur;
   SetUnitSystem(p, kInches);
-  OptionsWindowControls& options = p.options;
   p.design.active.blnGearActive = true;
   p.featureNames.BaseFeatureName = "Gear Blank";
   p.featureNames.ToothSketchName = "Tooth Sketch";
@@ -83,11 +82,11 @@ void HelicalGearAsShown(Program& p) {
   s.NormalModularPitch = 3.175;
   s.CircularPitch = 0.4189;
   s.CenterDistance = 3.9995;
-  p.options.cmbPrecision.SetListIndex(1);
-  options.chkRecalculation.SetValue(forms::kChecked);
+  p.optionValues.InvolutePrecision = 1;
+  p.optionValues.KeepPinValues = forms::kChecked;
   p.design.pins.PinDiameter[0] = PinLength(0.216, "##0.0000");
   p.design.pins.Measurement[0] = PinLength(6.4321, "##0.0000");
-  options.cmbHelicalClassGear.SetText("None");
+  p.optionValues.HelicalClassGear = "None";
 
   MountingSlots& slots = p.design.mountingSlots;
   slots.SpurPinion.mountingStyle = 1;

@@ -49,7 +49,7 @@ TEST(PropertySetFromRecords, AProgramWithOnlyTheRecordsWritesTheSetThePageWrote)
     Designer d(testing::kInches);
     d.OpenText(Example(example));
     // The pins and measurements as shown, not worked out again by a writer.
-    d.program().options.chkRecalculation.SetValue(forms::kChecked);
+    d.program().optionValues.KeepPinValues = forms::kChecked;
     const std::string onThePage = WithoutIdentifier(d.SaveText());
     ASSERT_NE(onThePage.find("ProductType"), std::string::npos) << example;
 

@@ -74,7 +74,7 @@ void ShapeWormSet(Designer& d) {
   Commit(w.txtWorm(10), "2.5in");
   w.cmbHand.Locked = false;
   w.cmbHand.UserChooses(1);
-  d.program().options.cmbPrecision.SetListIndex(1);
+  d.program().optionValues.InvolutePrecision = 1;
   PartFeatureNames& names = d.program().featureNames;
   names.WormBaseFeatureName = "20 Diametral Pitch, AGMA";
   names.ToothSketchName = "Tooth-Sketch";

@@ -159,7 +159,7 @@ TEST(WriteCustomInfo, TheMeasurementRowFollowsTheSetAndTheMember) {
     else
       SetPinionActive(p, false);
     for (int box = 0; box <= 2; ++box) p.design.pins.Measurement.at(static_cast<size_t>(box)) = PinLength(box + 1, "0.0");
-    p.options.chkRecalculation.SetValue(forms::kChecked);
+    p.optionValues.KeepPinValues = forms::kChecked;
     EXPECT_EQ(Write(d).Value(row.name), std::to_string(row.box + 1) + ".0in")
         << row.name << ", gear type " << row.gearType << (row.gearActive ? ", gear" : ", pinion");
   }
@@ -173,7 +173,7 @@ TEST(WriteCustomInfo, AnInternalHelicalGearWritesItsMeasurementBetweenBalls) {
   d.window().cmbGearType.SetListIndex(1);
   d.window().chkInternal.SetValue(forms::kChecked);
   SetGearActive(p, false);
-  p.options.chkRecalculation.SetValue(forms::kUnchecked);
+  p.optionValues.KeepPinValues = forms::kUnchecked;
   const std::string written = Write(d).Value("Measurement Between Balls");
   EXPECT_EQ(p.options.txtPinMeasurement(1).Text(), "n/a");
   EXPECT_GT(ParseDecimal(written), 0) << written;
@@ -210,7 +210,7 @@ TEST(WriteCustomInfo, TheMatingMemberNamesFollowTheActiveMember) {
 
 TEST(WriteCustomInfo, WithoutAQualityClassTheTolerancesAreZeroAndWithoutAPrecisionItHasNoRow) {
   Designer d(kInches);
-  d.program().options.cmbPrecision.SetListIndex(-1);
+  d.program().optionValues.InvolutePrecision = -1;
   const WrittenSet set = Write(d);
   for (const char* name : {"Max Runout", "Pitch Variation", "Profile Tolerance", "Tooth Alignment Tolerance",
                            "Total Index Tolerance", "Total Composite Tolerance", "Tooth Thickness Tolerance"})

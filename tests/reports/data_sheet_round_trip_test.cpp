@@ -26,7 +26,7 @@ using namespace forms::msgbox;
 
 const sheet::Worksheet& WriteSheet(Designer& d, MemorySpreadsheet& app) {
   d.program().spreadsheet = &app;
-  d.program().options.chkRecalculation.SetValue(forms::kChecked);  // keep the pins the fixture gave
+  d.program().optionValues.KeepPinValues = forms::kChecked;  // keep the pins the fixture gave
   CreateExcelDataSheet(d.program());
   return *app.Workbooks().back()->AllWorksheets().back();
 }
@@ -144,7 +144,7 @@ TEST(DataSheetCommand, TheSecondSheetOfARunAsksWhetherToJoinTheFirstWorkbook) {
 TEST(DataSheetCommand, TheMountingPageOverASpurSetGivesNoSheet) {
   Designer d(kInches);
   ShapeDesign(d, kCases[0]);
-  d.program().options.chkRecalculation.SetValue(forms::kChecked);
+  d.program().optionValues.KeepPinValues = forms::kChecked;
   d.window().SSTab1.SetTab(kMountingPage);
   ASSERT_EQ(d.program().design.active.kind, PartKind::kSpurHelical);
   EXPECT_FALSE(BuildDataSheet(d.program()).has_value());
@@ -160,7 +160,7 @@ TEST(DataSheetCommand, AWorkbookThatCannotBeWrittenIsNamedWithTheReason) {
   std::ofstream(dir / "blocked") << "x";
   sheet::XlsxApplication app(dir / "blocked" / "sheets");
   d.program().spreadsheet = &app;
-  d.program().options.chkRecalculation.SetValue(forms::kChecked);
+  d.program().optionValues.KeepPinValues = forms::kChecked;
   d.services().messageBoxes().Expect("The data sheet could not be written.\rCannot make the folder " +
                                      (dir / "blocked" / "sheets").string() + ": Not a directory");
   CreateExcelDataSheet(d.program());

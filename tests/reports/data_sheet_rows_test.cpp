@@ -138,10 +138,9 @@ TEST(SpurSheetRows, ClassNoneGivesNoTolerancesAndAPinionWithoutTeethIsAnError) {
 // the sheet takes them with the window's controls refused.
 TEST(BevelSheetRows, TheQualityClassesAreTheOptionValuesTheListsShow) {
   testing::TestProgram program;
-  OptionsWindowControls& o = program->options;
-  o.Load();
-  o.cmbBevelClassGear.SetText("AGMA 8");
-  o.cmbBevelClassPinion.SetText("AGMA 10");
+  program->options.Load();
+  program->optionValues.BevelClassGear = "AGMA 8";
+  program->optionValues.BevelClassPinion = "AGMA 10";
   BevelSheetInputs in;
   {
     forms::ControlAccessRefusal refusal;

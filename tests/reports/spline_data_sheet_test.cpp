@@ -447,7 +447,7 @@ constexpr double SplineData::*kMetricOnlyLengths[] = {
 SheetWindow SheetOf(Program& p) {
   testing::MemorySpreadsheet app;
   p.spreadsheet = &app;
-  p.options.chkRecalculation.SetValue(forms::kChecked);
+  p.optionValues.KeepPinValues = forms::kChecked;
   CreateExcelDataSheet(p, false);
   p.spreadsheet = nullptr;
   return ReadSheetWindow(*app.Workbooks().back()->AllWorksheets().front());
@@ -481,7 +481,7 @@ TEST(SplineSheetRows, TheSheetAndTheDesignFileTakeTheDesignAndLeaveThePage) {
 
   // Pins worked out afresh for the sheet leave the options window's
   // calculator as it is too.
-  p.options.chkRecalculation.SetValue(forms::kUnchecked);
+  p.optionValues.KeepPinValues = forms::kUnchecked;
   p.design.spline.SplinePinDiameterExt = 0;
   {
     const testing::ControlWrites options({&p.options});

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "controls/followed_control.h"
 #include "core/number_entry.h"
 #include "page_formulas/number_entry.h"
 #include "core/tooth_proportion_selection.h"
@@ -344,9 +345,48 @@ void SavePage(Program& program, int page, SaveCounters& n) {
   }
 }
 
-}  // namespace
+void FollowText(Control& control, std::string& value) {
+  Follow(control, [&value](const Control& c) { value = c.Text(); });
+}
 
-void AttachOptionsWindow(Program& program) {
+void FollowTick(Control& control, int16_t& value) {
+  Follow(control, [&value](const Control& c) { value = static_cast<int16_t>(c.Value()); });
+}
+
+void FollowChoice(Control& control, int16_t& value) {
+  Follow(control, [&value](const Control& c) { value = static_cast<int16_t>(c.ListIndex()); });
+}
+
+// The option values the builders and writers read follow the controls,
+// loaded or not, through every unload and reload, for the program's life.
+void BindOptionValues(OptionsWindowControls& o, OptionValues& values) {
+  FollowChoice(o.cmbPrecision, values.InvolutePrecision);
+  FollowTick(o.chkRecalculation, values.KeepPinValues);
+  FollowTick(o.chkSplineSpaceAndTooth, values.SplineSpaceAndTooth);
+  FollowText(o.cmbSpurClassGear, values.SpurClassGear);
+  FollowText(o.cmbSpurClassPinion, values.SpurClassPinion);
+  FollowText(o.cmbHelicalClassGear, values.HelicalClassGear);
+  FollowText(o.cmbHelicalClassPinion, values.HelicalClassPinion);
+  FollowText(o.cmbBevelClassGear, values.BevelClassGear);
+  FollowText(o.cmbBevelClassPinion, values.BevelClassPinion);
+
+  FollowTick(o.chkFixInvoluteSketch, values.FixInvoluteSketch);
+  FollowTick(o.chkAuxiliarySketches, values.AuxiliarySketches);
+  FollowTick(o.chkPitchDiameter, values.AuxiliaryPitchCircle);
+  FollowTick(o.chkAddendumDiameter, values.AuxiliaryAddendumCircle);
+  FollowTick(o.chkDedendumDiameter, values.AuxiliaryDedendumCircle);
+  FollowTick(o.chkBaseDiameter, values.AuxiliaryBaseCircle);
+  FollowTick(o.chkHideSketch, values.HideAuxiliarySketch);
+  FollowText(o.txtTemplateName, values.TemplateName);
+  FollowTick(o.chkOverRide, values.OverrideCurves);
+  FollowChoice(o.cmbSpline, values.SpurCurves);
+  FollowChoice(o.cmbBevelSplineArcs, values.BevelCurves);
+  FollowChoice(o.cmbSplineSplineArcs, values.SplineCurves);
+  for (size_t member = 0; member < values.KeyOnToothSpace.size(); ++member)
+    FollowTick(o.chkKeyPos(static_cast<int>(member)), values.KeyOnToothSpace[member]);
+}
+
+void AttachOptionsForm(Program& program) {
   OptionsWindowControls& o = program.options;
   o.Form_Load = [&program] { OptionsForm_Load(program); };
   // Closing the shown window by its frame drops the changes as Cancel does;
@@ -356,6 +396,13 @@ void AttachOptionsWindow(Program& program) {
     cancel = 1;
     cmdCancel_Click(program);
   };
+}
+
+}  // namespace
+
+void AttachOptionsWindow(Program& program) {
+  BindOptionValues(program.options, program.optionValues);
+  AttachOptionsForm(program);
 }
 
 void AddClasses(Program& program) {
@@ -420,7 +467,7 @@ void ReloadOptionsWindow(Program& program) {
   OptionsWindowControls& o = program.options;
   o.Hide();
   o.Unload();
-  AttachOptionsWindow(program);
+  AttachOptionsForm(program);
   o.Load();
 }
 

@@ -10,8 +10,9 @@ namespace rovindel {
 
 class Program;
 
-// Gives the options window its load step and handlers; the main window's
-// load step loads it.
+// Gives the options window its load step and handlers, and binds the
+// option values to the controls that show them; the main window's load step
+// loads it. Once a program.
 void AttachOptionsWindow(Program& program);
 
 // The quality-class lists of the spur and helical pages and the main

@@ -87,7 +87,7 @@ std::unique_ptr<BevelBench> SpiralBench(const Config& c) {
   cmbSpiralDirection_LostFocus(p);
   if (!c.pattern) p.main.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
   if (c.lowPrecision) {
-    p.options.cmbPrecision.SetListIndex(2);
+    p.optionValues.InvolutePrecision = 2;
     p.design.arrays.intInvolutePrecision = 8;
   }
   return b;

@@ -754,7 +754,7 @@ TEST(WormSetBuild, TheGearsPartOpensFromThePartTemplateAsTheWormsDoes) {
     part.SaveAs(shopTemplate);
     t.services().cad().CloseDoc(&part);
   }
-  t.program().options.txtTemplateName.SetText(shopTemplate.string());
+  t.program().optionValues.TemplateName = shopTemplate.string();
   DesignWorm(t, {"", 0, "Right Hand"});
   // One tooth space is enough to show where the part came from.
   t.window().chkCreateCircularPattern(5).SetValue(forms::kUnchecked);

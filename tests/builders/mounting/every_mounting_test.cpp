@@ -55,7 +55,7 @@ void WormGearOnly(MountedDesign& d) { d.window().optWormCreate(2).UserClicks(); 
 // Arcs for flanks ask no question of spline points.
 void ExternalOnly(MountedDesign& d) {
   d.window().optSplineInternal(1).UserClicks();
-  d.program().options.chkOverRide.SetValue(forms::kChecked);
+  d.program().optionValues.OverrideCurves = forms::kChecked;
 }
 
 // One tooth space and no pattern keeps each build to its body and mounting.

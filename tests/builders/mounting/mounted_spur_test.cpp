@@ -59,7 +59,7 @@ class MountedSpur : public ::testing::Test {
     t.Method(1);
     t.window().chkCreateCircularPattern(0).SetValue(forms::kChecked);
     // The gear's keyway sits half a tooth off its top.
-    p().options.chkKeyPos(0).SetValue(forms::kUnchecked);
+    p().optionValues.KeyOnToothSpace[0] = forms::kUnchecked;
     AttachCreateCommand(p(), AvailableCreateBuilders());
   }
 

@@ -77,20 +77,20 @@ TEST_F(AuxiliarySketch, OnlyTheCirclesAskedForAndGiven) {
   const struct {
     const char* what;
     double ad, dD, BD;
-    const char* untick;  // an option box cleared for the case
+    int16_t OptionValues::*untick;  // an option cleared for the case
     size_t circles;
   } cases[] = {
       {"sprocket: pitch circle only", 0, 0, 0, nullptr, 1},
       {"negative dedendum", 110, -1, 93, nullptr, 3},
-      {"no base circle wanted", 110, 87.5, 93, "chkBaseDiameter", 3},
-      {"no auxiliary sketch wanted", 110, 87.5, 93, "chkAuxiliarySketches", 0},
+      {"no base circle wanted", 110, 87.5, 93, &OptionValues::AuxiliaryBaseCircle, 3},
+      {"no auxiliary sketch wanted", 110, 87.5, 93, &OptionValues::AuxiliarySketches, 0},
   };
   for (const auto& c : cases) {
     testing::TestProgram fresh;
     fresh->design.units.UnitsPerMeter = 1000;
     cad::Document& doc = testing::AttachNewPart(fresh);
     GetPlaneNames(*fresh);
-    if (c.untick) fresh->options.Find(c.untick)->SetValue(forms::kUnchecked);
+    if (c.untick) fresh->optionValues.*c.untick = forms::kUnchecked;
     DrawAuxiliarySketch(*fresh, 100, c.ad, c.dD, c.BD, "New");
     const cad::Feature* f = doc.FeatureByName("Auxiliary Sketch");
     ASSERT_NE(f, nullptr) << c.what;
@@ -101,7 +101,7 @@ TEST_F(AuxiliarySketch, OnlyTheCirclesAskedForAndGiven) {
 
 TEST_F(AuxiliarySketch, HiddenOnRequestAndOrdinaryGeometryOnOldHosts) {
   program.cad().SetDateCode(1999206);
-  program->options.chkHideSketch.SetValue(forms::kChecked);
+  program->optionValues.HideAuxiliarySketch = forms::kChecked;
   cad::Document& doc = Part();
   DrawAuxiliarySketch(*program, 100, 0, 0, 0, "New");
   const cad::Sketch& sketch = Sketch(doc);

@@ -283,7 +283,7 @@ class SplineNoClassBuild : public ::testing::Test {
       t.Choose(t.window().cmbClassFit, "No Class");
       // The model takes the largest actual space width and the smallest
       // actual tooth thickness.
-      t.program().options.chkSplineSpaceAndTooth.SetValue(forms::kUnchecked);
+      t.program().optionValues.SplineSpaceAndTooth = forms::kUnchecked;
       SplineData& s = t.program().design.spline;
       if (typed) {
         // As the information window's OK writes them.

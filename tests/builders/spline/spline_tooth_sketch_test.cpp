@@ -257,7 +257,7 @@ TEST_F(SplineCreate, ABuildFollowsTheShownValuesWhateverTheControlsSay) {
   MainWindowControls& w = t.window();
   OptionsWindowControls& o = t.program().options;
   w.optSplineInternal(2).UserClicks();  // the internal spline only
-  o.chkAuxiliarySketches.SetValue(forms::kUnchecked);
+  t.program().optionValues.AuxiliarySketches = forms::kUnchecked;
   ASSERT_TRUE(CheckSplineBuild(t.program()));
   const ShownValues shown = t.program().shown;
   const OptionValues options = t.program().optionValues;

@@ -138,6 +138,7 @@ TEST(BuildsFromRecord, ControlsThatSaySomethingElseAreNotRead) {
          OptionValues& v = p.optionValues;
          v.AuxiliarySketches = v.AuxiliaryPitchCircle = v.AuxiliaryBaseCircle = v.HideAuxiliarySketch =
              forms::kChecked;
+         v.AuxiliaryAddendumCircle = v.AuxiliaryDedendumCircle = forms::kUnchecked;
          DrawAuxiliarySketch(p, 100, 110, 87.5, 94, "New");
          const cad::Feature* sketch = doc.FeatureByName("Auxiliary Sketch");
          ASSERT_NE(sketch, nullptr);

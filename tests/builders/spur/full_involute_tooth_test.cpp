@@ -54,7 +54,7 @@ class FullInvolute : public ::testing::Test {
     s.MinorDiameter[2] = 58;
     s.FilletRadius[2] = 1;
     t.program().design.arrays.RootCircleCase = 2;
-    t.program().options.chkFixInvoluteSketch.SetValue(forms::kUnchecked);
+    t.program().optionValues.FixInvoluteSketch = forms::kUnchecked;
   }
 
   Program& p() { return t.program(); }
@@ -161,7 +161,7 @@ TEST_F(FullInvolute, ASplineFlankThroughEveryAcceptedPointOnTheInvolute) {
 TEST_F(FullInvolute, TheFixOptionFixesThePredictedPoints) {
   // The blank left two points; ten flank points make the count 24 when the
   // points are fixed, so "Point2" to "Point12" are taken.
-  p().options.chkFixInvoluteSketch.SetValue(forms::kChecked);
+  p().optionValues.FixInvoluteSketch = forms::kChecked;
   p().counters.SketchPointCount = 2;
   t.spur().SpurToothCreation = 0;
   LayInvolute(arrays(), 10);

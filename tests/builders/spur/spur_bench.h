@@ -98,7 +98,7 @@ class SpurBench {
 
   // 0 Hobbing, 1 Full Involute, 2 Hobbing, Full Radius.
   void Method(int16_t method) { spur().ManufacturingMethod = method; }
-  void ArcFlanks() { t->options.chkOverRide.SetValue(forms::kChecked); }
+  void ArcFlanks() { t->optionValues.OverrideCurves = forms::kChecked; }
 
   // A new part open in the host, its plane names read and the counters set
   // as Create sets them before a build.
