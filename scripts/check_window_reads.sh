@@ -31,7 +31,7 @@
 # files in them, to check (all of src/ by default).
 set -euo pipefail
 # The folders where nothing acts on the window.
-actionFree=(src/batch)
+actionFree=(src/batch src/persistence)
 scripts=$(cd "$(dirname "$0")" && pwd)
 root=${1:-$(dirname "$scripts")}
 cd "$root"

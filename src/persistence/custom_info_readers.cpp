@@ -60,32 +60,7 @@ void ReportUnread(Program& program, int16_t mode, const std::string& name) {
                                 forms::msgbox::Critical | forms::msgbox::OkCancel);
 }
 
-void LoadValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
-               const std::string& unitText) {
-  const std::optional<std::string> value = StoredValue(program, mode, name, false);
-  if (!value) return;
-  const auto show = [&](const std::string& text) {
-    if (FromFile(mode))
-      IgnoreErrors([&] { box.SetText(text); });
-    else
-      box.SetText(text);
-  };
-  show(*value);
-  TakeNumberEntry(program, box, *value, number);
-  if (program.blnNumberOK) show(FormatNumber(number, program.design.units.strNumberFormat) + unitText);
-  ReportUnread(program, mode, name);
-}
-
 }  // namespace
-
-void TakeNumberEntry(Program& program, forms::Control& box, const std::string& text, double& number) {
-  // The program writes every number with a period, so its number format is
-  // the period one.
-  const NumberEntry entry = ReadNumberEntry(text, program.design.units, NumberLocale{});
-  program.blnNumberOK = entry.ok;
-  if (entry.value) number = *entry.value;
-  if (entry.text) box.SetText(*entry.text);
-}
 
 std::optional<std::string> DesignFileValue(const DesignTemplateFile& file, const std::string& name) {
   file.TemplateAsked.insert(name);
@@ -106,16 +81,6 @@ int16_t GetCustomInfoInteger(Program& program, int16_t mode, const std::string& 
   }
   const auto number = LocaleNumber(PartValue(program, name).value_or(""), NumberLocale{});
   return number ? RoundedOrZero(*number) : 0;
-}
-
-void LoadCustomInfoCheck(Program& program, int16_t mode, const std::string& name, forms::Control& box) {
-  if (const auto ticked = YesNoValue(GetCustomInfoString(program, mode, name)))
-    box.SetValue(*ticked ? forms::kChecked : forms::kUnchecked);
-}
-
-void LoadCustomInfoValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
-                         const std::string& unitText) {
-  LoadValue(program, mode, name, box, number, unitText);
 }
 
 namespace {

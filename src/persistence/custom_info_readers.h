@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/forms/control.h"
 #include "records/design_template_file.h"
 #include "records/unit_system.h"
 
@@ -29,24 +28,6 @@ std::string GetCustomInfoString(Program& program, int16_t mode, const std::strin
 // number, from the part the whole text; 0 when absent, not a number or out
 // of range.
 int16_t GetCustomInfoInteger(Program& program, int16_t mode, const std::string& name);
-
-// "Yes" ticks the box, "No" clears it, in any letter case; any other value
-// leaves it.
-void LoadCustomInfoCheck(Program& program, int16_t mode, const std::string& name, forms::Control& box);
-
-// Takes the number of `text`, just shown in `box`, as the box's entry would:
-// sets blnNumberOK, and on success `number`; the box shows the text the
-// entry gives, where it gives one. The number comes from the text, not from
-// the box.
-void TakeNumberEntry(Program& program, forms::Control& box, const std::string& text, double& number);
-
-// Puts the value into `box` and parses it as a number entry, converting a
-// stored unit into the current one; on success `number` takes it and the box
-// shows it in the length format followed by `unitText`. From the file a
-// name that is absent changes nothing; from the part a value that does not
-// parse shows "An error occurred converting <name>.".
-void LoadCustomInfoValue(Program& program, int16_t mode, const std::string& name, forms::Control& box, double& number,
-                         const std::string& unitText);
 
 // The same value into `number` alone, converted into the current unit,
 // touching no control: whether it was there and read.

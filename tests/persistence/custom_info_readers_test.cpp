@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "persistence/property_set.h"
 #include "persistence_fixture.h"
 
 namespace rovindel {
@@ -38,15 +40,9 @@ TEST(CustomInfoReaders, ANameTheFileLacksChangesNothing) {
   Designer d(kInches);
   Program& p = d.program();
   LoadPairs(p, {{"Other", "1"}});
-  forms::Control& box = d.window().txtTemp;
-  box.SetText("as it was");
   double number = 7;
-  LoadCustomInfoValue(p, kFile, "Back Lash", box, number, "in");
-  EXPECT_EQ(box.Text(), "as it was");
+  EXPECT_FALSE(ReadCustomInfoNumber(p, kFile, "Back Lash", number));
   EXPECT_EQ(number, 7);
-  d.window().chkSetScrew.SetValue(forms::kChecked);
-  LoadCustomInfoCheck(p, kFile, "SetScrew", d.window().chkSetScrew);
-  EXPECT_EQ(d.window().chkSetScrew.Value(), forms::kChecked);
   EXPECT_EQ(GetCustomInfoString(p, kFile, "Type"), "");
   EXPECT_EQ(GetCustomInfoInteger(p, kFile, "GearType"), 0);
 }
@@ -78,30 +74,26 @@ TEST(CustomInfoReaders, AnIntegerIsTheLeadingNumberOfAFileValueAndTheWholeTextOf
 }
 
 // "Yes" and "No" in any letter case, as the design check takes them; any
-// other word the check refuses, and the box is left.
-TEST(CustomInfoReaders, ACheckTakesYesAndNoInAnyCase) {
-  Designer d(kInches);
-  forms::Control& box = d.window().chkSetScrew;
-  for (auto [text, expected] :
-       {std::pair<const char*, int>{"Yes", 1}, {"maybe", 1}, {"No", 0}, {"yes", 1}, {"NO", 0}, {"", 0}}) {
-    LoadPairs(d.program(), {{"SetScrew", text}});
-    LoadCustomInfoCheck(d.program(), kFile, "SetScrew", box);
-    EXPECT_EQ(box.Value(), expected) << text;
-  }
+// other word is neither.
+TEST(CustomInfoReaders, AYesOrNoIsTakenInAnyCase) {
+  for (auto [text, expected] : {std::pair<const char*, std::optional<bool>>{"Yes", true},
+                                {"maybe", std::nullopt},
+                                {"No", false},
+                                {"yes", true},
+                                {"NO", false},
+                                {"", std::nullopt}})
+    EXPECT_EQ(YesNoValue(text), expected) << text;
 }
 
 TEST(CustomInfoReaders, AStoredLengthComesIntoTheCurrentUnit) {
   Designer d(kMillimetres);
   LoadPairs(d.program(), {{"Back Lash", "0.0050in"}, {"Pitch", "10"}});
-  forms::Control& box = d.window().txtBacklash;
   double backlash = 0;
-  LoadCustomInfoValue(d.program(), kFile, "Back Lash", box, backlash, "mm");
+  EXPECT_TRUE(ReadCustomInfoNumber(d.program(), kFile, "Back Lash", backlash));
   EXPECT_NEAR(backlash, 0.127, 1e-12);
-  EXPECT_EQ(box.Text(), "0.1270mm");
   double pitch = 0;
-  LoadCustomInfoValue(d.program(), kFile, "Pitch", d.window().txtTemp, pitch, "");
+  EXPECT_TRUE(ReadCustomInfoNumber(d.program(), kFile, "Pitch", pitch));
   EXPECT_EQ(pitch, 10);
-  EXPECT_EQ(d.window().txtTemp.Text(), "10.0000");
 }
 
 // A value of the file that does not parse leaves the number; one of a part,
@@ -111,17 +103,16 @@ TEST(CustomInfoReaders, AValueThatDoesNotParseIsReportedOnlyFromAPart) {
   Program& p = d.program();
   LoadPairs(p, {{"Back Lash", "wide"}});
   double number = 3;
-  LoadCustomInfoValue(p, kFile, "Back Lash", d.window().txtTemp, number, "in");
+  EXPECT_FALSE(ReadCustomInfoNumber(p, kFile, "Back Lash", number));
   EXPECT_EQ(number, 3);
 
   PartWith(d, {{"Back Lash", "wide"}});
   const int style = forms::msgbox::Critical | forms::msgbox::OkCancel;
   d.services().messageBoxes().Expect("An error occurred converting Back Lash.", style, forms::msgbox::Ok);
   d.services().messageBoxes().Expect("An error occurred converting Bore.", style, forms::msgbox::Cancel);
-  LoadCustomInfoValue(p, kPart, "Back Lash", d.window().txtTemp, number, "in");
-  LoadCustomInfoValue(p, kPart, "Bore", d.window().txtBore(2), number, "in");
+  EXPECT_FALSE(ReadCustomInfoNumber(p, kPart, "Back Lash", number));
+  EXPECT_FALSE(ReadCustomInfoNumber(p, kPart, "Bore", number));
   EXPECT_EQ(number, 3);
-  EXPECT_EQ(d.window().txtBore(2).Text(), "");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 # The window-reads check on a small tree: it fails and lists exactly the
 # lines below the window that read a control, and every line outside the
 # window's own layers (the add-in's command handlers included) that asks
-# which page is shown, and every line of the batch commands that acts on the
-# window (a menu item run, a click, a handler called, a control set); it
-# leaves comments, literals, a reader's calls with
+# which page is shown, and every line of the batch commands and the design
+# files' reads that acts on the window (a menu item run, a click, a handler
+# called, a control set); it leaves comments, literals, a reader's calls with
 # arguments, the command handlers' control reads, a page formula's own
 # controls, the program's binding of the tab and the window's layers alone.
 set -euo pipefail
@@ -19,7 +19,8 @@ src/batch/command_line.cpp:9:   cmdDraw_Click(program, builders);
 src/batch/command_line.cpp:10:   program.main.SSTab1.SetTab(kSplinePage);
 src/builders/offender.cpp:6:   return ParseTeeth(program.main.txtTeethToDraw(0).Text(), caption);
 src/builders/offender.cpp:11: bool Shown(Program& program) { return ShownPartKind(program) != nullptr; }
-src/page_formulas/formula.cpp:5: bool SpurShown(const Program& program) { return program.main.SSTab1.Tab() == kSpurPage; }'
+src/page_formulas/formula.cpp:5: bool SpurShown(const Program& program) { return program.main.SSTab1.Tab() == kSpurPage; }
+src/persistence/read_back.cpp:5:   program.main.cmbGearType.SetListIndex(program.design.spur.GearType);'
 if listed=$("$check" "$here/fixture" 2>/dev/null); then
   echo "the check passed a tree with offenders"
   exit 1
