@@ -9,7 +9,6 @@
 #include "persistence/store_mounting_values.h"
 #include "platform/cad/application.h"
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "session/cad_session.h"
 #include "support/runtime_error.h"
 
@@ -124,8 +123,9 @@ bool RetrieveGearData(Program& program, int16_t mode) {
     sections->read(program, mode, build);
 
   if (kind->mountingTail) ReadMountingTail(program, mode);
-  // The page the kind is shown on, whether or not its reading showed it.
-  StoreMountingValues(program, kind->page != kNoPage ? static_cast<int16_t>(kind->page) : program.shown.Page);
+  // The page the kind is shown on, whether or not its reading showed it; a
+  // kind with no page keeps its mounting in its own slot, none of a page's.
+  StoreMountingValues(program, static_cast<int16_t>(kind->page));
   program.session.SWApp = nullptr;
   return true;
 }

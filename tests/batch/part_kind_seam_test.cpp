@@ -5,6 +5,7 @@
 // two parts, and both are written and listed.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <span>
@@ -21,6 +22,7 @@
 #include "persistence/design_value_check.h"
 #include "persistence/kind_sections.h"
 #include "persistence/property_set.h"
+#include "persistence/retrieve_gear_data.h"
 #include "persistence/write_custom_info.h"
 #include "program/program.h"
 #include "reports/data_notes.h"
@@ -244,6 +246,29 @@ TEST_F(PartKindSeamTest, APartThatIsNotOneValidSolidFailsTheBuildAndNothingIsWri
     EXPECT_NE(err.find("rovindel: the part of " + design_.string() + " was not built\n"), std::string::npos) << err;
     EXPECT_EQ(out, "");
     EXPECT_FALSE(fs::exists(out_));
+  }
+}
+
+// The kind has no page, so its mounting belongs to no page's slot: reading
+// it leaves the mounting that the page in front keeps for its own part.
+TEST(PartKindSeam, ReadingTheKindLeavesThePagesStoredMountingsAlone) {
+  const KindsWithTestPair kinds;
+  testing::TestProgram t([&kinds](ProgramServices& services) {
+    services.partKinds = kinds.kinds;
+    services.kindEntries = kinds.entries;
+  });
+  testPair = {};
+  MountingSlots& slots = t->design.mountingSlots;
+  slots.SpurGear.bore = slots.SpurPinion.bore = 0.875;
+  slots.SpurGear.hub = slots.SpurPinion.hub = {0, forms::kChecked, forms::kUnchecked};
+  ASSERT_EQ(t->main.SSTab1.Tab(), kSpurPage);
+  t->templateFile.TemplateNames = {"", "ProductType", "Test Teeth"};
+  t->templateFile.TemplateValues = {"", "Test Pair", "12"};
+  ASSERT_TRUE(RetrieveGearData(*t, -1));
+  EXPECT_EQ(testPair.teeth, 12);
+  for (const MountingSlot* slot : {&slots.SpurGear, &slots.SpurPinion}) {
+    EXPECT_EQ(slot->bore, 0.875);
+    EXPECT_EQ(slot->hub, (std::array<int16_t, 3>{0, forms::kChecked, forms::kUnchecked}));
   }
 }
 
