@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/bevel_gear_set.h"
 #include "core/bevel_limits.h"
@@ -12,6 +13,7 @@
 #include "core/spiral_guide_curve.h"
 #include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/bevel_tooth_proportions.h"
+#include "page_formulas/mounting_services.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "program/program.h"
@@ -198,6 +200,32 @@ void AttachBevelPageInputs(Program& program) {
   OnEnter(w.txtKFactor, [&program] { txtKFactor_LostFocus(program); });
   w.txtSpiral.LostFocus = [&program] { txtSpiral_LostFocus(program); };
   OnEnter(w.txtSpiral, [&program] { txtSpiral_LostFocus(program); });
+}
+
+void EnterBevelPage(Program& program) {
+  ShowBevelPitch(program);
+  SetBevelBaseStyle(program);
+}
+
+void PrepareBevelMounting(Program& program) {
+  MainWindowControls& w = program.main;
+  const bool gear = program.design.active.blnBevelGearActive;
+  w.Label1(35).SetCaption(gear ? "Hub mounting for bevel gears (Gear)." : "Hub mounting for bevel gears (Pinion).");
+  // A bevel blank takes a hub on its back only; a second hub read from a
+  // design file goes with it, so Create does not refuse what the page no
+  // longer shows.
+  w.chkHub(2).Enabled = false;
+  SetHubBox(program, 2, forms::kUnchecked);
+  (gear ? program.design.mountingSlots.BevelGear : program.design.mountingSlots.BevelPinion).hub[2] = 0;
+}
+
+std::vector<Control*> BevelTabStops(Program& program) {
+  MainWindowControls& w = program.main;
+  return {&w.cmbBevelDiametralModule, &w.cmbBevelDiametralPitch, &w.txtBevelDiametralPitch,
+          &w.txtBevelPinionNumberofTeeth, &w.txtBevelNumberofTeeth, &w.txtMountingDistance,
+          &w.txtWeb, &w.chkCreateCircularPattern(1), &w.txtTeethToDraw(1),
+          &w.txtPitchAngle, &w.txtBevelPressureAngle, &w.txtBevelClearance,
+          &w.txtBevelFaceWidth};
 }
 
 }  // namespace rovindel

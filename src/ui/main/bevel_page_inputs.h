@@ -4,9 +4,14 @@
 // straight bevel pair from one entry to the next.
 #pragma once
 
+#include <vector>
+
 namespace rovindel {
 
 class Program;
+namespace forms {
+class Control;
+}
 
 // More than 5 teeth and no more than the gear's.
 void txtBevelPinionNumberofTeeth_LostFocus(Program& program);
@@ -16,5 +21,13 @@ void txtKFactor_LostFocus(Program& program);
 void txtSpiral_LostFocus(Program& program);
 
 void AttachBevelPageInputs(Program& program);
+
+// The bevel page comes to the front: its pitch and base style as the set
+// has them.
+void EnterBevelPage(Program& program);
+// The mounting page opened from the bevel page: the member's heading, and a
+// hub on the blank's back only.
+void PrepareBevelMounting(Program& program);
+std::vector<forms::Control*> BevelTabStops(Program& program);
 
 }  // namespace rovindel

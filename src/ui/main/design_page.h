@@ -7,8 +7,8 @@ namespace rovindel {
 class Program;
 
 // Shows the design's mounting on the mounting page, and the design on its
-// kind's page, which comes to the front. A kind whose reading still fills
-// its page itself is only brought to it.
+// kind's page, which comes to the front. A kind on no page of the window is
+// shown nowhere.
 void ShowDesignPage(Program& program);
 
 }  // namespace rovindel

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/bore_key_table.h"
 #include "core/number_entry.h"
+#include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/mounting_services.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
@@ -15,6 +17,8 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
+#include "ui/main/page_rows.h"
+#include "ui/main/part_pictures.h"
 
 namespace rovindel {
 
@@ -78,6 +82,23 @@ void SetHubBoxesEditable(Program& program, bool editable) {
   MainWindowControls& w = program.main;
   for (forms::Control* box : {&w.txtHubDiameter, &w.txtHubProjection, &w.txtFillet})
     SetControlEditable(*box, editable ? -1 : 0, editable);
+}
+
+void ShowPinionBore(MainWindowControls& w, const char* caption) {
+  w.txtBore(1).Visible = true;
+  w.Label1(51).Visible = true;
+  w.Label1(51).SetCaption(caption);
+}
+
+// The heading, bore captions and the hubs the part page P allows.
+void PrepareForPart(Program& program, int16_t P) {
+  const MainPageRow* row = FindMainPageRow(P);
+  if (row == nullptr) return;
+  MainWindowControls& w = program.main;
+  if (row->mountingHeading != nullptr) w.Label1(35).SetCaption(row->mountingHeading);
+  if (row->pinionBoreCaption != nullptr) ShowPinionBore(w, row->pinionBoreCaption);
+  if (row->boreCaption != nullptr) w.Label1(52).SetCaption(row->boreCaption);
+  if (row->prepareMounting != nullptr) row->prepareMounting(program);
 }
 
 }  // namespace
@@ -256,6 +277,64 @@ void AttachMountingPageHandlers(Program& program) {
   w.cmbKeySeat.Click = [&program] { cmbKeySeat_Click(program); };
   w.chkSetScrew.Click = [&program] { chkSetScrew_Click(program); };
   w.cmbTaperBushing.Click = [&program] { cmbTaperBushing_Click(program); };
+}
+
+void ClearHubBoxes(Program& program) {
+  for (int side : {1, 2}) {
+    program.main.chkHub(side).Enabled = false;
+    SetHubBox(program, side, forms::kUnchecked);
+  }
+}
+
+void LockHubSizeBoxes(Program& program) {
+  SetControlEditable(program.main.txtHubDiameter, 0, false);
+  SetControlEditable(program.main.txtHubProjection, 0, false);
+}
+
+void LockBoreBoxes(Program& program) {
+  SetControlEditable(program.main.txtBore(1), 0, false);
+  SetControlEditable(program.main.txtBore(2), 0, false);
+}
+
+void EnterMountingPage(Program& program) {
+  MainWindowControls& w = program.main;
+  const int16_t P = program.design.mountingPage.PreviousTab;
+  program.design.mountingPage.MountingPartTab = P;
+  SetControlEditable(w.txtBore(1), -1, true);
+  SetControlEditable(w.txtBore(2), -1, true);
+  w.cmbKeySeat.Enabled = true;
+  // The list still shows the style of the page the mounting page was last
+  // opened from; the stored style of P is loaded below.
+  if (const int style = w.cmbKeySeat.ListIndex(); style >= 1 && style <= 3) w.chkSetScrew.Enabled = true;
+  SetControlEditable(w.txtOutsideDiameter2, 0, false);
+  ShowBevelPitch(program);
+  w.chkHub(1).Enabled = true;
+  w.chkHub(2).Enabled = true;
+  SetMountingValues(program, program.design.mountingPage.PreviousTab, program.design.mountingPage.ActiveHubSide);
+  w.txtBore(1).Visible = false;
+  w.Label1(51).Visible = false;
+  w.Label1(51).SetCaption("Bore, Pinion:");
+  w.Label1(52).SetCaption("Bore, Gear:");
+  PrepareForPart(program, P);
+  const bool hub = Ticked(w.chkHub(1)) || Ticked(w.chkHub(2));
+  for (forms::Control* box : {&w.txtHubDiameter, &w.txtHubProjection, &w.txtFillet})
+    SetControlEditable(*box, hub ? -1 : 0, hub);
+  w.cmbSettings.Enabled = hub;
+}
+
+void ShowMountingPicture(Program& program) {
+  MainWindowControls& w = program.main;
+  const bool ticked = PicturesTicked(program);
+  const bool british = program.design.mounting.MountingStyle == 3;
+  w.imgGear(11).Visible = ticked && british;
+  w.imgGear(9).Visible = ticked && !british;
+}
+
+std::vector<forms::Control*> MountingTabStops(Program& program) {
+  MainWindowControls& w = program.main;
+  return {&w.cmbKeySeat, &w.chkSetScrew, &w.cmbTaperBushing, &w.txtHubDiameter, &w.txtHubProjection,
+          &w.txtFillet,  &w.txtBore(2),  &w.txtBore(1),      &w.chkHub(1),      &w.chkHub(2),
+          &w.cmbSettings};
 }
 
 }  // namespace rovindel

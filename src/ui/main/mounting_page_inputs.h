@@ -4,9 +4,14 @@
 // opened from.
 #pragma once
 
+#include <vector>
+
 namespace rovindel {
 
 class Program;
+namespace forms {
+class Control;
+}
 
 // Either hub box changed its value on the mounting page, by mouse or
 // keyboard: refills the hub-side list, shows the chosen side and records
@@ -35,6 +40,20 @@ void txtFillet_LostFocus(Program& program);
 // Shows the design's mounting on the mounting page, as the page of the
 // design's part opens it.
 void ShowMountingPage(Program& program);
+
+// The mounting page comes to the front, opened from the part page
+// `PreviousTab` names: the boxes of that part's stored mounting, captions
+// and hubs as its page allows.
+void EnterMountingPage(Program& program);
+// A part without hubs: both hub boxes cleared and out of reach. The boxes
+// are set as code, so the hub handling that answers the designer does not
+// run.
+void ClearHubBoxes(Program& program);
+void LockHubSizeBoxes(Program& program);
+void LockBoreBoxes(Program& program);
+// The hub drawing, or the British standard's for its bore style.
+void ShowMountingPicture(Program& program);
+std::vector<forms::Control*> MountingTabStops(Program& program);
 
 void AttachMountingPageHandlers(Program& program);
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "program/program.h"
-#include "records/main_window_page.h"
 #include "support/int16.h"
 #include "support/runtime_error.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
+#include "ui/main/page_rows.h"
 
 namespace rovindel {
 
@@ -17,10 +17,11 @@ namespace {
 // How far the pictures reach below the "Number of Teeth" frame.
 constexpr double kPictureAreaHeight = 4200;
 
-bool Ticked(const Program& program) { return program.main.chkShowPicture.Value() == forms::kChecked; }
+}  // namespace
 
-// The spur drawing of the set: the internal one only for the gear of an
-// internal set; any other Internal value leaves the drawings as they are.
+bool PicturesTicked(const Program& program) { return program.main.chkShowPicture.Value() == forms::kChecked; }
+
+// Any other Internal value than 0 or 1 leaves the drawings as they are.
 void ShowSpurDrawing(Program& program) {
   MainWindowControls& w = program.main;
   const int16_t internal = program.design.spur.Internal;
@@ -30,38 +31,16 @@ void ShowSpurDrawing(Program& program) {
   w.imgGear(2).Visible = internalGear;
 }
 
-}  // namespace
-
 void ShowPicture(Program& program) {
-  MainWindowControls& w = program.main;
-  const bool ticked = Ticked(program);
-  switch (w.SSTab1.Tab()) {
-    case kSpurPage: ShowSpurDrawing(program); break;
-    case kBevelPage: w.imgGear(3).Visible = ticked; break;
-    case kSprocketPage: w.imgGear(4).Visible = ticked; break;
-    case kTimingBeltPage: w.imgGear(5).Visible = ticked; break;
-    case kVBeltPage: {
-      const std::string& pulley = w.cmbVBeltPulleys.Text();
-      const bool polyV = pulley.size() >= 8 && pulley.compare(2, 6, "Poly-V") == 0;
-      w.imgGear(7).Visible = ticked && !polyV;
-      w.imgGear(10).Visible = ticked && polyV;
-      break;
-    }
-    case kWormPage: w.imgGear(6).Visible = ticked; break;
-    case kSplinePage: w.imgGear(8).Visible = ticked; break;
-    case kMountingPage: {
-      const bool british = program.design.mounting.MountingStyle == 3;
-      w.imgGear(11).Visible = ticked && british;
-      w.imgGear(9).Visible = ticked && !british;
-      break;
-    }
-    default: break;
-  }
+  const MainPageRow* row = FindMainPageRow(program.main.SSTab1.Tab());
+  if (row == nullptr) return;
+  if (row->showPicture != nullptr) row->showPicture(program);
+  else if (row->picture != 0) program.main.imgGear(row->picture).Visible = PicturesTicked(program);
 }
 
 void UpdateGearPicture(Program& program) {
   MainWindowControls& w = program.main;
-  if (!Ticked(program)) {
+  if (!PicturesTicked(program)) {
     w.imgGear(1).Visible = false;
     w.imgGear(2).Visible = false;
     return;
@@ -104,7 +83,7 @@ void UpdateGearPicture(Program& program) {
 
 void ChangeSplinePicture(Program& program) {
   forms::Control& picture = program.main.imgGear(8);
-  if (!Ticked(program)) {
+  if (!PicturesTicked(program)) {
     picture.Visible = false;
     return;
   }
@@ -129,7 +108,7 @@ void ChangeSplinePicture(Program& program) {
 
 void DropDownForm(Program& program) {
   MainWindowControls& w = program.main;
-  if (Ticked(program)) {
+  if (PicturesTicked(program)) {
     for (int k = 0; k <= 7; ++k) w.fraShow(k).Visible = true;
   } else {
     for (int k = 1; k <= 9; ++k) {

@@ -9,6 +9,11 @@ class Program;
 // Shows the pictures of the current page that fit the design and the
 // picture box.
 void ShowPicture(Program& program);
+// Whether the picture box asks for the pages' pictures.
+bool PicturesTicked(const Program& program);
+// The spur page's drawing of the member built: the internal gear's for the
+// gear of an internal set, else the external one's.
+void ShowSpurDrawing(Program& program);
 // Copies the spur page's values onto its drawing and switches between the
 // drawing and the mesh preview.
 void UpdateGearPicture(Program& program);

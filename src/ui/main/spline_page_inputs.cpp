@@ -24,9 +24,11 @@
 #include "support/number_format.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_state.h"
+#include "ui/main/mounting_page_inputs.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/page_option_handlers.h"
 #include "ui/main/part_pictures.h"
+#include "ui/main/tab_order.h"
 #include "ui/main/units_menu.h"
 
 namespace rovindel {
@@ -352,6 +354,32 @@ void AttachSplinePageHandlers(Program& program) {
       program.design.spline.SplineMembers = members;
     };
   });
+}
+
+void PrepareSplineMounting(Program& program) {
+  MainWindowControls& w = program.main;
+  if (w.optSplineInternal(1).Value() != 0) {
+    w.Label1(35).SetCaption("Hub mounting for external involute splines");
+    return;
+  }
+  w.Label1(35).SetCaption("No hub mounting for internal involute splines");
+  ClearHubBoxes(program);
+  w.chkSetScrew.Enabled = false;
+  LockHubSizeBoxes(program);
+  SetControlEditable(w.txtFillet, 0, false);
+  w.cmbSettings.Enabled = false;
+  w.cmbKeySeat.Enabled = false;
+  LockBoreBoxes(program);
+}
+
+std::vector<forms::Control*> SplineTabStops(Program& program) {
+  MainWindowControls& w = program.main;
+  std::vector<forms::Control*> stops{&w.cmbSplineDP,           &w.txtSplineOD,
+                                     &w.txtSplineIntLength,    &w.txtSplineExtLength,
+                                     &w.txtSpaceWidthInternal, &w.txtToothThicknessExternal};
+  for (forms::Control* option : ChosenOptions(w.optSplineInternal)) stops.push_back(option);
+  stops.push_back(&w.txtSplineNumberofTeeth);
+  return stops;
 }
 
 }  // namespace rovindel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@
 namespace rovindel {
 
 class Program;
+namespace forms {
+class Control;
+}
 
 // The pitch code of a position in the pitch list for a pressure-angle style;
 // none for a style the lists do not know.
@@ -44,5 +48,11 @@ void txtSplineOD_LostFocus(Program& program);
 void ShowSplinePage(Program& program);
 
 void AttachSplinePageHandlers(Program& program);
+
+// The mounting page opened from the spline page: an external spline takes
+// hubs; an internal one no hub, bore, key or set screw.
+void PrepareSplineMounting(Program& program);
+// Of the internal and external options only the chosen one is a tab stop.
+std::vector<forms::Control*> SplineTabStops(Program& program);
 
 }  // namespace rovindel

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/chain_catalogue.h"
 #include "core/number_entry.h"
@@ -12,6 +13,7 @@
 #include "page_formulas/sprocket_geometry.h"
 #include "platform/forms/message_boxes.h"
 #include "records/main_window_page.h"
+#include "standards/standard_list_pages.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "ui/main/field_commit.h"
@@ -168,6 +170,19 @@ void AttachSprocketPageHandlers(Program& program) {
     program.design.chain.PointedTooth = program.main.chkPointedTooth.Value() == forms::kChecked;
   };
   w.udMultiStrand.Change = [&program] { txtMultiStrand_LostFocus(program); };
+}
+
+void EnterSprocketPage(Program& program) {
+  // The chain list is filled on the first visit; the page's geometry needs
+  // its chain.
+  LoadChainList(program);
+  Update_Sprocket_Pitch_Diameter(program);
+}
+
+std::vector<forms::Control*> SprocketTabStops(Program& program) {
+  MainWindowControls& w = program.main;
+  return {&w.cmbChainNumber, &w.chkPointedTooth, &w.chkCreateCircularPattern(2), &w.txtTeethToDraw(2),
+          &w.chkMultiStrand, &w.txtMultiStrand,  &w.cmbSeries, &w.txtSprocketNumberofTeeth};
 }
 
 }  // namespace rovindel

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace rovindel {
 
 class Program;
+namespace forms {
+class Control;
+}
 
 // Loads the chain and its geometry and shows the pitch diameter and chain
 // data; nothing unless the sprocket page is shown.
@@ -20,5 +24,10 @@ void txtSprocket_LostFocus(Program& program, int16_t Index);
 void txtMultiStrand_LostFocus(Program& program);
 
 void AttachSprocketPageHandlers(Program& program);
+
+// The sprocket page comes to the front: its chain list, filled on the first
+// visit, and the pitch diameter of the chosen chain.
+void EnterSprocketPage(Program& program);
+std::vector<forms::Control*> SprocketTabStops(Program& program);
 
 }  // namespace rovindel

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
@@ -20,6 +21,7 @@
 #include "support/runtime_error.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/mounting_page_inputs.h"
 #include "ui/main/spur_bevel_lists.h"
 #include "ui/main/value_display_setters.h"
 
@@ -129,6 +131,29 @@ void AttachSpurPageInputs(Program& program) {
   BindCommit(w.txtHelicalAngle, [&program] { txtHelicalAngle_LostFocus(program); });
   w.txtOutsideDiameter2.LostFocus = [&program] { txtOutsideDiameter2_LostFocus(program); };
   w.txtOutsideDiameter2.KeyPress = [&program](int16_t& key) { txtOutsideDiameter2_KeyPress(program, key); };
+}
+
+void PrepareSpurMounting(Program& program) {
+  MainWindowControls& w = program.main;
+  const DesignRecord& d = program.design;
+  w.Label1(35).SetCaption(d.active.blnGearActive ? "Hub mounting for spur/helical gears (Gear)."
+                                                  : "Hub mounting for spur/helical gears (Pinion).");
+  if (d.spur.Internal == 1 && d.active.blnGearActive) {
+    // An internal gear is its own rim: no hub, no bore, no key.
+    ClearHubBoxes(program);
+    program.design.mountingSlots.SpurGear.hub[1] = 0;
+    program.design.mountingSlots.SpurGear.hub[2] = 0;
+    LockHubSizeBoxes(program);
+    LockBoreBoxes(program);
+    w.chkSetScrew.Enabled = false;
+  }
+}
+
+std::vector<forms::Control*> SpurTabStops(Program& program) {
+  MainWindowControls& w = program.main;
+  return {&w.cmbDiametralPitch,      &w.cmbGearDP,            &w.cmbToothProportions,
+          &w.txtPinionNumberofTeeth, &w.txtGearNumberofTeeth, &w.cmbGearType,
+          &w.chkInternal,            &w.chkCreateCircularPattern(0), &w.txtTeethToDraw(0)};
 }
 
 }  // namespace rovindel

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace rovindel {
 
 class Program;
+namespace forms {
+class Control;
+}
 
 // Accepts 0 to 75 degrees and recomputes the set with the new angle, then
 // again with the tooth proportions reapplied. An unreadable text keeps the
@@ -19,5 +23,10 @@ void txtOutsideDiameter2_KeyPress(Program& program, int16_t& KeyAscii);
 void txtOutsideDiameter2_LostFocus(Program& program);
 
 void AttachSpurPageInputs(Program& program);
+
+// The mounting page opened from the spur page: the member's heading; an
+// internal set's gear takes no hub, bore or set screw.
+void PrepareSpurMounting(Program& program);
+std::vector<forms::Control*> SpurTabStops(Program& program);
 
 }  // namespace rovindel

@@ -1,6 +1,7 @@
 #include "ui/main/timing_belt_page_inputs.h"
 
 #include <string>
+#include <vector>
 
 #include "core/number_entry.h"
 #include "core/timing_belt_catalogue.h"
@@ -195,6 +196,12 @@ void AttachTimingBeltPageHandlers(Program& program) {
   };
   w.chkCreateGearBeltCircularPattern.Click = commitPattern;
   commitPattern();
+}
+
+std::vector<forms::Control*> TimingBeltTabStops(Program& program) {
+  MainWindowControls& w = program.main;
+  return {&w.cmbGearBeltWidth, &w.txtGearBeltNumberOfTeeth, &w.chkCreateGearBeltCircularPattern,
+          &w.cmbFlange, &w.txtGearBelt(1), &w.txtGearBelt(2), &w.txtGearBelt(4), &w.txtGearBelt(5)};
 }
 
 }  // namespace rovindel

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace rovindel {
 
 class Program;
+namespace forms {
+class Control;
+}
 
 // Shows the tooth count and computes and shows the pitch diameter of the
 // pulley's belt with the flange diameters that follow from it.
@@ -32,5 +36,7 @@ void txtGearBeltNumberOfTeeth_LostFocus(Program& program);
 void txtGearBelt_LostFocus(Program& program, int16_t Index);
 
 void AttachTimingBeltPageHandlers(Program& program);
+
+std::vector<forms::Control*> TimingBeltTabStops(Program& program);
 
 }  // namespace rovindel

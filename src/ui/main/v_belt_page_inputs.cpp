@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/number_entry.h"
 #include "core/v_belt_grooves.h"
@@ -170,6 +171,20 @@ void AttachVBeltPageHandlers(Program& program) {
   BindCommit(w.txtMultiGroove, [&program] { txtMultiGroove_LostFocus(program); });
   w.sbMultiGroove.Change = [&program] { txtMultiGroove_LostFocus(program); };
   BindCommit(w.txtPulleyPitch, [&program] { txtPulleyPitch_LostFocus(program); });
+}
+
+void ShowVBeltPicture(Program& program) {
+  MainWindowControls& w = program.main;
+  const bool ticked = PicturesTicked(program);
+  const std::string& pulley = w.cmbVBeltPulleys.Text();
+  const bool polyV = pulley.size() >= 8 && pulley.compare(2, 6, "Poly-V") == 0;
+  w.imgGear(7).Visible = ticked && !polyV;
+  w.imgGear(10).Visible = ticked && polyV;
+}
+
+std::vector<forms::Control*> VBeltTabStops(Program& program) {
+  MainWindowControls& w = program.main;
+  return {&w.cmbVBeltPulleys, &w.chkDeepGroove, &w.chkMultiGroove, &w.txtMultiGroove, &w.txtPulleyPitch};
 }
 
 }  // namespace rovindel

@@ -2,9 +2,14 @@
 // and the pitch diameter with the outside diameter it gives.
 #pragma once
 
+#include <vector>
+
 namespace rovindel {
 
 class Program;
+namespace forms {
+class Control;
+}
 
 // Loads the pulley's groove; a section newly chosen shows its groove count.
 void LoadPageGrooves(Program& program);
@@ -13,6 +18,10 @@ void LoadPageGrooves(Program& program);
 void TakeGrooveChoice(Program& program);
 // Shows the pulley of the design on its page, and the page.
 void ShowVBeltPage(Program& program);
+// The V-belt or the Poly-V drawing, as the pulley list shows the one or the
+// other.
+void ShowVBeltPicture(Program& program);
+std::vector<forms::Control*> VBeltTabStops(Program& program);
 
 void cmbVBeltPulleys_Click(Program& program);
 void cmbVBeltPulleys_Change(Program& program);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
@@ -25,6 +26,7 @@
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
+#include "ui/main/tab_order.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
@@ -204,6 +206,16 @@ void cmbWormDiametralPitch_Click(Program& program) {
   if (w.intWormToothProportions == 0) w.intWormToothProportions = 4;
   RecomputeWormProportions(program);
   Update_Form(program);
+}
+
+std::vector<forms::Control*> WormTabStops(Program& program) {
+  MainWindowControls& w = program.main;
+  std::vector<forms::Control*> stops{&w.cmbDiametralModule, &w.cmbWormDiametralPitch, &w.cmbWormToothProportions};
+  for (forms::Control* option : ChosenOptions(w.optWormCreate)) stops.push_back(option);
+  for (forms::Control* box : {&w.txtWormThreads, &w.cmbHand, &w.chkCreateCircularPattern(5), &w.txtTeethToDraw(5),
+                              &w.txtWorm(0), &w.txtWorm(4), &w.txtWorm(9), &w.txtWorm(10), &w.txtWorm(12)})
+    stops.push_back(box);
+  return stops;
 }
 
 }  // namespace rovindel

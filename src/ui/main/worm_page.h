@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace rovindel {
 
 class Program;
+namespace forms {
+class Control;
+}
 
 // Centre distance of worm and gear, shown in txtWorm(7).
 void UpdateWormCenterDistance(Program& program);
@@ -35,5 +39,8 @@ void SetWormGearTeeth(Program& program);
 void cmbDiametralModule_Click(Program& program);
 void cmbWormToothProportions_Click(Program& program);
 void cmbWormDiametralPitch_Click(Program& program);
+
+// Of the create options only the chosen one is a tab stop.
+std::vector<forms::Control*> WormTabStops(Program& program);
 
 }  // namespace rovindel
