@@ -228,4 +228,20 @@ std::vector<Control*> BevelTabStops(Program& program) {
           &w.txtBevelFaceWidth};
 }
 
+void TakeBevelTeethToDraw(Program& program, Control& box, bool numeric, double value) {
+  BevelDesign& b = program.design.bevel;
+  int16_t& toDraw = b.BevelTeethToDraw[b.BevelMemberIndex];
+  const int16_t n = b.BevelNumberOfTeeth[b.BevelMemberIndex];
+  if (!numeric || value > n) {
+    box.SetText(std::to_string(n));
+    toDraw = n;
+  } else if (value < 2) {
+    box.SetText("2");
+    toDraw = 2;
+  } else {
+    toDraw = ToInt16(value);
+    Update_Form(program);
+  }
+}
+
 }  // namespace rovindel

@@ -29,5 +29,8 @@ void EnterBevelPage(Program& program);
 // hub on the blank's back only.
 void PrepareBevelMounting(Program& program);
 std::vector<forms::Control*> BevelTabStops(Program& program);
+// Commit of the count of teeth to draw, which the member keeps: up to its
+// teeth, from 2.
+void TakeBevelTeethToDraw(Program& program, forms::Control& box, bool numeric, double value);
 
 }  // namespace rovindel

@@ -9,6 +9,7 @@
 #include "ui/main/main_window_state.h"
 #include "ui/main/mesh_preview.h"
 #include "ui/main/neighbour_services.h"
+#include "ui/main/page_rows.h"
 #include "ui/main/part_pictures.h"
 
 namespace rovindel {
@@ -119,22 +120,32 @@ void DrawSpurMesh(Program& program, int16_t Direction) {
 }
 
 void cmdPIC_MouseDown(Program& program, int16_t Index, int16_t, int16_t Shift, float, float) {
-  switch (program.main.SSTab1.Tab()) {
-    case kBevelPage: BevelButton(program, Index); return;
-    case kSpurPage:
-      if (Shift == 0) SpurButton(program, Index);
-      else NudgeGear(program, Index);
-      return;
-    default: return;
-  }
+  const MainPageRow* row = FindMainPageRow(program.main.SSTab1.Tab());
+  if (row != nullptr && row->previewButton != nullptr) row->previewButton(program, Index, Shift);
 }
 
+void SpurPreviewButton(Program& program, int16_t Index, int16_t Shift) {
+  if (Shift == 0) SpurButton(program, Index);
+  else NudgeGear(program, Index);
+}
+
+void BevelPreviewButton(Program& program, int16_t Index, int16_t) { BevelButton(program, Index); }
+
 void StopPlayOfPageLeft(Program& program, int16_t PreviousTab) {
+  const MainPageRow* row = FindMainPageRow(PreviousTab);
+  if (row != nullptr && row->stopPlay != nullptr) row->stopPlay(program);
+}
+
+// Only a running play is stopped: a flag set while nothing plays would cut
+// the next play short.
+void StopSpurPlay(Program& program) {
   MainWindowState& state = MainState(program);
-  // Only a running play is stopped: a flag set while nothing plays would cut
-  // the next play short.
-  if (PreviousTab == kSpurPage && state.SpurPlaying) state.SpurStopFlag = true;
-  if (PreviousTab == kBevelPage && state.BevelPlaying) state.BevelStopFlag = true;
+  if (state.SpurPlaying) state.SpurStopFlag = true;
+}
+
+void StopBevelPlay(Program& program) {
+  MainWindowState& state = MainState(program);
+  if (state.BevelPlaying) state.BevelStopFlag = true;
 }
 
 void cmdPIC_MouseMove(Program& program, int16_t) { program.main.txtReadout.Visible = false; }

@@ -19,8 +19,12 @@ void DrawBevelMesh(Program& program, int16_t Direction);
 // spur page, 4 to 7 the same of the bevel page. With a modifier key held the
 // spur page's step buttons turn the gear against the pinion instead.
 void cmdPIC_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+void SpurPreviewButton(Program& program, int16_t Index, int16_t Shift);
+void BevelPreviewButton(Program& program, int16_t Index, int16_t Shift);
 // Leaving a page ends a play of its preview after the current step.
 void StopPlayOfPageLeft(Program& program, int16_t PreviousTab);
+void StopSpurPlay(Program& program);
+void StopBevelPlay(Program& program);
 // The pointer over a preview button hides the readout.
 void cmdPIC_MouseMove(Program& program, int16_t Index);
 // Back to the starting mesh position.

@@ -43,17 +43,10 @@ void FixUpPage(Program& program) {
 // The stored bore a bore box edits: box 1 is the pinion or the worm, box 2
 // the gear or the worm gear; the single parts have box 2 only.
 double* StoredBore(DesignRecord& d, int page, int index) {
-  MountingSlots& s = d.mountingSlots;
-  switch (page) {
-    case kSpurPage: return index == 2 ? &s.SpurGear.bore : &s.SpurPinion.bore;
-    case kBevelPage: return index == 2 ? &s.BevelGear.bore : &s.BevelPinion.bore;
-    case kSprocketPage: return &s.Sprocket.bore;
-    case kTimingBeltPage: return &s.GearBelt.bore;
-    case kVBeltPage: return &s.BeltPulley.bore;
-    case kWormPage: return index == 2 ? &s.WormGear.bore : &s.Worm.bore;
-    case kSplinePage: return &s.Spline.bore;
-    default: return nullptr;
-  }
+  const MainPageRow* row = FindMainPageRow(page);
+  if (row == nullptr || row->slot == nullptr) return nullptr;
+  MountingSlot MountingSlots::*slot = index != 2 && row->pinionSlot != nullptr ? row->pinionSlot : row->slot;
+  return &(d.mountingSlots.*slot).bore;
 }
 
 // The hub values go to the part page the mounting page was opened from,

@@ -8,9 +8,9 @@
 #include "core/spline_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spline_calculation.h"
-#include "records/main_window_page.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
+#include "ui/main/page_rows.h"
 #include "ui/main/pulley_types.h"
 #include "ui/main/spline_page_inputs.h"
 #include "ui/main/sprocket_page_inputs.h"
@@ -141,19 +141,11 @@ void chkDeepGroove_Click(Program& program) {
 }
 
 void chkSetScrew_MouseUp(Program& program, int16_t, int16_t, float, float) {
-  MountingSlots& m = program.design.mountingSlots;
-  const int16_t value = static_cast<int16_t>(program.main.chkSetScrew.Value());
-  switch (program.design.mountingPage.PreviousTab) {
-    case kSpurPage: (program.design.active.blnGearActive ? m.SpurGear.setScrew : m.SpurPinion.setScrew) = value; break;
-    case kBevelPage:
-      (program.design.active.blnBevelGearActive ? m.BevelGear.setScrew : m.BevelPinion.setScrew) = value;
-      break;
-    case kSprocketPage: m.Sprocket.setScrew = value; break;
-    case kTimingBeltPage: m.GearBelt.setScrew = value; break;
-    case kVBeltPage: m.BeltPulley.setScrew = value; break;
-    case kWormPage: m.WormGear.setScrew = value; break;
-    default: break;
-  }
+  const MainPageRow* row = FindMainPageRow(program.design.mountingPage.PreviousTab);
+  if (row == nullptr || !row->storesSetScrew) return;
+  const bool gear = row->gearActive == nullptr || program.design.active.*row->gearActive;
+  (program.design.mountingSlots.*(gear ? row->slot : row->pinionSlot)).setScrew =
+      static_cast<int16_t>(program.main.chkSetScrew.Value());
 }
 
 void cmbClassFit_Click(Program& program) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "records/design_record.h"
 #include "ui/main/bevel_page_inputs.h"
 #include "ui/main/bevel_page_show.h"
 #include "ui/main/main_window_refresh.h"
+#include "ui/main/mesh_preview_controls.h"
 #include "ui/main/mounting_page_inputs.h"
 #include "ui/main/part_pictures.h"
 #include "ui/main/spline_page_inputs.h"
@@ -31,7 +33,17 @@ const MainPageRow kMainPageRows[] = {
      .tabStops = SpurTabStops,
      .boreCaption = kGearBore,
      .pinionBoreCaption = kPinionBore,
-     .prepareMounting = PrepareSpurMounting},
+     .prepareMounting = PrepareSpurMounting,
+     .slot = &MountingSlots::SpurGear,
+     .pinionSlot = &MountingSlots::SpurPinion,
+     .gearActive = &ActiveMember::blnGearActive,
+     .storesSetScrew = true,
+     .patternTeeth = [](const DesignRecord& d) -> int16_t {
+       return d.spur.NumberOfTeeth[d.active.blnGearActive ? 2 : 1];
+     },
+     .takeTeethToDraw = TakeSpurTeethToDraw,
+     .previewButton = SpurPreviewButton,
+     .stopPlay = StopSpurPlay},
     {.page = kBevelPage,
      .show = ShowBevelPage,
      .refresh = RefreshBevelPage,
@@ -40,7 +52,17 @@ const MainPageRow kMainPageRows[] = {
      .tabStops = BevelTabStops,
      .boreCaption = kGearBore,
      .pinionBoreCaption = kPinionBore,
-     .prepareMounting = PrepareBevelMounting},
+     .prepareMounting = PrepareBevelMounting,
+     .slot = &MountingSlots::BevelGear,
+     .pinionSlot = &MountingSlots::BevelPinion,
+     .gearActive = &ActiveMember::blnBevelGearActive,
+     .storesSetScrew = true,
+     .patternTeeth = [](const DesignRecord& d) -> int16_t {
+       return d.bevel.BevelNumberOfTeeth[d.active.blnBevelGearActive ? 2 : 1];
+     },
+     .takeTeethToDraw = TakeBevelTeethToDraw,
+     .previewButton = BevelPreviewButton,
+     .stopPlay = StopBevelPlay},
     {.page = kSprocketPage,
      .show = ShowSprocketPage,
      .refresh = RefreshSprocketPage,
@@ -48,7 +70,11 @@ const MainPageRow kMainPageRows[] = {
      .enter = EnterSprocketPage,
      .tabStops = SprocketTabStops,
      .mountingHeading = "Hub mounting for chain sprockets.",
-     .boreCaption = "Bore, Sprocket:"},
+     .boreCaption = "Bore, Sprocket:",
+     .slot = &MountingSlots::Sprocket,
+     .storesSetScrew = true,
+     .patternTeeth = [](const DesignRecord& d) -> int16_t { return d.chain.SprocketNumberOfTeeth; },
+     .takeTeethToDraw = TakeSprocketTeethToDraw},
     {.page = kTimingBeltPage,
      .show = ShowTimingBeltPage,
      .refresh = RefreshTimingBeltPage,
@@ -56,7 +82,9 @@ const MainPageRow kMainPageRows[] = {
      .enter = Update_GearBelt_Pitch_Diameter,
      .tabStops = TimingBeltTabStops,
      .mountingHeading = "Hub mounting for gear belts.",
-     .boreCaption = "Bore, Gear Belt:"},
+     .boreCaption = "Bore, Gear Belt:",
+     .slot = &MountingSlots::GearBelt,
+     .storesSetScrew = true},
     {.page = kVBeltPage,
      .show = ShowVBeltPage,
      .refresh = RefreshVBeltPage,
@@ -64,7 +92,9 @@ const MainPageRow kMainPageRows[] = {
      .enter = LoadPageGrooves,
      .tabStops = VBeltTabStops,
      .mountingHeading = "Hub mounting for belt pulleys.",
-     .boreCaption = "Bore, Pulley:"},
+     .boreCaption = "Bore, Pulley:",
+     .slot = &MountingSlots::BeltPulley,
+     .storesSetScrew = true},
     {.page = kWormPage,
      .show = ShowWormPage,
      .refresh = RefreshWormPage,
@@ -74,7 +104,12 @@ const MainPageRow kMainPageRows[] = {
      .tabStops = WormTabStops,
      .mountingHeading = "Hub mounting for worm gears.",
      .boreCaption = kGearBore,
-     .pinionBoreCaption = "Bore, Worm:"},
+     .pinionBoreCaption = "Bore, Worm:",
+     .slot = &MountingSlots::WormGear,
+     .pinionSlot = &MountingSlots::Worm,
+     .storesSetScrew = true,
+     .patternTeeth = [](const DesignRecord& d) -> int16_t { return d.worm.WormGearNumberOfTeeth; },
+     .takeTeethToDraw = TakeWormTeethToDraw},
     {.page = kSplinePage,
      .show = ShowSplinePage,
      .refresh = RefreshSplinePage,
@@ -82,7 +117,9 @@ const MainPageRow kMainPageRows[] = {
      .addsTooth = true,
      .tabStops = SplineTabStops,
      .boreCaption = "Bore, External:",
-     .prepareMounting = PrepareSplineMounting},
+     .prepareMounting = PrepareSplineMounting,
+     // The spline's set screw is stored only as the box is clicked.
+     .slot = &MountingSlots::Spline},
     {.page = kMountingPage,
      .refresh = RefreshMountingPage,
      .showPicture = ShowMountingPicture,

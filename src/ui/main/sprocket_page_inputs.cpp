@@ -185,4 +185,15 @@ std::vector<forms::Control*> SprocketTabStops(Program& program) {
           &w.chkMultiStrand, &w.txtMultiStrand,  &w.cmbSeries, &w.txtSprocketNumberofTeeth};
 }
 
+void TakeSprocketTeethToDraw(Program& program, forms::Control& box, bool numeric, double value) {
+  const int16_t n = program.design.chain.SprocketNumberOfTeeth;
+  if (numeric) {
+    TakeCountToDraw(program, box, value, n);
+    return;
+  }
+  // Text that is no number gives the full count back.
+  box.SetText(std::to_string(n));
+  box.SetFocus();
+}
+
 }  // namespace rovindel

@@ -29,5 +29,6 @@ void AttachSprocketPageHandlers(Program& program);
 // visit, and the pitch diameter of the chosen chain.
 void EnterSprocketPage(Program& program);
 std::vector<forms::Control*> SprocketTabStops(Program& program);
+void TakeSprocketTeethToDraw(Program& program, forms::Control& box, bool numeric, double value);
 
 }  // namespace rovindel

@@ -156,4 +156,22 @@ std::vector<forms::Control*> SpurTabStops(Program& program) {
           &w.chkInternal,            &w.chkCreateCircularPattern(0), &w.txtTeethToDraw(0)};
 }
 
+void TakeSpurTeethToDraw(Program& program, forms::Control& box, bool numeric, double value) {
+  MainWindowControls& w = program.main;
+  const DesignRecord& d = program.design;
+  const int16_t n = d.spur.NumberOfTeeth[d.active.blnGearActive ? 2 : 1];
+  if (!numeric) {
+    program.messageBoxes.MsgBox(
+        " Number of Teeth must be greater than 1 and less than or equal to " + std::to_string(n), msgbox::Exclamation);
+    box.SetFocus();
+    box.SetText(d.active.blnGearActive ? w.txtGearNumberofTeeth.Text() : w.txtPinionNumberofTeeth.Text());
+  } else if (value > n) {
+    box.SetText(std::to_string(n));
+  } else if (value < 2) {
+    box.SetText("2");
+  } else {
+    Update_Form(program);
+  }
+}
+
 }  // namespace rovindel

@@ -28,5 +28,7 @@ void AttachSpurPageInputs(Program& program);
 // internal set's gear takes no hub, bore or set screw.
 void PrepareSpurMounting(Program& program);
 std::vector<forms::Control*> SpurTabStops(Program& program);
+// Commit of the count of teeth to draw: up to the member's teeth, from 2.
+void TakeSpurTeethToDraw(Program& program, forms::Control& box, bool numeric, double value);
 
 }  // namespace rovindel

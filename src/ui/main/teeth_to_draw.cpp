@@ -7,6 +7,7 @@
 #include "page_formulas/number_entry.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
+#include "ui/main/page_rows.h"
 #include "support/int16.h"
 #include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
@@ -70,92 +71,41 @@ void MaxBevelTeeth(Program& program, double dblMaxTeeth) {
 }
 
 void MaxTeethOn(Program& program, int page) {
-  const DesignRecord& d = program.design;
-  switch (page) {
-    case kSpurPage: FollowPattern(program.main, kSpurPage, d.spur.NumberOfTeeth[d.active.blnGearActive ? 2 : 1]); break;
-    case kBevelPage:
-      FollowPattern(program.main, kBevelPage, d.bevel.BevelNumberOfTeeth[d.active.blnBevelGearActive ? 2 : 1]);
-      break;
-    case kSprocketPage: FollowPattern(program.main, kSprocketPage, d.chain.SprocketNumberOfTeeth); break;
-    case kWormPage: FollowPattern(program.main, kWormPage, d.worm.WormGearNumberOfTeeth); break;
-    default: break;
-  }
+  const MainPageRow* row = FindMainPageRow(page);
+  if (row != nullptr && row->patternTeeth != nullptr)
+    FollowPattern(program.main, page, row->patternTeeth(program.design));
 }
 
 void ShowTeethToDraw(Program& program) {
   MainWindowControls& w = program.main;
-  for (int page : {kSpurPage, kBevelPage, kSprocketPage, kWormPage}) {
-    const ToothPatternChoice* choice = ToothPatternChoiceOf(program.design, page);
-    if (choice == nullptr || !w.txtTeethToDraw.Has(page)) continue;
-    if (w.txtTeethToDraw(page).Text() != choice->TeethToDraw) w.txtTeethToDraw(page).SetText(choice->TeethToDraw);
+  for (const MainPageRow& row : MainPageRows()) {
+    const ToothPatternChoice* choice = ToothPatternChoiceOf(program.design, row.page);
+    if (choice == nullptr || !w.txtTeethToDraw.Has(row.page)) continue;
+    forms::Control& box = w.txtTeethToDraw(row.page);
+    if (box.Text() != choice->TeethToDraw) box.SetText(choice->TeethToDraw);
+  }
+}
+
+void TakeCountToDraw(Program& program, forms::Control& box, double value, int16_t teeth) {
+  if (value > teeth) {
+    box.SetText(std::to_string(teeth));
+    box.SetFocus();
+  } else if (value < 2) {
+    box.SetText("2");
+    box.SetFocus();
+  } else {
+    Update_Form(program);
   }
 }
 
 void txtTeethToDraw_LostFocus(Program& program, int16_t Index) {
   MainWindowControls& w = program.main;
-  DesignRecord& d = program.design;
   if (!w.txtTeethToDraw.Has(Index)) return;
+  const MainPageRow* row = FindMainPageRow(Index);
+  if (row == nullptr || row->takeTeethToDraw == nullptr) return;
   forms::Control& box = w.txtTeethToDraw(Index);
   const std::string text = box.Text();
-  const bool numeric = IsNumeric(text);
-  const double v = ParseDecimal(text);
-  switch (Index) {
-    case 0: {
-      const int16_t n = d.spur.NumberOfTeeth[d.active.blnGearActive ? 2 : 1];
-      if (!numeric) {
-        program.messageBoxes.MsgBox(
-            " Number of Teeth must be greater than 1 and less than or equal to " + std::to_string(n),
-            forms::msgbox::Exclamation);
-        box.SetFocus();
-        box.SetText(d.active.blnGearActive ? w.txtGearNumberofTeeth.Text() : w.txtPinionNumberofTeeth.Text());
-      } else if (v > n) {
-        box.SetText(std::to_string(n));
-      } else if (v < 2) {
-        box.SetText("2");
-      } else {
-        Update_Form(program);
-      }
-      return;
-    }
-    case 1: {
-      int16_t& toDraw = d.bevel.BevelTeethToDraw[d.bevel.BevelMemberIndex];
-      const int16_t n = d.bevel.BevelNumberOfTeeth[d.bevel.BevelMemberIndex];
-      if (!numeric || v > n) {
-        box.SetText(std::to_string(n));
-        toDraw = n;
-      } else if (v < 2) {
-        box.SetText("2");
-        toDraw = 2;
-      } else {
-        toDraw = ToInt16(v);
-        Update_Form(program);
-      }
-      return;
-    }
-    case 2:
-    case 5: {
-      const int16_t n = Index == 2 ? d.chain.SprocketNumberOfTeeth : d.worm.WormGearNumberOfTeeth;
-      if (!numeric) {
-        // The sprocket box puts the full count back, the worm box the least.
-        if (Index == 2) {
-          box.SetText(std::to_string(n));
-          box.SetFocus();
-        } else {
-          box.SetText("2");
-        }
-      } else if (v > n) {
-        box.SetText(std::to_string(n));
-        box.SetFocus();
-      } else if (v < 2) {
-        box.SetText("2");
-        box.SetFocus();
-      } else {
-        Update_Form(program);
-      }
-      return;
-    }
-    default: return;
-  }
+  row->takeTeethToDraw(program, box, IsNumeric(text), ParseDecimal(text));
 }
 
 void AttachTeethToDrawHandlers(Program& program) {

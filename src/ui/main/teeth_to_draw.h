@@ -8,6 +8,9 @@
 namespace rovindel {
 
 class Program;
+namespace forms {
+class Control;
+}
 
 // The box of `page`: the tooth count when its pattern box is ticked, else a
 // locked "1". Nothing for a page without a pattern box. Each page's box
@@ -25,8 +28,11 @@ void MaxTeethOn(Program& program, int page);
 void ShowTeethToDraw(Program& program);
 
 // Commit of the teeth-to-draw box of page Index: held between 2 and the
-// page's tooth count.
+// page's tooth count, as the page's row takes it.
 void txtTeethToDraw_LostFocus(Program& program, int16_t Index);
+// A count to draw from 2 to the part's teeth refreshes the page; one
+// outside is put at the nearer limit, and the box keeps the focus.
+void TakeCountToDraw(Program& program, forms::Control& box, double value, int16_t teeth);
 
 // The page's pattern box and teeth-to-draw box into the page's
 // ToothPatternChoice; nothing for a page without a tooth pattern.

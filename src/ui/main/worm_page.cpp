@@ -218,4 +218,10 @@ std::vector<forms::Control*> WormTabStops(Program& program) {
   return stops;
 }
 
+void TakeWormTeethToDraw(Program& program, forms::Control& box, bool numeric, double value) {
+  // Text that is no number gives the least count back.
+  if (numeric) TakeCountToDraw(program, box, value, program.design.worm.WormGearNumberOfTeeth);
+  else box.SetText("2");
+}
+
 }  // namespace rovindel

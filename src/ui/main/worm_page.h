@@ -42,5 +42,6 @@ void cmbWormDiametralPitch_Click(Program& program);
 
 // Of the create options only the chosen one is a tab stop.
 std::vector<forms::Control*> WormTabStops(Program& program);
+void TakeWormTeethToDraw(Program& program, forms::Control& box, bool numeric, double value);
 
 }  // namespace rovindel
