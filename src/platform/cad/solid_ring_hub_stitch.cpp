@@ -295,119 +295,139 @@ class HubOnRing {
   TopTools_DataMapOfShapeShape rebuilt_;
 };
 
-}  // namespace
-
-bool StitchAttachedToRing(const Feature& f, Body& body) {
-  if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
-  const RingOfPlaces& ring = *body.ring;
-  const std::optional<TopoDS_Solid> hub = OnlySolid(body.attached);
-  if (!hub) return false;
-  const gp_Ax1& axis = ring.axis;
-
-  // The hub's foot: its one face on the plane of some of the ring's faces,
-  // bounded outside by a circle about the ring's axis, facing into the ring.
-  TopoDS_Face foot;
+// The hub's foot: its one face on the plane of some of the ring's faces,
+// bounded outside by a circle about the ring's axis, facing into the ring.
+struct Foot {
+  TopoDS_Face face;
+  // The ring's end faces it stands on, by their place in the ring's list.
   std::vector<std::size_t> onPlane;
-  for (TopExp_Explorer e(*hub, TopAbs_FACE); e.More(); e.Next()) {
+  FootCircle circle;
+};
+
+std::optional<Foot> FootOnRing(const TopoDS_Solid& hub, const RingOfPlaces& ring) {
+  Foot foot;
+  for (TopExp_Explorer e(hub, TopAbs_FACE); e.More(); e.Next()) {
     const TopoDS_Face face = TopoDS::Face(e.Current());
-    const std::optional<gp_Pln> plane = PlaneSquareTo(face, axis);
+    const std::optional<gp_Pln> plane = PlaneSquareTo(face, ring.axis);
     if (!plane) continue;
     const Bnd_Box box = LooseBox(face);
     std::vector<std::size_t> found;
     for (std::size_t k = 0; k < ring.faces.size(); ++k) {
       if (ring.faces[k].second.IsOut(box)) continue;
-      const std::optional<gp_Pln> ringPlane = PlaneSquareTo(ring.faces[k].first, axis);
+      const std::optional<gp_Pln> ringPlane = PlaneSquareTo(ring.faces[k].first, ring.axis);
       if (ringPlane && plane->Distance(ringPlane->Location()) <= kSameShape) found.push_back(k);
     }
     if (found.empty()) continue;
-    if (!foot.IsNull()) return false;
-    foot = face;
-    onPlane = std::move(found);
+    if (!foot.face.IsNull()) return std::nullopt;
+    foot.face = face;
+    foot.onPlane = std::move(found);
   }
-  if (foot.IsNull()) return false;
-  const std::optional<FootCircle> circle = CircleOfFoot(foot, axis);
-  if (!circle) return false;
-  const double radius = circle->circle.Radius();
-  for (const std::size_t k : onPlane)
-    if (Outward(foot).Dot(Outward(TopoDS::Face(ring.faces[k].first))) > -0.5) return false;
+  if (foot.face.IsNull()) return std::nullopt;
+  std::optional<FootCircle> circle = CircleOfFoot(foot.face, ring.axis);
+  if (!circle) return std::nullopt;
+  foot.circle = std::move(*circle);
+  for (const std::size_t k : foot.onPlane)
+    if (Outward(foot.face).Dot(Outward(TopoDS::Face(ring.faces[k].first))) > -0.5) return std::nullopt;
+  return foot;
+}
 
-  // The ring's faces near the foot, and which of them each edge bounds.
-  TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
-  {
-    BRep_Builder builder;
-    TopoDS_Compound near;
-    builder.MakeCompound(near);
-    const Bnd_Box box = LooseBox(foot);
-    for (const auto& [face, faceBox] : ring.faces)
-      if (!faceBox.IsOut(box)) builder.Add(near, face);
-    TopExp::MapShapesAndAncestors(near, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
-  }
-  TopTools_MapOfShape endFaces;
-  for (const std::size_t k : onPlane) endFaces.Add(ring.faces[k].first);
-
-  // Each end face's edges within the foot circle go, those beyond it stay,
-  // and those across it, lines, are cut back to it; the ring's edges within
-  // it that bound a face other than the end faces (the bore's) are the
-  // hub's bore's too.
-  const gp_Ax3 frame(axis.Location(), axis.Direction());
-  enum class Lies { Within, Beyond, Across };
+// Each end face's edges within the foot circle go, those beyond it stay,
+// and those across it, lines, are cut back to it; the ring's edges within
+// it that bound a face other than the end faces (the bore's) are the
+// hub's bore's too.
+enum class Lies { Within, Beyond, Across };
+struct EndEdges {
   NCollection_DataMap<TopoDS_Shape, Lies, TopTools_ShapeMapHasher> lies;
   std::vector<TopoDS_Edge> bore;
   TopTools_DataMapOfShapeShape cutBack;  // the forward edge across: its part beyond
+  // Where the edges across meet the circle, by its parameter.
   std::vector<std::pair<double, TopoDS_Vertex>> onCircle;
   TopTools_MapOfShape corners;
-  for (const std::size_t k : onPlane) {
+};
+
+// The ring's faces near the foot, and which of them each edge bounds.
+TopTools_IndexedDataMapOfShapeListOfShape FacesOfEdgesNear(const RingOfPlaces& ring, const TopoDS_Face& foot) {
+  TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+  BRep_Builder builder;
+  TopoDS_Compound near;
+  builder.MakeCompound(near);
+  const Bnd_Box box = LooseBox(foot);
+  for (const auto& [face, faceBox] : ring.faces)
+    if (!faceBox.IsOut(box)) builder.Add(near, face);
+  TopExp::MapShapesAndAncestors(near, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+  return facesOfEdges;
+}
+
+// A line edge across the circle cut back to its part beyond it.
+bool CutBackAcross(const TopoDS_Edge& edge, const gp_Ax1& axis, const gp_Circ& circle, EndEdges& ends) {
+  const double radius = circle.Radius();
+  const std::optional<double> t = CrossingOf(edge, axis, radius);
+  if (!t) return false;
+  TopoDS_Vertex first, last;
+  TopExp::Vertices(edge, first, last);
+  const bool startsWithin = FromAxis(axis, first) < radius;
+  if (startsWithin == (FromAxis(axis, last) < radius)) return false;
+  double a = 0, b = 0;
+  const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, a, b);
+  const gp_Pnt at = curve->Value(*t);
+  const TopoDS_Vertex corner = BRepBuilderAPI_MakeVertex(at).Vertex();
+  BRepBuilderAPI_MakeEdge part(curve, startsWithin ? corner : first, startsWithin ? last : corner,
+                               startsWithin ? *t : a, startsWithin ? b : *t);
+  if (!part.IsDone()) return false;
+  ends.cutBack.Bind(edge, part.Edge());
+  ends.corners.Add(corner);
+  ends.lies.Bind(edge, Lies::Across);
+  ends.onCircle.emplace_back(ElCLib::Parameter(circle, at), corner);
+  return true;
+}
+
+std::optional<EndEdges> EndEdgesAgainstCircle(const RingOfPlaces& ring, const Foot& foot,
+                                              const TopTools_MapOfShape& endFaces) {
+  const TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges = FacesOfEdgesNear(ring, foot.face);
+  const double radius = foot.circle.circle.Radius();
+  const gp_Ax3 frame(ring.axis.Location(), ring.axis.Direction());
+  EndEdges ends;
+  for (const std::size_t k : foot.onPlane) {
     for (TopExp_Explorer e(ring.faces[k].first, TopAbs_EDGE); e.More(); e.Next()) {
       const TopoDS_Edge edge = Forward(e.Current());
-      if (lies.IsBound(edge)) continue;
+      if (ends.lies.IsBound(edge)) continue;
       const RadialSpan span = RadialSpanOf(LooseBox(edge), frame);
       if (span.nearest > radius) {
-        lies.Bind(edge, Lies::Beyond);
+        ends.lies.Bind(edge, Lies::Beyond);
         continue;
       }
       if (span.farthest < radius) {
-        lies.Bind(edge, Lies::Within);
+        ends.lies.Bind(edge, Lies::Within);
         const TopTools_ListOfShape* faces = facesOfEdges.Seek(edge);
-        if (faces == nullptr) return false;
+        if (faces == nullptr) return std::nullopt;
         bool other = false;
-        for (TopTools_ListIteratorOfListOfShape g(*faces); g.More(); g.Next()) other = other || !endFaces.Contains(g.Value());
-        if (other) bore.push_back(edge);
+        for (TopTools_ListIteratorOfListOfShape g(*faces); g.More(); g.Next())
+          other = other || !endFaces.Contains(g.Value());
+        if (other) ends.bore.push_back(edge);
         continue;
       }
-      const std::optional<double> t = CrossingOf(edge, axis, radius);
-      if (!t) return false;
-      TopoDS_Vertex first, last;
-      TopExp::Vertices(edge, first, last);
-      const bool startsWithin = FromAxis(axis, first) < radius;
-      if (startsWithin == (FromAxis(axis, last) < radius)) return false;
-      double a = 0, b = 0;
-      const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, a, b);
-      const gp_Pnt at = curve->Value(*t);
-      const TopoDS_Vertex corner = BRepBuilderAPI_MakeVertex(at).Vertex();
-      BRepBuilderAPI_MakeEdge part(curve, startsWithin ? corner : first, startsWithin ? last : corner,
-                                   startsWithin ? *t : a, startsWithin ? b : *t);
-      if (!part.IsDone()) return false;
-      cutBack.Bind(edge, part.Edge());
-      corners.Add(corner);
-      lies.Bind(edge, Lies::Across);
-      onCircle.emplace_back(ElCLib::Parameter(circle->circle, at), corner);
+      if (!CutBackAcross(edge, ring.axis, foot.circle.circle, ends)) return std::nullopt;
     }
   }
-  if (onCircle.empty() || bore.empty()) return false;
+  if (ends.onCircle.empty() || ends.bore.empty()) return std::nullopt;
+  return ends;
+}
 
-  // The foot circle split where the end faces' edges cross it, and at its
-  // own corners.
-  const TopoDS_Edge& circleEdge = circle->edges.front();
-  if (circle->edges.size() != 1) return false;
+// The foot circle split where the end faces' edges cross it, and at its
+// own corners.
+std::optional<std::vector<TopoDS_Edge>> SplitFootCircle(const FootCircle& circle,
+                                                        const std::vector<std::pair<double, TopoDS_Vertex>>& onCircle) {
+  if (circle.edges.size() != 1) return std::nullopt;
+  const TopoDS_Edge& circleEdge = circle.edges.front();
   double c0 = 0, c1 = 0;
   const Handle(Geom_Curve) circleCurve = BRep_Tool::Curve(circleEdge, c0, c1);
   TopoDS_Vertex circleStart, circleEnd;
   TopExp::Vertices(circleEdge, circleStart, circleEnd);
-  if (!circleStart.IsSame(circleEnd) || std::abs(c1 - c0 - 2 * std::numbers::pi) > 1e-9) return false;
+  if (!circleStart.IsSame(circleEnd) || std::abs(c1 - c0 - 2 * std::numbers::pi) > 1e-9) return std::nullopt;
   std::vector<std::pair<double, TopoDS_Vertex>> splits;
   for (auto [t, corner] : onCircle) {
     t = ElCLib::InPeriod(t, c0, c0 + 2 * std::numbers::pi);
-    if (t - c0 < 1e-9 || c1 - t < 1e-9) return false;
+    if (t - c0 < 1e-9 || c1 - t < 1e-9) return std::nullopt;
     splits.emplace_back(t, corner);
   }
   std::sort(splits.begin(), splits.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -415,17 +435,22 @@ bool StitchAttachedToRing(const Feature& f, Body& body) {
   splits.emplace_back(c1, circleEnd);
   std::vector<TopoDS_Edge> arcs;
   for (std::size_t k = 0; k + 1 < splits.size(); ++k) {
-    if (splits[k + 1].first - splits[k].first < 1e-9) return false;
-    BRepBuilderAPI_MakeEdge arc(circleCurve, splits[k].second, splits[k + 1].second, splits[k].first, splits[k + 1].first);
-    if (!arc.IsDone()) return false;
+    if (splits[k + 1].first - splits[k].first < 1e-9) return std::nullopt;
+    BRepBuilderAPI_MakeEdge arc(circleCurve, splits[k].second, splits[k + 1].second, splits[k].first,
+                                splits[k + 1].first);
+    if (!arc.IsDone()) return std::nullopt;
     arcs.push_back(arc.Edge());
   }
+  return arcs;
+}
 
-  // The hub's bore: each inner edge of the foot and the ring's run along it.
-  HubOnRing onRing;
+// The hub's bore on the ring's: each inner edge of the foot gives way to
+// the ring's run along it, and the foot circle to its arcs.
+bool HubBoreOnRing(const Foot& foot, const std::vector<TopoDS_Edge>& bore, const std::vector<TopoDS_Edge>& arcs,
+                   HubOnRing& onRing) {
   TopTools_MapOfShape taken;
-  for (TopoDS_Iterator w(foot.Oriented(TopAbs_FORWARD)); w.More(); w.Next()) {
-    if (w.Value().IsSame(circle->wire)) continue;
+  for (TopoDS_Iterator w(foot.face.Oriented(TopAbs_FORWARD)); w.More(); w.Next()) {
+    if (w.Value().IsSame(foot.circle.wire)) continue;
     for (TopExp_Explorer e(w.Value(), TopAbs_EDGE); e.More(); e.Next()) {
       const TopoDS_Edge hubEdge = Forward(e.Current());
       const std::optional<std::vector<RunPiece>> run = RunAlong(hubEdge, bore, taken);
@@ -453,121 +478,123 @@ bool StitchAttachedToRing(const Feature& f, Body& body) {
     }
   }
   if (taken.Extent() != static_cast<int>(bore.size())) return false;
-  {
-    HubOnRing::Run split;
-    split.edges = arcs;
-    const TopoDS_Edge whole = circleEdge;
-    const std::vector<TopoDS_Edge> pieces = arcs;
-    split.onFace = [whole, pieces](const TopoDS_Face& face) {
-      double a = 0, b = 0;
-      const Handle(Geom2d_Curve) on = BRep_Tool::CurveOnSurface(whole, TopoDS::Face(face.Oriented(TopAbs_FORWARD)), a, b);
-      if (on.IsNull()) return false;
-      for (const TopoDS_Edge& arc : pieces)
-        BRep_Builder().UpdateEdge(arc, on, TopoDS::Face(face.Oriented(TopAbs_FORWARD)), BRep_Tool::Tolerance(whole));
-      return true;
-    };
-    onRing.runs.Bind(circleEdge, split);
-  }
+  HubOnRing::Run split;
+  split.edges = arcs;
+  const TopoDS_Edge whole = foot.circle.edges.front();
+  split.onFace = [whole, arcs](const TopoDS_Face& face) {
+    double a = 0, b = 0;
+    const Handle(Geom2d_Curve) on =
+        BRep_Tool::CurveOnSurface(whole, TopoDS::Face(face.Oriented(TopAbs_FORWARD)), a, b);
+    if (on.IsNull()) return false;
+    for (const TopoDS_Edge& arc : arcs)
+      BRep_Builder().UpdateEdge(arc, on, TopoDS::Face(face.Oriented(TopAbs_FORWARD)), BRep_Tool::Tolerance(whole));
+    return true;
+  };
+  onRing.runs.Bind(whole, split);
+  return true;
+}
 
-  // Each end face cut back to the circle: its edges beyond it, its edges
-  // across it cut back, and the arcs between where it leaves the circle and
-  // comes back to it; an end face wholly within the circle goes.
+// From `in`, where an end face's boundary comes in to the circle, round
+// the circle's arcs to `out`, where it leaves it: the face lies to the left
+// going round it, so the circle is followed the way that keeps the face's
+// inside beyond it.
+bool RoundTheCircle(const TopoDS_Face& forward, const gp_Circ& circle, const std::vector<TopoDS_Edge>& arcs,
+                    const TopoDS_Vertex& in, const TopoDS_Vertex& out, TopoDS_Wire& kept,
+                    TopTools_ListOfShape& newEdges) {
   BRep_Builder builder;
-  std::vector<TopoDS_Shape> made;
-  std::vector<int> madeTags;
-  for (const std::size_t k : onPlane) {
-    const TopoDS_Face end = TopoDS::Face(ring.faces[k].first);
-    const TopoDS_Face forward = TopoDS::Face(end.Oriented(TopAbs_FORWARD));
-    TopoDS_Face cut = TopoDS::Face(forward.EmptyCopied());
-    bool any = false;
-    TopTools_ListOfShape newEdges;
-    for (TopoDS_Iterator w(forward); w.More(); w.Next()) {
-      const TopoDS_Wire wire = TopoDS::Wire(w.Value());
-      std::vector<TopoDS_Edge> walk;
-      for (BRepTools_WireExplorer x(wire, forward); x.More(); x.Next()) walk.push_back(x.Current());
-      TopoDS_Wire kept;
-      builder.MakeWire(kept);
-      int keptEdges = 0;
-      for (std::size_t i = 0; i < walk.size(); ++i) {
-        const TopoDS_Edge& edge = walk[i];
-        const Lies* where = lies.Seek(Forward(edge));
-        if (where == nullptr) return false;
-        if (*where == Lies::Within) continue;
-        if (*where == Lies::Beyond) {
-          builder.Add(kept, edge);
-          ++keptEdges;
-          continue;
-        }
-        const TopoDS_Edge part = TopoDS::Edge(cutBack.Find(Forward(edge)).Oriented(edge.Orientation()));
-        builder.Add(kept, part);
-        newEdges.Append(part);
-        ++keptEdges;
-        // Coming in to the circle: round it to where the face leaves it.
-        const TopoDS_Vertex in = TopExp::LastVertex(part, Standard_True);
-        if (!corners.Contains(in)) continue;
-        std::optional<TopoDS_Vertex> out;
-        for (std::size_t j = 1; j <= walk.size() && !out; ++j) {
-          const TopoDS_Edge& next = walk[(i + j) % walk.size()];
-          const Lies* nextLies = lies.Seek(Forward(next));
-          if (nextLies != nullptr && *nextLies == Lies::Across)
-            out = TopExp::FirstVertex(TopoDS::Edge(cutBack.Find(Forward(next)).Oriented(next.Orientation())), Standard_True);
-        }
-        if (!out) return false;
-        // The face lies to the left going round it: the circle is followed
-        // the way that keeps the face's inside beyond it.
-        const gp_Dir n = SurfaceNormal(forward);
-        const bool withCircle = n.Dot(circle->circle.Axis().Direction()) < 0;
-        std::size_t at = 0;
-        while (at < arcs.size() && !TopExp::FirstVertex(arcs[at]).IsSame(in) && !TopExp::LastVertex(arcs[at]).IsSame(in)) ++at;
-        if (at == arcs.size()) return false;
-        // Arcs run with the circle's parameter: from `in`, forward where
-        // the face goes round with the circle, else backward.
-        std::size_t idx = withCircle ? (TopExp::FirstVertex(arcs[at]).IsSame(in) ? at : (at + 1) % arcs.size())
-                                     : (TopExp::LastVertex(arcs[at]).IsSame(in) ? at : (at + arcs.size() - 1) % arcs.size());
-        TopoDS_Vertex reached = in;
-        for (std::size_t guard = 0; guard <= arcs.size() && !reached.IsSame(*out); ++guard) {
-          const TopoDS_Edge& arc = arcs[idx];
-          if (withCircle) {
-            if (!TopExp::FirstVertex(arc).IsSame(reached)) return false;
-            builder.Add(kept, arc);
-            reached = TopExp::LastVertex(arc);
-            idx = (idx + 1) % arcs.size();
-          } else {
-            if (!TopExp::LastVertex(arc).IsSame(reached)) return false;
-            builder.Add(kept, arc.Reversed());
-            reached = TopExp::FirstVertex(arc);
-            idx = (idx + arcs.size() - 1) % arcs.size();
-          }
-          newEdges.Append(arc);
-        }
-        if (!reached.IsSame(*out)) return false;
-      }
-      if (keptEdges == 0) continue;
-      // The walk's edges are turned as the wire turns them.
-      kept.Closed(Standard_True);
-      builder.Add(cut, kept);
-      any = true;
+  const gp_Dir n = SurfaceNormal(forward);
+  const bool withCircle = n.Dot(circle.Axis().Direction()) < 0;
+  std::size_t at = 0;
+  while (at < arcs.size() && !TopExp::FirstVertex(arcs[at]).IsSame(in) && !TopExp::LastVertex(arcs[at]).IsSame(in))
+    ++at;
+  if (at == arcs.size()) return false;
+  // Arcs run with the circle's parameter: from `in`, forward where the face
+  // goes round with the circle, else backward.
+  std::size_t idx = withCircle ? (TopExp::FirstVertex(arcs[at]).IsSame(in) ? at : (at + 1) % arcs.size())
+                               : (TopExp::LastVertex(arcs[at]).IsSame(in) ? at : (at + arcs.size() - 1) % arcs.size());
+  TopoDS_Vertex reached = in;
+  for (std::size_t guard = 0; guard <= arcs.size() && !reached.IsSame(out); ++guard) {
+    const TopoDS_Edge& arc = arcs[idx];
+    if (withCircle) {
+      if (!TopExp::FirstVertex(arc).IsSame(reached)) return false;
+      builder.Add(kept, arc);
+      reached = TopExp::LastVertex(arc);
+      idx = (idx + 1) % arcs.size();
+    } else {
+      if (!TopExp::LastVertex(arc).IsSame(reached)) return false;
+      builder.Add(kept, arc.Reversed());
+      reached = TopExp::FirstVertex(arc);
+      idx = (idx + arcs.size() - 1) % arcs.size();
     }
-    if (!any) continue;
-    BRepLib::BuildPCurveForEdgesOnPlane(newEdges, cut);
-    cut.Orientation(end.Orientation());
-    made.push_back(cut);
-    const int* tag = body.faceFeatures.Seek(end);
-    madeTags.push_back(tag != nullptr ? *tag : f.Id());
+    newEdges.Append(arc);
   }
+  return reached.IsSame(out);
+}
 
-  for (TopExp_Explorer e(*hub, TopAbs_FACE); e.More(); e.Next()) {
-    if (e.Current().IsSame(foot)) continue;
-    const std::optional<TopoDS_Shape> face = onRing.Face(TopoDS::Face(e.Current()));
-    if (!face) return false;
-    made.push_back(*face);
-    const int* tag = body.attachedFeatures.Seek(e.Current());
-    madeTags.push_back(tag != nullptr ? *tag : f.Id());
+// An end face cut back to the circle: its edges beyond it, its edges
+// across it cut back, and the arcs between where it leaves the circle and
+// comes back to it. A null face where it lay wholly within the circle;
+// nothing where it cannot be so cut.
+std::optional<TopoDS_Face> EndFaceCutBack(const TopoDS_Face& end, const EndEdges& ends, const gp_Circ& circle,
+                                          const std::vector<TopoDS_Edge>& arcs) {
+  BRep_Builder builder;
+  const TopoDS_Face forward = TopoDS::Face(end.Oriented(TopAbs_FORWARD));
+  TopoDS_Face cut = TopoDS::Face(forward.EmptyCopied());
+  bool any = false;
+  TopTools_ListOfShape newEdges;
+  for (TopoDS_Iterator w(forward); w.More(); w.Next()) {
+    const TopoDS_Wire wire = TopoDS::Wire(w.Value());
+    std::vector<TopoDS_Edge> walk;
+    for (BRepTools_WireExplorer x(wire, forward); x.More(); x.Next()) walk.push_back(x.Current());
+    TopoDS_Wire kept;
+    builder.MakeWire(kept);
+    int keptEdges = 0;
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+      const TopoDS_Edge& edge = walk[i];
+      const Lies* where = ends.lies.Seek(Forward(edge));
+      if (where == nullptr) return std::nullopt;
+      if (*where == Lies::Within) continue;
+      if (*where == Lies::Beyond) {
+        builder.Add(kept, edge);
+        ++keptEdges;
+        continue;
+      }
+      const TopoDS_Edge part = TopoDS::Edge(ends.cutBack.Find(Forward(edge)).Oriented(edge.Orientation()));
+      builder.Add(kept, part);
+      newEdges.Append(part);
+      ++keptEdges;
+      const TopoDS_Vertex in = TopExp::LastVertex(part, Standard_True);
+      if (!ends.corners.Contains(in)) continue;
+      std::optional<TopoDS_Vertex> out;
+      for (std::size_t j = 1; j <= walk.size() && !out; ++j) {
+        const TopoDS_Edge& next = walk[(i + j) % walk.size()];
+        const Lies* nextLies = ends.lies.Seek(Forward(next));
+        if (nextLies != nullptr && *nextLies == Lies::Across)
+          out = TopExp::FirstVertex(TopoDS::Edge(ends.cutBack.Find(Forward(next)).Oriented(next.Orientation())),
+                                    Standard_True);
+      }
+      if (!out || !RoundTheCircle(forward, circle, arcs, in, *out, kept, newEdges)) return std::nullopt;
+    }
+    if (keptEdges == 0) continue;
+    // The walk's edges are turned as the wire turns them.
+    kept.Closed(Standard_True);
+    builder.Add(cut, kept);
+    any = true;
   }
+  if (!any) return TopoDS_Face();
+  BRepLib::BuildPCurveForEdgesOnPlane(newEdges, cut);
+  cut.Orientation(end.Orientation());
+  return cut;
+}
 
+// The ring with its end faces under the foot given way to `made`: a closed
+// shell of the faces kept and those made, each listed with its box.
+std::shared_ptr<RingOfPlaces> RingWith(const RingOfPlaces& ring, const TopTools_MapOfShape& endFaces,
+                                       const std::vector<TopoDS_Shape>& made) {
   RingPieces pieces(made);
   auto next = std::make_shared<RingOfPlaces>();
   next->faces.reserve(ring.faces.size() + made.size());
+  BRep_Builder builder;
   TopoDS_Shell shell;
   builder.MakeShell(shell);
   for (const auto& [face, box] : ring.faces) {
@@ -576,7 +603,7 @@ bool StitchAttachedToRing(const Feature& f, Body& body) {
     builder.Add(shell, face);
     pieces.Beside(face, box);
   }
-  if (!pieces.pairing.PairedOff()) return false;
+  if (!pieces.pairing.PairedOff()) return nullptr;
   next->first = next->faces.size();
   TopoDS_Compound checked;
   builder.MakeCompound(checked);
@@ -595,10 +622,52 @@ bool StitchAttachedToRing(const Feature& f, Body& body) {
   next->checked = checked;
   next->axis = ring.axis;
   next->clear = ring.clear;
+  return next;
+}
 
-  for (const std::size_t k : onPlane) body.faceFeatures.UnBind(ring.faces[k].first);
+}  // namespace
+
+bool StitchAttachedToRing(const Feature& f, Body& body) {
+  if (!body.ring || !body.ring->solid.IsSame(body.solid)) return false;
+  const RingOfPlaces& ring = *body.ring;
+  const std::optional<TopoDS_Solid> hub = OnlySolid(body.attached);
+  if (!hub) return false;
+  const std::optional<Foot> foot = FootOnRing(*hub, ring);
+  if (!foot) return false;
+  TopTools_MapOfShape endFaces;
+  for (const std::size_t k : foot->onPlane) endFaces.Add(ring.faces[k].first);
+  const std::optional<EndEdges> ends = EndEdgesAgainstCircle(ring, *foot, endFaces);
+  if (!ends) return false;
+  const std::optional<std::vector<TopoDS_Edge>> arcs = SplitFootCircle(foot->circle, ends->onCircle);
+  if (!arcs) return false;
+  HubOnRing onRing;
+  if (!HubBoreOnRing(*foot, ends->bore, *arcs, onRing)) return false;
+
+  std::vector<TopoDS_Shape> made;
+  std::vector<int> madeTags;
+  for (const std::size_t k : foot->onPlane) {
+    const TopoDS_Face end = TopoDS::Face(ring.faces[k].first);
+    const std::optional<TopoDS_Face> cut = EndFaceCutBack(end, *ends, foot->circle.circle, *arcs);
+    if (!cut) return false;
+    if (cut->IsNull()) continue;
+    made.push_back(*cut);
+    const int* tag = body.faceFeatures.Seek(end);
+    madeTags.push_back(tag != nullptr ? *tag : f.Id());
+  }
+  for (TopExp_Explorer e(*hub, TopAbs_FACE); e.More(); e.Next()) {
+    if (e.Current().IsSame(foot->face)) continue;
+    const std::optional<TopoDS_Shape> face = onRing.Face(TopoDS::Face(e.Current()));
+    if (!face) return false;
+    made.push_back(*face);
+    const int* tag = body.attachedFeatures.Seek(e.Current());
+    madeTags.push_back(tag != nullptr ? *tag : f.Id());
+  }
+
+  std::shared_ptr<RingOfPlaces> next = RingWith(ring, endFaces, made);
+  if (!next) return false;
+  for (const std::size_t k : foot->onPlane) body.faceFeatures.UnBind(ring.faces[k].first);
   for (std::size_t k = 0; k < made.size(); ++k) body.faceFeatures.Bind(made[k], madeTags[k]);
-  body.solid = solid;
+  body.solid = next->solid;
   body.ring = std::move(next);
   return true;
 }
