@@ -459,4 +459,13 @@ bool EdgePairing::PairedOff() const {
   return true;
 }
 
+TopoDS_Solid SolidOfShell(TopoDS_Shell& shell) {
+  shell.Closed(Standard_True);
+  BRep_Builder builder;
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  return solid;
+}
+
 }  // namespace rovindel::cad

@@ -8,6 +8,7 @@
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <gp_Ax1.hxx>
 
 #include <functional>
@@ -55,5 +56,8 @@ class EdgePairing {
   };
   NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher> uses_;
 };
+
+// The solid a shell whose every edge bounds two of its faces closes.
+TopoDS_Solid SolidOfShell(TopoDS_Shell& shell);
 
 }  // namespace rovindel::cad

@@ -1,11 +1,11 @@
-// A hole drilled across a hub's wall from its outer cylinder, as a set
-// screw's tapped hole is, whose mouth is chamfered by a cone: the hole
-// below the chamfer is cut by the boolean, and the chamfer is made here.
-// Where the cone meets the hub's cylinder the kernel intersects the two by
-// walking and fitting a curve, and then bounds its distance from both
-// surfaces by a global search; that costs several times the rest of the
-// cut. The curve has a closed form: along each line of the cone the point
-// at the cylinder's radius is the root of a quadratic.
+// The hole below the chamfer is cut by the boolean, and the chamfer is made
+// here. Where the cone meets the hub's cylinder the kernel intersects the
+// two by walking and fitting a curve, and then bounds its distance from
+// both surfaces by a global search; that costs several times the rest of
+// the cut. The curve has a closed form: along each line of the cone the
+// point at the cylinder's radius is the root of a quadratic.
+#include "platform/cad/solid_attached_hole.h"
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -50,9 +51,8 @@
 
 #include "platform/cad/axis_reach.h"
 #include "platform/cad/sector_ring.h"
-#include "platform/cad/solid_evaluation_internal.h"
 
-namespace rovindel::cad::evaluation {
+namespace rovindel::cad {
 
 namespace {
 
@@ -753,19 +753,13 @@ std::optional<TopoDS_Face> MouthedWall(const Wall& wall, const std::vector<TopoD
 
 // The hub less the hole below the chamfer, its wall and the disc then
 // given way to the mouthed wall and the chamfer.
-bool JoinedRoundMouth(const std::string& feature, int featureId, Body& body, const HoleBelow& below,
-                      const TopoDS_Face& wall, const TopoDS_Face& mouthed, const TopoDS_Face& chamfer) {
-  TopTools_ListOfShape tools;
-  tools.Append(below.solid);
-  ShapeTags tags = body.attachedFeatures;
-  const TopoDS_Shape cut = Boolean(feature, true, body.attached, tools, Tagging{tags, TopAbs_FACE, featureId});
+std::optional<TopoDS_Solid> JoinedRoundMouth(const TopoDS_Shape& cut, const HoleBelow& below, const TopoDS_Face& wall,
+                                             const TopoDS_Face& mouthed, const TopoDS_Face& chamfer) {
   BRep_Builder builder;
   TopoDS_Shell joined;
   builder.MakeShell(joined);
   EdgePairing joins;
-  ShapeTags joinedTags;
   bool wallKept = false, capKept = false;
-  const int* wallTag = body.attachedFeatures.Seek(wall);
   for (TopExp_Explorer e(cut, TopAbs_FACE); e.More(); e.Next()) {
     const TopoDS_Shape& face = e.Current();
     if (face.IsSame(wall)) {
@@ -778,50 +772,48 @@ bool JoinedRoundMouth(const std::string& feature, int featureId, Body& body, con
     }
     builder.Add(joined, face);
     joins.Add(face);
-    const int* tag = tags.Seek(face);
-    joinedTags.Bind(face, tag != nullptr ? *tag : featureId);
   }
-  if (!wallKept || !capKept) return false;
+  if (!wallKept || !capKept) return std::nullopt;
   for (const TopoDS_Shape& face : {TopoDS_Shape(mouthed), TopoDS_Shape(chamfer)}) {
     builder.Add(joined, face);
     joins.Add(face);
   }
-  joinedTags.Bind(mouthed, wallTag != nullptr ? *wallTag : featureId);
-  joinedTags.Bind(chamfer, featureId);
-  if (!joins.PairedOff()) return false;
-  body.attached = SolidOfShell(joined);
-  body.attachedFeatures = joinedTags;
-  return true;
+  if (!joins.PairedOff()) return std::nullopt;
+  return SolidOfShell(joined);
 }
 
 }  // namespace
 
-bool CutChamferedHole(const std::string& feature, int featureId, Body& body, const TopoDS_Shape& tool) {
+std::optional<ChamferedHole> CutChamferedHole(const TopoDS_Shape& hub, const TopoDS_Shape& tool,
+                                              const std::function<TopoDS_Shape(const TopoDS_Shape& below)>& cutBelow) {
   const std::optional<TopoDS_Face> cone = OnlyCone(tool);
-  if (!cone) return false;
-  const std::optional<Wall> wall = WallCrossedBy(body.attached, BRepAdaptor_Surface(*cone, Standard_False).Cone().Axis());
-  if (!wall) return false;
+  if (!cone) return std::nullopt;
+  const std::optional<Wall> wall = WallCrossedBy(hub, BRepAdaptor_Surface(*cone, Standard_False).Cone().Axis());
+  if (!wall) return std::nullopt;
   const std::optional<Chamfer> chamfer = ChamferAcross(*cone, *wall);
-  if (!chamfer || !ChamferClearOfHub(body.attached, *wall, *chamfer)) return false;
+  if (!chamfer || !ChamferClearOfHub(hub, *wall, *chamfer)) return std::nullopt;
   const std::optional<ToolBelow> toolBelow = ToolBelowChamfer(tool, *wall, *chamfer);
-  if (!toolBelow) return false;
+  if (!toolBelow) return std::nullopt;
   const std::optional<HoleBelow> below = ClosedBelowChamfer(*toolBelow, *chamfer);
-  if (!below) return false;
+  if (!below) return std::nullopt;
 
   const MouthOnWall mouth(*chamfer, *wall);
   std::optional<std::vector<double>> crossings = SeamCrossings(mouth);
-  if (!crossings) return false;
+  if (!crossings) return std::nullopt;
   const std::optional<MouthArcs> arcs = ArcsOfMouth(mouth, std::move(*crossings), *chamfer, *wall);
-  if (!arcs) return false;
+  if (!arcs) return std::nullopt;
   const std::optional<std::vector<TopoDS_Shape>> chamferEdges = ChamferEdges(*chamfer, *arcs);
-  if (!chamferEdges) return false;
+  if (!chamferEdges) return std::nullopt;
   const TopoDS_Face chamferFace = FaceLike(chamfer->forward, {WireOf(*chamferEdges)});
   const std::optional<TopoDS_Face> mouthed = MouthedWall(*wall, *chamferEdges, *arcs, mouth.seam);
-  if (!mouthed) return false;
+  if (!mouthed) return std::nullopt;
   TopoDS_Face chamferInHole = chamferFace;
   chamferInHole.Orientation(TopAbs::Reverse(toolBelow->cone.Orientation()));
-  if (!BRepCheck_Analyzer(*mouthed).IsValid() || !BRepCheck_Analyzer(chamferInHole).IsValid()) return false;
-  return JoinedRoundMouth(feature, featureId, body, *below, wall->face, *mouthed, chamferInHole);
+  if (!BRepCheck_Analyzer(*mouthed).IsValid() || !BRepCheck_Analyzer(chamferInHole).IsValid()) return std::nullopt;
+  const std::optional<TopoDS_Solid> solid =
+      JoinedRoundMouth(cutBelow(below->solid), *below, wall->face, *mouthed, chamferInHole);
+  if (!solid) return std::nullopt;
+  return ChamferedHole{*solid, wall->face, *mouthed, chamferInHole};
 }
 
-}  // namespace rovindel::cad::evaluation
+}  // namespace rovindel::cad

@@ -272,13 +272,4 @@ bool CutThroughAttached(const Feature& f, Body& body, const gp_Dir& along, const
   return true;
 }
 
-TopoDS_Solid SolidOfShell(TopoDS_Shell& shell) {
-  shell.Closed(Standard_True);
-  BRep_Builder builder;
-  TopoDS_Solid solid;
-  builder.MakeSolid(solid);
-  builder.Add(solid, shell);
-  return solid;
-}
-
 }  // namespace rovindel::cad::evaluation

@@ -32,6 +32,7 @@
 #include "platform/cad/axis_reach.h"
 #include "platform/cad/document.h"
 #include "platform/cad/pole_boxes.h"
+#include "platform/cad/solid_attached_hole.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
 namespace rovindel::cad::evaluation {
@@ -180,6 +181,29 @@ bool HasKind(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) { return TopExp_E
 
 namespace {
 
+// What is attached (a hub) less a set screw's hole, its chamfered mouth
+// made directly; each face keeps its feature, the mouthed wall the wall's.
+// False, what is attached as it was, where the tool is not such a hole.
+bool CutChamferedHoleInAttached(const std::string& feature, int featureId, Body& body, const TopoDS_Shape& tool) {
+  ShapeTags tags = body.attachedFeatures;
+  const std::optional<ChamferedHole> hole = CutChamferedHole(body.attached, tool, [&](const TopoDS_Shape& below) {
+    TopTools_ListOfShape tools;
+    tools.Append(below);
+    return Boolean(feature, true, body.attached, tools, Tagging{tags, TopAbs_FACE, featureId});
+  });
+  if (!hole) return false;
+  const int* wallTag = body.attachedFeatures.Seek(hole->wall);
+  ShapeTags joinedTags;
+  for (TopExp_Explorer e(hole->solid, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Shape& face = e.Current();
+    const int* tag = face.IsSame(hole->mouthed) ? wallTag : face.IsSame(hole->chamfer) ? nullptr : tags.Seek(face);
+    joinedTags.Bind(face, tag != nullptr ? *tag : featureId);
+  }
+  body.attached = hole->solid;
+  body.attachedFeatures = joinedTags;
+  return true;
+}
+
 // What is attached with the tools taken from it or added; nothing attached
 // once nothing of it is left.
 void CombineAttached(const std::string& feature, int featureId, Body& body, bool cut,
@@ -187,7 +211,7 @@ void CombineAttached(const std::string& feature, int featureId, Body& body, bool
   // The kernel failing on the quick way leaves what is attached as it was,
   // and the boolean cuts it.
   try {
-    if (cut && tools.Extent() == 1 && CutChamferedHole(feature, featureId, body, tools.First())) return;
+    if (cut && tools.Extent() == 1 && CutChamferedHoleInAttached(feature, featureId, body, tools.First())) return;
   } catch (const Standard_Failure&) {
   }
   body.attached = Boolean(feature, cut, body.attached, tools,

@@ -202,12 +202,6 @@ std::optional<TopoDS_Solid> OnlySolid(const TopoDS_Shape& shape);
 std::optional<std::vector<TopoDS_Shape>> PiecesOf(const TopoDS_Shape& face, const BOPAlgo_Builder& split,
                                                   const Handle(IntTools_Context)& context);
 
-// What is attached (a hub) less a hole drilled across its outer cylinder
-// whose mouth a cone chamfers, as a set screw's is: the hole below the
-// chamfer by the boolean, the chamfer and the mouth made here. False, what
-// is attached as it was, where the tool is not such a hole.
-bool CutChamferedHole(const std::string& feature, int featureId, Body& body, const TopoDS_Shape& tool);
-
 // ---- Joining through the core ----
 
 // A single planar section face split along a circle about an axis across
@@ -253,8 +247,6 @@ std::optional<SectionCore> CoreOfSection(const SectionBody& s, const OutlineMidd
 // without a boolean; false, what is attached as it was, where the two are
 // not so.
 bool CutThroughAttached(const Feature& f, Body& body, const gp_Dir& along, const TopoDS_Shape& tool);
-// The solid a shell whose every edge bounds two of its faces closes.
-TopoDS_Solid SolidOfShell(TopoDS_Shell& shell);
 // `distinct`, when given, takes the shapes of the joined solid that every
 // other repeats, where the section is a notched outline moved by `move`
 // (null where it is not).
