@@ -8,29 +8,19 @@ namespace rovindel {
 
 namespace {
 constexpr int kManualOnly = 1;
-constexpr int kTicked = 1;
 }  // namespace
 
 ModificationMode AllowModification(const Program& program) {
   // The option is for designs made here: a design being read keeps the
   // modifications it carries.
   if (program.design.spur.blnReadingDesign) return ModificationMode::Manual;
-  return program.options.cmbAllowModification.ListIndex() == kManualOnly ? ModificationMode::Manual
-                                                                        : ModificationMode::Automatic;
+  return program.optionValues.AllowModification == kManualOnly ? ModificationMode::Manual
+                                                               : ModificationMode::Automatic;
 }
 
-bool EnlargedPinionTicked(const Program& program) {
-  // A design file keeps no enlarged pinion: the set read is the one it stores.
-  if (program.design.spur.blnReadingDesign) return false;
-  return program.main.chkEnlargedPinion.Value() == kTicked;
-}
+bool EnlargedPinionTicked(const Program& program) { return program.design.spur.EnlargedPinion; }
 
-bool InternalSetTicked(const Program& program) {
-  // A design being read is internal by its record; the tick shows it once
-  // the read is done.
-  if (program.design.spur.blnReadingDesign) return program.design.spur.Internal == 1;
-  return program.main.chkInternal.Value() == kTicked;
-}
+bool InternalSetTicked(const Program& program) { return program.design.spur.Internal == 1; }
 
 bool SpurSetDesigned(const Program& program) { return KindShapedByFormulas(program) == PartKind::kSpurHelical; }
 

@@ -1,6 +1,6 @@
-// What the tooth-proportion routines read of the main and options windows,
-// and the few things they show there, in one place so the routines
-// themselves read as arithmetic.
+// The choices the tooth-proportion routines take from the design and the
+// option values, and the few things they show on the main window, in one
+// place so the routines themselves read as arithmetic.
 #pragma once
 
 namespace rovindel {
@@ -13,6 +13,7 @@ class Program;
 enum class ModificationMode { Automatic, Manual };
 
 ModificationMode AllowModification(const Program& program);
+// The design's enlarged pinion and internal set, which the page's ticks show.
 bool EnlargedPinionTicked(const Program& program);
 bool InternalSetTicked(const Program& program);
 // Whether the routines shape the teeth of a spur or helical set: the design

@@ -31,6 +31,10 @@ struct OptionValues {
   int16_t WormToothCreation = 0;
   // The involute precision list's choice: 0 medium, 1 high, 2 low, -1 none.
   int16_t InvolutePrecision = 0;
+  // The spur modification list's choice: 0 the tooth proportions take the
+  // addendum modification from the standard's tables, 1 as the designer
+  // sets it.
+  int16_t AllowModification = 0;
   // 1 while the pin diameters and measurements are kept as the calculator
   // last showed them rather than worked out again before they are written.
   int16_t KeepPinValues = 0;

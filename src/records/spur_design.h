@@ -81,6 +81,9 @@ struct SpurDesign {
   double StandardAddendum = 0;
   double HelixAngle = 0;
   double CenterDistance = 0;
+  // The information dialog fixed the centre distance, which a helical pair
+  // then keeps whatever its teeth give; files do not store it.
+  bool CenterDistanceHeld = false;
   double NormalCenterDistance = 0;
   double CenterDistanceExtension = 0;
   double BacklashCenterDistance = 0;
@@ -97,6 +100,10 @@ struct SpurDesign {
   int16_t ToothCreation = 0;
   int16_t SpurToothCreation = 0;
   int16_t Internal = 0;  // 1 for an internal gear with an external pinion
+  // The pinion is enlarged to mesh with a standard gear, which decides the
+  // addendum modification and the data sheet. Files do not store it: a set
+  // read is the one the file holds, with no enlarged pinion.
+  bool EnlargedPinion = false;
   int16_t GearType = 0;  // 0 spur, 1 helical right hand, 2 helical left hand
   int16_t SpurGearGearType = 0;
   int16_t SpurPinionGearType = 0;

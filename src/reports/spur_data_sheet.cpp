@@ -31,14 +31,13 @@ std::string Hand(int16_t gearType) { return gearType == 1 ? "Right Hand" : "Left
 }  // namespace
 
 SpurSheetInputs SpurSheetInputsOf(const Program& program) {
-  const MainWindowControls& w = program.main;
   const SpurDesign& s = program.design.spur;
   const SpurPageTexts texts = SpurPageTextsOf(program.design, program.strCompanyStandards);
   SpurSheetInputs in;
   in.toothProportions = texts.toothProportions;
   in.pitchList = texts.pitchKind;
   in.helicalList = s.GearType != 0;
-  in.enlarged = w.chkEnlargedPinion.Value() == 1;
+  in.enlarged = s.EnlargedPinion;
   in.internalBox = s.Internal;
   const OptionValues& o = program.optionValues;
   in.spurClass[1] = o.SpurClassPinion;

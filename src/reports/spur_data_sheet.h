@@ -23,7 +23,7 @@ struct SpurSheetInputs {
   std::string toothProportions;  // the standard's list text
   std::string pitchList;         // the pitch-kind list text (a company standard's name)
   bool helicalList = false;      // the gear-type list shows a helical type
-  bool enlarged = false;         // the enlarged-pinion box is ticked
+  bool enlarged = false;         // the design's pinion is enlarged
   int internalBox = 0;           // the internal box's value
   std::string spurClass[3];      // quality class lists, [1] pinion, [2] gear
   std::string helicalClass[3];

@@ -72,7 +72,7 @@ void ExpectSameToothReopened(testing::Designer& a, bool asksForPoints,
   // The program it is opened in derives no modifications of its own: the
   // design's values alone give its teeth.
   testing::Designer b(testing::kInches);
-  b.program().options.cmbAllowModification.SetListIndex(1);
+  b.program().optionValues.AllowModification = 1;
   Open(b, file);
   expected(b.spur());
   EXPECT_NEAR(BuiltVolume(b, asksForPoints), built, 1e-7 * built);
@@ -112,7 +112,7 @@ TEST(ReopenedTooth, AHelicalSetTakesItsBacklashInTheNormalPlaneWhereverItIsCompu
 // than the modification its addenda stand for would make the pinion.
 TEST(ReopenedTooth, AnInternalSetKeepsTheThicknessesOfItsTable) {
   testing::Designer a(testing::kInches);
-  a.program().options.cmbAllowModification.SetListIndex(0);
+  a.program().optionValues.AllowModification = 0;
   Open(a, fs::path(ROVINDEL_EXAMPLES) / "internal_gear.rvd");
   Commit(a.window().txtPinionNumberofTeeth, "5");
   Commit(a.window().txtGearNumberofTeeth, "28");

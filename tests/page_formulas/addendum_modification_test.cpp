@@ -33,7 +33,7 @@ TEST_F(AddendumModification, AutomaticSplitsTheAddendumFactorsEvenly) {
 }
 
 TEST_F(AddendumModification, ManualKeepsTheModificationsButRecomputesTheirCoefficients) {
-  program.options.cmbAllowModification.SetListIndex(kManual);
+  program.optionValues.AllowModification = kManual;
   spur.StandardAddendum = 0.1;
   spur.AddendumModification = {0, 0.01, 0.004};
   SetAddendumModification(program, 0.75f, 1.25f, 10);
@@ -45,7 +45,7 @@ TEST_F(AddendumModification, ManualKeepsTheModificationsButRecomputesTheirCoeffi
 }
 
 TEST_F(AddendumModification, EnlargedPinionMeshesWithAStandardGear) {
-  Tick(program.main.chkEnlargedPinion, true);
+  spur.EnlargedPinion = true;
   spur.AddendumModification = {0, 0.01, 0.004};
   SetAddendumModification(program, 0.75f, 1.25f, 10);  // gear active: untouched
   EXPECT_EQ(spur.AddendumModification[1], 0.01);
@@ -69,7 +69,7 @@ TEST_F(AddendumModification, WithoutAStandardAddendumTheCoefficientsStay) {
 // For an internal set the pinion carries the modification: its addendum's
 // lengthening over the standard addendum; equal factors give none.
 TEST_F(AddendumModification, InternalSetPinionCarriesTheModification) {
-  Tick(program.main.chkInternal, true);
+  spur.Internal = 1;
   spur.AddendumCoef = {0, 1.0, 1.0};
   spur.StandardAddendum = 0.1;
   SetAddendumModification(program, 0.259f, 1.458f, 10);

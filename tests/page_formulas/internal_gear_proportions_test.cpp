@@ -11,7 +11,7 @@ namespace {
 using InternalGear = testing::ToothProportionTest;
 
 TEST_F(InternalGear, ThicknessesShareTheCircularPitch) {
-  Tick(program.main.chkInternal, true);
+  spur.Internal = 1;
   SetTeeth(5, 28);
   spur.Backlash = {0, 0.001, 0.002};
   SetPitch(10, 20);
@@ -26,8 +26,8 @@ TEST_F(InternalGear, ThicknessesShareTheCircularPitch) {
 }
 
 TEST_F(InternalGear, ManualWithoutModificationsIsTheStandardForm) {
-  Tick(program.main.chkInternal, true);
-  program.options.cmbAllowModification.SetListIndex(kManual);
+  spur.Internal = 1;
+  program.optionValues.AllowModification = kManual;
   const std::pair<int16_t, int16_t> sets[] = {{5, 28}, {3, 20}, {40, 200}};
   for (const auto& [n1, n2] : sets) {
     SCOPED_TRACE(std::to_string(n1) + "/" + std::to_string(n2));
@@ -54,7 +54,7 @@ TEST_F(InternalGear, ManualWithoutModificationsIsTheStandardForm) {
 }
 
 TEST_F(InternalGear, LargeCountsTakeTheLastRowAndColumn) {
-  Tick(program.main.chkInternal, true);
+  spur.Internal = 1;
   SetTeeth(25, 150);
   Apply("Coarse Pitch Involute 20 deg");
   EXPECT_NEAR(spur.Addendum[1], 0.125, 1e-7);

@@ -246,7 +246,7 @@ TEST(SpurGearSet, AHelicalCentreDistanceFixedByTheInformationDialogStays) {
   Enter(*program, {});
   program->design.spur.GearType = 1;
   program->design.spur.CenterDistance = 2.35;
-  program->main.txtCenterDistance(0).Tag = "1";
+  program->design.spur.CenterDistanceHeld = true;
   CalcPitchDiameters(*program);
   StandardProportions(*program);
   CalcSpurGearSet(*program);

@@ -1,7 +1,7 @@
 // A spur set on the spur page, ready for the tooth-proportion routines: the
-// unit, the pitch, the pressure angle, the modification mode and the boxes
-// the routines read, and a helper that applies a standard as the page does,
-// gear first and then pinion.
+// unit, the pitch, the pressure angle and the modification mode, and a
+// helper that applies a standard as the page does, gear first and then
+// pinion.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ class ToothProportionTest : public ::testing::Test {
   ToothProportionTest() {
     UseUnit(kInches);
     program.main.SSTab1.SetTab(0);
-    program.options.cmbAllowModification.SetListIndex(kAutomatic);
+    program.optionValues.AllowModification = kAutomatic;
     program.design.active.blnGearActive = true;
     program.design.active.blnPinionActive = false;
     spur.PressureAngle = 20;
@@ -49,8 +49,6 @@ class ToothProportionTest : public ::testing::Test {
     spur.NumberOfTeeth[1] = pinion;
     spur.NumberOfTeeth[2] = gear;
   }
-
-  void Tick(forms::Control& box, bool ticked) { box.SetValue(ticked ? 1 : 0); }
 
   // Applies the named standard to the gear and then the pinion, with the
   // pitch the page passes (the normal pitch unless given). Choosing the

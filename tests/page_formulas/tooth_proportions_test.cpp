@@ -92,14 +92,14 @@ TEST_F(ToothProportions, StandardsAtTheirAnchors) {
     // A fresh program per anchor, set up as the fixture sets up its own.
     p.design.units = program.design.units;
     p.main.SSTab1.SetTab(0);
-    p.options.cmbAllowModification.SetListIndex(kAutomatic);
+    p.optionValues.AllowModification = kAutomatic;
     p.design.active = program.design.active;
     p.design.spur.PressureAngle = 20;
     p.design.spur.NormalDiametralPitch = 10;
     p.design.spur.DiametralPitch = 10;
     p.design.spur.NumberOfTeeth[1] = a.n1;
     p.design.spur.NumberOfTeeth[2] = a.n2;
-    p.main.chkInternal.SetValue(a.internal ? 1 : 0);
+    p.design.spur.Internal = a.internal ? 1 : 0;
     SpurDesign& s = p.design.spur;
     p.main.cmbToothProportions.SetText(a.standard);
     s.intToothProportions = IndexOf(a.standard);
@@ -181,7 +181,7 @@ TEST_F(ToothProportions, AddendumPlusDedendumIsTheWholeDepth) {
   };
   const Pair pairs[] = {{12, 30}, {18, 40}, {24, 24}, {30, 90}, {9, 17}};
   for (const bool enlarged : {false, true}) {
-    Tick(program.main.chkEnlargedPinion, enlarged);
+    spur.EnlargedPinion = enlarged;
     for (const Depth& d : depths) {
       for (const Pair& pair : pairs) {
         const bool british = std::string(d.standard).starts_with("British");
@@ -258,8 +258,8 @@ TEST_F(ToothProportions, FullRadiusHobDeepensFinePitch20) {
 }
 
 TEST_F(ToothProportions, ManualOnlyAndTheEnlargedPinionBox) {
-  program.options.cmbAllowModification.SetListIndex(kManual);
-  Tick(program.main.chkEnlargedPinion, true);
+  program.optionValues.AllowModification = kManual;
+  spur.EnlargedPinion = true;
   SetTeeth(12, 30);
   spur.MinGearTeeth = 99;
 
@@ -282,7 +282,7 @@ TEST_F(ToothProportions, ManualOnlyAndTheEnlargedPinionBox) {
 }
 
 TEST_F(ToothProportions, ManualOnlyTakesTheDesignersModifications) {
-  program.options.cmbAllowModification.SetListIndex(kManual);
+  program.optionValues.AllowModification = kManual;
   SetTeeth(12, 30);
   spur.Backlash = {0, 0.002, 0.003};
   const char* standards[] = {"Coarse Pitch Involute 20 deg", "Coarse Pitch Involute 25 deg",
@@ -306,7 +306,7 @@ TEST_F(ToothProportions, ManualOnlyTakesTheDesignersModifications) {
 }
 
 TEST_F(ToothProportions, StubGearOfAnEnlargedPinionSetStaysStandard) {
-  Tick(program.main.chkEnlargedPinion, true);
+  spur.EnlargedPinion = true;
   SetTeeth(12, 30);
   spur.AddendumModification = {0, 0.03, -0.03};
   Apply("Stub Involute 20 deg");
@@ -356,7 +356,7 @@ TEST_F(ToothProportions, BritishStandardKeepsEachMembersOwnShift) {
 }
 
 TEST_F(ToothProportions, BritishStandardInternalSetShiftsCancel) {
-  Tick(program.main.chkInternal, true);
+  spur.Internal = 1;
   SetTeeth(20, 40);
   Apply("British Standard Class A1");
   EXPECT_NEAR(spur.AddendumModificationCoef[1], 0.4, 1e-9);
@@ -365,7 +365,7 @@ TEST_F(ToothProportions, BritishStandardInternalSetShiftsCancel) {
 }
 
 TEST_F(ToothProportions, InternalBoxChoosesTheInternalRoutineOnlyForThe20DegreeForms) {
-  Tick(program.main.chkInternal, true);
+  spur.Internal = 1;
   SetTeeth(5, 28);
   Apply("Fine Pitch Involute 20 deg");
   EXPECT_NEAR(spur.Addendum[1], 0.1458, 1e-6);
@@ -428,10 +428,10 @@ TEST_F(ToothProportions, MatingLimitsFollowTheSpurPageBoxesFirst) {
   const int16_t fine20 = 7;
   EXPECT_EQ(MatingTeethLimitA(program, fine20, 32), 11);
   EXPECT_EQ(MatingTeethLimitB(program, fine20, 10), 33);
-  Tick(program.main.chkInternal, true);
+  spur.Internal = 1;
   EXPECT_EQ(MatingTeethLimitA(program, fine20, 32), 5);
   EXPECT_EQ(MatingTeethLimitB(program, fine20, 10), 28);
-  Tick(program.main.chkEnlargedPinion, true);  // wins over the internal box
+  spur.EnlargedPinion = true;  // wins over the internal set
   EXPECT_EQ(MatingTeethLimitA(program, fine20, 32), 6);
   EXPECT_EQ(MatingTeethLimitB(program, fine20, 10), 10);
 }

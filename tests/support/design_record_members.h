@@ -171,15 +171,17 @@ inline std::vector<Member> AllMembers() {
       .M(SpurDesign, PinionTeethBetween, kNoLength).M(SpurDesign, GearMeasurementBetweenTeeth, kIsLength)
       .M(SpurDesign, PinionMeasurementBetweenTeeth, kIsLength).M(SpurDesign, StandardDedendum, kIsLength)
       .M(SpurDesign, StandardAddendum, kIsLength).M(SpurDesign, HelixAngle, kNoLength)
-      .M(SpurDesign, CenterDistance, kIsLength).M(SpurDesign, NormalCenterDistance, kIsLength)
+      .M(SpurDesign, CenterDistance, kIsLength).M(SpurDesign, CenterDistanceHeld, kNoLength)
+      .M(SpurDesign, NormalCenterDistance, kIsLength)
       .M(SpurDesign, CenterDistanceExtension, kIsLength).M(SpurDesign, BacklashCenterDistance, kIsLength)
       .M(SpurDesign, ApproachLength, kIsLength).M(SpurDesign, RecessLength, kIsLength)
       .M(SpurDesign, MeshRotation, kNoLength).M(SpurDesign, MinGearTeeth, kNoLength)
       .M(SpurDesign, MinPinionTeeth, kNoLength).M(SpurDesign, intToothProportions, kNoLength)
       .M(SpurDesign, PitchOption, kNoLength).M(SpurDesign, ManufacturingMethod, kNoLength)
       .M(SpurDesign, ToothCreation, kNoLength).M(SpurDesign, SpurToothCreation, kNoLength)
-      .M(SpurDesign, Internal, kNoLength).M(SpurDesign, GearType, kNoLength).M(SpurDesign, SpurGearGearType, kNoLength)
-      .M(SpurDesign, SpurPinionGearType, kNoLength).M(SpurDesign, SpurToothPattern, kNoLength);
+      .M(SpurDesign, Internal, kNoLength).M(SpurDesign, EnlargedPinion, kNoLength).M(SpurDesign, GearType, kNoLength)
+      .M(SpurDesign, SpurGearGearType, kNoLength).M(SpurDesign, SpurPinionGearType, kNoLength)
+      .M(SpurDesign, SpurToothPattern, kNoLength);
   take(spur, MemberCount<SpurDesign>());
 
   RecordMembers<BevelDesign> bevel("BevelDesign", [](DesignRecord& d) -> BevelDesign& { return d.bevel; });

@@ -20,7 +20,10 @@ namespace rovindel::testing {
 // without it: this gives its controls what its load step gives them over a
 // fresh store where the start-up computes with them (a missing "Allow
 // Modification" chooses manual modification).
-inline void FreshStoreOptions(Program& program) { program.options.cmbAllowModification.SetListIndex(1); }
+inline void FreshStoreOptions(Program& program) {
+  program.options.cmbAllowModification.SetListIndex(1);
+  program.optionValues.AllowModification = 1;
+}
 
 class TestProgram {
  public:

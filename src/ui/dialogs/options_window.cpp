@@ -361,6 +361,7 @@ void FollowChoice(Control& control, int16_t& value) {
 // loaded or not, through every unload and reload, for the program's life.
 void BindOptionValues(OptionsWindowControls& o, OptionValues& values) {
   FollowChoice(o.cmbPrecision, values.InvolutePrecision);
+  FollowChoice(o.cmbAllowModification, values.AllowModification);
   FollowTick(o.chkRecalculation, values.KeepPinValues);
   FollowTick(o.chkSplineSpaceAndTooth, values.SplineSpaceAndTooth);
   FollowText(o.cmbSpurClassGear, values.SpurClassGear);

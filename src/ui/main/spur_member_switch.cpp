@@ -157,7 +157,8 @@ void chkInternal_Click(Program& program) {
 void chkEnlargedPinion_Click(Program& program) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
-  w.chkInternal.Enabled = w.chkEnlargedPinion.Value() != forms::kChecked;
+  s.EnlargedPinion = w.chkEnlargedPinion.Value() == forms::kChecked;
+  w.chkInternal.Enabled = !s.EnlargedPinion;
   for (int m = 1; m <= 2; ++m) s.AddendumModification[m] = s.AddendumModificationCoef[m] = 0;
   s.SumAddModCoef = 0;
   w.txtGearModification.SetText(FormatNumber(0, "#0.0000") + program.design.units.strUnit);

@@ -33,6 +33,7 @@ void ShowSpurPage(Program& program) {
   SetBoxFromCode(w.chkInternal, tick);
   if (tickChanges) ShowInternalControls(program);
   else if (s.Internal == 1) SetControlEditable(w.txtOutsideDiameter2, -1, true);
+  SetBoxFromCode(w.chkEnlargedPinion, s.EnlargedPinion ? forms::kChecked : forms::kUnchecked);
 
   ShowSpurMember(program);
   auto click = std::exchange(w.cmbGearType.Click, nullptr);

@@ -49,6 +49,8 @@ TEST(OptionValues, FollowAListsChoiceItsTextAndItsItems) {
   EXPECT_EQ(a.t->optionValues.InvolutePrecision, 2);
   a.t->options.cmbPrecision.SetListIndex(-1);
   EXPECT_EQ(a.t->optionValues.InvolutePrecision, -1);
+  a.t->options.cmbAllowModification.SetListIndex(1);
+  EXPECT_EQ(a.t->optionValues.AllowModification, 1);
 }
 
 // The values the builders draw by, and those Create takes.
