@@ -1,10 +1,11 @@
 #include "addin/available_builders.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "addin/add_tooth_profile.h"
 #include "addin/design_file_command.h"
-#include "addin/gear_involute_on_page.h"
 #include "addin/kind_create_steps.h"
 #include "addin/link_update_commands.h"
 #include "addin/window_commands.h"
@@ -27,6 +28,8 @@
 #include "builders/wheels/sprocket.h"
 #include "builders/wheels/timing_pulley.h"
 #include "page_formulas/mounting_services.h"
+#include "page_formulas/spur_formulas.h"
+#include "page_formulas/spur_set.h"
 #include "persistence/write_custom_info.h"
 #include "program/program.h"
 #include "ui/main/main_window_handlers.h"
@@ -36,10 +39,32 @@ namespace rovindel {
 
 namespace {
 
-// The builder reads the page, so the page shows the design first.
-bool RefreshAndPrepareGearInvolute(Program& program) {
+// The set is worked out from its inputs as the page's refresh works it out,
+// so that a design never shown builds as one the page has shown.
+GearInvolute WorkOutGearInvolute(Program& program) {
+  WorkOutSpurSet(program.design, program.design.spur.CenterDistanceHeld);
+  return PrepareGearInvolute(program);
+}
+
+// The desktop's Create shows the set it builds: the page refreshed from the
+// design before the teeth are drawn, then the base circle they are drawn
+// from.
+GearInvolute RefreshAroundGearInvolute(Program& program) {
   Update_Form(program);
-  return PrepareGearInvoluteOnPage(program);
+  const GearInvolute involute = WorkOutGearInvolute(program);
+  if (!involute.focus) ShowBaseCircle(program);
+  return involute;
+}
+
+KindBuilder SpurSteps(std::function<GearInvolute(Program&)> prepare) {
+  return SpurCreateSteps({.PrepareGearInvolute = std::move(prepare),
+                          .DrawRackBase = DrawRackBase,
+                          .DrawRackTooth = DrawRackTooth,
+                          .PatternRackTeeth = PatternRackTeeth,
+                          .DrawGearBaseSketch = DrawGearBaseSketch,
+                          .DrawFullInvoluteTooth = DrawFullInvoluteTooth,
+                          .DrawGeneratedToothSketch = DrawGeneratedToothSketch,
+                          .CutGearTooth = CutGearTooth});
 }
 
 void WriteNewCustomInfo(Program& program) {
@@ -60,16 +85,7 @@ void FillMountingBuilders(CreateBuilders& b) {
   b.DrawBushingBore = DrawBushingBore;
 }
 
-KindBuilder SpurBuilder() {
-  return SpurCreateSteps({.PrepareGearInvolute = RefreshAndPrepareGearInvolute,
-                          .DrawRackBase = DrawRackBase,
-                          .DrawRackTooth = DrawRackTooth,
-                          .PatternRackTeeth = PatternRackTeeth,
-                          .DrawGearBaseSketch = DrawGearBaseSketch,
-                          .DrawFullInvoluteTooth = DrawFullInvoluteTooth,
-                          .DrawGeneratedToothSketch = DrawGeneratedToothSketch,
-                          .CutGearTooth = CutGearTooth});
-}
+KindBuilder SpurBuilder() { return SpurSteps(WorkOutGearInvolute); }
 
 KindBuilder BevelBuilder() {
   return BevelCreateSteps({.CreateBevelBaseFeature =
@@ -121,7 +137,13 @@ CreateBuilders AvailableCreateBuilders() {
   return b;
 }
 
-void LoadMainWindowWithCommands(Program& program) { LoadMainWindowWithCommands(program, AvailableCreateBuilders()); }
+CreateBuilders DesktopCreateBuilders() {
+  CreateBuilders b = AvailableCreateBuilders();
+  b.kinds[PartKind::kSpurHelical] = SpurSteps(RefreshAroundGearInvolute);
+  return b;
+}
+
+void LoadMainWindowWithCommands(Program& program) { LoadMainWindowWithCommands(program, DesktopCreateBuilders()); }
 
 void LoadMainWindowWithCommands(Program& program, CreateBuilders builders) {
   if (program.main.IsLoaded()) return;

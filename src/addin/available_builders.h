@@ -8,6 +8,10 @@
 namespace rovindel {
 
 CreateBuilders AvailableCreateBuilders();
+// The builders of the main window's Create: the same, the spur page
+// refreshed around the build of its set so that the window shows what is
+// built.
+CreateBuilders DesktopCreateBuilders();
 
 // Create's steps of this version's kinds.
 KindBuilder SpurBuilder();
@@ -23,8 +27,8 @@ KindBuilder SplineBuilder();
 void FillMountingBuilders(CreateBuilders& builders);
 
 // Loads the main window, unless it is loaded, with its own handlers and the
-// add-in's commands bound afresh: the window drops its handlers when it
-// unloads.
+// add-in's commands, Create's with the desktop's builders, bound afresh: the
+// window drops its handlers when it unloads.
 void LoadMainWindowWithCommands(Program& program);
 // The same with Create's builders given: a program that carries kinds of its
 // own brings their builders.

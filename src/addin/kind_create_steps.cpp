@@ -135,7 +135,10 @@ bool SpurChecksPass(Program& program, PartBuild& part) {
 bool BuildSpurPart(Program& program, const SpurPageBuilder& spur, PartBuild& part) {
   DesignRecord& d = program.design;
   SpurDesign& s = d.spur;
-  if (!spur.PrepareGearInvolute(program)) return false;
+  if (const GearInvolute involute = spur.PrepareGearInvolute(program); !involute) {
+    part.focus = involute.focus;
+    return false;
+  }
   s.SpurToothCreation = CurveMode(program.optionValues, program.optionValues.SpurCurves, true);
   const ToothPatternChoice& pattern = s.SpurToothPattern;
   if (d.active.blnGearActive && s.NumberOfTeeth[2] == kRackTeeth) {

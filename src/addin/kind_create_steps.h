@@ -11,6 +11,7 @@
 #include "builders/services/kind_builder.h"
 #include "builders/bevel_worm/worm_set.h"
 #include "builders/spline/spline_parts.h"
+#include "builders/spur/gear_blank.h"
 #include "builders/spur/generated_tooth.h"
 #include "builders/spur/rack.h"
 
@@ -24,8 +25,9 @@ using PageBuilder = std::function<void(Program&, double& firstFaceOffset)>;
 
 // The routines of the spur, helical and rack builder.
 struct SpurPageBuilder {
-  // Computes the tooth points of the active member; False ends the build.
-  std::function<bool(Program&)> PrepareGearInvolute;
+  // Computes the tooth points of the active member; points not computed end
+  // the build, naming the field a refusal concerns.
+  std::function<GearInvolute(Program&)> PrepareGearInvolute;
   std::function<void(Program&, const RackValues&)> DrawRackBase;
   std::function<void(Program&, const RackValues&)> DrawRackTooth;
   std::function<void(Program&, double DiametralPitch)> PatternRackTeeth;

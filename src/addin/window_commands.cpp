@@ -79,7 +79,7 @@ void mnuInsert_Click(Program& program) {
 void ReadExcelSplineFile_Click(Program& program) {
   const PartKindRow* kind = PartKindInFront(program);
   if (kind != nullptr && kind->kind == PartKind::kSpline) {
-    ReadSplineDataSheetFile(program, [&program] { cmdDraw_Click(program, AvailableCreateBuilders()); });
+    ReadSplineDataSheetFile(program, [&program] { cmdDraw_Click(program, DesktopCreateBuilders()); });
     return;
   }
   if (kind == nullptr || kind->kind != PartKind::kSpurHelical) {
@@ -94,7 +94,7 @@ void ReadExcelSplineFile_Click(Program& program) {
                                 forms::msgbox::Information);
     return;
   }
-  ReadGearDataSheetFile(program, [&program] { cmdDraw_Click(program, AvailableCreateBuilders()); });
+  ReadGearDataSheetFile(program, [&program] { cmdDraw_Click(program, DesktopCreateBuilders()); });
 }
 
 void AttachWindowCommands(Program& program) {

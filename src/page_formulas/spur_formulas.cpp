@@ -107,7 +107,7 @@ bool WorkOutToothThickness(Program& program) {
 
 void CalcMajorMinorDiameters(Program& program) { WorkOutMajorMinorDiameters(program.design); }
 
-bool CenterDistanceHeld(const Program& program) { return program.main.txtCenterDistance(0).Tag == "1"; }
+bool CenterDistanceHeld(const Program& program) { return program.design.spur.CenterDistanceHeld; }
 
 void CalcSpurGearSet(Program& program) {
   WorkOutSpurGearSet(program.design, CenterDistanceHeld(program));

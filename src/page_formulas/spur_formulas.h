@@ -41,7 +41,7 @@ bool WorkOutToothThickness(Program& program);
 
 void CalcMajorMinorDiameters(Program& program);
 
-// The information dialog marks the centre distance it has fixed.
+// The centre distance the information dialog has fixed, which the set keeps.
 bool CenterDistanceHeld(const Program& program);
 
 void CalcSpurGearSet(Program& program);

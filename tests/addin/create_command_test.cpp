@@ -76,7 +76,7 @@ struct Bench {
     s.PrepareGearInvolute = [this](Program& p) {
       countersAtBuild = p.counters;
       topMostDuringBuild = p.main.TopMost;
-      return prepares;
+      return GearInvolute{.computed = prepares};
     };
     s.DrawRackBase = [this](Program& p, const RackValues& rack) {
       calls.push_back("DrawRackBase " + std::to_string(rack.RackTeeth));

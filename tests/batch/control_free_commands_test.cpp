@@ -37,6 +37,10 @@ const std::set<std::string> kControlFreeExamples = {
     "straight_bevel_gear",
     "straight_bevel_pinion",
     "spiral_bevel_pinion",
+    "spur_gear",
+    "helical_gear",
+    "internal_gear",
+    "rack",
 };
 
 constexpr const char* kNoSheetOfKind = "only available for spur/helical, bevel gears and splines";

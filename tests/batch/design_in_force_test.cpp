@@ -21,6 +21,7 @@
 #include "edited_example.h"
 #include "platform/cad/document.h"
 #include "records/main_window_page.h"
+#include "reports/spur_data_sheet.h"
 #include "support/control_writes.h"
 #include "support/designer_input.h"
 #include "support/temp_dir.h"
@@ -374,6 +375,44 @@ TEST(DesignInForce, OpenLeavesTheOptionsWindowWhichShowsTheDesignsOwnOptionsWhen
     };
     EXPECT_EQ(withoutIdentifier(saved), withoutIdentifier(FileText(fresh)));
   }
+}
+
+
+// A design file keeps no enlarged pinion and says whether its set is
+// internal: opened after a set the designer had ticked otherwise, each
+// example shows and builds as a fresh Open gives it, and its data sheet
+// names the pinion and the gear as the file's set has them. The designer's
+// tick then enlarges the pinion the sheet names.
+TEST(DesignInForce, AnOpenedSpurSetTakesNoTickOfTheSetBefore) {
+  struct Case {
+    const char* example;
+    forms::Control MainWindowControls::*tickedBefore;
+  };
+  for (const Case& c : {Case{"spur_gear.rvd", &MainWindowControls::chkEnlargedPinion},
+                        Case{"spur_gear.rvd", &MainWindowControls::chkInternal},
+                        Case{"internal_gear.rvd", &MainWindowControls::chkEnlargedPinion}}) {
+    SCOPED_TRACE(c.example);
+    const std::filesystem::path file = std::filesystem::path(ROVINDEL_EXAMPLES) / c.example;
+    Desk ticked, fresh;
+    (ticked.w().*c.tickedBefore).UserClicks();
+    ASSERT_EQ((ticked.w().*c.tickedBefore).Value(), forms::kChecked);
+    ticked.Open(file);
+    fresh.Open(file);
+    for (forms::Control MainWindowControls::*tick : {&MainWindowControls::chkEnlargedPinion,
+                                                      &MainWindowControls::chkInternal})
+      EXPECT_EQ((ticked.w().*tick).Value(), (fresh.w().*tick).Value()) << (ticked.w().*tick).Name();
+    const SpurSheetInputs sheet = SpurSheetInputsOf(ticked.p());
+    EXPECT_FALSE(sheet.enlarged);
+    EXPECT_EQ(sheet.internalBox, SpurSheetInputsOf(fresh.p()).internalBox);
+    std::map<std::string, std::string> built = ticked.Create(), expected = fresh.Create();
+    built.erase("InternalID");
+    expected.erase("InternalID");
+    EXPECT_EQ(built, expected);
+  }
+  Desk d;
+  d.Open(std::filesystem::path(ROVINDEL_EXAMPLES) / "spur_gear.rvd");
+  d.w().chkEnlargedPinion.UserClicks();
+  EXPECT_TRUE(SpurSheetInputsOf(d.p()).enlarged);
 }
 
 }  // namespace

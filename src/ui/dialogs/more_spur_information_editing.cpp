@@ -614,6 +614,7 @@ void Editing::WriteBackCenterDistance(bool& ended) {
   forms::Control& mainBox = w.txtCenterDistance(0);
   const double before = s.CenterDistance;
   const std::string marker = mainBox.Tag;
+  const bool heldBefore = s.CenterDistanceHeld;
   const auto showCenterDistance = [&] {
     mainBox.SetText(FormatNumber(s.CenterDistance, "##0.0000") + units.strUnit);
   };
@@ -623,6 +624,7 @@ void Editing::WriteBackCenterDistance(bool& ended) {
     program.messageBoxes.MsgBox(message, style);
     s.CenterDistance = before;
     mainBox.Tag = marker;
+    s.CenterDistanceHeld = heldBefore;
     showCenterDistance();
     Box(0).SetFocus();
     ended = true;
@@ -630,6 +632,7 @@ void Editing::WriteBackCenterDistance(bool& ended) {
   Into(0, s.CenterDistance);
   if (!Helical()) Into(1, s.CenterDistanceExtension);
   mainBox.Tag = "1";
+  s.CenterDistanceHeld = true;
   const auto& N = s.NumberOfTeeth;
   if (s.PitchOption >= 2 || w.chkInternal.Value() == 1) {
     s.NormalCenterDistance = s.CenterDistance * std::cos(s.HelixAngle * k);
@@ -681,6 +684,7 @@ void Editing::WriteBackCenterDistance(bool& ended) {
   }
   Update_Form(program);
   mainBox.Tag = "0";
+  s.CenterDistanceHeld = false;
 }
 
 }  // namespace
