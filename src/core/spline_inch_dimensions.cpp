@@ -35,6 +35,7 @@ double FewTeethFilletRoot(double N, double P) { return std::sqrt(3 * N * N + std
 }  // namespace
 
 SplineOutcome CalculateInchSpline(SplineData& s, int fit, const UnitSystem& units, bool minSpaceMaxTooth) {
+  for (double SplineData::*field : kMetricOnlySplineValues) s.*field = kSplineNotComputed;
   const double P = SplineDiametralPitch(s.Pitch);
   if (P == 0) return SplineOutcome::kNoPitch;
   if (fit < 0 || fit > 2) return SplineOutcome::kNoFit;

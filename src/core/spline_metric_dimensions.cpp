@@ -42,6 +42,7 @@ SplineOutcome CalculateMetricSpline(SplineData& s, int fit, const UnitSystem& un
   // The standard is in millimetres: the chain works in them whatever unit
   // the page shows, and converts only what it stores.
   const double show = units.UnitsPerInch / kMillimetresPerInch;
+  for (double SplineData::*field : kInchOnlySplineValues) s.*field = kSplineNotComputed;
   // The spline is of its module; the pitch the page shows beside it is the
   // inch pitch of the same size.
   const double m = SplineModule(s.Pitch);

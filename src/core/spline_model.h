@@ -31,6 +31,23 @@ inline constexpr std::array<double SplineData::*, 19> kSplineLimitFields = {
     &SplineData::SplineFilletRadius,
 };
 
+// The values only one standard's chain gives. Each chain leaves the other
+// standard's not computed, so that a spline of one standard keeps none of a
+// spline of the other computed before it.
+inline constexpr std::array<double SplineData::*, 10> kInchOnlySplineValues = {
+    &SplineData::SplineMaxEffectiveClearance,  &SplineData::SplineMinEffectiveClearance,
+    &SplineData::SplineMaxActualClearance,     &SplineData::SplineMinActualClearance,
+    &SplineData::SplineTotalIndexVariationInt, &SplineData::SplineTotalIndexVariationExt,
+    &SplineData::SplineProfileVariationPos,    &SplineData::SplineProfileVariationNeg,
+    &SplineData::SplineLeadVariationInt,       &SplineData::SplineLeadVariationExt,
+};
+inline constexpr std::array<double SplineData::*, 7> kMetricOnlySplineValues = {
+    &SplineData::SplineBasicSpaceWidthMetric,     &SplineData::SplineEffectiveClearance,
+    &SplineData::SplineTotalIndexVariationMetric, &SplineData::SplineTotalProfileVariation,
+    &SplineData::SplineLeadVariationIntMetric,    &SplineData::SplineLeadVariationExtMetric,
+    &SplineData::SplineProfileToleranceFactor,
+};
+
 // Whether the designer set this limit of a spline of no class; false for
 // every field that is not a limit.
 bool SplineLimitTyped(const SplineData& s, double SplineData::*field);

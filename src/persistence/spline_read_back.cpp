@@ -158,7 +158,7 @@ void ReadExternal(Program& program, Reader& in) {
   SplineData& s = program.design.spline;
   in.Pin("Measurement Over Pins (Ref)", pins.Measurement[1], s.SplineOverPinsMax);
   in.Pin("Measurement Over Pins (Min)", pins.Measurement[0], s.SplineOverPinsMin);
-  in.Pin("Pin Diameter", pins.PinDiameter[0], program.design.spur.PinDiameter[0]);
+  in.Pin("Pin Diameter", pins.PinDiameter[0], s.SplinePinDiameterExt);
   in.Value("-Max Effective", s.SplineToothThicknessEffMax);
   in.Value("-Min Effective", s.SplineToothThicknessEffMin);
   in.Value("-Min Actual", s.SplineToothThicknessActMin);
@@ -175,7 +175,7 @@ void ReadInternal(Program& program, Reader& in) {
   SplineData& s = program.design.spline;
   in.Pin("Measurement Between Pins (Ref)", pins.Measurement[3], s.SplineBetweenPinsMin);
   in.Pin("Measurement Between Pins (Max)", pins.Measurement[2], s.SplineBetweenPinsMax);
-  in.Pin("Pin Diameter", pins.PinDiameter[1], program.design.spur.PinDiameter[1]);
+  in.Pin("Pin Diameter", pins.PinDiameter[1], s.SplinePinDiameterInt);
   in.Value("-Max Effective", s.SplineSpaceWidthEffMax);
   in.Value("-Min Effective", s.SplineSpaceWidthEffMin);
   in.Value("-Max Actual", s.SplineSpaceWidthActMax);
@@ -240,10 +240,15 @@ void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build
     s.SplineSheetLimitsHeld = false;
   }
 
-  if (s.blnSplineExternal)
+  // The inspection of the member the design does not carry is no other
+  // design's: it is worked out afresh, or shows blank while pins are kept.
+  if (s.blnSplineExternal) {
+    s.SplinePinDiameterInt = s.SplineBetweenPinsMax = s.SplineBetweenPinsMin = kSplineNotComputed;
     ReadExternal(program, in);
-  else
+  } else {
+    s.SplinePinDiameterExt = s.SplineOverPinsMax = s.SplineOverPinsMin = kSplineNotComputed;
     ReadInternal(program, in);
+  }
   MarkTypedLimits(program, in);
   // Every input is read now, the lengths and the angle among them: the
   // spline is the one they give, as Create and the data sheet take it.

@@ -271,7 +271,11 @@ bool ClassGivesTheSheet(Program& program, const SheetWindow& window, Kind kind, 
       if (term.starts_with("  Pin") || term.starts_with("  Measurement") || sheet.Row(key.term, first, last) == 0)
         continue;
       double SplineData::*field = kind == Kind::Metric && key.metricField != nullptr ? key.metricField : key.field;
-      const double computed = classed.*field;
+      // The class's value where its standard's calculation puts it: a sheet
+      // naming no standard is read into the first field of a pair, and a
+      // metric spline's calculation gives the second.
+      double SplineData::*given = classed.Pitch.metric && key.metricField != nullptr ? key.metricField : key.field;
+      const double computed = classed.*given;
       // An empty cell, which reads as 0, is a value the class does not define.
       if (!SplineComputed(computed) ? read.*field != 0
                                     : std::abs(read.*field - computed) > slack * (1 + std::abs(computed)))

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,6 +22,7 @@
 #include "persistence/kind_sections.h"
 #include "platform/forms/control.h"
 #include "records/main_window_page.h"
+#include "reports/data_sheet_command.h"
 #include "support/design_record_members.h"
 #include "support/temp_dir.h"
 
@@ -60,14 +63,22 @@ std::vector<fs::path> DesignsOf(const KindOpen& k) {
   return files;
 }
 
-std::vector<std::pair<std::string, double>> NumbersOf(DesignRecord& d, const KindOpen& k) {
-  std::vector<std::pair<std::string, double>> numbers;
+fs::path EditedDesign(const char* name) {
+  const char* data = std::getenv("ROVINDEL_TEST_DATA");
+  return fs::path(data != nullptr ? data : "tests/data") / "golden" / name;
+}
+
+// A number not computed is none, the same in both designs.
+std::vector<std::pair<std::string, std::optional<double>>> NumbersOf(DesignRecord& d, const KindOpen& k) {
+  std::vector<std::pair<std::string, std::optional<double>>> numbers;
   for (const Member& m : AllMembers())
     for (const char* record : k.records)
       if (m.name.starts_with(std::string(record) + "::") &&
           std::none_of(k.otherStandards.begin(), k.otherStandards.end(),
                        [&](const char* name) { return m.name == std::string(record) + "::" + name; }))
-        m.numbers(d, [&](double& v, bool) { numbers.emplace_back(m.name, v); });
+        m.numbers(d, [&](double& v, bool) {
+          numbers.emplace_back(m.name, std::isnan(v) ? std::nullopt : std::optional<double>(v));
+        });
   return numbers;
 }
 
@@ -179,16 +190,43 @@ TEST(WormAndSplineOpen, ReadTheDesignAloneAndShowIt) {
                                  .edited = {"worm_set-keyed-hub-set-screw.rvd", "worm_set-taper-bushing.rvd"},
                                  .records = {"WormDesign"},
                                  .history = {"metric_spline.rvd", "worm_set.rvd"}});
-  ExpectReadAloneAndOpenedAlike({.kind = PartKind::kSpline,
-                                 .page = kSplinePage,
-                                 .examples = {"inch_spline.rvd", "metric_spline.rvd"},
-                                 .edited = {"inch_spline-class-7.rvd", "metric_spline-class-7h.rvd"},
-                                 .records = {"SplineData"},
-                                 .history = {"worm_set.rvd", "metric_spline.rvd"},
-                                 .otherStandards = {"SplineBasicSpaceWidthMetric", "SplineEffectiveClearance",
-                                                    "SplineTotalIndexVariationMetric", "SplineTotalProfileVariation",
-                                                    "SplineLeadVariationIntMetric", "SplineLeadVariationExtMetric",
-                                                    "SplineProfileToleranceFactor"}});
+  // Each spline after one of the other standard, and after one of its own.
+  for (const char* before : {"metric_spline.rvd", "inch_spline.rvd"})
+    ExpectReadAloneAndOpenedAlike({.kind = PartKind::kSpline,
+                                   .page = kSplinePage,
+                                   .examples = {"inch_spline.rvd", "metric_spline.rvd"},
+                                   .edited = {"inch_spline-class-7.rvd", "metric_spline-class-7h.rvd"},
+                                   .records = {"SplineData"},
+                                   .history = {"worm_set.rvd", before}});
+}
+
+// The values of the data sheet's rows of one term, top to bottom.
+std::vector<sheet::CellValue> SheetValues(Desk& d, const std::string& term) {
+  std::vector<sheet::CellValue> values;
+  const std::optional<DataSheetTable> table = BuildDataSheet(d.p());
+  if (!table) ADD_FAILURE() << "no sheet";
+  else
+    for (const SheetRow& row : table->rows)
+      if (row.term == term) values.push_back(row.value);
+  return values;
+}
+
+// With the options keeping the pin values, the sheet of the inch example
+// (its external member's pin 0.1200 in) gives that pin and none for the
+// internal member its file does not carry, whatever spline was open before.
+TEST(SplineOpen, TheSheetsKeptPinsAreTheOpenedDesignsOwn) {
+  const fs::path inch = fs::path(ROVINDEL_EXAMPLES) / "inch_spline.rvd";
+  for (const fs::path& before :
+       {fs::path(), fs::path(ROVINDEL_EXAMPLES) / "metric_spline.rvd", EditedDesign("inch_spline-class-7.rvd")}) {
+    SCOPED_TRACE(before.filename().string());
+    Desk d;
+    d.Options([&] { d.o().chkRecalculation.UserClicks(); }, Close::kOk);
+    ASSERT_EQ(d.p().optionValues.KeepPinValues, forms::kChecked);
+    if (!before.empty()) d.Open(before);
+    d.Open(inch);
+    // The internal member's row first.
+    EXPECT_EQ(SheetValues(d, "  Pin Diameter"), (std::vector<sheet::CellValue>{{}, 0.12}));
+  }
 }
 
 }  // namespace

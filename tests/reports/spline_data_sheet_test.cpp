@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/spline_model.h"
 #include "core/spline_pitch.h"
 #include "page_formulas/spline_calculation.h"
 #include "page_formulas/units.h"
@@ -431,18 +432,6 @@ constexpr double SplineData::*kCarriedLengths[] = {
     &SplineData::SplinePinDiameterExt,        &SplineData::SplineOverPinsMin,
     &SplineData::SplineOverPinsMax,           &SplineData::SplineLengthExt,
 };
-constexpr double SplineData::*kInchOnlyLengths[] = {
-    &SplineData::SplineMaxEffectiveClearance,  &SplineData::SplineMinEffectiveClearance,
-    &SplineData::SplineMaxActualClearance,     &SplineData::SplineMinActualClearance,
-    &SplineData::SplineTotalIndexVariationInt, &SplineData::SplineTotalIndexVariationExt,
-    &SplineData::SplineProfileVariationPos,    &SplineData::SplineProfileVariationNeg,
-    &SplineData::SplineLeadVariationInt,       &SplineData::SplineLeadVariationExt,
-};
-constexpr double SplineData::*kMetricOnlyLengths[] = {
-    &SplineData::SplineTotalIndexVariationMetric, &SplineData::SplineTotalProfileVariation,
-    &SplineData::SplineProfileToleranceFactor,    &SplineData::SplineLeadVariationIntMetric,
-    &SplineData::SplineLeadVariationExtMetric,
-};
 
 SheetWindow SheetOf(Program& p) {
   testing::MemorySpreadsheet app;
@@ -547,10 +536,10 @@ TEST(ReadSplineDataSheet, EachSheetReadsBackAsTheSameSplineInEitherUnit) {
     };
     for (size_t i = 0; i < std::size(kCarriedLengths); ++i) same(kCarriedLengths[i], "length " + std::to_string(i));
     if (c.inch) {
-      for (size_t i = 0; i < std::size(kInchOnlyLengths); ++i) same(kInchOnlyLengths[i], "inch " + std::to_string(i));
+      for (size_t i = 0; i < kInchOnlySplineValues.size(); ++i) same(kInchOnlySplineValues[i], "inch " + std::to_string(i));
     } else {
-      for (size_t i = 0; i < std::size(kMetricOnlyLengths); ++i)
-        same(kMetricOnlyLengths[i], "metric " + std::to_string(i));
+      for (size_t i = 0; i < kMetricOnlySplineValues.size(); ++i)
+        same(kMetricOnlySplineValues[i], "metric " + std::to_string(i));
     }
     EXPECT_NEAR(y.SplineCircularPitch, M_PI / SplineDiametralPitch(x.Pitch) * reader->design.units.UnitsPerInch,
                 1e-9 * reader->design.units.UnitsPerInch)
@@ -702,7 +691,9 @@ TEST(ReadSplineDataSheet, AMetricSheetFillsTheMetricVariationsAndNumbersAsTextRe
   const SplineData& y = reader->design.spline;
   EXPECT_DOUBLE_EQ(y.SplineLeadVariationIntMetric, 0.011);
   EXPECT_DOUBLE_EQ(y.SplineLeadVariationExtMetric, 0.013);
-  EXPECT_DOUBLE_EQ(y.SplineLeadVariationInt, 7);
+  // The inch standard's variation of the spline read before is none of a
+  // metric spline's.
+  EXPECT_FALSE(SplineComputed(y.SplineLeadVariationInt));
   EXPECT_DOUBLE_EQ(y.SplineLengthExt, 30);
   EXPECT_DOUBLE_EQ(y.SplinePitchDiameter, 48.5);
 }
