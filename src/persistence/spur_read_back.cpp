@@ -86,6 +86,14 @@ class Reader {
 // from the design.
 void NameNeverRead(Reader& in, const std::string& name) { in.Text(name); }
 
+// A set keeps one member's type, that of the member it names: its mate is
+// of the opposite hand (a spur for a spur set), never of the hand a design
+// read before left it.
+void PutSetGearTypes(DesignRecord& d, int16_t type) {
+  d.spur.SpurGearGearType = d.spur.SpurPinionGearType = 0;
+  PutMemberGearTypes(d, type);
+}
+
 // The member the set names is active, with its gear type and the helix the
 // type gives.
 void PutMemberAndType(DesignRecord& d, bool gear, int16_t type) {
@@ -159,7 +167,7 @@ void PutGearTypeInForce(Program& program, int16_t type) {
   DesignRecord& d = program.design;
   SpurDesign& s = d.spur;
   const double upi = d.units.UnitsPerInch;
-  PutMemberGearTypes(d, type);
+  PutSetGearTypes(d, type);
   PutMemberAndType(d, d.active.blnGearActive, type);
   s.DiametralPitch = s.NormalDiametralPitch * s.CosHelixAngle;
   ComputePressureAngles(s);
@@ -201,10 +209,8 @@ void ReadSelectors(Program& program, Reader& in) {
   PartFeatureNames& names = program.featureNames;
   const int16_t type = in.Integer("GearType");
   if (type != 0) in.Value("Helical Angle - Ref", s.HelixAngle);
-  // The type is the member's that was active before, as the page's choice
-  // of type gives it, and the member the set names then takes its own below.
-  PutMemberGearTypes(program.design, type);
   PutMemberAndType(program.design, WordPosition(in.Text("Type"), {"Pinion", "Gear"}) == 1, type);
+  PutSetGearTypes(program.design, type);
   s.PitchOption = in.Integer("PitchOption");
   names.BaseFeatureName = in.Text("BaseFeatureName");
   names.ToothSketchName = in.Text("ToothSketchName");

@@ -340,6 +340,10 @@ SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const s
   s.GearType = layout.gearHand;
   ReadMember(sheet, s, 2, layout.gearRow, kSheetWindowRows, w.chkInternal.Value() == forms::kChecked);
   ReadQualityClass(program, window, sheet, 2, layout.gearRow, kSheetWindowRows);
+  // Each member is of the hand its own section gives, whatever the list's
+  // choices made of the other.
+  s.SpurPinionGearType = layout.pinionHand;
+  s.SpurGearGearType = layout.gearHand;
 
   // The page's boxes that Create reads again show what was read, as Open
   // shows a design file: the counts, the teeth to draw and the shown

@@ -229,5 +229,27 @@ TEST(SplineOpen, TheSheetsKeptPinsAreTheOpenedDesignsOwn) {
   }
 }
 
+// A helical set's members are of opposite hands: the member a design names
+// is of its file's hand and its mate of the other, whatever set was open
+// before.
+TEST(HelicalOpen, TheMateIsOfTheOtherHand) {
+  const fs::path leftPinion = EditedDesign("helical-left-hand-pinion-mm.rvd");
+  const fs::path rightGear = fs::path(ROVINDEL_EXAMPLES) / "helical_gear.rvd";
+  // The pinion's row first.
+  const std::vector<sheet::CellValue> leftPinionRightGear = {std::string("Left Hand"), std::string("Right Hand")};
+  struct Case {
+    std::vector<fs::path> before;
+    fs::path design;
+  };
+  for (const Case& c : {Case{{}, leftPinion}, Case{{rightGear}, leftPinion}, Case{{}, rightGear},
+                        Case{{leftPinion}, rightGear}}) {
+    SCOPED_TRACE(c.design.filename().string() + (c.before.empty() ? "" : " after another"));
+    Desk d;
+    for (const fs::path& file : c.before) d.Open(file);
+    d.Open(c.design);
+    EXPECT_EQ(SheetValues(d, "Hand of Helix"), leftPinionRightGear);
+  }
+}
+
 }  // namespace
 }  // namespace rovindel::testing

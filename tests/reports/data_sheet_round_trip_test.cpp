@@ -40,6 +40,8 @@ void ExpectSameSet(Designer& a, Designer& b, const std::string& name) {
   EXPECT_EQ(y.NumberOfTeeth[1], x.NumberOfTeeth[1]) << name;
   EXPECT_EQ(y.NumberOfTeeth[2], x.NumberOfTeeth[2]) << name;
   EXPECT_EQ(y.GearType, x.GearType) << name;
+  EXPECT_EQ(y.SpurPinionGearType, x.SpurPinionGearType) << name;
+  EXPECT_EQ(y.SpurGearGearType, x.SpurGearGearType) << name;
   EXPECT_EQ(y.PitchOption, x.PitchOption) << name;
   EXPECT_EQ(y.intToothProportions, x.intToothProportions) << name;
   EXPECT_EQ(b.window().chkInternal.Value(), a.window().chkInternal.Value()) << name;
