@@ -62,6 +62,13 @@ void WorkOutPitchFromDiameter(DesignRecord& design) {
 void WorkOutSpurSet(DesignRecord& design, bool centerDistanceHeld) {
   SpurDesign& s = design.spur;
   if (s.blnReadingDataSheet) return;
+  // A set given no pitch takes it from the gear's pitch diameter before
+  // anything is worked out at it. Without a gear diameter to give one,
+  // nothing can be: the set stays as it stands.
+  if (s.DiametralPitch == 0) {
+    if (s.NumberOfTeeth[2] == 0 || s.PitchDiameter[2] == 0) return;
+    WorkOutPitchFromDiameter(design);
+  }
   const bool internal = s.Internal == 1;
   s.SpurFormDiameter[1] =
       FormDiameterFromRack(design, s.NumberOfTeeth[1], s.PressureAngle, s.DiametralPitch, s.FilletRadius[1]);
@@ -72,7 +79,6 @@ void WorkOutSpurSet(DesignRecord& design, bool centerDistanceHeld) {
   s.WholeDepth[1] = s.Dedendum[1] + s.Addendum[1];
   WorkOutMajorMinorDiameters(design);
   WorkOutSpurGearSet(design, centerDistanceHeld);
-  if (s.DiametralPitch == 0) WorkOutPitchFromDiameter(design);
   WorkOutNormalPitches(s);
   SetHelixAngle(s);
   s.NormalCircularThickness = s.CosHelixAngle * s.ToothThickness[ActiveSpurMember(design)];

@@ -11,8 +11,9 @@ struct SpurDesign;
 // Everything the page's refresh derives from the set's inputs: form
 // diameters, whole depths, outside and root diameters, base circles, centre
 // distance and contact, the pitch from the gear's pitch diameter when none is
-// given, the normal pitches, the helix angle, the normal circular thickness
-// and an internal gear's default blank. A data sheet being read keeps the
+// given (first, so that the rest is worked out at it; a set whose gear gives
+// none either is left as it stands), the normal pitches, the helix angle, the
+// normal circular thickness and an internal gear's default blank. A data sheet being read keeps the
 // values it gives. `centerDistanceHeld`: the information dialog fixed the
 // centre distance of a helical pair, which the set then keeps.
 void WorkOutSpurSet(DesignRecord& design, bool centerDistanceHeld);

@@ -206,6 +206,34 @@ TEST(SpurSetValues, WorkedOutOnTheDesignAloneTouchingNoControl) {
   }
 }
 
+// A set given no pitch takes it from the gear, 28 teeth on 2.8 in: 10
+// diametral pitch, at which the set is worked out (the centre distance
+// (28 + 18) / 20 = 2.3 in, the form circle of a full-depth rack between the
+// base circle and the pitch circle). A gear of no pitch diameter gives none,
+// and the set stays as it stands.
+TEST(SpurSetValues, ASetOfNoPitchTakesItFromTheGearsPitchDiameter) {
+  testing::TestProgram program;
+  Enter(*program, {});
+  program->design.rack.ProportionDedendumCoeff = 1.25f;
+  Recompute(*program);
+  SpurDesign& s = program->design.spur;
+  s.DiametralPitch = 0;
+  ASSERT_NO_THROW(WorkOutSpurSet(program->design, false));
+  EXPECT_NEAR(s.DiametralPitch, 10, 1e-12);
+  EXPECT_NEAR(s.CenterDistance, 2.3, 1e-9);
+  EXPECT_GT(s.SpurFormDiameter[2], 2.8 * std::cos(20 * k));
+  EXPECT_LT(s.SpurFormDiameter[2], 2.8);
+
+  s.DiametralPitch = 0;
+  s.PitchDiameter[2] = 0;
+  s.CenterDistance = 1.5;
+  const auto formDiameter = s.SpurFormDiameter;
+  ASSERT_NO_THROW(WorkOutSpurSet(program->design, false));
+  EXPECT_EQ(s.DiametralPitch, 0);
+  EXPECT_EQ(s.CenterDistance, 1.5);
+  EXPECT_EQ(s.SpurFormDiameter, formDiameter);
+}
+
 TEST(SpurGearSet, InternalPairMeshesAtItsOwnPressureAngle) {
   testing::TestProgram program;
   Enter(*program, {.pinionTeeth = 18, .gearTeeth = 60});

@@ -34,6 +34,17 @@ TEST_F(SpurPageRefreshTest, AnInternalGearShowsItsInternalDiameterAndHasNoFormDi
   EXPECT_EQ(w.Label1(3).Caption(), "Minor diameter:");
 }
 
+// A set of no pitch is shown at the pitch its gear gives, its teeth over its
+// pitch diameter.
+TEST_F(SpurPageRefreshTest, ASetOfNoPitchShowsThePitchOfTheGearsDiameter) {
+  Update_Form(program());
+  const double pitch = spur().NumberOfTeeth[2] / spur().PitchDiameter[2];
+  spur().DiametralPitch = 0;
+  ASSERT_NO_THROW(Update_Form(program()));
+  EXPECT_NEAR(spur().DiametralPitch, pitch, 1e-12);
+  EXPECT_EQ(window().txtNormalDiametralPitch.Text(), FormatNumber(pitch, "##0.0000"));
+}
+
 TEST_F(SpurPageRefreshTest, AMissingBlankDiameterBecomesSixInTheCurrentUnit) {
   spur().InternalOD = 0;
   Update_Form(program());
