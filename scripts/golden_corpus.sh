@@ -255,7 +255,8 @@ while IFS= read -r file; do
     echo "gone: $file"
   else
     echo "differs: $file"
-    diff -u "$target/$file" "$scratch/now/$file" | sed -n '3,14p' | cut -c1-160 | sed 's/^/    /'
+    # diff's status 1 is the difference itself: the listing goes on.
+    { diff -u "$target/$file" "$scratch/now/$file" || true; } | sed -n '3,14p' | cut -c1-160 | sed 's/^/    /'
   fi
 done < <(
   {
