@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Fails, listing each offending line as FILE:LINE: TEXT, where code below the
-# window reads or acts on the window. Three rules:
+# window reads or acts on the window. Four rules:
 # - Which page the main window shows (`SSTab1.Tab()`) and `ShownPartKind` are
 #   asked nowhere in src/ outside the window's own layers, src/ui/ and
 #   src/desktop/, the add-in's command handlers included: below them the
 #   design's kind is a value of the record (`DesignPartKind`) and the page
-#   shown one of `Program::shown` (`ShownValues::Page`).
+#   shown the window's own state (`MainWindowState::PageShown`).
+# - That page shown, or a mirror of the window (`program.shown`), is read
+#   nowhere in the folders `designOnly` names below: what builds, reads or
+#   writes a design takes the design record alone, whatever page is in front.
 # - A control's state (`.Text()`, `.Caption()`, `.Value()`, `.ListIndex()`,
 #   `.Tab()`, `.ListCount()`, `.Items()`, `.List(i)`, `.ItemData(i)`) is read
 #   nowhere in src/builders/, src/persistence/ and src/batch/, nor in
@@ -32,6 +35,8 @@
 set -euo pipefail
 # The folders where nothing acts on the window.
 actionFree=(src/batch src/persistence)
+# The folders that read no page shown.
+designOnly=(src/builders src/batch src/persistence)
 scripts=$(cd "$(dirname "$0")" && pwd)
 root=${1:-$(dirname "$scripts")}
 cd "$root"
@@ -47,10 +52,13 @@ done
 
 actionFreePattern=$(printf '%s|' "${actionFree[@]}")
 actionFreePattern="(^|/)(${actionFreePattern%|})/"
+designOnlyPattern=$(printf '%s|' "${designOnly[@]}")
+designOnlyPattern="(^|/)(${designOnlyPattern%|})/"
 
-find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort | xargs -d '\n' -r awk -v actionFree="$actionFreePattern" "$(cat "$scripts/code_only.awk")"'
+find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort | xargs -d '\n' -r awk -v actionFree="$actionFreePattern" -v designOnly="$designOnlyPattern" "$(cat "$scripts/code_only.awk")"'
   FNR == 1 {
     noActions = FILENAME ~ actionFree
+    noPage = FILENAME ~ designOnly
     inComment = 0; depth = 0; function_name = ""
     addin = FILENAME ~ /(^|\/)src\/addin\//
     belowWindow = FILENAME ~ /(^|\/)src\/(builders|addin|persistence|batch)\//
@@ -74,11 +82,13 @@ find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort | xargs -
             line ~ /\.(List|ItemData)[ \t]*\(/
     asksPage = line ~ /(^|[^A-Za-z0-9_])SSTab1[ \t]*\.[ \t]*Tab[ \t]*\([ \t]*\)/ ||
                line ~ /(^|[^A-Za-z0-9_])ShownPartKind[ \t]*\(/
+    readsPage = line ~ /(^|[^A-Za-z0-9_])PageShown([^A-Za-z0-9_]|$)/ ||
+                line ~ /(^|[^A-Za-z0-9_])program[ \t]*(\.|->)[ \t]*shown([^A-Za-z0-9_]|$)/
     acts = line ~ /(^|[^A-Za-z0-9_])RunMenuItem[ \t]*\(/ ||
            line ~ /\.(Fire[A-Z][A-Za-z]*|User[A-Z][A-Za-z]*)[ \t]*\(/ ||
            line ~ /[A-Za-z0-9]_(Click|DblClick|Change|KeyPress|KeyDown|KeyUp|LostFocus|GotFocus|TabClick|Scroll|Timer|MouseDown|MouseUp|MouseMove|Validate)[ \t]*\(/ ||
            line ~ /\.(SetText|SetCaption|SetValue|SetListIndex|SetTab|SetFocus|SetItemData|AddItem|RemoveItem)[ \t]*\(/
-    if ((belowWindow && reads && !handler) || (!window && asksPage) || (noActions && acts)) {
+    if ((belowWindow && reads && !handler) || (!window && asksPage) || (noActions && acts) || (noPage && readsPage)) {
       printf "%s:%d: %s\n", FILENAME, FNR, $0
       found = 1
     }

@@ -8,11 +8,10 @@
 
 namespace rovindel {
 
-// Runs `take` now and after every change of what the control shows: code,
-// the designer, a list's choice or items, a tick, a page. The control must
+// Runs `take` after every change of what the control shows: code, the
+// designer, a list's choice or items, a tick, a page. The control must
 // outlive what `take` writes to.
-inline void Follow(forms::Control& control, std::function<void(const forms::Control&)> take) {
-  take(control);
+inline void FollowChanges(forms::Control& control, std::function<void(const forms::Control&)> take) {
   control.Subscribe([take = std::move(take)](forms::Control& changed, forms::Property what) {
     switch (what) {
       case forms::Property::Text:
@@ -26,6 +25,12 @@ inline void Follow(forms::Control& control, std::function<void(const forms::Cont
         return;
     }
   });
+}
+
+// Runs `take` now, and after every change as FollowChanges does.
+inline void Follow(forms::Control& control, std::function<void(const forms::Control&)> take) {
+  take(control);
+  FollowChanges(control, std::move(take));
 }
 
 }  // namespace rovindel

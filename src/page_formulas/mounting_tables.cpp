@@ -32,7 +32,7 @@ namespace {
 // The part whose hubs are sized: the design's, except while the mounting
 // page is shown, which sizes none until Create leaves it for the part's page.
 const PartKindRow* SizedPartKind(const Program& program) {
-  return program.shown.Page == kMountingPage ? nullptr : DesignPartKind(program);
+  return program.mainState.PageShown == kMountingPage ? nullptr : DesignPartKind(program);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/forms/no_desktop.h"
-#include "program/shown_value_bindings.h"
 
 namespace rovindel {
 
@@ -37,7 +36,6 @@ Program::Program(ProgramServices services)
        std::initializer_list<forms::Form*>{&main, &options, &annotations, &about, &tip, &splash, &updateAvailable,
                                            &backlash, &addModCoef, &moreSpurInfo, &moreBevelInfo, &moreInfo})
     window->AttachWindowSystem(windows);
-  BindShownValues(*this);
 }
 
 Program::~Program() = default;

@@ -47,7 +47,6 @@
 #include "records/options_window_state.h"
 #include "records/part_feature_names.h"
 #include "records/reference_geometry_names.h"
-#include "records/shown_values.h"
 
 namespace rovindel {
 
@@ -105,8 +104,6 @@ class Program {
   sys::HttpDownload* const download;
 
   DesignRecord design;
-  // What the pages show, kept in step with their controls.
-  ShownValues shown;
   DataTableLabels labels;
   MessageTexts messages;
   HostNames hostNames;

@@ -1,9 +1,9 @@
 // What the main window keeps beside the design record and the control model:
-// its own flags, the preview's stop flags, and those fields of the mounting,
-// chain and pulley records that the records do not hold yet but the
-// start-up, the option handlers and the page refreshes read and write. Each
-// group names the record the fields belong to; they move there with their
-// subsystems, under the same names.
+// its own flags, the page in front, the preview's stop flags, and those
+// fields of the mounting, chain and pulley records that the records do not
+// hold yet but the start-up, the option handlers and the page refreshes read
+// and write. Each group names the record the fields belong to; they move
+// there with their subsystems, under the same names.
 #pragma once
 
 #include <array>
@@ -16,6 +16,9 @@ struct MainWindowState {
   // False until the load step has run to its end; the mesh preview draws
   // nothing before.
   bool blnFormLoaded = false;
+  // The page in front, following the tab from the window's attach step: the
+  // page's own logic asks it, never what builds, reads or writes a design.
+  int16_t PageShown = 0;
   // Set to stop a running play of the spur or the bevel preview.
   bool SpurStopFlag = false;
   bool BevelStopFlag = false;

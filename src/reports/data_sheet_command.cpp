@@ -42,7 +42,7 @@ std::optional<DataSheetTable> SplineDataSheet(Program& program) {
 
 std::optional<DataSheetTable> BuildDataSheet(Program& program) {
   // The command is the window's: the mounting page shows no part's values.
-  if (program.shown.Page == kMountingPage) return std::nullopt;
+  if (program.mainState.PageShown == kMountingPage) return std::nullopt;
   // The data sheet is only available for spur/helical, bevel gears and
   // splines.
   static constexpr struct {

@@ -82,7 +82,7 @@ constexpr std::pair<MainWindowPage, void (*)(Program&)> kListsOfPage[] = {
 
 void LoadStandardLists(Program& program) {
   SetControlEditable(program.main.txtAddModCoef, kReadOnly, false);
-  const int page = program.shown.Page;
+  const int page = program.mainState.PageShown;
   for (const auto& [listPage, load] : kListsOfPage)
     if (listPage == page) load(program);
 }

@@ -21,6 +21,7 @@
 #include "platform/cad/document.h"
 #include "session/status_panel.h"
 #include "support/runtime_error.h"
+#include "ui/main/page_switching.h"
 #include "ui/main/teeth_to_draw.h"
 
 namespace rovindel {
@@ -42,6 +43,8 @@ struct Bench {
   Bench() {
     Program& p = *program;
     AttachStatusPanel(p);
+    // The page in front, and the kind it builds, follow the tab as in the window.
+    FollowPageShown(p);
     // A 28-tooth spur gear of module 2.5 in millimetres, the gear member built.
     p.design.units = {.UnitsPerMeter = 1000, .UnitsPerInch = 25.4, .strUnit = "mm", .strNumberFormat = "##0.0000"};
     SpurDesign& s = p.design.spur;

@@ -30,14 +30,13 @@ struct Shown {
 };
 
 void Show(Program& program, const Shown& shown) {
-  program.main.SSTab1.SetTab(shown.page);
+  program.mainState.PageShown = static_cast<int16_t>(shown.page);
   program.design.active.kind = shown.kind;
 }
 
-// The mounting page opened from a part page keeps that page's kind.
-void ShowMountingPageOver(Program& program, int partPage) {
-  program.main.SSTab1.SetTab(partPage);
-  program.main.SSTab1.SetTab(kMountingPage);
+// The mounting page opened over a part keeps that part's kind.
+void ShowMountingPageOver(Program& program, PartKind kind) {
+  Show(program, {"", kMountingPage, kind});
 }
 
 double Inv(double x) { return std::tan(x) - x; }
@@ -108,7 +107,7 @@ TEST_F(DesignKindTest, ThePinCalculatorMeasuresTheKindTheDesignBuilds) {
   EXPECT_NEAR(spur.GearMeasurementOverPins, OverPins(20, 30, 3, 0.1728, kPiRef / 20), 3e-6);
   EXPECT_NE(o.txtGearTeethBetween.Text(), "n/a");
 
-  program.main.SSTab1.SetTab(kSplinePage);
+  Show(program, {"", kSplinePage, PartKind::kSpline});
   cmdCalcPinDiameter_Click(program);
   EXPECT_DOUBLE_EQ(program.design.spline.SplinePinDiameterExt, 0.24);
   EXPECT_DOUBLE_EQ(program.design.spline.SplinePinDiameterInt, 0.216);
@@ -127,7 +126,7 @@ TEST_F(DesignKindTest, ThePinCalculatorMeasuresTheKindTheDesignBuilds) {
   };
   Show(program, {"", kSpurPage, PartKind::kBevel});
   measuresNothing("a bevel set");
-  ShowMountingPageOver(program, kSpurPage);
+  ShowMountingPageOver(program, PartKind::kSpurHelical);
   measuresNothing("the mounting page");
 }
 
@@ -173,7 +172,7 @@ TEST_F(DesignKindTest, ThePinsAPropertySetWritesAreComputedTouchingNoControl) {
 TEST_F(DesignKindTest, TheRatioIsShownOnThePageOfTheSetTheDesignBuilds) {
   MainWindowControls& w = program.main;
   program.design.bevel.BevelNumberOfTeeth = {0, 15, 45};
-  ShowMountingPageOver(program, kSpurPage);
+  ShowMountingPageOver(program, PartKind::kSpurHelical);
   ShowRatio(program);
   EXPECT_EQ(w.txtGearNumberofTeeth.Text(), "30");
   EXPECT_EQ(w.txtRatio(0).Text(), "1.6667");
@@ -193,8 +192,7 @@ TEST_F(DesignKindTest, NoHubIsSizedWhileTheMountingPageIsShown) {
   d.mounting.HubFillet[1] = 0.1;
   d.worm.WormGearOD = 6;
   d.worm.WormOD = 2;
-  ShowMountingPageOver(program, kWormPage);
-  EXPECT_EQ(d.active.kind, PartKind::kWorm);
+  ShowMountingPageOver(program, PartKind::kWorm);
   EXPECT_FALSE(Get_Max_Hub_Size(program).has_value());
   // Open of a worm set from the spur page sizes the worm gear's hub.
   Show(program, {"", kSpurPage, PartKind::kWorm});

@@ -211,28 +211,30 @@ class InvoluteArrayOnPage : public ::testing::Test {
 
 TEST_F(InvoluteArrayOnPage, PrecisionSettingAndTheMembersToothCount) {
   struct Case {
-    int page;
+    PartKind kind;
     int16_t precision;
     int16_t gearTeeth;
     bool memberFlag;
     int rows;
   };
   const Case cases[] = {
-      {0, 15, 28, true, 16},  // Medium on a 28-tooth gear
-      {0, 8, 9, true, 36},    {0, 8, 9, false, 9},   {0, 35, 28, true, 36},
-      {1, 8, 9, true, 9},     // the bevel page counts the bevel member's teeth
-      {5, 8, 9, true, 9},     // the worm page has no tooth-count rule
+      {PartKind::kSpurHelical, 15, 28, true, 16},  // Medium on a 28-tooth gear
+      {PartKind::kSpurHelical, 8, 9, true, 36},
+      {PartKind::kSpurHelical, 8, 9, false, 9},
+      {PartKind::kSpurHelical, 35, 28, true, 36},
+      {PartKind::kBevel, 8, 9, true, 9},  // a bevel set counts the bevel member's teeth
+      {PartKind::kWorm, 8, 9, true, 9},   // a worm has no tooth-count rule
   };
   for (const Case& c : cases) {
-    program->main.SSTab1.SetTab(c.page);
+    design().active.kind = c.kind;
     design().arrays.intInvolutePrecision = c.precision;
     design().spur.NumberOfTeeth[2] = c.gearTeeth;
     Gear g;
     g.teeth = c.gearTeeth;
     ASSERT_TRUE(Calc(g, c.memberFlag));
-    EXPECT_EQ(design().arrays.ToothPointCount, c.rows + 1) << "page " << c.page << " teeth " << c.gearTeeth;
+    EXPECT_EQ(design().arrays.ToothPointCount, c.rows + 1) << "kind " << static_cast<int>(c.kind) << " teeth " << c.gearTeeth;
   }
-  program->main.SSTab1.SetTab(1);
+  design().active.kind = PartKind::kBevel;
   design().bevel.BevelNumberOfTeeth = {0, 9, 28};
   design().active.blnBevelGearActive = false;
   ASSERT_TRUE(Calc(Gear{}, true));
@@ -259,7 +261,7 @@ TEST_F(InvoluteArrayOnPage, GearOfAnInternalSetFacesTheOtherWayAndTakesBacklashB
 }
 
 TEST_F(InvoluteArrayOnPage, InternalSplineCountsItsOwnTeeth) {
-  program->main.SSTab1.SetTab(6);
+  design().active.kind = PartKind::kSpline;
   design().spline.intSplineInternal = 1;
   design().spline.intSplineTeeth = 9;
   Gear g;

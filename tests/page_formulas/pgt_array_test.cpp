@@ -201,22 +201,21 @@ TEST(PgtArray, InternalSetOnlyForASpurSet) {
     const std::vector<Row> rows = Rows(program->design.arrays, g.Db());
     return rows.back().offInvolute > 1e-6;
   };
-  program->main.SSTab1.SetTab(0);
   EXPECT_FALSE(relieved());
   EXPECT_NEAR(InvDegrees(g.phi) - program->design.arrays.ToothRotationAngle * kDeg, -std::numbers::pi / 2 / 60, 1e-9);
-  program->main.SSTab1.SetTab(1);
+  program->design.active.kind = PartKind::kBevel;
   EXPECT_TRUE(relieved());
   EXPECT_NEAR(InvDegrees(g.phi) - program->design.arrays.ToothRotationAngle * kDeg, std::numbers::pi / 2 / 60, 1e-9);
 
   // The set is the design's, whichever page is shown: the mounting page
   // keeps the kind of the page it was opened from, and Open sets the file's
   // kind before it moves to the kind's page.
-  program->main.SSTab1.SetTab(kSpurPage);
-  program->main.SSTab1.SetTab(kMountingPage);
+  program->design.active.kind = PartKind::kSpurHelical;
+  program->mainState.PageShown = kMountingPage;
   EXPECT_FALSE(relieved()) << "the mounting page over an internal spur set";
   program->design.active.kind = PartKind::kBevel;
   EXPECT_TRUE(relieved()) << "a bevel set opened from the mounting page";
-  program->main.SSTab1.SetTab(kSpurPage);
+  program->mainState.PageShown = kSpurPage;
   program->design.active.kind = PartKind::kBevel;
   EXPECT_TRUE(relieved()) << "a bevel set opened from the spur page";
 }

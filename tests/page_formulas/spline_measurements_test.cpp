@@ -69,7 +69,7 @@ TEST(SplineMeasurements, OverAndBetweenPinsOfInchAndMetricSplines) {
     s.Pitch = {.metric = !c.inch, .value = c.pitch};
     s.SplineLengthInt = s.SplineLengthExt = c.inch ? 1 : 25;
     CalculateSpline(p);
-    p.main.SSTab1.SetTab(kSplinePage);
+    p.design.active.kind = PartKind::kSpline;
     cmdCalcPinDiameter_Click(p);
     EXPECT_NEAR(s.SplinePinDiameterExt, c.pinExt, 1e-12);
     EXPECT_NEAR(s.SplinePinDiameterInt, c.pinInt, 1e-12);
@@ -119,7 +119,7 @@ TEST(SplineMeasurements, NoClassMeasuresTheModelWidths) {
   s.SplinePressureAngle = 30;
   s.Pitch = {.metric = false, .value = 8};
   CalculateSpline(p);
-  p.main.SSTab1.SetTab(kSplinePage);
+  p.design.active.kind = PartKind::kSpline;
   cmdCalcPinDiameter_Click(p);
   EXPECT_EQ(p.options.txtPinMeasurement(0).Text(), "n/a");
   EXPECT_EQ(p.options.txtPinMeasurement(2).Text(), "n/a");

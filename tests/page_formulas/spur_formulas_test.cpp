@@ -380,13 +380,12 @@ TEST(ShowRatio, FillsTheToothBoxesOfTheCurrentPage) {
   testing::TestProgram program;
   program->design.spur.NumberOfTeeth = {0, 18, 28};
   program->design.bevel.BevelNumberOfTeeth = {0, 0, 30};
-  program->main.SSTab1.SetTab(0);
   ShowRatio(*program);
   EXPECT_EQ(program->main.txtGearNumberofTeeth.Text(), "28");
   EXPECT_EQ(program->main.txtPinionNumberofTeeth.Text(), "18");
   EXPECT_EQ(program->main.txtRatio(0).Text(), "1.5556");
 
-  program->main.SSTab1.SetTab(1);
+  program->design.active.kind = PartKind::kBevel;
   ShowRatio(*program);
   EXPECT_EQ(program->main.txtBevelNumberofTeeth.Text(), "30");
   EXPECT_EQ(program->main.txtBevelPinionNumberofTeeth.Text(), "0");

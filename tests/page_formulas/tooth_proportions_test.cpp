@@ -390,10 +390,10 @@ TEST_F(ToothProportions, ChangesNothingWithoutAStandardToApply) {
   SetToothProportions(program, 30, 3, 4, 0, spur.Addendum[2], spur.Dedendum[2], spur.FilletRadius[2], true);
   EXPECT_TRUE(unchanged()) << "pitch 0";
 
-  program.main.SSTab1.SetTab(1);
+  program.design.active.kind = PartKind::kBevel;
   Apply("Coarse Pitch Involute 20 deg");
-  EXPECT_TRUE(unchanged()) << "bevel page";
-  program.main.SSTab1.SetTab(0);
+  EXPECT_TRUE(unchanged()) << "a bevel set";
+  program.design.active.kind = PartKind::kSpurHelical;
 
   for (int16_t option : {2, 3}) {
     spur.PitchOption = option;

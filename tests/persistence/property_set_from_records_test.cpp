@@ -32,7 +32,6 @@ std::string WithoutIdentifier(const std::string& set) {
 // What the writers take from a program besides its controls.
 void CopyRecords(const Program& from, Program& to) {
   to.design = from.design;
-  to.shown = from.shown;
   to.optionValues = from.optionValues;
   to.featureNames = from.featureNames;
   to.counters = from.counters;

@@ -199,7 +199,8 @@ void ShapeSpline(Program& p, bool inch, int unitSystem, int16_t fit = 1) {
   s.SplineLengthExt = 0.75 * perInch;
   s.SplineOD = 4 * perInch;
   CalculateSpline(p);
-  p.main.SSTab1.SetTab(kSplinePage);
+  p.design.active.kind = PartKind::kSpline;
+  p.mainState.PageShown = kSplinePage;
 }
 
 // The controls of the spline page, and the page's tab, among those written.

@@ -20,7 +20,7 @@ using forms::Control;
 
 enum Page { kSpur = 0, kBevel = 1, kSprocket = 2, kTimingBelt = 3, kVBelt = 4, kWorm = 5, kSpline = 6, kMounting = 7 };
 
-void ShowPage(Program& program, int page) { program.main.SSTab1.SetTab(page); }
+void ShowPage(Program& program, int page) { program.mainState.PageShown = static_cast<int16_t>(page); }
 
 struct ListCase {
   const char* name;
@@ -459,9 +459,8 @@ TEST(StandardLists, MountingBoxesBecomeReadOnlyOnTheFirstVisitOnly) {
 TEST(StandardLists, ThePageShownNotTheDesignsKindChoosesTheLists) {
   testing::TestProgram program;
   Program& p = *program;
-  ShowPage(p, kSpline);
+  p.design.active.kind = PartKind::kSpline;
   ShowPage(p, kMounting);
-  ASSERT_EQ(p.design.active.kind, PartKind::kSpline);
   LoadStandardLists(p);
   EXPECT_TRUE(p.design.pitchLists.blnMountingPageLoaded);
   EXPECT_EQ(p.main.cmbSplineDP.ListCount(), 0);

@@ -6,7 +6,9 @@
 # files' reads that acts on the window (a menu item run, a click, a handler
 # called, a control set); it leaves comments, literals, a reader's calls with
 # arguments, the command handlers' control reads, a page formula's own
-# controls, the program's binding of the tab and the window's layers alone.
+# controls, the window's binding of the tab and the window's layers alone;
+# and every line that builds, reads or writes a design and reads the page
+# shown or a mirror of the window.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 check=$here/../../scripts/check_window_reads.sh
@@ -19,8 +21,10 @@ src/batch/command_line.cpp:9:   cmdDraw_Click(program, builders);
 src/batch/command_line.cpp:10:   program.main.SSTab1.SetTab(kSplinePage);
 src/builders/offender.cpp:6:   return ParseTeeth(program.main.txtTeethToDraw(0).Text(), caption);
 src/builders/offender.cpp:11: bool Shown(Program& program) { return ShownPartKind(program) != nullptr; }
+src/builders/offender.cpp:13: bool OnMountingPage(const Program& program) { return program.shown.Page == kMountingPage; }
 src/page_formulas/formula.cpp:5: bool SpurShown(const Program& program) { return program.main.SSTab1.Tab() == kSpurPage; }
-src/persistence/read_back.cpp:5:   program.main.cmbGearType.SetListIndex(program.design.spur.GearType);'
+src/persistence/read_back.cpp:5:   program.main.cmbGearType.SetListIndex(program.design.spur.GearType);
+src/persistence/read_back.cpp:9: void StoreMounting(Program& program) { StoreMountingValues(program, program.mainState.PageShown); }'
 if listed=$("$check" "$here/fixture" 2>/dev/null); then
   echo "the check passed a tree with offenders"
   exit 1

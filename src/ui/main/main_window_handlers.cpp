@@ -112,6 +112,7 @@ void AttachMountingPage(Program& program) {
 }  // namespace
 
 void AttachMainWindowHandlers(Program& program) {
+  FollowPageShown(program);
   AttachStatusPanel(program);
   AttachWindow(program);
   AttachSpurPage(program);

@@ -1,5 +1,7 @@
 #include "ui/main/page_switching.h"
 
+#include "controls/followed_control.h"
+#include "core/part_kinds.h"
 #include "page_formulas/part_kind.h"
 #include "records/main_window_page.h"
 #include "standards/standard_lists.h"
@@ -37,6 +39,21 @@ void LeaveMountingPage(Program& program) {
 
 const PartKindRow* PartKindInFront(const Program& program) {
   return program.main.SSTab1.Tab() != kMountingPage ? DesignPartKind(program) : nullptr;
+}
+
+void FollowPageShown(Program& program) {
+  MainWindowControls& w = program.main;
+  Follow(w.SSTab1, [&program](const forms::Control& c) { program.mainState.PageShown = static_cast<int16_t>(c.Tab()); });
+  // The page is followed first, so a page change reaches the kind before
+  // the page's own handler runs. Only a change moves the kind: the design
+  // the window attaches to keeps its own.
+  const auto kindOfPage = [&program](const forms::Control&) {
+    if (const PartKindRow* kind =
+            PartKindOnPage(program.partKinds, program.mainState.PageShown, program.main.cmbVBeltPulleys.Text()))
+      program.design.active.kind = kind->kind;
+  };
+  FollowChanges(w.SSTab1, kindOfPage);
+  FollowChanges(w.cmbVBeltPulleys, kindOfPage);
 }
 
 void AttachPageSwitching(Program& program) {

@@ -22,6 +22,11 @@ void LeaveMountingPage(Program& program);
 // whichever page shows it; none on the mounting page, which makes no part.
 const PartKindRow* PartKindInFront(const Program& program);
 
+// Keeps the page shown (`MainWindowState::PageShown`) and the design's kind
+// in step with the tab, from the window's attach step to the program's end:
+// the design builds the kind of the page shown, the mounting page keeping
+// the kind of the page it was opened from.
+void FollowPageShown(Program& program);
 void AttachPageSwitching(Program& program);
 
 }  // namespace rovindel

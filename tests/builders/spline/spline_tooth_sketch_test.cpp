@@ -253,13 +253,12 @@ TEST(SplinePatternName, AFreshSplineNamesItsPatternWithItsTeeth) {
   EXPECT_EQ(request->count, 16);
 }
 
-TEST_F(SplineCreate, ABuildFollowsTheShownValuesWhateverTheControlsSay) {
+TEST_F(SplineCreate, ABuildFollowsTheCommittedValuesWhateverTheControlsSay) {
   MainWindowControls& w = t.window();
   OptionsWindowControls& o = t.program().options;
   w.optSplineInternal(2).UserClicks();  // the internal spline only
   t.program().optionValues.AuxiliarySketches = forms::kUnchecked;
   ASSERT_TRUE(CheckSplineBuild(t.program()));
-  const ShownValues shown = t.program().shown;
   const OptionValues options = t.program().optionValues;
   const SplineData record = t.program().design.spline;
   const ActiveMember active = t.program().design.active;
@@ -286,7 +285,6 @@ TEST_F(SplineCreate, ABuildFollowsTheShownValuesWhateverTheControlsSay) {
   // would make it a spur gear) and the values it showed.
   t.program().design.spline = record;
   t.program().design.active = active;
-  t.program().shown = shown;
   t.program().optionValues = options;
 
   cad::Document& part = t.NewPart();
