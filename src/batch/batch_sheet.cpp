@@ -154,7 +154,8 @@ int ReadSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostream
   // whole stops it.
   SheetRead read = SheetRead::NotWhole;
   try {
-    read = spline ? ReadSplineDataSheetIntoDesign(program, window, [] {}) : ReadGearDataSheet(program, window, [] {});
+    read = spline ? ReadSplineDataSheetIntoDesign(program, window, [] {})
+                  : ReadGearDataSheetIntoDesign(program, window, [] {});
   } catch (const RuntimeError& error) {
     err << "rovindel: " << *a->input << ": error " << error.number() << ": " << error.description() << "\n";
     return 1;

@@ -116,6 +116,8 @@ void PutMemberProportions(Program& program, int m) {
                       s.Addendum[m], s.Dedendum[m], s.FilletRadius[m], m == 2);
 }
 
+}  // namespace
+
 // An internal set is worked out again as the page works a set out when it
 // is ticked internal: the fewest teeth an internal set allows and both
 // members' proportions at the normal pitch the page shows.
@@ -130,6 +132,8 @@ void PutInternalInForce(Program& program, int16_t internal) {
   for (int m = 2; m >= 1; --m) IgnoreErrors([&] { PutMemberProportions(program, m); });
   WorkOutSpurSet(d, kNotHeld);
 }
+
+namespace {
 
 // The pitch the set's list shows: a standard kind's circular pitch is
 // worked out from it.
@@ -158,6 +162,8 @@ void TakeGearTeeth(Program& program) {
   WorkOutSpurGearSet(d, kNotHeld);
   WorkOutSpurSet(d, kNotHeld);
 }
+
+}  // namespace
 
 // The set worked out for its gear type, as the page works it out when the
 // type is chosen: the transverse pitch from the normal one and the helix,
@@ -203,6 +209,8 @@ void PutPitchKindInForce(Program& program) {
   if (s.PitchOption >= kFirstCompanyPitchOption && s.PitchOption < kFirstCompanyPitchOption + 3)
     PutCompanyStandardInForce(program, s.PitchOption - kFirstCompanyPitchOption + 1);
 }
+
+namespace {
 
 void ReadSelectors(Program& program, Reader& in) {
   SpurDesign& s = program.design.spur;

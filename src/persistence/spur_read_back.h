@@ -10,6 +10,15 @@ namespace rovindel {
 
 class Program;
 
+// What the page's tick, pitch kind and gear type bring with them when a set
+// is read, worked out on the design: an internal set's fewest teeth and
+// proportions; the pitch kind's mesh start, extension, fewest teeth and
+// company standard; the gear type's pitches, angles, proportions and
+// thicknesses.
+void PutInternalInForce(Program& program, int16_t internal);
+void PutPitchKindInForce(Program& program);
+void PutGearTypeInForce(Program& program, int16_t type);
+
 // `build` is the set's "Rovindel Build" value as the frame read it.
 void ReadSpurDesign(Program& program, int16_t mode, const std::string& build);
 

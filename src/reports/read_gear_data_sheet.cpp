@@ -9,8 +9,10 @@
 #include "core/number_entry.h"
 #include "core/spur_formulas.h"
 #include "page_formulas/spur_formulas.h"
+#include "page_formulas/spur_set.h"
 #include "platform/forms/message_boxes.h"
 #include "page_formulas/page_text.h"
+#include "persistence/spur_read_back.h"
 #include "persistence/tooth_pattern_read_back.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
@@ -18,9 +20,7 @@
 #include "standards/standard_list_pages.h"
 #include "support/number_format.h"
 #include "support/scope_guard.h"
-#include "ui/main/main_window_refresh.h"
-#include "ui/main/spur_tooth_standard.h"
-#include "ui/main/teeth_to_draw.h"
+#include "ui/main/spur_page_show.h"
 
 namespace rovindel {
 
@@ -270,8 +270,19 @@ bool IsBevelSheet(const SheetWindow& window) {
   return shaft && cone;
 }
 
-SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create) {
-  MainWindowControls& w = program.main;
+namespace {
+
+// The enlarged pinion's tick, when the sheet's title changes it, leaves the
+// set without modifications: the sheet gives its own below.
+void PutEnlargedPinion(SpurDesign& s, bool enlarged) {
+  if (s.EnlargedPinion == enlarged) return;
+  s.EnlargedPinion = enlarged;
+  for (int m = 1; m <= 2; ++m) s.AddendumModification[m] = s.AddendumModificationCoef[m] = 0;
+  s.SumAddModCoef = 0;
+}
+
+SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::function<void()>& show,
+                    const std::function<void()>& create) {
   SpurDesign& s = program.design.spur;
   if (IsBevelSheet(window))
     return RefuseSheet(program, "This is the data sheet of a bevel gear set. A bevel set's sheet is not read back: "
@@ -289,6 +300,16 @@ SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const s
 
   s.blnReadingDataSheet = true;
   ScopeGuard clearFlag([&] { s.blnReadingDataSheet = false; });
+  // A sheet being read is a design being read: the page shows it once it
+  // is whole.
+  s.blnReadingDesign = true;
+  ScopeGuard designRead([&] { s.blnReadingDesign = false; });
+  // What was read so far is the design, shown as it stands.
+  const auto notWhole = [&] {
+    s.blnReadingDataSheet = s.blnReadingDesign = false;
+    show();
+    return SheetRead::NotWhole;
+  };
   SheetReading sheet(program.design.units, window);
 
   // Pitch system.
@@ -304,8 +325,8 @@ SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const s
                                 Critical);
     pitchKind = 0;
   }
-  w.cmbDiametralPitch.SetListIndex(pitchKind);
   s.PitchOption = static_cast<int16_t>(pitchKind);
+  PutPitchKindInForce(program);
 
   // Tooth-proportion standard.
   std::optional<std::string> standard = FindStandard(window);
@@ -315,50 +336,57 @@ SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const s
     standard = std::string(kToothProportionStandards[0]);
   }
   // The sheet's standard is put in force as Open puts a design file's.
-  ShowToothStandardInForce(program, *standard);
+  if (const std::optional<int16_t> number = ToothStandardNumber(*standard))
+    PutToothStandardRackInForce(program.design, *number);
 
   if (layout.pinionRow <= 1) {
     program.messageBoxes.MsgBox("Unable to locate the start of the Pinion data in the Excel data sheet.", Critical);
-    return SheetRead::NotWhole;
+    return notWhole();
   }
-  // A plain title is a standard pinion: a box ticked from before is cleared.
-  w.chkEnlargedPinion.SetValue(layout.enlarged ? forms::kChecked : forms::kUnchecked);
+  // A plain title is a standard pinion: one enlarged from before is not.
+  PutEnlargedPinion(s, layout.enlarged);
   if (layout.gearRow <= 1) {
     program.messageBoxes.MsgBox("Unable to locate the start of the Gear data in the Excel data sheet.", Critical);
-    return SheetRead::NotWhole;
+    return notWhole();
   }
-  w.chkInternal.SetValue(layout.internal ? forms::kChecked : forms::kUnchecked);
+  const int16_t internal = layout.internal ? 1 : 0;
+  if (s.Internal != internal) PutInternalInForce(program, internal);
 
   ReadHeading(sheet, s, layout);
-  w.txtNormalDiametralPitch.SetText(FormatNumber(s.NormalDiametralPitch, "##0.0000"));
 
-  w.cmbGearType.SetListIndex(layout.pinionHand);
-  s.GearType = layout.pinionHand;
-  ReadMember(sheet, s, 1, layout.pinionRow, layout.gearRow, w.chkInternal.Value() == forms::kChecked);
+  PutGearTypeInForce(program, layout.pinionHand);
+  ReadMember(sheet, s, 1, layout.pinionRow, layout.gearRow, layout.internal);
   ReadQualityClass(program, window, sheet, 1, layout.pinionRow, layout.gearRow);
-  w.cmbGearType.SetListIndex(layout.gearHand);
-  s.GearType = layout.gearHand;
-  ReadMember(sheet, s, 2, layout.gearRow, kSheetWindowRows, w.chkInternal.Value() == forms::kChecked);
+  PutGearTypeInForce(program, layout.gearHand);
+  ReadMember(sheet, s, 2, layout.gearRow, kSheetWindowRows, layout.internal);
   ReadQualityClass(program, window, sheet, 2, layout.gearRow, kSheetWindowRows);
   // Each member is of the hand its own section gives, whatever the list's
   // choices made of the other.
   s.SpurPinionGearType = layout.pinionHand;
   s.SpurGearGearType = layout.gearHand;
 
-  // The page's boxes that Create reads again show what was read, as Open
-  // shows a design file: the counts, the teeth to draw and the shown
-  // member's pitch diameter. A sheet keeps no tooth-pattern choice, so its
-  // design is built with every tooth, as a design file keeping none is.
-  ShowRatio(program);
-  const int shown = ActiveSpurMember(program.design);
-  ReadToothPatternChoice(program, kSpurPage, "", "", s.NumberOfTeeth[shown]);
-  ShowToothPatternChoice(program, kSpurPage);
-  w.txtPitchDiameter(0).SetText(FormatNumber(s.PitchDiameter[shown], "##0.0000") + program.design.units.strUnit);
+  // A sheet keeps no tooth-pattern choice, so its design is built with
+  // every tooth, as a design file keeping none is.
+  ReadToothPatternChoice(program, kSpurPage, "", "", s.NumberOfTeeth[ActiveSpurMember(program.design)]);
   clearFlag.dismiss();
   s.blnReadingDataSheet = false;
-  Update_Form(program);
+  WorkOutSpurSet(program.design, CenterDistanceHeld(program));
+  designRead.dismiss();
+  s.blnReadingDesign = false;
+  show();
 
   return EndSheetRead(program, sheet.Missing(), create);
+}
+
+}  // namespace
+
+SheetRead ReadGearDataSheet(Program& program, const SheetWindow& window, const std::function<void()>& create) {
+  return ReadSheet(program, window, [&program] { ShowSpurPage(program); }, create);
+}
+
+SheetRead ReadGearDataSheetIntoDesign(Program& program, const SheetWindow& window,
+                                      const std::function<void()>& create) {
+  return ReadSheet(program, window, [] {}, create);
 }
 
 void ReadGearDataSheetFile(Program& program, const std::function<void()>& create) {
