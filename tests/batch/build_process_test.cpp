@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -128,13 +129,16 @@ class BuildProcess {
   std::string Out() const { return ReadText(log_.string() + ".out"); }
   std::string Err() const { return ReadText(log_.string() + ".err"); }
 
- private:
+  // Whether the build has ended, its status then kept.
   bool Ended() {
+    if (status_) return true;
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
     status_ = status;
     return true;
   }
+
+ private:
 
   fs::path log_;
   pid_t pid_ = -1;
@@ -157,6 +161,30 @@ class BuildProcessTest : public ::testing::Test {
     const fs::path out = dir_ / name;
     fs::copy(earlier, out, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     return out;
+  }
+
+  // A build into `out`, from a copy of `earlier` when one is given, caught
+  // running at the moment `when` tells. On a busy machine a build can run
+  // through a short moment between two looks; it is then started again
+  // into a fresh folder. Null when it never reached the moment.
+  std::unique_ptr<BuildProcess> CaughtAt(std::vector<std::string> args, const fs::path& earlier, fs::path& out,
+                                         const std::function<std::function<bool()>(const fs::path&)>& when,
+                                         const fs::path& log) {
+    const std::string name = out.filename().string();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      if (attempt > 0) out = dir_ / (name + "-again" + std::to_string(attempt));
+      if (!earlier.empty()) StartFrom(earlier, out.filename().string());
+      std::vector<std::string> withOut = args;
+      withOut.insert(withOut.end(), {"--out", out.string()});
+      auto build = std::make_unique<BuildProcess>(withOut, temporary_, log);
+      if (build->RunsUntil(when(out))) return build;
+      if (!build->Ended()) {
+        ADD_FAILURE() << build->Err();
+        return nullptr;
+      }
+    }
+    ADD_FAILURE() << "every build ran past the moment";
+    return nullptr;
   }
 
   // The moment a build has made its own folder in `out`, and the moments it
@@ -213,13 +241,14 @@ TEST_F(BuildProcessTest, AKilledBuildLeavesNothingInTheTemporaryFolderAndTheFold
        [](const fs::path& out) { return Holds(out, ".scratch", ".json"); }},
   };
   int started = 0;
+  fs::path firstOut;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moment);
-    const fs::path out = StartFrom(earlier, "out" + std::to_string(++started));
-    std::vector<std::string> args = c.args;
-    args.insert(args.end(), {"--out", out.string()});
-    BuildProcess build(args, temporary_, dir_ / "killed");
-    ASSERT_TRUE(build.RunsUntil(c.when(out))) << build.Err();
+    fs::path out = dir_ / ("out" + std::to_string(++started));
+    const auto caught = CaughtAt(c.args, earlier, out, c.when, dir_ / "killed");
+    ASSERT_TRUE(caught);
+    BuildProcess& build = *caught;
+    if (started == 1) firstOut = out;
     build.Signal(SIGKILL);
     const int status = build.Status();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
@@ -228,7 +257,7 @@ TEST_F(BuildProcessTest, AKilledBuildLeavesNothingInTheTemporaryFolderAndTheFold
   }
 
   // The next build clears away what the killed one left.
-  const fs::path out = dir_ / "out1";
+  const fs::path out = firstOut;
   BuildWhole({gear.string(), "--out", out.string()});
   EXPECT_EQ(BuildFolders(out).size(), 1u);
   EXPECT_EQ(DeadLinks(out), 0);
@@ -256,25 +285,37 @@ TEST_F(BuildProcessTest, AnInterruptedBuildRemovesItsFolderSaysSoAndEndsWithTheS
   int started = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
-    const fs::path out = StartFrom(earlier, "out" + std::to_string(++started));
-    const std::set<fs::path> folders = BuildFolders(out);
-    BuildProcess build({gear.string(), "--stl", "--out", out.string()}, temporary_, dir_ / "interrupted");
-    ASSERT_TRUE(build.RunsUntil(c.written ? Holds(out, "", ".json") : FolderMade(out))) << build.Err();
+    fs::path out = dir_ / ("out" + std::to_string(++started));
+    // The folders of the earlier set, by name, that the copy starts with.
+    const auto names = [](const std::set<fs::path>& paths) {
+      std::set<fs::path> named;
+      for (const fs::path& p : paths) named.insert(p.filename());
+      return named;
+    };
+    const std::set<fs::path> folders = names(BuildFolders(earlier));
+    const auto caught = CaughtAt({gear.string(), "--stl"}, earlier, out,
+                                 c.written ? std::function<std::function<bool()>(const fs::path&)>(
+                                                 [](const fs::path& o) { return Holds(o, "", ".json"); })
+                                           : FolderMade,
+                                 dir_ / "interrupted");
+    ASSERT_TRUE(caught);
+    BuildProcess& build = *caught;
     build.Signal(c.signal);
     const int status = build.Status();
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
     EXPECT_EQ(build.Err(), c.said);
     EXPECT_EQ(build.Out(), "");
-    EXPECT_EQ(BuildFolders(out), folders);
+    EXPECT_EQ(names(BuildFolders(out)), folders);
     EXPECT_TRUE(Shown(out) == shown) << "the earlier set is not shown whole";
     EXPECT_TRUE(Entries(temporary_).empty());
   }
 
   // A first build leaves no folder of its own behind, as a failed one does.
-  const fs::path first = dir_ / "first";
-  BuildProcess build({gear.string(), "--out", first.string()}, temporary_, dir_ / "interrupted");
-  ASSERT_TRUE(build.RunsUntil(FolderMade(first))) << build.Err();
+  fs::path first = dir_ / "first";
+  const auto caught = CaughtAt({gear.string()}, {}, first, FolderMade, dir_ / "interrupted");
+  ASSERT_TRUE(caught);
+  BuildProcess& build = *caught;
   build.Signal(SIGINT);
   const int status = build.Status();
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
