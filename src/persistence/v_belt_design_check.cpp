@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/pulley_types.h"
 #include "core/units.h"
 #include "core/v_belt_grooves.h"
 #include "core/v_belt_limits.h"
@@ -21,12 +22,6 @@ namespace {
 
 constexpr double kMetresPerInch = kMillimetresPerInch / 1000;
 
-constexpr std::array<std::string_view, 12> kBeltTypes = {
-    "A Pulley",  "B Pulley",  "A-B Combo Pulley", "C Pulley",        "D Pulley",        "E Pulley",
-    "3V Pulley", "5V Pulley", "8V Pulley",        "J Poly-V Pulley", "L Poly-V Pulley", "M Poly-V Pulley"};
-constexpr std::array<std::string_view, 5> kDeepGrooveTypes = {"A Pulley", "B Pulley", "C Pulley", "D Pulley",
-                                                              "E Pulley"};
-
 template <std::size_t N>
 bool OneOf(const std::array<std::string_view, N>& texts, const std::string& value) {
   return std::find(texts.begin(), texts.end(), value) != texts.end();
@@ -41,16 +36,16 @@ std::string Named(const DesignField& field) { return "\"" + field.name + "\" = \
 void CheckVBeltDesign(DesignValueCheck& in) {
   const auto typeField = in.Find("Belt Type");
   if (!typeField) return;
-  if (!OneOf(kBeltTypes, typeField->value)) {
+  if (!OneOf(kPulleyTypes, typeField->value)) {
     std::string known;
-    for (std::string_view text : kBeltTypes) known += (known.empty() ? "" : ", ") + std::string(text);
+    for (std::string_view text : kPulleyTypes) known += (known.empty() ? "" : ", ") + std::string(text);
     in.Refuse(*typeField, "The belt types are " + known + ".");
     return;
   }
   const std::string& section = typeField->value;
   const auto deepField = in.Find("Deep Groove");
   const bool deep = deepField && YesNoValue(deepField->value) == true;
-  if (deep && !OneOf(kDeepGrooveTypes, section)) {
+  if (deep && !OneOf(kDeepGroovePulleyTypes, section)) {
     in.Refuse(*deepField, "Deep grooves are made for the A, B, C, D and E sections only, not for the " + section + ".");
     return;
   }

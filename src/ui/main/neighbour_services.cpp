@@ -7,7 +7,7 @@
 #include "records/main_window_page.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/main_window_state.h"
-#include "ui/main/pulley_types.h"
+#include "core/pulley_types.h"
 
 namespace rovindel {
 

@@ -11,7 +11,7 @@
 #include "ui/main/main_window_state.h"
 #include "ui/main/neighbour_services.h"
 #include "ui/main/page_rows.h"
-#include "ui/main/pulley_types.h"
+#include "core/pulley_types.h"
 #include "ui/main/spline_page_inputs.h"
 #include "ui/main/sprocket_page_inputs.h"
 #include "ui/main/timing_belt_page_inputs.h"

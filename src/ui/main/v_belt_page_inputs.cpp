@@ -20,7 +20,7 @@
 #include "ui/main/main_window_state.h"
 #include "ui/main/page_switching.h"
 #include "ui/main/part_pictures.h"
-#include "ui/main/pulley_types.h"
+#include "core/pulley_types.h"
 
 namespace rovindel {
 

@@ -1,4 +1,5 @@
-// The V-belt and Poly-V belt sections the V-belt page offers, in list order.
+// The V-belt and Poly-V belt sections the V-belt page offers, in list order,
+// which a design file may name.
 #pragma once
 
 #include <array>
