@@ -2,10 +2,10 @@
 // checked, the part built, its files written), of each kind plain and with
 // its mounting, in one run with the plain 100- and 300-tooth spur gears as
 // the yardstick. The designs are the examples edited as a designer edits
-// one: the spur gears with a 20 mm bore and its keyway, a hub and its set
-// screw; the helical gear with its hub too; the bevel gears and the worm set
-// with a keyed bore; the sprocket and the timing pulley with a keyed bore, a
-// hub and a set screw. Each mounted part should cost at most one and a half
+// one: the spur gears with a plain 20 mm bore, and with that bore, its
+// keyway, a hub and its set screw; the helical gear with its hub too; the
+// bevel gears and the worm set with a keyed bore; the sprocket and the
+// timing pulley with a keyed bore, a hub and a set screw. Each mounted part should cost at most one and a half
 // times the same part plain. The CPU time is the whole process's: the
 // kernel intersects faces and checks them on several threads.
 #include <benchmark/benchmark.h>
@@ -91,8 +91,10 @@ void BM_Build(benchmark::State& state, const std::string& example, const Values&
   BENCHMARK_CAPTURE(BM_Build, name, example, values)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)
 
 MOUNTING_BENCHMARK(Spur100, "spur_gear.rvd", Teeth(100));
+MOUNTING_BENCHMARK(Spur100Bore, "spur_gear.rvd", Keyed(Teeth(100), "20.000000mm", 0));
 MOUNTING_BENCHMARK(Spur100Mounted, "spur_gear.rvd", MountedSpur(100));
 MOUNTING_BENCHMARK(Spur300, "spur_gear.rvd", Teeth(300));
+MOUNTING_BENCHMARK(Spur300Bore, "spur_gear.rvd", Keyed(Teeth(300), "20.000000mm", 0));
 MOUNTING_BENCHMARK(Spur300Mounted, "spur_gear.rvd", MountedSpur(300));
 MOUNTING_BENCHMARK(Helical, "helical_gear.rvd", Values{});
 MOUNTING_BENCHMARK(HelicalKeyed, "helical_gear.rvd", Keyed({}, "1.000000in", 1));
