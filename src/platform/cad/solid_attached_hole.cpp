@@ -62,8 +62,12 @@ constexpr double kSame = 1e-7;
 // How far the chamfer must keep from the ends of the hub's cylinder, and
 // the rest of the hole from the cylinder (mm).
 constexpr double kClear = 1e-4;
-// Points fitted along a whole turn of the cone.
-constexpr int kPointsPerTurn = 256;
+// Points first fitted along a whole turn of the cone. The kernel's checks
+// of the wires round the mouth cost as the square of the curve's spans, so
+// the curve is fitted again through as few more points as bring its stray
+// within `kSame`: a cubic fit's stray falls as the fourth power of the
+// points' spacing.
+constexpr int kPointsPerTurn = 64;
 
 double AlongAxis(const gp_Pnt& p, const gp_Ax1& axis) {
   return gp_Vec(axis.Location(), p).Dot(gp_Vec(axis.Direction()));
@@ -194,55 +198,106 @@ double Near(double angle, double middle) {
   return middle + std::remainder(angle - middle, kTurn);
 }
 
-// The curve between two of the cone's angles as an edge, fitted through
-// points on it with its curves on the cone and on the cylinder, the
-// cylinder's angles taken within half a turn of `middle`; its tolerance
-// how far the three stray apart between the points.
-std::optional<TopoDS_Edge> ArcEdge(const Meeting& m, double from, double to, double middle,
-                                   const TopoDS_Vertex& start, const TopoDS_Vertex& end, const TopoDS_Face& cone,
-                                   const TopoDS_Face& cylinder) {
-  const int n = std::max(16, static_cast<int>(std::ceil(kPointsPerTurn * (to - from) / kTurn)));
+// The curve between two of the cone's angles fitted through `n` points on
+// it, with its curves on the cone and on the cylinder, the cylinder's
+// angles taken within half a turn of `middle`; and how far the three stray
+// apart between the points.
+struct Fit {
+  Handle(Geom_BSplineCurve) curve;
+  Handle(Geom2d_BSplineCurve) onCone, onCylinder;
+  double stray = 0;
+};
+
+std::optional<Fit> FitArc(const Meeting& m, double from, double to, double middle, int n, const TopoDS_Face& cone,
+                          const TopoDS_Face& cylinder) {
+  struct Sample {
+    gp_Pnt point;
+    gp_Pnt2d onCone, onCylinder;
+  };
+  auto sample = [&](double u) -> std::optional<Sample> {
+    const std::optional<double> v = m.V(u);
+    if (!v) return std::nullopt;
+    const gp_Pnt p = m.Point(u, *v);
+    const gp_Pnt2d c = m.OnCylinder(p);
+    return Sample{p, gp_Pnt2d(u, *v), gp_Pnt2d(Near(c.X(), middle), c.Y())};
+  };
   Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, n + 1);
   Handle(TColgp_HArray1OfPnt2d) onCone = new TColgp_HArray1OfPnt2d(1, n + 1);
   Handle(TColgp_HArray1OfPnt2d) onCylinder = new TColgp_HArray1OfPnt2d(1, n + 1);
   Handle(TColStd_HArray1OfReal) at = new TColStd_HArray1OfReal(1, n + 1);
   for (int i = 0; i <= n; ++i) {
     const double u = i == n ? to : from + (to - from) * i / n;
-    const std::optional<double> v = m.V(u);
-    if (!v) return std::nullopt;
-    const gp_Pnt p = m.Point(u, *v);
-    points->SetValue(i + 1, p);
-    onCone->SetValue(i + 1, gp_Pnt2d(u, *v));
-    const gp_Pnt2d c = m.OnCylinder(p);
-    onCylinder->SetValue(i + 1, gp_Pnt2d(Near(c.X(), middle), c.Y()));
+    const std::optional<Sample> s = sample(u);
+    if (!s) return std::nullopt;
+    points->SetValue(i + 1, s->point);
+    onCone->SetValue(i + 1, s->onCone);
+    onCylinder->SetValue(i + 1, s->onCylinder);
     at->SetValue(i + 1, u);
   }
+  // The curve's own tangents at its ends, by central differences: left to
+  // the fit, the ends stray from the surfaces some fifty times as far as
+  // the middle does.
+  constexpr double kStep = 1e-5;
+  struct Tangents {
+    gp_Vec point;
+    gp_Vec2d onCone, onCylinder;
+  };
+  auto tangents = [&](double u) -> std::optional<Tangents> {
+    const std::optional<Sample> a = sample(u - kStep), b = sample(u + kStep);
+    if (!a || !b) return std::nullopt;
+    const double k = 1 / (2 * kStep);
+    return Tangents{gp_Vec(a->point, b->point) * k, gp_Vec2d(a->onCone, b->onCone) * k,
+                    gp_Vec2d(a->onCylinder, b->onCylinder) * k};
+  };
+  const std::optional<Tangents> first = tangents(from), last = tangents(to);
+  if (!first || !last) return std::nullopt;
   GeomAPI_Interpolate curve(points, at, Standard_False, kSame);
+  curve.Load(first->point, last->point, Standard_False);
   curve.Perform();
   Geom2dAPI_Interpolate coneCurve(onCone, at, Standard_False, kSame);
+  coneCurve.Load(first->onCone, last->onCone, Standard_False);
   coneCurve.Perform();
   Geom2dAPI_Interpolate cylinderCurve(onCylinder, at, Standard_False, kSame);
+  cylinderCurve.Load(first->onCylinder, last->onCylinder, Standard_False);
   cylinderCurve.Perform();
   if (!curve.IsDone() || !coneCurve.IsDone() || !cylinderCurve.IsDone()) return std::nullopt;
-  TopLoc_Location coneAt, cylinderAt;
-  const Handle(Geom_Surface) coneSurface = BRep_Tool::Surface(cone, coneAt);
-  const Handle(Geom_Surface) cylinderSurface = BRep_Tool::Surface(cylinder, cylinderAt);
-  double stray = 0;
+  Fit fit{curve.Curve(), coneCurve.Curve(), cylinderCurve.Curve(), 0};
   const BRepAdaptor_Surface coneGeometry(cone, Standard_False), cylinderGeometry(cylinder, Standard_False);
   for (int i = 0; i < 2 * n; ++i) {
     const double u = from + (to - from) * (i + 0.5) / (2 * n);
-    const gp_Pnt p = curve.Curve()->Value(u);
-    const gp_Pnt2d a = coneCurve.Curve()->Value(u), b = cylinderCurve.Curve()->Value(u);
-    stray = std::max({stray, p.Distance(coneGeometry.Value(a.X(), a.Y())),
-                      p.Distance(cylinderGeometry.Value(b.X(), b.Y()))});
+    const gp_Pnt p = fit.curve->Value(u);
+    const gp_Pnt2d a = fit.onCone->Value(u), b = fit.onCylinder->Value(u);
+    fit.stray = std::max({fit.stray, p.Distance(coneGeometry.Value(a.X(), a.Y())),
+                          p.Distance(cylinderGeometry.Value(b.X(), b.Y()))});
   }
-  const double tolerance = std::max(kSame, 2 * stray);
+  return fit;
+}
+
+// The curve between two of the cone's angles as an edge, its tolerance
+// twice how far its fit strays.
+std::optional<TopoDS_Edge> ArcEdge(const Meeting& m, double from, double to, double middle,
+                                   const TopoDS_Vertex& start, const TopoDS_Vertex& end, const TopoDS_Face& cone,
+                                   const TopoDS_Face& cylinder) {
+  const int n = std::max(16, static_cast<int>(std::ceil(kPointsPerTurn * (to - from) / kTurn)));
+  std::optional<Fit> fit = FitArc(m, from, to, middle, n, cone, cylinder);
+  if (!fit) return std::nullopt;
+  if (fit->stray > kSame) {
+    // A tenth more than the fourth power foretells, for the margin.
+    constexpr double kMargin = 1.1;
+    const double finer = std::ceil(n * kMargin * std::pow(fit->stray / kSame, 0.25));
+    fit = FitArc(m, from, to, middle, static_cast<int>(std::min(finer, 16.0 * n)), cone, cylinder);
+    if (!fit) return std::nullopt;
+  }
+  const double tolerance = std::max(kSame, 2 * fit->stray);
   if (tolerance > kClear) return std::nullopt;
+  TopLoc_Location coneAt, cylinderAt;
+  const Handle(Geom_Surface) coneSurface = BRep_Tool::Surface(cone, coneAt);
+  const Handle(Geom_Surface) cylinderSurface = BRep_Tool::Surface(cylinder, cylinderAt);
   BRep_Builder builder;
   TopoDS_Edge edge;
-  builder.MakeEdge(edge, curve.Curve(), tolerance);
-  builder.UpdateEdge(edge, coneCurve.Curve(), coneSurface, coneAt, tolerance);
-  builder.UpdateEdge(edge, cylinderCurve.Curve(), cylinderSurface, cylinderAt, tolerance);
+  builder.MakeEdge(edge, fit->curve, tolerance);
+  builder.UpdateEdge(edge, fit->onCone, coneSurface, coneAt, tolerance);
+  builder.UpdateEdge(edge, fit->onCylinder, cylinderSurface, cylinderAt, tolerance);
   builder.UpdateVertex(start, tolerance);
   builder.UpdateVertex(end, tolerance);
   builder.Add(edge, start.Oriented(TopAbs_FORWARD));

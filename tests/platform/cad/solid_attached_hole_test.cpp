@@ -11,7 +11,10 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <gp_Pln.hxx>
 #include <gtest/gtest.h>
 
@@ -74,6 +77,10 @@ TEST(ChamferedHole, IsTheSolidTheBooleanOfTheWholeHoleMakes) {
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(cuts, 1);
     EXPECT_TRUE(BRepCheck_Analyzer(made->solid).IsValid());
+    // The mouth's fitted curve keeps as near both surfaces as the hub's
+    // exact edges do.
+    for (TopExp_Explorer e(made->chamfer, TopAbs_EDGE); e.More(); e.Next())
+      EXPECT_LE(BRep_Tool::Tolerance(TopoDS::Edge(e.Current())), 1e-6);
     const TopoDS_Shape plain = BRepAlgoAPI_Cut(hub, tool).Shape();
     EXPECT_NEAR(VolumeOf(made->solid), VolumeOf(plain), VolumeOf(plain) * 1e-6);
     const gp_Pnt mouth = gp_Pnt(0, 0, 15).Translated(gp_Vec(way) * 19.8);
