@@ -107,6 +107,11 @@ TEST(MountingQuickWays, EachKindsMountingIsTheSolidTheBooleanOfTheWholePartMakes
                               {"Fillet2", "\"2.0000mm\""},
                               {"SpurGearHub2", "\" 1 \""}})),
        false},
+      // A hub past the teeth's roots: no core lies within them, and the hub
+      // is joined the boolean's way.
+      {"spur gear, hub reaching the teeth, keyway and set screw", "spur_gear.rvd",
+       Keyed("20.000000mm", 3, Joined(Hub("86.0000mm", "15.0000mm", "2.0000mm"), {{"SpurGearHub1", "\" 1 \""}})),
+       false},
       {"spur gear, taper bushing in its hub", "spur_gear.rvd",
        Keyed("20.000000mm", 4,
              Joined(Hub("50.0000mm", "15.0000mm", "2.0000mm"),

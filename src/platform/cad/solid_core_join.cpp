@@ -25,6 +25,7 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
+#include <Standard_Failure.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
@@ -36,6 +37,7 @@
 #include <optional>
 
 #include "platform/cad/axis_reach.h"
+#include "platform/cad/solid_core_hub_stitch.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
 namespace rovindel::cad::evaluation {
@@ -317,13 +319,29 @@ std::optional<SectionCore> CoreOfSection(const SectionBody& s, const OutlineMidd
   core.solid = prism.Shape();
   if (attached.IsNull()) return core;
   for (ShapeTags::Iterator it(attachedFeatures); it.More(); it.Next()) core.faceFeatures.Bind(it.Key(), it.Value());
+  // The kernel failing on the stitch leaves the two apart, and the boolean
+  // joins them.
+  try {
+    if (const std::optional<CoreWithHubs> stitched = StitchHubsToCore(core.solid, core.axis, attached)) {
+      ShapeTags tags;
+      for (TopExp_Explorer e(stitched->solid, TopAbs_FACE); e.More(); e.Next()) {
+        const TopoDS_Shape* was = stitched->remade.Seek(e.Current());
+        const int* tag = core.faceFeatures.Seek(was != nullptr ? *was : e.Current());
+        tags.Bind(e.Current(), tag != nullptr ? *tag : s.baseFeature);
+      }
+      core.faceFeatures = tags;
+      core.solid = stitched->solid;
+      return core;
+    }
+  } catch (const Standard_Failure&) {
+  }
   TopTools_ListOfShape arguments, tools;
   arguments.Append(core.solid);
   tools.Append(attached);
-  // The core's end face and the hub's face on it lie in one plane and
-  // share the bore's edges; nothing else of the two meets. Glued, the
-  // boolean only splits that plane instead of intersecting every pair of
-  // faces, at a third of the cost.
+  // Where they cannot be stitched: the core's end face and the hub's face
+  // on it lie in one plane and share the bore's edges; nothing else of the
+  // two meets. Glued, the boolean only splits that plane instead of
+  // intersecting every pair of faces, at a third of the cost.
   BRepAlgoAPI_Fuse fuse;
   fuse.SetArguments(arguments);
   fuse.SetTools(tools);

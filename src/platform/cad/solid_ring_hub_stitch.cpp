@@ -49,65 +49,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cad/hub_foot.h"
 #include "platform/cad/solid_evaluation_internal.h"
 
 namespace rovindel::cad::evaluation {
 
 namespace {
 
-// How near two shapes of the ring and the hub must lie to be taken for one
-// (mm), beyond the edges' own tolerances.
-constexpr double kSameShape = 1e-6;
-// How near two points of a surface's parameters must lie to be one.
-constexpr double kSameParameter = 1e-7;
-
-std::optional<gp_Pln> PlaneSquareTo(const TopoDS_Shape& face, const gp_Ax1& axis) {
-  const BRepAdaptor_Surface surface(TopoDS::Face(face), Standard_False);
-  if (surface.GetType() != GeomAbs_Plane || !surface.Plane().Axis().IsParallel(axis, 1e-9)) return std::nullopt;
-  return surface.Plane();
-}
-
-// The normal of a face's plane as its surface has it: a plane's frame may
-// be left-handed, its normal then against the frame's axis.
-gp_Dir SurfaceNormal(const TopoDS_Face& face) {
-  const gp_Ax3 position = BRepAdaptor_Surface(face, Standard_False).Plane().Position();
-  return position.Direct() ? position.Direction() : position.Direction().Reversed();
-}
-
-gp_Dir Outward(const TopoDS_Face& face) {
-  const gp_Dir n = SurfaceNormal(face);
-  return face.Orientation() == TopAbs_REVERSED ? n.Reversed() : n;
-}
-
-TopoDS_Edge Forward(const TopoDS_Shape& edge) { return TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)); }
-
 double FromAxis(const gp_Ax1& axis, const TopoDS_Vertex& v) { return gp_Lin(axis).Distance(BRep_Tool::Pnt(v)); }
-
-// The foot circle's edges, their circle, and where along it each corner of
-// it lies.
-struct FootCircle {
-  TopoDS_Wire wire;
-  gp_Circ circle;
-  Handle(Geom_Curve) curve;
-  std::vector<TopoDS_Edge> edges;
-};
-
-std::optional<FootCircle> CircleOfFoot(const TopoDS_Face& foot, const gp_Ax1& axis) {
-  FootCircle found;
-  found.wire = BRepTools::OuterWire(foot);
-  for (TopExp_Explorer e(found.wire, TopAbs_EDGE); e.More(); e.Next()) {
-    const TopoDS_Edge edge = Forward(e.Current());
-    const BRepAdaptor_Curve c(edge);
-    if (c.GetType() != GeomAbs_Circle || !c.Circle().Axis().IsParallel(axis, 1e-9) ||
-        gp_Lin(axis).Distance(c.Circle().Location()) > kSameShape)
-      return std::nullopt;
-    if (!found.edges.empty() && std::abs(found.circle.Radius() - c.Circle().Radius()) > kSameShape) return std::nullopt;
-    found.circle = c.Circle();
-    found.edges.push_back(edge);
-  }
-  if (found.edges.empty()) return std::nullopt;
-  return found;
-}
 
 // Where a line edge crossing the circle's cylinder meets it, as a parameter
 // of the edge's curve; nothing where the edge is not a line that does once.
@@ -131,169 +80,6 @@ std::optional<double> CrossingOf(const TopoDS_Edge& edge, const gp_Ax1& axis, do
   if (in0 == in1) return std::nullopt;
   return in0 ? t0 : t1;
 }
-
-// The ring's edges on the hub's bore: each of the foot's inner edges and
-// the run of the ring's edges along it, in its sense, each with the
-// parameters of its ends on the foot's edge.
-struct RunPiece {
-  TopoDS_Edge ring;  // turned to run along the foot's edge
-  double from = 0, to = 0;
-};
-
-std::optional<std::vector<RunPiece>> RunAlong(const TopoDS_Edge& hubEdge, const std::vector<TopoDS_Edge>& ring,
-                                              TopTools_MapOfShape& taken) {
-  double first = 0, last = 0;
-  const Handle(Geom_Curve) curve = BRep_Tool::Curve(hubEdge, first, last);
-  if (curve.IsNull()) return std::nullopt;
-  const double tolerance = BRep_Tool::Tolerance(hubEdge) + kSameShape;
-  auto at = [&](const gp_Pnt& p) -> std::optional<double> {
-    GeomAPI_ProjectPointOnCurve on(p, curve, first, last);
-    if (on.NbPoints() == 0 || on.LowerDistance() > tolerance) return std::nullopt;
-    return on.LowerDistanceParameter();
-  };
-  std::vector<RunPiece> run;
-  const bool closed = BRep_Tool::IsClosed(hubEdge) || TopExp::FirstVertex(hubEdge).IsSame(TopExp::LastVertex(hubEdge));
-  for (const TopoDS_Edge& edge : ring) {
-    if (taken.Contains(edge)) continue;
-    const BRepAdaptor_Curve c(edge);
-    const std::optional<double> a = at(c.Value(c.FirstParameter())), b = at(c.Value(c.LastParameter()));
-    const std::optional<double> m = at(c.Value((c.FirstParameter() + c.LastParameter()) / 2));
-    if (!a || !b || !m) continue;
-    double ta = *a, tb = *b;
-    if (closed) {
-      // Either end may lie on the foot edge's seam corner.
-      if (std::abs(ta - first) < kSameParameter && tb < *m) ta = last;
-      if (std::abs(tb - first) < kSameParameter && ta < *m) tb = last;
-      if (std::abs(ta - last) < kSameParameter && tb > *m) ta = first;
-      if (std::abs(tb - last) < kSameParameter && ta > *m) tb = first;
-    }
-    if (!((ta < *m && *m < tb) || (tb < *m && *m < ta))) return std::nullopt;
-    const bool along = ta < tb;
-    run.push_back({along ? edge : TopoDS::Edge(edge.Reversed()), along ? ta : tb, along ? tb : ta});
-  }
-  std::sort(run.begin(), run.end(), [](const RunPiece& x, const RunPiece& y) { return x.from < y.from; });
-  if (run.empty()) return std::nullopt;
-  const double step = 1e-9 * std::max(1.0, last - first);
-  if (std::abs(run.front().from - first) > step + kSameParameter || std::abs(run.back().to - last) > step + kSameParameter)
-    return std::nullopt;
-  for (std::size_t k = 0; k + 1 < run.size(); ++k)
-    if (!TopExp::LastVertex(run[k].ring, Standard_True).IsSame(TopExp::FirstVertex(run[k + 1].ring, Standard_True)))
-      return std::nullopt;
-  for (const RunPiece& piece : run) taken.Add(Forward(piece.ring));
-  return run;
-}
-
-// The ring's edge given a curve on the hub's face where it runs along the
-// hub's edge: the ring's curve laid on the face's surface, moved by whole
-// turns to where the hub's edge lay on it.
-bool LayOnHubFace(const TopoDS_Edge& hubForward, const RunPiece& piece, const TopoDS_Face& hubFace) {
-  const TopoDS_Face face = TopoDS::Face(hubFace.Oriented(TopAbs_FORWARD));
-  double a = 0, b = 0, c = 0, d = 0;
-  const Handle(Geom2d_Curve) hubCurve = BRep_Tool::CurveOnSurface(hubForward, face, a, b);
-  const TopoDS_Edge ring = Forward(piece.ring);
-  const Handle(Geom_Curve) ringCurve = BRep_Tool::Curve(ring, c, d);
-  if (hubCurve.IsNull() || ringCurve.IsNull()) return false;
-  const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
-  const bool sameSense = piece.ring.Orientation() == TopAbs_FORWARD;
-  const gp_Pnt2d hubStart = hubCurve->Value(piece.from), hubEnd = hubCurve->Value(piece.to);
-  // The ring's edge may have a curve on the surface already (a plane's is
-  // found from the plane): it must be the one the hub's face needs.
-  double e0 = 0, e1 = 0;
-  if (const Handle(Geom2d_Curve) existing = BRep_Tool::CurveOnSurface(ring, face, e0, e1); !existing.IsNull())
-    return hubStart.Distance(existing->Value(sameSense ? e0 : e1)) <= kSameParameter &&
-           hubEnd.Distance(existing->Value(sameSense ? e1 : e0)) <= kSameParameter;
-  double reached = kSameShape;
-  const Handle(Geom2d_Curve) laid = GeomProjLib::Curve2d(ringCurve, c, d, surface, reached);
-  if (laid.IsNull()) return false;
-  const gp_Pnt2d ringStart = laid->Value(sameSense ? c : d), ringEnd = laid->Value(sameSense ? d : c);
-  auto wholeTurns = [](double by, bool periodic, double period) {
-    return periodic ? std::round(by / period) * period : 0.0;
-  };
-  const gp_Vec2d shift(
-      wholeTurns(hubStart.X() - ringStart.X(), surface->IsUPeriodic(), surface->IsUPeriodic() ? surface->UPeriod() : 1),
-      wholeTurns(hubStart.Y() - ringStart.Y(), surface->IsVPeriodic(), surface->IsVPeriodic() ? surface->VPeriod() : 1));
-  laid->Translate(shift);
-  if (hubStart.Distance(ringStart.Translated(shift)) > kSameParameter ||
-      hubEnd.Distance(ringEnd.Translated(shift)) > kSameParameter)
-    return false;
-  BRep_Builder().UpdateEdge(ring, laid, face, BRep_Tool::Tolerance(ring));
-  return true;
-}
-
-// The hub's faces with runs of edges in place of some of theirs (the
-// ring's along the bore, the foot circle's arcs) and the ring's corners in
-// place of the foot's that lie on them.
-class HubOnRing {
- public:
-  TopTools_DataMapOfShapeShape corners;  // the hub's corner: the ring's
-  // The forward edge of the hub and the edges, each turned to run along it,
-  // that take its place; `onFace` gives each a curve on the face.
-  struct Run {
-    std::vector<TopoDS_Edge> edges;
-    std::function<bool(const TopoDS_Face&)> onFace;
-  };
-  NCollection_DataMap<TopoDS_Shape, Run, TopTools_ShapeMapHasher> runs;
-
-  // The face rebuilt where one of its edges or corners changes; nothing
-  // where an edge cannot be given a curve on its surface.
-  std::optional<TopoDS_Shape> Face(const TopoDS_Face& face) {
-    const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
-    BRep_Builder builder;
-    TopoDS_Face made = TopoDS::Face(forward.EmptyCopied());
-    bool changed = false;
-    for (TopoDS_Iterator w(forward); w.More(); w.Next()) {
-      TopoDS_Wire wire;
-      builder.MakeWire(wire);
-      bool wireChanged = false;
-      for (TopoDS_Iterator e(w.Value()); e.More(); e.Next()) {
-        const TopoDS_Edge edge = TopoDS::Edge(e.Value());
-        if (const Run* run = runs.Seek(Forward(edge))) {
-          if (!run->onFace(forward)) return std::nullopt;
-          std::vector<TopoDS_Edge> edges = run->edges;
-          if (edge.Orientation() == TopAbs_REVERSED) {
-            std::reverse(edges.begin(), edges.end());
-            for (TopoDS_Edge& piece : edges) piece.Reverse();
-          }
-          for (const TopoDS_Edge& piece : edges) builder.Add(wire, piece);
-          wireChanged = true;
-          continue;
-        }
-        const TopoDS_Edge moved = Moved(Forward(edge));
-        wireChanged = wireChanged || !moved.IsSame(edge);
-        builder.Add(wire, moved.Oriented(edge.Orientation()));
-      }
-      wire.Orientation(w.Value().Orientation());
-      wire.Closed(Standard_True);
-      builder.Add(made, wireChanged ? TopoDS_Shape(wire) : w.Value());
-      changed = changed || wireChanged;
-    }
-    if (!changed) return TopoDS_Shape(face);
-    made.Orientation(face.Orientation());
-    return TopoDS_Shape(made);
-  }
-
- private:
-  // The edge with the ring's corners in place of the hub's.
-  TopoDS_Edge Moved(const TopoDS_Edge& forward) {
-    if (const TopoDS_Shape* made = rebuilt_.Seek(forward)) return TopoDS::Edge(*made);
-    bool moved = false;
-    for (TopoDS_Iterator v(forward); v.More(); v.Next()) moved = moved || corners.IsBound(v.Value().Oriented(TopAbs_FORWARD));
-    if (!moved) return forward;
-    BRep_Builder builder;
-    TopoDS_Edge made = TopoDS::Edge(forward.EmptyCopied());
-    for (TopoDS_Iterator v(forward); v.More(); v.Next()) {
-      const TopoDS_Vertex corner = TopoDS::Vertex(v.Value());
-      const TopoDS_Shape* to = corners.Seek(corner.Oriented(TopAbs_FORWARD));
-      const TopoDS_Vertex placed = to != nullptr ? TopoDS::Vertex(to->Oriented(corner.Orientation())) : corner;
-      builder.Add(made, placed);
-      builder.Transfert(forward, made, corner, placed);
-    }
-    rebuilt_.Bind(forward, made);
-    return made;
-  }
-
-  TopTools_DataMapOfShapeShape rebuilt_;
-};
 
 // The hub's foot: its one face on the plane of some of the ring's faces,
 // bounded outside by a circle about the ring's axis, facing into the ring.
@@ -327,7 +113,7 @@ std::optional<Foot> FootOnRing(const TopoDS_Solid& hub, const RingOfPlaces& ring
   if (!circle) return std::nullopt;
   foot.circle = std::move(*circle);
   for (const std::size_t k : foot.onPlane)
-    if (Outward(foot.face).Dot(Outward(TopoDS::Face(ring.faces[k].first))) > -0.5) return std::nullopt;
+    if (OutwardNormal(foot.face).Dot(OutwardNormal(TopoDS::Face(ring.faces[k].first))) > -0.5) return std::nullopt;
   return foot;
 }
 
@@ -389,7 +175,7 @@ std::optional<EndEdges> EndEdgesAgainstCircle(const RingOfPlaces& ring, const Fo
   EndEdges ends;
   for (const std::size_t k : foot.onPlane) {
     for (TopExp_Explorer e(ring.faces[k].first, TopAbs_EDGE); e.More(); e.Next()) {
-      const TopoDS_Edge edge = Forward(e.Current());
+      const TopoDS_Edge edge = ForwardEdge(e.Current());
       if (ends.lies.IsBound(edge)) continue;
       const RadialSpan span = RadialSpanOf(LooseBox(edge), frame);
       if (span.nearest > radius) {
@@ -447,38 +233,9 @@ std::optional<std::vector<TopoDS_Edge>> SplitFootCircle(const FootCircle& circle
 // The hub's bore on the ring's: each inner edge of the foot gives way to
 // the ring's run along it, and the foot circle to its arcs.
 bool HubBoreOnRing(const Foot& foot, const std::vector<TopoDS_Edge>& bore, const std::vector<TopoDS_Edge>& arcs,
-                   HubOnRing& onRing) {
-  TopTools_MapOfShape taken;
-  for (TopoDS_Iterator w(foot.face.Oriented(TopAbs_FORWARD)); w.More(); w.Next()) {
-    if (w.Value().IsSame(foot.circle.wire)) continue;
-    for (TopExp_Explorer e(w.Value(), TopAbs_EDGE); e.More(); e.Next()) {
-      const TopoDS_Edge hubEdge = Forward(e.Current());
-      const std::optional<std::vector<RunPiece>> run = RunAlong(hubEdge, bore, taken);
-      if (!run) return false;
-      HubOnRing::Run replaced;
-      for (const RunPiece& piece : *run) replaced.edges.push_back(piece.ring);
-      const std::vector<RunPiece> pieces = *run;
-      replaced.onFace = [hubEdge, pieces](const TopoDS_Face& face) {
-        return std::all_of(pieces.begin(), pieces.end(),
-                           [&](const RunPiece& piece) { return LayOnHubFace(hubEdge, piece, face); });
-      };
-      onRing.runs.Bind(hubEdge, replaced);
-      TopoDS_Vertex h0, h1;
-      TopExp::Vertices(hubEdge, h0, h1);
-      const TopoDS_Vertex r0 = TopExp::FirstVertex(run->front().ring, Standard_True);
-      const TopoDS_Vertex r1 = TopExp::LastVertex(run->back().ring, Standard_True);
-      for (const auto& [from, to] : {std::pair{h0, r0}, std::pair{h1, r1}}) {
-        const TopoDS_Shape key = from.Oriented(TopAbs_FORWARD);
-        if (const TopoDS_Shape* bound = onRing.corners.Seek(key)) {
-          if (!bound->IsSame(to)) return false;
-        } else {
-          onRing.corners.Bind(key, to.Oriented(TopAbs_FORWARD));
-        }
-      }
-    }
-  }
-  if (taken.Extent() != static_cast<int>(bore.size())) return false;
-  HubOnRing::Run split;
+                   HubTakingEdges& onRing) {
+  if (!HubBoreOnto(foot.face, foot.circle.wire, bore, onRing)) return false;
+  HubTakingEdges::Run split;
   split.edges = arcs;
   const TopoDS_Edge whole = foot.circle.edges.front();
   split.onFace = [whole, arcs](const TopoDS_Face& face) {
@@ -551,7 +308,7 @@ std::optional<TopoDS_Face> EndFaceCutBack(const TopoDS_Face& end, const EndEdges
     int keptEdges = 0;
     for (std::size_t i = 0; i < walk.size(); ++i) {
       const TopoDS_Edge& edge = walk[i];
-      const Lies* where = ends.lies.Seek(Forward(edge));
+      const Lies* where = ends.lies.Seek(ForwardEdge(edge));
       if (where == nullptr) return std::nullopt;
       if (*where == Lies::Within) continue;
       if (*where == Lies::Beyond) {
@@ -559,7 +316,7 @@ std::optional<TopoDS_Face> EndFaceCutBack(const TopoDS_Face& end, const EndEdges
         ++keptEdges;
         continue;
       }
-      const TopoDS_Edge part = TopoDS::Edge(ends.cutBack.Find(Forward(edge)).Oriented(edge.Orientation()));
+      const TopoDS_Edge part = TopoDS::Edge(ends.cutBack.Find(ForwardEdge(edge)).Oriented(edge.Orientation()));
       builder.Add(kept, part);
       newEdges.Append(part);
       ++keptEdges;
@@ -568,9 +325,9 @@ std::optional<TopoDS_Face> EndFaceCutBack(const TopoDS_Face& end, const EndEdges
       std::optional<TopoDS_Vertex> out;
       for (std::size_t j = 1; j <= walk.size() && !out; ++j) {
         const TopoDS_Edge& next = walk[(i + j) % walk.size()];
-        const Lies* nextLies = ends.lies.Seek(Forward(next));
+        const Lies* nextLies = ends.lies.Seek(ForwardEdge(next));
         if (nextLies != nullptr && *nextLies == Lies::Across)
-          out = TopExp::FirstVertex(TopoDS::Edge(ends.cutBack.Find(Forward(next)).Oriented(next.Orientation())),
+          out = TopExp::FirstVertex(TopoDS::Edge(ends.cutBack.Find(ForwardEdge(next)).Oriented(next.Orientation())),
                                     Standard_True);
       }
       if (!out || !RoundTheCircle(forward, circle, arcs, in, *out, kept, newEdges)) return std::nullopt;
@@ -640,7 +397,7 @@ bool StitchAttachedToRing(const Feature& f, Body& body) {
   if (!ends) return false;
   const std::optional<std::vector<TopoDS_Edge>> arcs = SplitFootCircle(foot->circle, ends->onCircle);
   if (!arcs) return false;
-  HubOnRing onRing;
+  HubTakingEdges onRing;
   if (!HubBoreOnRing(*foot, ends->bore, *arcs, onRing)) return false;
 
   std::vector<TopoDS_Shape> made;
