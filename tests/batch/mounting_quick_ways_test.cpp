@@ -96,6 +96,7 @@ TEST(MountingQuickWays, EachKindsMountingIsTheSolidTheBooleanOfTheWholePartMakes
     Values values;
     bool fewPlanes;
   } cases[] = {
+      {"spur gear, keyway", "spur_gear.rvd", Keyed("20.000000mm", 3), false},
       {"spur gear, hub, keyway and set screw", "spur_gear.rvd", Keyed("20.000000mm", 3, spurHub), false},
       // Two hubs, whose keyway is cut the boolean's way, the set screw's hole
       // after it.

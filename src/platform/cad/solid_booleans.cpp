@@ -9,6 +9,7 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepLib.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -543,21 +544,40 @@ bool Evaluator::CutCore(const Feature& f, SectionBody& s, const TopTools_ListOfS
   if (!middle) return false;
   const std::optional<CoreSplit> split = SplitAtCore(s.faces, s.plane.Direction(), all, *middle);
   if (!split) return false;
-  TopoDS_Edge circle;
-  const TopoDS_Face core = CoreFace(*split, circle);
   ShapeTags tags = s.edgeFeatures;
-  tags.Bind(circle, kCoreCircle);
-  const TopoDS_Shape cut = Boolean(f, true, core, tools, Tagging{tags, TopAbs_EDGE, f.Id()});
-  TopExp_Explorer faceAt(cut, TopAbs_FACE);
-  if (!faceAt.More()) return false;
-  const TopoDS_Face cutFace = TopoDS::Face(faceAt.Current());
-  faceAt.Next();
-  if (faceAt.More()) return false;
-  const auto inner = InnerWiresOfCore(cutFace, split->face, split->axis, split->radius);
-  if (!inner) return false;
+  // Outlines apart from each other inside the core's circle, each clear of
+  // the section's holes or holding them whole (a keyway's outline round
+  // the blank's bore), are what the boolean of the core's face by them
+  // would find. The kernel failing on them leaves the boolean to find them.
+  std::optional<std::vector<TopoDS_Shape>> inner;
+  try {
+    inner = HolesOfFaces(tools, split->face, split->holes, f.Id(), tags);
+  } catch (const Standard_Failure&) {
+    tags = s.edgeFeatures;
+  }
+  const bool outlinesAsTheyStand = inner.has_value();
+  if (!inner) {
+    TopoDS_Edge circle;
+    const TopoDS_Face core = CoreFace(*split, circle);
+    tags.Bind(circle, kCoreCircle);
+    const TopoDS_Shape cut = Boolean(f, true, core, tools, Tagging{tags, TopAbs_EDGE, f.Id()});
+    TopExp_Explorer faceAt(cut, TopAbs_FACE);
+    if (!faceAt.More()) return false;
+    const TopoDS_Face cutFace = TopoDS::Face(faceAt.Current());
+    faceAt.Next();
+    if (faceAt.More()) return false;
+    inner = InnerWiresOfCore(cutFace, split->face, split->axis, split->radius);
+    if (!inner) return false;
+  }
   std::vector<TopoDS_Shape> wires{split->outer};
   wires.insert(wires.end(), inner->begin(), inner->end());
   const TopoDS_Face result = OnSurfaceOf(split->face, wires);
+  if (outlinesAsTheyStand) {
+    TopTools_ListOfShape holeEdges;
+    for (const TopoDS_Shape& hole : *inner)
+      for (TopExp_Explorer e(hole, TopAbs_EDGE); e.More(); e.Next()) holeEdges.Append(e.Current());
+    BRepLib::BuildPCurveForEdgesOnPlane(holeEdges, result);
+  }
   ShapeTags resultTags;
   for (TopExp_Explorer e(result, TopAbs_EDGE); e.More(); e.Next()) {
     const int* tag = tags.Seek(e.Current());
