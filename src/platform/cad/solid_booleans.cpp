@@ -33,6 +33,7 @@
 #include "platform/cad/axis_reach.h"
 #include "platform/cad/document.h"
 #include "platform/cad/pole_boxes.h"
+#include "platform/cad/section_holes.h"
 #include "platform/cad/solid_attached_hole.h"
 #include "platform/cad/solid_evaluation_internal.h"
 

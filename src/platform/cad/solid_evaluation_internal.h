@@ -231,15 +231,6 @@ TopoDS_Face OnSurfaceOf(const TopoDS_Face& face, const std::vector<TopoDS_Shape>
 TopoDS_Face CoreFace(const CoreSplit& split, TopoDS_Edge& circleEdge);
 std::optional<std::vector<TopoDS_Shape>> InnerWiresOfCore(const TopoDS_Face& from, const TopoDS_Face& onto,
                                                           const gp_Ax1& axis, double radius);
-// The holes of `onto`, whose holes are `holes`, once a few faces on its
-// plane, each of one wire and apart from the others, are cut from it: the
-// faces' wires, copied and turned as holes of `onto` run, each taking in
-// the holes (whole circles) it holds, and the holes clear of them. An
-// outline's edges on a hole's circle keep its tag, the others are tagged
-// `feature`, in `tags`. Nothing where the faces and holes are not so.
-std::optional<std::vector<TopoDS_Shape>> HolesOfFaces(const TopTools_ListOfShape& tools, const TopoDS_Face& onto,
-                                                      const std::vector<TopoDS_Wire>& holes, int feature,
-                                                      ShapeTags& tags);
 // Whether every wire of the face but `outline` is made of circles about the
 // axis, which a helix turns into themselves.
 bool HolesTurnIntoThemselves(const TopoDS_Face& face, const TopoDS_Shape& outline, const gp_Ax1& axis);
