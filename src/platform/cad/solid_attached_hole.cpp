@@ -16,16 +16,17 @@
 #include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
 #include <ElSLib.hxx>
-#include <Geom2dAPI_Interpolate.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <GeomAPI_Interpolate.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
 #include <Standard_Failure.hxx>
-#include <TColStd_HArray1OfReal.hxx>
-#include <TColgp_HArray1OfPnt.hxx>
-#include <TColgp_HArray1OfPnt2d.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -42,6 +43,7 @@
 #include <gp_Pln.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -62,12 +64,10 @@ constexpr double kSame = 1e-7;
 // How far the chamfer must keep from the ends of the hub's cylinder, and
 // the rest of the hole from the cylinder (mm).
 constexpr double kClear = 1e-4;
-// Points first fitted along a whole turn of the cone. The kernel's checks
-// of the wires round the mouth cost as the square of the curve's spans, so
-// the curve is fitted again through as few more points as bring its stray
-// within `kSame`: a cubic fit's stray falls as the fourth power of the
-// points' spacing.
-constexpr int kPointsPerTurn = 64;
+// Spans first fitted along a whole turn of the cone, about as many as keep
+// the stray within `kSame` on a hub of ordinary size; where it strays more
+// the curve is fitted again over as few more spans as bring it within.
+constexpr int kSpansPerTurn = 40;
 
 double AlongAxis(const gp_Pnt& p, const gp_Ax1& axis) {
   return gp_Vec(axis.Location(), p).Dot(gp_Vec(axis.Direction()));
@@ -198,73 +198,117 @@ double Near(double angle, double middle) {
   return middle + std::remainder(angle - middle, kTurn);
 }
 
-// The curve between two of the cone's angles fitted through `n` points on
-// it, with its curves on the cone and on the cylinder, the cylinder's
-// angles taken within half a turn of `middle`; and how far the three stray
-// apart between the points.
+// The curve between two of the cone's angles fitted over `n` spans, with
+// its curves on the cone and on the cylinder, the cylinder's angles taken
+// within half a turn of `middle`; and how far the three stray apart
+// between the spans' ends.
 struct Fit {
   Handle(Geom_BSplineCurve) curve;
   Handle(Geom2d_BSplineCurve) onCone, onCylinder;
   double stray = 0;
 };
 
+// On the cone and on the cylinder each span is the quintic that takes the
+// curve's point there and its first two derivatives at both ends, so the
+// two curves are as smooth as the curve at every knot. A quintic strays as
+// the sixth power of the span, where a cubic through the points strays as
+// the fourth: a third as many knots keep the stray within `kSame`. The
+// kernel's checks of the wires round the mouth sample these curves at
+// their knots times their degree and cost as the square of the samples: a
+// quarter of what the cubics' cost.
 std::optional<Fit> FitArc(const Meeting& m, double from, double to, double middle, int n, const TopoDS_Face& cone,
                           const TopoDS_Face& cylinder) {
-  struct Sample {
-    gp_Pnt point;
-    gp_Pnt2d onCone, onCylinder;
-  };
-  auto sample = [&](double u) -> std::optional<Sample> {
+  // The point, on the cone and on the cylinder, as seven numbers.
+  using Values = std::array<double, 7>;
+  auto sample = [&](double u) -> std::optional<Values> {
     const std::optional<double> v = m.V(u);
     if (!v) return std::nullopt;
     const gp_Pnt p = m.Point(u, *v);
     const gp_Pnt2d c = m.OnCylinder(p);
-    return Sample{p, gp_Pnt2d(u, *v), gp_Pnt2d(Near(c.X(), middle), c.Y())};
+    return Values{p.X(), p.Y(), p.Z(), u, *v, Near(c.X(), middle), c.Y()};
   };
-  Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, n + 1);
-  Handle(TColgp_HArray1OfPnt2d) onCone = new TColgp_HArray1OfPnt2d(1, n + 1);
-  Handle(TColgp_HArray1OfPnt2d) onCylinder = new TColgp_HArray1OfPnt2d(1, n + 1);
-  Handle(TColStd_HArray1OfReal) at = new TColStd_HArray1OfReal(1, n + 1);
+  // The derivatives by central differences, at a step where neither the
+  // rounding nor the differences' own error moves a pole by a twentieth of
+  // `kSame`; the stray measured below holds the fit to the curve whatever
+  // they do.
+  constexpr double kStep = 1e-4;
+  constexpr int kDegree = 5;
+  const int poleCount = kDegree * n + 1;
+  std::vector<Values> poles(poleCount);
+  std::optional<std::array<Values, 3>> last;
+  gp_Vec firstTangent, lastTangent;
   for (int i = 0; i <= n; ++i) {
     const double u = i == n ? to : from + (to - from) * i / n;
-    const std::optional<Sample> s = sample(u);
-    if (!s) return std::nullopt;
-    points->SetValue(i + 1, s->point);
-    onCone->SetValue(i + 1, s->onCone);
-    onCylinder->SetValue(i + 1, s->onCylinder);
+    const std::optional<Values> at = sample(u), before = sample(u - kStep), after = sample(u + kStep);
+    if (!at || !before || !after) return std::nullopt;
+    std::array<Values, 3> here{*at, {}, {}};
+    for (std::size_t k = 0; k < Values().size(); ++k) {
+      here[1][k] = ((*after)[k] - (*before)[k]) / (2 * kStep);
+      here[2][k] = ((*after)[k] - 2 * (*at)[k] + (*before)[k]) / (kStep * kStep);
+    }
+    if (i == 0) firstTangent = gp_Vec(here[1][0], here[1][1], here[1][2]);
+    if (i == n) lastTangent = gp_Vec(here[1][0], here[1][1], here[1][2]);
+    if (i > 0) {
+      // The span's Bezier poles from the two ends' values and derivatives.
+      const double h = (to - from) / n;
+      const std::array<Values, 3>& a = *last;
+      Values* span = &poles[kDegree * (i - 1)];
+      for (std::size_t k = 0; k < Values().size(); ++k) {
+        span[0][k] = a[0][k];
+        span[1][k] = a[0][k] + h / 5 * a[1][k];
+        span[2][k] = a[0][k] + 2 * h / 5 * a[1][k] + h * h / 20 * a[2][k];
+        span[3][k] = here[0][k] - 2 * h / 5 * here[1][k] + h * h / 20 * here[2][k];
+        span[4][k] = here[0][k] - h / 5 * here[1][k];
+        span[5][k] = here[0][k];
+      }
+    }
+    last = here;
+  }
+  TColStd_Array1OfReal knots(1, n + 1);
+  TColStd_Array1OfInteger multiplicities(1, n + 1);
+  for (int i = 0; i <= n; ++i) {
+    knots(i + 1) = i == n ? to : from + (to - from) * i / n;
+    multiplicities(i + 1) = i == 0 || i == n ? kDegree + 1 : kDegree;
+  }
+  TColgp_Array1OfPnt2d onCone(1, poleCount), onCylinder(1, poleCount);
+  for (int i = 0; i < poleCount; ++i) {
+    onCone(i + 1) = gp_Pnt2d(poles[i][3], poles[i][4]);
+    onCylinder(i + 1) = gp_Pnt2d(poles[i][5], poles[i][6]);
+  }
+  // The curve itself a cubic through four points a span, with its own
+  // tangents at its ends, as the kernel's intersections are: the mesher
+  // spaces its points along an edge by the degree of its curve, and a
+  // quintic's faces would mesh a part in ten thousand apart from the
+  // boolean's.
+  const int dense = 4 * n;
+  Handle(TColgp_HArray1OfPnt) through = new TColgp_HArray1OfPnt(1, dense + 1);
+  Handle(TColStd_HArray1OfReal) at = new TColStd_HArray1OfReal(1, dense + 1);
+  for (int i = 0; i <= dense; ++i) {
+    const double u = i == dense ? to : from + (to - from) * i / dense;
+    const std::optional<Values> v = sample(u);
+    if (!v) return std::nullopt;
+    through->SetValue(i + 1, gp_Pnt((*v)[0], (*v)[1], (*v)[2]));
     at->SetValue(i + 1, u);
   }
-  // The curve's own tangents at its ends, by central differences: left to
-  // the fit, the ends stray from the surfaces some fifty times as far as
-  // the middle does.
-  constexpr double kStep = 1e-5;
-  struct Tangents {
-    gp_Vec point;
-    gp_Vec2d onCone, onCylinder;
-  };
-  auto tangents = [&](double u) -> std::optional<Tangents> {
-    const std::optional<Sample> a = sample(u - kStep), b = sample(u + kStep);
-    if (!a || !b) return std::nullopt;
-    const double k = 1 / (2 * kStep);
-    return Tangents{gp_Vec(a->point, b->point) * k, gp_Vec2d(a->onCone, b->onCone) * k,
-                    gp_Vec2d(a->onCylinder, b->onCylinder) * k};
-  };
-  const std::optional<Tangents> first = tangents(from), last = tangents(to);
-  if (!first || !last) return std::nullopt;
-  GeomAPI_Interpolate curve(points, at, Standard_False, kSame);
-  curve.Load(first->point, last->point, Standard_False);
-  curve.Perform();
-  Geom2dAPI_Interpolate coneCurve(onCone, at, Standard_False, kSame);
-  coneCurve.Load(first->onCone, last->onCone, Standard_False);
-  coneCurve.Perform();
-  Geom2dAPI_Interpolate cylinderCurve(onCylinder, at, Standard_False, kSame);
-  cylinderCurve.Load(first->onCylinder, last->onCylinder, Standard_False);
-  cylinderCurve.Perform();
-  if (!curve.IsDone() || !coneCurve.IsDone() || !cylinderCurve.IsDone()) return std::nullopt;
-  Fit fit{curve.Curve(), coneCurve.Curve(), cylinderCurve.Curve(), 0};
+  GeomAPI_Interpolate cubic(through, at, Standard_False, kSame);
+  cubic.Load(firstTangent, lastTangent, Standard_False);
+  cubic.Perform();
+  if (!cubic.IsDone()) return std::nullopt;
+  Fit fit{cubic.Curve(), new Geom2d_BSplineCurve(onCone, knots, multiplicities, kDegree),
+          new Geom2d_BSplineCurve(onCylinder, knots, multiplicities, kDegree), 0};
+  // The spans meet with their second derivatives the same: the knots need
+  // be held only that far, and each curve on a surface is one of the
+  // kernel's smooth ones rather than a chain of pieces.
+  constexpr double kKnotKept = 1e-9;
+  for (int i = n; i >= 2; --i) {
+    fit.onCone->RemoveKnot(i, kDegree - 2, kKnotKept);
+    fit.onCylinder->RemoveKnot(i, kDegree - 2, kKnotKept);
+  }
   const BRepAdaptor_Surface coneGeometry(cone, Standard_False), cylinderGeometry(cylinder, Standard_False);
-  for (int i = 0; i < 2 * n; ++i) {
-    const double u = from + (to - from) * (i + 0.5) / (2 * n);
+  // A span strays most about its middle, where one of its looks falls.
+  constexpr int kLooksPerSpan = 5;
+  for (int i = 0; i < kLooksPerSpan * n; ++i) {
+    const double u = from + (to - from) * (i + 0.5) / (kLooksPerSpan * n);
     const gp_Pnt p = fit.curve->Value(u);
     const gp_Pnt2d a = fit.onCone->Value(u), b = fit.onCylinder->Value(u);
     fit.stray = std::max({fit.stray, p.Distance(coneGeometry.Value(a.X(), a.Y())),
@@ -278,13 +322,13 @@ std::optional<Fit> FitArc(const Meeting& m, double from, double to, double middl
 std::optional<TopoDS_Edge> ArcEdge(const Meeting& m, double from, double to, double middle,
                                    const TopoDS_Vertex& start, const TopoDS_Vertex& end, const TopoDS_Face& cone,
                                    const TopoDS_Face& cylinder) {
-  const int n = std::max(16, static_cast<int>(std::ceil(kPointsPerTurn * (to - from) / kTurn)));
+  const int n = std::max(4, static_cast<int>(std::ceil(kSpansPerTurn * (to - from) / kTurn)));
   std::optional<Fit> fit = FitArc(m, from, to, middle, n, cone, cylinder);
   if (!fit) return std::nullopt;
   if (fit->stray > kSame) {
-    // A tenth more than the fourth power foretells, for the margin.
+    // A tenth more than the sixth power foretells, for the margin.
     constexpr double kMargin = 1.1;
-    const double finer = std::ceil(n * kMargin * std::pow(fit->stray / kSame, 0.25));
+    const double finer = std::ceil(n * kMargin * std::pow(fit->stray / kSame, 1.0 / 6));
     fit = FitArc(m, from, to, middle, static_cast<int>(std::min(finer, 16.0 * n)), cone, cylinder);
     if (!fit) return std::nullopt;
   }
