@@ -1,15 +1,17 @@
 // A set screw's hole cut into a hub with its chamfered mouth made directly,
-// set against the kernel's boolean of the whole hole: the same volume, a
-// valid closed solid, and the same section through the hole, along it and
-// across the chamfer.
+// set against the kernel's boolean of the whole hole: the same volume and
+// faces, a valid closed solid, and the same sections through the hole,
+// along it and across it, through the bore and the keyway.
 #include "platform/cad/solid_attached_hole.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
@@ -18,6 +20,7 @@
 #include <gp_Pln.hxx>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +42,15 @@ TopoDS_Shape Turned(const std::vector<std::pair<double, double>>& corners, const
 // A hub 30 mm long about the z axis, 40 mm across with a 20 mm bore.
 TopoDS_Shape Hub() { return Turned({{0, 10}, {0, 20}, {30, 20}, {30, 10}}, gp::OZ(), gp::DX()); }
 
+// The hub with a keyway 6 mm wide along its bore, its top 12.8 mm out along
+// y, the key's side of the set screw's usual place.
+constexpr double kKeywayTop = 12.8;
+const TopoDS_Shape& KeyedHub() {
+  static const TopoDS_Shape keyed =
+      BRepAlgoAPI_Cut(Hub(), BRepPrimAPI_MakeBox(gp_Pnt(-3, 0, -1), gp_Pnt(3, kKeywayTop, 31)).Shape()).Shape();
+  return keyed;
+}
+
 // A set screw's hole `height` mm up the hub, along `way` out from its axis:
 // an M5 tap drill from within the bore, its mouth chamfered out to 8 mm
 // across from a millimetre within the hub's cylinder to one beyond it.
@@ -47,6 +59,14 @@ TopoDS_Shape SetScrewHole(double height, const gp_Dir& way, bool chamfered = tru
   const gp_Dir side = way.Crossed(gp::DZ());
   if (!chamfered) return Turned({{5, 0}, {5, 2.5}, {21, 2.5}, {21, 0}}, line, side);
   return Turned({{5, 0}, {5, 2.5}, {19, 2.5}, {21, 4}, {21, 0}}, line, side);
+}
+
+// A tapped hole as the builder draws one: the screw's diameter from the
+// chamfer down to `step` out from the axis, the tap drill's on to the axis.
+TopoDS_Shape TappedHole(const gp_Dir& way, double step, double drill) {
+  const gp_Ax1 line(gp_Pnt(0, 0, 15), way);
+  return Turned({{0, 0}, {0, drill / 2}, {step, drill / 2}, {step, 3}, {19, 3}, {21, 4.5}, {21, 0}}, line,
+                way.Crossed(gp::DZ()));
 }
 
 double VolumeOf(const TopoDS_Shape& shape) {
@@ -63,30 +83,63 @@ double SectionLength(const TopoDS_Shape& solid, const gp_Pln& plane) {
   return props.Mass();
 }
 
+// How many faces the shape has on each kind of surface.
+std::map<GeomAbs_SurfaceType, int> FacesByKind(const TopoDS_Shape& shape) {
+  std::map<GeomAbs_SurfaceType, int> kinds;
+  for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next())
+    ++kinds[BRepAdaptor_Surface(TopoDS::Face(e.Current())).GetType()];
+  return kinds;
+}
+
+// The hole made here is the one the boolean of the whole hole makes: a
+// valid solid of the same volume and faces, whose sections across the hub
+// through the hole and beside it, along the hole, and across it through
+// the bore and keyway and through the chamfer, are as long.
+void ExpectTheBooleansSolid(const TopoDS_Shape& hub, const TopoDS_Shape& tool, const gp_Dir& way,
+                            const TopoDS_Shape& made) {
+  EXPECT_TRUE(BRepCheck_Analyzer(made).IsValid());
+  const TopoDS_Shape plain = BRepAlgoAPI_Cut(hub, tool).Shape();
+  EXPECT_NEAR(VolumeOf(made), VolumeOf(plain), VolumeOf(plain) * 1e-6);
+  EXPECT_EQ(FacesByKind(made), FacesByKind(plain));
+  auto out = [&](double along) { return gp_Pnt(0, 0, 15).Translated(gp_Vec(way) * along); };
+  for (const gp_Pln& plane : {gp_Pln(gp_Pnt(0, 0, 15), gp::DZ()), gp_Pln(gp_Pnt(0, 0, 14), gp::DZ()),
+                              gp_Pln(gp::Origin(), way.Crossed(gp::DZ())), gp_Pln(out(11), way),
+                              gp_Pln(out(19.5), way), gp_Pln(out(19.8), way)})
+    EXPECT_NEAR(SectionLength(made, plane), SectionLength(plain, plane), 1e-5);
+}
+
 TEST(ChamferedHole, IsTheSolidTheBooleanOfTheWholeHoleMakes) {
-  // Across the hub's seam, where its cylinder's surface starts and ends,
-  // and away from it.
-  for (const gp_Dir way : {gp::DX(), gp::DY()}) {
-    SCOPED_TRACE("along " + std::to_string(way.X()) + ", " + std::to_string(way.Y()));
-    const TopoDS_Shape hub = Hub(), tool = SetScrewHole(15, way);
+  const gp_Dir acrossKey = gp::DX(), overKey = gp::DY();
+  const struct {
+    const char* name;
+    const TopoDS_Shape& hub;
+    TopoDS_Shape tool;
+    gp_Dir way;
+  } cases[] = {
+      // Across the hub's seam, where its cylinders' surfaces start and end,
+      // and away from it.
+      {"over the bore across its seam", Hub(), SetScrewHole(15, gp::DX()), gp::DX()},
+      {"over the bore away from its seam", Hub(), SetScrewHole(15, gp::DY()), gp::DY()},
+      {"over the bore, the keyway a quarter turn away", KeyedHub(), TappedHole(acrossKey, 12, 5), acrossKey},
+      // Its step just beyond the keyway's top, as the builder draws it.
+      {"through the keyway's top", KeyedHub(), TappedHole(overKey, kKeywayTop + 0.001, 5), overKey},
+      {"through the keyway's top and walls into the bore", KeyedHub(), TappedHole(overKey, kKeywayTop + 0.001, 7.4),
+       overKey},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     int cuts = 0;
-    const std::optional<ChamferedHole> made = CutChamferedHole(hub, tool, [&](const TopoDS_Shape& below) {
+    const std::optional<ChamferedHole> made = CutChamferedHole(c.hub, c.tool, [&](const TopoDS_Shape& below) {
       ++cuts;
-      return BRepAlgoAPI_Cut(hub, below).Shape();
+      return BRepAlgoAPI_Cut(c.hub, below).Shape();
     });
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(cuts, 1);
-    EXPECT_TRUE(BRepCheck_Analyzer(made->solid).IsValid());
+    ExpectTheBooleansSolid(c.hub, c.tool, c.way, made->solid);
     // The mouth's fitted curve keeps as near both surfaces as the hub's
     // exact edges do.
     for (TopExp_Explorer e(made->chamfer, TopAbs_EDGE); e.More(); e.Next())
       EXPECT_LE(BRep_Tool::Tolerance(TopoDS::Edge(e.Current())), 1e-6);
-    const TopoDS_Shape plain = BRepAlgoAPI_Cut(hub, tool).Shape();
-    EXPECT_NEAR(VolumeOf(made->solid), VolumeOf(plain), VolumeOf(plain) * 1e-6);
-    const gp_Pnt mouth = gp_Pnt(0, 0, 15).Translated(gp_Vec(way) * 19.8);
-    for (const gp_Pln& plane : {gp_Pln(gp_Pnt(0, 0, 15), gp::DZ()), gp_Pln(gp::Origin(), way.Crossed(gp::DZ())),
-                                gp_Pln(gp_Pnt(0, 0, 15).Translated(gp_Vec(way) * 19.5), way), gp_Pln(mouth, way)})
-      EXPECT_NEAR(SectionLength(made->solid, plane), SectionLength(plain, plane), 1e-5);
   }
 }
 
