@@ -15,6 +15,7 @@
 #include <ShapeFix_Face.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Wire.hxx>
@@ -84,6 +85,11 @@ TopoDS_Shape ProfileBuilder::Faces() {
     for (size_t j = 0; j < loops_.size(); ++j)
       if (depth[j] == depth[i] + 1 && Inside(loops_[j].polygon.front(), loops_[i].polygon)) make.Add(loops_[j].wire);
     if (!make.IsDone()) FailFeature(owner_, "a loop of the profile does not make a face");
+    // An edge on a plane without its curve on the plane has it projected
+    // anew at every ask, and the fixing and the check below ask often.
+    TopTools_ListOfShape edges;
+    for (TopExp_Explorer e(make.Face(), TopAbs_EDGE); e.More(); e.Next()) edges.Append(e.Current());
+    BRepLib::BuildPCurveForEdgesOnPlane(edges, make.Face());
     ShapeFix_Face fix(make.Face());
     fix.FixOrientation();
     fix.Perform();
