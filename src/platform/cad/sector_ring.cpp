@@ -459,6 +459,18 @@ bool EdgePairing::PairedOff() const {
   return true;
 }
 
+PairedShell::PairedShell() { builder_.MakeShell(shell_); }
+
+void PairedShell::Add(const TopoDS_Shape& face) {
+  builder_.Add(shell_, face);
+  pairing_.Add(face);
+}
+
+std::optional<TopoDS_Solid> PairedShell::Solid() {
+  if (!pairing_.PairedOff()) return std::nullopt;
+  return SolidOfShell(shell_);
+}
+
 TopoDS_Solid SolidOfShell(TopoDS_Shell& shell) {
   shell.Closed(Standard_True);
   BRep_Builder builder;

@@ -3,6 +3,7 @@
 // shell's edges are seen to pair off.
 #pragma once
 
+#include <BRep_Builder.hxx>
 #include <NCollection_DataMap.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
@@ -59,5 +60,19 @@ class EdgePairing {
 
 // The solid a shell whose every edge bounds two of its faces closes.
 TopoDS_Solid SolidOfShell(TopoDS_Shell& shell);
+
+// A shell gathered face by face, its edges paired off as they come.
+class PairedShell {
+ public:
+  PairedShell();
+  void Add(const TopoDS_Shape& face);
+  // The solid the faces close; nothing where an edge does not pair off.
+  std::optional<TopoDS_Solid> Solid();
+
+ private:
+  BRep_Builder builder_;
+  TopoDS_Shell shell_;
+  EdgePairing pairing_;
+};
 
 }  // namespace rovindel::cad

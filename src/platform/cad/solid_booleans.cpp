@@ -198,7 +198,10 @@ bool CutChamferedHoleInAttached(const std::string& feature, int featureId, Body&
   ShapeTags joinedTags;
   for (TopExp_Explorer e(hole->solid, TopAbs_FACE); e.More(); e.Next()) {
     const TopoDS_Shape& face = e.Current();
-    const int* tag = face.IsSame(hole->mouthed) ? wallTag : face.IsSame(hole->chamfer) ? nullptr : tags.Seek(face);
+    const TopoDS_Shape* pieceOf = hole->pieceOf.Seek(face);
+    const int* tag = face.IsSame(hole->mouthed)   ? wallTag
+                     : face.IsSame(hole->chamfer) ? nullptr
+                                                  : tags.Seek(pieceOf != nullptr ? *pieceOf : face);
     joinedTags.Bind(face, tag != nullptr ? *tag : featureId);
   }
   body.attached = hole->solid;

@@ -126,14 +126,8 @@ std::optional<CoreWithHubs> StitchHubsToCore(const TopoDS_Shape& core, const gp_
   std::vector<CoreEnd> ends = EndsOf(core, axis);
 
   CoreWithHubs stitched;
-  BRep_Builder builder;
-  TopoDS_Shell shell;
-  builder.MakeShell(shell);
-  EdgePairing pairing;
-  auto add = [&](const TopoDS_Shape& face) {
-    builder.Add(shell, face);
-    pairing.Add(face);
-  };
+  PairedShell shell;
+  auto add = [&](const TopoDS_Shape& face) { shell.Add(face); };
   int hubCount = 0;
   for (TopExp_Explorer h(hubs, TopAbs_SOLID); h.More(); h.Next()) {
     ++hubCount;
@@ -168,8 +162,9 @@ std::optional<CoreWithHubs> StitchHubsToCore(const TopoDS_Shape& core, const gp_
   }
   for (TopExp_Explorer e(core, TopAbs_FACE); e.More(); e.Next())
     if (!replaced.Contains(e.Current())) add(e.Current());
-  if (!pairing.PairedOff()) return std::nullopt;
-  stitched.solid = SolidOfShell(shell);
+  const std::optional<TopoDS_Solid> solid = shell.Solid();
+  if (!solid) return std::nullopt;
+  stitched.solid = *solid;
   return stitched;
 }
 

@@ -20,6 +20,7 @@
 #include <gp_Pln.hxx>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,6 +52,17 @@ const TopoDS_Shape& KeyedHub() {
   return keyed;
 }
 
+// The keyed hub with its keyway's top in two faces, split along the hub
+// under the hole's line, as the builder's hub is: its keyway cut as two
+// halves side by side.
+const TopoDS_Shape& SplitKeyedHub() {
+  static const TopoDS_Shape keyed = [] {
+    const TopoDS_Shape half = BRepAlgoAPI_Cut(Hub(), BRepPrimAPI_MakeBox(gp_Pnt(-3, 0, -1), gp_Pnt(0, kKeywayTop, 31)).Shape()).Shape();
+    return BRepAlgoAPI_Cut(half, BRepPrimAPI_MakeBox(gp_Pnt(0, 0, -1), gp_Pnt(3, kKeywayTop, 31)).Shape()).Shape();
+  }();
+  return keyed;
+}
+
 // A set screw's hole `height` mm up the hub, along `way` out from its axis:
 // an M5 tap drill from within the bore, its mouth chamfered out to 8 mm
 // across from a millimetre within the hub's cylinder to one beyond it.
@@ -62,16 +74,19 @@ TopoDS_Shape SetScrewHole(double height, const gp_Dir& way, bool chamfered = tru
 }
 
 // A tapped hole as the builder draws one: the screw's diameter from the
-// chamfer down to `step` out from the axis, the tap drill's on to the axis.
-TopoDS_Shape TappedHole(const gp_Dir& way, double step, double drill) {
+// chamfer down to `step` out from the axis, the tap drill's on to the axis
+// (or to `bottom`).
+TopoDS_Shape TappedHole(const gp_Dir& way, double step, double drill, double bottom = 0) {
   const gp_Ax1 line(gp_Pnt(0, 0, 15), way);
-  return Turned({{0, 0}, {0, drill / 2}, {step, drill / 2}, {step, 3}, {19, 3}, {21, 4.5}, {21, 0}}, line,
+  return Turned({{bottom, 0}, {bottom, drill / 2}, {step, drill / 2}, {step, 3}, {19, 3}, {21, 4.5}, {21, 0}}, line,
                 way.Crossed(gp::DZ()));
 }
 
+// Integrated to a relative error of 1e-9: the quick rule strays about 1e-6
+// on a bore holed by the boolean's curve.
 double VolumeOf(const TopoDS_Shape& shape) {
   GProp_GProps props;
-  BRepGProp::VolumeProperties(shape, props);
+  BRepGProp::VolumeProperties(shape, props, 1e-9);
   return props.Mass();
 }
 
@@ -108,6 +123,17 @@ void ExpectTheBooleansSolid(const TopoDS_Shape& hub, const TopoDS_Shape& tool, c
     EXPECT_NEAR(SectionLength(made, plane), SectionLength(plain, plane), 1e-5);
 }
 
+TEST(ChamferedHole, SplitKeyedHubHasItsKeywaysTopInTwoFaces) {
+  int tops = 0;
+  for (TopExp_Explorer e(SplitKeyedHub(), TopAbs_FACE); e.More(); e.Next()) {
+    const BRepAdaptor_Surface s(TopoDS::Face(e.Current()));
+    if (s.GetType() == GeomAbs_Plane && s.Plane().Axis().IsParallel(gp::OY(), 1e-9) &&
+        std::abs(s.Plane().Location().Y() - kKeywayTop) < 1e-9)
+      ++tops;
+  }
+  EXPECT_EQ(tops, 2);
+}
+
 TEST(ChamferedHole, IsTheSolidTheBooleanOfTheWholeHoleMakes) {
   const gp_Dir acrossKey = gp::DX(), overKey = gp::DY();
   const struct {
@@ -115,16 +141,28 @@ TEST(ChamferedHole, IsTheSolidTheBooleanOfTheWholeHoleMakes) {
     const TopoDS_Shape& hub;
     TopoDS_Shape tool;
     gp_Dir way;
+    // The hole below the chamfer drilled without the boolean.
+    bool drilled;
   } cases[] = {
       // Across the hub's seam, where its cylinders' surfaces start and end,
-      // and away from it.
-      {"over the bore across its seam", Hub(), SetScrewHole(15, gp::DX()), gp::DX()},
-      {"over the bore away from its seam", Hub(), SetScrewHole(15, gp::DY()), gp::DY()},
-      {"over the bore, the keyway a quarter turn away", KeyedHub(), TappedHole(acrossKey, 12, 5), acrossKey},
+      // and away from it; the drill crossing the bore's seam is left to
+      // the boolean.
+      {"over the bore across its seam", Hub(), SetScrewHole(15, gp::DX()), gp::DX(), false},
+      {"over the bore away from its seam", Hub(), SetScrewHole(15, gp::DY()), gp::DY(), true},
+      {"over the bore across its seam, the keyway a quarter turn away", KeyedHub(), TappedHole(acrossKey, 12, 5),
+       acrossKey, false},
+      {"over the bore, the keyway a quarter turn away", KeyedHub(), TappedHole(acrossKey.Reversed(), 12, 5),
+       acrossKey.Reversed(), true},
       // Its step just beyond the keyway's top, as the builder draws it.
-      {"through the keyway's top", KeyedHub(), TappedHole(overKey, kKeywayTop + 0.001, 5), overKey},
+      {"through the keyway's top", KeyedHub(), TappedHole(overKey, kKeywayTop + 0.001, 5), overKey, true},
       {"through the keyway's top and walls into the bore", KeyedHub(), TappedHole(overKey, kKeywayTop + 0.001, 7.4),
-       overKey},
+       overKey, true},
+      {"through the keyway's top in two faces", SplitKeyedHub(), TappedHole(overKey, kKeywayTop + 0.001, 5), overKey,
+       true},
+      {"through the keyway's top in two faces and its walls", SplitKeyedHub(),
+       TappedHole(overKey, kKeywayTop + 0.001, 7.4), overKey, true},
+      {"a drill on into the hub beyond the bore", KeyedHub(), TappedHole(overKey, kKeywayTop + 0.001, 5, -12),
+       overKey, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +172,7 @@ TEST(ChamferedHole, IsTheSolidTheBooleanOfTheWholeHoleMakes) {
       return BRepAlgoAPI_Cut(c.hub, below).Shape();
     });
     ASSERT_TRUE(made.has_value());
-    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(cuts, c.drilled ? 0 : 1);
     ExpectTheBooleansSolid(c.hub, c.tool, c.way, made->solid);
     // The mouth's fitted curve keeps as near both surfaces as the hub's
     // exact edges do.
