@@ -177,8 +177,17 @@ std::optional<Reached> ReachedFaces(const TopoDS_Shape& hub, const TopoDS_Face& 
       return std::nullopt;
     }
   }
-  if (r.bores.empty()) return std::nullopt;
-  if (r.tops.empty() != r.walls.empty()) return std::nullopt;
+  if (r.bores.empty() || (r.tops.empty() && !r.walls.empty())) return std::nullopt;
+  if (!r.tops.empty() && r.walls.empty()) {
+    // A drill narrower than the keyway: its walls lie where the top ends.
+    double lo = 1e300, hi = -1e300;
+    for (const TopoDS_Face& top : r.tops)
+      for (TopExp_Explorer e(top, TopAbs_VERTEX); e.More(); e.Next()) {
+        lo = std::min(lo, f.X(BRep_Tool::Pnt(TopoDS::Vertex(e.Current()))));
+        hi = std::max(hi, f.X(BRep_Tool::Pnt(TopoDS::Vertex(e.Current()))));
+      }
+    r.wallAt = {lo, hi};
+  }
   // Lines along the hub's axis between pieces of the top.
   TopTools_IndexedMapOfShape seen;
   for (const TopoDS_Face& top : r.tops)
@@ -191,8 +200,9 @@ std::optional<Reached> ReachedFaces(const TopoDS_Shape& hub, const TopoDS_Face& 
       }
       seen.Add(e.Current());
     }
-  if (!r.walls.empty()) {
-    if (r.walls.size() != 2) return std::nullopt;
+  if (!r.tops.empty()) {
+    if (r.wallAt.size() != 2) return std::nullopt;
+    // Only two walls found come out of order, never the top's ends.
     if (r.wallAt[0] > r.wallAt[1]) {
       std::swap(r.walls[0], r.walls[1]);
       std::swap(r.wallAt[0], r.wallAt[1]);
@@ -390,7 +400,7 @@ std::optional<DrilledHub> Cutting::Make() {
     const double nearestWall = std::min(-r_.wallAt[0], r_.wallAt[1]);
     const double farthestWall = std::max(-r_.wallAt[0], r_.wallAt[1]);
     crossesWalls = rd > farthestWall + kClear;
-    if (!crossesWalls && !(rd < nearestWall - kClear)) return std::nullopt;
+    if (crossesWalls ? r_.walls.size() != 2 : !(rd < nearestWall - kClear)) return std::nullopt;
     if (!(d_.bottom < (crossesWalls ? deepest : r_.topAt) - kClear)) return std::nullopt;
   } else if (!(d_.bottom < deepest - kClear)) {
     return std::nullopt;

@@ -63,6 +63,13 @@ const TopoDS_Shape& SplitKeyedHub() {
   return keyed;
 }
 
+// The hub with a keyway 10 mm wide, whose walls keep clear of the hole.
+const TopoDS_Shape& WideKeyedHub() {
+  static const TopoDS_Shape keyed =
+      BRepAlgoAPI_Cut(Hub(), BRepPrimAPI_MakeBox(gp_Pnt(-5, 0, -1), gp_Pnt(5, kKeywayTop, 31)).Shape()).Shape();
+  return keyed;
+}
+
 // A set screw's hole `height` mm up the hub, along `way` out from its axis:
 // an M5 tap drill from within the bore, its mouth chamfered out to 8 mm
 // across from a millimetre within the hub's cylinder to one beyond it.
@@ -161,6 +168,8 @@ TEST(ChamferedHole, IsTheSolidTheBooleanOfTheWholeHoleMakes) {
        true},
       {"through the keyway's top in two faces and its walls", SplitKeyedHub(),
        TappedHole(overKey, kKeywayTop + 0.001, 7.4), overKey, true},
+      {"through the top of a keyway wider than the screw", WideKeyedHub(),
+       TappedHole(overKey, kKeywayTop + 0.001, 5), overKey, true},
       {"a drill on into the hub beyond the bore", KeyedHub(), TappedHole(overKey, kKeywayTop + 0.001, 5, -12),
        overKey, false},
   };
