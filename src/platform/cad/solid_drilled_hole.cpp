@@ -244,6 +244,9 @@ std::optional<TopoDS_Edge> LinePiece(const TopoDS_Edge& edge, const std::vector<
     if (onFace.IsNull()) return std::nullopt;
     builder.UpdateEdge(piece, onFace, face, tolerance);
   }
+  // A corner the drill made holds the edge it ends within its tolerance.
+  for (const TopoDS_Vertex& v : {va, vb})
+    if (BRep_Tool::Tolerance(v) < tolerance) builder.UpdateVertex(v, tolerance);
   builder.Add(piece, va.Oriented(TopAbs_FORWARD));
   builder.Add(piece, vb.Oriented(TopAbs_REVERSED));
   builder.Range(piece, ta, tb);
