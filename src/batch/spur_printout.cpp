@@ -87,11 +87,7 @@ void PrintSpurSet(const Program& program, const PrintUnit& unit, std::ostream& o
   p.Row("", rack ? "Rack" : "Gear", "Pinion");
   p.Row("Number of teeth:", std::to_string(s.NumberOfTeeth[2]), std::to_string(s.NumberOfTeeth[1]));
   if (helical) {
-    // The mate of an external gear turns the other way; an internal gear
-    // and its pinion share the hand.
-    const int mateType = internal ? s.GearType : 3 - s.GearType;
-    const bool gearActive = program.design.active.blnGearActive;
-    p.Row("Hand of helix:", HandName(gearActive ? s.GearType : mateType), HandName(gearActive ? mateType : s.GearType));
+    p.Row("Hand of helix:", HandName(s.SpurGearGearType), HandName(s.SpurPinionGearType));
     const double tanHelix = std::tan(s.HelixAngle * kRadiansPerDegree);
     if (tanHelix > 0) {
       std::array<double, 3> lead{};

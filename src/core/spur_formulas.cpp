@@ -90,8 +90,12 @@ void PutMemberGearTypes(DesignRecord& design, int16_t type) {
   int16_t& other = gear ? s.SpurPinionGearType : s.SpurGearGearType;
   active = type;
   if (type < 0 || type > 2) return;
-  if (type == 0) other = 0;
-  else if (other == 0) other = type == 1 ? 2 : 1;
+  other = MatingGearType(type, s.Internal == 1);
+}
+
+int16_t MatingGearType(int16_t type, bool internalSet) {
+  if (type != 1 && type != 2) return 0;
+  return internalSet ? type : static_cast<int16_t>(3 - type);
 }
 
 void PutToothStandardRackInForce(DesignRecord& design, int16_t number) {

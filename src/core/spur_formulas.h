@@ -23,10 +23,13 @@ struct SpurDesign;
 
 // Element of the pair arrays the spur page shows: 2 the gear, 1 the pinion.
 int ActiveSpurMember(const DesignRecord& design);
-// The active member takes gear type `type` (0 spur, 1 and 2 the hands): a
-// spur member makes the set spur, and the other member, when not helical
-// already, meshes with the opposite hand.
+// The active member takes gear type `type` (0 spur, 1 and 2 the hands) and
+// the other member the type that meshes with it: a spur member makes the set
+// spur; a helical member of an external pair meshes with the opposite hand,
+// one of an internal set (the ring and its pinion) with the same hand.
 void PutMemberGearTypes(DesignRecord& design, int16_t type);
+// The gear type of the member that meshes with a member of gear type `type`.
+int16_t MatingGearType(int16_t type, bool internalSet);
 // The set's standard by its number and, where the number names one, its
 // generating rack: a non-standard set keeps the rack of the standard it came
 // from.

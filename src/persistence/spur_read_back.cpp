@@ -87,8 +87,8 @@ class Reader {
 void NameNeverRead(Reader& in, const std::string& name) { in.Text(name); }
 
 // A set keeps one member's type, that of the member it names: its mate is
-// of the opposite hand (a spur for a spur set), never of the hand a design
-// read before left it.
+// of the hand that meshes with it (a spur for a spur set), never of the hand
+// a design read before left it.
 void PutSetGearTypes(DesignRecord& d, int16_t type) {
   d.spur.SpurGearGearType = d.spur.SpurPinionGearType = 0;
   PutMemberGearTypes(d, type);
@@ -125,6 +125,8 @@ void PutInternalInForce(Program& program, int16_t internal) {
   DesignRecord& d = program.design;
   SpurDesign& s = d.spur;
   s.Internal = internal;
+  // A ring's pinion shares its hand; an external mate takes the other.
+  PutMemberGearTypes(d, s.GearType);
   if (internal != 1) return;
   if (CenterDistanceFollowsSet(s, kNotHeld)) ComputeCenterDistance(s, d.units.UnitsPerInch);
   s.MinGearTeeth = kInternalSmallestGear;

@@ -143,6 +143,8 @@ void chkInternal_Click(Program& program) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   s.Internal = static_cast<int16_t>(w.chkInternal.Value());
+  // A ring's pinion shares its hand; an external mate takes the other.
+  PutMemberGearTypes(program.design, s.GearType);
   CalcCenterDistance(program, static_cast<int16_t>(w.SSTab1.Tab()));
   if (s.Internal == 1) {
     s.MinGearTeeth = kInternalSmallestGear;

@@ -49,7 +49,7 @@ TEST_F(SpurMemberSwitchTest, HandOfTheOtherMemberFollowsTheChosenType) {
     int16_t gearType, pinionType;
   } steps[] = {
       {true, "Helical R.H.", 1, 2},   // a spur pinion takes the opposite hand
-      {true, "Helical L.H.", 2, 2},   // an already helical pinion keeps its hand
+      {true, "Helical L.H.", 2, 1},   // so does a helical one: the pair meshes
       {false, "Spur", 0, 0},          // spur on either member makes both spur
       {false, "Helical L.H.", 1, 2},  // the pinion chosen: the spur gear takes the opposite hand
       {true, "Spur", 0, 0},
@@ -60,6 +60,24 @@ TEST_F(SpurMemberSwitchTest, HandOfTheOtherMemberFollowsTheChosenType) {
     EXPECT_EQ(spur().SpurGearGearType, s.gearType) << s.type;
     EXPECT_EQ(spur().SpurPinionGearType, s.pinionType) << s.type;
   }
+}
+
+// An internal ring and its pinion mesh with the same hand, ticked before or
+// after the hand is chosen; an external pair again with opposite hands.
+TEST_F(SpurMemberSwitchTest, AnInternalRingsPinionSharesItsHand) {
+  const auto expectHands = [this](int16_t gear, int16_t pinion, const char* when) {
+    EXPECT_EQ(spur().SpurGearGearType, gear) << when;
+    EXPECT_EQ(spur().SpurPinionGearType, pinion) << when;
+  };
+  Choose(window().cmbGearType, "Helical R.H.");
+  window().chkInternal.UserClicks();
+  expectHands(1, 1, "ticked internal");
+  Choose(window().cmbGearType, "Helical L.H.");
+  expectHands(2, 2, "left hand chosen");
+  SwitchTo(false);
+  EXPECT_EQ(window().cmbGearType.Text(), "Helical L.H.");
+  window().chkInternal.UserClicks();
+  expectHands(1, 2, "external again");
 }
 
 TEST_F(SpurMemberSwitchTest, HelicalTypeStartsAtSixteenDegreesAndKeepsAnAngleAlreadySet) {
