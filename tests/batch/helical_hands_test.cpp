@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <optional>
-#include <utility>
-#include <variant>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "built_by_batch.h"
@@ -18,7 +17,7 @@
 #include "desk.h"
 #include "edited_example.h"
 #include "platform/cad/solid.h"
-#include "reports/data_sheet_command.h"
+#include "sheet_rows.h"
 #include "support/designer_input.h"
 #include "support/temp_dir.h"
 
@@ -90,19 +89,8 @@ std::string HandOfTwist(Desk& d, const cad::Document& part) {
   return HandOfTwist(part, d.spur().HelixAngle, d.spur().PitchDiameter[m] / 2 / d.design().units.UnitsPerMeter);
 }
 
-// The values of the data sheet's rows of one term, top to bottom.
-std::vector<sheet::CellValue> SheetValues(Desk& d, const std::string& term) {
-  std::vector<sheet::CellValue> values;
-  const std::optional<DataSheetTable> table = BuildDataSheet(d.p());
-  if (!table) ADD_FAILURE() << "no sheet";
-  else
-    for (const SheetRow& row : table->rows)
-      if (row.term == term) values.push_back(row.value);
-  return values;
-}
-
-// Whichever member a hand is chosen for, its mate takes the other, and a
-// file saved with either member keeps both.
+// Whichever member a hand is chosen for, its mate takes the other, and the
+// file saved keeps both.
 TEST(HelicalHands, AnExternalPairMeshesWithOppositeHands) {
   const TempDir folder;
   Desk d;

@@ -22,7 +22,7 @@
 #include "persistence/kind_sections.h"
 #include "platform/forms/control.h"
 #include "records/main_window_page.h"
-#include "reports/data_sheet_command.h"
+#include "sheet_rows.h"
 #include "support/design_record_members.h"
 #include "support/temp_dir.h"
 
@@ -198,17 +198,6 @@ TEST(WormAndSplineOpen, ReadTheDesignAloneAndShowIt) {
                                    .edited = {"inch_spline-class-7.rvd", "metric_spline-class-7h.rvd"},
                                    .records = {"SplineData"},
                                    .history = {"worm_set.rvd", before}});
-}
-
-// The values of the data sheet's rows of one term, top to bottom.
-std::vector<sheet::CellValue> SheetValues(Desk& d, const std::string& term) {
-  std::vector<sheet::CellValue> values;
-  const std::optional<DataSheetTable> table = BuildDataSheet(d.p());
-  if (!table) ADD_FAILURE() << "no sheet";
-  else
-    for (const SheetRow& row : table->rows)
-      if (row.term == term) values.push_back(row.value);
-  return values;
 }
 
 // With the options keeping the pin values, the sheet of the inch example
