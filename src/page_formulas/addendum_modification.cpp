@@ -1,5 +1,7 @@
 #include "page_formulas/addendum_modification.h"
 
+#include <cmath>
+
 #include "core/addendum_modification.h"
 #include "core/checked_arithmetic.h"
 #include "page_formulas/tooth_proportion_controls.h"
@@ -9,6 +11,20 @@ namespace rovindel {
 
 double ModificationCoefficient(const Program& program, double modification) {
   return Divide(modification * program.design.spur.NormalDiametralPitch, program.design.units.UnitsPerInch);
+}
+
+namespace {
+
+// A modification coefficient read back from a length written to four
+// decimals of an inch, at the finest pitch the tables serve.
+constexpr double kWrittenCoefficient = 0.01;
+
+}  // namespace
+
+bool ModificationsAreTheStandards(const Program& program, double x1, double x2) {
+  const SpurDesign& spur = program.design.spur;
+  return std::abs(ModificationCoefficient(program, spur.AddendumModification[1]) - x1) <= kWrittenCoefficient &&
+         std::abs(ModificationCoefficient(program, spur.AddendumModification[2]) - x2) <= kWrittenCoefficient;
 }
 
 void SetAddendumModification(Program& program, float gearAddendumFactor, float pinionAddendumFactor, double pitch) {

@@ -33,32 +33,23 @@ bool InternalFormChosen(const Program& program) {
   return routine == ProportionRoutine::CoarsePitch20 || routine == ProportionRoutine::FinePitch20;
 }
 
-// A modification coefficient read back from a length written to four
-// decimals of an inch, at the finest pitch the table serves.
-constexpr double kWrittenCoefficient = 0.01;
-
 // Whether the set carries the modifications the table's addenda give its
 // tooth counts, the pinion's addendum factor less one and the ring's the
-// negative: a set the table made, whose teeth are then the table's whatever
-// the option in force when it is read or recomputed.
-bool ModificationsAreTheTables(const SpurDesign& spur, const InternalFactors& table, double upi) {
+// negative.
+bool ModificationsAreTheTables(const Program& program, const InternalFactors& table) {
   const double x = table.pinionAddendum - kStandardAddendumCoef;
-  const double x1 = Divide(spur.AddendumModification[1] * spur.NormalDiametralPitch, upi);
-  const double x2 = Divide(spur.AddendumModification[2] * spur.NormalDiametralPitch, upi);
-  return std::abs(x1 - x) <= kWrittenCoefficient && std::abs(x2 + x) <= kWrittenCoefficient;
+  return ModificationsAreTheStandards(program, x, -x);
 }
 
 // The table's factors where they shape the set: its tooth counts lie in the
-// table, and the automatic option derives the set from it or the set's own
-// modifications are the table's.
+// table and its modifications are the table's. Under the automatic option
+// the proportions put the table's in; a set opened or made with others keeps
+// the thicknesses its own give, whatever the option in force.
 std::optional<InternalFactors> TableInForce(const Program& program) {
   const SpurDesign& spur = program.design.spur;
   const InternalFactors table = InternalAutomaticFactors(spur.NumberOfTeeth[1], spur.NumberOfTeeth[2]);
-  if (table.outOfTable) return std::nullopt;
-  if (AllowModification(program) == ModificationMode::Automatic ||
-      ModificationsAreTheTables(spur, table, program.design.units.UnitsPerInch))
-    return table;
-  return std::nullopt;
+  if (table.outOfTable || !ModificationsAreTheTables(program, table)) return std::nullopt;
+  return table;
 }
 
 }  // namespace

@@ -40,7 +40,11 @@ void BritishStandardProportions(Program& program, int16_t n1, int16_t n2, double
   spur.CenterDistanceExtension = 0;
   const auto wholeDepth = static_cast<float>(addendum + dedendum);
 
-  if (AllowModification(program) == ModificationMode::Manual) {
+  const BritishStandardShifts shifts = BritishStandardShiftsFor(n1, n2, spur.HelixAngle, InternalSetTicked(program));
+  // A set whose modifications are the standard's own shifts is the
+  // standard's, its pinion's tip eased, however it came to hold them.
+  if (AllowModification(program) == ModificationMode::Manual &&
+      !ModificationsAreTheStandards(program, shifts.x1, shifts.x2)) {
     const double t = TanNormalPressureAngle(spur);
     StoreToothThicknesses(spur, ModifiedThickness(pitch, upi, t, spur.AddendumModification[2]),
                           ModifiedThickness(pitch, upi, t, spur.AddendumModification[1]));
@@ -49,7 +53,6 @@ void BritishStandardProportions(Program& program, int16_t n1, int16_t n2, double
     return;
   }
 
-  const BritishStandardShifts shifts = BritishStandardShiftsFor(n1, n2, spur.HelixAngle, InternalSetTicked(program));
   if (shifts.extension) spur.CenterDistanceExtension = *shifts.extension / pn * upi;
   addendum = ((isGear ? shifts.x2 : shifts.x1) + 1) / pn * upi;
   dedendum = wholeDepth - addendum;
@@ -63,7 +66,8 @@ void BritishStandardProportions(Program& program, int16_t n1, int16_t n2, double
     spur.AddendumModificationCoef[2] = ModificationCoefficient(program, spur.AddendumModification[2]);
     spur.AddendumModificationCoef[1] = ModificationCoefficient(program, spur.AddendumModification[1]);
   }
-  ShowActiveModification(program);
+  // A design being read is shown once it is whole.
+  if (!spur.blnReadingDesign) ShowActiveModification(program);
   ComputeModifiedThicknesses(spur, upi);
 
   // A pinion below 17 virtual teeth has its tip eased against interference

@@ -488,6 +488,8 @@ void ReadSpurDesign(Program& program, int16_t mode, const std::string& build) {
   ScopeGuard done([&reading] { reading = false; });
   // A file keeps no enlarged pinion: the set read is the one it stores.
   program.design.spur.EnlargedPinion = false;
+  // Nor a centre distance the information window held for the set before.
+  program.design.spur.CenterDistanceHeld = false;
   ReadSelectors(program, in);
   // The member the set names is active from here on.
   const int a = program.design.active.blnGearActive ? 2 : 1;

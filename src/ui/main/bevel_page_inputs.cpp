@@ -149,6 +149,20 @@ void txtBevelNumberofTeeth_LostFocus(Program& program) {
   Recompute(program);
 }
 
+void ShowBevelTeethLimits(Program& program) {
+  MainWindowControls& w = program.main;
+  const BevelDesign& b = program.design.bevel;
+  w.sbBevel.Max = kMostBevelTeeth;
+  w.sbBevelPinion.Max = kMostBevelTeeth;
+  if (NonStandardPitch(b)) {
+    w.sbBevel.Min = kNonStandardLeastBevelTeeth;
+    w.sbBevelPinion.Min = kNonStandardLeastBevelTeeth;
+    return;
+  }
+  w.sbBevelPinion.Min = LeastPinionTeeth(b.BevelNumberOfTeeth[2]).value_or(kStraightLeastBevelPinionTeeth);
+  if (b.BevelNumberOfTeeth[1] >= kStraightLeastBevelPinionTeeth) w.sbBevel.Min = LeastGearTeeth(b.BevelNumberOfTeeth[1]);
+}
+
 void txtKFactor_LostFocus(Program& program) {
   BevelDesign& b = program.design.bevel;
   Control& field = program.main.txtKFactor;

@@ -22,6 +22,10 @@ void txtSpiral_LostFocus(Program& program);
 
 void AttachBevelPageInputs(Program& program);
 
+// The up-down buttons' least tooth counts for the pair the design holds, as
+// committing its gear's count and then its pinion's leaves them.
+void ShowBevelTeethLimits(Program& program);
+
 // The bevel page comes to the front: its pitch and base style as the set
 // has them.
 void EnterBevelPage(Program& program);

@@ -9,6 +9,7 @@
 #include "standards/bevel_page_texts.h"
 #include "standards/standard_list_pages.h"
 #include "ui/main/bevel_member_switch.h"
+#include "ui/main/bevel_page_inputs.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/teeth_to_draw.h"
 
@@ -48,6 +49,9 @@ void ShowBevelPage(Program& program) {
   ShowQuietly(w.cmbBevelDiametralPitch, [&page](forms::Control& list) { list.SetText(page.pitch); });
   w.txtBevelNumberofTeeth.SetText(page.gearTeeth);
   w.txtBevelPinionNumberofTeeth.SetText(page.pinionTeeth);
+  // The counts the designer types next are held to this pair's limits, not
+  // those of the pair typed before it.
+  ShowBevelTeethLimits(program);
 
   SetBoxFromCode(w.chkSpiral, TickOf(b.BevelSpiral));
   for (forms::Control* box : {&w.txtSpiral, &w.txtKFactor, &w.cmbSpiralDirection})

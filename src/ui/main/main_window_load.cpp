@@ -237,6 +237,10 @@ void Form_Load(Program& program) {
   MainWindowState& state = MainState(program);
   // What the start-up settles in the settings reaches the file in one write.
   HeldSettingsWrites startUp(program.settings);
+  // Every window the menu item opens starts a design as a fresh program
+  // does: the pages show the start-up's, and nothing of the design the
+  // last window closed on is left to be built or saved beside it.
+  d = DesignRecord{};
 
   LoadDataTableLabels(program);
   LoadStandardLists(program);

@@ -172,7 +172,9 @@ TEST_F(StartUpTest, AMissingInvoluteSketchSettingKeepsTheOptionsChoice) {
   EXPECT_EQ(program().options.chkFixInvoluteSketch.Value(), forms::kChecked);
 }
 
-TEST_F(StartUpTest, ReopeningGivesTheSameStartAndKeepsWhatTheStartDoesNotSet) {
+// A window opened again shows the start-up design and holds it: a value
+// the start-up sets no page for, left by the design before, goes with it.
+TEST_F(StartUpTest, ReopeningGivesTheSameStartAndDesign) {
   Open();
   std::vector<std::string> first;
   for (forms::Control* c : window().Controls())
@@ -185,7 +187,7 @@ TEST_F(StartUpTest, ReopeningGivesTheSameStartAndKeepsWhatTheStartDoesNotSet) {
   for (forms::Control* c : window().Controls())
     if (c->Page() == 0) second.push_back(c->FullName() + "=" + c->Text());
   EXPECT_EQ(second, first);
-  EXPECT_EQ(design().spur.ToppingAdjustment[2], 0.5);
+  EXPECT_EQ(design().spur.ToppingAdjustment[2], 0);
 }
 
 // Each page opens showing the values its part is built from: the boxes
