@@ -51,11 +51,8 @@ void ComputeCircularPitch(SpurDesign& spur, double unitsPerInch, double listedPi
 // every decimal a standard pitch has, so the text names the pitch the design
 // holds.
 std::string PitchListText(double diametralPitch, int16_t pitchOption);
-// The page's normal diametral pitch text, "12.0000", and the pitch it gives:
-// the tooth proportions are worked out to the digits the page shows, so that
-// a pitch recomputed from the helix to within a rounding is the one typed.
+// The page's normal diametral pitch text, "12.0000".
 std::string NormalPitchText(const SpurDesign& spur);
-double NormalPitchAsShown(const SpurDesign& spur);
 // Each member's addendum and dedendum: the standard ones moved out by its
 // addendum modification.
 void ComputeShiftedAddendumDedendum(SpurDesign& spur);

@@ -59,7 +59,7 @@ bool TakeInternalTableThicknesses(Program& program) {
   if (spur.PitchOption > 1 || !SpurSetDesigned(program) || !InternalSetTicked(program) || !InternalFormChosen(program))
     return false;
   const std::optional<InternalFactors> table = TableInForce(program);
-  const double pitch = NormalPitchAsShown(spur);
+  const double pitch = spur.NormalDiametralPitch;
   if (!table || pitch == 0) return false;
   StoreInternalThicknesses(spur, *table, pitch, program.design.units.UnitsPerInch);
   return true;

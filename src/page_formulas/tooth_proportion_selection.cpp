@@ -88,4 +88,11 @@ void DefaultToothProportions(const Program& program, int16_t, double, int16_t st
   filletRadius = proportions->filletRadius;
 }
 
+void MemberProportions(Program& program, int member) {
+  SpurDesign& s = program.design.spur;
+  SetToothProportions(program, s.NumberOfTeeth[member], s.PitchDiameter[member], s.intToothProportions,
+                      s.NormalDiametralPitch, s.Addendum[member], s.Dedendum[member], s.FilletRadius[member],
+                      member == 2);
+}
+
 }  // namespace rovindel

@@ -23,6 +23,11 @@ class Program;
 void SetToothProportions(Program& program, int16_t teeth, double pitchDiameter, int16_t standard, double pitch,
                          double& addendum, double& dedendum, double& filletRadius, bool isGear);
 
+// The tooth proportions of one member of the spur set (2 the gear, 1 the
+// pinion) at the set's normal pitch: the pitch chosen or typed, to all its
+// digits, not its box's four decimals.
+void MemberProportions(Program& program, int member);
+
 // Sets the worm set's three lengths from WormToothProportions; a pitch of 0
 // or an index without a standard changes nothing. The tooth count, pitch
 // diameter and pitch system are the callers' values and are not read.

@@ -6,6 +6,7 @@ namespace rovindel {
 
 std::string WormValueText(const WormDesign& worm, const UnitSystem& units, int box) {
   switch (box) {
+    case 1: return AngleText(worm.WormPressureAngle, "##0.0000");
     case 2: return LengthText(worm.WormGearPitchDiameter, "##0.0000", units);
     case 3: return LengthText(worm.WormGearOD, units);
     case 4: return LengthText(worm.WormGearFaceWidth, units);

@@ -109,18 +109,11 @@ void PutMemberAndType(DesignRecord& d, bool gear, int16_t type) {
   s.CosHelixAngle = type == 0 ? 1.0 : std::cos(s.HelixAngle * kRadiansPerDegree);
 }
 
-// A member's tooth proportions at the normal pitch the page shows.
-void PutMemberProportions(Program& program, int m) {
-  SpurDesign& s = program.design.spur;
-  SetToothProportions(program, s.NumberOfTeeth[m], s.PitchDiameter[m], s.intToothProportions, NormalPitchAsShown(s),
-                      s.Addendum[m], s.Dedendum[m], s.FilletRadius[m], m == 2);
-}
-
 }  // namespace
 
 // An internal set is worked out again as the page works a set out when it
 // is ticked internal: the fewest teeth an internal set allows and both
-// members' proportions at the normal pitch the page shows.
+// members' proportions at the set's normal pitch.
 void PutInternalInForce(Program& program, int16_t internal) {
   DesignRecord& d = program.design;
   SpurDesign& s = d.spur;
@@ -131,7 +124,7 @@ void PutInternalInForce(Program& program, int16_t internal) {
   if (CenterDistanceFollowsSet(s, kNotHeld)) ComputeCenterDistance(s, d.units.UnitsPerInch);
   s.MinGearTeeth = kInternalSmallestGear;
   s.MinPinionTeeth = kInternalSmallestPinion;
-  for (int m = 2; m >= 1; --m) IgnoreErrors([&] { PutMemberProportions(program, m); });
+  for (int m = 2; m >= 1; --m) IgnoreErrors([&] { MemberProportions(program, m); });
   WorkOutSpurSet(d, kNotHeld);
 }
 
@@ -142,15 +135,15 @@ namespace {
 double ListedPitch(const SpurDesign& s) { return ParseDecimal(PitchListText(s.DiametralPitch, s.PitchOption)); }
 
 // The gear's tooth count taken again, as the page takes it when the count
-// is committed: the tooth proportions at the normal pitch the page shows and
+// is committed: the tooth proportions at the set's normal pitch and
 // the set that follows.
 void TakeGearTeeth(Program& program) {
   DesignRecord& d = program.design;
   SpurDesign& s = d.spur;
   const double upi = d.units.UnitsPerInch;
   if (s.NumberOfTeeth[2] < s.NumberOfTeeth[1]) return;
-  PutMemberProportions(program, 2);
-  PutMemberProportions(program, 1);
+  MemberProportions(program, 2);
+  MemberProportions(program, 1);
   ComputePitchDiameters(s, upi);
   WorkOutPitchFromDiameter(d);
   WorkOutSpurGearSet(d, kNotHeld);
@@ -460,7 +453,7 @@ void ReadStoredHubs(Program& program, Reader& in) {
 void Recompute(Program& program) {
   DesignRecord& d = program.design;
   SpurDesign& s = d.spur;
-  for (int m = 2; m >= 1; --m) IgnoreErrors([&] { PutMemberProportions(program, m); });
+  for (int m = 2; m >= 1; --m) IgnoreErrors([&] { MemberProportions(program, m); });
   // The circular pitch of a standard kind is the one its list shows.
   ComputeCircularPitch(s, d.units.UnitsPerInch, ListedPitch(s));
   ComputePitchDiameters(s, d.units.UnitsPerInch);

@@ -200,11 +200,8 @@ void cmdApply_Click(Program& program) {
     CalcToothThickness(program);
     CalcCenterDistance(program, kSpurPage);
     Update_Form(program);
-    const double pitch = ParseDecimal(program.main.txtNormalPitch.Text());
-    SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions, pitch, s.Addendum[2],
-                        s.Dedendum[2], s.FilletRadius[2], true);
-    SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions, pitch, s.Addendum[1],
-                        s.Dedendum[1], s.FilletRadius[1], false);
+    MemberProportions(program, 2);
+    MemberProportions(program, 1);
   } else if (page == kBevelPage) {
     BevelDesign& bevel = program.design.bevel;
     bevel.BevelBacklash[2] = b.GearBacklashValue;

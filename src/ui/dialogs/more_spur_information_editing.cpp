@@ -148,11 +148,8 @@ struct Editing {
     CalcCenterDistance(program, static_cast<int16_t>(program.main.SSTab1.Tab()));
   }
   void ReapplyToothProportions() {
-    const double pitch = ParseDecimal(program.main.txtNormalPitch.Text());
-    SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions, pitch, s.Addendum[2],
-                        s.Dedendum[2], s.FilletRadius[2], true);
-    SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions, pitch, s.Addendum[1],
-                        s.Dedendum[1], s.FilletRadius[1], false);
+    MemberProportions(program, 2);
+    MemberProportions(program, 1);
   }
 
   void WriteBackCenterDistance(bool& ended);
@@ -590,12 +587,11 @@ bool Editing::WriteBack() {
       SetCircularPitch(program);
       CalcToothThickness(program);
       {
-        const double pitch = ParseDecimal(program.main.txtNormalPitch.Text());
+        const double pitch = s.NormalDiametralPitch;
         SetToothProportions(program, s.NumberOfTeeth[2], s.NormalPitchDiameter[2], s.intToothProportions, pitch,
                             s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], true);
-        SetToothProportions(program, s.NumberOfTeeth[1], s.NormalPitchDiameter[1], s.intToothProportions,
-                            ParseDecimal(program.main.txtNormalPitch.Text()), s.Addendum[1], s.Dedendum[1],
-                            s.FilletRadius[1], false);
+        SetToothProportions(program, s.NumberOfTeeth[1], s.NormalPitchDiameter[1], s.intToothProportions, pitch,
+                            s.Addendum[1], s.Dedendum[1], s.FilletRadius[1], false);
       }
       RecomputeSet();
       Update_Form(program);

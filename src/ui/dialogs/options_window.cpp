@@ -306,10 +306,7 @@ void SaveManufacturing(Program& program) {
   // The tooth proportions follow a new method; the method the design has
   // already leaves its teeth, and its modifications, as they are.
   if (!changed) return;
-  const double pitch = ParseDecimal(program.main.txtNormalPitch.Text());
-  for (int m = 2; m >= 1; --m)
-    SetToothProportions(program, s.NumberOfTeeth[m], s.PitchDiameter[m], s.intToothProportions, pitch, s.Addendum[m],
-                        s.Dedendum[m], s.FilletRadius[m], m == 2);
+  for (int m = 2; m >= 1; --m) MemberProportions(program, m);
   Update_Form(program);
 }
 

@@ -203,11 +203,8 @@ void txtGearNumberofTeeth_LostFocus(Program& program) {
   }
   IgnoreErrors([&] { s.NumberOfTeeth[2] = ToInt16(v); });
   box.SetText(std::to_string(s.NumberOfTeeth[2]));
-  const double pitch = ParseDecimal(w.txtNormalPitch.Text());
-  SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions, pitch, s.Addendum[2],
-                      s.Dedendum[2], s.FilletRadius[2], true);
-  SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions, pitch, s.Addendum[1],
-                      s.Dedendum[1], s.FilletRadius[1], false);
+  MemberProportions(program, 2);
+  MemberProportions(program, 1);
   CalcPitchDiameters(program);
   PitchFromDiameter(program);
   CalcSpurGearSet(program);
@@ -247,11 +244,8 @@ void txtPinionNumberofTeeth_LostFocus(Program& program) {
   const int16_t tab = static_cast<int16_t>(w.SSTab1.Tab());
   CalcPitchDiameters(program);
   if (StandardPitch(s.PitchOption)) {
-    const double pitch = ParseDecimal(w.txtNormalPitch.Text());
-    SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions, pitch,
-                        s.Addendum[2], s.Dedendum[2], s.FilletRadius[2], true);
-    SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions, pitch,
-                        s.Addendum[1], s.Dedendum[1], s.FilletRadius[1], false);
+    MemberProportions(program, 2);
+    MemberProportions(program, 1);
   }
   CalcPitchDiameters(program);
   PitchFromDiameter(program);

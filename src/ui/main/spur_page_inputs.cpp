@@ -39,12 +39,8 @@ void ShowHelixAngle(Program& program) {
 }
 
 void ReapplyToothProportions(Program& program) {
-  SpurDesign& s = program.design.spur;
-  const double pitch = ParseDecimal(program.main.txtNormalPitch.Text());
-  SetToothProportions(program, s.NumberOfTeeth[2], s.PitchDiameter[2], s.intToothProportions, pitch, s.Addendum[2],
-                      s.Dedendum[2], s.FilletRadius[2], true);
-  SetToothProportions(program, s.NumberOfTeeth[1], s.PitchDiameter[1], s.intToothProportions, pitch, s.Addendum[1],
-                      s.Dedendum[1], s.FilletRadius[1], false);
+  MemberProportions(program, 2);
+  MemberProportions(program, 1);
 }
 
 // The diameter the field gives, or none when it does not give one greater

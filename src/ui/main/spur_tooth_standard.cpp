@@ -183,13 +183,6 @@ void AskCoefficientBasis(Program& program) {
 
 }  // namespace
 
-void MemberProportions(Program& program, int member) {
-  SpurDesign& s = program.design.spur;
-  SetToothProportions(program, s.NumberOfTeeth[member], s.PitchDiameter[member], s.intToothProportions,
-                      ParseDecimal(program.main.txtNormalPitch.Text()), s.Addendum[member], s.Dedendum[member],
-                      s.FilletRadius[member], member == 2);
-}
-
 void PutToothStandardInForce(Program& program, int16_t number) {
   if (const ToothStandard* row = ToothStandardOf(number)) ApplyToothStandard(program, *row);
 }

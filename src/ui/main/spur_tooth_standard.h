@@ -26,9 +26,6 @@ void cmbDiametralPitch_Click(Program& program);
 void ShowSpurToothSystem(Program& program);
 // Green for the groups the designer may edit, grey for those only shown.
 void ColorSpurButtons(Program& program);
-// The tooth proportions of one member of the spur set (2 the gear, 1 the
-// pinion) at the pitch the page shows.
-void MemberProportions(Program& program, int member);
 // Puts in force the standard a design holds under this number, as if it were
 // chosen but keeping the design's own values: its number, rack coefficients
 // and allowance, its pitch series and the controls it allows. A number no

@@ -99,7 +99,7 @@ void RefreshWormPage(Program& program) {
   w.txtWormDiametralPitch.SetText(FormatNumber(worm.WormDiametralPitch, "##0.0000"));
   w.txtWormModularPitch.SetText(WormModularPitchText(worm));
   for (int box : {13, 12, 14}) w.txtWorm(box).SetText(WormValueText(worm, units, box));
-  w.txtWorm(1).SetText(AngleText(worm.WormPressureAngle, "##0.0000"));
+  w.txtWorm(1).SetText(WormValueText(worm, units, 1));
   w.dwgWormPitchDiameter.SetText(w.txtWorm(9).Text());
   w.dwgCenterDistance.SetText(w.txtWorm(7).Text());
   w.dwgWormLength.SetText(w.txtWorm(10).Text());

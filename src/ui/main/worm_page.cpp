@@ -130,7 +130,7 @@ void ShowWormPage(Program& program) {
   program.design.worm = read;
   m.cmbWormDiametralPitch.SetText(read.WormPitchText);
   m.cmbWormToothProportions.SetText(WormToothProportionsText(read.WormPitchOption, read.intWormToothProportions));
-  m.txtWorm(1).SetText(AngleText(read.WormPressureAngle, "##0.0000"));
+  m.txtWorm(1).SetText(WormValueText(read, units, 1));
   m.txtWorm(0).SetText(std::to_string(read.WormGearNumberOfTeeth));
   m.txtWormThreads.SetText(std::to_string(read.iGearThread));
   if (read.iWormDirection == 1 || read.iWormDirection == -1) m.cmbHand.SetListIndex(read.iWormDirection == 1 ? 0 : 1);

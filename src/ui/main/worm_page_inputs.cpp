@@ -11,6 +11,7 @@
 #include "core/worm_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
+#include "page_formulas/worm_page_text.h"
 #include "support/int16.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
@@ -205,6 +206,10 @@ void txtWorm_KeyPress(Program& program, int16_t Index, int16_t& KeyAscii) {
 }
 
 void txtWorm_LostFocus(Program& program, int16_t Index) {
+  // A box left as the page wrote it shows its value to the page's digits
+  // only: there is nothing to take from it.
+  const std::string shown = WormValueText(program.design.worm, program.design.units, Index);
+  if (!shown.empty() && program.main.txtWorm(Index).Text() == shown) return;
   switch (Index) {
     case 0: SetWormGearTeeth(program); break;
     case 1: ValidateWormInput1(program); break;
