@@ -133,7 +133,6 @@ std::string PitchListText(double P, int16_t pitchOption) {
 
 std::string NormalPitchText(const SpurDesign& s) { return FormatNumber(s.NormalDiametralPitch, "##0.0000"); }
 
-
 double TransverseBacklash(const SpurDesign& s, int member) { return Divide(s.Backlash[member], s.CosHelixAngle); }
 
 void ComputeModifiedThicknesses(SpurDesign& s, double upi) {
