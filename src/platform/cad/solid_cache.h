@@ -7,6 +7,7 @@
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax3.hxx>
@@ -187,6 +188,20 @@ struct NotchPlaces {
   TopTools_ListOfShape edges;
   gp_Ax1 axis;
   double clear = 0;
+  // The notches cut outward from their circle (an internal gear's), the
+  // material and the circle of radius `clear` lying beyond them.
+  bool outward = false;
+  // The outline place by place in its wire's order, the seed's first: how
+  // many turns of `step` about `axis` take the seed's notch onto the
+  // place's, the place's notch's edges in the wire's order, and the arc on
+  // to the next place.
+  struct Place {
+    int steps = 0;
+    std::vector<TopoDS_Edge> notch;
+    TopoDS_Edge arc;
+  };
+  std::vector<Place> round;
+  double step = 0;
 };
 
 // The core of a twisted section: a face within a circle of `radius` about

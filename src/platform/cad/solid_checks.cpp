@@ -235,28 +235,41 @@ std::optional<TopoDS_Face> RunOfOutline(const TopoDS_Face& face, const TopTools_
   return stand;
 }
 
-// A face standing in for `face`'s holes, every wire of it but `outline`: a
-// circle of radius `clear` about `axis` through the material under the
-// notches, with the holes inside it. The holes then lie inside the outline
-// and clear of it, as the circle does. Nothing where a hole reaches the
-// circle. Made where the face's own shapes lie, and moved as the face is.
-std::optional<TopoDS_Face> HolesWithin(const TopoDS_Face& face, const TopoDS_Shape& outline, const gp_Ax1& axis,
-                                       double clear) {
+// A face standing in for `face`'s wires but `outline`: a circle of radius
+// `clear` about `axis` through the material clear of the notches, with the
+// other wires on its far side from them: the holes inside it (a bore, its
+// keyway) where the notches are cut in from the outline, or, where they are
+// cut outward (an internal gear's), the outer bound beyond it, a circle
+// about the axis. The wires then keep clear of the outline, as the circle
+// does. Nothing where a wire reaches the circle. Made where the face's own
+// shapes lie, and moved as the face is.
+std::optional<TopoDS_Face> OthersAcross(const TopoDS_Face& face, const TopoDS_Shape& outline, const gp_Ax1& axis,
+                                        double clear, bool outward) {
   const TopLoc_Location at = face.Location();
   const TopoDS_Face forward = TopoDS::Face(face.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD));
-  std::vector<TopoDS_Shape> holes;
+  std::vector<TopoDS_Shape> others;
   for (TopoDS_Iterator w(forward); w.More(); w.Next())
-    if (w.Value().TShape() != outline.TShape()) holes.push_back(w.Value());
-  if (holes.empty()) return std::nullopt;
+    if (w.Value().TShape() != outline.TShape()) others.push_back(w.Value());
+  if (others.empty()) return std::nullopt;
   const gp_Ax1 here = axis.Transformed(at.Inverted().Transformation());
-  for (const TopoDS_Shape& hole : holes) {
-    const std::optional<double> reach = EdgesFarthestFromAxis(hole, here);
-    if (!reach || !(*reach < (1 - kHoleClearance) * clear)) return std::nullopt;
+  for (const TopoDS_Shape& other : others) {
+    if (!outward) {
+      const std::optional<double> reach = EdgesFarthestFromAxis(other, here);
+      if (!reach || !(*reach < (1 - kHoleClearance) * clear)) return std::nullopt;
+      continue;
+    }
+    for (TopExp_Explorer e(other, TopAbs_EDGE); e.More(); e.Next()) {
+      const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
+      if (c.GetType() != GeomAbs_Circle || !c.Circle().Axis().IsParallel(here, 1e-12) ||
+          gp_Lin(here).Distance(c.Circle().Location()) > kExtentTolerance ||
+          !(c.Circle().Radius() > (1 + kHoleClearance) * clear))
+        return std::nullopt;
+    }
   }
   const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(forward));
   if (plane.IsNull()) return std::nullopt;
   // Round the surface's own normal, as the outer wire of a face running
-  // with its surface turns.
+  // with its surface turns; a hole the other way.
   const gp_Ax3& position = plane->Position();
   const gp_Dir normal = position.XDirection().Crossed(position.YDirection());
   const gp_Lin line(here);
@@ -267,11 +280,11 @@ std::optional<TopoDS_Face> HolesWithin(const TopoDS_Face& face, const TopoDS_Sha
   BRep_Builder builder;
   TopoDS_Wire wire;
   builder.MakeWire(wire);
-  builder.Add(wire, circle);
+  builder.Add(wire, outward ? circle.Reversed() : TopoDS_Shape(circle));
   wire.Closed(Standard_True);
   TopoDS_Face stand = TopoDS::Face(forward.EmptyCopied());
   builder.Add(stand, wire);
-  for (const TopoDS_Shape& hole : holes) builder.Add(stand, hole);
+  for (const TopoDS_Shape& other : others) builder.Add(stand, other);
   TopTools_ListOfShape circleEdges;
   circleEdges.Append(circle);
   BRepLib::BuildPCurveForEdgesOnPlane(circleEdges, stand);
@@ -283,7 +296,7 @@ std::optional<TopoDS_Face> HolesWithin(const TopoDS_Face& face, const TopoDS_Sha
 }  // namespace
 
 bool HoldsNotchedOutline(const SectionBody& s) {
-  if (!s.notchPlaces || s.twist) return false;
+  if (!s.notchPlaces) return false;
   TopExp_Explorer face(s.faces, TopAbs_FACE);
   if (!face.More()) return false;
   const TopoDS_Shape only = face.Current();
@@ -292,6 +305,21 @@ bool HoldsNotchedOutline(const SectionBody& s) {
   for (TopoDS_Iterator w(only); w.More(); w.Next())
     if (w.Value().TShape() == s.notchPlaces->outline.TShape()) return true;
   return false;
+}
+
+bool AddEndPlaces(const NotchPlaces& places, const TopoDS_Face& end, const TopTools_MapOfShape& run,
+                  const TopoDS_Shape& outline, TopoDS_Compound& distinct) {
+  const auto stand = RunOfOutline(end, run, places.axis, places.clear);
+  if (!stand) return false;
+  BRep_Builder builder;
+  builder.Add(distinct, *stand);
+  int wires = 0;
+  for (TopoDS_Iterator w(end); w.More(); w.Next()) ++wires;
+  if (wires == 1) return true;
+  const auto others = OthersAcross(end, outline, places.axis, places.clear, places.outward);
+  if (!others) return false;
+  builder.Add(distinct, *others);
+  return true;
 }
 
 // The shapes of the prism of a notched section that every other repeats
@@ -330,16 +358,7 @@ TopoDS_Shape NotchedPrismPlaces(const NotchPlaces& places, const BRepBuilderAPI_
   const TopTools_MapOfShape* runs[2] = {&bottomRun, &topRun};
   for (int k = 0; k < 2; ++k) {
     const auto face = ends ? std::optional<TopoDS_Face>((*ends)[k]) : asInSolid(outlines[k].first);
-    if (!face) return {};
-    const auto stand = RunOfOutline(*face, *runs[k], places.axis, places.clear);
-    if (!stand) return {};
-    builder.Add(distinct, *stand);
-    int wires = 0;
-    for (TopoDS_Iterator w(*face); w.More(); w.Next()) ++wires;
-    if (wires == 1) continue;
-    const auto holes = HolesWithin(*face, outlines[k].second, places.axis, places.clear);
-    if (!holes) return {};
-    builder.Add(distinct, *holes);
+    if (!face || !AddEndPlaces(places, *face, *runs[k], outlines[k].second, distinct)) return {};
   }
   return distinct;
 }

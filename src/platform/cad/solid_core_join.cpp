@@ -384,8 +384,15 @@ std::optional<TopoDS_Shape> JoinThroughCore(const Feature& f, const SectionBody&
   TopoDS_Shape rimSolid;
   ShapeTags rimFaces;
   std::array<TopoDS_Face, 2> rimEnds;
+  std::optional<TwistedOutline> swept;
   if (s.twist) {
-    rimSolid = TwistedSweep(f, {outer}, *s.twist, edges, s.baseFeature, rimFaces);
+    swept = TwistedNotchedOutline(s, true);
+    if (swept) {
+      rimSolid = swept->solid;
+      rimFaces = swept->faces;
+    } else {
+      rimSolid = TwistedSweep(f, {outer}, *s.twist, edges, s.baseFeature, rimFaces);
+    }
     const auto found = EndsOn(rimSolid, ends);
     if (!found) return std::nullopt;
     rimEnds = *found;
@@ -446,8 +453,9 @@ std::optional<TopoDS_Shape> JoinThroughCore(const Feature& f, const SectionBody&
   builder.MakeSolid(solid);
   builder.Add(solid, shell);
   faceFeatures = joined;
-  if (distinct != nullptr && prism && HoldsNotchedOutline(s)) {
-    const TopoDS_Shape places = NotchedPrismPlaces(*s.notchPlaces, move, *prism, mergedEnds);
+  if (distinct != nullptr && (swept || (prism && HoldsNotchedOutline(s)))) {
+    const TopoDS_Shape places =
+        swept ? TwistedPlaces(*s.notchPlaces, *swept, mergedEnds) : NotchedPrismPlaces(*s.notchPlaces, move, *prism, mergedEnds);
     if (!places.IsNull()) {
       for (TopoDS_Iterator p(places); p.More(); p.Next()) builder.Add(notRim, p.Value());
       *distinct = notRim;

@@ -11,6 +11,9 @@
 #include <TopoDS_Solid.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <BRepBuilderAPI_ModifyShape.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Edge.hxx>
@@ -24,6 +27,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,6 +147,49 @@ bool HoldsNotchedOutline(const SectionBody& s);
 TopoDS_Shape NotchedPrismPlaces(const NotchPlaces& places, const BRepBuilderAPI_ModifyShape& move,
                                 BRepPrimAPI_MakePrism& prism,
                                 const std::optional<std::array<TopoDS_Face, 2>>& ends = std::nullopt);
+// A stand-in for each part of an end face of a notched outline's solid
+// that is not the same in every place, added to `distinct`: the run of the
+// outline along the places every other repeats, `run`, closed on its own,
+// and its other wires with a circle through the material, clear of the
+// notches. `outline` is the outline's wire as the face holds it. False
+// where the run is not one stretch of the outline or a wire reaches that
+// circle.
+bool AddEndPlaces(const NotchPlaces& places, const TopoDS_Face& end, const TopTools_MapOfShape& run,
+                  const TopoDS_Shape& outline, TopoDS_Compound& distinct);
+
+// A pipe along the helix's axis whose profile turns with the helix, as a
+// twisted section is swept.
+std::unique_ptr<BRepOffsetAPI_MakePipeShell> PipeAlongHelix(const HelixTwist& h);
+
+// A twisted section's notched outline swept along its helix, its seed's
+// notch and each length of arc between notches swept once and turned into
+// every place; each place holds faces of its own, sharing the sides where
+// it meets its neighbours. The faces, `faces`'s features, are the ones the
+// whole outline's sweep makes, as each face is swept from its edge alone.
+struct TwistedOutline {
+  TopoDS_Solid solid;
+  ShapeTags faces;
+  // Its lower and upper end, as made, each holding the outline's edges
+  // on it in `outlines`.
+  std::array<TopoDS_Face, 2> ends;
+  std::array<TopoDS_Wire, 2> outlines;
+  // The faces of the places every other repeats, with a ring's cylinder,
+  // and their edges on either end.
+  TopoDS_Compound sides;
+  std::array<TopTools_MapOfShape, 2> runs;
+};
+
+// The section swept so from the helix's start: its outline alone, or with
+// a ring's outer circle, whose face is the cylinder the helix turns it
+// into, unless `alone`. Nothing where the section is not so notched, or
+// holds other wires, or the pieces do not close.
+std::optional<TwistedOutline> TwistedNotchedOutline(const SectionBody& s, bool alone);
+
+// The shapes of the swept outline that every other repeats under a turn,
+// its ends as the solid holds them being `ends`; null where a stand-in for
+// an end is not made.
+TopoDS_Shape TwistedPlaces(const NotchPlaces& places, const TwistedOutline& swept, const std::array<TopoDS_Face, 2>& ends);
+
 const TopoDS_Shape& SolidOf(const Feature& f, Body& body);
 Bnd_Box BoxOf(const Feature& f, Body& body);
 

@@ -217,6 +217,7 @@ struct NotchedOutline {
   TopoDS_Wire wire;
   TopTools_ListOfShape distinct;
   ShapeTags tags;
+  std::vector<NotchPlaces::Place> round;
 };
 
 std::optional<NotchedOutline> OutlineOfCopies(int pattern, const SectionBody& s, int seed, const NotchedWire& w,
@@ -260,6 +261,7 @@ std::optional<NotchedOutline> OutlineOfCopies(int pattern, const SectionBody& s,
     if (!between.IsDone()) return std::nullopt;
     made.tags.Bind(between.Edge(), arcTag != nullptr ? *arcTag : s.baseFeature);
     outline.Add(between.Edge());
+    made.round.push_back({order[i].second, notch, between.Edge()});
     // The places every other repeats, and the arc before the last, which
     // starts them away from any notch of theirs.
     if (i <= 1 || i + 1 == order.size())
@@ -352,9 +354,13 @@ bool Evaluator::RepeatNotch(const Feature& f, SectionBody& s, int seed) {
   // inside their floor runs through the material, where the section's holes
   // do not reach it (which the solid's check measures, as cuts made later
   // change the holes).
-  const double clear = span.inner - (r - span.inner) / 4;
-  if (count >= kFewestNotchPlaces && r - span.inner > kExtentTolerance && clear > span.inner / 2)
-    s.notchPlaces = NotchPlaces{outline->wire, outline->distinct, gp_Ax1(about.o, n), clear};
+  // Notches cut outward from the circle (an internal gear's) have the
+  // material beyond them, where a circle a little past their floor runs.
+  const bool outward = !(r - span.inner > kExtentTolerance) && span.outer - r > kExtentTolerance;
+  const double clear = outward ? span.outer + (span.outer - r) / 4 : span.inner - (r - span.inner) / 4;
+  if (count >= kFewestNotchPlaces && (outward || (r - span.inner > kExtentTolerance && clear > span.inner / 2)))
+    s.notchPlaces = NotchPlaces{outline->wire, outline->distinct, gp_Ax1(about.o, n), clear, outward, outline->round,
+                                step};
   return true;
 }
 

@@ -88,6 +88,15 @@ TopoDS_Edge HelixEdge(const HelixTwist& h) {
 
 }  // namespace
 
+std::unique_ptr<BRepOffsetAPI_MakePipeShell> PipeAlongHelix(const HelixTwist& h) {
+  const gp_Pnt base = h.frame.Location();
+  const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(
+      BRepBuilderAPI_MakeEdge(base, base.Translated(gp_Vec(h.frame.Direction()) * h.height)).Edge());
+  auto pipe = std::make_unique<BRepOffsetAPI_MakePipeShell>(spine);
+  pipe->SetMode(BRepBuilderAPI_MakeWire(HelixEdge(h)).Wire(), Standard_False);
+  return pipe;
+}
+
 // A solid whose volume came out negative is turned inside out.
 TopoDS_Shape Outward(const TopoDS_Shape& solid) {
   GProp_GProps props;
@@ -103,15 +112,11 @@ TopoDS_Shape OutwardFromStart(const TopoDS_Shape& solid, const HelixTwist& h);
 
 TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
                           const ShapeTags& edges, int ends, ShapeTags& faces) {
-  const gp_Pnt base = h.frame.Location();
-  const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(
-      BRepBuilderAPI_MakeEdge(base, base.Translated(gp_Vec(h.frame.Direction()) * h.height)).Edge());
-  const TopoDS_Wire helix = BRepBuilderAPI_MakeWire(HelixEdge(h)).Wire();
   std::vector<TopoDS_Shape> solids;
   faces.Clear();
   for (const TopoDS_Wire& w : wires) {
-    BRepOffsetAPI_MakePipeShell pipe(spine);
-    pipe.SetMode(helix, Standard_False);
+    const std::unique_ptr<BRepOffsetAPI_MakePipeShell> piped = PipeAlongHelix(h);
+    BRepOffsetAPI_MakePipeShell& pipe = *piped;
     pipe.Add(w);
     pipe.Build();
     if (!pipe.IsDone()) FailFeature(f, "the sweep along the helix failed");
@@ -255,16 +260,13 @@ std::optional<TopoDS_Shape> TwistedRing(const std::vector<TopoDS_Wire>& wires, c
 
   const gp_Vec rise = gp_Vec(h.frame.Direction()) * h.height;
   const gp_Pnt base = h.frame.Location();
-  const TopoDS_Wire spine =
-      BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(base, base.Translated(rise)).Edge()).Wire();
-  const TopoDS_Wire helix = BRepBuilderAPI_MakeWire(HelixEdge(h)).Wire();
   BRepBuilderAPI_Sewing sewing(1e-6);
   ShapeTags made;
   std::vector<TopoDS_Wire> bottomHoles, topHoles;
   for (auto w = wires.begin(); w != wires.end(); ++w) {
     if (w == outer) continue;
-    BRepOffsetAPI_MakePipeShell pipe(spine);
-    pipe.SetMode(helix, Standard_False);
+    const std::unique_ptr<BRepOffsetAPI_MakePipeShell> piped = PipeAlongHelix(h);
+    BRepOffsetAPI_MakePipeShell& pipe = *piped;
     pipe.Add(*w);
     pipe.Build();
     if (!pipe.IsDone()) return std::nullopt;
@@ -325,6 +327,11 @@ double SweepStart(const SectionBody& s) {
 }
 
 TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& faceFeatures, TopoDS_Shape* distinct) {
+  if (std::optional<TwistedOutline> swept = TwistedNotchedOutline(s, false)) {
+    faceFeatures = swept->faces;
+    if (distinct != nullptr) *distinct = TwistedPlaces(*s.notchPlaces, *swept, swept->ends);
+    return swept->solid;
+  }
   const gp_Vec n(s.plane.Direction());
   gp_Trsf shift;
   shift.SetTranslation(n * SweepStart(s));
