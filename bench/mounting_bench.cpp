@@ -8,40 +8,17 @@
 // timing pulley with a keyed bore, a hub and a set screw. Each mounted part should cost at most one and a half
 // times the same part plain. The CPU time is the whole process's: the
 // kernel intersects faces and checks them on several threads.
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "batch/batch_build.h"
+#include "edited_design_build.h"
 
 namespace rovindel {
 namespace {
 
-namespace fs = std::filesystem;
-
-using Values = std::vector<std::pair<std::string, std::string>>;
-
 // The example with the values given, each as the file writes it.
 std::string ExampleWith(const std::string& example, const Values& values) {
-  std::ifstream in(fs::path(ROVINDEL_EXAMPLES) / example, std::ios::binary);
-  std::ostringstream read;
-  read << in.rdbuf();
-  std::string text = read.str();
-  for (const auto& [name, value] : values) {
-    const std::string head = "\"" + name + "\",";
-    const size_t at = text.find(head);
-    if (at == std::string::npos) throw std::logic_error(example + " has no " + name);
-    text.replace(at + head.size(), text.find("\r\n", at) - at - head.size(), value);
-  }
-  return text;
+  return DesignWith(std::filesystem::path(ROVINDEL_EXAMPLES) / example, values);
 }
 
 Values Teeth(int teeth) { return {{"Gear Number of Teeth", " " + std::to_string(teeth) + " "}}; }
@@ -73,18 +50,7 @@ Values MountedHelical() {
 }
 
 void BM_Build(benchmark::State& state, const std::string& example, const Values& values) {
-  const fs::path folder = fs::temp_directory_path() / ("rovindel-mounting-bench-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const fs::path design = folder / "design.rvd";
-  std::ofstream(design, std::ios::binary) << ExampleWith(example, values);
-  BatchServices services;
-  services.settings = folder / "settings.ini";
-  for (auto _ : state) {
-    std::ostringstream printed, messages;
-    if (RunBuild({design.string(), "--out", (folder / "out").string()}, printed, messages, services) != 0)
-      throw std::logic_error(example + " was not built: " + messages.str());
-  }
-  fs::remove_all(folder);
+  BuildEachIteration(state, ExampleWith(example, values));
 }
 
 #define MOUNTING_BENCHMARK(name, example, values) \
