@@ -88,11 +88,6 @@ void DrawSpace(Document& doc, double root, double rootHalf, double tip, double t
 std::unique_ptr<Application> Build(const Gear& g) {
   auto app = std::make_unique<Application>();
   Document& doc = *app->NewPart();
-  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
-  doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
-  EXPECT_TRUE(doc.InsertAxis());
-  doc.ClearSelection2(true);
-
   doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
   doc.InsertSketch();
   doc.CreateCircle(0, 0, 0, g.internal ? kRingOutside : kBlank, 0, 0);
@@ -120,6 +115,11 @@ std::unique_ptr<Application> Build(const Gear& g) {
   EXPECT_NE(sweep, nullptr);
   sweep->SetName("Tooth");
 
+  // The teeth turn about the axis where the side planes meet.
+  doc.ClearSelection2(true);
+  doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
+  doc.AndSelectByID("Plane3", "PLANE", 0, 0, 0);
+  EXPECT_TRUE(doc.InsertAxis());
   doc.ClearSelection2(true);
   doc.SelectByID("Tooth", "BODYFEATURE", 0, 0, 0);
   doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
