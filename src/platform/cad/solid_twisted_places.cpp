@@ -14,6 +14,7 @@
 #include <Precision.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <ShapeFix_Edge.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Datum3D.hxx>
@@ -273,9 +274,7 @@ TopoDS_Face EndFace(const gp_Pnt& at, const gp_Dir& normal, const std::vector<En
   return face;
 }
 
-}  // namespace
-
-std::optional<TwistedOutline> TwistedNotchedOutline(const SectionBody& s, bool alone) {
+std::optional<TwistedOutline> SweptNotchedOutline(const SectionBody& s, bool alone) {
   if (!s.twist || !s.notchPlaces || !HoldsNotchedOutline(s)) return std::nullopt;
   const NotchPlaces& p = *s.notchPlaces;
   const HelixTwist& h = *s.twist;
@@ -416,6 +415,18 @@ std::optional<TwistedOutline> TwistedNotchedOutline(const SectionBody& s, bool a
   const bool outward = (lowerFaces.Dot(up) < 0) == (made.ends[0].Orientation() == TopAbs_FORWARD);
   made.solid = outward ? *solid : TopoDS::Solid(solid->Reversed());
   return made;
+}
+
+}  // namespace
+
+std::optional<TwistedOutline> TwistedNotchedOutline(const SectionBody& s, bool alone) {
+  // The kernel failing on the quick way leaves the whole outline to be
+  // swept.
+  try {
+    return SweptNotchedOutline(s, alone);
+  } catch (const Standard_Failure&) {
+    return std::nullopt;
+  }
 }
 
 TopoDS_Shape TwistedPlaces(const NotchPlaces& places, const TwistedOutline& swept, const std::array<TopoDS_Face, 2>& ends) {
