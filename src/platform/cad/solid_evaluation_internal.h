@@ -157,9 +157,15 @@ TopoDS_Shape NotchedPrismPlaces(const NotchPlaces& places, const BRepBuilderAPI_
 bool AddEndPlaces(const NotchPlaces& places, const TopoDS_Face& end, const TopTools_MapOfShape& run,
                   const TopoDS_Shape& outline, TopoDS_Compound& distinct);
 
-// A pipe along the helix's axis whose profile turns with the helix, as a
-// twisted section is swept.
-std::unique_ptr<BRepOffsetAPI_MakePipeShell> PipeAlongHelix(const HelixTwist& h);
+// The helix a twisted section is swept along and the straight spine along
+// its axis, made once for the pipes that follow them.
+struct HelixPath {
+  explicit HelixPath(const HelixTwist& h);
+  // A pipe along the spine whose profile turns with the helix.
+  std::unique_ptr<BRepOffsetAPI_MakePipeShell> Pipe() const;
+
+  TopoDS_Wire spine, helix;
+};
 
 // A twisted section's notched outline swept along its helix, its seed's
 // notch and each length of arc between notches swept once and turned into

@@ -88,12 +88,16 @@ TopoDS_Edge HelixEdge(const HelixTwist& h) {
 
 }  // namespace
 
-std::unique_ptr<BRepOffsetAPI_MakePipeShell> PipeAlongHelix(const HelixTwist& h) {
-  const gp_Pnt base = h.frame.Location();
-  const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(
-      BRepBuilderAPI_MakeEdge(base, base.Translated(gp_Vec(h.frame.Direction()) * h.height)).Edge());
+HelixPath::HelixPath(const HelixTwist& h)
+    : spine(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(h.frame.Location(),
+                                                            h.frame.Location().Translated(gp_Vec(h.frame.Direction()) *
+                                                                                          h.height))
+                                        .Edge())),
+      helix(BRepBuilderAPI_MakeWire(HelixEdge(h)).Wire()) {}
+
+std::unique_ptr<BRepOffsetAPI_MakePipeShell> HelixPath::Pipe() const {
   auto pipe = std::make_unique<BRepOffsetAPI_MakePipeShell>(spine);
-  pipe->SetMode(BRepBuilderAPI_MakeWire(HelixEdge(h)).Wire(), Standard_False);
+  pipe->SetMode(helix, Standard_False);
   return pipe;
 }
 
@@ -112,10 +116,11 @@ TopoDS_Shape OutwardFromStart(const TopoDS_Shape& solid, const HelixTwist& h);
 
 TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
                           const ShapeTags& edges, int ends, ShapeTags& faces) {
+  const HelixPath path(h);
   std::vector<TopoDS_Shape> solids;
   faces.Clear();
   for (const TopoDS_Wire& w : wires) {
-    const std::unique_ptr<BRepOffsetAPI_MakePipeShell> piped = PipeAlongHelix(h);
+    const std::unique_ptr<BRepOffsetAPI_MakePipeShell> piped = path.Pipe();
     BRepOffsetAPI_MakePipeShell& pipe = *piped;
     pipe.Add(w);
     pipe.Build();
@@ -263,9 +268,10 @@ std::optional<TopoDS_Shape> TwistedRing(const std::vector<TopoDS_Wire>& wires, c
   BRepBuilderAPI_Sewing sewing(1e-6);
   ShapeTags made;
   std::vector<TopoDS_Wire> bottomHoles, topHoles;
+  const HelixPath path(h);
   for (auto w = wires.begin(); w != wires.end(); ++w) {
     if (w == outer) continue;
-    const std::unique_ptr<BRepOffsetAPI_MakePipeShell> piped = PipeAlongHelix(h);
+    const std::unique_ptr<BRepOffsetAPI_MakePipeShell> piped = path.Pipe();
     BRepOffsetAPI_MakePipeShell& pipe = *piped;
     pipe.Add(*w);
     pipe.Build();

@@ -1,15 +1,13 @@
 // A notched outline swept along its helix as its one notch and its arcs
 // swept once each and turned into every place.
 #include <BRepAdaptor_Curve.hxx>
-#include <Geom2d_Curve.hxx>
-#include <gp_Trsf2d.hxx>
-#include <gp.hxx>
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom_Plane.hxx>
 #include <Precision.hxx>
 #include <ShapeExtend_Status.hxx>
@@ -22,12 +20,15 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <gp.hxx>
 #include <gp_Lin.hxx>
+#include <gp_Trsf2d.hxx>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,11 +46,12 @@ constexpr double kSameCorner = 1e-4;
 // What one sweep along the helix made of an open run of edges: a face of
 // each edge, as the sweep's shell holds it, with its edges on the lower and
 // upper end as the face holds them, and the edges swept from the run's
-// first and last corners, each running from the lower end to the upper.
+// corners, each running from the lower end to the upper: the one before
+// each face and, last, the one after the last.
 struct SweptRun {
   std::vector<TopoDS_Face> faces;
   std::vector<TopoDS_Edge> bottoms, tops;
-  TopoDS_Edge first, last;
+  std::vector<TopoDS_Edge> sides;
 };
 
 // Along the helix's axis from its start.
@@ -78,18 +80,19 @@ std::optional<std::pair<TopoDS_Edge, TopoDS_Edge>> EndEdgesOf(const TopoDS_Face&
   return std::pair{*bottom, *top};
 }
 
-std::optional<SweptRun> SweepRun(const std::vector<TopoDS_Edge>& run, const HelixTwist& h) {
+std::optional<SweptRun> SweepRun(const std::vector<TopoDS_Edge>& run, const HelixTwist& h, const HelixPath& path) {
   BRep_Builder builder;
   TopoDS_Wire wire;
   builder.MakeWire(wire);
   for (const TopoDS_Edge& e : run) builder.Add(wire, e);
-  const std::unique_ptr<BRepOffsetAPI_MakePipeShell> pipe = PipeAlongHelix(h);
+  const std::unique_ptr<BRepOffsetAPI_MakePipeShell> pipe = path.Pipe();
   pipe->Add(wire);
   pipe->Build();
   if (!pipe->IsDone()) return std::nullopt;
   TopTools_IndexedMapOfShape held;
   for (TopExp_Explorer e(pipe->Shape(), TopAbs_FACE); e.More(); e.Next()) held.Add(e.Current());
   SweptRun swept;
+  std::vector<TopoDS_Vertex> corners;
   for (const TopoDS_Edge& e : run) {
     const TopTools_ListOfShape& made = pipe->Generated(e);
     if (made.Extent() != 1 || !held.Contains(made.First())) return std::nullopt;
@@ -99,31 +102,32 @@ std::optional<SweptRun> SweepRun(const std::vector<TopoDS_Edge>& run, const Heli
     swept.faces.push_back(face);
     swept.bottoms.push_back(ends->first);
     swept.tops.push_back(ends->second);
+    corners.push_back(TopExp::FirstVertex(e, Standard_True));
   }
-  std::array<TopoDS_Edge, 2> sides;
-  const TopoDS_Vertex corners[2] = {TopExp::FirstVertex(run.front(), Standard_True),
-                                    TopExp::LastVertex(run.back(), Standard_True)};
-  for (int k = 0; k < 2; ++k) {
-    const TopTools_ListOfShape& made = pipe->Generated(corners[k]);
+  corners.push_back(TopExp::LastVertex(run.back(), Standard_True));
+  for (const TopoDS_Vertex& corner : corners) {
+    const TopTools_ListOfShape& made = pipe->Generated(corner);
     if (made.Extent() != 1 || made.First().ShapeType() != TopAbs_EDGE) return std::nullopt;
-    sides[k] = TopoDS::Edge(made.First().Oriented(TopAbs_FORWARD));
+    const TopoDS_Edge side = TopoDS::Edge(made.First().Oriented(TopAbs_FORWARD));
     TopoDS_Vertex lower, upper;
-    TopExp::Vertices(sides[k], lower, upper);
+    TopExp::Vertices(side, lower, upper);
     if (!(Rise(h, BRep_Tool::Pnt(lower)) < Rise(h, BRep_Tool::Pnt(upper)))) return std::nullopt;
+    swept.sides.push_back(side);
   }
-  swept.first = sides[0];
-  swept.last = sides[1];
   return swept;
 }
 
-// The arc's face with the notches' sides for its own: `left`, the side
-// swept from the last corner of the notch before it, and `right`, from the
-// first corner of the notch after it, each turned into its place; each
+// An arc's face, between its sides `first` and `last`, with the notches'
+// sides for its own: `left`, the side swept from the last corner of the
+// notch before it, and `right`, from the first corner of the notch after
+// it, each turned into its place; each taken in place of the arc's own
 // takes its curve on the arc's surface. Nothing where they do not lie along
 // the arc's own sides.
-std::optional<TopoDS_Face> ArcBetween(const SweptRun& arc, const TopoDS_Edge& left, const TopoDS_Edge& right) {
+std::optional<TopoDS_Face> ArcBetween(const TopoDS_Face& arc, const TopoDS_Edge& first, const TopoDS_Edge& last,
+                                      const TopoDS_Edge& left, const TopoDS_Edge& right) {
   BRepTools_ReShape reshape;
-  for (const auto& [was, now] : {std::pair{arc.first, left}, std::pair{arc.last, right}}) {
+  for (const auto& [was, now] : {std::pair{first, left}, std::pair{last, right}}) {
+    if (was.IsSame(now)) continue;
     TopoDS_Vertex w[2], n[2];
     TopExp::Vertices(was, w[0], w[1]);
     TopExp::Vertices(now, n[0], n[1]);
@@ -134,11 +138,11 @@ std::optional<TopoDS_Face> ArcBetween(const SweptRun& arc, const TopoDS_Edge& le
     if (Middle(was).Distance(Middle(now)) > kSameCorner) return std::nullopt;
     reshape.Replace(was.Oriented(TopAbs_FORWARD), now.Oriented(TopAbs_FORWARD));
   }
-  const TopoDS_Face face = TopoDS::Face(reshape.Apply(arc.faces.front()));
+  const TopoDS_Face face = TopoDS::Face(reshape.Apply(arc));
   ShapeFix_Edge fix;
   for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
     const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
-    if (edge.IsSame(left) || edge.IsSame(right)) {
+    if ((edge.IsSame(left) && !left.IsSame(first)) || (edge.IsSame(right) && !right.IsSame(last))) {
       fix.FixAddPCurve(edge, face, Standard_False);
       if (fix.Status(ShapeExtend_FAIL)) return std::nullopt;
       fix.FixSameParameter(edge);
@@ -309,16 +313,24 @@ std::optional<TwistedOutline> SweptNotchedOutline(const SectionBody& s, bool alo
   }
   if (p.outward && !alone && rim.IsNull()) return std::nullopt;
 
-  std::vector<TopoDS_Edge> seedNotch;
-  for (const TopoDS_Edge& e : round.front().notch) seedNotch.push_back(moved(e));
-  const std::optional<SweptRun> notch = SweepRun(seedNotch, h);
+  // The seed's notch is swept with the arc after it, which the other
+  // places' arcs of its length repeat.
+  const HelixPath path(h);
+  std::vector<TopoDS_Edge> seedRun;
+  for (const TopoDS_Edge& e : round.front().notch) seedRun.push_back(moved(e));
+  const std::size_t perNotch = seedRun.size();
+  seedRun.push_back(moved(round.front().arc));
+  const std::optional<SweptRun> notch = SweepRun(seedRun, h, path);
   if (!notch) return std::nullopt;
+  const TopoDS_Edge& notchStart = notch->sides.front();
+  const TopoDS_Edge& notchEnd = notch->sides[perNotch];
   gp_Trsf stepTurn;
   stepTurn.SetRotation(p.axis, p.step);
   const TopLoc_Location step(new TopLoc_Datum3D(stepTurn));
 
   // Each length of arc the places leave between notches, by the steps
-  // from one notch to the next, swept once where it first comes.
+  // from one notch to the next, swept once where it first comes, with the
+  // notches' sides for its own.
   struct Arc {
     TopoDS_Face face;
     std::pair<TopoDS_Edge, TopoDS_Edge> ends;
@@ -326,14 +338,19 @@ std::optional<TwistedOutline> SweptNotchedOutline(const SectionBody& s, bool alo
     std::size_t source = 0;
   };
   std::map<int, Arc> arcs;
-  const std::size_t perNotch = seedNotch.size();
   for (std::size_t i = 0; i < n; ++i) {
     const int from = round[i].steps, to = round[(i + 1) % n].steps;
     if (arcs.contains(to - from)) continue;
-    const std::optional<SweptRun> swept = SweepRun({moved(round[i].arc)}, h);
-    if (!swept) return std::nullopt;
-    const std::optional<TopoDS_Face> face = ArcBetween(*swept, TopoDS::Edge(notch->last.Moved(step.Powered(from))),
-                                                       TopoDS::Edge(notch->first.Moved(step.Powered(to))));
+    std::optional<SweptRun> own;
+    if (i > 0) {
+      own = SweepRun({moved(round[i].arc)}, h, path);
+      if (!own) return std::nullopt;
+    }
+    const SweptRun& swept = i == 0 ? *notch : *own;
+    const std::size_t at = i == 0 ? perNotch : 0;
+    const std::optional<TopoDS_Face> face =
+        ArcBetween(swept.faces[at], swept.sides[at], swept.sides[at + 1],
+                   TopoDS::Edge(notchEnd.Moved(step.Powered(from))), TopoDS::Edge(notchStart.Moved(step.Powered(to))));
     if (!face) return std::nullopt;
     const auto ends = EndEdgesOf(*face, h);
     if (!ends) return std::nullopt;
