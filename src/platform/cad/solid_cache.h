@@ -406,12 +406,38 @@ struct PendingCut {
   std::optional<Body> made;
 };
 
+// A shape made the first time something asks for it, once for every copy
+// of what holds it.
+class LaterShape {
+ public:
+  explicit LaterShape(std::function<TopoDS_Shape()> make) : make_(std::move(make)) {}
+  const TopoDS_Shape& Get() {
+    std::call_once(made_, [this] { shape_ = make_(); });
+    return shape_;
+  }
+
+ private:
+  std::function<TopoDS_Shape()> make_;
+  std::once_flag made_;
+  TopoDS_Shape shape_;
+};
+
 // What a body feature added or took away, for the patterns that copy it.
 struct FeatureTool {
+  FeatureTool(bool cutting, TopoDS_Shape solid, TopoDS_Shape section, bool twisting,
+              std::shared_ptr<LaterShape> makeLater = nullptr)
+      : cut(cutting), made(std::move(solid)), sectionFaces(std::move(section)), twisted(twisting),
+        later(std::move(makeLater)) {}
+
   bool cut = false;
-  TopoDS_Shape solid;
+  TopoDS_Shape made;          // its solid, where it was made with the feature
   TopoDS_Shape sectionFaces;  // the same in the body's section plane, when it went through the section
   bool twisted = false;
+  // Where it went through the section, its solid is made only when a
+  // pattern asks for it.
+  std::shared_ptr<LaterShape> later;
+
+  const TopoDS_Shape& Solid() const { return later ? later->Get() : made; }
 };
 
 struct Stage {

@@ -391,7 +391,7 @@ std::optional<TopoDS_Shape> JoinThroughCore(const Feature& f, const SectionBody&
       rimSolid = swept->solid;
       rimFaces = swept->faces;
     } else {
-      rimSolid = TwistedSweep(f, {outer}, *s.twist, edges, s.baseFeature, rimFaces);
+      rimSolid = TwistedSweep(f.Name(), {outer}, *s.twist, edges, s.baseFeature, rimFaces);
     }
     const auto found = EndsOn(rimSolid, ends);
     if (!found) return std::nullopt;

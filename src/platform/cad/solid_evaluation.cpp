@@ -248,14 +248,14 @@ void Evaluator::Extrude(const Feature& f, Stage& stage, bool cut) {
           CutSection(f, body, sectionTools);
         }
         TopTools_ListOfShape through;
-        through.Append(tool.solid);
+        through.Append(tool.Solid());
         CutAttached(f, body, through);
         stage.tool = tool;
         return;
       }
     }
   }
-  Combine(f, body, cut, tool.solid);
+  Combine(f, body, cut, tool.Solid());
   stage.tool = tool;
 }
 

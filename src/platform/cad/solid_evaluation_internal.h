@@ -133,7 +133,7 @@ double SweepStart(const SectionBody& s);
 // Each closed wire swept along the helix's axis, turning with the helix; the
 // largest wire's solid less the others'. The faces swept from an edge of
 // `edges` take its feature; the ends and any others are `ends`'s.
-TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
+TopoDS_Shape TwistedSweep(const std::string& feature, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
                           const ShapeTags& edges, int ends, ShapeTags& faces);
 // `distinct`, when given, takes the shapes of a notched section's prism that
 // every other repeats (null where there are none).

@@ -387,7 +387,7 @@ void Evaluator::Pattern(const Feature& f, Stage& stage) {
     if (!body.attached.IsNull()) {
       TopTools_ListOfShape through;
       for (const FeatureTool* seed : seeds)
-        for (const gp_Trsf& t : placements) through.Append(Moved(seed->solid, t));
+        for (const gp_Trsf& t : placements) through.Append(Moved(seed->Solid(), t));
       CutAttached(f, body, through);
     }
     if (!cutEveryCopy_ && seeds.size() == 1 && f.Type() == FeatureType::CircularPattern &&
@@ -426,7 +426,7 @@ void Evaluator::Pattern(const Feature& f, Stage& stage) {
     TopTools_ListOfShape copies;
     for (const FeatureTool* seed : seeds)
       if (seed->cut == cut)
-        for (const gp_Trsf& t : placements) copies.Append(Moved(seed->solid, t));
+        for (const gp_Trsf& t : placements) copies.Append(Moved(seed->Solid(), t));
     if (copies.IsEmpty()) continue;
     Combine(f, body, cut, copies);
   }

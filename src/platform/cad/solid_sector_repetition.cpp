@@ -753,7 +753,7 @@ std::optional<SectorOfTurn> SectorOfTurnedBody(const std::vector<Stage>& stages,
                                                std::vector<Stage>::const_iterator at, const TopoDS_Shape& solid,
                                                const FrameAbout& about, double middle, double step) {
   const auto made = std::find_if(stages.begin(), at, [&](const Stage& s) {
-    return s.tool && !s.turnedFaces.IsNull() && s.tool->solid.IsSame(solid);
+    return s.tool && !s.turnedFaces.IsNull() && s.tool->Solid().IsSame(solid);
   });
   if (made == at) return std::nullopt;
   const gp_Ax1& turnedAbout = made->turnedAbout;
@@ -996,7 +996,7 @@ bool Evaluator::RepeatSector(const Feature& f, Body& body, int seed) {
 
   const FrameAbout about(ax);
   auto angle = [&](const gp_Pnt& p) { return about.Angle(p); };
-  const TopoDS_Shape& seedTool = at->tool->solid;
+  const TopoDS_Shape& seedTool = at->tool->Solid();
   const std::optional<Room> room = RoomOf(before.solid, ax);
   if (!room) return false;
   const std::optional<SpanRound> space = ReachInside(seedTool, *room, ax, angle);

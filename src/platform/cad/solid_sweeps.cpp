@@ -114,7 +114,7 @@ TopoDS_Shape OutwardFromStart(const TopoDS_Shape& solid, const HelixTwist& h);
 
 }  // namespace
 
-TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
+TopoDS_Shape TwistedSweep(const std::string& feature, const std::vector<TopoDS_Wire>& wires, const HelixTwist& h,
                           const ShapeTags& edges, int ends, ShapeTags& faces) {
   const HelixPath path(h);
   std::vector<TopoDS_Shape> solids;
@@ -124,9 +124,9 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
     BRepOffsetAPI_MakePipeShell& pipe = *piped;
     pipe.Add(w);
     pipe.Build();
-    if (!pipe.IsDone()) FailFeature(f, "the sweep along the helix failed");
+    if (!pipe.IsDone()) FailFeature(feature, "the sweep along the helix failed");
     const std::optional<TopoDS_Solid> closed = ClosedPipe(pipe);
-    if (!closed && !pipe.MakeSolid()) FailFeature(f, "the sweep along the helix failed");
+    if (!closed && !pipe.MakeSolid()) FailFeature(feature, "the sweep along the helix failed");
     solids.push_back(OutwardFromStart(closed ? TopoDS_Shape(*closed) : pipe.Shape(), h));
     const ShapeTags swept = Carried(pipe, edges, true, TopAbs_FACE, ends);
     for (ShapeTags::Iterator it(swept); it.More(); it.Next()) faces.Bind(it.Key(), it.Value());
@@ -141,7 +141,7 @@ TopoDS_Shape TwistedSweep(const Feature& f, const std::vector<TopoDS_Wire>& wire
   std::sort(solids.begin(), solids.end(), [&](const auto& a, const auto& b) { return volume(a) > volume(b); });
   TopTools_ListOfShape holes;
   for (size_t i = 1; i < solids.size(); ++i) holes.Append(solids[i]);
-  return Boolean(f, true, solids.front(), holes, Tagging{faces, TopAbs_FACE, ends});
+  return Boolean(feature, true, solids.front(), holes, Tagging{faces, TopAbs_FACE, ends});
 }
 
 namespace {
@@ -346,7 +346,7 @@ TopoDS_Shape SectionSolid(const Feature& f, const SectionBody& s, ShapeTags& fac
   if (s.twist) {
     const std::vector<TopoDS_Wire> wires = OuterAndInnerWires(move.Shape());
     if (auto ring = TwistedRing(wires, *s.twist, edges, s.baseFeature, faceFeatures)) return *ring;
-    return TwistedSweep(f, wires, *s.twist, edges, s.baseFeature, faceFeatures);
+    return TwistedSweep(f.Name(), wires, *s.twist, edges, s.baseFeature, faceFeatures);
   }
   // The section's edges carry no curves on its plane, which the sweep would
   // find by projecting each edge onto the plane at every question, several
@@ -1021,12 +1021,12 @@ bool Evaluator::CutApartCopies(const Feature& f, Body& body, const Feature& seed
   if (!blank) return false;
   std::vector<ScrewedTool> tools;
   if (waiting) {
-    const std::optional<TopoDS_Solid> tool = OnlySolid(at->tool->solid);
+    const std::optional<TopoDS_Solid> tool = OnlySolid(at->tool->Solid());
     if (!tool) return false;
     tools.push_back({*tool, gp_Trsf(), seed.Id()});
   }
   for (const gp_Trsf& t : placements) {
-    TopExp_Explorer s(Moved(at->tool->solid, t), TopAbs_SOLID);
+    TopExp_Explorer s(Moved(at->tool->Solid(), t), TopAbs_SOLID);
     if (!s.More()) return false;
     tools.push_back({TopoDS::Solid(s.Current()), t, f.Id()});
   }
@@ -1086,28 +1086,34 @@ void Evaluator::Sweep(const Feature& f, Stage& stage, bool cut) {
   const HelixTwist h = TwistOf(f, *path);
   const gp_Ax3 plane(ToPoint(sketch.GetFrame().origin), ToDir(sketch.GetFrame().n), ToDir(sketch.GetFrame().u));
   const std::vector<TopoDS_Wire> wires = ProfileBuilder(f, sketch, nullptr).Wires();
-  std::optional<TopoDS_Shape> screwed;
-  if (wires.size() == 1 && std::abs(gp_Vec(plane.Direction()).Dot(gp_Vec(h.frame.Direction()))) < 1e-9)
-    screwed = ScrewedSweep(wires.front(), h);
-  ShapeTags unused;
-  FeatureTool tool{cut, screwed ? *screwed : TwistedSweep(f, wires, h, {}, f.Id(), unused), {}, true};
   if (cut && body.section && !body.section->twist && body.attached.IsNull() &&
       TurnsIntoItself(body.section->faces, h) &&
       HelixSpansSection(*body.section, h, plane)) {
-    tool.sectionFaces = ProfileBuilder(f, sketch, &body.section->plane).Faces();
+    // The section takes the cut; the space's own sweep waits for a pattern
+    // that cuts its copies from a body that is no longer one.
+    FeatureTool tool{cut, {}, ProfileBuilder(f, sketch, &body.section->plane).Faces(), true,
+                     std::make_shared<LaterShape>([name = f.Name(), id = f.Id(), wires, h] {
+                       ShapeTags unused;
+                       return TwistedSweep(name, wires, h, {}, id, unused);
+                     })};
     CutSection(f, body, tool.sectionFaces);
     body.section->twist = TrimmedTo(*body.section, h);
     stage.tool = tool;
     return;
   }
+  std::optional<TopoDS_Shape> screwed;
+  if (wires.size() == 1 && std::abs(gp_Vec(plane.Direction()).Dot(gp_Vec(h.frame.Direction()))) < 1e-9)
+    screwed = ScrewedSweep(wires.front(), h);
+  ShapeTags unused;
+  FeatureTool tool{cut, screwed ? *screwed : TwistedSweep(f.Name(), wires, h, {}, f.Id(), unused), {}, true};
   stage.tool = tool;
   // The kernel failing on the quick way leaves the body untouched, and the
   // boolean cuts it.
   try {
-    if (cut && screwed && !cutEveryCopy_ && CutRevolvedByScrew(f, body, tool.solid)) return;
+    if (cut && screwed && !cutEveryCopy_ && CutRevolvedByScrew(f, body, tool.made)) return;
   } catch (const Standard_Failure&) {
   }
-  Combine(f, body, cut, tool.solid);
+  Combine(f, body, cut, tool.made);
 }
 
 }  // namespace rovindel::cad::evaluation

@@ -58,6 +58,9 @@ struct Gear {
   // Whether the solids are cut across the middle too, which costs a second
   // or more of a toothed solid's faces.
   bool middle;
+  // Whether the keyway is cut before the teeth are patterned: the pattern
+  // then cuts the space's sweeps from the solid.
+  bool keyFirst = false;
 };
 
 constexpr Gear kGears[] = {
@@ -68,6 +71,7 @@ constexpr Gear kGears[] = {
     {"external, fewest teeth swept so, cut across the middle", 8, 8, false, false, false, true},
     // Too few teeth for their places to be checked as one: swept whole.
     {"external, six teeth", 6, 6, false, false, false, false},
+    {"external, keyway cut before four teeth are patterned", 4, 4, false, false, true, false, true},
 };
 
 // The space's outline: a root arc about the axis at `root`, the flanks
@@ -115,6 +119,16 @@ std::unique_ptr<Application> Build(const Gear& g) {
   EXPECT_NE(sweep, nullptr);
   sweep->SetName("Tooth");
 
+  auto keyway = [&] {
+    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
+    doc.InsertSketch();
+    const double x[] = {0.006, 0.0105, 0.0105, 0.006}, y[] = {-0.002, -0.002, 0.002, 0.002};
+    for (int i = 0; i < 4; ++i) doc.CreateLine(x[i], y[i], 0, x[(i + 1) % 4], y[(i + 1) % 4], 0);
+    doc.InsertSketch();
+    doc.FeatureCut(false, false, false, 1, 1, 0.1, 0.1, false, false, false, false, 0, 0, false, false);
+  };
+  if (g.keyFirst) keyway();
+
   // The teeth turn about the axis where the side planes meet.
   doc.ClearSelection2(true);
   doc.SelectByID("Plane2", "PLANE", 0, 0, 0);
@@ -125,14 +139,7 @@ std::unique_ptr<Application> Build(const Gear& g) {
   doc.AndSelectByID("Axis1", "AXIS", 0, 0, 0);
   EXPECT_NE(doc.GetFeatureManager().FeatureCircularPattern(g.drawn, 2 * kPi / g.teeth, false, "NULL", true), nullptr);
 
-  if (g.keyedBore) {
-    doc.SelectByID("Plane1", "PLANE", 0, 0, 0);
-    doc.InsertSketch();
-    const double x[] = {0.006, 0.0105, 0.0105, 0.006}, y[] = {-0.002, -0.002, 0.002, 0.002};
-    for (int i = 0; i < 4; ++i) doc.CreateLine(x[i], y[i], 0, x[(i + 1) % 4], y[(i + 1) % 4], 0);
-    doc.InsertSketch();
-    doc.FeatureCut(false, false, false, 1, 1, 0.1, 0.1, false, false, false, false, 0, 0, false, false);
-  }
+  if (g.keyedBore && !g.keyFirst) keyway();
   return app;
 }
 
@@ -327,16 +334,16 @@ TEST_F(HelicalTeeth, EachEndHoldsTheSpacesDrawn) {
 
 // Where the quick way is taken each place's faces lie on the surfaces of
 // the first's, turned, and the solid is checked in the places every other
-// repeats; the six-tooth gear and every gear made the plain way have a
-// surface to each face.
+// repeats, where the whole outline's sweep gives each face a surface of its
+// own; a gear of fewer teeth is made the plain way either way.
 TEST_F(HelicalTeeth, ThePlacesShareTheSweptSpacesSurfaces) {
   for (const Gear& g : kGears) {
     SCOPED_TRACE(g.name);
     const Built& b = built_.at(g.name);
-    EXPECT_EQ(b.whole.sharingFaces, 0);
     if (g.drawn < 8) {
-      EXPECT_EQ(b.quick.sharingFaces, 0);
+      EXPECT_EQ(b.quick.sharingFaces, b.whole.sharingFaces);
     } else {
+      EXPECT_EQ(b.whole.sharingFaces, 0);
       EXPECT_GE(b.quick.sharingFaces, 3 * g.drawn);
       EXPECT_TRUE(b.quick.checkedByPlaces);
     }

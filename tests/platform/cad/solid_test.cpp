@@ -1207,7 +1207,7 @@ TEST(SolidPatterns, CutsNearTheAxisOfARingOfSectorsTakeTheirAreas) {
 
   TopTools_ListOfShape arguments, tools;
   arguments.Append(notched);
-  tools.Append(keyStage.tool->solid);
+  tools.Append(keyStage.tool->Solid());
   BRepAlgoAPI_Cut whole;
   whole.SetArguments(arguments);
   whole.SetTools(tools);
