@@ -120,12 +120,18 @@ std::optional<SweptRun> SweepRun(const std::vector<TopoDS_Edge>& run, const Heli
 // An arc's face, between its sides `first` and `last`, with the notches'
 // sides for its own: `left`, the side swept from the last corner of the
 // notch before it, and `right`, from the first corner of the notch after
-// it, each turned into its place; each taken in place of the arc's own
-// takes its curve on the arc's surface. Nothing where they do not lie along
-// the arc's own sides.
+// it, each turned into its place. Each swept the same corner's way along
+// the helix as the side it takes the place of, and takes that side's curve
+// on the arc's surface, which the face's check then weighs it against.
+// Nothing where they do not lie along the arc's own sides.
 std::optional<TopoDS_Face> ArcBetween(const TopoDS_Face& arc, const TopoDS_Edge& first, const TopoDS_Edge& last,
                                       const TopoDS_Edge& left, const TopoDS_Edge& right) {
   BRepTools_ReShape reshape;
+  struct Taken {
+    TopoDS_Edge now;
+    Handle(Geom2d_Curve) onArc;
+  };
+  std::vector<Taken> taken;
   for (const auto& [was, now] : {std::pair{first, left}, std::pair{last, right}}) {
     if (was.IsSame(now)) continue;
     TopoDS_Vertex w[2], n[2];
@@ -136,18 +142,23 @@ std::optional<TopoDS_Face> ArcBetween(const TopoDS_Face& arc, const TopoDS_Edge&
       reshape.Replace(w[k].Oriented(TopAbs_FORWARD), n[k].Oriented(TopAbs_FORWARD));
     }
     if (Middle(was).Distance(Middle(now)) > kSameCorner) return std::nullopt;
+    double wasFirst = 0, wasLast = 0, nowFirst = 0, nowLast = 0;
+    const Handle(Geom2d_Curve) onArc = BRep_Tool::CurveOnSurface(was, arc, wasFirst, wasLast);
+    BRep_Tool::Range(now, nowFirst, nowLast);
+    if (onArc.IsNull() || std::abs(wasFirst - nowFirst) > Precision::PConfusion() ||
+        std::abs(wasLast - nowLast) > Precision::PConfusion())
+      return std::nullopt;
     reshape.Replace(was.Oriented(TopAbs_FORWARD), now.Oriented(TopAbs_FORWARD));
+    taken.push_back({now, onArc});
   }
   const TopoDS_Face face = TopoDS::Face(reshape.Apply(arc));
+  BRep_Builder builder;
   ShapeFix_Edge fix;
-  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
-    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
-    if ((edge.IsSame(left) && !left.IsSame(first)) || (edge.IsSame(right) && !right.IsSame(last))) {
-      fix.FixAddPCurve(edge, face, Standard_False);
-      if (fix.Status(ShapeExtend_FAIL)) return std::nullopt;
-      fix.FixSameParameter(edge);
-      if (fix.Status(ShapeExtend_FAIL)) return std::nullopt;
-    }
+  for (const Taken& side : taken) {
+    builder.UpdateEdge(side.now, side.onArc, face, BRep_Tool::Tolerance(side.now));
+    builder.SameParameter(side.now, Standard_False);
+    fix.FixSameParameter(side.now);
+    if (fix.Status(ShapeExtend_FAIL)) return std::nullopt;
   }
   for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) fix.FixVertexTolerance(TopoDS::Edge(e.Current()), face);
   return face;

@@ -210,6 +210,8 @@ struct Measures {
   // Whether its check looked at the shapes every other repeats, not at
   // each of its faces.
   bool checkedByPlaces = false;
+  // The widest tolerance of its edges (mm).
+  double widest = 0;
 };
 
 Measures Measure(const Document& doc, bool middle) {
@@ -218,6 +220,8 @@ Measures Measure(const Document& doc, bool middle) {
   const Body& body = doc.SolidState()->stages.back().body;
   const TopoDS_Shape solid = body.solid;
   m.checkedByPlaces = body.distinct && body.distinct->solid.IsSame(solid);
+  for (TopExp_Explorer e(solid, TopAbs_EDGE); e.More(); e.Next())
+    m.widest = std::max(m.widest, BRep_Tool::Tolerance(TopoDS::Edge(e.Current())));
   const double lo = m.check.boxMin.z * 1000, hi = m.check.boxMax.z * 1000;
   std::map<const Geom_Surface*, int> surfaces;
   std::vector<Loop> ends[2];
@@ -278,6 +282,8 @@ TEST_F(HelicalTeeth, TheSolidIsTheOneTheWholeOutlinesSweepMakes) {
       EXPECT_TRUE(m->check.closed);
     }
     EXPECT_NEAR(quick.check.volume, whole.check.volume, whole.check.volume * 1e-7);
+    // Its edges no looser than the whole sweep's.
+    EXPECT_LE(quick.widest, whole.widest);
     for (const auto& [a, b] : {std::pair{quick.check.boxMin, whole.check.boxMin},
                                std::pair{quick.check.boxMax, whole.check.boxMax}}) {
       EXPECT_NEAR(a.x, b.x, 1e-9);
