@@ -179,8 +179,9 @@ struct TwistedOutline {
   // on it in `outlines`.
   std::array<TopoDS_Face, 2> ends;
   std::array<TopoDS_Wire, 2> outlines;
-  // The faces of the places every other repeats, with a ring's cylinder,
-  // and their edges on either end.
+  // The faces every other repeats turned, the sweeps' own, with a ring's
+  // cylinder; and on either end the edges of the places every other
+  // repeats.
   TopoDS_Compound sides;
   std::array<TopTools_MapOfShape, 2> runs;
 };

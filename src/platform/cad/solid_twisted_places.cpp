@@ -375,7 +375,10 @@ std::optional<TwistedOutline> SweptNotchedOutline(const SectionBody& s, bool alo
   std::vector<EndEdge> bottoms, tops;
   for (std::size_t i = 0; i < n; ++i) {
     const NotchPlaces::Place& place = round[i];
-    // The places every other repeats, as the notch places are checked.
+    // The places every other repeats, as the notch places are checked: the
+    // ends' runs of edges along them. A side turned into its place is its
+    // sweep's face, whose check it repeats, and only the sweeps' own faces
+    // are checked.
     const bool notchDistinct = i <= 1 || i + 1 == n, arcDistinct = i <= 1 || i + 2 >= n;
     auto add = [&](const TopoDS_Face& face, const std::pair<TopoDS_Edge, TopoDS_Edge>& ends, std::size_t source,
                    int turns, const TopoDS_Edge& from, bool distinct) {
@@ -385,8 +388,8 @@ std::optional<TwistedOutline> SweptNotchedOutline(const SectionBody& s, bool alo
       bottoms.push_back({placedEnds.first, source, turns});
       tops.push_back({placedEnds.second, source, turns});
       made.faces.Bind(placed, tagOf(from));
+      if (turns == 0) builder.Add(made.sides, placed);
       if (!distinct) return;
-      builder.Add(made.sides, placed);
       made.runs[0].Add(placedEnds.first);
       made.runs[1].Add(placedEnds.second);
     };
