@@ -6,22 +6,14 @@
 // internal gear's ring.
 #include <gtest/gtest.h>
 
-#include <BRepAlgoAPI_Section.hxx>
-#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
-#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom_Surface.hxx>
-#include <ShapeAnalysis_FreeBounds.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
-#include <TopoDS_Wire.hxx>
-#include <gp_Lin.hxx>
-#include <gp_Pln.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -35,9 +27,14 @@
 #include "platform/cad/application.h"
 #include "platform/cad/solid.h"
 #include "platform/cad/solid_cache.h"
+#include "support/cross_sections.h"
 
 namespace rovindel::cad {
 namespace {
+
+using testing::EndLoops;
+using testing::Loop;
+using testing::SectionAt;
 
 constexpr double kPi = std::numbers::pi;
 // A blank 30 mm out and 20 mm wide; tooth spaces 1.5 mm either side of
@@ -143,53 +140,6 @@ std::unique_ptr<Application> Build(const Gear& g) {
   return app;
 }
 
-// A loop of a section across the axis: how near the axis it comes and how
-// far it reaches, its length and the area inside it (mm).
-struct Loop {
-  double nearest = 0, farthest = 0, length = 0, area = 0;
-};
-
-Loop LoopOf(const TopoDS_Wire& wire, const gp_Pln& plane) {
-  Loop loop{1e9, 0, 0, 0};
-  const gp_Lin axis(gp::OZ());
-  for (TopExp_Explorer e(wire, TopAbs_EDGE); e.More(); e.Next()) {
-    const BRepAdaptor_Curve c(TopoDS::Edge(e.Current()));
-    for (int k = 0; k <= 16; ++k) {
-      const double r = axis.Distance(c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * k / 16));
-      loop.nearest = std::min(loop.nearest, r);
-      loop.farthest = std::max(loop.farthest, r);
-    }
-  }
-  GProp_GProps length, area;
-  BRepGProp::LinearProperties(wire, length);
-  BRepGProp::SurfaceProperties(BRepBuilderAPI_MakeFace(plane, wire).Face(), area);
-  loop.length = length.Mass();
-  loop.area = std::abs(area.Mass());
-  return loop;
-}
-
-std::vector<Loop> Sorted(std::vector<Loop> loops) {
-  std::sort(loops.begin(), loops.end(), [](const Loop& a, const Loop& b) { return a.nearest < b.nearest; });
-  return loops;
-}
-
-// The solid cut across the axis at `z` (mm): a boolean of the plane with
-// every face, a second or more of a toothed solid's.
-std::vector<Loop> SectionAt(const TopoDS_Shape& solid, double z) {
-  const gp_Pln plane(gp_Pnt(0, 0, z), gp_Dir(0, 0, 1));
-  // A square of the plane round the part: the kernel bounds a whole plane
-  // far out, and weighs it so.
-  BRepAlgoAPI_Section section(solid, BRepBuilderAPI_MakeFace(plane, -60, 60, -60, 60).Face(), Standard_False);
-  section.Approximation(Standard_False);
-  section.Build();
-  Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape, wires;
-  for (TopExp_Explorer e(section.Shape(), TopAbs_EDGE); e.More(); e.Next()) edges->Append(e.Current());
-  ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, 1e-6, Standard_False, wires);
-  std::vector<Loop> loops;
-  for (int i = 1; i <= wires->Length(); ++i) loops.push_back(LoopOf(TopoDS::Wire(wires->Value(i)), plane));
-  return Sorted(loops);
-}
-
 // A face by its kind of surface, its area and its middle (mm).
 struct FaceMeasure {
   int kind = 0;
@@ -224,7 +174,6 @@ Measures Measure(const Document& doc, bool middle) {
     m.widest = std::max(m.widest, BRep_Tool::Tolerance(TopoDS::Edge(e.Current())));
   const double lo = m.check.boxMin.z * 1000, hi = m.check.boxMax.z * 1000;
   std::map<const Geom_Surface*, int> surfaces;
-  std::vector<Loop> ends[2];
   for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) {
     const TopoDS_Face& face = TopoDS::Face(f.Current());
     const BRepAdaptor_Surface surface(face);
@@ -232,16 +181,11 @@ Measures Measure(const Document& doc, bool middle) {
     BRepGProp::SurfaceProperties(face, props);
     m.faces.push_back({surface.GetType(), props.Mass(), props.CentreOfMass()});
     ++surfaces[BRep_Tool::Surface(face).get()];
-    if (surface.GetType() != GeomAbs_Plane) continue;
-    const double z = props.CentreOfMass().Z();
-    for (int k = 0; k < 2; ++k)
-      if (std::abs(z - (k == 0 ? lo : hi)) < 1e-6)
-        for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next())
-          ends[k].push_back(LoopOf(TopoDS::Wire(w.Current()), surface.Plane()));
   }
   for (const auto& [surface, faces] : surfaces)
     if (faces > 1) m.sharingFaces += faces;
-  m.sections = {Sorted(ends[0]), Sorted(ends[1])};
+  const auto ends = EndLoops(solid, lo, hi);
+  m.sections = {ends[0], ends[1]};
   if (middle) m.sections.push_back(SectionAt(solid, (lo + hi) / 2));
   return m;
 }
@@ -302,15 +246,7 @@ TEST_F(HelicalTeeth, TheSolidIsTheOneTheWholeOutlinesSweepMakes) {
     ASSERT_EQ(quick.sections.size(), whole.sections.size());
     for (std::size_t i = 0; i < quick.sections.size(); ++i) {
       SCOPED_TRACE(i == 0 ? "lower end" : i == 1 ? "upper end" : "middle");
-      const std::vector<Loop>& a = quick.sections[i];
-      const std::vector<Loop>& b = whole.sections[i];
-      ASSERT_EQ(a.size(), b.size());
-      for (std::size_t k = 0; k < a.size(); ++k) {
-        EXPECT_NEAR(a[k].nearest, b[k].nearest, 1e-6);
-        EXPECT_NEAR(a[k].farthest, b[k].farthest, 1e-6);
-        EXPECT_NEAR(a[k].length, b[k].length, b[k].length * 1e-7);
-        EXPECT_NEAR(a[k].area, b[k].area, b[k].area * 1e-7);
-      }
+      testing::ExpectSameLoops(quick.sections[i], whole.sections[i]);
     }
   }
 }

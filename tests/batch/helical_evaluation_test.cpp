@@ -1,0 +1,199 @@
+// The helical gears as `rovindel build` makes them, their tooth space
+// swept once and turned into every place, are the solids the sweep of the
+// whole toothed outline made: the same volume, extents and faces across the
+// teeth at both ends and across the middle of the face. The numbers each is
+// held to were measured on the solids the build of the whole outline's
+// sweep wrote to its STEP files (read back with the kernel's STEP reader and
+// measured by these same functions), before the tooth space was swept once.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "batch/batch_build.h"
+#include "edited_example.h"
+#include "platform/cad/document.h"
+#include "platform/cad/document_json.h"
+#include "platform/cad/solid.h"
+#include "platform/cad/solid_cache.h"
+#include "support/cross_sections.h"
+#include "support/temp_dir.h"
+
+namespace rovindel {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::Loop;
+using testing::Piece;
+
+std::string GoldenDesign(const char* name) {
+  const char* data = std::getenv("ROVINDEL_TEST_DATA");
+  std::ifstream in(fs::path(data != nullptr ? data : "tests/data") / "golden" / name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+Values Teeth(int teeth) {
+  return {{"Gear Number of Teeth", " " + std::to_string(teeth) + " "}, {"TeethToDraw", "\"" + std::to_string(teeth) + "\""}};
+}
+
+struct Solid {
+  const char* name;
+  const char* example;  // null: the golden internal helical gear
+  Values values;
+  int teeth;
+  double volume;                   // cubic metres
+  cad::Vec3 boxMin, boxMax;        // metres
+  std::vector<Loop> lower, upper;  // the ends' loops (mm)
+  std::vector<Piece> middle;       // the teeth cut across the middle (mm)
+};
+
+// clang-format off
+const Solid kSolids[] = {
+    {"helical gear, 100 teeth", "helical_gear.rvd", Teeth(100), 100,
+     0.002837923367054769,
+     {-0.17211321341966457, -0.17211321341966454, -1.0000003375068047e-10},
+     {0.17211321341966462, 0.17211321341966462, 0.031750000100000036},
+     {{164.96947138055231, 172.11322138055252, 2003.642039674678, 89372.770134079794}},
+     {{164.96947138055233, 172.11322138055257, 2003.6420396746785, 89372.770134079838}},
+     {{-0.12059832936497189, 172.11321131956689, 172.11321156813855, 1.8583029643562647},
+      {-0.10508301479085745, 164.96946197541359, 172.1132115681385, 8.1908987309276799},
+      {-0.092994886354360207, 164.96946193178707, 164.96946197541362, 0.50586055789077999},
+      {-0.089928497267084351, 164.96946193178715, 164.96946197541371, 0.50586055789068651},
+      {-0.077840368830587384, 164.96946197541362, 172.11321156813847, 8.1908987309344923},
+      {-0.060045765274822985, 172.11321131956691, 172.11321156813855, 2.6428944574249642},
+      {-0.042251161719057684, 164.96946197541354, 172.11321156813844, 8.1908987309276018},
+      {-0.030163033282560332, 164.96946193178701, 164.96946197541357, 0.50586055789077233},
+      {-0.027096644195284458, 164.96946193178709, 164.96946197541368, 0.50586055789068585},
+      {-0.015008515758787583, 164.96946197541365, 172.11321156813844, 8.1908987309344514},
+      {0.0027860877969778991, 172.11321131956697, 172.11321156813855, 2.6428944574250091},
+      {0.020580691352742337, 164.96946197541359, 172.11321156813847, 8.1908987309276426},
+      {0.032668819789239641, 164.96946193178704, 164.96946197541362, 0.50586055789072193},
+      {0.035735208876515517, 164.96946193178709, 164.96946197541376, 0.50586055789066131},
+      {0.047823337313012443, 164.96946197541357, 172.11321156813844, 8.190898730934471},
+      {0.065617940868777397, 172.11321131956689, 172.11321156813852, 2.6428944574249793},
+      {0.083412544424542351, 164.96946197541354, 172.11321156813855, 8.1908987309277386},
+      {0.095500672861039665, 164.96946193178704, 164.96946197541357, 0.50586055789073336},
+      {0.098567061948315493, 164.96946193178715, 164.96946197541371, 0.50586055789073237},
+      {0.11065519038481245, 164.96946197541368, 172.11321156813847, 8.1908987309344674},
+      {0.1233844171619492, 172.11321131956694, 172.11321156813861, 0.89925792792214521}}},
+    {"helical gear, 400 teeth", "helical_gear.rvd", Teeth(400), 400,
+     0.045514081604236811,
+     {-0.67892788549956429, -0.67892788549956407, -1.0000012256862062e-10},
+     {0.67892788549956395, 0.67892788549956395, 0.031750000100000127},
+     {{671.78413552220945, 678.92788552221032, 8027.0459771234473, 1433702.9245237135}},
+     {{671.78413552220945, 678.92788552221043, 8027.0459771234655, 1433702.9245237214}},
+     {{-0.030070718850580162, 678.92788510511048, 678.92788537100103, 1.8336181545542625},
+      {-0.026189636467355497, 671.784135372592, 678.92788537100103, 8.1615962837988647},
+      {-0.023248721587812937, 671.78413536148867, 671.784135372592, 0.5149878846933148},
+      {-0.022482124317083425, 671.78413536148901, 671.78413537259235, 0.51498788469301571},
+      {-0.019541209437540796, 671.78413537259189, 678.92788537100103, 8.1615962837968663},
+      {-0.015011441318473344, 678.92788510511025, 678.92788537100114, 2.714439824252028},
+      {-0.010481673199405602, 671.78413537259178, 678.92788537100125, 8.1615962837991809},
+      {-0.0075407583198629675, 671.78413536148844, 671.78413537259212, 0.51498788469308332},
+      {-0.0067741610491335695, 671.78413536148901, 671.78413537259235, 0.5149878846929723},
+      {-0.0038332461695908863, 671.784135372592, 678.92788537100114, 8.1615962837969462},
+      {0.00069652194947732312, 678.92788510511036, 678.92788537100114, 2.7144398242524215},
+      {0.0052262900685449386, 671.784135372592, 678.92788537100114, 8.1615962837989375},
+      {0.0081672049480875555, 671.78413536148844, 671.78413537259212, 0.51498788469287193},
+      {0.0089338022188170194, 671.78413536148889, 671.78413537259223, 0.51498788469285017},
+      {0.01187471709835965, 671.784135372592, 678.92788537100125, 8.1615962837970262},
+      {0.016404485217427052, 678.92788510511002, 678.92788537100091, 2.7144398242519032},
+      {0.020934253336494776, 671.78413537259189, 678.92788537100125, 8.161596283799101},
+      {0.023875168216037395, 671.78413536148889, 671.78413537259235, 0.51498788469323753},
+      {0.024641765486766894, 671.78413536148867, 671.78413537259235, 0.51498788469303491},
+      {0.027582680366309488, 671.78413537259189, 678.92788537100103, 8.1615962837968645},
+      {0.030767240800056998, 678.92788536799662, 678.92788537100114, 0.88784180624529851}}},
+    {"internal helical gear", nullptr, {}, 45,
+     0.00072334279105829057,
+     {-0.11430000009999999, -0.11430000009999999, -1.0000001953988797e-10},
+     {0.11430000009999999, 0.11430000009999999, 0.03175000010000003},
+     {{72.847199668932319, 79.990949621248731, 917.52869050603556, 18260.85592657563},
+      {114.3, 114.30000000000001, 718.16808061062682, 41043.305806897304}},
+     {{72.847199668932319, 79.990949621248731, 917.52869050603476, 18260.855926575645},
+      {114.3, 114.30000000000001, 718.16808061062682, 41043.305806897304}},
+     {{-0.27660118855615096, 74.444063967602318, 78.73526634866279, 4.6361999064727213},
+      {-0.19714770765064574, 73.541124750628811, 79.990949630971386, 6.984414751370803},
+      {-0.17451654500318925, 79.990949373243694, 79.990949630971414, 0.9878763912417341},
+      {-0.16216669296544903, 79.990949373243723, 79.9909496309714, 0.98787639124172955},
+      {-0.13845667148762741, 72.84719967778679, 79.990949630971386, 7.7008913350122654},
+      {-0.098528448904541766, 72.847199428715015, 72.84719967778679, 3.0119909448923141},
+      {-0.058600226321455902, 72.84719967778679, 79.9909496309714, 7.700891335012269},
+      {-0.034890204843633831, 79.990949373243723, 79.990949630971429, 0.98787639124173088},
+      {-0.022540352805893834, 79.990949373243723, 79.990949630971414, 0.98787639124175186},
+      {0.001169668671927917, 72.847199677786776, 79.990949630971372, 7.700891335012261},
+      {0.04109789125501382, 72.84719942871503, 72.847199677786818, 3.0119909448923177},
+      {0.081026113838099642, 72.847199677786762, 79.990949630971414, 7.7008913350123098},
+      {0.1047361353159218, 79.990949373243694, 79.990949630971386, 0.98787639124172699},
+      {0.11708598735366164, 79.990949373243737, 79.990949630971443, 0.98787639124176607},
+      {0.14079600883148349, 72.847199677786804, 79.990949630971372, 7.7008913350122574},
+      {0.1629678496531427, 72.847199428715058, 72.847199677786818, 0.42498557238485235},
+      {0.22142554770967668, 73.355650520410052, 79.990949630971372, 7.1765821548331177},
+      {0.24436247547547685, 79.990949373243737, 79.990949630971429, 0.98787639124170656},
+      {0.25671232751321715, 79.990949373243708, 79.990949630971386, 0.98787639124175486},
+      {0.27654251497129884, 75.002790076267814, 79.990949630971386, 5.4530248844093263}}},
+};
+// clang-format on
+
+TEST(HelicalEvaluation, EachGearIsTheSolidTheWholeOutlinesSweepMade) {
+  const testing::TempDir dir;
+  for (const Solid& s : kSolids) {
+    SCOPED_TRACE(s.name);
+    const fs::path design = dir / "helical.rvd", out = dir / "helical";
+    std::ofstream(design, std::ios::binary)
+        << (s.example != nullptr ? testing::ExampleWith(s.example, s.values) : GoldenDesign("helical_gear-internal.rvd"));
+    BatchServices services;
+    services.settings = dir / "settings.ini";
+    std::ostringstream printed, messages;
+    ASSERT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 0) << messages.str();
+    const std::unique_ptr<cad::Document> part = cad::LoadDocument(out / "helical.json");
+    ASSERT_NE(part, nullptr);
+    const cad::SolidCheck check = cad::CheckSolid(*part);
+    EXPECT_EQ(check.solids, 1);
+    EXPECT_TRUE(check.valid);
+    EXPECT_TRUE(check.closed);
+    EXPECT_NEAR(check.volume, s.volume, s.volume * 1e-7);
+    for (const auto& [built, was] : {std::pair{check.boxMin, s.boxMin}, std::pair{check.boxMax, s.boxMax}}) {
+      EXPECT_NEAR(built.x, was.x, 1e-9);
+      EXPECT_NEAR(built.y, was.y, 1e-9);
+      EXPECT_NEAR(built.z, was.z, 1e-9);
+    }
+    ASSERT_TRUE(cad::HasSolid(*part));
+    const TopoDS_Shape solid = part->SolidState()->stages.back().body.solid;
+    const double lo = check.boxMin.z * 1000, hi = check.boxMax.z * 1000;
+    const auto ends = testing::EndLoops(solid, lo, hi);
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(k == 0 ? "lower end" : "upper end");
+      testing::ExpectSameLoops(ends[k], k == 0 ? s.lower : s.upper);
+    }
+    const Loop& teeth = testing::ToothedLoop(ends[0]);
+    const std::vector<Piece> middle = testing::WindowAt(solid, (lo + hi) / 2, teeth, s.teeth);
+    ASSERT_EQ(middle.size(), s.middle.size());
+    for (std::size_t k = 0; k < middle.size(); ++k) {
+      SCOPED_TRACE("middle, piece " + std::to_string(k));
+      EXPECT_NEAR(middle[k].angle, s.middle[k].angle, 1e-9);
+      EXPECT_NEAR(middle[k].nearest, s.middle[k].nearest, 1e-6);
+      EXPECT_NEAR(middle[k].farthest, s.middle[k].farthest, 1e-6);
+      EXPECT_NEAR(middle[k].length, s.middle[k].length, s.middle[k].length * 1e-7);
+      // The middle of a helical gear is its end turned: the teeth reach as
+      // far in and out there, within what the swept flanks stray from the
+      // helicoids.
+      EXPECT_GE(middle[k].nearest, teeth.nearest - 1e-4);
+      EXPECT_LE(middle[k].farthest, teeth.farthest + 1e-4);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rovindel
