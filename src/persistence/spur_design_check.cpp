@@ -13,6 +13,7 @@
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_value_check.h"
 #include "persistence/property_set.h"
+#include "persistence/written_length.h"
 #include "platform/cad/solid.h"
 #include "records/company_standards.h"
 #include "records/spur_design.h"
@@ -270,6 +271,20 @@ void CheckInternalBlank(DesignValueCheck& in, bool gearActive, std::optional<dou
                           ").");
 }
 
+// The member the set holds is bored inside the root its teeth, pitch and
+// dedendum give, not inside a "Minor Diameter" the file carries for
+// reference, which a changed tooth count leaves behind.
+void SetMemberRoot(DesignValueCheck& in, bool gearActive, std::optional<double> teeth, double normalPitch,
+                   double helix) {
+  const auto dedendumField = in.Find("Dedendum");
+  if (!teeth || !dedendumField) return;
+  const auto dedendum = in.Inches(*dedendumField);
+  if (!dedendum) return;
+  const double root = *teeth / (normalPitch * std::cos(helix * kRadiansPerDegree)) - 2 * *dedendum;
+  in.Mounting().root = DesignField{gearActive ? "Gear root diameter" : "Pinion root diameter",
+                                   LengthLike(root, in.Find("Bore").value_or(*dedendumField))};
+}
+
 // The member, the kind of gear, the words and the list positions of the set,
 // as the page's lists and the options window take them. A helical set's
 // hand is given twice, by its gear type and in words, and both must agree.
@@ -315,7 +330,6 @@ void CheckSpurDesign(DesignValueCheck& in) {
   MountingLimits& mounting = in.Mounting();
   const bool internalSet = internal && YesNoValue(internal->value) == true;
   mounting.mounted = !internalSet && !rack;
-  mounting.root = in.Find("Minor Diameter");
   mounting.width = in.Find("GearFaceWidth");
   const auto pitch = CheckPitch(in);
   const double helix = CheckHelixAngle(in);
@@ -327,6 +341,8 @@ void CheckSpurDesign(DesignValueCheck& in) {
   CheckAnglesAndCoefficients(in);
   if (in.Failed() || !pitch) return;
   if (internalSet) CheckInternalBlank(in, gearActive, gear, *pitch, helix);
+  if (in.Failed()) return;
+  if (mounting.mounted) SetMemberRoot(in, gearActive, gearActive ? gear : pinion, *pitch, helix);
   if (in.Failed()) return;
   CheckBacklashLeavesATooth(in, *pitch, helix);
   if (in.Failed()) return;

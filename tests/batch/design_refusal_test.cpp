@@ -40,7 +40,8 @@ const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"bore above the root diameter",
        {{"Bore", "\"90mm\""}},
-       "\"Bore\" = \"90mm\": The bore must be smaller than the root diameter (\"Minor Diameter\" = \"83.7500mm\")."},
+       "\"Bore\" = \"90mm\": The bore must be smaller than the root diameter (\"Gear root diameter\" = "
+       "\"83.7500mm\")."},
       {"negative bore", {{"Bore", "\"-1mm\""}}, "\"Bore\" = \"-1mm\": Please enter a number equal to or greater than 0."},
       {"counterbore through the part",
        {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"40mm\""}, {"HubProjection1", "\"-30mm\""}},
@@ -351,6 +352,21 @@ TEST_F(DesignRefusalTest, APgtRackIsRefusedBeforeAnyPartIsMade) {
             "This version of Rovindel does not support PGT racks: the tooth form is \"PGT-1 Tooth Form\".\n"
             "rovindel: the part of " + design.string() + " was not built\n");
   EXPECT_FALSE(fs::exists(out));
+}
+
+// The gear's teeth made 100, a plain 200 mm bore lies inside the root the
+// design gives, 243.75 mm, not the 83.75 mm "Minor Diameter" the file kept
+// from its 36 teeth: it builds.
+TEST_F(DesignRefusalTest, ABoreIsCheckedAgainstTheRootTheDesignGives) {
+  const fs::path design = dir_ / "design.rvd";
+  std::ofstream(design, std::ios::binary)
+      << SpurExampleWith({{"Gear Number of Teeth", " 100 "}, {"Bore", "\"200mm\""}, {"CreateToothPattern", "\"No\""}});
+  BatchServices services;
+  services.settings = dir_ / "settings.ini";
+  std::ostringstream printed, messages;
+  EXPECT_EQ(RunBuild({design.string(), "--out", (dir_ / "out").string()}, printed, messages, services), 0)
+      << messages.str();
+  EXPECT_NE(printed.str().find("Minor diameter:               243.7500 mm"), std::string::npos) << printed.str();
 }
 
 // Refused by `rovindel build` (exit 1, one line beginning with the words
