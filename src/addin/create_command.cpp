@@ -251,10 +251,8 @@ PageField CreateDesignPart(Program& program, const CreateBuilders& builders, con
   if (!builder->build(program, part)) return part.focus;
 
   // E. Mounting features, of the part the build leaves open.
-  const std::optional<int16_t> keyTeeth = kind->keyTeeth(d);
-  const bool keyOnToothSpace = Ticked(program.optionValues.KeyOnToothSpace[d.active.blnGearActive ? 0 : 1]);
-  const double angle = SetScrewAngle(keyTeeth.has_value(), keyOnToothSpace, keyTeeth.value_or(0));
-  AddMountingFeatures(program, builders, PlanMounting(program, *kind), angle, part.firstFaceOffset, kind->width(d));
+  AddMountingFeatures(program, builders, PlanMounting(program, *kind), MountingAngle(program, *kind),
+                      part.firstFaceOffset, kind->width(d));
 
   // F. Record and close.
   if (builders.WriteCustomInfo) builders.WriteCustomInfo(program, "", "new");

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "addin/create_command.h"
+#include "addin/mounting_plan.h"
 #include "builders/services/auxiliary_sketch.h"
 #include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
@@ -241,8 +242,13 @@ KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
   if (!bevel.CreateBevelBaseFeature || !bevel.CreateBevelGear || !bevel.BevelDesignBuildable) return {};
   return {.check =
               [blank = bevel.CreateBevelBaseFeature,
-               buildable = bevel.BevelDesignBuildable](Program& program, PartBuild&) {
+               buildable = bevel.BevelDesignBuildable](Program& program, PartBuild& part) {
                 if (!buildable(program)) return false;
+                // The blank's question of a bore past its corners is not
+                // asked of one the mounting is refused for anyway.
+                if (const PartKindRow* kind = DesignPartKind(program);
+                    kind != nullptr && !MountingAccepted(program, *kind, part.focus))
+                  return false;
                 bool goOn = true;
                 blank(program, goOn, true);
                 return goOn && BevelChecksPass(program);

@@ -30,6 +30,10 @@ struct MountingPlan {
 // page's ticks and the kind's rules.
 MountingPlan PlanMounting(const Program& program, const PartKindRow& kind);
 
+// The angle of the keyway and the set screws, degrees: half a tooth off the
+// top for a spur member whose keyway is not to sit on a tooth-space centre.
+double MountingAngle(const Program& program, const PartKindRow& kind);
+
 struct MountingRefusal {
   std::string message;  // names the field, its value and the rule
   PageField field;

@@ -2,8 +2,15 @@
 
 #include <cmath>
 
+#include <algorithm>
+#include <string>
+
 #include "core/angle_functions.h"
+#include "core/bevel_blank.h"
+#include "core/sprocket_geometry.h"
 #include "core/spur_formulas.h"
+#include "core/timing_tooth_space.h"
+#include "core/v_belt_grooves.h"
 #include "support/runtime_error.h"
 
 namespace rovindel::kind_rules {
@@ -41,6 +48,8 @@ std::optional<PartMounting> SpurMounting(DesignRecord& d) {
 std::optional<double> SpurLargestHub(const DesignRecord& d, const MainWindowState&) {
   return InsideFillet(d, d.spur.MajorDiameter[ActiveSpurMember(d)]);
 }
+// A member is cut inside its root circle.
+PartBounds SpurBounds(const DesignRecord& d) { return {.root = d.spur.MinorDiameter[ActiveSpurMember(d)]}; }
 
 // ---- Bevel gears ----
 
@@ -67,10 +76,44 @@ std::optional<double> BevelLargestHub(const DesignRecord& d, const MainWindowSta
   return b.BevelOutsideDiameter[i] -
          2 * (b.MountingDistance[i] - b.PitchApexToCrown[i]) * std::tan((90 - pitchAngle) * kRadiansPerDegree);
 }
+// Cuts along the axis stay inside the root of the teeth at the toe, where
+// the tooth spaces come nearest the axis, inside the back face, which ends
+// where the back cone meets it, and on a web blank inside the web, which
+// ends at its fillet.
+PartBounds BevelBounds(const DesignRecord& d) {
+  const BevelDesign& b = d.bevel;
+  const int m = b.BevelMemberIndex;
+  if (m < 1 || m > 2) return {};
+  PartBounds bounds;
+  const double delta = b.BevelPitchAngle[m] * kRadiansPerDegree;
+  if (!(delta > 0 && delta < kPi / 2)) return bounds;
+  const BevelBlankProfile p = ComputeBevelBlankProfile(b, m, b.BevelBaseStyle, 0);
+  const double A = p.ConeDistance, F = b.BevelFaceWidth[m];
+  const double toeDedendum = b.BevelDedendum[m] * (A - F) / A;
+  bounds.root = 2 * ((A - F) * std::sin(delta) - toeDedendum * std::cos(delta));
+  bounds.rootWords = "root diameter at the toe";
+  if (2 * p.HubSurface < *bounds.root) {
+    bounds.root = 2 * p.HubSurface;
+    bounds.rootWords = "diameter of the back face";
+  }
+  if (b.BevelBaseStyle == kWebBevelBlank && 2 * p.P[6].y < *bounds.root) {
+    bounds.root = 2 * p.P[6].y;
+    bounds.rootWords = "diameter of the web";
+  }
+  return bounds;
+}
 
 // ---- Sprockets ----
 
-double SprocketWidth(const DesignRecord& d) { return d.chain.SprocketTotalWidth; }
+// The strands the body is built with, each of the class's tooth width, a
+// transverse pitch apart: known before the body is drawn, so the mounting
+// can be checked against it.
+double SprocketWidth(const DesignRecord& d) {
+  const ChainData& c = d.chain;
+  const int strands = SprocketStrandsBuilt(c, c.NumberOfStrands, c.ChainSeries);
+  return c.SprocketToothWidth.at(c.StrandWidthClass == 0 ? 1 : c.StrandWidthClass) +
+         (strands - 1) * c.TransversePitch.at(c.ChainSeries == 1 ? 1 : 0);
+}
 std::optional<PartMounting> SprocketMounting(DesignRecord& d) {
   return MountingOf(d.mountingSlots.Sprocket);
 }
@@ -79,10 +122,20 @@ std::optional<double> SprocketLargestHub(const DesignRecord& d, const MainWindow
 }
 // The chain sets the groove: its own clearance.
 double SprocketHubClearance(const DesignRecord& d) { return d.chain.SprocketHubClearance; }
+// The bottom of the tooth spaces, the foot of the tooth chamfers or the
+// shroud between strands, whichever is least.
+PartBounds SprocketBounds(const DesignRecord& d) {
+  const ChainData& c = d.chain;
+  const SprocketBoreLimit limit =
+      SprocketBoreLimitOf(c, SprocketFormOf(c), SprocketStrandsBuilt(c, c.NumberOfStrands, c.ChainSeries),
+                          d.units.UnitsPerInch);
+  return {.root = limit.diameter, .rootWords = NamesOf(limit.bound).words};
+}
 
 // ---- Timing-belt pulleys ----
 
-double TimingPulleyWidth(const DesignRecord& d) { return d.gearBelt.GearBeltPulleyWidth; }
+// A cast flange sets the width the body is drawn with.
+double TimingPulleyWidth(const DesignRecord& d) { return AsBuilt(d.gearBelt).GearBeltPulleyWidth; }
 std::optional<PartMounting> TimingPulleyMounting(DesignRecord& d) {
   return MountingOf(d.mountingSlots.GearBelt);
 }
@@ -91,15 +144,37 @@ std::optional<PartMounting> TimingPulleyMounting(DesignRecord& d) {
 std::optional<double> TimingPulleyLargestHub(const DesignRecord& d, const MainWindowState&) {
   return InsideFillet(d, d.gearBelt.GearBeltPitchDiameter - d.gearBelt.GearBeltHubAllowance);
 }
+// Inside the root, and inside a flange's inside diameter where the body
+// holds the flange by it.
+PartBounds TimingPulleyBounds(const DesignRecord& d) {
+  const GearBeltPulley g = AsBuilt(d.gearBelt);
+  std::string refusal;
+  const std::optional<double> root = TimingRootRadius(g, d.units, refusal);
+  if (!root) return {};
+  const double inside = g.GearBeltPitchDiameter - g.GearBeltFlangeID;
+  if ((g.FlangeType == kDrawFlange || g.FlangeType == kSingleCastFlange) && inside < 2 * *root)
+    return {.root = inside, .rootWords = "flange's inside diameter"};
+  return {.root = 2 * *root};
+}
 
 // ---- V-belt and Poly-V pulleys ----
 
-double BeltPulleyWidth(const DesignRecord& d) { return d.vBelt.VBeltPulleyWidth; }
+// The grooves' width as the body is drawn, known before it is.
+double VBeltPulleyWidth(const DesignRecord& d) {
+  return VBeltWidthOf(d.vBelt.groove, std::max<int>(d.vBelt.NumberOfGrooves, 1));
+}
+double PolyVPulleyWidth(const DesignRecord& d) {
+  return PolyVWidthOf(d.vBelt.groove, std::max<int>(d.vBelt.NumberOfGrooves, 1));
+}
 std::optional<PartMounting> BeltPulleyMounting(DesignRecord& d) {
   return MountingOf(d.mountingSlots.BeltPulley);
 }
 std::optional<double> BeltPulleyLargestHub(const DesignRecord& d, const MainWindowState&) {
   return InsideFillet(d, d.vBelt.PulleyOD);
+}
+PartBounds BeltPulleyBounds(const DesignRecord& d) {
+  const VBeltPulley& v = d.vBelt;
+  return {.root = v.PulleyOD - 2 * v.groove.GrooveDepth, .rootWords = "groove bottom diameter"};
 }
 
 // ---- Worm sets: the worm gear carries the mounting ----
@@ -128,10 +203,27 @@ std::optional<PartMounting> WormMounting(DesignRecord& d) {
 std::optional<double> WormLargestHub(const DesignRecord& d, const MainWindowState&) {
   return d.worm.WormGearOD - d.worm.WormOD / 2;
 }
+// The worm gear's, or the worm's where it is built alone.
+PartBounds WormBounds(const DesignRecord& d) {
+  const WormDesign& w = d.worm;
+  if (w.WormCreate == kWormOnly)
+    return {.root = w.WormPitchDiameter - 2 * w.WormDedendum, .rootWords = "worm's root diameter"};
+  return {.root = w.WormGearPitchDiameter - 2 * w.WormDedendum, .rootWords = "worm gear's root diameter"};
+}
 
 // ---- Involute splines ----
 
+namespace {
+
+// The spline page's choice of the internal member alone.
+constexpr int16_t kInternalSplineOnly = 2;
+
+}  // namespace
+
 bool SplineExternal(const DesignRecord& d) { return d.spline.intSplineInternal != 1; }
+// The external member carries the mounting whenever it is built, though the
+// internal one is left open after it.
+bool SplineExternalBuilt(const DesignRecord& d) { return d.spline.SplineMembers != kInternalSplineOnly; }
 double SplineWidth(const DesignRecord& d) {
   return d.spline.intSplineInternal == 1 ? d.spline.SplineLengthInt : d.spline.SplineLengthExt;
 }
@@ -143,6 +235,13 @@ std::optional<PartMounting> SplineMounting(DesignRecord& d) { return MountingOf(
 std::optional<double> SplineLargestHub(const DesignRecord& d, const MainWindowState&) {
   if (!SplineComputed(d.spline.SplineMinorDiaIntMin)) return std::nullopt;
   return d.spline.SplineMinorDiaIntMin;
+}
+// The external member's minor diameter, as drawn: at the largest of its
+// limits.
+PartBounds SplineBounds(const DesignRecord& d) {
+  const SplineData& s = d.spline;
+  if (!SplineComputed(s.SplineMinorDiaExtMax)) return {};
+  return {.root = s.SplineMinorDiaExtMax, .rootWords = "minor diameter"};
 }
 
 }  // namespace rovindel::kind_rules

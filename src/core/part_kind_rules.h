@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/part_kinds.h"
 #include "records/design_record.h"
 #include "records/main_window_state.h"
 #include "records/mounting_slot.h"
@@ -26,12 +27,14 @@ bool SpurTakesMounting(const DesignRecord&);
 std::optional<int16_t> SpurKeyTeeth(const DesignRecord&);
 std::optional<PartMounting> SpurMounting(DesignRecord&);
 std::optional<double> SpurLargestHub(const DesignRecord&, const MainWindowState&);
+PartBounds SpurBounds(const DesignRecord&);
 
 // ---- Bevel gears ----
 
 double BevelWidth(const DesignRecord&);
 std::optional<PartMounting> BevelMounting(DesignRecord&);
 std::optional<double> BevelLargestHub(const DesignRecord&, const MainWindowState&);
+PartBounds BevelBounds(const DesignRecord&);
 
 // ---- Sprockets ----
 
@@ -39,18 +42,22 @@ double SprocketWidth(const DesignRecord&);
 std::optional<PartMounting> SprocketMounting(DesignRecord&);
 std::optional<double> SprocketLargestHub(const DesignRecord&, const MainWindowState&);
 double SprocketHubClearance(const DesignRecord&);
+PartBounds SprocketBounds(const DesignRecord&);
 
 // ---- Timing-belt pulleys ----
 
 double TimingPulleyWidth(const DesignRecord&);
 std::optional<PartMounting> TimingPulleyMounting(DesignRecord&);
 std::optional<double> TimingPulleyLargestHub(const DesignRecord&, const MainWindowState&);
+PartBounds TimingPulleyBounds(const DesignRecord&);
 
 // ---- V-belt and Poly-V pulleys ----
 
-double BeltPulleyWidth(const DesignRecord&);
+double VBeltPulleyWidth(const DesignRecord&);
+double PolyVPulleyWidth(const DesignRecord&);
 std::optional<PartMounting> BeltPulleyMounting(DesignRecord&);
 std::optional<double> BeltPulleyLargestHub(const DesignRecord&, const MainWindowState&);
+PartBounds BeltPulleyBounds(const DesignRecord&);
 
 // ---- Worm sets ----
 
@@ -58,12 +65,15 @@ double WormWidth(const DesignRecord&);
 bool WormGearMounted(const DesignRecord&);
 std::optional<PartMounting> WormMounting(DesignRecord&);
 std::optional<double> WormLargestHub(const DesignRecord&, const MainWindowState&);
+PartBounds WormBounds(const DesignRecord&);
 
 // ---- Involute splines ----
 
 bool SplineExternal(const DesignRecord&);
+bool SplineExternalBuilt(const DesignRecord&);
 double SplineWidth(const DesignRecord&);
 std::optional<PartMounting> SplineMounting(DesignRecord&);
 std::optional<double> SplineLargestHub(const DesignRecord&, const MainWindowState&);
+PartBounds SplineBounds(const DesignRecord&);
 
 }  // namespace rovindel::kind_rules

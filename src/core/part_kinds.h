@@ -43,6 +43,15 @@ struct PairSlots {
   bool secondKeepsMounting = false;
 };
 
+// What the part's own outline leaves its mounting, in the current unit: the
+// diameter the bore, the keyway, a counterbore and the bushing's cuts stay
+// inside (the root of its teeth or grooves, or what lies inside that); none
+// where the kind knows none. The words name it in a refusal, after "the".
+struct PartBounds {
+  std::optional<double> root;
+  const char* rootWords = "root diameter";
+};
+
 struct PartKindRow {
   PartKind kind;
   MainWindowPage page;
@@ -73,6 +82,10 @@ struct PartKindRow {
   // Whether it is bored (keyway or bushing): not an internal set, an
   // internal spline or a rack.
   bool (*takesBore)(const DesignRecord&);
+  // Whether any part Create makes of the design carries the page's
+  // mounting: an internal gear, a rack or an internal spline built alone
+  // carries none, and asking one of it is refused. None: every part does.
+  bool (*carriesMounting)(const DesignRecord&) = nullptr;
   // The teeth a keyway may sit half a tooth off the top for (a straight spur
   // member's count); none where the keyway always sits at 90 degrees.
   std::optional<int16_t> (*keyTeeth)(const DesignRecord&);
@@ -87,6 +100,8 @@ struct PartKindRow {
   // The axial width of the relief groove beside the first face; 0 lets the
   // caller take its default.
   double (*hubClearance)(const DesignRecord&);
+  // The bounds its outline sets its mounting; none where it sets none.
+  PartBounds (*bounds)(const DesignRecord&) = nullptr;
   // The length of its design file whose unit is the file's: the unit a
   // length written without one takes, and the one `rovindel build` prints.
   std::string_view unitLength = {};

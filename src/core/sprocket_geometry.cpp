@@ -125,6 +125,13 @@ SprocketFault ComputeSprocketGeometry(ChainData& chain, const SprocketForm& form
   return AnsiForm(chain, form, N, upi);
 }
 
+SprocketForm SprocketFormOf(const ChainData& chain) {
+  return {.din = chain.DinChain,
+          .chain41 = chain.Chain41,
+          .pointedTooth = chain.PointedTooth ? 1 : 0,
+          .singleDuty = chain.SingleDuty};
+}
+
 SprocketBoreLimit SprocketBoreLimitOf(const ChainData& chain, const SprocketForm& form, int strands, double upi) {
   // The ANSI seat is a seating radius inside the roller's centre on the
   // pitch circle (chain 41's a little further out); the DIN seat is the

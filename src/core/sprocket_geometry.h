@@ -24,6 +24,10 @@ struct SprocketForm {
   bool singleDuty = false;
 };
 
+// The form the design asks for: the chain's family, chain 41, pointed teeth
+// and single duty.
+SprocketForm SprocketFormOf(const ChainData& chain);
+
 enum class SprocketFault {
   kNone,
   kNoTeeth,      // fewer than two teeth: no pitch circle

@@ -142,4 +142,12 @@ bool LookUpBushing(BushingData& data, std::string_view name, double UnitsPerInch
   return false;
 }
 
+double BushingThreadLength(const BushingData& b, double boreDepth) {
+  return static_cast<float>(boreDepth) < b.BushingThreadDepth ? boreDepth : b.BushingThreadDepth;
+}
+
+double BushingCountersink(const BushingData& b) {
+  return static_cast<float>(0.75f * (b.BushingScrewDiameter - b.BushingTapDrill));
+}
+
 }  // namespace rovindel

@@ -19,4 +19,16 @@ std::span<const char* const> TaperBushingTexts();
 // with the record unchanged, for a name that matches no key.
 bool LookUpBushing(BushingData& data, std::string_view name, double UnitsPerInch);
 
+// The bushing's holes are drilled with a 120-degree point: its tip lies
+// tan 30 degrees of the drill's radius past its full diameter.
+inline constexpr double kDrillPointTan = 0.57735026918962573;
+
+// The thread of the bushing's tapped holes: the table's depth, or the
+// bore's depth where that is less (compared as the table's single
+// precision), so that the thread ends in the part's far face.
+double BushingThreadLength(const BushingData& bushing, double boreDepth);
+// The countersink at the mouth of each tapped hole: three quarters of the
+// screw's diameter less the tap drill's.
+double BushingCountersink(const BushingData& bushing);
+
 }  // namespace rovindel

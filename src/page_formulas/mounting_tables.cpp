@@ -49,6 +49,22 @@ double Get_Hub_Clearance(const Program& program) {
   return clearance != 0 ? clearance : 0.125 * program.design.units.UnitsPerInch;
 }
 
+FirstHubSizes FirstSideHubSizes(Program& program, float bushingHub) {
+  const CurrentMounting& m = program.design.mounting;
+  const float D = static_cast<float>(m.HubDiameter[1]);
+  const int16_t style = m.MountingStyle;
+  FirstHubSizes sizes;
+  if (style < mounting_style::kNone || style > mounting_style::kSplitTaperBushing) return sizes;
+  const float K = style == mounting_style::kSplitTaperBushing ? bushingHub : 0;
+  const std::optional<double> limit = Get_Max_Hub_Size(program);
+  sizes.C = static_cast<float>(Get_Hub_Clearance(program));
+  const bool limited = limit && *limit > 0;
+  const float M = limited ? static_cast<float>(*limit) : D;
+  sizes.R = D < M ? D : M;
+  sizes.DH = D < K ? K : D;
+  return sizes;
+}
+
 std::optional<std::string> BushingHubNote(const Program& program) {
   const CurrentMounting& m = program.design.mounting;
   if (m.MountingStyle != mounting_style::kSplitTaperBushing || !(m.HubDiameter[1] > 0) || !(m.HubProjection[1] > 0))

@@ -30,6 +30,15 @@ std::optional<double> Get_Max_Hub_Size(Program& program);
 // an inch where the part gives none.
 double Get_Hub_Clearance(const Program& program);
 
+// The first side's hub as it is drawn: a relief groove of diameter R and
+// axial width C next to the face, and the hub at DH beyond it; R is DH where
+// the hub needs no groove. `bushingHub` is the smallest hub the chosen taper
+// bushing needs (0 for another style), which DH is made at least.
+struct FirstHubSizes {
+  float R = 0, C = 0, DH = 0;
+};
+FirstHubSizes FirstSideHubSizes(Program& program, float bushingHub);
+
 // What the designer is told where the chosen taper bushing needs a larger
 // first-side hub than the one typed, which the hub is then built to; none
 // where the typed hub rules or no hub is built on that side.

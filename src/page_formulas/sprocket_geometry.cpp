@@ -17,13 +17,6 @@ void LoadChainData(Program& program) {
   chain.Chain41 = IsChain41(text);
 }
 
-SprocketForm SprocketFormOf(const ChainData& chain) {
-  return {.din = chain.DinChain,
-          .chain41 = chain.Chain41,
-          .pointedTooth = chain.PointedTooth ? 1 : 0,
-          .singleDuty = chain.SingleDuty};
-}
-
 SprocketFault CalcSprocketGeometry(Program& program) {
   ChainData& chain = program.design.chain;
   return ComputeSprocketGeometry(chain, SprocketFormOf(chain), chain.SprocketNumberOfTeeth,

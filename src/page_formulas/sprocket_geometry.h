@@ -17,10 +17,6 @@ class Program;
 // chain's values.
 void LoadChainData(Program& program);
 
-// The form the design asks for: the chain's family, chain 41, pointed teeth
-// and single duty.
-SprocketForm SprocketFormOf(const ChainData& chain);
-
 // The geometry of the design's tooth count on the loaded chain; gives what,
 // if anything, keeps the sprocket from being made.
 SprocketFault CalcSprocketGeometry(Program& program);

@@ -6,8 +6,10 @@
 
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
+#include "core/units.h"
 #include "persistence/design_value_check.h"
 #include "persistence/property_set.h"
+#include "platform/cad/solid.h"
 
 namespace rovindel {
 
@@ -29,20 +31,27 @@ std::optional<bool> YesNo(DesignValueCheck& in, const char* name) {
   return ticked;
 }
 
-// A length of the tail in inches; none when absent or refused as no number.
-std::optional<double> Length(DesignValueCheck& in, const std::string& name, std::optional<DesignField>& field) {
+// A length of the tail in inches; none when absent, refused as no number or
+// refused as larger than any part, `what` naming it.
+std::optional<double> Length(DesignValueCheck& in, const std::string& name, const std::string& what,
+                             std::optional<DesignField>& field) {
   field = in.Find(name);
   if (!field) return std::nullopt;
-  return in.Inches(*field);
+  const std::optional<double> inches = in.Inches(*field, what);
+  if (inches && std::abs(*inches) * kMillimetresPerInch / 1000 > cad::kLargestPartExtent) {
+    in.Refuse(*field, "The " + what + " is " + LengthsText(std::abs(*inches)) + "; " + LargestPartText());
+    return std::nullopt;
+  }
+  return inches;
 }
 
 void CheckSide(DesignValueCheck& in, int side, std::optional<double> bore, const std::optional<DesignField>& boreField) {
   const std::string n = std::to_string(side);
   const std::optional<bool> ticked = YesNo(in, ("HubSide" + n).c_str());
   std::optional<DesignField> diameterField, projectionField, filletField;
-  const auto diameter = Length(in, "HubDiameter" + n, diameterField);
-  const auto projection = Length(in, "HubProjection" + n, projectionField);
-  const auto fillet = Length(in, "Fillet" + n, filletField);
+  const auto diameter = Length(in, "HubDiameter" + n, "hub diameter", diameterField);
+  const auto projection = Length(in, "HubProjection" + n, "hub projection", projectionField);
+  const auto fillet = Length(in, "Fillet" + n, "fillet", filletField);
   if (in.Failed() || !ticked.value_or(false)) return;
   if (diameter && *diameter <= 0) in.Refuse(*diameterField, in.Messages().strMsgGreaterThanZero);
   if (projection && *projection == 0) in.Refuse(*projectionField, kProjectionRule);
@@ -75,7 +84,7 @@ void CheckMountingValues(DesignValueCheck& in) {
     style = static_cast<int>(*number);
   }
   std::optional<DesignField> boreField;
-  const auto bore = Length(in, "Bore", boreField);
+  const auto bore = Length(in, "Bore", "bore", boreField);
   if (in.Failed()) return;
   if (bore && *bore < 0) {
     in.Refuse(*boreField, kBoreRule);

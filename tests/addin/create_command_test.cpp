@@ -240,7 +240,7 @@ TEST(CreateCommand, RefusalsBeforeTheHostIsTouched) {
        "Building Sprockets is not available in this version of Rovindel.", Information, Ok, false},
       {"hub no larger than the bore",
        [](Bench& t, CreateBuilders&) {
-         t.TickHub(2, 30, 10, 5);
+         t.TickHub(2, 30, 12, 5);
          t.program->design.mounting.BoreDiameter = 20;
        },
        "Hub diameter (2nd side) 30.0000mm, Bore 20.0000mm: The bore is larger than the hub diameter. Set the bore "
@@ -495,36 +495,73 @@ TEST(CreateCommand, ACounterboreOnEitherSideTakesNoSetScrew) {
   }
 }
 
+// A rack and the internal gear of a set take no hub, set screw or bore:
+// asked for one, they are refused before the host is touched, naming the
+// field. The internal set's pinion is an external gear and takes them.
 TEST(CreateCommand, RacksAndInternalGearsTakeNoBore) {
+  const struct {
+    const char* what;
+    bool rack;
+    std::function<void(Bench&)> ask;
+    const char* message;
+  } cases[] = {
+      {"rack bored", true,
+       [](Bench& t) {
+         t.program->design.mounting.BoreDiameter = 12;
+         t.program->design.mounting.MountingStyle = 4;
+       },
+       "Bore 12.0000mm: this part takes no bore; set the bore to 0 and the style to \"None\"."},
+      {"rack with a hub", true, [](Bench& t) { t.TickHub(1, 40, 10); },
+       "Hub / c'bore 1st side: this part has no face for a hub or counterbore; clear the side."},
+      {"internal gear keyed", false,
+       [](Bench& t) {
+         t.program->design.mounting.BoreDiameter = 12;
+         t.program->design.mounting.MountingStyle = 1;
+       },
+       "Bore 12.0000mm: this part takes no bore; set the bore to 0 and the style to \"None\"."},
+      {"internal gear with a keyway style and no bore", false,
+       [](Bench& t) { t.program->design.mounting.MountingStyle = 1; },
+       "Mounting style: this part takes no keyway or bushing; choose the style \"None\"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench t;
+    Program& p = *t.program;
+    if (c.rack) {
+      p.design.spur.NumberOfTeeth[2] = 999;
+    } else {
+      p.design.spur.Internal = 1;
+      p.design.spur.InternalOD = 90;
+      p.design.spur.MajorDiameter[2] = 80;
+    }
+    c.ask(t);
+    t.program.messageBoxes().Expect(c.message, Information, Ok);
+    t.Create();
+    t.program.messageBoxes().VerifyAllShown();
+    EXPECT_TRUE(t.calls.empty());
+    EXPECT_TRUE(t.program.cad().Documents().empty());
+  }
   {
-    // A rack: no hubs, set screws or bore, whatever the mounting page says;
-    // its pattern only when the box is ticked.
+    // Nothing asked, the rack is built; its pattern only when the box is
+    // ticked.
     Bench t;
     t.program->design.spur.NumberOfTeeth[2] = 999;
-    t.TickHub(1, 40, 10);
-    t.program->design.mounting.SetScrew = forms::kChecked;
-    t.program->design.mounting.BoreDiameter = 12;
-    t.program->design.mounting.MountingStyle = 4;
     t.program->main.chkCreateCircularPattern(0).SetValue(forms::kUnchecked);
     t.Create();
     EXPECT_EQ(t.calls, (std::vector<std::string>{"DrawRackBase 20", "DrawRackTooth", "WriteCustomInfo '' new"}));
-    EXPECT_TRUE(t.setScrews.empty());
   }
-  // The internal gear of a set takes no bore features; its pinion is an
-  // external gear and takes them.
-  for (const bool gearActive : {true, false}) {
-    Bench t;
-    Program& p = *t.program;
-    p.design.spur.Internal = 1;
-    p.design.spur.InternalOD = 90;
-    p.design.spur.MajorDiameter[2] = 80;
-    p.design.active.blnGearActive = gearActive;
-    p.design.mounting.BoreDiameter = 12;
-    p.design.mounting.MountingStyle = 1;
-    t.Create();
-    EXPECT_EQ(t.keywayAngle.has_value(), !gearActive) << "gear active " << gearActive;
-    EXPECT_EQ(t.calls[1], "DrawFullInvoluteTooth New") << "gear active " << gearActive;
-  }
+  Bench t;
+  Program& p = *t.program;
+  p.design.spur.Internal = 1;
+  p.design.spur.InternalOD = 90;
+  p.design.spur.MajorDiameter[2] = 80;
+  p.design.active.blnGearActive = false;
+  p.design.mounting.BoreDiameter = 12;
+  p.design.mounting.MountingStyle = 1;
+  t.Create();
+  EXPECT_TRUE(t.keywayAngle.has_value());
+  ASSERT_GE(t.calls.size(), 2u);
+  EXPECT_EQ(t.calls[1], "DrawFullInvoluteTooth New");
 }
 
 TEST(CreateCommand, OnTheMountingPageThePartPageShownBeforeIsBuilt) {
@@ -535,8 +572,11 @@ TEST(CreateCommand, OnTheMountingPageThePartPageShownBeforeIsBuilt) {
     sprocketBuilt = true;
     testing::BuildToothedBlank(p, *p.session.SWDoc, "Tooth-Cut");
     part.firstFaceOffset = 3;
-    p.design.chain.SprocketTotalWidth = 10;
   });
+  // One strand of a tooth 10 mm wide.
+  t.program->design.chain.NumberOfStrands = 1;
+  t.program->design.chain.StrandWidthClass = 1;
+  t.program->design.chain.SprocketToothWidth[1] = 10;
   t.program->design.mountingPage.PreviousTab = 2;
   t.program->main.SSTab1.SetTab(7);
   t.program->design.chain.SprocketPitchDiameter = 120;

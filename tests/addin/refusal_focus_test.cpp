@@ -16,6 +16,7 @@
 #include "addin/kind_create_steps.h"
 #include "addin/link_update_commands.h"
 #include "builders/spur/spur_bench.h"
+#include "core/bore_key_table.h"
 #include "records/main_window_page.h"
 
 namespace rovindel {
@@ -61,6 +62,27 @@ TEST(RefusalFocus, EachCommandSendsTheDesignerToTheFieldItsRefusalNames) {
        [](Program& p) { cmdDraw_Click(p, AvailableCreateBuilders()); },
        {{"Outside diameter of the internal gear is to small.", msgbox::Information}},
        &MainWindowControls::txtOutsideDiameter2},
+      {"Create of a rack asked for a bore, from the mounting page",
+       [](SpurBench& t) {
+         t.Teeth(999, 12);
+         t.program().design.mountingSlots.SpurGear.bore = 20;
+         t.window().SSTab1.SetTab(kMountingPage);
+       },
+       [](Program& p) { cmdDraw_Click(p, AvailableCreateBuilders()); },
+       {{"Bore 20.0000mm: this part takes no bore; set the bore to 0 and the style to \"None\".",
+         msgbox::Information}},
+       {&MainWindowControls::txtBore, 2}},
+      {"Create of a gear asked for a bushing past its root",
+       [](SpurBench& t) {
+         MountingSlot& gear = t.program().design.mountingSlots.SpurGear;
+         gear.mountingStyle = mounting_style::kSplitTaperBushing;
+         gear.taperBushing = "3030 Bushing 0.938 to 3.000 Bore";
+       },
+       [](Program& p) { cmdDraw_Click(p, AvailableCreateBuilders()); },
+       {{"Taper bushing \"3030 Bushing 0.938 to 3.000 Bore\": the bushing's bore reaches, at its large end, "
+         "107.9500mm across, which must stay inside the root diameter, 14.6050mm.",
+         msgbox::Information}},
+       &MainWindowControls::cmbTaperBushing},
       {"Create's builder warning, from the mounting page",
        [](SpurBench& t) {
          SprocketDesign(t);

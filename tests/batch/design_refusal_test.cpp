@@ -101,6 +101,21 @@ const std::vector<Case>& Cases() {
 
 class DesignRefusalTest : public ::testing::Test {
  protected:
+  // `rovindel build` of the example so edited, which must end with exit 1
+  // and write nothing: what it says, and the design file's path.
+  std::pair<std::string, fs::path> RefusedBuild(const char* example,
+                                                const std::vector<std::pair<std::string, std::string>>& values) {
+    const fs::path design = dir_ / "design.rvd";
+    const fs::path out = dir_ / "out";
+    std::ofstream(design, std::ios::binary) << ExampleWith(example, values);
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    std::ostringstream printed, messages;
+    EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
+    EXPECT_FALSE(fs::exists(out));
+    return {messages.str(), design};
+  }
+
   testing::TempDir dir_;
 };
 
@@ -168,15 +183,8 @@ TEST_F(DesignRefusalTest, ASpurSetsStoredValueOutOfItsPagesRangeIsRefusedByTheBu
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    const fs::path design = dir_ / "design.rvd";
-    const fs::path out = dir_ / "out";
-    std::ofstream(design, std::ios::binary) << ExampleWith(c.example, c.values);
-    BatchServices services;
-    services.settings = dir_ / "settings.ini";
-    std::ostringstream printed, messages;
-    EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
-    EXPECT_EQ(messages.str(), "rovindel: " + design.string() + ": " + c.message + "\n");
-    EXPECT_FALSE(fs::exists(out));
+    const auto [messages, design] = RefusedBuild(c.example, c.values);
+    EXPECT_EQ(messages, "rovindel: " + design.string() + ": " + c.message + "\n");
 
     testing::Designer d(c.unit);
     const SpurDesign spur = d.spur();
@@ -352,6 +360,102 @@ TEST_F(DesignRefusalTest, APgtRackIsRefusedBeforeAnyPartIsMade) {
             "This version of Rovindel does not support PGT racks: the tooth form is \"PGT-1 Tooth Form\".\n"
             "rovindel: the part of " + design.string() + " was not built\n");
   EXPECT_FALSE(fs::exists(out));
+}
+
+// A mounting the part cannot carry, built by `rovindel build`: refused
+// before any part is made, nothing written, by the design check where the
+// file's value is past any part ("rovindel: FILE: " and the field), or by
+// Create naming the field, its value and the limit it passes (lengths in
+// the session's millimetres).
+TEST_F(DesignRefusalTest, AMountingThePartCannotCarryIsRefusedBeforeAnyPartNamingItsField) {
+  const std::string notBuilt = "rovindel: the part of ";
+  const struct {
+    const char* example;
+    std::vector<std::pair<std::string, std::string>> values;
+    bool byTheFileCheck;
+    std::string message;
+  } cases[] = {
+      // A 2.5 in bore takes a 0.625 in square key, whose flat floor lies
+      // sqrt(2.5^2 - 0.625^2) / 2 + 0.3125 = 1.5228 in out (3.0456 in
+      // across); its corners, 0.3125 in to each side, 1.5545 in out: 3.1091
+      // in across, past the seats of the tooth spaces, 3.0382 in across.
+      {"ansi_sprocket.rvd", {{"Bore", "\"2.500000in\""}, {"MountingStyle", " 1 "}}, false,
+       "Bore 63.5000mm: the keyway's corners reach 78.9707mm across, which must stay inside the root diameter, "
+       "77.1701mm."},
+      // An 80 mm bore takes a 0.75 in key, its floor 1.9045 in out, its
+      // corners 1.9411 in; the gear's root is 90 - 2 x 3.125 mm.
+      {"spur_gear.rvd", {{"Bore", "\"80mm\""}, {"MountingStyle", " 1 "}}, false,
+       "Bore 80.0000mm: the keyway's corners reach 98.6064mm across, which must stay inside the root diameter, "
+       "83.7500mm."},
+      {"spur_gear.rvd",
+       {{"Bore", "\"20mm\""},
+        {"MountingStyle", " 1 "},
+        {"HubSide1", "\"Yes\""},
+        {"HubDiameter1", "\"40mm\""},
+        {"HubProjection1", "\"1e9mm\""}},
+       true,
+       "\"HubProjection1\" = \"1e9mm\": The hub projection is 1e+06 m (3.93701e+07 in); the largest part Rovindel "
+       "models is 10 m (393.701 in)."},
+      {"poly_v_pulley.rvd",
+       {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"1e9mm\""}, {"HubProjection1", "\"0.5in\""}}, true,
+       "\"HubDiameter1\" = \"1e9mm\": The hub diameter is 1e+06 m (3.93701e+07 in); the largest part Rovindel "
+       "models is 10 m (393.701 in)."},
+      // Past the largest part, not "Not a number".
+      {"poly_v_pulley.rvd",
+       {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"1e8in\""}, {"HubProjection1", "\"0.5in\""}}, true,
+       "\"HubDiameter1\" = \"1e8in\": The hub diameter is 2.54e+06 m (1e+08 in); the largest part Rovindel "
+       "models is 10 m (393.701 in)."},
+      // The worm gear's root: its pitch diameter less two dedenda.
+      {"worm_set.rvd", {{"HubSide2", "\"Yes\""}, {"HubDiameter2", "\"1000mm\""}, {"HubProjection2", "\"-3mm\""}},
+       false,
+       "Hub diameter (2nd side) 1000.0000mm: a counterbore's mouth, 1000.0000mm across with its chamfer, must lie "
+       "inside the worm gear's root diameter, 69.8500mm."},
+      // A 7 in hub past the 6.15 in the pulley allows beside its face stands
+      // on a relief groove four fillets wide: 0.5 in is no longer than the
+      // groove and its two chamfers.
+      {"v_belt_pulley.rvd",
+       {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"7in\""}, {"HubProjection1", "\"0.5in\""}, {"Fillet1", "\"0.1in\""}},
+       false,
+       "Hub projection (1st side) 12.7000mm: the hub stands on a relief groove 10.1600mm wide, and must stand out "
+       "further than the groove and its chamfers, 15.2400mm."},
+      // The bushings' bores are 3.375 and 4.25 in across at their large end.
+      {"spur_gear.rvd", {{"MountingStyle", " 4 "}, {"TaperBushing", "\"2517 Bushing 0.500 to 2.500 Bore\""}}, false,
+       "Taper bushing \"2517 Bushing 0.500 to 2.500 Bore\": the bushing's bore reaches, at its large end, 85.7250mm "
+       "across, which must stay inside the root diameter, 83.7500mm."},
+      {"spur_gear.rvd", {{"MountingStyle", " 4 "}, {"TaperBushing", "\"3030 Bushing 0.938 to 3.000 Bore\""}}, false,
+       "Taper bushing \"3030 Bushing 0.938 to 3.000 Bore\": the bushing's bore reaches, at its large end, "
+       "107.9500mm across, which must stay inside the root diameter, 83.7500mm."},
+      // The 1008 bushing's bore, 1.390625 in across at its large end, in a
+      // hub past the 20 teeth of 5 mm pitch: the hub stands on a relief
+      // groove the size of the hub the pulley allows, which the bore cuts
+      // through.
+      {"timing_pulley_htd.rvd",
+       {{"MountingStyle", " 4 "},
+        {"TaperBushing", "\"1008 Bushing 0.500 to 1.000 Bore\""},
+        {"HubSide1", "\"Yes\""},
+        {"HubDiameter1", "\"2.2in\""},
+        {"HubProjection1", "\"1in\""}},
+       false,
+       "Taper bushing \"1008 Bushing 0.500 to 1.000 Bore\": the bushing's bore reaches, at its large end, 35.3219mm "
+       "across, which must stay inside the relief groove the first hub stands on, 20.2486mm across."},
+      // A keyed bore of a part that takes none.
+      {"internal_gear.rvd", {{"Bore", "\"20.000000mm\""}, {"MountingStyle", " 1 "}}, false,
+       "Bore 20.0000mm: this part takes no bore; set the bore to 0 and the style to \"None\"."},
+      {"rack.rvd", {{"Bore", "\"20.000000mm\""}, {"MountingStyle", " 1 "}}, false,
+       "Bore 20.0000mm: this part takes no bore; set the bore to 0 and the style to \"None\"."},
+      // The gear's teeth made 100: its root is 250 - 2 x 3.125 mm, whatever
+      // "Minor Diameter" the file keeps; a 200 mm bore takes a 2 in key,
+      // whose keyway reaches past it.
+      {"spur_gear.rvd", {{"Gear Number of Teeth", " 100 "}, {"Bore", "\"200mm\""}, {"MountingStyle", " 1 "}}, false,
+       "Bore 200.0000mm: the keyway's corners reach 249.4679mm across, which must stay inside the root diameter, "
+       "243.7500mm."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto [messages, design] = RefusedBuild(c.example, c.values);
+    EXPECT_EQ(messages, c.byTheFileCheck ? "rovindel: " + design.string() + ": " + c.message + "\n"
+                                         : c.message + "\n" + notBuilt + design.string() + " was not built\n");
+  }
 }
 
 // The gear's teeth made 100, a plain 200 mm bore lies inside the root the

@@ -90,7 +90,9 @@ inline void ShapeDesign(Designer& d, const SpurCase& c) {
   m.MountingStyle = 1;
   w.cmbKeySeat.SetListIndex(1);
   m.BoreDiameter = 0.75 * upi;
-  m.HubDiameter = {0, 2.5 * upi, 2.25 * upi};
+  // The second side's counterbore inside the root of the smallest pinion,
+  // 18 teeth at 10 diametral pitch.
+  m.HubDiameter = {0, 2.5 * upi, 1.25 * upi};
   // Long enough that the set screw's hole lies beyond the relief groove a
   // pinion's hub, larger than its teeth, stands behind.
   m.HubProjection = {0, 1.0 * upi, -0.125 * upi};

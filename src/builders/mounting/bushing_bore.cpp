@@ -6,6 +6,7 @@
 #include "builders/mounting/profile_sketch.h"
 #include "builders/services/session_objects.h"
 #include "core/angle_functions.h"
+#include "core/taper_bushing_table.h"
 #include "page_formulas/mounting_tables.h"
 #include "page_formulas/part_kind.h"
 #include "platform/cad/document.h"
@@ -18,7 +19,6 @@ namespace rovindel {
 
 namespace {
 
-constexpr double kTan30 = 0.57735026918962573;  // the 120-degree drill point
 constexpr int kThroughAll = 1;
 
 void Advance(int16_t& counter) { counter = CheckedAdd16(counter, 1); }
@@ -65,10 +65,9 @@ cad::Feature* TappedHole(Program& program, double A) {
   // A thread deeper than the bore ends in the part's far face, not a hair
   // short of it: that left a sliver the solid's cut could not resolve, and
   // the hole was not cut at all.
-  const double t = static_cast<float>(b.BushingBoreDepth) < b.BushingThreadDepth ? b.BushingBoreDepth
-                                                                                  : b.BushingThreadDepth;
-  const double k = static_cast<float>(0.75f * (S - T));
-  const double point = T * kTan30 / 2;
+  const double t = BushingThreadLength(b, b.BushingBoreDepth);
+  const double k = BushingCountersink(b);
+  const double point = T * kDrillPointTan / 2;
   ProfileSketch s(program);
   s.OpenOn(program.referenceNames.PlaneName3);
   s.CentreLine(t + A, R / 2, 0, R / 2);
@@ -101,7 +100,7 @@ cad::Feature* RemovalHole(Program& program, double A, double angle) {
   Advance(program.counters.PlaneCount);
   s.CentreLine(R / 2, 0.05, R / 2, 0);
   const double profile[][2] = {
-      {R / 2, -A}, {(R + E) / 2, -A}, {(R + E) / 2, -(A - H)}, {R / 2, -(A - H - E * kTan30 / 2)}, {R / 2, -A}};
+      {R / 2, -A}, {(R + E) / 2, -A}, {(R + E) / 2, -(A - H)}, {R / 2, -(A - H - E * kDrillPointTan / 2)}, {R / 2, -A}};
   for (int i = 0; i + 1 < 5; ++i) {
     s.Line(profile[i][0], profile[i][1], profile[i + 1][0], profile[i + 1][1]);
     s.Points(2);

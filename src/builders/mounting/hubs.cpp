@@ -224,31 +224,17 @@ void PlainHub(ProfileSketch& s, cad::SketchSegment* axis, double F, double P, do
   HubEnd(s, face, F, P, r, B, D, {"Chamfer A(1)", "Chamfer (2)", 0.04, 2});
 }
 
-// The relief diameter and the hub diameter of the first side, both the hub
-// diameter where the part sets no limit; none when a bushing the catalogue
-// does not know stops the hub.
-struct HubSizes {
-  float R = 0, C = 0, DH = 0;
-};
-std::optional<HubSizes> FirstSideSizes(Program& program) {
+// The first side's sizes; none when a bushing the catalogue does not know
+// stops the hub.
+std::optional<FirstHubSizes> FirstSideSizes(Program& program) {
   const CurrentMounting& m = program.design.mounting;
-  const float D = static_cast<float>(m.HubDiameter[1]);
-  const int16_t style = m.MountingStyle;
-  HubSizes sizes;
-  if (style < mounting_style::kNone || style > mounting_style::kSplitTaperBushing) return sizes;
   float K = 0;
-  if (style == mounting_style::kSplitTaperBushing) {
+  if (m.MountingStyle == mounting_style::kSplitTaperBushing) {
     const std::optional<float> bushingHub = GetBushingDimension(program, m.TaperBushing);
     if (!bushingHub) return std::nullopt;
     K = *bushingHub;
   }
-  const std::optional<double> limit = Get_Max_Hub_Size(program);
-  sizes.C = static_cast<float>(Get_Hub_Clearance(program));
-  const bool limited = limit && *limit > 0;
-  const float M = limited ? static_cast<float>(*limit) : D;
-  sizes.R = D < M ? D : M;
-  sizes.DH = D < K ? K : D;
-  return sizes;
+  return FirstSideHubSizes(program, K);
 }
 
 }  // namespace
@@ -259,7 +245,7 @@ void CreateHub1(Program& program, double& FaceDistance) {
   const double F = FaceDistance, B = m.BoreDiameter, D = m.HubDiameter[1], P = m.HubProjection[1];
   const double r = m.HubFillet[1];
   if (D == 0 || P == 0 || FaceTakesNoHub(program)) return;
-  std::optional<HubSizes> sizes = HubSizes{};
+  std::optional<FirstHubSizes> sizes = FirstHubSizes{};
   if (P > 0) sizes = FirstSideSizes(program);
   if (!sizes) return;
   ShowGearAVI(program, "Creating Hub");

@@ -1,6 +1,5 @@
-// Create's own bevel paths with the real builder: the questions and
-// refusals that end it before the host is touched, and a build without the
-// pattern.
+// Create's own bevel paths with the real builder: the refusals that end it
+// before the host is touched, and a build without the pattern.
 #include <gtest/gtest.h>
 
 #include "bevel_bench.h"
@@ -11,16 +10,7 @@
 namespace rovindel {
 namespace {
 
-using forms::msgbox::Cancel;
-using forms::msgbox::No;
-using forms::msgbox::Yes;
 using testing::BevelBench;
-
-constexpr const char* kCrossing =
-    "The base feature for the gear will have lines that cross over the center line.\r"
-    "To correct change one or more of the following values:\r"
-    "Hub mounting surface, Web thickness, Face width or the Bore diameter.\r"
-    "Would you like to continue the build anyways?";
 
 int CountOf(const cad::Document& part, cad::FeatureType type) {
   int n = 0;
@@ -28,29 +18,29 @@ int CountOf(const cad::Document& part, cad::FeatureType type) {
   return n;
 }
 
-// A bore wider than the gear's web face reaches: the blank check asks.
+// A bore wider than the gear's web face reaches, past the root of its teeth
+// at the toe too (16 teeth at 5 diametral pitch, 1.9128 in): refused before
+// the blank check's question of lines crossing the centre line, and before
+// the host is touched.
 void WideBore(BevelBench& b) {
   b.t->design.mountingSlots.BevelGear.bore = 3.5;
   b.t->design.mounting.BoreDiameter = 3.5;
 }
 
-TEST(CreateBevelPaths, NoOrCancelToTheBlankCheckEndsBeforeTheHost) {
-  for (int answer : {No, Cancel}) {
-    BevelBench b(16, 16, true);
-    WideBore(b);
-    b.t.messageBoxes().Expect(kCrossing, forms::msgbox::YesNoCancel | forms::msgbox::Question, answer);
-    b.Click();
-    EXPECT_TRUE(b.t.cad().Documents().empty()) << answer;
-  }
-}
-
-// Yes builds on; with the pattern box clear the part has one tooth space and
-// nobody is asked about a pattern.
-TEST(CreateBevelPaths, YesBuildsOnAndAClearPatternBoxCutsOneSpace) {
+TEST(CreateBevelPaths, ABoreThePartCannotCarryEndsBeforeTheHost) {
   BevelBench b(16, 16, true);
   WideBore(b);
+  b.t.messageBoxes().Expect("Bore 3.5000in: the bore must be smaller than the root diameter at the toe, 1.9128in.");
+  b.Click();
+  b.t.messageBoxes().VerifyAllShown();
+  EXPECT_TRUE(b.t.cad().Documents().empty());
+}
+
+// With the pattern box clear the part has one tooth space and nobody is
+// asked about a pattern.
+TEST(CreateBevelPaths, AClearPatternBoxCutsOneSpace) {
+  BevelBench b(16, 16, true);
   b.t->main.chkCreateCircularPattern(1).SetValue(forms::kUnchecked);
-  b.t.messageBoxes().Expect(kCrossing, forms::msgbox::YesNoCancel | forms::msgbox::Question, Yes);
   b.Click();
   ASSERT_NE(b.part, nullptr);
   EXPECT_EQ(CountOf(*b.part, cad::FeatureType::CutLoft), 1);

@@ -38,6 +38,9 @@ constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kMm = 0.001;  // the bench works in millimetres; the part in metres
 // Few teeth keep the sections through the solid quick.
 constexpr int kGearTeeth = 16;
+// Sixteen teeth of module 12: a root of 162 mm, inside which the bushings'
+// bores and holes lie.
+constexpr const char* kBushingModule = "12.0";
 
 struct Hub {
   double diameter = 0, projection = 0, fillet = 0;
@@ -389,6 +392,8 @@ class MountedSpurBushing : public MountedSpur, public ::testing::WithParamInterf
 
 TEST_P(MountedSpurBushing, BoresTheHubForTheBushing) {
   const BushingCase& c = GetParam();
+  // A gear large enough to carry the largest of the bushings.
+  t.Module(kBushingModule);
   BushingData row;
   ASSERT_TRUE(LookUpBushing(row, c.bushing, 25.4));
   const double D1 = row.BushingHubDiameter + 1, P1 = 15;
@@ -479,6 +484,7 @@ TEST_F(MountedSpur, ABushingOfAHubTickedByADesignFileIsBoredThroughTheHub) {
   BushingData row;
   ASSERT_TRUE(LookUpBushing(row, bushing, 25.4));
   const double P1 = 20;
+  t.Module(kBushingModule);
   MainWindowControls& w = t.window();
   w.SSTab1.UserSelectsTab(kSpurPage);
   w.SSTab1.UserSelectsTab(kMountingPage);
