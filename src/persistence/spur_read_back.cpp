@@ -275,10 +275,11 @@ void ReadPartDimension(Program& program, const std::string& owner, double& value
 }
 
 // Only a linked part has dimensions to read: a design file keeps what it
-// stored, whatever document the session still holds.
+// stored, whatever document the session still holds. A rack's base sketch
+// is a bar with no diameter to read.
 void ReadPartDimensions(Program& program, Reader& in, int a) {
-  if (!in.FromPart()) return;
   SpurDesign& s = program.design.spur;
+  if (!in.FromPart() || (a == 2 && s.NumberOfTeeth[2] == kRackTeeth)) return;
   ReadPartDimension(program, program.featureNames.GearBaseSketchName, s.InternalOD);
   ReadPartDimension(program, program.featureNames.BaseFeatureName, s.FaceWidth[a]);
 }

@@ -46,10 +46,8 @@ TEST_P(CreateReadBack, LinkingABuiltPartGivesItsDesignBack) {
   built->SaveAs(folder / "part.json");
   Designer b(c.unit);
   b.services().cad().OpenDoc(folder / "part.json");
-  // A rack's base sketch has no diameter: the rack keeps the blank it stored.
-  if (rack)
-    b.services().messageBoxes().Expect(
-        "Dimension D1@Gear-BaseSketch has been deleted.  Part may not update properly.", forms::msgbox::Ok);
+  // A rack's base sketch has no diameter to read: the rack keeps the blank
+  // it stored, and nothing is said of a deleted dimension.
   if (RetrieveGearData(b.program(), 0)) ShowDesignPage(b.program());
   CalcToothThickness(b.program());
   Update_Form(b.program());
