@@ -53,9 +53,11 @@ class BevelPartUpdate {
   explicit BevelPartUpdate(Program& program)
       : program_(program), doc_(SessionDoc(program)), b_(program.design.bevel), names_(program.featureNames) {}
 
-  void Run() {
+  // False when the design is refused before the part is touched.
+  bool Run() {
     ShowGearAVI(program_, "Working....");
-    if (Prepared()) {
+    const bool prepared = Prepared();
+    if (prepared) {
       try {
         Change();
       } catch (const RuntimeError&) {
@@ -65,6 +67,7 @@ class BevelPartUpdate {
       }
     }
     FinishGearAVI(program_);
+    return prepared;
   }
 
  private:
@@ -92,6 +95,15 @@ class BevelPartUpdate {
         return false;
       }
     }
+    // A pattern comes after the features made since the part was built; a
+    // pattern the design no longer asks for is taken away.
+    if (program_.design.bevel.BevelToothPattern.Create && doc_.CustomInfo("ToothPattern").empty()) {
+      program_.messageBoxes.MsgBox("The part has no tooth pattern and the design asks for one (\"Create tooth "
+                                   "pattern\" is ticked). A pattern is not added to a part in place: clear the box, "
+                                   "or create a new part instead.",
+                                   forms::msgbox::Exclamation);
+      return false;
+    }
     if (!BevelDesignBuildable(program_)) return false;
     bool goOn = true;
     double mountingDistance = 0;
@@ -112,6 +124,7 @@ class BevelPartUpdate {
     ToothSketch();
     Unsuppress(cut_);
     Pattern();
+    RemovePattern();
     step_ = "Error writing the gear properties";
     doc_.EditRebuild();
     std::string prefix;
@@ -215,6 +228,11 @@ class BevelPartUpdate {
   void Pattern() {
     names_.ToothPattern = pattern_;
     if (pattern_.empty()) return;
+    // A design without a pattern has none, as a fresh Create makes none.
+    if (!b_.BevelToothPattern.Create) {
+      names_.ToothPattern.clear();
+      return;
+    }
     const int m = b_.BevelMemberIndex;
     SetParameter("D1@" + pattern_, b_.BevelTeethToDraw[m]);
     SetParameter("D2@" + pattern_, kTwoPi / b_.BevelNumberOfTeeth[m]);
@@ -227,6 +245,16 @@ class BevelPartUpdate {
       }
     doc_.ClearSelection2(true);
     IgnoreErrors([&] { Unsuppress(names_.ToothPattern); });
+  }
+
+  // Last of the changes, as nothing gives a deleted feature back.
+  void RemovePattern() {
+    if (pattern_.empty() || b_.BevelToothPattern.Create) return;
+    step_ = "Error deleting " + pattern_;
+    doc_.ClearSelection2(true);
+    if (!doc_.SelectByID(pattern_, "BODYFEATURE", 0, 0, 0) || !doc_.Extension().DeleteSelection2(0))
+      throw RuntimeError(kObjectNotSet, "The pattern " + pattern_ + " could not be deleted");
+    doc_.ClearSelection2(true);
   }
 
   void SetParameter(const std::string& fullName, double value) {
@@ -286,6 +314,6 @@ class BevelPartUpdate {
 
 }  // namespace
 
-void UpdateBevelGear(Program& program) { BevelPartUpdate(program).Run(); }
+bool UpdateBevelGear(Program& program) { return BevelPartUpdate(program).Run(); }
 
 }  // namespace rovindel

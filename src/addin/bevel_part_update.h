@@ -12,10 +12,11 @@ class Program;
 // by the names its property set recorded. A design the builder would refuse,
 // or a No or Cancel to the blank check's question, ends it with the part
 // unchanged, and so does a design whose teeth are straight where the
-// part's are spiral or the other way round. A failure shows "Operation failed to update current part. "
-// with the step, gives back the blank, the planes and the names changed so
-// far and leaves the tooth cut unsuppressed; the part then keeps its old
-// property set.
-void UpdateBevelGear(Program& program);
+// part's are spiral or the other way round, or that asks for a pattern the
+// part lacks: false. A pattern the design no longer asks for is deleted. A
+// failure shows "Operation failed to update current part. " with the step,
+// gives back the blank, the planes and the names changed so far and leaves
+// the tooth cut unsuppressed; the part then keeps its old property set.
+bool UpdateBevelGear(Program& program);
 
 }  // namespace rovindel

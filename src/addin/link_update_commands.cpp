@@ -1,10 +1,16 @@
 #include "addin/link_update_commands.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "addin/bevel_part_update.h"
+#include "addin/field_focus.h"
+#include "addin/mounting_plan.h"
 #include "addin/spur_part_update.h"
+#include "core/number_entry.h"
 #include "core/part_kinds.h"
 #include "page_formulas/mounting_services.h"
 #include "persistence/design_check.h"
@@ -43,11 +49,64 @@ std::string MemberRefusal(const Program& program, const cad::Document& part, con
   return "";
 }
 
+// The mounting the part carries, as Link read it; none when Link read
+// another part or none, and the part's own set says it carries any.
+std::optional<std::vector<MountingItem>> CarriedMounting(const Program& program, const cad::Document& part) {
+  const DesignIdentity& identity = program.identity;
+  if (!identity.LinkedMountingID.empty() && identity.LinkedMountingID == part.CustomInfo("InternalID"))
+    return identity.LinkedMounting;
+  const bool carries = ParseDecimal(part.CustomInfo("Bore")) > 0 || part.CustomInfo("HubSide1") == "Yes" ||
+                       part.CustomInfo("HubSide2") == "Yes";
+  if (carries) return std::nullopt;
+  return std::vector<MountingItem>{};
+}
+
+// An update moves the teeth and the blank, never the hubs, bore, keyway,
+// set screws or bushing: the design must ask for the mounting the part has,
+// placed where it is.
+std::string MountingChangeRefusal(Program& program, const PartKindRow& kind, const cad::Document& part,
+                                  bool boreInBlank) {
+  std::optional<std::vector<MountingItem>> carried = CarriedMounting(program, part);
+  if (!carried)
+    return "The part carries a mounting Link has not read: use Tools > Link to Active Part on it before updating "
+           "it.";
+  std::vector<MountingItem> asked = MountingMadeOf(program, kind);
+  // A bore alone is the blank's, where the blank is drawn with it.
+  if (boreInBlank)
+    for (std::vector<MountingItem>* items : {&asked, &*carried})
+      if (items->size() == 2 && items->front().first == kBoreItem) items->clear();
+  if (asked == *carried) return "";
+  const MountingItem none{"", "none"};
+  size_t k = 0;
+  while (k < asked.size() && k < carried->size() && asked[k] == (*carried)[k]) ++k;
+  const MountingItem& was = k < carried->size() ? (*carried)[k] : none;
+  const MountingItem& is = k < asked.size() ? asked[k] : none;
+  const std::string what = !is.first.empty() ? is.first : was.first;
+  const std::string wasValue = was.first == what ? was.second : "none";
+  const std::string isValue = is.first == what ? is.second : "none";
+  return "The part's mounting differs from the design's: " + what + " is " + wasValue + " on the part and " +
+         isValue + " in the design. An update changes the teeth and the blank, never the hubs, bore, keyway, set "
+         "screws or bushing: create a new part instead.";
+}
+
+// What Update will compare: the mounting the design just read from the
+// part makes, as Create and Update load it.
+void KeepLinkedMounting(Program& program) {
+  const PartKindRow* kind = FindPartKind(program.partKinds, program.design.active.kind);
+  DesignIdentity& identity = program.identity;
+  identity.LinkedMounting.clear();
+  identity.LinkedMountingID.clear();
+  if (kind == nullptr) return;
+  LoadMountingValues(program, static_cast<int16_t>(kind->page));
+  identity.LinkedMounting = MountingMadeOf(program, *kind);
+  identity.LinkedMountingID = identity.InternalID;
+}
+
 }  // namespace
 
 PartUpdates AvailablePartUpdates() {
-  return {{std::string(product_type::kSpurHelical), UpdateSpurGear},
-          {std::string(product_type::kBevel), UpdateBevelGear}};
+  return {{std::string(product_type::kSpurHelical), {UpdateSpurGear}},
+          {std::string(product_type::kBevel), {UpdateBevelGear, true}}};
 }
 
 void mnuLink_Click(Program& program) {
@@ -74,7 +133,9 @@ void mnuLink_Click(Program& program) {
       return;
     }
   }
-  if (RetrieveGearData(program, 0)) ShowDesignPage(program);
+  if (!RetrieveGearData(program, 0)) return;
+  ShowDesignPage(program);
+  KeepLinkedMounting(program);
 }
 
 void mnuUpdate_Click(Program& program, const PartUpdates& updates) {
@@ -120,8 +181,19 @@ void mnuUpdate_Click(Program& program, const PartUpdates& updates) {
       kind = row->kind;
       SetMountingValues(program, static_cast<int16_t>(row->page), 2);
       SetMountingValues(program, static_cast<int16_t>(row->page), 1);
+      if (const std::string mounting = MountingChangeRefusal(program, *row, part, update->second.boreInBlank);
+          !mounting.empty()) {
+        program.messageBoxes.MsgBox(mounting, forms::msgbox::Exclamation);
+        return;
+      }
+      // What Create would refuse of the design, an update refuses too.
+      PageField focus;
+      if (!MountingAccepted(program, *row, focus)) {
+        FocusNamedField(program, focus);
+        return;
+      }
     }
-    update->second(program);
+    if (!update->second.update(program)) return;
   } else
     program.messageBoxes.MsgBox("Updating " + productType + " is not available in this version of Rovindel.",
                                 forms::msgbox::Information);

@@ -13,6 +13,7 @@
 #include "platform/cad/solid.h"
 #include "program/program.h"
 #include "session/status_panel.h"
+#include "support/number_format.h"
 
 namespace rovindel {
 
@@ -417,6 +418,35 @@ double MountingAngle(const Program& program, const PartKindRow& kind) {
   const std::optional<int16_t> keyTeeth = kind.keyTeeth(d);
   const bool keyOnToothSpace = BoxTicked(program.optionValues.KeyOnToothSpace[d.active.blnGearActive ? 0 : 1]);
   return SetScrewAngle(keyTeeth.has_value(), keyOnToothSpace, keyTeeth.value_or(0));
+}
+
+std::vector<MountingItem> MountingMadeOf(Program& program, const PartKindRow& kind) {
+  const DesignRecord& d = program.design;
+  const CurrentMounting& m = d.mounting;
+  const MountingPlan plan = PlanMounting(program, kind);
+  const auto length = [&](double value) { return LengthText(value, d.units); };
+  std::vector<MountingItem> items;
+  const bool keyed = plan.boreFeatures && mounting_style::Keyed(m.MountingStyle);
+  if (m.BoreDiameter > 0) items.emplace_back(kBoreItem, length(m.BoreDiameter));
+  if (plan.boreFeatures && m.MountingStyle > mounting_style::kNone && m.MountingStyle <= mounting_style::kSplitTaperBushing)
+    items.emplace_back("Mounting style", m.MountingStyle == mounting_style::kSplitTaperBushing
+                                             ? "Split tapered bushing, " + m.TaperBushing
+                                             : std::string(kKeyStyles[m.MountingStyle]));
+  if (keyed && plan.setScrew) items.emplace_back("Standard set screw", "ticked");
+  for (int side = 1; side <= 2; ++side) {
+    if (!plan.hub[side]) continue;
+    items.emplace_back("Hub diameter (" + SideWords(side) + ")", length(m.HubDiameter[side]));
+    items.emplace_back("Hub projection (" + SideWords(side) + ")", length(m.HubProjection[side]));
+    items.emplace_back("Fillet (" + SideWords(side) + ")", length(m.HubFillet[side]));
+  }
+  if (items.empty()) return items;
+  items.emplace_back("the part's width the mounting is placed on", length(kind.width(d)));
+  if (keyed) items.emplace_back("the keyway's angle", FormatNumber(MountingAngle(program, kind), "0.0000") + "deg");
+  if (plan.hub[1] && m.HubProjection[1] > 0) {
+    const FirstHubSizes first = FirstSideHubSizes(program, 0);
+    items.emplace_back("the relief groove beside the first face", length(first.R) + " by " + length(first.C));
+  }
+  return items;
 }
 
 std::optional<MountingRefusal> MountingRefusalOf(Program& program, const PartKindRow& kind) {

@@ -6,9 +6,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "builders/services/page_field.h"
 #include "core/part_kinds.h"
+#include "records/design_identity.h"
 
 namespace rovindel {
 
@@ -33,6 +35,15 @@ MountingPlan PlanMounting(const Program& program, const PartKindRow& kind);
 // The angle of the keyway and the set screws, degrees: half a tooth off the
 // top for a spur member whose keyway is not to sit on a tooth-space centre.
 double MountingAngle(const Program& program, const PartKindRow& kind);
+
+// The mounting Create makes of the current values, item by item: each value
+// it asks for and, with any, what places it on the part (the part's width,
+// the keyway's angle, the largest hub beside the face). Empty for a part with
+// none. What Update compares, which leaves a part's mounting as it is.
+std::vector<MountingItem> MountingMadeOf(Program& program, const PartKindRow& kind);
+// The item of the bore, which a mounting of a bore alone holds with the
+// part's width alone.
+inline constexpr const char* kBoreItem = "Bore";
 
 struct MountingRefusal {
   std::string message;  // names the field, its value and the rule

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,9 @@ constexpr int16_t kFullInvolute = 1;
 constexpr int16_t kHobbing = 0;
 constexpr int16_t kHobbingFullRadius = 2;
 constexpr int kHelixDefinitionFrom = 11;  // older hosts cannot turn a helix round
+// The beginnings of the names Create gives a straight and a swept tooth cut.
+constexpr std::string_view kCutPrefix = "Tooth-Cut, ";
+constexpr std::string_view kSweptCutPrefix = "Tooth-Cut-Sweep, ";
 
 // One run of the update. It keeps what it changed, to give back on a
 // failure, and the step it is at, for the message that reports it.
@@ -50,15 +54,23 @@ class SpurPartUpdate {
         a_(program.design.active.blnGearActive ? 2 : 1),
         upm_(program.design.units.UnitsPerMeter) {}
 
-  void Run() {
+  // False when the design is refused before the part is touched.
+  bool Run() {
     ShowGearAVI(program_, "Working....");
+    if (const std::string refusal = Refusal(); !refusal.empty()) {
+      FinishGearAVI(program_);
+      program_.messageBoxes.MsgBox(refusal, forms::msgbox::Exclamation);
+      return false;
+    }
     try {
       Blank();
       ToothSketch();
       Unsuppress(toothCut_);
+      RenameCut();
       Helix();
       Pattern();
       AuxiliaryCircles();
+      RemovePattern();
       step_ = "Error writing the gear properties";
       doc_.EditRebuild();
       std::string prefix;
@@ -69,9 +81,43 @@ class SpurPartUpdate {
       doc_.EditRebuild();
     }
     FinishGearAVI(program_);
+    return true;
   }
 
  private:
+  // What an update in place cannot make the part Create makes of the
+  // design: a rack, whose bar and tooth space it does not draw; a change
+  // between an internal and an external gear, or between spur and helical
+  // teeth, whose cuts are of other kinds; a pattern the part lacks, which
+  // would come after features made since. Empty when it can.
+  std::string Refusal() const {
+    const bool gearPart = doc_.CustomInfo("Type") == "Gear";
+    const bool partRack = gearPart && ParseDecimal(doc_.CustomInfo("Gear Number of Teeth")) == kRackTeeth;
+    const bool designRack = a_ == 2 && s_.NumberOfTeeth[2] == kRackTeeth;
+    const std::string newPart = ": create a new part instead.";
+    if (partRack || designRack)
+      return std::string("The part is a ") + (partRack ? "rack" : "gear") + " and the design a " +
+             (designRack ? "rack" : "gear") + " (" + std::to_string(s_.NumberOfTeeth[2]) +
+             " gear teeth). A rack is not updated in place" + newPart;
+    const bool partInternal = gearPart && doc_.CustomInfo("Internal") == "Yes";
+    const bool designInternal = a_ == 2 && s_.Internal == 1;
+    if (partInternal != designInternal)
+      return std::string("The part is an ") + (partInternal ? "internal" : "external") + " gear and the design an " +
+             (designInternal ? "internal" : "external") + " one. A part cannot be changed between an internal and "
+             "an external gear" + newPart;
+    const bool partHelical = ParseDecimal(doc_.CustomInfo("GearType")) != 0;
+    const bool designHelical = s_.GearType != 0;
+    if (partHelical != designHelical)
+      return std::string("The part has ") + (partHelical ? "helical" : "spur") + " teeth and the design " +
+             (designHelical ? "helical" : "spur") + " ones. A part cannot be changed between spur and helical "
+             "teeth" + newPart;
+    if (s_.SpurToothPattern.Create && doc_.CustomInfo("ToothPattern").empty())
+      return "The part has no tooth pattern and the design asks for one (\"Create tooth pattern\" is ticked). A "
+             "pattern is not added to a part in place: clear the box, or create a new part instead.";
+    if (s_.ToothExtrusionName.empty()) return "The part names no tooth cut to update" + newPart;
+    return "";
+  }
+
   void Blank() {
     // The part keeps its own cut; the design's cut name may differ since.
     toothCut_ = s_.ToothExtrusionName;
@@ -171,9 +217,29 @@ class SpurPartUpdate {
     helix->ModifyDefinition({values.turns * values.lengthFactor, values.lead, s_.GearType == 2});
   }
 
+  // The cut's name carries the tooth form and pitch as the page shows them,
+  // as a fresh Create names it; a name the designer gave it is kept.
+  void RenameCut() {
+    const std::string newName = SpurToothCutName(program_);
+    if (newName == toothCut_ || !(toothCut_.starts_with(kCutPrefix) || toothCut_.starts_with(kSweptCutPrefix)))
+      return;
+    if (cad::Feature* cut = doc_.FeatureByName(toothCut_))
+      if (IgnoreErrors([&] { cut->SetName(newName); })) {
+        renamed_.push_back({cut, toothCut_});
+        toothCut_ = newName;
+        names_.SpurToothExtrusionName = newName;
+      }
+  }
+
   void Pattern() {
     names_.ToothPattern = doc_.CustomInfo("ToothPattern");
     if (names_.ToothPattern.empty()) return;
+    // A design without a pattern has none, as a fresh Create makes none.
+    if (!s_.SpurToothPattern.Create) {
+      unwantedPattern_ = names_.ToothPattern;
+      names_.ToothPattern.clear();
+      return;
+    }
     const ToothPatternChoice& toDraw = s_.SpurToothPattern;
     const int16_t teeth = s_.NumberOfTeeth[a_];
     SetDimension("D1@" + names_.ToothPattern, toDraw.Count);
@@ -202,6 +268,16 @@ class SpurPartUpdate {
       if (doc_.Parameter(name + at) != nullptr) SetDimension(name + at, value);
   }
 
+  // Last of the changes, as nothing gives a deleted feature back.
+  void RemovePattern() {
+    if (unwantedPattern_.empty()) return;
+    step_ = "Error deleting " + unwantedPattern_;
+    doc_.ClearSelection2(true);
+    if (!doc_.SelectByID(unwantedPattern_, "BODYFEATURE", 0, 0, 0) || !doc_.Extension().DeleteSelection2(0))
+      throw RuntimeError(kObjectNotSet, "The pattern " + unwantedPattern_ + " could not be deleted");
+    doc_.ClearSelection2(true);
+  }
+
   // Lengths in the current unit; counts and angles as they are.
   void SetDimension(const std::string& fullName, double value) {
     step_ = "Error updating " + fullName;
@@ -213,9 +289,11 @@ class SpurPartUpdate {
     changed_.push_back({dimension, before});
   }
 
+  // A feature by its name alone: an empty name would select whatever lies
+  // nearest the origin.
   void Suppress(const std::string& feature) {
     doc_.ClearSelection2(true);
-    if (!doc_.SelectByID(feature, "BODYFEATURE", 0, 0, 0))
+    if (feature.empty() || !doc_.SelectByID(feature, "BODYFEATURE", 0, 0, 0))
       throw RuntimeError(kObjectNotSet, "No feature " + feature);
     doc_.EditSuppress();
     suppressed_ = feature;
@@ -224,8 +302,8 @@ class SpurPartUpdate {
 
   void Unsuppress(const std::string& feature) {
     doc_.ClearSelection2(true);
-    if (doc_.SelectByID(feature, "BODYFEATURE", 0, 0, 0)) doc_.EditUnsuppress();
-    if (feature == suppressed_) suppressed_.clear();
+    if (!feature.empty() && doc_.SelectByID(feature, "BODYFEATURE", 0, 0, 0)) doc_.EditUnsuppress();
+    if (suppressed_ && feature == *suppressed_) suppressed_.reset();
     doc_.ClearSelection2(true);
   }
 
@@ -243,7 +321,7 @@ class SpurPartUpdate {
     for (auto it = renamed_.rbegin(); it != renamed_.rend(); ++it)
       IgnoreErrors([&] { it->first->SetName(it->second); });
     if (helixBefore_) IgnoreErrors([&] { helixBefore_->first->ModifyDefinition(helixBefore_->second); });
-    if (!suppressed_.empty()) IgnoreErrors([&] { Unsuppress(suppressed_); });
+    if (suppressed_) IgnoreErrors([&] { Unsuppress(*suppressed_); });
   }
 
   Program& program_;
@@ -254,7 +332,8 @@ class SpurPartUpdate {
   const double upm_;
   std::string step_;
   std::string toothCut_;
-  std::string suppressed_;
+  std::optional<std::string> suppressed_;
+  std::string unwantedPattern_;
   std::vector<std::pair<cad::Dimension*, double>> changed_;
   std::vector<std::pair<cad::Feature*, std::string>> renamed_;
   std::optional<std::pair<cad::Feature*, cad::HelixDefinition>> helixBefore_;
@@ -262,6 +341,6 @@ class SpurPartUpdate {
 
 }  // namespace
 
-void UpdateSpurGear(Program& program) { SpurPartUpdate(program).Run(); }
+bool UpdateSpurGear(Program& program) { return SpurPartUpdate(program).Run(); }
 
 }  // namespace rovindel

@@ -204,8 +204,8 @@ TEST_F(BevelPartUpdate, AnUpdatedPartIsThePartCreateMakesOfTheNewDesignWithTheTe
   EXPECT_NEAR(Value(u, "D2@Tooth Pattern, 16 / 5"), 2 * std::numbers::pi / 16, 1e-12);
 }
 
-// A gear of 45 degrees, built without a pattern: No to the blank check's
-// question ends the update with nothing touched; shafts opened to 100
+// A gear of 45 degrees, built without a pattern: a bore the gear cannot
+// carry ends the update with nothing touched; shafts opened to 100
 // degrees make the blank a web, whose fillet the part's sketch lacks, and
 // the update says which step failed and leaves the part as it was, its cut
 // in force. A change its blank can take is made, pattern or none.
@@ -230,16 +230,14 @@ TEST(BevelPartUpdateRefusal, APartItCannotUpdateIsLeftWholeAndOneWithoutAPattern
     EXPECT_NEAR(cad::CheckSolid(part).volume, volume, volume * 1e-9);
   };
 
+  // A bore past the root of the teeth at the toe, which Create refuses.
   b.t->design.mountingSlots.BevelGear.bore = 3.5;
   b.t->design.mounting.BoreDiameter = 3.5;
-  b.t.messageBoxes().Expect(
-      "The base feature for the gear will have lines that cross over the center line.\r"
-      "To correct change one or more of the following values:\r"
-      "Hub mounting surface, Web thickness, Face width or the Bore diameter.\r"
-      "Would you like to continue the build anyways?",
-      msgbox::YesNoCancel | msgbox::Question, msgbox::No);
+  b.t.messageBoxes().Expect("Bore 3.5000in: the bore must be smaller than the root diameter at the toe, 1.9128in.",
+                            msgbox::Information, msgbox::Ok);
   Update(b);
-  unchanged("No to the blank check");
+  unchanged("a bore the gear cannot carry");
+  EXPECT_TRUE(b.t->main.mnuUpdate.Enabled.Get());
   b.t->design.mounting.BoreDiameter = b.t->design.mountingSlots.BevelGear.bore = 0;
 
   const double faceWidth = b.bevel().BevelFaceWidth[2];

@@ -149,7 +149,8 @@ SpiralToothSpace DrawSpiralToothSpace(Program& program, cad::Document& doc, cons
   return s;
 }
 
-std::vector<cad::Feature*> MakeSpiralGuideCurves(Program& program, cad::Document& doc, const SpiralToothSpace& space) {
+std::vector<cad::Feature*> MakeSpiralGuideCurves(Program& program, cad::Document& doc, const SpiralToothSpace& space,
+                                                 const std::vector<cad::Feature*>& earlier) {
   const DesignRecord& d = program.design;
   const BevelDesign& b = d.bevel;
   const int m = b.BevelMemberIndex;
@@ -170,6 +171,15 @@ std::vector<cad::Feature*> MakeSpiralGuideCurves(Program& program, cad::Document
     in.unitsPerInch = d.units.UnitsPerInch;
     const SpiralGuideCurve curve = CalcSpiralGuideCurve(in);
     if (!curve.made) throw RuntimeError(err::InvalidCall, "A point of the tooth space lies on the gear's axis.");
+    // An earlier build's curve takes the new points where it stands in the
+    // part, keeping its name and place, as a fresh build would have them.
+    if (earlier.size() == space.records.size()) {
+      cad::Feature& kept = *earlier[curves.size()];
+      kept.curvePoints.clear();
+      for (const auto& q : curve.points) kept.curvePoints.push_back({q[0] / upm, q[1] / upm, -q[2] / upm});
+      curves.push_back(&kept);
+      continue;
+    }
     doc.InsertCurveFileBegin();
     for (const auto& q : curve.points) doc.InsertCurveFilePoint(q[0] / upm, q[1] / upm, -q[2] / upm);
     cad::Feature* made = doc.InsertCurveFileEnd();
@@ -218,19 +228,13 @@ bool CutSpiralBevelTooth(Program& program, const std::string& mode, const BevelT
   names.ToothSketchName = "Tooth-Sketch; Clearance: " + page.backlash;
   const bool fresh = mode == "New";
 
+  std::vector<cad::Feature*> earlier;
   if (fresh) {
     MakeToothPlanes(program, doc, gamma, blank.ToothPlaneDistance);
   } else {
     ReviseToothPlanes(program, doc, gamma, blank.ToothPlaneDistance);
-    // The curves of the earlier build give way to the new ones, rather than
-    // pile up beside them.
-    doc.ClearSelection2(true);
-    bool any = false;
     for (const auto& f : doc.Features())
-      if (f->Type() == cad::FeatureType::Curve) any = doc.SelectEntity(*f, true, 0) || any;
-    if (any && !doc.Extension().DeleteSelection2(0))
-      throw RuntimeError(err::InvalidCall, "The spiral guide curves of the earlier build could not be deleted.");
-    doc.ClearSelection2(true);
+      if (f->Type() == cad::FeatureType::Curve) earlier.push_back(f.get());
     // The new curves pass through the profile's points where the model has
     // them, so the open sketch must first follow its turned and moved plane.
     doc.EditRebuild();
@@ -241,8 +245,18 @@ bool CutSpiralBevelTooth(Program& program, const std::string& mode, const BevelT
   const SpiralToothSpace space = DrawSpiralToothSpace(program, doc, profile);
   IgnoreErrors([&] { sketch->SetName(names.ToothSketchName); });
   doc.InsertSketch();
+  // Curves of the earlier build that cannot all take the new ones' points
+  // give way to new ones, rather than pile up beside them.
+  if (!earlier.empty() && earlier.size() != space.records.size()) {
+    doc.ClearSelection2(true);
+    for (cad::Feature* f : earlier) doc.SelectEntity(*f, true, 0);
+    if (!doc.Extension().DeleteSelection2(0))
+      throw RuntimeError(err::InvalidCall, "The spiral guide curves of the earlier build could not be deleted.");
+    doc.ClearSelection2(true);
+    earlier.clear();
+  }
 
-  const std::vector<cad::Feature*> curves = MakeSpiralGuideCurves(program, doc, space);
+  const std::vector<cad::Feature*> curves = MakeSpiralGuideCurves(program, doc, space, earlier);
   doc.ClearSelection2(true);
   doc.SelectEntity(sketchFeature, false, 0);
   doc.EditSketch();

@@ -42,8 +42,11 @@ struct SpiralToothSpace {
 // a flank of fewer than seven points or a root case other than 1 or 2.
 SpiralToothSpace DrawSpiralToothSpace(Program& program, cad::Document& doc, const BevelToothProfile& profile);
 
-// One guide curve for each record, in record order.
-std::vector<cad::Feature*> MakeSpiralGuideCurves(Program& program, cad::Document& doc, const SpiralToothSpace& space);
+// One guide curve for each record, in record order: the `earlier` curves
+// given the new points where there is one for each record, new ones
+// otherwise.
+std::vector<cad::Feature*> MakeSpiralGuideCurves(Program& program, cad::Document& doc, const SpiralToothSpace& space,
+                                                 const std::vector<cad::Feature*>& earlier = {});
 
 // Pins each record to its own curve and makes the profile's consecutive arcs
 // and lines tangent, in the open sketch. A curve that misses its point fails
