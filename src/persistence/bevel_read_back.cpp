@@ -209,12 +209,18 @@ void ComputeSetAsRead(Program& program, Reader& in, int a) {
   if (b.BevelAddendumModification[a] != 0)
     b.BevelAddendumModificationCoef[m] =
         b.BevelAddendumModification[m] * b.BevelAddendumModificationCoef[a] / b.BevelAddendumModification[a];
-  // The active member's back face stands its first hub side's projection
-  // off the apex-to-back length; the mounting tail reads the same value into
-  // the same place after this section.
-  const NumberEntry projection = ReadNumberEntry(in.Text("HubProjection1"), units, NumberLocale{});
-  if (projection.ok && projection.value)
-    (a == 2 ? hubs.BevelGearHubProjection : hubs.BevelPinionHubProjection)[1] = *projection.value;
+  // The active member's first hub side and bore, which the mounting tail
+  // reads into the same places after this section: the back face stands the
+  // hub's projection off the apex-to-back length, and the largest mounting
+  // distance ends at the wider of the hub and the bore.
+  const auto take = [&](const char* name, double& field) {
+    const NumberEntry entry = ReadNumberEntry(in.Text(name), units, NumberLocale{});
+    if (entry.ok && entry.value) field = *entry.value;
+  };
+  take("HubProjection1", (a == 2 ? hubs.BevelGearHubProjection : hubs.BevelPinionHubProjection)[1]);
+  take("HubDiameter1", (a == 2 ? hubs.BevelGearHubDiameter : hubs.BevelPinionHubDiameter)[1]);
+  MountingSlots& slots = program.design.mountingSlots;
+  take("Bore", (a == 2 ? slots.BevelGear : slots.BevelPinion).bore);
   const bool givesModification = !in.Text("Addendum Modification").empty() || !in.Text("Tooth Thickness").empty();
   ComputeBevelSet(b, BevelSystemOfFile(HeldBevelSystem(b, b.BevelSpiral, units.UnitsPerInch), givesModification),
                   units.UnitsPerInch, hubs.BevelPinionHubProjection[1], hubs.BevelGearHubProjection[1]);

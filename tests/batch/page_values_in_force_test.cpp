@@ -7,18 +7,22 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
 #include <map>
 #include <string>
 
+#include "batch/batch_build.h"
 #include "batch/batch_sheet.h"
 #include "builders/services/tooth_pattern.h"
 #include "core/angle_functions.h"
 #include "core/units.h"
 #include "edited_example.h"
+#include "platform/cad/document_json.h"
 #include "platform/cad/solid.h"
 #include "platform/sheet/xlsx_reader.h"
 #include "desk.h"
@@ -316,6 +320,58 @@ TEST(DataSheet, ASplinesSheetIsTheSplineItsFileDescribes) {
   ASSERT_EQ(steep.Values("Db").size(), 1u);
   ASSERT_EQ(steep.Values("D").size(), 1u);
   EXPECT_NEAR(steep.Values("Db")[0], steep.Values("D")[0] * std::cos(37.5 * kRadiansPerDegree), 5e-5);
+}
+
+// The largest mounting distance a bevel member's hub allows ends where its
+// back cone meets the wider of its first side's hub and its bore:
+// 0.5 D tan(90deg - d) + (D - b) / 2 tan d. The straight bevel example's
+// pitch angles have tangents 1/2 (pinion, D = 81.28 mm, hub 40 mm, bore
+// 15 mm) and 2 (gear, D = 162.56 mm, hub 60 mm, bore 30 mm): 91.6 and
+// 143.2 mm. The window's Create and `rovindel build` of the file it saved
+// write them alike, whichever member is built.
+TEST(BevelHubDistance, TheBuildWritesWhatTheWindowWritesForEitherMember) {
+  const TempDir folder;
+  const std::filesystem::path pinion = folder / "pinion.rvd", gear = folder / "gear.rvd";
+  std::ofstream(pinion, std::ios::binary) << ExampleWith(
+      "straight_bevel_pinion.rvd",
+      {{"BevelPinionHub1", "\"1\""}, {"BevelGearHub1", "\"1\""},
+       {"mgBevelGearHubDiameter1", "\"60.000000mm\""}, {"mgBevelGearHubProjection1", "\"8.000000mm\""},
+       {"mgBore", "\"30.000000mm\""}, {"Bore", "\"15.000000mm\""},
+       {"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"40.0000mm\""}, {"HubProjection1", "\"10.0000mm\""},
+       {"CrowntoBack", "\"16.350000mm\""}, {"PitchApextoBack", "\"94.574368mm\""},
+       {"mgCrowntoBack", "\"20.700000mm\""}, {"mgPitchApextoBack", "\"58.363883mm\""}});
+  {
+    Desk d(" 0");
+    d.Open(pinion);
+    d.w().cmdBevelGearActive.UserClicks();
+    d.Save(gear);
+  }
+  const double pinionMost = 0.5 * 81.28 * 2 + (81.28 - 40) / 2 * 0.5;
+  const double gearMost = 0.5 * 162.56 * 0.5 + (162.56 - 60) / 2 * 2;
+  const auto millimetres = [](const std::string& value) {
+    EXPECT_TRUE(value.ends_with("mm")) << value;
+    return std::stod(value);
+  };
+  for (const auto& [file, most, mateMost] : {std::tuple{pinion, pinionMost, gearMost}, {gear, gearMost, pinionMost}}) {
+    SCOPED_TRACE(file.filename().string());
+    Desk d(" 0");
+    d.Open(file);
+    const std::map<std::string, std::string> window = d.Create();
+    EXPECT_NEAR(millimetres(window.at("MaxHubDist")), most, 1e-6);
+    EXPECT_NEAR(millimetres(window.at("mgMaxHubDist")), mateMost, 1e-6);
+
+    const std::filesystem::path out = folder / ("built-" + file.stem().string());
+    BatchServices services;
+    services.settings = folder / "no-settings.ini";
+    std::ostringstream printed, messages;
+    ASSERT_EQ(RunBuild({file.string(), "--out", out.string()}, printed, messages, services), 0) << messages.str();
+    std::unique_ptr<cad::Document> built;
+    for (const auto& written : std::filesystem::directory_iterator(out))
+      if (written.path().extension() == ".json") built = cad::LoadDocument(written.path());
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->CustomInfo("MaxHubDist"), window.at("MaxHubDist"));
+    EXPECT_EQ(built->CustomInfo("mgMaxHubDist"), window.at("mgMaxHubDist"));
+  }
 }
 
 }  // namespace
