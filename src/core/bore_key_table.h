@@ -45,6 +45,13 @@ double KeyseatDepth(double BoreDiameter, double KeyWidth, double KeyHeight, int1
 // The 45-degree chamfer at the mouth of a set screw's tapped hole, inches.
 constexpr double kSetScrewChamferInches = 0.02;
 
+// How far beyond the keyway's top the screw's diameter runs before the hole
+// steps down to its tap drill, metres: one length whatever the unit, so a
+// design's hole is the same in every unit. A micrometre, the step a
+// millimetre session has always drawn, ten times the clearance the CAD
+// layer keeps when it drills the hole through the keyway with no boolean.
+constexpr double kSetScrewStepBeyondKeywayMetres = 1e-6;
+
 // A set screw is cut only through a hub that stands out of its face (side 1
 // or 2): a counterbore leaves no wall over the keyway to hold one.
 inline bool HubHoldsSetScrew(const CurrentMounting& mounting, int side) { return mounting.HubProjection[side] > 0; }

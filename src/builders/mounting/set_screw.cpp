@@ -29,7 +29,7 @@ void CutSetScrew(Program& program, double& position, int16_t& side, double& angl
   const double t = kSetScrewChamferInches * units.UnitsPerInch;
   m.KeyseatDepth = KeyseatDepth(m.BoreDiameter, m.KeyWidth, m.KeyHeight, m.MountingStyle, units.UnitsPerInch);
   // The screw's part ends just beyond the top of the keyway.
-  const double K = m.KeyseatDepth + 0.001;
+  const double K = m.KeyseatDepth + kSetScrewStepBeyondKeywayMetres * units.UnitsPerMeter;
   const double S = m.SetScrewDiameter, Dt = m.SetScrewTapDrill, D = m.HubDiameter[side];
   // Drawn in the current unit about x = -position, the hole's axis.
   const double x0 = -position * units.UnitsPerMeter;
