@@ -17,6 +17,9 @@ namespace {
 // returned and named.
 constexpr int kNamedPlanesFrom = 8;
 
+// What a millimetre session has always drawn.
+constexpr double kToothPlaneClearanceMetres = 1e-8;
+
 // The angle the tooth plane is turned from the second main plane, and
 // whether it is turned the other way: the same rule for a new part and a
 // revised one, so a pitch angle past a right angle turns the plane by the
@@ -31,6 +34,10 @@ PlaneTurn ToothPlaneTurn(double pitchAngle) {
 }
 
 }  // namespace
+
+double ToothPlaneDistance(double pitchDiameter, double pitchAngle, double unitsPerMeter) {
+  return pitchDiameter / 2 / std::sin(pitchAngle * kRadiansPerDegree) + kToothPlaneClearanceMetres * unitsPerMeter;
+}
 
 void MakeToothPlanes(Program& program, cad::Document& doc, double pitchAngle, double planeDistance) {
   NameCounters& counters = program.counters;

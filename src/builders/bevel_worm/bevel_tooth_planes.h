@@ -17,6 +17,13 @@ class Document;
 // How far above the tooth the space's closing lines run, in inches.
 inline constexpr double kClosingLineRise = 0.125;
 
+// From the apex to the sketch plane, in the design's unit: the cone
+// distance of the member's pitch circle and a clearance behind the heel's
+// pitch point, without which the cut would leave a sliver of the back cone
+// as a second solid. The clearance is one length whatever the unit, ten
+// nanometres, so the teeth are the same in every unit.
+double ToothPlaneDistance(double pitchDiameter, double pitchAngle, double unitsPerMeter);
+
 // Makes the planes, names them "PlaneAtAngle" and "PlaneAtOffset" on hosts
 // that return them, and opens a sketch on the offset plane.
 void MakeToothPlanes(Program& program, cad::Document& doc, double pitchAngle, double planeDistance);

@@ -17,10 +17,6 @@ namespace rovindel {
 
 namespace {
 
-// The sketch plane stands this far (in the design's unit) behind the heel's
-// pitch point, as the straight cut's does: in the heel's plane itself the
-// cut would leave a sliver of the back cone as a second solid.
-constexpr double kPlaneClearance = 0.00001;
 // A flank arc spans six rows of the flank; the first needs seven.
 constexpr int kRowsPerArc = 6;
 constexpr int kFewestFlankRows = kRowsPerArc + 1;
@@ -221,7 +217,7 @@ bool CutSpiralBevelTooth(Program& program, const std::string& mode, const BevelT
   const int m = b.BevelMemberIndex;
   const double gamma = b.BevelPitchAngle[m];
   BevelBlank& blank = program.design.bevelBlank;
-  blank.ToothPlaneDistance = b.BevelPitchDiameter[m] / 2 / std::sin(gamma * kRadiansPerDegree) + kPlaneClearance;
+  blank.ToothPlaneDistance = ToothPlaneDistance(b.BevelPitchDiameter[m], gamma, program.design.units.UnitsPerMeter);
   PartFeatureNames& names = program.featureNames;
   const BevelPageTexts page = BevelPageTextsOf(program.design);
   names.BevelToothExtrusionName = "Tooth-Cut-Sweep, " + page.spiralAngle + " spiral";

@@ -129,7 +129,7 @@ void CutStraightBevelTooth(Program& program, const std::string& mode, const Beve
   const int m = b.BevelMemberIndex;
   const double delta = b.BevelPitchAngle[m];
   BevelBlank& blank = program.design.bevelBlank;
-  blank.ToothPlaneDistance = b.BevelPitchDiameter[m] / 2 / std::sin(delta * kRadiansPerDegree) + 0.00001;
+  blank.ToothPlaneDistance = ToothPlaneDistance(b.BevelPitchDiameter[m], delta, program.design.units.UnitsPerMeter);
   PartFeatureNames& names = program.featureNames;
   names.BevelToothExtrusionName = "Tooth-Cut, " + PlainNumberText(b.BevelPressureAngle) + " Degree P.A.";
   names.ToothSketchName = "Tooth-Sketch; Clearance: " + BevelPageTextsOf(program.design).backlash;
