@@ -201,7 +201,7 @@ bool BevelChecksPass(Program& program) {
     const double gamma = b.BevelPitchAngle[m] * kRadiansPerDegree;
     const double apex = blank.BevelApexDistance;
     const double coneDistance = std::sqrt(apex * apex + std::pow(b.BevelPitchDiameter[m] / 2, 2));
-    const float toeAddendum = static_cast<float>((coneDistance - b.BevelFaceWidth[m]) / coneDistance * b.BevelAddendum[m]);
+    const double toeAddendum = (coneDistance - b.BevelFaceWidth[m]) / coneDistance * b.BevelAddendum[m];
     const double available = (blank.BevelMountingDistance - blank.BevelApexDistance) +
                              b.BevelFaceWidth[m] * std::cos(gamma) + toeAddendum * std::sin(gamma);
     const double needed = 1.5 * b.Web - b.Web / 2 * std::cos(gamma);

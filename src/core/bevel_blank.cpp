@@ -31,10 +31,10 @@ BevelBlankProfile ComputeBevelBlankProfile(const BevelDesign& b, int m, int16_t 
   const double a = b.BevelAddendum[m];
   const double F = b.BevelFaceWidth[m];
   const double W = b.Web;
-  // The blank record holds these two in single precision, and the corners
-  // are drawn from the held values.
-  p.MountingDistance = static_cast<float>(b.MountingDistance[m]);
-  p.ApexDistance = static_cast<float>(D / 2 / std::tan(delta));
+  // Held to the design's own precision: a single-precision value of the
+  // display unit would be rounded to another length in each unit.
+  p.MountingDistance = b.MountingDistance[m];
+  p.ApexDistance = D / 2 / std::tan(delta);
   const double MD = p.MountingDistance;
   const double AD = p.ApexDistance;
   p.ConeDistance = std::sqrt(AD * AD + D / 2 * D / 2);

@@ -27,8 +27,8 @@ inline constexpr int16_t kSolidBevelBlank = 0;
 inline constexpr int16_t kWebBevelBlank = 1;
 
 struct BevelBlankProfile {
-  float MountingDistance = 0;  // apex to the back face
-  float ApexDistance = 0;      // apex to the pitch circle
+  double MountingDistance = 0;  // apex to the back face
+  double ApexDistance = 0;      // apex to the pitch circle
   double ConeDistance = 0;     // apex to the pitch circle along the cone
   double ToeAddendum = 0;      // from the toe's pitch point out to the face cone
   double xi = 0, ri = 0;       // the inner tip (toe crown)

@@ -50,9 +50,7 @@ double BevelMaxHubDistance(double D, double pitchAngle, double bore, double hubD
   return 0.5 * D * TanOfDegrees(90 - pitchAngle) + (D - b) / 2 * TanOfDegrees(pitchAngle);
 }
 
-float BevelApexDistanceOf(double D, double pitchAngle) {
-  return static_cast<float>(Divide(D / 2, TanOfDegrees(pitchAngle)));
-}
+double BevelApexDistanceOf(double D, double pitchAngle) { return Divide(D / 2, TanOfDegrees(pitchAngle)); }
 
 void ComputeBevelPageValues(DesignRecord& design) {
   BevelDesign& b = design.bevel;
@@ -71,7 +69,7 @@ void ComputeBevelPageValues(DesignRecord& design) {
   }
   CalcBevelOutsideDiameters(b);
   BevelBlank& blank = design.bevelBlank;
-  blank.BevelMountingDistance = static_cast<float>(b.MountingDistance[m]);
+  blank.BevelMountingDistance = b.MountingDistance[m];
   blank.BevelApexDistance = BevelApexDistanceOf(b.BevelPitchDiameter[m], b.BevelPitchAngle[m]);
   b.BevelModularPitch = Divide(kMillimetresPerInch, b.BevelDiametralPitch);
   b.BevelBodyWidth = BevelBodyWidth(b, m);

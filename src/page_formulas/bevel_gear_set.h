@@ -30,8 +30,8 @@ void CalcBevelOutsideDiameters(Program& program);
 double BevelMaxHubDistance(double D, double pitchAngle, double bore, double hubDiameter);
 
 // Axial distance from the pitch apex to the pitch circle, as the blank keeps
-// it in single precision; a zero pitch angle is a division error.
-float BevelApexDistanceOf(double D, double pitchAngle);
+// it; a zero pitch angle is a division error.
+double BevelApexDistanceOf(double D, double pitchAngle);
 
 // What the bevel page derives from the set each time it is shown, with no
 // control touched: the circular pitch, the pitch and outside diameters, the

@@ -6,8 +6,8 @@
 namespace rovindel {
 
 struct BevelBlank {
-  float BevelMountingDistance = 0;  // apex to the blank's back face, along the axis
-  float BevelApexDistance = 0;      // apex to the pitch circle, along the axis
+  double BevelMountingDistance = 0;  // apex to the blank's back face, along the axis
+  double BevelApexDistance = 0;      // apex to the pitch circle, along the axis
   double BevelHubSurface = 0;       // radius where the back face meets the back cone
   double BevelBackCone = 0;         // length of the back-cone line of the profile
   double BackConePitchDiameter = 0;  // of the back-cone equivalent spur gear

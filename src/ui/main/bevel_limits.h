@@ -10,7 +10,7 @@ namespace rovindel {
 double BevelFaceWidthLimit(double coneDistance, double unitsPerInch, double diametralPitch);
 
 // Whether the gear's web leaves too little room behind the teeth.
-bool BevelWebQuestionable(float mountingDistance, float apexDistance, double gearPitchAngle, double gearFaceWidth,
+bool BevelWebQuestionable(double mountingDistance, double apexDistance, double gearPitchAngle, double gearFaceWidth,
                           double addendum, double web);
 
 }  // namespace rovindel

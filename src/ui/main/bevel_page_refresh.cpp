@@ -35,11 +35,11 @@ double BevelFaceWidthLimit(double coneDistance, double unitsPerInch, double diam
   return std::min(coneDistance / 3, Divide(kFaceWidthPitchLimit * unitsPerInch, diametralPitch));
 }
 
-bool BevelWebQuestionable(float mountingDistance, float apexDistance, double gearPitchAngle, double gearFaceWidth,
+bool BevelWebQuestionable(double mountingDistance, double apexDistance, double gearPitchAngle, double gearFaceWidth,
                           double addendum, double web) {
   const double c = std::cos(gearPitchAngle * kRadiansPerDegree);
-  const double x = (static_cast<double>(mountingDistance) - static_cast<double>(apexDistance)) +
-                   c * gearFaceWidth + std::sin(gearPitchAngle * kRadiansPerDegree) * addendum;
+  const double x = (mountingDistance - apexDistance) + c * gearFaceWidth +
+                   std::sin(gearPitchAngle * kRadiansPerDegree) * addendum;
   const double y = 1.5 * web - web / 2 * c;
   return y >= x;
 }
@@ -76,9 +76,8 @@ void RefreshBevelPage(Program& program) {
 
   // The web is checked on the gear, whichever member the page shows.
   w.txtWeb.BackColor = QuestionableOr(
-      BevelWebQuestionable(static_cast<float>(b.MountingDistance[2]),
-                           BevelApexDistanceOf(b.BevelPitchDiameter[2], b.BevelPitchAngle[2]), b.BevelPitchAngle[2],
-                           b.BevelFaceWidth[2], b.BevelAddendum[m], b.Web),
+      BevelWebQuestionable(b.MountingDistance[2], BevelApexDistanceOf(b.BevelPitchDiameter[2], b.BevelPitchAngle[2]),
+                           b.BevelPitchAngle[2], b.BevelFaceWidth[2], b.BevelAddendum[m], b.Web),
       forms::kColorReadOnly);
 
   w.txtMountingDistance.SetText(page.mountingDistance[static_cast<size_t>(m)]);
