@@ -20,8 +20,8 @@ void SetProportionCoefficients(SpurDesign& spur, double addendumCoef, double cle
   spur.FilletCoeff[1] = spur.FilletCoeff[2];
 }
 
-float ModifiedThickness(double pitch, double unitsPerInch, double tanPhi, double modification) {
-  return static_cast<float>(kPi / 2 / pitch * unitsPerInch + 2 * tanPhi * modification);
+double ModifiedThickness(double pitch, double unitsPerInch, double tanPhi, double modification) {
+  return kPi / 2 / pitch * unitsPerInch + 2 * tanPhi * modification;
 }
 
 void StoreToothThicknesses(SpurDesign& spur, double gearLength, double pinionLength) {

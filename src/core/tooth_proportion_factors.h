@@ -33,7 +33,7 @@ void SetProportionCoefficients(SpurDesign& spur, double addendumCoef, double cle
 
 // The circular thickness, in the current unit, of a member with the given
 // modification: the standard half pitch widened by 2 tan(phi) x.
-float ModifiedThickness(double pitch, double unitsPerInch, double tanPhi, double modification);
+double ModifiedThickness(double pitch, double unitsPerInch, double tanPhi, double modification);
 
 // Stores both members' thicknesses from their circular thickness lengths
 // before backlash: ToothThickness in the transverse plane and

@@ -19,8 +19,8 @@ namespace rovindel {
 
 namespace {
 
-// A factor in the current unit, held in single precision as the table is.
-float Scaled(float factor, double upi) { return static_cast<float>(factor * upi); }
+// A factor of the table in the current unit.
+double Scaled(float factor, double upi) { return factor * upi; }
 
 // The tooth lengths of the factors at the pitch the routine was given, before
 // backlash, as the normal plane holds them.

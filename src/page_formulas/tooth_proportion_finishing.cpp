@@ -15,7 +15,7 @@ namespace {
 
 // Out of table the set keeps standard proportions; only a modification the
 // set already carries moves the addendum.
-void FinishOutOfTable(Program& program, double pitch, double& addendum, double& dedendum, float wholeDepth,
+void FinishOutOfTable(Program& program, double pitch, double& addendum, double& dedendum, double wholeDepth,
                       bool isGear) {
   SpurDesign& spur = program.design.spur;
   const double upi = program.design.units.UnitsPerInch;
@@ -23,8 +23,8 @@ void FinishOutOfTable(Program& program, double pitch, double& addendum, double& 
   addendum += spur.AddendumModification[isGear ? 2 : 1];
   dedendum = wholeDepth - addendum;
   const double t = TanNormalPressureAngle(spur);
-  const auto sg = static_cast<float>(2 * spur.AddendumModification[2] * t + upi * kStandardThicknessFactor / pitch);
-  const auto sp = static_cast<float>(2 * spur.AddendumModification[1] * t + upi * kStandardThicknessFactor / pitch);
+  const double sg = 2 * spur.AddendumModification[2] * t + upi * kStandardThicknessFactor / pitch;
+  const double sp = 2 * spur.AddendumModification[1] * t + upi * kStandardThicknessFactor / pitch;
   StoreToothThicknesses(spur, sg, sp);
   spur.StandardAddendum = Divide(1, spur.NormalDiametralPitch) * upi;
   const double dedendumCoef = spur.ManufacturingMethod == 2 ? 1.335 : 1.25;
@@ -34,7 +34,7 @@ void FinishOutOfTable(Program& program, double pitch, double& addendum, double& 
 }  // namespace
 
 void ShowToothProportions(Program& program, float, float, float pinionAddendumFactor, float gearAddendumFactor,
-                          bool outOfTable, double pitch, double& addendum, double& dedendum, float wholeDepth,
+                          bool outOfTable, double pitch, double& addendum, double& dedendum, double wholeDepth,
                           bool isGear) {
   if (outOfTable) {
     FinishOutOfTable(program, pitch, addendum, dedendum, wholeDepth, isGear);

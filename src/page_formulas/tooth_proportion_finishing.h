@@ -14,6 +14,6 @@ class Program;
 // results: the thicknesses follow from the modifications.
 void ShowToothProportions(Program& program, float pinionThicknessFactor, float gearThicknessFactor,
                           float pinionAddendumFactor, float gearAddendumFactor, bool outOfTable, double pitch,
-                          double& addendum, double& dedendum, float wholeDepth, bool isGear);
+                          double& addendum, double& dedendum, double wholeDepth, bool isGear);
 
 }  // namespace rovindel

@@ -44,8 +44,8 @@ void FinishManually(Program& program, double pitch, double& addendum, double& de
 void Finish(Program& program, const ProportionFactors& factors, double pitch, double& addendum, double& dedendum,
             bool isGear) {
   ShowToothProportions(program, factors.pinionThickness, factors.gearThickness, factors.pinionAddendum,
-                       factors.gearAddendum, factors.outOfTable, pitch, addendum, dedendum,
-                       static_cast<float>(addendum + dedendum), isGear);
+                       factors.gearAddendum, factors.outOfTable, pitch, addendum, dedendum, addendum + dedendum,
+                       isGear);
 }
 
 }  // namespace

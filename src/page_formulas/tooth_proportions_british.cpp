@@ -38,7 +38,7 @@ void BritishStandardProportions(Program& program, int16_t n1, int16_t n2, double
   spur.StandardAddendum = addendum;
   spur.StandardDedendum = dedendum;
   spur.CenterDistanceExtension = 0;
-  const auto wholeDepth = static_cast<float>(addendum + dedendum);
+  const double wholeDepth = addendum + dedendum;
 
   const BritishStandardShifts shifts = BritishStandardShiftsFor(n1, n2, spur.HelixAngle, InternalSetTicked(program));
   // A set whose modifications are the standard's own shifts is the

@@ -20,7 +20,7 @@ void SetMetricCoefficients(SpurDesign& spur, float dedendumCoef) {
   SetProportionCoefficients(spur, 1.0, dedendumCoef - 1.0, kFilletCoef);
 }
 
-void AddModification(const Program& program, double& addendum, double& dedendum, float wholeDepth, bool isGear) {
+void AddModification(const Program& program, double& addendum, double& dedendum, double wholeDepth, bool isGear) {
   addendum += program.design.spur.AddendumModification[isGear ? 2 : 1];
   dedendum = wholeDepth - addendum;
 }
@@ -43,7 +43,7 @@ void DIN867Proportions(Program& program, int16_t, int16_t, double pitch, double&
   spur.StandardDedendum = Divide(dedendumCoef, spur.NormalDiametralPitch) * upi;
   addendum = spur.StandardAddendum;
   dedendum = spur.StandardDedendum;
-  const auto wholeDepth = static_cast<float>(addendum + dedendum);
+  const double wholeDepth = addendum + dedendum;
   filletRadius = (dedendum - addendum) * kFilletPerClearance;
   CalcToothThickness(program);
   AddModification(program, addendum, dedendum, wholeDepth, isGear);
@@ -62,7 +62,7 @@ void JISProportions(Program& program, int16_t, int16_t, double pitch, double& ad
   dedendum = Divide(dedendumCoef, spur.DiametralPitch) * upi;
   spur.StandardAddendum = addendum;
   spur.StandardDedendum = dedendum;
-  const auto wholeDepth = static_cast<float>(addendum + dedendum);
+  const double wholeDepth = addendum + dedendum;
   filletRadius = (dedendum - addendum) * kFilletPerClearance;
   SetMetricCoefficients(spur, dedendumCoef);
   ColorToothCountBoxes(program, true);

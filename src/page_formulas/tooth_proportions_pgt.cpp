@@ -48,8 +48,7 @@ void PgtProportions(Program& program, int form, int16_t n1, int16_t n2, double p
 
   const PgtAutomatic choice = PgtAutomaticFactors(f, n1);
   spur.MinGearTeeth = choice.smallestGear;
-  StoreToothThicknesses(spur, static_cast<float>(choice.gearThickness / pitch * upi),
-                        static_cast<float>(choice.pinionThickness / pitch * upi));
+  StoreToothThicknesses(spur, choice.gearThickness / pitch * upi, choice.pinionThickness / pitch * upi);
   addendum = (isGear ? choice.gearAddendum : choice.pinionAddendum) / pitch * upi;
   dedendum = (isGear ? choice.gearDedendum : choice.pinionDedendum) / pitch * upi;
   if (form != 1) {
