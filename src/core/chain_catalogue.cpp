@@ -97,7 +97,7 @@ void SetAnsi(ChainData& c, const AnsiChain& row, double pitch, double roller, do
   // double-pitch chain.
   c.SprocketChamferDepth = 0.5 * row.pitch * upi;
   c.SprocketChamferWidth = 0.125 * row.pitch * upi;
-  c.SprocketHubClearance = static_cast<float>((row.a - row.b / 2 + 0.0625) * upi);
+  c.SprocketHubClearance = (row.a - row.b / 2 + 0.0625) * upi;
 }
 
 void SetDin(ChainData& c, const DinChain& row, double upi) {
@@ -110,7 +110,7 @@ void SetDin(ChainData& c, const DinChain& row, double upi) {
   c.TransversePitch[0] = pt;
   c.TransversePitch[1] = pt;
   c.ChainPlateDepth = row.h2 * perMm;
-  c.SprocketHubClearance = static_cast<float>(pt != 0 ? pt - c.SprocketToothWidth[1] : c.SprocketToothWidth[1]);
+  c.SprocketHubClearance = pt != 0 ? pt - c.SprocketToothWidth[1] : c.SprocketToothWidth[1];
   const double g = (row.number == 82 ? 0.075 : 0.1) * p;
   c.SprocketChamferWidth = g;
   // The depth at which a side arc of radius p, meeting the tip circle g in

@@ -78,11 +78,11 @@ const Trapezoid* FindTrapezoid(std::string_view belt) {
 }
 
 void SetTrapezoid(GearBeltPulley& g, const Trapezoid& t, double upi) {
-  g.GearBeltGrooveBottomWidth = static_cast<float>(t.bottomWidth * upi);
-  g.GearBeltGrooveDepth = static_cast<float>(t.depth * upi);
+  g.GearBeltGrooveBottomWidth = t.bottomWidth * upi;
+  g.GearBeltGrooveDepth = t.depth * upi;
   g.GearBeltGrooveAngle = static_cast<float>(t.angle);
-  g.GearBeltBottomRadius = static_cast<float>(t.bottomRadius * upi);
-  g.GearBeltTipRadius = static_cast<float>(t.tipRadius * upi);
+  g.GearBeltBottomRadius = t.bottomRadius * upi;
+  g.GearBeltTipRadius = t.tipRadius * upi;
 }
 
 double MmToUnits(double mm, double upi) { return mm / kMillimetresPerInch * upi; }
@@ -293,8 +293,7 @@ std::string LoadGearBeltToothValues(GearBeltPulley& g, std::string_view belt, do
       g.GearBeltPitch = MmToUnits(c->pitchMm, upi);
       // The flange's inside diameter clears the groove this belt's space
       // cuts, not whatever depth an earlier belt left.
-      g.GearBeltGrooveDepth =
-          static_cast<float>(2 * kGrooveRadiusPerPitch * g.GearBeltPitch + g.GearBeltPitchLineOffset);
+      g.GearBeltGrooveDepth = 2 * kGrooveRadiusPerPitch * g.GearBeltPitch + g.GearBeltPitchLineOffset;
     } else {
       message = kBeltTypeNotFound;
       g.GearBeltPitchLineOffset = kFallbackTrapezoid.offset * upi;
@@ -335,17 +334,17 @@ bool LoadDin7721Values(GearBeltPulley& g, std::string_view belt, int teeth, doub
     }
   if (!found) message = kDin7721TypeNotFound;
   g.GearBeltGrooveAngle = static_cast<float>(kDinGrooveAngle);
-  g.GearBeltBottomRadius = static_cast<float>(MmToUnits(groove.rb, upi));
-  g.GearBeltTipRadius = static_cast<float>(MmToUnits(groove.rt, upi));
+  g.GearBeltBottomRadius = MmToUnits(groove.rb, upi);
+  g.GearBeltTipRadius = MmToUnits(groove.rt, upi);
   g.GearBeltPitchLineOffset = -MmToUnits(groove.f, upi);
   g.GearBeltFlangeOD = MmToUnits(2 * (groove.g - groove.f), upi);
-  g.GearBeltGrooveDepth = static_cast<float>(MmToUnits(groove.d, upi));
+  g.GearBeltGrooveDepth = MmToUnits(groove.d, upi);
   const double R = *od / 2 - groove.rt;
   const double under = R * R - groove.e / 2 * groove.e / 2;
   if (under < 0) throw RuntimeError(err::InvalidCall, "Invalid procedure call or argument");
   const double sagitta = R - std::sqrt(under);
   const double bottom = groove.e - 2 * (groove.d - sagitta) * std::tan(kDinGrooveAngle / 2 * kRadiansPerDegree);
-  g.GearBeltGrooveBottomWidth = static_cast<float>(MmToUnits(bottom, upi));
+  g.GearBeltGrooveBottomWidth = MmToUnits(bottom, upi);
   g.GearBeltPitchDiameter = MmToUnits(*od + groove.f, upi);
   g.GearBeltFlangeID = 4.0 * g.GearBeltGrooveDepth;
   return true;

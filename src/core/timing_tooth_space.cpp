@@ -50,7 +50,7 @@ std::optional<TrapezoidalHalf> TrapezoidalSpace(const GearBeltPulley& g, const U
     return std::nullopt;
   }
   const double s = std::sin(A / 2 * kRadiansPerDegree), c = std::cos(A / 2 * kRadiansPerDegree);
-  h.T = static_cast<float>(rb * std::tan((90 - A / 2) / 2 * kRadiansPerDegree));
+  h.T = rb * std::tan((90 - A / 2) / 2 * kRadiansPerDegree);
   const double Y0 = h.Rb - (bw / 2) / std::tan(A / 2 * kRadiansPerDegree);
   const double a = s * s + c * c;
   const double b = 2 * (rt * c) * s + 2 * (Y0 - rt * s) * c;
@@ -162,9 +162,9 @@ std::string TimingPulleyRefusal(const GearBeltPulley& design, double boreDiamete
     return "Pulley Width " + Length(g.GearBeltPulleyWidth, units) + ": the pulley must be as wide as its teeth and " +
            "two flanges (" + Length(g.GearBeltToothWidth + 2 * t, units) + ").";
   if (g.FlangeType == kDrawFlange) {
-    const DrawFlangeBend bend = DrawFlangeBendOf(g, g.GearBeltPulleyWidth / 2, g.GearBeltShoulderWidth, t,
-                                                 static_cast<float>(ro), units.UnitsPerInch);
-    if (!(bend.root > static_cast<float>(ri)) || !(bend.innerY > bend.root))
+    const DrawFlangeBend bend =
+        DrawFlangeBendOf(g, g.GearBeltPulleyWidth / 2, g.GearBeltShoulderWidth, t, ro, units.UnitsPerInch);
+    if (!(bend.root > ri) || !(bend.innerY > bend.root))
       return "Flange Thickness " + Length(t, units) + ": a draw flange this thick does not bend out between its " +
              "inside diameter (" + Length(2 * ri, units) + ") and its outside diameter (" + Length(2 * ro, units) +
              ").";
@@ -177,8 +177,8 @@ DrawFlangeBend DrawFlangeBendOf(const GearBeltPulley& g, double w, double s, dou
   const bool din = g.Profile == GearBeltProfile::kDin7721;
   b.db = din ? g.GearBeltOutsideDiameter + kDinBendAboveOutsideMm / kMillimetresPerInch * upi
              : g.GearBeltPitchDiameter;
-  b.a = static_cast<float>(din ? kDinFlangeAngle * kRadiansPerDegree : std::atan(t / (ro - b.db / 2)));
-  b.xs = static_cast<float>((ro - b.db / 2) * std::tan(b.a) + w - s - t);
+  b.a = din ? kDinFlangeAngle * kRadiansPerDegree : std::atan(t / (ro - b.db / 2));
+  b.xs = (ro - b.db / 2) * std::tan(b.a) + w - s - t;
   b.root = b.db / 2 - t * std::tan(b.a / 2);
   b.innerX = b.xs + t * std::cos(b.a);
   b.innerY = ro - t * std::sin(b.a);

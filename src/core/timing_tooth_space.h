@@ -66,8 +66,8 @@ GearBeltPulley AsBuilt(const GearBeltPulley& design);
 // corner, where its root line ends and its inner corner.
 struct DrawFlangeBend {
   double db = 0;
-  float a = 0;  // radians
-  float xs = 0;
+  double a = 0;  // radians
+  double xs = 0;
   double root = 0;
   double innerX = 0;
   double innerY = 0;

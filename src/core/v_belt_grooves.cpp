@@ -140,7 +140,7 @@ std::optional<PolyVRibRow> FindPolyVRibs(std::string_view section, int grooves) 
 
 bool LoadGrooveValues(VBeltGroove& groove, std::string_view section, bool deep, double pitchDiameter,
                       double unitsPerInch, int grooves) {
-  const auto scaled = [unitsPerInch](float inches) { return static_cast<float>(inches * unitsPerInch); };
+  const auto scaled = [unitsPerInch](float inches) { return inches * unitsPerInch; };
   if (IsPolyVSection(section)) {
     const auto ribs = deep ? std::nullopt : FindPolyVRibs(section, grooves);
     if (!ribs) return false;
@@ -158,7 +158,7 @@ bool LoadGrooveValues(VBeltGroove& groove, std::string_view section, bool deep, 
   groove.GrooveDepth = scaled(row->depth);
   groove.GrooveSpacing = scaled(row->spacing);
   groove.GrooveEdgeDistance = scaled(row->edgeDistance);
-  groove.GrooveBottomWidth = static_cast<float>(GrooveBottomWidthOf(groove));
+  groove.GrooveBottomWidth = GrooveBottomWidthOf(groove);
   return true;
 }
 

@@ -23,7 +23,7 @@ struct ChainData {
   double RollerDiameter = 0;
   std::array<double, 4> SprocketToothWidth{};  // by StrandWidthClass 1 to 3
   std::array<double, 3> TransversePitch{};     // by ChainSeries: 0 standard, 1 heavy
-  float SprocketHubClearance = 0;              // the relief groove's width beside the rim
+  double SprocketHubClearance = 0;             // the relief groove's width beside the rim
   double SprocketChamferDepth = 0;             // radial, down from the tip circle
   double SprocketChamferWidth = 0;             // axial, at the tip circle
   double ChainPlateDepth = 0;                  // DIN inner link-plate depth h2

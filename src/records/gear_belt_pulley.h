@@ -42,11 +42,11 @@ struct GearBeltPulley {
   double GearBeltShoulderWidth = 0;
   double GearBeltToothWidth = 0;
   // The trapezoidal tooth space.
-  float GearBeltGrooveBottomWidth = 0;
-  float GearBeltGrooveDepth = 0;
+  double GearBeltGrooveBottomWidth = 0;
+  double GearBeltGrooveDepth = 0;
   float GearBeltGrooveAngle = 0;  // included angle of the flanks
-  float GearBeltBottomRadius = 0;
-  float GearBeltTipRadius = 0;
+  double GearBeltBottomRadius = 0;
+  double GearBeltTipRadius = 0;
   double GearBeltPitch = 0;  // HTD and HTS belts
   // HTD and HTS belts: the pitch in inches over pi, in single precision as
   // the pitch diameter has always been computed with it.

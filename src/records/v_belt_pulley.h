@@ -13,13 +13,13 @@ namespace rovindel {
 // face and GrooveEdgeDistance the rib pitch; GrooveAngle and GrooveSpacing
 // are a V-belt's only.
 struct VBeltGroove {
-  float VBeltPitchLineOffset = 0;  // pitch diameter to outside diameter, radial
-  float GrooveAngle = 0;           // included angle, degrees
-  float GrooveTopWidth = 0;
-  float GrooveDepth = 0;
-  float GrooveSpacing = 0;
-  float GrooveEdgeDistance = 0;
-  float GrooveBottomWidth = 0;
+  double VBeltPitchLineOffset = 0;  // pitch diameter to outside diameter, radial
+  float GrooveAngle = 0;            // included angle, degrees
+  double GrooveTopWidth = 0;
+  double GrooveDepth = 0;
+  double GrooveSpacing = 0;
+  double GrooveEdgeDistance = 0;
+  double GrooveBottomWidth = 0;
   // The section and deep-groove choice the record was last loaded for, so
   // the page resets its groove count only when that choice really changes.
   std::string loadedSection;

@@ -124,7 +124,7 @@ TEST(TimingBeltCatalogue, CurvilinearFlangeClearsItsOwnGroove) {
 TEST(TimingBeltCatalogue, MxlHasOneGrooveDepth) {
   GearBeltPulley g;
   LoadGearBeltToothValues(g, "0.080in Pitch 'MXL'", kInch);
-  const float fromToothData = g.GearBeltGrooveDepth;
+  const double fromToothData = g.GearBeltGrooveDepth;
   LoadGearBeltPulleyWidths(g, "0.080in Pitch 'MXL'", "0.250in Belt Width", kInch);
   EXPECT_EQ(g.GearBeltGrooveDepth, fromToothData);
   EXPECT_FLOAT_EQ(fromToothData, 0.025f);

@@ -142,10 +142,10 @@ void DrawVBeltPulley(Program& program, double& halfWidth) {
   VBeltPulley& p = program.design.vBelt;
   VBeltGroove& g = p.groove;
   const int N = p.NumberOfGrooves < 1 ? 1 : p.NumberOfGrooves;
-  const double od = static_cast<float>(p.PulleyOD);
+  const double od = p.PulleyOD;
   const double B = program.design.mounting.BoreDiameter;
   const double Bt = g.GrooveTopWidth, D = g.GrooveDepth, S = g.GrooveSpacing, E = g.GrooveEdgeDistance;
-  g.GrooveBottomWidth = static_cast<float>(GrooveBottomWidthOf(g));
+  g.GrooveBottomWidth = GrooveBottomWidthOf(g);
   const double Bb = g.GrooveBottomWidth;
   halfWidth = E;
 
@@ -231,7 +231,7 @@ void DrawPolyVPulley(Program& program, double& halfWidth) {
   VBeltPulley& p = program.design.vBelt;
   const VBeltGroove& g = p.groove;
   const int N = p.NumberOfGrooves < 1 ? 1 : p.NumberOfGrooves;
-  const double od = static_cast<float>(p.PulleyOD);
+  const double od = p.PulleyOD;
   const double B = program.design.mounting.BoreDiameter;
   const double pitch = g.GrooveEdgeDistance, f = g.GrooveTopWidth, depth = g.GrooveDepth;
   const double H = N * pitch / 2 + f;

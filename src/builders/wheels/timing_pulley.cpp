@@ -106,7 +106,7 @@ void DrawFlange(Program& program, BaseSketch& k, const Body& v) {
   const DrawFlangeBend bend =
       DrawFlangeBendOf(program.design.gearBelt, v.w, v.s, v.t, v.ro, program.design.units.UnitsPerInch);
   const double db = bend.db, root = bend.root, innerX = bend.innerX, innerY = bend.innerY;
-  const float xs = bend.xs;
+  const double xs = bend.xs;
 
   k.Line(5, v.w, v.b, v.w, v.ri);
   k.Relation("sgVERTICAL");
@@ -161,7 +161,7 @@ void DrawFlange(Program& program, BaseSketch& k, const Body& v) {
 }
 
 double CornerRounding(const Body& v) {
-  return static_cast<float>((v.ro - v.rod > v.t ? v.t : v.ro - v.rod) / kCornerRoundingShare);
+  return (v.ro - v.rod > v.t ? v.t : v.ro - v.rod) / kCornerRoundingShare;
 }
 
 // The mounting face, the flange's rim and its inner face, each dimensioned.
@@ -338,8 +338,8 @@ void DrawGearBeltBase(Program& program, double& offset) {
   Body v;
   v.b = program.design.mounting.BoreDiameter / 2;
   v.rod = g.GearBeltOutsideDiameter / 2;
-  v.ri = static_cast<float>((g.GearBeltPitchDiameter - g.GearBeltFlangeID) / 2);
-  v.ro = static_cast<float>((g.GearBeltPitchDiameter + g.GearBeltFlangeOD) / 2);
+  v.ri = (g.GearBeltPitchDiameter - g.GearBeltFlangeID) / 2;
+  v.ro = (g.GearBeltPitchDiameter + g.GearBeltFlangeOD) / 2;
   v.s = g.GearBeltShoulderWidth;
   v.t = g.GearBeltFlangeThickness;
   program.featureNames.GearBeltBaseSketchName = "GearBelt-BaseSketch";
