@@ -201,7 +201,7 @@ class MountingCheck {
 
   // The smallest hub the chosen bushing needs; 0 for another style or a text
   // no bushing is known by, which is refused later.
-  float BushingHub() const {
+  double BushingHub() const {
     if (style_ != mounting_style::kSplitTaperBushing) return 0;
     BushingData seat;
     return LookUpBushing(seat, m_.TaperBushing, d_.units.UnitsPerInch) ? seat.BushingHubDiameter : 0;

@@ -88,8 +88,8 @@ constexpr LetteredRow kLettered[] = {
 // The removal holes are converted only with the numbered rows that set
 // them: converting sizes left from an earlier load would scale them twice.
 void ToCurrentUnit(BushingData& d, double unitsPerInch, bool removalHoles) {
-  const float k = static_cast<float>(unitsPerInch);
-  for (float* length : {&d.BushingBoreDiameter, &d.BushingKeywayLength, &d.BushingKeywayWidth, &d.BushingThreadDepth,
+  const double k = unitsPerInch;
+  for (double* length : {&d.BushingBoreDiameter, &d.BushingKeywayLength, &d.BushingKeywayWidth, &d.BushingThreadDepth,
                         &d.BushingHoleCircle, &d.BushingScrewDiameter, &d.BushingTapDrill, &d.BushingHubDiameter})
     *length *= k;
   if (!removalHoles) return;
@@ -143,11 +143,11 @@ bool LookUpBushing(BushingData& data, std::string_view name, double UnitsPerInch
 }
 
 double BushingThreadLength(const BushingData& b, double boreDepth) {
-  return static_cast<float>(boreDepth) < b.BushingThreadDepth ? boreDepth : b.BushingThreadDepth;
+  return boreDepth < b.BushingThreadDepth ? boreDepth : b.BushingThreadDepth;
 }
 
 double BushingCountersink(const BushingData& b) {
-  return static_cast<float>(0.75f * (b.BushingScrewDiameter - b.BushingTapDrill));
+  return 0.75 * (b.BushingScrewDiameter - b.BushingTapDrill);
 }
 
 }  // namespace rovindel

@@ -22,7 +22,7 @@ bool LoadBushingData(Program& program, const std::string& name) {
   return false;
 }
 
-std::optional<float> GetBushingDimension(Program& program, const std::string& name) {
+std::optional<double> GetBushingDimension(Program& program, const std::string& name) {
   if (!LoadBushingData(program, name)) return std::nullopt;
   return program.design.bushing.BushingHubDiameter;
 }
@@ -49,17 +49,17 @@ double Get_Hub_Clearance(const Program& program) {
   return clearance != 0 ? clearance : 0.125 * program.design.units.UnitsPerInch;
 }
 
-FirstHubSizes FirstSideHubSizes(Program& program, float bushingHub) {
+FirstHubSizes FirstSideHubSizes(Program& program, double bushingHub) {
   const CurrentMounting& m = program.design.mounting;
-  const float D = static_cast<float>(m.HubDiameter[1]);
+  const double D = m.HubDiameter[1];
   const int16_t style = m.MountingStyle;
   FirstHubSizes sizes;
   if (style < mounting_style::kNone || style > mounting_style::kSplitTaperBushing) return sizes;
-  const float K = style == mounting_style::kSplitTaperBushing ? bushingHub : 0;
+  const double K = style == mounting_style::kSplitTaperBushing ? bushingHub : 0;
   const std::optional<double> limit = Get_Max_Hub_Size(program);
-  sizes.C = static_cast<float>(Get_Hub_Clearance(program));
+  sizes.C = Get_Hub_Clearance(program);
   const bool limited = limit && *limit > 0;
-  const float M = limited ? static_cast<float>(*limit) : D;
+  const double M = limited ? *limit : D;
   sizes.R = D < M ? D : M;
   sizes.DH = D < K ? K : D;
   return sizes;
@@ -75,7 +75,7 @@ std::optional<std::string> BushingHubNote(const Program& program) {
   if (!LookUpBushing(bushing, name, program.design.units.UnitsPerInch)) return std::nullopt;
   // The hub is built to the bushing's size as the builder rounds it.
   const double needed = bushing.BushingHubDiameter;
-  if (!(static_cast<float>(m.HubDiameter[1]) < static_cast<float>(needed))) return std::nullopt;
+  if (!(m.HubDiameter[1] < needed)) return std::nullopt;
   const UnitSystem& units = program.design.units;
   return "The " + name + " needs a hub of " + LengthText(needed, units) + "; hub 1 is built to that, not to the " +
          LengthText(m.HubDiameter[1], units) + " typed.";

@@ -21,7 +21,7 @@ void Get_Bore_Key_Info(Program& program);
 bool LoadBushingData(Program& program, const std::string& name);
 // The smallest hub that holds the bushing, in the current unit; none, after
 // the message, for a text that names no bushing.
-std::optional<float> GetBushingDimension(Program& program, const std::string& name);
+std::optional<double> GetBushingDimension(Program& program, const std::string& name);
 
 // The largest first-side hub diameter the design's part allows; none where
 // the part sets no limit or while the mounting page is shown.
@@ -35,9 +35,9 @@ double Get_Hub_Clearance(const Program& program);
 // the hub needs no groove. `bushingHub` is the smallest hub the chosen taper
 // bushing needs (0 for another style), which DH is made at least.
 struct FirstHubSizes {
-  float R = 0, C = 0, DH = 0;
+  double R = 0, C = 0, DH = 0;
 };
-FirstHubSizes FirstSideHubSizes(Program& program, float bushingHub);
+FirstHubSizes FirstSideHubSizes(Program& program, double bushingHub);
 
 // What the designer is told where the chosen taper bushing needs a larger
 // first-side hub than the one typed, which the hub is then built to; none

@@ -8,18 +8,18 @@
 namespace rovindel {
 
 struct BushingData {
-  float BushingBoreDiameter = 0;  // large end of the tapered bore, in the hub face
-  float BushingKeywayLength = 0;  // from the part axis; 0: no keyway in the face
-  float BushingKeywayWidth = 0;
+  double BushingBoreDiameter = 0;  // large end of the tapered bore, in the hub face
+  double BushingKeywayLength = 0;  // from the part axis; 0: no keyway in the face
+  double BushingKeywayWidth = 0;
   float BushingScrewCount = 0;
-  float BushingThreadDepth = 0;
-  float BushingHoleCircle = 0;   // tapped and removal holes lie on it
+  double BushingThreadDepth = 0;
+  double BushingHoleCircle = 0;  // tapped and removal holes lie on it
   float BushingKeywayAngle = 0;  // degrees; the keyway is drawn at 90 less this
-  float BushingScrewDiameter = 0;
-  float BushingTapDrill = 0;
-  float BushingHubDiameter = 0;  // the smallest hub that holds the bushing
-  float BushingRemovalHoleDiameter = 0;
-  float BushingRemovalHoleDepth = 0;
+  double BushingScrewDiameter = 0;
+  double BushingTapDrill = 0;
+  double BushingHubDiameter = 0;  // the smallest hub that holds the bushing
+  double BushingRemovalHoleDiameter = 0;
+  double BushingRemovalHoleDepth = 0;
   double BushingBoreDepth = 0;   // set by the bore builder
   double BushingTaperAngle = 0;  // half angle, degrees
   std::string BushingTapText;

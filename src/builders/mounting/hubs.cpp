@@ -228,9 +228,9 @@ void PlainHub(ProfileSketch& s, cad::SketchSegment* axis, double F, double P, do
 // stops the hub.
 std::optional<FirstHubSizes> FirstSideSizes(Program& program) {
   const CurrentMounting& m = program.design.mounting;
-  float K = 0;
+  double K = 0;
   if (m.MountingStyle == mounting_style::kSplitTaperBushing) {
-    const std::optional<float> bushingHub = GetBushingDimension(program, m.TaperBushing);
+    const std::optional<double> bushingHub = GetBushingDimension(program, m.TaperBushing);
     if (!bushingHub) return std::nullopt;
     K = *bushingHub;
   }
