@@ -1,6 +1,7 @@
 #include "page_formulas/gear_measurements.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,11 +21,20 @@ constexpr const char* kMeasurementMask = "##0.00000";
 constexpr const char* kCalculatedPinMask = "##0.0000";
 const PinCalculatorLength kNotApplicable{.shown = PinCalculatorLength::Shown::kNotApplicable, .value = 0, .mask = ""};
 
+// A gaging pin's diameter, given in millimetres, rounded to four decimals
+// of a millimetre in every unit and given in the current unit: rounded to
+// the current unit's four decimals it would be another pin in each unit (a
+// tenth of a millimetre in metres), and so would the measurement over it.
+double PinDiameter(double millimetres, double unitsPerInch) {
+  return RoundHalfEven(millimetres, 4) * (unitsPerInch / kMillimetresPerInch);
+}
+
 // The gaging pins of a spur set: 1.728 / P for external members, 1.44 / P
 // for an internal gear, in the current unit.
 double DefaultPinDiameter(const Program& program, bool internalGear) {
   const SpurDesign& s = program.design.spur;
-  return RoundHalfEven((internalGear ? 1.44 : 1.728) / s.NormalDiametralPitch * program.design.units.UnitsPerInch, 4);
+  return PinDiameter((internalGear ? 1.44 : 1.728) / s.NormalDiametralPitch * kMillimetresPerInch,
+                     program.design.units.UnitsPerInch);
 }
 
 // The measuring pins of the spline pair: the inch standard's 1.92 / P over
@@ -35,13 +45,13 @@ void SetSplinePinDiameters(Program& program) {
   const double U = program.design.units.UnitsPerInch;
   if (!s.Pitch.metric) {
     const double P = SplineDiametralPitch(s.Pitch);
-    s.SplinePinDiameterExt = P != 0 ? RoundHalfEven(1.92 / P * U, 4) : 0;
-    s.SplinePinDiameterInt = P != 0 ? RoundHalfEven(1.728 / P * U, 4) : 0;
+    s.SplinePinDiameterExt = P != 0 ? PinDiameter(1.92 / P * kMillimetresPerInch, U) : 0;
+    s.SplinePinDiameterInt = P != 0 ? PinDiameter(1.728 / P * kMillimetresPerInch, U) : 0;
     return;
   }
   double internalPin = 0, externalPin = 0;
   GetPinDiameters(s.SplinePressureAngleStyle, SplineModule(s.Pitch), s.intSplineTeeth, internalPin, externalPin);
-  s.SplinePinDiameterInt = RoundHalfEven(internalPin * U / kMillimetresPerInch, 4);
+  s.SplinePinDiameterInt = PinDiameter(internalPin, U);
   s.SplinePinDiameterExt = externalPin * U / kMillimetresPerInch;
 }
 
@@ -100,19 +110,23 @@ double GetMeasurementOverPins(const Program& program, double pressureAngle, int1
   if (pressureAngle == 0 || teeth == 0 || pitchDiameter == 0) return 0;
   const SpurDesign& s = program.design.spur;
   const std::optional<PartKind> kind = KindShapedByFormulas(program);
+  // Worked out in millimetres, where the formulas round the tooth thickness
+  // to five decimals: rounded in the current unit it would be another
+  // thickness in each unit (ten micrometres in metres).
+  const double perMillimetre = program.design.units.UnitsPerInch / kMillimetresPerInch;
+  const double D = pitchDiameter / perMillimetre, d = pinDiameter / perMillimetre, t = toothThickness / perMillimetre;
   if ((kind == PartKind::kSpurHelical && s.GearType == 0) || kind == PartKind::kSpline)
-    return SpurMeasurementOverPins(pressureAngle, teeth, pitchDiameter, pinDiameter, toothThickness, external);
+    return SpurMeasurementOverPins(pressureAngle, teeth, D, d, t, external) * perMillimetre;
   if (kind != PartKind::kSpurHelical || (s.GearType != 1 && s.GearType != 2)) return 0;
-  if (external)
-    return HelicalMeasurementOverBalls(pressureAngle, s.HelixAngle, teeth, pitchDiameter, pinDiameter,
-                                       toothThickness);
+  if (external) return HelicalMeasurementOverBalls(pressureAngle, s.HelixAngle, teeth, D, d, t) * perMillimetre;
   if (s.NormalDiametralPitch == 0) return 0;
   // The internal gear's transverse pitch diameter and space width; the
   // circular pitch and the tooth thickness are both transverse already.
-  const double D =
-      teeth * program.design.units.UnitsPerInch / (std::cos(s.HelixAngle * kRadiansPerDegree) * s.NormalDiametralPitch);
-  return HelicalMeasurementBetweenBalls(s.PressureAngle, s.HelixAngle, teeth, D, pinDiameter,
-                                        s.CircularPitch - s.ToothThickness[2]);
+  const double internal =
+      teeth * kMillimetresPerInch / (std::cos(s.HelixAngle * kRadiansPerDegree) * s.NormalDiametralPitch);
+  return HelicalMeasurementBetweenBalls(s.PressureAngle, s.HelixAngle, teeth, internal, d,
+                                        (s.CircularPitch - s.ToothThickness[2]) / perMillimetre) *
+         perMillimetre;
 }
 
 void GetSpanMeasurement(const Program& program, double pitchDiameter, double pressureAngle, int16_t teeth,

@@ -76,7 +76,8 @@ TEST(DesignInForce, TheMountingPageMeasuresNothingAndShapesNoTooth) {
         EXPECT_EQ(d.o().txtGearTeethBetween.Text(), "n/a");
       },
       Close::kCancel);
-  EXPECT_DOUBLE_EQ(d.spur().PinDiameter[0], 0.1728);
+  // 1.728 / 12 in, rounded to four decimals of a millimetre.
+  EXPECT_NEAR(d.spur().PinDiameter[0], 0.1728, 0.00005 / 25.4);
 
   EXPECT_EQ(d.w().cmbGearDP.Text(), "12.0 Diametral Pitch");
 }

@@ -90,6 +90,10 @@ TEST_F(DesignKindTest, TheToothProportionsShapeASpurSetOffTheMountingPage) {
   }
 }
 
+// Half the last of the four decimals of a millimetre a pin is rounded to,
+// in inches.
+constexpr double kPinRounding = 0.00005 / 25.4;
+
 // The pin calculator: 1.728 / P pins over an external spur gear, 1.92 / P
 // over and 1.728 / P between the teeth of an inch spline pair.
 TEST_F(DesignKindTest, ThePinCalculatorMeasuresTheKindTheDesignBuilds) {
@@ -101,8 +105,9 @@ TEST_F(DesignKindTest, ThePinCalculatorMeasuresTheKindTheDesignBuilds) {
 
   Show(program, {"", kBevelPage, PartKind::kSpurHelical});
   cmdCalcPinDiameter_Click(program);
-  EXPECT_DOUBLE_EQ(spur.PinDiameter[0], 0.1728);
-  EXPECT_DOUBLE_EQ(spur.PinDiameter[1], 0.1728);
+  // Rounded to four decimals of a millimetre (4.3891 mm) in every unit.
+  EXPECT_NEAR(spur.PinDiameter[0], 0.1728, kPinRounding);
+  EXPECT_NEAR(spur.PinDiameter[1], 0.1728, kPinRounding);
   // To the calculator's few millionths of an inch.
   EXPECT_NEAR(spur.GearMeasurementOverPins, OverPins(20, 30, 3, 0.1728, kPiRef / 20), 3e-6);
   EXPECT_NE(o.txtGearTeethBetween.Text(), "n/a");
@@ -154,8 +159,8 @@ TEST_F(DesignKindTest, ThePinsAPropertySetWritesAreComputedTouchingNoControl) {
       CalcPinDiameters(program);
     }
     EXPECT_EQ(o.txtPinDiameter(0).Text(), "kept");
-    EXPECT_DOUBLE_EQ(spur.PinDiameter[0], c.gearPin);
-    EXPECT_DOUBLE_EQ(spur.PinDiameter[1], 0.1728);
+    EXPECT_NEAR(spur.PinDiameter[0], c.gearPin, kPinRounding);
+    EXPECT_NEAR(spur.PinDiameter[1], 0.1728, kPinRounding);
     const double gear = c.internal != 0 ? spur.GearMeasurementBetweenPins : spur.GearMeasurementOverPins;
     if (c.internal == 0) {
       EXPECT_NEAR(gear, OverPins(20, 30, 3, 0.1728, kPiRef / 20), 3e-6);

@@ -7,6 +7,7 @@
 #include "core/angle_functions.h"
 #include "core/number_entry.h"
 #include "core/spline_pitch.h"
+#include "core/units.h"
 #include "page_formulas/gear_measurements.h"
 #include "page_formulas/number_entry.h"
 #include "records/main_window_page.h"
@@ -36,6 +37,22 @@ std::string AngleText(double degrees) { return PlainNumberText(ParseDecimal(Form
 // The member of a measurement box: the gear for boxes 0 and 1, the pinion for 2 and 3.
 bool GearBox(int16_t Index) { return Index < 2; }
 
+// The thickness whose measurement over (or between) the pins is M, or 0
+// where none up to five inches gives it. The search steps from a millimetre
+// down to a ten-millionth of one in every unit: in the current unit's steps
+// it would stop at another thickness in each unit, and in metres start
+// beyond the tooth.
+double ThicknessMeasuredSo(const Program& program, double angle, int16_t teeth, double D, double d, double M,
+                           bool over) {
+  const double perMillimetre = program.design.units.UnitsPerInch / kMillimetresPerInch;
+  const std::optional<double> found = ThicknessFromMeasurement(
+      [&](double t) {
+        return GetMeasurementOverPins(program, angle, teeth, D, d, t * perMillimetre, over) / perMillimetre;
+      },
+      M / perMillimetre, over, 5 * kMillimetresPerInch);
+  return found.value_or(0) * perMillimetre;
+}
+
 void SolveSpurMeasurement(Program& program, int16_t Index, double M) {
   SpurDesign& s = program.design.spur;
   const UnitSystem& units = program.design.units;
@@ -44,9 +61,7 @@ void SolveSpurMeasurement(Program& program, int16_t Index, double M) {
   const bool over = !(gear && InternalBoxTicked(program));
   const double a = s.PressureAngle, D = s.PitchDiameter[m], d = s.PinDiameter[gear ? 0 : 1];
   const int16_t N = s.NumberOfTeeth[m];
-  const std::optional<double> found = ThicknessFromMeasurement(
-      [&](double t) { return GetMeasurementOverPins(program, a, N, D, d, t, over); }, M, over, 5 * units.UnitsPerInch);
-  const double result = found.value_or(0);
+  const double result = ThicknessMeasuredSo(program, a, N, D, d, M, over);
   if (result <= 0) {
     program.messageBoxes.MsgBox(std::string(kNotComputed) + " " + FormatNumber(result, "##0.00000"),
                                 msgbox::Information);
@@ -82,9 +97,7 @@ void SolveSplineMeasurement(Program& program, int16_t Index, double M) {
   const double a = s.SplinePressureAngle, D = s.SplinePitchDiameter;
   const double d = over ? s.SplinePinDiameterExt : s.SplinePinDiameterInt;
   const int16_t N = s.intSplineTeeth;
-  const std::optional<double> found = ThicknessFromMeasurement(
-      [&](double t) { return GetMeasurementOverPins(program, a, N, D, d, t, over); }, M, over, 5 * units.UnitsPerInch);
-  const double result = found.value_or(0);
+  const double result = ThicknessMeasuredSo(program, a, N, D, d, M, over);
   const double P = SplineDiametralPitch(s.Pitch);
   if (result <= 0 || P == 0) {
     program.messageBoxes.MsgBox(std::string(kNotComputed) + " " + FormatNumber(result, "##0.00000"),

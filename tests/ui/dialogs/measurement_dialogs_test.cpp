@@ -38,13 +38,18 @@ class InspectionTest : public DialogsTest {
 
   // The thickness the search gives for a measurement; it lies within the
   // 5-decimal step of the measurement routine of the design's thickness.
+  // Worked in millimetres in every unit, the inch lengths given as such.
   double Solved(int member, double M, bool over = true) {
+    constexpr double mm = 25.4;
     const double t = *ThicknessFromMeasurement(
-        [&](double thickness) {
-          return SpurMeasurementOverPins(20, spur().NumberOfTeeth[member], spur().PitchDiameter[member],
-                                         spur().PinDiameter[member == 2 ? 0 : 1], thickness, over);
-        },
-        M, over, 5);
+                         [&](double thickness) {
+                           return SpurMeasurementOverPins(20, spur().NumberOfTeeth[member],
+                                                          spur().PitchDiameter[member] * mm,
+                                                          spur().PinDiameter[member == 2 ? 0 : 1] * mm, thickness,
+                                                          over);
+                         },
+                         M * mm, over, 5 * mm) /
+                     mm;
     EXPECT_NEAR(over ? t : t, spur().ToothThickness[member], 1.1e-5) << member;
     return t;
   }
@@ -201,9 +206,10 @@ TEST_F(InspectionTest, ARefusedPinDiameterKeepsTheStoredOne) {
   services().messageBoxes().Expect(program().messages.strMsgGreaterThanZero,
                                    msgbox::Exclamation | msgbox::SystemModal, msgbox::Ok);
   Enter(options().txtPinDiameter(0), "0");
-  EXPECT_EQ(ParseDecimal(options().txtPinDiameter(0).Text()), 0.1728);
+  // 1.728 / 10 in, rounded to four decimals of a millimetre.
+  EXPECT_NEAR(ParseDecimal(options().txtPinDiameter(0).Text()), 0.1728, 0.00005 / 25.4);
   EXPECT_EQ(options().txtPinDiameter(0).Text().find("in"), std::string::npos);
-  EXPECT_EQ(spur().PinDiameter[0], 0.1728);
+  EXPECT_NEAR(spur().PinDiameter[0], 0.1728, 0.00005 / 25.4);
   Enter(options().txtPinDiameter(0), "0.2in");
   EXPECT_EQ(options().txtPinDiameter(0).Text(), "0.20000in");
   EXPECT_NEAR(ParseDecimal(options().txtPinMeasurement(0).Text()),
