@@ -181,7 +181,7 @@ std::vector<Segment> LinesOf(const cad::Sketch& sketch) {
 }
 
 bool HasLine(const cad::Sketch& sketch, double x1, double y1, double x2, double y2) {
-  const double tol = 1e-5;  // the hub builder works in single precision
+  const double tol = 1e-5;  // mm
   for (const Segment& l : LinesOf(sketch)) {
     const bool forward = std::abs(l.x1 - x1) < tol && std::abs(l.y1 - y1) < tol && std::abs(l.x2 - x2) < tol &&
                          std::abs(l.y2 - y2) < tol;

@@ -320,9 +320,7 @@ TEST_P(TimingPulleyBuild, TheBodySketchNamesItsDimensionsWithTheDesignsValues) {
   for (const auto& [name, value] : expected) {
     const cad::Dimension* dimension = sketch->DimensionByName(name);
     ASSERT_NE(dimension, nullptr) << name;
-    // The builder holds the draw flange's angle in single precision.
-    const double tolerance = std::string(name) == "Flange Angle" ? 1e-6 : 1e-8;
-    EXPECT_NEAR(dimension->SystemValue(), std::string(name) == "Flange Angle" ? value : value * m, tolerance) << name;
+    EXPECT_NEAR(dimension->SystemValue(), std::string(name) == "Flange Angle" ? value : value * m, 1e-8) << name;
   }
   EXPECT_EQ(sketch->Dimensions().size(), expected.size());
 }
