@@ -90,6 +90,9 @@ void txtHelicalAngle_LostFocus(Program& program) {
   ReapplyToothProportions(program);
   ShowPitch(program);
   SetCircularPitch(program);
+  // The centre distance of a tight mesh takes the thicknesses at the new
+  // helix, not those of the helix before.
+  CalcToothThickness(program);
   CalcCenterDistance(program, CurrentTab(program));
   SetPressureAngle(program);
   Update_Form(program);

@@ -194,6 +194,7 @@ void SetWormDiametralPitch(Program& program) {
   if (w.WormGearPitchDiameter == 0) return;
   w.WormDiametralPitch = kPi / axialPitch * program.design.units.UnitsPerInch;
   w.WormModularPitch = kMillimetresPerInch / w.WormDiametralPitch;
+  w.WormCircularPitch = kPi / w.WormDiametralPitch * program.design.units.UnitsPerInch;
   ShowDerivedPitch(program);
   UpdateWormLead(program);
   UpdateWormLeadAngle(program);
