@@ -11,8 +11,10 @@ class Program;
 
 // The tooth-pattern choice of `page` in the design, ticked as `create` says,
 // with its count to draw `toDraw` of the part's `teeth`; the page is left as
-// it is. A design that keeps no choice is built with every tooth, whatever
-// the page showed before or the count to draw it keeps.
+// it is. A design that keeps no choice, as the program wrote them before it
+// kept one, is built as it then was: a count of 1 with no pattern, a larger
+// count with that pattern, no count with every tooth, whatever the page
+// showed before.
 void ReadToothPatternChoice(Program& program, int page, const std::string& create, const std::string& toDraw,
                             int16_t teeth);
 

@@ -26,11 +26,13 @@ TEST(ToothPatternReadBack, TheChoiceComesIntoTheDesignAndThePageShowsItWhenAsked
     const char* drawn;
     int16_t bevelDrawn;  // the bevel member's count to draw, 0 off the bevel page
   };
-  // A design that keeps no choice builds every tooth, whatever count it
-  // keeps; a kept count stands beside a cleared choice as it was saved.
+  // A design that keeps no choice was written before the choice was kept:
+  // its count alone says it, 1 for none, more for that pattern, none for
+  // every tooth; a kept count stands beside a cleared choice as it was saved.
   const PatternCase cases[] = {
       {kSpurPage, "Yes", "12", true, "12", 0},   {kSpurPage, "No", "7", false, "7", 0},
-      {kSpurPage, "", "12", true, "30", 0},      {kSpurPage, "yes", "", true, "30", 0},
+      {kSpurPage, "", "12", true, "12", 0},      {kSpurPage, "", "1", false, "1", 0},
+      {kSpurPage, "yes", "", true, "30", 0},
       {kSpurPage, "No", "", false, "1", 0},      {kWormPage, "Yes", "9", true, "9", 0},
       {kBevelPage, "Yes", "10", true, "10", 10}, {kBevelPage, "Yes", "45", true, "45", 30},
       {kSprocketPage, "", "", true, "30", 0},
