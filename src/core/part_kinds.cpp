@@ -123,7 +123,6 @@ const std::array<PartKindRow, 8> kBuiltInKinds = {{
     {.kind = PartKind::kSpline,
      .page = kSplinePage,
      .productType = product_type::kSpline,
-     .mountingTail = false,
      .bushingKeyway = false,
      .width = SplineWidth,
      .faceTakesHub = SplineExternal,

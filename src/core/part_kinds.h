@@ -59,8 +59,8 @@ struct PartKindRow {
   // Where two kinds share a page, the pulley list's text tells them apart by
   // its characters 3 to 8 ("Poly-V"); the page's other kind has none.
   std::string_view pulleyMark = {};
-  // Whether its property set ends with the mounting tail: a spline's has no
-  // mounting.
+  // Whether its property set ends with the mounting tail, the hubs and bore
+  // Create makes on it.
   bool mountingTail = true;
   // Whether a lettered bushing's keyway is sketched in the bushing's face:
   // the worm gear and the spline take no keyway cut there.

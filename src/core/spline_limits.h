@@ -34,6 +34,10 @@ inline constexpr double kMostSplinePressureAngle = 45;
 // The pressure angle of each standard style.
 inline constexpr std::array<double, 3> kSplineStyleAngles = {30, 37.5, 45};
 
+// The internal member's length a fresh spline page starts with, the design
+// text of its box, in inches.
+inline constexpr double kStartingSplineLengthInches = 1;
+
 // Diametral pitches of the inch splines (ANSI B92.1), pitch codes 1 to 17,
 // and the modules of the metric ones (ANSI B92.2M), codes 18 to 32.
 inline constexpr std::array<double, 17> kSplineInchPitches = {2.5, 3,  4,  5,  6,  8,  10, 12, 16,

@@ -33,6 +33,7 @@ class Reader {
   int16_t Integer(const std::string& name) { return GetCustomInfoInteger(program_, mode_, name); }
   // A number of the set, a length converted into the current unit.
   void Value(const std::string& name, double& number) { ReadCustomInfoNumber(program_, mode_, name, number); }
+  void CurveCounts() { ReadCurveCounts(program_, mode_); }
 
  private:
   Program& program_;
@@ -61,6 +62,7 @@ void ReadPitchAndNames(Program& program, Reader& in) {
   // The bevel part update selects the tooth cut by this name.
   names.BevelToothExtrusionName = in.Text("ToothExtrusionName");
   names.BevelBaseSketchName = in.Text("BevelBaseSketchName");
+  in.CurveCounts();
   in.Value("Modular Pitch", b.BevelModularPitch);
   in.Value("Diametral Pitch", b.BevelDiametralPitch);
   // A module set is built to its module, as the page built it, not to the

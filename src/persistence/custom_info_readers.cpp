@@ -1,5 +1,6 @@
 #include "persistence/custom_info_readers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -106,8 +107,11 @@ bool ShowsLength(const std::string& text, double value, const UnitSystem& units)
   if (!entry.ok || !entry.value) return false;
   const UnitSystem shown = LengthUnitOf(text) ? UnitSystemForIndex(*LengthUnitOf(text)) : units;
   const size_t point = text.find_first_of(".,");
-  const size_t digits =
-      point == std::string::npos ? 0 : text.find_first_not_of("0123456789", point + 1) - point - 1;
+  // The page wrote four decimals; a value written in full to fewer is that
+  // value, not one the page rounded to it.
+  constexpr size_t kPageDecimals = 4;
+  const size_t digits = std::max(
+      kPageDecimals, point == std::string::npos ? 0 : text.find_first_not_of("0123456789", point + 1) - point - 1);
   // Half the last digit given, in the text's unit, and a little over for the
   // conversion's own rounding.
   const double halfDigit = 0.5 * std::pow(10.0, -static_cast<double>(digits)) * (1 + 1e-9);
@@ -118,6 +122,13 @@ bool ShowsLength(const std::string& text, double value, const UnitSystem& units)
 
 bool ReadCustomInfoCoefficient(Program& program, int16_t mode, const std::string& name, double& number) {
   return ReadNumber(program, mode, name, number, true);
+}
+
+void ReadCurveCounts(Program& program, int16_t mode) {
+  NameCounters& counters = program.counters;
+  counters.LineCount = GetCustomInfoInteger(program, mode, "LineCount");
+  counters.ArcCount = GetCustomInfoInteger(program, mode, "ArcCount");
+  counters.SplineCount = GetCustomInfoInteger(program, mode, "SplineCount");
 }
 
 void PutInvolutePrecision(Program& program, std::string_view word) {

@@ -34,15 +34,20 @@ int16_t GetCustomInfoInteger(Program& program, int16_t mode, const std::string& 
 bool ReadCustomInfoNumber(Program& program, int16_t mode, const std::string& name, double& number);
 
 // Whether a stored length's text shows `value`, a length in the current unit:
-// the same number to the digits the text gives, in the text's own unit (the
-// current one when it names none). A value the page computed and showed so
-// is the design's own, with all its digits.
+// the same number to the digits the text gives, and to no fewer than the
+// page's four decimals, in the text's own unit (the current one when it
+// names none). A value the page computed and showed so is the design's own,
+// with all its digits; one written in full is the text's.
 bool ShowsLength(const std::string& text, double value, const UnitSystem& units);
 
 // The same for a dimensionless coefficient whose stored text carries a
 // length unit: the unit text is dropped before parsing, so no unit change
 // rescales the coefficient.
 bool ReadCustomInfoCoefficient(Program& program, int16_t mode, const std::string& name, double& number);
+
+// The curves of the tooth sketch of the part the set was written for
+// ("LineCount", "ArcCount", "SplineCount"), 0 where it gives none.
+void ReadCurveCounts(Program& program, int16_t mode);
 
 // The involute precision a set names, "Medium", "High" or "Low" in any
 // letter case (any other word is Medium), put in the options in force (the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 #include "builders/services/session_objects.h"
 #include "core/number_entry.h"
@@ -76,6 +78,20 @@ std::string PropertyText(const PropertyValue& value) {
   if (const auto* whole = std::get_if<int>(&value)) return std::to_string(*whole);
   return PlainNumberText(std::get<double>(value));
 }
+
+std::string HeldNumberText(double value) {
+  if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : CharsOf(value);
+  // The fifteen significant digits every double holds, as the number text
+  // of a plain number gives them, read back and written in the fewest
+  // digits that give that number again.
+  constexpr int kHeldDigits = 15;
+  const std::string digits = CharsOf(value, std::chars_format::scientific, kHeldDigits - 1);
+  double held = value;
+  std::from_chars(digits.data(), digits.data() + digits.size(), held);
+  return CharsOf(held, std::chars_format::fixed);
+}
+
+std::string HeldLengthText(double value, const std::string& unit) { return HeldNumberText(value) + unit; }
 
 std::string DesignFileLine(const std::string& name, const std::string& typeCode, const PropertyValue& value) {
   const std::string head = "\"" + name + "\",";

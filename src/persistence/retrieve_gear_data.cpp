@@ -118,6 +118,10 @@ bool RetrieveGearData(Program& program, int16_t mode) {
   }
   program.design.active.kind = kind->kind;
   ClearMounting(program, *kind);
+  // A design names its own part: the features and the tooth sketch's curves
+  // its set gives, none of the part built before.
+  program.featureNames = PartFeatureNames{};
+  program.counters.LineCount = program.counters.ArcCount = program.counters.SplineCount = 0;
   if (const KindSections* sections = FindKindRow(KindSectionsOf(program), kind->kind);
       sections != nullptr && sections->read != nullptr)
     sections->read(program, mode, build);

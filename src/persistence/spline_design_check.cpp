@@ -268,9 +268,9 @@ void CheckTeethAndSize(SplineChecker& in, const SplineChoices& choices) {
   }
 }
 
-// The internal spline's part must hold its teeth: its outside diameter
-// greater than the minimum minor diameter, the second number of "Minor
-// Diameter".
+// The internal spline's part must hold its teeth: its outside diameter no
+// smaller than the minimum minor diameter, the second number of "Minor
+// Diameter"; one on the minor circle Create widens in the drawing alone.
 void CheckOutsideDiameter(SplineChecker& in) {
   const auto od = in.PartLength("Spline OD", "outside diameter");
   const auto minor = in.Text("Minor Diameter");
@@ -279,9 +279,9 @@ void CheckOutsideDiameter(SplineChecker& in) {
   const size_t slash = minor->find('/');
   if (slash == std::string::npos) return;
   const auto least = in.Inches("Minor Diameter", minor->substr(slash + 1));
-  if (least && *od <= *least)
+  if (least && *od < *least)
     in.Refuse("Spline OD", *in.Text("Spline OD"),
-              "The outside diameter must be greater than the internal spline's minimum minor diameter, " +
+              "The outside diameter must not be less than the internal spline's minimum minor diameter, " +
                   ShortNumber(*least) + " in.");
 }
 
@@ -397,6 +397,12 @@ std::optional<std::string> CheckSplineDesignValues(const DesignTemplateFile& fil
 void CheckSplineDesign(DesignValueCheck& in) {
   if (const auto refusal = CheckSplineDesignValues(in.File(), in.Messages())) in.Refuse(*refusal);
   in.Word("Involute Precision", {"Medium", "High", "Low"}, kInvolutePrecisionRule);
+  // An internal spline alone takes no bore or hub; an external one takes
+  // them within its length.
+  const auto members = in.Find("SplineType");
+  in.Mounting().mounted = !(members && members->value == "Internal");
+  if (const auto length = in.Find("External Spline Length"); length && length->value != "N/A")
+    in.Mounting().width = length;
 }
 
 }  // namespace rovindel

@@ -35,13 +35,18 @@ class SectionWriter {
   void Length(const std::string& name, double value, std::string_view mask) {
     Text(name, SplineComputed(value) ? FormatNumber(value, mask) + program_.design.units.strUnit : "N/A");
   }
-  // Two lengths joined by "/", the unit after the second.
-  void Range(const std::string& name, double first, double second, std::string_view mask) {
+  // A limit or length the design may hold as the designer typed it, as it
+  // holds it; "N/A" when not computed.
+  void Held(const std::string& name, double value) {
+    Text(name, SplineComputed(value) ? HeldLengthText(value, program_.design.units.strUnit) : "N/A");
+  }
+  // Two limits joined by "/", the unit after the second.
+  void Range(const std::string& name, double first, double second) {
     if (!SplineComputed(first) || !SplineComputed(second)) {
       Text(name, "N/A");
       return;
     }
-    Text(name, FormatNumber(first, mask) + "/" + FormatNumber(second, mask) + program_.design.units.strUnit);
+    Text(name, HeldNumberText(first) + "/" + HeldLengthText(second, program_.design.units.strUnit));
   }
 
  private:
@@ -78,10 +83,10 @@ void WriteCommon(Program& program, SectionWriter& out, int fit, const std::strin
   out.Length("Pitch Diameter (Ref)", s.SplinePitchDiameter, PitchDiameterMask(s.SplinePitchDiameter));
   out.Length("Base Diameter (Ref)", s.SplineBaseDiameter, BaseDiameterMask(s.SplineBaseDiameter));
   out.Text("Circular Pitch", SplineLengthText(s.SplineCircularPitch, units));
-  out.Text("Pressure Angle", FormatNumber(s.SplinePressureAngle, "#0.000"));
-  out.Text("Form Clearance", SplineLengthText(s.SplineFormClearance, units));
-  out.Text("Actual Tooth Clearance", SplineLengthText(s.SplineToothClearance, units));
-  out.Text("Spline OD", SplineLengthText(s.SplineOD, units));
+  out.Text("Pressure Angle", HeldNumberText(s.SplinePressureAngle));
+  out.Held("Form Clearance", s.SplineFormClearance);
+  out.Held("Actual Tooth Clearance", s.SplineToothClearance);
+  out.Held("Spline OD", s.SplineOD);
   out.Number("SplinePressureAngleStyle", static_cast<int>(s.SplinePressureAngleStyle));
   out.Number("Number of Teeth", static_cast<int>(s.intSplineTeeth));
   out.Number("Spline Fillet", s.SplineFilletRadius);
@@ -98,15 +103,15 @@ void WriteExternal(Program& program, SectionWriter& out, int fit) {
   out.Length("Measurement Over Pins (Ref)", s.SplineOverPinsMax, "#0.00000");
   out.Length("Measurement Over Pins (Min)", s.SplineOverPinsMin, "#0.00000");
   out.Text("Pin Diameter", PinCalculatorText(program.design.pins.PinDiameter[0], program.design.units));
-  out.Length("-Min Actual", s.SplineToothThicknessActMin, "#0.0000");
-  out.Length("-Max Effective", s.SplineToothThicknessEffMax, "#0.0000");
-  out.Length("-Max Actual", s.SplineToothThicknessActMax, "#0.0000");
-  out.Length("-Min Effective", s.SplineToothThicknessEffMin, "#0.0000");
-  out.Range("Major Diameter", s.SplineMajorDiaExtMax, s.SplineMajorDiaExtMin, "#0.0000");
-  out.Length("Minor Diameter (Min)", s.SplineMinorDiaExtMin, "#0.000");
-  out.Length("Minor Diameter (Max)", s.SplineMinorDiaExtMax, "#0.000");
-  out.Length("Form Diameter", s.SplineFormDiameterExt, P > 48 ? "#0.0000" : "#0.000");
-  out.Text("External Spline Length", SplineLengthText(s.SplineLengthExt, program.design.units));
+  out.Held("-Min Actual", s.SplineToothThicknessActMin);
+  out.Held("-Max Effective", s.SplineToothThicknessEffMax);
+  out.Held("-Max Actual", s.SplineToothThicknessActMax);
+  out.Held("-Min Effective", s.SplineToothThicknessEffMin);
+  out.Range("Major Diameter", s.SplineMajorDiaExtMax, s.SplineMajorDiaExtMin);
+  out.Held("Minor Diameter (Min)", s.SplineMinorDiaExtMin);
+  out.Held("Minor Diameter (Max)", s.SplineMinorDiaExtMax);
+  out.Held("Form Diameter", s.SplineFormDiameterExt);
+  out.Held("External Spline Length", s.SplineLengthExt);
   out.Text("Chamfer Height", fit == kFlatRootMajorFit ? FormatNumber(GetChamferHeightMax(P, U), "#0.000") + "/" +
                                                             FormatNumber(GetChamferHeightMin(P, U), "#0.000")
                                                       : std::string("N/A"));
@@ -123,19 +128,19 @@ void WriteInternal(Program& program, SectionWriter& out, int fit) {
   out.Length("Measurement Between Pins (Ref)", s.SplineBetweenPinsMin, "#0.00000");
   out.Length("Measurement Between Pins (Max)", s.SplineBetweenPinsMax, "#0.00000");
   out.Text("Pin Diameter", PinCalculatorText(program.design.pins.PinDiameter[1], program.design.units));
-  out.Length("-Max Actual", s.SplineSpaceWidthActMax, "#0.0000");
-  out.Length("-Min Effective", s.SplineSpaceWidthEffMin, "#0.0000");
-  out.Length("-Min Actual", s.SplineSpaceWidthActMin, "#0.0000");
-  out.Length("-Max Effective", s.SplineSpaceWidthEffMax, "#0.0000");
+  out.Held("-Max Actual", s.SplineSpaceWidthActMax);
+  out.Held("-Min Effective", s.SplineSpaceWidthEffMin);
+  out.Held("-Min Actual", s.SplineSpaceWidthActMin);
+  out.Held("-Max Effective", s.SplineSpaceWidthEffMax);
   if (fit == kFlatRootMajorFit)
-    out.Length("Major Diameter (Max)", s.SplineMajorDiaIntMax, "#0.000");
+    out.Held("Major Diameter (Max)", s.SplineMajorDiaIntMax);
   else
     // The limits as the record holds them, greatest first, so that both
     // come back on opening.
-    out.Range("Major Diameter", s.SplineMajorDiaIntMax, s.SplineMajorDiaIntMin, "#0.0000");
-  out.Range("Minor Diameter", s.SplineMinorDiaIntMax, s.SplineMinorDiaIntMin, "#0.000");
-  out.Length("Form Diameter", s.SplineFormDiameterInt, P > 48 ? "#0.0000" : "#0.000");
-  out.Text("Internal Spline Length", SplineLengthText(s.SplineLengthInt, program.design.units));
+    out.Range("Major Diameter", s.SplineMajorDiaIntMax, s.SplineMajorDiaIntMin);
+  out.Range("Minor Diameter", s.SplineMinorDiaIntMax, s.SplineMinorDiaIntMin);
+  out.Held("Form Diameter", s.SplineFormDiameterInt);
+  out.Held("Internal Spline Length", s.SplineLengthInt);
   out.Text("Corner Clearance", fit == kFlatRootMajorFit ? FormatNumber(GetCornerClearanceMin(P, U), "#0.000") + "/" +
                                                               FormatNumber(GetCornerClearanceMax(P, U), "#0.000")
                                                         : std::string("N/A"));
@@ -162,6 +167,12 @@ void WriteSplinePropertyFields(Program& program, const std::string& prefix, cons
     WriteExternal(program, out, fit);
   else
     WriteInternal(program, out, fit);
+  // An external spline's set carries the length of the internal one too:
+  // a pair builds it, and the clearances of either member follow from it.
+  if (members != "Internal") out.Held("Internal Spline Length", program.design.spline.SplineLengthInt);
+  // The external spline's bore; the mounting tail that follows gives its
+  // hubs. The mounting read back asks for it.
+  out.Text("Bore", HeldLengthText(program.design.mountingSlots.Spline.bore, program.design.units.strUnit));
 }
 
 }  // namespace rovindel

@@ -24,6 +24,7 @@ namespace rovindel {
 namespace {
 
 constexpr int kFlatRootMajorFit = 2;
+constexpr double kArithmetic = 1e-12;
 constexpr std::array<std::string_view, 3> kMembers = {"Both", "External", "Internal"};
 
 class Reader {
@@ -42,7 +43,7 @@ class Reader {
       return;
     }
     ReadCustomInfoNumber(program_, mode_, name, field);
-    Note(field, text);
+    Note(field, text, LeastDecimals(name));
   }
   // A length of the pin calculator, as a read length is shown.
   void Pin(const std::string& name, PinCalculatorLength& shown, double& field) {
@@ -54,7 +55,7 @@ class Reader {
     }
     if (ReadCustomInfoNumber(program_, mode_, name, field))
       shown = PinLength(field, program_.design.units.strNumberFormat);
-    Note(field, text);
+    Note(field, text, LeastDecimals(name));
   }
 
   // "first/second" followed by the unit text of both. A text without "/"
@@ -69,9 +70,9 @@ class Reader {
     if (slash == std::string::npos || slash < 2 || s.size() < 2) return;
     const std::string unit = s.substr(s.size() - 2);
     const std::string secondText = s.substr(slash + 1);
-    Take(secondText, second);
+    Take(secondText, second, LeastDecimals(name));
     const std::string firstText = s.substr(0, slash) + unit;
-    Take(firstText, first);
+    Take(firstText, first, LeastDecimals(name));
   }
 
   // A limit read, with half a step of the last decimal its file wrote, in
@@ -83,14 +84,24 @@ class Reader {
   const std::vector<ReadLimit>& Limits() const { return limits_; }
 
  private:
-  void Take(const std::string& text, double& field) {
+  void Take(const std::string& text, double& field, int leastDecimals) {
     const NumberEntry entry = ReadNumberEntry(text, program_.design.units, NumberLocale{});
     program_.blnNumberOK = entry.ok;
     if (entry.value) field = *entry.value;
-    Note(field, text);
+    Note(field, text, leastDecimals);
   }
 
-  void Note(const double& field, const std::string& text) {
+  // The decimals the page's masks wrote a limit of the name to: three for
+  // the minor, form and flat-root major diameters, four for the rest. A
+  // value written in full is held to no fewer, so a limit typed to fewer
+  // digits is still the designer's.
+  static int LeastDecimals(const std::string& name) {
+    for (const char* three : {"Minor Diameter", "Form Diameter", "Major Diameter (Max)"})
+      if (name.starts_with(three)) return 3;
+    return 4;
+  }
+
+  void Note(const double& field, const std::string& text, int leastDecimals) {
     SplineData& s = program_.design.spline;
     for (double SplineData::*limit : kSplineLimitFields) {
       if (&(s.*limit) != &field) continue;
@@ -101,6 +112,7 @@ class Reader {
       while (point != std::string::npos && point + 1 + decimals < text.size() &&
              std::isdigit(static_cast<unsigned char>(text[point + 1 + decimals])))
         ++decimals;
+      decimals = std::max(decimals, leastDecimals);
       limits_.push_back({limit, 0.5 * std::pow(10.0, -decimals) * std::abs(field / written)});
       return;
     }
@@ -120,7 +132,9 @@ void MarkTypedLimits(Program& program, const Reader& in) {
   const SplineData computed = SplineAsComputed(program);
   for (const Reader::ReadLimit& read : in.Limits()) {
     const double value = computed.*read.field;
-    if (!SplineComputed(value) || std::abs(s.*read.field - value) > read.halfStep)
+    // Written in full, a limit the calculation gives may still part from
+    // it by the last bits of its arithmetic.
+    if (!SplineComputed(value) || std::abs(s.*read.field - value) > read.halfStep + kArithmetic * std::abs(value))
       MarkSplineLimitTyped(s, read.field);
   }
 }
@@ -245,6 +259,11 @@ void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build
   if (s.blnSplineExternal) {
     s.SplinePinDiameterInt = s.SplineBetweenPinsMax = s.SplineBetweenPinsMin = kSplineNotComputed;
     ReadExternal(program, in);
+    // The internal member's length, which a pair builds and the clearances
+    // follow from; a design without one has the length a fresh page starts
+    // with, never the length of a design opened before.
+    s.SplineLengthInt = kStartingSplineLengthInches * program.design.units.UnitsPerInch;
+    in.Value("Internal Spline Length", s.SplineLengthInt);
   } else {
     s.SplinePinDiameterExt = s.SplineOverPinsMax = s.SplineOverPinsMin = kSplineNotComputed;
     ReadInternal(program, in);

@@ -59,7 +59,9 @@ void CheckChainValues(DesignValueCheck& in, const ChainData& chain, const Design
     if (!field) continue;
     const auto inches = in.Inches(*field);
     if (!inches) return;
-    if (!ShowsLength(*field, v.value)) {
+    // Written as the design holds them, where the page wrote four decimals.
+    constexpr int kChainDecimals = 4;
+    if (!ShowsLength(*field, v.value, kChainDecimals)) {
       in.Refuse(*field,
                 "The chain " + Quoted(chainField) + " has " + v.what + " of " + LengthLike(v.value, *field) + ".");
       return;

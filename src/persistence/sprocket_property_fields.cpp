@@ -7,14 +7,12 @@
 #include "core/number_entry.h"
 #include "core/part_kinds.h"
 #include "core/sprocket_geometry.h"
-#include "page_formulas/page_text.h"
 #include "page_formulas/sprocket_geometry.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
 #include "persistence/tooth_pattern_read_back.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
-#include "support/number_format.h"
 
 namespace rovindel {
 
@@ -57,7 +55,8 @@ void WriteSprocketPropertyFields(Program& program, const std::string& prefix, co
     SetCustomInfo(program, prefix + name, type, value, mode);
   };
   const auto yesNo = [](bool ticked) { return YesNoWord(ticked ? forms::kChecked : forms::kUnchecked); };
-  const auto chainLength = [&](double value) { return LengthText(value, "#0.0000", units); };
+  // A special chain's lengths are the designer's, as the design holds them.
+  const auto chainLength = [&](double value) { return HeldLengthText(value, units.strUnit); };
   put("ProductType", kTypeText, std::string(product_type::kSprocket));
   put("ToothPattern", kTypeText, names.ToothPattern);
   put("ToothSketchName", kTypeText, names.SprocketToothSketchName);
@@ -80,7 +79,7 @@ void WriteSprocketPropertyFields(Program& program, const std::string& prefix, co
   put("Series", kTypeText, std::string(c.ChainSeries == 0 ? kStandardSeries : kHeavySeries));
   // The mounting read back asks for the bore; without it a part's set
   // would read as a conversion error.
-  put("Bore", kTypeText, FormatNumber(program.design.mountingSlots.Sprocket.bore, "#0.000000") + units.strUnit);
+  put("Bore", kTypeText, HeldLengthText(program.design.mountingSlots.Sprocket.bore, units.strUnit));
 }
 
 void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*build*/) {

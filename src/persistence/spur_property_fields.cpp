@@ -68,6 +68,28 @@ ToleranceInputs ToleranceInputsOf(Program& program) {
   return in;
 }
 
+// What a length of the set is to the design opened again: an input it is
+// built from, kept as it stands; a proportion or a thickness, kept where a
+// non-standard pitch or a company standard holds the designer's own and
+// else worked out again; or a value Open always works out again.
+enum class Kept { kInput, kProportion, kThickness, kDerived };
+
+// Whether Open keeps a length of the kind: it is then written as the design
+// holds it, else as the page shows it.
+bool KeptAsHeld(const SpurDesign& s, Kept kept) {
+  switch (kept) {
+    case Kept::kInput:
+      return true;
+    case Kept::kProportion:
+      return s.PitchOption > 1;
+    case Kept::kThickness:
+      return s.PitchOption >= 2 && !s.blnUseCoefficients;
+    case Kept::kDerived:
+      break;
+  }
+  return false;
+}
+
 // The names of the mating member's values, gear active (the pinion's) and
 // pinion active (the gear's), with whether the unit text follows.
 struct MateRow {
@@ -75,28 +97,33 @@ struct MateRow {
   const char* gearName;
   std::array<double, 3> SpurDesign::*field;
   bool withUnit;
+  Kept kept;
 };
 constexpr MateRow kMateRows[] = {
-    {"mgPinionPitchDiameter", "mgGearPitchDiameter", &SpurDesign::PitchDiameter, true},
-    {"mgNormalPinionPitchDiameter", "mgNormalGearPitchDiameter", &SpurDesign::NormalPitchDiameter, true},
-    {"mgPinionFilletCoeff", "mgGearFilletCoeff", &SpurDesign::FilletCoeff, false},
-    {"mgPinionMajorDiameter", "mgGearMajorDiameter", &SpurDesign::MajorDiameter, true},
-    {"mgPinionToppingAdjustment", "mgGearToppingAdjustment", &SpurDesign::ToppingAdjustment, true},
-    {"mgPinionMinorDiameter", "mgGearMinorDiameter", &SpurDesign::MinorDiameter, true},
-    {"mgNormalPinionMinorDiameter", "mgNormalGearMinorDiameter", &SpurDesign::NormalMinorDiameter, true},
-    {"mgSpurPinionAddendum", "mgSpurGearAddendum", &SpurDesign::Addendum, true},
-    {"mgSpurPinionDedendum", "mgSpurGearDedendum", &SpurDesign::Dedendum, true},
-    {"mgAddendum Modification", "mgAddendum Modification", &SpurDesign::AddendumModification, true},
+    {"mgPinionPitchDiameter", "mgGearPitchDiameter", &SpurDesign::PitchDiameter, true, Kept::kDerived},
+    {"mgNormalPinionPitchDiameter", "mgNormalGearPitchDiameter", &SpurDesign::NormalPitchDiameter, true,
+     Kept::kDerived},
+    {"mgPinionFilletCoeff", "mgGearFilletCoeff", &SpurDesign::FilletCoeff, false, Kept::kInput},
+    {"mgPinionMajorDiameter", "mgGearMajorDiameter", &SpurDesign::MajorDiameter, true, Kept::kDerived},
+    {"mgPinionToppingAdjustment", "mgGearToppingAdjustment", &SpurDesign::ToppingAdjustment, true, Kept::kInput},
+    {"mgPinionMinorDiameter", "mgGearMinorDiameter", &SpurDesign::MinorDiameter, true, Kept::kDerived},
+    {"mgNormalPinionMinorDiameter", "mgNormalGearMinorDiameter", &SpurDesign::NormalMinorDiameter, true,
+     Kept::kDerived},
+    {"mgSpurPinionAddendum", "mgSpurGearAddendum", &SpurDesign::Addendum, true, Kept::kProportion},
+    {"mgSpurPinionDedendum", "mgSpurGearDedendum", &SpurDesign::Dedendum, true, Kept::kProportion},
+    {"mgAddendum Modification", "mgAddendum Modification", &SpurDesign::AddendumModification, true, Kept::kInput},
     // Older readers expect the unit text here too, though the coefficient has none.
     {"mgAddendum Modification Coefficient", "mgAddendum Modification Coefficient",
-     &SpurDesign::AddendumModificationCoef, true},
-    {"mgPinionBaseDiameter", "mgGearBaseDiameter", &SpurDesign::BaseDiameter, true},
-    {"mgNormalPinionBaseDiameter", "mgNormalGearBaseDiameter", &SpurDesign::NormalBaseDiameter, true},
-    {"mgPinionWholeDepth", "mgGearWholeDepth", &SpurDesign::WholeDepth, true},
-    {"mgPinionFillet", "mgGearFillet", &SpurDesign::FilletRadius, true},
-    {"mgPinionBacklash", "mgGearBacklash", &SpurDesign::Backlash, true},
-    {"mgPinionToothThickness", "mgGearToothThickness", &SpurDesign::ToothThickness, true},
-    {"mgNormalPinionToothThickness", "mgNormalGearToothThickness", &SpurDesign::NormalToothThickness, true},
+     &SpurDesign::AddendumModificationCoef, true, Kept::kInput},
+    {"mgPinionBaseDiameter", "mgGearBaseDiameter", &SpurDesign::BaseDiameter, true, Kept::kDerived},
+    {"mgNormalPinionBaseDiameter", "mgNormalGearBaseDiameter", &SpurDesign::NormalBaseDiameter, true,
+     Kept::kDerived},
+    {"mgPinionWholeDepth", "mgGearWholeDepth", &SpurDesign::WholeDepth, true, Kept::kProportion},
+    {"mgPinionFillet", "mgGearFillet", &SpurDesign::FilletRadius, true, Kept::kProportion},
+    {"mgPinionBacklash", "mgGearBacklash", &SpurDesign::Backlash, true, Kept::kInput},
+    {"mgPinionToothThickness", "mgGearToothThickness", &SpurDesign::ToothThickness, true, Kept::kThickness},
+    {"mgNormalPinionToothThickness", "mgNormalGearToothThickness", &SpurDesign::NormalToothThickness, true,
+     Kept::kThickness},
 };
 
 void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& tol) {
@@ -106,6 +133,10 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   const UnitSystem& units = program.design.units;
   const bool gear = program.design.active.blnGearActive;
   const int a = gear ? 2 : 1;
+  const auto held = [&units](double length) { return HeldLengthText(length, units.strUnit); };
+  const auto kept = [&](Kept kind, double length, const std::string& page) {
+    return KeptAsHeld(s, kind) ? held(length) : page;
+  };
 
   out.Text("ProductType", std::string(product_type::kSpurHelical));
   out.Text("Type", gear ? "Gear" : "Pinion");
@@ -122,9 +153,9 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   out.Text("ToothPattern", names.ToothPattern);
   out.YesNo("CreateToothPattern", s.SpurToothPattern.Create ? forms::kChecked : forms::kUnchecked);
   out.Text("TeethToDraw", s.SpurToothPattern.TeethToDraw);
-  out.Text("GearFaceWidth", shown.faceWidth);
+  out.Text("GearFaceWidth", held(s.FaceWidth[a]));
   out.YesNo("Internal", s.Internal);
-  out.Text("InternalOD", shown.internalOD);
+  out.Text("InternalOD", held(s.InternalOD));
   out.Number("LineCount", program.counters.LineCount);
   out.Number("ArcCount", program.counters.ArcCount);
   out.Number("SplineCount", program.counters.SplineCount);
@@ -137,7 +168,7 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   out.Number("Pressure Angle", s.PressureAngle);
   out.Number("Normal Pressure Angle", s.NormalPressureAngle);
   out.Text("Minor Diameter", shown.minorDiameter);
-  out.Text("Fillet Radius", shown.fillet);
+  out.Text("Fillet Radius", kept(Kept::kProportion, s.FilletRadius[a], shown.fillet));
 
   // Each tolerance is already in the display unit; 0 outside its range.
   const auto tolerance = [&](const char* name, double value) { out.Text(name, NumberText(value) + units.strUnit); };
@@ -157,27 +188,30 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   if (!precision.empty()) out.Text("Involute Precision", precision);
   out.Number("Topping Adjustment - Gear", s.ToppingAdjustment[2]);
   out.Number("Topping Adjustment - Pinion", s.ToppingAdjustment[1]);
-  out.Text("Addendum", shown.addendum);
-  out.Text("Dedendum", shown.dedendum);
-  out.Text("Whole Depth", shown.wholeDepth);
+  out.Text("Addendum", kept(Kept::kProportion, s.Addendum[a], shown.addendum));
+  out.Text("Dedendum", kept(Kept::kProportion, s.Dedendum[a], shown.dedendum));
+  out.Text("Whole Depth", kept(Kept::kProportion, s.WholeDepth[a], shown.wholeDepth));
   out.Text("Circular Pitch", shown.circularPitch);
-  out.Text("Addendum Modification", shown.modification);
-  out.Text("Addendum Modification Coefficient", shown.modificationCoefficient);
+  out.Text("Addendum Modification", held(s.AddendumModification[a]));
+  out.Text("Addendum Modification Coefficient", HeldNumberText(s.AddendumModificationCoef[a]));
   out.Text("Major Diameter", shown.majorDiameter);
-  out.Text("Back Lash", shown.backlash);
+  out.Text("Back Lash", held(s.Backlash[a]));
   out.Text("Center distance", shown.centerDistance);
   out.Text("Gear Ratio", shown.gearRatio);
 }
 
 void WriteSpurTable(Program& program, SectionWriter& out) {
-  const SpurPageTexts shown = SpurPageTextsOf(program.design, program.strCompanyStandards);
   const PinCalculator& pins = program.design.pins;
   const UnitSystem& units = program.design.units;
   const OptionValues& options = program.optionValues;
   const bool gear = program.design.active.blnGearActive;
+  const SpurDesign& s = program.design.spur;
+  const SpurPageTexts shown = SpurPageTextsOf(program.design, program.strCompanyStandards);
+  const int a = gear ? 2 : 1;
   out.Text("Pitch Diameter", shown.pitchDiameter);
   out.Text("Base Diameter", shown.baseDiameter);
-  out.Text("Tooth Thickness", shown.toothThickness);
+  out.Text("Tooth Thickness", KeptAsHeld(s, Kept::kThickness) ? HeldLengthText(s.NormalToothThickness[a], units.strUnit)
+                                                               : shown.toothThickness);
   if (program.design.spur.Internal == 1 && gear)
     out.Text("Measurement Between Pins", PinCalculatorText(pins.Measurement[0], units));
   else
@@ -188,13 +222,15 @@ void WriteSpurTable(Program& program, SectionWriter& out) {
 
 void WriteHelicalTable(Program& program, SectionWriter& out) {
   const SpurDesign& s = program.design.spur;
-  const SpurPageTexts shown = SpurPageTextsOf(program.design, program.strCompanyStandards);
   const PinCalculator& pins = program.design.pins;
   const UnitSystem& units = program.design.units;
   const OptionValues& options = program.optionValues;
   const bool gear = program.design.active.blnGearActive;
   const int a = gear ? 2 : 1;
-  out.Text("Axial Tooth Thickness", shown.toothThickness);
+  const SpurPageTexts shown = SpurPageTextsOf(program.design, program.strCompanyStandards);
+  out.Text("Axial Tooth Thickness", KeptAsHeld(s, Kept::kThickness)
+                                        ? HeldLengthText(s.NormalToothThickness[a], units.strUnit)
+                                        : shown.toothThickness);
   out.Number("Helical Angle - Ref", s.HelixAngle);
   out.Text("Hand of Helix", s.GearType == 1 ? "Right Hand" : "Left Hand");
   // The lead: the pitch circumference times the cotangent of the helix angle.
@@ -231,7 +267,9 @@ void WriteMateValues(Program& program, SectionWriter& out) {
   const int mate = gear ? 1 : 2;
   for (const MateRow& row : kMateRows)
     out.Text(gear ? row.pinionName : row.gearName,
-             FormatNumber((s.*row.field)[mate], kMateMask) + (row.withUnit ? unit : ""));
+             (KeptAsHeld(s, row.kept) ? HeldNumberText((s.*row.field)[mate])
+                                      : FormatNumber((s.*row.field)[mate], kMateMask)) +
+                 (row.withUnit ? unit : ""));
 }
 
 void WriteStoredMounting(Program& program, SectionWriter& out) {
@@ -249,7 +287,7 @@ void WriteStoredMounting(Program& program, SectionWriter& out) {
   const auto& diameter = gear ? m.SpurPinion.hubDiameter : m.SpurGear.hubDiameter;
   const auto& projection = gear ? m.SpurPinion.hubProjection : m.SpurGear.hubProjection;
   const auto& fillet = gear ? m.SpurPinion.hubFillet : m.SpurGear.hubFillet;
-  const auto length = [&](double value) { return FormatNumber(value, kMateMask) + unit; };
+  const auto length = [&](double value) { return HeldLengthText(value, unit); };
   for (int side = 1; side <= 2; ++side) {
     const std::string n = std::to_string(side);
     out.Unprefixed(mate + "HubDiameter" + n, kTypeText, length(diameter[side]));

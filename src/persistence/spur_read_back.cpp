@@ -66,6 +66,7 @@ class Reader {
     ReadCustomInfoCoefficient(program_, mode_, name, number);
   }
   bool FromPart() const { return mode_ == kLinkMode; }
+  void CurveCounts() { ReadCurveCounts(program_, mode_); }
 
  private:
   struct StoredPin {
@@ -224,6 +225,8 @@ void ReadSelectors(Program& program, Reader& in) {
     PutToothStandardRackInForce(program.design, *standard);
   NameNeverRead(in, "PitchData");
   s.ToothExtrusionName = in.Text("ToothExtrusionName");
+  names.SpurToothExtrusionName = s.ToothExtrusionName;
+  in.CurveCounts();
 }
 
 void ReadPitches(Program& program, Reader& in) {

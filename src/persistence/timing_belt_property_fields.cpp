@@ -10,7 +10,6 @@
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
-#include "support/number_format.h"
 
 namespace rovindel {
 
@@ -37,19 +36,22 @@ void WriteTimingBeltPropertyFields(Program& program, const std::string& prefix, 
   put("Belt Pitch", kTypeText, g.Belt);
   put("Belt Width", kTypeText, g.BeltWidth);
   put("Number of Teeth", kTypeNumber, static_cast<int>(g.GearBeltNumberOfTeeth));
+  // The pitch diameter follows the belt and the count; the flanges and
+  // widths are the pulley's own, as the design holds them.
+  const auto held = [&units](double length) { return HeldLengthText(length, units.strUnit); };
   put("Pitch Diameter", kTypeText, LengthText(g.GearBeltPitchDiameter, units));
-  put("Flange Thickness", kTypeText, LengthText(g.GearBeltFlangeThickness, units));
-  put("Flange OD", kTypeText, LengthText(g.GearBeltPitchDiameter + g.GearBeltFlangeOD, units));
-  put("Flange ID", kTypeText, LengthText(g.GearBeltPitchDiameter - g.GearBeltFlangeID, units));
-  put("Tooth Width", kTypeText, LengthText(g.GearBeltToothWidth, units));
+  put("Flange Thickness", kTypeText, held(g.GearBeltFlangeThickness));
+  put("Flange OD", kTypeText, held(g.GearBeltPitchDiameter + g.GearBeltFlangeOD));
+  put("Flange ID", kTypeText, held(g.GearBeltPitchDiameter - g.GearBeltFlangeID));
+  put("Tooth Width", kTypeText, held(g.GearBeltToothWidth));
   // A cast-flanged pulley is built to its flanges and teeth, narrower than
   // the record may say: the set carries the width the part has.
-  put("Pulley Width", kTypeText, LengthText(AsBuilt(g).GearBeltPulleyWidth, units));
+  put("Pulley Width", kTypeText, held(AsBuilt(g).GearBeltPulleyWidth));
   const int flange = g.FlangeType >= 0 && g.FlangeType < static_cast<int>(kFlangeWords.size()) ? g.FlangeType : 0;
   put("Flanged", kTypeText, std::string(kFlangeWords[flange]));
   put("CreateToothPattern", kTypeYesNo, YesNoWord(g.CreateToothPattern ? forms::kChecked : forms::kUnchecked));
   // The mounting read back asks for the bore.
-  put("Bore", kTypeText, FormatNumber(program.design.mountingSlots.GearBelt.bore, "#0.000000") + units.strUnit);
+  put("Bore", kTypeText, held(program.design.mountingSlots.GearBelt.bore));
 }
 
 void ReadTimingBeltDesign(Program& program, int16_t mode, const std::string& /*build*/) {

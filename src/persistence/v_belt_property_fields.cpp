@@ -9,7 +9,6 @@
 #include "persistence/property_set.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
-#include "support/number_format.h"
 
 namespace rovindel {
 
@@ -30,11 +29,10 @@ void WriteVBeltPropertyFields(Program& program, const std::string& prefix, const
   put("Deep Groove", kTypeYesNo, YesNoWord(p.DeepGroove ? forms::kChecked : forms::kUnchecked));
   put("MultiGroove", kTypeYesNo, YesNoWord(p.MultiGroove ? forms::kChecked : forms::kUnchecked));
   put("Number of Grooves", kTypeNumber, static_cast<int>(p.NumberOfGrooves));
-  put("Pitch Diameter", kTypeText, LengthText(p.PulleyPitchDiameter, units));
+  put("Pitch Diameter", kTypeText, HeldLengthText(p.PulleyPitchDiameter, units.strUnit));
   put("Pulley OD", kTypeText, LengthText(p.PulleyOD, units));
   // The mounting read back asks for the bore.
-  put("Bore", kTypeText, FormatNumber(program.design.mountingSlots.BeltPulley.bore, "#0.000000") +
-                             units.strUnit);
+  put("Bore", kTypeText, HeldLengthText(program.design.mountingSlots.BeltPulley.bore, units.strUnit));
 }
 
 void ReadVBeltDesign(Program& program, int16_t mode, const std::string& /*build*/) {

@@ -191,7 +191,8 @@ void CheckAgrees(DesignValueCheck& in, const Derived& d) {
 }
 
 // The written span of a length input, in inches: the length and half a step
-// of its last decimal.
+// of its last decimal, which the page wrote four of: an input written in
+// full to fewer is known to no fewer.
 struct Span {
   double value = 0;
   double halfStep = 0;
@@ -203,7 +204,8 @@ std::optional<Span> LengthSpan(DesignValueCheck& in, const char* name) {
   const auto inches = in.Inches(*field);
   if (!inches) return std::nullopt;
   const Written w = WrittenNumber(field->value);
-  return Span{*inches, w.halfStep * InchesPerUnit(w.unit)};
+  const double halfStep = std::min(w.halfStep, 0.5 * std::pow(10.0, -kShownDecimals));
+  return Span{*inches, halfStep * InchesPerUnit(w.unit)};
 }
 
 // The length in the unit the file gives a field's length in.
@@ -354,6 +356,19 @@ void CheckWormDesign(DesignValueCheck& in) {
     thread.WormLeadAngle = v->leadAngle;
     if (const auto fault = WormThreadFault(thread)) in.Refuse(*in.Find("Pressure Angle"), *fault);
   }
+
+  // The worm's own bore stays inside the root of its thread, as Create
+  // holds it.
+  if (const auto boreField = in.Find("Worm Bore"); boreField && !in.Failed()) {
+    const auto bore = in.Inches(*boreField);
+    const double root = d.value - 2 * v->dedendum;
+    if (bore && *bore < 0)
+      in.Refuse(*boreField, "Please enter a number equal to or greater than 0.");
+    else if (bore && *bore > 0 && wormKnown && *bore >= root)
+      in.Refuse(*boreField,
+                "The bore must be smaller than the worm's root diameter, " + InUnitOf(in, "Worm Bore", root) + ".");
+  }
+  if (in.Failed()) return;
 
   MountingLimits& mounting = in.Mounting();
   mounting.root = DesignField{"Gear root diameter",

@@ -29,7 +29,7 @@ void WriteWormPropertyFields(Program& program, const std::string& /*prefix*/, co
   text("Circular pitch", FormatNumber(w.WormCircularPitch, "#0.0000") + program.design.units.strUnit);
   text("ToothProportions", std::string(WormToothProportionsText(w.WormPitchOption, w.intWormToothProportions)));
   put("Diametral Pitch", kTypeNumber, w.WormDiametralPitch);
-  text("Modular Pitch", WormModularPitchText(w));
+  text("Modular Pitch", HeldNumberText(w.WormModularPitch));
   put("Pressure Angle", kTypeNumber, w.WormPressureAngle);
   put("Gear Number of Teeth", kTypeNumber, static_cast<int>(w.WormGearNumberOfTeeth));
   text("TeethToDraw", w.WormGearToothPattern.TeethToDraw);
@@ -39,15 +39,18 @@ void WriteWormPropertyFields(Program& program, const std::string& /*prefix*/, co
   text("Gear Thread", threads);
   text("Number of worm threads", threads);
   text("ToothPattern", names.ToothPattern);
-  text("Gear face width", WormValueText(w, units, 4));
-  text("Worm Length", WormValueText(w, units, 10));
+  // The inputs as the design holds them; what the worm set derives from
+  // them, which Open derives again, as the page shows it.
+  const auto held = [&units](double length) { return HeldLengthText(length, units.strUnit); };
+  text("Gear face width", held(w.WormGearFaceWidth));
+  text("Worm Length", held(w.WormLength));
   text("Worm Gear Pitch Diameter", WormValueText(w, units, 2));
-  text("Worm Pitch Diameter", WormValueText(w, units, 9));
+  text("Worm Pitch Diameter", held(w.WormPitchDiameter));
   text("Addendum", WormValueText(w, units, 5));
   text("Dedendum", WormValueText(w, units, 6));
   text("Center distance", WormValueText(w, units, 7));
   text("Fillet radius", WormValueText(w, units, 8));
-  text("Worm Length", WormValueText(w, units, 10));
+  text("Worm Length", held(w.WormLength));
   text("Worm OD", WormValueText(w, units, 11));
   text("Worm lead angle", WormValueText(w, units, 12));
   text("Worm lead", WormValueText(w, units, 13));
@@ -58,8 +61,9 @@ void WriteWormPropertyFields(Program& program, const std::string& /*prefix*/, co
     text("Involute Precision", precision);
   // The mounting read back asks for the bore, the worm gear's, which the
   // worm page's mounting holds; without it a part's set would read as a
-  // conversion error.
-  text("Bore", FormatNumber(program.design.mountingSlots.WormGear.bore, "#0.000000") + program.design.units.strUnit);
+  // conversion error. The worm keeps a bore of its own.
+  text("Bore", held(program.design.mountingSlots.WormGear.bore));
+  text("Worm Bore", held(program.design.mountingSlots.Worm.bore));
 }
 
 }  // namespace rovindel

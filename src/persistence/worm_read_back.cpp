@@ -107,6 +107,8 @@ void ReadWormDesign(Program& program, int16_t mode, const std::string& /*build*/
     ApplyWormDerived(w, *derived);
   ReadToothPatternChoice(program, kWormPage, text("CreateToothPattern"), text("TeethToDraw"),
                          w.WormGearNumberOfTeeth);
+  // The worm's own bore; a set without one has a solid worm.
+  ReadCustomInfoNumber(program, mode, "Worm Bore", program.design.mountingSlots.Worm.bore);
 
   if (mode == kLinkMode)
     program.messageBoxes.MsgBox("Sorry, updating worm gears is not available under this version of Rovindel.",

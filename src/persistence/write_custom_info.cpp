@@ -1,11 +1,12 @@
 #include "persistence/write_custom_info.h"
 
+#include <optional>
+
 #include "page_formulas/part_kind.h"
 #include "persistence/kind_sections.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
 #include "session/status_panel.h"
-#include "support/number_format.h"
 #include "support/scope_guard.h"
 
 namespace rovindel {
@@ -23,19 +24,28 @@ void WriteSection(Program& program, const PartKindRow& kind, const std::string& 
   SetCustomInfo(program, prefix + "ProductType", kTypeText, std::string(kind.productType), mode);
 }
 
-void WriteMountingTail(Program& program, const std::string& mode) {
-  const CurrentMounting& m = program.design.mounting;
+// The mounting the part is built with, as Create loads it: the part's own
+// stored mounting (the shown member's on a pair's page), which a hub typed
+// on the part's picture changes as well as the mounting page; the current
+// values where the kind stores none.
+void WriteMountingTail(Program& program, const PartKindRow& kind, const std::string& mode) {
   const std::string& unit = program.design.units.strUnit;
-  const auto length = [&](double value) { return FormatNumber(value, "#0.0000") + unit; };
-  SetCustomInfo(program, "MountingStyle", kTypeNumber, m.MountingStyle, mode);
-  SetCustomInfo(program, "TaperBushing", kTypeText, m.TaperBushing, mode);
-  SetCustomInfo(program, "SetScrew", kTypeYesNo, YesNoWord(m.SetScrew), mode);
+  const auto length = [&](double value) { return HeldLengthText(value, unit); };
+  std::optional<PartMounting> part = kind.mounting != nullptr ? kind.mounting(program.design) : std::nullopt;
+  if (!part) {
+    CurrentMounting& current = program.design.mounting;
+    part.emplace(PartMounting{current.Hub, current.MountingStyle, current.SetScrew, current.TaperBushing,
+                              current.HubDiameter, current.HubProjection, current.HubFillet, current.BoreDiameter});
+  }
+  SetCustomInfo(program, "MountingStyle", kTypeNumber, part->mountingStyle, mode);
+  SetCustomInfo(program, "TaperBushing", kTypeText, part->taperBushing, mode);
+  SetCustomInfo(program, "SetScrew", kTypeYesNo, YesNoWord(part->setScrew), mode);
   for (int side = 1; side <= 2; ++side) {
     const std::string n = std::to_string(side);
-    SetCustomInfo(program, "HubSide" + n, kTypeYesNo, YesNoWord(m.Hub[static_cast<size_t>(side)]), mode);
-    SetCustomInfo(program, "HubDiameter" + n, kTypeText, length(m.HubDiameter[side]), mode);
-    SetCustomInfo(program, "HubProjection" + n, kTypeText, length(m.HubProjection[side]), mode);
-    SetCustomInfo(program, "Fillet" + n, kTypeText, length(m.HubFillet[side]), mode);
+    SetCustomInfo(program, "HubSide" + n, kTypeYesNo, YesNoWord(part->hub[static_cast<size_t>(side)]), mode);
+    SetCustomInfo(program, "HubDiameter" + n, kTypeText, length(part->hubDiameter[side]), mode);
+    SetCustomInfo(program, "HubProjection" + n, kTypeText, length(part->hubProjection[side]), mode);
+    SetCustomInfo(program, "Fillet" + n, kTypeText, length(part->hubFillet[side]), mode);
   }
 }
 
@@ -51,7 +61,7 @@ void WriteCustomInfo(Program& program, std::string& prefix, const std::string& m
 
   if (const PartKindRow* kind = DesignPartKind(program); kind != nullptr) {
     WriteSection(program, *kind, prefix, mode);
-    if (prefix.empty() && kind->mountingTail) WriteMountingTail(program, mode);
+    if (prefix.empty() && kind->mountingTail) WriteMountingTail(program, *kind, mode);
   }
   FinishGearAVI(program);
 }
@@ -95,7 +105,7 @@ std::vector<WrittenProperty> ValuesInForce(Program& program, const PartKindRow& 
   std::vector<WrittenProperty> inForce = Written(program,
                                                  [&program, &kind] {
                                                    WriteSection(program, kind, "", "save");
-                                                   if (kind.mountingTail) WriteMountingTail(program, "save");
+                                                   if (kind.mountingTail) WriteMountingTail(program, kind, "save");
                                                  })
                                              .TemplateWritten;
   program.design = kept;

@@ -1,5 +1,6 @@
 #include "persistence/written_length.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -20,7 +21,7 @@ struct Written {
   double step = 1;  // a unit of the last decimal written
 };
 
-Written HowWritten(const std::string& text) {
+Written HowWritten(const std::string& text, int leastDecimals = 0) {
   Written w;
   std::size_t at = text.find_first_not_of(' ');
   if (at == std::string::npos) return w;
@@ -39,7 +40,7 @@ Written HowWritten(const std::string& text) {
     exponent = static_cast<int>(std::strtol(text.c_str() + at + 1, &end, 10));
     at = static_cast<std::size_t>(end - text.c_str());
   }
-  w.step = std::pow(10.0, exponent - decimals);
+  w.step = std::pow(10.0, exponent - std::max(decimals, leastDecimals));
   const std::size_t first = text.find_first_not_of(' ', at);
   const std::size_t last = text.find_last_not_of(' ');
   w.unit = first == std::string::npos ? "" : text.substr(first, last + 1 - first);
@@ -56,8 +57,8 @@ Written HowWritten(const std::string& text) {
 
 }  // namespace
 
-bool ShowsLength(const DesignField& field, double inches) {
-  const Written w = HowWritten(field.value);
+bool ShowsLength(const DesignField& field, double inches, int leastDecimals) {
+  const Written w = HowWritten(field.value, leastDecimals);
   const double written = std::strtod(field.value.c_str(), nullptr) / w.perInch;
   const double tolerance = w.step / 2 / w.perInch + std::abs(inches) * 1e-5;
   return std::abs(written - inches) <= tolerance;

@@ -13,8 +13,10 @@ namespace rovindel {
 // decimals in its own unit: within half a unit of its last decimal and a
 // hundred-thousandth of the length more, by which the page's rounded
 // constants (a belt pitch over pi to six digits) and single-precision
-// tables stray before the text is rounded.
-bool ShowsLength(const DesignField& field, double inches);
+// tables stray before the text is rounded. A length the design holds in
+// full is written to no fewer than `leastDecimals`, the page's, and is held
+// to them where its text gives fewer.
+bool ShowsLength(const DesignField& field, double inches, int leastDecimals = 0);
 
 // The length to four decimals in the unit of the field's text: 3.35475 in
 // beside "3.352in" reads "3.3548in", beside "77.16mm" it reads "85.2107mm".

@@ -16,6 +16,7 @@
 #include "builders/bevel_worm/bevel_bench.h"
 #include "builders/bevel_worm/straight_bevel_tooth.h"
 #include "core/bevel_blank.h"
+#include "core/number_entry.h"
 #include "persistence/retrieve_gear_data.h"
 #include "platform/cad/feature.h"
 #include "platform/cad/invariants.h"
@@ -252,7 +253,7 @@ TEST(BevelPartUpdateRefusal, APartItCannotUpdateIsLeftWholeAndOneWithoutAPattern
   Change(b, 0, 90, 0.8 * faceWidth);
   Update(b);
   b.t.messageBoxes().VerifyAllShown();
-  EXPECT_EQ(part.CustomInfo("BevelFaceWidth"), b.t->main.txtBevelFaceWidth.Text());
+  EXPECT_NEAR(LeadingNumber(part.CustomInfo("BevelFaceWidth")), 0.8 * faceWidth, 1e-12);
   EXPECT_EQ(part.CustomInfo("ToothPattern"), "");
   EXPECT_LT(cad::CheckSolid(part).volume, volume);
 }

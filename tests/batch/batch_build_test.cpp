@@ -327,12 +327,11 @@ TEST_F(BatchBuildTest, ASpiralBevelDesignBuildsWithItsAngleAndHand) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
   const std::unique_ptr<cad::Document> part = cad::LoadDocument(dir_ / "out" / "spiral.json");
   EXPECT_EQ(part->CustomInfo("Spiral"), "Yes");
-  const std::string angle = part->CustomInfo("Spiral Angle");
-  EXPECT_TRUE(angle.starts_with("35.000") && angle.ends_with("deg")) << angle;
+  EXPECT_EQ(part->CustomInfo("Spiral Angle"), "35deg");
   // The hand list's own text, whatever the case the file wrote it in.
   EXPECT_EQ(part->CustomInfo("Spiral Direction"), "Left hand");
   // The cut is named after the angle as the page shows it.
-  EXPECT_NE(part->FeatureByName("Tooth-Cut-Sweep, " + angle + " spiral"), nullptr);
+  EXPECT_NE(part->FeatureByName("Tooth-Cut-Sweep, 35.000deg spiral"), nullptr);
   EXPECT_TRUE(cad::CheckPartSolid(*part).empty());
   EXPECT_TRUE(fs::exists(dir_ / "out" / "spiral.step"));
 }

@@ -192,8 +192,8 @@ TEST(SplineDesign, TheClassTheFileNamesIsTheClassBuilt) {
     ASSERT_EQ(parts.size(), 2u) << text;
     const auto& external = parts[0].properties;
     EXPECT_EQ(external.at("Quality Class"), text);
-    EXPECT_EQ(external.at("-Min Actual"), FormatNumber(basic - factor * (m + lambda), "#0.0000") + "in") << text;
-    EXPECT_EQ(external.at("-Max Actual"), FormatNumber(basic - factor * lambda, "#0.0000") + "in") << text;
+    EXPECT_NEAR(LeadingNumber(external.at("-Min Actual")), basic - factor * (m + lambda), 1e-9) << text;
+    EXPECT_NEAR(LeadingNumber(external.at("-Max Actual")), basic - factor * lambda, 1e-9) << text;
     EXPECT_EQ(parts[1].properties.at("Quality Class"), text);
   }
   // A metric spline of class 7h (D 46 mm, E = pi mm): t min = E - (T +
@@ -207,8 +207,8 @@ TEST(SplineDesign, TheClassTheFileNamesIsTheClassBuilt) {
     ASSERT_EQ(parts.size(), 1u);
     const double iStar = 0.45 * std::cbrt(46.0) + 0.046, iStar2 = 0.45 * std::cbrt(kPiRef) + 0.001 * kPiRef;
     EXPECT_EQ(parts[0].properties.at("Quality Class"), "Class 7h");
-    EXPECT_EQ(parts[0].properties.at("-Min Actual"),
-              FormatNumber(kPiRef - (40 * iStar + 160 * iStar2) / 1000, "#0.0000") + "mm");
+    EXPECT_NEAR(LeadingNumber(parts[0].properties.at("-Min Actual")), kPiRef - (40 * iStar + 160 * iStar2) / 1000,
+                1e-9);
   }
   // No class: the external limits the file carries are the ones built; the
   // internal spline has none and is built to the basic width, which Create
@@ -224,7 +224,7 @@ TEST(SplineDesign, TheClassTheFileNamesIsTheClassBuilt) {
     const std::vector<BuiltSplinePart> parts = Create(d);
     ASSERT_EQ(parts.size(), 2u);
     for (const auto& [name, value] : {std::pair{"Quality Class", "No Class"}, {"-Min Actual", "0.0953in"},
-                                      {"-Max Actual", "0.0966in"}, {"Major Diameter", "1.5000/1.4950in"}})
+                                      {"-Max Actual", "0.0966in"}, {"Major Diameter", "1.5/1.495in"}})
       EXPECT_EQ(parts[0].properties.at(name), value) << name;
     EXPECT_NEAR(d.program().design.spline.SplineModelToothThickness, 0.0966, 1e-12);
   }

@@ -91,6 +91,9 @@ void ShapeBevelSet(Designer& d, bool gearActive) {
   p.design.mountingSlots.BevelGear.bore = 1.25;
   p.design.mountingSlots.BevelPinion.bore = 0.5;
   p.design.mountingSlots.BevelGear.hub[1] = 1;
+  // The gear's counterbore, which a ticked side needs to be built.
+  p.design.mounting.BevelGearHubDiameter[1] = 2;
+  p.design.mounting.BevelGearHubProjection[1] = -0.05;
   if (p.design.active.blnBevelGearActive != gearActive) cmdBevelGearActive_Click(p);
 }
 
@@ -119,8 +122,8 @@ TEST(BevelProperties, EveryRowInItsPlaceForEitherActiveMember) {
     const int m = gearActive ? 1 : 2;
     EXPECT_EQ(value("ProductType"), "Bevel Gears");
     EXPECT_EQ(value("GearType"), gearActive ? "Gear Active" : "Pinion Active");
-    EXPECT_EQ(value("Bore"), gearActive ? "1.250000in" : "0.500000in");
-    EXPECT_EQ(value("mgBore"), gearActive ? "0.500000in" : "1.250000in");
+    EXPECT_EQ(value("Bore"), gearActive ? "1.25in" : "0.5in");
+    EXPECT_EQ(value("mgBore"), gearActive ? "0.5in" : "1.25in");
     EXPECT_EQ(value("BevelGearHub1"), "1");
     EXPECT_EQ(value("BevelPinionHub1"), "0");
     EXPECT_EQ(value("Spiral"), "No");

@@ -98,6 +98,13 @@ void HelicalGearAsShown(Program& p) {
   slots.SpurPinion.hubFillet = {0, 0.03, 0};
   slots.SpurPinion.bore = 0.5;
   slots.SpurGear.bore = 1;
+  // The gear's own mounting, which the mounting page shows and Create builds.
+  slots.SpurGear.mountingStyle = 1;
+  slots.SpurGear.setScrew = forms::kChecked;
+  slots.SpurGear.taperBushing = "G Bushing 0.375 to 0.938 Bore";
+  slots.SpurGear.hubDiameter = {0, 2.5, 0};
+  slots.SpurGear.hubProjection = {0, 0.75, 0};
+  slots.SpurGear.hubFillet = {0, 0.0625, 0};
   CurrentMounting& m = p.design.mounting;
   m.MountingStyle = 1;
   m.HubDiameter = {0, 2.5, 0};

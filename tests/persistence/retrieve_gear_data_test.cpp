@@ -184,19 +184,28 @@ TEST(RetrieveGearData, TheMountingTailComesBackIntoTheCurrentValuesAndThePagesSl
   EXPECT_EQ(slots.SpurGear.hub[2], 0);
 }
 
-// A spline's set has no mounting tail: its bore is none, whatever mounting
-// the window held before, and a "Bore" in its file is not read.
-TEST(RetrieveGearData, ASplineSetReadsNoTailAndOpensWithNoMounting) {
+// A spline's set gives its bore and hubs as any part's does; a set of the
+// form before, which keeps neither, opens with none, whatever mounting the
+// window held before.
+TEST(RetrieveGearData, ASplineSetReadsItsMountingAndASetWithoutOneOpensWithNone) {
   Designer d(kInches);
   d.program().design.mounting.BoreDiameter = 0.75;
   d.program().design.mountingSlots.Spline.bore = 0.75;
-  ReadFile(d, {{"ProductType", "Spline"},
-               {"SplineType", "External"},
-               {"Type of Fit", "FILLET ROOT SIDE FIT"},
-               {"Bore", "1.0000in"}});
+  const Pairs spline = {{"ProductType", "Spline"}, {"SplineType", "External"}, {"Type of Fit", "FILLET ROOT SIDE FIT"}};
+  ReadFile(d, spline);
   EXPECT_EQ(d.program().design.active.kind, PartKind::kSpline);
   EXPECT_EQ(d.program().design.mounting.BoreDiameter, 0);
   EXPECT_EQ(d.program().design.mountingSlots.Spline.bore, 0);
+
+  Pairs mounted = spline;
+  for (const auto& pair : Pairs{{"Bore", "1in"}, {"HubSide1", "Yes"}, {"HubDiameter1", "2in"}, {"HubProjection1", "0.5in"}})
+    mounted.push_back(pair);
+  ReadFile(d, mounted);
+  const MountingSlot& slot = d.program().design.mountingSlots.Spline;
+  EXPECT_EQ(slot.bore, 1);
+  EXPECT_EQ(slot.hub[1], 1);
+  EXPECT_EQ(slot.hubDiameter[1], 2);
+  EXPECT_EQ(slot.hubProjection[1], 0.5);
 }
 
 // The linked part: a base sketch whose D1 is the blank's diameter (0.2 m)

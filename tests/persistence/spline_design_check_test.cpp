@@ -98,7 +98,8 @@ TEST(SplineDesignCheck, EachFieldIsRefusedByThePagesRule) {
       {"Internal Spline Length", "0in", "Please enter a number greater than 0."},
       {"External Spline Length", "-1in", "Please enter a number greater than 0."},
       {"External Spline Length", "12000mm", "The external spline length is 12 m (472.441 in); the largest part"},
-      {"Spline OD", "2.875in", "greater than the internal spline's minimum minor diameter, 2.875 in."},
+      // One on the minor circle is built, widened in the drawing alone.
+      {"Spline OD", "2.8749in", "not be less than the internal spline's minimum minor diameter, 2.875 in."},
       {"Spline OD", "12000mm", "The outside diameter is 12 m"},
   };
   for (const Case& c : cases) {

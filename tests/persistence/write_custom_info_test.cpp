@@ -95,12 +95,22 @@ TEST(WriteCustomInfo, OnTheMountingPageTheSetIsThatOfItsPartPage) {
   EXPECT_TRUE(set.Has("MountingStyle"));
 }
 
-TEST(WriteCustomInfo, ASplineSetHasNoMountingTail) {
+// An external spline takes a bore and hubs as any part does: its set ends
+// with its bore and the mounting tail.
+TEST(WriteCustomInfo, ASplineSetEndsWithItsMounting) {
   Designer d(kInches);
   d.window().SSTab1.SetTab(6);
+  MountingSlot& spline = d.program().design.mountingSlots.Spline;
+  spline.bore = 0.5;
+  spline.hub[1] = 1;
+  spline.hubDiameter[1] = 2.25;
+  spline.hubProjection[1] = 0.375;
   const WrittenSet set = Write(d);
   EXPECT_EQ(set.Value("ProductType"), "Spline");
-  EXPECT_FALSE(set.Has("MountingStyle"));
+  EXPECT_EQ(set.Value("Bore"), "0.5in");
+  EXPECT_EQ(set.Value("HubSide1"), "Yes");
+  EXPECT_EQ(set.Value("HubDiameter1"), "2.25in");
+  EXPECT_EQ(set.Value("HubProjection1"), "0.375in");
 }
 
 TEST(WriteCustomInfo, AnUpdatedPartKeepsItsIdentifier) {
@@ -196,15 +206,15 @@ TEST(WriteCustomInfo, TheMatingMemberNamesFollowTheActiveMember) {
   EXPECT_EQ(pinion.Value("Type"), "Pinion");
   // The gear's coefficient whichever member is shown.
   EXPECT_EQ(pinion.Value("mgAddendumCoef"), "1.100000");
-  EXPECT_EQ(pinion.Value("Bore"), "0.500000in");
-  EXPECT_EQ(pinion.Value("mgBore"), "1.000000in");
+  EXPECT_EQ(pinion.Value("Bore"), "0.5in");
+  EXPECT_EQ(pinion.Value("mgBore"), "1in");
   EXPECT_LT(pinion.Position("mgBore"), pinion.Position("Bore"));
 
   SetGearActive(p, false);
   const WrittenSet gear = Write(d);
   EXPECT_TRUE(gear.Has("mgPinionPitchDiameter"));
   EXPECT_TRUE(gear.Has("mgSpurPinionHubDiameter1"));
-  EXPECT_EQ(gear.Value("Bore"), "1.000000in");
+  EXPECT_EQ(gear.Value("Bore"), "1in");
   EXPECT_LT(gear.Position("Bore"), gear.Position("mgBore"));
 }
 

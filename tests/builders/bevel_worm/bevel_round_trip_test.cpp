@@ -154,10 +154,10 @@ TEST(BevelRoundTrip, ASavedSpiralDesignOpensAndBuildsTheSamePart) {
   // tan g1 = sin 75 / (N2/N1 + cos 75).
   const double ratio = static_cast<double>(x.BevelNumberOfTeeth[2]) / x.BevelNumberOfTeeth[1];
   const double pinionPitch = std::atan(std::sin(75 * kDegree) / (ratio + std::cos(75 * kDegree))) / kDegree;
-  EXPECT_EQ(a.part->CustomInfo("Pitch Angle Sum"), "75.0000deg");
+  EXPECT_EQ(a.part->CustomInfo("Pitch Angle Sum"), "75deg");
   EXPECT_NEAR(std::stod(a.part->CustomInfo("Pitch Angle Pinion")), pinionPitch, 5e-4);
   EXPECT_NEAR(std::stod(a.part->CustomInfo("Pitch Angle Gear")), 75 - pinionPitch, 5e-4);
-  EXPECT_EQ(a.part->CustomInfo("Diametral Pitch"), "8.00000");
+  EXPECT_EQ(a.part->CustomInfo("Diametral Pitch"), "8");
   EXPECT_NEAR(y.BevelPitchAngle[1], pinionPitch, 1e-9);
   const std::vector<std::string> names = a.part->GetCustomInfoNames2("");
   ASSERT_EQ(b.part->GetCustomInfoNames2(""), names);

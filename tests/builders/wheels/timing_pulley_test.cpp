@@ -376,6 +376,13 @@ INSTANTIATE_TEST_SUITE_P(
     PrintName);
 
 // The property set of a built pulley as a design file's text.
+// The line of the name in a design file's text, without its line end.
+std::string Line(const std::string& text, const std::string& name) {
+  const auto at = text.find("\"" + name + "\",");
+  if (at == std::string::npos) throw std::runtime_error("no " + name);
+  return text.substr(at, text.find("\r\n", at) - at);
+}
+
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const auto at = text.find(from);
   if (at == std::string::npos) throw std::runtime_error("no " + from);
@@ -415,11 +422,10 @@ TEST(TimingPulleyDesignCheck, RefusesWhatThePageWouldNot) {
       {"width", "\"0.250in Belt Width\"", "\"0.500in Belt Width\"", "\"Belt Width\" = \"0.500in Belt Width\""},
       {"teeth", "\"Number of Teeth\", 12", "\"Number of Teeth\", 6", "\"Number of Teeth\" = \"6\""},
       {"flange", "\"Draw Flange\"", "\"Drawn Flange\"", "\"Flanged\" = \"Drawn Flange\""},
-      {"flange OD", "\"Flange OD\",\"" + program.main.txtGearBelt(2).Text(),
-       "\"Flange OD\",\"" + program.main.txtGearBelt(0).Text(), "\"Flange OD\" = "},
-      {"tooth width", "\"Tooth Width\",\"" + program.main.txtGearBelt(4).Text(), "\"Tooth Width\",\"0.9in",
-       "\"Tooth Width\" = \"0.9in\""},
-      {"bore", "\"Bore\",\"0.250000in", "\"Bore\",\"0.700000in", "\"Bore\" = \"0.700000in\""},
+      {"flange OD", Line(text, "Flange OD"), "\"Flange OD\",\"" + program.main.txtGearBelt(0).Text() + "\"",
+       "\"Flange OD\" = "},
+      {"tooth width", Line(text, "Tooth Width"), "\"Tooth Width\",\"0.9in\"", "\"Tooth Width\" = \"0.9in\""},
+      {"bore", "\"Bore\",\"0.25in\"", "\"Bore\",\"0.7in\"", "\"Bore\" = \"0.7in\""},
   };
   for (const auto& c : cases) {
     DesignTemplateFile file;
