@@ -144,7 +144,42 @@ void AddMountingFeatures(Program& program, const CreateBuilders& b, const Mounti
   }
 }
 
+// A. The part and its mounting values; B. the checks before the host is
+// touched: the kind's own and the mounting's, in the page's words, then the
+// values in force as a design file of them would give them, which must pass
+// as Open's check of a file does, however they came in (a part's set, a
+// sheet, the page). A kind's check may settle which of its parts is left
+// open at the end, so the mounting is checked after it. Gives the kind's
+// builder, or none once the designer has been told why not.
+const KindBuilder* AcceptedBuilder(Program& program, const CreateBuilders& builders, const PartKindRow* kind,
+                                   PartBuild& part) {
+  const int page = kind != nullptr ? kind->page : kNoPage;
+  const KindBuilder* builder = BuilderOf(builders, kind);
+  if (builder == nullptr) {
+    const std::string what = page != kNoPage ? program.main.SSTab1.TabCaption(page)
+                             : kind != nullptr ? std::string(kind->productType)
+                                               : std::string();
+    program.messageBoxes.MsgBox("Building " + what + " is not available in this version of Rovindel.",
+                                forms::msgbox::Information);
+    return nullptr;
+  }
+  if (builders.LoadMountingValues) builders.LoadMountingValues(program, static_cast<int16_t>(page));
+  if (builder->check && !builder->check(program, part)) return nullptr;
+  if (!MountingAccepted(program, *kind, part.focus)) return nullptr;
+  if (const auto fault = builders.CheckDesign ? builders.CheckDesign(program) : std::nullopt) {
+    program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
+    part.focus = {};
+    return nullptr;
+  }
+  return builder;
+}
+
 }  // namespace
+
+bool CreateAccepts(Program& program, const CreateBuilders& builders) {
+  PartBuild part;
+  return AcceptedBuilder(program, builders, DesignPartKind(program), part) != nullptr;
+}
 
 bool DocumentUnitsFor(const std::string& strUnit, DocumentUnitChoice& choice) {
   struct Row {
@@ -182,34 +217,12 @@ PageField CreateDesignPart(Program& program, const CreateBuilders& builders, con
     if (!finished) program.builtParts.clear();
   });
 
-  // A. The part and its mounting values.
+  // A. and B. The part, its mounting values and the checks.
   const PartKindRow* kind = DesignPartKind(program);
-  const int page = kind != nullptr ? kind->page : kNoPage;
-  const KindBuilder* builder = BuilderOf(builders, kind);
-  if (builder == nullptr) {
-    const std::string what = page != kNoPage ? w.SSTab1.TabCaption(page)
-                             : kind != nullptr ? std::string(kind->productType)
-                                               : std::string();
-    program.messageBoxes.MsgBox("Building " + what + " is not available in this version of Rovindel.",
-                                forms::msgbox::Information);
-    return {};
-  }
-  if (builders.LoadMountingValues) builders.LoadMountingValues(program, static_cast<int16_t>(page));
-
-  // B. Checks before the host is touched: the kind's own and the
-  // mounting's, in the page's words, then the values in force as a design
-  // file of them would give them, which must pass as Open's check of a file
-  // does, however they came in (a part's set, a sheet, the page). A kind's
-  // check may settle which of its parts is left open at the end, so the
-  // mounting is checked after it.
   PartBuild part;
   part.assembly = choices.assembly;
-  if (builder->check && !builder->check(program, part)) return part.focus;
-  if (!MountingAccepted(program, *kind, part.focus)) return part.focus;
-  if (const auto fault = builders.CheckDesign ? builders.CheckDesign(program) : std::nullopt) {
-    program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
-    return {};
-  }
+  const KindBuilder* builder = AcceptedBuilder(program, builders, kind, part);
+  if (builder == nullptr) return part.focus;
 
   // C. Attach and prepare the host.
   HostState state(program);

@@ -69,6 +69,10 @@ struct CreateChoices {
 // none leaves the focus where it is.
 PageField CreateDesignPart(Program& program, const CreateBuilders& builders, const CreateChoices& choices);
 
+// Whether Create would build the design: the checks it makes before it
+// touches the host, each refusal told the designer as Create tells it.
+bool CreateAccepts(Program& program, const CreateBuilders& builders);
+
 // The "&Create" button of the main window: the mounting page's values are
 // taken, then the part is built with the page's assembly choice.
 void cmdDraw_Click(Program& program, const CreateBuilders& builders);
