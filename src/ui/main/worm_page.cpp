@@ -202,6 +202,9 @@ void cmbWormDiametralPitch_Click(Program& program) {
   w.WormGearPitchDiameter = w.WormGearNumberOfTeeth / w.WormDiametralPitch * program.design.units.UnitsPerInch;
   UpdateWormGearLead(program);
   UpdateWormLead(program);
+  // The lead angle is the new lead's on the worm's pitch diameter, as after
+  // a lead or a thread count typed.
+  UpdateWormLeadAngle(program);
   program.design.worm.WormCircularPitch = kPi / w.WormDiametralPitch * program.design.units.UnitsPerInch;
   if (w.intWormToothProportions == 0) w.intWormToothProportions = 4;
   RecomputeWormProportions(program);
