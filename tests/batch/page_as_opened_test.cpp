@@ -70,5 +70,35 @@ TEST(PitchChosen, TheWormLeadAngleIsThatOfTheLeadItMakes) {
   EXPECT_EQ(SavedText(started), SavedText(d));
 }
 
+// A start with the bevel module kind stored opens the bevel page on the set
+// the kind chosen by hand gives in a fresh program: the 0.75 in face width,
+// crown-to-back distances of 0.5 and 0.25 in, the gear's mounting distance
+// its apex-to-crown distance (the pinion's pitch radius less the gear's
+// addendum along its axis) and its crown-to-back, and a set Create takes;
+// and so once the gear's 28 teeth are typed again.
+TEST(StartWithKindsStored, TheBevelModuleKindGivesTheSetChosenByHand) {
+  Desk started(kMillimetres, [](Program& p) { SaveSetting(p, "Bevel Diametral Pitch", "Module"); });
+  Desk byHand(kMillimetres);
+  started.Page(kBevelPage);
+  byHand.Page(kBevelPage);
+  Choose(byHand.w().cmbBevelDiametralModule, "Module pitches");
+  for (const char* when : {"as the page opens", "with the gear's teeth typed again"}) {
+    SCOPED_TRACE(when);
+    const BevelDesign& b = started.design().bevel;
+    EXPECT_EQ(started.w().cmbBevelDiametralPitch.Text(), "5.08 Module");
+    EXPECT_NEAR(b.BevelFaceWidth[2], 0.75 * kMillimetresInAnInch, 1e-9);
+    EXPECT_NEAR(b.CrowntoBack[2], 0.5 * kMillimetresInAnInch, 1e-9);
+    EXPECT_NEAR(b.CrowntoBack[1], 0.25 * kMillimetresInAnInch, 1e-9);
+    const double gearPitchAngle = std::atan2(28.0, 14.0);
+    EXPECT_NEAR(b.MountingDistance[2],
+                b.BevelPitchDiameter[1] / 2 - b.BevelAddendum[2] * std::sin(gearPitchAngle) + b.CrowntoBack[2], 1e-9);
+    EXPECT_EQ(SavedText(started), SavedText(byHand));
+    EXPECT_TRUE(CreateTakes(started));
+    EXPECT_TRUE(CreateTakes(byHand));
+    Enter(started.w().txtBevelNumberofTeeth, "28");
+    Enter(byHand.w().txtBevelNumberofTeeth, "28");
+  }
+}
+
 }  // namespace
 }  // namespace rovindel::testing

@@ -19,6 +19,7 @@
 #include "standards/data_table_labels.h"
 #include "standards/message_table.h"
 #include "standards/spur_page_texts.h"
+#include "standards/standard_list_pages.h"
 #include "standards/standard_lists.h"
 #include "standards/user_language.h"
 #include "support/int16.h"
@@ -144,6 +145,10 @@ void BevelPitchKind(Program& program) {
   MainWindowControls& w = program.main;
   BevelDesign& b = program.design.bevel;
   w.cmbBevelDiametralModule.SetListIndex(PitchKindSetting(ReadSetting(program, "Bevel Diametral Pitch")));
+  // The bevel page is not in front, so the kind's choice left its pitch list
+  // as it was: the list takes the kind's pitches here, and the pitch step
+  // works the set out at one of them, as the kind chosen on the page does.
+  LoadBevelLists(program);
   cmbBevelDiametralPitch_Click(program);
   if (auto pitch = BevelPitchAtStartUp(w.cmbBevelDiametralPitch.Text(), b.BevelPitchOption))
     b.BevelDiametralPitch = *pitch;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "core/bevel_gear_set.h"
 #include "core/bevel_tooth_proportions.h"
@@ -19,6 +20,7 @@
 #include "page_formulas/tooth_proportion_selection.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
+#include "standards/list_fill.h"
 #include "standards/standard_lists.h"
 #include "support/int16.h"
 #include "support/number_format.h"
@@ -53,6 +55,16 @@ double BevelPitchFromList(const std::string& text, int16_t bevelPitchOption) {
   const double number = ParseDecimal(text);
   if (number == 0) return 0;
   return bevelPitchOption == 1 ? kMillimetresPerInch / number : number;
+}
+
+// Whether a pitch list's text is a pitch of the kind: a list not yet filled
+// again for a kind just chosen still shows a pitch of the kind before.
+bool PitchOfKind(std::string_view text, int16_t pitchOption) {
+  switch (pitchOption) {
+    case 0: return !text.ends_with(kModuleSuffix);
+    case 1: return !text.ends_with(kDiametralPitchSuffix);
+    default: return true;
+  }
 }
 
 }  // namespace
@@ -156,6 +168,10 @@ void cmbBevelDiametralPitch_Click(Program& program) {
   double& previousPitch = MainState(program).PreviousBevelPitch;
   const std::string text = w.cmbBevelDiametralPitch.Text();
   if (text.empty() || text.starts_with("Non")) return;
+  // The old kind's pitch read as one of the new kind would scale the blank
+  // by the ratio of two unrelated numbers: the set keeps its pitch and its
+  // blank until the list offers the kind's own pitches.
+  if (!PitchOfKind(text, b.BevelPitchOption)) return;
   w.cmbBevelDiametralPitch.Locked = true;
   if (b.BevelDiametralPitch == 0) b.BevelDiametralPitch = 5;
   previousPitch = b.BevelDiametralPitch;
