@@ -12,6 +12,7 @@ const PartKindRow* DesignPartKind(const Program& program) {
 std::optional<PartKind> KindShapedByFormulas(const Program& program) {
   // A spur design being read is worked out whichever page is in front.
   if (program.design.spur.blnReadingDesign) return program.design.active.kind;
+  if (program.mainState.SpurSetShapedOffPage) return PartKind::kSpurHelical;
   if (program.mainState.PageShown == kMountingPage) return std::nullopt;
   return program.design.active.kind;
 }

@@ -15,7 +15,8 @@ class Program;
 const PartKindRow* DesignPartKind(const Program& program);
 // The kind whose formulas a change may run (the tooth proportions, the pin
 // and span calculator): the design's, and none while the mounting page is
-// shown, which edits only the hubs and bores and changes no tooth.
+// shown, which edits only the hubs and bores and changes no tooth; the spur
+// set's while it takes a change made off its page.
 std::optional<PartKind> KindShapedByFormulas(const Program& program);
 // The kind whose mounting a page stores: the design's own where it is made
 // on that page, else the page's first (the two pulleys of the V-belt page

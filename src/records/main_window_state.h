@@ -19,6 +19,9 @@ struct MainWindowState {
   // The page in front, following the tab from the window's attach step: the
   // page's own logic asks it, never what builds, reads or writes a design.
   int16_t PageShown = 0;
+  // True while the spur set takes a change made off its page (the options'
+  // manufacturing method): its formulas then run whichever page is in front.
+  bool SpurSetShapedOffPage = false;
   // Set to stop a running play of the spur or the bevel preview.
   bool SpurStopFlag = false;
   bool BevelStopFlag = false;

@@ -83,26 +83,29 @@ TEST(DesignInForce, TheMountingPageMeasuresNothingAndShapesNoTooth) {
 }
 
 // A gear addendum of 0.5 in, the standard 0.1 in and a modification of
-// 0.4 in typed by hand, stays through a change of options made off the
-// spur page, on the mounting page as on the bevel page: automatic
-// modifications and a new manufacturing method reshape no tooth there.
-TEST(DesignInForce, OptionsChangedOffTheSpurPageLeaveItsTeeth) {
-  for (int page : {kMountingPage, kBevelPage}) {
+// 0.4 in typed by hand, stays through "Automatic only" chosen off the spur
+// page, on the mounting page as on the bevel page: the option alone
+// reshapes no tooth. A new manufacturing method chosen there is the set's
+// and shapes its teeth as it does chosen on the spur page.
+TEST(DesignInForce, OptionsChangedOffTheSpurPageShapeItsTeethAsOnItsPage) {
+  std::map<int, std::vector<double>> shaped;
+  for (int page : {kSpurPage, kMountingPage, kBevelPage}) {
     SCOPED_TRACE(page);
     Desk d;
     Choose(d.w().cmbGearDP, "10.0 Diametral Pitch");
     d.SpurGroup(7, [](MoreSpurInformationControls& info) { Enter(info.txtMoreInfo(0), "0.4"); });
     ASSERT_NEAR(d.spur().Addendum[2], 0.5, 1e-9);
     d.Page(page);
-    d.Options(
-        [&] {
-          Choose(d.o().cmbAllowModification, "Automatic only");
-          d.o().optGearMFG(1).UserClicks();
-        },
-        Close::kOk);
+    d.Options([&] { Choose(d.o().cmbAllowModification, "Automatic only"); }, Close::kOk);
     EXPECT_NEAR(d.spur().Addendum[2], 0.5, 1e-9);
     EXPECT_NEAR(d.spur().AddendumModification[2], 0.4, 1e-9);
+    d.Options([&] { d.o().optGearMFG(1).UserClicks(); }, Close::kOk);
+    const SpurDesign& s = d.spur();
+    shaped[page] = {s.Addendum[1], s.Addendum[2], s.Dedendum[1], s.Dedendum[2], s.AddendumModification[1],
+                    s.AddendumModification[2], s.MinorDiameter[1], s.MajorDiameter[2]};
   }
+  EXPECT_EQ(shaped[kMountingPage], shaped[kSpurPage]);
+  EXPECT_EQ(shaped[kBevelPage], shaped[kSpurPage]);
 }
 
 // Options > OK keeps the spur design wherever it is pressed: its pitch and
@@ -301,10 +304,7 @@ TEST(DesignInForce, AutomaticModificationsLeaveAnOpenedDesignItsOwn) {
 TEST(DesignInForce, OptionsCancelLeavesAnOpenedDesignItsOwnOptions) {
   const TempDir folder;
   const std::filesystem::path file = folder / "gear.rvd";
-  std::ofstream(file, std::ios::binary) << ExampleWith("spur_gear.rvd", {{"ManufacturingMethod", " 1 "},
-                                                                         {"ToothCreation", " 1 "},
-                                                                         {"Involute Precision", "\"High\""},
-                                                                         {"AGMA Quality Class", "\"AGMA 8\""}});
+  std::ofstream(file, std::ios::binary) << SpurGearWithItsOwnOptions();
   const auto overRide = [](Program& p) { SaveSetting(p, "Over Ride Splines", "True"); };
   Desk cancelled(kInches, overRide), plain(kInches, overRide);
   ASSERT_EQ(cancelled.o().chkOverRide.Value(), forms::kChecked);

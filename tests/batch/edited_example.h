@@ -31,4 +31,13 @@ inline std::string ExampleWith(const char* example, const std::vector<std::pair<
   return WithValues(text.str(), values);
 }
 
+// The spur gear example with options of its own: full involute, drawn with
+// arcs to the high precision, AGMA class 8.
+inline std::string SpurGearWithItsOwnOptions() {
+  return ExampleWith("spur_gear.rvd", {{"ManufacturingMethod", " 1 "},
+                                       {"ToothCreation", " 1 "},
+                                       {"Involute Precision", "\"High\""},
+                                       {"AGMA Quality Class", "\"AGMA 8\""}});
+}
+
 }  // namespace rovindel::testing

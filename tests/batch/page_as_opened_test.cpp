@@ -100,5 +100,69 @@ TEST(StartWithKindsStored, TheBevelModuleKindGivesTheSetChosenByHand) {
   }
 }
 
+// The full fillet radius hob cuts 1.335 / P below the pitch line: a 10
+// diametral pitch set given it in the options has the dedendum 0.1335 in
+// whichever page is in front, in the window, in what Create takes and in its
+// file opened in a fresh program.
+TEST(OptionChosenOffItsPage, TheManufacturingMethodIsTheSpurSets) {
+  const TempDir folder;
+  for (int page : {kSpurPage, kBevelPage, kMountingPage}) {
+    SCOPED_TRACE(page);
+    Desk d;
+    Choose(d.w().cmbGearDP, "10.0 Diametral Pitch");
+    d.Page(page);
+    d.Options([&] { d.o().optGearMFG(2).UserClicks(); }, Close::kOk);
+    d.Page(kSpurPage);
+    EXPECT_NEAR(d.spur().Dedendum[2], 0.1335, 1e-9);
+    EXPECT_NEAR(d.spur().Dedendum[1], 0.1335, 1e-9);
+    EXPECT_EQ(d.w().txtDedendum.Text(), "0.1335in");
+    EXPECT_TRUE(CreateTakes(d));
+    const std::filesystem::path file = folder / ("full radius " + std::to_string(page) + ".rvd");
+    d.Save(file);
+    Desk opened;
+    opened.Open(file);
+    EXPECT_EQ(SavedText(opened), SavedText(d));
+  }
+}
+
+// Options > OK after Open stores only what the designer changed: a
+// full-involute gear drawn with arcs to the high precision and AGMA class 8
+// leaves the designer's settings as they were, and keeps its own options in
+// force; the "Low" precision then chosen is stored, and nothing else.
+TEST(OptionsOkAfterOpen, StoresOnlyWhatTheDesignerChanged) {
+  const TempDir folder;
+  const std::filesystem::path file = folder / "gear.rvd";
+  std::ofstream(file, std::ios::binary) << SpurGearWithItsOwnOptions();
+  Desk d(kInches, [](Program& p) {
+    SaveSetting(p, "Manufacturing Method", "Hobbing", "Manufacturing");
+    SaveSetting(p, "InvolutePrecision", "Medium");
+    SaveSetting(p, "Tooth Creation", "Spline", "Spur");
+    SaveSetting(p, "Class, Gear", "None", "Spur");
+    SaveSetting(p, "Class, Pinion", "AGMA 5", "Spur");
+  });
+  const auto stored = [&d] {
+    return std::map<std::string, std::string>{
+        {"method", ReadSetting(d.p(), "Manufacturing Method", "Manufacturing")},
+        {"precision", ReadSetting(d.p(), "InvolutePrecision")},
+        {"curves", ReadSetting(d.p(), "Tooth Creation", "Spur")},
+        {"gear class", ReadSetting(d.p(), "Class, Gear", "Spur")},
+        {"pinion class", ReadSetting(d.p(), "Class, Pinion", "Spur")}};
+  };
+  std::map<std::string, std::string> designers = stored();
+  d.Open(file);
+  d.Options(nullptr, Close::kOk);
+  EXPECT_EQ(stored(), designers);
+  EXPECT_EQ(d.spur().ManufacturingMethod, 1);
+  EXPECT_EQ(d.p().design.arrays.intInvolutePrecision, 35);
+  EXPECT_EQ(d.o().cmbSpline.Text(), "Arcs");
+  EXPECT_EQ(d.o().cmbSpurClassGear.Text(), "AGMA 8");
+
+  d.Options([&] { Choose(d.o().cmbPrecision, "Low"); }, Close::kOk);
+  designers["precision"] = ReadSetting(d.p(), "InvolutePrecision");
+  EXPECT_EQ(designers["precision"].rfind("Low", 0), 0u);
+  EXPECT_EQ(stored(), designers);
+  EXPECT_EQ(d.p().design.arrays.intInvolutePrecision, 8);
+}
+
 }  // namespace
 }  // namespace rovindel::testing

@@ -8,10 +8,13 @@
 #include "core/number_entry.h"
 #include "page_formulas/number_entry.h"
 #include "core/tooth_proportion_selection.h"
+#include "page_formulas/spur_formulas.h"
+#include "page_formulas/spur_set.h"
 #include "page_formulas/tooth_proportion_selection.h"
 #include "platform/settings/settings_store.h"
 #include "program/program.h"
 #include "support/runtime_error.h"
+#include "support/scope_guard.h"
 #include "ui/dialogs/form_capture.h"
 #include "ui/dialogs/measurements_page.h"
 #include "ui/dialogs/option_folders.h"
@@ -257,6 +260,15 @@ void OptionsForm_Load(Program& program) {
   ShowCompanyStandard(program, program.optionsState.shownStandard == 0 ? 1 : program.optionsState.shownStandard);
 }
 
+// An option an opened design holds (its precision, flank curves, quality
+// classes, manufacturing method) is shown while the window is open as the
+// design's, which are not the designer's settings: OK and Apply store one
+// only when the designer changed it there.
+template <typename T>
+bool ShownAsOpened(const Program& program, const T& shown, const T& now) {
+  return program.optionsState.designOptions.kept && shown == now;
+}
+
 void SaveGeneral(Program& program) {
   OptionsWindowControls& o = program.options;
   const auto box = [&program](const char* name, const Control& c) { SaveSetting(program, name, BoxWord(c.Value())); };
@@ -274,20 +286,31 @@ void SaveGeneral(Program& program) {
   SaveSetting(program, kStartupVersionSetting, program.optionValues.StartupOption);
   SaveSetting(program, kPartTemplateSetting, o.txtTemplateName.Text());
   box("Over Ride Splines", o.chkOverRide);
-  const int precision = o.cmbPrecision.ListIndex();
-  SaveSetting(program, "InvolutePrecision", PrecisionWord(precision));
+  const int16_t precision = static_cast<int16_t>(o.cmbPrecision.ListIndex());
+  if (!ShownAsOpened(program, program.optionsState.designOptions.precision, precision))
+    SaveSetting(program, "InvolutePrecision", PrecisionWord(precision));
   program.design.arrays.intInvolutePrecision = PrecisionPoints(precision);
   SaveSetting(program, "ExcelExtension", o.cboExcelExtension.Text());
   SaveFolders(program);
 }
 
+void WriteClasses(Program& program, const Control& gear, const std::string& gearShown, const Control& pinion,
+                  const std::string& pinionShown, const char* subkey, Guard g = Guard::None) {
+  if (!ShownAsOpened(program, gearShown, gear.Text()))
+    Write(g, [&] { SaveSetting(program, "Class, Gear", gear.Text(), subkey); });
+  if (!ShownAsOpened(program, pinionShown, pinion.Text()))
+    Write(g, [&] { SaveSetting(program, "Class, Pinion", pinion.Text(), subkey); });
+}
+
 void SaveSpur(Program& program, SaveCounters& n) {
   OptionsWindowControls& o = program.options;
   constexpr Guard g = Guard::SkipFailed;
+  const DesignOptionsShown& shown = program.optionsState.designOptions;
   WriteBoxes(program, DataNoteKind::Spur, n.X, g);
-  Write(g, [&] { WriteToothCreation(program, o.cmbSpline, "Spur"); });
-  Write(g, [&] { SaveSetting(program, "Class, Gear", o.cmbSpurClassGear.Text(), "Spur"); });
-  Write(g, [&] { SaveSetting(program, "Class, Pinion", o.cmbSpurClassPinion.Text(), "Spur"); });
+  if (!ShownAsOpened(program, shown.spurCurves, static_cast<int16_t>(o.cmbSpline.ListIndex())))
+    Write(g, [&] { WriteToothCreation(program, o.cmbSpline, "Spur"); });
+  WriteClasses(program, o.cmbSpurClassGear, shown.spurClassGear, o.cmbSpurClassPinion, shown.spurClassPinion, "Spur",
+               g);
   Write(g, [&] {
     SaveSetting(program, "Allow Modification", BoxWord(o.cmbAllowModification.ListIndex() == 1), "Spur");
   });
@@ -302,11 +325,19 @@ void SaveManufacturing(Program& program) {
     if (program.options.optGearMFG(i).Value() != 0) method = i;
   const bool changed = s.ManufacturingMethod != method;
   s.ManufacturingMethod = static_cast<int16_t>(method);
-  SaveSetting(program, "Manufacturing Method", ManufacturingMethodWord(method), "Manufacturing");
+  if (!ShownAsOpened(program, program.optionsState.designOptions.method, static_cast<int16_t>(method)))
+    SaveSetting(program, "Manufacturing Method", ManufacturingMethodWord(method), "Manufacturing");
   // The tooth proportions follow a new method; the method the design has
   // already leaves its teeth, and its modifications, as they are.
   if (!changed) return;
+  // The method is the spur set's whichever page is in front: the set is
+  // worked out at it now, as its page and a file of it give it.
+  bool& offPage = program.mainState.SpurSetShapedOffPage;
+  offPage = true;
+  ScopeGuard onItsPage([&offPage] { offPage = false; });
   for (int m = 2; m >= 1; --m) MemberProportions(program, m);
+  WorkOutSpurSet(program.design, CenterDistanceHeld(program));
+  offPage = false;
   Update_Form(program);
 }
 
@@ -317,8 +348,8 @@ void SavePage(Program& program, int page, SaveCounters& n) {
     case options_page::kSpur: SaveSpur(program, n); break;
     case options_page::kHelical:
       WriteBoxes(program, DataNoteKind::Helical, n.X);
-      SaveSetting(program, "Class, Gear", o.cmbHelicalClassGear.Text(), "Helical");
-      SaveSetting(program, "Class, Pinion", o.cmbHelicalClassPinion.Text(), "Helical");
+      WriteClasses(program, o.cmbHelicalClassGear, program.optionsState.designOptions.helicalClassGear,
+                   o.cmbHelicalClassPinion, program.optionsState.designOptions.helicalClassPinion, "Helical");
       break;
     case options_page::kBevel:
       WriteBoxes(program, DataNoteKind::Bevel, n.X);
