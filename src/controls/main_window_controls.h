@@ -186,7 +186,7 @@ class MainWindowControls : public forms::Form {
   Control txtBacklash{*this, "txtBacklash", TextBox,
                       {.page = 0, .container = "fraTab1(5)", .text = "0.0050in", .readOnly = true}};
   Control txtGearFaceWidth{*this, "txtGearFaceWidth", TextBox,
-                           {.page = 0, .container = "fraTab1(5)", .text = "1", .readOnly = true}};
+                           {.page = 0, .container = "fraTab1(5)", .text = "1.000in", .readOnly = true}};
   Control txtSpurMajorDiameter{*this, "txtSpurMajorDiameter", TextBox,
                                {.page = 0, .container = "fraTab1(5)", .readOnly = true}};
   Control txtSpurMinorDiameter{*this, "txtSpurMinorDiameter", TextBox,

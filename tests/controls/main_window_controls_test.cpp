@@ -101,7 +101,7 @@ TEST_F(MainWindowControlsTest, FieldsCarryTheStartingTextsTheLoadStepReads) {
     const char* text;
   } cases[] = {
       {main.txtGearNumberofTeeth, "28"},       {main.txtPinionNumberofTeeth, "18"},
-      {main.txtGearFaceWidth, "1"},            {main.txtPitchDiameter(0), "4.50in"},
+      {main.txtGearFaceWidth, "1.000in"},            {main.txtPitchDiameter(0), "4.50in"},
       {main.txtBacklash, "0.0050in"},          {main.txtWorm(0), "28"},
       {main.txtWorm(4), "0.625in"},            {main.txtWorm(9), "1.143in"},
       {main.txtWorm(10), "1.375in"},           {main.txtWorm(13), "0.157079in"},

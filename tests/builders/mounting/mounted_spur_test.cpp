@@ -397,6 +397,9 @@ TEST_P(MountedSpurBushing, BoresTheHubForTheBushing) {
   BushingData row;
   ASSERT_TRUE(LookUpBushing(row, c.bushing, 25.4));
   const double D1 = row.BushingHubDiameter + 1, P1 = 15;
+  // The layouts are drawn on a gear 1 mm wide, the hub's bushing bore
+  // reaching through it.
+  t.spur().FaceWidth[1] = t.spur().FaceWidth[2] = 1;
   const cad::Document& part = Create({0, "Split tapered bushing", {D1, P1, 0}, {}, false, c.bushing});
   const double A = F() + P1;
 

@@ -54,7 +54,7 @@ TEST_F(StartUpTest, EmptyStoreOpensTheSpurPageInMillimetresWithDiametralPitches)
   EXPECT_EQ(w.txtGearPressureAngle.Text(), "20.000deg");
   EXPECT_EQ(w.txtHelicalAngle.Text(), "0.0000");
   EXPECT_EQ(w.txtNormalDiametralPitch.Text(), "20.0000");
-  EXPECT_EQ(w.txtGearFaceWidth.Text(), "1.0000mm");
+  EXPECT_EQ(w.txtGearFaceWidth.Text(), "25.4000mm");  // the design text 1.000in
   EXPECT_EQ(w.txtBacklash.Text(), "0.1270mm");        // the design text 0.0050in
   EXPECT_EQ(w.txtOutsideDiameter2.Text(), "152.4000mm");  // the design text 6.000in
   EXPECT_EQ(w.txtRatio(0).Text(), "1.5556");
