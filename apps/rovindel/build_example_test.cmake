@@ -18,7 +18,7 @@ endif()
 execute_process(COMMAND "${ROVINDEL}" build "${DESIGN}" --out "${OUT}" --stl --png
                 RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE messages)
 if(UNWRITABLE)
-  string(FIND "${messages}" "Cannot write ${OUT}/${stem}.json: renaming failed" at)
+  string(FIND "${messages}" "Cannot write ${OUT}/${stem}.json: it is a folder" at)
   if(NOT status EQUAL 1 OR at EQUAL -1)
     message(FATAL_ERROR "a part that cannot be written ended with ${status}:\n${messages}")
   endif()

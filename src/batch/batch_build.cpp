@@ -64,10 +64,15 @@ struct Options {
 // The spline points a build shows as a workbook go to the file the option
 // names; a second workbook of the same build goes beside it, numbered, and
 // a workbook shown again, which gained a member's worksheet, to its own file.
+// Each is staged as Create shows it and put in place with the part's files,
+// or not at all.
 class PointWorkbooks : public sheet::Application {
  public:
   PointWorkbooks(fs::path file, const FileSystemCalls& calls) : file_(std::move(file)), calls_(calls) {}
   const std::vector<fs::path>& Written() const { return written_; }
+  void PutInPlace() {
+    for (const fs::path& file : written_) staged_.at(file)->PutInPlace();
+  }
 
  protected:
   void Show(const sheet::Workbook& workbook) override {
@@ -75,7 +80,10 @@ class PointWorkbooks : public sheet::Application {
     if (added && !written_.empty())
       at->second = file_.parent_path() /
                    (file_.stem().string() + "-" + std::to_string(written_.size() + 1) + file_.extension().string());
-    sheet::SaveXlsx(workbook, at->second, calls_);
+    std::unique_ptr<StagedFile>& staged = staged_[at->second];
+    staged.reset();
+    staged = std::make_unique<StagedFile>(at->second, calls_);
+    sheet::WriteXlsx(workbook, *staged);
     if (added) written_.push_back(at->second);
   }
 
@@ -83,6 +91,7 @@ class PointWorkbooks : public sheet::Application {
   fs::path file_;
   const FileSystemCalls& calls_;
   std::map<const sheet::Workbook*, fs::path> files_;
+  std::map<fs::path, std::unique_ptr<StagedFile>> staged_;
   std::vector<fs::path> written_;
 };
 
@@ -218,8 +227,13 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   CancelledDialogs dialogs;
   std::optional<PointWorkbooks> workbooks;
   if (options.points) {
-    // Create writes the workbook, long before the part's files.
+    // Create writes the workbook, long before the part's files: a name it
+    // cannot take is refused before anything is built.
+    if (SameFile(*options.points, options.design))
+      throw RuntimeError(err::PathFileAccess, "--export-points " + options.points->string() +
+                                                  " is the design file itself; nothing was built or written.");
     if (options.points->has_parent_path()) MakeFolder(options.points->parent_path());
+    WritableFile(*options.points);
     workbooks.emplace(*options.points, *services.files);
   }
   // Each part's STEP body printed on a thread of its own while Create goes
@@ -299,8 +313,10 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
     throw;
   }
   steps.Finish();
+  const std::vector<fs::path> placed = files.PutInPlace();
+  if (workbooks) workbooks->PutInPlace();
   out << "Files written:\n";
-  for (const fs::path& file : files.PutInPlace()) out << "  " << file.string() << "\n";
+  for (const fs::path& file : placed) out << "  " << file.string() << "\n";
   for (const fs::path& file : files.LeftAlone())
     err << "rovindel: warning: " << file.string()
         << " is named as a file of this design, but no build is known to have written it; it is left as it is.\n";

@@ -94,9 +94,28 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args, const char*
   return a;
 }
 
+// The file --out names, refused before anything is read or written where
+// it is the input itself (through links too), or where it is not a regular
+// file a command may replace. Gives the refusal.
+std::optional<std::string> OutRefusal(const Arguments& a) {
+  if (SameFile(*a.input, *a.out))
+    return "--out " + *a.out + " is the input file " + *a.input + " itself; nothing was read or written.";
+  try {
+    WritableFile(*a.out);
+  } catch (const RuntimeError& error) {
+    const std::string& why = error.description();
+    return why + (why.ends_with(".") ? " Nothing was read or written." : "; nothing was read or written.");
+  }
+  return std::nullopt;
+}
+
 int WriteSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostream& err,
                const BatchServices& services) {
   const std::string design = *a->input;
+  if (const std::optional<std::string> refusal = OutRefusal(*a)) {
+    err << "rovindel: " << *refusal << "\n";
+    return 1;
+  }
   DesignTemplateFile read;
   if (!ReadDesignForBatch(design, read, err)) return 1;
   OneWorkbookFile workbook(*a->out, *services.files);
@@ -129,6 +148,10 @@ int WriteSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostrea
 
 int ReadSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostream& err,
               const BatchServices& services) {
+  if (const std::optional<std::string> refusal = OutRefusal(*a)) {
+    err << "rovindel: " << *refusal << "\n";
+    return 1;
+  }
   std::optional<sheet::Workbook> book;
   try {
     book.emplace(sheet::ReadXlsx(*a->input, sheet::WorksheetsRead::First));

@@ -332,14 +332,22 @@ std::vector<fs::path> PartFiles::PutInPlace() {
       link.push_back(name);
     } else if (fs::is_symlink(status)) {
       // Another design's file of the same name is shown as this design's;
-      // the designer's own link to a file elsewhere has that file replaced.
+      // the designer's own link to a regular file elsewhere has that file
+      // replaced, and any other link of the designer's is refused.
       const fs::path content = fs::read_symlink(at, ec);
-      if (content != ours(name)) (IsBuildLink(content) ? link : through).push_back(name);
+      if (content == ours(name)) {
+      } else if (IsBuildLink(content)) {
+        link.push_back(name);
+      } else {
+        WritableFile(at);
+        through.push_back(name);
+      }
     } else if (fs::is_regular_file(status)) {
       adopt.push_back(name);
       link.push_back(name);
     } else {
-      Refuse(at, "renaming", EISDIR);
+      // A folder, a device, a named pipe: refused, naming what it is.
+      WritableFile(at);
     }
     const fs::file_status replaced = fs::status(at, ec);
     if (fs::is_regular_file(replaced)) {
@@ -368,15 +376,11 @@ std::vector<fs::path> PartFiles::PutInPlace() {
   }
   if (!adopt.empty()) shown = Adopt(adopt, current, shown);
   for (const std::string& name : link) MakeLink(ours(name), folder_ / name);
-  for (const std::string& name : through)
-    ReplaceFile(
-        folder_ / name,
-        [&](const fs::path& temporary) {
-          std::error_code copied;
-          fs::copy_file(generation_ / name, temporary, copied);
-          if (copied) Refuse(folder_ / name, "copying", copied.value());
-        },
-        calls_);
+  for (const std::string& name : through) {
+    StagedFile file(folder_ / name, calls_);
+    file.WriteFrom(generation_ / name);
+    file.PutInPlace();
+  }
   SyncFolder(folder_, folder_, calls_);
 
   // The step.

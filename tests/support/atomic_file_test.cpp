@@ -31,6 +31,14 @@ std::string ReadAll(const fs::path& path) {
   return text.str();
 }
 
+// The names in the folder, hidden ones too.
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 mode_t ModeOf(const fs::path& path) {
   struct stat s {};
   ::stat(path.c_str(), &s);
@@ -45,9 +53,9 @@ TEST(AtomicFile, ReplacesTheWholeFileKeepingItsModeAndLeavesNoTemporary) {
   WriteFileAtomically(file, "second, longer");
   EXPECT_EQ(ReadAll(file), "second, longer");
   EXPECT_EQ(ModeOf(file), 0640u);
-  EXPECT_FALSE(fs::exists(dir / "part.json.tmp"));
   WriteFileAtomically(dir / "empty.svg", "");
   EXPECT_EQ(ReadAll(dir / "empty.svg"), "");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"empty.svg", "part.json"}));
   EXPECT_THROW(WriteFileAtomically(dir / "missing" / "part.json", "x"), RuntimeError);
   EXPECT_FALSE(fs::exists(dir / "missing"));
 }
@@ -92,7 +100,77 @@ TEST(AtomicFile, ALinkStaysAndTheFileItNamesIsReplaced) {
   WriteFileAtomically(dir / "settings.ini", "new");
   EXPECT_TRUE(fs::is_symlink(dir / "settings.ini"));
   EXPECT_EQ(ReadAll(dir / "store" / "settings.ini"), "new");
-  EXPECT_FALSE(fs::exists(dir / "store" / "settings.ini.tmp"));
+  EXPECT_EQ(Entries(dir / "store"), std::vector<std::string>{"settings.ini"});
+}
+
+// Only a regular file is replaced, and a link is never followed to make a
+// file: a named pipe, a folder, either behind a link, and a link that names
+// nothing are refused, named with what they are, and stay as they were;
+// nothing is made anywhere.
+TEST(AtomicFile, ANameThatEndsAtAnythingButARegularFileIsRefusedAndLeftAsItIs) {
+  testing::TempDir dir;
+  fs::create_directory(dir / "elsewhere");
+  ASSERT_EQ(::mkfifo((dir / "elsewhere" / "pipe").c_str(), 0600), 0);
+  fs::create_directory(dir / "elsewhere" / "folder");
+  fs::create_directory(dir / "out");
+  ASSERT_EQ(::mkfifo((dir / "out" / "pipe.json").c_str(), 0600), 0);
+  fs::create_directory(dir / "out" / "folder.step");
+  fs::create_symlink(dir / "elsewhere" / "pipe", dir / "out" / "to-pipe.json");
+  fs::create_symlink("../elsewhere/folder", dir / "out" / "to-folder.step");
+  fs::create_symlink(dir / "elsewhere" / "missing.step", dir / "out" / "dangling.step");
+  const struct {
+    const char* name;
+    std::string said;
+  } cases[] = {
+      {"pipe.json", "it is a named pipe (FIFO)"},
+      {"folder.step", "it is a folder"},
+      {"to-pipe.json", "it is a link to " + (dir / "elsewhere" / "pipe").string() + ", a named pipe (FIFO)"},
+      {"to-folder.step", "it is a link to " + (dir / "out" / "../elsewhere/folder").string() + ", a folder"},
+      {"dangling.step", "it is a link to " + (dir / "elsewhere" / "missing.step").string() + ", which names no file"},
+  };
+  const std::vector<std::string> before = Entries(dir / "out");
+  for (const auto& c : cases) {
+    const fs::path target = dir / "out" / c.name;
+    try {
+      WriteFileAtomically(target, "a part");
+      ADD_FAILURE() << c.name << " was written";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), 75) << c.name;
+      EXPECT_TRUE(e.description().starts_with("Cannot write " + target.string() + ": " + c.said))
+          << e.description();
+    }
+  }
+  EXPECT_EQ(Entries(dir / "out"), before);
+  EXPECT_EQ(Entries(dir / "elsewhere"), (std::vector<std::string>{"folder", "pipe"}));
+  EXPECT_TRUE(fs::is_fifo(dir / "out" / "pipe.json"));
+  EXPECT_TRUE(fs::is_fifo(dir / "elsewhere" / "pipe"));
+  EXPECT_TRUE(fs::is_empty(dir / "elsewhere" / "folder"));
+}
+
+// A writer's temporary is its own: the designer's file named as a fixed
+// temporary would be stays, and a second writer of the same file, which
+// writes and puts its file in place while the first is writing, takes
+// nothing of the first's; each succeeds, and the last to rename wins.
+TEST(AtomicFile, EachWriterHasATemporaryOfItsOwnAndTheLastRenameWins) {
+  testing::TempDir dir;
+  const fs::path file = dir / "gear.xlsx";
+  WriteFileAtomically(dir / "gear.xlsx.tmp", "the designer's own");
+  ReplaceFile(file, [&](const fs::path& temporary) {
+    std::ofstream(temporary) << "the first";
+    WriteFileAtomically(file, "the second");
+    EXPECT_EQ(ReadAll(file), "the second");
+  });
+  EXPECT_EQ(ReadAll(file), "the first");
+  EXPECT_EQ(ReadAll(dir / "gear.xlsx.tmp"), "the designer's own");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"gear.xlsx", "gear.xlsx.tmp"}));
+
+  StagedFile first(file), second(file);
+  first.Write("staged first");
+  second.Write("staged second");
+  second.PutInPlace();
+  first.PutInPlace();
+  EXPECT_EQ(ReadAll(file), "staged first");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"gear.xlsx", "gear.xlsx.tmp"}));
 }
 
 TEST(AtomicFile, AFailingStepLeavesThePreviousFileWholeAndIsReported) {
@@ -137,7 +215,7 @@ TEST(AtomicFile, AWriterThatThrowsLeavesThePreviousFileWhole) {
                            }),
                RuntimeError);
   EXPECT_EQ(ReadAll(file), "previous");
-  EXPECT_FALSE(fs::exists(dir / "Book1.xlsx.tmp"));
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"Book1.xlsx"});
 }
 
 // The process is killed after the temporary is written and before the
@@ -165,11 +243,13 @@ TEST(AtomicFile, AKillBetweenWriteAndRenameLeavesThePreviousFileAndNoLastingTemp
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(ReadAll(file), "previous");
-  EXPECT_EQ(ReadAll(dir / "settings.ini.tmp"), "never in place");
+  const std::vector<std::string> left = Entries(dir.path());
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(ReadAll(dir / left.front()), "never in place");
 
   WriteFileAtomically(file, "next");
   EXPECT_EQ(ReadAll(file), "next");
-  EXPECT_FALSE(fs::exists(dir / "settings.ini.tmp"));
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"settings.ini"});
 }
 
 }  // namespace

@@ -301,6 +301,14 @@ std::string MemorySettingsStore::FileText() const {
   std::ostringstream out;
   out << "; Rovindel settings: one [section] a key, one \"name\"=value line a value\n";
   for (const auto& [id, key] : tree_) {
+    // A key that holds no value is made again by the section of a key below
+    // it, so only a key with nothing below it is written empty: a program's
+    // section does not come with one of each key above it.
+    if (key.values.empty()) {
+      const auto below = tree_.lower_bound({id.first, id.second + "\\"});
+      if (below != tree_.end() && below->first.first == id.first && below->first.second.starts_with(id.second + "\\"))
+        continue;
+    }
     out << "\n[" << Escape(SectionOf(sections_, id.first, key.path)) << "]\n";
     for (const auto& [upper, nv] : key.values) {
       out << '"' << Escape(nv.name) << "\"=";

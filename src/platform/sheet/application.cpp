@@ -3,14 +3,19 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <cerrno>
 #include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
 #include <string>
 #include <system_error>
 
 #include "platform/sheet/xlsx_check.h"
 #include "support/atomic_file.h"
+#include "support/number_format.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
 
@@ -165,25 +170,97 @@ void WriteSheet(lxw_worksheet* out, const Worksheet& sheet, Formats& formats) {
     WriteCell(out, at.first, at.second, value, formats.For(sheet.Style(at.first, at.second)));
 }
 
+// The cell a reference such as "B3" names: its row and column, from 1.
+std::pair<int, int> CellOfReference(std::string_view reference) {
+  int column = 0, row = 0;
+  size_t i = 0;
+  for (; i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z'; ++i) column = column * 26 + (reference[i] - 'A' + 1);
+  for (; i < reference.size() && reference[i] >= '0' && reference[i] <= '9'; ++i) row = row * 10 + (reference[i] - '0');
+  return {row, column};
+}
+
+// A worksheet's text with each number cell's value written as the shortest
+// text that reads back as the number the worksheet holds: the library
+// prints 16 significant digits, which need not (19.049999999999997 is
+// printed 19.05), and a data sheet read back must give back the design it
+// was written from.
+std::string WithWholeNumbers(const std::string& xml, const Worksheet& sheet) {
+  constexpr std::string_view kCell = "<c r=\"", kValue = "<v>", kValueEnd = "</v>";
+  std::string out;
+  out.reserve(xml.size() + xml.size() / 8);
+  size_t at = 0;
+  for (size_t cell; (cell = xml.find(kCell, at)) != std::string::npos;) {
+    const size_t reference = cell + kCell.size();
+    const size_t tagEnd = xml.find('>', reference);
+    if (tagEnd == std::string::npos) break;
+    out.append(xml, at, tagEnd + 1 - at);
+    at = tagEnd + 1;
+    const std::string_view tag(xml.data() + cell, tagEnd - cell);
+    // A number cell is one of no type holding a value.
+    if (tag.find(" t=\"") != std::string_view::npos || xml.compare(at, kValue.size(), kValue) != 0) continue;
+    const size_t valueEnd = xml.find(kValueEnd, at);
+    const auto [row, column] = CellOfReference(tag.substr(kCell.size(), tag.find('"', kCell.size()) - kCell.size()));
+    const double* number = std::get_if<double>(&sheet.Cell(row, column));
+    if (valueEnd == std::string::npos || number == nullptr) continue;
+    out.append(kValue).append(CharsOf(*number)).append(kValueEnd);
+    at = valueEnd + kValueEnd.size();
+  }
+  out.append(xml, at);
+  return out;
+}
+
+// Gives every number cell of the workbook the library wrote at `file` its
+// whole number (WithWholeNumbers).
+void WriteWholeNumbers(const std::filesystem::path& file, const Workbook& workbook, const std::filesystem::path& path) {
+  int error = 0;
+  zip_t* archive = zip_open(file.c_str(), 0, &error);
+  if (archive == nullptr) SaveFailed(path, "the workbook written cannot be opened again");
+  ScopeGuard discard([&] { zip_discard(archive); });
+  // Each new part stays in memory until the archive is written.
+  std::vector<std::string> parts;
+  parts.reserve(workbook.AllWorksheets().size());
+  for (size_t k = 0; k < workbook.AllWorksheets().size(); ++k) {
+    const std::string name = "xl/worksheets/sheet" + std::to_string(k + 1) + ".xml";
+    const zip_int64_t index = zip_name_locate(archive, name.c_str(), 0);
+    zip_stat_t stat;
+    if (index < 0 || zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE))
+      SaveFailed(path, "its worksheet " + name + " was not written");
+    std::string xml(static_cast<size_t>(stat.size), '\0');
+    zip_file_t* part = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
+    const bool read = part != nullptr && zip_fread(part, xml.data(), xml.size()) == static_cast<zip_int64_t>(xml.size());
+    if (part != nullptr) zip_fclose(part);
+    if (!read) SaveFailed(path, "its worksheet " + name + " cannot be read again");
+    parts.push_back(WithWholeNumbers(xml, *workbook.AllWorksheets()[k]));
+    zip_source_t* source = zip_source_buffer(archive, parts.back().data(), parts.back().size(), 0);
+    if (source == nullptr || zip_file_replace(archive, static_cast<zip_uint64_t>(index), source, 0) != 0) {
+      if (source != nullptr) zip_source_free(source);
+      SaveFailed(path, std::string("its worksheet ") + name + " cannot be written again: " + zip_strerror(archive));
+    }
+  }
+  discard.dismiss();
+  if (zip_close(archive) != 0) {
+    const std::string why = zip_strerror(archive);
+    zip_discard(archive);
+    SaveFailed(path, "the workbook cannot be written again: " + why);
+  }
+}
+
 }  // namespace
 
-void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path, const FileSystemCalls& calls) {
-  // The library writes the file by name: it writes the temporary, which the
-  // one writer of the program then puts in place once it reads back whole.
+void WriteXlsx(const Workbook& workbook, StagedFile& file) {
+  const std::filesystem::path& path = file.Target();
+  // The library writes the file by name: it writes one of the writer's
+  // own, which is checked to read back whole before its content is staged.
   // The library's own temporaries go beside it too, so that a killed run
   // leaves nothing in the system's temporary folder and a folder the file
   // fits in serves them as well.
-  ReplaceFile(path, [&](const std::filesystem::path& temporary) {
-    // The temporary is made here, so that what keeps it from being made is
-    // said in the system's words, not the library's guess.
-    const int made = calls.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (made < 0) SaveFailed(path, "creating " + temporary.string() + " failed: " + std::generic_category().message(errno));
-    calls.Close(made);
+  file.WriteBy([&](const std::filesystem::path& written) {
     const PointNumbers numbers;
-    std::string folder = temporary.parent_path().empty() ? std::string(".") : temporary.parent_path().string();
+    std::string folder = written.parent_path().empty() ? std::string(".") : written.parent_path().string();
     lxw_workbook_options options{};
     options.tmpdir = folder.data();
-    lxw_workbook* book = workbook_new_opt(temporary.c_str(), &options);
+    lxw_workbook* book = workbook_new_opt(written.c_str(), &options);
     if (book == nullptr) SaveFailed(path, "out of memory");
     {
       // Closing writes the file and frees the workbook; on an error it still
@@ -203,10 +280,17 @@ void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path, const
       freeBook.dismiss();
     }
     if (const lxw_error result = workbook_close(book); result != LXW_NO_ERROR) SaveFailed(path, lxw_strerror(result));
+    WriteWholeNumbers(written, workbook, path);
     const auto sheets = static_cast<int>(workbook.AllWorksheets().size());
-    if (const std::string fault = XlsxFault(temporary, sheets); !fault.empty())
+    if (const std::string fault = XlsxFault(written, sheets); !fault.empty())
       SaveFailed(path, "the workbook was not written whole: " + fault);
-  }, calls);
+  });
+}
+
+void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path, const FileSystemCalls& calls) {
+  StagedFile file(path, calls);
+  WriteXlsx(workbook, file);
+  file.PutInPlace();
 }
 
 void XlsxApplication::Show(const Workbook& workbook) {

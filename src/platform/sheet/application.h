@@ -56,6 +56,8 @@ class Application {
 // file behind and an earlier file at the path untouched. A failure is error 75.
 void SaveXlsx(const Workbook& workbook, const std::filesystem::path& path,
               const FileSystemCalls& calls = RealFileSystem());
+// The same, written into a staged file that its owner puts in place.
+void WriteXlsx(const Workbook& workbook, StagedFile& file);
 
 // Shows a workbook by saving it as "<name>.xlsx" (never over a file already
 // there) into the folder it is given at that moment, made when missing. A

@@ -63,7 +63,7 @@ TEST(FileSettingsStore, SectionsAreNamedAfterTheProgramAndOldHiveNamesAreReadOnc
     store.SetDword(Hive::LocalMachine, "SOFTWARE\\Other", "Count", 10);
   }
   const std::string text = ReadAll(file);
-  for (const char* section : {"\n[Rovindel]\n\"RV Units\"=\"3\"", "\n[Rovindel/Spur]\n", "\n[Rovindel/Spur/Deeper]\n",
+  for (const char* section : {"\n[Rovindel]\n\"RV Units\"=\"3\"", "\n[Rovindel/Spur/Deeper]\n",
                               "\n[Options]\n", "\n[machine/SOFTWARE/Other]\n"})
     EXPECT_NE(text.find(section), std::string::npos) << section << " in\n" << text;
   EXPECT_EQ(text.find("HKEY"), std::string::npos) << text;
@@ -91,6 +91,28 @@ TEST(FileSettingsStore, SectionsAreNamedAfterTheProgramAndOldHiveNamesAreReadOnc
   EXPECT_NE(unknown.str().find("line 1: unknown section"), std::string::npos) << unknown.str();
 }
 
+// A fresh file holds the sections of what was written and none of the keys
+// above them, which a reopen makes again; an empty key below nothing stays.
+TEST(FileSettingsStore, AFreshFileHoldsOnlyTheSectionsOfWhatWasWritten) {
+  testing::TempDir dir;
+  const auto file = dir / "settings.ini";
+  const SettingsSections sections = {{Hive::LocalMachine, kKey, "Rovindel"}};
+  {
+    FileSettingsStore store(file, nullptr, RealFileSystem(), sections);
+    store.SetText(Hive::LocalMachine, kKey, "RV Units", "3");
+  }
+  const std::string text = ReadAll(file);
+  EXPECT_EQ(text.substr(text.find('\n') + 1), "\n[Rovindel]\n\"RV Units\"=\"3\"\n");
+  {
+    FileSettingsStore store(file, nullptr, RealFileSystem(), sections);
+    EXPECT_TRUE(store.KeyExists(Hive::LocalMachine, "SOFTWARE\\Tessivane"));
+    store.CreateKey(Hive::LocalMachine, std::string(kKey) + "\\Empty");
+  }
+  EXPECT_NE(ReadAll(file).find("\n[Rovindel/Empty]\n"), std::string::npos) << ReadAll(file);
+  EXPECT_TRUE(FileSettingsStore(file, nullptr, RealFileSystem(), sections)
+                  .KeyExists(Hive::LocalMachine, std::string(kKey) + "\\Empty"));
+}
+
 TEST(FileSettingsStore, AFailedReplaceLeavesThePreviousFileWhole) {
   testing::TempDir dir;
   const auto file = dir / "settings.ini";
@@ -106,7 +128,7 @@ TEST(FileSettingsStore, AFailedReplaceLeavesThePreviousFileWhole) {
     EXPECT_EQ(e.number(), 75);
   }
   EXPECT_EQ(ReadAll(file), before);
-  EXPECT_FALSE(std::filesystem::exists(dir / "settings.ini.tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
   // Memory and file agree: the change that could not be kept is not shown either.
   EXPECT_EQ(store.GetText(Hive::LocalMachine, kKey, "RV Units"), "0");
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/sheet/application.h"
+#include "platform/sheet/xlsx_reader.h"
 #include "support/memory_spreadsheet.h"
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
@@ -132,7 +133,7 @@ TEST(XlsxApplication, SavesAWholeXlsxBesideEarlierFilesInTheFolderOfTheMoment) {
   EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere"));
   EXPECT_EQ(opened[0], folder / "Book1 (2).xlsx");
   EXPECT_EQ(ReadAll(folder / "Book1.xlsx"), "the designer's own file");
-  EXPECT_FALSE(std::filesystem::exists(folder / "Book1 (2).xlsx.tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "temporaries left behind";
   const std::string bytes = ReadAll(opened[0]);
   ASSERT_GT(bytes.size(), 4u);
   EXPECT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04", 4));
@@ -147,6 +148,29 @@ TEST(XlsxApplication, SavesAWholeXlsxBesideEarlierFilesInTheFolderOfTheMoment) {
   EXPECT_NE(sheetXml.find("<c r=\"B1\"><v>-1.25</v></c>"), std::string::npos) << sheetXml;
   EXPECT_NE(sheetXml.find("<c r=\"B2\"><v>3</v></c>"), std::string::npos) << sheetXml;
   EXPECT_NE(sheetXml.find("<c r=\"A2\" t=\"s\">"), std::string::npos) << sheetXml;
+}
+
+// A number cell holds the number whole, whatever the cell's format shows:
+// read back, it is the number written, to the last bit, also where 16
+// significant digits are not enough (0.75 in is 19.049999999999997 mm).
+TEST(SaveXlsx, ANumberReadsBackAsTheNumberWritten) {
+  testing::TempDir dir;
+  const double numbers[] = {0.75 * 25.4, 25.0012 / 25.4, 0.1 + 0.2, -123456789.12345678, 1e-300, 1e40, 0.0};
+  Workbook book("Book1");
+  Worksheet& sheet = book.Worksheets("Sheet1");
+  int row = 1;
+  for (const double number : numbers) {
+    sheet.SetCell(row, 1, std::string("a text beside it"));
+    sheet.SetCell(row++, 2, number);
+  }
+  SaveXlsx(book, dir / "Book1.xlsx");
+  const Workbook again = ReadXlsx(dir / "Book1.xlsx");
+  row = 1;
+  for (const double number : numbers) {
+    const double* read = std::get_if<double>(&again.AllWorksheets().front()->Cell(row++, 2));
+    ASSERT_NE(read, nullptr) << number;
+    EXPECT_EQ(*read, number);
+  }
 }
 
 TEST(SaveXlsx, AFailedSaveLeavesNoFileBehind) {

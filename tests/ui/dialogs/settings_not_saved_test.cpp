@@ -3,6 +3,7 @@
 // memory stays as the file holds it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,11 +18,25 @@
 namespace rovindel::testing {
 namespace {
 
+// The real calls, but for a rename that fails while writes are blocked,
+// as on a file system turned read-only.
+class BlockableFileSystem : public FileSystemCalls {
+ public:
+  int Rename(const char* from, const char* to) const override {
+    if (blocked) {
+      errno = EROFS;
+      return -1;
+    }
+    return FileSystemCalls::Rename(from, to);
+  }
+  bool blocked = false;
+};
+
 class SettingsNotSavedTest : public DialogsTest {
  protected:
   SettingsNotSavedTest()
       : file_(folder_.path() / "settings.ini"),
-        store_(file_),
+        store_(file_, nullptr, calls_),
         program_(ProgramServices{.settings = store_,
                                  .messageBoxes = &services().messageBoxes(),
                                  .dialogs = &services().dialogs(),
@@ -29,17 +44,11 @@ class SettingsNotSavedTest : public DialogsTest {
     Open(program_);
   }
 
-  // A folder where the write puts its temporary: it can be neither removed
-  // nor written over, whoever runs the test.
-  void BlockWrites() {
-    std::filesystem::create_directories(Temporary());
-    std::ofstream(Temporary() / "inside") << "x";
-  }
-  std::filesystem::path Temporary() const { return folder_.path() / "settings.ini.tmp"; }
+  void BlockWrites() { calls_.blocked = true; }
+  void UnblockWrites() { calls_.blocked = false; }
 
   std::string Message() const {
-    return "The settings were not saved. Cannot write " + file_.string() + ": removing " + Temporary().string() +
-           ", left by an earlier write, failed: Is a directory";
+    return "The settings were not saved. Cannot write " + file_.string() + ": renaming failed: Read-only file system";
   }
 
   // What the next session would read.
@@ -50,6 +59,7 @@ class SettingsNotSavedTest : public DialogsTest {
   std::string InMemory(const std::string& name) { return store_.GetText(Hive::LocalMachine, kProgramKey, name); }
 
   TempDir folder_;
+  BlockableFileSystem calls_;
   std::filesystem::path file_;
   FileSettingsStore store_;
   Program program_;
@@ -72,7 +82,7 @@ TEST_F(SettingsNotSavedTest, ApplyAndOkSayItOnceAndKeepTheWindowOpen) {
     EXPECT_EQ(InFile("Hide Sketch"), before);
   }
   // Once the file can be written again, OK saves and closes.
-  std::filesystem::remove_all(Temporary());
+  UnblockWrites();
   o.cmdOK.UserClicks();
   EXPECT_FALSE(o.IsVisible());
   EXPECT_EQ(InFile("Hide Sketch"), "True");
