@@ -72,7 +72,12 @@ class MountingCheck {
   }
 
  private:
-  std::string Length(double value) const { return LengthText(value, d_.units); }
+  // Lengths are told in the unit the designer reads the design in: a
+  // build's, where it prints in another than the program's.
+  std::string Length(double value) const {
+    const UnitSystem told = program_.exportUnits.value_or(d_.units);
+    return LengthText(value / d_.units.UnitsPerInch * told.UnitsPerInch, d_.units.strNumberFormat, told);
+  }
   std::string HubField(const char* what, int side, double value) const {
     return std::string(what) + " (" + SideWords(side) + ") " + Length(value);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iomanip>
 
+#include "builders/spur/rack.h"
 #include "core/angle_functions.h"
 #include "core/spur_formulas.h"
 #include "core/units.h"
@@ -35,6 +36,10 @@ class Printer {
   }
   void LengthRow(const std::string& label, const std::array<double, 3>& values) {
     Row(label, Length(values[2]), Length(values[1]));
+  }
+  // A diameter: a rack, a straight bar, has none.
+  void DiameterRow(const std::string& label, const std::array<double, 3>& values, bool rack) {
+    Row(label, rack ? "-" : Length(values[2]), Length(values[1]));
   }
 
   const SpurDesign& s_;
@@ -81,8 +86,17 @@ void PrintSpurSet(const Program& program, const PrintUnit& unit, std::ostream& o
   }
   p.Line("Circular pitch:", p.Length(s.CircularPitch));
   p.Line("Face width:", p.Length(s.FaceWidth[ActiveSpurMember(program.design)]));
-  p.Line("Center distance:", p.Length(s.CenterDistance));
+  // A rack's pinion stands its own pitch radius off the rack's pitch line:
+  // the distance to a 999-tooth gear's centre is no length of the set.
+  if (!rack) p.Line("Center distance:", p.Length(s.CenterDistance));
   if (internal) p.Line("Internal outside diameter:", p.Length(s.InternalOD));
+  if (rack) {
+    // The bar the rack is built as, its top on the addendum line.
+    const UnitSystem& units = program.design.units;
+    const RackBody bar = RackBodySize(s.DiametralPitch, s.Addendum[2], units.UnitsPerInch, units.UnitsPerMeter);
+    p.Line("Rack length:", p.Length(bar.length * units.UnitsPerMeter));
+    p.Line("Rack height:", p.Length((bar.top - bar.bottom) * units.UnitsPerMeter));
+  }
 
   p.Row("", rack ? "Rack" : "Gear", "Pinion");
   p.Row("Number of teeth:", std::to_string(s.NumberOfTeeth[2]), std::to_string(s.NumberOfTeeth[1]));
@@ -95,10 +109,10 @@ void PrintSpurSet(const Program& program, const PrintUnit& unit, std::ostream& o
       p.LengthRow("Lead:", lead);
     }
   }
-  p.LengthRow("Pitch diameter:", s.PitchDiameter);
-  p.LengthRow("Major diameter:", s.MajorDiameter);
-  p.LengthRow("Minor diameter:", s.MinorDiameter);
-  p.LengthRow("Base diameter:", s.BaseDiameter);
+  p.DiameterRow("Pitch diameter:", s.PitchDiameter, rack);
+  p.DiameterRow("Major diameter:", s.MajorDiameter, rack);
+  p.DiameterRow("Minor diameter:", s.MinorDiameter, rack);
+  p.DiameterRow("Base diameter:", s.BaseDiameter, rack);
   p.LengthRow("Addendum:", s.Addendum);
   p.LengthRow("Dedendum:", s.Dedendum);
   p.LengthRow("Whole depth:", s.WholeDepth);

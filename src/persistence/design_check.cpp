@@ -280,9 +280,15 @@ DesignFileReport ReportDesignFile(Program& program) {
     // the design computes: say which.
     const auto value = DesignFileValue(file, property.name);
     if (value && !ReadsAsNumber(*value, program.design.units) && ReadsAsNumber(property.value, program.design.units) &&
-        listed.insert(property.name).second)
-      report.notes.push_back(DesignRefusal(DesignField{property.name, *value},
-                                           "Not a number, so not read; the build takes \"" + property.value + "\"."));
+        listed.insert(property.name).second) {
+      // A number past what a field holds, or in a unit none is written in,
+      // is called that.
+      const std::string reason = NoValueReason(*value, program.design.units, program.messages);
+      report.notes.push_back(DesignRefusal(
+          DesignField{property.name, *value},
+          (reason == program.messages.strMsgEnterNumber ? "Not a number, so not read" : reason + " It is not read") +
+              "; the build takes \"" + property.value + "\"."));
+    }
   }
   return report;
 }

@@ -30,12 +30,65 @@ bool PastAnyField(const std::string& text) {
   return end != text.c_str() && (!std::isfinite(x) || std::abs(x) > kLargestEntry);
 }
 
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The length of the number that begins the text: a sign, digits with one
+// decimal point or comma among them, an exponent; 0 where no digit begins it.
+size_t LeadingNumberLength(std::string_view text) {
+  size_t at = 0, digits = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  bool point = false;
+  for (; at < text.size(); ++at) {
+    if (std::isdigit(static_cast<unsigned char>(text[at]))) ++digits;
+    else if ((text[at] == '.' || text[at] == ',') && !point) point = true;
+    else break;
+  }
+  if (digits == 0) return 0;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    size_t exponent = at + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    if (exponent < text.size() && std::isdigit(static_cast<unsigned char>(text[exponent]))) {
+      at = exponent;
+      while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+    }
+  }
+  return at;
+}
+
 }  // namespace
 
 std::string ShortNumber(double value) {
   std::ostringstream text;
   text << value;
   return text.str();
+}
+
+std::string NoValueReason(std::string_view text, const UnitSystem& units, const MessageTexts& messages) {
+  const std::string_view value = Trimmed(text);
+  const size_t length = LeadingNumberLength(value);
+  if (length == 0) return messages.strMsgEnterNumber;
+  std::string number(value.substr(0, length));
+  std::replace(number.begin(), number.end(), ',', '.');
+  const std::string_view unit = Trimmed(value.substr(length));
+  const std::string limit = "a field holds at most " + ShortNumber(kLargestEntry);
+  if (unit.empty() || unit == "deg") return "The number is too large; " + limit + " in its unit.";
+  if (const std::optional<int> index = LengthUnitOf(number + std::string(unit))) {
+    // The length in the unit it is read into.
+    const double across =
+        std::abs(std::strtod(number.c_str(), nullptr)) / UnitSystemForIndex(*index).UnitsPerInch * units.UnitsPerInch;
+    std::string in = units.strUnit;
+    while (!in.empty() && in.back() == ' ') in.pop_back();
+    if (!(across <= kLargestEntry))
+      return "The number is too large: " + std::string(value) + " is " + ShortNumber(across) + " " + in + ", and " +
+             limit + " " + in + ".";
+    return messages.strMsgEnterNumber;
+  }
+  return "The unit \"" + std::string(unit) +
+         "\" is none a value is written in: a length is in mm, cm, m, in or ft, an angle in deg.";
 }
 
 double ModuleSetPitch(int pitchOption, std::string_view listText, std::string_view writtenText, double written) {
@@ -99,7 +152,8 @@ std::optional<double> DesignValueCheck::Degrees(const DesignField& field) {
   if (text.ends_with("deg")) text.remove_suffix(3);
   const auto number = LocaleNumber(text, NumberLocale{});
   if (number && std::isfinite(*number)) return number;
-  Refuse(field, PastAnyField(field.value) ? TooLarge() : messages_.strMsgEnterNumber);
+  Refuse(field, PastAnyField(field.value) ? TooLarge()
+                                          : NoValueReason(field.value, UnitSystemForIndex(kInchUnits), messages_));
   return std::nullopt;
 }
 
@@ -113,7 +167,7 @@ std::optional<double> DesignValueCheck::Inches(const DesignField& field, const s
   if (PastAnyField(field.value))
     Refuse(field, what.empty() ? TooLarge() : "The " + what + " is too large; " + LargestPartText());
   else
-    Refuse(field, messages_.strMsgEnterNumber);
+    Refuse(field, NoValueReason(value, UnitSystemForIndex(kInchUnits), messages_));
   return std::nullopt;
 }
 
@@ -167,10 +221,16 @@ void CheckTeethToDraw(DesignValueCheck& in, double teeth, const std::string& wha
     return;
   }
   const auto field = in.Find("TeethToDraw");
-  if (!*ticked || !field) return;
+  if (!field) return;
+  // Beside a cleared choice the count is kept for the box, locked; it is
+  // none, or one the box could show.
+  if (!*ticked && field->value.find_first_not_of(' ') == std::string::npos) return;
   const auto count = in.Number(*field);
-  if (count && (*count != std::nearbyint(*count) || *count < 2 || *count > teeth))
-    in.Refuse(*field, "The pattern draws a whole number of 2 to the " + what + " " + ShortNumber(teeth) + " teeth.");
+  const int least = *ticked ? 2 : 1;
+  if (count && (*count != std::nearbyint(*count) || *count < least || *count > teeth))
+    in.Refuse(*field, std::string(*ticked ? "The pattern draws" : "Beside a cleared \"CreateToothPattern\" the count kept is") +
+                          " a whole number of " + std::to_string(least) + " to the " + what + " " +
+                          ShortNumber(teeth) + " teeth.");
 }
 
 }  // namespace rovindel

@@ -11,6 +11,7 @@
 
 #include "records/design_template_file.h"
 #include "records/message_texts.h"
+#include "records/unit_system.h"
 
 namespace rovindel {
 
@@ -31,6 +32,12 @@ inline constexpr const char* kYesOrNo = "A check box is \"Yes\" or \"No\".";
 
 // Six significant digits, with no trailing zeros.
 std::string ShortNumber(double value);
+
+// Why a value's text reads as no length, angle or number a field takes, in
+// the words a refusal gives: its number is past what a field holds (in
+// `units`, the unit a length is read into), its unit is none a value is
+// written in (the units taken listed), or it holds no number at all.
+std::string NoValueReason(std::string_view text, const UnitSystem& units, const MessageTexts& messages);
 
 // The diametral pitch a module set (pitch kind 1) is built to: 25.4 over the
 // module its pitch list names, as the page takes it, where that is the

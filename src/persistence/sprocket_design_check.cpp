@@ -14,6 +14,7 @@
 #include "persistence/property_set.h"
 #include "persistence/written_length.h"
 #include "platform/cad/solid.h"
+#include "standards/standard_list_pages.h"
 
 namespace rovindel {
 
@@ -148,7 +149,9 @@ void CheckSprocketDesign(DesignValueCheck& in) {
     chain.SprocketToothWidth[chain.StrandWidthClass] = *width;
   }
   if (LoadChainValues(chain, chainField->value, 1) == ChainFound::kNotFound) {
-    in.Refuse(*chainField, "Chain type not found.");
+    std::string chains;
+    for (const std::string& text : ChainListTexts()) chains += (chains.empty() ? "\"" : ", \"") + text + "\"";
+    in.Refuse(*chainField, "Chain type not found. The chains are those of the sprocket page's list: " + chains + ".");
     return;
   }
   if (!std::isfinite(teeth)) return;

@@ -100,8 +100,9 @@ void ReadTimingBeltDesign(Program& program, int16_t mode, const std::string& /*b
   // whatever the set gives; the flange's diameters keep their distances from
   // it.
   PutGearBeltPitchDiameter(program);
-  if (const std::optional<bool> pattern = YesNoValue(GetCustomInfoString(program, mode, "CreateToothPattern")))
-    g.CreateToothPattern = *pattern;
+  // A design that keeps no choice is built with every tooth, as every other
+  // kind's is, whatever the pulley before it was.
+  g.CreateToothPattern = YesNoValue(GetCustomInfoString(program, mode, "CreateToothPattern")).value_or(true);
   if (mode == kLinkMode)
     program.messageBoxes.MsgBox("Sorry, updating gear belt pulleys is not available with this release of Rovindel.");
 }

@@ -43,6 +43,12 @@ constexpr std::string_view kDinChainSuffix = " DIN 8187-1";
 
 constexpr std::string_view kDefaultChain = "60 (12A)";
 
+// The chain list, in its order.
+constexpr std::array<ListItemGroup, 4> kChainGroups = {{{kSpecialChain, kSpecialChainSuffix},
+                                                        {kAnsiChains, kAnsiChainSuffix},
+                                                        {kDoublePitchChains, kDoublePitchChainSuffix},
+                                                        {kDinChains, kDinChainSuffix}}};
+
 // Involute spline pitches: ANSI B92.1 inch pitches (diametral pitch over stub
 // pitch) and ANSI B92.2M modules, each list in the order of the pitch codes
 // its pressure angle offers (core/spline_limits.h).
@@ -69,11 +75,15 @@ void LoadChainList(Program& program) {
   // A chain read from a design before the page was first shown stays chosen.
   const std::string chosen = program.main.cmbChainNumber.Text();
   FillList(program.main.cmbChainNumber, chosen.empty() ? WithSuffix(kDefaultChain, kAnsiChainSuffix) : chosen,
-           {{kSpecialChain, kSpecialChainSuffix},
-            {kAnsiChains, kAnsiChainSuffix},
-            {kDoublePitchChains, kDoublePitchChainSuffix},
-            {kDinChains, kDinChainSuffix}});
+           {kChainGroups[0], kChainGroups[1], kChainGroups[2], kChainGroups[3]});
   flags.blnChainListLoaded = true;
+}
+
+std::vector<std::string> ChainListTexts() {
+  std::vector<std::string> texts;
+  for (const ListItemGroup& group : kChainGroups)
+    for (const std::string_view chain : group.texts) texts.push_back(WithSuffix(chain, group.suffix));
+  return texts;
 }
 
 void LoadSplineList(Program& program) {

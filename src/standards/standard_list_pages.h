@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/tooth_proportion_standards.h"
 
@@ -72,6 +74,8 @@ constexpr std::string_view WormToothProportionsText(int16_t pitchOption, int16_t
 void LoadBevelLists(Program& program);
 void LoadWormLists(Program& program);
 void LoadChainList(Program& program);
+// The chain list's texts, as the sprocket page lists them.
+std::vector<std::string> ChainListTexts();
 void LoadSplineList(Program& program);
 
 }  // namespace rovindel

@@ -292,6 +292,18 @@ TEST_F(BatchBuildTest, EachDesignIsPrintedInItsOwnUnitWithBothMembers) {
   EXPECT_EQ(in.out.find(" mm"), std::string::npos) << in.out;
 }
 
+// A rack is a straight bar: its printout gives the bar's length, twenty
+// circular pitches (20 pi / 10 = 6.2832 in), and height, ten over the
+// diametral pitch (1 in), in place of the diameters of a 999-tooth gear.
+TEST_F(BatchBuildTest, ARackPrintsItsBarNotAGearsDiameters) {
+  const BuildRun run = Build({std::string(ROVINDEL_EXAMPLES) + "/rack.rvd", "--out", (dir_ / "rack").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("  Rack length:                  6.2832 in\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  Rack height:                  1.0000 in\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  Pitch diameter:               -             2.0000 in\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("Center distance"), std::string::npos) << run.out;
+}
+
 // 16 and 32 teeth of diametral pitch 5 on shafts at right angles: pitch
 // diameters 16/5 = 3.2 in and 6.4 in, pitch angles atan(16/32) = 26.565 deg
 // and 63.435 deg, cone distance 6.4 / (2 sin 63.435 deg) = 3.5777 in

@@ -95,6 +95,20 @@ const std::vector<Case>& Cases() {
        "20\u00b0 not found. The standards are \"Stub Involute 20 deg\", \"Coarse Pitch Involute 20 deg\","},
       {"set screw neither yes nor no", {{"SetScrew", "\"Maybe\""}},
        "\"SetScrew\" = \"Maybe\": A check box is \"Yes\" or \"No\"."},
+      // The count a cleared pattern keeps is one the box could show; a count
+      // past any tooth count is named, not taken for an overflow.
+      {"count beside a cleared pattern past any",
+       {{"CreateToothPattern", "\"No\""}, {"TeethToDraw", "\"1e300\""}},
+       "\"TeethToDraw\" = \"1e300\": Beside a cleared \"CreateToothPattern\" the count kept is a whole number of 1 "
+       "to the gear's 36 teeth."},
+      {"count beside a cleared pattern past a whole number's range",
+       {{"CreateToothPattern", "\"No\""}, {"TeethToDraw", "\"40000\""}},
+       "\"TeethToDraw\" = \"40000\": Beside a cleared \"CreateToothPattern\" the count kept is a whole number of "
+       "1 to the gear's 36 teeth."},
+      // The unit is what is wrong, not the number.
+      {"length in a unit none is written in", {{"GearFaceWidth", "\"25.0000nm\""}},
+       "\"GearFaceWidth\" = \"25.0000nm\": The unit \"nm\" is none a value is written in: a length is in mm, cm, "
+       "m, in or ft, an angle in deg."},
   };
   return cases;
 }
@@ -230,6 +244,33 @@ TEST_F(DesignRefusalTest, BuildAndOpenRefuseWithOneLineNamingFieldValueAndRuleAn
     EXPECT_EQ(d.program().design.mounting.BoreDiameter, mounting.BoreDiameter);
     EXPECT_EQ(d.program().design.mounting.MountingStyle, mounting.MountingStyle);
   }
+}
+
+// A refusal of the mounting Create makes of an inch design is in inches,
+// whatever unit the settings hold: the straight bevel gear's counterbore of
+// 0.9 in with 0.1 in fillets leaves 0.9 - 2 x 0.1 = 0.7 in, less than its
+// 0.75 in bore.
+TEST_F(DesignRefusalTest, AMountingRefusalIsInTheDesignsUnit) {
+  const fs::path design = dir_ / "bevel.rvd";
+  std::ofstream(design, std::ios::binary) << ExampleWith(
+      "straight_bevel_gear.rvd", {{"MountingStyle", " 1 "},
+                                  {"Bore", "\"0.75in\""},
+                                  {"HubSide1", "\"Yes\""},
+                                  {"HubDiameter1", "\"0.9in\""},
+                                  {"HubProjection1", "\"-0.5in\""},
+                                  {"Fillet1", "\"0.1in\""},
+                                  // The back face stands a counterbore's depth further out.
+                                  {"MountingDistanceGear", "\"2.4828in\""}});
+  BatchServices services;
+  services.settings = dir_ / "settings.ini";
+  std::ostringstream printed, messages;
+  EXPECT_EQ(RunBuild({design.string(), "--out", (dir_ / "out").string()}, printed, messages, services), 1);
+  EXPECT_NE(messages.str().find("Hub diameter (1st side) 0.9000in, Bore 0.7500in: The bore is larger than the hub "
+                                "diameter. Set the bore size in the Mounting tab. The counterbore less twice its "
+                                "fillet is 0.7000in."),
+            std::string::npos)
+      << messages.str();
+  EXPECT_EQ(messages.str().find("mm"), std::string::npos) << messages.str();
 }
 
 // The rules refuse only what cannot be built: a bored gear with a hub on one
@@ -629,6 +670,10 @@ TEST_F(DesignRefusalTest, ABadSprocketIsRefusedByTheBuildAndByOpen) {
         {"Bore", "\"3.2in\""}},
        "\"Bore\" = \"3.2in\": The bore must be smaller than the root diameter (\"Root Diameter\" = \"" +
            Inches(1 / std::sin(2 * pi / 21) - (1.005 * 0.312 + 0.003)) + "\")."},
+      // A chain the list lacks is refused with the chains it takes.
+      {"ansi_sprocket.rvd", {{"Chain Number", "\"99 ANSI (ISO) Chain Number\""}},
+       "\"Chain Number\" = \"99 ANSI (ISO) Chain Number\": Chain type not found. The chains are those of the "
+       "sprocket page's list: \"Special geometry (ASA)\", \"25 (04C) ANSI (ISO) Chain Number\","},
       {"din_sprocket.rvd", {{"Chain Pitch", "\"12.5mm\""}},
        "\"Chain Pitch\" = \"12.5mm\": The chain (\"Chain Number\" = \"08B-1 DIN 8187-1\") has a pitch of 12.7000mm."},
       {"din_sprocket.rvd", {{"Bore", "\"65mm\""}},

@@ -24,6 +24,15 @@ inline std::string WithValues(std::string text, const std::vector<std::pair<std:
   return text;
 }
 
+// The design without the line of the name, as a file of an earlier version
+// lacks it.
+inline std::string Without(std::string text, const std::string& name) {
+  const size_t at = text.find("\"" + name + "\",");
+  EXPECT_NE(at, std::string::npos) << name;
+  if (at != std::string::npos) text.erase(at, text.find("\r\n", at) + 2 - at);
+  return text;
+}
+
 inline std::string ExampleWith(const char* example, const std::vector<std::pair<std::string, std::string>>& values) {
   std::ifstream in(std::filesystem::path(ROVINDEL_EXAMPLES) / example, std::ios::binary);
   std::ostringstream text;

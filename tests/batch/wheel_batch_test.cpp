@@ -88,6 +88,49 @@ TEST(WheelBuild, ThePatternIsMadeAsTheFileSays) {
   }
 }
 
+// A timing-pulley file that keeps no pattern choice builds every tooth
+// space, as every other kind's does: the example's 24, whatever the design
+// in force before. A stored policy outside the options' three is taken as
+// its default, which makes the pattern, and is named.
+TEST(WheelBuild, APulleyWithoutItsPatternChoiceAndAPolicyOutOfRangeBuildEveryTooth) {
+  const testing::TempDir dir;
+  std::ifstream in(fs::path(ROVINDEL_EXAMPLES) / "timing_pulley.rvd", std::ios::binary);
+  std::ostringstream example;
+  example << in.rdbuf();
+  const struct {
+    const char* name;
+    std::string design;
+    const char* settings;
+    const char* warning;
+  } cases[] = {
+      {"no choice kept", testing::Without(example.str(), "CreateToothPattern"), "", ""},
+      {"policy 5", example.str(), "[Rovindel]\n\"Tooth Pattern\"=\" 5\"\n",
+       "The setting \"Tooth Pattern\" holds \"5\", which is not a whole number of 0 to 2; its default, 0, is "
+       "taken.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path design = dir / "wheel.rvd";
+    std::ofstream(design, std::ios::binary) << c.design;
+    std::ofstream(dir / "settings.ini") << c.settings;
+    BatchServices services;
+    services.settings = dir / "settings.ini";
+    std::ostringstream printed, messages;
+    ASSERT_EQ(RunBuild({design.string(), "--out", (dir / "out").string()}, printed, messages, services), 0)
+        << messages.str();
+    if (*c.warning != '\0') {
+      EXPECT_EQ(messages.str(), c.warning);
+    } else {
+      EXPECT_EQ(messages.str().find("\"CreateToothPattern\" = \"No\""), std::string::npos) << messages.str();
+    }
+    const std::unique_ptr<cad::Document> part = cad::LoadDocument(dir / "out" / "wheel.json");
+    const std::vector<const cad::Feature*> patterns = OfType(*part, cad::FeatureType::CircularPattern);
+    ASSERT_EQ(patterns.size(), 1u);
+    EXPECT_EQ(patterns[0]->Name(), "Tooth Pattern, 24");
+    EXPECT_EQ(patterns[0]->Parameter("Count"), 24);
+  }
+}
+
 // A set screw is cut only through a hub that projects: the V-belt example
 // with a 1 in keyed bore and a set screw asked for gets none in a first-side
 // counterbore, and the printout says so; a projecting hub takes it.

@@ -1,6 +1,6 @@
 // A design file opened and built from the command line as a designer would:
-// the run ends with a result, never a crash, and a part it writes opens
-// again.
+// the run ends with a result, never a crash, a refusal names what it
+// refuses, and a part it writes opens again.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   services.settings = folder / "no-settings.ini";
   const int result = RunBuild({design.string(), "--out", out.string()}, printed, messages, services);
   fuzz::Require(result == 0 || result == 1, "a build ended with an unknown result");
+  // A refusal names what it refuses, never only the arithmetic's error.
+  fuzz::Require(messages.str().find(": Overflow\n") == std::string::npos, "a refusal names nothing but an overflow");
   if (result != 0) return 0;
   // Every part the build lists, one or several.
   std::istringstream listed(printed.str());

@@ -35,5 +35,29 @@ TEST(ModuleSetPitch, TheModuleWhereTheWrittenPitchIsItsToItsDecimals) {
   }
 }
 
+// A value that reads as no number is called what it is: a number past what a
+// field holds in the unit it is read into (1e8 in is 2.54e9 mm), a unit no
+// value is written in, or no number.
+TEST(NoValueReason, NamesTheNumberTheUnitOrNoNumber) {
+  MessageTexts messages;
+  messages.strMsgEnterNumber = "Please enter a number.";
+  UnitSystem millimetres;
+  millimetres.UnitsPerInch = 25.4;
+  millimetres.strUnit = "mm";
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"25.0000nm",
+       "The unit \"nm\" is none a value is written in: a length is in mm, cm, m, in or ft, an angle in deg."},
+      {"20 rad", "The unit \"rad\" is none a value is written in: a length is in mm, cm, m, in or ft, an angle in deg."},
+      {"1e8in", "The number is too large: 1e8in is 2.54e+09 mm, and a field holds at most 1e+09 mm."},
+      {"1e999", "The number is too large; a field holds at most 1e+09 in its unit."},
+      {"about 4 in", "Please enter a number."},
+      {"", "Please enter a number."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NoValueReason(c.text, millimetres, messages), c.reason) << c.text;
+}
+
 }  // namespace
 }  // namespace rovindel

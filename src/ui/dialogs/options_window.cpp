@@ -1,5 +1,7 @@
 #include "ui/dialogs/options_window.h"
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -116,6 +118,20 @@ void ReadText(Program& program, Control& box, const char* name, const std::strin
   box.SetText(SettingText(ReadSetting(program, name, subkey)));
 }
 
+// A whole number setting from `least` to `most`; none outside them, or
+// where it is no whole number, with a warning naming it: the caller takes its
+// default, 0, as a missing setting reads.
+std::optional<int> StoredSettingInRange(Program& program, const char* name, int least, int most) {
+  std::string stored = SettingText(ReadSetting(program, name));
+  const double value = StoredNumber(stored);
+  stored.erase(0, stored.find_first_not_of(' '));
+  if (value >= least && value <= most && value == std::nearbyint(value)) return static_cast<int>(value);
+  program.messageBoxes.MsgBox("The setting \"" + std::string(name) + "\" holds \"" + stored + "\", which is not a whole number of " +
+                                  std::to_string(least) + " to " + std::to_string(most) + "; its default, 0, is taken.",
+                              forms::msgbox::Exclamation);
+  return std::nullopt;
+}
+
 void ReadGeneral(Program& program) {
   OptionsWindowControls& o = program.options;
   o.cmbStartupOption.SetText(program.optionValues.StartupOption);
@@ -134,13 +150,14 @@ void ReadGeneral(Program& program) {
   program.design.arrays.intInvolutePrecision = PrecisionPoints(precision);
   // Workbooks are written as .xlsx only, whatever an older session stored
   // under "ExcelExtension".
-  // A policy the save never writes has no item; the value is taken as read.
-  const double policy = StoredNumber(ReadSetting(program, "Tooth Pattern"));
-  if (policy >= 0 && policy < kToothPatternItems) o.cmbInquire.SetListIndex(static_cast<int>(policy));
+  // A policy the save never writes, or a limit no tooth count reaches, is
+  // taken as its default, and the designer told which.
+  const int policy = StoredSettingInRange(program, "Tooth Pattern", 0, kToothPatternItems - 1).value_or(0);
+  o.cmbInquire.SetListIndex(policy);
   program.optionValues.ToothPatternInquiry = static_cast<int16_t>(policy);
-  const std::string limit = ReadSetting(program, "Minimum Inquiry");
-  o.txtInquire.SetText(SettingText(limit));
-  program.optionValues.MinimumInquiry = static_cast<int16_t>(StoredNumber(limit));
+  const std::optional<int> limit = StoredSettingInRange(program, "Minimum Inquiry", 0, INT16_MAX);
+  o.txtInquire.SetText(limit ? SettingText(ReadSetting(program, "Minimum Inquiry")) : std::string());
+  program.optionValues.MinimumInquiry = static_cast<int16_t>(limit.value_or(0));
 }
 
 void ReadSpur(Program& program) {
