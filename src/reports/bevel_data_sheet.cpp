@@ -10,6 +10,9 @@ namespace {
 
 std::string Hand(int16_t hand) { return hand == -1 ? "Right Hand" : "Left Hand"; }
 
+// The shaft angle's symbol, Σ (UTF-8), apart from the pressure angle's.
+constexpr const char* kShaftAngleSymbol = "\xCE\xA3";
+
 }  // namespace
 
 BevelSheetInputs BevelSheetInputsOf(const Program& program) {
@@ -38,7 +41,7 @@ DataSheetTable BuildBevelSheet(const BevelDesign& b, const UnitSystem& units, co
   t.Add({"Pd", b.BevelDiametralPitch, "1/in", "Diametral Pitch"});
   t.Add({"m", b.BevelModularPitch, "mm", "Modular"});
   t.Add({angle, b.BevelPressureAngle, "deg", "Pressure Angle"});
-  t.Add({angle, b.BevelPitchAngle[0], "deg", "Shaft Angle"});
+  t.Add({kShaftAngleSymbol, b.BevelPitchAngle[0], "deg", "Shaft Angle"});
   if (in.spiral) t.Add({"", b.SpiralAngle, "deg", "Spiral Angle"});
   if (b.BevelNumberOfTeeth[1] == 0) throw RuntimeError(err::DivisionByZero, "Division by zero");
   t.Add({"mg", static_cast<double>(b.BevelNumberOfTeeth[2]) / static_cast<double>(b.BevelNumberOfTeeth[1]), "",
@@ -52,7 +55,7 @@ DataSheetTable BuildBevelSheet(const BevelDesign& b, const UnitSystem& units, co
     const char* outside;
   };
   const Symbols pinion{"n", "Dp", "aP", "bP", "do"};
-  const Symbols gear{"Ng", "Dg", "aG", "B", "Do"};
+  const Symbols gear{"Ng", "Dg", "aG", "bG", "Do"};
   for (int m : {1, 2}) {
     const Symbols& sym = m == 1 ? pinion : gear;
     t.AddTitle(m == 1 ? "PINION" : "GEAR");
@@ -73,8 +76,6 @@ DataSheetTable BuildBevelSheet(const BevelDesign& b, const UnitSystem& units, co
     t.Add({"", b.BevelRootAngle[m], "deg", "Root Angle"});
     t.Add({sym.outside, b.BevelOutsideDiameter[m], u, "Outside Diameter"});
     t.Add({"xo", b.PitchApexToCrown[m], u, "Pitch Apex To Crown"});
-    // The gear's section has the circular pitch a second time here.
-    if (m == 2) t.Add({"p", b.BevelCircularPitch, u, "Circular Pitch"});
     t.Add({"t", b.BevelToothThickness[m], u, "Tooth Thickness"});
     t.Add({"B", b.BevelBacklash[m], u, "Backlash"});
     t.Add({"", b.BevelAddendumModificationCoef[m], "", "Addendum Modification Coefficient"});

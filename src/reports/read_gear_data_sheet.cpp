@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/number_entry.h"
+#include "core/units.h"
 #include "core/spur_formulas.h"
 #include "page_formulas/spur_formulas.h"
 #include "page_formulas/spur_set.h"
@@ -63,6 +64,17 @@ int16_t Hand(const SheetWindow& window, int first, int last) {
   return 0;
 }
 
+// The member the sheet was written for, as its heading names it: whether
+// it is the gear; none where the heading names none, as an older sheet's.
+std::optional<bool> MemberBuilt(const SheetWindow& window, int last) {
+  for (int r = 1; r <= last; ++r) {
+    if (!Matches(window[r][4], kMemberBuiltTerm)) continue;
+    if (Matches(window[r][2], "Gear")) return true;
+    if (Matches(window[r][2], "Pinion")) return false;
+  }
+  return std::nullopt;
+}
+
 // Where the sheet's blocks lie and what its titles and hands say.
 struct GearSheetLayout {
   int pinionRow = 0;
@@ -71,6 +83,7 @@ struct GearSheetLayout {
   bool internal = false;
   int16_t pinionHand = 0;
   int16_t gearHand = 0;
+  std::optional<bool> gearBuilt;
   // The sheet itself says whether it is helical, whatever the page showed.
   bool Helical() const { return pinionHand != 0 || gearHand != 0; }
 };
@@ -97,6 +110,11 @@ class SheetReading {
     const std::optional<double> value = Value(key, first, last, true, false);
     if (!value) return;
     const double rounded = std::nearbyint(*value);
+    if (rounded != *value) {
+      Refuse("The cell " + Cell('B', Row(key, first, last)) + " of \"" + key + "\" holds " + CharsOf(*value) +
+             ": a tooth count is a whole number.");
+      return;
+    }
     if (rounded < 1 || rounded > 32767) {
       NotDetermined(key);
       return;
@@ -115,20 +133,36 @@ class SheetReading {
   const std::optional<std::string>& Refusal() const { return refusal_; }
 
  private:
+  static std::string Cell(char column, int row) { return column + std::to_string(row); }
+  void Refuse(const std::string& why) {
+    if (!refusal_) refusal_ = why;
+  }
+
   std::optional<double> Value(const std::string& key, int first, int last, bool listed, bool length) {
     const int r = Row(key, first, last);
     if (r == 0) {
       if (listed) NotDetermined(key);
       return std::nullopt;
     }
+    // A value the sheet does not give is no 0, and a length without its
+    // unit is in no unit: both are refused, as a design file's would be.
+    if (std::holds_alternative<std::monostate>(w_[r][2])) {
+      Refuse("The cell " + Cell('B', r) + " of \"" + key + "\" is empty; the sheet gives no value there.");
+      return std::nullopt;
+    }
     const ValueCell cell = ReadValueCell(w_, r);
-    if (cell.refusal && !refusal_) refusal_ = cell.refusal;
+    if (cell.refusal) Refuse(*cell.refusal);
     if (!cell.number) {
       NotDetermined(key);
       return std::nullopt;
     }
     std::string unit = CellText(w_[r][3]);
-    if (!length || unit.empty()) return cell.number;
+    if (length && unit.find_first_not_of(' ') == std::string::npos) {
+      Refuse("The cell " + Cell('C', r) + " of \"" + key +
+             "\" is empty; a length carries its unit, \"in\" or \"mm\", as the sheet writes it.");
+      return std::nullopt;
+    }
+    if (!length) return cell.number;
     // The unit a length was written in says how to take it.
     while (!unit.empty() && unit.back() == ' ') unit.pop_back();
     const NumberEntry entry = ReadNumberEntry(CharsOf(*cell.number) + unit, units_, NumberLocale{'.', ','});
@@ -259,6 +293,56 @@ std::optional<std::string> RefusedValues(Program& program, const SheetWindow& wi
 
 }  // namespace
 
+namespace {
+
+// The values the sheet gives that the set derives: each must be what the
+// tooth counts, pitch and proportions the sheet gives make of it, to the
+// fourth decimal the sheet shows, as a derived value of a design file must
+// be; none where every one is. `d` is the design read and worked out.
+std::optional<std::string> DerivedDisagreement(const DesignRecord& d, const SheetWindow& window,
+                                               const GearSheetLayout& layout) {
+  const SpurDesign& s = d.spur;
+  struct Derived {
+    const char* term;
+    int first, last;
+    double value;
+  };
+  std::vector<Derived> derived = {{"Center Distance", 1, layout.pinionRow, s.CenterDistance}};
+  for (const int m : {1, 2}) {
+    const int first = m == 1 ? layout.pinionRow : layout.gearRow;
+    const int last = m == 1 ? layout.gearRow : kSheetWindowRows;
+    for (const auto& [term, value] :
+         {std::pair{"Pitch Diameter", s.PitchDiameter[m]}, std::pair{"Major Diameter", s.MajorDiameter[m]},
+          std::pair{"Minor Diameter", s.MinorDiameter[m]}, std::pair{"Base Diameter", s.BaseDiameter[m]},
+          std::pair{"Whole Depth", s.WholeDepth[m]}})
+      derived.push_back({term, first, last, value});
+  }
+  for (const Derived& x : derived) {
+    int r = x.first;
+    while (r <= x.last && !Matches(window[r][4], x.term)) ++r;
+    if (r > x.last) continue;
+    const ValueCell cell = ReadValueCell(window, r);
+    std::string unit = CellText(window[r][3]);
+    while (!unit.empty() && unit.back() == ' ') unit.pop_back();
+    const std::optional<int> unitIndex = LengthUnitOf("1" + unit);
+    if (!cell.number || !unitIndex) continue;
+    const double given = *cell.number;
+    const double derives = x.value / d.units.UnitsPerInch * UnitSystemForIndex(*unitIndex).UnitsPerInch;
+    // A sheet of the old form gives its values to the four decimals it
+    // shows, and a derived value then follows from several of them rounded:
+    // two units of the fourth decimal hold what they make of it.
+    constexpr double kTwoLastDecimals = 2e-4;
+    if (std::abs(given - derives) <= kTwoLastDecimals * (1 + 1e-9) + 1e-9 * std::abs(derives)) continue;
+    return "The cell B" + std::to_string(r) + " of \"" + x.term + "\" holds " + FormatNumber(given, "##0.0000") +
+           unit + ", but the tooth counts, pitch and proportions the sheet gives make it " +
+           FormatNumber(derives, "##0.0000") + unit +
+           "; a value the set derives must agree with them to the fourth decimal the sheet shows, within two units.";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 // A bevel set's sheet gives its shaft angle and cone distance, which no
 // spur or helical sheet has.
 bool IsBevelSheet(const SheetWindow& window) {
@@ -284,6 +368,9 @@ void PutEnlargedPinion(SpurDesign& s, bool enlarged) {
 SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::function<void()>& show,
                     const std::function<void()>& create) {
   SpurDesign& s = program.design.spur;
+  // What a sheet refused once it is read gives back.
+  const DesignRecord designBefore = program.design;
+  const OptionValues optionsBefore = program.optionValues;
   if (IsBevelSheet(window))
     return RefuseSheet(program, "This is the data sheet of a bevel gear set. A bevel set's sheet is not read back: "
                                 "spur, helical and spline data sheets are.");
@@ -293,6 +380,7 @@ SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::func
   layout.gearRow = FindTitle(window, "GEAR", "GEAR (INTERNAL)", layout.internal);
   layout.pinionHand = Hand(window, layout.pinionRow, layout.gearRow);
   layout.gearHand = Hand(window, layout.gearRow, kSheetWindowRows);
+  layout.gearBuilt = MemberBuilt(window, layout.pinionRow);
   // A sheet without its titles is told so below, as far as it gets.
   if (layout.pinionRow > 1 && layout.gearRow > 1) {
     if (const auto refusal = RefusedValues(program, window, layout)) return RefuseSheet(program, *refusal);
@@ -353,6 +441,11 @@ SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::func
   if (s.Internal != internal) PutInternalInForce(program, internal);
 
   ReadHeading(sheet, s, layout);
+  // The sheet's design builds the member it was written for.
+  if (layout.gearBuilt) {
+    program.design.active.blnGearActive = *layout.gearBuilt;
+    program.design.active.blnPinionActive = !*layout.gearBuilt;
+  }
 
   PutGearTypeInForce(program, layout.pinionHand);
   ReadMember(sheet, s, 1, layout.pinionRow, layout.gearRow, layout.internal);
@@ -364,6 +457,8 @@ SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::func
   // choices made of the other.
   s.SpurPinionGearType = layout.pinionHand;
   s.SpurGearGearType = layout.gearHand;
+  // The set's type is the member's it builds.
+  if (layout.gearBuilt) s.GearType = *layout.gearBuilt ? layout.gearHand : layout.pinionHand;
 
   // A sheet keeps no tooth-pattern choice, so its design is built with
   // every tooth, as a design file keeping none is.
@@ -373,6 +468,14 @@ SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::func
   WorkOutSpurSet(program.design, CenterDistanceHeld(program));
   designRead.dismiss();
   s.blnReadingDesign = false;
+  // A sheet with items not determined is told so instead: its values are
+  // not all the design's.
+  if (const std::optional<std::string> refusal =
+          sheet.Missing().empty() ? DerivedDisagreement(program.design, window, layout) : std::nullopt) {
+    program.design = designBefore;
+    program.optionValues = optionsBefore;
+    return RefuseSheet(program, *refusal);
+  }
   show();
 
   return EndSheetRead(program, sheet.Missing(), create);

@@ -313,8 +313,14 @@ bool OpenAsClassed(Program& program, const SheetWindow& window, Kind kind, int i
   if (CheckDesignFile(program, design)) return false;
   program.templateFile.TemplateNames = design.TemplateNames;
   program.templateFile.TemplateValues = design.TemplateValues;
-  // The read computes the class's values whole, not to the decimals of the file.
+  // The read computes the class's values whole, not to the decimals of the
+  // file; the lengths and the outside diameter are the sheet's, whole too.
+  const SplineData sheet = s;
   RetrieveGearData(program, kFromDesignFile);
+  SplineData& opened = program.design.spline;
+  opened.SplineLengthInt = sheet.SplineLengthInt;
+  opened.SplineLengthExt = sheet.SplineLengthExt;
+  opened.SplineOD = sheet.SplineOD;
   return true;
 }
 

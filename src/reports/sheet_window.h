@@ -1,6 +1,6 @@
 // What the two data-sheet readers share: the window of a sheet they read
-// (the first 80 rows of its four columns, every row a data sheet writes: a
-// helical set's gear ends on row 79), finding terms and titles in it,
+// (the first 81 rows of its four columns, every row a data sheet writes: a
+// helical set's gear ends on row 81), finding terms and titles in it,
 // reading a value cell as a number, refusing a value the page would refuse
 // before any of it reaches the page, and the end of a read.
 #pragma once
@@ -19,10 +19,10 @@ namespace rovindel {
 
 class Program;
 
-inline constexpr int kSheetWindowRows = 80;
+inline constexpr int kSheetWindowRows = 81;
 inline constexpr const char* kNotDeterminedHeading = "The following items could not be determined:\r";
 
-// The cells A1:D80 of a sheet, [row][column] from 1.
+// The cells A1:D81 of a sheet, [row][column] from 1.
 using SheetWindow = std::array<std::array<sheet::CellValue, 5>, kSheetWindowRows + 1>;
 SheetWindow ReadSheetWindow(const sheet::Worksheet& sheet);
 

@@ -45,6 +45,7 @@ SpurSheetInputs SpurSheetInputsOf(const Program& program) {
   in.helicalClass[1] = o.HelicalClassPinion;
   in.helicalClass[2] = o.HelicalClassGear;
   in.backlashDesignation = program.backlash.designation;
+  in.gearBuilt = program.design.active.blnGearActive;
   return in;
 }
 
@@ -89,6 +90,7 @@ DataSheetTable BuildSpurSheet(const SpurDesign& s, const UnitSystem& units, cons
   t.Add({"MA", s.ApproachLength, u, "Approach Length"});
   t.Add({"MR", s.RecessLength, u, "Recess Length"});
   t.Add({"mp", s.SpurContactRatio, "", "Contact Ratio"});
+  t.Add({"", Text(in.gearBuilt ? "Gear" : "Pinion"), "", kMemberBuiltTerm});
 
   // Pinion.
   t.AddTitle(in.enlarged ? "PINION (ENLARGED)" : "PINION");

@@ -15,8 +15,12 @@ namespace rovindel {
 class Program;
 
 // Row counts the two kinds reserve.
-inline constexpr int kSpurSheetRows = 70;
-inline constexpr int kHelicalSheetRows = 79;
+inline constexpr int kSpurSheetRows = 71;
+inline constexpr int kHelicalSheetRows = 80;
+
+// The term of the row that names the member the sheet was written for, the
+// one its design builds: "Pinion" or "Gear".
+inline constexpr const char* kMemberBuiltTerm = "Member Built";
 
 // What the sheet reads of the windows beside the design record.
 struct SpurSheetInputs {
@@ -28,6 +32,7 @@ struct SpurSheetInputs {
   std::string spurClass[3];      // quality class lists, [1] pinion, [2] gear
   std::string helicalClass[3];
   std::string backlashDesignation = "A";
+  bool gearBuilt = true;  // the member the design builds
 };
 
 SpurSheetInputs SpurSheetInputsOf(const Program& program);

@@ -20,11 +20,15 @@
 #include "batch/output_folder.h"
 #include "page_formulas/spline_calculation.h"
 #include "page_formulas/units.h"
+#include "platform/cad/document.h"
+#include "platform/cad/document_json.h"
+#include "platform/cad/solid.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/xlsx_reader.h"
 #include "program/program.h"
 #include "records/main_window_page.h"
 #include "reports/data_sheet_command.h"
+#include "reports/sheet_window.h"
 #include "standards/data_table_labels.h"
 #include "support/memory_spreadsheet.h"
 #include "support/temp_dir.h"
@@ -45,7 +49,7 @@ class BatchSheet : public ::testing::Test {
   // The example's millimetre sheet with the value of every row of `term`
   // replaced, or of the first below the section title `after` only.
   std::string SheetWith(const std::string& term, sheet::CellValue value, const std::string& example = "spur_gear",
-                        const std::string& after = "") {
+                        const std::string& after = "", int column = 2) {
     const std::string path = (dir_ / (example + ".xlsx")).string();
     EXPECT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/" + example + ".rvd", "--out", path, "--units", "mm"}),
               0)
@@ -56,7 +60,7 @@ class BatchSheet : public ::testing::Test {
     for (int r = 1; r <= 70; ++r) {
       below = below || s.Cell(r, 1) == sheet::CellValue(after);
       if (below && s.Cell(r, 4) == sheet::CellValue(term)) {
-        s.SetCell(r, 2, value);
+        s.SetCell(r, column, value);
         if (!after.empty()) break;
       }
     }
@@ -99,6 +103,7 @@ TEST_F(BatchSheet, ASheetValueThePageCannotTakeIsRefusedNamingTheFileCellAndValu
     sheet::CellValue value;
     const char* after;
     std::vector<std::string> says;
+    int column = 2;
   };
   const Case cases[] = {
       {"a gear of 32767 teeth", "spur_gear", "Number of Teeth", 32767.0, "GEAR",
@@ -114,9 +119,26 @@ TEST_F(BatchSheet, ASheetValueThePageCannotTakeIsRefusedNamingTheFileCellAndValu
        "INTERNAL SPLINE", {"holds \"39,37\""}},
       {"a spline minimum above its maximum", "inch_spline", "Major Diameter - Min", 3937.0, "INTERNAL SPLINE",
        {"A minimum is above its maximum: \"Major Diameter - Min\" (cell B", "), 3937", ", is above \"Major Diameter - Max\""}},
+      // Checked as a design file is: a count with a fraction (36.5 was read
+      // as 36), a count the sheet's own values disagree with (40 and 20
+      // teeth of module 2.5 stand (40 + 20) 2.5 / 2 = 75 mm apart, the sheet
+      // says 70 mm, its 36 teeth's distance), a length
+      // without its unit (taken as millimetres) and a value emptied (taken
+      // as 0 and refused as "0.0000mm").
+      {"a tooth count with a fraction", "spur_gear", "Number of Teeth", 36.5, "GEAR",
+       {"of \"Number of Teeth\" holds 36.5: a tooth count is a whole number."}},
+      {"a spline's tooth count with a fraction", "inch_spline", "Number of Teeth", 23.5, "",
+       {"\"Number of Teeth\" = \"23.5\""}},
+      {"a count its diameters disagree with", "spur_gear", "Number of Teeth", 40.0, "GEAR",
+       {"of \"Center Distance\" holds 70.0000mm, but the tooth counts, pitch and proportions the sheet gives make it "
+        "75.0000mm"}},
+      {"a length without its unit", "spur_gear", "Face Width", std::monostate{}, "PINION",
+       {"of \"Face Width\" is empty; a length carries its unit"}, 3},
+      {"a value emptied", "spur_gear", "Face Width", std::monostate{}, "PINION",
+       {"of \"Face Width\" is empty; the sheet gives no value there."}},
   };
   for (const Case& c : cases) {
-    const std::string sheet = SheetWith(c.term, c.value, c.example, c.after);
+    const std::string sheet = SheetWith(c.term, c.value, c.example, c.after, c.column);
     const std::string design = (dir_ / "back.rvd").string();
     EXPECT_EQ(Run(true, {sheet, "--out", design}), 1) << c.name;
     EXPECT_FALSE(std::filesystem::exists(design)) << c.name;
@@ -128,7 +150,7 @@ TEST_F(BatchSheet, ASheetValueThePageCannotTakeIsRefusedNamingTheFileCellAndValu
 
 // Every sheet kind the command reads comes back as a design that builds,
 // a company standard's with the warning that its pitch kind is read as a
-// diametral pitch.
+// diametral pitch, and refused for the teeth of no standard it states.
 TEST_F(BatchSheet, EverySheetKindGoesFromSheetToReadSheetToBuild) {
   std::ifstream spur(std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd");
   std::string company((std::istreambuf_iterator<char>(spur)), std::istreambuf_iterator<char>());
@@ -145,16 +167,91 @@ TEST_F(BatchSheet, EverySheetKindGoesFromSheetToReadSheetToBuild) {
     const std::string sheet = (dir_ / (stem + ".xlsx")).string();
     const std::string back = (dir_ / (stem + ".rvd")).string();
     ASSERT_EQ(Run(false, {design, "--out", sheet}), 0) << stem << ": " << err_.str();
-    ASSERT_EQ(Run(true, {sheet, "--out", back}), 0) << stem << ": " << err_.str();
     if (stem == "company_standard") {
+      // Its teeth are of no standard the reader knows: the one it takes in
+      // their place makes other teeth than the sheet states, so the sheet is
+      // refused, naming the first value that differs, and nothing is written.
+      EXPECT_EQ(Run(true, {sheet, "--out", back}), 1);
       EXPECT_NE(err_.str().find("Unable to determine the type of pitch in the Excel data sheet."), std::string::npos);
+      EXPECT_NE(err_.str().find("of \"Major Diameter\" holds 55.0000mm, but the tooth counts, pitch and "
+                                "proportions the sheet gives make it 54.0000mm"),
+                std::string::npos)
+          << err_.str();
+      std::ifstream kept(back);
+      EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), company);
+      continue;
     }
+    ASSERT_EQ(Run(true, {sheet, "--out", back}), 0) << stem << ": " << err_.str();
     std::ostringstream printed, messages;
     BatchServices services;
     services.settings = dir_ / "settings.ini";
     EXPECT_EQ(RunBuild({back, "--out", (dir_ / ("built " + stem)).string()}, printed, messages, services), 0)
         << stem << ": " << messages.str();
   }
+}
+
+// A sheet of the old form, each value to the four decimals it shows, reads
+// as it always has: its derived values agree with its design to those
+// decimals, and it writes the design.
+TEST_F(BatchSheet, ASheetOfValuesToFourDecimalsIsReadAsBefore) {
+  for (const char* example : {"spur_gear", "helical_gear", "internal_gear"}) {
+    SCOPED_TRACE(example);
+    const std::string path = (dir_ / "whole.xlsx").string();
+    ASSERT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/" + example + ".rvd", "--out", path}), 0) << err_.str();
+    sheet::Workbook book = sheet::ReadXlsx(path);
+    sheet::Worksheet& s = *book.AllWorksheets().front();
+    for (int r = 1; r <= kSheetWindowRows; ++r)
+      if (const double* value = std::get_if<double>(&s.Cell(r, 2)))
+        s.SetCell(r, 2, std::round(*value * 1e4) / 1e4);
+    const std::string rounded = (dir_ / "rounded.xlsx").string();
+    sheet::SaveXlsx(book, rounded);
+    EXPECT_EQ(Run(true, {rounded, "--out", (dir_ / "back.rvd").string()}), 0) << err_.str();
+  }
+}
+
+// A pinion's sheet names the member it was written for, and read back it
+// builds the pinion the design builds: the spur example's 20-tooth pinion,
+// some 48,000 mm3, not its 36-tooth gear, 157,262.6 mm3. A sheet that names
+// no member, as an older one, is read as before, for the gear.
+TEST_F(BatchSheet, APinionsSheetReadBackBuildsThePinion) {
+  std::string design = testing::Example("spur_gear.rvd");
+  design = testing::WithValue(design, "Type", "\"Pinion\"");
+  design = testing::WithValue(design, "TeethToDraw", "\"20\"");
+  const std::filesystem::path pinion = dir_ / "pinion.rvd";
+  testing::WriteText(pinion, design);
+  const std::string path = (dir_ / "pinion.xlsx").string();
+  ASSERT_EQ(Run(false, {pinion.string(), "--out", path}), 0) << err_.str();
+  sheet::Workbook book = sheet::ReadXlsx(path);
+  sheet::Worksheet& s = *book.AllWorksheets().front();
+  int memberRow = 0;
+  for (int r = 1; r <= kSheetWindowRows && memberRow == 0; ++r)
+    if (s.Cell(r, 4) == sheet::CellValue(std::string("Member Built"))) memberRow = r;
+  ASSERT_NE(memberRow, 0);
+  EXPECT_EQ(s.Cell(memberRow, 2), sheet::CellValue(std::string("Pinion")));
+
+  const std::filesystem::path back = dir_ / "back.rvd";
+  ASSERT_EQ(Run(true, {path, "--out", back.string()}), 0) << err_.str();
+  EXPECT_NE(testing::ReadText(back).find("\"Type\",\"Pinion\""), std::string::npos);
+  double volumes[2] = {};
+  for (const auto& file : {pinion, back}) {
+    std::ostringstream printed, messages;
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    const std::filesystem::path built = dir_ / ("built " + file.stem().string());
+    ASSERT_EQ(RunBuild({file.string(), "--out", built.string()}, printed, messages, services), 0) << messages.str();
+    EXPECT_NE(printed.str().find("pinion built"), std::string::npos) << printed.str();
+    volumes[file == back] = cad::CheckSolid(*cad::LoadDocument(built / (file.stem().string() + ".json"))).volume * 1e9;
+  }
+  EXPECT_NEAR(volumes[1], volumes[0], 1e-9 * volumes[0]);
+  EXPECT_LT(volumes[1], 60000);
+
+  // The same sheet without the row.
+  s.SetCell(memberRow, 4, std::string());
+  s.SetCell(memberRow, 2, std::string());
+  const std::string older = (dir_ / "older.xlsx").string();
+  sheet::SaveXlsx(book, older);
+  ASSERT_EQ(Run(true, {older, "--out", back.string()}), 0) << err_.str();
+  EXPECT_NE(testing::ReadText(back).find("\"Type\",\"Gear\""), std::string::npos);
 }
 
 // A part's document as a build saved it, line by line, but for the value of

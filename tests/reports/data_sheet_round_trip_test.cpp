@@ -200,8 +200,13 @@ TEST(ReadGearDataSheet, DamagedSheetsGetTheirMessagesAndLists) {
   const Case cases[] = {
       {"no pitch kind", [](SheetWindow& w) { w[2][4] = std::string("Standard-Company"); },
        {"Unable to determine the type of pitch in the Excel data sheet.\r" + notForSpur, success}},
+      // The standard taken in its place makes another tooth than the sheet
+      // gives: the sheet is refused, naming the first value that differs.
       {"no standard", [](SheetWindow& w) { w[2][2] = std::string("Involute 21 deg"); },
-       {"Unable to determine the standard type in the Excel data sheet.\r" + notForSpur, success}},
+       {"Unable to determine the standard type in the Excel data sheet.\r" + notForSpur,
+        "The cell B16 of \"Major Diameter\" holds 2.0200in, but the tooth counts, pitch and proportions the sheet "
+        "gives make it 1.9800in; a value the set derives must agree with them to the fourth decimal the sheet shows, within "
+        "two units."}},
       {"no pinion title", [](SheetWindow& w) { w[RowOf(w, 1, "PINION")][1] = std::string("PINON"); },
        {"Unable to locate the start of the Pinion data in the Excel data sheet."}},
       {"gear title on row 1", [](SheetWindow& w) {

@@ -47,10 +47,10 @@ struct SpurKind {
 
 TEST(SpurSheetRows, EachKindHasItsRowsTitlesAndEnds) {
   const SpurKind kinds[] = {
-      {"external spur", 0, 0, 70, 70, "a12:d12", "a42:d42"},
-      {"internal spur", 0, 1, 68, 70, "a12:d12", "a42:d42"},
-      {"external helical", 1, 0, 78, 79, "a16:d16", "a48:d48"},
-      {"internal helical", 1, 1, 79, 79, "a16:d16", "a48:d48"},
+      {"external spur", 0, 0, 71, 71, "a13:d13", "a43:d43"},
+      {"internal spur", 0, 1, 69, 71, "a13:d13", "a43:d43"},
+      {"external helical", 1, 0, 79, 80, "a17:d17", "a49:d49"},
+      {"internal helical", 1, 1, 80, 80, "a17:d17", "a49:d49"},
   };
   for (const SpurKind& k : kinds) {
     SpurSheetInputs in;
@@ -80,6 +80,11 @@ TEST(SpurSheetRows, EachKindHasItsRowsTitlesAndEnds) {
     EXPECT_EQ(t.Find("Hand of Helix") != nullptr, helical) << k.name;
     EXPECT_EQ(t.Find("Chordal Over Teeth") != nullptr, !helical) << k.name;
     EXPECT_EQ(t.Find("  Measurement Between Pins") != nullptr, k.internalBox == 1) << k.name;
+    // The heading names the member the design builds.
+    const SheetRow* member = t.Find("Member Built");
+    ASSERT_NE(member, nullptr) << k.name;
+    EXPECT_LT(member - t.rows.data(), t.firstTitleRow) << k.name;
+    EXPECT_EQ(member->value, sheet::CellValue(std::string("Gear"))) << k.name;
   }
 }
 
@@ -161,7 +166,7 @@ TEST(BevelSheetRows, StraightAndSpiralSetsHaveTheirRowsAndTitles) {
     const char* firstTitle;
     const char* secondTitle;
   };
-  for (const Case& c : {Case{false, 53, "a8:d8", "a31:d31"}, Case{true, 56, "a9:d9", "a33:d33"}}) {
+  for (const Case& c : {Case{false, 52, "a8:d8", "a31:d31"}, Case{true, 55, "a9:d9", "a33:d33"}}) {
     BevelSheetInputs in;
     in.pitchList = "2.5 Module";
     in.spiral = c.spiral;
@@ -180,11 +185,24 @@ TEST(BevelSheetRows, StraightAndSpiralSetsHaveTheirRowsAndTitles) {
       EXPECT_EQ(t.rows[t.firstTitleRow].value, sheet::CellValue(std::string("Right Hand")));
       EXPECT_EQ(t.rows[t.secondTitleRow].value, sheet::CellValue(std::string("Left Hand")));
     }
-    // The gear states the circular pitch twice, the pinion once.
-    int pitches = 0;
-    for (int r = t.secondTitleRow; r <= static_cast<int>(t.rows.size()); ++r)
-      pitches += t.rows[r - 1].term == "Circular Pitch";
-    EXPECT_EQ(pitches, 2) << name;
+    // A shop reads each quantity once a section, and each symbol of the set
+    // and of a member as one quantity.
+    const std::pair<int, int> sections[] = {{1, t.firstTitleRow},
+                                            {t.firstTitleRow + 1, t.secondTitleRow},
+                                            {t.secondTitleRow + 1, static_cast<int>(t.rows.size()) + 1}};
+    for (const auto& [first, end] : sections) {
+      std::map<std::string, std::string> terms, symbols;
+      for (int r = 1; r < end; ++r) {
+        const SheetRow& row = t.rows[r - 1];
+        if (r >= first) {
+          EXPECT_TRUE(terms.emplace(row.term, row.symbol).second) << name << ": " << row.term;
+        }
+        if ((r >= first || r < t.firstTitleRow) && !row.symbol.empty()) {
+          EXPECT_TRUE(symbols.emplace(row.symbol, row.term).second || symbols[row.symbol] == row.term)
+              << name << ": " << row.symbol << " of " << row.term << " and " << symbols[row.symbol];
+        }
+      }
+    }
   }
 }
 
