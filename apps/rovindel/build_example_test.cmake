@@ -35,10 +35,12 @@ string(REGEX REPLACE "^\"ProductType\",\"?([^\"]*)\"?.*$" "\\1" kind "${kind_lin
 set(expected_part "\"ProductType\"" "Tooth Pattern")
 if(kind STREQUAL "Spur/Helical")
   set(expected_lines "Pitch diameter:" "Center distance:")
-  # A rack's teeth are a linear pattern of its tooth space.
+  # A rack's teeth are a linear pattern of its tooth space, along a bar of
+  # its own length and height, with no centre to stand a distance from.
   string(FIND "${printed}" " rack and pinion, gear built" rack)
   if(NOT rack EQUAL -1)
     set(expected_part "\"ProductType\"" "Rack Base, " "\"type\": \"LPattern\"")
+    set(expected_lines "Pitch diameter:" "Rack length:" "Rack height:")
   endif()
 elseif(kind STREQUAL "Sprockets")
   # A sprocket has no mate, so no centre distance.
