@@ -335,9 +335,8 @@ std::vector<fs::path> PartFiles::PutInPlace() {
       // the designer's own link to a regular file elsewhere has that file
       // replaced, and any other link of the designer's is refused.
       const fs::path content = fs::read_symlink(at, ec);
-      if (content == ours(name)) {
-      } else if (IsBuildLink(content)) {
-        link.push_back(name);
+      if (IsBuildLink(content)) {
+        if (content != ours(name)) link.push_back(name);
       } else {
         WritableFile(at);
         through.push_back(name);

@@ -293,6 +293,17 @@ std::optional<std::string> RefusedValues(Program& program, const SheetWindow& wi
 
 }  // namespace
 
+// A bevel set's sheet gives its shaft angle and cone distance, which no
+// spur or helical sheet has.
+bool IsBevelSheet(const SheetWindow& window) {
+  bool shaft = false, cone = false;
+  for (int r = 1; r <= kSheetWindowRows; ++r) {
+    shaft = shaft || Matches(window[r][4], "Shaft Angle");
+    cone = cone || Matches(window[r][4], "Cone Distance");
+  }
+  return shaft && cone;
+}
+
 namespace {
 
 // The values the sheet gives that the set derives: each must be what the
@@ -340,21 +351,6 @@ std::optional<std::string> DerivedDisagreement(const DesignRecord& d, const Shee
   }
   return std::nullopt;
 }
-
-}  // namespace
-
-// A bevel set's sheet gives its shaft angle and cone distance, which no
-// spur or helical sheet has.
-bool IsBevelSheet(const SheetWindow& window) {
-  bool shaft = false, cone = false;
-  for (int r = 1; r <= kSheetWindowRows; ++r) {
-    shaft = shaft || Matches(window[r][4], "Shaft Angle");
-    cone = cone || Matches(window[r][4], "Cone Distance");
-  }
-  return shaft && cone;
-}
-
-namespace {
 
 // The enlarged pinion's tick, when the sheet's title changes it, leaves the
 // set without modifications: the sheet gives its own below.

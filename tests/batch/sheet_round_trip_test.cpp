@@ -1,15 +1,18 @@
 // A data sheet read back is the design it was written from: for every kind
-// with a data sheet (spur, helical, internal, rack, inch and metric
-// splines), each member and each unit, the sheet `sheet` writes, read as
-// `read-sheet` reads it, puts in force the design it was written from: the
-// same member, the same values (a spline's class computed again, to its
-// last few digits), the same property set; and once a kind, the same part.
+// with a data sheet that is read back (spur, helical, internal, rack, inch
+// and metric splines), each member and each unit, the sheet `sheet` writes,
+// read as `read-sheet` reads it, puts in force the design it was written
+// from: the same member, the same values (a spline's class computed again,
+// to its last few digits), the same property set; the design file
+// `read-sheet` writes is the one Save writes of that design, so `build`
+// makes of it what it makes of the design; and once a kind, the same part.
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -69,10 +72,10 @@ void ReadSheetInto(BatchProgram& batch, const fs::path& sheet) {
   EXPECT_EQ(read, SheetRead::Whole);
 }
 
-// The design's property set as Save writes it.
-PropertySet PropertySetOf(Program& program) {
+// The property set a design file holds, but its identifier.
+PropertySet PropertySetOf(const std::string& designFile) {
   DesignTemplateFile saved;
-  ReadDesignPairs(DesignFileText(program), saved);
+  ReadDesignPairs(designFile, saved);
   PropertySet set;
   for (size_t k = 1; k < saved.TemplateNames.size(); ++k)
     if (saved.TemplateNames[k] != "InternalID") set.emplace_back(saved.TemplateNames[k], saved.TemplateValues[k]);
@@ -192,6 +195,8 @@ TEST(SheetRoundTrip, EveryKindEachMemberAndUnitGivesBackItsDesign) {
         std::ostringstream out, err;
         ASSERT_EQ(RunSheet({design.string(), "--out", sheet.string(), "--units", unit}, out, err, services), 0)
             << err.str();
+        const fs::path readBack = dir / "back.rvd";
+        ASSERT_EQ(RunReadSheet({sheet.string(), "--out", readBack.string()}, out, err, services), 0) << err.str();
 
         const std::unique_ptr<BatchProgram> written = SessionIn(unit, dir, err);
         Open(*written, design, err);
@@ -203,12 +208,19 @@ TEST(SheetRoundTrip, EveryKindEachMemberAndUnitGivesBackItsDesign) {
         ASSERT_EQ(taken.size(), given.size());
         for (size_t k = 0; k < given.size(); ++k)
           EXPECT_NEAR(taken[k].second, given[k].second, 1e-9 * std::abs(given[k].second)) << given[k].first;
-        const PropertySet set = PropertySetOf(written->program()), again = PropertySetOf(read->program());
-        ASSERT_EQ(again.size(), set.size());
-        for (size_t k = 0; k < set.size(); ++k) {
-          EXPECT_EQ(again[k].first, set[k].first);
-          EXPECT_TRUE(SameValue(again[k].second, set[k].second))
-              << set[k].first << ": \"" << again[k].second << "\" read back for \"" << set[k].second << "\"";
+        // The property set of the design read, and of the file `read-sheet`
+        // wrote, are those Save writes of the design.
+        const PropertySet set = PropertySetOf(DesignFileText(written->program()));
+        std::ifstream saved(readBack, std::ios::binary);
+        for (const PropertySet& again :
+             {PropertySetOf(DesignFileText(read->program())),
+              PropertySetOf(std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()))}) {
+          ASSERT_EQ(again.size(), set.size());
+          for (size_t k = 0; k < set.size(); ++k) {
+            EXPECT_EQ(again[k].first, set[k].first);
+            EXPECT_TRUE(SameValue(again[k].second, set[k].second))
+                << set[k].first << ": \"" << again[k].second << "\" read back for \"" << set[k].second << "\"";
+          }
         }
 
         if (member != kind.members[1] || unit != kind.otherUnit) continue;
