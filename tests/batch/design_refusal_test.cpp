@@ -115,19 +115,27 @@ const std::vector<Case>& Cases() {
 
 class DesignRefusalTest : public ::testing::Test {
  protected:
+  // `rovindel build` of the design into a folder of its own, with no
+  // settings: its exit status, and what it said on standard error.
+  int Build(const fs::path& design, std::string& said) {
+    BatchServices services;
+    services.settings = dir_ / "settings.ini";
+    std::ostringstream printed, messages;
+    const int status = RunBuild({design.string(), "--out", (dir_ / "out").string()}, printed, messages, services);
+    said = messages.str();
+    return status;
+  }
+
   // `rovindel build` of the example so edited, which must end with exit 1
   // and write nothing: what it says, and the design file's path.
   std::pair<std::string, fs::path> RefusedBuild(const char* example,
                                                 const std::vector<std::pair<std::string, std::string>>& values) {
     const fs::path design = dir_ / "design.rvd";
-    const fs::path out = dir_ / "out";
     std::ofstream(design, std::ios::binary) << ExampleWith(example, values);
-    BatchServices services;
-    services.settings = dir_ / "settings.ini";
-    std::ostringstream printed, messages;
-    EXPECT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 1);
-    EXPECT_FALSE(fs::exists(out));
-    return {messages.str(), design};
+    std::string said;
+    EXPECT_EQ(Build(design, said), 1);
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
+    return {said, design};
   }
 
   testing::TempDir dir_;
@@ -261,16 +269,13 @@ TEST_F(DesignRefusalTest, AMountingRefusalIsInTheDesignsUnit) {
                                   {"Fillet1", "\"0.1in\""},
                                   // The back face stands a counterbore's depth further out.
                                   {"MountingDistanceGear", "\"2.4828in\""}});
-  BatchServices services;
-  services.settings = dir_ / "settings.ini";
-  std::ostringstream printed, messages;
-  EXPECT_EQ(RunBuild({design.string(), "--out", (dir_ / "out").string()}, printed, messages, services), 1);
-  EXPECT_NE(messages.str().find("Hub diameter (1st side) 0.9000in, Bore 0.7500in: The bore is larger than the hub "
-                                "diameter. Set the bore size in the Mounting tab. The counterbore less twice its "
-                                "fillet is 0.7000in."),
+  std::string said;
+  EXPECT_EQ(Build(design, said), 1);
+  EXPECT_NE(said.find("Hub diameter (1st side) 0.9000in, Bore 0.7500in: The bore is larger than the hub diameter. Set "
+                      "the bore size in the Mounting tab. The counterbore less twice its fillet is 0.7000in."),
             std::string::npos)
-      << messages.str();
-  EXPECT_EQ(messages.str().find("mm"), std::string::npos) << messages.str();
+      << said;
+  EXPECT_EQ(said.find("mm"), std::string::npos) << said;
 }
 
 // The rules refuse only what cannot be built: a bored gear with a hub on one
@@ -286,11 +291,8 @@ TEST_F(DesignRefusalTest, ASoundBoreHubAndCounterboreBuild) {
                                                               {"HubSide2", "\"Yes\""},
                                                               {"HubDiameter2", "\"40mm\""},
                                                               {"HubProjection2", "\"-5mm\""}});
-  BatchServices services;
-  services.settings = dir_ / "settings.ini";
-  std::ostringstream printed, messages;
-  EXPECT_EQ(RunBuild({design.string(), "--out", (dir_ / "out").string()}, printed, messages, services), 0)
-      << messages.str();
+  std::string said;
+  EXPECT_EQ(Build(design, said), 0) << said;
 }
 
 // The V-belt example (B section, 6 in pitch diameter, outside 6.35 in,
