@@ -2,7 +2,8 @@
 // system stops it: killed at several moments, interrupted with Ctrl-C or a
 // polite kill, or run twice at once into one folder. Whatever happens, the
 // output folder shows one build's whole set, and nothing is left in the
-// system's temporary folder.
+// system's temporary folder. Two `read-sheet` commands into one file at
+// once each tell the truth too.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -55,11 +56,13 @@ std::vector<std::string> Entries(const fs::path& folder) {
   return entries;
 }
 
-// One `rovindel build` run, its printout and messages kept in files, with a
-// temporary folder and a settings file of the test's own.
+// One `rovindel build` run (or of another command), its printout and
+// messages kept in files, with a temporary folder and a settings file of the
+// test's own.
 class BuildProcess {
  public:
-  BuildProcess(const std::vector<std::string>& args, const fs::path& temporary, const fs::path& log)
+  BuildProcess(const std::vector<std::string>& args, const fs::path& temporary, const fs::path& log,
+               const char* command = "build")
       : log_(log) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -68,7 +71,7 @@ class BuildProcess {
     }
     env.push_back("TMPDIR=" + temporary.string());
     env.push_back("ROVINDEL_SETTINGS=" + (temporary.parent_path() / "no-settings.ini").string());
-    std::vector<std::string> argv = {ROVINDEL_PROGRAM, "build"};
+    std::vector<std::string> argv = {ROVINDEL_PROGRAM, command};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argp, envp;
     for (std::string& a : argv) argp.push_back(a.data());
@@ -364,6 +367,48 @@ TEST_F(BuildProcessTest, TwoBuildsIntoOneFolderAtOnceBothEndWholeAndOneSetIsShow
     EXPECT_EQ(BuildFolders(out).size(), 1u);
     EXPECT_EQ(DeadLinks(out), 0);
     EXPECT_TRUE(Entries(temporary_).empty());
+  }
+}
+
+// Two read-sheet commands into one file at once, round after round, each
+// of another sheet: each puts a whole design in place and says so (exit 0),
+// the file is the whole design of one of them, and neither leaves a
+// temporary. With one temporary name for every writer, one in four or five
+// rounds had a command fail its rename, or the file hold the failed one's
+// design.
+TEST_F(BuildProcessTest, TwoReadSheetsIntoOneFileAtOnceEachTellTheTruth) {
+  const auto succeeded = [](BuildProcess& command) {
+    const int status = command.Status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command.Err();
+  };
+  const auto withoutId = [](const std::string& design) {
+    return design.substr(design.starts_with("\"InternalID\",") ? design.find('\n') + 1 : 0);
+  };
+  std::vector<fs::path> sheets;
+  std::set<std::string> alone;
+  for (const char* example : {"spur_gear", "helical_gear"}) {
+    const fs::path sheet = dir_ / (std::string(example) + ".xlsx"), design = dir_ / (std::string(example) + ".rvd");
+    BuildProcess write({std::string(ROVINDEL_EXAMPLES) + "/" + example + ".rvd", "--out", sheet.string()},
+                       temporary_, dir_ / "sheet", "sheet");
+    succeeded(write);
+    BuildProcess read({sheet.string(), "--out", design.string()}, temporary_, dir_ / "read", "read-sheet");
+    succeeded(read);
+    sheets.push_back(sheet);
+    alone.insert(withoutId(ReadText(design)));
+  }
+  ASSERT_EQ(alone.size(), 2u);
+
+  const fs::path together = dir_ / "together";
+  fs::create_directory(together);
+  const fs::path design = together / "design.rvd";
+  constexpr int kRounds = 20;
+  for (int round = 1; round <= kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    BuildProcess first({sheets[0].string(), "--out", design.string()}, temporary_, dir_ / "first", "read-sheet");
+    BuildProcess second({sheets[1].string(), "--out", design.string()}, temporary_, dir_ / "second", "read-sheet");
+    for (BuildProcess* command : {&first, &second}) succeeded(*command);
+    EXPECT_TRUE(alone.contains(withoutId(ReadText(design)))) << "the file holds neither design whole";
+    EXPECT_EQ(Entries(together), std::vector<std::string>{"design.rvd"});
   }
 }
 
