@@ -157,31 +157,6 @@ void SetField(Desk& d, int page, const std::string& name) {
   d.Page(partPage);
 }
 
-// What a case compares the design saved with: the design the file opens
-// into in a fresh program, and the one `rovindel build` opens it into.
-struct Paths {
-  bool reopened = true;
-  bool built = true;
-};
-
-// The round trips that wait on a fault outside the file. Leaving the timing
-// pulley's flange and width boxes takes the rounded text they show back into
-// the design; `rovindel build` gives a bevel member with a hub another
-// "MaxHubDist" than the window.
-Paths Waiting(const KindCase& kind, const std::string& field) {
-  const std::string example = kind.example;
-  if (example == "timing_pulley.rvd" &&
-      (field == "txtGearBelt(1)" || field == "txtGearBelt(2)" || field == "txtGearBelt(4)"))
-    return {true, true};
-  if (example == "straight_bevel_pinion.rvd") return {false, true};
-  return {false, false};
-}
-
-Paths Checked(const KindCase& kind, const std::string& field) {
-  const Paths waiting = Waiting(kind, field);
-  return {!waiting.reopened, !waiting.built};
-}
-
 // The lines of a design file but its identifier.
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -261,8 +236,7 @@ double Digits(const Session& session) { return session.changeTo ? 1e-7 : 1e-12; 
 // program is the design saved, and saved again the same file; `rovindel
 // build` opens it into the same design.
 void ExpectFieldComesBack(const KindCase& kind, const Session& session, int page, const std::string& name,
-                          const fs::path& folder, Paths paths) {
-  if (!paths.reopened && !paths.built) return;
+                          const fs::path& folder) {
   SCOPED_TRACE(std::string(kind.example) + ", " + session.name + ", " + name);
   const fs::path first = folder / "first.rvd", second = folder / "second.rvd";
   fs::remove(first);
@@ -272,20 +246,18 @@ void ExpectFieldComesBack(const KindCase& kind, const Session& session, int page
   SetField(d, page, name);
   d.Save(first);
   const std::string saved = FileText(first);
-  if (paths.reopened) {
+  {
     Desk e(SavedUnit(session));
     e.Open(first);
     e.Save(second);
     EXPECT_EQ(FileDifference(saved, FileText(second)), "") << "saved again";
     EXPECT_EQ(RecordDifference(d.design(), e.design(), kind.records, Digits(session)), "") << "opened";
   }
-  if (paths.built) {
-    std::unique_ptr<BatchProgram> batch;
-    EXPECT_EQ(FileDifference(saved, BatchOpened(first, SavedUnit(session), folder, batch)), "")
-        << "opened by the build";
-    EXPECT_EQ(RecordDifference(d.design(), batch->program().design, kind.records, Digits(session)), "")
-        << "opened by the build";
-  }
+  std::unique_ptr<BatchProgram> batch;
+  EXPECT_EQ(FileDifference(saved, BatchOpened(first, SavedUnit(session), folder, batch)), "")
+      << "opened by the build";
+  EXPECT_EQ(RecordDifference(d.design(), batch->program().design, kind.records, Digits(session)), "")
+      << "opened by the build";
 }
 
 std::vector<std::pair<int, std::string>> FieldsOf(const KindCase& kind, const Session& session) {
@@ -303,27 +275,7 @@ TEST_P(FieldRoundTrip, EveryFieldComesBackToTheDigit) {
   const std::vector<std::pair<int, std::string>> fields = FieldsOf(kind, session);
   ASSERT_FALSE(fields.empty());
   for (const auto& [page, name] : fields)
-    ExpectFieldComesBack(kind, session, page, name, folder.path(), Checked(kind, name));
-}
-
-// The round trips that wait, each kind's by the fault it waits on.
-void ExpectWaitingFieldsComeBack(const KindCase& kind) {
-  const TempDir folder;
-  for (const Session& session : kSessions)
-    for (const auto& [page, name] : FieldsOf(kind, session))
-      ExpectFieldComesBack(kind, session, page, name, folder.path(), Waiting(kind, name));
-}
-
-TEST(FieldRoundTripWaiting, TimingPulleyFlangeAndWidths) {
-  GTEST_SKIP() << "Leaving the timing pulley's flange thickness, flange diameter or tooth width box takes back the "
-                  "rounded text the box shows (a box left without typing changes the design).";
-  ExpectWaitingFieldsComeBack(kKinds[4]);
-}
-
-TEST(FieldRoundTripWaiting, BevelMemberWithAHubOpenedByTheBuild) {
-  GTEST_SKIP() << "rovindel build gives a bevel member with a hub another \"MaxHubDist\" than the window (the "
-                  "batch writes another \"MaxHubDist\" than the window).";
-  ExpectWaitingFieldsComeBack(kKinds[2]);
+    ExpectFieldComesBack(kind, session, page, name, folder.path());
 }
 
 // Each part built, by its features: its solid, features and property set.
@@ -368,23 +320,22 @@ void ExpectSameParts(const std::vector<PartOutline>& a, const std::vector<PartOu
 // With every field set to more digits, the part Create builds in the
 // window, the part of the saved file opened in a fresh program and the part
 // `rovindel build` makes of it are one part.
-void ExpectOnePart(const KindCase& kind, const Session& session, Paths paths) {
+void ExpectOnePart(const KindCase& kind, const Session& session) {
   SCOPED_TRACE(std::string(kind.example) + ", " + session.name);
   const TempDir folder;
   const fs::path file = folder / "design.rvd";
   Desk d(session.unit);
   Start(d, kind, session);
-  for (const auto& [page, name] : EditedFields(d))
-    if (!Waiting(kind, name).reopened) SetField(d, page, name);
+  for (const auto& [page, name] : EditedFields(d)) SetField(d, page, name);
   const std::vector<PartOutline> window = Outlines(BuiltBy(d));
   d.Save(file);
-  if (paths.reopened) {
+  {
     SCOPED_TRACE("opened in a fresh program");
     Desk e(SavedUnit(session));
     e.Open(file);
     ExpectSameParts(window, Outlines(BuiltBy(e)));
   }
-  if (paths.built) {
+  {
     SCOPED_TRACE("built by rovindel build");
     const std::vector<std::unique_ptr<cad::Document>> built = BuiltByTheBuild(file, session, folder.path());
     std::vector<const cad::Document*> parts;
@@ -396,16 +347,7 @@ void ExpectOnePart(const KindCase& kind, const Session& session, Paths paths) {
 class SavedPartRoundTrip : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {};
 
 TEST_P(SavedPartRoundTrip, WindowFileAndBuildMakeOnePart) {
-  const KindCase& kind = kKinds[std::get<0>(GetParam())];
-  // The whole design waits on what the kind waits on, whichever field.
-  const Paths waiting = Waiting(kind, "");
-  ExpectOnePart(kind, kSessions[std::get<1>(GetParam())], {!waiting.reopened, !waiting.built});
-}
-
-TEST(SavedPartRoundTripWaiting, BevelMemberWithAHubBuiltByTheBuild) {
-  GTEST_SKIP() << "rovindel build gives a bevel member with a hub another \"MaxHubDist\" than the window (the "
-                  "batch writes another \"MaxHubDist\" than the window).";
-  for (const Session& session : kSessions) ExpectOnePart(kKinds[2], session, {false, true});
+  ExpectOnePart(kKinds[std::get<0>(GetParam())], kSessions[std::get<1>(GetParam())]);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
