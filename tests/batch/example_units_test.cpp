@@ -190,14 +190,17 @@ Outcome Open(const fs::path& design, const Unit& unit, const Unit* switchTo, boo
 }
 
 // `b` says what `a` says: the same words, and each length the same length
-// to the digits both show, give or take `more` metres.
+// to the digits both show, give or take `more` metres. A length written to
+// all its digits is worked out in each unit apart, so its last digits may
+// differ.
 void ExpectSameText(const std::string& a, const std::string& b, double more, const std::string& what) {
   const Worded wa = WordedOf(a), wb = WordedOf(b);
   EXPECT_EQ(wb.words, wa.words) << what << ": \"" << b << "\" against \"" << a << "\"";
   if (wb.words != wa.words || wa.lengths.size() != wb.lengths.size()) return;
   for (size_t i = 0; i < wa.lengths.size(); ++i)
     EXPECT_NEAR(wb.lengths[i].metres, wa.lengths[i].metres,
-                1.0001 * (wa.lengths[i].rounding + wb.lengths[i].rounding) + more)
+                1.0001 * (wa.lengths[i].rounding + wb.lengths[i].rounding) + more +
+                    1e-12 * std::abs(wa.lengths[i].metres))
         << what << ": \"" << b << "\" against \"" << a << "\"";
 }
 
@@ -308,11 +311,6 @@ class ExampleInEveryUnit : public ::testing::TestWithParam<Session> {
 TEST_P(ExampleInEveryUnit, BuildsTheSamePartAsInMillimetresAndShowsTheSameLengths) {
   const Session& s = GetParam();
   const std::string example = s.example;
-  const bool straightBevel = example.starts_with("straight_bevel");
-  if (straightBevel && (s.unit.item == 2 || s.unit.item == 4))
-    GTEST_SKIP() << "Create refuses the straight bevel examples in a metre or foot session: it compares the values "
-                    "it wrote itself at the session's display precision (\"Bevel Fillet\" = \"0.0047ft\" against "
-                    "the design's 0.00495ft); re-enable once it compares them at full precision.";
   const fs::path design = Design(s);
   const Outcome& millimetres = InMillimetres(s);
   const Outcome other = Open(design, s.unit, nullptr, true);

@@ -136,10 +136,6 @@ TEST(StartWithKindsStored, EveryPageBuildsThePartReachedByHand) {
         started.Page(page);
         byHand.Page(page);
         EXPECT_EQ(SavedText(started), SavedText(byHand));
-        // Create's checks of a bevel set in metres or feet compare values at
-        // the unit's four decimals, which refuses the page's own set in a
-        // fresh program as at a start; that check is mended on its own.
-        if (page == kBevelPage && (unit == 2 || unit == 4)) continue;
         EXPECT_TRUE(CreateTakes(started));
       }
     }
