@@ -23,6 +23,7 @@
 #include "addin/create_command.h"
 #include "batch/batch_design_open.h"
 #include "batch/batch_sheet.h"
+#include "built_by_batch.h"
 #include "edited_example.h"
 #include "persistence/design_file.h"
 #include "persistence/write_custom_info.h"
@@ -184,9 +185,11 @@ TEST(SheetRoundTrip, EveryKindEachMemberAndUnitGivesBackItsDesign) {
         // A pinion's pattern draws its own teeth.
         if (std::string(member) == "Pinion") edits.push_back({"TeethToDraw", "\"" + PinionTeeth(kind.example) + "\""});
         std::string text = testing::ExampleWith((std::string(kind.example) + ".rvd").c_str(), edits);
-        // An internal spline's length is its own.
-        if (std::string(member) == "Internal")
+        // An internal spline's set keeps its own length only.
+        if (std::string(member) == "Internal") {
+          text = testing::Without(text, "Internal Spline Length");
           text.replace(text.find("\"External Spline Length\""), 24, "\"Internal Spline Length\"");
+        }
         const fs::path design = dir / (std::string(kind.example) + ".rvd");
         std::ofstream(design, std::ios::binary) << text;
         const fs::path sheet = dir / "sheet.xlsx";
@@ -232,6 +235,43 @@ TEST(SheetRoundTrip, EveryKindEachMemberAndUnitGivesBackItsDesign) {
       }
     }
   }
+}
+
+// The spur example's 25 mm face width is 0.98425...in and its 0.1 mm
+// backlash 0.003937in: a sheet in inches that gave them back to its four
+// decimals built a gear 25.0012 mm wide with 1 % less backlash. Read back and
+// built, the sheet gives the gear the design gives.
+TEST(SheetRoundTrip, AMillimetreDesignsSheetInInchesBuildsItsGear) {
+  const testing::TempDir dir;
+  const fs::path design = fs::path(ROVINDEL_EXAMPLES) / "spur_gear.rvd";
+  const fs::path sheet = dir / "sheet.xlsx", back = dir / "back.rvd";
+  BatchServices services;
+  services.settings = dir / "no settings.ini";
+  std::ostringstream out, err;
+  ASSERT_EQ(RunSheet({design.string(), "--out", sheet.string(), "--units", "in"}, out, err, services), 0) << err.str();
+  ASSERT_EQ(RunReadSheet({sheet.string(), "--out", back.string()}, out, err, services), 0) << err.str();
+
+  const std::string file = testing::FileText(back);
+  const auto millimetres = [&file](const char* name) {
+    std::string text = testing::FileValue(file, name);
+    if (text.size() >= 2 && text.front() == '"') text = text.substr(1, text.size() - 2);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(error, std::errc()) << name << " = " << text;
+    const std::string unit = text.substr(static_cast<size_t>(end - text.data()));
+    return unit == "in" ? value * 25.4 : unit == "mm" ? value : -1.0;
+  };
+  EXPECT_NEAR(millimetres("GearFaceWidth"), 25.0, 1e-9);
+  EXPECT_NEAR(millimetres("Back Lash"), 0.1, 1e-12);
+
+  const testing::PartOutline original = testing::BatchOutline(design, dir / "original");
+  const testing::PartOutline read = testing::BatchOutline(back, dir / "read");
+  EXPECT_EQ(read.features, original.features);
+  EXPECT_EQ(read.solid.solids, 1);
+  EXPECT_NEAR(read.solid.volume, original.solid.volume, 1e-9 * original.solid.volume);
+  for (auto axis : {&cad::Vec3::x, &cad::Vec3::y, &cad::Vec3::z})
+    EXPECT_NEAR(read.solid.boxMax.*axis - read.solid.boxMin.*axis,
+                original.solid.boxMax.*axis - original.solid.boxMin.*axis, 1e-9);
 }
 
 }  // namespace
