@@ -255,9 +255,8 @@ TEST_F(DesignRefusalTest, BuildAndOpenRefuseWithOneLineNamingFieldValueAndRuleAn
 }
 
 // A refusal of the mounting Create makes of an inch design is in inches,
-// whatever unit the settings hold: the straight bevel gear's counterbore of
-// 0.9 in with 0.1 in fillets leaves 0.9 - 2 x 0.1 = 0.7 in, less than its
-// 0.75 in bore.
+// whatever unit the settings hold: the straight bevel gear's counterbore,
+// 0.5 in deep, is deeper than the gear is wide, 0.25 in.
 TEST_F(DesignRefusalTest, AMountingRefusalIsInTheDesignsUnit) {
   const fs::path design = dir_ / "bevel.rvd";
   std::ofstream(design, std::ios::binary) << ExampleWith(
@@ -271,8 +270,8 @@ TEST_F(DesignRefusalTest, AMountingRefusalIsInTheDesignsUnit) {
                                   {"MountingDistanceGear", "\"2.4828in\""}});
   std::string said;
   EXPECT_EQ(Build(design, said), 1);
-  EXPECT_NE(said.find("Hub diameter (1st side) 0.9000in, Bore 0.7500in: The bore is larger than the hub diameter. Set "
-                      "the bore size in the Mounting tab. The counterbore less twice its fillet is 0.7000in."),
+  EXPECT_NE(said.find("Hub projection (1st side) -0.5000in: a counterbore must be shallower than the part is wide, "
+                      "0.2500in."),
             std::string::npos)
       << said;
   EXPECT_EQ(said.find("mm"), std::string::npos) << said;
@@ -418,13 +417,14 @@ TEST_F(DesignRefusalTest, AMountingThePartCannotCarryIsRefusedBeforeAnyPartNamin
     bool byTheFileCheck;
     std::string message;
   } cases[] = {
+      // Each refusal is in the unit the design is read in, the example's.
       // A 2.5 in bore takes a 0.625 in square key, whose flat floor lies
       // sqrt(2.5^2 - 0.625^2) / 2 + 0.3125 = 1.5228 in out (3.0456 in
       // across); its corners, 0.3125 in to each side, 1.5545 in out: 3.1091
       // in across, past the seats of the tooth spaces, 3.0382 in across.
       {"ansi_sprocket.rvd", {{"Bore", "\"2.500000in\""}, {"MountingStyle", " 1 "}}, false,
-       "Bore 63.5000mm: the keyway's corners reach 78.9707mm across, which must stay inside the root diameter, "
-       "77.1701mm."},
+       "Bore 2.5000in: the keyway's corners reach 3.1091in across, which must stay inside the root diameter, "
+       "3.0382in."},
       // An 80 mm bore takes a 0.75 in key, its floor 1.9045 in out, its
       // corners 1.9411 in; the gear's root is 90 - 2 x 3.125 mm.
       {"spur_gear.rvd", {{"Bore", "\"80mm\""}, {"MountingStyle", " 1 "}}, false,
@@ -451,16 +451,16 @@ TEST_F(DesignRefusalTest, AMountingThePartCannotCarryIsRefusedBeforeAnyPartNamin
       // The worm gear's root: its pitch diameter less two dedenda.
       {"worm_set.rvd", {{"HubSide2", "\"Yes\""}, {"HubDiameter2", "\"1000mm\""}, {"HubProjection2", "\"-3mm\""}},
        false,
-       "Hub diameter (2nd side) 1000.0000mm: a counterbore's mouth, 1000.0000mm across with its chamfer, must lie "
-       "inside the worm gear's root diameter, 69.8500mm."},
+       "Hub diameter (2nd side) 39.3701in: a counterbore's mouth, 39.3701in across with its chamfer, must lie "
+       "inside the worm gear's root diameter, 2.7500in."},
       // A 7 in hub past the 6.15 in the pulley allows beside its face stands
       // on a relief groove four fillets wide: 0.5 in is no longer than the
       // groove and its two chamfers.
       {"v_belt_pulley.rvd",
        {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"7in\""}, {"HubProjection1", "\"0.5in\""}, {"Fillet1", "\"0.1in\""}},
        false,
-       "Hub projection (1st side) 12.7000mm: the hub stands on a relief groove 10.1600mm wide, and must stand out "
-       "further than the groove and its chamfers, 15.2400mm."},
+       "Hub projection (1st side) 0.5000in: the hub stands on a relief groove 0.4000in wide, and must stand out "
+       "further than the groove and its chamfers, 0.6000in."},
       // The bushings' bores are 3.375 and 4.25 in across at their large end.
       {"spur_gear.rvd", {{"MountingStyle", " 4 "}, {"TaperBushing", "\"2517 Bushing 0.500 to 2.500 Bore\""}}, false,
        "Taper bushing \"2517 Bushing 0.500 to 2.500 Bore\": the bushing's bore reaches, at its large end, 85.7250mm "
@@ -479,13 +479,13 @@ TEST_F(DesignRefusalTest, AMountingThePartCannotCarryIsRefusedBeforeAnyPartNamin
         {"HubDiameter1", "\"2.2in\""},
         {"HubProjection1", "\"1in\""}},
        false,
-       "Taper bushing \"1008 Bushing 0.500 to 1.000 Bore\": the bushing's bore reaches, at its large end, 35.3219mm "
-       "across, which must stay inside the relief groove the first hub stands on, 20.2486mm across."},
+       "Taper bushing \"1008 Bushing 0.500 to 1.000 Bore\": the bushing's bore reaches, at its large end, 1.3906in "
+       "across, which must stay inside the relief groove the first hub stands on, 0.7972in across."},
       // A keyed bore of a part that takes none.
       {"internal_gear.rvd", {{"Bore", "\"20.000000mm\""}, {"MountingStyle", " 1 "}}, false,
-       "Bore 20.0000mm: this part takes no bore; set the bore to 0 and the style to \"None\"."},
+       "Bore 0.7874in: this part takes no bore; set the bore to 0 and the style to \"None\"."},
       {"rack.rvd", {{"Bore", "\"20.000000mm\""}, {"MountingStyle", " 1 "}}, false,
-       "Bore 20.0000mm: this part takes no bore; set the bore to 0 and the style to \"None\"."},
+       "Bore 0.7874in: this part takes no bore; set the bore to 0 and the style to \"None\"."},
       // The gear's teeth made 100: its root is 250 - 2 x 3.125 mm, whatever
       // "Minor Diameter" the file keeps; a 200 mm bore takes a 2 in key,
       // whose keyway reaches past it.
