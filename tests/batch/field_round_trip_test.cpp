@@ -224,13 +224,11 @@ std::string BatchOpened(const fs::path& file, const char* unit, const fs::path& 
   return DesignFileText(batch->program());
 }
 
-// The session's unit after the change, the one the design is saved in,
-// and how far its designs opened again may part: a change of unit rescales
-// the catalogues' single-precision values, which a design opened afresh takes
-// from the catalogue again, to the digits of a float; in one unit, the last
-// few bits of a double.
+// The session's unit after the change, the one the design is saved in.
 const char* SavedUnit(const Session& session) { return session.changeTo ? " 3" : session.unit; }
-double Digits(const Session& session) { return session.changeTo ? 1e-7 : 1e-12; }
+// How far a design opened again may part from the one saved: the last few
+// bits of a double, in one unit or after a change of unit alike.
+constexpr double kReopenedTolerance = 1e-12;
 
 // The field set to more digits and saved: the file opened in a fresh
 // program is the design saved, and saved again the same file; `rovindel
@@ -251,12 +249,12 @@ void ExpectFieldComesBack(const KindCase& kind, const Session& session, int page
     e.Open(first);
     e.Save(second);
     EXPECT_EQ(FileDifference(saved, FileText(second)), "") << "saved again";
-    EXPECT_EQ(RecordDifference(d.design(), e.design(), kind.records, Digits(session)), "") << "opened";
+    EXPECT_EQ(RecordDifference(d.design(), e.design(), kind.records, kReopenedTolerance), "") << "opened";
   }
   std::unique_ptr<BatchProgram> batch;
   EXPECT_EQ(FileDifference(saved, BatchOpened(first, SavedUnit(session), folder, batch)), "")
       << "opened by the build";
-  EXPECT_EQ(RecordDifference(d.design(), batch->program().design, kind.records, Digits(session)), "")
+  EXPECT_EQ(RecordDifference(d.design(), batch->program().design, kind.records, kReopenedTolerance), "")
       << "opened by the build";
 }
 

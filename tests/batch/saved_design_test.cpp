@@ -283,7 +283,8 @@ TEST(SavedDesign, AnExternalSplineKeepsItsBoreAndHub) {
 }
 
 // A spline pair keeps its internal member's length: 0.5in, once reopened as
-// the 1in of the design before, the internal part 25.4 mm long for 12.7.
+// the 1in of the design before, the internal spline built 25.4 mm long for
+// 12.7.
 TEST(SavedDesign, ASplinePairKeepsItsInternalLength) {
   const TempDir folder;
   const fs::path file = folder / "pair.rvd";
