@@ -129,19 +129,9 @@ double FormDiameter(const DesignRecord& design, double phi, double N, double b, 
   return Divide(N * std::cos(phi * k), std::cos(phiF) * P) * upi;
 }
 
-double FormDiameterFromRack(const DesignRecord& design, double N, double phi, double P, double rf) {
-  const double upi = design.units.UnitsPerInch;
-  const double coeff = design.rack.ProportionDedendumCoeff;
-  double rm = 0.0;
-  double t = 0.0;
+double FormDiameterFromRack(const DesignRecord& design, double N, double phi, double P, double b, double rf) {
   double result = 0.0;
-  IgnoreErrors([&] { rm = Divide(rf * P, upi); });
-  IgnoreErrors([&] {
-    t = std::tan(phi * k) -
-        Divide(4, N) * (Divide(coeff - rm, std::sin(2 * phi * k)) + Divide(rm, 2 * std::cos(phi * k)));
-  });
-  const double phiF = std::atan(t);
-  IgnoreErrors([&] { result = Divide(N * std::cos(phi * k), std::cos(phiF) * P) * upi; });
+  IgnoreErrors([&] { result = FormDiameter(design, phi, N, b, rf, P); });
   return result;
 }
 

@@ -35,9 +35,10 @@ void BuildFilletPoints(DesignRecord& design, double rf, int16_t count, double Y0
 // is 0.
 double FormDiameter(const DesignRecord& design, double phi, double N, double b, double rf, double P);
 
-// The same for the rack of the chosen tooth form (its dedendum
-// coefficient). Never fails: a step that cannot be computed is skipped.
-double FormDiameterFromRack(const DesignRecord& design, double N, double phi, double P, double rf);
+// The same for the page, which must never fail: 0 when it cannot be
+// computed. The rack cuts as deep as the member's own dedendum b, its shift
+// included, not as deep as its tooth form's unshifted one.
+double FormDiameterFromRack(const DesignRecord& design, double N, double phi, double P, double b, double rf);
 
 // The first crossing of a flank segment of ToothPoints (from the root end
 // towards the tip) with a fillet segment (columns 3 and 4, rows 1 to

@@ -70,11 +70,10 @@ void WorkOutSpurSet(DesignRecord& design, bool centerDistanceHeld) {
     WorkOutPitchFromDiameter(design);
   }
   const bool internal = s.Internal == 1;
-  s.SpurFormDiameter[1] =
-      FormDiameterFromRack(design, s.NumberOfTeeth[1], s.PressureAngle, s.DiametralPitch, s.FilletRadius[1]);
-  s.SpurFormDiameter[2] =
-      internal ? 0.0
-               : FormDiameterFromRack(design, s.NumberOfTeeth[2], s.PressureAngle, s.DiametralPitch, s.FilletRadius[2]);
+  for (int m : {1, 2})
+    s.SpurFormDiameter[m] = m == 2 && internal ? 0.0
+                                               : FormDiameterFromRack(design, s.NumberOfTeeth[m], s.PressureAngle,
+                                                                      s.DiametralPitch, s.Dedendum[m], s.FilletRadius[m]);
   s.WholeDepth[2] = s.Dedendum[2] + s.Addendum[2];
   s.WholeDepth[1] = s.Dedendum[1] + s.Addendum[1];
   WorkOutMajorMinorDiameters(design);

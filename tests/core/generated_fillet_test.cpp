@@ -299,12 +299,12 @@ TEST(GeneratedFillet, FormDiameterIsWhereTheRackFlankMeetsItsTipRound) {
   EXPECT_NEAR(FormDiameter(design, 0, 28, 0.125, 0.03, 10), 2.8, 1e-12);
 }
 
-TEST(GeneratedFillet, FormDiameterFromTheRackOfTheToothFormNeverFails) {
+TEST(GeneratedFillet, FormDiameterForThePageNeverFails) {
   DesignRecord design = InchDesign();
-  design.rack.ProportionDedendumCoeff = 1.25f;
-  EXPECT_NEAR(FormDiameterFromRack(design, 40, 20, 10, 0.03), FormDiameter(design, 20, 40, 0.125, 0.03, 10), 1e-12);
+  EXPECT_NEAR(FormDiameterFromRack(design, 40, 20, 10, 0.135, 0.03), FormDiameter(design, 20, 40, 0.135, 0.03, 10),
+              1e-12);
   design.units.UnitsPerInch = 25.4;
-  EXPECT_NEAR(FormDiameterFromRack(design, 40, 20, 10, 0.03 * 25.4),
+  EXPECT_NEAR(FormDiameterFromRack(design, 40, 20, 10, 0.125 * 25.4, 0.03 * 25.4),
               FormDiameter(design, 20, 40, 0.125 * 25.4, 0.03 * 25.4, 10), 1e-9);
 
   design.units.UnitsPerInch = 1;
@@ -314,9 +314,10 @@ TEST(GeneratedFillet, FormDiameterFromTheRackOfTheToothFormNeverFails) {
     double expected;
   };
   const Case cases[] = {{"no pressure angle", 28, 0, 10, 2.8}, {"no teeth", 0, 20, 10, 0}, {"no pitch", 28, 20, 0, 0}};
-  for (const Case& c : cases) EXPECT_NEAR(FormDiameterFromRack(design, c.N, c.phi, c.P, 0.03), c.expected, 1e-12) << c.name;
+  for (const Case& c : cases)
+    EXPECT_NEAR(FormDiameterFromRack(design, c.N, c.phi, c.P, 0.125, 0.03), c.expected, 1e-12) << c.name;
   design.units.UnitsPerInch = 0;
-  EXPECT_EQ(FormDiameterFromRack(design, 28, 20, 10, 0.03), 0);
+  EXPECT_EQ(FormDiameterFromRack(design, 28, 20, 10, 0.125, 0.03), 0);
 }
 
 TEST(GeneratedFillet, CurveIntersectionTakesTheFirstCrossingFromTheRootEnd) {
