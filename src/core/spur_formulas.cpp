@@ -76,10 +76,8 @@ void ComputePressureAngles(SpurDesign& spur) {
   }
 }
 
-void ComputeCircularPitch(SpurDesign& s, double upi, double listedPitch) {
-  const bool standard = s.PitchOption == 0 || s.PitchOption == 1;
-  const double v = standard ? listedPitch : s.DiametralPitch;
-  s.CircularPitch = s.PitchOption == 1 ? kPi * v / kMillimetresPerInch * upi : Divide(kPi, v) * upi;
+void ComputeCircularPitch(SpurDesign& s, double upi) {
+  s.CircularPitch = Divide(kPi, s.DiametralPitch) * upi;
   s.NormalCircularPitch = s.CircularPitch * std::cos(s.HelixAngle * k);
 }
 

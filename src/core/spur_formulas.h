@@ -42,10 +42,10 @@ void ComputePitchDiameters(SpurDesign& spur, double unitsPerInch);
 // The pressure angles, normal and transverse: a standard pitch kind's normal
 // angle is its tooth standard's, any other kind keeps the angle it has.
 void ComputePressureAngles(SpurDesign& spur);
-// The circular pitch, transverse and normal, in the current unit: a standard
-// pitch kind's from the pitch its list shows (a module for the module kind),
-// any other kind's from the transverse diametral pitch.
-void ComputeCircularPitch(SpurDesign& spur, double unitsPerInch, double listedPitch);
+// The circular pitch, transverse and normal, in the current unit, from the
+// transverse diametral pitch the set holds: the pitch list's text rounds a
+// helical set's pitch to four decimals.
+void ComputeCircularPitch(SpurDesign& spur, double unitsPerInch);
 // A spur or bevel pitch list's text: "10.0 Diametral Pitch", "2.5 Module",
 // "3.175 Module" or "Non-standard", always with a decimal period and with
 // every decimal a standard pitch has, so the text names the pitch the design

@@ -131,10 +131,6 @@ void PutInternalInForce(Program& program, int16_t internal) {
 
 namespace {
 
-// The pitch the set's list shows: a standard kind's circular pitch is
-// worked out from it.
-double ListedPitch(const SpurDesign& s) { return ParseDecimal(PitchListText(s.DiametralPitch, s.PitchOption)); }
-
 // The gear's tooth count taken again, as the page takes it when the count
 // is committed: the tooth proportions at the set's normal pitch and
 // the set that follows.
@@ -182,7 +178,7 @@ void PutGearTypeInForce(Program& program, int16_t type) {
   WorkOutMajorMinorDiameters(d);
   WorkOutSpurGearSet(d, kNotHeld);
   if (CenterDistanceFollowsSet(s, kNotHeld)) ComputeCenterDistance(s, upi);
-  ComputeCircularPitch(s, upi, ListedPitch(s));
+  ComputeCircularPitch(s, upi);
   WorkOutMajorMinorDiameters(d);
   WorkOutToothThickness(program);
   WorkOutSpurSet(d, kNotHeld);
@@ -458,8 +454,7 @@ void Recompute(Program& program) {
   DesignRecord& d = program.design;
   SpurDesign& s = d.spur;
   for (int m = 2; m >= 1; --m) IgnoreErrors([&] { MemberProportions(program, m); });
-  // The circular pitch of a standard kind is the one its list shows.
-  ComputeCircularPitch(s, d.units.UnitsPerInch, ListedPitch(s));
+  ComputeCircularPitch(s, d.units.UnitsPerInch);
   ComputePitchDiameters(s, d.units.UnitsPerInch);
   WorkOutPitchFromDiameter(d);
   WorkOutSpurGearSet(d, kNotHeld);

@@ -24,7 +24,7 @@ void SetColor(forms::Control& txtBox, bool OK) { txtBox.BackColor = OK ? forms::
 void SetCircularPitch(Program& program) {
   SpurDesign& spur = program.design.spur;
   const UnitSystem& units = program.design.units;
-  ComputeCircularPitch(spur, units.UnitsPerInch, ParseDecimal(program.main.cmbGearDP.Text()));
+  ComputeCircularPitch(spur, units.UnitsPerInch);
   program.main.txtGearCircularPitch.SetText(LengthText(spur.CircularPitch, "##0.0000", units));
 }
 

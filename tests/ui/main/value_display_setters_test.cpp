@@ -26,24 +26,30 @@ class ValueDisplaySettersTest : public ::testing::Test {
   testing::TestProgram t_;
 };
 
+// Whatever the pitch list's text: a helical set's list rounds its
+// transverse pitch to four decimals.
 TEST_F(ValueDisplaySettersTest, CircularPitchIsPiOverThePitchInTheCurrentUnit) {
   struct Case {
     int unit;
     int16_t pitchOption;
+    double pitch;  // transverse, per inch
     const char* list;
     const char* shown;
   } cases[] = {
-      {3, 0, "20 Diametral Pitch", "0.1571in"},  // pi / 20 in
-      {0, 1, "2 Module", "6.2832mm"},            // pi x 2 mm
-      {1, 1, "2 Module", "0.6283cm"},
-      {0, 1, "2,5 Module", "7.8540mm"},          // a comma reads as the decimal point
+      {3, 0, 20, "20 Diametral Pitch", "0.1571in"},  // pi / 20 in
+      {0, 1, 25.4 / 2, "2 Module", "6.2832mm"},      // pi x 2 mm
+      {1, 1, 25.4 / 2, "2 Module", "0.6283cm"},
+      {3, 0, 8 * std::cos(20 * kPi / 180), "7.5175 Diametral Pitch", "0.4179in"},
   };
   for (const Case& c : cases) {
     Unit(c.unit);
     spur().PitchOption = c.pitchOption;
+    spur().DiametralPitch = c.pitch;
     program().main.cmbGearDP.SetText(c.list);
     SetCircularPitch(program());
     EXPECT_EQ(program().main.txtGearCircularPitch.Text(), c.shown) << "case: " << c.list;
+    const double p = kPi / c.pitch * program().design.units.UnitsPerInch;
+    EXPECT_NEAR(spur().CircularPitch, p, 1e-12 * p) << c.list;  // the program's pi is 3.14159265359
     EXPECT_EQ(spur().NormalCircularPitch, spur().CircularPitch) << "case: " << c.list;
   }
 }
