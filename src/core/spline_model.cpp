@@ -56,4 +56,8 @@ void ApplySplineModel(SplineData& s, bool minSpaceMaxTooth, double basic) {
   s.SplineToothClearance = s.SplineModelSpaceWidth - s.SplineModelToothThickness;
 }
 
+double BuiltSplineOutsideDiameter(const SplineData& s, double unitsPerInch) {
+  return s.SplineOD == s.SplineMinorDiaIntMin ? s.SplineOD + unitsPerInch : s.SplineOD;
+}
+
 }  // namespace rovindel

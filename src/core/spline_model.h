@@ -89,6 +89,11 @@ void ApplySplineModel(SplineData& s, bool minSpaceMaxTooth, double basic);
 double SplineData::*ModelSpaceLimit(bool minSpaceMaxTooth);
 double SplineData::*ModelToothLimit(bool minSpaceMaxTooth);
 
+// The outside diameter the internal spline's part is built with: one that
+// only meets the minor circle is widened by an inch, while the design keeps
+// the designer's value.
+double BuiltSplineOutsideDiameter(const SplineData& s, double unitsPerInch);
+
 inline bool IsStandardSplineAngle(double alpha) { return alpha == 30 || alpha == 37.5 || alpha == 45; }
 
 }  // namespace rovindel

@@ -270,7 +270,7 @@ void CheckTeethAndSize(SplineChecker& in, const SplineChoices& choices) {
 
 // The internal spline's part must hold its teeth: its outside diameter no
 // smaller than the minimum minor diameter, the second number of "Minor
-// Diameter"; one on the minor circle Create widens in the drawing alone.
+// Diameter"; one on the minor circle Create builds an inch wider.
 void CheckOutsideDiameter(SplineChecker& in) {
   const auto od = in.PartLength("Spline OD", "outside diameter");
   const auto minor = in.Text("Minor Diameter");

@@ -5,6 +5,7 @@
 #include "core/part_kinds.h"
 #include "core/spline_inch_tables.h"
 #include "core/spline_limits.h"
+#include "core/spline_model.h"
 #include "core/spline_pitch.h"
 #include "page_formulas/gear_measurements.h"
 #include "page_formulas/spline_calculation.h"
@@ -86,7 +87,9 @@ void WriteCommon(Program& program, SectionWriter& out, int fit, const std::strin
   out.Text("Pressure Angle", HeldNumberText(s.SplinePressureAngle));
   out.Held("Form Clearance", s.SplineFormClearance);
   out.Held("Actual Tooth Clearance", s.SplineToothClearance);
-  out.Held("Spline OD", s.SplineOD);
+  // The part's outside diameter as built, so that the set opened again
+  // builds the same part.
+  out.Held("Spline OD", BuiltSplineOutsideDiameter(s, units.UnitsPerInch));
   out.Number("SplinePressureAngleStyle", static_cast<int>(s.SplinePressureAngleStyle));
   out.Number("Number of Teeth", static_cast<int>(s.intSplineTeeth));
   out.Number("Spline Fillet", s.SplineFilletRadius);

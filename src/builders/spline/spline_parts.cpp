@@ -144,12 +144,6 @@ void InternalPart(Program& program) {
   Pattern_Tooth(program);
 }
 
-// The outside diameter the internal part is drawn with: one that only meets
-// the minor circle is widened by an inch, and the designer's value stays.
-double DrawnOutsideDiameter(const SplineData& s, double unitsPerInch) {
-  return s.SplineOD == s.SplineMinorDiaIntMin ? s.SplineOD + unitsPerInch : s.SplineOD;
-}
-
 }  // namespace
 
 SplineMembers ChosenSplineMembers(const Program& program) {
@@ -215,7 +209,7 @@ bool CheckSplineBuild(Program& program) {
                         Length(program, s.SplineMinorDiaIntMin) + ".");
       return false;
     }
-    const double drawn = DrawnOutsideDiameter(s, program.design.units.UnitsPerInch);
+    const double drawn = BuiltSplineOutsideDiameter(s, program.design.units.UnitsPerInch);
     if (!(drawn > s.SplineMajorDiaIntMin)) {
       Tell(program, "Spline OD " + Length(program, s.SplineOD) +
                         ": the tooth spaces of the internal spline would cut through its outside, which must be "
@@ -277,7 +271,7 @@ void DrawSplineBaseSketch(Program& program, int mode) {
     document.ShowNamedView2("*Isometric", kIsometricView);
     ConcentricWithOrigin(program, document, last);
   } else {
-    Circle(program, document, DrawnOutsideDiameter(s, units.UnitsPerInch), -0.05, 0.05, "Spline OD");
+    Circle(program, document, BuiltSplineOutsideDiameter(s, units.UnitsPerInch), -0.05, 0.05, "Spline OD");
     ConcentricWithOrigin(program, document, NewestSegment(document));
     document.ShowNamedView2("*Isometric", kIsometricView);
     Circle(program, document, s.SplineMinorDiaIntMin, 0.05, 0.05, "Minor Diameter");

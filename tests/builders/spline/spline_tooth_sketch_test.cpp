@@ -19,6 +19,7 @@
 #include "builders/spur/tooth_geometry.h"
 #include "page_formulas/spline_calculation.h"
 #include "platform/cad/application.h"
+#include "platform/cad/document.h"
 #include "platform/cad/sketch.h"
 #include "records/main_window_page.h"
 #include "platform/cad/solid.h"
@@ -203,7 +204,9 @@ TEST(SplineCreateRefusal, ADesignThatCannotBeBuiltIsRefusedBeforeTheHost) {
   }
 }
 
-TEST_F(SplineCreate, AnOutsideDiameterOnTheMinorCircleIsWidenedOnlyInTheDrawing) {
+// The part is drawn an inch wider, and its property set says what is built.
+// The design keeps the value typed.
+TEST_F(SplineCreate, AnOutsideDiameterOnTheMinorCircleIsWidenedInThePartAndItsSet) {
   t.window().optSplineInternal(2).UserClicks();
   CalculateSpline(t.program());
   const double minor = spline().SplineMinorDiaIntMin;
@@ -211,8 +214,14 @@ TEST_F(SplineCreate, AnOutsideDiameterOnTheMinorCircleIsWidenedOnlyInTheDrawing)
   t.window().cmdDraw.UserClicks();
   ASSERT_EQ(t.program().builtParts.size(), 1U);
   EXPECT_EQ(spline().SplineOD, minor);
-  const cad::SolidCheck check = cad::CheckSolid(*t.program().builtParts[0].document);
+  const cad::Document& part = *t.program().builtParts[0].document;
+  const cad::SolidCheck check = cad::CheckSolid(part);
   EXPECT_NEAR(check.boxMax.x, (minor + 1) / 2 * 0.0254, 1e-9);
+  std::string written;
+  for (const cad::CustomProperty& property : part.CustomProperties().at(""))
+    if (property.name == "Spline OD") written = property.value;
+  ASSERT_TRUE(written.ends_with("in")) << written;
+  EXPECT_NEAR(std::stod(written), minor + 1, 1e-12) << written;
 }
 
 TEST_F(SplineCreate, AFailedFlankEndsTheBuildAndGivesTheSideBack) {
