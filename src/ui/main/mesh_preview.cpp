@@ -222,6 +222,15 @@ class MeshPreview {
 
   bool GearActive() const { return program_.design.active.blnGearActive; }
 
+  // The gear turned back into its mesh by the backlash. A ring's points
+  // already carry its own backlash in its thickness, so only the pinion's
+  // is left; both halves of every space turn alike.
+  void TurnGearForBacklash() {
+    const MeshPair& q = pair_;
+    state_.GearRotation -= static_cast<float>(internal_ ? BacklashAngle(q.Bp / 2, q.Dg)
+                                                        : BacklashAngle((q.Bg + q.Bp) / 2, q.Dg));
+  }
+
   // ---- Full involute ----------------------------------------------------
 
   bool FullInvolute() {
@@ -229,20 +238,13 @@ class MeshPreview {
     const SpurDesign& spur = program_.design.spur;
     int n = CopyFlank(arrays_, q.Dbg / 2, 1, ToothGeometryArrays::kLastFlankRow);
     Outline gear(picture_, kGearColor);
-    double turn = state_.GearRotation;
-    double mirrorTurn = turn;
-    if (internal_) {
-      turn -= BacklashAngle(q.Bp / 2, q.Dg);
-      mirrorTurn = state_.GearRotation - BacklashAngle(q.Bg, q.Dg) - BacklashAngle(q.Bp / 2, q.Dg);
-    } else {
-      state_.GearRotation -= static_cast<float>(BacklashAngle((q.Bg + q.Bp) / 2, q.Dg));
-      turn = mirrorTurn = state_.GearRotation;
-    }
+    TurnGearForBacklash();
+    const double turn = state_.GearRotation;
     const double r = spur.NormalMinorDiameter[2] / 2;
     for (int k = 0; k < kGearSpaces; ++k) {
       const double a = -6 * kPi / q.Ng + k * kTwoPi / q.Ng;
       if (internal_) {
-        for (int i = n; i >= 2; --i) gear.To(Place(gear_, Row(arrays_, i, true), a + mirrorTurn));
+        for (int i = n; i >= 2; --i) gear.To(Place(gear_, Row(arrays_, i, true), a + turn));
         for (int i = 2; i <= n; ++i) gear.To(Place(gear_, Row(arrays_, i), a + turn));
         continue;
       }
@@ -330,8 +332,7 @@ class MeshPreview {
     const GeneratedRows g =
         GeneratedJoin(q.Dg, q.tg, q.fg, q.bg, q.Ng, q.Dg / 2 + program_.design.spur.AddendumModification[2], q.pitch,
                       internal_ ? std::optional<double>(q.Dg - 2 * q.ag) : std::nullopt);
-    state_.GearRotation -= static_cast<float>(internal_ ? BacklashAngle(q.Bp / 2, q.Dg)
-                                                        : BacklashAngle((q.Bg + q.Bp) / 2, q.Dg));
+    TurnGearForBacklash();
     Outline gear(picture_, kGearColor);
     for (int k = 0; k < kGearSpaces; ++k) {
       const double t = -6 * kPi / q.Ng + q.meshAdvance + k * kTwoPi / q.Ng + state_.GearRotation;

@@ -167,6 +167,50 @@ TEST_F(MeshPreviewTest, InternalPinionWorksOnItsOperatingPitchCircle) {
   EXPECT_EQ(operating[0].cy, pinion.y);
 }
 
+// The ring of 60 teeth, 10 diametral pitch, about a 20-tooth pinion, its
+// tooth thinned by its backlash: both drawings show it at the pitch circle
+// as thick as designed, the space beside it the rest of the circular pitch.
+// The ring's outline crosses its pitch circle at each flank; the arcs
+// between crossings are its teeth and spaces in turn.
+TEST_F(MeshPreviewTest, TheRingsToothIsDrawnAsThickAsDesigned) {
+  window().chkLineOfAction(0).SetValue(forms::kUnchecked);  // the gear's outline alone in black
+  Choose(window().cmbGearDP, "10.0 Diametral Pitch");
+  testing::Enter(window().txtPinionNumberofTeeth, "20");
+  testing::Enter(window().txtGearNumberofTeeth, "60");
+  window().chkInternal.UserClicks();
+  ASSERT_EQ(spur().Internal, 1);
+  ASSERT_EQ(spur().NormalDiametralPitch, 10);
+  ASSERT_GT(spur().Backlash[2], 0.001);
+  const double R = spur().NormalPitchDiameter[2] / 2;
+  const double tooth = spur().NormalToothThickness[2];
+  const double space = std::numbers::pi / 10 - tooth;
+  for (int16_t method : {1, 0}) {
+    spur().ManufacturingMethod = method;
+    DrawSpurMesh(program(), 0);
+    const Centre gear = Centres().first;
+    const double s = Scale();
+    std::vector<double> crossings;
+    for (const forms::DrawOp& op : Drawn()) {
+      const auto* l = std::get_if<LineOp>(&op);
+      if (l == nullptr || l->pen.width != 2 || l->pen.color == kPinionColor) continue;
+      const double r1 = std::hypot(l->x1 - gear.x, l->y1 - gear.y) * s;
+      const double r2 = std::hypot(l->x2 - gear.x, l->y2 - gear.y) * s;
+      if ((r1 - R) * (r2 - R) > 0 || r1 == r2) continue;
+      const double f = (R - r1) / (r2 - r1);
+      crossings.push_back(std::atan2(l->y1 + f * (l->y2 - l->y1) - gear.y, l->x1 + f * (l->x2 - l->x1) - gear.x));
+    }
+    ASSERT_EQ(crossings.size(), 12u) << method;
+    std::sort(crossings.begin(), crossings.end());
+    std::vector<double> arcs;
+    for (size_t i = 1; i < crossings.size(); ++i) arcs.push_back((crossings[i] - crossings[i - 1]) * R);
+    for (size_t i = 0; i < arcs.size(); ++i) {
+      const bool toothFirst = arcs[0] < arcs[1];  // the ring's tooth is the thinner here
+      const double expected = (i % 2 == 0) == toothFirst ? tooth : space;
+      EXPECT_NEAR(arcs[i], expected, 0.0002) << (method == 1 ? "full involute" : "generated") << ", arc " << i;
+    }
+  }
+}
+
 TEST_F(MeshPreviewTest, OtherPagesAndAHiddenMeshDrawNothing) {
   DrawSpurMesh(program(), 0);
   const size_t drawn = Drawn().size();
