@@ -136,25 +136,6 @@ void ShowCenterDistance(Program& program) {
   program.main.txtCenterDistance(0).SetText(LengthText(program, program.design.spur.CenterDistance));
 }
 
-double CenterDistanceForSheet(const Program& program, double P, double phi, double Da, double Db, double ta,
-                              double tb, int16_t Na, int16_t Nb, double ext) {
-  const SpurDesign& s = program.design.spur;
-  const std::string& standard = program.main.cmbToothProportions.Text();
-  const std::string head = standard.substr(0, 3);
-  if (head == "DIN" || head == "JIS" || program.main.chkEnlargedPinion.Value() == 1) {
-    const double upi = program.design.units.UnitsPerInch;
-    const int16_t sum = CheckedAdd16(Na, Nb);
-    const double thickness = Divide(ta, upi) + Divide(tb, upi);
-    // The involute is taken at the design's pressure angle, the cosine at the
-    // argument's.
-    const double phiw =
-        WorkingPressureAngle(Divide(thickness * P - kPi, sum) + Involute(s.PressureAngle * kRadiansPerDegree));
-    return Divide(std::cos(phi * kRadiansPerDegree) / std::cos(phiw) * sum, 2 * P) * upi;
-  }
-  if (s.Internal != 0) return (Da - Db) / 2 + ext;
-  return (Da + Db) / 2 + ext;
-}
-
 void ShowRatio(Program& program) {
   const SpurDesign& s = program.design.spur;
   if (s.NumberOfTeeth[1] == 0) return;

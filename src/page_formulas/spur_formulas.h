@@ -55,10 +55,6 @@ void ShowBaseCircle(Program& program);
 void CalcCenterDistance(Program& program, int16_t tab);
 void ShowCenterDistance(Program& program);
 
-// Centre distance of a pair for the information dialog, the gear's values first.
-double CenterDistanceForSheet(const Program& program, double P, double phi, double Da, double Db, double ta,
-                              double tb, int16_t Na, int16_t Nb, double ext);
-
 // Shows the tooth counts and their ratio on the page of the set the design
 // builds, spur or bevel.
 void ShowRatio(Program& program);

@@ -396,22 +396,5 @@ TEST(ShowRatio, FillsTheToothBoxesOfTheCurrentPage) {
   EXPECT_EQ(program->main.txtBevelNumberofTeeth.Text(), "x") << "nothing while the spur pinion has no teeth";
 }
 
-TEST(CenterDistanceForSheet, InvoluteRelationForDinJisAndEnlargedPinions) {
-  testing::TestProgram program;
-  Enter(*program, {});
-  const double t = kPi / 20;
-  for (const char* standard : {"DIN-867", "JIS B 1701 - 1973"}) {
-    program->main.cmbToothProportions.SetText(standard);
-    EXPECT_NEAR(CenterDistanceForSheet(*program, 10, 20, 2.8, 1.8, t, t, 28, 18, 0.5), 2.3, 1e-12) << standard;
-  }
-  program->main.cmbToothProportions.SetText("Coarse Pitch Involute 20 deg");
-  EXPECT_DOUBLE_EQ(CenterDistanceForSheet(*program, 10, 20, 2.8, 1.8, t, t, 28, 18, 0.05), 2.35);
-  program->main.chkEnlargedPinion.SetValue(1);
-  EXPECT_NEAR(CenterDistanceForSheet(*program, 10, 20, 2.8, 1.8, t, t, 28, 18, 0.05), 2.3, 1e-12);
-  program->main.chkEnlargedPinion.SetValue(0);
-  program->design.spur.Internal = 1;
-  EXPECT_DOUBLE_EQ(CenterDistanceForSheet(*program, 10, 20, 6.0, 1.8, t, t, 60, 18, 0.05), 2.15);
-}
-
 }  // namespace
 }  // namespace rovindel

@@ -8,15 +8,18 @@
 #include "core/angle_functions.h"
 #include "core/center_distance_solves.h"
 #include "core/checked_arithmetic.h"
-#include "core/contact_ratio.h"
 #include "core/spur_formulas.h"
 #include "core/number_entry.h"
 #include "core/units.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spur_formulas.h"
+#include "page_formulas/spur_set.h"
 #include "page_formulas/tooth_proportion_selection.h"
+#include "records/main_window_page.h"
+#include "support/int16.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
+#include "support/scope_guard.h"
 #include "ui/dialogs/more_spur_information.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/mesh_preview_controls.h"
@@ -139,6 +142,24 @@ struct Editing {
     return (program.main.cmbDiametralPitch.ListIndex() == 2 && s.blnUseCoefficients) ||
            program.options.cmbAllowModification.ListIndex() == 1 || program.main.chkEnlargedPinion.Value() == 1;
   }
+  // Group 7's modifications, stored, put in force: the addenda and dedenda
+  // they give where modifications are allowed, and their coefficients.
+  void PutModificationsInForce() {
+    if (ModificationAllowed()) {
+      StandardFromCoefficients(program.design.rack.ProportionDedendumAllowance);
+      ComputeShiftedAddendumDedendum(s);
+      WholeDepths();
+    }
+    if (s.StandardAddendum != 0) {
+      for (int m : {2, 1})
+        s.AddendumModificationCoef[m] = s.AddendumModification[m] / (1 / s.NormalDiametralPitch) / U();
+      s.SumAddModCoef = s.AddendumModificationCoef[2] + s.AddendumModificationCoef[1];
+    }
+  }
+  struct Contact {
+    double approach, recess, ratio;
+  };
+  Contact ContactOfModifiedSet(double gear, double pinion);
   void RecomputeSet() {
     CalcMajorMinorDiameters(program);
     CalcPitchDiameters(program);
@@ -172,6 +193,27 @@ void Editing::StandardFromCoefficients(double dedendumAllowance) {
   const double Pn = s.NormalDiametralPitch;
   s.StandardAddendum = Divide(s.AddendumCoef[2], Pn) * U();
   s.StandardDedendum = Divide(s.AddendumCoef[2] + s.ClearanceCoef[2], Pn) * U() + dedendumAllowance * U();
+}
+
+// The preview is of the set the write-back makes, at the centre distance
+// the modifications give it: the write-back's steps on the design alone,
+// which is then given back whole.
+Editing::Contact Editing::ContactOfModifiedSet(double gear, double pinion) {
+  DesignRecord kept = program.design;
+  ScopeGuard giveBack([&] { program.design = std::move(kept); });
+  s.AddendumModification[2] = gear;
+  s.AddendumModification[1] = pinion;
+  PutModificationsInForce();
+  const bool held = CenterDistanceHeld(program);
+  const bool spurPage = program.main.SSTab1.Tab() == kSpurPage;
+  WorkOutMajorMinorDiameters(program.design);
+  ComputePitchDiameters(s, U());
+  WorkOutSpurGearSet(program.design, held);
+  WorkOutMajorMinorDiameters(program.design);
+  WorkOutToothThickness(program);
+  if (spurPage && CheckedAdd16(s.NumberOfTeeth[1], s.NumberOfTeeth[2]) != 0) ComputeCenterDistance(s, U());
+  if (spurPage) WorkOutSpurSet(program.design, held);
+  return {s.ApproachLength, s.RecessLength, s.SpurContactRatio};
 }
 
 void Editing::Recompute(int row, double v) {
@@ -209,42 +251,10 @@ void Editing::Recompute(int row, double v) {
         for (int m : {2, 1}) Write(m == 2 ? 0 : 1, Read(2) / s.NormalDiametralPitch * U() + s.AddendumModification[m]);
       return;
     case 7: {
-      const double ag = Read(0), ap = Read(1);
-      const double P = s.DiametralPitch, p = s.CircularPitch, phi = s.PressureAngle;
-      const double t = std::tan(phi * k);
-      // Each member's modification enters with the same sign, as the set's
-      // own formulas and the builder take it: a positive value moves the
-      // member's tip out and thickens its tooth.
-      const double Dg = PD[2] + 2 * U() / P + 2 * ag;
-      const double Di = PD[2] - 2 * U() / P - 2 * ag;
-      const double tg = p / 2 + 2 * ag * t;
-      const double tp = p / 2 + 2 * ap * t;
-      const double C = CenterDistanceForSheet(program, P, phi, PD[2], PD[1], tg, tp, N[2], N[1], 0);
-      const double hp = U() / P + ap;
-      const double Dp = PD[1] + 2 * hp;
-      const bool internal = program.main.chkInternal.Value() == 1;
-      double phiw = phi;
-      if (C != 0 && (internal ? (PD[2] - PD[1]) / 2 : (PD[2] + PD[1]) / 2) != C)
-        phiw = ArcCos((internal ? s.BaseDiameter[2] - s.BaseDiameter[1] : s.BaseDiameter[2] + s.BaseDiameter[1]) /
-                      (2 * C)) / k;
-      if (internal) {
-        const ContactPaths paths =
-            InternalContactPaths(phiw, C, s.BaseDiameter[1] / 2, s.BaseDiameter[2] / 2, Di / 2, Dp / 2);
-        Write(2, paths.approach);
-        Write(3, paths.recess);
-      } else {
-        Write(2, ContactPath(phi, C, s.BaseDiameter[1], Dg));
-        Write(3, ContactPath(phi, C, s.BaseDiameter[2], Dp));
-      }
-      const double pb = p * std::cos(phi * k);
-      double ratio = 0;
-      if (internal)
-        ratio = ContactRatioInternal(phiw, C, s.BaseDiameter[1] / 2, s.BaseDiameter[2] / 2, Di / 2, Dp / 2, pb);
-      else if (N[2] == kRackTeeth)
-        ratio = ContactRatioRack(phi, s.BaseDiameter[1] / 2, Dp / 2, hp, p, PD[1] / 2);
-      else
-        ratio = ContactRatio(phiw, C, s.BaseDiameter[2] / 2, s.BaseDiameter[1] / 2, Dg / 2, Dp / 2, pb);
-      WritePlain(4, ratio, "##0.00");
+      const Contact contact = ContactOfModifiedSet(Read(0), Read(1));
+      Write(2, contact.approach);
+      Write(3, contact.recess);
+      WritePlain(4, contact.ratio, "##0.00");
       return;
     }
     case 8: {
@@ -476,16 +486,7 @@ bool Editing::WriteBack() {
     case 7:
       Into(0, s.AddendumModification[2]);
       Into(1, s.AddendumModification[1]);
-      if (ModificationAllowed()) {
-        StandardFromCoefficients(program.design.rack.ProportionDedendumAllowance);
-        ComputeShiftedAddendumDedendum(s);
-        WholeDepths();
-      }
-      if (s.StandardAddendum != 0) {
-        for (int m : {2, 1})
-          s.AddendumModificationCoef[m] = s.AddendumModification[m] / (1 / s.NormalDiametralPitch) / U();
-        s.SumAddModCoef = s.AddendumModificationCoef[2] + s.AddendumModificationCoef[1];
-      }
+      PutModificationsInForce();
       ShowActiveModification();
       RecomputeSet();
       Update_Form(program);

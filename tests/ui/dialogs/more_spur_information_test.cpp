@@ -323,12 +323,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {{2, "1.25", {{0, "0.1250in"}, {1, "0.1250in"}}}}},
         Example{"ContactOfTheStandardPair", Set::SpurDiametral, 7,
                 {{0, "0", {{2, "0.2418in"}, {3, "0.2258in"}, {4, "1.58"}}}}},
+        // A modification of 0.01 in (0.1 m) moves the member's tip out and
+        // the set apart to its working centre distance, as OK makes it:
+        // inv phiw = inv 20 + 2 tan 20 (0.1 / 46), phiw = 20.6604 degrees,
+        // C = 2.3 cos 20 / cos phiw = 2.30984 in; each path
+        // sqrt(Ro^2 - Rb^2) - Rw sin phiw, Rw = C N / 46, the ratio their sum
+        // over pi / 10 cos 20. The pinion's: 0.2245 in and 0.2332 in, 1.55;
+        // the gear's: 0.2451 in and 0.2147 in, 1.56.
         Example{"PinionModificationLengthensTheRecess", Set::SpurDiametral, 7,
-                {{1, "0.01", {{2, "0.2418in"}, {3, "0.2443in"}, {4, "1.65"}}}}},
-        // The gear's modification moves its tip out, as the set is built:
-        // sqrt(1.51^2 - (1.4 cos 20)^2) - 1.4 sin 20 = 0.2624.
+                {{1, "0.01", {{2, "0.2245in"}, {3, "0.2332in"}, {4, "1.55"}}}}},
         Example{"GearModificationLengthensTheApproach", Set::SpurDiametral, 7,
-                {{0, "0.01", {{2, "0.2624in"}, {3, "0.2258in"}, {4, "1.65"}}}}},
+                {{0, "0.01", {{2, "0.2451in"}, {3, "0.2147in"}, {4, "1.56"}}}}},
         Example{"PressureAnglesOfAHelicalSet",
                 Set::HelicalNonStandard30,
                 8,
@@ -469,6 +474,31 @@ INSTANTIATE_TEST_SUITE_P(
         WriteBack{"Pitch", Set::SpurDiametral, 16, 0, "8",
                   [](const SpurDesign& s) { EXPECT_NEAR(s.PitchDiameter[2], 3.5, 1e-9); }}),
     [](const ::testing::TestParamInfo<WriteBack>& shown) { return std::string(shown.param.name); });
+
+// Group 7's contact rows preview the set OK makes of the modifications
+// typed, at the centre distance they give it: after OK the set holds the
+// approach, recess and contact ratio the rows showed.
+class SpurContactPreview : public SpurInformationTest, public ::testing::WithParamInterface<Set> {};
+
+TEST_P(SpurContactPreview, TheContactRowsShowTheSetOkMakes) {
+  Make(GetParam());
+  std::string approach, recess, ratio;
+  Group(7, [&] {
+    if (!box(0).Locked) Enter(box(0), "0.02");
+    Enter(box(1), "0.03");
+    approach = box(2).Text();
+    recess = box(3).Text();
+    ratio = box(4).Text();
+    Ok();
+  });
+  EXPECT_EQ(approach, FormatNumber(spur().ApproachLength, "##0.0000") + "in");
+  EXPECT_EQ(recess, FormatNumber(spur().RecessLength, "##0.0000") + "in");
+  EXPECT_EQ(ratio, FormatNumber(spur().SpurContactRatio, "##0.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SpurContactPreview,
+                         ::testing::Values(Set::SpurDiametral, Set::Enlarged, Set::SpurNonStandard,
+                                           Set::InternalNonStandard, Set::Module));
 
 // The commit's range holds at OK and Apply too: a face width left at 0 is
 // refused there, with the focus on its box, and nothing is written.
