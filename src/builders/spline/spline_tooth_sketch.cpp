@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "builders/services/session_objects.h"
 #include "builders/spur/spline_point_export.h"
@@ -50,7 +51,7 @@ class SplineToothProfile {
     arrays.ToothPointCount = CheckedAdd16(arrays.ToothPointCount, -1);
     points_ = TakenFlankPoints(program_, internal_);
     if (points_.empty()) throw RuntimeError(err::InvalidCall, "The spline's flank has no points to draw.");
-    if (internal_ && fit_ == kFilletRootFit && points_.size() > 3) FindRootRound();
+    if (internal_ && fit_ == kFilletRootFit && points_.size() > 3) rootRound_ = FindRootRound();
     // The designer asked for the points of an earlier member of this
     // Create: this member's join them.
     if (mode_ == "New" && program_.createPointsWorkbook != nullptr) {
@@ -71,31 +72,30 @@ class SplineToothProfile {
 
  private:
   // The internal fillet root: the circle through (0, Rmaj), centred on the
-  // axis, that meets the flank where its radius stops falling. The flank
-  // ends there and the points beyond it are dropped.
-  void FindRootRound() {
+  // axis, that meets the flank where its radius stops falling, where it
+  // touches the flank. The flank ends there and the points beyond it are
+  // dropped. A space too wide for such a round (a wide space typed for a
+  // spline of no class) has none: its radius falls all down the flank, and
+  // the round through the flank's last point would leave no flank at all.
+  // That space keeps its whole flank and is closed on the major circle, as
+  // a flat root is.
+  std::optional<double> FindRootRound() {
     const double Rmaj = s_.SplineMajorDiaIntMin / 2;
     double smallest = std::numeric_limits<double>::infinity();
-    SketchXY chosen = points_.back();
-    size_t at = points_.size() - 1;
-    bool found = false;
-    for (size_t j = 0; j + 1 < points_.size() && !found; ++j) {
+    for (size_t j = 0; j + 1 < points_.size(); ++j) {
       for (int k = 0; k < kRootSamples; ++k) {
         const SketchXY p{points_[j].x + k * (points_[j + 1].x - points_[j].x) / kRootSamples,
                          points_[j].y + k * (points_[j + 1].y - points_[j].y) / kRootSamples};
         const double R = RootRoundRadius(p, Rmaj);
         if (R > smallest) {
-          chosen = p;
-          at = j;
-          found = true;
-          break;
+          points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(j));
+          points_.front() = p;
+          return R;
         }
         smallest = R;
       }
     }
-    points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(at));
-    points_.front() = chosen;
-    rootRound_ = RootRoundRadius(chosen, Rmaj);
+    return std::nullopt;
   }
 
   // Arcs whenever the options override the curve lists, else the spline
@@ -193,15 +193,15 @@ class SplineToothProfile {
       }
       Fix();
       Advance(counters_.SketchPointCount, 3);
-    } else if (fit_ == kFilletRootFit) {
-      Arc({0, s_.SplineMajorDiaIntMin / 2 - rootRound_}, outer, {0, s_.SplineMajorDiaIntMin / 2}, 1);
+    } else if (rootRound_) {
+      Arc({0, s_.SplineMajorDiaIntMin / 2 - *rootRound_}, outer, {0, s_.SplineMajorDiaIntMin / 2}, 1);
       Line({0, e.y}, e);
     } else {
       Line({0, e.y}, e);
     }
-    // The tip: the external spline's above its major circle, the flat-root
-    // internal spline's on its major circle.
-    if (!internal_ || fit_ != kFilletRootFit) {
+    // The tip: the external spline's above its major circle, the internal
+    // spline's without a root round on its major circle.
+    if (!internal_ || !rootRound_) {
       document_.CreateArc(0, 0, 0, M(outer.x), M(outer.y), 0, 0, M(Radius(outer)), 0, internal_ ? 1 : -1);
     }
     Fix();
@@ -254,7 +254,7 @@ class SplineToothProfile {
   int16_t first_ = 0;
   std::vector<SketchXY> points_;
   SketchXY inner_;
-  double rootRound_ = 0;
+  std::optional<double> rootRound_;
 };
 
 }  // namespace

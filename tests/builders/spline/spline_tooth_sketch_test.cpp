@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "builders/spline/spline_tooth_sketch.h"
 #include "builders/spur/spur_bench.h"
 #include "builders/spur/tooth_geometry.h"
+#include "core/angle_functions.h"
+#include "core/spline_model.h"
 #include "page_formulas/spline_calculation.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -136,6 +139,64 @@ TEST(SplineRootRound, TheCircleOnTheAxisThroughBothPoints) {
   EXPECT_NEAR(RootRoundRadius({-3, 11}, 10), 5, 1e-12);
   // Level with the axis point no circle on the axis meets both; no error.
   EXPECT_TRUE(std::isinf(RootRoundRadius({3, 10}, 10)));
+}
+
+// A spline of no class, 30 degrees, 2.5 diametral pitch and 6 teeth, its
+// internal space typed 0.95 of the circular pitch wide: the circle on the
+// axis through the root's middle shrinks all down the flank, so no root
+// round touches it. The space keeps its whole involute flank, through every
+// point taken to a micrometre, and is closed on its major circle, which it
+// reaches and does not pass.
+TEST(SplineRootRound, ASpaceTooWideForARoundKeepsItsWholeFlank) {
+  SpurBench t(" 3");
+  t.window().SSTab1.UserSelectsTab(kSplinePage);
+  t.ArcFlanks();
+  SplineData& s = t.program().design.spline;
+  s.Pitch = {.metric = false, .value = 2.5};
+  s.intSplineTeeth = 6;
+  s.SplinePressureAngleStyle = 0;
+  s.SplinePressureAngle = 30;
+  s.intSplineFit = 0;
+  s.intSplineClass = 0;
+  s.SplineMembers = 2;
+  s.intSplineInternal = 1;
+  ASSERT_EQ(ComputeSplineForBuild(t.program()), SplineOutcome::kComputed);
+  for (double SplineData::*width : {&SplineData::SplineSpaceWidthEffMin, &SplineData::SplineSpaceWidthEffMax,
+                                    &SplineData::SplineSpaceWidthActMin, &SplineData::SplineSpaceWidthActMax}) {
+    s.*width = 0.95 * s.SplineCircularPitch;
+    MarkSplineLimitTyped(s, width);
+  }
+  ASSERT_EQ(ComputeSplineForBuild(t.program()), SplineOutcome::kComputed);
+  ASSERT_NEAR(s.SplineModelSpaceWidth, 0.95 * kPi / 2.5, 1e-12);
+  ASSERT_TRUE(GetInternalSplineInvolute(t.program()));
+  t.NewPart();
+  DrawSplineToothSketch(t.program(), "New");
+  const std::vector<SketchXY> taken = TakenFlankPoints(t.program(), true);
+  ASSERT_GT(taken.size(), 3U);
+  const double Rmaj = s.SplineMajorDiaIntMin / 2;
+  ASSERT_GT(RootRoundRadius(taken[taken.size() - 2], Rmaj), RootRoundRadius(taken.back(), Rmaj));
+
+  const cad::Sketch& sketch = t.SketchNamed(t.program().featureNames.SplineToothSketchName);
+  const double upm = t.program().design.units.UnitsPerMeter;
+  const std::vector<cad::Point2> outline = testing::Outline(sketch, 1e-9);
+  ASSERT_FALSE(outline.empty());
+  auto distance = [&](cad::Point2 q) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i + 1 < outline.size(); ++i) {
+      const cad::Point2 a = outline[i], b = outline[i + 1];
+      const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+      const double u = len2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+      nearest = std::min(nearest, std::hypot(q.x - a.x - u * dx, q.y - a.y - u * dy));
+    }
+    return nearest;
+  };
+  // Arcs through three points each: an even count leaves its last out.
+  const size_t drawn = taken.size() % 2 == 0 ? taken.size() - 1 : taken.size();
+  for (size_t i = 0; i < drawn; ++i)
+    EXPECT_LT(distance({taken[i].x / upm, taken[i].y / upm}), 1e-6) << "flank point " << i;
+  double widest = 0;
+  for (const cad::Point2& p : outline) widest = std::max(widest, std::hypot(p.x, p.y));
+  EXPECT_NEAR(widest, Rmaj / upm, 1e-9);
 }
 
 // ---- Refusals and failures of the build ----
