@@ -5,7 +5,8 @@ ROVINDEL_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$ROVINDEL_ROOT/scripts/setup.sh"
 
 rovindel_install_packages >&2
-rovindel_build build -DCMAKE_BUILD_TYPE=Release >&2
+# Only the programs it runs: the test programs are test.sh's to build.
+ROVINDEL_TARGETS=rovindel rovindel_build build -DCMAKE_BUILD_TYPE=Release >&2
 # With no arguments, the main job: the spur example opened, built and saved
 # as its part (JSON) and sketches (SVG) in build/examples.
 if [ "$#" -eq 0 ]; then

@@ -33,13 +33,13 @@ export ROVINDEL_TEST_DATA="$ROVINDEL_ROOT/tests/data"
 rovindel_shuffled() {
   while read -r program; do for shard in 0 1; do printf '%s\n%s\n' "$program" "$shard"; done; done \
     <"$ROVINDEL_ROOT/$1/test_programs.txt" |
-    ROUNDS=$2 xargs -d '\n' -n 2 -P "$(nproc)" sh -c \
+    ROUNDS=$2 xargs -d '\n' -n 2 -P "$ROVINDEL_JOBS" sh -c \
       'GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX="$2" timeout 2400 "$1" --gtest_shuffle --gtest_repeat="$ROUNDS" \
          --gtest_brief=1 >"$1.shard$2.log" 2>&1 || { cat "$1.shard$2.log"; echo "FAILED shuffled: $1 shard $2"; exit 1; }' sh
 }
 
 rovindel_build build -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir "$ROVINDEL_ROOT/build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$ROVINDEL_ROOT/build" --output-on-failure -j "$ROVINDEL_JOBS"
 rovindel_shuffled build 2
 
 rovindel_build build-asan -DCMAKE_BUILD_TYPE=Debug -DROVINDEL_SANITIZE=ON
@@ -47,5 +47,5 @@ export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 # The C library keeps a locale's name list for good once a test has set a
 # compiled locale.
 export LSAN_OPTIONS=suppressions=$ROVINDEL_ROOT/scripts/lsan_suppressions.txt
-ctest --test-dir "$ROVINDEL_ROOT/build-asan" --output-on-failure -j "$(nproc)" --label-regex fuzz
+ctest --test-dir "$ROVINDEL_ROOT/build-asan" --output-on-failure -j "$ROVINDEL_JOBS" --label-regex fuzz
 rovindel_shuffled build-asan 1

@@ -29,10 +29,17 @@ rovindel_install_packages() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || return 1
 }
 
-# rovindel_build <folder> <cmake options...>
+# How many compilers and tests run side by side: ROVINDEL_JOBS, or one a
+# core.
+ROVINDEL_JOBS=${ROVINDEL_JOBS:-$(nproc)}
+
+# rovindel_build <folder> <cmake options...>: every target, or only those
+# ROVINDEL_TARGETS names (separated by blanks).
 rovindel_build() {
   local dir=$1
   shift
+  local targets=()
+  [ -n "${ROVINDEL_TARGETS:-}" ] && read -r -a targets <<<"--target $ROVINDEL_TARGETS"
   cmake -S "$ROVINDEL_ROOT" -B "$ROVINDEL_ROOT/$dir" -G Ninja "$@" >/dev/null || return 1
-  cmake --build "$ROVINDEL_ROOT/$dir" -j "$(nproc)" || return 1
+  cmake --build "$ROVINDEL_ROOT/$dir" -j "$ROVINDEL_JOBS" "${targets[@]}" || return 1
 }
