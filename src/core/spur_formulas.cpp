@@ -23,6 +23,11 @@ constexpr double k = kRadiansPerDegree;
 
 // Thickness of a tight mesh in inches: the tooth thickness with the backlash
 // allowance added back, in the plane it was taken from.
+// How far the tight thicknesses of a pair may part from the circular
+// pitch (both times the pitch, so in radians of a tooth) and still be taken
+// for the pitch: a few hundred times a double's rounding of pi.
+constexpr double kStandardMeshRounding = 1e-13;
+
 double TightThicknessSum(const SpurDesign& s, double upi) {
   return Divide(s.ToothThickness[1] + TransverseBacklash(s, 1), upi) +
          Divide(s.ToothThickness[2] + TransverseBacklash(s, 2), upi);
@@ -191,9 +196,17 @@ void ComputeCenterDistance(SpurDesign& s, double upi) {
     if (s.ToothThickness[1] == 0) s.ToothThickness[1] = s.ToothThickness[2];
     if (s.Internal == 0) {
       const double thickness = TightThicknessSum(s, upi);
-      const double phiw = WorkingPressureAngle((thickness * P - kPi) / sum + Involute(s.PressureAngle * k));
-      s.CenterDistance = Divide(std::cos(s.PressureAngle * k) / std::cos(phiw) * sum, 2 * P) * upi;
-      s.CenterDistanceExtension = s.CenterDistance - meanPitchDiameter;
+      // Thicknesses that fill the circular pitch to the last digits of a
+      // double mesh on the pitch circles: the inverse involute would only
+      // give the rounding back as a distance of a few 1e-14.
+      if (std::abs(thickness * P - kPi) <= kStandardMeshRounding) {
+        s.CenterDistance = Divide(sum, 2 * P) * upi;
+        s.CenterDistanceExtension = 0;
+      } else {
+        const double phiw = WorkingPressureAngle((thickness * P - kPi) / sum + Involute(s.PressureAngle * k));
+        s.CenterDistance = Divide(std::cos(s.PressureAngle * k) / std::cos(phiw) * sum, 2 * P) * upi;
+        s.CenterDistanceExtension = s.CenterDistance - meanPitchDiameter;
+      }
     } else {
       s.CenterDistance = InternalCenterDistance(s, upi);
     }

@@ -21,6 +21,9 @@ struct SheetRow {
 
 // The pressure-angle symbol ø (UTF-8), written as text.
 inline constexpr const char* kAngleSymbol = "\xC3\xB8";
+// The heading row's symbol: the row names the tooth standard the set is
+// cut to, under the term of its pitch kind.
+inline constexpr const char* kToothStandardSymbol = "Std";
 
 struct DataSheetTable {
   int rowCount = 0;  // the table rows the sheet kind reserves

@@ -75,7 +75,7 @@ DataSheetTable BuildSpurSheet(const SpurDesign& s, const UnitSystem& units, cons
     case 2: pitchTerm = "Standard-Special"; break;
     default: pitchTerm = in.pitchList; break;
   }
-  t.Add({"", Text(in.toothProportions), "", pitchTerm});
+  t.Add({kToothStandardSymbol, Text(in.toothProportions), "", pitchTerm});
   if (helical) t.Add({"Pdn", s.NormalDiametralPitch, "1/in", "Normal Diametral Pitch"});
   t.Add({"Pd", s.DiametralPitch, "1/in", "Diametral Pitch"});
   if (helical) t.Add({"", s.NormalModularPitch, "mm", "Normal Modular Pitch"});

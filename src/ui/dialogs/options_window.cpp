@@ -118,6 +118,14 @@ void ReadText(Program& program, Control& box, const char* name, const std::strin
   box.SetText(SettingText(ReadSetting(program, name, subkey)));
 }
 
+// A quality class the settings do not hold is the lists' first, "None", as
+// a fresh list shows it: an empty text would reach the data sheet and the
+// property set as a class of no name.
+void ReadClass(Program& program, Control& list, const char* name, const std::string& subkey) {
+  const std::string stored = SettingText(ReadSetting(program, name, subkey));
+  list.SetText(stored.empty() ? list.List(0) : stored);
+}
+
 // A whole number setting from `least` to `most`; none outside them, or
 // where it is no whole number, with a warning naming it: the caller takes its
 // default, 0, as a missing setting reads.
@@ -165,8 +173,8 @@ void ReadSpur(Program& program) {
   ReadBoxes(program, DataNoteKind::Spur);
   const std::string modification = ReadSetting(program, "Allow Modification", "Spur");
   o.cmbAllowModification.SetListIndex(modification.size() < 5 || ContainsTrue(modification) ? 1 : 0);
-  ReadText(program, o.cmbSpurClassGear, "Class, Gear", "Spur");
-  ReadText(program, o.cmbSpurClassPinion, "Class, Pinion", "Spur");
+  ReadClass(program, o.cmbSpurClassGear, "Class, Gear", "Spur");
+  ReadClass(program, o.cmbSpurClassPinion, "Class, Pinion", "Spur");
   ReadLongContains(program, o.chkKeyPos(0), "Key On Gear Space", "Spur");
   ReadLongContains(program, o.chkKeyPos(1), "Key On Pinion Space", "Spur");
 }
@@ -257,8 +265,8 @@ void OptionsForm_Load(Program& program) {
   ReadSpur(program);
   ReadBoxes(program, DataNoteKind::Helical);
   ReadToothCreation(program, o.cmbSpline, "Spur");
-  ReadText(program, o.cmbHelicalClassGear, "Class, Gear", "Helical");
-  ReadText(program, o.cmbHelicalClassPinion, "Class, Pinion", "Helical");
+  ReadClass(program, o.cmbHelicalClassGear, "Class, Gear", "Helical");
+  ReadClass(program, o.cmbHelicalClassPinion, "Class, Pinion", "Helical");
   for (DataNoteKind kind : {DataNoteKind::Bevel, DataNoteKind::Sprocket, DataNoteKind::GearBelt, DataNoteKind::BeltPulley, DataNoteKind::Worm,
                         DataNoteKind::SplineInternal, DataNoteKind::SplineExternal})
     ReadBoxes(program, kind);

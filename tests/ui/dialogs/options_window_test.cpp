@@ -63,9 +63,11 @@ TEST_F(DialogsTest, AFreshStoreGivesTheDefaults) {
   EXPECT_EQ(program().optionValues.ToothPatternInquiry, 0);
   EXPECT_EQ(program().optionValues.MinimumInquiry, 0);
   EXPECT_EQ(o.cmbAllowModification.Text(), "Manual only");
-  EXPECT_EQ(o.cmbSpurClassGear.Text(), "");
+  // A class the store does not hold is the lists' "None", not a class of no
+  // name.
+  EXPECT_EQ(o.cmbSpurClassGear.Text(), "None");
   EXPECT_EQ(o.cmbSpurClassGear.ListCount(), 14);
-  EXPECT_EQ(o.cmbHelicalClassPinion.Text(), "");
+  EXPECT_EQ(o.cmbHelicalClassPinion.Text(), "None");
   EXPECT_EQ(o.optGearMFG(0).Value(), 1);
   EXPECT_EQ(design().spur.ManufacturingMethod, 0);
   EXPECT_EQ(program().optionValues.WormToothCreation, 0);
@@ -341,7 +343,7 @@ TEST_F(DialogsTest, CancelStoresNothingAndTheControlsComeBackFromTheStore) {
   EXPECT_FALSE(o.IsVisible());
   EXPECT_EQ(o.chkAuxiliarySketches.Value(), forms::kUnchecked);
   EXPECT_EQ(o.cmbPrecision.Text(), "High");
-  EXPECT_EQ(o.cmbSpurClassGear.Text(), "");
+  EXPECT_EQ(o.cmbSpurClassGear.Text(), "None");
   EXPECT_EQ(o.chkSpur(3).Value(), forms::kUnchecked);
   EXPECT_FALSE(IsStored("Draw Auxiliary Sketches"));
   EXPECT_EQ(Stored("InvolutePrecision"), "High");
