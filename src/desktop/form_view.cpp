@@ -287,6 +287,7 @@ class FormView::Impl : public QObject {
   void ShowMarker(Binding& b);
 
   void Sync(Binding& b, Property what);
+  void SharePicturePlace(const Binding& preview);
   void SyncAction(Binding& b, Property what);
   void SyncText(Binding& b);
   void SyncValue(Binding& b);
@@ -1155,6 +1156,8 @@ void FormView::Impl::Sync(Binding& b, Property what) {
                            emptyFrames.count(&c) == 0 && (b.preview == nullptr || !b.preview->Visible));
       if (b.legend != nullptr) b.legend->setVisible(c.Visible);
       if (b.coveredFrame != nullptr) Sync(bindings[bindingOf.at(b.coveredFrame)], Property::Visible);
+      if (b.legend != nullptr) SharePicturePlace(b);
+      if (b.preview != nullptr) SharePicturePlace(bindings[bindingOf.at(b.preview)]);
       for (QWidget* companion : {b.rowLabel, b.unitLabel})
         if (companion != nullptr) companion->setVisible(c.Visible);
       for (auto& [marker, place] : markers)
@@ -1184,7 +1187,8 @@ void FormView::Impl::Sync(Binding& b, Property what) {
       }
       break;
     case Property::Picture:
-      // A part drawing is painted, whatever picture the program names.
+      // A part drawing is painted, in the form the picture named asks.
+      if (auto* drawing = dynamic_cast<PartDrawingView*>(w)) drawing->ShowPicture(c.Picture.Get());
       if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && c.Kind() == ControlKind::Image) {
         const QPixmap pixmap(ToQString(c.Picture));
         if (pixmap.isNull()) label->clear();
@@ -1202,6 +1206,29 @@ void FormView::Impl::Sync(Binding& b, Property what) {
       break;
     default:
       break;
+  }
+}
+
+// The drawing and the preview that takes its place share one place, as
+// large as the larger with the preview's legend line below, while either
+// shows: a tick between them moves nothing below or beside them, where the
+// designer's next click goes. With neither shown the place closes.
+void FormView::Impl::SharePicturePlace(const Binding& preview) {
+  if (preview.coveredFrame == nullptr || preview.legend == nullptr) return;
+  const Binding& frame = bindings[bindingOf.at(preview.coveredFrame)];
+  const bool either = preview.control->Visible || frame.control->Visible;
+  for (QWidget* w : {preview.widget, frame.holder, preview.legend}) {
+    if (w == nullptr) continue;
+    QSizePolicy policy = w->sizePolicy();
+    if (policy.retainSizeWhenHidden() == either) continue;
+    policy.setRetainSizeWhenHidden(either);
+    w->setSizePolicy(policy);
+  }
+  // A hidden widget lends the layout its size but not its least size: the
+  // place holds the larger of both as its least.
+  if (QWidget* area = preview.widget->parentWidget(); area != nullptr && frame.holder != nullptr) {
+    const auto least = [](const QWidget* w) { return w->minimumSize().expandedTo(w->sizeHint()); };
+    area->setMinimumSize(either ? least(preview.widget).expandedTo(least(frame.holder)) : QSize(0, 0));
   }
 }
 

@@ -185,7 +185,7 @@ void TimingPulley(QPainter& p) {
   Dimension(p, QPointF(296, 192), QPointF(330, 192));
 }
 
-void Pulley(QPainter& p, bool polyV) {
+void Pulley(QPainter& p, bool polyV, int vGrooves = 2) {
   // Half section above the axis: the grooved rim, the web and the hub.
   const double axis = 250;
   p.setPen(CentrePen());
@@ -194,7 +194,7 @@ void Pulley(QPainter& p, bool polyV) {
   const double left = 150, right = 290, top = 30;
   rim.moveTo(left, 80);
   rim.lineTo(left, top);
-  const int grooves = polyV ? 7 : 2;
+  const int grooves = polyV ? 7 : vGrooves;
   const double width = (right - left) / grooves;
   for (int i = 0; i < grooves; ++i) {
     const double x = left + i * width;
@@ -339,6 +339,7 @@ void PaintPartDrawing(QPainter& p, PartDrawing drawing) {
     case PartDrawing::Sprocket: Sprocket(p); break;
     case PartDrawing::TimingPulley: TimingPulley(p); break;
     case PartDrawing::VBeltPulley: Pulley(p, false); break;
+    case PartDrawing::VBeltPulleyOneGroove: Pulley(p, false, 1); break;
     case PartDrawing::PolyVPulley: Pulley(p, true); break;
     case PartDrawing::Worm: Worm(p); break;
     case PartDrawing::Spline: Spline(p); break;
@@ -348,8 +349,21 @@ void PaintPartDrawing(QPainter& p, PartDrawing drawing) {
   p.restore();
 }
 
-PartDrawingView::PartDrawingView(PartDrawing drawing, QWidget* parent) : QWidget(parent), drawing_(drawing) {
+PartDrawing NamedDrawing(PartDrawing drawing, std::string_view picture) {
+  if (drawing == PartDrawing::VBeltPulley && picture == "imgListVBelt(1)") return PartDrawing::VBeltPulleyOneGroove;
+  return drawing;
+}
+
+PartDrawingView::PartDrawingView(PartDrawing drawing, QWidget* parent)
+    : QWidget(parent), own_(drawing), drawing_(drawing) {
   setFixedSize(DrawingSize(drawing));
+}
+
+void PartDrawingView::ShowPicture(std::string_view picture) {
+  const PartDrawing named = NamedDrawing(own_, picture);
+  if (named == drawing_) return;
+  drawing_ = named;
+  update();
 }
 
 void PartDrawingView::paintEvent(QPaintEvent*) {

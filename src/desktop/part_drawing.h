@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string_view>
 
 class QPainter;
 
@@ -17,7 +18,8 @@ enum class PartDrawing {
   BevelSection,   // a bevel pair in section
   Sprocket,
   TimingPulley,   // with its flanges
-  VBeltPulley,
+  VBeltPulley,    // with two of its grooves
+  VBeltPulleyOneGroove,
   PolyVPulley,
   Worm,           // worm and worm gear
   Spline,         // external spline teeth in the internal spline
@@ -31,16 +33,23 @@ QSize DrawingSize(PartDrawing drawing);
 // Paints `drawing` into the rectangle from (0, 0) of DrawingSize.
 void PaintPartDrawing(QPainter& painter, PartDrawing drawing);
 
+// The drawing a picture the program names shows in place of an image's
+// own: the V-belt page names "imgListVBelt(1)" for a pulley of one groove.
+PartDrawing NamedDrawing(PartDrawing drawing, std::string_view picture);
+
 // The widget of an image control that shows a part drawing.
 class PartDrawingView : public QWidget {
  public:
   explicit PartDrawingView(PartDrawing drawing, QWidget* parent = nullptr);
   PartDrawing Drawing() const { return drawing_; }
+  // The drawing of the picture the program names now.
+  void ShowPicture(std::string_view picture);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  PartDrawing own_;
   PartDrawing drawing_;
 };
 

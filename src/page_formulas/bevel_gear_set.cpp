@@ -8,6 +8,7 @@
 #include "core/bevel_section.h"
 #include "core/checked_arithmetic.h"
 #include "core/units.h"
+#include "page_formulas/page_text.h"
 #include "program/program.h"
 #include "support/number_format.h"
 
@@ -40,9 +41,9 @@ void CalcBevelPitchDiameters(Program& program) {
 void CalcBevelOutsideDiameters(Program& program) {
   BevelDesign& bevel = program.design.bevel;
   CalcBevelOutsideDiameters(bevel);
+  // Four decimals, as the page's other lengths.
   program.main.txtBevelOutsideDiameter.SetText(
-      FormatNumber(bevel.BevelOutsideDiameter[BevelActiveIndex(bevel)], "#0.000") +
-      program.design.units.strUnit);
+      LengthText(bevel.BevelOutsideDiameter[BevelActiveIndex(bevel)], program.design.units));
 }
 
 double BevelMaxHubDistance(double D, double pitchAngle, double bore, double hubDiameter) {

@@ -120,10 +120,10 @@ void ShowSplineValues(Program& program) {
   const UnitSystem& units = program.design.units;
   const std::pair<int, std::string> rows[] = {
       {14, SplineLengthText(s.SplineToothClearance, units)},
-      {0, FormatNumber(SplineDiametralPitch(s.Pitch), "##0.000")},
+      {0, FormatNumber(SplineDiametralPitch(s.Pitch), "##0.0000")},
       {3, SplineLengthText(s.SplinePitchDiameter, units)},
       {1, FormatNumber(SplineModule(s.Pitch), "##0.0000")},
-      {2, FormatNumber(SplineStubPitch(s.Pitch), "##0.000")},
+      {2, FormatNumber(SplineStubPitch(s.Pitch), "##0.0000")},
       {6, SplineLengthText(s.SplineSpaceWidthEffMin, "##0.0000", units)},
       {7, SplineLengthText(s.SplineMajorDiaIntMin, units)},
       {9, SplineLengthText(s.SplineMinorDiaIntMin, units)},

@@ -36,7 +36,7 @@ SprocketFault PutChainInForce(Program& program) {
 }
 
 std::string SprocketPitchDiameterText(const ChainData& chain, const UnitSystem& units) {
-  return chain.SprocketTeeth >= 2 ? LengthText(chain.SprocketPitchDiameter, "##0.000", units) : "Undefined";
+  return chain.SprocketTeeth >= 2 ? LengthText(chain.SprocketPitchDiameter, units) : "Undefined";
 }
 
 }  // namespace rovindel

@@ -39,7 +39,7 @@ BevelPageTexts BevelPageTextsOf(const DesignRecord& design) {
   t.pinionTeeth = std::to_string(b.BevelNumberOfTeeth[1]);
   t.pitch = BevelPitchListText(b);
   t.pitchDiameter = LengthText(b.BevelPitchDiameter[m], "##0.0000", units);
-  t.outsideDiameter = LengthText(b.BevelOutsideDiameter[m], "#0.000", units);
+  t.outsideDiameter = LengthText(b.BevelOutsideDiameter[m], units);
   t.addendum = LengthText(b.BevelAddendum[m], units);
   t.dedendum = LengthText(b.BevelDedendum[m], units);
   t.modification = LengthText(b.BevelAddendumModification[m], "#0.0000", units);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -20,6 +21,7 @@
 
 #include "controls/main_window_controls.h"
 #include "desktop/form_view.h"
+#include "desktop/part_drawing.h"
 #include "support/temp_dir.h"
 
 namespace rovindel::desktop {
@@ -306,6 +308,64 @@ TEST_F(MainWindowView, RejectedFieldKeepsTheFocusAndTabFollowsTheModelsOrder) {
   QTest::keyClick(gearField, Qt::Key_Tab);
   ASSERT_NE(form.ActiveControl(), &form.txtGearNumberofTeeth);
   EXPECT_EQ(QApplication::focusWidget(), view.WidgetOf(*form.ActiveControl()));
+}
+
+// Ticking "Show mesh" puts the preview where the part drawing was, as the
+// program does it: the drawing hides and the preview shows. What stands
+// below them ("Show mesh", the animation buttons, Create) stays where it
+// was, so the designer's next click lands on what it aimed at.
+TEST_F(MainWindowView, ThePreviewTakesTheDrawingsPlaceAndMovesNothingBelowIt) {
+  form.Show();
+  form.chkShowPicture.SetValue(forms::kChecked);
+  form.fraShow(0).Visible = true;
+  form.imgGear(1).Visible = true;
+  form.picTooth.Visible = false;
+  QApplication::processEvents();
+  const std::vector<const forms::Control*> below = {&form.chkShowMesh, &form.cmdPIC(0), &form.cmdPIC(3),
+                                                    &form.cmdDraw};
+  const auto places = [&] {
+    std::vector<QPoint> at;
+    for (const forms::Control* c : below) at.push_back(view.WidgetOf(*c)->mapTo(&view.Window(), QPoint(0, 0)));
+    return at;
+  };
+  const std::vector<QPoint> before = places();
+  for (bool mesh : {true, false, true}) {
+    form.imgGear(1).Visible = !mesh;
+    form.picTooth.Visible = mesh;
+    QApplication::processEvents();
+    EXPECT_EQ(places(), before) << (mesh ? "the mesh shown" : "the drawing shown");
+  }
+}
+
+// The V-belt drawing shows the grooves the page names: one for a pulley of
+// one groove, two standing for several. Across the rim, halfway down a
+// groove, each groove is a run of the background between the section's.
+TEST_F(MainWindowView, TheVBeltDrawingShowsTheGroovesThePageNames) {
+  const auto grooves = [](PartDrawing drawing) {
+    QImage image(DrawingSize(drawing), QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintPartDrawing(painter, drawing);
+    painter.end();
+    int runs = 0;
+    bool inGroove = false;
+    for (int x = 152; x < 288; ++x) {
+      const bool background = image.pixelColor(x, 47) == QColor(Qt::white);
+      runs += background && !inGroove;
+      inGroove = background;
+    }
+    return runs;
+  };
+  EXPECT_EQ(grooves(PartDrawing::VBeltPulley), 2);
+  EXPECT_EQ(grooves(NamedDrawing(PartDrawing::VBeltPulley, "imgListVBelt(1)")), 1);
+  EXPECT_EQ(grooves(NamedDrawing(PartDrawing::VBeltPulley, "imgListVBelt(2)")), 2);
+
+  form.Show();
+  auto* shown = dynamic_cast<PartDrawingView*>(view.WidgetOf(form.imgGear(7)));
+  ASSERT_NE(shown, nullptr);
+  form.imgGear(7).Picture = "imgListVBelt(1)";
+  EXPECT_EQ(shown->Drawing(), PartDrawing::VBeltPulleyOneGroove);
+  form.imgGear(7).Picture = "imgListVBelt(2)";
+  EXPECT_EQ(shown->Drawing(), PartDrawing::VBeltPulley);
 }
 
 }  // namespace

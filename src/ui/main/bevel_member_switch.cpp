@@ -6,6 +6,7 @@
 #include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/number_entry.h"
 #include "records/main_window_page.h"
+#include "page_formulas/page_text.h"
 #include "standards/bevel_page_texts.h"
 #include "support/number_format.h"
 #include "ui/main/main_window_refresh.h"
@@ -122,6 +123,9 @@ void chkSpiral_Click(Program& program) {
     SetControlEditable(w.txtSpiral, kReadOnly, false);
     SetControlEditable(w.cmbSpiralDirection, kReadOnly, false);
   }
+  // The box shows the spiral the set is now swept to, and none for a
+  // straight set, as the page opened on the design shows it.
+  w.txtSpiral.SetText(b.BevelSpiral ? SpiralAngleText(b.SpiralAngle) : "");
   w.txtKFactor.SetText("0.000");
   b.KFactor = 0;
   if (b.BevelPitchOption != 2) BevelProportions(program);

@@ -104,6 +104,7 @@ void chkMultiGroove_Click(Program& program) {
       w.txtMultiGroove.SetText(std::to_string(pulley.NumberOfGrooves));
       w.txtMultiGroove.Refresh();
       w.sbMultiGroove.Enabled = true;
+      ShowVBeltPicture(program);
       return;
     case forms::kUnchecked:
       pulley.MultiGroove = false;
@@ -112,6 +113,7 @@ void chkMultiGroove_Click(Program& program) {
       w.txtMultiGroove.Enabled = false;
       w.txtMultiGroove.Refresh();
       w.sbMultiGroove.Enabled = false;
+      ShowVBeltPicture(program);
       return;
     default:
       return;

@@ -189,7 +189,6 @@ void cmbBevelDiametralPitch_Click(Program& program) {
     b.BevelAddendumCircle[k] = 2 * b.BevelAddendum[k] + b.BevelPitchDiameter[k];
   }
   w.txtBevelCircularPitch.SetText(LengthText(b.BevelCircularPitch, units));
-  w.cmbBevelDiametralPitch.Locked = false;
   CalcBevelPitchAngles(program);
   if (b.BevelDiametralPitch == 0) return;
   if (previousPitch == 0) previousPitch = 5;

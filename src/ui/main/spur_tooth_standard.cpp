@@ -196,6 +196,9 @@ void cmbToothProportions_Click(Program& program) {
   MainWindowControls& w = program.main;
   SpurDesign& s = program.design.spur;
   SetControlEditable(w.cmbToothProportions, -1, true);
+  // A list takes no typing once its choice is made: a text typed after it
+  // would show a standard the design does not hold.
+  w.cmbToothProportions.Locked = true;
   w.cmbToothProportions.Enabled = true;
   program.design.rack.ProportionDedendumAllowance = 0;
   w.cmdGearBacklash.Enabled = true;

@@ -63,7 +63,9 @@ void ShowGearBeltType(Program& program) {
 void ShowGearBeltPulleyWidth(Program& program) {
   SetGearBeltPulleyWidth(program);
   const GearBeltPulley& belt = program.design.gearBelt;
-  ShowLength(program, 0, belt.GearBeltPitchDiameter);
+  // The flange's diameters follow the belt's groove depth, which the width
+  // step has just taken from the belt chosen.
+  ShowPitchAndFlangeDiameters(program);
   ShowLength(program, 1, belt.GearBeltFlangeThickness);
   ShowLength(program, 4, belt.GearBeltToothWidth);
   ShowLength(program, 5, belt.GearBeltPulleyWidth);
@@ -97,6 +99,9 @@ void cmbGearBeltLetter_Click(Program& program) {
   // A new belt brings its own default flange thickness.
   belt.blnFlangeThicknessEntered = false;
   cmbGearBeltLetter_lostfocus(program);
+  // The belt's tooth data first: the widths and the flange's diameters the
+  // page shows next are worked from its groove.
+  CheckGearBeltType(program);
   ShowGearBeltPulleyWidth(program);
   w.cmbFlange.SetListIndex(kDrawFlange);
   belt.FlangeType = kDrawFlange;

@@ -180,6 +180,8 @@ void ShowVBeltPicture(Program& program) {
   const bool polyV = pulley.size() >= 8 && pulley.compare(2, 6, "Poly-V") == 0;
   w.imgGear(7).Visible = ticked && !polyV;
   w.imgGear(10).Visible = ticked && polyV;
+  // The drawing of a pulley of one groove shows one.
+  w.imgGear(7).Picture = program.design.vBelt.NumberOfGrooves == 1 ? "imgListVBelt(1)" : "imgListVBelt(2)";
 }
 
 std::vector<forms::Control*> VBeltTabStops(Program& program) {

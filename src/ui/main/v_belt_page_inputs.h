@@ -19,7 +19,7 @@ void TakeGrooveChoice(Program& program);
 // Shows the pulley of the design on its page, and the page.
 void ShowVBeltPage(Program& program);
 // The V-belt or the Poly-V drawing, as the pulley list shows the one or the
-// other.
+// other; the V-belt drawing with one groove for a pulley of one.
 void ShowVBeltPicture(Program& program);
 std::vector<forms::Control*> VBeltTabStops(Program& program);
 

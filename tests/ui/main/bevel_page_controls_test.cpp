@@ -71,7 +71,7 @@ TEST_F(BevelPageControlsTest, APitchChangeScalesTheWholeBlankWithTheTeeth) {
       ASSERT_GT(at5[i].second, 0) << at5[i].first;
       EXPECT_NEAR(now[i].second, at5[i].second * c.factor, 1e-9) << c.pitch << ": " << now[i].first;
     }
-    EXPECT_EQ(window().cmbBevelDiametralPitch.Locked.Get(), false) << c.pitch;
+    EXPECT_EQ(window().cmbBevelDiametralPitch.Locked.Get(), true) << c.pitch;
   }
 }
 

@@ -149,9 +149,9 @@ TEST_F(SplineInputsTest, EveryListedPitchShowsItsFormsByTheStandardsRelation) {
       EXPECT_EQ(SplinePitchText(spline().Pitch), text);
       EXPECT_DOUBLE_EQ(SplineDiametralPitch(spline().Pitch), P);
       EXPECT_DOUBLE_EQ(SplineModule(spline().Pitch), m);
-      EXPECT_EQ(w.txtSpline(0).Text(), FormatNumber(P, "##0.000"));
+      EXPECT_EQ(w.txtSpline(0).Text(), FormatNumber(P, "##0.0000"));
       EXPECT_EQ(w.txtSpline(1).Text(), FormatNumber(m, "##0.0000"));
-      EXPECT_EQ(w.txtSpline(2).Text(), FormatNumber(2 * P, "##0.000"));
+      EXPECT_EQ(w.txtSpline(2).Text(), FormatNumber(2 * P, "##0.0000"));
       EXPECT_EQ(spline().SplineStandard, metric ? "ANSI B92.2M-1980 (R1989)" : "ANSI B92.1-1996");
     }
   }

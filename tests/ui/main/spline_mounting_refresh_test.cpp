@@ -106,8 +106,8 @@ TEST_F(MountingPageRefreshTest, SplinePitchesCarryNoUnitAndThePictureTakesThePag
   spline.SplinePitchDiameter = 6.4;
   spline.SplineSpaceWidthEffMin = 0.6283;
   Update_Form(program());
-  EXPECT_EQ(w.txtSpline(0).Text(), "2.500");
-  EXPECT_EQ(w.txtSpline(2).Text(), "5.000");
+  EXPECT_EQ(w.txtSpline(0).Text(), "2.5000");
+  EXPECT_EQ(w.txtSpline(2).Text(), "5.0000");
   EXPECT_EQ(w.txtSpline(1).Text(), "10.1600");
   EXPECT_EQ(w.txtSpline(3).Text(), "6.4000in");
   EXPECT_EQ(w.txtSpline(6).Text(), "0.6283in");

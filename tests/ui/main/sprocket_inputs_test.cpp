@@ -28,7 +28,7 @@ class SprocketInputsTest : public testing::MainWindowTest {
     field.UserTypes(text);
     field.UserPressesKey(forms::kKeyReturn);
   }
-  std::string Diameter(double inches) { return FormatNumber(inches, "##0.000") + "in"; }
+  std::string Diameter(double inches) { return FormatNumber(inches, "##0.0000") + "in"; }
 };
 
 TEST_F(SprocketInputsTest, ToothCountsFromSevenToFiveHundredGiveThePitchCircle) {

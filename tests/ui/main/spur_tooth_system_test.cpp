@@ -56,7 +56,8 @@ TEST_F(SpurToothSystemTest, EachToothStandardSetsItsRackAnglePitchSeriesAndContr
     EXPECT_NEAR(spur().NormalPressureAngle, c.pressureAngle, 1e-9) << c.text;
     EXPECT_EQ(window().cmdGearBacklash.Enabled, c.backlash) << c.text;
     EXPECT_EQ(window().chkInternal.Enabled, c.internalEnabled) << c.text;
-    EXPECT_FALSE(window().cmbToothProportions.Locked) << c.text;
+    // The choice made, the list takes no typing until it is opened again.
+    EXPECT_TRUE(window().cmbToothProportions.Locked) << c.text;
     // The page shows the standard's proportions: addendum = coefficient / pitch.
     EXPECT_NEAR(spur().Addendum[2], c.addendum / spur().DiametralPitch, 1e-4) << c.text;
   }

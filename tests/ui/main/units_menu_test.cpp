@@ -178,7 +178,7 @@ TEST_F(UnitsMenuTest, ASpecialChainKeepsItsLengthsInTheNewUnit) {
   EXPECT_EQ(w.txtSprocket(3).Text(), "7.6200mm");
   const double pitchCircle = 15.24 / std::sin(std::numbers::pi / 15);
   EXPECT_NEAR(chain.SprocketPitchDiameter, pitchCircle, 1e-9);
-  EXPECT_EQ(w.txtPitchDiameter(2).Text(), FormatNumber(pitchCircle, "##0.000") + "mm");
+  EXPECT_EQ(w.txtPitchDiameter(2).Text(), FormatNumber(pitchCircle, "##0.0000") + "mm");
 }
 
 // A unit change is no new belt: the flange the designer chose and the widths
