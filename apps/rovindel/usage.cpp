@@ -28,6 +28,8 @@ void PrintUsage(std::ostream& out) {
          "                   design's lengths carry in its file\n"
          "  --stl            also the solid as a binary STL mesh (millimetres)\n"
          "  --png            also a shaded isometric picture of the solid\n"
+         "  --assembly       what the worm page's \"Create assembly\" asks: a worm set also\n"
+         "                   writes its assembly and one STEP file of both parts placed\n"
          "  --export-points FILE.xlsx\n"
          "                   answers Yes to \"Would you like to create an excel sheet with\n"
          "                   spline point data?\" and writes the points there, a worksheet\n"
@@ -48,9 +50,10 @@ void PrintUsage(std::ostream& out) {
          "and never written by build.\n"
          "sheet opens a design file as build does and writes its data sheet (symbol, value,\n"
          "unit and term of each quantity) as a new workbook; --units converts the design\n"
-         "first. read-sheet reads a spur or helical data sheet and saves the design it\n"
-         "describes; a sheet with items it could not determine, or with values the page\n"
-         "would refuse, writes nothing and lists them.\n"
+         "first. read-sheet reads a spur, helical or spline data sheet and saves the design\n"
+         "it describes; a sheet with items it could not determine, or with values the page\n"
+         "would refuse, writes nothing and lists them. A sheet holds the teeth, not the\n"
+         "mounting: the design read back has no bore, keyway, hub, set screw or bushing.\n"
          "Exit status: 0 built or written, 1 refused or failed (the reason on standard error),\n"
          "2 usage.\n";
 }

@@ -34,8 +34,6 @@ PageField BoreBox(Program& program, const PartKindRow& kind) {
   return {&MainWindowControls::txtBore, box};
 }
 
-constexpr const char* kKeyStyles[] = {"", "ANSI standard square keyway", "ANSI standard rectangular keyway",
-                                      "British standard (metric) keyway"};
 
 
 // The bounds the part's outline sets; one not greater than 0 is of an
@@ -217,7 +215,7 @@ class MountingCheck {
     bushing_ = plan_.boreFeatures && style_ == mounting_style::kSplitTaperBushing;
     cutAcross_ = B_;
     if (keyed_) {
-      const std::string styleWords = std::string("\"") + kKeyStyles[style_] + "\"";
+      const std::string styleWords = std::string("\"") + KeyStyleName(style_) + "\"";
       if (!(B_ > 0))
         return MountingRefusal{"Bore " + Length(B_) + ": the " + styleWords +
                                    " is cut in a bore; enter the bore, or choose the style \"None\".",
@@ -405,6 +403,12 @@ class MountingCheck {
 
 }  // namespace
 
+const char* KeyStyleName(int16_t style) {
+  constexpr const char* kKeyStyles[] = {"", "ANSI standard square keyway", "ANSI standard rectangular keyway",
+                                        "British standard (metric) keyway"};
+  return mounting_style::Keyed(style) ? kKeyStyles[style] : "";
+}
+
 MountingPlan PlanMounting(const Program& program, const PartKindRow& kind) {
   const DesignRecord& d = program.design;
   const CurrentMounting& m = d.mounting;
@@ -436,7 +440,7 @@ std::vector<MountingItem> MountingMadeOf(Program& program, const PartKindRow& ki
   if (plan.boreFeatures && m.MountingStyle > mounting_style::kNone && m.MountingStyle <= mounting_style::kSplitTaperBushing)
     items.emplace_back("Mounting style", m.MountingStyle == mounting_style::kSplitTaperBushing
                                              ? "Split tapered bushing, " + m.TaperBushing
-                                             : std::string(kKeyStyles[m.MountingStyle]));
+                                             : std::string(KeyStyleName(m.MountingStyle)));
   if (keyed && plan.setScrew) items.emplace_back("Standard set screw", "ticked");
   for (int side = 1; side <= 2; ++side) {
     if (!plan.hub[side]) continue;

@@ -28,6 +28,9 @@ struct MountingPlan {
   bool boreFeatures = false;
 };
 
+// A keyed style as the mounting page's list names it; "" for any other.
+const char* KeyStyleName(int16_t style);
+
 // The plan of the part open now, from the current mounting values, the
 // page's ticks and the kind's rules.
 MountingPlan PlanMounting(const Program& program, const PartKindRow& kind);

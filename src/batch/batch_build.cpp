@@ -20,6 +20,7 @@
 #include "addin/settings_sections.h"
 #include "batch/batch_design_open.h"
 #include "batch/kind_printouts.h"
+#include "batch/mounting_printout.h"
 #include "batch/part_files.h"
 #include "core/units.h"
 #include "builders/spur/spline_point_export.h"
@@ -297,6 +298,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   if (kind != nullptr)
     if (const KindPrintout* printout = KindPrintoutOf(kind->kind, KindPrintoutsOf(program)); printout != nullptr)
       printout->print(program, printUnit, out);
+  if (kind != nullptr) PrintMounting(program, *kind, printUnit, out);
   for (const std::optional<std::string>& note : {BushingHubNote(program), SetScrewNote(program)})
     if (note) out << "Note: " << *note << "\n";
   const cad::Document* assembly = cad.ActiveDoc();

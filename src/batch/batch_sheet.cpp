@@ -205,6 +205,10 @@ int ReadSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostream
     return 1;
   }
   out << "Files written:\n  " << target.string() << "\n";
+  // A sheet lists the teeth only: the designer who wrote it from a mounted
+  // part must not take the design read back for the whole part.
+  err << "rovindel: " << *a->input << ": a data sheet holds the teeth, not the mounting: the design written has "
+      << "no bore, keyway, hub, set screw or bushing; give them on the mounting page or in the design file\n";
   return 0;
 }
 

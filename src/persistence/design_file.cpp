@@ -134,7 +134,7 @@ void ReadDesignFile(const std::filesystem::path& path, DesignTemplateFile& file)
 
 std::string DesignFileFailure(int number, const std::string& path, std::string reason) {
   if (!reason.ends_with('.')) reason += '.';
-  return "Error " + std::to_string(number) + " occurred reading the template file " + path + ": " + reason;
+  return "Error " + std::to_string(number) + " occurred reading the design file " + path + ": " + reason;
 }
 
 void ReadDesignPairs(std::string_view text, DesignTemplateFile& file) {

@@ -86,7 +86,7 @@ TEST_F(DesignFileCommandTest, TheFolderOfADesignSavedOrOpenedBecomesTheDocumentF
   std::filesystem::copy_file(saved / "gear.rvd", opened / "gear.rvd");
   Open(a, opened / "gear.rvd");
   expectFolder(opened);
-  a.services().messageBoxes().Expect("Error 53 occurred reading the template file " + (saved / "none.rvd").string() +
+  a.services().messageBoxes().Expect("Error 53 occurred reading the design file " + (saved / "none.rvd").string() +
                                      ": No such file or directory.");
   Open(a, saved / "none.rvd");
   expectFolder(opened);
@@ -183,7 +183,7 @@ TEST_F(DesignFileCommandTest, AFileThatEndsInsideAPairIsReportedAndNothingIsRead
   Designer d(kInches);
   WriteText(folder_ / "cut.rvd", "\"ProductType\",\"Spur/Helical\"\r\n\"Gear Number of Teeth\", 60 \r\n\"Type\"\r\n");
   const SpurDesign before = d.spur();
-  d.services().messageBoxes().Expect("Error 62 occurred reading the template file " + (folder_ / "cut.rvd").string() +
+  d.services().messageBoxes().Expect("Error 62 occurred reading the design file " + (folder_ / "cut.rvd").string() +
                                          ": It ends inside a name and value pair.",
                                      forms::msgbox::OkOnly, forms::msgbox::Ok);
   Open(d, folder_ / "cut.rvd");
@@ -195,12 +195,12 @@ TEST_F(DesignFileCommandTest, AFileThatEndsInsideAPairIsReportedAndNothingIsRead
 TEST_F(DesignFileCommandTest, AFileThatCannotBeReadIsNamedWithTheReason) {
   Designer d(kInches);
   d.services().messageBoxes().Expect(
-      "Error 53 occurred reading the template file " + (folder_ / "none.rvd").string() + ": No such file or directory.",
+      "Error 53 occurred reading the design file " + (folder_ / "none.rvd").string() + ": No such file or directory.",
       forms::msgbox::OkOnly, forms::msgbox::Ok);
   Open(d, folder_ / "none.rvd");
   std::filesystem::create_directory(folder_ / "folder.rvd");
   d.services().messageBoxes().Expect(
-      "Error 75 occurred reading the template file " + (folder_ / "folder.rvd").string() + ": It is not a file.",
+      "Error 75 occurred reading the design file " + (folder_ / "folder.rvd").string() + ": It is not a file.",
       forms::msgbox::OkOnly, forms::msgbox::Ok);
   Open(d, folder_ / "folder.rvd");
 
@@ -208,7 +208,7 @@ TEST_F(DesignFileCommandTest, AFileThatCannotBeReadIsNamedWithTheReason) {
   for (const char* text : {"", "\r\n", "\x89PNG\r\n\x1a\n\"ProductType\",\"Spur/Helical\"\r\n"}) {
     WriteText(folder_ / "other.rvd", text);
     d.services().messageBoxes().Expect(
-        "Error 321 occurred reading the template file " + (folder_ / "other.rvd").string() + ": It is not a design file.",
+        "Error 321 occurred reading the design file " + (folder_ / "other.rvd").string() + ": It is not a design file.",
         forms::msgbox::OkOnly, forms::msgbox::Ok);
     Open(d, folder_ / "other.rvd");
   }

@@ -145,14 +145,14 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
       "\"ProductType\",\"Spline\"\r\n\"SplineType\",\"External\"\r\n\"Pitch\",\"8/16 Diametral Pitch\"\r\n"
       "\"SplinePressureAngleStyle\", 0 \r\n\"Number of Teeth\", 5 \r\n";
   const std::vector<Case> cases = {
-      {"missing", "", "Error 53 occurred reading the template file DESIGN: No such file or directory."},
-      {"empty", "", "Error 321 occurred reading the template file DESIGN: It is not a design file."},
+      {"missing", "", "Error 53 occurred reading the design file DESIGN: No such file or directory."},
+      {"empty", "", "Error 321 occurred reading the design file DESIGN: It is not a design file."},
       {"garbage",
        "\x7f"
        "ELF\x02\x01\x01 random bytes, 17\n",
        ": It is not a design file."},
       {"cut inside a pair", cut,
-       "Error 62 occurred reading the template file DESIGN: It ends inside a name and value pair."},
+       "Error 62 occurred reading the design file DESIGN: It ends inside a name and value pair."},
       {"no gear teeth", WithValue(spur, "Gear Number of Teeth", " 0 "),
        "\"Gear Number of Teeth\" = \"0\": Invalid number of teeth entered. The gear takes 20 to 32767 teeth"},
       {"negative gear teeth", WithValue(spur, "Gear Number of Teeth", " -5 "),

@@ -254,6 +254,56 @@ TEST_F(BatchSheet, APinionsSheetReadBackBuildsThePinion) {
   EXPECT_NE(testing::ReadText(back).find("\"Type\",\"Gear\""), std::string::npos);
 }
 
+// A sheet lists what the set is: a standard set's centre distance extension
+// is 0, not the rounding of an inverse involute; both members' quality
+// classes read "None" where the settings hold none; and the heading row,
+// the tooth standard, has its symbol as every row of a quantity has.
+TEST_F(BatchSheet, AStandardSetsSheetHoldsNoNoise) {
+  const std::string path = (dir_ / "spur.xlsx").string();
+  ASSERT_EQ(Run(false, {std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd", "--out", path, "--units", "mm"}), 0)
+      << err_.str();
+  sheet::Workbook book = sheet::ReadXlsx(path);
+  const sheet::Worksheet& s = *book.AllWorksheets().front();
+  int classes = 0;
+  for (int r = 1; r <= kSheetWindowRows; ++r) {
+    const sheet::CellValue term = s.Cell(r, 4);
+    if (term == sheet::CellValue(std::string("Center Distance Extension")))
+      EXPECT_EQ(s.Cell(r, 2), sheet::CellValue(0.0));
+    if (term == sheet::CellValue(std::string("AGMA Quality Class"))) {
+      EXPECT_EQ(s.Cell(r, 2), sheet::CellValue(std::string("None"))) << "row " << r;
+      ++classes;
+    }
+    if (term == sheet::CellValue(std::string("Standard-Module")))
+      EXPECT_EQ(s.Cell(r, 1), sheet::CellValue(std::string("Std")));
+  }
+  EXPECT_EQ(classes, 2);
+}
+
+// A mounted gear's sheet lists its teeth: read back, the design has no
+// mounting, and read-sheet says so rather than leave the designer to find
+// the bore, hub and key gone from the part.
+TEST_F(BatchSheet, ReadingASheetSaysTheMountingIsNotReadBack) {
+  const std::filesystem::path mounted = dir_ / "mounted.rvd";
+  std::string design = testing::Example("spur_gear.rvd");
+  for (const auto& [name, value] : {std::pair<const char*, const char*>{"MountingStyle", " 3 "},
+                                    {"Bore", "\"25mm\""},
+                                    {"HubSide1", "\"Yes\""},
+                                    {"HubDiameter1", "\"50mm\""},
+                                    {"HubProjection1", "\"15mm\""},
+                                    {"SetScrew", "\"Yes\""}})
+    design = testing::WithValue(design, name, value);
+  testing::WriteText(mounted, design);
+  const std::string path = (dir_ / "mounted.xlsx").string();
+  ASSERT_EQ(Run(false, {mounted.string(), "--out", path}), 0) << err_.str();
+  const std::filesystem::path back = dir_ / "back.rvd";
+  ASSERT_EQ(Run(true, {path, "--out", back.string()}), 0) << err_.str();
+  EXPECT_NE(err_.str().find(path + ": a data sheet holds the teeth, not the mounting: the design written has no bore, "
+                                   "keyway, hub, set screw or bushing"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_NE(testing::ReadText(back).find("\"MountingStyle\", 0"), std::string::npos);
+}
+
 // A part's document as a build saved it, line by line, but for the value of
 // the identifier each build draws afresh.
 std::vector<std::string> DocumentLines(const std::filesystem::path& document) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -16,8 +17,10 @@
 #include <vector>
 
 #include "batch/batch_build.h"
+#include "batch/batch_design_open.h"
 #include "batch/kind_printouts.h"
 #include "persistence/design_file.h"
+#include "program/program.h"
 #include "platform/cad/document.h"
 #include "platform/cad/document_json.h"
 #include "platform/cad/solid.h"
@@ -151,7 +154,7 @@ TEST_F(DesignFileReading, ANameOrAFilePastWhatADesignHoldsIsRefusedNamingTheLimi
   for (const auto& c : cases) {
     const Outcome run = Build(c.text);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("Error 321 occurred reading the template file " + (dir_ / "design.rvd").string() + ": " +
+    EXPECT_NE(run.err.find("Error 321 occurred reading the design file " + (dir_ / "design.rvd").string() + ": " +
                            c.refusal),
               std::string::npos)
         << run.err.substr(0, 400);
@@ -256,6 +259,25 @@ TEST_F(DesignFileReading, ANameTwiceIsRefusedWhenItsValuesDifferAndAByteOrderMar
   ASSERT_EQ(marked.status, 0) << marked.err;
   EXPECT_EQ(marked.err, "");
   EXPECT_NEAR(Width(marked, "marked"), 25 / 25.4, 1e-6);
+}
+
+// The settings files beside the examples start a session in the unit each
+// is named after, and a command that reads one leaves it as it was.
+TEST(ExampleSettings, EachStartsASessionInItsUnit) {
+  for (const auto& [file, unit] : {std::pair{"millimetres.ini", "mm"}, {"inches.ini", "in"}}) {
+    const fs::path settings = fs::path(ROVINDEL_EXAMPLES) / file;
+    std::ifstream before(settings, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    BatchServices services;
+    services.settings = settings;
+    std::ostringstream err;
+    BatchProgram batch(services, err, nullptr);
+    ASSERT_TRUE(batch.Connect()) << err.str();
+    EXPECT_EQ(batch.program().design.units.strUnit, unit) << file;
+    EXPECT_EQ(err.str(), "") << file;
+    std::ifstream after(settings, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), text);
+  }
 }
 
 // Each example prints in the unit its own lengths carry: the unit of every

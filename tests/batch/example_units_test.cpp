@@ -27,7 +27,6 @@
 #include "core/number_entry.h"
 #include "core/unit_conversion.h"
 #include "core/units.h"
-#include "edited_example.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/solid.h"
@@ -271,29 +270,18 @@ void ExpectRescaled(const Outcome& a, const Outcome& b, double factor) {
   }
 }
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-// An example, with the values a designer changed in it.
+// An example in a unit.
 struct Session {
   const char* example;
-  const Values* edits;
   Unit unit;
 };
 
-void PrintTo(const Session& s, std::ostream* out) {
-  *out << s.example << (s.edits != nullptr ? " edited" : "") << " in " << s.unit.name;
-}
+void PrintTo(const Session& s, std::ostream* out) { *out << s.example << " in " << s.unit.name; }
 
 class ExampleInEveryUnit : public ::testing::TestWithParam<Session> {
  protected:
   // The design file the session opens.
-  static fs::path Design(const Session& s) {
-    if (s.edits == nullptr) return fs::path(ROVINDEL_EXAMPLES) / s.example;
-    static const testing::TempDir dir;
-    const fs::path design = dir / (std::string("edited-") + s.example);
-    if (!fs::exists(design)) std::ofstream(design, std::ios::binary) << testing::ExampleWith(s.example, *s.edits);
-    return design;
-  }
+  static fs::path Design(const Session& s) { return fs::path(ROVINDEL_EXAMPLES) / s.example; }
   // The design built in a millimetre session, once a suite.
   static const Outcome& InMillimetres(const Session& s) {
     static std::map<fs::path, Outcome> built;
@@ -337,10 +325,10 @@ std::vector<std::string>& Listed() {
   return examples;
 }
 
-std::vector<Session> Sessions(const char* example, const Values* edits = nullptr) {
-  if (edits == nullptr) Listed().push_back(example);
+std::vector<Session> Sessions(const char* example) {
+  Listed().push_back(example);
   std::vector<Session> sessions;
-  for (const Unit& unit : kOtherUnits) sessions.push_back({example, edits, unit});
+  for (const Unit& unit : kOtherUnits) sessions.push_back({example, unit});
   return sessions;
 }
 
@@ -365,14 +353,10 @@ EXAMPLE_IN_EVERY_UNIT(VBeltPulley, "v_belt_pulley.rvd");
 EXAMPLE_IN_EVERY_UNIT(PolyVPulley, "poly_v_pulley.rvd");
 EXAMPLE_IN_EVERY_UNIT(InchSpline, "inch_spline.rvd");
 EXAMPLE_IN_EVERY_UNIT(MetricSpline, "metric_spline.rvd");
-
 // The set screw's hole steps down to its tap drill just beyond the keyway's
 // top, by one length in every unit.
-const Values kHubKeywayAndSetScrew = {{"Bore", "\"20.000000mm\""},      {"MountingStyle", " 3 "},
-                                      {"SetScrew", "\"Yes\""},          {"HubSide1", "\"Yes\""},
-                                      {"HubDiameter1", "\"40.0000mm\""}, {"HubProjection1", "\"15.0000mm\""},
-                                      {"Fillet1", "\"2.0000mm\""},       {"SpurGearHub1", "\" 1 \""}};
-EXAMPLE_IN_EVERY_UNIT(MountedSpurGear, "spur_gear.rvd", &kHubKeywayAndSetScrew);
+EXAMPLE_IN_EVERY_UNIT(MountedSpurGear, "mounted_spur_gear.rvd");
+EXAMPLE_IN_EVERY_UNIT(BushedVBeltPulley, "bushed_v_belt_pulley.rvd");
 
 TEST(ExamplesInEveryUnit, AreEveryExampleOfTheFolder) {
   std::vector<std::string> examples;

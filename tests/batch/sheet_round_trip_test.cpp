@@ -200,6 +200,10 @@ TEST(SheetRoundTrip, EveryKindEachMemberAndUnitGivesBackItsDesign) {
             << err.str();
         const fs::path readBack = dir / "back.rvd";
         ASSERT_EQ(RunReadSheet({sheet.string(), "--out", readBack.string()}, out, err, services), 0) << err.str();
+        // Its one word: the mounting is not on the sheet.
+        ASSERT_EQ(err.str().find("rovindel: "), err.str().rfind("rovindel: ")) << err.str();
+        ASSERT_NE(err.str().find("a data sheet holds the teeth, not the mounting"), std::string::npos);
+        err.str("");
 
         const std::unique_ptr<BatchProgram> written = SessionIn(unit, dir, err);
         Open(*written, design, err);
