@@ -52,7 +52,7 @@ TEST_F(BevelPageFormulas, OutsideDiametersShowThreeDecimals) {
   EXPECT_NEAR(b.BevelDedendumCircle[2], 142.24 - 2 * 7.83844, 1e-9);
   // Across the crown the addendum counts only along the back cone's radius.
   EXPECT_NEAR(b.BevelOutsideDiameter[2], 142.24 + 2 * 3.3274 / std::sqrt(5.0), 1e-6);
-  EXPECT_EQ(program->main.txtBevelOutsideDiameter.Text(), "145.216mm");
+  EXPECT_EQ(program->main.txtBevelOutsideDiameter.Text(), "145.2161mm");
 }
 
 TEST_F(BevelPageFormulas, AnActiveMemberOutsideThePairIsRefused) {

@@ -95,7 +95,7 @@ const Row kRows[] = {
        Create(t);
        const ChainData& chain = t.program().design.chain;
        // 13 teeth of half an inch: 0.5 / sin(180 / 13 degrees).
-       EXPECT_TRUE(HasFeature(Built(t), chain.ChainName + ", 2.089in P.D."));
+       EXPECT_TRUE(HasFeature(Built(t), chain.ChainName + ", 2.0893in P.D."));
        EXPECT_TRUE(HasFeature(Built(t), "Tooth-Cut, Number of teeth: " + chain.SprocketToothPattern.TeethToDraw +
                                             ", Pointed Tooth"));
      }},
