@@ -338,8 +338,9 @@ TEST_F(MainWindowView, ThePreviewTakesTheDrawingsPlaceAndMovesNothingBelowIt) {
 }
 
 // The V-belt drawing shows the grooves the page names: one for a pulley of
-// one groove, two standing for several. Across the rim, halfway down a
-// groove, each groove is a run of the background between the section's.
+// one groove, two standing for several. Across the rim, a third of the way
+// down a groove, clear of its pitch line, each groove is a run of the background
+// between the section's.
 TEST_F(MainWindowView, TheVBeltDrawingShowsTheGroovesThePageNames) {
   const auto grooves = [](PartDrawing drawing) {
     QImage image(DrawingSize(drawing), QImage::Format_RGB32);
@@ -349,7 +350,7 @@ TEST_F(MainWindowView, TheVBeltDrawingShowsTheGroovesThePageNames) {
     int runs = 0;
     bool inGroove = false;
     for (int x = 152; x < 288; ++x) {
-      const bool background = image.pixelColor(x, 47) == QColor(Qt::white);
+      const bool background = image.pixelColor(x, 40) == QColor(Qt::white);
       runs += background && !inGroove;
       inGroove = background;
     }
