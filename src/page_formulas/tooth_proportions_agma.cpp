@@ -35,9 +35,13 @@ void FinishManually(Program& program, double pitch, double& addendum, double& de
   const double t = TanNormalPressureAngle(spur);
   StoreToothThicknesses(spur, ModifiedThickness(pitch, upi, t, spur.AddendumModification[2]),
                         ModifiedThickness(pitch, upi, t, spur.AddendumModification[1]));
-  dedendum = (spur.AddendumCoef[i] + spur.ClearanceCoef[i]) / pitch * upi + DedendumAllowance(program) -
-             spur.AddendumModification[i];
-  addendum = spur.AddendumCoef[i] / pitch * upi + spur.AddendumModification[i];
+  // The standard depths stay in the design: whatever moves a modification
+  // later (the information window, the modification window) moves the
+  // member's addendum and dedendum about them.
+  spur.StandardAddendum = spur.AddendumCoef[i] / pitch * upi;
+  spur.StandardDedendum = (spur.AddendumCoef[i] + spur.ClearanceCoef[i]) / pitch * upi + DedendumAllowance(program);
+  dedendum = spur.StandardDedendum - spur.AddendumModification[i];
+  addendum = spur.StandardAddendum + spur.AddendumModification[i];
   filletRadius = spur.FilletCoeff[i] / pitch * upi;
 }
 

@@ -17,11 +17,13 @@
 
 namespace rovindel::testing {
 
-// Builds `design` into `out` with no settings; `look` sees each part built.
+// Builds `design` into `out` with no settings, or with those of `settings`;
+// `look` sees each part built.
 inline void BuildByBatch(const std::filesystem::path& design, const std::filesystem::path& out,
-                         const std::function<void(const cad::Document&)>& look) {
+                         const std::function<void(const cad::Document&)>& look,
+                         const std::filesystem::path& settings = {}) {
   BatchServices services;
-  services.settings = out.parent_path() / "no-settings.ini";
+  services.settings = settings.empty() ? out.parent_path() / "no-settings.ini" : settings;
   services.savePicture = [&look](const cad::Document& part, const std::filesystem::path& path,
                                  const FileSystemCalls& files) {
     look(part);
@@ -32,14 +34,18 @@ inline void BuildByBatch(const std::filesystem::path& design, const std::filesys
       << messages.str();
 }
 
-// The one part `rovindel build` makes of `design`.
-inline PartOutline BatchOutline(const std::filesystem::path& design, const std::filesystem::path& out) {
+// The one part `rovindel build` makes of `design`, with the settings given.
+inline PartOutline BatchOutline(const std::filesystem::path& design, const std::filesystem::path& out,
+                                const std::filesystem::path& settings = {}) {
   PartOutline outline;
   int parts = 0;
-  BuildByBatch(design, out, [&](const cad::Document& part) {
-    outline = OutlineOf(part);
-    ++parts;
-  });
+  BuildByBatch(
+      design, out,
+      [&](const cad::Document& part) {
+        outline = OutlineOf(part);
+        ++parts;
+      },
+      settings);
   EXPECT_EQ(parts, 1);
   return outline;
 }

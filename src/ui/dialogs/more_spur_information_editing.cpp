@@ -25,6 +25,7 @@
 #include "ui/main/mesh_preview_controls.h"
 #include "ui/main/spur_bevel_lists.h"
 #include "ui/main/spur_member_switch.h"
+#include "ui/main/spur_page_inputs.h"
 #include "ui/main/value_display_setters.h"
 
 namespace rovindel {
@@ -646,16 +647,12 @@ void Editing::WriteBackCenterDistance(bool& ended) {
              kRefusal);
       return;
     }
-    s.HelixAngle = HelixAngleForCenterDistance(N[1], N[2], s.NormalDiametralPitch, s.CenterDistance / U());
-    s.CosHelixAngle = std::cos(s.HelixAngle * k);
-    s.DiametralPitch = s.NormalDiametralPitch * s.CosHelixAngle;
+    // The helix the centre distance asks for is put in force as the helix
+    // box puts one: the set at that helix is the one the page, a saved
+    // file and a command-line build all work out.
+    TakeHelixAngle(program,
+                   HelixAngleForCenterDistance(N[1], N[2], s.NormalDiametralPitch, s.CenterDistance / U()));
     s.NormalCenterDistance = s.CenterDistance * s.CosHelixAngle;
-    SetPitchListText();
-    SetPressureAngle(program);
-    txtGearNumberofTeeth_LostFocus(program);
-    // The thicknesses follow the new transverse pitch before the centre
-    // distance is taken from them again.
-    RecomputeSet();
   } else if (w.chkEnlargedPinion.Value() == 1) {
     const PinionForCenterDistance pinion =
         SolvePinionForCenterDistance(s.PressureAngle, s.DiametralPitch, N[1], N[2],
@@ -669,15 +666,13 @@ void Editing::WriteBackCenterDistance(bool& ended) {
       refuse("Please enter a larger number.", msgbox::Information);
       return;
     }
+    // The pinion's modification found, the set is worked out from it as
+    // the page works out a set with that modification: its standard's
+    // proportions about it, then the diameters, thicknesses and mesh.
     s.AddendumModification[1] = pinion.modification;
-    s.ToothThickness[1] = pinion.tightThickness - TransverseBacklash(s, 1);
-    s.StandardDedendum = Divide(s.AddendumCoef[2] + s.ClearanceCoef[2], s.DiametralPitch) * U();
-    s.Addendum[1] = s.StandardAddendum + s.AddendumModification[1];
-    s.Dedendum[1] = s.StandardDedendum - s.AddendumModification[1];
-    s.StandardAddendum = Divide(s.AddendumCoef[2], s.NormalDiametralPitch) * U();
     for (int m : {2, 1}) s.AddendumModificationCoef[m] = s.AddendumModification[m] * s.NormalDiametralPitch / U();
-    CalcToothThickness(program);
-    CalcMajorMinorDiameters(program);
+    ReapplyToothProportions();
+    RecomputeSet();
   }
   Update_Form(program);
   mainBox.Tag = "0";

@@ -55,9 +55,45 @@ std::optional<double> InternalDiameterEntry(Program& program) {
 
 }  // namespace
 
+namespace {
+
+// What follows a helix angle, taken or not: the proportions, pitches and
+// thicknesses at the helix in force.
+void FollowHelixAngle(Program& program) {
+  ReapplyToothProportions(program);
+  ShowPitch(program);
+  SetCircularPitch(program);
+  // The centre distance of a tight mesh takes the thicknesses at the new
+  // helix, not those of the helix before.
+  CalcToothThickness(program);
+  CalcCenterDistance(program, CurrentTab(program));
+  SetPressureAngle(program);
+  Update_Form(program);
+}
+
+void PutHelixAngle(Program& program, double helixAngle) {
+  SpurDesign& s = program.design.spur;
+  s.HelixAngle = helixAngle;
+  ShowHelixAngle(program);
+  s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
+  s.DiametralPitch = s.NormalDiametralPitch * std::cos(s.HelixAngle * kRadiansPerDegree);
+  SetPressureAngle(program);
+  CalcPitchDiameters(program);
+  PitchFromDiameter(program);
+  CalcSpurGearSet(program);
+  CalcCenterDistance(program, CurrentTab(program));
+  Update_Form(program);
+}
+
+}  // namespace
+
+void TakeHelixAngle(Program& program, double helixAngle) {
+  PutHelixAngle(program, helixAngle);
+  FollowHelixAngle(program);
+}
+
 void txtHelicalAngle_LostFocus(Program& program) {
   MainWindowControls& w = program.main;
-  SpurDesign& s = program.design.spur;
   Control& field = w.txtHelicalAngle;
   if (!LocaleNumber(field.Text(), NumberLocale{})) {
     program.messageBoxes.MsgBox(kHelixRangeMessage, msgbox::Exclamation);
@@ -76,26 +112,9 @@ void txtHelicalAngle_LostFocus(Program& program) {
       text[comma] = '.';
       field.SetText(text);
     }
-    s.HelixAngle = ParseDecimal(field.Text());
-    ShowHelixAngle(program);
-    s.CosHelixAngle = std::cos(s.HelixAngle * kRadiansPerDegree);
-    s.DiametralPitch = s.NormalDiametralPitch * std::cos(s.HelixAngle * kRadiansPerDegree);
-    SetPressureAngle(program);
-    CalcPitchDiameters(program);
-    PitchFromDiameter(program);
-    CalcSpurGearSet(program);
-    CalcCenterDistance(program, CurrentTab(program));
-    Update_Form(program);
+    PutHelixAngle(program, ParseDecimal(field.Text()));
   }
-  ReapplyToothProportions(program);
-  ShowPitch(program);
-  SetCircularPitch(program);
-  // The centre distance of a tight mesh takes the thicknesses at the new
-  // helix, not those of the helix before.
-  CalcToothThickness(program);
-  CalcCenterDistance(program, CurrentTab(program));
-  SetPressureAngle(program);
-  Update_Form(program);
+  FollowHelixAngle(program);
 }
 
 void txtOutsideDiameter2_KeyPress(Program& program, int16_t& KeyAscii) {

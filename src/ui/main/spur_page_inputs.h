@@ -17,6 +17,8 @@ class Control;
 // again with the tooth proportions reapplied. An unreadable text keeps the
 // angle but still reapplies the proportions.
 void txtHelicalAngle_LostFocus(Program& program);
+// A helix angle, in degrees, put in force as the helix box puts a typed one.
+void TakeHelixAngle(Program& program, double helixAngle);
 // Enter refreshes the page with an accepted diameter; a refused one shows
 // the previous diameter again.
 void txtOutsideDiameter2_KeyPress(Program& program, int16_t& KeyAscii);
