@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "addin/kind_create_steps.h"
 #include "builders/bevel_worm/bevel_blank.h"
 #include "builders/bevel_worm/bevel_gear.h"
 #include "builders/bevel_worm/spiral_bevel_tooth.h"
@@ -28,8 +29,12 @@ namespace rovindel {
 namespace {
 
 constexpr int kObjectNotSet = 91;
-constexpr std::string_view kSpiralCutPrefix = "Tooth-Cut-Sweep, ";
-constexpr std::string_view kSpiralCutSuffix = " spiral";
+// The names the cutters give the cut, around the value they carry.
+struct CutNameForm {
+  std::string_view prefix, suffix;
+};
+constexpr CutNameForm kStraightCut{"Tooth-Cut, ", " Degree P.A."};
+constexpr CutNameForm kSpiralCut{"Tooth-Cut-Sweep, ", " spiral"};
 
 // The named dimensions of the base sketch each blank style draws, in the
 // order the update looks for them. The solid blank leaves off the hub
@@ -193,21 +198,19 @@ class BevelPartUpdate {
     EraseSketchEntities(toothSketch_);
     step_ = "Error redrawing the tooth profile";
     redrawn_ = true;
-    if (spiral_) {
-      CutSpiralBevelTooth(program_, "Revise", profile_);
-      RenameSpiralCut();
-    } else {
-      CutStraightBevelTooth(program_, "Revise", profile_);
-    }
-    // The cut keeps its name; a new pressure angle names only a new part's.
+    PutBevelCurveMode(program_);
+    if (spiral_) CutSpiralBevelTooth(program_, "Revise", profile_);
+    else CutStraightBevelTooth(program_, "Revise", profile_);
+    RenameCut(spiral_ ? kSpiralCut : kStraightCut);
     names_.BevelToothExtrusionName = cut_;
   }
 
-  // The spiral cut's name carries the spiral angle as the page shows it; a
-  // name the designer gave it is kept.
-  void RenameSpiralCut() {
+  // The cut's name carries the spiral angle or the pressure angle as the
+  // page shows it, as a fresh part's does; a name the designer gave it is
+  // kept.
+  void RenameCut(const CutNameForm& form) {
     const std::string newName = names_.BevelToothExtrusionName;
-    if (newName == cut_ || !cut_.starts_with(kSpiralCutPrefix) || !cut_.ends_with(kSpiralCutSuffix)) return;
+    if (newName == cut_ || !cut_.starts_with(form.prefix) || !cut_.ends_with(form.suffix)) return;
     if (cad::Feature* cut = doc_.FeatureByName(cut_))
       if (IgnoreErrors([&] { cut->SetName(newName); })) cut_ = newName;
   }

@@ -140,7 +140,7 @@ bool BuildSpurPart(Program& program, const SpurPageBuilder& spur, PartBuild& par
     part.focus = involute.focus;
     return false;
   }
-  s.SpurToothCreation = CurveMode(program.optionValues, program.optionValues.SpurCurves, true);
+  PutSpurCurveMode(program);
   const ToothPatternChoice& pattern = s.SpurToothPattern;
   if (d.active.blnGearActive && s.NumberOfTeeth[2] == kRackTeeth) {
     const RackValues values = RackValuesOf(s, kRackTeethModelled);
@@ -225,6 +225,14 @@ bool HostBuildsSpiralBevels(Program& program) {
 
 }  // namespace
 
+void PutSpurCurveMode(Program& program) {
+  program.design.spur.SpurToothCreation = CurveMode(program.optionValues, program.optionValues.SpurCurves, true);
+}
+
+void PutBevelCurveMode(Program& program) {
+  program.design.bevel.BevelToothCreation = CurveMode(program.optionValues, program.optionValues.BevelCurves, false);
+}
+
 bool SpurPageBuilder::Complete() const {
   return PrepareGearInvolute && DrawRackBase && DrawRackTooth && PatternRackTeeth && DrawGearBaseSketch &&
          DrawFullInvoluteTooth && DrawGeneratedToothSketch && CutGearTooth;
@@ -256,7 +264,7 @@ KindBuilder BevelCreateSteps(BevelPageBuilder bevel) {
           .hostCheck = HostBuildsSpiralBevels,
           .build = [gear = std::move(bevel.CreateBevelGear)](Program& program, PartBuild& part) {
             DesignRecord& d = program.design;
-            d.bevel.BevelToothCreation = CurveMode(program.optionValues, program.optionValues.BevelCurves, false);
+            PutBevelCurveMode(program);
             if (!gear(program, part.firstFaceOffset)) return false;
             // The hubs of the member just built become the current ones.
             CurrentMounting& m = d.mounting;

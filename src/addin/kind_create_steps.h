@@ -19,6 +19,11 @@ namespace rovindel {
 
 class Program;
 
+// The curves the spur and the bevel tooth profiles are drawn with, as the
+// options choose them when a part is built or updated.
+void PutSpurCurveMode(Program& program);
+void PutBevelCurveMode(Program& program);
+
 // A part's whole builder: body, teeth and pattern; gives back the axial
 // distance from the base plane to the part's first face.
 using PageBuilder = std::function<void(Program&, double& firstFaceOffset)>;

@@ -10,6 +10,8 @@
 #include "addin/field_focus.h"
 #include "addin/mounting_plan.h"
 #include "addin/spur_part_update.h"
+#include "builders/mounting/keyway.h"
+#include "core/bore_key_table.h"
 #include "core/number_entry.h"
 #include "core/part_kinds.h"
 #include "page_formulas/mounting_services.h"
@@ -17,6 +19,7 @@
 #include "persistence/retrieve_gear_data.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "platform/cad/feature.h"
 #include "platform/forms/message_boxes.h"
 #include "program/program.h"
 #include "session/cad_session.h"
@@ -74,16 +77,18 @@ std::string MountingChangeRefusal(Program& program, const PartKindRow& kind, con
   // A bore alone is the blank's, where the blank is drawn with it.
   if (boreInBlank)
     for (std::vector<MountingItem>* items : {&asked, &*carried})
-      if (items->size() == 2 && items->front().first == kBoreItem) items->clear();
+      if (items->size() == 2 && items->front().what == kBoreItem) items->clear();
   if (asked == *carried) return "";
-  const MountingItem none{"", "none"};
   size_t k = 0;
   while (k < asked.size() && k < carried->size() && asked[k] == (*carried)[k]) ++k;
-  const MountingItem& was = k < carried->size() ? (*carried)[k] : none;
-  const MountingItem& is = k < asked.size() ? asked[k] : none;
-  const std::string what = !is.first.empty() ? is.first : was.first;
-  const std::string wasValue = was.first == what ? was.second : "none";
-  const std::string isValue = is.first == what ? is.second : "none";
+  const MountingItem* was = k < carried->size() ? &(*carried)[k] : nullptr;
+  const MountingItem* is = k < asked.size() ? &asked[k] : nullptr;
+  const std::string what = is != nullptr ? is->what : was->what;
+  const UnitSystem& units = program.design.units;
+  const auto shown = [&](const MountingItem* item) {
+    return item != nullptr && item->what == what ? MountingItemText(*item, units) : "none";
+  };
+  const std::string wasValue = shown(was), isValue = shown(is);
   return "The part's mounting differs from the design's: " + what + " is " + wasValue + " on the part and " +
          isValue + " in the design. An update changes the teeth and the blank, never the hubs, bore, keyway, set "
          "screws or bushing: create a new part instead.";
@@ -100,6 +105,17 @@ void KeepLinkedMounting(Program& program) {
   LoadMountingValues(program, static_cast<int16_t>(kind->page));
   identity.LinkedMounting = MountingMadeOf(program, *kind);
   identity.LinkedMountingID = identity.InternalID;
+}
+
+// The keyway's cut is named after its bore and key in the session's unit,
+// as Create names it; a name the designer gave it is kept.
+void RenameKeywayCut(Program& program, cad::Document& part) {
+  if (!mounting_style::Keyed(program.design.mounting.MountingStyle)) return;
+  const std::string name = KeywayCutName(program);
+  for (const auto& feature : part.Features())
+    if (feature->Type() == cad::FeatureType::CutExtrusion && IsKeywayCutName(feature->Name()) &&
+        feature->Name() != name)
+      IgnoreErrors([&] { feature->SetName(name); });
 }
 
 }  // namespace
@@ -194,6 +210,7 @@ void mnuUpdate_Click(Program& program, const PartUpdates& updates) {
       }
     }
     if (!update->second.update(program)) return;
+    RenameKeywayCut(program, part);
   } else
     program.messageBoxes.MsgBox("Updating " + productType + " is not available in this version of Rovindel.",
                                 forms::msgbox::Information);

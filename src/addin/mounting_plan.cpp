@@ -433,29 +433,41 @@ std::vector<MountingItem> MountingMadeOf(Program& program, const PartKindRow& ki
   const DesignRecord& d = program.design;
   const CurrentMounting& m = d.mounting;
   const MountingPlan plan = PlanMounting(program, kind);
-  const auto length = [&](double value) { return LengthText(value, d.units); };
+  const auto inches = [&](double value) { return value / d.units.UnitsPerInch; };
+  const auto length = [&](std::string what, double value) {
+    return MountingItem{std::move(what), "", {inches(value)}};
+  };
+  const auto text = [](std::string what, std::string value) { return MountingItem{std::move(what), std::move(value), {}}; };
   std::vector<MountingItem> items;
   const bool keyed = plan.boreFeatures && mounting_style::Keyed(m.MountingStyle);
-  if (m.BoreDiameter > 0) items.emplace_back(kBoreItem, length(m.BoreDiameter));
+  if (m.BoreDiameter > 0) items.push_back(length(kBoreItem, m.BoreDiameter));
   if (plan.boreFeatures && m.MountingStyle > mounting_style::kNone && m.MountingStyle <= mounting_style::kSplitTaperBushing)
-    items.emplace_back("Mounting style", m.MountingStyle == mounting_style::kSplitTaperBushing
-                                             ? "Split tapered bushing, " + m.TaperBushing
-                                             : std::string(KeyStyleName(m.MountingStyle)));
-  if (keyed && plan.setScrew) items.emplace_back("Standard set screw", "ticked");
+    items.push_back(text("Mounting style", m.MountingStyle == mounting_style::kSplitTaperBushing
+                                               ? "Split tapered bushing, " + m.TaperBushing
+                                               : std::string(KeyStyleName(m.MountingStyle))));
+  if (keyed && plan.setScrew) items.push_back(text("Standard set screw", "ticked"));
   for (int side = 1; side <= 2; ++side) {
     if (!plan.hub[side]) continue;
-    items.emplace_back("Hub diameter (" + SideWords(side) + ")", length(m.HubDiameter[side]));
-    items.emplace_back("Hub projection (" + SideWords(side) + ")", length(m.HubProjection[side]));
-    items.emplace_back("Fillet (" + SideWords(side) + ")", length(m.HubFillet[side]));
+    items.push_back(length("Hub diameter (" + SideWords(side) + ")", m.HubDiameter[side]));
+    items.push_back(length("Hub projection (" + SideWords(side) + ")", m.HubProjection[side]));
+    items.push_back(length("Fillet (" + SideWords(side) + ")", m.HubFillet[side]));
   }
   if (items.empty()) return items;
-  items.emplace_back("the part's width the mounting is placed on", length(kind.width(d)));
-  if (keyed) items.emplace_back("the keyway's angle", FormatNumber(MountingAngle(program, kind), "0.0000") + "deg");
+  items.push_back(length("the part's width the mounting is placed on", kind.width(d)));
+  if (keyed) items.push_back(text("the keyway's angle", FormatNumber(MountingAngle(program, kind), "0.0000") + "deg"));
   if (plan.hub[1] && m.HubProjection[1] > 0) {
     const FirstHubSizes first = FirstSideHubSizes(program, 0);
-    items.emplace_back("the relief groove beside the first face", length(first.R) + " by " + length(first.C));
+    items.push_back({"the relief groove beside the first face", "", {inches(first.R), inches(first.C)}});
   }
   return items;
+}
+
+std::string MountingItemText(const MountingItem& item, const UnitSystem& units) {
+  if (item.inches.empty()) return item.text;
+  std::string shown;
+  for (double length : item.inches)
+    shown += (shown.empty() ? "" : " by ") + LengthText(length * units.UnitsPerInch, units);
+  return shown;
 }
 
 std::optional<MountingRefusal> MountingRefusalOf(Program& program, const PartKindRow& kind) {

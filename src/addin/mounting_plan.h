@@ -11,6 +11,7 @@
 #include "builders/services/page_field.h"
 #include "core/part_kinds.h"
 #include "records/design_identity.h"
+#include "records/unit_system.h"
 
 namespace rovindel {
 
@@ -44,6 +45,8 @@ double MountingAngle(const Program& program, const PartKindRow& kind);
 // the keyway's angle, the largest hub beside the face). Empty for a part with
 // none. What Update compares, which leaves a part's mounting as it is.
 std::vector<MountingItem> MountingMadeOf(Program& program, const PartKindRow& kind);
+// An item's value as the page shows it in the unit of `units`.
+std::string MountingItemText(const MountingItem& item, const UnitSystem& units);
 // The item of the bore, which a mounting of a bore alone holds with the
 // part's width alone.
 inline constexpr const char* kBoreItem = "Bore";

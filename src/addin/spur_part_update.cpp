@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "addin/gear_involute_on_page.h"
+#include "addin/kind_create_steps.h"
 #include "builders/services/session_objects.h"
 #include "builders/spur/full_involute_tooth.h"
 #include "builders/spur/gear_blank.h"
@@ -171,6 +172,7 @@ class SpurPartUpdate {
     MirrorAboutCentreLine(program_);
 
     step_ = "Error redrawing the tooth profile";
+    PutSpurCurveMode(program_);
     PrepareGearInvoluteOnPage(program_);
     const bool internalGear = a_ == 2 && s_.Internal == 1;
     if (internalGear || s_.ManufacturingMethod == kFullInvolute) {

@@ -4,16 +4,35 @@
 // fresh one for every property set written.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace rovindel {
 
-// One item of a part's mounting: what it is and its value as the page
-// shows it.
-using MountingItem = std::pair<std::string, std::string>;
+// One item of a part's mounting: what it is and its value, the lengths it
+// is made of in inches, whatever unit the session shows, and any other
+// value as text. Two items are the same where their texts are and each
+// length is the other to the last digits a change of unit leaves.
+struct MountingItem {
+  std::string what;
+  std::string text;
+  std::vector<double> inches;
+
+  bool operator==(const MountingItem& other) const {
+    if (what != other.what || text != other.text || inches.size() != other.inches.size()) return false;
+    for (size_t k = 0; k < inches.size(); ++k)
+      if (std::abs(inches[k] - other.inches[k]) > kSameLength * std::max(1.0, std::abs(inches[k]))) return false;
+    return true;
+  }
+
+ private:
+  // Far below a length any table or tool tells apart, far above what a
+  // length converted to another unit and back is off by.
+  static constexpr double kSameLength = 1e-12;
+};
 
 struct DesignIdentity {
   std::string InternalID;

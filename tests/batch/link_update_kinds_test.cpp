@@ -15,6 +15,8 @@
 #include "desk.h"
 #include "edited_example.h"
 #include "platform/cad/invariants.h"
+#include "persistence/design_file_unit.h"
+#include "platform/cad/sketch.h"
 #include "records/main_window_page.h"
 #include "support/designer_input.h"
 #include "support/temp_dir.h"
@@ -29,15 +31,26 @@ using testing::Enter;
 using testing::ExampleWith;
 using Edits = std::vector<std::pair<std::string, std::string>>;
 
-// What tells two parts apart, with each feature's suppression, but for the
-// counts of the curves its tooth sketch has held, which a sketch redrawn in
-// place continues from.
+// What a sketch is drawn with: how many lines, arcs, circles and splines.
+std::string CurveKinds(const cad::Feature& feature) {
+  const cad::Sketch* sketch = feature.GetSpecificFeature();
+  if (sketch == nullptr || feature.Type() != cad::FeatureType::Sketch) return "";
+  int count[4] = {};
+  for (const cad::SketchSegment* segment : sketch->GetSketchSegments()) ++count[static_cast<int>(segment->Type())];
+  return " [" + std::to_string(count[0]) + " lines, " + std::to_string(count[1]) + " arcs, " +
+         std::to_string(count[2]) + " circles, " + std::to_string(count[3]) + " splines]";
+}
+
+// What tells two parts apart, with each feature's suppression and each
+// sketch's kinds of curve, but for the counts of the curves its tooth
+// sketch has held, which a sketch redrawn in place continues from.
 testing::PartOutline Outline(const cad::Document& part) {
   testing::PartOutline outline = testing::OutlineOf(part);
   for (const char* counter : {"LineCount", "ArcCount", "SplineCount"}) outline.properties.erase(counter);
   outline.features.clear();
   for (const auto& feature : part.Features())
-    outline.features.push_back(feature->Name() + (feature->IsSuppressed() ? " (suppressed)" : ""));
+    outline.features.push_back(feature->Name() + (feature->IsSuppressed() ? " (suppressed)" : "") +
+                               CurveKinds(*feature));
   return outline;
 }
 
@@ -82,6 +95,15 @@ const Member kKeyedSpurGear{"keyed spur gear", "spur_gear.rvd", kKeyed, None};
 const Member kKeyedOffSpaceGear{"spur gear keyed off its tooth space", "spur_gear.rvd", kKeyed, [](Desk& d) {
                                   d.Options([&d] { d.o().chkKeyPos(0).UserClicks(); }, testing::Close::kOk);
                                 }};
+
+// A 0.75 in bore in the unit of the session the part is built in, keyed on
+// the bevel gear, whose blank draws a plain bore itself.
+const Member kBoredSpurGear{
+    "spur gear with a bore", "spur_gear.rvd", {{"TeethToDraw", "\"3\""}, {"Bore", "\"0.75in\""}}, None};
+const Member kBoredStraightBevelGear{"straight bevel gear with a keyed bore",
+                                    "straight_bevel_gear.rvd",
+                                    {{"TeethToDraw", "\"3\""}, {"Bore", "\"0.75in\""}, {"MountingStyle", " 1 "}},
+                                    None};
 
 // The item of a list after the one it shows; the second where it shows a
 // text of its own (a helical set's transverse pitch).
@@ -141,6 +163,20 @@ const Change kBevelTeeth{"two more pinion teeth", [](Desk& d) {
 const Change kBevelNoPattern{"the pattern cleared", [](Desk& d) { Untick(d.w().chkCreateCircularPattern(1)); }};
 const Change kBevelFiveTeeth{"five teeth drawn", [](Desk& d) { Enter(d.w().txtTeethToDraw(1), "5"); }};
 const Change kSpiral{"spiral teeth", [](Desk& d) { d.w().chkSpiral.UserClicks(); }};
+const Change kMillimetres{"Units, Millimeters", [](Desk& d) { d.Units(kMillimetresUnit); }};
+const Change kBevelPressureAngle{"a pressure angle of 25 degrees", [](Desk& d) {
+                                   d.services().modal().OnModal("frmMoreBevelInformation", [&d](forms::Form&) {
+                                     Enter(d.p().moreBevelInfo.txtMoreInfo(0), "25");
+                                     d.p().moreBevelInfo.cmdOK(0).UserClicks();
+                                   });
+                                   d.w().cmdBevel(7).UserClicks();
+                                 }};
+const Change kCoarserInvolute{"a coarser involute", [](Desk& d) {
+                                d.Options([&d] { Choose(d.o().cmbPrecision, "Low"); }, testing::Close::kOk);
+                              }};
+const Change kArcsOverSplines{"arcs over splines", [](Desk& d) {
+                                d.Options([&d] { testing::Tick(d.o().chkOverRide); }, testing::Close::kOk);
+                              }};
 
 struct Case {
   const Member& member;
@@ -210,6 +246,14 @@ const std::vector<Case>& Cases() {
       {kSpiralBevelPinion, kBevelPitch, ""},
       {kSpiralBevelPinion, kBevelNoPattern, ""},
       {kSpiralBevelPinion, kSpiral, "The part has spiral teeth and the design straight ones."},
+      // A bore the part carries is the same bore in another unit.
+      {kBoredSpurGear, kMillimetres, ""},
+      {kBoredStraightBevelGear, kMillimetres, ""},
+      {kStraightBevelGear, kBevelPressureAngle, ""},
+      {kStraightBevelGear, kCoarserInvolute, ""},
+      {kSpiralBevelPinion, kCoarserInvolute, ""},
+      {kSpurGear, kArcsOverSplines, ""},
+      {kStraightBevelGear, kArcsOverSplines, ""},
   };
   return cases;
 }

@@ -8,6 +8,7 @@
 #include "builders/spur/sketch_support.h"
 #include "core/angle_functions.h"
 #include "core/spiral_guide_curve.h"
+#include "platform/cad/default_names.h"
 #include "platform/cad/document.h"
 #include "program/program.h"
 #include "standards/bevel_page_texts.h"
@@ -169,7 +170,7 @@ std::vector<cad::Feature*> MakeSpiralGuideCurves(Program& program, cad::Document
     if (!curve.made) throw RuntimeError(err::InvalidCall, "A point of the tooth space lies on the gear's axis.");
     // An earlier build's curve takes the new points where it stands in the
     // part, keeping its name and place, as a fresh build would have them.
-    if (earlier.size() == space.records.size()) {
+    if (curves.size() < earlier.size()) {
       cad::Feature& kept = *earlier[curves.size()];
       kept.curvePoints.clear();
       for (const auto& q : curve.points) kept.curvePoints.push_back({q[0] / upm, q[1] / upm, -q[2] / upm});
@@ -180,6 +181,16 @@ std::vector<cad::Feature*> MakeSpiralGuideCurves(Program& program, cad::Document
     for (const auto& q : curve.points) doc.InsertCurveFilePoint(q[0] / upm, q[1] / upm, -q[2] / upm);
     cad::Feature* made = doc.InsertCurveFileEnd();
     if (made == nullptr) throw RuntimeError(err::InvalidCall, "A spiral guide curve could not be made.");
+    // A curve the earlier build had no place for stands after the curve
+    // before it, under the name a fresh build gives it there.
+    if (!curves.empty() && !earlier.empty()) {
+      if (!doc.Extension().ReorderFeature(made->Name(), curves.back()->Name()))
+        throw RuntimeError(err::InvalidCall, "The spiral guide curve " + made->Name() + " could not be placed.");
+      const std::string fresh = cad::NumberedName(
+          cad::DefaultNameFor(doc.NamingLanguage(), doc.NamingVersion(), cad::NameKind::Curve).stem,
+          static_cast<int>(curves.size()) + 1);
+      if (doc.FeatureByName(fresh) == nullptr) made->SetName(fresh);
+    }
     curves.push_back(made);
   }
   return curves;
@@ -241,15 +252,16 @@ bool CutSpiralBevelTooth(Program& program, const std::string& mode, const BevelT
   const SpiralToothSpace space = DrawSpiralToothSpace(program, doc, profile);
   IgnoreErrors([&] { sketch->SetName(names.ToothSketchName); });
   doc.InsertSketch();
-  // Curves of the earlier build that cannot all take the new ones' points
-  // give way to new ones, rather than pile up beside them.
-  if (!earlier.empty() && earlier.size() != space.records.size()) {
+  // The earlier build's curves take the new ones' points, one for one; a
+  // tooth space of fewer points leaves the last of them with nothing to
+  // guide, so they go, and one of more adds its curves after them.
+  if (earlier.size() > space.records.size()) {
     doc.ClearSelection2(true);
-    for (cad::Feature* f : earlier) doc.SelectEntity(*f, true, 0);
+    for (size_t k = space.records.size(); k < earlier.size(); ++k) doc.SelectEntity(*earlier[k], true, 0);
     if (!doc.Extension().DeleteSelection2(0))
       throw RuntimeError(err::InvalidCall, "The spiral guide curves of the earlier build could not be deleted.");
     doc.ClearSelection2(true);
-    earlier.clear();
+    earlier.resize(space.records.size());
   }
 
   const std::vector<cad::Feature*> curves = MakeSpiralGuideCurves(program, doc, space, earlier);

@@ -1,6 +1,8 @@
 #include "builders/mounting/keyway.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "builders/services/session_objects.h"
 #include "core/angle_functions.h"
@@ -21,6 +23,9 @@
 namespace rovindel {
 
 namespace {
+
+constexpr const char* kKeywayBoreWord = " Bore, ";
+constexpr const char* kKeywayKeyWord = " Key";
 
 constexpr int16_t kNewerMirrorCallFrom = 13;
 constexpr int kThroughAll = 1;
@@ -118,8 +123,23 @@ void CutBoreKeyway(Program& program, double& angle) {
                       0.01, false, false);
   // Named after the bore of the part it is cut in, whatever part another
   // page last showed.
-  const std::string name = LengthText(B, d.units) + " Bore, " + LengthText(W, "#0.0000", d.units) + " Key";
+  const std::string name = KeywayCutName(program);
   if (cad::Feature* cut = document.FeatureByPositionReverse(0)) IgnoreErrors([&] { cut->SetName(name); });
+}
+
+std::string KeywayCutName(const Program& program) {
+  const DesignRecord& d = program.design;
+  KeyRecord key;
+  LookUpBoreKey(key, d.mounting.BoreDiameter, d.mounting.MountingStyle, d.units.UnitsPerInch);
+  const double W = key.KeyWidth * d.units.UnitsPerInch;
+  return LengthText(d.mounting.BoreDiameter, d.units) + kKeywayBoreWord + LengthText(W, "#0.0000", d.units) +
+         kKeywayKeyWord;
+}
+
+bool IsKeywayCutName(const std::string& name) {
+  const size_t bore = name.find(kKeywayBoreWord);
+  return bore != std::string::npos && bore > 0 && name.ends_with(kKeywayKeyWord) &&
+         name.size() > bore + std::string_view(kKeywayBoreWord).size() + std::string_view(kKeywayKeyWord).size();
 }
 
 }  // namespace rovindel

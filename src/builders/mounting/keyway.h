@@ -3,6 +3,8 @@
 // cut through the part.
 #pragma once
 
+#include <string>
+
 #include "builders/mounting/profile_sketch.h"
 
 namespace rovindel {
@@ -14,6 +16,12 @@ class Program;
 // square and rectangular and the British standard key styles, with a key
 // for the bore, cut anything.
 void CutBoreKeyway(Program& program, double& angle);
+
+// The name of the keyway's cut: its bore and key width in the session's
+// unit, "0.7500in Bore, 0.1875in Key".
+std::string KeywayCutName(const Program& program);
+// Whether a feature's name is of that form, in whatever unit.
+bool IsKeywayCutName(const std::string& name);
 
 // The corners of the half outline in the current unit, for a bore B, key
 // width W and height H: Q the bore point opposite the keyway, P1 where a key

@@ -90,6 +90,10 @@ class ModelDocExtension {
   // them. False, and nothing deleted, when nothing deletable is selected or
   // another feature is still made from one of them (a sketch its cut uses).
   bool DeleteSelection2(int options);
+  // Moves the feature `moved` to stand right after `after` in the tree.
+  // False, and nothing moved, where either is not there, they are one, or
+  // the move would put a feature before one it is made from.
+  bool ReorderFeature(const std::string& moved, const std::string& after);
 
  private:
   Document& document_;
@@ -439,6 +443,7 @@ class Document {
   Feature* CutSweep(const std::string& form, const std::vector<int>& flags);
   Feature* CircularPattern(int count, double spacing, bool flipDirection, bool geometryPattern);
   bool DeleteSelectedFeatures();
+  bool MoveFeatureAfter(const std::string& moved, const std::string& after);
   Feature* LinearPattern(int count1, double spacing1, int count2, double spacing2, bool flip1, bool flip2,
                          bool geometryPattern);
   std::vector<Feature*> SelectedFeatures(bool (*accept)(const Feature&)) const;

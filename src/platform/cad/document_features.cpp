@@ -469,6 +469,33 @@ Feature* Document::InsertCurveFileEnd() {
 
 bool ModelDocExtension::DeleteSelection2(int) { return document_.DeleteSelectedFeatures(); }
 
+bool ModelDocExtension::ReorderFeature(const std::string& moved, const std::string& after) {
+  return document_.MoveFeatureAfter(moved, after);
+}
+
+bool Document::MoveFeatureAfter(const std::string& moved, const std::string& after) {
+  const Feature* movedFeature = FeatureByName(moved);
+  const Feature* target = FeatureByName(after);
+  if (movedFeature == nullptr || target == nullptr || movedFeature == target) return false;
+  // The new order, checked before anything moves: every feature still comes
+  // after the features it is made from.
+  std::vector<const Feature*> order;
+  for (const auto& f : features_) {
+    if (f.get() == movedFeature) continue;
+    order.push_back(f.get());
+    if (f.get() == target) order.push_back(movedFeature);
+  }
+  for (size_t k = 0; k < order.size(); ++k)
+    for (const FeatureReference& r : order[k]->References())
+      if (std::find(order.begin() + static_cast<std::ptrdiff_t>(k), order.end(), r.entity) != order.end()) return false;
+  std::vector<std::unique_ptr<Feature>> moving = std::move(features_);
+  features_.clear();
+  for (const Feature* f : order)
+    for (auto& held : moving)
+      if (held.get() == f) features_.push_back(std::move(held));
+  return true;
+}
+
 bool Document::DeleteSelectedFeatures() {
   std::vector<Feature*> doomed;
   for (const SelectedItem& item : selection_)
