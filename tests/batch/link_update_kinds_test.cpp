@@ -80,6 +80,10 @@ const Member kRack{"rack", "rack.rvd", {{"TeethToDraw", "\"999\""}}, None};
 const Member kStraightBevelGear{"straight bevel gear", "straight_bevel_gear.rvd", kThreeTeeth, None};
 const Member kStraightBevelPinion{"straight bevel pinion", "straight_bevel_pinion.rvd", kThreeTeeth, None};
 const Member kSpiralBevelPinion{"spiral bevel pinion", "spiral_bevel_pinion.rvd", kThreeTeeth, None};
+const Member kCoarseSpiralBevelPinion{"spiral bevel pinion of a coarse involute",
+                                      "spiral_bevel_pinion.rvd",
+                                      {{"TeethToDraw", "\"3\""}, {"Involute Precision", "\"Low\""}},
+                                      None};
 // The issue's own: a helical gear of the spur example, right hand at the
 // 16 degrees a spur set made helical takes; and 28 teeth, every one drawn.
 const Member kRightHandGear{"right hand helical gear", "spur_gear.rvd", kThreeTeeth,
@@ -174,6 +178,9 @@ const Change kBevelPressureAngle{"a pressure angle of 25 degrees", [](Desk& d) {
 const Change kCoarserInvolute{"a coarser involute", [](Desk& d) {
                                 d.Options([&d] { Choose(d.o().cmbPrecision, "Low"); }, testing::Close::kOk);
                               }};
+const Change kMediumInvolute{"a finer involute", [](Desk& d) {
+                               d.Options([&d] { Choose(d.o().cmbPrecision, "Medium"); }, testing::Close::kOk);
+                             }};
 const Change kArcsOverSplines{"arcs over splines", [](Desk& d) {
                                 d.Options([&d] { testing::Tick(d.o().chkOverRide); }, testing::Close::kOk);
                               }};
@@ -252,6 +259,7 @@ const std::vector<Case>& Cases() {
       {kStraightBevelGear, kBevelPressureAngle, ""},
       {kStraightBevelGear, kCoarserInvolute, ""},
       {kSpiralBevelPinion, kCoarserInvolute, ""},
+      {kCoarseSpiralBevelPinion, kMediumInvolute, ""},
       {kSpurGear, kArcsOverSplines, ""},
       {kStraightBevelGear, kArcsOverSplines, ""},
   };

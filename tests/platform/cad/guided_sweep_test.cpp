@@ -472,6 +472,34 @@ TEST(GuidedSweepCut, ReplacedCurvesGuideTheCutAndACutInUseKeepsItsSketch) {
   EXPECT_NEAR(CheckSolid(g.doc).volume, straight, kProfileArea * kThickness * 1e-4);
 }
 
+// A curve made after the cut is moved to stand beside the other curves, and
+// the cut still follows it; a feature is never moved before one it is made
+// from.
+TEST(GuidedSweepCut, AReorderedCurveGuidesTheCutAndNoFeatureGoesBeforeItsSource) {
+  GuidedFixture g(0);
+  Feature* cut = g.Cut();
+  ASSERT_NE(cut, nullptr);
+  const double volume = CheckSolid(g.doc).volume;
+  Feature* last = g.curves.back();
+  Feature* made = Curve(g.doc, last->curvePoints);
+  ASSERT_NE(made, nullptr);
+  const auto position = [&g](const Feature* f) {
+    int k = 0;
+    while (g.doc.Features()[static_cast<size_t>(k)].get() != f) ++k;
+    return k;
+  };
+  ASSERT_GT(position(made), position(cut));
+  EXPECT_TRUE(g.doc.Extension().ReorderFeature(made->Name(), last->Name()));
+  EXPECT_EQ(position(made), position(last) + 1);
+  EXPECT_LT(position(made), position(cut));
+  EXPECT_FALSE(g.doc.Extension().ReorderFeature(g.sketch, cut->Name()));
+  EXPECT_FALSE(g.doc.Extension().ReorderFeature(made->Name(), made->Name()));
+  EXPECT_FALSE(g.doc.Extension().ReorderFeature("no such feature", cut->Name()));
+  EXPECT_LT(position(g.doc.FeatureByName(g.sketch)), position(cut));
+  EXPECT_TRUE(CheckPartSolid(g.doc).empty());
+  EXPECT_NEAR(CheckSolid(g.doc).volume, volume, 1e-9 * volume);
+}
+
 TEST(GuidedSweepCut, CurvesLeavingToBothSidesFailTheCutAndLeaveNothing) {
   GuidedFixture g;
   // The first curve turned round: it now runs up from the profile.
