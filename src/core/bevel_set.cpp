@@ -42,20 +42,27 @@ bool ComputeBevelSet(BevelDesign& b, BevelProportionSystem system, double UPI, d
 
 BevelProportionSystem HeldBevelSystem(const BevelDesign& held, bool spiral, double UPI) {
   if (held.BevelPitchOption == kNonStandardPitch) return BevelProportionSystem::NonStandard;
-  if (spiral) return BevelProportionSystem::Spiral;
-  constexpr BevelProportionSystem system = BevelProportionSystem::Straight;
+  const BevelProportionSystem system = spiral ? BevelProportionSystem::Spiral : BevelProportionSystem::Straight;
   BevelDesign standard = held;
   if (!ComputeBevelSet(standard, system, UPI, 0, 0)) return system;
   const int a = BevelActiveIndex(held);
   const auto same = [UPI](double x, double y) { return std::abs(x - y) <= kHeldInches * UPI; };
-  if (same(held.BevelAddendumModification[a], standard.BevelAddendumModification[a]) &&
-      same(held.BevelToothThickness[a], standard.BevelToothThickness[a]))
-    return system;
+  const bool systemsModification = same(held.BevelAddendumModification[a], standard.BevelAddendumModification[a]);
+  if (systemsModification && same(held.BevelToothThickness[a], standard.BevelToothThickness[a])) return system;
+  // A spiral set's thickness follows its K too: the spiral system's
+  // modifications with a thickness the designer's modifications do not
+  // give are the spiral system's at another K.
+  if (spiral && systemsModification) {
+    BevelDesign manual = held;
+    ComputeBevelSet(manual, BevelProportionSystem::Manual, UPI, 0, 0);
+    if (!same(held.BevelToothThickness[a], manual.BevelToothThickness[a])) return system;
+  }
   return BevelProportionSystem::Manual;
 }
 
-BevelProportionSystem BevelSystemOfFile(BevelProportionSystem held, bool fileGivesModification) {
-  if (held == BevelProportionSystem::Manual && !fileGivesModification) return BevelProportionSystem::Straight;
+BevelProportionSystem BevelSystemOfFile(BevelProportionSystem held, bool fileGivesModification, bool spiral) {
+  if (held == BevelProportionSystem::Manual && !fileGivesModification)
+    return spiral ? BevelProportionSystem::Spiral : BevelProportionSystem::Straight;
   return held;
 }
 

@@ -22,14 +22,14 @@ bool ComputeBevelSet(BevelDesign& bevel, BevelProportionSystem system, double un
                      double pinionHubProjection, double gearHubProjection);
 
 // The system a set's held values were found by: non-standard pitches are
-// the designer's and a spiral set's the spiral system's; a straight set's
-// the straight system's when the shown member's modification and thickness
-// are that system's, to a ten-thousandth of an inch, else the designer's
+// the designer's; a straight or spiral set's the straight or spiral
+// system's when the shown member's modification and thickness are that
+// system's, to a ten-thousandth of an inch, else the designer's
 // modifications'.
 BevelProportionSystem HeldBevelSystem(const BevelDesign& held, bool spiral, double unitsPerInch);
 // The system of a design read from a file: modifications by hand only where
 // the file gives the modification or the thickness they are made by, never
 // from values a design before it left in force.
-BevelProportionSystem BevelSystemOfFile(BevelProportionSystem held, bool fileGivesModification);
+BevelProportionSystem BevelSystemOfFile(BevelProportionSystem held, bool fileGivesModification, bool spiral);
 
 }  // namespace rovindel

@@ -13,12 +13,12 @@ namespace {
 
 enum class ProportionMode { Manual, Straight, Spiral };
 
-// The modification by hand is the straight system's: a spiral set's members
-// always take the spiral system's proportions, so neither keeps a straight
-// set's values beside the other's spiral ones.
+// With modification by hand the designer's modifications stand, straight or
+// spiral, and both members' proportions follow them at the pitch in force;
+// otherwise the set's own system gives them.
 ProportionMode ChooseMode(bool modificationByHand, bool spiral) {
-  if (spiral) return ProportionMode::Spiral;
-  return modificationByHand ? ProportionMode::Manual : ProportionMode::Straight;
+  if (modificationByHand) return ProportionMode::Manual;
+  return spiral ? ProportionMode::Spiral : ProportionMode::Straight;
 }
 
 constexpr int16_t kNonStandardPitch = 2;

@@ -541,7 +541,7 @@ void CheckSet(DesignValueCheck& in, int pitchOption, double pitch, int16_t n1, i
   };
   const bool givesModification = gives("Addendum Modification") || gives("Tooth Thickness");
   const BevelProportionSystem system =
-      BevelSystemOfFile(HeldBevelSystem(file->held, file->spiral, 1), givesModification);
+      BevelSystemOfFile(HeldBevelSystem(file->held, file->spiral, 1), givesModification, file->spiral);
   BevelDesign set = file->held;
   if (!ComputeBevelSet(set, system, 1, file->pinionHubProjection, file->gearHubProjection)) return;
   const std::vector<Derived> derived = DerivedValues(*file, set, system);

@@ -224,7 +224,9 @@ void ComputeSetAsRead(Program& program, Reader& in, int a) {
   MountingSlots& slots = program.design.mountingSlots;
   take("Bore", (a == 2 ? slots.BevelGear : slots.BevelPinion).bore);
   const bool givesModification = !in.Text("Addendum Modification").empty() || !in.Text("Tooth Thickness").empty();
-  ComputeBevelSet(b, BevelSystemOfFile(HeldBevelSystem(b, b.BevelSpiral, units.UnitsPerInch), givesModification),
+  ComputeBevelSet(b,
+                  BevelSystemOfFile(HeldBevelSystem(b, b.BevelSpiral, units.UnitsPerInch), givesModification,
+                                    b.BevelSpiral),
                   units.UnitsPerInch, hubs.BevelPinionHubProjection[1], hubs.BevelGearHubProjection[1]);
   PutPageValuesInForce(program.design);
 }

@@ -178,3 +178,34 @@ TEST(InformationWindowDesign, TheModificationWindowMovesAddendaFromTheStandardOn
 
 }  // namespace
 }  // namespace rovindel::testing
+
+namespace rovindel::testing {
+namespace {
+
+// With the addendum modification by hand, a coefficient typed in the bevel
+// information window stands when the set is made spiral: the pinion's
+// addendum is UPI / P (1 + x) at 5 diametral pitch, where the spiral
+// system's proportions once replaced it without a word.
+TEST(InformationWindowDesign, ATypedBevelCoefficientStandsWhenTheSetIsMadeSpiral) {
+  Desk d(kInchSession);
+  d.Open(Example("straight_bevel_gear.rvd"));
+  d.Options([&d] { Tick(d.o().chkBevelModification); }, Close::kOk);
+  d.services().modal().OnModal("frmMoreBevelInformation", [&d](forms::Form&) {
+    Enter(d.p().moreBevelInfo.txtMoreInfo(0), "-0.2");
+    Enter(d.p().moreBevelInfo.txtMoreInfo(1), "0.2");
+    d.p().moreBevelInfo.cmdOK(0).UserClicks();
+  });
+  d.w().cmdBevel(5).UserClicks();
+  const BevelDesign& b = d.design().bevel;
+  ASSERT_NEAR(b.BevelAddendumModificationCoef[1], 0.2, 1e-12);
+  d.w().chkSpiral.UserClicks();
+  ASSERT_TRUE(b.BevelSpiral);
+  EXPECT_NEAR(b.BevelAddendumModificationCoef[1], 0.2, 1e-12);
+  EXPECT_NEAR(b.BevelAddendumModificationCoef[2], -0.2, 1e-12);
+  EXPECT_NEAR(b.BevelAddendum[1], 0.2 * 1.2, 1e-12);
+  EXPECT_NEAR(b.BevelAddendum[2], 0.2 * 0.8, 1e-12);
+  ExpectOnePartOnEveryPath(d, kInchSession);
+}
+
+}  // namespace
+}  // namespace rovindel::testing

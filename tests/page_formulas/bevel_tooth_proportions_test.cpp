@@ -103,18 +103,21 @@ TEST_F(BevelToothProportions, SpiralBevelAnchor) {
   }
 }
 
-// The modification by hand is the straight system's: a spiral set's
-// members take the spiral system's proportions whatever the option says.
-TEST_F(BevelToothProportions, ASpiralSetTakesTheSpiralSystemWithModificationByHand) {
+// With modification by hand a spiral set keeps the designer's
+// modifications as a straight one does: each addendum is UPI / P and its
+// modification, and the spiral system's own (0.46 + 0.39 / 4) / 5 for the
+// gear) does not replace them.
+TEST_F(BevelToothProportions, ASpiralSetKeepsTheDesignersModificationsWithModificationByHand) {
   BevelDesign& b = bevel();
   program->options.chkBevelModification.SetValue(1);
   bevel().BevelSpiral = true;
   b.KFactor = 0;
   b.BevelAddendumModification = {0, 0.05, -0.05};
   SetBoth();
-  EXPECT_NEAR(b.BevelAddendum[2], (0.46 + 0.39 / 4) / 5, 1e-12);
-  EXPECT_NEAR(b.BevelAddendum[1], 1.7 / 5 - (0.46 + 0.39 / 4) / 5, 1e-12);
-  EXPECT_NEAR(b.BevelWholeDepth[1], 1.888 / 5, 1e-12);
+  EXPECT_NEAR(b.BevelAddendum[2], 0.2 - 0.05, 1e-12);
+  EXPECT_NEAR(b.BevelAddendum[1], 0.2 + 0.05, 1e-12);
+  EXPECT_NEAR(b.BevelAddendumModification[1], 0.05, 1e-12);
+  EXPECT_NEAR(b.BevelAddendumModificationCoef[1], 0.05 / 0.2, 1e-12);
 }
 
 TEST_F(BevelToothProportions, LengthsScaleWithTheUnitAndFactorsDoNot) {
