@@ -170,9 +170,10 @@ void WriteSplinePropertyFields(Program& program, const std::string& prefix, cons
     WriteExternal(program, out, fit);
   else
     WriteInternal(program, out, fit);
-  // An external spline's set carries the length of the internal one too:
-  // a pair builds it, and the clearances of either member follow from it.
+  // Each member's set carries the other member's length too: a pair builds
+  // it, and the clearances of either member follow from it.
   if (members != "Internal") out.Held("Internal Spline Length", program.design.spline.SplineLengthInt);
+  else out.Held("External Spline Length", program.design.spline.SplineLengthExt);
   // The external spline's bore; the mounting tail that follows gives its
   // hubs. The mounting read back asks for it.
   out.Text("Bore", HeldLengthText(program.design.mountingSlots.Spline.bore, program.design.units.strUnit));

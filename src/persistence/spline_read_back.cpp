@@ -267,6 +267,10 @@ void ReadSplineDesign(Program& program, int16_t mode, const std::string& /*build
   } else {
     s.SplinePinDiameterExt = s.SplineOverPinsMax = s.SplineOverPinsMin = kSplineNotComputed;
     ReadInternal(program, in);
+    // The external member's length, whose tooth the clearance is worked out
+    // against; a design without one has the length a fresh page starts with.
+    s.SplineLengthExt = kStartingSplineLengthInches * program.design.units.UnitsPerInch;
+    in.Value("External Spline Length", s.SplineLengthExt);
   }
   MarkTypedLimits(program, in);
   // Every input is read now, the lengths and the angle among them: the

@@ -12,6 +12,7 @@
 
 #include "built_by_batch.h"
 #include "core/angle_functions.h"
+#include "core/number_entry.h"
 #include "core/units.h"
 #include "desk.h"
 #include "support/designer_input.h"
@@ -205,6 +206,29 @@ TEST(InformationWindowDesign, ATypedBevelCoefficientStandsWhenTheSetIsMadeSpiral
   EXPECT_NEAR(b.BevelAddendum[1], 0.2 * 1.2, 1e-12);
   EXPECT_NEAR(b.BevelAddendum[2], 0.2 * 0.8, 1e-12);
   ExpectOnePartOnEveryPath(d, kInchSession);
+}
+
+}  // namespace
+}  // namespace rovindel::testing
+
+namespace rovindel::testing {
+namespace {
+
+// An internal spline made from the external metric example: its clearance
+// is worked out against the external tooth of the length the design has,
+// which its file now keeps. Reopened it was worked out against the length a
+// fresh page starts with: 0.002182 in in the window, 0.002235 in reopened.
+TEST(InformationWindowDesign, AnInternalSplineReopensWithTheClearanceTheWindowShows) {
+  Desk d(kInchSession);
+  d.Open(Example("metric_spline.rvd"));
+  d.w().optSplineInternal(2).UserClicks();
+  const SplineData& s = d.design().spline;
+  ASSERT_EQ(s.SplineMembers, 2);
+  EXPECT_NEAR(s.SplineLengthExt, 20 / kMillimetresPerInch, 1e-12);
+  EXPECT_NEAR(s.SplineToothClearance, 0.002182, 0.0000005);
+  EXPECT_DOUBLE_EQ(s.SplineToothClearance, s.SplineModelSpaceWidth - s.SplineModelToothThickness);
+  const PartOutline window = ExpectOnePartOnEveryPath(d, kInchSession);
+  EXPECT_NEAR(ParseDecimal(window.properties.at("Actual Tooth Clearance")), 0.002182, 0.0000005);
 }
 
 }  // namespace
