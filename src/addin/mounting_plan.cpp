@@ -437,7 +437,9 @@ std::vector<MountingItem> MountingMadeOf(Program& program, const PartKindRow& ki
   const auto length = [&](std::string what, double value) {
     return MountingItem{std::move(what), "", {inches(value)}};
   };
-  const auto text = [](std::string what, std::string value) { return MountingItem{std::move(what), std::move(value), {}}; };
+  const auto text = [](std::string what, std::string value) {
+    return MountingItem{std::move(what), std::move(value), {}};
+  };
   std::vector<MountingItem> items;
   const bool keyed = plan.boreFeatures && mounting_style::Keyed(m.MountingStyle);
   if (m.BoreDiameter > 0) items.push_back(length(kBoreItem, m.BoreDiameter));
