@@ -231,5 +231,23 @@ TEST_F(KeptStateView, AGearsKeyedMountingSurvivesPageAndMemberSwitchesAndIsBuilt
   EXPECT_TRUE(keyed) << ::testing::PrintToString(names);
 }
 
+// "200" typed as the V-belt pitch diameter in millimetres, with no Enter,
+// then Units > Inches from the menu bar: the pulley is 200 mm across, shown
+// in inches, not 200 in.
+TEST_F(KeptStateView, ANumberTypedBeforeTheUnitsMenuIsInTheUnitItWasTypedIn) {
+  testing::ModalRecorder dialogs;
+  SaveSetting(program(), "RV Units", " 0");
+  OpenMainWindow();
+  MainWindowControls& w = main();
+  ShowPage(kVBeltPage);
+  QLineEdit* field = Widget<QLineEdit>(w, w.txtPulleyPitch);
+  field->selectAll();
+  QTest::keyClicks(field, "200");
+  MenuItem(w.mnuUnit(3))->trigger();
+  EXPECT_NEAR(program().design.vBelt.PulleyPitchDiameter, 200 / 25.4, 1e-12);
+  EXPECT_EQ(field->text().toStdString(), "7.8740in");
+  EXPECT_TRUE(dialogs.Seen().empty()) << ::testing::PrintToString(dialogs.Seen());
+}
+
 }  // namespace
 }  // namespace rovindel::desktop

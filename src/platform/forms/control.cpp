@@ -134,6 +134,7 @@ void Control::Apply(const Design& d) {
   buddy_ = d.buddy;
   listOnly_ = d.listOnly;
   text_ = d.text;
+  shownText_ = d.text;
   value_ = d.value;
   items_ = d.items;
   itemData_.assign(items_.size(), 0);
@@ -178,10 +179,21 @@ void Control::SetText(std::string_view text) {
     else SetListIndex(-1);
     return;
   }
-  SetTextFromCode(text, kind_ == ControlKind::TextBox || kind_ == ControlKind::ComboBox);
+  SetTextFromCode(text, kind_ == ControlKind::TextBox || kind_ == ControlKind::ComboBox, true);
 }
 
-void Control::SetTextFromCode(std::string_view text, bool fireChange) {
+void Control::SetNumberText(std::string_view text, double number) {
+  SetText(text);
+  // Unless the Change the text fired wrote another.
+  if (shownText_ == text) shownNumber_ = number;
+}
+
+void Control::ProposeText(std::string_view text) {
+  Access("SetText");
+  SetTextFromCode(text, kind_ == ControlKind::TextBox || kind_ == ControlKind::ComboBox, false);
+}
+
+void Control::SetTextFromCode(std::string_view text, bool fireChange, bool shown) {
   // A combo box shows an item when its text names one; the program sets the
   // text of its lists and relies on the choice following it.
   if (kind_ == ControlKind::ComboBox) {
@@ -190,6 +202,11 @@ void Control::SetTextFromCode(std::string_view text, bool fireChange) {
       listIndex_ = found;
       Notify(Property::ListIndex);
     }
+  }
+  // Before the Change, whose handler may write the text again.
+  if (shown) {
+    shownText_ = std::string(text);
+    shownNumber_.reset();
   }
   if (text_ == text) return;
   text_ = std::string(text);
@@ -289,7 +306,11 @@ void Control::Clear() {
   itemData_.clear();
   listIndex_ = -1;
   newIndex_ = -1;
-  if (kind_ == ControlKind::ComboBox) text_.clear();
+  if (kind_ == ControlKind::ComboBox) {
+    text_.clear();
+    shownText_.clear();
+    shownNumber_.reset();
+  }
   Notify(Property::Items);
 }
 
@@ -317,12 +338,18 @@ void Control::SetListIndex(int index) {
   if (index == -1) {
     if (listIndex_ == -1 && (kind_ != ControlKind::ComboBox || text_.empty())) return;
     listIndex_ = -1;
-    if (kind_ == ControlKind::ComboBox) text_.clear();
+    if (kind_ == ControlKind::ComboBox) {
+      text_.clear();
+      shownText_.clear();
+    shownNumber_.reset();
+    }
     Notify(Property::ListIndex);
     return;
   }
   listIndex_ = index;
   text_ = items_[static_cast<size_t>(index)];
+  shownText_ = text_;
+  shownNumber_.reset();
   Notify(Property::ListIndex);
   FireClick();
 }
@@ -383,7 +410,7 @@ void Control::UserTypes(std::string_view text) {
   // rejected value gets the keys instead.
   if (!FocusForUser() || Locked) return;
   if (kind_ == ControlKind::ComboBox && listOnly_) return;
-  SetTextFromCode(text, true);
+  SetTextFromCode(text, true, false);
 }
 
 int16_t Control::UserPressesKey(int16_t keyAscii) {
@@ -449,7 +476,7 @@ void Control::UserSpins(bool up) {
   if (next == value_ && (buddy == nullptr || WholeNumber(buddy->Text()) == next)) return;
   value_ = next;
   Notify(Property::Value);
-  if (buddy != nullptr) buddy->SetTextFromCode(std::to_string(next), true);
+  if (buddy != nullptr) buddy->SetTextFromCode(std::to_string(next), true, false);
   FireChange();
   if (up && UpClick) UpClick();
   if (!up && DownClick) DownClick();
@@ -507,6 +534,8 @@ void Control::CaptureDesignState() {
 
 void Control::Reset() {
   text_ = design_.text;
+  shownText_ = design_.text;
+  shownNumber_.reset();
   value_ = design_.value;
   items_ = design_.items;
   itemData_ = design_.itemData;

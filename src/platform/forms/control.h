@@ -136,6 +136,24 @@ class Control : public PropertyOwner {
     return text_;
   }
   void SetText(std::string_view text);  // Change for text and combo boxes when the text changes
+  // Writes `text` as showing `number`, which the text may round.
+  void SetNumberText(std::string_view text, double number);
+  // The number the text shows, whole, while the box still shows what the
+  // program wrote with it; none once the text is typed or written again.
+  std::optional<double> ShownNumber() const {
+    if (Edited()) return std::nullopt;
+    return shownNumber_;
+  }
+  // Writes a text the box offers the designer in place of one it refused:
+  // it counts as typed, so leaving the box commits it.
+  void ProposeText(std::string_view text);
+  // Whether the text is no longer the one the program last wrote: the
+  // designer typed into the box or stepped it with its arrows, or the box
+  // shows a proposal.
+  bool Edited() const {
+    Access("Text read");
+    return text_ != shownText_;
+  }
   const std::string& Caption() const { return Text(); }
   void SetCaption(std::string_view caption) { SetText(caption); }
 
@@ -284,7 +302,8 @@ class Control : public PropertyOwner {
   // Throws while a ControlAccessRefusal lives and no window is loading,
   // activating or unloading.
   void Access(const char* what) const;
-  void SetTextFromCode(std::string_view text, bool fireChange);
+  // `shown`: the program writes the text, rather than the designer.
+  void SetTextFromCode(std::string_view text, bool fireChange, bool shown);
   int FindItem(std::string_view text) const;
   bool TakesUserInput() const { return Enabled && Visible; }
   bool FocusForUser();
@@ -300,6 +319,8 @@ class Control : public PropertyOwner {
   std::string buddy_;
   bool listOnly_ = false;
   std::string text_;
+  std::string shownText_;  // the text the program last wrote
+  std::optional<double> shownNumber_;  // the number it wrote it for
   int value_ = 0;
   std::vector<std::string> items_;
   std::vector<int32_t> itemData_;  // one for each item

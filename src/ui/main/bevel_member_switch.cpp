@@ -39,26 +39,20 @@ void SetBevelMemberActive(Program& program, bool gear) {
 
 bool Ticked(const Control& box) { return box.Value() == forms::kChecked; }
 
-// The mounting page's boxes take the first-side values of the member now
-// shown, read back from the drawing's boxes as the designer would type them.
+// The mounting page's boxes show the first-side values of the member now
+// shown, as the drawing's boxes show them. The design keeps its values
+// whole: read back from the boxes they would take the boxes' rounding.
 void ShowMemberMounting(Program& program) {
   MainWindowControls& w = program.main;
-  BevelDesign& b = program.design.bevel;
-  CurrentMounting& mounting = program.design.mounting;
+  const BevelDesign& b = program.design.bevel;
+  const CurrentMounting& mounting = program.design.mounting;
   const UnitSystem& units = program.design.units;
   const bool gear = program.design.active.blnBevelGearActive;
-  auto copyInto = [&program](Control& box, const Control& from, double& value) {
-    box.SetText(from.Text());
-    ExtractNumber(program, box, value, program.blnNumberOK);
-  };
-  copyInto(w.txtHubDiameter, gear ? w.dwgBevelGearHubDiameter(1) : w.dwgBevelPinionHubDiameter(1),
-           gear ? mounting.BevelGearHubDiameter[1] : mounting.BevelPinionHubDiameter[1]);
-  copyInto(w.txtHubProjection, gear ? w.dwgBevelGearHubProjection(1) : w.dwgBevelPinionHubProjection(1),
-           gear ? mounting.BevelGearHubProjection[1] : mounting.BevelPinionHubProjection[1]);
+  w.txtHubDiameter.SetText((gear ? w.dwgBevelGearHubDiameter(1) : w.dwgBevelPinionHubDiameter(1)).Text());
+  w.txtHubProjection.SetText((gear ? w.dwgBevelGearHubProjection(1) : w.dwgBevelPinionHubProjection(1)).Text());
   const double fillet = gear ? mounting.BevelGearHubFillet[1] : mounting.BevelPinionHubFillet[1];
   w.txtFillet.SetText(FormatNumber(fillet, "#0.000") + units.strUnit);
-  const int m = b.BevelMemberIndex;
-  copyInto(w.txtMountingDistance, w.dwgMountingDistance(m), b.MountingDistance[m]);
+  w.txtMountingDistance.SetText(w.dwgMountingDistance(b.BevelMemberIndex).Text());
 }
 
 }  // namespace

@@ -204,16 +204,12 @@ void txtSpiral_LostFocus(Program& program) {
 
 void AttachBevelPageInputs(Program& program) {
   MainWindowControls& w = program.main;
-  w.txtBevelPinionNumberofTeeth.LostFocus = [&program] { txtBevelPinionNumberofTeeth_LostFocus(program); };
-  OnEnter(w.txtBevelPinionNumberofTeeth, [&program] { txtBevelPinionNumberofTeeth_LostFocus(program); });
+  BindCommit(w.txtBevelPinionNumberofTeeth, [&program] { txtBevelPinionNumberofTeeth_LostFocus(program); });
   w.sbBevelPinion.Change = [&program] { txtBevelPinionNumberofTeeth_LostFocus(program); };
-  w.txtBevelNumberofTeeth.LostFocus = [&program] { txtBevelNumberofTeeth_LostFocus(program); };
-  OnEnter(w.txtBevelNumberofTeeth, [&program] { txtBevelNumberofTeeth_LostFocus(program); });
+  BindCommit(w.txtBevelNumberofTeeth, [&program] { txtBevelNumberofTeeth_LostFocus(program); });
   w.sbBevel.Change = [&program] { txtBevelNumberofTeeth_LostFocus(program); };
-  w.txtKFactor.LostFocus = [&program] { txtKFactor_LostFocus(program); };
-  OnEnter(w.txtKFactor, [&program] { txtKFactor_LostFocus(program); });
-  w.txtSpiral.LostFocus = [&program] { txtSpiral_LostFocus(program); };
-  OnEnter(w.txtSpiral, [&program] { txtSpiral_LostFocus(program); });
+  BindCommit(w.txtKFactor, [&program] { txtKFactor_LostFocus(program); });
+  BindCommit(w.txtSpiral, [&program] { txtSpiral_LostFocus(program); });
 }
 
 void EnterBevelPage(Program& program) {

@@ -213,7 +213,7 @@ void txtHubDiameter_LostFocus(Program& program) {
   if (box.Locked) return;
   Warn(program, program.messages.strMsgGreaterThanZero);
   IgnoreErrors([&] { box.SetFocus(); });
-  box.SetText("1.0000" + program.design.units.strUnit);
+  box.ProposeText("1.0000" + program.design.units.strUnit);
 }
 
 void txtHubProjection_LostFocus(Program& program) {
@@ -248,7 +248,7 @@ void txtFillet_LostFocus(Program& program) {
   if (box.Locked) return;
   Warn(program, program.messages.strMsgZeroOrGreater);
   box.SetFocus();
-  box.SetText("1.0000" + program.design.units.strUnit);
+  box.ProposeText("1.0000" + program.design.units.strUnit);
 }
 
 void ShowMountingPage(Program& program) {

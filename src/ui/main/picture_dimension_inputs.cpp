@@ -10,6 +10,7 @@
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "program/program.h"
+#include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 
 namespace rovindel {
@@ -160,7 +161,7 @@ void Reject(Program& program, const PictureInput& input, double previous) {
       break;
     case Rejected::ShowOne:
       value = previous;
-      input.box->SetText("1");
+      input.box->ProposeText("1");
       break;
   }
   input.box->SetFocus();
@@ -192,15 +193,10 @@ void PictureDimension_LostFocus(Program& program, forms::Control& box) {
   if (const std::optional<PictureInput> input = PictureInputOf(program, box)) Commit(program, *input);
 }
 
-void PictureDimension_KeyPress(Program& program, forms::Control& box, int16_t& KeyAscii) {
-  if (KeyAscii == forms::kKeyReturn) PictureDimension_LostFocus(program, box);
-}
-
 void AttachPictureDimensionHandlers(Program& program) {
   for (const PictureInput& input : PictureInputs(program)) {
     forms::Control& box = *input.box;
-    box.LostFocus = [&program, &box] { PictureDimension_LostFocus(program, box); };
-    box.KeyPress = [&program, &box](int16_t& key) { PictureDimension_KeyPress(program, box, key); };
+    BindCommit(box, [&program, &box] { PictureDimension_LostFocus(program, box); });
   }
 }
 

@@ -3,19 +3,15 @@
 // distances and the web, edited where the picture shows them.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/forms/control.h"
 
 namespace rovindel {
 
 class Program;
 
-// Leaving one of the input boxes commits it; a box that is not an input
-// box is left alone.
+// Leaving one of the input boxes, or Enter in it, commits it; a box that is
+// not an input box is left alone.
 void PictureDimension_LostFocus(Program& program, forms::Control& box);
-// Enter commits the box as leaving it does; the key is passed on unchanged.
-void PictureDimension_KeyPress(Program& program, forms::Control& box, int16_t& KeyAscii);
 
 void AttachPictureDimensionHandlers(Program& program);
 

@@ -64,21 +64,14 @@ void RefuseLength(Program& program, forms::Control& box, double stored, bool rea
   const UnitSystem& units = program.design.units;
   if (readable) {
     program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero, forms::msgbox::Critical);
-    box.SetText("1.000" + units.strUnit);
+    box.ProposeText("1.000" + units.strUnit);
   } else {
     box.SetText(LengthText(stored, units));
   }
   box.SetFocus();
 }
 
-// A box left as the page wrote it shows its length to the page's digits
-// only: there is nothing to take from it.
-bool LeftAsShown(const Program& program, const forms::Control& box, double stored) {
-  return box.Text() == LengthText(stored, program.design.units);
-}
-
 void CommitSplineLength(Program& program, forms::Control& box, double& stored) {
-  if (LeftAsShown(program, box, stored)) return;
   double v = 0;
   ExtractNumber(program, box, v, program.blnNumberOK);
   if (program.blnNumberOK && v > 0)
@@ -336,7 +329,6 @@ void txtSplineIntLength_LostFocus(Program& program) {
 void txtSplineOD_LostFocus(Program& program) {
   forms::Control& box = program.main.txtSplineOD;
   SplineData& spline = program.design.spline;
-  if (LeftAsShown(program, box, spline.SplineOD)) return;
   double v = 0;
   ExtractNumber(program, box, v, program.blnNumberOK);
   if (!program.blnNumberOK || v <= 0) {

@@ -148,7 +148,7 @@ void txtMultiStrand_LostFocus(Program& program) {
     box.SetFocus();
   } else if (whole > kMostStrands) {
     data.NumberOfStrands = 8;
-    box.SetText("8");
+    box.ProposeText("8");
     box.SetFocus();
     return;
   } else {

@@ -147,8 +147,12 @@ void AttachSpurPageInputs(Program& program) {
   BindCommit(w.txtPinionNumberofTeeth, [&program] { txtPinionNumberofTeeth_LostFocus(program); });
   w.sbPinionTeeth.Change = [&program] { txtPinionNumberofTeeth_LostFocus(program); };
   BindCommit(w.txtHelicalAngle, [&program] { txtHelicalAngle_LostFocus(program); });
-  w.txtOutsideDiameter2.LostFocus = [&program] { txtOutsideDiameter2_LostFocus(program); };
-  w.txtOutsideDiameter2.KeyPress = [&program](int16_t& key) { txtOutsideDiameter2_KeyPress(program, key); };
+  BindCommit(
+      w.txtOutsideDiameter2, [&program] { txtOutsideDiameter2_LostFocus(program); },
+      [&program] {
+        int16_t enter = forms::kKeyReturn;
+        txtOutsideDiameter2_KeyPress(program, enter);
+      });
 }
 
 void PrepareSpurMounting(Program& program) {

@@ -38,18 +38,6 @@ void ShowPitchAndFlangeDiameters(Program& program) {
   program.main.txtGearBelt(0).Refresh();
 }
 
-// The length box `box` shows of the design.
-double ShownLength(const GearBeltPulley& belt, int16_t box) {
-  switch (box) {
-    case 0: return belt.GearBeltPitchDiameter;
-    case 1: return belt.GearBeltFlangeThickness;
-    case 2: return belt.GearBeltPitchDiameter + belt.GearBeltFlangeOD;
-    case 3: return belt.GearBeltPitchDiameter - belt.GearBeltFlangeID;
-    case 4: return belt.GearBeltToothWidth;
-    default: return belt.GearBeltPulleyWidth;
-  }
-}
-
 }  // namespace
 
 void ShowGearBeltType(Program& program) {
@@ -147,9 +135,6 @@ void txtGearBelt_LostFocus(Program& program, int16_t Index) {
   MainWindowControls& w = program.main;
   forms::Control& box = w.txtGearBelt(Index);
   GearBeltPulley& belt = program.design.gearBelt;
-  // A box left as the page wrote it shows its length to the page's digits
-  // only: there is nothing to take from it.
-  if (box.Text() == LengthText(ShownLength(belt, Index), program.design.units)) return;
   double v = 0;
   ExtractNumber(program, box, v, program.blnNumberOK);
   if (!program.blnNumberOK || v <= 0) {

@@ -13,6 +13,7 @@
 #include "page_formulas/units.h"
 #include "program/program.h"
 #include "ui/main/bevel_page_inputs.h"
+#include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_settings.h"
 #include "ui/main/page_option_handlers.h"
@@ -169,6 +170,9 @@ std::optional<RuntimeError> ChangeUnit(Program& program, int16_t Index) {
 }
 
 void mnuUnit_Click(Program& program, int16_t Index) {
+  // A number typed and not yet committed is a length in the unit it was
+  // typed in.
+  CommitTypedEntry(program.main);
   const std::optional<RuntimeError> notSaved = ChangeUnit(program, Index);
   program.main.mnuUnit.ForEach([](forms::Control& item) { item.Checked = false; });
   program.main.mnuUnit(UnitMenuItem(Index)).Checked = true;

@@ -11,9 +11,9 @@
 #include "core/worm_limits.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
-#include "page_formulas/worm_page_text.h"
 #include "support/int16.h"
 #include "support/number_format.h"
+#include "ui/main/field_commit.h"
 #include "ui/main/main_window_refresh.h"
 #include "ui/main/main_window_state.h"
 #include "ui/main/worm_page.h"
@@ -202,15 +202,7 @@ void SetWormDiametralPitch(Program& program) {
   Update_Form(program);
 }
 
-void txtWorm_KeyPress(Program& program, int16_t Index, int16_t& KeyAscii) {
-  if (KeyAscii == forms::kKeyReturn) txtWorm_LostFocus(program, Index);
-}
-
 void txtWorm_LostFocus(Program& program, int16_t Index) {
-  // A box left as the page wrote it shows its value to the page's digits
-  // only: there is nothing to take from it.
-  const std::string shown = WormValueText(program.design.worm, program.design.units, Index);
-  if (!shown.empty() && program.main.txtWorm(Index).Text() == shown) return;
   switch (Index) {
     case 0: SetWormGearTeeth(program); break;
     case 1: ValidateWormInput1(program); break;
@@ -223,10 +215,6 @@ void txtWorm_LostFocus(Program& program, int16_t Index) {
     default: break;
   }
   Update_Form(program);
-}
-
-void txtWormThreads_KeyPress(Program& program, int16_t& KeyAscii) {
-  if (KeyAscii == forms::kKeyReturn) txtWormThreads_LostFocus(program);
 }
 
 void txtWormThreads_LostFocus(Program& program) {
@@ -271,11 +259,9 @@ void AttachWormPageHandlers(Program& program) {
   MainWindowControls& m = program.main;
   m.txtWorm.ForEach([&program](forms::Control& box) {
     const auto index = static_cast<int16_t>(box.Index());
-    box.KeyPress = [&program, index](int16_t& key) { txtWorm_KeyPress(program, index, key); };
-    box.LostFocus = [&program, index] { txtWorm_LostFocus(program, index); };
+    BindCommit(box, [&program, index] { txtWorm_LostFocus(program, index); });
   });
-  m.txtWormThreads.KeyPress = [&program](int16_t& key) { txtWormThreads_KeyPress(program, key); };
-  m.txtWormThreads.LostFocus = [&program] { txtWormThreads_LostFocus(program); };
+  BindCommit(m.txtWormThreads, [&program] { txtWormThreads_LostFocus(program); });
   m.udWormThreads.Change = [&program] { txtWormThreads_LostFocus(program); };
   m.sbWormNumberofTeeth.Change = [&program] { SetWormGearTeeth(program); };
   m.optWormCreate.ForEach([&program](forms::Control& button) {

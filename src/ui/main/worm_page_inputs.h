@@ -19,9 +19,7 @@ void SetWormLeadAngle(Program& program);
 void SetWormPitch(Program& program);           // the lead
 void SetWormDiametralPitch(Program& program);  // the axial pitch
 
-void txtWorm_KeyPress(Program& program, int16_t Index, int16_t& KeyAscii);
 void txtWorm_LostFocus(Program& program, int16_t Index);
-void txtWormThreads_KeyPress(Program& program, int16_t& KeyAscii);
 void txtWormThreads_LostFocus(Program& program);
 void optWormCreate_Click(Program& program, int16_t Index);
 void cmdWormHelixAngle_Click(Program& program);

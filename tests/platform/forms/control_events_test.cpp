@@ -3,6 +3,7 @@
 // locked or disabled control refuses.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,43 @@ TEST_F(ControlEventsTest, EnterInATextBoxIsKeyPress13AndTheHandlerMaySwallowAKey
   EXPECT_EQ(form.txtBox.UserPressesKey(kKeyReturn), kKeyReturn);
   EXPECT_EQ(form.txtBox.UserPressesKey('x'), 0);
   EXPECT_EQ(keys, (std::vector<int16_t>{13, 'x'}));
+}
+
+// What a box shows is the program's until the designer changes it: typed
+// or stepped it is the designer's, and a proposal the program offers counts
+// as the designer's too. The number written with a text is given back only
+// while the box still shows that text.
+TEST_F(ControlEventsTest, ABoxKnowsWhetherItsTextIsTheProgramsOrTheDesigners) {
+  Control& box = form.txtBox;
+  EXPECT_FALSE(box.Edited());  // its design text
+  box.SetNumberText("0.6693in", 17 / 25.4);
+  EXPECT_FALSE(box.Edited());
+  EXPECT_EQ(box.ShownNumber(), 17 / 25.4);
+  box.UserTypes("17mm");
+  EXPECT_TRUE(box.Edited());
+  EXPECT_EQ(box.ShownNumber(), std::nullopt);
+  box.UserTypes("0.6693in");  // typed back to what the program wrote
+  EXPECT_FALSE(box.Edited());
+  EXPECT_EQ(box.ShownNumber(), 17 / 25.4);
+  box.SetText("0.6693in");  // the same text, written for no number
+  EXPECT_EQ(box.ShownNumber(), std::nullopt);
+  box.ProposeText("1");
+  EXPECT_TRUE(box.Edited());
+  // A Change handler that writes another text leaves no number behind.
+  box.Change = [&] { box.SetText("2.0000in"); };
+  box.SetNumberText("1.5000in", 1.5);
+  EXPECT_EQ(box.Text(), "2.0000in");
+  EXPECT_FALSE(box.Edited());
+  EXPECT_EQ(box.ShownNumber(), std::nullopt);
+  box.Change = nullptr;
+
+  form.txtCount.SetText("10");
+  form.udCount.UserSpins(true);
+  EXPECT_TRUE(form.txtCount.Edited());
+  form.cmbList.UserTypes("Delta");
+  EXPECT_TRUE(form.cmbList.Edited());
+  form.cmbList.SetListIndex(0);
+  EXPECT_FALSE(form.cmbList.Edited());
 }
 
 TEST_F(ControlEventsTest, ItemDataTravelsWithItsItemAndGoesBackToDesignOnUnload) {

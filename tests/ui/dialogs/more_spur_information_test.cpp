@@ -505,9 +505,9 @@ INSTANTIATE_TEST_SUITE_P(Sets, SpurContactPreview,
 TEST_F(SpurInformationTest, OkRefusesAValueTheCommitRefused) {
   const double width = spur().FaceWidth[2];
   Group(15, [&] {
-    // Typed and committed; left again for OK, which the commit lets pass;
-    // then refused by OK itself.
-    for (int shown = 0; shown < 3; ++shown)
+    // Typed and committed; then refused by OK itself. Left for OK as the
+    // commit rewrote it, the box commits nothing again.
+    for (int shown = 0; shown < 2; ++shown)
       services().messageBoxes().Expect("Please enter a number greater than 0.", kRefusal, msgbox::Ok);
     Enter(box(0), "0");
     Ok();

@@ -7,6 +7,7 @@
 
 #include "core/bevel_section.h"
 #include "main_window_fixture.h"
+#include "ui/main/bevel_page_inputs.h"
 #include "ui/main/bevel_preview.h"
 #include "ui/main/main_window_state.h"
 
@@ -65,8 +66,8 @@ class BevelPreviewTest : public MainWindowTest {
 TEST_F(BevelPreviewTest, TheSectionLiesOnItsConesWhateverTheShaftAngle) {
   for (double shaftAngle : {90.0, 100.0}) {
     bevel().BevelPitchAngle[0] = shaftAngle;
-    window().txtBevelPinionNumberofTeeth.UserMovesFocusHere();
-    testing::Enter(window().txtBevelPinionNumberofTeeth, "20");
+    // The tooth count's commit works the set out at the new shaft angle.
+    txtBevelPinionNumberofTeeth_LostFocus(program());
     Draw(13);
     const BevelDesign& b = bevel();
     const double C = b.ConeDistance, theta = (shaftAngle - 90) * kDegree;
