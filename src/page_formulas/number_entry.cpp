@@ -20,6 +20,8 @@ void ExtractNumber(const Program& program, forms::Control& field, double& value,
   if (entry.text) field.SetText(*entry.text);
 }
 
+double BoxNumber(const forms::Control& box) { return box.ShownNumber().value_or(ParseDecimal(box.Text())); }
+
 void SetControlEditable(forms::Control& field, int editable, bool tabStop) {
   if (editable == -1) {
     field.BackColor = forms::kColorWindowBackground;

@@ -14,6 +14,10 @@ class Program;
 // blnNumberOK as ok and store the value only when it is True.
 void ExtractNumber(const Program& program, forms::Control& field, double& value, bool& ok);
 
+// The number a box shows: the number the program wrote it with, whole,
+// while the box still shows that text; else the number its text begins with.
+double BoxNumber(const forms::Control& box);
+
 // editable: -1 editable (window background, unlocked, tab stop as given),
 // 0 read-only (colour 16119280, locked, no tab stop); anything else changes
 // nothing.

@@ -201,6 +201,31 @@ TEST(UnchangedBox, TheBevelMemberSwitchKeepsBothMembersMounting) {
   EXPECT_EQ(Saved(d, folder / "after.rvd"), file);
 }
 
+// The bevel information window's tooth thicknesses, the gear's alone edited:
+// the gear's backlash grows by what its tooth lost, the pinion's tooth and
+// backlash stay the design's own, in every unit.
+TEST(UnchangedBox, ABevelThicknessEditedLeavesTheOtherMembersAsItWas) {
+  for (const char* unit : {" 0", " 2", " 3", " 4"}) {
+    SCOPED_TRACE(unit);
+    Desk d(unit);
+    d.Open(Example("straight_bevel_pinion.rvd"));
+    const BevelDesign before = d.design().bevel;
+    // A hundredth thinner, typed to more digits than the box shows.
+    const double thinner = ParseDecimal(PlainNumberText(before.BevelToothThickness[2] * 0.99));
+    d.services().modal().OnModal("frmMoreBevelInformation", [&](forms::Form&) {
+      MoreBevelInformationControls& f = d.p().moreBevelInfo;
+      Enter(f.txtMoreInfo(0), PlainNumberText(thinner));
+      f.cmdOK(0).UserClicks();
+    });
+    d.w().cmdBevel(12).UserClicks();
+    const BevelDesign& b = d.design().bevel;
+    EXPECT_EQ(b.BevelBacklash[1], before.BevelBacklash[1]);
+    EXPECT_NEAR(b.BevelBacklash[2] - before.BevelBacklash[2], before.BevelToothThickness[2] - thinner,
+                1e-9 * before.BevelToothThickness[2]);
+    EXPECT_NEAR(b.BevelToothThickness[1], before.BevelToothThickness[1], 1e-12 * before.BevelToothThickness[1]);
+  }
+}
+
 // The worm example: its lead angle, its gear's lead and the boxes beside
 // them, each left as shown, leave the set, its pitch list and its file as
 // they were.

@@ -313,7 +313,8 @@ void bevel_information::LoadValues(Program& program, const std::vector<double>& 
     f.txtMoreInfo(row).Visible = true;
     f.lblTerm(row).SetCaption(strTerm[i]);
     const bool coefficient = Index == 10 && (row == 2 || row == 3);
-    f.txtMoreInfo(row).SetText(FormatNumber(dblMoreInfo[i], "##0.0000") + (coefficient ? "" : Units));
+    f.txtMoreInfo(row).SetNumberText(FormatNumber(dblMoreInfo[i], "##0.0000") + (coefficient ? "" : Units),
+                                     dblMoreInfo[i]);
     f.lblSymbol(row).SetCaption(strSymbol[i]);
   }
   const std::string_view locks = RowLocks(Index);

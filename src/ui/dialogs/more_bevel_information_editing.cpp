@@ -46,10 +46,14 @@ struct Editing {
   const int group = f.intGroup;
 
   forms::Control& Box(int row) { return f.txtMoreInfo(row); }
-  double Read(int row) { return ParseDecimal(Box(row).Text()); }
-  void Length(int row, double x) { Box(row).SetText(FormatNumber(x, "##0.0000") + units.strUnit); }
-  void Plain(int row, double x, const char* mask = "##0.0000") { Box(row).SetText(FormatNumber(x, mask)); }
-  void Degrees(int row, double x, const char* mask = "##0.0000") { Box(row).SetText(FormatNumber(x, mask) + "deg"); }
+  double Read(int row) { return BoxNumber(Box(row)); }
+  // A box holds the number the window writes into it, which its text
+  // rounds: read back, it gives that number whole.
+  void Length(int row, double x) { Box(row).SetNumberText(FormatNumber(x, "##0.0000") + units.strUnit, x); }
+  void Plain(int row, double x, const char* mask = "##0.0000") { Box(row).SetNumberText(FormatNumber(x, mask), x); }
+  void Degrees(int row, double x, const char* mask = "##0.0000") {
+    Box(row).SetNumberText(FormatNumber(x, mask) + "deg", x);
+  }
   double U() const { return units.UnitsPerInch; }
   double P() const { return b.BevelDiametralPitch; }
   bool NonStandard() const { return b.BevelPitchOption == 2; }
@@ -70,9 +74,15 @@ struct Editing {
   }
   NumberEntry Entry(int row) { return ReadNumberEntry(Box(row).Text(), FormOf(row), NumberLocale{}); }
   // A box into its design field. A read-only box is not read: it holds the
-  // field's own value, rounded for the display.
+  // field's own value, rounded for the display; a box as the window opened
+  // it gives that value whole.
   void Into(int row, double& field) {
     if (Box(row).Locked || !Box(row).Visible) return;
+    if (const std::optional<double> shown = Box(row).ShownNumber()) {
+      program.blnNumberOK = true;
+      field = *shown;
+      return;
+    }
     const NumberEntry entry = Entry(row);
     program.blnNumberOK = entry.ok;
     if (entry.ok && entry.value) field = *entry.value;
@@ -469,8 +479,8 @@ void txtMoreInfo_LostFocus(Program& program, int16_t Index) {
     return;
   }
   const double v = *entry.value;
-  if (plainFirst) box.SetText(FormatNumber(v, "##0.0000"));
-  else if (entry.text) box.SetText(*entry.text);
+  if (plainFirst) box.SetNumberText(FormatNumber(v, "##0.0000"), v);
+  else if (entry.text) box.SetNumberText(*entry.text, v);
   if (const std::optional<std::string> message = e.RangeMessage(Index, v)) {
     e.Refuse(*message, Index, e.FocusBackOnCommit());
     return;

@@ -159,7 +159,9 @@ bool WriteLimits(Program& program, Group group) {
   std::vector<double SplineData::*> written;
   const std::vector<Row> rows = RowsOf(group, true);
   for (int row = 0; row <= f.intLastRow && row < static_cast<int>(rows.size()); ++row) {
-    const NumberEntry entry = ReadNumberEntry(f.txtMoreInfo(row).Text(), units, NumberLocale{});
+    // A box as the window opened it gives its limit whole.
+    NumberEntry entry = ReadNumberEntry(f.txtMoreInfo(row).Text(), units, NumberLocale{});
+    if (const std::optional<double> shown = f.txtMoreInfo(row).ShownNumber()) entry = {true, shown, std::nullopt};
     program.blnNumberOK = entry.ok;
     if (!entry.ok || !entry.value) continue;
     edited.*rows[static_cast<size_t>(row)].value = *entry.value;
@@ -209,7 +211,10 @@ void spline_information::LoadValues(Program& program, const std::vector<double>&
     box.Visible = true;
     f.lblTerm(static_cast<int>(i)).SetCaption(strTerm[i]);
     // A limit the calculation leaves undefined shows blank, as on the page.
-    box.SetText(SplineComputed(dblMoreInfo[i]) ? FormatNumber(dblMoreInfo[i], "##0.0000") + Units : "");
+    if (SplineComputed(dblMoreInfo[i]))
+      box.SetNumberText(FormatNumber(dblMoreInfo[i], "##0.0000") + Units, dblMoreInfo[i]);
+    else
+      box.SetText("");
     f.lblSymbol(static_cast<int>(i)).SetCaption(strSymbol[i]);
     if (editable) SetControlEditable(box, AllowEdit, AllowEdit == -1);
   }
@@ -229,7 +234,7 @@ void spline_information::txtMoreInfo_LostFocus(Program& program, int16_t Index) 
   forms::Control& box = f.txtMoreInfo(Index);
   if (f.intGroup > 2) {
     const NumberEntry entry = ReadNumberEntry(box.Text(), program.design.units, NumberLocale{});
-    if (entry.ok && entry.text) box.SetText(*entry.text);
+    if (entry.ok && entry.text && entry.value) box.SetNumberText(*entry.text, *entry.value);
     return;
   }
   if (!LocaleNumber(box.Text(), NumberLocale{})) {
@@ -237,8 +242,8 @@ void spline_information::txtMoreInfo_LostFocus(Program& program, int16_t Index) 
     box.SetFocus();
     return;
   }
-  const auto read = [&f](int row) { return ParseDecimal(f.txtMoreInfo(row).Text()); };
-  const auto write = [&f](int row, double x) { f.txtMoreInfo(row).SetText(FormatNumber(x, "##0.0000")); };
+  const auto read = [&f](int row) { return BoxNumber(f.txtMoreInfo(row)); };
+  const auto write = [&f](int row, double x) { f.txtMoreInfo(row).SetNumberText(FormatNumber(x, "##0.0000"), x); };
   switch (Index) {
     case 0:
       write(0, read(0));
@@ -273,7 +278,7 @@ void spline_information::cmdOK_Click(Program& program) {
       return;
     }
   }
-  const auto read = [&f](int row) { return ParseDecimal(f.txtMoreInfo(row).Text()); };
+  const auto read = [&f](int row) { return BoxNumber(f.txtMoreInfo(row)); };
   const Group group = GroupOf(f.intGroup);
   const bool ticked = program.options.chkSplineSpaceAndTooth.Value() == 1;
   MainWindowControls& w = program.main;

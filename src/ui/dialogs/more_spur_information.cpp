@@ -198,7 +198,7 @@ void LoadValues(Program& program, const std::vector<double>& dblMoreInfo, const 
     box.Visible = true;
     f.lblTerm(static_cast<int>(i)).SetCaption(strTerm[i]);
     if (Index == 8 && i == 2) SetControlEditable(box, 0, false);
-    box.SetText(ValueText(dblMoreInfo[i], Index, i, Units));
+    box.SetNumberText(ValueText(dblMoreInfo[i], Index, i, Units), dblMoreInfo[i]);
     f.lblSymbol(static_cast<int>(i)).SetCaption(strSymbol[i]);
   }
   const std::string& first = strTerm[0];

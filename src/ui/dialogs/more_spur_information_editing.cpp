@@ -47,9 +47,13 @@ struct Editing {
   const int group = f.intGroup;
 
   forms::Control& Box(int row) { return f.txtMoreInfo(row); }
-  double Read(int row) { return ParseDecimal(Box(row).Text()); }
-  void Write(int row, double x, const char* mask = "##0.0000") { Box(row).SetText(FormatNumber(x, mask) + units.strUnit); }
-  void WritePlain(int row, double x, const char* mask) { Box(row).SetText(FormatNumber(x, mask)); }
+  double Read(int row) { return BoxNumber(Box(row)); }
+  // A box holds the number the window writes into it, which its text
+  // rounds: read back, it gives that number whole.
+  void Write(int row, double x, const char* mask = "##0.0000") {
+    Box(row).SetNumberText(FormatNumber(x, mask) + units.strUnit, x);
+  }
+  void WritePlain(int row, double x, const char* mask) { Box(row).SetNumberText(FormatNumber(x, mask), x); }
   double U() const { return units.UnitsPerInch; }
   bool Helical() const { return s.GearType != 0; }
   int Rows() {
@@ -73,14 +77,21 @@ struct Editing {
   }
   std::optional<double> Parse(int row, bool writeBack) {
     const NumberEntry entry = ReadNumberEntry(Box(row).Text(), FormOf(row, writeBack), NumberLocale{});
-    if (entry.text) Box(row).SetText(*entry.text);
+    if (entry.text && entry.value) Box(row).SetNumberText(*entry.text, *entry.value);
+    else if (entry.text) Box(row).SetText(*entry.text);
     program.blnNumberOK = entry.ok;
     if (!entry.ok || !entry.value) return std::nullopt;
     return *entry.value;
   }
-  // A box into its design field; a box without a number leaves the field.
+  // A box into its design field; a box without a number leaves the field,
+  // and a box as the window opened it gives its value whole.
   void Into(int row, double& field) {
-    if (const std::optional<double> v = Parse(row, true)) field = *v;
+    if (const std::optional<double> shown = Box(row).ShownNumber()) {
+      program.blnNumberOK = true;
+      field = *shown;
+    } else if (const std::optional<double> v = Parse(row, true)) {
+      field = *v;
+    }
   }
 
   // The range a box's value must lie in, by group and row: the message of a
@@ -260,14 +271,17 @@ void Editing::Recompute(int row, double v) {
     }
     case 8: {
       const double ch = std::cos(s.HelixAngle * k);
+      const auto degrees = [this](int box, double x) {
+        Box(box).SetNumberText(FormatNumber(x, "##0.0000") + "deg", x);
+      };
       if (row == 0) {
         const double transverse = Read(0);
-        Box(1).SetText(FormatNumber(std::atan(std::tan(transverse * k) * ch) / k, "##0.0000") + "deg");
-        Box(0).SetText(FormatNumber(transverse, "##0.0000") + "deg");
+        degrees(1, std::atan(std::tan(transverse * k) * ch) / k);
+        degrees(0, transverse);
       } else if (row == 1) {
         const double normal = Read(1);
-        Box(0).SetText(FormatNumber(std::atan(std::tan(normal * k) / ch) / k, "##0.0000") + "deg");
-        Box(1).SetText(FormatNumber(normal, "##0.0000") + "deg");
+        degrees(0, std::atan(std::tan(normal * k) / ch) / k);
+        degrees(1, normal);
       }
       Box(2).SetText((PD[2] + PD[1]) / 2 == s.CenterDistance ? Box(0).Text() : "n/a");
       return;
