@@ -159,7 +159,12 @@ void cmbKeySeat_Click(Program& program) {
   w.cmbTaperBushing.Enabled = bushing;
   SetControlEditable(w.cmbTaperBushing, bushing ? -1 : 0, bushing);
   if (bushing && w.cmbTaperBushing.Text().empty()) w.cmbTaperBushing.SetText("Please select a bushing type");
-  if (const std::optional<PartMounting> part = ChosenForPart(program)) part->mountingStyle = style;
+  if (const std::optional<PartMounting> part = ChosenForPart(program)) {
+    part->mountingStyle = style;
+    // The part holds no set screw the box no longer shows: a keyway chosen
+    // again starts without one, as the box does.
+    if (!keyway) part->setScrew = 0;
+  }
   Update_Form(program);
 }
 

@@ -151,6 +151,25 @@ TEST_F(MountingInputsTest, KeyStyleEnablesTheSetScrewOrTheBushingAndIsRecorded) 
   EXPECT_EQ(design().mountingSlots.GearBelt.mountingStyle, 0);
 }
 
+// A keyway with a set screw, then no keyway, then a keyway again: the box
+// shows no set screw, and the part holds none either, as the page loads it
+// again and as Create loads it.
+TEST_F(MountingInputsTest, AStyleWithoutAKeywayTakesThePartsSetScrewAway) {
+  OpenMountingFrom(kSprocketPage);
+  MainWindowControls& w = window();
+  const MountingSlot& sprocket = design().mountingSlots.Sprocket;
+  Choose(w.cmbKeySeat, "ANSI standard square keyway");
+  testing::Tick(w.chkSetScrew);
+  ASSERT_EQ(sprocket.setScrew, 1);
+  Choose(w.cmbKeySeat, "None");
+  Choose(w.cmbKeySeat, "ANSI standard square keyway");
+  EXPECT_EQ(w.chkSetScrew.Value(), forms::kUnchecked);
+  EXPECT_EQ(sprocket.setScrew, 0);
+  OpenMountingFrom(kSprocketPage);
+  EXPECT_EQ(w.chkSetScrew.Value(), forms::kUnchecked);
+  EXPECT_EQ(design().mounting.SetScrew, 0);
+}
+
 TEST_F(MountingInputsTest, ChosenBushingIsRecordedRememberedAndPictured) {
   OpenMountingFrom(kSprocketPage);
   MainWindowControls& w = window();
