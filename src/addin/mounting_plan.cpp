@@ -41,6 +41,7 @@ PageField BoreBox(Program& program, const PartKindRow& kind) {
 PartBounds KnownBounds(const PartKindRow& kind, const DesignRecord& d) {
   PartBounds bounds = kind.bounds != nullptr ? kind.bounds(d) : PartBounds{};
   if (bounds.root && !(*bounds.root > 0)) bounds.root.reset();
+  if (bounds.outside && !(*bounds.outside > 0)) bounds.outside.reset();
   return bounds;
 }
 
@@ -124,9 +125,9 @@ class MountingCheck {
     return std::nullopt;
   }
 
-  // Each hub within the largest part Rovindel models, drawn as a profile
-  // whose lines all run forwards; each counterbore inside the root and the
-  // part's width.
+  // Each hub within the largest part Rovindel models and within a few times
+  // the part's outside diameter, drawn as a profile whose lines all run
+  // forwards; each counterbore inside the root and the part's width.
   std::optional<MountingRefusal> HubSizes() {
     const double width = kind_.width(d_);
     const double largest = cad::kLargestPartExtent * d_.units.UnitsPerMeter;
@@ -147,6 +148,7 @@ class MountingCheck {
           return MountingRefusal{HubField("Hub diameter", side, D) + ": the hub would be " + Length(across) +
                                      " across; the largest part Rovindel models is " + Length(largest) + ".",
                                  &MainWindowControls::txtHubDiameter};
+        if (std::optional<MountingRefusal> refusal = WithinThePart(side, across)) return refusal;
         if (std::optional<MountingRefusal> refusal = HubProfile(side)) return refusal;
         continue;
       }
@@ -173,6 +175,25 @@ class MountingCheck {
                                    " long with its hubs; the largest part Rovindel models is " + Length(largest) +
                                    ".",
                                &MainWindowControls::txtHubProjection};
+    return std::nullopt;
+  }
+
+  // A hub is a mounting of its part: one many times larger than the part
+  // (a typing slip of a digit or a unit) is no hub the designer meant.
+  std::optional<MountingRefusal> WithinThePart(int side, double across) const {
+    if (!bounds_.outside) return std::nullopt;
+    const double most = kHubsPerOutsideDiameter * *bounds_.outside;
+    const std::string bound = ", more than " + FormatNumber(kHubsPerOutsideDiameter, "0") +
+                              " times the outside diameter of the part it stands on, " + Length(*bounds_.outside) +
+                              " (" + Length(most) + ").";
+    if (across > most)
+      return MountingRefusal{HubField("Hub diameter", side, m_.HubDiameter[side]) + ": the hub would be " +
+                                 Length(across) + " across" + bound,
+                             &MainWindowControls::txtHubDiameter};
+    if (m_.HubProjection[side] > most)
+      return MountingRefusal{HubField("Hub projection", side, m_.HubProjection[side]) + ": the hub would stand out " +
+                                 Length(m_.HubProjection[side]) + bound,
+                             &MainWindowControls::txtHubProjection};
     return std::nullopt;
   }
 

@@ -49,7 +49,10 @@ std::optional<double> SpurLargestHub(const DesignRecord& d, const MainWindowStat
   return InsideFillet(d, d.spur.MajorDiameter[ActiveSpurMember(d)]);
 }
 // A member is cut inside its root circle.
-PartBounds SpurBounds(const DesignRecord& d) { return {.root = d.spur.MinorDiameter[ActiveSpurMember(d)]}; }
+PartBounds SpurBounds(const DesignRecord& d) {
+  const int m = ActiveSpurMember(d);
+  return {.root = d.spur.MinorDiameter[m], .outside = d.spur.MajorDiameter[m]};
+}
 
 // ---- Bevel gears ----
 
@@ -84,7 +87,7 @@ PartBounds BevelBounds(const DesignRecord& d) {
   const BevelDesign& b = d.bevel;
   const int m = b.BevelMemberIndex;
   if (m < 1 || m > 2) return {};
-  PartBounds bounds;
+  PartBounds bounds{.outside = b.BevelOutsideDiameter[m]};
   const double delta = b.BevelPitchAngle[m] * kRadiansPerDegree;
   if (!(delta > 0 && delta < kPi / 2)) return bounds;
   const BevelBlankProfile p = ComputeBevelBlankProfile(b, m, b.BevelBaseStyle, 0);
@@ -129,7 +132,7 @@ PartBounds SprocketBounds(const DesignRecord& d) {
   const SprocketBoreLimit limit =
       SprocketBoreLimitOf(c, SprocketFormOf(c), SprocketStrandsBuilt(c, c.NumberOfStrands, c.ChainSeries),
                           d.units.UnitsPerInch);
-  return {.root = limit.diameter, .rootWords = NamesOf(limit.bound).words};
+  return {.root = limit.diameter, .rootWords = NamesOf(limit.bound).words, .outside = c.SprocketOutsideDiameter};
 }
 
 // ---- Timing-belt pulleys ----
@@ -148,13 +151,20 @@ std::optional<double> TimingPulleyLargestHub(const DesignRecord& d, const MainWi
 // holds the flange by it.
 PartBounds TimingPulleyBounds(const DesignRecord& d) {
   const GearBeltPulley g = AsBuilt(d.gearBelt);
+  PartBounds bounds{.outside = g.GearBeltPitchDiameter + (g.FlangeType == kNoFlange
+                                                               ? g.GearBeltOutsideDiameter
+                                                               : std::max(g.GearBeltOutsideDiameter, g.GearBeltFlangeOD))};
   std::string refusal;
   const std::optional<double> root = TimingRootRadius(g, d.units, refusal);
-  if (!root) return {};
+  if (!root) return bounds;
   const double inside = g.GearBeltPitchDiameter - g.GearBeltFlangeID;
-  if ((g.FlangeType == kDrawFlange || g.FlangeType == kSingleCastFlange) && inside < 2 * *root)
-    return {.root = inside, .rootWords = "flange's inside diameter"};
-  return {.root = 2 * *root};
+  if ((g.FlangeType == kDrawFlange || g.FlangeType == kSingleCastFlange) && inside < 2 * *root) {
+    bounds.root = inside;
+    bounds.rootWords = "flange's inside diameter";
+  } else {
+    bounds.root = 2 * *root;
+  }
+  return bounds;
 }
 
 // ---- V-belt and Poly-V pulleys ----
@@ -174,7 +184,7 @@ std::optional<double> BeltPulleyLargestHub(const DesignRecord& d, const MainWind
 }
 PartBounds BeltPulleyBounds(const DesignRecord& d) {
   const VBeltPulley& v = d.vBelt;
-  return {.root = v.PulleyOD - 2 * v.groove.GrooveDepth, .rootWords = "groove bottom diameter"};
+  return {.root = v.PulleyOD - 2 * v.groove.GrooveDepth, .rootWords = "groove bottom diameter", .outside = v.PulleyOD};
 }
 
 // ---- Worm sets: the worm gear carries the mounting ----
@@ -207,8 +217,10 @@ std::optional<double> WormLargestHub(const DesignRecord& d, const MainWindowStat
 PartBounds WormBounds(const DesignRecord& d) {
   const WormDesign& w = d.worm;
   if (w.WormCreate == kWormOnly)
-    return {.root = w.WormPitchDiameter - 2 * w.WormDedendum, .rootWords = "worm's root diameter"};
-  return {.root = w.WormGearPitchDiameter - 2 * w.WormDedendum, .rootWords = "worm gear's root diameter"};
+    return {.root = w.WormPitchDiameter - 2 * w.WormDedendum, .rootWords = "worm's root diameter", .outside = w.WormOD};
+  return {.root = w.WormGearPitchDiameter - 2 * w.WormDedendum,
+          .rootWords = "worm gear's root diameter",
+          .outside = w.WormGearOD};
 }
 
 // ---- Involute splines ----
@@ -237,11 +249,15 @@ std::optional<double> SplineLargestHub(const DesignRecord& d, const MainWindowSt
   return d.spline.SplineMinorDiaIntMin;
 }
 // The external member's minor diameter, as drawn: at the largest of its
-// limits.
+// limits; and its largest major diameter.
 PartBounds SplineBounds(const DesignRecord& d) {
   const SplineData& s = d.spline;
-  if (!SplineComputed(s.SplineMinorDiaExtMax)) return {};
-  return {.root = s.SplineMinorDiaExtMax, .rootWords = "minor diameter"};
+  PartBounds bounds;
+  if (SplineComputed(s.SplineMajorDiaExtMax)) bounds.outside = s.SplineMajorDiaExtMax;
+  if (!SplineComputed(s.SplineMinorDiaExtMax)) return bounds;
+  bounds.root = s.SplineMinorDiaExtMax;
+  bounds.rootWords = "minor diameter";
+  return bounds;
 }
 
 }  // namespace rovindel::kind_rules

@@ -47,10 +47,17 @@ struct PairSlots {
 // diameter the bore, the keyway, a counterbore and the bushing's cuts stay
 // inside (the root of its teeth or grooves, or what lies inside that); none
 // where the kind knows none. The words name it in a refusal, after "the".
+// And the part's outside diameter (its flanges' where they stand out
+// further), which a hub standing on it stays within a few times of.
 struct PartBounds {
   std::optional<double> root;
   const char* rootWords = "root diameter";
+  std::optional<double> outside;
 };
+
+// How many times the part's outside diameter a hub may be across or stand
+// out: a hub larger is no mounting of the part but a part of its own.
+inline constexpr double kHubsPerOutsideDiameter = 3;
 
 struct PartKindRow {
   PartKind kind;

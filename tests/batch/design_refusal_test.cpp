@@ -481,6 +481,23 @@ TEST_F(DesignRefusalTest, AMountingThePartCannotCarryIsRefusedBeforeAnyPartNamin
        false,
        "Taper bushing \"1008 Bushing 0.500 to 1.000 Bore\": the bushing's bore reaches, at its large end, 1.3906in "
        "across, which must stay inside the relief groove the first hub stands on, 0.7972in across."},
+      // A hub is bounded by its part, at three times its outside diameter:
+      // the spur gear's 36 teeth of module 2.5 and their addenda, 90 + 2 x
+      // 2.5 = 95 mm; the V-belt pulley's 6.35 in; the metric spline's
+      // largest major diameter, 48 mm. Before, the 9,999 mm hub stood on the
+      // 95 mm gear.
+      {"spur_gear.rvd", {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"9999mm\""}, {"HubProjection1", "\"20mm\""}},
+       false,
+       "Hub diameter (1st side) 9999.0000mm: the hub would be 9999.0000mm across, more than 3 times the outside "
+       "diameter of the part it stands on, 95.0000mm (285.0000mm)."},
+      {"v_belt_pulley.rvd", {{"HubSide2", "\"Yes\""}, {"HubDiameter2", "\"3in\""}, {"HubProjection2", "\"20in\""}},
+       false,
+       "Hub projection (2nd side) 20.0000in: the hub would stand out 20.0000in, more than 3 times the outside "
+       "diameter of the part it stands on, 6.3500in (19.0500in)."},
+      {"metric_spline.rvd", {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"150mm\""}, {"HubProjection1", "\"20mm\""}},
+       false,
+       "Hub diameter (1st side) 150.0000mm: the hub would be 150.0000mm across, more than 3 times the outside "
+       "diameter of the part it stands on, 48.0000mm (144.0000mm)."},
       // A keyed bore of a part that takes none.
       {"internal_gear.rvd", {{"Bore", "\"20.000000mm\""}, {"MountingStyle", " 1 "}}, false,
        "Bore 0.7874in: this part takes no bore; set the bore to 0 and the style to \"None\"."},
