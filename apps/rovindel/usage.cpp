@@ -34,7 +34,10 @@ void PrintUsage(std::ostream& out) {
          "                   answers Yes to \"Would you like to create an excel sheet with\n"
          "                   spline point data?\" and writes the points there, a worksheet\n"
          "                   for each member built, in the unit the build prints in;\n"
-         "                   without it the answer is No\n"
+         "                   without it the answer is No. Spur and helical gears and\n"
+         "                   splines have points; another part (a rack, an internal\n"
+         "                   gear, a bevel gear, a sprocket, a pulley, a worm set), or\n"
+         "                   teeth drawn without them, writes none and a warning says so\n"
          "Files: DESIGN.json (the part's CAD document, lengths in metres), DESIGN.step\n"
          "(the solid, millimetres), DESIGN-SKETCH.svg (each sketch). A file is written\n"
          "whole or not at all.\n"
@@ -110,16 +113,21 @@ int RunBuildCommand(const std::vector<std::string>& args, BatchServices services
   mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
   BuildInterruption interruption;
   services.interruption = &interruption;
+  services.files = &interruption.Tracking(*services.files);
   std::ostringstream printout;
   const int status = RunBuild(args, printout, std::cerr, services);
   interruption.Close();
   return WriteOutput(printout.str(), status);
 }
 
-int RunSheetCommand(const std::string& command, const std::vector<std::string>& args, const BatchServices& services) {
+int RunSheetCommand(const std::string& command, const std::vector<std::string>& args, BatchServices services) {
+  BuildInterruption interruption(command == "sheet" ? "the data sheet was" : "the design was");
+  services.interruption = &interruption;
+  services.files = &interruption.Tracking(*services.files);
   std::ostringstream printout;
   const int status = command == "sheet" ? RunSheet(args, printout, std::cerr, services)
                                         : RunReadSheet(args, printout, std::cerr, services);
+  interruption.Close();
   return WriteOutput(printout.str(), status);
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -23,6 +24,7 @@
 #include "batch/mounting_printout.h"
 #include "batch/part_files.h"
 #include "core/units.h"
+#include "builders/bevel_worm/worm_assembly.h"
 #include "builders/spur/spline_point_export.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_check.h"
@@ -220,6 +222,55 @@ void SaveAssembly(const cad::Document& assembly, const fs::path& saved, PartFile
   if (!steps.LastBegun()) steps.Add(cad::AssemblyStepFileWriter(cad::PlacedParts(assembly), step, stem));
 }
 
+// The kinds whose teeth may be drawn through spline points, which
+// --export-points writes: the others' have none.
+constexpr PartKind kKindsWithSplinePoints[] = {PartKind::kSpurHelical, PartKind::kSpline};
+
+// Why a build asked for its spline points wrote none.
+std::string NoPointsReason(const PartKindRow* kind) {
+  if (kind != nullptr && std::find(std::begin(kKindsWithSplinePoints), std::end(kKindsWithSplinePoints),
+                                   kind->kind) != std::end(kKindsWithSplinePoints))
+    return "the part's teeth were drawn without spline points";
+  return std::string("a \"") + std::string(kind != nullptr ? kind->productType : std::string_view("")) +
+         "\" part has no spline points: only spur and helical gears and splines draw their teeth through them";
+}
+
+// The names the build may write in its folder: the design's files and,
+// with the assembly, a worm set's own, named from the set.
+std::function<bool(const std::string&)> WrittenNames(const Options& options, const PartKindRow* kind,
+                                                     const Program* program) {
+  std::set<std::string> assembly;
+  if (options.assembly && kind != nullptr && program != nullptr && kind->kind == PartKind::kWorm) {
+    const WormSetNames names = NamesOfWormSet(program->design.worm);
+    for (const std::string& stem : {names.worm, names.gear, names.assembly})
+      for (const char* extension : {".json", ".step"}) assembly.insert(stem + extension);
+  }
+  return [stem = options.design.stem().string(), assembly](const std::string& name) {
+    return NamedAsFileOf(stem, name) || assembly.contains(name);
+  };
+}
+
+// A build never puts one of its files in the place of what it reads or
+// writes besides: the design file, or the points workbook, which would
+// otherwise be two files of one name.
+void RefuseWritingOverInputs(const Options& options, const PartKindRow* kind, const Program* program) {
+  const auto written = WrittenNames(options, kind, program);
+  const auto is = [](const fs::path& over) {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(over, ec)) ? ", a file the build writes, is a link to "
+                                                        : ", a file the build writes, is ";
+  };
+  if (const std::optional<fs::path> over = BuildWritesOver(options.folder, written, options.design))
+    throw RuntimeError(err::PathFileAccess, over->string() + is(*over) + "the design file " + options.design.string() +
+                                                " itself: build into another folder (--out) or give the design "
+                                                "another name. Nothing was built or written.");
+  if (options.points)
+    if (const std::optional<fs::path> over = BuildWritesOver(options.folder, written, *options.points))
+      throw RuntimeError(err::PathFileAccess, "--export-points " + options.points->string() + ": " + over->string() +
+                                                  " is a file the build writes itself: name another file for the "
+                                                  "points. Nothing was built or written.");
+}
+
 int Build(const Options& options, const BatchServices& services, std::ostream& out, std::ostream& err) {
   const std::string design = options.design.string();
   ReadOnlySettingsStore settings(services.settings, err, ProgramSettingsSections());
@@ -227,6 +278,9 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   PrintedMessages messages(err, options.points ? kSplinePointQuestion : "");
   CancelledDialogs dialogs;
   std::optional<PointWorkbooks> workbooks;
+  // The design's own names are refused here, a worm set's assembly's once
+  // the set is read.
+  RefuseWritingOverInputs(options, nullptr, nullptr);
   if (options.points) {
     // Create writes the workbook, long before the part's files: a name it
     // cannot take is refused before anything is built.
@@ -276,6 +330,7 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
   }
 
   const PartKindRow* kind = DesignPartKind(program);
+  RefuseWritingOverInputs(options, kind, &program);
   // Create saves a worm set's members and its assembly in the session's
   // document folder; here that is a scratch folder in the build's own, whose
   // files go out with the parts' below.
@@ -324,6 +379,9 @@ int Build(const Options& options, const BatchServices& services, std::ostream& o
         << " is named as a file of this design, but no build is known to have written it; it is left as it is.\n";
   if (workbooks)
     for (const fs::path& file : workbooks->Written()) out << "  " << file.string() << "\n";
+  if (workbooks && workbooks->Written().empty())
+    err << "rovindel: warning: --export-points " << options.points->string() << ": " << NoPointsReason(kind)
+        << "; nothing was written there.\n";
   return 0;
 }
 

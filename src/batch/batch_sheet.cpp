@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "addin/available_builders.h"
 #include "addin/class1.h"
+#include "batch/build_interruption.h"
 #include "batch/batch_design_open.h"
 #include "batch/kind_printouts.h"
 #include "persistence/design_check.h"
@@ -36,21 +38,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Puts the command's file in place: an interruption from then on says it
+// was written, and one just before finds it where it was.
+void PutInPlace(StagedFile& file, BuildInterruption* interruption) {
+  std::optional<std::unique_lock<std::recursive_mutex>> held;
+  if (interruption != nullptr) held.emplace(interruption->Hold());
+  file.PutInPlace();
+  if (interruption != nullptr) interruption->Written();
+}
+
 // The one workbook of the command goes to the file named.
 class OneWorkbookFile : public sheet::Application {
  public:
-  OneWorkbookFile(fs::path file, const FileSystemCalls& calls) : file_(std::move(file)), calls_(calls) {}
+  OneWorkbookFile(fs::path file, const BatchServices& services)
+      : file_(std::move(file)), calls_(*services.files), interruption_(services.interruption) {}
   bool Written() const { return written_; }
 
  protected:
   void Show(const sheet::Workbook& workbook) override {
-    sheet::SaveXlsx(workbook, file_, calls_);
+    StagedFile staged(file_, calls_);
+    sheet::WriteXlsx(workbook, staged);
+    PutInPlace(staged, interruption_);
     written_ = true;
   }
 
  private:
   fs::path file_;
   const FileSystemCalls& calls_;
+  BuildInterruption* interruption_;
   bool written_ = false;
 };
 
@@ -118,7 +133,7 @@ int WriteSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostrea
   }
   DesignTemplateFile read;
   if (!ReadDesignForBatch(design, read, err)) return 1;
-  OneWorkbookFile workbook(*a->out, *services.files);
+  OneWorkbookFile workbook(*a->out, services);
   BatchProgram batch(services, err, &workbook);
   if (!batch.Connect()) {
     err << "rovindel: the add-in did not connect to the CAD session\n";
@@ -199,7 +214,9 @@ int ReadSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostream
       err << "rovindel: " << *a->input << ": " << *fault << "\n";
       return 1;
     }
-    WriteFileAtomically(target, text, *services.files);
+    StagedFile file(target, *services.files);
+    file.Write(text);
+    PutInPlace(file, services.interruption);
   } catch (const RuntimeError& error) {
     err << "rovindel: the design read from " << *a->input << " could not be saved: " << error.description() << "\n";
     return 1;

@@ -9,8 +9,10 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace rovindel {
 
@@ -56,7 +58,65 @@ void RemoveUnfinished(const fs::path& folder) {
 
 }  // namespace
 
-BuildInterruption::BuildInterruption() {
+// Each call that makes a temporary, renames one into place or removes one is
+// made with the interruption's lock held, so that an interruption finds
+// every temporary either made and kept here, or gone.
+class BuildInterruption::TrackingCalls : public FileSystemCalls {
+ public:
+  TrackingCalls(const FileSystemCalls& calls, std::recursive_mutex& mutex) : calls_(calls), mutex_(mutex) {}
+
+  int Open(const char* path, int flags, mode_t mode) const override {
+    const std::lock_guard lock(mutex_);
+    const int fd = calls_.Open(path, flags, mode);
+    if (fd >= 0 && (flags & O_CREAT) != 0 && (flags & O_EXCL) != 0) files_.insert(path);
+    return fd;
+  }
+  ssize_t Read(int fd, void* data, size_t size) const override { return calls_.Read(fd, data, size); }
+  ssize_t Write(int fd, const void* data, size_t size) const override { return calls_.Write(fd, data, size); }
+  int Fchmod(int fd, mode_t mode) const override { return calls_.Fchmod(fd, mode); }
+  int Fsync(int fd) const override { return calls_.Fsync(fd); }
+  int Close(int fd) const override { return calls_.Close(fd); }
+  int Rename(const char* from, const char* to) const override {
+    const std::lock_guard lock(mutex_);
+    const int result = calls_.Rename(from, to);
+    if (result == 0) files_.erase(from);
+    return result;
+  }
+  int Unlink(const char* path) const override {
+    const std::lock_guard lock(mutex_);
+    const int result = calls_.Unlink(path);
+    files_.erase(path);
+    return result;
+  }
+  int Symlink(const char* target, const char* link) const override { return calls_.Symlink(target, link); }
+  int Mkdir(const char* path, mode_t mode) const override {
+    const std::lock_guard lock(mutex_);
+    const int result = calls_.Mkdir(path, mode);
+    if (result == 0) folders_.insert(path);
+    return result;
+  }
+  int Rmdir(const char* path) const override {
+    const std::lock_guard lock(mutex_);
+    const int result = calls_.Rmdir(path);
+    folders_.erase(path);
+    return result;
+  }
+
+  // Called with the lock held.
+  void RemoveAll() const {
+    for (const fs::path& file : files_) ::unlink(file.c_str());
+    std::error_code ec;
+    for (const fs::path& folder : folders_) fs::remove_all(folder, ec);
+  }
+
+ private:
+  const FileSystemCalls& calls_;
+  std::recursive_mutex& mutex_;
+  mutable std::set<fs::path> files_;
+  mutable std::set<fs::path> folders_;
+};
+
+BuildInterruption::BuildInterruption(std::string written) : writtenWords_(std::move(written)) {
   const sigset_t set = InterruptingSignals();
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
   signals_ = ::signalfd(-1, &set, SFD_CLOEXEC);
@@ -91,6 +151,12 @@ void BuildInterruption::Written() {
 
 std::unique_lock<std::recursive_mutex> BuildInterruption::Hold() { return std::unique_lock(mutex_); }
 
+const FileSystemCalls& BuildInterruption::Tracking(const FileSystemCalls& calls) {
+  const std::lock_guard lock(mutex_);
+  tracking_ = std::make_unique<TrackingCalls>(calls, mutex_);
+  return *tracking_;
+}
+
 void BuildInterruption::Close() {
   const std::lock_guard lock(mutex_);
   closed_ = true;
@@ -115,12 +181,13 @@ void BuildInterruption::Wait() {
     const int err = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+    if (tracking_) tracking_->RemoveAll();
     if (unfinished_) RemoveUnfinished(*unfinished_);
     // Only an empty folder is removed.
     std::error_code ec;
     if (made_) fs::remove(*made_, ec);
     WriteAll(err, std::string("rovindel: interrupted (") + SignalName(signal) + ")" +
-                      (written_ ? " after the part's files were written\n" : "; the part's files were not written\n"));
+                      (written_ ? " after " + writtenWords_ + " written\n" : "; " + writtenWords_ + " not written\n"));
     ::_exit(128 + signal);
   }
 }

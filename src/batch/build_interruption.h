@@ -1,13 +1,19 @@
-// Ctrl-C (SIGINT) or a polite kill (SIGTERM) during `rovindel build`: the
-// build's own unfinished folder is removed, the command says it was
+// Ctrl-C (SIGINT) or a polite kill (SIGTERM) during `rovindel build`,
+// `sheet` or `read-sheet`: the build's own unfinished folder and every
+// temporary the command made is removed, the command says it was
 // interrupted and ends with the conventional status, 128 and the signal's
-// number. A build killed outright leaves its folder to the next build.
+// number. A command killed outright leaves its temporaries to the next
+// writer of the folder.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+
+#include "support/atomic_file.h"
 
 namespace rovindel {
 
@@ -15,8 +21,10 @@ class BuildInterruption {
  public:
   // Blocks both signals in the calling thread, and so in every thread it
   // starts later, and takes them in a thread of its own. Made first thing in
-  // `main`, before any other thread is started.
-  BuildInterruption();
+  // `main`, before any other thread is started. `written` names what the
+  // command writes, as the words after the signal say whether it was
+  // ("the part's files were").
+  explicit BuildInterruption(std::string written = "the part's files were");
   BuildInterruption(const BuildInterruption&) = delete;
   BuildInterruption& operator=(const BuildInterruption&) = delete;
   // Stops taking the signals; one that comes later stays pending and is lost
@@ -28,8 +36,14 @@ class BuildInterruption {
   // output folder where this build made it, which goes too when that
   // leaves it empty, as it goes when the build fails.
   void Unfinished(std::optional<std::filesystem::path> folder, std::optional<std::filesystem::path> made = {});
-  // The files are in place: an interruption says so and removes nothing.
+  // The files are in place: an interruption says so and removes nothing
+  // of them.
   void Written();
+
+  // The calls the command writes every file through: `calls`, with each
+  // temporary file or folder they make kept until it is renamed into place
+  // or removed, for an interruption to remove. Lives as long as this.
+  const FileSystemCalls& Tracking(const FileSystemCalls& calls);
 
   // While held, an interruption waits: the files are being put in place, and
   // it is to find them either all where they were or all moved.
@@ -38,9 +52,12 @@ class BuildInterruption {
   void Close();
 
  private:
+  class TrackingCalls;
   void Wait();
 
+  std::string writtenWords_;
   std::recursive_mutex mutex_;
+  std::unique_ptr<TrackingCalls> tracking_;
   std::optional<std::filesystem::path> unfinished_;
   std::optional<std::filesystem::path> made_;
   bool written_ = false;

@@ -65,17 +65,6 @@ bool IsBuildLink(const fs::path& content) {
   return text.starts_with(kCurrentPrefix) || text.starts_with(kGenerationPrefix);
 }
 
-// Named as a build names the design's files: after the design, or after
-// the design and a member or a sketch.
-bool NamedAsFileOf(const std::string& stem, const fs::path& file) {
-  const fs::path extension = file.extension();
-  if (extension != ".json" && extension != ".step" && extension != ".stl" && extension != ".png" &&
-      extension != ".svg")
-    return false;
-  const std::string name = file.stem().string();
-  return name == stem || name.starts_with(stem + "-");
-}
-
 // The plain files of the design that an earlier version's build left in the
 // folder: each part's whole set, found from its document. A file that only
 // looks like one (a drawing no sketch of a document names, a mesh beside no
@@ -190,6 +179,40 @@ void ClearLeftovers(const fs::path& folder) {
 }
 
 }  // namespace
+
+// Named as a build names the design's files: after the design, or after
+// the design and a member or a sketch.
+bool NamedAsFileOf(const std::string& stem, const fs::path& file) {
+  const fs::path extension = file.extension();
+  if (extension != ".json" && extension != ".step" && extension != ".stl" && extension != ".png" &&
+      extension != ".svg")
+    return false;
+  const std::string name = file.stem().string();
+  return name == stem || name.starts_with(stem + "-");
+}
+
+namespace {
+
+// Whether two paths name one folder; for a folder not made yet, whether
+// they would.
+bool SameFolder(const fs::path& a, const fs::path& b) {
+  const fs::path x = a.empty() ? fs::path(".") : a, y = b.empty() ? fs::path(".") : b;
+  if (SameFile(x, y)) return true;
+  std::error_code ec, ec2;
+  const fs::path cx = fs::weakly_canonical(fs::absolute(x, ec), ec), cy = fs::weakly_canonical(fs::absolute(y, ec2), ec2);
+  return !ec && !ec2 && cx == cy;
+}
+
+}  // namespace
+
+std::optional<fs::path> BuildWritesOver(const fs::path& folder, const std::function<bool(const std::string&)>& written,
+                                        const fs::path& file) {
+  if (written(file.filename().string()) && SameFolder(file.parent_path(), folder)) return folder / file.filename();
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (written(it->path().filename().string()) && SameFile(it->path(), file)) return it->path();
+  return std::nullopt;
+}
 
 std::string FileNamePart(std::string name) {
   for (char& c : name)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +30,18 @@ void MakeFolder(const std::filesystem::path& folder);
 
 // A name (a sketch's, a member's) made fit for a file name.
 std::string FileNamePart(std::string name);
+
+// Whether a file of that name is named as a build names the design's files
+// (`stem`.json, `stem`.step, `stem`-SKETCH.svg, `stem`-MEMBER.json ...).
+bool NamedAsFileOf(const std::string& stem, const std::filesystem::path& file);
+
+// The name in `folder` under which a build that writes the names `written`
+// takes there would put its own file in the place of `file`: `file` itself
+// lying in the folder under such a name, or such a name there leading to it.
+// None where the build leaves the file as it is.
+std::optional<std::filesystem::path> BuildWritesOver(const std::filesystem::path& folder,
+                                                     const std::function<bool(const std::string&)>& written,
+                                                     const std::filesystem::path& file);
 
 // The drawing a build writes of each sketch of the part that holds curves,
 // by its file name (`stem`-SKETCH.svg): a drawing of points alone (the

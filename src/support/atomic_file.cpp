@@ -1,6 +1,7 @@
 #include "support/atomic_file.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "support/runtime_error.h"
 #include "support/scope_guard.h"
@@ -30,6 +32,8 @@ int FileSystemCalls::Close(int fd) const { return ::close(fd); }
 int FileSystemCalls::Rename(const char* from, const char* to) const { return ::rename(from, to); }
 int FileSystemCalls::Unlink(const char* path) const { return ::unlink(path); }
 int FileSystemCalls::Symlink(const char* target, const char* link) const { return ::symlink(target, link); }
+int FileSystemCalls::Mkdir(const char* path, mode_t mode) const { return ::mkdir(path, mode); }
+int FileSystemCalls::Rmdir(const char* path) const { return ::rmdir(path); }
 
 const FileSystemCalls& RealFileSystem() {
   static const FileSystemCalls real;
@@ -53,6 +57,8 @@ constexpr std::string_view kTemporaryPrefix = ".rovindel-tmp-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr int kTemporaryLetters = 6;
 constexpr int kTemporaryAttempts = 100;
+// Room for a user's entry of the password database.
+constexpr size_t kOwnerNameBuffer = 16384;
 
 [[noreturn]] void Failed(const fs::path& target, const std::string& step, int error) {
   throw RuntimeError(err::PathFileAccess,
@@ -102,8 +108,9 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name) {
 }
 
 // Removes the temporaries of `file` that runs killed part-way left: those no
-// writer holds. Another writer's, held while it writes, stay; the
-// designer's own files, whatever they are called, are never taken for one.
+// writer holds, a file or a library's folder. Another writer's, held while
+// it writes, stay; the designer's own files, whatever they are called, are
+// never taken for one.
 void ClearStaleTemporaries(const fs::path& file) {
   const std::string name = file.filename().string();
   std::error_code ec;
@@ -112,10 +119,102 @@ void ClearStaleTemporaries(const fs::path& file) {
     const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat left {};
-    if (::fstat(fd, &left) == 0 && S_ISREG(left.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-      ::unlink(it->path().c_str());
+    if (::fstat(fd, &left) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      if (S_ISREG(left.st_mode)) {
+        ::unlink(it->path().c_str());
+      } else if (S_ISDIR(left.st_mode)) {
+        std::error_code gone;
+        fs::remove_all(it->path(), gone);
+      }
+    }
     ::close(fd);
   }
+}
+
+// A name for a temporary of `name`, in its folder, that no file takes yet.
+fs::path TemporaryName(const fs::path& folder, const std::string& name) {
+  return folder / (std::string(kTemporaryPrefix) + RandomLetters() + "-" + name + std::string(kTemporarySuffix));
+}
+
+// The folder a library writes a file in by name, of this writer's own beside
+// the target: made under a temporary's name no other writer takes, held
+// while it is this writer's, so that no other run clears it away for a
+// stale one, and removed with whatever the library left in it.
+class LibraryFolder {
+ public:
+  LibraryFolder(const fs::path& target, const fs::path& file, const FileSystemCalls& calls) : calls_(calls) {
+    for (int tried = 0;; ++tried) {
+      if (tried == kTemporaryAttempts) Failed(target, "creating the temporary folder", EEXIST);
+      path_ = TemporaryName(FolderOf(file), file.filename().string());
+      if (calls_.Mkdir(path_.c_str(), 0700) != 0) {
+        if (errno == EEXIST) continue;
+        Failed(target, "creating the temporary folder", errno);
+      }
+      made_ = true;
+      hold_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      struct stat held {};
+      if (hold_ >= 0 && Retrying([&] { return ::flock(hold_, LOCK_EX); }) == 0 && ::fstat(hold_, &held) == 0 &&
+          held.st_nlink > 0)
+        return;
+      // Cleared in the moment before it was held: made again.
+      const int error = hold_ < 0 ? errno : 0;
+      Release();
+      if (error != 0) Failed(target, "holding the temporary folder", error);
+    }
+  }
+  LibraryFolder(const LibraryFolder&) = delete;
+  LibraryFolder& operator=(const LibraryFolder&) = delete;
+  ~LibraryFolder() { Release(); }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  void Release() {
+    if (made_) {
+      std::error_code ec;
+      for (auto it = fs::directory_iterator(path_, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (calls_.Unlink(it->path().c_str()) != 0) fs::remove_all(it->path(), ec);
+      calls_.Rmdir(path_.c_str());
+      made_ = false;
+    }
+    if (hold_ >= 0) ::close(hold_);
+    hold_ = -1;
+  }
+
+  const FileSystemCalls& calls_;
+  fs::path path_;
+  bool made_ = false;
+  int hold_ = -1;
+};
+
+// Who owns a file, as a refusal names them.
+std::string Owner(uid_t uid) {
+  std::string text = "uid " + std::to_string(uid);
+  std::vector<char> buffer(kOwnerNameBuffer);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+    text = std::string(found->pw_name) + " (" + text + ")";
+  return text;
+}
+
+// A link is followed only where the user running owns it or the folder it
+// stands in, the rule the system applies to links in shared folders that
+// anyone may write in, here for every folder: one that another user left in
+// a folder of another's may lead to any file the user running can write
+// (a build by root into such a folder would replace one of root's).
+void RefuseAnothersLink(const fs::path& target, const fs::path& link) {
+  struct stat linkStat {}, folderStat {};
+  if (::lstat(link.c_str(), &linkStat) != 0) return;  // gone: reading it fails next
+  const uid_t me = ::geteuid();
+  if (linkStat.st_uid == me) return;
+  const fs::path folder = FolderOf(link);
+  if (::stat(folder.c_str(), &folderStat) == 0 && folderStat.st_uid == me) return;
+  throw RuntimeError(err::PathFileAccess,
+                     "Cannot write " + target.string() + ": " + (link == target ? "it" : link.string()) +
+                         " is a link of " + Owner(linkStat.st_uid) + " in the folder " + folder.string() + " of " +
+                         Owner(folderStat.st_uid) +
+                         "; a link is followed only where the user running owns it or its folder, and it is left "
+                         "as it is.");
 }
 
 }  // namespace
@@ -128,6 +227,7 @@ fs::path WritableFile(const fs::path& target) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
     if (fs::is_symlink(status)) {
+      RefuseAnothersLink(target, path);
       const fs::path to = fs::read_symlink(path, ec);
       if (ec) Failed(target, "reading the link", ec.value());
       path = to.is_absolute() ? to : path.parent_path() / to;
@@ -167,8 +267,7 @@ StagedFile::StagedFile(const fs::path& target, const FileSystemCalls& calls)
   const std::string name = file_.filename().string();
   for (int tried = 0;; ++tried) {
     if (tried == kTemporaryAttempts) Failed(target_, "creating the temporary", EEXIST);
-    temporary_ = FolderOf(file_) /
-                 (std::string(kTemporaryPrefix) + RandomLetters() + "-" + name + std::string(kTemporarySuffix));
+    temporary_ = TemporaryName(FolderOf(file_), name);
     fd_ = Retrying([&] {
       return calls_.Open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     });
@@ -270,11 +369,14 @@ void StagedFile::WriteFrom(const fs::path& source) {
 }
 
 void StagedFile::WriteBy(const std::function<void(const fs::path& file)>& writeFile) {
-  // The library's file is a staged file of its own beside this one, never
-  // put in place: its content is copied through this writer's descriptor.
-  StagedFile library(file_, calls_);
-  writeFile(library.temporary_);
-  WriteFrom(library.temporary_);
+  // The library may write its file anew under the name and its own
+  // temporaries beside it (a zip library renames a new archive over the
+  // old): all of it in a folder of this writer's own, whose file is copied
+  // through this writer's descriptor.
+  const LibraryFolder library(target_, file_, calls_);
+  const fs::path written = library.Path() / file_.filename();
+  writeFile(written);
+  WriteFrom(written);
 }
 
 void StagedFile::PutInPlace() {

@@ -29,6 +29,8 @@ class FileSystemCalls {
   virtual int Rename(const char* from, const char* to) const;
   virtual int Unlink(const char* path) const;
   virtual int Symlink(const char* target, const char* link) const;
+  virtual int Mkdir(const char* path, mode_t mode) const;
+  virtual int Rmdir(const char* path) const;
 };
 
 const FileSystemCalls& RealFileSystem();
@@ -39,7 +41,9 @@ const FileSystemCalls& RealFileSystem();
 // followed to make a file: a target that is, or whose links lead to, a
 // folder, a device, a named pipe or a socket, or a link that names nothing,
 // is refused with RuntimeError 75 naming it and what it is, and is left as
-// it is. So is a target whose folder is missing.
+// it is. So is a target whose folder is missing, and a link that neither it
+// nor the folder it stands in belongs to the user running: another user's
+// link in another's folder is never followed.
 std::filesystem::path WritableFile(const std::filesystem::path& target);
 
 // Whether the two paths name one file, through links too; false where
@@ -51,8 +55,8 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 // flushed through the descriptor that wrote it), then put in place by one
 // rename, keeping the mode of the file it replaces. Until it is put in place
 // the target is untouched; a staged file dropped without being put in place
-// leaves nothing behind. A temporary another run left when it was killed is
-// removed when the next one is made. Each step throws RuntimeError 75
+// leaves nothing behind. A temporary another run left when it was killed
+// (a file, or a library's folder) is removed when the next one is made. Each step throws RuntimeError 75
 // naming the target and the failed step.
 class StagedFile {
  public:
@@ -70,8 +74,9 @@ class StagedFile {
   // The content of another file, read through the calls.
   void WriteFrom(const std::filesystem::path& source);
   // The content of a file a library writes by name: `writeFile` writes it
-  // at the path it is given, a file of this writer's own beside the target,
-  // which is read back and removed.
+  // at the path it is given, in a folder of this writer's own beside the
+  // target, where the library may make and replace files of its own as it
+  // likes; the file is read back and the folder removed.
   void WriteBy(const std::function<void(const std::filesystem::path& file)>& writeFile);
 
   // The rename, then the folder flushed so that it lasts.

@@ -412,5 +412,90 @@ TEST_F(BuildProcessTest, TwoReadSheetsIntoOneFileAtOnceEachTellTheTruth) {
   }
 }
 
+// Whether the folder holds a writer's temporary: a file, or a library's
+// folder, named ".rovindel-tmp-...".
+bool HoldsTemporary(const fs::path& folder) {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->path().filename().string().starts_with(".rovindel-tmp-")) return true;
+  return false;
+}
+
+// `sheet` and `read-sheet` stopped by Ctrl-C or a polite kill while a
+// temporary of theirs stands beside the file they write: each removes it,
+// leaves the file as it was, says so and ends with the signal's status.
+// Before, the signal ended them outright and the temporaries stayed.
+TEST_F(BuildProcessTest, AnInterruptedSheetCommandLeavesNoTemporaryAndSaysSo) {
+  const fs::path sheet = dir_ / "gear.xlsx";
+  BuildProcess write({std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd", "--out", sheet.string()}, temporary_,
+                     dir_ / "whole", "sheet");
+  ASSERT_TRUE(WIFEXITED(write.Status()) && WEXITSTATUS(write.Status()) == 0) << write.Err();
+  struct Case {
+    const char* command;
+    std::string input;
+    const char* target;
+    int signal;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"sheet", std::string(ROVINDEL_EXAMPLES) + "/helical_gear.rvd", "book.xlsx", SIGINT,
+       "rovindel: interrupted (SIGINT); the data sheet was not written\n"},
+      {"read-sheet", sheet.string(), "design.rvd", SIGTERM,
+       "rovindel: interrupted (SIGTERM); the design was not written\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    // The moment is short; a command that runs through it between two
+    // looks is started again.
+    bool caught = false;
+    for (int attempt = 0; attempt < 40 && !caught; ++attempt) {
+      const fs::path folder = dir_ / (std::string(c.command) + std::to_string(attempt));
+      fs::create_directory(folder);
+      const fs::path target = folder / c.target;
+      WriteText(target, "the earlier file");
+      BuildProcess command({c.input, "--out", target.string()}, temporary_, dir_ / "interrupted", c.command);
+      while (!command.Ended() && !HoldsTemporary(folder)) {
+      }
+      if (command.Ended()) continue;
+      command.Signal(c.signal);
+      const int status = command.Status();
+      // Done, or its file put in place, before the signal came.
+      const bool placed = command.Err().find(") after ") != std::string::npos;
+      if (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || placed)) continue;
+      caught = true;
+      ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+      EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
+      EXPECT_EQ(command.Err(), c.said);
+      EXPECT_EQ(Entries(folder), std::vector<std::string>{c.target});
+      EXPECT_EQ(ReadText(target), "the earlier file");
+    }
+    EXPECT_TRUE(caught) << "no command was caught with its temporary";
+  }
+}
+
+// Two `sheet` commands into one workbook at once, round after round: each
+// puts a whole workbook of its own in place and says so, and no temporary
+// is left. The library's own temporary of one was once taken for a stale
+// one by the other and cleared away under it.
+TEST_F(BuildProcessTest, TwoSheetsIntoOneWorkbookAtOnceEachWriteItWhole) {
+  const fs::path together = dir_ / "together";
+  fs::create_directory(together);
+  const fs::path book = together / "t.xlsx";
+  constexpr int kRounds = 40;
+  for (int round = 1; round <= kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    BuildProcess first({std::string(ROVINDEL_EXAMPLES) + "/spur_gear.rvd", "--out", book.string()}, temporary_,
+                       dir_ / "first", "sheet");
+    BuildProcess second({std::string(ROVINDEL_EXAMPLES) + "/helical_gear.rvd", "--out", book.string()}, temporary_,
+                        dir_ / "second", "sheet");
+    for (BuildProcess* command : {&first, &second}) {
+      const int status = command->Status();
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command->Err();
+    }
+    EXPECT_EQ(ReadText(book).substr(0, 2), "PK");
+    EXPECT_EQ(Entries(together), std::vector<std::string>{"t.xlsx"});
+  }
+}
+
 }  // namespace
 }  // namespace rovindel

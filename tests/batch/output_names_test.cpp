@@ -5,12 +5,16 @@
 // and the points workbook of a build that fails is not put in place.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "batch/batch_build.h"
@@ -163,6 +167,126 @@ TEST_F(OutputNames, ACommandNeverWritesOverItsOwnInput) {
     EXPECT_EQ(ReadText(sheet), sheetText);
     EXPECT_TRUE(fs::is_symlink(dir_ / "same.rvd"));
     EXPECT_FALSE(fs::exists(dir_ / "out"));
+  }
+}
+
+// A build puts none of its files in the place of its own design or of its
+// points: a design saved as "x.step" and built into its own folder, a
+// design a link named as the part's document leads to, and points named as
+// the part's document are each refused before anything is built, and the
+// design stays as it was. Before, the first two were replaced by the part's
+// STEP file and document (exit 0), and the third failed only once the
+// part's files were in place.
+TEST_F(OutputNames, ABuildNeverPutsItsFilesInPlaceOfItsDesignOrItsPoints) {
+  const fs::path own = dir_ / "own", linked = dir_ / "linked", points = dir_ / "points";
+  for (const fs::path& folder : {own, linked / "out", points}) fs::create_directories(folder);
+  WriteText(own / "x.step", Example("spur_gear.rvd"));
+  WriteText(linked / "g.rvd", Example("spur_gear.rvd"));
+  fs::create_symlink("../g.rvd", linked / "out" / "g.json");
+  const fs::path design = Design();
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    fs::path folder;  // the output folder, and what it holds afterwards
+    std::vector<std::string> holds;
+    std::string said;
+  } cases[] = {
+      {"a design named as its STEP file", {(own / "x.step").string(), "--out", own.string()}, own, {"x.step"},
+       (own / "x.step").string() + ", a file the build writes, is the design file"},
+      {"a link named as the part's document", {(linked / "g.rvd").string(), "--out", (linked / "out").string()},
+       linked / "out", {"g.json"}, (linked / "out" / "g.json").string() + ", a file the build writes, is a link to "
+                                   "the design file"},
+      {"points named as the part's document",
+       {design.string(), "--out", (points / "out").string(), "--export-points", (points / "out" / "gear.json").string()},
+       points, {}, (points / "out" / "gear.json").string() + " is a file the build writes itself"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Do(Command::Build, c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Nothing was built or written."), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    std::vector<std::string> held;
+    for (const auto& entry : fs::directory_iterator(c.folder)) held.push_back(entry.path().filename().string());
+    EXPECT_EQ(held, c.holds);
+    EXPECT_EQ(ReadText(c.args.front()), Example("spur_gear.rvd"));
+  }
+}
+
+// As root, a link another user left in a folder of theirs is not followed:
+// a build into such a folder whose part's document is a link of theirs to a
+// file only root may read, and a data sheet written through such a link,
+// are refused naming the link, and the file stays as it was. A link of the
+// user running, or one in a folder of theirs, is followed as before. Before,
+// the build replaced root's file with the part's document (exit 0).
+TEST_F(OutputNames, ALinkAnotherUserLeftInTheirFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making files of another user needs root";
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) GTEST_SKIP() << "no user \"nobody\"";
+  const fs::path design = Design();
+  const fs::path mine = dir_ / "mine", theirs = dir_ / "theirs";
+  fs::create_directories(mine);
+  fs::create_directories(theirs);
+  ASSERT_EQ(::chown(theirs.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  const fs::path secret = mine / "secret";
+  WriteText(secret, "root's own");
+  fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  const auto theirLink = [&](const fs::path& at) {
+    fs::create_symlink(secret, at);
+    EXPECT_EQ(::lchown(at.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  };
+  theirLink(theirs / "gear.json");
+  theirLink(theirs / "book.xlsx");
+  for (const auto& [command, args, link] :
+       {std::tuple{Command::Build, std::vector<std::string>{design.string(), "--out", theirs.string()},
+                   theirs / "gear.json"},
+        std::tuple{Command::Sheet, std::vector<std::string>{design.string(), "--out", (theirs / "book.xlsx").string()},
+                   theirs / "book.xlsx"}}) {
+    SCOPED_TRACE(link.string());
+    const Outcome run = Do(command, args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(link.string() + ": it is a link of nobody"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("a link is followed only where the user running owns it or its folder"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadText(secret), "root's own");
+  }
+  EXPECT_EQ(Shown(theirs).size(), 2u);  // the two links, to root's file
+  EXPECT_EQ(std::distance(fs::directory_iterator(theirs), fs::directory_iterator()), 2);
+
+  // Root's own link in their folder, and their link in root's folder, are
+  // followed.
+  fs::remove(theirs / "book.xlsx");
+  fs::create_symlink(secret, theirs / "book.xlsx");
+  theirLink(mine / "book.xlsx");
+  for (const fs::path& link : {theirs / "book.xlsx", mine / "book.xlsx"}) {
+    SCOPED_TRACE(link.string());
+    WriteText(secret, "root's own");
+    const Outcome run = Do(Command::Sheet, {design.string(), "--out", link.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadText(secret).substr(0, 2), "PK");
+    EXPECT_TRUE(fs::is_symlink(link));
+  }
+}
+
+// Points asked of a part that has none are not passed over without a word:
+// the V-belt pulley's grooves, and a rack's straight teeth, are drawn
+// through no spline points, and the build says it wrote none.
+TEST_F(OutputNames, PointsAskedOfAPartWithoutThemAreToldOf) {
+  for (const auto& [example, why] :
+       {std::pair{"v_belt_pulley.rvd", "a \"Belt Pulleys\" part has no spline points: only spur and helical gears "
+                                       "and splines draw their teeth through them; nothing was written there."},
+        std::pair{"rack.rvd", "the part's teeth were drawn without spline points; nothing was written there."}}) {
+    SCOPED_TRACE(example);
+    const fs::path design = dir_ / example, points = dir_ / "points.xlsx";
+    WriteText(design, Example(example));
+    const Outcome run =
+        Do(Command::Build, {design.string(), "--out", (dir_ / "out").string(), "--export-points", points.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("rovindel: warning: --export-points " + points.string() + ": " + why), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(points));
   }
 }
 

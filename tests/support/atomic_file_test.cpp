@@ -173,6 +173,30 @@ TEST(AtomicFile, EachWriterHasATemporaryOfItsOwnAndTheLastRenameWins) {
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"gear.xlsx", "gear.xlsx.tmp"}));
 }
 
+// A library that writes by name may write its file anew (a zip library
+// writes a new archive beside it and renames it over the first): another
+// writer of the same file meanwhile takes nothing of it, and what the
+// library wrote last is what is put in place. Before, the file renamed over
+// the one held was taken for a stale temporary and cleared away under its
+// writer ("reading ... failed: No such file or directory"). What a killed
+// library left is cleared by the next writer.
+TEST(AtomicFile, AFileALibraryWritesAnewStaysItsWritersOwn) {
+  testing::TempDir dir;
+  const fs::path file = dir / "t.xlsx";
+  const fs::path left = dir / ".rovindel-tmp-AbCdEf-t.xlsx.tmp";
+  fs::create_directory(left);
+  std::ofstream(left / "t.xlsx") << "a killed run's";
+  ReplaceFile(file, [&](const fs::path& written) {
+    std::ofstream(written) << "a first draft";
+    const fs::path anew = written.string() + ".AbCdEf";
+    std::ofstream(anew) << "the library's";
+    fs::rename(anew, written);
+    WriteFileAtomically(file, "the other writer's");
+  });
+  EXPECT_EQ(ReadAll(file), "the library's");
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"t.xlsx"});
+}
+
 TEST(AtomicFile, AFailingStepLeavesThePreviousFileWholeAndIsReported) {
   struct Case {
     FailingStep step;
