@@ -66,13 +66,24 @@ int16_t Hand(const SheetWindow& window, int first, int last) {
 
 // The member the sheet was written for, as its heading names it: whether
 // it is the gear; none where the heading names none, as an older sheet's.
-std::optional<bool> MemberBuilt(const SheetWindow& window, int last) {
+// A row that names no member (another word, one with a blank beside it, a
+// cell emptied) is refused naming its cell: the sheet says it was written
+// for a member, and which one cannot be told.
+struct MemberRow {
+  std::optional<bool> gear;
+  std::optional<std::string> refusal;
+};
+MemberRow MemberBuilt(const SheetWindow& window, int last) {
   for (int r = 1; r <= last; ++r) {
     if (!Matches(window[r][4], kMemberBuiltTerm)) continue;
-    if (Matches(window[r][2], "Gear")) return true;
-    if (Matches(window[r][2], "Pinion")) return false;
+    if (Matches(window[r][2], "Gear")) return {true, std::nullopt};
+    if (Matches(window[r][2], "Pinion")) return {false, std::nullopt};
+    const std::string holds = std::holds_alternative<std::monostate>(window[r][2])
+                                  ? " is empty"
+                                  : " holds \"" + CellText(window[r][2]) + "\"";
+    return {std::nullopt, CellOfRow(window, r) + holds + ": the member built is \"Pinion\" or \"Gear\"."};
   }
-  return std::nullopt;
+  return {};
 }
 
 // Where the sheet's blocks lie and what its titles and hands say.
@@ -83,7 +94,7 @@ struct GearSheetLayout {
   bool internal = false;
   int16_t pinionHand = 0;
   int16_t gearHand = 0;
-  std::optional<bool> gearBuilt;
+  MemberRow memberBuilt;
   // The sheet itself says whether it is helical, whatever the page showed.
   bool Helical() const { return pinionHand != 0 || gearHand != 0; }
 };
@@ -111,12 +122,12 @@ class SheetReading {
     if (!value) return;
     const double rounded = std::nearbyint(*value);
     if (rounded != *value) {
-      Refuse("The cell " + Cell('B', Row(key, first, last)) + " of \"" + key + "\" holds " + CharsOf(*value) +
-             ": a tooth count is a whole number.");
+      Refuse(CellOfRow(w_, Row(key, first, last)) + " holds " + CharsOf(*value) + ": a tooth count is a whole number.");
       return;
     }
     if (rounded < 1 || rounded > 32767) {
-      NotDetermined(key);
+      Refuse(CellOfRow(w_, Row(key, first, last)) + " holds " + CharsOf(*value) +
+             ": a tooth count is a whole number from 1 to 32767.");
       return;
     }
     target = static_cast<int16_t>(rounded);
@@ -133,7 +144,6 @@ class SheetReading {
   const std::optional<std::string>& Refusal() const { return refusal_; }
 
  private:
-  static std::string Cell(char column, int row) { return column + std::to_string(row); }
   void Refuse(const std::string& why) {
     if (!refusal_) refusal_ = why;
   }
@@ -141,25 +151,21 @@ class SheetReading {
   std::optional<double> Value(const std::string& key, int first, int last, bool listed, bool length) {
     const int r = Row(key, first, last);
     if (r == 0) {
-      if (listed) NotDetermined(key);
+      if (listed) NotDetermined(MissingRow(w_, key, first, last));
       return std::nullopt;
     }
     // A value the sheet does not give is no 0, and a length without its
     // unit is in no unit: both are refused, as a design file's would be.
-    if (std::holds_alternative<std::monostate>(w_[r][2])) {
-      Refuse("The cell " + Cell('B', r) + " of \"" + key + "\" is empty; the sheet gives no value there.");
-      return std::nullopt;
-    }
     const ValueCell cell = ReadValueCell(w_, r);
-    if (cell.refusal) Refuse(*cell.refusal);
-    if (!cell.number) {
-      NotDetermined(key);
+    if (cell.empty) {
+      Refuse(CellOfRow(w_, r) + " is empty; the sheet gives no value there.");
       return std::nullopt;
     }
+    if (cell.refusal) Refuse(*cell.refusal);
+    if (!cell.number) return std::nullopt;
     std::string unit = CellText(w_[r][3]);
     if (length && unit.find_first_not_of(' ') == std::string::npos) {
-      Refuse("The cell " + Cell('C', r) + " of \"" + key +
-             "\" is empty; a length carries its unit, \"in\" or \"mm\", as the sheet writes it.");
+      Refuse(CellOfRow(w_, r, 'C') + " is empty; a length carries its unit, \"in\" or \"mm\", as the sheet writes it.");
       return std::nullopt;
     }
     if (!length) return cell.number;
@@ -167,7 +173,7 @@ class SheetReading {
     while (!unit.empty() && unit.back() == ' ') unit.pop_back();
     const NumberEntry entry = ReadNumberEntry(CharsOf(*cell.number) + unit, units_, NumberLocale{'.', ','});
     if (!entry.ok || !entry.value) {
-      NotDetermined(key);
+      Refuse(CellOfRow(w_, r, 'C') + " holds \"" + unit + "\": a length is in \"in\" or \"mm\", as the sheet writes it.");
       return std::nullopt;
     }
     return entry.value;
@@ -267,7 +273,7 @@ std::optional<std::string> RefusedValues(Program& program, const SheetWindow& wi
 
   const auto cell = [&](const std::string& key, int first, int last) {
     const int r = sheet.Row(key, first, last);
-    return r == 0 ? std::string() : "B" + std::to_string(r);
+    return r == 0 ? std::string() : CellOfRow(window, r);
   };
   const int p = layout.pinionRow, g = layout.gearRow, z = kSheetWindowRows;
   std::vector<SheetField> fields = {
@@ -332,22 +338,9 @@ std::optional<std::string> DerivedDisagreement(const DesignRecord& d, const Shee
     int r = x.first;
     while (r <= x.last && !Matches(window[r][4], x.term)) ++r;
     if (r > x.last) continue;
-    const ValueCell cell = ReadValueCell(window, r);
-    std::string unit = CellText(window[r][3]);
-    while (!unit.empty() && unit.back() == ' ') unit.pop_back();
-    const std::optional<int> unitIndex = LengthUnitOf("1" + unit);
-    if (!cell.number || !unitIndex) continue;
-    const double given = *cell.number;
-    const double derives = x.value / d.units.UnitsPerInch * UnitSystemForIndex(*unitIndex).UnitsPerInch;
-    // A sheet of the old form gives its values to the four decimals it
-    // shows, and a derived value then follows from several of them rounded:
-    // two units of the fourth decimal hold what they make of it.
-    constexpr double kTwoLastDecimals = 2e-4;
-    if (std::abs(given - derives) <= kTwoLastDecimals * (1 + 1e-9) + 1e-9 * std::abs(derives)) continue;
-    return "The cell B" + std::to_string(r) + " of \"" + x.term + "\" holds " + FormatNumber(given, "##0.0000") +
-           unit + ", but the tooth counts, pitch and proportions the sheet gives make it " +
-           FormatNumber(derives, "##0.0000") + unit +
-           "; a value the set derives must agree with them to the fourth decimal the sheet shows, within two units.";
+    if (auto refusal = DerivedCellRefusal(window, r, x.value, &d.units, "the tooth counts, pitch and proportions",
+                                          "the set"))
+      return refusal;
   }
   return std::nullopt;
 }
@@ -376,7 +369,8 @@ SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::func
   layout.gearRow = FindTitle(window, "GEAR", "GEAR (INTERNAL)", layout.internal);
   layout.pinionHand = Hand(window, layout.pinionRow, layout.gearRow);
   layout.gearHand = Hand(window, layout.gearRow, kSheetWindowRows);
-  layout.gearBuilt = MemberBuilt(window, layout.pinionRow);
+  layout.memberBuilt = MemberBuilt(window, layout.pinionRow);
+  if (layout.memberBuilt.refusal) return RefuseSheet(program, *layout.memberBuilt.refusal);
   // A sheet without its titles is told so below, as far as it gets.
   if (layout.pinionRow > 1 && layout.gearRow > 1) {
     if (const auto refusal = RefusedValues(program, window, layout)) return RefuseSheet(program, *refusal);
@@ -438,9 +432,9 @@ SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::func
 
   ReadHeading(sheet, s, layout);
   // The sheet's design builds the member it was written for.
-  if (layout.gearBuilt) {
-    program.design.active.blnGearActive = *layout.gearBuilt;
-    program.design.active.blnPinionActive = !*layout.gearBuilt;
+  if (const std::optional<bool> gear = layout.memberBuilt.gear) {
+    program.design.active.blnGearActive = *gear;
+    program.design.active.blnPinionActive = !*gear;
   }
 
   PutGearTypeInForce(program, layout.pinionHand);
@@ -454,7 +448,7 @@ SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::func
   s.SpurPinionGearType = layout.pinionHand;
   s.SpurGearGearType = layout.gearHand;
   // The set's type is the member's it builds.
-  if (layout.gearBuilt) s.GearType = *layout.gearBuilt ? layout.gearHand : layout.pinionHand;
+  if (const std::optional<bool> gear = layout.memberBuilt.gear) s.GearType = *gear ? layout.gearHand : layout.pinionHand;
 
   // A sheet keeps no tooth-pattern choice, so its design is built with
   // every tooth, as a design file keeping none is.

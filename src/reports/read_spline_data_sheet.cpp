@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/angle_functions.h"
@@ -57,46 +58,60 @@ class SplineSheetReading {
     return 0;
   }
 
-  // The key's number, unconverted. Absent: listed when `listed`; present
-  // but no number: always listed.
+  // The key's number, unconverted: a teeth count, a pitch or an angle,
+  // which every spline has. Absent: listed when `listed`; an empty cell or
+  // one that holds no number is refused naming it.
   std::optional<double> Plain(const std::string& key, int first, int last, bool listed) {
     const int r = Row(key, first, last);
     if (r == 0) {
-      if (listed) NotDetermined(key);
+      if (listed) NotDetermined(MissingRow(w_, key, first, last));
       return std::nullopt;
     }
-    return Number(key, r);
+    const ValueCell cell = Number(r);
+    if (cell.empty) {
+      Refuse(CellOfRow(w_, r) + " is empty; the sheet gives no value there.");
+      return std::nullopt;
+    }
+    return cell.number;
   }
 
   // A length, taken from the unit written beside it into the current unit.
+  // An empty cell is a value the spline does not define, as the sheet
+  // writes one: never 0.
   void Length(const std::string& key, int first, int last, bool listed, double& target) {
     const int r = Row(key, first, last);
     if (r == 0) {
-      if (listed) NotDetermined(key);
+      if (listed) NotDetermined(MissingRow(w_, key, first, last));
       return;
     }
-    const std::optional<double> value = Number(key, r);
-    if (!value) return;
+    const ValueCell cell = Number(r);
+    if (cell.empty) {
+      target = kSplineNotComputed;
+      return;
+    }
+    if (!cell.number) return;
     std::string unit = CellText(w_[r][3]);
     while (!unit.empty() && unit.back() == ' ') unit.pop_back();
-    const NumberEntry entry = ReadNumberEntry(CharsOf(*value) + unit, units_, NumberLocale{'.', ','});
+    const NumberEntry entry = ReadNumberEntry(CharsOf(*cell.number) + unit, units_, NumberLocale{'.', ','});
     if (!entry.ok || !entry.value) {
-      NotDetermined(key);
+      Refuse(CellOfRow(w_, r, 'C') + " holds \"" + unit + "\": a length is in \"in\" or \"mm\", as the sheet writes it.");
       return;
     }
     target = *entry.value;
   }
 
   void NotDetermined(const std::string& key) { missing_ += key + "\r"; }
+  void Refuse(const std::string& why) {
+    if (!refusal_) refusal_ = why;
+  }
   const std::string& Missing() const { return missing_; }
   const std::optional<std::string>& Refusal() const { return refusal_; }
 
  private:
-  std::optional<double> Number(const std::string& key, int row) {
+  ValueCell Number(int row) {
     const ValueCell cell = ReadValueCell(w_, row);
-    if (cell.refusal && !refusal_) refusal_ = cell.refusal;
-    if (!cell.number) NotDetermined(key);
-    return cell.number;
+    if (cell.refusal) Refuse(*cell.refusal);
+    return cell;
   }
 
   const UnitSystem& units_;
@@ -242,12 +257,15 @@ std::optional<int> MembersOf(const sheet::CellValue& cell) {
   return WordPosition(CellText(cell), {"Both", "External", "Internal"});
 }
 
+// The member button's internal spline alone.
+constexpr int kInternalOnly = 2;
+
 // The members built, as Open takes them from a design file: a pair carries
 // its external member's values.
 void TakeMembers(SplineData& s, int button) {
   s.SplineMembers = static_cast<int16_t>(button);
-  s.blnSplineExternal = button != 2;
-  s.intSplineInternal = button == 2 ? 1 : 0;
+  s.blnSplineExternal = button != kInternalOnly;
+  s.intSplineInternal = button == kInternalOnly ? 1 : 0;
 }
 
 // Whether the calculation of the class gives every length the sheet holds,
@@ -276,9 +294,11 @@ bool ClassGivesTheSheet(Program& program, const SheetWindow& window, Kind kind, 
       // metric spline's calculation gives the second.
       double SplineData::*given = classed.Pitch.metric && key.metricField != nullptr ? key.metricField : key.field;
       const double computed = classed.*given;
-      // An empty cell, which reads as 0, is a value the class does not define.
-      if (!SplineComputed(computed) ? read.*field != 0
-                                    : std::abs(read.*field - computed) > slack * (1 + std::abs(computed)))
+      // An empty cell is a value the class does not define.
+      const double onSheet = read.*field;
+      if (!SplineComputed(computed) ? SplineComputed(onSheet)
+                                    : !SplineComputed(onSheet) ||
+                                          std::abs(onSheet - computed) > slack * (1 + std::abs(computed)))
         return false;
     }
     return true;
@@ -324,10 +344,50 @@ bool OpenAsClassed(Program& program, const SheetWindow& window, Kind kind, int i
   return true;
 }
 
+// The values of the heading a spline derives from its teeth, pitch and
+// pressure angle, whatever its class: its pitch diameter N / P (N m of a
+// module), its base diameter D cos(phi), its stub pitch 2 P and, on a
+// metric sheet, the diametral pitch 25.4 / m. Each must agree with them as
+// a spur sheet's derived values must, so that a sheet whose teeth were
+// edited alone is not read with the diameters of other teeth. None where
+// every one agrees.
+std::optional<std::string> DerivedDisagreement(const SheetWindow& window, Kind kind, int internal,
+                                               std::optional<double> teeth, const UnitSystem& units) {
+  SplineSheetReading sheet(units, window);
+  const bool inch = kind == Kind::Inch;
+  const std::optional<double> given = sheet.Plain(inch ? "Diametral Pitch" : "Module", 1, internal, false);
+  const std::optional<double> angle = sheet.Plain("Standard Pressure Angle", 1, internal, false);
+  if (!given || !(*given > 0) || sheet.Refusal()) return std::nullopt;
+  const SplinePitch pitch{.metric = !inch, .value = *given};
+  const double P = SplineDiametralPitch(pitch);
+  const std::string byPitch = inch ? "the diametral pitch" : "the module";
+  struct Derived {
+    const char* term;
+    std::optional<double> value;
+    bool length;
+    std::string givenBy;
+  };
+  std::vector<Derived> derived = {{"Stub Pitch", SplineStubPitch(pitch), false, byPitch}};
+  if (!inch) derived.push_back({"Diametral Pitch", P, false, byPitch});
+  if (teeth) {
+    const double D = *teeth / P * units.UnitsPerInch;
+    derived.push_back({"Pitch Diameter", D, true, "the teeth and " + byPitch});
+    if (angle)
+      derived.push_back({"Base Diameter", D * std::cos(*angle * kRadiansPerDegree), true,
+                         "the teeth, " + byPitch + " and the pressure angle"});
+  }
+  for (const Derived& x : derived)
+    if (const int r = sheet.Row(x.term, 1, internal))
+      if (auto refusal = DerivedCellRefusal(window, r, *x.value, x.length ? &units : nullptr, x.givenBy, "the spline"))
+        return refusal;
+  return std::nullopt;
+}
+
 // The sheet's values checked as the page would take them, read into a copy
 // of the design so that none reaches the page: every value a field holds,
-// each minimum against its maximum, then the teeth, pitch, angle, fit and
-// lengths as a design file holding them is checked.
+// each minimum against its maximum, the words of the heading, the teeth,
+// pitch, angle, fit and lengths as a design file holding them is checked,
+// and the values the heading derives.
 std::optional<std::string> RefusedValues(Program& program, const SheetWindow& window, Kind kind, int internal,
                                          int external) {
   const UnitSystem& units = program.design.units;
@@ -359,8 +419,21 @@ std::optional<std::string> RefusedValues(Program& program, const SheetWindow& wi
 
   const auto cell = [&](const std::string& key, int first, int last) {
     const int r = sheet.Row(key, first, last);
-    return r == 0 ? std::string() : "B" + std::to_string(r);
+    return r == 0 ? std::string() : CellOfRow(window, r);
   };
+  // The lengths the designer gives every spline, which none derives.
+  for (const auto& [term, first, last] : {std::tuple{"  Spline Length", internal, external},
+                                          std::tuple{"Outside Diameter", internal, external},
+                                          std::tuple{"  External Spline Length", external, kSheetWindowRows}})
+    if (const int r = sheet.Row(term, first, last); r != 0 && std::holds_alternative<std::monostate>(window[r][2]))
+      return CellOfRow(window, r) + " is empty; the sheet gives no value there.";
+  // The words of the heading, each one of its list's.
+  if (const int r = sheet.Row("Type of Fit", 1, internal); r != 0 && !FitOf(window[r][2]))
+    return CellOfRow(window, r) + " holds \"" + CellText(window[r][2]) +
+           "\": the fit is \"FILLET ROOT SIDE FIT\", \"FLAT ROOT SIDE FIT\" or \"FLAT ROOT MAJOR DIAMETER FIT\".";
+  if (const int r = sheet.Row("Spline Type", 1, internal); r != 0 && !MembersOf(window[r][2]))
+    return CellOfRow(window, r) + " holds \"" + CellText(window[r][2]) +
+           "\": the members built are \"Both\", \"External\" or \"Internal\".";
   std::vector<SheetField> fields = {
       {"ProductType", "Spline", ""},
       // The read leaves the spline of no class, whose angle may be typed.
@@ -378,8 +451,54 @@ std::optional<std::string> RefusedValues(Program& program, const SheetWindow& wi
     if (const auto fit = FitOf(window[r][2])) fields.push_back({"Type of Fit", Upper(CellText(window[r][2])), ""});
   }
   if (const int r = sheet.Row("Outside Diameter", internal, external))
-    fields.push_back({"Spline OD", LengthText(s.SplineOD, units), "B" + std::to_string(r)});
-  return CheckSheetFields(program, fields);
+    fields.push_back({"Spline OD", LengthText(s.SplineOD, units), CellOfRow(window, r)});
+  if (auto refusal = CheckSheetFields(program, fields)) return refusal;
+  return DerivedDisagreement(window, kind, internal, teeth, units);
+}
+
+// The sheet's cell a field of the design file comes from, as CellOfRow
+// names it; empty for a field no one cell gives. The member's limits are the
+// external spline's, or the internal one's when it is built alone.
+std::string CellOfField(const SheetWindow& window, const std::string& field, bool inch, bool internalOnly, int internal,
+                        int external) {
+  struct Source {
+    const char* field;
+    const char* term;
+    int section;  // 0 the heading, 1 the internal spline, 2 the external one
+  };
+  static constexpr Source kCommon[] = {
+      {"Number of Teeth", "Number of Teeth", 0}, {"Pressure Angle", "Standard Pressure Angle", 0},
+      {"Pitch Diameter (Ref)", "Pitch Diameter", 0}, {"Base Diameter (Ref)", "Base Diameter", 0},
+      {"Form Clearance", "Form Clearance", 0}, {"Diametral Pitch", "Diametral Pitch", 0},
+      {"Stub Pitch", "Stub Pitch", 0}, {"Module", "Module", 0}, {"Type of Fit", "Type of Fit", 0},
+      {"SplineType", "Spline Type", 0}, {"Spline OD", "Outside Diameter", 1},
+      {"Internal Spline Length", "  Spline Length", 1}};
+  static constexpr Source kInternal[] = {
+      {"-Max Actual", "Actual Space Width - Max", 1}, {"-Min Effective", "Effective Space Width - Min", 1},
+      {"-Min Actual", "Actual Space Width - Min", 1}, {"-Max Effective", "Effective Space Width - Max", 1},
+      {"Major Diameter", "Major Diameter - Max", 1}, {"Major Diameter (Max)", "Major Diameter - Max", 1},
+      {"Minor Diameter", "Minor Diameter - Max", 1}, {"Form Diameter", "Form Diameter", 1}};
+  static constexpr Source kExternal[] = {
+      {"-Min Actual", "Actual Tooth Thickness - Min", 2}, {"-Max Effective", "Effective Tooth Thickness - Max", 2},
+      {"-Max Actual", "Actual Tooth Thickness - Max", 2}, {"-Min Effective", "Effective Tooth Thickness - Min", 2},
+      {"Major Diameter", "Major Diameter - Max", 2}, {"Minor Diameter (Min)", "Minor Diameter - Min", 2},
+      {"Form Diameter", "Form Diameter", 2}, {"External Spline Length", "  External Spline Length", 2}};
+  const int first[] = {1, internal, external}, last[] = {internal, external, kSheetWindowRows};
+  const auto find = [&](const auto& sources) -> std::string {
+    for (const Source& source : sources) {
+      if (field != source.field) continue;
+      for (int r = first[source.section]; r <= last[source.section]; ++r)
+        if (Matches(window[r][4], source.term)) return CellOfRow(window, r);
+    }
+    return {};
+  };
+  // The pitch the spline is built to, as its list offers it.
+  if (field == "PitchOption" || field == "Pitch")
+    for (int r = 1; r <= internal; ++r)
+      if (Matches(window[r][4], inch ? "Diametral Pitch" : "Module")) return CellOfRow(window, r);
+  const std::string common = find(kCommon);
+  if (!common.empty()) return common;
+  return internalOnly ? find(kInternal) : find(kExternal);
 }
 
 // The sheet read into the design alone; `show` then shows the design read,
@@ -387,6 +506,9 @@ std::optional<std::string> RefusedValues(Program& program, const SheetWindow& wi
 SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::function<void()>& show,
                     const std::function<void()>& create) {
   SplineData& s = program.design.spline;
+  // What a sheet refused once it is read gives back.
+  const DesignRecord designBefore = program.design;
+  const OptionValues optionsBefore = program.optionValues;
   SplineSheetReading sheet(program.design.units, window);
 
   Kind kind = Kind::None;
@@ -496,6 +618,18 @@ SheetRead ReadSheet(Program& program, const SheetWindow& window, const std::func
     if (const int r = sheet.Row("Tolerance Class", internal, external))
       if (const std::string classText = CellText(window[r][2]); SplineClassOfText(classText) != 0)
         OpenAsClassed(program, window, kind, internal, external, classText);
+
+  // The design read is one a design file could hold: each value the check
+  // of a design file refuses is named with the cell it came from.
+  if (sheet.Missing().empty())
+    if (const std::optional<std::string> fault = CheckDesignInForce(program)) {
+      const size_t end = fault->find("\" = ");
+      const std::string field = fault->starts_with("\"") && end != std::string::npos ? fault->substr(1, end - 1) : "";
+      const std::string cell = CellOfField(window, field, kind == Kind::Inch, s.SplineMembers == kInternalOnly, internal, external);
+      program.design = designBefore;
+      program.optionValues = optionsBefore;
+      return RefuseSheet(program, (cell.empty() ? "The design the sheet gives" : cell) + ": " + *fault);
+    }
 
   show();
   return EndSheetRead(program, sheet.Missing(), create);

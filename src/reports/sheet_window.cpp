@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/number_entry.h"
+#include "core/units.h"
 #include "persistence/design_check.h"
 #include "persistence/kind_sections.h"
 #include "persistence/design_file.h"
@@ -41,17 +42,44 @@ bool IsPlainNumber(std::string_view text) {
   return LocaleNumber(text, NumberLocale{'.', ','}).has_value();
 }
 
-std::string Of(const SheetWindow& window, int row) {
-  return "The cell " + CellName(row, 'B') + " of \"" + CellText(window[row][4]) + "\"";
+// The member whose section a row lies in, by the last section title at or
+// above it; empty above the first title, in the rows of the whole set.
+std::string MemberOf(const SheetWindow& window, int row) {
+  static constexpr std::pair<const char*, const char*> kTitles[] = {
+      {"PINION", "pinion"},
+      {"PINION (ENLARGED)", "pinion"},
+      {"GEAR", "gear"},
+      {"GEAR (INTERNAL)", "gear"},
+      {"INTERNAL SPLINE", "internal spline"},
+      {"EXTERNAL SPLINE", "external spline"}};
+  std::string member;
+  for (int r = 1; r <= row && r <= kSheetWindowRows; ++r)
+    for (const auto& [title, words] : kTitles)
+      if (Matches(window[r][1], title)) member = words;
+  return member;
 }
 
 }  // namespace
 
 SheetWindow ReadSheetWindow(const sheet::Worksheet& sheet) {
   SheetWindow window;
-  for (int r = 1; r <= kSheetWindowRows; ++r)
+  for (int r = 1; r <= kSheetWindowRows; ++r) {
     for (int c = 1; c <= 4; ++c) window[r][c] = sheet.Cell(r, c);
+    if (const std::string* formula = sheet.Formula(r, 2)) window.formulas[r] = *formula;
+  }
   return window;
+}
+
+std::string CellOfRow(const SheetWindow& window, int row, char column) {
+  const std::string member = MemberOf(window, row);
+  return (member.empty() ? "The cell " : "The " + member + "'s cell ") + CellName(row, column) + " of \"" +
+         CellText(window[row][4]) + "\"";
+}
+
+std::string MissingRow(const SheetWindow& window, const std::string& term, int first, int last) {
+  const std::string member = MemberOf(window, first);
+  return term + ", sought in " + (member.empty() ? "" : "the " + member + "'s ") + "rows " + std::to_string(first) +
+         " to " + std::to_string(last);
 }
 
 std::optional<SheetWindow> AskForSheetWindow(Program& program, std::string& file) {
@@ -95,21 +123,34 @@ std::string SheetLengthUnit(const SheetWindow& window) {
 
 ValueCell ReadValueCell(const SheetWindow& window, int row) {
   const sheet::CellValue& cell = window[row][2];
+  const std::string of = CellOfRow(window, row);
   ValueCell read;
-  if (std::holds_alternative<std::monostate>(cell)) {
+  if (const auto formula = window.formulas.find(row); formula != window.formulas.end()) {
+    // What a formula last came to is kept by whatever program computed it,
+    // if any did: the sheet is read for the values typed in it.
+    read.refusal = of + " holds a formula, =" + formula->second +
+                   ": a value is read as it is typed in the sheet, never worked out from a formula.";
+  } else if (std::holds_alternative<std::monostate>(cell)) {
     read.number = 0.0;
+    read.empty = true;
   } else if (const double* number = std::get_if<double>(&cell)) {
     read.number = *number;
   } else if (const sheet::SharedText* text = std::get_if<sheet::SharedText>(&cell)) {
     if (IsPlainNumber(text->str()))
       read.number = LocaleNumber(text->str(), NumberLocale{'.', ','});
     else if (ReadsOnlyAnotherWay(text->str()))
-      read.refusal = Of(window, row) + " holds \"" + text->str() +
+      read.refusal = of + " holds \"" + text->str() +
                      "\", which is no number as the sheet writes them: \".\" is the decimal point and digits are not "
                      "grouped.";
+    else
+      read.refusal = of + " holds \"" + text->str() + "\", which is no number.";
+  } else if (const sheet::ErrorValue* error = std::get_if<sheet::ErrorValue>(&cell)) {
+    read.refusal = of + " holds the error " + error->code + ", which is no number.";
+  } else {
+    read.refusal = of + " holds " + CellText(cell) + ", which is no number.";
   }
   if (read.number && !(std::fabs(*read.number) <= kLargestEntry)) {
-    read.refusal = Of(window, row) + " holds " + CharsOf(*read.number) + ", more than the " + CharsOf(kLargestEntry) +
+    read.refusal = of + " holds " + CharsOf(*read.number) + ", more than the " + CharsOf(kLargestEntry) +
                    " a field of the page holds.";
     read.number.reset();
   }
@@ -126,9 +167,32 @@ std::optional<std::string> CheckSheetFields(Program& program, const std::vector<
       CheckDesignValues(file, program.messages, program.partKinds, kInchesUnit, KindSectionsOf(program));
   if (!fault) return std::nullopt;
   for (const SheetField& field : fields)
-    if (!field.cell.empty() && fault->starts_with("\"" + field.name + "\" = "))
-      return "The cell " + field.cell + " of the sheet: " + *fault;
+    if (!field.cell.empty() && fault->starts_with("\"" + field.name + "\" = ")) return field.cell + ": " + *fault;
   return fault;
+}
+
+std::optional<std::string> DerivedCellRefusal(const SheetWindow& window, int row, double derives,
+                                              const UnitSystem* units, const std::string& givenBy,
+                                              const std::string& whose) {
+  const ValueCell cell = ReadValueCell(window, row);
+  if (!cell.number || cell.empty) return std::nullopt;
+  std::string unit;
+  if (units != nullptr) {
+    unit = CellText(window[row][3]);
+    while (!unit.empty() && unit.back() == ' ') unit.pop_back();
+    const std::optional<int> unitIndex = LengthUnitOf("1" + unit);
+    if (!unitIndex) return std::nullopt;
+    derives = derives / units->UnitsPerInch * UnitSystemForIndex(*unitIndex).UnitsPerInch;
+  }
+  const double given = *cell.number;
+  // A sheet of the old form gives its values to the four decimals it
+  // shows, and a derived value then follows from several of them rounded:
+  // two units of the fourth decimal hold what they make of it.
+  constexpr double kTwoLastDecimals = 2e-4;
+  if (std::abs(given - derives) <= kTwoLastDecimals * (1 + 1e-9) + 1e-9 * std::abs(derives)) return std::nullopt;
+  return CellOfRow(window, row) + " holds " + FormatNumber(given, "##0.0000") + unit + ", but " + givenBy +
+         " the sheet gives make it " + FormatNumber(derives, "##0.0000") + unit + "; a value " + whose +
+         " derives must agree with them to the fourth decimal the sheet shows, within two units.";
 }
 
 std::optional<std::string> LimitPairRefusal(const SheetWindow& window, int minimumRow, int maximumRow, double minimum,

@@ -83,12 +83,15 @@ TEST_F(BatchSheet, ASheetThePageWouldRefuseWritesNoDesign) {
   EXPECT_NE(err_.str().find("\"GearFaceWidth\" = \"10000000.0000mm\""), std::string::npos) << err_.str();
 }
 
+// A row deleted from a section is listed with the rows it was sought in,
+// which name the member.
 TEST_F(BatchSheet, ASheetWithAnItemNotDeterminedWritesNoDesignAndListsIt) {
-  const std::string sheet = SheetWith("Number of Teeth", std::string("many"));
+  const std::string sheet = SheetWith("Face Width", std::monostate{}, "spur_gear", "GEAR", 4);
   const std::string design = (dir_ / "back.rvd").string();
   EXPECT_EQ(Run(true, {sheet, "--out", design}), 1);
   EXPECT_FALSE(std::filesystem::exists(design));
-  EXPECT_NE(err_.str().find("The following items could not be determined:\nNumber of Teeth"), std::string::npos)
+  EXPECT_NE(err_.str().find("The following items could not be determined:\nFace Width, sought in the gear's rows "),
+            std::string::npos)
       << err_.str();
 }
 
@@ -136,6 +139,32 @@ TEST_F(BatchSheet, ASheetValueThePageCannotTakeIsRefusedNamingTheFileCellAndValu
        {"of \"Face Width\" is empty; a length carries its unit"}, 3},
       {"a value emptied", "spur_gear", "Face Width", std::monostate{}, "PINION",
        {"of \"Face Width\" is empty; the sheet gives no value there."}},
+      // A hand-typed fault names its cell, its member and its text.
+      {"a letter O for a nought", "spur_gear", "Number of Teeth", std::string("3O"), "GEAR",
+       {"The gear's cell B", " of \"Number of Teeth\" holds \"3O\", which is no number."}},
+      // A member the sheet names must be one: not another word, not one
+      // with a blank, not an emptied cell (each built the gear before).
+      {"a member of no set", "spur_gear", "Member Built", std::string("Rack"), "",
+       {"The cell B", " of \"Member Built\" holds \"Rack\": the member built is \"Pinion\" or \"Gear\"."}},
+      {"a member with a blank", "spur_gear", "Member Built", std::string("Pinion "), "",
+       {"of \"Member Built\" holds \"Pinion \": the member built is"}},
+      {"a member emptied", "spur_gear", "Member Built", std::monostate{}, "",
+       {"of \"Member Built\" is empty: the member built is"}},
+      // A metric spline's teeth edited alone: N m = 24 x 2 = 48 mm, 30 x 2 =
+      // 60 mm and 36 x 2 = 72 mm across the pitch circle, where the sheet
+      // still gives the 46 mm of its 23 teeth. Before, the first was read
+      // with the 23 teeth's diameters and the others with a flank no build
+      // could compute.
+      {"a metric spline of 24 teeth", "metric_spline", "Number of Teeth", 24.0, "",
+       {"of \"Pitch Diameter\" holds 46.0000mm, but the teeth and the module the sheet gives make it 48.0000mm"}},
+      {"a metric spline of 30 teeth", "metric_spline", "Number of Teeth", 30.0, "",
+       {"of \"Pitch Diameter\" holds 46.0000mm, but the teeth and the module the sheet gives make it 60.0000mm"}},
+      {"a metric spline of 36 teeth", "metric_spline", "Number of Teeth", 36.0, "",
+       {"of \"Pitch Diameter\" holds 46.0000mm, but the teeth and the module the sheet gives make it 72.0000mm"}},
+      {"a spline's teeth emptied", "metric_spline", "Number of Teeth", std::monostate{}, "",
+       {"of \"Number of Teeth\" is empty; the sheet gives no value there."}},
+      {"a spline's length emptied", "metric_spline", "  External Spline Length", std::monostate{}, "EXTERNAL SPLINE",
+       {"The external spline's cell B", " of \"  External Spline Length\" is empty; the sheet gives no value there."}},
   };
   for (const Case& c : cases) {
     const std::string sheet = SheetWith(c.term, c.value, c.example, c.after, c.column);
@@ -361,6 +390,20 @@ TEST_F(BatchSheet, EachKindsSheetReadBackBuildsThePartsItsDesignBuilds) {
     }
     EXPECT_GT(parts, 0);
   }
+}
+
+// A spline's limit emptied is one the spline does not define, as the sheet
+// writes one, never 0: the design keeps it undefined ("N/A"), and the
+// standard gives it when the part is built. Before, the 0 it was read as
+// refused the design.
+TEST_F(BatchSheet, ASplineLimitEmptiedIsOneTheSplineDoesNotDefineNeverZero) {
+  const std::string sheet =
+      SheetWith("Actual Tooth Thickness - Min", std::monostate{}, "metric_spline", "EXTERNAL SPLINE");
+  const std::string design = (dir_ / "back.rvd").string();
+  ASSERT_EQ(Run(true, {sheet, "--out", design}), 0) << err_.str();
+  std::ifstream in(design);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"-Min Actual\",\"N/A\""), std::string::npos) << text;
 }
 
 TEST_F(BatchSheet, ASplineSheetIsReadOntoTheSplinePageAndSaved) {

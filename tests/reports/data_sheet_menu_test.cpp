@@ -136,8 +136,8 @@ TEST(DataSheetMenu, ReadThenCreateChecksTheDesignBeforeAnyPartIsMade) {
   sheet::SaveXlsx(book, dir / "two teeth.xlsx");
   reader.services().dialogs().ExpectOpen((dir / "two teeth.xlsx").string());
   reader.services().messageBoxes().Expect(
-      "The cell B" + std::to_string(gearTeeth) +
-          " of the sheet: \"Gear Number of Teeth\" = \"2\": " + reader.program().messages.strMsgInvalidTeeth +
+      "The gear's cell B" + std::to_string(gearTeeth) +
+          " of \"Number of Teeth\": \"Gear Number of Teeth\" = \"2\": " + reader.program().messages.strMsgInvalidTeeth +
           " The gear takes 12 to 32767 teeth, no fewer than the pinion.",
       Exclamation, Ok);
   reader.window().ReadExcelSplineFile.FireClick();

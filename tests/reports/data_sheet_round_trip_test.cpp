@@ -204,7 +204,7 @@ TEST(ReadGearDataSheet, DamagedSheetsGetTheirMessagesAndLists) {
       // gives: the sheet is refused, naming the first value that differs.
       {"no standard", [](SheetWindow& w) { w[2][2] = std::string("Involute 21 deg"); },
        {"Unable to determine the standard type in the Excel data sheet.\r" + notForSpur,
-        "The cell B16 of \"Major Diameter\" holds 2.0200in, but the tooth counts, pitch and proportions the sheet "
+        "The pinion's cell B16 of \"Major Diameter\" holds 2.0200in, but the tooth counts, pitch and proportions the sheet "
         "gives make it 1.9800in; a value the set derives must agree with them to the fourth decimal the sheet shows, within "
         "two units."}},
       {"no pinion title", [](SheetWindow& w) { w[RowOf(w, 1, "PINION")][1] = std::string("PINON"); },
@@ -214,13 +214,17 @@ TEST(ReadGearDataSheet, DamagedSheetsGetTheirMessagesAndLists) {
          w[1][1] = std::string("GEAR");
        },
        {"Unable to locate the start of the Gear data in the Excel data sheet."}},
+      // A hand-typed fault names its cell, the member whose section it lies
+      // in and what it holds; before, each was only listed by its term.
       {"a tooth count that is no number", [](SheetWindow& w) { SetTerm(w, "Number of Teeth", std::string("eighteen")); },
-       {std::string(kNotDeterminedHeading) + "Number of Teeth\r"}},
-      {"a missing face width and a pin text", [](SheetWindow& w) {
-         SetTerm(w, "  Pin Diameter", std::string("0.17 in"));
-         w[RowOf(w, 4, "Face Width")][4] = std::string("Width");
-       },
-       {std::string(kNotDeterminedHeading) + "Face Width\r  Pin Diameter\r"}},
+       {"The pinion's cell B14 of \"Number of Teeth\" holds \"eighteen\", which is no number."}},
+      {"a pin text with a blank", [](SheetWindow& w) { SetTerm(w, "  Pin Diameter", std::string("0.17 in")); },
+       {"The pinion's cell B30 of \"  Pin Diameter\" holds \"0.17 in\", which is no number."}},
+      {"a tooth count as a formula", [](SheetWindow& w) { w.formulas[RowOf(w, 1, "GEAR") + 1] = "B13*2"; },
+       {"The gear's cell B44 of \"Number of Teeth\" holds a formula, =B13*2: a value is read as it is typed in the "
+        "sheet, never worked out from a formula."}},
+      {"a missing face width", [](SheetWindow& w) { w[RowOf(w, 4, "Face Width")][4] = std::string("Width"); },
+       {std::string(kNotDeterminedHeading) + "Face Width, sought in the pinion's rows 13 to 43\r"}},
   };
   for (const Case& c : cases) {
     Designer d(kInches);
@@ -281,7 +285,7 @@ TEST(ReadGearDataSheet, ATextCellIsANumberOnlyWithAPointAndNoGrouping) {
           "The Excel sheet has been read successfully.\rWould you like to create the model now?", No);
     else
       reader.services().messageBoxes().Expect(
-          "The cell B" + std::to_string(RowOf(w, 2, text)) + " of \"Face Width\" holds \"" + text +
+          "The pinion's cell B" + std::to_string(RowOf(w, 2, text)) + " of \"Face Width\" holds \"" + text +
               "\", which is no number as the sheet writes them: \".\" is the decimal point and digits are not grouped.",
           Exclamation, Ok);
     ReadGearDataSheet(reader.program(), w, [] {});

@@ -632,21 +632,30 @@ TEST(ReadSplineDataSheet, DamagedSheetsGetTheirMessagesAndLists) {
        "Unable to locate the start of the external data in the Excel data sheet.\r" + notForSplines, false},
       {"pitch 0", true, [](SheetWindow& w) { w[RowOf(w, 4, "Diametral Pitch")][2] = 0.0; },
        list + "Diametral Pitch\r", false},
+      // An empty count, pitch or angle is no 0, and a cell that holds no
+      // number, a fit of no list and a lost row are named with their cells
+      // and members, or the rows they were sought in; before, each was only
+      // listed by its term, or passed over.
       {"pitch empty", false, [](SheetWindow& w) { w[RowOf(w, 4, "Diametral Pitch")][2] = std::monostate{}; },
-       list + "Diametral Pitch\r", false},
+       "The cell B3 of \"Diametral Pitch\" is empty; the sheet gives no value there.", false},
       {"a module that is no number", false, [](SheetWindow& w) { w[RowOf(w, 4, "Module")][2] = std::string("two"); },
-       list + "Module\r", true},
-      {"teeth and stub pitch that are no numbers", true, [](SheetWindow& w) {
+       "The cell B6 of \"Module\" holds \"two\", which is no number.", false},
+      {"teeth that are no number", true, [](SheetWindow& w) {
          w[RowOf(w, 4, "Number of Teeth")][2] = std::string("many");
-         w[RowOf(w, 4, "Stub Pitch")][2] = std::string("16 1/in");
        },
-       list + "Number of Teeth\rStub Pitch\r", true},
-      {"an unknown fit, a text length and a lost external row", true, [](SheetWindow& w) {
-         w[RowOf(w, 4, "Type of Fit")][2] = std::string("Press fit");
+       "The cell B2 of \"Number of Teeth\" holds \"many\", which is no number.", false},
+      {"a text length", true, [](SheetWindow& w) {
          w[RowOf(w, 4, "Form Diameter", RowOf(w, 1, "INTERNAL SPLINE"))][2] = std::string("wide");
+       },
+       "The internal spline's cell B22 of \"Form Diameter\" holds \"wide\", which is no number.", false},
+      {"an unknown fit", true, [](SheetWindow& w) { w[RowOf(w, 4, "Type of Fit")][2] = std::string("Press fit"); },
+       "The cell B7 of \"Type of Fit\" holds \"Press fit\": the fit is \"FILLET ROOT SIDE FIT\", \"FLAT ROOT SIDE "
+       "FIT\" or \"FLAT ROOT MAJOR DIAMETER FIT\".",
+       false},
+      {"a lost external row", true, [](SheetWindow& w) {
          w[RowOf(w, 4, "  Lead Variation", RowOf(w, 1, "EXTERNAL SPLINE"))][4] = std::string("Lead Variation");
        },
-       list + "Type of Fit\rForm Diameter\r  Lead Variation\r", true},
+       list + "  Lead Variation, sought in the external spline's rows 44 to 81\r", true},
       {"a heading and an internal row lost, not listed", true, [](SheetWindow& w) {
          w[RowOf(w, 4, "Base Diameter")][4] = std::monostate{};
          w[RowOf(w, 4, "  Spline Length")][4] = std::monostate{};
@@ -683,7 +692,8 @@ TEST(ReadSplineDataSheet, AMetricSheetFillsTheMetricVariationsAndNumbersAsTextRe
   // pitch as the size list's text: a sheet edited, which keeps its values.
   w[RowOf(w, 4, "  Lead Variation", RowOf(w, 1, "INTERNAL SPLINE"))][2] = 0.011;
   w[RowOf(w, 4, "  Lead Variation", RowOf(w, 1, "EXTERNAL SPLINE"))][2] = 0.013;
-  w[RowOf(w, 4, "Pitch Diameter")][2] = std::string("48.5");
+  // N m = 24 x 2 = 48 mm, which the text gives to its fourth decimal.
+  w[RowOf(w, 4, "Pitch Diameter")][2] = std::string("48.0001");
   testing::TestProgram reader;
   ShapeSpline(*reader, true, 0);
   reader->design.spline.SplineLeadVariationInt = 7;
@@ -696,7 +706,7 @@ TEST(ReadSplineDataSheet, AMetricSheetFillsTheMetricVariationsAndNumbersAsTextRe
   // metric spline's.
   EXPECT_FALSE(SplineComputed(y.SplineLeadVariationInt));
   EXPECT_DOUBLE_EQ(y.SplineLengthExt, 30);
-  EXPECT_DOUBLE_EQ(y.SplinePitchDiameter, 48.5);
+  EXPECT_DOUBLE_EQ(y.SplinePitchDiameter, 48.0001);
 }
 
 // Where the designer's regional settings write a decimal comma, the sheet
@@ -782,30 +792,43 @@ TEST(ReadSplineDataSheet, TheReadWritesNoControlOfThePageWhichThenShowsTheDesign
   }
 }
 
+// The sheet of a spline of each pitch, its class named "No Class" as a
+// sheet edited is read: the pitch list shows its pitch. A module no list
+// offers (0.8) gives a design a design file could not hold, and is refused
+// naming the cell.
 TEST(ReadSplineDataSheet, ThePitchListShowsThePitchesRoundedToThreeDecimals) {
   struct Case {
     bool inch;
     double pitch, stub, module;
-    const char* text;
+    const char* text;  // none: refused
   };
   const Case cases[] = {
       {true, 2.5, 5, 0, "2.5/5 Diametral Pitch"},
       {true, 12, 24, 0, "12/24 Diametral Pitch"},
       {false, 25.4 / 1.25, 2 * 25.4 / 1.25, 1.25, "1.25 Module"},
-      {false, 25.4 / 0.8, 2 * 25.4 / 0.8, 0.8, "0.8 Module"},
+      {false, 25.4 / 0.8, 2 * 25.4 / 0.8, 0.8, nullptr},
   };
   for (const Case& c : cases) {
     testing::TestProgram writer;
     ShapeSpline(*writer, c.inch, 3);
+    // The sheet of a spline of the pitch, whose diameters are of it.
+    writer->design.spline.Pitch = {.metric = !c.inch, .value = c.inch ? c.pitch : c.module};
+    CalculateSpline(*writer);
     SheetWindow w = SheetOf(*writer);
-    w[RowOf(w, 4, "Diametral Pitch")][2] = c.pitch;
-    w[RowOf(w, 4, "Stub Pitch")][2] = c.stub;
-    if (!c.inch) w[RowOf(w, 4, "Module")][2] = c.module;
+    EXPECT_DOUBLE_EQ(std::get<double>(w[RowOf(w, 4, "Diametral Pitch")][2]), c.pitch);
+    EXPECT_DOUBLE_EQ(std::get<double>(w[RowOf(w, 4, "Stub Pitch")][2]), c.stub);
+    for (int r = 1; r <= kSheetWindowRows; ++r)
+      if (w[r][4] == sheet::CellValue(std::string("Tolerance Class"))) w[r][2] = std::string("No Class");
     testing::TestProgram reader;
     ShapeSpline(*reader, true, 3);
-    reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
+    const std::string text = reader->main.cmbSplineDP.Text();
+    if (c.text)
+      reader.messageBoxes().Expect(kReadWell, forms::msgbox::No);
+    else
+      reader.messageBoxes().ExpectStartingWith("The cell B" + std::to_string(RowOf(w, 4, "Module")) +
+                                               " of \"Module\": \"PitchOption\" = \"0\"");
     ReadSplineDataSheet(*reader, w, [] {});
-    EXPECT_EQ(reader->main.cmbSplineDP.Text(), c.text);
+    EXPECT_EQ(reader->main.cmbSplineDP.Text(), c.text ? c.text : text);
   }
 }
 

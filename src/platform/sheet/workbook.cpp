@@ -66,9 +66,22 @@ const CellValue& Worksheet::Cell(int row, int column) const {
   return found == cells_.end() ? empty : found->second;
 }
 
+const std::string* Worksheet::Formula(int row, int column) const {
+  const auto found = formulas_.find({row, column});
+  return found == formulas_.end() ? nullptr : &found->second;
+}
+
+void Worksheet::SetFormula(int row, int column, std::string formula) {
+  if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
+    throw RuntimeError(kApplicationDefinedError, "The cell lies outside the worksheet.");
+  formulas_[{row, column}] = std::move(formula);
+}
+
 void Worksheet::SetCell(int row, int column, CellValue value) {
   if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
     throw RuntimeError(kApplicationDefinedError, "The cell lies outside the worksheet.");
+  // A value typed in takes the place of a formula.
+  formulas_.erase({row, column});
   // An empty text leaves the cell empty, as the spreadsheet does.
   const SharedText* text = std::get_if<SharedText>(&value);
   if (std::holds_alternative<std::monostate>(value) || (text != nullptr && text->empty()))

@@ -106,6 +106,12 @@ class Worksheet {
   // The cells that hold a value, by (row, column).
   const std::map<std::pair<int, int>, CellValue>& Cells() const { return cells_; }
 
+  // The formula of a cell read from a file, as the file writes it (without
+  // its "="); none for a cell that holds a value typed in. A formula's value
+  // is the one the file last kept for it, if any.
+  const std::string* Formula(int row, int column) const;
+  void SetFormula(int row, int column, std::string formula);
+
   const CellStyle& Style(int row, int column) const;
   const std::map<std::pair<int, int>, CellStyle>& Styles() const { return styles_; }
   void SetBold(std::string_view address);
@@ -135,6 +141,7 @@ class Worksheet {
 
   std::string name_;
   std::map<std::pair<int, int>, CellValue> cells_;
+  std::map<std::pair<int, int>, std::string> formulas_;
   std::map<std::pair<int, int>, CellStyle> styles_;
   std::vector<RangeAddress> merged_;
   std::map<int, double> widths_;

@@ -284,6 +284,10 @@ void ReadSheet(Archive& archive, const std::string& name, const std::vector<Shar
         Damaged("the cell " + at + " has an unknown type \"" + type + "\"");
       }
       sheet.SetCell(cellRow, column, std::move(value));
+      // A formula is kept beside the value the file last computed of it, so
+      // that a reader may tell the one from a value typed in.
+      if (const pugi::xml_node f = Child(cell, "f"))
+        sheet.SetFormula(cellRow, column, CellText(f.text().get(), "the formula of the cell " + at).str());
     });
   });
 }

@@ -220,5 +220,26 @@ TEST(XlsxLimits, OnlyTheFirstWorksheetIsReadForADataSheet) {
   EXPECT_THROW(ReadXlsx(file, WorksheetsRead::All), RuntimeError);
 }
 
+// A formula is told from a value typed in: its cell keeps the value the file
+// last computed of it, or none, and the formula beside it; a value typed in
+// has none.
+TEST(XlsxLimits, AFormulaIsKeptBesideTheValueItLastCameTo) {
+  testing::TempDir dir;
+  Parts parts = WorkbookParts({"worksheets/sheet1.xml"});
+  parts.push_back({"xl/worksheets/sheet1.xml",
+                   SheetXml("<row r=\"1\"><c r=\"A1\"><v>7</v></c><c r=\"B1\"><f>A1*3</f><v>21</v></c>"
+                            "<c r=\"C1\"><f>A1+</f></c></row>")});
+  const fs::path file = dir / "formulas.xlsx";
+  WriteZip(file, parts);
+  const sheet::Workbook book = ReadXlsx(file, WorksheetsRead::First);
+  const Worksheet& sheet = *book.AllWorksheets().front();
+  EXPECT_EQ(sheet.Formula(1, 1), nullptr);
+  ASSERT_NE(sheet.Formula(1, 2), nullptr);
+  EXPECT_EQ(*sheet.Formula(1, 2), "A1*3");
+  EXPECT_EQ(sheet.Cell(1, 2), CellValue(21.0));
+  ASSERT_NE(sheet.Formula(1, 3), nullptr);
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(sheet.Cell(1, 3)));
+}
+
 }  // namespace
 }  // namespace rovindel::sheet
