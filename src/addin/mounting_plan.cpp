@@ -183,14 +183,16 @@ class MountingCheck {
   std::optional<MountingRefusal> WithinThePart(int side, double across) const {
     if (!bounds_.outside) return std::nullopt;
     const double most = kHubsPerOutsideDiameter * *bounds_.outside;
+    // The bound as the page shows it, to its last decimal, is taken.
+    constexpr double kAsShown = 1 + 1e-6;
     const std::string bound = ", more than " + FormatNumber(kHubsPerOutsideDiameter, "0") +
                               " times the outside diameter of the part it stands on, " + Length(*bounds_.outside) +
                               " (" + Length(most) + ").";
-    if (across > most)
+    if (across > most * kAsShown)
       return MountingRefusal{HubField("Hub diameter", side, m_.HubDiameter[side]) + ": the hub would be " +
                                  Length(across) + " across" + bound,
                              &MainWindowControls::txtHubDiameter};
-    if (m_.HubProjection[side] > most)
+    if (m_.HubProjection[side] > most * kAsShown)
       return MountingRefusal{HubField("Hub projection", side, m_.HubProjection[side]) + ": the hub would stand out " +
                                  Length(m_.HubProjection[side]) + bound,
                              &MainWindowControls::txtHubProjection};

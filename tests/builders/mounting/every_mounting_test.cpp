@@ -400,7 +400,9 @@ TEST_P(LargestMounting, TheLargestOfEachCutIsBuiltInTheMaterialAndTheNextSizeIsR
       return Takes(design, asked);
     };
     const double largest = LargestTaken(takes, 1, 1e5);
-    asked.first.diameter = largest;
+    // A hair below the largest, which the page's four decimals would round
+    // up past it.
+    asked.first.diameter = largest * (1 - margin / 10);
     ExpectBuilt(design, asked, [&] {
       // Beyond the relief groove a hub past the largest the teeth allow
       // stands on.
