@@ -37,6 +37,7 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Extrema_GenLocateExtPS.hxx>
 #include <Geom_Surface.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
@@ -44,6 +45,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <array>
 #include <atomic>
 #include <cctype>
@@ -909,21 +911,44 @@ double MeshDeviation(const Document& document, double deflection) {
     BRepTools::UVBounds(face, u0, u1, v0, v1);
     GeomAPI_ProjectPointOnSurf onSurface;
     onSurface.Init(surface, u0, u1, v0, v1);
+    const BRepAdaptor_Surface adaptor(face, Standard_False);
+    Extrema_GenLocateExtPS near(adaptor);
     // Where a chord strays most from the surface: the middle of each side
-    // and of the triangle; its corners lie on the surface.
-    auto measure = [&](const gp_Pnt& p) {
-      onSurface.Perform(p);
+    // and of the triangle; its corners lie on the surface. The nearest point
+    // of the face is sought from the middle of the corners' parameters,
+    // where it lies: a distance found so is never less than the least, so
+    // the measure errs only on the safe side. A search from there that finds
+    // none within the face searches the whole face.
+    const bool parameters = tri->HasUVNodes();
+    auto measure = [&](std::initializer_list<int> corners) {
+      gp_XYZ p(0, 0, 0);
+      gp_XY uv(0, 0);
+      for (const int k : corners) {
+        p += tri->Node(k).Transformed(where).XYZ() / static_cast<double>(corners.size());
+        if (parameters) uv += tri->UVNode(k).XY() / static_cast<double>(corners.size());
+      }
+      if (parameters) {
+        near.Perform(gp_Pnt(p), uv.X(), uv.Y());
+        if (near.IsDone()) {
+          double u = 0, v = 0;
+          near.Point().Parameter(u, v);
+          const double du = (u1 - u0) * 1e-6, dv = (v1 - v0) * 1e-6;
+          if (u >= u0 - du && u <= u1 + du && v >= v0 - dv && v <= v1 + dv) {
+            farthest = std::max(farthest, std::sqrt(near.SquareDistance()));
+            return;
+          }
+        }
+      }
+      onSurface.Perform(gp_Pnt(p));
       if (onSurface.NbPoints() > 0) farthest = std::max(farthest, onSurface.LowerDistance());
     };
     for (int i = 1; i <= tri->NbTriangles(); ++i) {
       int a = 0, b = 0, c = 0;
       tri->Triangle(i).Get(a, b, c);
-      const gp_XYZ pa = tri->Node(a).Transformed(where).XYZ(), pb = tri->Node(b).Transformed(where).XYZ(),
-                   pc = tri->Node(c).Transformed(where).XYZ();
-      measure(gp_Pnt((pa + pb + pc) / 3));
-      measure(gp_Pnt((pa + pb) / 2));
-      measure(gp_Pnt((pb + pc) / 2));
-      measure(gp_Pnt((pc + pa) / 2));
+      measure({a, b, c});
+      measure({a, b});
+      measure({b, c});
+      measure({c, a});
     }
   }
   return farthest / kMm;
