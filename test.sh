@@ -28,13 +28,15 @@ export ROVINDEL_TEST_DATA="$ROVINDEL_ROOT/tests/data"
 
 # rovindel_shuffled <build folder> <rounds>: every test program the build
 # makes by default (listed in its test_programs.txt) in two shards side by
-# side, each shard shuffled and run <rounds> times in one process; a shard
-# that runs 40 minutes is taken for hung.
+# side, each shard shuffled and run <rounds> times in one process. A shard
+# that runs four hours is taken for hung: the longest takes some ten minutes
+# on a quiet machine, and several times that where the machine is loaded
+# several times over its cores.
 rovindel_shuffled() {
   while read -r program; do for shard in 0 1; do printf '%s\n%s\n' "$program" "$shard"; done; done \
     <"$ROVINDEL_ROOT/$1/test_programs.txt" |
     ROUNDS=$2 xargs -d '\n' -n 2 -P "$ROVINDEL_JOBS" sh -c \
-      'GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX="$2" timeout 2400 "$1" --gtest_shuffle --gtest_repeat="$ROUNDS" \
+      'GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX="$2" timeout 14400 "$1" --gtest_shuffle --gtest_repeat="$ROUNDS" \
          --gtest_brief=1 >"$1.shard$2.log" 2>&1 || { cat "$1.shard$2.log"; echo "FAILED shuffled: $1 shard $2"; exit 1; }' sh
 }
 

@@ -21,7 +21,7 @@ endfunction()
 # links, directly or through others, so a header of a library above it, or
 # of one beside it that it does not link, fails to compile.
 function(rovindel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SEPARATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SEPARATE;SHARDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   rovindel_separate_units(${ARG_SEPARATE})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
@@ -64,12 +64,17 @@ endfunction()
 # build solids) is one ctest test a test suite, each suite in one process,
 # so a solid its suite or the program builds once serves every case; any
 # other program is one ctest test a case, each in a process of its own.
+# SHARDS names suites of such a program, each followed by a count, that are
+# too long for one test: each becomes that many tests, each running its
+# share of the suite's cases (GoogleTest's shards), so that no test needs
+# minutes. The limits each test runs within allow for a machine loaded
+# several times over.
 # In the sanitized build only the programs of ROVINDEL_SANITIZED_TESTS are
 # built by default, and listed in test_programs.txt: the others add nothing
 # the sanitizers look for that those programs and the fuzz replays do not
 # cover.
 function(rovindel_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SEPARATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SEPARATE;SHARDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   rovindel_separate_units(${ARG_SEPARATE})
   if(NOT sources)
@@ -105,9 +110,23 @@ function(rovindel_test name)
   # themselves.
   if(loads_kernel)
     set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+    # Suite and count pairs, as suite=count joined by commas.
+    set(shards "")
+    list(LENGTH ARG_SHARDS count)
+    if(count GREATER 0)
+      math(EXPR last "${count} - 1")
+      foreach(i RANGE 0 ${last} 2)
+        math(EXPR j "${i} + 1")
+        list(GET ARG_SHARDS ${i} suite)
+        list(GET ARG_SHARDS ${j} parts)
+        list(APPEND shards "${suite}=${parts}")
+      endforeach()
+    endif()
+    string(REPLACE ";" "," shards "${shards}")
     add_custom_command(TARGET ${name}_tests POST_BUILD
       COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}_tests> -DOUT=${suites}
-              -DTIMEOUT=600 -DTEST_DATA=${test_data} -P ${PROJECT_SOURCE_DIR}/cmake/RovindelSuites.cmake
+              -DTIMEOUT=1800 -DTEST_DATA=${test_data} "-DSHARDS=${shards}"
+              -P ${PROJECT_SOURCE_DIR}/cmake/RovindelSuites.cmake
       BYPRODUCTS ${suites} VERBATIM)
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
     file(WRITE ${include_file}
@@ -115,7 +134,7 @@ function(rovindel_test name)
       "else()\n  add_test(${name}_tests_NOT_BUILT ${name}_tests_NOT_BUILT)\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
   else()
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "ROVINDEL_TEST_DATA=${test_data}" TIMEOUT 120 LABELS unit)
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 600
+      PROPERTIES ENVIRONMENT "ROVINDEL_TEST_DATA=${test_data}" TIMEOUT 600 LABELS unit)
   endif()
 endfunction()

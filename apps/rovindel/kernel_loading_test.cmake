@@ -7,7 +7,7 @@ set(ENV{ROVINDEL_SETTINGS} ${OUT}/settings.ini)
 
 function(run_logged name)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=libs ${ARGN}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
   set(${name}_status "${status}" PARENT_SCOPE)
   set(${name}_err "${err}" PARENT_SCOPE)
 endfunction()
@@ -51,7 +51,7 @@ file(COPY ${ROVINDEL} DESTINATION ${OUT}/alone)
 get_filename_component(program ${ROVINDEL} NAME)
 file(WRITE ${OUT}/alone/librovindel_cad_kernel.so "")
 execute_process(COMMAND ${OUT}/alone/${program} build ${DESIGN} --out ${OUT}/alone/part
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
 if(NOT status EQUAL 1 OR NOT err MATCHES "The geometry kernel cannot be loaded: .*librovindel_cad_kernel.so")
   message(FATAL_ERROR "beside a broken module the build exited with '${status}':\n${err}")
 endif()

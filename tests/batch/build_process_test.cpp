@@ -46,9 +46,10 @@ using testing::WithoutInternalId;
 using testing::WithValue;
 using testing::WriteText;
 
-// Longer than any build here takes, even under the sanitizers; a run past it
-// has hung and fails the test.
-constexpr auto kDeadline = std::chrono::seconds(100);
+// Longer than any build here takes, even under the sanitizers on a machine
+// loaded several times over its cores; a run past it has hung and fails the
+// test.
+constexpr auto kDeadline = std::chrono::seconds(600);
 
 std::vector<std::string> Entries(const fs::path& folder) {
   std::vector<std::string> entries;

@@ -11,6 +11,7 @@
 #include <TopoDS.hxx>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -87,15 +88,19 @@ bool MountedAfterItsTeeth(const cad::Document& part) {
   return mounted;
 }
 
-TEST(MountingQuickWays, EachKindsMountingIsTheSolidTheBooleanOfTheWholePartMakes) {
-  const testing::TempDir dir;
+// One design a case: a kind's mounting as the example edited gives it, and
+// whether its teeth are lofted or swept, whose every section costs as much
+// as a build, so that it is cut across on fewer planes.
+struct MountedCase {
+  const char* name;
+  const char* example;
+  Values values;
+  bool fewPlanes;
+};
+
+std::vector<MountedCase> MountedCases() {
   const Values spurHub = Joined(Hub("40.0000mm", "15.0000mm", "2.0000mm"), {{"SpurGearHub1", "\" 1 \""}});
-  const struct {
-    const char* name;
-    const char* example;
-    Values values;
-    bool fewPlanes;
-  } cases[] = {
+  return {
       {"spur gear, keyway", "spur_gear.rvd", Keyed("20.000000mm", 3), false},
       {"spur gear, hub, keyway and set screw", "spur_gear.rvd", Keyed("20.000000mm", 3, spurHub), false},
       // Two hubs, whose keyway is cut the boolean's way, the set screw's hole
@@ -127,61 +132,81 @@ TEST(MountingQuickWays, EachKindsMountingIsTheSolidTheBooleanOfTheWholePartMakes
        Keyed("0.500000in", 1, Hub("1.0000in", "0.5000in", "0.0300in")), false},
       {"worm gear, keyway", "worm_set.rvd", Keyed("0.750000in", 1), true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path design = dir / "mounted.rvd";
-    const fs::path out = dir / c.example;
-    std::ofstream(design, std::ios::binary) << testing::ExampleWith(c.example, c.values);
-    BatchServices services;
-    services.settings = dir / "settings.ini";
-    std::ostringstream printed, messages;
-    ASSERT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 0) << messages.str();
-    int mounted = 0;
-    for (const auto& file : fs::directory_iterator(out)) {
-      if (file.path().extension() != ".json") continue;
-      SCOPED_TRACE(file.path().filename().string());
-      const std::unique_ptr<cad::Document> part = cad::LoadDocument(file.path());
-      ASSERT_NE(part, nullptr);
-      if (!MountedAfterItsTeeth(*part)) continue;
-      ++mounted;
-      // Across a gear whose body is still its section swept, the quick
-      // way's section is that section, exact, where the boolean's solid is
-      // cut across its approximated curves.
-      testing::ExpectSameAsBooleanAfterPattern(*part, PlanesThroughTheMounting(*part, c.fewPlanes), 1e-3);
-      // Made where the teeth are not: the body is still a section swept, or
-      // a ring of places, not a solid the boolean made.
-      ASSERT_TRUE(cad::HasSolid(*part));
-      const cad::Body& body = part->SolidState()->stages.back().body;
-      EXPECT_TRUE(body.section || (body.ring && body.ring->solid.IsSame(body.solid)));
-      // A ring's hub waits beside it, cut on its own, until the solid is
-      // asked for: no stage joins it to the ring's faces before then.
-      const bool hub = std::any_of(c.values.begin(), c.values.end(), [](const auto& v) { return v.first == "HubSide1"; });
-      if (body.ring && hub) {
-        const auto& stages = part->SolidState()->stages;
-        EXPECT_TRUE(std::any_of(stages.begin(), stages.end(), [](const cad::Stage& s) {
-          return s.body.ring && !s.body.attached.IsNull() && s.body.solid.IsNull();
-        }));
-        // Then it is stitched on: of the ring's faces only its flat end
-        // faces round the hub's foot are made anew, the bore's and the
-        // teeth's kept as they were, not split by a boolean.
-        const std::unique_ptr<cad::Document> again = cad::LoadDocument(file.path());
-        cad::EvaluateFeature(*again, *again->Features().back());
-        const cad::Body& waiting = again->SolidState()->stages.back().body;
-        ASSERT_TRUE(waiting.ring && !waiting.attached.IsNull() && waiting.solid.IsNull());
-        const std::shared_ptr<const cad::RingOfPlaces> ring = waiting.ring;
-        ASSERT_TRUE(cad::HasSolid(*again));
-        TopTools_MapOfShape joined;
-        for (TopExp_Explorer e(again->SolidState()->stages.back().body.solid, TopAbs_FACE); e.More(); e.Next())
-          joined.Add(e.Current());
-        int remade = 0;
-        for (const auto& [face, box] : ring->faces)
-          if (!joined.Contains(face) && BRepAdaptor_Surface(TopoDS::Face(face)).GetType() != GeomAbs_Plane) ++remade;
-        EXPECT_EQ(remade, 0);
-      }
-    }
-    EXPECT_GT(mounted, 0);
-  }
 }
+
+std::string CaseName(const ::testing::TestParamInfo<MountedCase>& info) {
+  std::string name;
+  bool upper = true;
+  for (const char* c = info.param.name; *c != '\0'; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) {
+      name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+      upper = false;
+    } else {
+      upper = true;
+    }
+  }
+  return name;
+}
+
+class MountingQuickWays : public ::testing::TestWithParam<MountedCase> {};
+
+TEST_P(MountingQuickWays, EachKindsMountingIsTheSolidTheBooleanOfTheWholePartMakes) {
+  const testing::TempDir dir;
+  const MountedCase& c = GetParam();
+  const fs::path design = dir / "mounted.rvd";
+  const fs::path out = dir / c.example;
+  std::ofstream(design, std::ios::binary) << testing::ExampleWith(c.example, c.values);
+  BatchServices services;
+  services.settings = dir / "settings.ini";
+  std::ostringstream printed, messages;
+  ASSERT_EQ(RunBuild({design.string(), "--out", out.string()}, printed, messages, services), 0) << messages.str();
+  int mounted = 0;
+  for (const auto& file : fs::directory_iterator(out)) {
+    if (file.path().extension() != ".json") continue;
+    SCOPED_TRACE(file.path().filename().string());
+    const std::unique_ptr<cad::Document> part = cad::LoadDocument(file.path());
+    ASSERT_NE(part, nullptr);
+    if (!MountedAfterItsTeeth(*part)) continue;
+    ++mounted;
+    // Across a gear whose body is still its section swept, the quick
+    // way's section is that section, exact, where the boolean's solid is
+    // cut across its approximated curves.
+    testing::ExpectSameAsBooleanAfterPattern(*part, PlanesThroughTheMounting(*part, c.fewPlanes), 1e-3);
+    // Made where the teeth are not: the body is still a section swept, or
+    // a ring of places, not a solid the boolean made.
+    ASSERT_TRUE(cad::HasSolid(*part));
+    const cad::Body& body = part->SolidState()->stages.back().body;
+    EXPECT_TRUE(body.section || (body.ring && body.ring->solid.IsSame(body.solid)));
+    // A ring's hub waits beside it, cut on its own, until the solid is
+    // asked for: no stage joins it to the ring's faces before then.
+    const bool hub = std::any_of(c.values.begin(), c.values.end(), [](const auto& v) { return v.first == "HubSide1"; });
+    if (body.ring && hub) {
+      const auto& stages = part->SolidState()->stages;
+      EXPECT_TRUE(std::any_of(stages.begin(), stages.end(), [](const cad::Stage& s) {
+        return s.body.ring && !s.body.attached.IsNull() && s.body.solid.IsNull();
+      }));
+      // Then it is stitched on: of the ring's faces only its flat end
+      // faces round the hub's foot are made anew, the bore's and the
+      // teeth's kept as they were, not split by a boolean.
+      const std::unique_ptr<cad::Document> again = cad::LoadDocument(file.path());
+      cad::EvaluateFeature(*again, *again->Features().back());
+      const cad::Body& waiting = again->SolidState()->stages.back().body;
+      ASSERT_TRUE(waiting.ring && !waiting.attached.IsNull() && waiting.solid.IsNull());
+      const std::shared_ptr<const cad::RingOfPlaces> ring = waiting.ring;
+      ASSERT_TRUE(cad::HasSolid(*again));
+      TopTools_MapOfShape joined;
+      for (TopExp_Explorer e(again->SolidState()->stages.back().body.solid, TopAbs_FACE); e.More(); e.Next())
+        joined.Add(e.Current());
+      int remade = 0;
+      for (const auto& [face, box] : ring->faces)
+        if (!joined.Contains(face) && BRepAdaptor_Surface(TopoDS::Face(face)).GetType() != GeomAbs_Plane) ++remade;
+      EXPECT_EQ(remade, 0);
+    }
+  }
+  EXPECT_GT(mounted, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounted, MountingQuickWays, ::testing::ValuesIn(MountedCases()), CaseName);
 
 }  // namespace
 }  // namespace rovindel

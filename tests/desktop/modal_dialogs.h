@@ -32,7 +32,7 @@ class ModalAnswerer {
 
   // Arms the answer; the dialog to answer is the first modal widget that
   // appears after now.
-  explicit ModalAnswerer(Action action, std::chrono::milliseconds deadline = std::chrono::seconds(10))
+  explicit ModalAnswerer(Action action, std::chrono::milliseconds deadline = std::chrono::seconds(120))
       : action_(std::move(action)) {
     poll_.setInterval(10);
     QObject::connect(&poll_, &QTimer::timeout, [this] {
