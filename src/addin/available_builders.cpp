@@ -99,8 +99,14 @@ KindBuilder BevelBuilder() {
 
 KindBuilder SprocketBuilder() { return SprocketCreateSteps(CreateSprocket, CheckSprocketBuild); }
 KindBuilder TimingPulleyBuilder() { return PulleyCreateSteps(BuildTimingBeltPulley, CheckTimingPulleyBuild); }
-KindBuilder VBeltPulleyBuilder() { return PulleyCreateSteps(DrawVBeltPulley, CheckBeltPulleyBuild); }
-KindBuilder PolyVPulleyBuilder() { return PulleyCreateSteps(DrawPolyVPulley, CheckBeltPulleyBuild); }
+KindBuilder VBeltPulleyBuilder() {
+  return PulleyCreateSteps([](Program& program, PartBuild& part) { DrawVBeltPulley(program, part.firstFaceOffset); },
+                           CheckBeltPulleyBuild);
+}
+KindBuilder PolyVPulleyBuilder() {
+  return PulleyCreateSteps([](Program& program, PartBuild& part) { DrawPolyVPulley(program, part.firstFaceOffset); },
+                           CheckBeltPulleyBuild);
+}
 
 KindBuilder WormBuilder() {
   return WormCreateSteps({.CheckWormBuild = CheckWormBuild,

@@ -111,7 +111,7 @@ bool OpenNewPart(Program& program) {
 }
 
 void AddMountingFeatures(Program& program, const CreateBuilders& b, const MountingPlan& plan, double angle,
-                         double offset, double width) {
+                         double offset, double secondOffset) {
   DesignRecord& d = program.design;
   CurrentMounting& m = d.mounting;
   const double unitsPerMeter = d.units.UnitsPerMeter;
@@ -128,10 +128,10 @@ void AddMountingFeatures(Program& program, const CreateBuilders& b, const Mounti
   }
   if (plan.hub[2] && plan.createMakesHubs) {
     Get_Bore_Key_Info(program);
-    double secondFace = width - offset;
+    double secondFace = secondOffset;
     b.CreateHub2(program, secondFace);
     if (plan.setScrew && HubHoldsSetScrew(m, 2))
-      b.CutSetScrew(program, -(m.HubProjection[2] / 2 + width - offset) / unitsPerMeter, 2, angle);
+      b.CutSetScrew(program, -(m.HubProjection[2] / 2 + secondOffset) / unitsPerMeter, 2, angle);
   }
   if (!plan.boreFeatures) return;
   Get_Bore_Key_Info(program);
@@ -265,7 +265,7 @@ PageField CreateDesignPart(Program& program, const CreateBuilders& builders, con
 
   // E. Mounting features, of the part the build leaves open.
   AddMountingFeatures(program, builders, PlanMounting(program, *kind), MountingAngle(program, *kind),
-                      part.firstFaceOffset, kind->width(d));
+                      part.firstFaceOffset, part.secondFaceOffset.value_or(kind->width(d) - part.firstFaceOffset));
 
   // F. Record and close.
   if (builders.WriteCustomInfo) builders.WriteCustomInfo(program, "", "new");

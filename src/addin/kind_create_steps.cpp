@@ -291,7 +291,7 @@ KindBuilder PulleyCreateSteps(PageBuilder drawPulley, std::function<bool(Program
   if (!drawPulley) return {};
   return {.check = NamingNoField(std::move(check)),
           .build = [pulley = std::move(drawPulley)](Program& program, PartBuild& part) {
-    pulley(program, part.firstFaceOffset);
+    pulley(program, part);
     return true;
   }};
 }

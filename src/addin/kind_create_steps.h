@@ -24,9 +24,9 @@ class Program;
 void PutSpurCurveMode(Program& program);
 void PutBevelCurveMode(Program& program);
 
-// A part's whole builder: body, teeth and pattern; gives back the axial
-// distance from the base plane to the part's first face.
-using PageBuilder = std::function<void(Program&, double& firstFaceOffset)>;
+// A part's whole builder: body, teeth and pattern; gives back where the
+// part's faces lie.
+using PageBuilder = std::function<void(Program&, PartBuild&)>;
 
 // The routines of the spur, helical and rack builder.
 struct SpurPageBuilder {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "builders/services/page_field.h"
@@ -19,6 +20,10 @@ struct PartBuild {
   // The axial distance from the base plane to the part's first face, in the
   // current unit; the hubs and the bore start there.
   double firstFaceOffset = 0;
+  // The axial distance from the base plane to the part's second face, the
+  // other way, where the second side's hub and counterbore start; none: the
+  // part's width less the first face's offset.
+  std::optional<double> secondFaceOffset;
   // The member the current part holds, which names its files; empty for a
   // kind that makes one part.
   std::string member;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "builders/services/kind_builder.h"
 #include "builders/services/named_dimensions.h"
 #include "builders/services/plane_names.h"
 #include "builders/services/session_objects.h"
@@ -440,8 +441,13 @@ void PatternGearBeltTeeth(Program& program) {
   Pattern_Tooth(program);
 }
 
-void BuildTimingBeltPulley(Program& program, double& offset) {
-  DrawGearBeltBase(program, offset);
+void BuildTimingBeltPulley(Program& program, PartBuild& part) {
+  DrawGearBeltBase(program, part.firstFaceOffset);
+  // The body spans its width evenly about the mid-plane whatever its
+  // flanges: the second side's hub stands on its far end, not a cast
+  // flange's thickness beyond it, where the first hub's sunk offset would
+  // put it.
+  part.secondFaceOffset = program.design.gearBelt.GearBeltPulleyWidth / 2;
   if (program.design.gearBelt.Profile == GearBeltProfile::kCurvilinear)
     DrawCurvilinearTooth(program, "New");
   else

@@ -8,14 +8,16 @@
 namespace rovindel {
 
 class Program;
+struct PartBuild;
 
 // The pulley's tooth space, bore and flanges, before the host is touched;
 // false, after telling the designer why, when the pulley cannot be made.
 bool CheckTimingPulleyBuild(Program& program);
 
-// Builds the pulley into the session's new part; gives back the axial
-// offset of the first face from the mid-plane, where the hubs start.
-void BuildTimingBeltPulley(Program& program, double& offset);
+// Builds the pulley into the session's new part; gives back where the hubs
+// start: the first side's the body's out value, sunk into a cast flange,
+// the second side's on the body's other end.
+void BuildTimingBeltPulley(Program& program, PartBuild& part);
 
 // The body: base sketch, revolve, the flanges FlangeType asks for.
 void DrawGearBeltBase(Program& program, double& offset);

@@ -458,5 +458,49 @@ TEST(TimingPulleyCreate, ABoreThroughTheGroovesIsRefusedBeforeAnyPart) {
   }
 }
 
+// A hub on the second side of a cast-flanged pulley, in a millimetre
+// session: 30 MXL teeth for the 0.250 in belt, so the cast flanges make the
+// pulley 2 x 0.02 + 0.285 in = 8.255 mm wide; a 12 mm hub 4 mm long on the
+// second face, bored 3 mm, with 0.5 mm fillets. The hub stands on the far
+// end of the pulley: the part reaches 4.1275 mm one way and 8.1275 mm the
+// other, and the hub is joined to the face it stands on.
+TEST(TimingPulleyCreate, ASecondSideHubStandsOnTheFarEndOfACastFlangedPulley) {
+  constexpr double kMm = 0.001, kWidth = 2 * 0.02 * 25.4 + 0.285 * 25.4, kHub = 4;
+  for (const auto& [belt, flange] : {std::pair{"0.080in Pitch 'MXL'", "Cast flange"},
+                                     std::pair{"0.0816in Pitch 'XXL'", "Single cast flange"}}) {
+    SCOPED_TRACE(flange);
+    SpurBench t;
+    MainWindowControls& w = t.window();
+    w.SSTab1.UserSelectsTab(kTimingBeltPage);
+    t.Choose(w.cmbGearBeltLetter, belt);
+    t.Choose(w.cmbGearBeltWidth, "0.250in Belt Width");
+    Commit(w.txtGearBeltNumberOfTeeth, "30");
+    t.Choose(w.cmbFlange, flange);
+    w.SSTab1.UserSelectsTab(kMountingPage);
+    w.chkHub(2).UserClicks();
+    t.Choose(w.cmbSettings, "Hub/c'bore 2nd side");
+    Commit(w.txtHubDiameter, "12");
+    Commit(w.txtHubProjection, "4");
+    Commit(w.txtFillet, "0.5");
+    Commit(w.txtBore(2), "3");
+    w.SSTab1.UserSelectsTab(kTimingBeltPage);
+    AttachCreateCommand(t.program(), AvailableCreateBuilders());
+    w.cmdDraw.UserClicks();
+    ASSERT_EQ(t.program().builtParts.size(), 1u);
+    const cad::Document& part = *t.program().builtParts.back().document;
+    const cad::SolidCheck check = cad::CheckSolid(part);
+    EXPECT_EQ(check.solids, 1);
+    const double near = std::min(-check.boxMin.z, check.boxMax.z), far = std::max(-check.boxMin.z, check.boxMax.z);
+    EXPECT_NEAR(near, kWidth / 2 * kMm, 1e-9);
+    EXPECT_NEAR(far, (kWidth / 2 + kHub) * kMm, 1e-9);
+    // Across the hub's wall: just off the pulley's face, and half way out.
+    const double side = check.boxMax.z > -check.boxMin.z ? 1 : -1;
+    const double wall = (1.5 + 6) / 2;
+    EXPECT_EQ(cad::InsideBody(part, {cad::Vec3{wall * kMm, 0, side * (kWidth / 2 + 0.05) * kMm},
+                                     cad::Vec3{0, wall * kMm, side * (kWidth / 2 + kHub / 2) * kMm}}),
+              (std::vector<bool>{true, true}));
+  }
+}
+
 }  // namespace
 }  // namespace rovindel
