@@ -275,14 +275,17 @@ GearBeltProfile ProfileOfBelt(std::string_view belt) {
   return GearBeltProfile::kTrapezoidal;
 }
 
+double ShoulderBesideTeeth(const GearBeltPulley& g) {
+  return (g.GearBeltPulleyWidth - g.GearBeltToothWidth) / 2 - g.GearBeltFlangeThickness;
+}
+
 std::string LoadGearBeltToothValues(GearBeltPulley& g, std::string_view belt, double upi) {
   std::string message;
   if (const Trapezoid* t = FindTrapezoid(belt)) {
     g.GearBeltPitchLineOffset = t->offset * upi;
     g.GearBeltFlangeOD = t->flangeOD * upi;
     SetTrapezoid(g, *t, upi);
-    if (t->key == "0.080" || t->key == "0.081")
-      g.GearBeltShoulderWidth = (g.GearBeltPulleyWidth - g.GearBeltToothWidth) / 2 - g.GearBeltFlangeThickness;
+    if (t->key == "0.080" || t->key == "0.081") g.GearBeltShoulderWidth = ShoulderBesideTeeth(g);
   } else {
     const Curvilinear* c = nullptr;
     for (const Curvilinear& row : kCurvilinears)
@@ -376,7 +379,7 @@ std::string LoadGearBeltPulleyWidths(GearBeltPulley& g, std::string_view belt, s
       if (!g.blnFlangeThicknessEntered) g.GearBeltFlangeThickness = b->flangeThickness * upi;
       g.GearBeltPulleyWidth = row->a * upi;
       g.GearBeltToothWidth = row->b * upi;
-      g.GearBeltShoulderWidth = (g.GearBeltPulleyWidth - g.GearBeltToothWidth) / 2 - g.GearBeltFlangeThickness;
+      g.GearBeltShoulderWidth = ShoulderBesideTeeth(g);
       const bool cast = g.FlangeType == kCastFlange || g.FlangeType == kSingleCastFlange;
       if (b->belt == "0.080" && cast) {
         g.GearBeltShoulderWidth = g.GearBeltFlangeThickness;

@@ -44,6 +44,11 @@ std::optional<double> Din7721OutsideDiameterMm(std::string_view belt, int teeth)
 bool LoadDin7721Values(GearBeltPulley& g, std::string_view belt, int teeth, double unitsPerInch,
                        std::string& message);
 
+// The shoulder each side of the toothed face: what the pulley's width leaves
+// beside the teeth and a flange. Worked out again whenever the flange
+// thickness or a width changes, so the toothed face keeps its width.
+double ShoulderBesideTeeth(const GearBeltPulley& g);
+
 // The widths, flange thickness and shoulder of the belt and belt width; the
 // inch belts' tooth space and the HTD/HTS belts' pitch too.
 std::string LoadGearBeltPulleyWidths(GearBeltPulley& g, std::string_view belt, std::string_view width,

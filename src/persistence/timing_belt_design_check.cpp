@@ -135,14 +135,12 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
   if (thickness) g.GearBeltFlangeThickness = *thickness;
   if (tooth) g.GearBeltToothWidth = *tooth;
   if (pulley) g.GearBeltPulleyWidth = *pulley;
-  if (tooth && pulley) {
-    if (*tooth > *pulley) {
-      in.Refuse(*in.Find("Tooth Width"), "The tooth width must be no more than the pulley width (" +
-                                             Inches(*pulley) + ").");
-      return;
-    }
-    g.GearBeltShoulderWidth = (*pulley - *tooth) / 2 - g.GearBeltFlangeThickness;
+  if (tooth && pulley && *tooth > *pulley) {
+    in.Refuse(*in.Find("Tooth Width"), "The tooth width must be no more than the pulley width (" +
+                                           Inches(*pulley) + ").");
+    return;
   }
+  if (thickness || tooth || pulley) g.GearBeltShoulderWidth = ShoulderBesideTeeth(g);
   if (pulley && *pulley * kMetresPerInch > cad::kLargestPartExtent) {
     in.Refuse(*in.Find("Pulley Width"), "The pulley is " + LengthsText(*pulley) + " wide; " + LargestPartText());
     return;

@@ -4,6 +4,7 @@
 
 #include "core/gear_belt_choice.h"
 #include "core/part_kinds.h"
+#include "core/timing_belt_catalogue.h"
 #include "core/timing_tooth_space.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/timing_belt_catalogue.h"
@@ -78,7 +79,8 @@ void ReadTimingBeltDesign(Program& program, int16_t mode, const std::string& /*b
   ReadLength(program, mode, "Pitch Diameter", g.GearBeltPitchDiameter);
   double thickness = g.GearBeltFlangeThickness;
   ReadLength(program, mode, "Flange Thickness", thickness);
-  if (thickness != g.GearBeltFlangeThickness) {
+  const bool thicknessTyped = thickness != g.GearBeltFlangeThickness;
+  if (thicknessTyped) {
     g.GearBeltFlangeThickness = thickness;
     g.blnFlangeThicknessEntered = true;
   }
@@ -93,9 +95,10 @@ void ReadTimingBeltDesign(Program& program, int16_t mode, const std::string& /*b
   const double toothWidth = g.GearBeltToothWidth, pulleyWidth = g.GearBeltPulleyWidth;
   ReadLength(program, mode, "Tooth Width", g.GearBeltToothWidth);
   ReadLength(program, mode, "Pulley Width", g.GearBeltPulleyWidth);
-  // Widths the designer typed set the shoulder, as they do on the page.
-  if (g.GearBeltToothWidth != toothWidth || g.GearBeltPulleyWidth != pulleyWidth)
-    g.GearBeltShoulderWidth = (g.GearBeltPulleyWidth - g.GearBeltToothWidth) / 2 - g.GearBeltFlangeThickness;
+  // A thickness or widths the designer typed set the shoulder, as they do
+  // on the page.
+  if (thicknessTyped || g.GearBeltToothWidth != toothWidth || g.GearBeltPulleyWidth != pulleyWidth)
+    g.GearBeltShoulderWidth = ShoulderBesideTeeth(g);
   // The pitch diameter follows the belt and the count, as the page's does,
   // whatever the set gives; the flange's diameters keep their distances from
   // it.

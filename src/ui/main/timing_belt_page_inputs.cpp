@@ -146,6 +146,7 @@ void txtGearBelt_LostFocus(Program& program, int16_t Index) {
     case 1:
       belt.GearBeltFlangeThickness = v;
       belt.blnFlangeThicknessEntered = true;
+      belt.GearBeltShoulderWidth = ShoulderBesideTeeth(belt);
       break;
     case 2:
       if (v > belt.GearBeltPitchDiameter) {
@@ -169,11 +170,11 @@ void txtGearBelt_LostFocus(Program& program, int16_t Index) {
       break;
     case 4:
       belt.GearBeltToothWidth = v;
-      belt.GearBeltShoulderWidth = (belt.GearBeltPulleyWidth - v) / 2 - belt.GearBeltFlangeThickness;
+      belt.GearBeltShoulderWidth = ShoulderBesideTeeth(belt);
       break;
     case 5:
       belt.GearBeltPulleyWidth = v;
-      belt.GearBeltShoulderWidth = (v - belt.GearBeltToothWidth) / 2 - belt.GearBeltFlangeThickness;
+      belt.GearBeltShoulderWidth = ShoulderBesideTeeth(belt);
       break;
     default:
       break;

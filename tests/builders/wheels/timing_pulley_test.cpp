@@ -502,5 +502,42 @@ TEST(TimingPulleyCreate, ASecondSideHubStandsOnTheFarEndOfACastFlangedPulley) {
   }
 }
 
+// A draw-flanged MXL pulley for the 0.250 in belt, 30 teeth, its flange
+// thickness typed as 0.03 in: the toothed face stays the belt's 0.285 in
+// wide, so the tooth spaces run to 0.1425 in each side of the mid-plane,
+// where the flange begins; the shoulder gives way to the thicker flange.
+// Built from the page, and again from the design file it saves.
+TEST(TimingPulleyCreate, ATypedFlangeThicknessKeepsTheToothedFaceWide) {
+  constexpr double kInch = 0.0254, kHalfFace = 0.285 / 2, kOutside = (30 * 0.080 / kPi - 0.02) / 2;
+  // In the space on the part's y axis, just inside its outside circle, a
+  // little way inside the toothed face's end and a little way beyond it.
+  const auto toothedFaceEnds = [&](const cad::Document& part) {
+    const double r = (kOutside - 0.005) * kInch;
+    return cad::InsideBody(part, {cad::Vec3{0, r, (kHalfFace - 0.004) * kInch}, cad::Vec3{0, r, -(kHalfFace - 0.004) * kInch},
+                                  cad::Vec3{0, r, (kHalfFace + 0.004) * kInch}, cad::Vec3{0, r, -(kHalfFace + 0.004) * kInch}});
+  };
+  const std::vector<bool> expected{false, false, true, true};
+  SpurBench t(" 3");
+  MainWindowControls& w = t.window();
+  w.SSTab1.UserSelectsTab(kTimingBeltPage);
+  t.Choose(w.cmbGearBeltLetter, "0.080in Pitch 'MXL'");
+  t.Choose(w.cmbGearBeltWidth, "0.250in Belt Width");
+  Commit(w.txtGearBeltNumberOfTeeth, "30");
+  t.Choose(w.cmbFlange, "Draw flange");
+  Commit(w.txtGearBelt(1), "0.03");
+  EXPECT_EQ(w.txtGearBelt(4).Text(), "0.2850in");
+  AttachCreateCommand(t.program(), AvailableCreateBuilders());
+  w.cmdDraw.UserClicks();
+  ASSERT_EQ(t.program().builtParts.size(), 1u);
+  EXPECT_EQ(toothedFaceEnds(*t.program().builtParts.back().document), expected);
+
+  const std::string text = DesignText(t.program());
+  ASSERT_NE(text.find("\"Flange Thickness\",\"0.03"), std::string::npos) << text;
+  SpurBench again(" 3");
+  const cad::Document* reopened = testing::OpenAndBuild(again, text);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(toothedFaceEnds(*reopened), expected);
+}
+
 }  // namespace
 }  // namespace rovindel
