@@ -316,6 +316,11 @@ class MountingCheck {
                       b.BushingRemovalHoleDepth + b.BushingRemovalHoleDiameter * kDrillPointTan / 2, false});
     const PageField bushingList = &MainWindowControls::cmbTaperBushing;
     const std::string field = "Taper bushing \"" + m_.TaperBushing + "\": ";
+    if (const BushingHoleReach holes = ShortestBushingHoleReach(b); !(holes.across > b.BushingBoreDiameter))
+      return MountingRefusal{field + holes.holes + " reach " + Length(holes.across) + " across, inside the bushing's "
+                                 "bore, " + Length(b.BushingBoreDiameter) + " across at its large end: they would cut "
+                                 "nothing of the part.",
+                             bushingList};
     for (const Cut& cut : cuts) {
       const std::string reach = field + cut.what + " " + Length(2 * cut.radius) + " across";
       if (hub && Stands(1)) {

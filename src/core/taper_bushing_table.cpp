@@ -47,7 +47,8 @@ constexpr NumberedRow kNumbered[] = {
     {"2517 B", 3.375f, 2, 1, 3.25f, 0.5f, 0.4219f, 4.375f, 0.515f, 0.75f, "1_2-13 UNC", 3},
     {"2525 B", 3.375f, 2, 1.25f, 3.25f, 0.5f, 0.4219f, 4.25f, 0.515f, 0.75f, "1_2-13 UNC", 3},
     {"3020 B", 4.25f, 2, 1.25f, 4, 0.625f, 0.5069f, 5.625f, 0.656f, 1, "5_8-11 UNC", 3},
-    {"3030 B", 4.25f, 2, 1.25f, 2.125f, 0.625f, 0.5069f, 5.375f, 0.656f, 1, "5_8-11 UNC", 3},
+    // The 3030 shares the 3020's flange and its hole circle.
+    {"3030 B", 4.25f, 2, 1.25f, 4, 0.625f, 0.5069f, 5.375f, 0.656f, 1, "5_8-11 UNC", 3},
     {"3535 B", 5, 3, 1.25f, 4.83f, 0.5f, 0.4219f, 6.5f, 0.53125f, 1, "1_2-13 UNC", 4},
     {"4040 B", 5.75f, 3, 1.5f, 5.54f, 0.625f, 0.5069f, 7.75f, 0.65625f, 1, "5_8-11 UNC", 4},
     {"4545 B", 6.375f, 3, 1.5f, 6.13f, 0.75f, 0.6201f, 8.75f, 0.78125f, 1.25f, "3_4-10 UNC", 4},
@@ -148,6 +149,13 @@ double BushingThreadLength(const BushingData& b, double boreDepth) {
 
 double BushingCountersink(const BushingData& b) {
   return 0.75 * (b.BushingScrewDiameter - b.BushingTapDrill);
+}
+
+BushingHoleReach ShortestBushingHoleReach(const BushingData& b) {
+  BushingHoleReach reach{b.BushingHoleCircle + b.BushingScrewDiameter, "the bushing's tapped holes"};
+  const double removal = b.BushingHoleCircle + b.BushingRemovalHoleDiameter;
+  if (b.BushingHoleLayout > 2 && removal < reach.across) reach = {removal, "the bushing's removal holes"};
+  return reach;
 }
 
 }  // namespace rovindel

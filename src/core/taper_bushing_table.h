@@ -31,4 +31,15 @@ double BushingThreadLength(const BushingData& bushing, double boreDepth);
 // screw's diameter less the tap drill's.
 double BushingCountersink(const BushingData& bushing);
 
+// The bushing's tapped and removal holes lie on its hole circle, each half
+// in the bushing and half in what holds it: how far across the holes that
+// reach least far out from the axis reach, and which holes they are ("the
+// bushing's tapped holes"). A hole that does not reach past the bore's
+// large end cuts nothing of the part.
+struct BushingHoleReach {
+  double across = 0;
+  const char* holes = "";
+};
+BushingHoleReach ShortestBushingHoleReach(const BushingData& bushing);
+
 }  // namespace rovindel

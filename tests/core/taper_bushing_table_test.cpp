@@ -22,6 +22,35 @@ TEST(TaperBushingTable, EveryListTextLoadsABushing) {
   }
 }
 
+// The tapped and removal holes are split between the bushing and the hub:
+// each must reach past the bore's large end, or it cuts nothing. The 3030
+// shares the 3020's flange, and its 4 in hole circle.
+TEST(TaperBushingTable, EveryBushingsHolesReachPastItsBore) {
+  for (const char* text : TaperBushingTexts()) {
+    BushingData d;
+    ASSERT_TRUE(LookUpBushing(d, text, 1));
+    EXPECT_GT(d.BushingHoleCircle + d.BushingScrewDiameter, d.BushingBoreDiameter) << text;
+    if (d.BushingHoleLayout > 2) {
+      EXPECT_GT(d.BushingHoleCircle + d.BushingRemovalHoleDiameter, d.BushingBoreDiameter) << text;
+    }
+    EXPECT_GT(ShortestBushingHoleReach(d).across, d.BushingBoreDiameter) << text;
+  }
+  BushingData d3030;
+  ASSERT_TRUE(LookUpBushing(d3030, "3030 Bushing 0.938 to 3.000 Bore", 1));
+  EXPECT_EQ(d3030.BushingHoleCircle, 4);
+
+  // The holes that reach least far are named: on a 2.125 in hole circle in
+  // a 4.25 in bore, the 5/8 in tapped holes reach 2.75 in across; removal
+  // holes narrower than the screws reach less far.
+  BushingData inside = d3030;
+  inside.BushingHoleCircle = 2.125;
+  EXPECT_DOUBLE_EQ(ShortestBushingHoleReach(inside).across, 2.75);
+  EXPECT_STREQ(ShortestBushingHoleReach(inside).holes, "the bushing's tapped holes");
+  inside.BushingRemovalHoleDiameter = 0.5;
+  EXPECT_DOUBLE_EQ(ShortestBushingHoleReach(inside).across, 2.625);
+  EXPECT_STREQ(ShortestBushingHoleReach(inside).holes, "the bushing's removal holes");
+}
+
 TEST(TaperBushingTable, TheTwoSeriesTaperAsTheirStandardsSay) {
   BushingData numbered, lettered;
   ASSERT_TRUE(LookUpBushing(numbered, "1008 Bushing 0.500 to 1.000 Bore", 1));

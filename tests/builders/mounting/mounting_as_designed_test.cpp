@@ -22,6 +22,7 @@ using testing::ExampleWith;
 using testing::kFullInvolute;
 using testing::KeywayArea;
 using testing::MountedDesign;
+using testing::MountingAsked;
 using Edits = std::vector<std::pair<std::string, std::string>>;
 
 constexpr double kInch = 25.4;  // the examples are in inches, the program in millimetres
@@ -119,6 +120,28 @@ TEST(MountingAsDesigned, AWormGearsBushingIsBoredThroughItsHub) {
   EXPECT_EQ(set.Inside({set.At(end - 1, bore / 2 - 1, 0), set.AtThirdPlane(end - 3, holeCircle / 2),
                         set.At(end - P / 2, 1.05 * kInch, 45)}),
             (std::vector<bool>{false, false, true}));
+}
+
+// The 3030 bushing sits in a 4.25 in bore with 5/8 in screws on a 4 in hole
+// circle, each tapped hole half in the hub: in the 5.5 x 3.5 in hub of an
+// ANSI 80, 21-tooth sprocket the first hole takes the hub's material
+// between the bore and 2.3125 in out, ten millimetres into the hub's end,
+// where the bore has narrowed to 53.28 mm; turned half round, clear of the
+// holes, that material stands.
+TEST(MountingAsDesigned, The3030BushingsTappedHolesCutTheHub) {
+  const double P = 3.5 * kInch;
+  MountedDesign sprocket(ExampleWith("ansi_sprocket.rvd", {}));
+  MainWindowControls& w = sprocket.window();
+  testing::Choose(w.cmbChainNumber, "80 (16A) ANSI (ISO) Chain Number");
+  testing::Enter(w.txtSprocketNumberofTeeth, "21");
+  MountingAsked mounting;
+  mounting.style = "Split tapered bushing";
+  mounting.first = {5.5 * kInch, P, 0};
+  mounting.bushing = "3030 Bushing 0.938 to 3.000 Bore";
+  ASSERT_NE(sprocket.Create(mounting), nullptr);
+  const double end = sprocket.FirstFace() + P, out = 56.5;
+  EXPECT_EQ(sprocket.Inside({sprocket.AtThirdPlane(end - 10, out), sprocket.AtThirdPlane(end - 10, -out)}),
+            (std::vector<bool>{false, true}));
 }
 
 // A keyway or set screw that leaves no wall in the hub is refused on the
