@@ -4,11 +4,9 @@
 
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
-#include "core/involute_array.h"
 #include "core/tooth_proportion_selection.h"
 #include "core/units.h"
 #include "core/worm_limits.h"
-#include "records/tooth_geometry_arrays.h"
 #include "support/number_format.h"
 
 namespace rovindel {
@@ -16,9 +14,6 @@ namespace rovindel {
 namespace {
 
 constexpr double kGearChamferShare = 0.0556;    // of the worm gear's face width
-constexpr double kThicknessAllowance = 0.15;    // inch over the diametral pitch
-constexpr double kCutterAddendumShare = 1.5;    // of the set's addendum
-constexpr float kCutterTipExtension = 0.01f;    // inch
 
 double ProfileAngle(const WormDesign& w) {
   return w.WormPressureAngle / std::cos(w.WormLeadAngle * kRadiansPerDegree);
@@ -128,88 +123,6 @@ WormHelixPlacement WormHelix(const WormDesign& w) {
   h.turns = h.height / w.WormLead;
   h.rightHand = w.iWormDirection == 1;
   return h;
-}
-
-WormHelixPlacement WormGearHelix(const WormDesign& w) {
-  WormHelixPlacement h;
-  h.rightHand = w.iWormDirection == 1;
-  h.startOffset = h.rightHand ? w.WormLead / 4 : -w.WormLead / 4;
-  h.radius = w.WormPitchDiameter / 2;
-  h.height = w.WormLead / 2;
-  h.pitch = w.WormLead;
-  h.turns = 0.5;
-  return h;
-}
-
-WormPoint WormGearToothMap(const WormDesign& w, WormPoint gear) {
-  const double h = w.iWormDirection;
-  const double q = w.WormLead / 4;
-  const double C = (w.WormGearPitchDiameter + w.WormPitchDiameter) / 2;
-  return {-h * (gear.x + q), gear.y - C};
-}
-
-std::optional<WormGearToothSpace> WormGearTooth(const WormDesign& w, int steps, double unitsPerInch) {
-  const double D = w.WormGearPitchDiameter;
-  const double f = w.WormFilletRadius;
-  const double Dr = D - 2 * w.WormDedendum;
-  const double Db = D * std::cos(w.WormPressureAngle * kRadiansPerDegree);
-  const auto P = static_cast<float>(w.WormGearNumberOfTeeth / D * unitsPerInch);
-
-  ToothGeometryArrays arrays;
-  InvoluteFlankSetting setting;
-  setting.startForm = FlankStartForm::InternalOrWorm;
-  setting.steps = steps;
-  setting.unitsPerInch = unitsPerInch;
-  if (!FillInvoluteFlank(arrays, setting, P, D, Db, ProfileAngle(w), kThicknessAllowance * unitsPerInch /
-                         w.WormDiametralPitch, kCutterAddendumShare * w.WormAddendum, w.WormDedendum, f, 0,
-                         kCutterTipExtension))
-    return std::nullopt;
-
-  auto row = [&](int i) {
-    const double s = arrays.InvolutePoints[i][1];
-    const double a = arrays.InvolutePoints[i][2];
-    return WormPoint{s * std::cos(a) - Db / 2 * std::sin(a), s * std::sin(a) + Db / 2 * std::cos(a)};
-  };
-  int count = arrays.ToothPointCount;
-  // Rows past the space's centreline would cross the mirrored flank.
-  int kept = 0;
-  for (int i = count - 1; i >= 1; --i)
-    if (row(i).x < 0) kept = i - 1;
-  if (kept != 0) count = kept;
-  if (count - 1 < 2) return std::nullopt;
-
-  auto T = [&](WormPoint p) { return WormGearToothMap(w, p); };
-  const double C = (D + w.WormPitchDiameter) / 2;
-  WormGearToothSpace space;
-  space.centrelineStart = T({0, C});
-  space.centrelineEnd = T({0, C + w.WormPitchDiameter / 2});
-  for (int i = count - 1; i >= 1; --i) space.flank.push_back(T(row(i)));
-  const WormPoint tip = row(count - 1);
-  const WormPoint first = row(1);
-  space.closingStart = T(tip);
-  space.closingEnd = T({0, tip.y - tip.x / 2});
-
-  WormPoint start;
-  WormPoint centre;
-  if (arrays.RootCircleCase == 1) {
-    const double theta = std::atan(first.x / (Db / 2));
-    const double yc = Dr / 2 + f + f * std::sin(theta);
-    start = {first.x - (first.y - yc) * std::sin(theta), yc};
-    space.flankExtension = std::pair{T(start), T(first)};
-    centre = {start.x + f * std::cos(theta), yc - f * std::sin(theta)};
-  } else {
-    const double theta = std::atan(tip.x / tip.y);
-    start = first;
-    centre = {first.x + f * std::cos(theta), first.y - f * std::sin(theta)};
-  }
-  // The arc ends where it reaches the space's centreline; a circle that
-  // stays clear of it ends at its lowest point, and a root line closes the
-  // profile on the centreline.
-  WormPoint end{centre.x, centre.y - f};
-  if (centre.x > 0 && centre.x <= f) end = {0, centre.y - std::sqrt(f * f - centre.x * centre.x)};
-  space.fillet = {T(centre), T(start), T(end), -w.iWormDirection, f};
-  if (end.x != 0) space.rootLine = std::pair{T(end), T({0, end.y})};
-  return space;
 }
 
 }  // namespace rovindel

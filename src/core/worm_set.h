@@ -1,7 +1,8 @@
 // The worm set's values as functions of the worm design: those the page
-// derives from its inputs, and the build geometry (the worm's blank and
-// thread space, the worm gear's blank and throat, the two helices and the
-// gear's tooth space). Lengths in the design's unit, angles in degrees.
+// derives from its inputs, and the build geometry (the worm's blank, thread
+// space and helix, the worm gear's blank and throat; the gear's tooth space
+// is in worm_gear_generation.h). Lengths in the design's unit, angles in
+// degrees.
 #pragma once
 
 #include <cstdint>
@@ -89,8 +90,8 @@ struct WormGearBlankValues {
 WormGearBlankValues WormGearBlank(const WormDesign& w);
 
 // A helix about an axis: its start plane's distance from the reference plane
-// square to the axis (negative: on the flipped side), the radius, the height
-// along the axis, the lead, the turns and the hand.
+// square to the axis, the radius, the height along the axis, the lead, the
+// turns and the hand.
 struct WormHelixPlacement {
   double startOffset = 0;
   double radius = 0;
@@ -102,39 +103,5 @@ struct WormHelixPlacement {
 // The worm's pitch helix from half an axial pitch beyond one end of the worm
 // to half an axial pitch beyond the other.
 WormHelixPlacement WormHelix(const WormDesign& w);
-// Half a turn of the worm's pitch helix about the worm axis, centred on the
-// gear's plane square to the worm axis; the start side follows the hand.
-WormHelixPlacement WormGearHelix(const WormDesign& w);
-
-// Places a point of the gear's tooth space (x across the space, y out from
-// the gear axis) in the sketch through the worm axis, whose origin lies on
-// the worm axis.
-WormPoint WormGearToothMap(const WormDesign& w, WormPoint gear);
-
-// An arc by centre, start and end; direction 1 counter-clockwise, -1
-// clockwise in the sketch.
-struct WormArc {
-  WormPoint centre;
-  WormPoint start;
-  WormPoint end;
-  int direction = 1;
-  double radius = 0;
-};
-
-// One half of the worm gear's tooth space in the sketch through the worm
-// axis; the other half is its mirror about the space's centreline.
-struct WormGearToothSpace {
-  WormPoint centrelineStart;
-  WormPoint centrelineEnd;
-  std::vector<WormPoint> flank;  // outer end first
-  WormPoint closingStart;        // the flank's outer end
-  WormPoint closingEnd;          // on the centreline
-  std::optional<std::pair<WormPoint, WormPoint>> flankExtension;  // toward the root
-  WormArc fillet;
-  std::optional<std::pair<WormPoint, WormPoint>> rootLine;  // to the centreline
-};
-// steps is the involute precision (points per flank); unitsPerInch that of the
-// design. Nothing when the flank cannot be computed.
-std::optional<WormGearToothSpace> WormGearTooth(const WormDesign& w, int steps, double unitsPerInch);
 
 }  // namespace rovindel

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "core/worm_gear_generation.h"
 
 #include "support/involute_reference.h"
 
@@ -39,8 +44,6 @@ WormDesign TwoStart(int hand = 1) {
   w.WormOD = 1.75;
   return w;
 }
-
-double Distance(WormPoint a, WormPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 TEST(WormThread, TrapezoidIsHalfAnAxialPitchWideAtThePitchLineWithFlanksAtTheProfileAngle) {
   const WormDesign w = TwoStart();
@@ -113,7 +116,7 @@ TEST(WormGearBlank, ThroatArcMeetsTheOutsideCylinderOrIsLeftOut) {
   EXPECT_FALSE(WormGearBlank(small).throatArc);
 }
 
-TEST(WormHelix, WormHelixRunsHalfAPitchBeyondEachEndAndGearHelixIsHalfATurnAboutItsPlane) {
+TEST(WormHelix, WormHelixRunsHalfAPitchBeyondEachEnd) {
   for (int hand : {1, -1}) {
     const WormDesign w = TwoStart(hand);
     const double p = kPiExact / 8;
@@ -123,83 +126,129 @@ TEST(WormHelix, WormHelixRunsHalfAPitchBeyondEachEndAndGearHelixIsHalfATurnAbout
     EXPECT_NEAR(worm.turns * worm.pitch, worm.height, 1e-12);
     EXPECT_EQ(worm.radius, 0.75);
     EXPECT_EQ(worm.rightHand, hand == 1);
-
-    const WormHelixPlacement gear = WormGearHelix(w);
-    EXPECT_NEAR(gear.startOffset, hand * w.WormLead / 4, 1e-12) << "the start side follows the hand";
-    EXPECT_NEAR(gear.turns * gear.pitch, gear.height, 1e-12);
-    EXPECT_EQ(gear.turns, 0.5);
-    EXPECT_EQ(gear.radius, 0.75);
   }
 }
 
-// Back from the sketch through the worm axis to gear coordinates.
-WormPoint ToGear(const WormDesign& w, WormPoint s) {
-  const double q = w.WormLead / 4;
-  return {-s.x / w.iWormDirection - q, s.y + (w.WormGearPitchDiameter + w.WormPitchDiameter) / 2};
+// The space's polar angle at radius r about the gear's axis, from the line
+// of centres towards the worm's axis direction (x): through the flank's
+// three points about r, a parabola in the radius; none where the flank does
+// not reach r.
+std::optional<double> PolarAt(const std::vector<WormPoint>& flank, double r) {
+  const auto radius = [&](size_t i) { return std::hypot(flank[i].x, flank[i].y); };
+  const auto polar = [&](size_t i) { return std::atan2(flank[i].x, flank[i].y); };
+  for (size_t i = 1; i + 1 < flank.size(); ++i) {
+    if (std::abs(radius(i) - r) > std::abs(radius(i - 1) - r) || std::abs(radius(i) - r) > std::abs(radius(i + 1) - r))
+      continue;
+    double value = 0;
+    for (size_t a : {i - 1, i, i + 1}) {
+      double weight = polar(a);
+      for (size_t b : {i - 1, i, i + 1})
+        if (b != a) weight *= (r - radius(b)) / (radius(a) - radius(b));
+      value += weight;
+    }
+    return value;
+  }
+  return std::nullopt;
 }
 
-TEST(WormGearTooth, FlankIsOneInvoluteOfTheBaseCircleAndEveryArcEndsOnItsCircle) {
-  // Small fillets end below their centre with a root line to the centreline;
-  // a large one has its centre past the centreline and must end where its
-  // circle meets the centreline.
-  for (double fillet : {0.01, 0.03, 0.2}) {
-    for (int hand : {1, -1}) {
-      WormDesign w = TwoStart(hand);
-      w.WormFilletRadius = fillet;
-      const auto space = WormGearTooth(w, 15, 1);
-      ASSERT_TRUE(space) << fillet;
-      const std::string name = "fillet " + std::to_string(fillet) + " hand " + std::to_string(hand);
-
-      // Every flank point lies on one involute of the base circle: its polar
-      // angle less inv(acos(rb / r)) is the same for all.
-      const double rb = w.WormGearPitchDiameter * std::cos(Rad(w.WormPressureAngle)) / 2;
-      double start = 0;
-      for (size_t i = 0; i < space->flank.size(); ++i) {
-        const WormPoint g = ToGear(w, space->flank[i]);
-        const double r = std::hypot(g.x, g.y);
-        const double polar = std::atan2(g.x, g.y) + Inv(std::acos(rb / r));
-        if (i == 0) start = polar;
-        EXPECT_NEAR(polar, start, 1e-9) << name << " point " << i;
+// In the mid-plane the thread's section is a straight-sided rack of the
+// thread's axial flank angle, its tooth a quarter pitch plus the set-back
+// (0.15 / 8 / 4 in) each side of the pitch line's middle. The rack
+// generates involutes of the base circle r cos(phi): each flank's polar
+// angle is its angle at the pitch circle plus inv(acos(rb / r)) - inv(phi),
+// from the form circle, where the rack's tip (a dedendum below the pitch
+// line) leaves the line of action, out to past the gear's outside.
+TEST(WormGearSpace, TheMidPlaneFlanksAreInvolutesTheThreadsFlankGenerates) {
+  for (int hand : {1, -1}) {
+    const WormDesign w = TwoStart(hand);
+    const auto sections = WormGearSpaceSections(w, 1);
+    ASSERT_TRUE(sections);
+    const auto mid = std::find_if(sections->begin(), sections->end(), [](const auto& s) { return s.along == 0; });
+    ASSERT_NE(mid, sections->end());
+    const double r = 2.5, phi = Rad(WormThread(w).profileAngle), rb = r * std::cos(phi);
+    const double halfAtPitch = (kPiExact / 8 / 4 + 0.15 / 8 / 4) / r;
+    const double lift = r * std::sin(phi) - w.WormDedendum / std::sin(phi);
+    const double form = std::hypot(rb, lift);
+    int checked = 0;
+    for (int side : {0, 1})
+      for (const WormPoint& q : mid->flanks[side]) {
+        const double radius = std::hypot(q.x, q.y);
+        if (radius < form + 1e-3) continue;
+        const double expected = (side == 0 ? -1 : 1) * (halfAtPitch + Inv(std::acos(rb / radius)) - Inv(phi));
+        EXPECT_NEAR(std::atan2(q.x, q.y), expected, 1e-6) << "hand " << hand << " radius " << radius;
+        ++checked;
       }
+    EXPECT_GT(checked, 30);
+    // The root: the rack's tip line rolls on the circle a dedendum inside the
+    // pitch circle; the top lies past the gear's outside.
+    EXPECT_NEAR(std::hypot(mid->flanks[0].front().x, mid->flanks[0].front().y), r - w.WormDedendum, 1e-6);
+    EXPECT_GT(std::hypot(mid->flanks[0].back().x, mid->flanks[0].back().y), w.WormGearOD / 2);
+  }
+}
 
-      const WormArc& arc = space->fillet;
-      EXPECT_NEAR(Distance(arc.centre, arc.start), fillet, 1e-12) << name;
-      EXPECT_NEAR(Distance(arc.centre, arc.end), fillet, 1e-12) << name;
-      const double centreline = space->centrelineStart.x;
-      const WormPoint rootEnd = space->rootLine ? space->rootLine->second : arc.end;
-      EXPECT_NEAR(rootEnd.x, centreline, 1e-12) << name << ": the root closes on the centreline";
-      if (space->rootLine) {
-        EXPECT_EQ(space->rootLine->first.x, arc.end.x) << name;
+// Off the mid-plane the thread's section is sheared: turned by atan(z / v)
+// about the worm's axis, a point at v from it along the line of centres
+// lies that much times the lead over 2 pi along the axis, against a right
+// hand's lead. The pitch line rolls on the pitch circle without slipping,
+// so there the space is the thread's width at the pitch line, laid round
+// the circle from where the thread's flanks cross the pitch line.
+TEST(WormGearSpace, EverySectionsSpaceIsTheThreadRolledOntoThePitchCircle) {
+  for (int hand : {1, -1}) {
+    const WormDesign w = TwoStart(hand);
+    const auto sections = WormGearSpaceSections(w, 1);
+    ASSERT_TRUE(sections);
+    ASSERT_GE(sections->size(), 5u);
+    const double r = 2.5, rw = 0.75, tanPhi = std::tan(Rad(WormThread(w).profileAngle));
+    EXPECT_NEAR(sections->back().along, -sections->front().along, 1e-12);
+    EXPECT_GT(sections->back().along, w.WormGearFaceWidth / 2) << "the cut runs out past the faces";
+    int crossing = 0;
+    for (const WormGearSpaceSection& s : *sections) {
+      // Sections near the faces, where the throat lifts the root past it,
+      // do not reach the pitch circle.
+      if (!(std::hypot(s.flanks[0].front().x, s.flanks[0].front().y) < r)) continue;
+      ++crossing;
+      const double rho = std::hypot(rw, s.along);
+      const double middle = -hand * w.WormLead / (2 * kPiExact) * std::atan2(s.along, rw);
+      const double half = kPiExact / 32 + 0.15 / 32 - (rho - rw) * tanPhi;
+      EXPECT_NEAR(PolarAt(s.flanks[0], r).value_or(NAN), (middle - half) / r, 1e-6) << hand << " at " << s.along;
+      EXPECT_NEAR(PolarAt(s.flanks[1], r).value_or(NAN), (middle + half) / r, 1e-6) << hand << " at " << s.along;
+    }
+    EXPECT_GE(crossing, 3);
+  }
+}
+
+// A left-hand gear is the right hand's mirror across its mid-plane.
+TEST(WormGearSpace, TheLeftHandIsTheRightHandsMirrorAcrossTheMidPlane) {
+  const auto right = WormGearSpaceSections(TwoStart(1), 1), left = WormGearSpaceSections(TwoStart(-1), 1);
+  ASSERT_TRUE(right && left);
+  ASSERT_EQ(right->size(), left->size());
+  for (size_t i = 0; i < right->size(); ++i) {
+    const WormGearSpaceSection &l = (*left)[i], &r = (*right)[right->size() - 1 - i];
+    EXPECT_EQ(l.along, -r.along);
+    for (int side : {0, 1}) {
+      ASSERT_EQ(l.flanks[side].size(), r.flanks[side].size());
+      for (size_t j = 0; j < l.flanks[side].size(); ++j) {
+        EXPECT_NEAR(l.flanks[side][j].x, r.flanks[side][j].x, 1e-12);
+        EXPECT_NEAR(l.flanks[side][j].y, r.flanks[side][j].y, 1e-12);
       }
-      EXPECT_EQ(arc.direction, -hand) << name;
     }
   }
 }
 
-TEST(WormGearTooth, LeftHandMirrorsRightHandAboutTheWormAxis) {
-  const auto right = WormGearTooth(TwoStart(1), 15, 1);
-  const auto left = WormGearTooth(TwoStart(-1), 15, 1);
-  ASSERT_TRUE(right && left);
-  ASSERT_EQ(right->flank.size(), left->flank.size());
-  for (size_t i = 0; i < right->flank.size(); ++i) {
-    EXPECT_NEAR(right->flank[i].x, -left->flank[i].x, 1e-12);
-    EXPECT_NEAR(right->flank[i].y, left->flank[i].y, 1e-12);
-  }
-  EXPECT_NEAR(right->fillet.end.x, -left->fillet.end.x, 1e-12);
-  EXPECT_NEAR(right->closingEnd.x, -left->closingEnd.x, 1e-12);
-}
-
-TEST(WormGearTooth, SpaceLiesBetweenTheRootCircleAndTheCuttersTip) {
-  const WormDesign w = TwoStart();
-  const auto space = WormGearTooth(w, 15, 1);
-  ASSERT_TRUE(space);
-  const double root = w.WormGearPitchDiameter / 2 - w.WormDedendum;
-  const double tip = w.WormGearPitchDiameter / 2 + 1.5 * w.WormAddendum + 0.01;
-  for (const WormPoint& s : space->flank) {
-    const WormPoint g = ToGear(w, s);
-    EXPECT_GE(std::hypot(g.x, g.y), root - 1e-9);
-    EXPECT_LE(std::hypot(g.x, g.y), tip + 1e-9);
-  }
+// Past the throat the gear's outside is its outside cylinder, 2.65 in about
+// its axis; the thread's tip, 0.75 + 0.144625 in about the worm's, meets it
+// sqrt(0.894625^2 - 0.6^2) = 0.6636 in either side of the mid-plane. A face
+// wider than that would have no teeth at its ends.
+TEST(WormGearSpace, AFaceWiderThanTheThreadReachesIsRefused) {
+  WormDesign w = TwoStart();
+  w.WormGearFaceWidth = 1.4;
+  const std::optional<std::string> fault = WormGearSpaceFault(w, 1);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(*fault, "Gear face width 1.4000: the worm's thread reaches the gear only 1.3272 across its face, so it "
+                    "would cut no teeth at the faces. Make the face narrower.");
+  EXPECT_FALSE(WormGearSpaceSections(w, 1));
+  w.WormGearFaceWidth = 1.2;
+  EXPECT_FALSE(WormGearSpaceFault(w, 1));
 }
 
 }  // namespace

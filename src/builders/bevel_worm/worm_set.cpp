@@ -13,6 +13,7 @@
 #include "builders/spur/sketch_support.h"
 #include "core/bore_key_table.h"
 #include "core/number_entry.h"
+#include "core/worm_gear_generation.h"
 #include "core/worm_limits.h"
 #include "core/worm_set.h"
 #include "page_formulas/mounting_tables.h"
@@ -237,11 +238,16 @@ bool CheckWormBuild(Program& program, bool& buildGear) {
     }
   }
   if (!members.gear) return true;
-  if (!(w.WormGearNumberOfTeeth > 0) || !(w.WormGearPitchDiameter > 0) || !(w.WormDiametralPitch > 0) ||
-      !WormGearTooth(w, program.design.arrays.intInvolutePrecision, program.design.units.UnitsPerInch)) {
+  if (!(w.WormGearNumberOfTeeth > 0) || !(w.WormGearPitchDiameter > 0) || !(w.WormDiametralPitch > 0)) {
     Tell(program, "Gear Number of Teeth " + std::to_string(w.WormGearNumberOfTeeth) +
                       ": the worm gear's tooth space cannot be computed for this design, so the gear cannot be "
                       "built. Check the pitch, the pressure angle and the tooth count on the worm page.");
+    return false;
+  }
+  // The worm's thread cuts the gear's spaces: a thread that cannot be drawn
+  // or does not reach across the face cuts none.
+  if (const std::optional<std::string> fault = WormGearSpaceFault(w, program.design.units.UnitsPerInch)) {
+    Tell(program, *fault);
     return false;
   }
   if (Ticked(program.optionValues.OverrideCurves)) {
@@ -440,93 +446,50 @@ void CreateWormGearBase(Program& program, double& hubOffset) {
   prompt.Restore();
 }
 
-void CreateWormGearHelix(Program& program) {
-  const WormDesign& w = program.design.worm;
-  const WormHelixPlacement h = WormGearHelix(w);
-  const double upm = program.design.units.UnitsPerMeter;
-  cad::Document& doc = SessionDoc(program);
-  doc.ClearSelection2(true);
-  doc.SelectByID(program.referenceNames.PlaneName3, "PLANE", 0, 0, 0);
-  // Half a turn about the worm axis, a quarter lead each side of the gear's
-  // mid-plane; the helix climbs along the plane's normal for either hand.
-  doc.CreatePlaneAtOffset(std::abs(h.startOffset) / upm, false);
-  doc.InsertSketch();
-  // The plane's sketch x runs against the gear axis; y is the model's.
-  doc.CreateCircleByRadius(0, w.WormCenterDistance / upm, 0, h.radius / upm);
-  {
-    PreferenceToggleOff prompt(SessionApp(program), kDimensionPromptToggle);
-    doc.AddDimension2(-0.05, 0.05, 0);
-    prompt.Restore();
-  }
-  Advance(program.counters.SketchPointCount, 1);
-  doc.ClearSelection2(true);
-  if (cad::Sketch* s = doc.GetActiveSketch()) s->SetName("HelixSketch");
-  doc.InsertSketch();
-  Advance(program.counters.SketchCount, 1);
-  doc.InsertHelix(false, !h.rightHand, false, true, 1, h.height / upm, h.pitch / upm, h.turns, 0, 0);
-  doc.ClearSelection2(true);
-
-  // The worm's axis, square to the gear's mid-plane at the centre distance.
-  doc.SelectByID(program.referenceNames.PlaneName3, "PLANE", 0, 0, 0);
-  doc.AndSelectByID(program.hostNames.strHostPoint + "2@HelixSketch", "EXTSKETCHPOINT", 0,
-                    w.WormCenterDistance / upm, 0);
-  if (doc.InsertAxis()) {
-    program.session.ToothAxisFeature = doc.FeatureByPositionReverse(0);
-    IgnoreErrors([&] { program.session.ToothAxisFeature->SetName("Axis-Worm"); });
-  }
-  doc.ClearSelection2(true);
-  doc.SelectByID("HelixSketch", "SKETCH", 0, 0, 0);
-  doc.BlankSelection();
-  doc.ClearSelection2(true);
-}
-
+// The gear's tooth space: one sketch a section, each on its plane square
+// to the gear's axis (the mid-plane's on the first plane), and a cut lofted
+// through them in order across the face.
 void CutWormGearTooth(Program& program) {
   ShowGearAVI(program, "Creating Tooth");
   const WormDesign& w = program.design.worm;
   PartFeatureNames& names = program.featureNames;
   names.ToothSketchName = "Tooth-Sketch";
-  const std::optional<WormGearToothSpace> space =
-      WormGearTooth(w, program.design.arrays.intInvolutePrecision, program.design.units.UnitsPerInch);
-  if (!space) throw RuntimeError(err::InvalidCall, "The worm gear's tooth space could not be computed.");
+  const std::optional<std::vector<WormGearSpaceSection>> sections =
+      WormGearSpaceSections(w, program.design.units.UnitsPerInch);
+  if (!sections) throw RuntimeError(err::InvalidCall, "The worm gear's tooth space could not be computed.");
   const double upm = program.design.units.UnitsPerMeter;
   cad::Document& doc = SessionDoc(program);
-  doc.ClearSelection2(true);
-  doc.SelectByID(program.referenceNames.PlaneName2, "PLANE", 0, 0, 0);
-  doc.CreatePlaneAtOffset(w.WormCenterDistance / upm, true);
   ShowGearAVI(program, "Cutting Tooth");
-  doc.InsertSketch();
-
-  // The plane's sketch y runs against the gear axis, so the space drawn as
-  // placed lies over the worm axis on the side away from the gear; turned
-  // half a turn about the worm axis for a left hand, whose helix turns the
-  // other way, it lies under it.
-  const double s = w.iWormDirection == 1 ? 1 : -1;
-  auto at = [&](WormPoint p) { return WormPoint{s * p.x, s * p.y}; };
-  // One half of the space, mirrored by the host about its centreline.
-  const WormPoint from = at(space->centrelineStart), to = at(space->centrelineEnd);
-  doc.CreateCenterLine(from.x / upm, from.y / upm, 0, to.x / upm, to.y / upm, 0);
-  MirrorAboutCentreLine(program);
-  const std::vector<WormPoint>& flank = space->flank;
-  for (size_t i = 0; i < flank.size(); ++i) {
-    const WormPoint q = at(flank[i]);
-    doc.SketchSpline(static_cast<int>(flank.size() - 1 - i), q.x / upm, q.y / upm, 0);
+  std::vector<std::string> sketches;
+  for (const WormGearSpaceSection& section : *sections) {
+    doc.ClearSelection2(true);
+    doc.SelectByID(program.referenceNames.PlaneName1, "PLANE", 0, 0, 0);
+    if (section.along != 0) doc.CreatePlaneAtOffset(std::abs(section.along) / upm, section.along > 0);
+    doc.InsertSketch();
+    // Out along one flank, across the top, in along the other, across the
+    // root.
+    const std::vector<WormPoint>&first = section.flanks[0], &second = section.flanks[1];
+    for (size_t i = 0; i < first.size(); ++i)
+      doc.SketchSpline(static_cast<int>(first.size() - 1 - i), first[i].x / upm, first[i].y / upm, 0);
+    Line(program, doc, first.back(), second.back());
+    for (size_t i = second.size(); i-- > 0;)
+      doc.SketchSpline(static_cast<int>(i), second[i].x / upm, second[i].y / upm, 0);
+    Line(program, doc, second.front(), first.front());
+    doc.ClearSelection2(true);
+    sketches.push_back(section.along == 0 ? names.ToothSketchName
+                                          : "Tooth-Section " + std::to_string(sketches.size() + 1));
+    if (cad::Sketch* sk = doc.GetActiveSketch()) IgnoreErrors([&] { sk->SetName(sketches.back()); });
+    doc.InsertSketch();
+    Advance(program.counters.SketchCount, 1);
   }
-  Line(program, doc, at(space->closingStart), at(space->closingEnd));
-  if (space->flankExtension) Line(program, doc, at(space->flankExtension->first), at(space->flankExtension->second));
-  const WormArc& a = space->fillet;
-  const WormPoint c = at(a.centre), st = at(a.start), en = at(a.end);
-  // A root without a fillet meets the flank at a corner.
-  if (a.radius > 0)
-    doc.CreateArc(c.x / upm, c.y / upm, 0, st.x / upm, st.y / upm, 0, en.x / upm, en.y / upm, 0,
-                  static_cast<int16_t>(a.direction));
-  if (space->rootLine) Line(program, doc, at(space->rootLine->first), at(space->rootLine->second));
-  SwitchMirrorOff(program);
   doc.ClearSelection2(true);
-  if (cad::Sketch* sk = doc.GetActiveSketch()) IgnoreErrors([&] { sk->SetName(names.ToothSketchName); });
-  doc.InsertSketch();
-  Advance(program.counters.SketchCount, 1);
-  doc.EditRebuild();
-  SweepCut(program, doc);
+  for (const std::string& sketch : sketches) doc.AndSelectByMark(sketch, "SKETCH", 0, 0, 0, 1);
+  const cad::Feature* before = doc.FeatureByPositionReverse(0);
+  cad::Feature* cut = doc.InsertCutBlend(false, true, false, 1.0, 0, 0);
+  if (cut == nullptr || cut == before)
+    throw RuntimeError(err::InvalidCall, "The worm gear's tooth cut could not be made. The build stops.");
+  IgnoreErrors([&] { cut->SetName(names.WormToothExtrusionName); });
+  doc.ClearSelection2(true);
 }
 
 bool DrawWormGearSet(Program& program, double& hubOffset, const WormSetCalls& calls, bool buildGear) {
@@ -546,7 +509,6 @@ bool DrawWormGearSet(Program& program, double& hubOffset, const WormSetCalls& ca
   if (members.worm && (!calls.nextPart || !calls.nextPart(program))) return false;
   w.WormCreate = kBuildingGear;
   CreateWormGearBase(program, hubOffset);
-  CreateWormGearHelix(program);
   CutWormGearTooth(program);
   PatternGearTeeth(program);
   Mount(program, calls, hubOffset);

@@ -1,6 +1,7 @@
 // The worm set of the worm page: the worm, the worm gear or both, each an
 // exact solid drawn from the geometry core/worm_set gives. The worm's thread
-// space and the gear's tooth space are each swept once along a helix and
+// space is swept once along a helix, the gear's tooth space, as the thread
+// generates it, lofted once through its sections across the face; each is
 // repeated by the tooth pattern in one cut.
 #pragma once
 
@@ -47,7 +48,6 @@ void CreateWormBase(Program& program);
 void CreateWormHelix(Program& program);
 void CutWormThread(Program& program);
 void CreateWormGearBase(Program& program, double& hubOffset);
-void CreateWormGearHelix(Program& program);
 void CutWormGearTooth(Program& program);
 
 }  // namespace rovindel

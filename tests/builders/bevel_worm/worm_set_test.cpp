@@ -359,7 +359,7 @@ TEST(WormSetBuild, GearAxialSectionShowsTheThroatAboutTheWormAxis) {
   // teeth half a pitch round.
   const double angle = kPi / 2 + kPi / w.WormGearNumberOfTeeth;
   const cad::PlanarSection s = AxialSection(*b.parts.at("gear"), angle);
-  EXPECT_NEAR(RadialExtent(s, angle).second, Ro, 1e-7);
+  EXPECT_LE(RadialExtent(s, angle).second, Ro + 1e-7);
   // The faces, a face width apart, close the section at either end.
   double zLo = 1e9, zHi = -1e9;
   for (const auto& loop : s.loops)
@@ -367,22 +367,23 @@ TEST(WormSetBuild, GearAxialSectionShowsTheThroatAboutTheWormAxis) {
   EXPECT_NEAR(zHi - zLo, In(w.WormGearFaceWidth), 1e-9);
   const cad::Vec3 radial{std::cos(angle), std::sin(angle), 0};
   int onThroat = 0;
-  double reach = 0;
   for (const auto& loop : s.loops)
     for (const cad::Vec3& q : loop.points) {
       const double rho = q.x * radial.x + q.y * radial.y;
       if (rho < cd - rt - 1e-7) continue;
-      const bool onArc = std::abs(std::hypot(cd - rho, q.z) - rt) < 1e-7;
-      // Every point between the arc's ends lies on it.
-      if (std::abs(q.z) < xc - 1e-7) {
+      // Nothing of the gear stands inside the throat; across its middle the
+      // tooth's tip lies on it. Towards the throat's ends the tooth twists
+      // away from the plane by the lead angle and the thread, turning past,
+      // has taken its tip's corner.
+      const double fromWormAxis = std::hypot(cd - rho, q.z);
+      EXPECT_GT(fromWormAxis, rt - 1e-7) << q.z;
+      const bool onArc = std::abs(fromWormAxis - rt) < 1e-7;
+      if (std::abs(q.z) < xc / 2) {
         EXPECT_TRUE(onArc) << q.z;
       }
-      if (!onArc) continue;
-      ++onThroat;
-      reach = std::max(reach, std::abs(q.z));
+      if (onArc) ++onThroat;
     }
   EXPECT_GE(onThroat, 5);
-  EXPECT_NEAR(reach, xc, 1e-7);
 }
 
 // Where the outline of a section across the z axis crosses the circle of
@@ -603,9 +604,10 @@ size_t RelationsOn(const cad::Sketch& sketch, const std::string& type, const cad
 
 // What holds each sketch in place: the worm's pitch circle concentric with
 // the origin; the thread space's top edge vertical (along the axis) and
-// every edge fixed; the gear's tooth space one half drawn and mirrored about
-// its centre line, so that every profile entity has its image across it.
-TEST(WormSetBuild, TheSketchesHoldTheirRelationsAndTheGearsSpaceIsMirroredAboutItsCentreLine) {
+// every edge fixed. The gear's tooth space in its mid-plane is its two
+// flanks, each the other's mirror across the line of centres, closed by its
+// root and its top.
+TEST(WormSetBuild, TheSketchesHoldTheirRelationsAndTheGearsMidPlaneSpaceIsSymmetric) {
   const Built& b = Build(kBothRight);
   const cad::Document& worm = *b.parts.at("worm");
   const cad::Feature* helix = nullptr;
@@ -627,32 +629,26 @@ TEST(WormSetBuild, TheSketchesHoldTheirRelationsAndTheGearsSpaceIsMirroredAboutI
   EXPECT_EQ(RelationsOn(thread, "sgVERTICAL", edges[0]), 1u);
   for (const cad::SketchSegment* edge : edges) EXPECT_EQ(RelationsOn(thread, "sgFIXED", edge), 1u) << edge->Name();
 
+  // The gear's space in the mid-plane: the thread's section there is a rack
+  // symmetric about the line of centres, so the space is too.
   const cad::Sketch& space = SketchOf(*b.parts.at("gear"), "Tooth-Sketch");
-  std::vector<const cad::SketchSegment*> centreLines, profile;
-  for (const auto& segment : space.Segments())
-    (segment->ConstructionGeometry() ? centreLines : profile).push_back(segment.get());
-  ASSERT_EQ(centreLines.size(), 1u);
-  const double mid = centreLines[0]->start->X();
-  EXPECT_NEAR(centreLines[0]->end->X(), mid, 1e-12);
-  // Every point a profile entity is made of, and each one's image.
-  auto pointsOf = [](const cad::SketchSegment& s) {
-    std::vector<cad::Point2> points;
-    for (const cad::SketchPoint* p : s.DefiningPoints()) points.push_back(p->Position());
-    return points;
-  };
-  for (const cad::SketchSegment* entity : profile) {
-    std::vector<cad::Point2> image = pointsOf(*entity);
-    for (cad::Point2& p : image) p.x = 2 * mid - p.x;
-    const bool imaged = std::any_of(profile.begin(), profile.end(), [&](const cad::SketchSegment* other) {
-      const std::vector<cad::Point2> points = pointsOf(*other);
-      if (other->Type() != entity->Type() || points.size() != image.size()) return false;
-      for (size_t k = 0; k < points.size(); ++k)
-        if (std::hypot(points[k].x - image[k].x, points[k].y - image[k].y) > 1e-12) return false;
-      return true;
-    });
-    EXPECT_TRUE(imaged) << entity->Name();
+  std::vector<const cad::SketchSegment*> flanks;
+  size_t lines = 0;
+  for (const auto& segment : space.Segments()) {
+    EXPECT_FALSE(segment->ConstructionGeometry());
+    if (segment->Type() == cad::SegmentType::Spline) flanks.push_back(segment.get());
+    if (segment->Type() == cad::SegmentType::Line) ++lines;
   }
-  EXPECT_GE(profile.size(), 6u);
+  ASSERT_EQ(flanks.size(), 2u);
+  EXPECT_EQ(lines, 2u) << "the root and the top close the space";
+  const std::vector<cad::SketchPoint*> one = flanks[0]->DefiningPoints(), other = flanks[1]->DefiningPoints();
+  ASSERT_EQ(one.size(), other.size());
+  ASSERT_GE(one.size(), 10u);
+  for (size_t k = 0; k < one.size(); ++k) {
+    const cad::Point2 p = one[k]->Position(), q = other[other.size() - 1 - k]->Position();
+    EXPECT_NEAR(p.x, -q.x, 1e-12) << k;
+    EXPECT_NEAR(p.y, q.y, 1e-12) << k;
+  }
 }
 
 // A set of a pitch, hand, threads and tooth form other than the page's
