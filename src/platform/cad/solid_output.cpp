@@ -917,8 +917,8 @@ double MeshDeviation(const Document& document, double deflection) {
     // and of the triangle; its corners lie on the surface. The nearest point
     // of the face is sought from the middle of the corners' parameters,
     // where it lies: a distance found so is never less than the least, so
-    // the measure errs only on the safe side. A search from there that finds
-    // none within the face searches the whole face.
+    // one no larger than the farthest yet found settles the point. Any other
+    // point is sought over the whole face.
     const bool parameters = tri->HasUVNodes();
     auto measure = [&](std::initializer_list<int> corners) {
       gp_XYZ p(0, 0, 0);
@@ -933,10 +933,12 @@ double MeshDeviation(const Document& document, double deflection) {
           double u = 0, v = 0;
           near.Point().Parameter(u, v);
           const double du = (u1 - u0) * 1e-6, dv = (v1 - v0) * 1e-6;
-          if (u >= u0 - du && u <= u1 + du && v >= v0 - dv && v <= v1 + dv) {
-            farthest = std::max(farthest, std::sqrt(near.SquareDistance()));
+          // A distance that would raise the measure is sought again over the
+          // whole face: the search may settle on a point of the face farther
+          // than its nearest, which would fail a sound mesh.
+          if (u >= u0 - du && u <= u1 + du && v >= v0 - dv && v <= v1 + dv &&
+              std::sqrt(near.SquareDistance()) <= farthest)
             return;
-          }
         }
       }
       onSurface.Perform(gp_Pnt(p));
