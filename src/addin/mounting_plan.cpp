@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "addin/create_command.h"
@@ -10,6 +12,7 @@
 #include "core/taper_bushing_table.h"
 #include "page_formulas/mounting_tables.h"
 #include "page_formulas/page_text.h"
+#include "persistence/custom_info_readers.h"
 #include "platform/cad/solid.h"
 #include "program/program.h"
 #include "session/status_panel.h"
@@ -77,9 +80,29 @@ class MountingCheck {
     const UnitSystem told = program_.exportUnits.value_or(d_.units);
     return LengthText(value / d_.units.UnitsPerInch * told.UnitsPerInch, d_.units.strNumberFormat, told);
   }
-  std::string HubField(const char* what, int side, double value) const {
-    return std::string(what) + " (" + SideWords(side) + ") " + Length(value);
+  // The value refused, with every digit the mask would round away, so it
+  // never reads as the limit it breaks.
+  std::string Refused(double value) const {
+    const UnitSystem told = program_.exportUnits.value_or(d_.units);
+    return FormatNumberWhole(value / d_.units.UnitsPerInch * told.UnitsPerInch, d_.units.strNumberFormat) +
+           told.strUnit;
   }
+  // A build's design is a design file's: beside the page's caption the
+  // refusal names the file's field, and its value as the file holds it.
+  std::string FileField(const std::string& name) const {
+    if (!program_.exportUnits) return "";
+    const std::optional<std::string> value = DesignFileValue(program_.templateFile, name);
+    return value ? " (\"" + name + "\" = \"" + *value + "\" in the file)" : "";
+  }
+  std::string HubField(const char* what, int side, double value) const {
+    static constexpr std::pair<std::string_view, const char*> kFileNames[] = {
+        {"Hub diameter", "HubDiameter"}, {"Hub projection", "HubProjection"}, {"Fillet", "Fillet"}};
+    std::string file;
+    for (const auto& [caption, name] : kFileNames)
+      if (caption == what) file = FileField(name + std::to_string(side));
+    return std::string(what) + " (" + SideWords(side) + ") " + Refused(value) + file;
+  }
+  std::string BoreField() const { return "Bore " + Refused(B_) + FileField("Bore"); }
   bool Stands(int side) const { return m_.HubProjection[side] > 0; }
   double Fillet(int side) const { return std::max(0.0, m_.HubFillet[side]); }
 
@@ -88,7 +111,7 @@ class MountingCheck {
   std::optional<MountingRefusal> Untaken() {
     if (kind_.carriesMounting == nullptr || kind_.carriesMounting(d_)) return std::nullopt;
     if (B_ > 0)
-      return MountingRefusal{"Bore " + Length(B_) +
+      return MountingRefusal{BoreField() +
                                  ": this part takes no bore; set the bore to 0 and the style to \"None\".",
                              boreBox_};
     if (style_ != mounting_style::kNone)
@@ -240,14 +263,14 @@ class MountingCheck {
     if (keyed_) {
       const std::string styleWords = std::string("\"") + KeyStyleName(style_) + "\"";
       if (!(B_ > 0))
-        return MountingRefusal{"Bore " + Length(B_) + ": the " + styleWords +
+        return MountingRefusal{BoreField() + ": the " + styleWords +
                                    " is cut in a bore; enter the bore, or choose the style \"None\".",
                                boreBox_};
       KeyRecord key;
       LookUpBoreKey(key, B_, style_, d_.units.UnitsPerInch);
       if (!(key.KeyWidth > 0)) {
         const KeyedBores range = KeyedBoreRange(style_, d_.units.UnitsPerInch);
-        return MountingRefusal{"Bore " + Length(B_) + ": no standard key of the " + styleWords +
+        return MountingRefusal{BoreField() + ": no standard key of the " + styleWords +
                                    " fits this bore; its key table covers bores over " + Length(range.over) +
                                    " up to " + Length(range.upTo) + ".",
                                boreBox_};
@@ -273,11 +296,11 @@ class MountingCheck {
     if (!bounds_.root || bushing_) return std::nullopt;
     const double root = *bounds_.root;
     if (B_ > 0 && !(B_ < root))
-      return MountingRefusal{"Bore " + Length(B_) + ": the bore must be smaller than the " +
+      return MountingRefusal{BoreField() + ": the bore must be smaller than the " +
                                  bounds_.rootWords + ", " + Length(root) + ".",
                              boreBox_};
     if (keyed_ && !(keywayReach_ < root))
-      return MountingRefusal{"Bore " + Length(B_) + ": the keyway's corners reach " + Length(keywayReach_) +
+      return MountingRefusal{BoreField() + ": the keyway's corners reach " + Length(keywayReach_) +
                                  " across, which must stay inside the " + bounds_.rootWords + ", " +
                                  Length(root) + ".",
                              boreBox_};

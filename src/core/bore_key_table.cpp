@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/table_bound.h"
 #include "core/units.h"
 
 namespace rovindel {
@@ -60,9 +61,15 @@ constexpr KeyRow kMetricKeys[] = {
 };
 constexpr double kLargestMetricBore = 500;
 
+// The row whose range holds the bore: over its lower bound, up to and with
+// its upper, each bound compared as a bound (table_bound.h).
+bool InRow(const KeyRow& row, double bore, double perBound) {
+  return PastBound(bore, row.over / perBound) && AtMostBound(bore, row.upTo / perBound);
+}
+
 const KeyRow* KeyRowOf(double inches) {
   for (const KeyRow& row : kInchKeys)
-    if (inches > row.over && inches <= row.upTo) return &row;
+    if (InRow(row, inches, 1)) return &row;
   return nullptr;
 }
 
@@ -87,15 +94,16 @@ void LookUpBoreKey(KeyRecord& key, double BoreDiameter, int16_t MountingStyle, d
       key.SetScrewTapDrill = row->tapDrill * UnitsPerInch;
       key.SetScrewTap = row->tap;
       if (MountingStyle == kAnsiRectangular) key.KeyHeight = row->height;
-    } else if (inches > kLargestInchBore) {
+    } else if (PastBound(inches, kLargestInchBore)) {
       NoKeyAbove(key);
     }
     if (MountingStyle == kAnsiSquare) key.KeyHeight = key.KeyWidth;
   } else if (MountingStyle == kBritishMetric) {
     // The bounds are divided as the bore was, so a bore typed as exactly a
-    // bound in millimetres falls in the lower row.
+    // bound in millimetres falls in the lower row, and so does one typed as
+    // the bound's inches.
     for (const KeyRow& row : kMetricKeys) {
-      if (!(inches > row.over / kMillimetresPerInch && inches <= row.upTo / kMillimetresPerInch)) continue;
+      if (!InRow(row, inches, kMillimetresPerInch)) continue;
       key.KeyWidth = row.width / kMillimetresPerInch;
       key.KeyHeight = row.height / kMillimetresPerInch;
       key.SetScrewDiameter = row.screw / kMillimetresPerInch * UnitsPerInch;
@@ -103,7 +111,7 @@ void LookUpBoreKey(KeyRecord& key, double BoreDiameter, int16_t MountingStyle, d
       key.SetScrewTap = row.tap;
       break;
     }
-    if (inches > kLargestMetricBore / kMillimetresPerInch) NoKeyAbove(key);
+    if (PastBound(inches, kLargestMetricBore / kMillimetresPerInch)) NoKeyAbove(key);
   }
 }
 

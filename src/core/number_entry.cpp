@@ -108,15 +108,26 @@ std::optional<double> LocaleNumber(std::string_view text, const NumberLocale& lo
   std::string clean;
   if (i < n && (text[i] == '+' || text[i] == '-')) clean += text[i++];
   bool digits = false;
+  // Group separators stand between groups of three digits, after a first
+  // group of one to three: "1,000,000" is a number, "1,,5" and "2,5,0" are
+  // none, or they would be read as 15 and 250.
+  bool grouped = false;
+  size_t group = 0;
   while (i < n) {
     if (IsDigit(text[i])) {
       clean += text[i];
       digits = true;
-    } else if (text[i] != locale.groupSeparator || !digits) {
+      ++group;
+    } else if (text[i] == locale.groupSeparator && digits) {
+      if (grouped ? group != 3 : group > 3) return std::nullopt;
+      grouped = true;
+      group = 0;
+    } else {
       break;
     }
     ++i;
   }
+  if (grouped && group != 3) return std::nullopt;
   if (i < n && text[i] == locale.decimalSeparator) {
     clean += '.';
     ++i;
@@ -134,6 +145,16 @@ std::optional<double> LocaleNumber(std::string_view text, const NumberLocale& lo
   while (i < n && IsBlank(text[i])) ++i;
   if (i != n) return std::nullopt;
   return ToDouble(clean);
+}
+
+std::optional<double> WrittenNumber(std::string_view text) {
+  // A locale of the point alone: no character of a number's text is its
+  // group separator.
+  constexpr NumberLocale kPointAlone{'.', '\0'};
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
+  std::string s(text);
+  ReplaceAll(s, ',', '.');
+  return LocaleNumber(s, kPointAlone);
 }
 
 namespace {
@@ -211,9 +232,8 @@ NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, cons
 
   NumberEntry entry;
   entry.ok = true;
-  if (LocaleNumber(s, locale)) {
-    ReplaceAll(s, ',', '.');
-    entry.value = LeadingNumber(s);
+  if (const std::optional<double> number = LocaleNumber(s, locale)) {
+    entry.value = *number;
     entry.text = LengthText(*entry.value, units);
     return Held(entry);
   }
@@ -225,13 +245,19 @@ NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, cons
   const std::string_view whole(s);
   const std::string_view stem = whole.substr(0, whole.size() - 2);
   const std::string_view suffix = whole.substr(whole.size() - 2);
-  if (LocaleNumber(stem, locale)) {
+  // A suffix holding a digit or a separator is part of a number that is
+  // none ("1,,5"), never a unit.
+  const bool word = suffix.find_first_of("0123456789.,") == std::string_view::npos;
+  const std::optional<double> number = word ? LocaleNumber(stem, locale) : std::nullopt;
+  if (number) {
     // With no unit set yet there is nothing to convert into, and an unknown
-    // suffix converts nothing: the number is taken as typed.
+    // suffix converts nothing: the number is taken as typed. The number is
+    // the text before the first blank, and it must be the whole number
+    // before the unit: " 25 mm" is refused, never read as 0 or as 2.
     const int typed = UnitPosition(suffix);
     const int current = UnitPosition(units.strUnit);
     entry.value = DecimalValue(s);
-    if (!entry.value) return NumberEntry{};
+    if (entry.value != number) return NumberEntry{};
     if (typed >= 0 && current >= 0) entry.value = Apply(kConversions[typed][current], *entry.value);
     entry.text = LengthText(*entry.value, units);
   } else {

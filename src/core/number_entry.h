@@ -22,6 +22,13 @@ struct NumberLocale {
 // decimal separator, an optional exponent. Gives the number when it does.
 std::optional<double> LocaleNumber(std::string_view text, const NumberLocale& locale);
 
+// A number as a design file or a sheet writes one, read as its readers read
+// it: blanks around it, an optional sign, digits with one decimal point or
+// comma among them, an optional exponent, and nothing else: no group
+// separators ("1,000" is 1 to a reader, so it is no number here), no second
+// point ("1..5", "2.5.0").
+std::optional<double> WrittenNumber(std::string_view text);
+
 // The longest leading decimal number of text with "." as the only decimal
 // point (sign, digits, exponent), blanks ignored; 0 when there is none.
 double LeadingNumber(std::string_view text);

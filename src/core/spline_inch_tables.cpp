@@ -4,6 +4,8 @@
 #include <optional>
 #include <span>
 
+#include "core/table_bound.h"
+
 namespace rovindel {
 
 namespace {
@@ -310,7 +312,7 @@ double GetLeadVariation(double length, int cls, double U) {
   const double L = length / U;
   double base = kLeadVariationBeyond;
   for (const LengthBand& band : kLeadVariation) {
-    if (L <= band.upTo) {
+    if (AtMostBound(L, band.upTo)) {
       base = band.value;
       break;
     }

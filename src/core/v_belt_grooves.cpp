@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/angle_functions.h"
+#include "core/table_bound.h"
 
 namespace rovindel {
 
@@ -108,7 +109,7 @@ std::optional<VBeltGrooveRow> FindIn(std::span<const SectionRow> rows, std::stri
     if (row.section != section) continue;
     for (int i = 0; i < row.bandCount; ++i) {
       const GrooveBand& band = row.bands[static_cast<size_t>(i)];
-      if (pitch > band.above && pitch <= band.upTo)
+      if (PastBound(pitch, band.above) && AtMostBound(pitch, band.upTo))
         return VBeltGrooveRow{row.pitchLineOffset, row.depth, row.spacing, row.edgeDistance, band.angle,
                               band.topWidth};
     }

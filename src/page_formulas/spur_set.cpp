@@ -8,6 +8,7 @@
 #include "core/generated_fillet.h"
 #include "core/helix_angle.h"
 #include "core/spur_formulas.h"
+#include "core/table_bound.h"
 #include "core/units.h"
 #include "records/design_record.h"
 #include "support/int16.h"
@@ -47,14 +48,21 @@ void WorkOutSpurGearSet(DesignRecord& design, bool centerDistanceHeld) {
 
 void WorkOutNormalPitches(SpurDesign& spur) {
   const double P = spur.DiametralPitch;
-  spur.NormalDiametralPitch = P / std::cos(spur.HelixAngle * kRadiansPerDegree);
+  const double cosHelix = std::cos(spur.HelixAngle * kRadiansPerDegree);
+  // The normal pitch the transverse one was worked out from stays as it is:
+  // divided back it would drift in its last digits (8 becoming
+  // 7.999999999999997), and the design saved would not be the one opened.
+  if (!SameToTheLastDigits(spur.NormalDiametralPitch * cosHelix, P)) spur.NormalDiametralPitch = P / cosHelix;
   spur.NormalModularPitch = Divide(kMillimetresPerInch, spur.NormalDiametralPitch);
   spur.ModularPitch = Divide(kMillimetresPerInch, P);
 }
 
 void WorkOutPitchFromDiameter(DesignRecord& design) {
   SpurDesign& s = design.spur;
-  s.DiametralPitch = Divide(s.NumberOfTeeth[2], Divide(s.PitchDiameter[2], design.units.UnitsPerInch));
+  // The pitch the diameter was worked out from stays as it is, as the
+  // normal pitch does below.
+  const double pitch = Divide(s.NumberOfTeeth[2], Divide(s.PitchDiameter[2], design.units.UnitsPerInch));
+  if (!SameToTheLastDigits(pitch, s.DiametralPitch)) s.DiametralPitch = pitch;
   WorkOutNormalPitches(s);
   SetHelixAngle(s);
 }

@@ -618,7 +618,7 @@ void CheckBevelDesign(DesignValueCheck& in) {
   if (outside * kMetresPerInch > cad::kLargestPartExtent) {
     const DesignField count = *in.Find(gearActive ? "Gear Number of Teeth" : "Pinion Number of Teeth");
     in.Refuse(count, "With " + ShortNumber(teeth) + " teeth at " + ShortNumber(*pitch) +
-                         " diametral pitch the outside diameter is " + LengthsText(outside) + "; " +
+                         " diametral pitch the outside diameter is " + LengthsText(outside, cad::kLargestPartExtent / kMetresPerInch) + "; " +
                          LargestPartText());
     return;
   }

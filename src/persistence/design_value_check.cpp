@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/number_entry.h"
+#include "core/table_bound.h"
 #include "core/units.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
@@ -73,18 +74,28 @@ std::string NoValueReason(std::string_view text, const UnitSystem& units, const 
   if (length == 0) return messages.strMsgEnterNumber;
   std::string number(value.substr(0, length));
   std::replace(number.begin(), number.end(), ',', '.');
-  const std::string_view unit = Trimmed(value.substr(length));
+  const std::string_view rest = value.substr(length);
+  // "1..5in" and "2.5.0mm" are no numbers: read up to their second point
+  // they would be another.
+  if (!rest.empty() && (rest.front() == '.' || rest.front() == ','))
+    return "A number has one decimal point or comma, and "" + std::string(value) + "" has more.";
+  const std::string_view unit = Trimmed(rest);
   const std::string limit = "a field holds at most " + ShortNumber(kLargestEntry);
+  const double magnitude = std::abs(std::strtod(number.c_str(), nullptr));
   if (unit.empty() || unit == "deg") return "The number is too large; " + limit + " in its unit.";
   if (const std::optional<int> index = LengthUnitOf(number + std::string(unit))) {
     // The length in the unit it is read into.
-    const double across =
-        std::abs(std::strtod(number.c_str(), nullptr)) / UnitSystemForIndex(*index).UnitsPerInch * units.UnitsPerInch;
+    const double across = magnitude / UnitSystemForIndex(*index).UnitsPerInch * units.UnitsPerInch;
     std::string in = units.strUnit;
     while (!in.empty() && in.back() == ' ') in.pop_back();
     if (!(across <= kLargestEntry))
-      return "The number is too large: " + std::string(value) + " is " + ShortNumber(across) + " " + in + ", and " +
-             limit + " " + in + ".";
+      return "The number is too large: " + std::string(value) +
+             (std::isfinite(across) ? " is " + ShortNumber(across) + " " + in : std::string()) + ", and " + limit +
+             " " + in + ".";
+    // A length the reader refuses for its blanks alone.
+    if (text.find(' ') != std::string_view::npos)
+      return "Write the number first and its unit right after it, with no blank before or between them: \"" +
+             number + std::string(unit) + "\".";
     return messages.strMsgEnterNumber;
   }
   return "The unit \"" + std::string(unit) +
@@ -110,10 +121,33 @@ double ModuleSetPitch(int pitchOption, std::string_view listText, std::string_vi
 
 std::string DesignRefusal(const DesignField& field, const std::string& why) {
   return "\"" + field.name + "\" = \"" + field.value + "\"" +
-         (field.inForce ? " (in force: the file lacks the name)" : "") + ": " + why;
+         (field.inForce ? " (in force: the file lacks the name)" : "") +
+         (field.caption.empty() ? "" : " (" + field.caption + ")") + ": " + why;
 }
 
 std::string LengthsText(double inches) { return ShortNumber(inches * kMetresPerInch) + " m (" + ShortNumber(inches) + " in)"; }
+
+std::string LengthsText(double inches, double limitInches) {
+  const auto digits = [](double value, int significant) {
+    std::ostringstream text;
+    text.precision(significant);
+    text << value;
+    return text.str();
+  };
+  constexpr int kShown = 6, kEvery = 17;
+  int significant = kShown;
+  while (significant < kEvery && digits(inches * kMetresPerInch, significant) ==
+                                     digits(limitInches * kMetresPerInch, kShown))
+    ++significant;
+  return digits(inches * kMetresPerInch, significant) + " m (" + digits(inches, significant) + " in)";
+}
+
+bool WithinLargestPart(double inches) { return AtMostBound(inches * kMetresPerInch, cad::kLargestPartExtent); }
+
+std::string PastLargestPartText(const std::string& what, const DesignField& field) {
+  return "The " + what + ", " + std::string(Trimmed(field.value)) + ", is larger than the largest part Rovindel models, " +
+         LengthsText(cad::kLargestPartExtent / kMetresPerInch) + ".";
+}
 
 std::string LargestPartText() {
   return "the largest part Rovindel models is " + LengthsText(cad::kLargestPartExtent / kMetresPerInch) + ".";
@@ -140,7 +174,7 @@ std::optional<DesignField> DesignValueCheck::FindInFile(const std::string& name)
 }
 
 std::optional<double> DesignValueCheck::Number(const DesignField& field) {
-  const auto number = LocaleNumber(field.value, NumberLocale{});
+  const auto number = WrittenNumber(field.value);
   if (number && std::isfinite(*number)) return number;
   Refuse(field, PastAnyField(field.value) ? TooLarge() : messages_.strMsgEnterNumber);
   return std::nullopt;
@@ -150,7 +184,7 @@ std::optional<double> DesignValueCheck::Degrees(const DesignField& field) {
   std::string_view text = field.value;
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   if (text.ends_with("deg")) text.remove_suffix(3);
-  const auto number = LocaleNumber(text, NumberLocale{});
+  const auto number = WrittenNumber(text);
   if (number && std::isfinite(*number)) return number;
   Refuse(field, PastAnyField(field.value) ? TooLarge()
                                           : NoValueReason(field.value, UnitSystemForIndex(kInchUnits), messages_));
@@ -182,8 +216,8 @@ void DesignValueCheck::PartLength(const std::string& name, const std::string& wh
   if (!inches) return;
   if (*inches <= 0)
     Refuse(*field, messages_.strMsgGreaterThanZero);
-  else if (*inches * kMetresPerInch > cad::kLargestPartExtent)
-    Refuse(*field, "The " + what + " is " + LengthsText(*inches) + "; " + LargestPartText());
+  else if (!WithinLargestPart(*inches))
+    Refuse(*field, PastLargestPartText(what, *field));
 }
 
 std::optional<int> DesignValueCheck::Word(const std::string& name, std::initializer_list<std::string_view> words,

@@ -21,10 +21,14 @@ struct DesignField {
   std::string name;
   std::string value;
   bool inForce = false;
+  // Where the page shows the value, for a value the file names otherwise
+  // than the page ("Mounting page: Hub diameter, 1st side"); empty where
+  // the name is the page's own.
+  std::string caption = {};
 };
 
 // `"name" = "value": why`, the one line a refusal prints; a value in force
-// says so after it.
+// says so after it, and a caption follows the value in brackets.
 std::string DesignRefusal(const DesignField& field, const std::string& why);
 
 // The rule a check box's value breaks.
@@ -49,6 +53,18 @@ double ModuleSetPitch(int pitchOption, std::string_view listText, std::string_vi
 
 // A length in metres and inches, six significant digits each.
 std::string LengthsText(double inches);
+// The same for a length refused beside a limit: with as many more digits as
+// tell it from the limit's six, so a refusal never shows the limit it
+// breaks as the length ("is 10 m; the largest ... is 10 m").
+std::string LengthsText(double inches, double limitInches);
+
+// Whether a length in inches is no larger than the largest part Rovindel
+// models; one on that bound to the last digits of a double, in whichever
+// unit it was written, is on it.
+bool WithinLargestPart(double inches);
+// Why a length the file gives is refused as larger than any part: the
+// length named as the file holds it, `what` the part's length it is.
+std::string PastLargestPartText(const std::string& what, const DesignField& field);
 
 // What a kind's check tells the mounting check of the part the file makes.
 struct MountingLimits {

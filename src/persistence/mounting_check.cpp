@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/bore_key_table.h"
 #include "core/taper_bushing_table.h"
@@ -22,9 +24,32 @@ constexpr const char* kBoreAboveHub =
 
 std::string Quoted(const DesignField& field) { return "\"" + field.name + "\" = \"" + field.value + "\""; }
 
+// The mounting page's caption of a value of the tail, and the side a hub's
+// value is of, as Create's refusals name them.
+std::string Caption(const std::string& name) {
+  static constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
+      {"MountingStyle", "Mounting style"}, {"Bore", "Bore"},           {"SetScrew", "Standard set screw"},
+      {"TaperBushing", "Taper bushing"},  {"HubSide", "Hub / c'bore"}, {"HubDiameter", "Hub diameter"},
+      {"HubProjection", "Hub projection / c'bore"}, {"Fillet", "Fillet / chamfer"}};
+  for (const auto& [file, page] : kCaptions) {
+    if (!name.starts_with(file)) continue;
+    const std::string_view side = std::string_view(name).substr(file.size());
+    return "Mounting page: " + std::string(page) +
+           (side == "1" ? ", 1st side" : side == "2" ? ", 2nd side" : "");
+  }
+  return "";
+}
+
+// The value under the name, with the caption the page shows it under.
+std::optional<DesignField> Find(DesignValueCheck& in, const std::string& name) {
+  std::optional<DesignField> field = in.Find(name);
+  if (field) field->caption = Caption(name);
+  return field;
+}
+
 // A "Yes" or "No" of a check box; none when absent or refused.
 std::optional<bool> YesNo(DesignValueCheck& in, const char* name) {
-  const auto field = in.Find(name);
+  const auto field = Find(in, name);
   if (!field) return std::nullopt;
   const std::optional<bool> ticked = YesNoValue(field->value);
   if (!ticked) in.Refuse(*field, kYesOrNo);
@@ -35,11 +60,11 @@ std::optional<bool> YesNo(DesignValueCheck& in, const char* name) {
 // refused as larger than any part, `what` naming it.
 std::optional<double> Length(DesignValueCheck& in, const std::string& name, const std::string& what,
                              std::optional<DesignField>& field) {
-  field = in.Find(name);
+  field = Find(in, name);
   if (!field) return std::nullopt;
   const std::optional<double> inches = in.Inches(*field, what);
-  if (inches && std::abs(*inches) * kMillimetresPerInch / 1000 > cad::kLargestPartExtent) {
-    in.Refuse(*field, "The " + what + " is " + LengthsText(std::abs(*inches)) + "; " + LargestPartText());
+  if (inches && !WithinLargestPart(std::abs(*inches))) {
+    in.Refuse(*field, PastLargestPartText(what, *field));
     return std::nullopt;
   }
   return inches;
@@ -71,7 +96,7 @@ void CheckSide(DesignValueCheck& in, int side, std::optional<double> bore, const
 void CheckMountingValues(DesignValueCheck& in) {
   if (in.Failed()) return;
   std::optional<int> style;
-  if (const auto field = in.Find("MountingStyle")) {
+  if (const auto field = Find(in, "MountingStyle")) {
     const auto number = in.Number(*field);
     if (!number) return;
     if (*number != std::nearbyint(*number) || *number < mounting_style::kNone ||
@@ -99,7 +124,7 @@ void CheckMountingValues(DesignValueCheck& in) {
   for (int side = 1; side <= 2 && !in.Failed(); ++side) CheckSide(in, side, bore, boreField);
   if (in.Failed() || style != mounting_style::kSplitTaperBushing || !limits.mounted) return;
   // The builder bores for the bushing whose key the text begins with.
-  const auto bushing = in.Find("TaperBushing");
+  const auto bushing = Find(in, "TaperBushing");
   BushingData data;
   if (bushing && !LookUpBushing(data, bushing->value, 1)) {
     std::string known;

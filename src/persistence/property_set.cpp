@@ -31,7 +31,7 @@ std::string Upper(std::string_view text) {
 std::string PrintForm(const PropertyValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   if (const auto* whole = std::get_if<int>(&value)) return NumberText(static_cast<double>(*whole)) + " ";
-  return NumberText(std::get<double>(value)) + " ";
+  return NumberTextInFull(std::get<double>(value)) + " ";
 }
 
 bool GoesUnquoted(const std::string& typeCode) {
@@ -76,19 +76,12 @@ void PutLine(Program& program, const std::string& name, const std::string& typeC
 std::string PropertyText(const PropertyValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   if (const auto* whole = std::get_if<int>(&value)) return std::to_string(*whole);
-  return PlainNumberText(std::get<double>(value));
+  return PlainNumberTextInFull(std::get<double>(value));
 }
 
 std::string HeldNumberText(double value) {
   if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : CharsOf(value);
-  // The fifteen significant digits every double holds, as the number text
-  // of a plain number gives them, read back and written in the fewest
-  // digits that give that number again.
-  constexpr int kHeldDigits = 15;
-  const std::string digits = CharsOf(value, std::chars_format::scientific, kHeldDigits - 1);
-  double held = value;
-  std::from_chars(digits.data(), digits.data() + digits.size(), held);
-  return CharsOf(held, std::chars_format::fixed);
+  return CharsOf(value, std::chars_format::fixed);
 }
 
 std::string HeldLengthText(double value, const std::string& unit) { return HeldNumberText(value) + unit; }

@@ -32,15 +32,14 @@ inline const std::string kTypeYesNo = "11";
 void SetCustomInfo(Program& program, const std::string& name, const std::string& typeCode, const PropertyValue& value,
                    const std::string& mode);
 
-// The value as a property's text: a text as it is, a number in its shortest
-// decimal form.
+// The value as a property's text: a text as it is, a number in the shortest
+// decimal form that reads back as it.
 std::string PropertyText(const PropertyValue& value);
 
-// A number a design is built from, as the design holds it: to the fifteen
-// significant digits of a plain number's text ("Diametral Pitch"), which
-// read back as the number the text shows, in the shortest such text and never
-// in exponent form ("0.15067123in" where the page shows "0.1507in"), so the
-// design opened again is the design saved.
+// A number a design is built from, as the design holds it: the shortest text
+// that reads back as that very double, never in exponent form
+// ("0.4724409448818898in" for 12 mm, where the page shows "0.4724in"), so
+// the design opened again is the design saved.
 std::string HeldNumberText(double value);
 // The same followed directly by the unit text ("mm", "m ").
 std::string HeldLengthText(double value, const std::string& unit);
@@ -48,7 +47,7 @@ std::string HeldLengthText(double value, const std::string& unit);
 // One line of a design file, without its line end: the quoted name, a comma
 // and the value, quoted unless the type code is "NUM" or the number 3. A
 // number goes in its print form, with a sign position before and a blank
-// after its digits.
+// after its digits, every digit that reads back as it.
 std::string DesignFileLine(const std::string& name, const std::string& typeCode, const PropertyValue& value);
 
 // Whether the mode, upper-cased, is `upper`.

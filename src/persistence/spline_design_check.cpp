@@ -41,9 +41,9 @@ class SplineChecker {
   std::optional<double> Number(const char* name) {
     const auto value = Text(name);
     if (!value) return std::nullopt;
-    const auto number = LocaleNumber(*value, NumberLocale{});
+    const auto number = WrittenNumber(*value);
     if (!number || !std::isfinite(*number)) {
-      Refuse(name, *value, messages_.strMsgEnterNumber);
+      Refuse(name, *value, NoValueReason(*value, UnitSystemForIndex(kInchUnits), messages_));
       return std::nullopt;
     }
     return number;
@@ -53,7 +53,7 @@ class SplineChecker {
   std::optional<double> Inches(const char* name, const std::string& value) {
     const NumberEntry entry = ReadNumberEntry(value, UnitSystemForIndex(kInchUnits), NumberLocale{});
     if (!entry.ok || !entry.value) {
-      Refuse(name, value, messages_.strMsgEnterNumber);
+      Refuse(name, value, NoValueReason(value, UnitSystemForIndex(kInchUnits), messages_));
       return std::nullopt;
     }
     return entry.value;
@@ -69,8 +69,8 @@ class SplineChecker {
       Refuse(name, *value, messages_.strMsgGreaterThanZero);
       return std::nullopt;
     }
-    if (*inches * kMetresPerInch > cad::kLargestPartExtent) {
-      Refuse(name, *value, std::string("The ") + what + " is " + LengthsText(*inches) + "; " + LargestPart());
+    if (!WithinLargestPart(*inches)) {
+      Refuse(name, *value, PastLargestPartText(what, DesignField{name, *value}));
       return std::nullopt;
     }
     return inches;
@@ -264,7 +264,7 @@ void CheckTeethAndSize(SplineChecker& in, const SplineChoices& choices) {
     if (major * kMetresPerInch > cad::kLargestPartExtent)
       in.Refuse("Number of Teeth", *in.Text("Number of Teeth"),
                 "With " + ShortNumber(*teeth) + " teeth at " + ShortNumber(*pitch) + " diametral pitch the major diameter is " +
-                    LengthsText(major) + "; " + SplineChecker::LargestPart());
+                    LengthsText(major, cad::kLargestPartExtent / kMetresPerInch) + "; " + SplineChecker::LargestPart());
   }
 }
 

@@ -181,7 +181,7 @@ void CheckSprocketDesign(DesignValueCheck& in) {
   const double width = toothWidth + (built - 1) * chain.TransversePitch[seriesIndex];
   const double largest = std::max(chain.SprocketOutsideDiameter, width);
   if (largest * kMetresPerInch > cad::kLargestPartExtent) {
-    in.Refuse(*teethField, "The sprocket is " + LengthsText(largest) + " across; " + LargestPartText());
+    in.Refuse(*teethField, "The sprocket is " + LengthsText(largest, cad::kLargestPartExtent / kMetresPerInch) + " across; " + LargestPartText());
     return;
   }
 

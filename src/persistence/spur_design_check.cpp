@@ -353,7 +353,7 @@ void CheckSpurDesign(DesignValueCheck& in) {
   if (outside * kMetresPerInch > cad::kLargestPartExtent) {
     const DesignField count = *in.Find(gear ? "Gear Number of Teeth" : "Pinion Number of Teeth");
     in.Refuse(count, "With " + ShortNumber(teeth) + " teeth at " + ShortNumber(*pitch) +
-                         " diametral pitch the outside diameter is " + LengthsText(outside) + "; " +
+                         " diametral pitch the outside diameter is " + LengthsText(outside, cad::kLargestPartExtent / kMetresPerInch) + "; " +
                          LargestPartText());
   }
 }

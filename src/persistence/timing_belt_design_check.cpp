@@ -110,7 +110,7 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
   g.GearBeltPitchDiameter = pitch.value_or(catalogued);
   const double od = g.GearBeltPitchDiameter + g.GearBeltPitchLineOffset;
   if (pitch && *pitch * kMetresPerInch > cad::kLargestPartExtent) {
-    in.Refuse(*in.Find("Pitch Diameter"), "The pulley is " + LengthsText(*pitch) + " across; " + LargestPartText());
+    in.Refuse(*in.Find("Pitch Diameter"), "The pulley is " + LengthsText(*pitch, cad::kLargestPartExtent / kMetresPerInch) + " across; " + LargestPartText());
     return;
   }
   if (flangeOD) {

@@ -78,7 +78,7 @@ void CheckVBeltDesign(DesignValueCheck& in) {
   const double od = *pitch + 2.0 * groove.VBeltPitchLineOffset;
   const double width = IsPolyVSection(section) ? PolyVWidthOf(groove, grooves) : VBeltWidthOf(groove, grooves);
   if (std::max(od, width) * kMetresPerInch > cad::kLargestPartExtent) {
-    in.Refuse(*pitchField, "The pulley is " + LengthsText(std::max(od, width)) + " across; " + LargestPartText());
+    in.Refuse(*pitchField, "The pulley is " + LengthsText(std::max(od, width), cad::kLargestPartExtent / kMetresPerInch) + " across; " + LargestPartText());
     return;
   }
   const double bottom = od - 2.0 * groove.GrooveDepth;

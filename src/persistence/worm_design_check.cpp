@@ -262,7 +262,7 @@ void CheckWormDesign(DesignValueCheck& in) {
   if (gearOutside * kMetresPerInch > cad::kLargestPartExtent) {
     in.Refuse(*in.Find("Gear Number of Teeth"), "With " + ShortNumber(*teeth) + " teeth at " + ShortNumber(*pitch) +
                                                     " diametral pitch the gear's outside diameter is " +
-                                                    LengthsText(gearOutside) + "; " + LargestPartText());
+                                                    LengthsText(gearOutside, cad::kLargestPartExtent / kMetresPerInch) + "; " + LargestPartText());
     return;
   }
 

@@ -17,6 +17,10 @@ struct Decimal {
   int point = 0;       // number of digits before the decimal point
 };
 
+// With `significant` kShortest, the fewest digits that read back as the
+// value (up to 17).
+constexpr int kShortest = 0;
+
 Decimal ToDecimal(double magnitude, int significant) {
   Decimal d;
   if (magnitude == 0.0) {
@@ -25,7 +29,9 @@ Decimal ToDecimal(double magnitude, int significant) {
     return d;
   }
   // d.ddddde[+-]xx
-  const std::string s = CharsOf(magnitude, std::chars_format::scientific, significant - 1);
+  const std::string s = significant == kShortest
+                            ? CharsOf(magnitude, std::chars_format::scientific)
+                            : CharsOf(magnitude, std::chars_format::scientific, significant - 1);
   const auto e = s.find('e');
   const int exponent = std::atoi(s.c_str() + e + 1);
   for (size_t i = 0; i < e; ++i)
@@ -77,6 +83,10 @@ std::string NonFiniteText(double value) {
   return value < 0 ? "-Infinity" : "Infinity";
 }
 
+// The form of Str(): positional from 1E-5 up to 1E15, where a double's
+// fifteen digits reach past the point, and in exponent form outside.
+constexpr int kPositionalDigits = 15;
+
 std::string NumberTextImpl(double value, int significant, bool leadingBlank) {
   if (!std::isfinite(value)) return (leadingBlank && !(value < 0) ? " " : "") + NonFiniteText(value);
   std::string out;
@@ -86,7 +96,7 @@ std::string NumberTextImpl(double value, int significant, bool leadingBlank) {
   if (magnitude == 0) return out + "0";
   Decimal d = ToDecimal(magnitude, significant);
   const int exponent = d.point - 1;
-  if (exponent >= significant || exponent < -4) {
+  if (exponent >= (significant == kShortest ? kPositionalDigits : significant) || exponent < -4) {
     out += d.digits.substr(0, 1);
     if (d.digits.size() > 1) out += "." + d.digits.substr(1);
     char buf[16];
@@ -173,9 +183,19 @@ std::string CharsOf(double value, std::chars_format format, int precision) {
   return Chars(value, [&](char* first, char* last) { return std::to_chars(first, last, value, format, precision); });
 }
 
+std::string FormatNumberWhole(double value, std::string_view mask) {
+  std::string shown = FormatNumber(value, mask);
+  double back = 0;
+  const auto [end, ec] = std::from_chars(shown.data(), shown.data() + shown.size(), back);
+  if (ec == std::errc() && end == shown.data() + shown.size() && back == value) return shown;
+  return std::isfinite(value) ? CharsOf(value, std::chars_format::fixed) : shown;
+}
+
 std::string NumberText(double value) { return NumberTextImpl(value, 15, true); }
 std::string NumberText(float value) { return NumberTextImpl(value, 7, true); }
 std::string PlainNumberText(double value) { return NumberTextImpl(value, 15, false); }
 std::string PlainNumberText(float value) { return NumberTextImpl(value, 7, false); }
+std::string NumberTextInFull(double value) { return NumberTextImpl(value, kShortest, true); }
+std::string PlainNumberTextInFull(double value) { return NumberTextImpl(value, kShortest, false); }
 
 }  // namespace rovindel

@@ -16,6 +16,12 @@ namespace rovindel {
 // do not round to zero.
 std::string FormatNumber(double value, std::string_view mask);
 
+// The value with the mask where the mask shows it whole; where the mask
+// would round it, the shortest text that reads back as it ("30.000001"
+// where "#0.00" shows "30.00"): what a refusal names the value it refuses
+// by, which must never read as the limit it breaks.
+std::string FormatNumberWhole(double value, std::string_view mask);
+
 // The number text of the original's Str(): a blank before a non-negative
 // number, no zero before the point (" .25", "-.25"), at most 15 significant
 // digits, exponent form outside 1E-5..1E15 (" 1E+15", " 1E-05").
@@ -33,5 +39,11 @@ std::string CharsOf(double value, std::chars_format format, int precision);
 // CStr(): the same digits without the leading blank.
 std::string PlainNumberText(double value);
 std::string PlainNumberText(float value);
+
+// The same two forms with every digit the double needs: the shortest digits
+// that read back as the value, up to 17 where fifteen would round it
+// (" 7.999999999999997", not " 8").
+std::string NumberTextInFull(double value);
+std::string PlainNumberTextInFull(double value);
 
 }  // namespace rovindel

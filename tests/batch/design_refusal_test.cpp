@@ -40,32 +40,32 @@ const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"bore above the root diameter",
        {{"Bore", "\"90mm\""}},
-       "\"Bore\" = \"90mm\": The bore must be smaller than the root diameter (\"Gear root diameter\" = "
+       "\"Bore\" = \"90mm\" (Mounting page: Bore): The bore must be smaller than the root diameter (\"Gear root diameter\" = "
        "\"83.7500mm\")."},
-      {"negative bore", {{"Bore", "\"-1mm\""}}, "\"Bore\" = \"-1mm\": Please enter a number equal to or greater than 0."},
+      {"negative bore", {{"Bore", "\"-1mm\""}}, "\"Bore\" = \"-1mm\" (Mounting page: Bore): Please enter a number equal to or greater than 0."},
       {"counterbore through the part",
        {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"40mm\""}, {"HubProjection1", "\"-30mm\""}},
-       "\"HubProjection1\" = \"-30mm\": A counterbore must be shallower than the part is wide (\"GearFaceWidth\" = "
+       "\"HubProjection1\" = \"-30mm\" (Mounting page: Hub projection / c'bore, 1st side): A counterbore must be shallower than the part is wide (\"GearFaceWidth\" = "
        "\"25.0000mm\")."},
       {"hub below the bore",
        {{"Bore", "\"30mm\""}, {"HubSide2", "\"Yes\""}, {"HubDiameter2", "\"20mm\""}, {"HubProjection2", "\"10mm\""}},
-       "\"HubDiameter2\" = \"20mm\": The bore with key is larger than the hub diameter. Set the bore size in the "
+       "\"HubDiameter2\" = \"20mm\" (Mounting page: Hub diameter, 2nd side): The bore with key is larger than the hub diameter. Set the bore size in the "
        "Mounting tab. (\"Bore\" = \"30mm\")"},
       {"hub of no diameter",
        {{"HubSide1", "\"Yes\""}, {"HubProjection1", "\"10mm\""}},
-       "\"HubDiameter1\" = \"0.0000mm\": Please enter a number greater than 0."},
+       "\"HubDiameter1\" = \"0.0000mm\" (Mounting page: Hub diameter, 1st side): Please enter a number greater than 0."},
       {"hub of no projection",
        {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"40mm\""}},
-       "\"HubProjection1\" = \"0.0000mm\": Please enter a number not equal to 0."},
+       "\"HubProjection1\" = \"0.0000mm\" (Mounting page: Hub projection / c'bore, 1st side): Please enter a number not equal to 0."},
       {"negative fillet",
        {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"40mm\""}, {"HubProjection1", "\"10mm\""}, {"Fillet1", "\"-1mm\""}},
-       "\"Fillet1\" = \"-1mm\": Please enter a number greater than or equal to 0."},
+       "\"Fillet1\" = \"-1mm\" (Mounting page: Fillet / chamfer, 1st side): Please enter a number greater than or equal to 0."},
       {"unknown bushing",
        {{"MountingStyle", " 4 "}, {"TaperBushing", "\"Q Bushing\""}},
-       "\"TaperBushing\" = \"Q Bushing\": Invalid Bushing Type. The bushings are 1008 B, 1108 B,"},
+       "\"TaperBushing\" = \"Q Bushing\" (Mounting page: Taper bushing): Invalid Bushing Type. The bushings are 1008 B, 1108 B,"},
       {"unknown mounting style",
        {{"MountingStyle", " 7 "}},
-       "\"MountingStyle\" = \"7\": The mounting style is 0 (none), 1 to 3 (a keyway of the three standards) or 4 "
+       "\"MountingStyle\" = \"7\" (Mounting page: Mounting style): The mounting style is 0 (none), 1 to 3 (a keyway of the three standards) or 4 "
        "(split tapered bushing)."},
       {"module list beside another pitch",
        {{"PitchData", "\"3 Module\""}},
@@ -94,7 +94,7 @@ const std::vector<Case>& Cases() {
        "\"ToothProportions\" = \"Coarse Pitch Involute 20\u00b0\": Tooth proportions for Coarse Pitch Involute "
        "20\u00b0 not found. The standards are \"Stub Involute 20 deg\", \"Coarse Pitch Involute 20 deg\","},
       {"set screw neither yes nor no", {{"SetScrew", "\"Maybe\""}},
-       "\"SetScrew\" = \"Maybe\": A check box is \"Yes\" or \"No\"."},
+       "\"SetScrew\" = \"Maybe\" (Mounting page: Standard set screw): A check box is \"Yes\" or \"No\"."},
       // The count a cleared pattern keeps is one the box could show; a count
       // past any tooth count is named, not taken for an overflow.
       {"count beside a cleared pattern past any",
@@ -105,6 +105,20 @@ const std::vector<Case>& Cases() {
        {{"CreateToothPattern", "\"No\""}, {"TeethToDraw", "\"40000\""}},
        "\"TeethToDraw\" = \"40000\": Beside a cleared \"CreateToothPattern\" the count kept is a whole number of "
        "1 to the gear's 36 teeth."},
+      // A number of two points is no number, and is not read up to its
+      // second point.
+      {"face width of two points", {{"GearFaceWidth", "\"1..5in\""}},
+       "\"GearFaceWidth\" = \"1..5in\": A number has one decimal point or comma, and \"1..5in\" has more."},
+      {"face width with a second point", {{"GearFaceWidth", "\"2.5.0mm\""}},
+       "\"GearFaceWidth\" = \"2.5.0mm\": A number has one decimal point or comma, and \"2.5.0mm\" has more."},
+      // The length past the largest part is named as the file gives it,
+      // never rounded to the limit.
+      {"face width a little past the largest part", {{"GearFaceWidth", "\"10000.0001mm\""}},
+       "\"GearFaceWidth\" = \"10000.0001mm\": The face width, 10000.0001mm, is larger than the largest part "
+       "Rovindel models, 10 m (393.701 in)."},
+      {"bore with blanks", {{"Bore", "\" 25 mm\""}},
+       "\"Bore\" = \" 25 mm\" (Mounting page: Bore): Write the number first and its unit right after it, with no "
+       "blank before or between them: \"25mm\"."},
       // The unit is what is wrong, not the number.
       {"length in a unit none is written in", {{"GearFaceWidth", "\"25.0000nm\""}},
        "\"GearFaceWidth\" = \"25.0000nm\": The unit \"nm\" is none a value is written in: a length is in mm, cm, "
@@ -270,8 +284,10 @@ TEST_F(DesignRefusalTest, AMountingRefusalIsInTheDesignsUnit) {
                                   {"MountingDistanceGear", "\"2.4828in\""}});
   std::string said;
   EXPECT_EQ(Build(design, said), 1);
-  EXPECT_NE(said.find("Hub projection (1st side) -0.5000in: a counterbore must be shallower than the part is wide, "
-                      "0.2500in."),
+  // The build's design is the file's: its field is named beside the
+  // page's caption, with its value as the file holds it.
+  EXPECT_NE(said.find("Hub projection (1st side) -0.5000in (\"HubProjection1\" = \"-0.5in\" in the file): a "
+                      "counterbore must be shallower than the part is wide, 0.2500in."),
             std::string::npos)
       << said;
   EXPECT_EQ(said.find("mm"), std::string::npos) << said;
@@ -779,6 +795,14 @@ TEST_F(DesignRefusalTest, ABadSplineIsRefusedNamingTheField) {
        "\"Major Diameter\" = \"1.4950/1.5000in\": The minimum must not be above the maximum, 1.495 in."},
       {"metric_spline.rvd", {{"-Max Effective", "\"7mm\""}},
        "\"-Max Effective\" = \"7mm\": A width must be less than the circular pitch, 6.28319 mm."},
+      {"metric_spline.rvd", {{"External Spline Length", "\"1e308in\""}},
+       "\"External Spline Length\" = \"1e308in\": The number is too large: 1e308in is 1e+308 in, and a field "
+       "holds at most 1e+09 in."},
+      {"metric_spline.rvd", {{"Spline OD", "\" 80 mm\""}},
+       "\"Spline OD\" = \" 80 mm\": Write the number first and its unit right after it, with no blank before or "
+       "between them: \"80mm\"."},
+      {"metric_spline.rvd", {{"Spline OD", "\"8.0.0mm\""}},
+       "\"Spline OD\" = \"8.0.0mm\": A number has one decimal point or comma, and \"8.0.0mm\" has more."},
       {"metric_spline.rvd", {{"Minor Diameter (Max)", "\"49mm\""}},
        "\"Minor Diameter (Max)\" = \"49mm\": The minor diameter must be less than the major diameter, \"Major "
        "Diameter\" = \"48.0000/47.6895mm\"."},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -156,6 +157,30 @@ inline std::string FileValue(const std::string& file, const std::string& name) {
   const size_t at = file.find(head);
   if (at == std::string::npos) return "";
   return file.substr(at + head.size(), file.find("\r\n", at) - at - head.size());
+}
+
+// The lines of a design file but its identifier.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find("\r\n", at), text.size());
+    std::string line = text.substr(at, end - at);
+    if (!line.starts_with("\"InternalID\",")) lines.push_back(line);
+    at = end + 2;
+  }
+  return lines;
+}
+
+// What differs between two files, line by line: "" when they are the same
+// file but for their identifiers.
+inline std::string FileDifference(const std::string& want, const std::string& have) {
+  const std::vector<std::string> a = Lines(want), b = Lines(have);
+  std::string text;
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+    if (x != y) text += "\n  " + x + " became " + y;
+  }
+  return text;
 }
 
 }  // namespace rovindel::testing

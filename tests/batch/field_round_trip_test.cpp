@@ -157,30 +157,6 @@ void SetField(Desk& d, int page, const std::string& name) {
   d.Page(partPage);
 }
 
-// The lines of a design file but its identifier.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < text.size();) {
-    const size_t end = std::min(text.find("\r\n", at), text.size());
-    std::string line = text.substr(at, end - at);
-    if (!line.starts_with("\"InternalID\",")) lines.push_back(line);
-    at = end + 2;
-  }
-  return lines;
-}
-
-// What differs between two files, line by line: "" when they are the same
-// file but for their identifiers.
-std::string FileDifference(const std::string& want, const std::string& have) {
-  const std::vector<std::string> a = Lines(want), b = Lines(have);
-  std::string text;
-  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-    const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
-    if (x != y) text += "\n  " + x + " became " + y;
-  }
-  return text;
-}
-
 // The numbers of the records that hold the design.
 std::vector<std::pair<std::string, double>> RecordNumbers(DesignRecord& design, const std::vector<std::string>& records) {
   std::vector<std::pair<std::string, double>> numbers;

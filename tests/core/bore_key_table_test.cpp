@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -43,6 +44,51 @@ TEST(BoreKeyTable, EachRowTakesItsUpperBoundAndNotItsLowerOne) {
     EXPECT_DOUBLE_EQ(key.KeyHeight, c.height) << c.what;
     EXPECT_EQ(key.SetScrewTap, c.tap) << c.what;
   }
+}
+
+// The value as earlier versions wrote it, to fifteen significant digits,
+// read back.
+double FifteenDigits(double value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
+  double read = 0;
+  std::from_chars(text, written.ptr, read);
+  return read;
+}
+
+// A bore on a bound, whichever unit it was worked out in, takes the row the
+// bound tops: the millimetre bounds of the metric keys given in inches (as a
+// design saved in an inch session holds them, to every digit or to the
+// fifteen digits earlier versions wrote) and read back into millimetres,
+// and the inch bounds of the ANSI keys typed in millimetres.
+TEST(BoreKeyTable, ABoreOnABoundTakesTheLowerRowInEitherUnit) {
+  for (const double mm : {8, 10, 12, 22, 44, 65, 85, 200, 290, 330, 440, 500}) {
+    const KeyRecord typed = LookUp(mm, kBritishMetric, kMillimetre);
+    const double inches = mm / 25.4;
+    const struct {
+      double bore, unitsPerInch;
+    } ways[] = {{inches, kInch}, {FifteenDigits(inches), kInch}, {inches * 25.4, kMillimetre},
+                {FifteenDigits(inches) * 25.4, kMillimetre}};
+    for (const auto& way : ways) {
+      const KeyRecord key = LookUp(way.bore, kBritishMetric, way.unitsPerInch);
+      EXPECT_EQ(key.KeyWidth, typed.KeyWidth) << mm << " mm as " << way.bore;
+      EXPECT_EQ(key.SetScrewTap, typed.SetScrewTap) << mm << " mm as " << way.bore;
+    }
+  }
+  for (const double in : {0.4375, 0.875, 1.75, 2.25, 9.0, 11.0}) {
+    const KeyRecord typed = LookUp(in, kAnsiSquare, kInch);
+    for (const double mm : {in * 25.4, FifteenDigits(in * 25.4)}) {
+      const KeyRecord key = LookUp(mm, kAnsiSquare, kMillimetre);
+      EXPECT_EQ(key.KeyWidth, typed.KeyWidth) << in << " in as " << mm << " mm";
+      EXPECT_EQ(key.SetScrewTap, typed.SetScrewTap) << in << " in as " << mm << " mm";
+    }
+  }
+  // 7/16 in typed as 11.1125 mm: the 3/32 in key of the inch designer's
+  // 0.4375, not the next row's 1/8.
+  EXPECT_EQ(LookUp(11.1125, kAnsiSquare, kMillimetre).KeyWidth, 0.09375);
+  // A bore a millionth past a bound is past it.
+  EXPECT_EQ(LookUp(12.000001, kBritishMetric, kMillimetre).KeyWidth, 5 / 25.4);
+  EXPECT_EQ(LookUp(0.437501, kAnsiSquare, kInch).KeyWidth, 0.125);
 }
 
 TEST(BoreKeyTable, SetScrewSizesAreInTheCurrentUnit) {

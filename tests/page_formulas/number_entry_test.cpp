@@ -58,6 +58,16 @@ TEST(ExtractNumber, ReadsUnitsSuffixesAndEitherSeparator) {
       {mm, "1e999deg", false, std::nullopt, "1e999deg"},
       {mm, "2e9deg", false, std::nullopt, "2e9deg"},
       {mm, "1e9", true, 1e9, "1000000000.0000mm"},
+      // No one number: read up to its second point or comma it would be
+      // another, so it is refused and the field and the value are left.
+      {mm, "1..5in", false, std::nullopt, "1..5in"},
+      {mm, "2.5.0mm", false, std::nullopt, "2.5.0mm"},
+      {in, "1,,5", false, std::nullopt, "1,,5"},
+      {mm, "1,000.5mm", false, std::nullopt, "1,000.5mm"},
+      {mm, "2,5,0", false, std::nullopt, "2,5,0"},
+      {mm, "1.5.5", false, std::nullopt, "1.5.5"},
+      // A blank before the number leaves no number before the first blank.
+      {mm, " 25 mm", false, std::nullopt, " 25 mm"},
   };
   for (const Case& c : cases) {
     testing::TestProgram program;

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "core/bore_key_table.h"
+#include "core/number_entry.h"
+#include "core/units.h"
 #include "platform/cad/application.h"
 #include "support/number_format.h"
 #include "support/runtime_error.h"
@@ -89,8 +93,47 @@ TEST_F(PropertySetTest, SavingWithoutAnOpenDesignFileFails) {
 TEST_F(PropertySetTest, APartPropertyTakesTheShortestTextOfANumber) {
   SetCustomInfo(program(), "Pitch", "3", 7.517540966287267, "new");
   SetCustomInfo(program(), "Coefficient", "3", 0.25, "new");
-  EXPECT_EQ(part().CustomInfo("Pitch"), "7.51754096628727");
+  EXPECT_EQ(part().CustomInfo("Pitch"), "7.517540966287267");
   EXPECT_EQ(part().CustomInfo("Coefficient"), PlainNumberText(0.25));
+}
+
+// A length the design is built from, written in one unit and read back in
+// either, is the length saved to the last bit and cuts the key the designer
+// of the other unit gets: the metric keys' bounds saved from an inch
+// session, the ANSI keys' bounds from a millimetre one. An unquoted number
+// reads back as itself too.
+TEST(PropertySet, AHeldLengthReadsBackAsTheLengthSavedAndKeepsItsKey) {
+  const UnitSystem millimetres = UnitSystemForIndex(0), inches = UnitSystemForIndex(3);
+  const struct {
+    double bore;  // in the unit it is typed in
+    const UnitSystem& typedIn;
+    const UnitSystem& savedIn;
+    int16_t style;
+  } cases[] = {
+      {6, millimetres, inches, mounting_style::kBritishMetric},    {8, millimetres, inches, mounting_style::kBritishMetric},
+      {10, millimetres, inches, mounting_style::kBritishMetric},   {12, millimetres, inches, mounting_style::kBritishMetric},
+      {22, millimetres, inches, mounting_style::kBritishMetric},   {44, millimetres, inches, mounting_style::kBritishMetric},
+      {65, millimetres, inches, mounting_style::kBritishMetric},   {85, millimetres, inches, mounting_style::kBritishMetric},
+      {200, millimetres, inches, mounting_style::kBritishMetric},  {290, millimetres, inches, mounting_style::kBritishMetric},
+      {330, millimetres, inches, mounting_style::kBritishMetric},  {440, millimetres, inches, mounting_style::kBritishMetric},
+      {0.4375, inches, millimetres, mounting_style::kAnsiSquare},  {0.875, inches, millimetres, mounting_style::kAnsiSquare},
+      {1.75, inches, millimetres, mounting_style::kAnsiSquare},
+  };
+  for (const auto& c : cases) {
+    const double saved = c.bore / c.typedIn.UnitsPerInch * c.savedIn.UnitsPerInch;
+    const std::string text = HeldLengthText(saved, c.savedIn.strUnit);
+    EXPECT_EQ(ReadNumberEntry(text, c.savedIn, NumberLocale{}).value, saved) << text;
+    const std::optional<double> reopened = ReadNumberEntry(text, c.typedIn, NumberLocale{}).value;
+    ASSERT_TRUE(reopened) << text;
+    KeyRecord typed, read;
+    LookUpBoreKey(typed, c.bore, c.style, c.typedIn.UnitsPerInch);
+    LookUpBoreKey(read, *reopened, c.style, c.typedIn.UnitsPerInch);
+    EXPECT_EQ(read.KeyWidth, typed.KeyWidth) << c.bore << c.typedIn.strUnit << " saved as " << text;
+    EXPECT_EQ(read.SetScrewTap, typed.SetScrewTap) << c.bore << c.typedIn.strUnit << " saved as " << text;
+  }
+  EXPECT_EQ(HeldLengthText(12 / 25.4, "in"), "0.4724409448818898in");
+  EXPECT_EQ(DesignFileLine("Normal Diametral Pitch", kTypeNumber, 7.999999999999997),
+            "\"Normal Diametral Pitch\", 7.999999999999997 ");
 }
 
 TEST(PropertySet, APrefixIsClosedByAPoint) {

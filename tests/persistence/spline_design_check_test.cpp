@@ -97,10 +97,10 @@ TEST(SplineDesignCheck, EachFieldIsRefusedByThePagesRule) {
       {"SplineType", "Sideways", "The spline is \"External\", \"Internal\" or \"Both\"."},
       {"Internal Spline Length", "0in", "Please enter a number greater than 0."},
       {"External Spline Length", "-1in", "Please enter a number greater than 0."},
-      {"External Spline Length", "12000mm", "The external spline length is 12 m (472.441 in); the largest part"},
+      {"External Spline Length", "12000mm", "The external spline length, 12000mm, is larger than the largest part"},
       // One on the minor circle is built, an inch wider.
       {"Spline OD", "2.8749in", "not be less than the internal spline's minimum minor diameter, 2.875 in."},
-      {"Spline OD", "12000mm", "The outside diameter is 12 m"},
+      {"Spline OD", "12000mm", "The outside diameter, 12000mm, is larger"},
   };
   for (const Case& c : cases) {
     const auto refusal = CheckDesignValues(FileOf(With(GoodSpline(), c.name, c.value)), messages);

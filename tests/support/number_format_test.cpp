@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "support/runtime_error.h"
 
@@ -72,6 +74,41 @@ TEST(NumberText, BlankBeforeNonNegativeAndNoLeadingZero) {
   EXPECT_EQ(NumberText(1.0f / 3.0f), " .3333333");
   EXPECT_EQ(PlainNumberText(0.25), ".25");
   EXPECT_EQ(PlainNumberText(28.0), "28");
+}
+
+// The full forms read back as the very double they write, whatever the
+// double: random bit patterns over every exponent a length or pitch takes,
+// and the values fifteen digits round (8 worked out as 7.999999999999997,
+// 12 mm in inches). Where fifteen digits do give the value back, the full
+// form is the Str() form itself.
+TEST(NumberText, TheFullFormsReadBackAsTheValue) {
+  const auto reads = [](std::string text) {
+    if (text.starts_with(' ')) text.erase(0, 1);
+    return std::stod(text);
+  };
+  std::mt19937_64 random(20260517);
+  std::uniform_real_distribution<double> exponent(-8, 12);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  std::vector<double> values = {7.999999999999997, 12 / 25.4, 0.1 + 0.2, 1e15 + 1, 1.5e-5 / 3, -2.0 / 3};
+  for (int i = 0; i < 20000; ++i)
+    values.push_back((i % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, std::floor(exponent(random))));
+  for (const double value : values) {
+    EXPECT_EQ(reads(NumberTextInFull(value)), value) << NumberTextInFull(value);
+    EXPECT_EQ(reads(PlainNumberTextInFull(value)), value) << PlainNumberTextInFull(value);
+    if (reads(NumberText(value)) == value) EXPECT_EQ(NumberTextInFull(value), NumberText(value));
+  }
+  EXPECT_EQ(NumberTextInFull(7.999999999999997), " 7.999999999999997");
+  EXPECT_EQ(NumberTextInFull(0.25), " .25");
+  EXPECT_EQ(PlainNumberTextInFull(-1.0 / 3), "-.3333333333333333");
+}
+
+// A refusal's value: the mask's text where it is the value, every digit
+// where the mask would round it to something else.
+TEST(FormatNumberWhole, RoundsOnlyWhereTheMaskShowsTheValueWhole) {
+  EXPECT_EQ(FormatNumberWhole(30, "#0.00"), "30.00");
+  EXPECT_EQ(FormatNumberWhole(30.000001, "#0.00"), "30.000001");
+  EXPECT_EQ(FormatNumberWhole(0.47244094488189 * 25.4, "##0.0000"), "12.000000000000005");
+  EXPECT_EQ(FormatNumberWhole(2.5, "##0.0000"), "2.5000");
 }
 
 }  // namespace

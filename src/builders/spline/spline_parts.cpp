@@ -197,7 +197,7 @@ bool CheckSplineBuild(Program& program) {
     return false;
   }
   if (members.external && !SplineComputed(s.SplineFormDiameterExt)) {
-    Tell(program, "Pressure Angle " + FormatNumber(s.SplinePressureAngle, "#0.00") +
+    Tell(program, "Pressure Angle " + FormatNumberWhole(s.SplinePressureAngle, "#0.00") +
                       ": the spline standards give the external spline's form diameter only at 30, 37.5 and 45 "
                       "degrees, so the external spline cannot be built at this angle.");
     return false;
