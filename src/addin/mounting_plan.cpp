@@ -80,9 +80,10 @@ class MountingCheck {
     const UnitSystem told = program_.exportUnits.value_or(d_.units);
     return LengthText(value / d_.units.UnitsPerInch * told.UnitsPerInch, d_.units.strNumberFormat, told);
   }
-  // The value refused, with every digit the mask would round away, so it
-  // never reads as the limit it breaks.
-  std::string Refused(double value) const {
+  // A length refused beside the limit it breaks: where the mask shows both
+  // alike, with every digit the mask would round away.
+  std::string Beside(double value, double limit) const {
+    if (Length(value) != Length(limit)) return Length(value);
     const UnitSystem told = program_.exportUnits.value_or(d_.units);
     return FormatNumberWhole(value / d_.units.UnitsPerInch * told.UnitsPerInch, d_.units.strNumberFormat) +
            told.strUnit;
@@ -100,9 +101,9 @@ class MountingCheck {
     std::string file;
     for (const auto& [caption, name] : kFileNames)
       if (caption == what) file = FileField(name + std::to_string(side));
-    return std::string(what) + " (" + SideWords(side) + ") " + Refused(value) + file;
+    return std::string(what) + " (" + SideWords(side) + ") " + Length(value) + file;
   }
-  std::string BoreField() const { return "Bore " + Refused(B_) + FileField("Bore"); }
+  std::string BoreField() const { return "Bore " + Length(B_) + FileField("Bore"); }
   bool Stands(int side) const { return m_.HubProjection[side] > 0; }
   double Fillet(int side) const { return std::max(0.0, m_.HubFillet[side]); }
 
@@ -168,7 +169,7 @@ class MountingCheck {
         // The hub is made as large as the bushing needs.
         const double across = side == 1 ? std::max<double>(D, firstHub_.DH) : D;
         if (across > largest)
-          return MountingRefusal{HubField("Hub diameter", side, D) + ": the hub would be " + Length(across) +
+          return MountingRefusal{HubField("Hub diameter", side, D) + ": the hub would be " + Beside(across, largest) +
                                      " across; the largest part Rovindel models is " + Length(largest) + ".",
                                  &MainWindowControls::txtHubDiameter};
         if (std::optional<MountingRefusal> refusal = WithinThePart(side, across)) return refusal;
@@ -194,7 +195,7 @@ class MountingCheck {
     for (int side = 1; side <= 2; ++side)
       if (plan_.hub[side] && Stands(side) && length > largest)
         return MountingRefusal{HubField("Hub projection", side, m_.HubProjection[side]) +
-                                   ": the part would be " + Length(length) +
+                                   ": the part would be " + Beside(length, largest) +
                                    " long with its hubs; the largest part Rovindel models is " + Length(largest) +
                                    ".",
                                &MainWindowControls::txtHubProjection};

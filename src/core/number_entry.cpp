@@ -108,26 +108,15 @@ std::optional<double> LocaleNumber(std::string_view text, const NumberLocale& lo
   std::string clean;
   if (i < n && (text[i] == '+' || text[i] == '-')) clean += text[i++];
   bool digits = false;
-  // Group separators stand between groups of three digits, after a first
-  // group of one to three: "1,000,000" is a number, "1,,5" and "2,5,0" are
-  // none, or they would be read as 15 and 250.
-  bool grouped = false;
-  size_t group = 0;
   while (i < n) {
     if (IsDigit(text[i])) {
       clean += text[i];
       digits = true;
-      ++group;
-    } else if (text[i] == locale.groupSeparator && digits) {
-      if (grouped ? group != 3 : group > 3) return std::nullopt;
-      grouped = true;
-      group = 0;
-    } else {
+    } else if (text[i] != locale.groupSeparator || !digits) {
       break;
     }
     ++i;
   }
-  if (grouped && group != 3) return std::nullopt;
   if (i < n && text[i] == locale.decimalSeparator) {
     clean += '.';
     ++i;
@@ -232,7 +221,10 @@ NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, cons
 
   NumberEntry entry;
   entry.ok = true;
-  if (const std::optional<double> number = LocaleNumber(s, locale)) {
+  // The text is read as one number with one decimal point: the locale's
+  // group separators are the decimal point here, and "1,,5" or "1,000.5"
+  // is no number, never 15 or 1.
+  if (const std::optional<double> number = WrittenNumber(s)) {
     entry.value = *number;
     entry.text = LengthText(*entry.value, units);
     return Held(entry);
@@ -248,7 +240,7 @@ NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, cons
   // A suffix holding a digit or a separator is part of a number that is
   // none ("1,,5"), never a unit.
   const bool word = suffix.find_first_of("0123456789.,") == std::string_view::npos;
-  const std::optional<double> number = word ? LocaleNumber(stem, locale) : std::nullopt;
+  const std::optional<double> number = word ? WrittenNumber(stem) : std::nullopt;
   if (number) {
     // With no unit set yet there is nothing to convert into, and an unknown
     // suffix converts nothing: the number is taken as typed. The number is
@@ -267,10 +259,9 @@ NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, cons
   if (s.size() > 3 && EndsWith(s, "deg")) {
     // Only a number may stand before the degree suffix; anything else is
     // refused like any unreadable entry.
-    if (!LocaleNumber(whole.substr(0, whole.size() - 3), locale)) return NumberEntry{};
-    ReplaceAll(s, '.', ',');
-    entry.value = DecimalValue(std::string_view(s).substr(0, s.size() - 3));
-    entry.ok = entry.value.has_value();
+    entry.value = WrittenNumber(whole.substr(0, whole.size() - 3));
+    if (!entry.value) return NumberEntry{};
+    entry.ok = true;
   }
   return Held(entry);
 }

@@ -21,21 +21,8 @@ sheet::CellValue Length(double value) {
 }
 
 // Written with the point whatever the user's language: the shortest
-// positional text that reads back as the value, or 15 significant digits
-// when that needs more.
-std::string PlainNumber(double value) {
-  const std::string positional = CharsOf(value, std::chars_format::fixed);
-  int significant = 0;
-  bool leading = true;
-  for (char c : positional) {
-    if (c < '0' || c > '9') continue;
-    if (leading && c == '0') continue;
-    leading = false;
-    ++significant;
-  }
-  if (significant <= 15) return positional;
-  return CharsOf(value, std::chars_format::general, 15);
-}
+// positional text that reads back as the value, every digit it needs.
+std::string PlainNumber(double value) { return CharsOf(value, std::chars_format::fixed); }
 
 const std::string& FitName(const SplineData& s, const SplineSheetInputs& in) {
   if (s.intSplineFit < 0 || static_cast<size_t>(s.intSplineFit) >= in.fitTypes.size())

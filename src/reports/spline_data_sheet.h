@@ -31,7 +31,7 @@ SplineSheetInputs SplineSheetInputsOf(const Program& program);
 bool IsInchSplineSheet(const std::string& pitchText);
 
 // "12/24", "12.7/25.4": the two pitches with "." whatever the language,
-// each in the fewest digits that give it back (up to 15 significant).
+// each in the fewest digits that give it back.
 std::string SplinePitchText(double diametralPitch, double stubPitch);
 
 // Error 9 for a fit index outside the fit names.

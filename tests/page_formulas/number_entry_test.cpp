@@ -66,6 +66,7 @@ TEST(ExtractNumber, ReadsUnitsSuffixesAndEitherSeparator) {
       {mm, "1,000.5mm", false, std::nullopt, "1,000.5mm"},
       {mm, "2,5,0", false, std::nullopt, "2,5,0"},
       {mm, "1.5.5", false, std::nullopt, "1.5.5"},
+      {mm, "20.5.3deg", false, std::nullopt, "20.5.3deg"},
       // A blank before the number leaves no number before the first blank.
       {mm, " 25 mm", false, std::nullopt, " 25 mm"},
   };

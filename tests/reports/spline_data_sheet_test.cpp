@@ -322,7 +322,9 @@ TEST(SplineSheetRows, TheSizeTextChoosesTheSheetByItsExactEnding) {
   EXPECT_EQ(SplinePitchText(12, 24), "12/24");
   EXPECT_EQ(SplinePitchText(5, 10), "5/10");
   EXPECT_EQ(SplinePitchText(100, 200), "100/200");
-  EXPECT_EQ(SplinePitchText(25.4 / 3, 2 * 25.4 / 3), "8.46666666666667/16.9333333333333");
+  // Every digit the pitch needs: read back it is the pitch the sheet was
+  // written for.
+  EXPECT_EQ(SplinePitchText(25.4 / 3, 2 * 25.4 / 3), "8.466666666666667/16.933333333333334");
 }
 
 TEST(SplineSheetRows, EveryFitNamesItselfAndAnUnknownFitStopsTheSheet) {
