@@ -78,7 +78,7 @@ std::string NoValueReason(std::string_view text, const UnitSystem& units, const 
   // "1..5in" and "2.5.0mm" are no numbers: read up to their second point
   // they would be another.
   if (!rest.empty() && (rest.front() == '.' || rest.front() == ','))
-    return "A number has one decimal point or comma, and "" + std::string(value) + "" has more.";
+    return "A number has one decimal point or comma, and \"" + std::string(value) + "\" has more.";
   const std::string_view unit = Trimmed(rest);
   const std::string limit = "a field holds at most " + ShortNumber(kLargestEntry);
   const double magnitude = std::abs(std::strtod(number.c_str(), nullptr));

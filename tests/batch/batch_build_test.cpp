@@ -173,8 +173,8 @@ TEST_F(BatchBuildTest, ABadDesignIsRefusedNamingWhatIsWrongAndNothingIsWritten) 
       {"negative face width", WithValue(spur, "GearFaceWidth", "\"-25.0000mm\""),
        "\"GearFaceWidth\" = \"-25.0000mm\": Please enter a number greater than 0."},
       {"face width past a part", WithValue(spur, "GearFaceWidth", "\"12000mm\""),
-       "\"GearFaceWidth\" = \"12000mm\": The face width is 12 m (472.441 in); the largest part Rovindel models is 10 "
-       "m"},
+       "\"GearFaceWidth\" = \"12000mm\": The face width, 12000mm, is larger than the largest part Rovindel models, "
+       "10 m"},
       {"outside diameter past a part", WithValue(spur, "Gear Number of Teeth", " 5000 "),
        "\"Gear Number of Teeth\" = \"5000\": With 5000 teeth at 10.16 diametral pitch the outside diameter is 12.505 "
        "m"},

@@ -439,12 +439,12 @@ TEST_F(DesignRefusalTest, AMountingThePartCannotCarryIsRefusedBeforeAnyPartNamin
       // across); its corners, 0.3125 in to each side, 1.5545 in out: 3.1091
       // in across, past the seats of the tooth spaces, 3.0382 in across.
       {"ansi_sprocket.rvd", {{"Bore", "\"2.500000in\""}, {"MountingStyle", " 1 "}}, false,
-       "Bore 2.5000in: the keyway's corners reach 3.1091in across, which must stay inside the root diameter, "
+       "Bore 2.5000in (\"Bore\" = \"2.500000in\" in the file): the keyway's corners reach 3.1091in across, which must stay inside the root diameter, "
        "3.0382in."},
       // An 80 mm bore takes a 0.75 in key, its floor 1.9045 in out, its
       // corners 1.9411 in; the gear's root is 90 - 2 x 3.125 mm.
       {"spur_gear.rvd", {{"Bore", "\"80mm\""}, {"MountingStyle", " 1 "}}, false,
-       "Bore 80.0000mm: the keyway's corners reach 98.6064mm across, which must stay inside the root diameter, "
+       "Bore 80.0000mm (\"Bore\" = \"80mm\" in the file): the keyway's corners reach 98.6064mm across, which must stay inside the root diameter, "
        "83.7500mm."},
       {"spur_gear.rvd",
        {{"Bore", "\"20mm\""},
@@ -453,21 +453,21 @@ TEST_F(DesignRefusalTest, AMountingThePartCannotCarryIsRefusedBeforeAnyPartNamin
         {"HubDiameter1", "\"40mm\""},
         {"HubProjection1", "\"1e9mm\""}},
        true,
-       "\"HubProjection1\" = \"1e9mm\": The hub projection is 1e+06 m (3.93701e+07 in); the largest part Rovindel "
-       "models is 10 m (393.701 in)."},
+       "\"HubProjection1\" = \"1e9mm\" (Mounting page: Hub projection / c'bore, 1st side): The hub projection, 1e9mm, "
+       "is larger than the largest part Rovindel models, 10 m (393.701 in)."},
       {"poly_v_pulley.rvd",
        {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"1e9mm\""}, {"HubProjection1", "\"0.5in\""}}, true,
-       "\"HubDiameter1\" = \"1e9mm\": The hub diameter is 1e+06 m (3.93701e+07 in); the largest part Rovindel "
-       "models is 10 m (393.701 in)."},
+       "\"HubDiameter1\" = \"1e9mm\" (Mounting page: Hub diameter, 1st side): The hub diameter, 1e9mm, is larger "
+       "than the largest part Rovindel models, 10 m (393.701 in)."},
       // Past the largest part, not "Not a number".
       {"poly_v_pulley.rvd",
        {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"1e8in\""}, {"HubProjection1", "\"0.5in\""}}, true,
-       "\"HubDiameter1\" = \"1e8in\": The hub diameter is 2.54e+06 m (1e+08 in); the largest part Rovindel "
-       "models is 10 m (393.701 in)."},
+       "\"HubDiameter1\" = \"1e8in\" (Mounting page: Hub diameter, 1st side): The hub diameter, 1e8in, is larger "
+       "than the largest part Rovindel models, 10 m (393.701 in)."},
       // The worm gear's root: its pitch diameter less two dedenda.
       {"worm_set.rvd", {{"HubSide2", "\"Yes\""}, {"HubDiameter2", "\"1000mm\""}, {"HubProjection2", "\"-3mm\""}},
        false,
-       "Hub diameter (2nd side) 39.3701in: a counterbore's mouth, 39.3701in across with its chamfer, must lie "
+       "Hub diameter (2nd side) 39.3701in (\"HubDiameter2\" = \"1000mm\" in the file): a counterbore's mouth, 39.3701in across with its chamfer, must lie "
        "inside the worm gear's root diameter, 2.7500in."},
       // A 7 in hub past the 6.15 in the pulley allows beside its face stands
       // on a relief groove four fillets wide: 0.5 in is no longer than the
@@ -475,7 +475,7 @@ TEST_F(DesignRefusalTest, AMountingThePartCannotCarryIsRefusedBeforeAnyPartNamin
       {"v_belt_pulley.rvd",
        {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"7in\""}, {"HubProjection1", "\"0.5in\""}, {"Fillet1", "\"0.1in\""}},
        false,
-       "Hub projection (1st side) 0.5000in: the hub stands on a relief groove 0.4000in wide, and must stand out "
+       "Hub projection (1st side) 0.5000in (\"HubProjection1\" = \"0.5in\" in the file): the hub stands on a relief groove 0.4000in wide, and must stand out "
        "further than the groove and its chamfers, 0.6000in."},
       // The bushings' bores are 3.375 and 4.25 in across at their large end.
       {"spur_gear.rvd", {{"MountingStyle", " 4 "}, {"TaperBushing", "\"2517 Bushing 0.500 to 2.500 Bore\""}}, false,
@@ -516,14 +516,14 @@ TEST_F(DesignRefusalTest, AMountingThePartCannotCarryIsRefusedBeforeAnyPartNamin
        "diameter of the part it stands on, 48.0000mm (144.0000mm)."},
       // A keyed bore of a part that takes none.
       {"internal_gear.rvd", {{"Bore", "\"20.000000mm\""}, {"MountingStyle", " 1 "}}, false,
-       "Bore 0.7874in: this part takes no bore; set the bore to 0 and the style to \"None\"."},
+       "Bore 0.7874in (\"Bore\" = \"20.000000mm\" in the file): this part takes no bore; set the bore to 0 and the style to \"None\"."},
       {"rack.rvd", {{"Bore", "\"20.000000mm\""}, {"MountingStyle", " 1 "}}, false,
-       "Bore 0.7874in: this part takes no bore; set the bore to 0 and the style to \"None\"."},
+       "Bore 0.7874in (\"Bore\" = \"20.000000mm\" in the file): this part takes no bore; set the bore to 0 and the style to \"None\"."},
       // The gear's teeth made 100: its root is 250 - 2 x 3.125 mm, whatever
       // "Minor Diameter" the file keeps; a 200 mm bore takes a 2 in key,
       // whose keyway reaches past it.
       {"spur_gear.rvd", {{"Gear Number of Teeth", " 100 "}, {"Bore", "\"200mm\""}, {"MountingStyle", " 1 "}}, false,
-       "Bore 200.0000mm: the keyway's corners reach 249.4679mm across, which must stay inside the root diameter, "
+       "Bore 200.0000mm (\"Bore\" = \"200mm\" in the file): the keyway's corners reach 249.4679mm across, which must stay inside the root diameter, "
        "243.7500mm."},
   };
   for (const auto& c : cases) {
@@ -675,17 +675,17 @@ TEST_F(DesignRefusalTest, ABadSprocketIsRefusedByTheBuildAndByOpen) {
        "\"Pitch Diameter\" = \"99in\": The sprocket of \"Number of Teeth\" = \"21\" on this chain has a pitch "
        "diameter of " + Inches(pitchDiameter) + "."},
       {"ansi_sprocket.rvd", {{"Bore", "\"3.2in\""}},
-       "\"Bore\" = \"3.2in\": The bore must be smaller than the root diameter (\"Root Diameter\" = \"" +
+       "\"Bore\" = \"3.2in\" (Mounting page: Bore): The bore must be smaller than the root diameter (\"Root Diameter\" = \"" +
            Inches(root) + "\")."},
       {"ansi_sprocket.rvd", {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"1.5in\""}, {"HubProjection1", "\"-1.0in\""}},
-       "\"HubProjection1\" = \"-1.0in\": A counterbore must be shallower than the part is wide (\"Sprocket Width\" = "
+       "\"HubProjection1\" = \"-1.0in\" (Mounting page: Hub projection / c'bore, 1st side): A counterbore must be shallower than the part is wide (\"Sprocket Width\" = "
        "\"0.2840in\")."},
       {"ansi_sprocket.rvd",
        {{"HubSide1", "\"Yes\""},
         {"HubDiameter1", "\"1.5in\""},
         {"HubProjection1", "\"0.5in\""},
         {"Fillet1", "\"-0.1in\""}},
-       "\"Fillet1\" = \"-0.1in\": Please enter a number greater than or equal to 0."},
+       "\"Fillet1\" = \"-0.1in\" (Mounting page: Fillet / chamfer, 1st side): Please enter a number greater than or equal to 0."},
       {"ansi_sprocket.rvd", {{"TeethToDraw", "\"22\""}},
        "\"TeethToDraw\" = \"22\": The pattern draws a whole number of 2 to the sprocket's 21 teeth."},
       {"ansi_sprocket.rvd", {{"Chain Number", "\"Special geometry (ASA)\""}, {"Sprocket Width", "\"0in\""}},
@@ -703,7 +703,7 @@ TEST_F(DesignRefusalTest, ABadSprocketIsRefusedByTheBuildAndByOpen) {
         {"Chain Pitch", "\"1.0000in\""},
         {"Pitch Diameter", "\"" + Inches(1 / std::sin(2 * pi / 21)) + "\""},
         {"Bore", "\"3.2in\""}},
-       "\"Bore\" = \"3.2in\": The bore must be smaller than the root diameter (\"Root Diameter\" = \"" +
+       "\"Bore\" = \"3.2in\" (Mounting page: Bore): The bore must be smaller than the root diameter (\"Root Diameter\" = \"" +
            Inches(1 / std::sin(2 * pi / 21) - (1.005 * 0.312 + 0.003)) + "\")."},
       // A chain the list lacks is refused with the chains it takes.
       {"ansi_sprocket.rvd", {{"Chain Number", "\"99 ANSI (ISO) Chain Number\""}},
@@ -712,7 +712,7 @@ TEST_F(DesignRefusalTest, ABadSprocketIsRefusedByTheBuildAndByOpen) {
       {"din_sprocket.rvd", {{"Chain Pitch", "\"12.5mm\""}},
        "\"Chain Pitch\" = \"12.5mm\": The chain (\"Chain Number\" = \"08B-1 DIN 8187-1\") has a pitch of 12.7000mm."},
       {"din_sprocket.rvd", {{"Bore", "\"65mm\""}},
-       "\"Bore\" = \"65mm\": The bore must be smaller than the shroud diameter between the strands (\"Shroud "
+       "\"Bore\" = \"65mm\" (Mounting page: Bore): The bore must be smaller than the shroud diameter between the strands (\"Shroud "
        "Diameter\" = \"" + Millimetres(shroud) + "\")."},
       {"din_sprocket.rvd", {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"70mm\""}, {"HubProjection1", "\"-8mm\""}},
        "\"HubProjection1\" = \"-8mm\": A counterbore as wide as the shroud between the strands (" +
@@ -755,7 +755,7 @@ TEST_F(DesignRefusalTest, ABadBeltPulleyIsRefusedByTheBuildAndByOpen) {
         {"HubDiameter2", "\"1in\""},
         {"HubProjection2", "\"0.5in\""},
         {"Fillet2", "\"-0.01in\""}},
-       "\"Fillet2\" = \"-0.01in\": Please enter a number greater than or equal to 0."},
+       "\"Fillet2\" = \"-0.01in\" (Mounting page: Fillet / chamfer, 2nd side): Please enter a number greater than or equal to 0."},
   };
   for (const auto& c : cases)
     ExpectRefusedByBuildAndOpen(dir_.path(), c.example, c.values, c.message, testing::kInches);
@@ -798,11 +798,12 @@ TEST_F(DesignRefusalTest, ABadSplineIsRefusedNamingTheField) {
       {"metric_spline.rvd", {{"External Spline Length", "\"1e308in\""}},
        "\"External Spline Length\" = \"1e308in\": The number is too large: 1e308in is 1e+308 in, and a field "
        "holds at most 1e+09 in."},
-      {"metric_spline.rvd", {{"Spline OD", "\" 80 mm\""}},
-       "\"Spline OD\" = \" 80 mm\": Write the number first and its unit right after it, with no blank before or "
-       "between them: \"80mm\"."},
-      {"metric_spline.rvd", {{"Spline OD", "\"8.0.0mm\""}},
-       "\"Spline OD\" = \"8.0.0mm\": A number has one decimal point or comma, and \"8.0.0mm\" has more."},
+      {"metric_spline.rvd", {{"External Spline Length", "\" 20 mm\""}},
+       "\"External Spline Length\" = \" 20 mm\": Write the number first and its unit right after it, with no "
+       "blank before or between them: \"20mm\"."},
+      {"metric_spline.rvd", {{"External Spline Length", "\"2.0.0mm\""}},
+       "\"External Spline Length\" = \"2.0.0mm\": A number has one decimal point or comma, and \"2.0.0mm\" has "
+       "more."},
       {"metric_spline.rvd", {{"Minor Diameter (Max)", "\"49mm\""}},
        "\"Minor Diameter (Max)\" = \"49mm\": The minor diameter must be less than the major diameter, \"Major "
        "Diameter\" = \"48.0000/47.6895mm\"."},

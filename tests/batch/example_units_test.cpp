@@ -193,6 +193,13 @@ Outcome Open(const fs::path& design, const Unit& unit, const Unit* switchTo, boo
 // all its digits is worked out in each unit apart, so its last digits may
 // differ.
 void ExpectSameText(const std::string& a, const std::string& b, double more, const std::string& what) {
+  // A plain number written to all its digits (a coefficient a length over
+  // a length gives) is worked out in each unit apart too: the same number
+  // to the fifteen digits it was once written to.
+  if (const auto x = WrittenNumber(a), y = WrittenNumber(b); x && y) {
+    EXPECT_NEAR(*y, *x, 1e-14 * std::abs(*x)) << what << ": \"" << b << "\" against \"" << a << "\"";
+    return;
+  }
   const Worded wa = WordedOf(a), wb = WordedOf(b);
   EXPECT_EQ(wb.words, wa.words) << what << ": \"" << b << "\" against \"" << a << "\"";
   if (wb.words != wa.words || wa.lengths.size() != wb.lengths.size()) return;

@@ -174,7 +174,7 @@ TEST_F(WormDesignRefusalTest, BuildAndOpenRefuseABadWormSetNamingFieldAndValueAn
        "with \"ToothProportions\" = \"Coarse Pitch Involute 20 deg\" and \"Diametral Pitch\" = \"10\" (0.1250in "
        "here)."},
       {{{"Pressure Angle", " 40 "}}, "\"Pressure Angle\" = \"40\": The worm's thread flanks meet above its root"},
-      {{{"Gear OD", "\"500in\""}}, "\"Gear OD\" = \"500in\": The gear outside diameter is 12.7 m"},
+      {{{"Gear OD", "\"500in\""}}, "\"Gear OD\" = \"500in\": The gear outside diameter, 500in, is larger than the largest part"},
       {{{"Worm lead", "\"-1in\""}}, "\"Worm lead\" = \"-1in\": Please enter a number greater than 0."},
       {{{"iWormDirection", " 2 "}}, "\"iWormDirection\" = \"2\": The hand is 1 (right hand) or -1 (left hand)."},
       {{{"PitchData", "\"12.0 Diametral Pitch\""}}, "\"PitchData\" = \"12.0 Diametral Pitch\": The pitch list"},
@@ -245,8 +245,8 @@ TEST_F(WormDesignRefusalTest, TheExampleWithADerivedValueThatDisagreesOrALengthO
        "\"Worm Pitch Diameter\" = \"0.2in\": The worm pitch diameter must be greater than twice the dedendum, "
        "0.2500in, so that the thread has a root."},
       // The gear's root circle: 3 - 2 x 0.125 in.
-      {{{"Bore", "\"2.75in\""}}, "\"Bore\" = \"2.75in\": The bore must be smaller than the root diameter"},
-      {{{"Bore", "\"-1in\""}}, "\"Bore\" = \"-1in\": Please enter a number equal to or greater than 0."},
+      {{{"Bore", "\"2.75in\""}}, "\"Bore\" = \"2.75in\" (Mounting page: Bore): The bore must be smaller than the root diameter"},
+      {{{"Bore", "\"-1in\""}}, "\"Bore\" = \"-1in\" (Mounting page: Bore): Please enter a number equal to or greater than 0."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
