@@ -17,12 +17,15 @@ double TanDegrees(double degrees) { return std::tan(degrees * kRadiansPerDegree)
 
 int ShownMember(const BevelDesign& b) { return BevelActiveIndex(b); }
 
-// The thickness of the gear of the set, t, gives both members': the pinion
-// takes the rest of the pitch, and each its backlash less.
-void SetThicknesses(BevelDesign& b, double t) {
-  b.BevelGearCircularThickness = t;
-  b.BevelToothThickness[2] = t - b.BevelBacklash[2];
-  b.BevelToothThickness[1] = b.BevelCircularPitch - t - b.BevelBacklash[1];
+// The thickness of the gear of the set, given in inches, gives both
+// members': the pinion takes the rest of the pitch, and each its backlash
+// less. Each is worked out in inches and then scaled once, so that a set
+// worked out in another unit holds what the inch set holds converted.
+void SetThicknesses(BevelDesign& b, double tInches, double UPI) {
+  const double P = b.BevelDiametralPitch;
+  b.BevelGearCircularThickness = tInches * UPI;
+  b.BevelToothThickness[2] = tInches * UPI - b.BevelBacklash[2];
+  b.BevelToothThickness[1] = (kPi / P - tInches) * UPI - b.BevelBacklash[1];
 }
 
 }  // namespace
@@ -75,14 +78,14 @@ void SetStraightBevelMember(BevelDesign& b, int i, double UPI) {
 
   // Large pinions take their thickness from the addenda of the finished
   // pair, so either member's call gives the same thickness.
-  const double t = StraightBevelGearThickness(N1, N2, b.BevelCircularPitch, b.BevelPressureAngle,
-                                              inches.pinion * UPI, inches.gear * UPI);
-  b.KFactor = StraightBevelKFactor(P, b.BevelPressureAngle, inches, t, UPI);
-  SetThicknesses(b, t);
+  const double t = StraightBevelGearThickness(N1, N2, kPi / P, b.BevelPressureAngle, inches.pinion, inches.gear);
+  b.KFactor = StraightBevelKFactor(P, b.BevelPressureAngle, inches, t, 1);
+  SetThicknesses(b, t, UPI);
 
-  b.BevelAddendum[i] = (i == 2 ? inches.gear : inches.pinion) * UPI;
-  b.BevelAddendumModification[i] = b.BevelAddendum[i] - UPI / P;
-  b.BevelAddendumModificationCoef[i] = b.BevelAddendumModification[i] / (UPI / P);
+  const double addendum = i == 2 ? inches.gear : inches.pinion;
+  b.BevelAddendum[i] = addendum * UPI;
+  b.BevelAddendumModification[i] = (addendum - 1 / P) * UPI;
+  b.BevelAddendumModificationCoef[i] = (addendum - 1 / P) / (1 / P);
   // The teeth reach into each other by their two addenda; the allowance of
   // 0.002in deepens the root, so it is the clearance's, not the mesh's.
   b.BevelWorkingDepth = (inches.pinion + inches.gear) * UPI;
@@ -102,12 +105,13 @@ void SetSpiralBevelMember(BevelDesign& b, int i, double UPI) {
 
   const double gearAddendum = inches.gear * UPI;
   b.BevelStandardAddendum = gearAddendum;
-  b.BevelAddendumModification[i] = (0.85 / P - inches.gear) * UPI * (i == 2 ? -1 : 1);
-  b.BevelAddendumModificationCoef[i] = b.BevelAddendumModification[i] / gearAddendum;
-  b.BevelAddendum[i] = i == 2 ? gearAddendum : 1.7 / P * UPI - gearAddendum;
+  const double modification = (0.85 / P - inches.gear) * (i == 2 ? -1 : 1);
+  b.BevelAddendumModification[i] = modification * UPI;
+  b.BevelAddendumModificationCoef[i] = modification / inches.gear;
+  b.BevelAddendum[i] = (i == 2 ? inches.gear : 1.7 / P - inches.gear) * UPI;
   b.BevelDedendum[i] = b.BevelWholeDepth[m] - b.BevelAddendum[i];
 
-  SetThicknesses(b, SpiralBevelGearThickness(P, b.BevelPressureAngle, b.SpiralAngle, b.KFactor, inches, UPI));
+  SetThicknesses(b, SpiralBevelGearThickness(P, b.BevelPressureAngle, b.SpiralAngle, b.KFactor, inches, 1), UPI);
   b.BevelFilletCoeff[1] = 0.282;
   b.BevelFilletCoeff[2] = 0.282;
   b.BevelFillet[i] = 0.188 / P * 1.5 * UPI;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/units.h"
 #include "support/number_format.h"
 
 namespace rovindel {
@@ -48,42 +49,6 @@ size_t TakeExponent(std::string_view text, size_t i, std::string& clean) {
   return j;
 }
 
-// How a typed length goes into the current unit: the operation and its
-// factor, exactly as the conversions are written (x 25.4, / (2.54 x 12)...),
-// so a value keeps the digits a designer expects. Rows typed, columns current,
-// both in the order of kUnitTexts.
-enum class Op { None, Multiply, Divide };
-struct Conversion {
-  Op op;
-  double factor;
-};
-constexpr std::array<std::string_view, 5> kUnitTexts = {"mm", "cm", "m ", "in", "ft"};
-constexpr Conversion kConversions[5][5] = {
-    {{Op::None, 1}, {Op::Divide, 10}, {Op::Divide, 1000}, {Op::Divide, 25.4}, {Op::Divide, 25.4 * 12}},
-    {{Op::Multiply, 10}, {Op::None, 1}, {Op::Divide, 100}, {Op::Divide, 2.54}, {Op::Divide, 2.54 * 12}},
-    {{Op::Multiply, 1000}, {Op::Multiply, 100}, {Op::None, 1}, {Op::Divide, 0.0254}, {Op::Divide, 0.0254 * 12}},
-    {{Op::Multiply, 25.4}, {Op::Multiply, 2.54}, {Op::Multiply, 0.0254}, {Op::Divide, 1}, {Op::Divide, 12}},
-    {{Op::Multiply, 25.4 * 12}, {Op::Multiply, 2.54 * 12}, {Op::Multiply, 0.0254 * 12}, {Op::Multiply, 12},
-     {Op::None, 1}},
-};
-
-int UnitPosition(std::string_view unit) {
-  for (size_t i = 0; i < kUnitTexts.size(); ++i)
-    if (kUnitTexts[i] == unit) return static_cast<int>(i);
-  return -1;
-}
-
-double Apply(Conversion c, double value) {
-  switch (c.op) {
-    case Op::Multiply:
-      return value * c.factor;
-    case Op::Divide:
-      return value / c.factor;
-    case Op::None:
-      break;
-  }
-  return value;
-}
 
 std::string LengthText(double value, const UnitSystem& units) {
   // With no unit set the mask is empty, and an empty mask shows the plain
@@ -250,7 +215,7 @@ NumberEntry ReadNumberEntry(std::string_view text, const UnitSystem& units, cons
     const int current = UnitPosition(units.strUnit);
     entry.value = DecimalValue(s);
     if (entry.value != number) return NumberEntry{};
-    if (typed >= 0 && current >= 0) entry.value = Apply(kConversions[typed][current], *entry.value);
+    entry.value = ConvertLength(*entry.value, typed, current);
     entry.text = LengthText(*entry.value, units);
   } else {
     entry.ok = false;

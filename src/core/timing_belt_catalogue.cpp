@@ -353,6 +353,10 @@ bool LoadDin7721Values(GearBeltPulley& g, std::string_view belt, int teeth, doub
   return true;
 }
 
+// The tooth width is the pulley width less two shoulders and two flanges,
+// that is less twice the shoulder's base: worked out in inches and scaled
+// once, it is the catalogue's figure in every unit and after a change of
+// unit, which the shoulders' sum rounded differently in each.
 std::string LoadGearBeltPulleyWidths(GearBeltPulley& g, std::string_view belt, std::string_view width, double upi) {
   const BeltWidths* b = FindBeltWidths(belt);
   if (b == nullptr) {
@@ -363,7 +367,7 @@ std::string LoadGearBeltPulleyWidths(GearBeltPulley& g, std::string_view belt, s
     g.GearBeltFlangeThickness = 0.0299 * upi;
     g.GearBeltShoulderWidth = 0.09375 * upi - g.GearBeltFlangeThickness;
     SetTrapezoid(g, kFallbackTrapezoid, upi);
-    g.GearBeltToothWidth = g.GearBeltPulleyWidth - 2 * g.GearBeltShoulderWidth - 2 * g.GearBeltFlangeThickness;
+    g.GearBeltToothWidth = (0.5625 - 2 * 0.09375) * upi;
     return std::string(kBeltTypeNotFound);
   }
   std::string message;
@@ -391,14 +395,14 @@ std::string LoadGearBeltPulleyWidths(GearBeltPulley& g, std::string_view belt, s
       g.GearBeltPulleyWidth = 0.5625 * upi;
       g.GearBeltFlangeThickness = b->flangeThickness * upi;
       g.GearBeltShoulderWidth = b->base * upi - g.GearBeltFlangeThickness;
-      g.GearBeltToothWidth = g.GearBeltPulleyWidth - 2 * g.GearBeltShoulderWidth - 2 * g.GearBeltFlangeThickness;
+      g.GearBeltToothWidth = (0.5625 - 2 * b->base) * upi;
       break;
     case WidthRule::kFixedFlange: {
       const double base = row != nullptr && row->b > 0 ? row->b : b->base;
       g.GearBeltFlangeThickness = b->flangeThickness * upi;
       g.GearBeltPulleyWidth = row != nullptr ? row->a * upi : g.GearBeltPulleyWidth;
       g.GearBeltShoulderWidth = base * upi - g.GearBeltFlangeThickness;
-      g.GearBeltToothWidth = g.GearBeltPulleyWidth - 2 * g.GearBeltShoulderWidth - 2 * g.GearBeltFlangeThickness;
+      g.GearBeltToothWidth = row != nullptr ? (row->a - 2 * base) * upi : g.GearBeltPulleyWidth - 2 * base * upi;
       break;
     }
     case WidthRule::kDin:

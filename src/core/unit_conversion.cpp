@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/units.h"
 #include "support/runtime_error.h"
 
 namespace rovindel {
@@ -12,10 +13,10 @@ namespace {
 
 class Rescaler {
  public:
-  explicit Rescaler(double factor) : factor_(factor) {}
+  Rescaler(const UnitSystem& from, const UnitSystem& to) : from_(from), to_(to) {}
 
   void operator()(double& value) const {
-    const double scaled = value * factor_;
+    const double scaled = ConvertLength(value, from_, to_);
     // A spline value the calculation left undefined stays undefined.
     if (std::isfinite(value) && !std::isfinite(scaled)) throw RuntimeError(err::Overflow, "Overflow");
     value = scaled;
@@ -43,7 +44,8 @@ class Rescaler {
   }
 
  private:
-  double factor_;
+  const UnitSystem& from_;
+  const UnitSystem& to_;
 };
 
 void RescaleSpur(SpurDesign& s, const Rescaler& r) {
@@ -154,12 +156,8 @@ void RescalePins(PinCalculator& pins, const Rescaler& r) {
 
 }  // namespace
 
-double UnitConversionFactor(const UnitSystem& from, const UnitSystem& to) {
-  return to.UnitsPerMeter / from.UnitsPerMeter;
-}
-
-void RescaleDesignLengths(DesignRecord& design, double factor) {
-  const Rescaler r(factor);
+void RescaleDesignLengths(DesignRecord& design, const UnitSystem& from, const UnitSystem& to) {
+  const Rescaler r(from, to);
   RescaleSpur(design.spur, r);
   RescaleBevel(design.bevel, design.bevelBlank, r);
   RescaleWorm(design.worm, r);

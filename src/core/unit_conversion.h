@@ -10,16 +10,13 @@
 
 namespace rovindel {
 
-// New units per metre over old units per metre: 25.4 from inches to
-// millimetres, 12 from feet to inches.
-double UnitConversionFactor(const UnitSystem& from, const UnitSystem& to);
-
-// Multiplies every length held in the display unit by factor once. Angles,
+// Converts every length held in the display unit once, from one unit to the
+// other by the same path a typed length takes (ConvertLength). Angles,
 // counts, coefficients, pitches, selectors and the values a record keeps in
 // a fixed unit (the key sizes and the rack's dedendum allowance in inches,
-// the spline module in millimetres) stay. A length that the factor carries
+// the spline module in millimetres) stay. A length that the conversion carries
 // past what a double holds is error 6, and then the design is left partly
 // rescaled: callers convert a copy.
-void RescaleDesignLengths(DesignRecord& design, double factor);
+void RescaleDesignLengths(DesignRecord& design, const UnitSystem& from, const UnitSystem& to);
 
 }  // namespace rovindel

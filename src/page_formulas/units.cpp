@@ -24,7 +24,7 @@ void SetUnitSystem(Program& program, const int32_t& index) {
 }
 
 std::optional<RuntimeError> PutUnitInForce(Program& program, int16_t index) {
-  RescaleDesignLengths(program.design, UnitConversionFactor(program.design.units, UnitSystemForIndex(index)));
+  RescaleDesignLengths(program.design, program.design.units, UnitSystemForIndex(index));
   try {
     SetUnitSystem(program, index);
   } catch (const RuntimeError& e) {

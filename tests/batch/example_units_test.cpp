@@ -252,17 +252,17 @@ void ExpectSamePage(const Outcome& a, const Outcome& b, double more) {
   }
 }
 
-// `b` is `a`'s design with every length rescaled by `factor` and nothing else
+// `b` is `a`'s design with every length rescaled into its unit and nothing else
 // changed, to a millionth of each length, and to a thousandth of a
 // micrometre where a length is the small difference of two others: far
 // within the kernel's tolerance. The builders read the design alone, so it
 // builds the same part. The spline's lengths are the spline
 // calculation's, given again in the new unit, the tooth point tables are
 // made again for each build, and the unit is the one asked for.
-void ExpectRescaled(const Outcome& a, const Outcome& b, double factor) {
+void ExpectRescaled(const Outcome& a, const Outcome& b) {
   SCOPED_TRACE(b.how + " against " + a.how);
   DesignRecord expected = *a.design;
-  RescaleDesignLengths(expected, factor);
+  RescaleDesignLengths(expected, a.design->units, b.design->units);
   DesignRecord got = *b.design;
   for (const testing::Member& member : testing::AllMembers()) {
     if (member.name.starts_with("SplineData::") || member.name.starts_with("ToothGeometryArrays::") ||
@@ -318,9 +318,8 @@ TEST_P(ExampleInEveryUnit, BuildsTheSamePartAsInMillimetresAndShowsTheSameLength
   // Kernel lengths agree to far less than a nanometre; a box is the
   // faces' own, found by a search over each curved face.
   ExpectSameParts(millimetres, other, 1e-9, 1e-9);
-  const double factor = UnitConversionFactor(millimetres.design->units, other.design->units);
-  ExpectRescaled(millimetres, millimetresToOther, factor);
-  ExpectRescaled(other, otherToMillimetres, 1 / factor);
+  ExpectRescaled(millimetres, millimetresToOther);
+  ExpectRescaled(other, otherToMillimetres);
   ExpectSamePage(millimetres, millimetresToOther, 0);
   ExpectSamePage(other, otherToMillimetres, 0);
   ExpectSamePage(millimetres, other, 0);

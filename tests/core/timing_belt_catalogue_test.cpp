@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/units.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -161,6 +163,28 @@ TEST(TimingBeltCatalogue, WidthsFlangesAndShoulders) {
     EXPECT_NEAR(g.GearBeltFlangeThickness, c.flangeThickness, 1e-9) << "case: " << c.name;
     EXPECT_NEAR(g.GearBeltShoulderWidth, c.shoulder, 1e-9) << "case: " << c.name;
   }
+}
+
+// The catalogue's tooth widths are exact binary fractions of an inch (XL's
+// 0.5625 - 2 x 0.078125 = 0.40625): each is that figure in inches and, in
+// any other unit, that figure converted as the Units menu converts it, so a
+// pulley started in a unit and one changed to it hold one width.
+TEST(TimingBeltCatalogue, AToothWidthIsTheInchFigureInEveryUnit) {
+  constexpr int kInches = 3;
+  struct Case {
+    const char* belt;
+    const char* width;
+    double inches;
+  };
+  for (const Case& c : std::vector<Case>{{"0.200in Pitch 'XL'", "0.250in Belt Width", 0.40625},
+                                         {"0.375in Pitch 'L'", "0.750in Belt Width", 0.8125},
+                                         {"0.500in Pitch 'H'", "1.000in Belt Width", 1.3125 - 2 * 0.125},
+                                         {"unknown", "", 0.375}})
+    for (int unit = 0; unit <= 4; ++unit) {
+      GearBeltPulley g;
+      LoadGearBeltPulleyWidths(g, c.belt, c.width, UnitSystemForIndex(unit).UnitsPerInch);
+      EXPECT_EQ(g.GearBeltToothWidth, ConvertLength(c.inches, kInches, unit)) << c.belt << " in unit " << unit;
+    }
 }
 
 TEST(TimingBeltCatalogue, AWidthWithoutARowTakesTheNamedOne) {

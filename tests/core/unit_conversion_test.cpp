@@ -8,13 +8,16 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "core/number_entry.h"
 #include "core/units.h"
+#include "support/number_format.h"
 #include "support/design_record_members.h"
 #include "support/runtime_error.h"
 
@@ -26,19 +29,24 @@ using testing::Member;
 
 constexpr int kMillimetres = 0, kCentimetres = 1, kMetres = 2, kInches = 3, kFeet = 4;
 
-TEST(UnitConversionFactor, IsTheRatioOfTheUnitsPerMetre) {
-  struct Case {
-    int from, to;
-    double factor;
-  };
-  for (const Case& c : std::vector<Case>{{kInches, kMillimetres, kMillimetresPerInch},
-                                         {kMillimetres, kInches, 1 / kMillimetresPerInch},
-                                         {kFeet, kInches, 12},
-                                         {kMetres, kCentimetres, 100},
-                                         {kInches, kInches, 1}})
-    EXPECT_NEAR(UnitConversionFactor(UnitSystemForIndex(c.from), UnitSystemForIndex(c.to)), c.factor,
-                1e-12 * c.factor)
-        << "from " << c.from << " to " << c.to;
+// A design changed to another unit holds each length as the designer of
+// that unit gets it by typing the length with its old unit: 1 mm changed to
+// inches is 1 / 25.4 in, not 1 x 0.0393700787... in, a last digit apart.
+TEST(RescaleDesignLengths, GivesTheLengthTypedWithTheOldUnit) {
+  std::mt19937_64 random(20261217);
+  std::uniform_real_distribution<double> lengths(0.001, 1000);
+  for (int from = kMillimetres; from <= kFeet; ++from)
+    for (int to = kMillimetres; to <= kFeet; ++to)
+      for (int i = 0; i < 200; ++i) {
+        const UnitSystem old = UnitSystemForIndex(from), unit = UnitSystemForIndex(to);
+        DesignRecord d;
+        d.spur.FaceWidth[2] = lengths(random);
+        const std::string typed = CharsOf(d.spur.FaceWidth[2]) + old.strUnit;
+        RescaleDesignLengths(d, old, unit);
+        const NumberEntry entry = ReadNumberEntry(typed, unit, NumberLocale{});
+        ASSERT_TRUE(entry.value) << typed;
+        ASSERT_EQ(d.spur.FaceWidth[2], *entry.value) << typed << " in " << unit.strUnit;
+      }
 }
 
 // Every number of the design gets its own value, so that two members
@@ -53,7 +61,7 @@ TEST(RescaleDesignLengths, EveryLengthOfEveryRecordAndNothingElseIsRescaled) {
   auto inches = std::make_unique<DesignRecord>();
   Fill(*inches, members);
   auto mm = std::make_unique<DesignRecord>(*inches);
-  RescaleDesignLengths(*mm, kMillimetresPerInch);
+  RescaleDesignLengths(*mm, UnitSystemForIndex(kInches), UnitSystemForIndex(kMillimetres));
 
   for (const Member& m : members) {
     std::vector<std::pair<double, bool>> before, after;
@@ -70,7 +78,7 @@ TEST(RescaleDesignLengths, EveryLengthOfEveryRecordAndNothingElseIsRescaled) {
   }
 
   // Back again: the full precision of a rescaled double survives the round trip.
-  RescaleDesignLengths(*mm, 1 / kMillimetresPerInch);
+  RescaleDesignLengths(*mm, UnitSystemForIndex(kMillimetres), UnitSystemForIndex(kInches));
   EXPECT_NEAR(mm->spur.FaceWidth[2], inches->spur.FaceWidth[2], 1e-12);
   EXPECT_NEAR(mm->chain.ChainPitch, inches->chain.ChainPitch, 1e-12);
   EXPECT_NEAR(mm->mountingSlots.Spline.hubProjection[2], inches->mountingSlots.Spline.hubProjection[2], 1e-12);
@@ -79,7 +87,7 @@ TEST(RescaleDesignLengths, EveryLengthOfEveryRecordAndNothingElseIsRescaled) {
 TEST(RescaleDesignLengths, AValueTheSplineLeavesUndefinedStaysUndefined) {
   DesignRecord d;
   d.spline.SplineMajorDiaExtMax = kSplineNotComputed;
-  RescaleDesignLengths(d, kMillimetresPerInch);
+  RescaleDesignLengths(d, UnitSystemForIndex(kInches), UnitSystemForIndex(kMillimetres));
   EXPECT_FALSE(SplineComputed(d.spline.SplineMajorDiaExtMax));
 }
 
@@ -87,7 +95,7 @@ TEST(RescaleDesignLengths, ALengthCarriedPastTheLargestNumberIsAnOverflow) {
   DesignRecord d;
   d.mountingSlots.Spline.hubProjection[2] = std::numeric_limits<double>::max() / 10;
   try {
-    RescaleDesignLengths(d, 1000);
+    RescaleDesignLengths(d, UnitSystemForIndex(kMetres), UnitSystemForIndex(kMillimetres));
     FAIL() << "no error";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.number(), err::Overflow);

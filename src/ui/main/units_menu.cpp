@@ -143,7 +143,7 @@ std::optional<RuntimeError> ChangeUnit(Program& program, int16_t Index) {
   state.blnFormLoaded = false;
   const UnitSystem unit = UnitSystemForIndex(Index);
   try {
-    RescaleDesignLengths(design, UnitConversionFactor(design.units, unit));
+    RescaleDesignLengths(design, design.units, unit);
     design.units = unit;
     const DesignRecord rescaled = design;
     program.design = std::move(design);
