@@ -504,15 +504,15 @@ TEST_F(DesignRefusalTest, AMountingThePartCannotCarryIsRefusedBeforeAnyPartNamin
       // 95 mm gear.
       {"spur_gear.rvd", {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"9999mm\""}, {"HubProjection1", "\"20mm\""}},
        false,
-       "Hub diameter (1st side) 9999.0000mm: the hub would be 9999.0000mm across, more than 3 times the outside "
+       "Hub diameter (1st side) 9999.0000mm (\"HubDiameter1\" = \"9999mm\" in the file): the hub would be 9999.0000mm across, more than 3 times the outside "
        "diameter of the part it stands on, 95.0000mm (285.0000mm)."},
       {"v_belt_pulley.rvd", {{"HubSide2", "\"Yes\""}, {"HubDiameter2", "\"3in\""}, {"HubProjection2", "\"20in\""}},
        false,
-       "Hub projection (2nd side) 20.0000in: the hub would stand out 20.0000in, more than 3 times the outside "
+       "Hub projection (2nd side) 20.0000in (\"HubProjection2\" = \"20in\" in the file): the hub would stand out 20.0000in, more than 3 times the outside "
        "diameter of the part it stands on, 6.3500in (19.0500in)."},
       {"metric_spline.rvd", {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"150mm\""}, {"HubProjection1", "\"20mm\""}},
        false,
-       "Hub diameter (1st side) 150.0000mm: the hub would be 150.0000mm across, more than 3 times the outside "
+       "Hub diameter (1st side) 150.0000mm (\"HubDiameter1\" = \"150mm\" in the file): the hub would be 150.0000mm across, more than 3 times the outside "
        "diameter of the part it stands on, 48.0000mm (144.0000mm)."},
       // A keyed bore of a part that takes none.
       {"internal_gear.rvd", {{"Bore", "\"20.000000mm\""}, {"MountingStyle", " 1 "}}, false,
