@@ -45,8 +45,9 @@ class Reader {
 
   std::string Text(const std::string& name) { return GetCustomInfoString(program_, mode_, name); }
   int16_t Integer(const std::string& name) { return GetCustomInfoInteger(program_, mode_, name); }
-  // A number the page shows from the design once it is read, or never.
-  void Value(const std::string& name, double& number) { ReadCustomInfoNumber(program_, mode_, name, number); }
+  // A number the page shows from the design once it is read, or never;
+  // whether the set gave one.
+  bool Value(const std::string& name, double& number) { return ReadCustomInfoNumber(program_, mode_, name, number); }
   // A length of the pin calculator, as a read length is shown.
   void Pin(const std::string& name, PinCalculatorLength& shown, double& number) {
     if (!ReadCustomInfoNumber(program_, mode_, name, number)) return;
@@ -96,15 +97,17 @@ void PutSetGearTypes(DesignRecord& d, int16_t type) {
 }
 
 // The member the set names is active, with its gear type and the helix the
-// type gives.
-void PutMemberAndType(DesignRecord& d, bool gear, int16_t type) {
+// type gives: a spur's none, a helical set's its own. Only a helical set
+// that gives no helix, read over a spur, starts with the page's default; a
+// helix of 0 the set gives is the designer's, as the page's box takes it.
+void PutMemberAndType(DesignRecord& d, bool gear, int16_t type, bool helixGiven) {
   SpurDesign& s = d.spur;
   d.active.blnGearActive = gear;
   d.active.blnPinionActive = !gear;
   s.GearType = type;
   if (type == 0) {
     s.HelixAngle = 0;
-  } else if (s.HelixAngle == 0) {
+  } else if (s.HelixAngle == 0 && !helixGiven) {
     s.HelixAngle = kDefaultHelixAngle;
   }
   s.CosHelixAngle = type == 0 ? 1.0 : std::cos(s.HelixAngle * kRadiansPerDegree);
@@ -166,7 +169,8 @@ void PutGearTypeInForce(Program& program, int16_t type) {
   SpurDesign& s = d.spur;
   const double upi = d.units.UnitsPerInch;
   PutSetGearTypes(d, type);
-  PutMemberAndType(d, d.active.blnGearActive, type);
+  // The helix in the record is the one read.
+  PutMemberAndType(d, d.active.blnGearActive, type, true);
   s.DiametralPitch = s.NormalDiametralPitch * s.CosHelixAngle;
   ComputePressureAngles(s);
   WorkOutNormalPitches(s);
@@ -208,8 +212,8 @@ void ReadSelectors(Program& program, Reader& in) {
   SpurDesign& s = program.design.spur;
   PartFeatureNames& names = program.featureNames;
   const int16_t type = in.Integer("GearType");
-  if (type != 0) in.Value("Helical Angle - Ref", s.HelixAngle);
-  PutMemberAndType(program.design, WordPosition(in.Text("Type"), {"Pinion", "Gear"}) == 1, type);
+  const bool helixGiven = type != 0 && in.Value("Helical Angle - Ref", s.HelixAngle);
+  PutMemberAndType(program.design, WordPosition(in.Text("Type"), {"Pinion", "Gear"}) == 1, type, helixGiven);
   PutSetGearTypes(program.design, type);
   s.PitchOption = in.Integer("PitchOption");
   names.BaseFeatureName = in.Text("BaseFeatureName");

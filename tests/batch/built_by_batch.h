@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "batch/batch_build.h"
+#include "batch/batch_design_open.h"
 #include "desk.h"
 #include "platform/cad/document.h"
 #include "support/atomic_file.h"
@@ -48,6 +51,34 @@ inline PartOutline BatchOutline(const std::filesystem::path& design, const std::
       settings);
   EXPECT_EQ(parts, 1);
   return outline;
+}
+
+// The settings of a batch program of the unit, as the store keeps "RV
+// Units": " 3" inches, " 0" millimetres.
+inline std::filesystem::path SettingsOf(const std::filesystem::path& folder, const char* unit) {
+  const std::filesystem::path settings = folder / "settings.ini";
+  std::ofstream(settings) << "[Rovindel]\n\"RV Units\"=\"" << unit << "\"\n";
+  return settings;
+}
+
+// The file opened as `rovindel build` opens it, before it builds: false,
+// with the refusal, where it is refused.
+struct BatchOpen {
+  std::unique_ptr<BatchProgram> batch;
+  std::ostringstream err;
+  bool opened = false;
+};
+inline std::unique_ptr<BatchOpen> OpenedByTheBuild(const std::filesystem::path& file,
+                                                   const std::filesystem::path& folder, const char* unit) {
+  auto open = std::make_unique<BatchOpen>();
+  BatchServices services;
+  services.settings = SettingsOf(folder, unit);
+  open->batch = std::make_unique<BatchProgram>(services, open->err, nullptr);
+  EXPECT_TRUE(open->batch->Connect());
+  DesignTemplateFile read;
+  open->opened = ReadDesignForBatch(file, read, open->err) &&
+                 OpenDesignForBatch(open->batch->program(), read, file.string(), open->batch->messages(), open->err);
+  return open;
 }
 
 }  // namespace rovindel::testing

@@ -16,6 +16,7 @@
 
 #include "batch/batch_build.h"
 #include "batch/batch_design_open.h"
+#include "built_by_batch.h"
 #include "core/number_entry.h"
 #include "core/tooth_pattern_choice.h"
 #include "core/units.h"
@@ -41,32 +42,6 @@ constexpr const char* kInches = " 3";
 fs::path Example(const std::string& name) { return fs::path(ROVINDEL_EXAMPLES) / name; }
 
 double CubicMillimetres(const cad::Document& part) { return cad::CheckSolid(part).volume * 1e9; }
-
-// The settings of a batch program of the unit.
-fs::path SettingsOf(const fs::path& folder, const char* unit) {
-  const fs::path settings = folder / "settings.ini";
-  std::ofstream(settings) << "[Rovindel]\n\"RV Units\"=\"" << unit << "\"\n";
-  return settings;
-}
-
-// The file opened as `rovindel build` opens it, before it builds: false,
-// with the refusal, where it is refused.
-struct BatchOpen {
-  std::unique_ptr<BatchProgram> batch;
-  std::ostringstream err;
-  bool opened = false;
-};
-std::unique_ptr<BatchOpen> OpenedByTheBuild(const fs::path& file, const fs::path& folder, const char* unit) {
-  auto open = std::make_unique<BatchOpen>();
-  BatchServices services;
-  services.settings = SettingsOf(folder, unit);
-  open->batch = std::make_unique<BatchProgram>(services, open->err, nullptr);
-  EXPECT_TRUE(open->batch->Connect());
-  DesignTemplateFile read;
-  open->opened = ReadDesignForBatch(file, read, open->err) &&
-                 OpenDesignForBatch(open->batch->program(), read, file.string(), open->batch->messages(), open->err);
-  return open;
-}
 
 // The file without the line of the name.
 std::string WithoutLine(std::string text, const std::string& name) {

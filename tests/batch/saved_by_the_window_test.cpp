@@ -1,0 +1,80 @@
+// What the window saves comes back as saved: opened in a fresh program, by
+// `rovindel build` and through its data sheet, the design is the one the
+// window held, and one the window could not build is taken back for Create
+// to refuse, naming what to change. A file of the form an earlier version
+// wrote opens as it was written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "batch/batch_sheet.h"
+#include "built_by_batch.h"
+#include "desk.h"
+#include "edited_example.h"
+#include "records/main_window_page.h"
+#include "support/designer_input.h"
+#include "support/temp_dir.h"
+
+namespace rovindel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kInches = " 3";
+
+fs::path Example(const std::string& name) { return fs::path(ROVINDEL_EXAMPLES) / name; }
+
+// A helical set the designer gives no helix: the page's box takes 0, and the
+// set is a helical one whose transverse pitch is its normal one. Reopened,
+// built from its file and read back from its data sheet it kept 0, where
+// once it came back a gear of the page's default 16 degrees (20 diametral
+// pitch read as 20 cos 16 = 19.2252, and a 28-tooth gear's 1.4 in pitch
+// circle as 1.4564 in).
+TEST(SavedByTheWindow, AHelicalSetOfNoHelixComesBackWithNone) {
+  const TempDir folder;
+  const fs::path file = folder / "helical.rvd";
+  Desk d(kInches);
+  d.Open(Example("helical_gear.rvd"));
+  Enter(d.w().txtHelicalAngle, "0");
+  Choose(d.w().cmbGearDP, "20.0 Diametral Pitch");
+  Enter(d.w().txtGearNumberofTeeth, "28");
+  ASSERT_EQ(d.spur().GearType, 1);
+  ASSERT_EQ(d.spur().HelixAngle, 0);
+  ASSERT_NEAR(d.spur().DiametralPitch, 20, 1e-12);
+  ASSERT_NEAR(d.spur().PitchDiameter[2], 1.4, 1e-12);
+  d.Save(file);
+
+  const auto expectNoHelix = [](const DesignRecord& design) {
+    EXPECT_EQ(design.spur.GearType, 1);
+    EXPECT_EQ(design.spur.HelixAngle, 0);
+    EXPECT_NEAR(design.spur.DiametralPitch, 20, 1e-12);
+    EXPECT_NEAR(design.spur.PitchDiameter[2], 1.4, 1e-12);
+  };
+  {
+    SCOPED_TRACE("Open in a fresh program");
+    Desk e(kInches);
+    e.Open(file);
+    expectNoHelix(e.design());
+  }
+  {
+    SCOPED_TRACE("rovindel build");
+    const auto built = OpenedByTheBuild(file, folder.path(), kInches);
+    ASSERT_TRUE(built->opened) << built->err.str();
+    expectNoHelix(built->batch->program().design);
+  }
+  SCOPED_TRACE("rovindel sheet, then read-sheet");
+  BatchServices services;
+  services.settings = SettingsOf(folder.path(), kInches);
+  std::ostringstream out, err;
+  const fs::path sheet = folder / "helical.xlsx", back = folder / "back.rvd";
+  ASSERT_EQ(RunSheet({file.string(), "--out", sheet.string()}, out, err, services), 0) << err.str();
+  ASSERT_EQ(RunReadSheet({sheet.string(), "--out", back.string()}, out, err, services), 0) << err.str();
+  const auto read = OpenedByTheBuild(back, folder.path(), kInches);
+  ASSERT_TRUE(read->opened) << read->err.str();
+  expectNoHelix(read->batch->program().design);
+}
+
+}  // namespace
+}  // namespace rovindel::testing
