@@ -15,6 +15,7 @@
 #include "persistence/kind_sections.h"
 #include "persistence/mounting_check.h"
 #include "persistence/property_set.h"
+#include "persistence/sprocket_property_fields.h"
 #include "persistence/write_custom_info.h"
 #include "page_formulas/part_kind.h"
 #include "platform/cad/document.h"
@@ -32,12 +33,15 @@ size_t PairCount(const DesignTemplateFile& file) {
 int UnitIndexOf(const UnitSystem& units) { return LengthUnitOf("1" + units.strUnit).value_or(kInchesUnit); }
 
 // Of a name given twice, the reader takes the first value and never sees the
-// second: the same value twice says nothing more, another is a slip.
-void CheckRepeats(DesignValueCheck& in, const DesignTemplateFile& file) {
+// second: the same value twice says nothing more, another is a slip. A
+// sprocket of an earlier version gave its pattern tick again under the
+// pattern's name, on purpose.
+void CheckRepeats(DesignValueCheck& in, const DesignTemplateFile& file, PartKind kind) {
   std::unordered_map<std::string, size_t> first;
   for (size_t k = 1; k < PairCount(file); ++k) {
     const auto [at, fresh] = first.emplace(file.TemplateNames[k], k);
     if (fresh || file.TemplateValues[at->second] == file.TemplateValues[k]) continue;
+    if (kind == PartKind::kSprocket && IsRepeatedPatternTick(file.TemplateNames[k], file.TemplateValues[k])) continue;
     in.Refuse(DesignField{file.TemplateNames[k], file.TemplateValues[k]},
               "The file gives this name twice, first as \"" + file.TemplateValues[at->second] +
                   "\"; a name is given once.");
@@ -138,7 +142,7 @@ std::optional<std::string> Check(const DesignTemplateFile& file, const MessageTe
         known += (known.empty() ? "\"" : ", \"") + std::string(row.productType) + "\"";
     return DesignRefusal(*productType, "An error occurred locating Product Type. The kinds are " + known + ".");
   }
-  CheckRepeats(in, file);
+  CheckRepeats(in, file, kind->kind);
   for (const WrittenProperty& property : written)
     if (!in.Failed()) CheckForm(in, property);
   if (in.Failed()) return in.Fault();

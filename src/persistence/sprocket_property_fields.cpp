@@ -45,7 +45,29 @@ bool StatesSingleDuty(const Program& program, const std::string& pitchDiameter) 
   return std::abs(*stated.value - single) < std::abs(*stated.value - doubleDuty);
 }
 
+constexpr const char* kPatternName = "ToothPattern";
+
+// The pattern tick of a file: under a name of its own, or, in a file of an
+// earlier version without one, the "Yes" or "No" given again under the
+// pattern's name.
+std::string PatternTick(Program& program, int16_t mode) {
+  const std::string own = GetCustomInfoString(program, mode, "CreateToothPattern");
+  if (!own.empty() || mode == kLinkMode) return own;
+  const DesignTemplateFile& file = program.templateFile;
+  bool named = false;
+  for (size_t k = 1; k < file.TemplateNames.size() && k < file.TemplateValues.size(); ++k) {
+    if (file.TemplateNames[k] != kPatternName) continue;
+    if (named && IsRepeatedPatternTick(file.TemplateNames[k], file.TemplateValues[k])) return file.TemplateValues[k];
+    named = true;
+  }
+  return own;
+}
+
 }  // namespace
+
+bool IsRepeatedPatternTick(const std::string& name, const std::string& value) {
+  return name == kPatternName && YesNoValue(value).has_value();
+}
 
 void WriteSprocketPropertyFields(Program& program, const std::string& prefix, const std::string& mode) {
   ChainData& c = program.design.chain;
@@ -58,7 +80,7 @@ void WriteSprocketPropertyFields(Program& program, const std::string& prefix, co
   // A special chain's lengths are the designer's, as the design holds them.
   const auto chainLength = [&](double value) { return HeldLengthText(value, units.strUnit); };
   put("ProductType", kTypeText, std::string(product_type::kSprocket));
-  put("ToothPattern", kTypeText, names.ToothPattern);
+  put(kPatternName, kTypeText, names.ToothPattern);
   put("ToothSketchName", kTypeText, names.SprocketToothSketchName);
   put("Chain Number", kTypeText, c.ChainName);
   put("SprocketBaseSketchName", kTypeText, names.SprocketBaseSketchName);
@@ -86,7 +108,7 @@ void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*bui
   ChainData& c = program.design.chain;
   PartFeatureNames& names = program.featureNames;
 
-  names.ToothPattern = GetCustomInfoString(program, mode, "ToothPattern");
+  names.ToothPattern = GetCustomInfoString(program, mode, kPatternName);
   names.SprocketBaseSketchName = GetCustomInfoString(program, mode, "SprocketBaseSketchName");
   names.SprocketToothSketchName = GetCustomInfoString(program, mode, "ToothSketchName");
   c.ChainName = GetCustomInfoString(program, mode, "Chain Number");
@@ -111,7 +133,7 @@ void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*bui
   if (mode == kLinkMode)
     program.messageBoxes.MsgBox("Sorry, updating sprockets is not available with this release of Rovindel.",
                                 forms::msgbox::Information);
-  ReadToothPatternChoice(program, kSprocketPage, GetCustomInfoString(program, mode, "CreateToothPattern"),
+  ReadToothPatternChoice(program, kSprocketPage, PatternTick(program, mode),
                          GetCustomInfoString(program, mode, "TeethToDraw"), c.SprocketNumberOfTeeth);
 }
 

@@ -19,4 +19,9 @@ void WriteSprocketPropertyFields(Program& program, const std::string& prefix, co
 // set without "Series" reads as the heavy series.
 void ReadSprocketDesign(Program& program, int16_t mode, const std::string& build);
 
+// An earlier version wrote the pattern tick a second time under
+// "ToothPattern", after the pattern's name, which the name's first pair
+// holds: whether `value`, given again under `name`, is that tick.
+bool IsRepeatedPatternTick(const std::string& name, const std::string& value);
+
 }  // namespace rovindel

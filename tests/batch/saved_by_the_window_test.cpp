@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "desk.h"
 #include "edited_example.h"
 #include "records/main_window_page.h"
+#include "records/part_kind.h"
 #include "support/designer_input.h"
 #include "support/temp_dir.h"
 
@@ -74,6 +76,37 @@ TEST(SavedByTheWindow, AHelicalSetOfNoHelixComesBackWithNone) {
   const auto read = OpenedByTheBuild(back, folder.path(), kInches);
   ASSERT_TRUE(read->opened) << read->err.str();
   expectNoHelix(read->batch->program().design);
+}
+
+// A sprocket file of the form an earlier version wrote: no
+// "CreateToothPattern", the pattern tick given again under "ToothPattern"
+// after "Pointed Tooth". It opens in the window and for the build with the
+// pattern's name its first value and the tick its second, where it was
+// refused as a name given twice.
+TEST(SavedByTheWindow, ASprocketFileWithItsPatternTickUnderThePatternsNameOpens) {
+  const TempDir folder;
+  const fs::path file = folder / "sprocket.rvd";
+  for (const bool ticked : {true, false}) {
+    const std::string tick = ticked ? "Yes" : "No";
+    SCOPED_TRACE("\"ToothPattern\" given again as \"" + tick + "\"");
+    std::string text = Without(ExampleWith("ansi_sprocket.rvd", {}), "CreateToothPattern");
+    const size_t pointed = text.find("\"Pointed Tooth\"");
+    text.insert(text.find("\r\n", pointed) + 2, "\"ToothPattern\",\"" + tick + "\"\r\n");
+    std::ofstream(file, std::ios::binary) << text;
+
+    Desk d(kInches);
+    d.Open(file);
+    const auto expectAsWritten = [ticked](const Program& program) {
+      EXPECT_EQ(program.design.active.kind, PartKind::kSprocket);
+      EXPECT_EQ(program.featureNames.ToothPattern, "Tooth Pattern, 21 / 21");
+      EXPECT_EQ(program.design.chain.SprocketToothPattern.Create, ticked);
+      EXPECT_EQ(program.design.chain.SprocketNumberOfTeeth, 21);
+    };
+    expectAsWritten(d.p());
+    const auto built = OpenedByTheBuild(file, folder.path(), kInches);
+    ASSERT_TRUE(built->opened) << built->err.str();
+    expectAsWritten(built->batch->program());
+  }
 }
 
 }  // namespace
