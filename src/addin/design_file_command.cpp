@@ -90,8 +90,9 @@ void OpenDesign(Program& program) {
   file.TemplateFileNumber = 0;
   GiveBareLengthsTheirUnit(program, file);
   // The whole file is checked before any of it reaches the page, so a value
-  // the page would refuse leaves the design as it was.
-  if (const auto fault = CheckDesignFile(program, file)) {
+  // the page would refuse leaves the design as it was; one the page reaches
+  // but cannot build is taken back, for Create to refuse.
+  if (const auto fault = CheckDesignFile(program, file, DesignCheckFor::kOpen)) {
     program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
     return;
   }

@@ -144,7 +144,7 @@ void mnuLink_Click(Program& program) {
       part != nullptr && part->GetType() == static_cast<int>(cad::DocumentType::Part)) {
     DesignTemplateFile set = PartPropertySet(*part);
     GiveBareLengthsTheirUnit(program, set);
-    if (const auto fault = CheckDesignFile(program, set)) {
+    if (const auto fault = CheckDesignFile(program, set, DesignCheckFor::kOpen)) {
       program.messageBoxes.MsgBox(*fault, forms::msgbox::Exclamation);
       return;
     }

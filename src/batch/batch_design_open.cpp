@@ -86,13 +86,13 @@ bool ReadDesignForBatch(const std::filesystem::path& design, DesignTemplateFile&
 }
 
 bool OpenDesignForBatch(Program& program, DesignTemplateFile& read, const std::string& design,
-                        PrintedMessages& messages, std::ostream& err) {
+                        PrintedMessages& messages, std::ostream& err, DesignCheckFor checkFor) {
   const auto refuse = [&](const std::string& why) {
     err << "rovindel: " << design << ": " << why << "\n";
     return false;
   };
   GiveBareLengthsTheirUnit(program, read);
-  if (const auto fault = CheckDesignFile(program, read)) return refuse(*fault);
+  if (const auto fault = CheckDesignFile(program, read, checkFor)) return refuse(*fault);
   if (DesignFileValue(read, "ProductType").value_or("").empty())
     return refuse("the file names no part kind (\"ProductType\")");
   const int beforeOpen = messages.Shown();
@@ -120,7 +120,7 @@ bool OpenDesignForBatch(Program& program, DesignTemplateFile& read, const std::s
     return false;
   }
   // What the file lacks is in force now, and must pass as the file's own would.
-  if (const auto fault = CheckValuesInForce(program)) return refuse(*fault);
+  if (const auto fault = CheckValuesInForce(program, checkFor)) return refuse(*fault);
   return true;
 }
 

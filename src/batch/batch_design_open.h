@@ -18,6 +18,7 @@
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/settings/settings_store.h"
+#include "persistence/design_value_check.h"
 #include "platform/sheet/application.h"
 #include "records/design_template_file.h"
 
@@ -95,8 +96,10 @@ bool ReadDesignForBatch(const std::filesystem::path& design, DesignTemplateFile&
 // force as the File menu's Open does once it has read and checked a file,
 // and checks it again with the values the design then holds for the names it
 // lacks. False, with the refusal naming the file on `err`, where the file
-// is refused or could not be opened.
+// is refused or could not be opened. A design about to be built is checked
+// as Create checks it, before anything is opened.
 bool OpenDesignForBatch(Program& program, DesignTemplateFile& read, const std::string& design,
-                        PrintedMessages& messages, std::ostream& err);
+                        PrintedMessages& messages, std::ostream& err,
+                        DesignCheckFor checkFor = DesignCheckFor::kCreate);
 
 }  // namespace rovindel

@@ -145,7 +145,8 @@ int WriteSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostrea
   // the design is opened, so its lengths are read into it as they stand.
   const bool inches = a->units ? *a->units == "in" : DesignFilePrintUnit(read, program.partKinds).name == "in";
   ChangeUnitForBatch(program, inches ? kInchesUnit : kMillimetresUnit);
-  if (!OpenDesignForBatch(program, read, design, batch.messages(), err)) return 1;
+  // A sheet is of the design as it reads, built or not.
+  if (!OpenDesignForBatch(program, read, design, batch.messages(), err, DesignCheckFor::kOpen)) return 1;
   try {
     CreateExcelDataSheet(program, false);
   } catch (const RuntimeError& error) {

@@ -167,7 +167,7 @@ void CheckSpiral(DesignValueCheck& in, bool gearActive, double pitchDiameter, do
   const double coneDistance = pitchDiameter / 2 / std::sin(pitchAngle * kRadiansPerDegree);
   const double c = SpiralReachFactor(gearActive);
   if (CheckSpiralGuide(*angle, coneDistance, c * *face) == SpiralGuideFault::NoInnerEnd)
-    in.Refuse(*faceField, "A spiral tooth's guide curve reaches " + ShortNumber(c) + " face widths (" +
+    in.RefuseToBuild(*faceField, "A spiral tooth's guide curve reaches " + ShortNumber(c) + " face widths (" +
                               LengthsText(c * *face) + ") inward from the heel, which must be less than the cone "
                               "distance, " + LengthsText(coneDistance) + ".");
 }
@@ -475,20 +475,20 @@ void CheckFillet(DesignValueCheck& in, const FileSet& f, BevelDesign set, const 
   const double scale = std::pow(10.0, std::max(written.decimals, 4));
   const double largest = std::floor(LargestBevelFillet(set, f.a, setting) / unit * scale) / scale;
   if (!(largest > 0)) {
-    in.Refuse(*field, std::string("The tooth space has no room for a root fillet: its flanks meet before they reach "
+    in.RefuseToBuild(*field, std::string("The tooth space has no room for a root fillet: its flanks meet before they reach "
                                   "the root. A smaller pressure angle") + (f.spiral ? " or spiral angle" : "") +
                           " leaves it room.");
     return;
   }
   if (onlyWithoutRoom) return;
   if (derived != nullptr) {
-    in.Refuse(*field, "The root fillet the design gives, " + LengthsText(set.BevelFillet[f.a]) + ", does not fit "
+    in.RefuseToBuild(*field, "The root fillet the design gives, " + LengthsText(set.BevelFillet[f.a]) + ", does not fit "
                       "the tooth space: its two fillets would cross at the root. The fillet is derived from " +
                           FromText(in, derived->from) + ", not typed: those values change it.");
     return;
   }
-  in.Refuse(*field, "The root fillet does not fit the tooth space: its two fillets would cross at the root. The "
-                    "largest that fits is " + ShortNumber(largest) + written.unit + ".");
+  in.RefuseToBuild(*field, "The root fillet does not fit the tooth space: its two fillets would cross at the root. "
+                           "The largest that fits is " + ShortNumber(largest) + written.unit + ".");
 }
 
 // The shown member's blank must have an outline that does not cross itself.
@@ -498,7 +498,7 @@ void CheckBlank(DesignValueCheck& in, const FileSet& f, const BevelDesign& set) 
   const BevelBlankCheck check = CheckBevelBlank(set, f.a, bore);
   const std::string mountingName = f.a == 1 ? "MountingDistancePinion" : "MountingDistanceGear";
   const auto refuse = [&](const std::string& name, const std::string& why) {
-    if (const auto field = in.Find(name)) in.Refuse(*field, why);
+    if (const auto field = in.Find(name)) in.RefuseToBuild(*field, why);
   };
   switch (check.fault) {
     case BevelBlankFault::None: return;
@@ -602,7 +602,7 @@ void CheckBevelDesign(DesignValueCheck& in) {
   const DesignField shaftField = *in.Find("Pitch Angle Sum");
   for (const int m : {1, 2}) {
     if (delta[m] > 0 && delta[m] < 90) continue;
-    in.Refuse(shaftField, std::string("The ") + (m == 1 ? "pinion" : "gear") + "'s pitch angle comes to " +
+    in.RefuseToBuild(shaftField, std::string("The ") + (m == 1 ? "pinion" : "gear") + "'s pitch angle comes to " +
                               ShortNumber(delta[m]) +
                               " degrees, which leaves no back cone to develop its teeth on: a bevel member needs a "
                               "pitch angle between 0 and 90 degrees.");
@@ -617,7 +617,7 @@ void CheckBevelDesign(DesignValueCheck& in) {
   const double outside = teeth / *pitch + 2 / *pitch * std::cos(delta[a] * kRadiansPerDegree);
   if (outside * kMetresPerInch > cad::kLargestPartExtent) {
     const DesignField count = *in.Find(gearActive ? "Gear Number of Teeth" : "Pinion Number of Teeth");
-    in.Refuse(count, "With " + ShortNumber(teeth) + " teeth at " + ShortNumber(*pitch) +
+    in.RefuseToBuild(count, "With " + ShortNumber(teeth) + " teeth at " + ShortNumber(*pitch) +
                          " diametral pitch the outside diameter is " + LengthsText(outside, cad::kLargestPartExtent / kMetresPerInch) + "; " +
                          LargestPartText());
     return;

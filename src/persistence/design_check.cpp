@@ -128,10 +128,10 @@ std::optional<std::string> NearestName(const std::string& name, std::span<const 
 
 std::optional<std::string> Check(const DesignTemplateFile& file, const MessageTexts& messages,
                                  std::span<const PartKindRow> kinds, std::span<const KindSections> sections,
-                                 int unitInForce, std::span<const WrittenProperty> written) {
+                                 int unitInForce, std::span<const WrittenProperty> written, DesignCheckFor checkFor) {
   const DesignTemplateFile merged = WithValuesInForce(file, written);
   const int bareLengthUnit = DesignFileLengthUnit(file, kinds).value_or(unitInForce);
-  DesignValueCheck in(merged, messages, bareLengthUnit, PairCount(file));
+  DesignValueCheck in(merged, messages, bareLengthUnit, PairCount(file), checkFor);
   const auto productType = in.FindInFile("ProductType");
   if (!productType || productType->value.empty()) return std::nullopt;
   const PartKindRow* kind = PartKindOfProductType(kinds, productType->value);
@@ -175,7 +175,7 @@ bool ReadsAsNumber(const std::string& value, const UnitSystem& units) {
 std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages,
                                              std::span<const PartKindRow> kinds, int unitInForce,
                                              std::span<const KindSections> sections) {
-  return Check(file, messages, kinds, sections, unitInForce, {});
+  return Check(file, messages, kinds, sections, unitInForce, {}, DesignCheckFor::kCreate);
 }
 
 void GiveBareLengthsTheirUnit(Program& program, DesignTemplateFile& file) {
@@ -203,9 +203,10 @@ void GiveBareLengthsTheirUnit(Program& program, DesignTemplateFile& file) {
   }
 }
 
-std::optional<std::string> CheckDesignFile(const Program& program, const DesignTemplateFile& file) {
+std::optional<std::string> CheckDesignFile(const Program& program, const DesignTemplateFile& file,
+                                           DesignCheckFor checkFor) {
   return Check(file, program.messages, program.partKinds, KindSectionsOf(program), UnitIndexOf(program.design.units),
-               {});
+               {}, checkFor);
 }
 
 std::optional<std::string> CheckMistypedNames(Program& program) {
@@ -228,12 +229,12 @@ std::optional<std::string> CheckMistypedNames(Program& program) {
   return std::nullopt;
 }
 
-std::optional<std::string> CheckValuesInForce(Program& program) {
+std::optional<std::string> CheckValuesInForce(Program& program, DesignCheckFor checkFor) {
   const PartKindRow* kind = KindOfFile(program);
   if (kind == nullptr) return std::nullopt;
   const std::vector<WrittenProperty> written = ValuesInForce(program, *kind);
   return Check(program.templateFile, program.messages, program.partKinds, KindSectionsOf(program),
-               UnitIndexOf(program.design.units), written);
+               UnitIndexOf(program.design.units), written, checkFor);
 }
 
 std::optional<std::string> CheckDesignInForce(Program& program) {
@@ -246,7 +247,7 @@ std::optional<std::string> CheckDesignInForce(Program& program) {
     ScopeGuard giveBack([&] { program.design = kept; });
     ReadDesignPairs(DesignFileText(program), design);
   }
-  return CheckDesignFile(program, design);
+  return CheckDesignFile(program, design, DesignCheckFor::kCreate);
 }
 
 DesignTemplateFile PartPropertySet(const cad::Document& part) {

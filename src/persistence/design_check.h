@@ -45,8 +45,10 @@ std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, con
 void GiveBareLengthsTheirUnit(Program& program, DesignTemplateFile& file);
 
 // The check of a design file about to be read into the program, in the
-// program's unit, once its bare lengths have been given their unit.
-std::optional<std::string> CheckDesignFile(const Program& program, const DesignTemplateFile& file);
+// program's unit, once its bare lengths have been given their unit: Open's,
+// or, for a file about to be built, Create's (see DesignCheckFor).
+std::optional<std::string> CheckDesignFile(const Program& program, const DesignTemplateFile& file,
+                                           DesignCheckFor checkFor = DesignCheckFor::kCreate);
 
 // Once the design file in `program.templateFile` has been read into the
 // program, or its reading has failed part-way: a name no design of its kind
@@ -61,10 +63,10 @@ std::optional<std::string> CheckMistypedNames(Program& program);
 // the design now holds under it, as if the file gave that; and each whole
 // number and check box of its kind checked for its form. What the design
 // keeps in force is checked by the rules of what a file may give.
-std::optional<std::string> CheckValuesInForce(Program& program);
+std::optional<std::string> CheckValuesInForce(Program& program, DesignCheckFor checkFor = DesignCheckFor::kCreate);
 
 // The values the design holds, as its kind's writer would put them out,
-// checked as Open checks a file: Create builds nothing the check refuses.
+// checked as Create checks a file: Create builds nothing the check refuses.
 std::optional<std::string> CheckDesignInForce(Program& program);
 
 // A part's custom properties in the order the part holds them, as the pairs

@@ -154,8 +154,9 @@ std::string LargestPartText() {
 }
 
 DesignValueCheck::DesignValueCheck(const DesignTemplateFile& file, const MessageTexts& messages, int bareLengthUnit,
-                                   size_t inForceFrom)
-    : file_(file), messages_(messages), bareLengthUnit_(bareLengthUnit), inForceFrom_(inForceFrom) {
+                                   size_t inForceFrom, DesignCheckFor checkFor)
+    : file_(file), messages_(messages), bareLengthUnit_(bareLengthUnit), inForceFrom_(inForceFrom),
+      checkFor_(checkFor) {
   const size_t pairs = std::min(file_.TemplateNames.size(), file_.TemplateValues.size());
   for (size_t k = 1; k < pairs; ++k) first_.emplace(file_.TemplateNames[k], k);
 }
@@ -217,7 +218,7 @@ void DesignValueCheck::PartLength(const std::string& name, const std::string& wh
   if (*inches <= 0)
     Refuse(*field, messages_.strMsgGreaterThanZero);
   else if (!WithinLargestPart(*inches))
-    Refuse(*field, PastLargestPartText(what, *field));
+    RefuseToBuild(*field, PastLargestPartText(what, *field));
 }
 
 std::optional<int> DesignValueCheck::Word(const std::string& name, std::initializer_list<std::string_view> words,
@@ -244,6 +245,10 @@ std::optional<int> DesignValueCheck::WholeNumber(const std::string& name, int le
 
 void DesignValueCheck::Refuse(const DesignField& field, const std::string& why) {
   if (!fault_) fault_ = DesignRefusal(field, why);
+}
+
+void DesignValueCheck::RefuseToBuild(const DesignField& field, const std::string& why) {
+  if (checkFor_ == DesignCheckFor::kCreate) Refuse(field, why);
 }
 
 void CheckTeethToDraw(DesignValueCheck& in, double teeth, const std::string& what) {

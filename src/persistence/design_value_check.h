@@ -3,6 +3,7 @@
 // refusal, naming the field, its value and the rule.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -66,6 +67,18 @@ bool WithinLargestPart(double inches);
 // length named as the file holds it, `what` the part's length it is.
 std::string PastLargestPartText(const std::string& what, const DesignField& field);
 
+// Whose check it is. Open's refuses what cannot be read as the design it
+// claims to be: a value no box of its page takes (no number, past what a
+// field holds, outside the box's range, a word its list lacks) and a value
+// shown for reference that the design's own values do not give. Create's
+// refuses as well a design it cannot build, one whose values are each the
+// page's but do not make a part together (a part past the largest, a bore
+// past the root, a blank inside its teeth, a hub inside its bore, a
+// counterbore through the part): the page reaches such a design by changing
+// one value after another, and Open takes back whatever Save wrote, for
+// Create to refuse naming what to change.
+enum class DesignCheckFor : int8_t { kOpen, kCreate };
+
 // What a kind's check tells the mounting check of the part the file makes.
 struct MountingLimits {
   // Whether the part takes a bore and hubs at all: an internal set or a rack
@@ -86,7 +99,7 @@ class DesignValueCheck {
   // index of the Units menu. The pairs from `inForceFrom` on are not the
   // file's but the values in force for the names it lacks.
   DesignValueCheck(const DesignTemplateFile& file, const MessageTexts& messages, int bareLengthUnit,
-                   size_t inForceFrom);
+                   size_t inForceFrom, DesignCheckFor checkFor);
 
   // The value under the name; none when the file lacks it.
   std::optional<DesignField> Find(const std::string& name) const;
@@ -103,8 +116,8 @@ class DesignValueCheck {
   // holds is refused as too large; naming `what` the part's length is, the
   // limit given is the largest part.
   std::optional<double> Inches(const DesignField& field, const std::string& what = "");
-  // The length under the name, when the file has it: greater than 0 and no
-  // larger than a part can be.
+  // The length under the name, when the file has it: greater than 0 and,
+  // to be built, no larger than a part can be.
   void PartLength(const std::string& name, const std::string& what);
   // The position of the word under the name in its list, matched as the
   // page's lists match, letter case apart; refused with `rule` when the list
@@ -117,6 +130,9 @@ class DesignValueCheck {
 
   // Keeps the first refusal only.
   void Refuse(const DesignField& field, const std::string& why);
+  // A refusal of a design that is read but cannot be built: Create's check
+  // keeps it as any other, Open's none. A check stops there either way.
+  void RefuseToBuild(const DesignField& field, const std::string& why);
   // A refusal a kind's own checker has worded whole, field and value named.
   void Refuse(const std::string& refusal) {
     if (!fault_) fault_ = refusal;
@@ -137,6 +153,7 @@ class DesignValueCheck {
   const MessageTexts& messages_;
   int bareLengthUnit_;
   size_t inForceFrom_;
+  DesignCheckFor checkFor_;
   std::optional<std::string> fault_;
   MountingLimits mounting_;
 };

@@ -64,7 +64,7 @@ std::optional<double> Length(DesignValueCheck& in, const std::string& name, cons
   if (!field) return std::nullopt;
   const std::optional<double> inches = in.Inches(*field, what);
   if (inches && !WithinLargestPart(std::abs(*inches))) {
-    in.Refuse(*field, PastLargestPartText(what, *field));
+    in.RefuseToBuild(*field, PastLargestPartText(what, *field));
     return std::nullopt;
   }
   return inches;
@@ -78,17 +78,20 @@ void CheckSide(DesignValueCheck& in, int side, std::optional<double> bore, const
   const auto projection = Length(in, "HubProjection" + n, "hub projection", projectionField);
   const auto fillet = Length(in, "Fillet" + n, "fillet", filletField);
   if (in.Failed() || !ticked.value_or(false)) return;
-  if (diameter && *diameter <= 0) in.Refuse(*diameterField, in.Messages().strMsgGreaterThanZero);
-  if (projection && *projection == 0) in.Refuse(*projectionField, kProjectionRule);
+  // A side ticked before its hub is sized is the page's, to be sized before
+  // Create.
+  if (diameter && *diameter <= 0) in.RefuseToBuild(*diameterField, in.Messages().strMsgGreaterThanZero);
+  if (projection && *projection == 0) in.RefuseToBuild(*projectionField, kProjectionRule);
   if (fillet && *fillet < 0) in.Refuse(*filletField, in.Messages().strMsgZeroOrGreater);
   if (in.Failed() || !in.Mounting().mounted) return;
   if (diameter && bore && *bore > 0 && *diameter <= *bore)
-    in.Refuse(*diameterField, std::string(kBoreAboveHub) + " (" + Quoted(*boreField) + ")");
+    in.RefuseToBuild(*diameterField, std::string(kBoreAboveHub) + " (" + Quoted(*boreField) + ")");
   // A counterbore as deep as the part is wide cuts the part through.
   const std::optional<DesignField>& width = in.Mounting().width;
   if (projection && *projection < 0 && width)
     if (const auto across = in.Inches(*width); across && -*projection >= *across)
-      in.Refuse(*projectionField, "A counterbore must be shallower than the part is wide (" + Quoted(*width) + ").");
+      in.RefuseToBuild(*projectionField,
+                       "A counterbore must be shallower than the part is wide (" + Quoted(*width) + ").");
 }
 
 }  // namespace
@@ -118,7 +121,7 @@ void CheckMountingValues(DesignValueCheck& in) {
   const MountingLimits& limits = in.Mounting();
   if (bore && *bore > 0 && limits.mounted && limits.root)
     if (const auto root = in.Inches(*limits.root); root && *bore >= *root)
-      in.Refuse(*boreField,
+      in.RefuseToBuild(*boreField,
                 "The bore must be smaller than the " + limits.rootWords + " (" + Quoted(*limits.root) + ").");
   YesNo(in, "SetScrew");
   for (int side = 1; side <= 2 && !in.Failed(); ++side) CheckSide(in, side, bore, boreField);

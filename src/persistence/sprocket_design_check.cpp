@@ -101,7 +101,7 @@ void CheckCounterbores(DesignValueCheck& in, double shroud, double toothWidth) {
     const NumberEntry p = ReadNumberEntry(projection->value, inches, NumberLocale{});
     if (!d.ok || !d.value || !p.ok || !p.value || !(*p.value < 0)) continue;
     if (*d.value >= shroud && -*p.value >= toothWidth) {
-      in.Refuse(*projection, "A counterbore as wide as the shroud between the strands (" +
+      in.RefuseToBuild(*projection, "A counterbore as wide as the shroud between the strands (" +
                                  LengthLike(shroud, *diameter) + ") must be shallower than a strand is wide (" +
                                  LengthLike(toothWidth, *diameter) + "), or it cuts the strand off " +
                                  Quoted(*diameter) + ".");
@@ -167,7 +167,7 @@ void CheckSprocketDesign(DesignValueCheck& in) {
                           .singleDuty = true};
   if (ComputeSprocketGeometry(chain, form, toothCount, 1) == SprocketFault::kNoToothForm) {
     const DesignField pitch = in.Find("Chain Pitch").value_or(DesignField{"Chain Pitch", ShortNumber(chain.ChainPitch)});
-    in.Refuse(pitch, "The tooth form of this chain has no real value (H root " +
+    in.RefuseToBuild(pitch, "The tooth form of this chain has no real value (H root " +
                          ShortNumber(SinglePitchHRoot(chain)) + "). Check the chain's pitch and roller diameter.");
     return;
   }
@@ -181,7 +181,7 @@ void CheckSprocketDesign(DesignValueCheck& in) {
   const double width = toothWidth + (built - 1) * chain.TransversePitch[seriesIndex];
   const double largest = std::max(chain.SprocketOutsideDiameter, width);
   if (largest * kMetresPerInch > cad::kLargestPartExtent) {
-    in.Refuse(*teethField, "The sprocket is " + LengthsText(largest, cad::kLargestPartExtent / kMetresPerInch) + " across; " + LargestPartText());
+    in.RefuseToBuild(*teethField, "The sprocket is " + LengthsText(largest, cad::kLargestPartExtent / kMetresPerInch) + " across; " + LargestPartText());
     return;
   }
 
@@ -198,13 +198,13 @@ void CheckSprocketDesign(DesignValueCheck& in) {
   switch (SprocketValueFaultOf(chain, form, toothWidth, special ? 1 : built, transverse)) {
     case SprocketValueFault::kToothNotWiderThanChamfers: {
       const DesignField widthField = in.Find("Sprocket Width").value_or(DesignField{"Sprocket Width", ""});
-      in.Refuse(widthField, "The tooth must be wider than its two side chamfers (" +
+      in.RefuseToBuild(widthField, "The tooth must be wider than its two side chamfers (" +
                                 LengthLike(2 * chain.SprocketChamferWidth, widthField) + "), which follow from " +
                                 Named(pitchField) + ".");
       return;
     }
     case SprocketValueFault::kStrandsTouch:
-      in.Refuse(*strandsField, "The strands of this chain are " + LengthLike(transverse, pitchField) +
+      in.RefuseToBuild(*strandsField, "The strands of this chain are " + LengthLike(transverse, pitchField) +
                                    " apart, which leaves no shroud between teeth " +
                                    LengthLike(toothWidth, pitchField) + " wide.");
       return;

@@ -247,7 +247,7 @@ void CheckBacklashLeavesATooth(DesignValueCheck& in, double normalPitch, double 
     const auto field = in.Find(name);
     if (!field || in.Failed()) continue;
     if (const auto backlash = in.Inches(*field); backlash && *backlash >= halfPitch)
-      in.Refuse(*field, "The backlash must be less than half the circular pitch, " + ShortNumber(halfPitch) +
+      in.RefuseToBuild(*field, "The backlash must be less than half the circular pitch, " + ShortNumber(halfPitch) +
                             " in, or it leaves no tooth.");
   }
 }
@@ -266,7 +266,7 @@ void CheckInternalBlank(DesignValueCheck& in, bool gearActive, std::optional<dou
   if (!outside || !dedendum) return;
   const double root = *gearTeeth / (normalPitch * std::cos(helix * kRadiansPerDegree)) + 2 * *dedendum;
   if (*outside <= root)
-    in.Refuse(*blank, "The outside diameter of an internal gear must be greater than its root diameter, " +
+    in.RefuseToBuild(*blank, "The outside diameter of an internal gear must be greater than its root diameter, " +
                           ShortNumber(root) + " in (the gear's pitch diameter and two of " + Quoted(*dedendumField) +
                           ").");
 }
@@ -352,7 +352,7 @@ void CheckSpurDesign(DesignValueCheck& in) {
   const double outside = teeth / (*pitch * std::cos(helix * kRadiansPerDegree)) + 2 / *pitch;
   if (outside * kMetresPerInch > cad::kLargestPartExtent) {
     const DesignField count = *in.Find(gear ? "Gear Number of Teeth" : "Pinion Number of Teeth");
-    in.Refuse(count, "With " + ShortNumber(teeth) + " teeth at " + ShortNumber(*pitch) +
+    in.RefuseToBuild(count, "With " + ShortNumber(teeth) + " teeth at " + ShortNumber(*pitch) +
                          " diametral pitch the outside diameter is " + LengthsText(outside, cad::kLargestPartExtent / kMetresPerInch) + "; " +
                          LargestPartText());
   }

@@ -110,23 +110,23 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
   g.GearBeltPitchDiameter = pitch.value_or(catalogued);
   const double od = g.GearBeltPitchDiameter + g.GearBeltPitchLineOffset;
   if (pitch && *pitch * kMetresPerInch > cad::kLargestPartExtent) {
-    in.Refuse(*in.Find("Pitch Diameter"), "The pulley is " + LengthsText(*pitch, cad::kLargestPartExtent / kMetresPerInch) + " across; " + LargestPartText());
+    in.RefuseToBuild(*in.Find("Pitch Diameter"), "The pulley is " + LengthsText(*pitch, cad::kLargestPartExtent / kMetresPerInch) + " across; " + LargestPartText());
     return;
   }
   if (flangeOD) {
     if (!(*flangeOD > g.GearBeltPitchDiameter)) {
-      in.Refuse(*in.Find("Flange OD"), "Please enter a number greater than " + Inches(g.GearBeltPitchDiameter));
+      in.RefuseToBuild(*in.Find("Flange OD"), "Please enter a number greater than " + Inches(g.GearBeltPitchDiameter));
       return;
     }
     if (*flangeOD * kMetresPerInch > cad::kLargestPartExtent) {
-      in.Refuse(*in.Find("Flange OD"), "The flange is " + LengthsText(*flangeOD) + " across; " + LargestPartText());
+      in.RefuseToBuild(*in.Find("Flange OD"), "The flange is " + LengthsText(*flangeOD) + " across; " + LargestPartText());
       return;
     }
     g.GearBeltFlangeOD = *flangeOD - g.GearBeltPitchDiameter;
   }
   if (flangeID) {
     if (!(*flangeID < od)) {
-      in.Refuse(*in.Find("Flange ID"), "The flange's inside diameter must be less than the outside diameter (" +
+      in.RefuseToBuild(*in.Find("Flange ID"), "The flange's inside diameter must be less than the outside diameter (" +
                                            Inches(od) + ").");
       return;
     }
@@ -136,13 +136,13 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
   if (tooth) g.GearBeltToothWidth = *tooth;
   if (pulley) g.GearBeltPulleyWidth = *pulley;
   if (tooth && pulley && *tooth > *pulley) {
-    in.Refuse(*in.Find("Tooth Width"), "The tooth width must be no more than the pulley width (" +
-                                           Inches(*pulley) + ").");
+    in.RefuseToBuild(*in.Find("Tooth Width"), "The tooth width must be no more than the pulley width (" +
+                                                  Inches(*pulley) + ").");
     return;
   }
   if (thickness || tooth || pulley) g.GearBeltShoulderWidth = ShoulderBesideTeeth(g);
   if (pulley && *pulley * kMetresPerInch > cad::kLargestPartExtent) {
-    in.Refuse(*in.Find("Pulley Width"), "The pulley is " + LengthsText(*pulley) + " wide; " + LargestPartText());
+    in.RefuseToBuild(*in.Find("Pulley Width"), "The pulley is " + LengthsText(*pulley) + " wide; " + LargestPartText());
     return;
   }
 
@@ -164,7 +164,7 @@ void CheckTimingBeltDesign(DesignValueCheck& in) {
         why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
       }
     }
-    in.Refuse(field ? *field : *teethField, field ? why : refusal);
+    in.RefuseToBuild(field ? *field : *teethField, field ? why : refusal);
     return;
   }
   in.Mounting().width = DesignField{"Pulley Width", Inches(AsBuilt(g).GearBeltPulleyWidth)};

@@ -71,14 +71,14 @@ void CheckVBeltDesign(DesignValueCheck& in) {
   }
   VBeltGroove groove;
   if (!LoadGrooveValues(groove, section, deep, *pitch, 1, grooves)) {
-    in.Refuse(*pitchField, "The groove tables hold no " + std::string(deep ? "deep " : "") + "groove of the " +
+    in.RefuseToBuild(*pitchField, "The groove tables hold no " + std::string(deep ? "deep " : "") + "groove of the " +
                                section + " at this pitch diameter.");
     return;
   }
   const double od = *pitch + 2.0 * groove.VBeltPitchLineOffset;
   const double width = IsPolyVSection(section) ? PolyVWidthOf(groove, grooves) : VBeltWidthOf(groove, grooves);
   if (std::max(od, width) * kMetresPerInch > cad::kLargestPartExtent) {
-    in.Refuse(*pitchField, "The pulley is " + LengthsText(std::max(od, width), cad::kLargestPartExtent / kMetresPerInch) + " across; " + LargestPartText());
+    in.RefuseToBuild(*pitchField, "The pulley is " + LengthsText(std::max(od, width), cad::kLargestPartExtent / kMetresPerInch) + " across; " + LargestPartText());
     return;
   }
   const double bottom = od - 2.0 * groove.GrooveDepth;
@@ -90,14 +90,12 @@ void CheckVBeltDesign(DesignValueCheck& in) {
     bore = std::max(*inches, 0.0);
   }
   if (!(bottom > 0)) {
-    in.Refuse(*pitchField, "The grooves reach the axis: their bottom diameter is " + Inches(bottom) +
+    in.RefuseToBuild(*pitchField, "The grooves reach the axis: their bottom diameter is " + Inches(bottom) +
                                " on this pitch diameter.");
     return;
   }
-  if (bore > 0 && bore >= bottom) {
-    in.Refuse(*boreField, "The bore must be smaller than the groove bottom diameter (" + Inches(bottom) + ").");
-    return;
-  }
+  if (bore > 0 && bore >= bottom)
+    in.RefuseToBuild(*boreField, "The bore must be smaller than the groove bottom diameter (" + Inches(bottom) + ").");
   // The outside diameter follows from the pitch diameter and the groove.
   if (const auto odField = in.Find("Pulley OD")) {
     if (!in.Inches(*odField)) return;

@@ -260,7 +260,7 @@ void CheckWormDesign(DesignValueCheck& in) {
   const double gearPitchDiameter = *teeth / *pitch;
   const double gearOutside = gearPitchDiameter + 2 / *pitch;
   if (gearOutside * kMetresPerInch > cad::kLargestPartExtent) {
-    in.Refuse(*in.Find("Gear Number of Teeth"), "With " + ShortNumber(*teeth) + " teeth at " + ShortNumber(*pitch) +
+    in.RefuseToBuild(*in.Find("Gear Number of Teeth"), "With " + ShortNumber(*teeth) + " teeth at " + ShortNumber(*pitch) +
                                                     " diametral pitch the gear's outside diameter is " +
                                                     LengthsText(gearOutside, cad::kLargestPartExtent / kMetresPerInch) + "; " + LargestPartText());
     return;
@@ -287,14 +287,14 @@ void CheckWormDesign(DesignValueCheck& in) {
   if (!v) return;
   const bool wormKnown = worm && standard != 0;
   if (wormKnown && !WormPitchDiameterAccepted(d.value, v->dedendum)) {
-    in.Refuse(*in.Find("Worm Pitch Diameter"),
-              WormPitchDiameterMessage(InUnitOf(in, "Worm Pitch Diameter", 2 * v->dedendum)));
+    in.RefuseToBuild(*in.Find("Worm Pitch Diameter"),
+                     WormPitchDiameterMessage(InUnitOf(in, "Worm Pitch Diameter", 2 * v->dedendum)));
     return;
   }
   if (const auto length = in.Find("Worm Length"); length && wormKnown) {
     const auto inches = in.Inches(*length);
     if (inches && !WormLengthAccepted(*inches, v->wormOutside)) {
-      in.Refuse(*length, WormLengthMessage(InUnitOf(in, "Worm Length", 2 * WormChamfer(v->wormOutside))));
+      in.RefuseToBuild(*length, WormLengthMessage(InUnitOf(in, "Worm Length", 2 * WormChamfer(v->wormOutside))));
       return;
     }
   }
@@ -354,7 +354,7 @@ void CheckWormDesign(DesignValueCheck& in) {
     thread.WormDedendum = v->dedendum;
     thread.WormPitchDiameter = d.value;
     thread.WormLeadAngle = v->leadAngle;
-    if (const auto fault = WormThreadFault(thread)) in.Refuse(*in.Find("Pressure Angle"), *fault);
+    if (const auto fault = WormThreadFault(thread)) in.RefuseToBuild(*in.Find("Pressure Angle"), *fault);
   }
 
   // The worm's own bore stays inside the root of its thread, as Create
@@ -365,7 +365,7 @@ void CheckWormDesign(DesignValueCheck& in) {
     if (bore && *bore < 0)
       in.Refuse(*boreField, "Please enter a number equal to or greater than 0.");
     else if (bore && *bore > 0 && wormKnown && *bore >= root)
-      in.Refuse(*boreField,
+      in.RefuseToBuild(*boreField,
                 "The bore must be smaller than the worm's root diameter, " + InUnitOf(in, "Worm Bore", root) + ".");
   }
   if (in.Failed()) return;

@@ -1,6 +1,8 @@
 // A design file that asks for what cannot be built is refused whole, by
-// `rovindel build` (exit 1, nothing written) and by Open (one message, the
-// design as it was), in one line naming the field, its value and the rule.
+// `rovindel build` (exit 1, nothing written), in one line naming the field,
+// its value and the rule; by Open too (one message, the design as it was)
+// where a value is one no page takes, while a design whose values the page
+// takes but which makes no part is taken back by Open for Create to refuse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "core/spline_pitch.h"
 #include "edited_example.h"
 #include "persistence/persistence_fixture.h"
+#include "refused_by_create.h"
 #include "support/temp_dir.h"
 
 namespace rovindel {
@@ -34,6 +37,7 @@ struct Case {
   const char* name;
   std::vector<std::pair<std::string, std::string>> values;
   std::string message;  // how the line begins
+  bool byCreate = false;  // taken back by Open, refused by Create
 };
 
 const std::vector<Case>& Cases() {
@@ -41,22 +45,22 @@ const std::vector<Case>& Cases() {
       {"bore above the root diameter",
        {{"Bore", "\"90mm\""}},
        "\"Bore\" = \"90mm\" (Mounting page: Bore): The bore must be smaller than the root diameter (\"Gear root diameter\" = "
-       "\"83.7500mm\")."},
+       "\"83.7500mm\").", true},
       {"negative bore", {{"Bore", "\"-1mm\""}}, "\"Bore\" = \"-1mm\" (Mounting page: Bore): Please enter a number equal to or greater than 0."},
       {"counterbore through the part",
        {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"40mm\""}, {"HubProjection1", "\"-30mm\""}},
        "\"HubProjection1\" = \"-30mm\" (Mounting page: Hub projection / c'bore, 1st side): A counterbore must be shallower than the part is wide (\"GearFaceWidth\" = "
-       "\"25.0000mm\")."},
+       "\"25.0000mm\").", true},
       {"hub below the bore",
        {{"Bore", "\"30mm\""}, {"HubSide2", "\"Yes\""}, {"HubDiameter2", "\"20mm\""}, {"HubProjection2", "\"10mm\""}},
        "\"HubDiameter2\" = \"20mm\" (Mounting page: Hub diameter, 2nd side): The bore with key is larger than the hub diameter. Set the bore size in the "
-       "Mounting tab. (\"Bore\" = \"30mm\")"},
+       "Mounting tab. (\"Bore\" = \"30mm\")", true},
       {"hub of no diameter",
        {{"HubSide1", "\"Yes\""}, {"HubProjection1", "\"10mm\""}},
-       "\"HubDiameter1\" = \"0.0000mm\" (Mounting page: Hub diameter, 1st side): Please enter a number greater than 0."},
+       "\"HubDiameter1\" = \"0.0000mm\" (Mounting page: Hub diameter, 1st side): Please enter a number greater than 0.", true},
       {"hub of no projection",
        {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"40mm\""}},
-       "\"HubProjection1\" = \"0.0000mm\" (Mounting page: Hub projection / c'bore, 1st side): Please enter a number not equal to 0."},
+       "\"HubProjection1\" = \"0.0000mm\" (Mounting page: Hub projection / c'bore, 1st side): Please enter a number not equal to 0.", true},
       {"negative fillet",
        {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"40mm\""}, {"HubProjection1", "\"10mm\""}, {"Fillet1", "\"-1mm\""}},
        "\"Fillet1\" = \"-1mm\" (Mounting page: Fillet / chamfer, 1st side): Please enter a number greater than or equal to 0."},
@@ -115,7 +119,8 @@ const std::vector<Case>& Cases() {
       // never rounded to the limit.
       {"face width a little past the largest part", {{"GearFaceWidth", "\"10000.0001mm\""}},
        "\"GearFaceWidth\" = \"10000.0001mm\": The face width, 10000.0001mm, is larger than the largest part "
-       "Rovindel models, 10 m (393.701 in)."},
+       "Rovindel models, 10 m (393.701 in).",
+       true},
       {"bore with blanks", {{"Bore", "\" 25 mm\""}},
        "\"Bore\" = \" 25 mm\" (Mounting page: Bore): Write the number first and its unit right after it, with no "
        "blank before or between them: \"25mm\"."},
@@ -161,7 +166,9 @@ class DesignRefusalTest : public ::testing::Test {
 // backlash of half that, 0.154606 in, leaves no tooth), the inch helical
 // example and the inch internal example (its internal gear's root diameter
 // 6.25 in). The build refuses each before anything is built and writes
-// nothing; Open refuses it with the same line and keeps the design.
+// nothing; Open refuses it with the same line and keeps the design, but for
+// a backlash or a blank the page takes and the set cannot be made with,
+// which Open takes back for Create to refuse.
 TEST_F(DesignRefusalTest, ASpurSetsStoredValueOutOfItsPagesRangeIsRefusedByTheBuildAndByOpen) {
   const std::string number = "Please enter a number.";
   const std::string positive = "Please enter a number greater than 0.";
@@ -171,13 +178,15 @@ TEST_F(DesignRefusalTest, ASpurSetsStoredValueOutOfItsPagesRangeIsRefusedByTheBu
     int unit;
     std::vector<std::pair<std::string, std::string>> values;
     std::string message;
+    bool byCreate = false;  // taken back by Open, refused by Create
   } cases[] = {
       {"spur_gear.rvd", testing::kMillimetres, {{"Back Lash", "\"abc\""}}, "\"Back Lash\" = \"abc\": " + number},
       {"spur_gear.rvd", testing::kMillimetres, {{"Back Lash", "\"-0.1mm\""}},
        "\"Back Lash\" = \"-0.1mm\": " + notNegative},
       {"spur_gear.rvd", testing::kMillimetres, {{"Back Lash", "\"4mm\""}},
        "\"Back Lash\" = \"4mm\": The backlash must be less than half the circular pitch, 0.154606 in, or it leaves "
-       "no tooth."},
+       "no tooth.",
+       true},
       {"spur_gear.rvd", testing::kMillimetres, {{"mgPinionBacklash", "\"-0.1mm\""}},
        "\"mgPinionBacklash\" = \"-0.1mm\": " + notNegative},
       {"spur_gear.rvd", testing::kMillimetres, {{"Normal Pressure Angle", " 5 "}},
@@ -215,7 +224,8 @@ TEST_F(DesignRefusalTest, ASpurSetsStoredValueOutOfItsPagesRangeIsRefusedByTheBu
        "\"Axial Tooth Thickness\" = \"-0.19in\": " + positive},
       {"internal_gear.rvd", testing::kInches, {{"InternalOD", "\"6.0in\""}},
        "\"InternalOD\" = \"6.0in\": The outside diameter of an internal gear must be greater than its root "
-       "diameter, 6.25 in (the gear's pitch diameter and two of \"Dedendum\" = \"0.1250in\")."},
+       "diameter, 6.25 in (the gear's pitch diameter and two of \"Dedendum\" = \"0.1250in\").",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -223,6 +233,10 @@ TEST_F(DesignRefusalTest, ASpurSetsStoredValueOutOfItsPagesRangeIsRefusedByTheBu
     EXPECT_EQ(messages, "rovindel: " + design.string() + ": " + c.message + "\n");
 
     testing::Designer d(c.unit);
+    if (c.byCreate) {
+      testing::ExpectOpenedThenRefusedByCreate(d, design, c.values);
+      continue;
+    }
     const SpurDesign spur = d.spur();
     d.services().messageBoxes().Expect(c.message, forms::msgbox::Exclamation, forms::msgbox::Ok);
     d.services().dialogs().ExpectOpen(design.string());
@@ -255,6 +269,10 @@ TEST_F(DesignRefusalTest, BuildAndOpenRefuseWithOneLineNamingFieldValueAndRuleAn
     EXPECT_FALSE(fs::exists(out));
 
     testing::Designer d(testing::kMillimetres);
+    if (c.byCreate) {
+      testing::ExpectOpenedThenRefusedByCreate(d, design, c.values);
+      continue;
+    }
     const SpurDesign spur = d.spur();
     const CurrentMounting mounting = d.program().design.mounting;
     d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
@@ -551,10 +569,10 @@ TEST_F(DesignRefusalTest, ABoreIsCheckedAgainstTheRootTheDesignGives) {
 
 // Refused by `rovindel build` (exit 1, one line beginning with the words
 // given, nothing written) and by Open, which shows that line and keeps the
-// wheel it had.
+// wheel it had; or, `byCreate`, taken back by Open and refused by Create.
 void ExpectRefusedByBuildAndOpen(const fs::path& dir, const char* example,
                                  const std::vector<std::pair<std::string, std::string>>& values,
-                                 const std::string& message, int unit) {
+                                 const std::string& message, int unit, bool byCreate) {
   SCOPED_TRACE(message);
   const fs::path design = dir / "wheel.rvd";
   const fs::path out = dir / "out";
@@ -571,6 +589,7 @@ void ExpectRefusedByBuildAndOpen(const fs::path& dir, const char* example,
   EXPECT_FALSE(fs::exists(out));
 
   testing::Designer d(unit);
+  if (byCreate) return testing::ExpectOpenedThenRefusedByCreate(d, design, values);
   const DesignRecord before = d.program().design;
   d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
                                      forms::msgbox::Exclamation, forms::msgbox::Ok);
@@ -599,6 +618,7 @@ TEST_F(DesignRefusalTest, ABadTimingPulleyIsRefusedByTheBuildAndByOpen) {
   const struct {
     std::vector<std::pair<std::string, std::string>> values;
     std::string message;  // how the line begins
+    bool byCreate = false;
   } cases[] = {
       {{{"Belt Pitch", "\"0.300in Pitch 'XL'\""}}, "\"Belt Pitch\" = \"0.300in Pitch 'XL'\": The belts are "},
       {{{"Belt Width", "\"0.500in Belt Width\""}},
@@ -607,13 +627,13 @@ TEST_F(DesignRefusalTest, ABadTimingPulleyIsRefusedByTheBuildAndByOpen) {
       {{{"Number of Teeth", " 501 "}}, "\"Number of Teeth\" = \"501\": A timing pulley takes a whole number of 7 to"},
       {{{"Flanged", "\"Drawn Flange\""}}, "\"Flanged\" = \"Drawn Flange\": The flange is one of No Flange,"},
       {{{"Tooth Width", "\"0.6in\""}},
-       "\"Tooth Width\" = \"0.6in\": The tooth width must be no more than the pulley width (0.5625in)."},
-      {{{"Flange OD", "\"1.5279in\""}}, "\"Flange OD\" = \"1.5279in\": Please enter a number greater than 1.5279in"},
+       "\"Tooth Width\" = \"0.6in\": The tooth width must be no more than the pulley width (0.5625in).", true},
+      {{{"Flange OD", "\"1.5279in\""}}, "\"Flange OD\" = \"1.5279in\": Please enter a number greater than 1.5279in", true},
       {{{"Flange ID", "\"1.5079in\""}},
        "\"Flange ID\" = \"1.5079in\": The flange's inside diameter must be less than the outside diameter "
-       "(1.5079in)."},
+       "(1.5079in).", true},
       {{{"Bore", "\"1.4in\""}},
-       "\"Bore\" = \"1.4in\": The bore must be smaller than the root diameter (1.3779in)."},
+       "\"Bore\" = \"1.4in\": The bore must be smaller than the root diameter (1.3779in).", true},
       {{{"Pitch Diameter", "\"0.05in\""}},
        "\"Pitch Diameter\" = \"0.05in\": A 24-tooth pulley of the 0.200in Pitch 'XL' belt has a pitch diameter of "
        "1.5279in."},
@@ -621,15 +641,15 @@ TEST_F(DesignRefusalTest, ABadTimingPulleyIsRefusedByTheBuildAndByOpen) {
       {{{"Tooth Width", "\"0in\""}}, "\"Tooth Width\" = \"0in\": Please enter a number greater than 0."},
       // The 0.4063 in teeth and two 0.0299 in flanges need 0.4661 in.
       {{{"Pulley Width", "\"0.45in\""}},
-       "\"Pulley Width\" = \"0.45in\": The pulley must be as wide as its teeth and two flanges (0.4661in)."},
+       "\"Pulley Width\" = \"0.45in\": The pulley must be as wide as its teeth and two flanges (0.4661in).", true},
       // A flange 0.078 in thick bent out at the 1.5279 in pitch circle towards
       // 1.7569 in: its root ends at 1.4799 in, below an inside diameter of 1.5 in.
       {{{"Flange Thickness", "\"0.078in\""}, {"Flange ID", "\"1.5in\""}},
        "\"Flange Thickness\" = \"0.078in\": A draw flange this thick does not bend out between its inside diameter "
-       "(1.5000in) and its outside diameter (1.7569in)."},
+       "(1.5000in) and its outside diameter (1.7569in).", true},
   };
   for (const auto& c : cases)
-    ExpectRefusedByBuildAndOpen(dir_.path(), "timing_pulley.rvd", c.values, c.message, testing::kInches);
+    ExpectRefusedByBuildAndOpen(dir_.path(), "timing_pulley.rvd", c.values, c.message, testing::kInches, c.byCreate);
 }
 
 std::string Inches(double value) {
@@ -664,6 +684,7 @@ TEST_F(DesignRefusalTest, ABadSprocketIsRefusedByTheBuildAndByOpen) {
     const char* example;
     std::vector<std::pair<std::string, std::string>> values;
     std::string message;
+    bool byCreate = false;
   } cases[] = {
       {"ansi_sprocket.rvd", {{"Chain Pitch", "\"0.75in\""}},
        "\"Chain Pitch\" = \"0.75in\": The chain " + chain + " has a pitch of 0.5000in."},
@@ -676,10 +697,10 @@ TEST_F(DesignRefusalTest, ABadSprocketIsRefusedByTheBuildAndByOpen) {
        "diameter of " + Inches(pitchDiameter) + "."},
       {"ansi_sprocket.rvd", {{"Bore", "\"3.2in\""}},
        "\"Bore\" = \"3.2in\" (Mounting page: Bore): The bore must be smaller than the root diameter (\"Root Diameter\" = \"" +
-           Inches(root) + "\")."},
+           Inches(root) + "\").", true},
       {"ansi_sprocket.rvd", {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"1.5in\""}, {"HubProjection1", "\"-1.0in\""}},
        "\"HubProjection1\" = \"-1.0in\" (Mounting page: Hub projection / c'bore, 1st side): A counterbore must be shallower than the part is wide (\"Sprocket Width\" = "
-       "\"0.2840in\")."},
+       "\"0.2840in\").", true},
       {"ansi_sprocket.rvd",
        {{"HubSide1", "\"Yes\""},
         {"HubDiameter1", "\"1.5in\""},
@@ -693,7 +714,7 @@ TEST_F(DesignRefusalTest, ABadSprocketIsRefusedByTheBuildAndByOpen) {
       // The special chain's side chamfers are an eighth of its pitch wide.
       {"ansi_sprocket.rvd", {{"Chain Number", "\"Special geometry (ASA)\""}, {"Sprocket Width", "\"0.1in\""}},
        "\"Sprocket Width\" = \"0.1in\": The tooth must be wider than its two side chamfers (0.1250in), which follow "
-       "from \"Chain Pitch\" = \"0.5000in\"."},
+       "from \"Chain Pitch\" = \"0.5000in\".", true},
       // A double-pitch chain 2040 (pitch 1 in, chain 40's rollers and teeth):
       // the file does not keep the single-duty choice, so its pitch diameter
       // may be either duty's, and the bore must clear the double-duty seats,
@@ -704,7 +725,7 @@ TEST_F(DesignRefusalTest, ABadSprocketIsRefusedByTheBuildAndByOpen) {
         {"Pitch Diameter", "\"" + Inches(1 / std::sin(2 * pi / 21)) + "\""},
         {"Bore", "\"3.2in\""}},
        "\"Bore\" = \"3.2in\" (Mounting page: Bore): The bore must be smaller than the root diameter (\"Root Diameter\" = \"" +
-           Inches(1 / std::sin(2 * pi / 21) - (1.005 * 0.312 + 0.003)) + "\")."},
+           Inches(1 / std::sin(2 * pi / 21) - (1.005 * 0.312 + 0.003)) + "\").", true},
       // A chain the list lacks is refused with the chains it takes.
       {"ansi_sprocket.rvd", {{"Chain Number", "\"99 ANSI (ISO) Chain Number\""}},
        "\"Chain Number\" = \"99 ANSI (ISO) Chain Number\": Chain type not found. The chains are those of the "
@@ -713,16 +734,17 @@ TEST_F(DesignRefusalTest, ABadSprocketIsRefusedByTheBuildAndByOpen) {
        "\"Chain Pitch\" = \"12.5mm\": The chain (\"Chain Number\" = \"08B-1 DIN 8187-1\") has a pitch of 12.7000mm."},
       {"din_sprocket.rvd", {{"Bore", "\"65mm\""}},
        "\"Bore\" = \"65mm\" (Mounting page: Bore): The bore must be smaller than the shroud diameter between the strands (\"Shroud "
-       "Diameter\" = \"" + Millimetres(shroud) + "\")."},
+       "Diameter\" = \"" + Millimetres(shroud) + "\").", true},
       {"din_sprocket.rvd", {{"HubSide1", "\"Yes\""}, {"HubDiameter1", "\"70mm\""}, {"HubProjection1", "\"-8mm\""}},
        "\"HubProjection1\" = \"-8mm\": A counterbore as wide as the shroud between the strands (" +
            Millimetres(shroud) + ") must be shallower than a strand is wide (" + Millimetres(0.91 * 7.75) +
-           "), or it cuts the strand off (\"HubDiameter1\" = \"70mm\")."},
+           "), or it cuts the strand off (\"HubDiameter1\" = \"70mm\").", true},
   };
   for (const auto& c : cases)
     ExpectRefusedByBuildAndOpen(dir_.path(), c.example, c.values, c.message,
                                 std::string(c.example) == "din_sprocket.rvd" ? testing::kMillimetres
-                                                                             : testing::kInches);
+                                                                             : testing::kInches,
+                                c.byCreate);
 }
 
 // The belt pulley examples: a B section of 6 in pitch diameter (the pitch
@@ -735,16 +757,17 @@ TEST_F(DesignRefusalTest, ABadBeltPulleyIsRefusedByTheBuildAndByOpen) {
     const char* example;
     std::vector<std::pair<std::string, std::string>> values;
     std::string message;
+    bool byCreate = false;
   } cases[] = {
       {"v_belt_pulley.rvd", {{"Pitch Diameter", "\"0.5in\""}, {"Bore", "\"0.000000in\""}},
        "\"Pitch Diameter\" = \"0.5in\": The grooves reach the axis: their bottom diameter is " +
-           Inches(0.5 + 2 * 0.175 - 2 * 0.58) + " on this pitch diameter."},
+           Inches(0.5 + 2 * 0.175 - 2 * 0.58) + " on this pitch diameter.", true},
       {"v_belt_pulley.rvd", {{"Pulley OD", "\"7in\""}},
        "\"Pulley OD\" = \"7in\": The B Pulley of \"Pitch Diameter\" = \"6.0000in\" has an outside diameter of " +
            Inches(6 + 2 * 0.175) + "."},
       {"poly_v_pulley.rvd", {{"Pitch Diameter", "\"0.1in\""}, {"Bore", "\"0.000000in\""}},
        "\"Pitch Diameter\" = \"0.1in\": The grooves reach the axis: their bottom diameter is " +
-           Inches(0.1 - 2 * 0.087) + " on this pitch diameter."},
+           Inches(0.1 - 2 * 0.087) + " on this pitch diameter.", true},
       {"poly_v_pulley.rvd", {{"Pulley OD", "\"3.1in\""}},
        "\"Pulley OD\" = \"3.1in\": The J Poly-V Pulley of \"Pitch Diameter\" = \"3.0000in\" has an outside diameter "
        "of 3.0000in."},
@@ -758,7 +781,7 @@ TEST_F(DesignRefusalTest, ABadBeltPulleyIsRefusedByTheBuildAndByOpen) {
        "\"Fillet2\" = \"-0.01in\" (Mounting page: Fillet / chamfer, 2nd side): Please enter a number greater than or equal to 0."},
   };
   for (const auto& c : cases)
-    ExpectRefusedByBuildAndOpen(dir_.path(), c.example, c.values, c.message, testing::kInches);
+    ExpectRefusedByBuildAndOpen(dir_.path(), c.example, c.values, c.message, testing::kInches, c.byCreate);
 }
 
 // The spline examples edited one value, or a few that go together, at a

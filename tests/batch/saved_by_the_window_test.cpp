@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "addin/available_builders.h"
+#include "addin/create_command.h"
 #include "batch/batch_sheet.h"
 #include "built_by_batch.h"
 #include "desk.h"
 #include "edited_example.h"
+#include "persistence/write_custom_info.h"
 #include "records/main_window_page.h"
 #include "records/part_kind.h"
 #include "support/designer_input.h"
@@ -106,6 +111,72 @@ TEST(SavedByTheWindow, ASprocketFileWithItsPatternTickUnderThePatternsNameOpens)
     const auto built = OpenedByTheBuild(file, folder.path(), kInches);
     ASSERT_TRUE(built->opened) << built->err.str();
     expectAsWritten(built->batch->program());
+  }
+}
+
+// The design file's text but for its identifier, which each Save draws anew.
+std::string WithoutIdentifier(std::string text) { return Without(text, "InternalID"); }
+
+// Designs the window reaches by changing one value after another but cannot
+// build: an internal gear typed up to 90 teeth inside its 8 in blank (its
+// root 90 / 10 + 2 x 0.125 = 9.25 in), the helical example ticked internal
+// inside its 6 in blank (its root 6.29 in), a V-belt pulley typed down to a
+// 1 in pitch diameter round its 1 in bore (the B groove's bottom 1 + 2 x
+// 0.175 - 2 x 0.58 = 0.19 in across). The window saves each; Open in a fresh
+// program takes it back as saved, where it once refused it, and Create
+// there refuses it as the window's Create does; `rovindel build` refuses it
+// in one line naming the field, and writes nothing.
+TEST(SavedByTheWindow, ADesignTheWindowCannotBuildIsTakenBackForCreateToRefuse) {
+  const TempDir folder;
+  const struct {
+    const char* example;
+    std::function<void(Desk&)> edit;
+    std::string create;  // Create's message in the window
+    std::string build;   // how the build's line begins, after the file's name
+  } cases[] = {
+      {"internal_gear.rvd", [](Desk& d) { Enter(d.w().txtGearNumberofTeeth, "90"); },
+       "Outside diameter of the internal gear is to small.",
+       "\"InternalOD\" = \"8in\": The outside diameter of an internal gear must be greater than its root diameter, "
+       "9.25 in"},
+      {"helical_gear.rvd", [](Desk& d) { Tick(d.w().chkInternal); },
+       "Outside diameter of the internal gear is to small.",
+       "\"InternalOD\" = \"6in\": The outside diameter of an internal gear must be greater than its root diameter, "
+       "6.29"},
+      {"v_belt_pulley.rvd",
+       [](Desk& d) {
+         d.Page(kMountingPage);
+         Enter(d.w().txtBore(2), "1");
+         d.Page(kVBeltPage);
+         Enter(d.w().txtPulleyPitch, "1");
+       },
+       "Bore 1.0000in: the bore must be smaller than the groove bottom diameter (0.1900in).",
+       "\"Bore\" = \"1in\": The bore must be smaller than the groove bottom diameter (0.1900in)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.example);
+    const fs::path file = folder / "design.rvd";
+    fs::remove(file);
+    Desk d(kInches);
+    d.Open(Example(c.example));
+    c.edit(d);
+    d.services().messageBoxes().Expect(c.create);
+    EXPECT_FALSE(CreateAccepts(d.p(), DesktopCreateBuilders()));
+    d.services().messageBoxes().VerifyAllShown();
+    d.Save(file);
+
+    Desk e(kInches);
+    e.Open(file);
+    EXPECT_EQ(WithoutIdentifier(DesignFileText(e.p())), WithoutIdentifier(DesignFileText(d.p())));
+    e.services().messageBoxes().Expect(c.create);
+    EXPECT_FALSE(CreateAccepts(e.p(), DesktopCreateBuilders()));
+    e.services().messageBoxes().VerifyAllShown();
+
+    BatchServices services;
+    services.settings = SettingsOf(folder.path(), kInches);
+    std::ostringstream printed, messages;
+    EXPECT_EQ(RunBuild({file.string(), "--out", (folder / "out").string()}, printed, messages, services), 1);
+    EXPECT_EQ(messages.str().rfind("rovindel: " + file.string() + ": " + c.build, 0), 0u) << messages.str();
+    EXPECT_FALSE(fs::exists(folder / "out"));
   }
 }
 

@@ -21,6 +21,7 @@
 #include "persistence/design_check.h"
 #include "persistence/persistence_fixture.h"
 #include "records/main_window_page.h"
+#include "refused_by_create.h"
 #include "support/designer_input.h"
 #include "support/temp_dir.h"
 
@@ -114,7 +115,15 @@ std::string WormExampleWith(const std::vector<std::pair<std::string, std::string
 
 // The build refuses the design, exit 1 and nothing written, in one line that
 // begins with `message`; Open shows that line and keeps the set it had.
-void ExpectRefusedByBuildAndOpen(const fs::path& dir, const std::string& text, const std::string& message) {
+using Edits = std::vector<std::pair<std::string, std::string>>;
+
+// Refused by `rovindel build` in one line beginning with `message`, and by
+// Open with that line; or, where the page takes each value but the set
+// cannot be made with them, taken back by Open with the `takenBack` edits
+// for Create to refuse; `openRefusal` where Open refuses with another line
+// than the build, whose first is of what Create cannot build.
+void ExpectRefusedByBuildAndOpen(const fs::path& dir, const std::string& text, const std::string& message,
+                                 const Edits& takenBack = {}, const std::string& openRefusal = "") {
   const fs::path design = dir / "worm.rvd";
   const fs::path out = dir / "out";
   std::ofstream(design, std::ios::binary) << text;
@@ -128,9 +137,13 @@ void ExpectRefusedByBuildAndOpen(const fs::path& dir, const std::string& text, c
   EXPECT_FALSE(fs::exists(out));
 
   testing::Designer d(testing::kInches);
+  if (!takenBack.empty()) return testing::ExpectOpenedThenRefusedByCreate(d, design, takenBack);
   const WormDesign worm = d.program().design.worm;
-  d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
-                                     forms::msgbox::Exclamation, forms::msgbox::Ok);
+  if (openRefusal.empty())
+    d.services().messageBoxes().Expect(err.substr(head.size(), err.size() - head.size() - 1),
+                                       forms::msgbox::Exclamation, forms::msgbox::Ok);
+  else
+    d.services().messageBoxes().ExpectStartingWith(openRefusal);
   d.services().dialogs().ExpectOpen(design.string());
   mnuOpenSave_Click(d.program(), 0);
   d.services().messageBoxes().VerifyAllShown();
@@ -155,6 +168,8 @@ TEST_F(WormDesignRefusalTest, BuildAndOpenRefuseABadWormSetNamingFieldAndValueAn
   const struct {
     std::vector<std::pair<std::string, std::string>> values;
     std::string message;
+    bool byCreate = false;      // taken back by Open, refused by Create
+    std::string openRefusal{};  // Open's own line
   } cases[] = {
       {{{"iGearThread", " 0 "}}, "\"iGearThread\" = \"0\": A worm takes 1 to 20 threads."},
       {{{"iGearThread", " 21 "}}, "\"iGearThread\" = \"21\": A worm takes 1 to 20 threads."},
@@ -173,8 +188,11 @@ TEST_F(WormDesignRefusalTest, BuildAndOpenRefuseABadWormSetNamingFieldAndValueAn
        "\"Dedendum\" = \"0.3in\": The dedendum is the tooth standard's at the diametral pitch, which disagrees "
        "with \"ToothProportions\" = \"Coarse Pitch Involute 20 deg\" and \"Diametral Pitch\" = \"10\" (0.1250in "
        "here)."},
-      {{{"Pressure Angle", " 40 "}}, "\"Pressure Angle\" = \"40\": The worm's thread flanks meet above its root"},
-      {{{"Gear OD", "\"500in\""}}, "\"Gear OD\" = \"500in\": The gear outside diameter, 500in, is larger than the largest part"},
+      {{{"Pressure Angle", " 40 "}}, "\"Pressure Angle\" = \"40\": The worm's thread flanks meet above its root",
+       true},
+      // Open reads it and finds it is not the gear's outside diameter.
+      {{{"Gear OD", "\"500in\""}}, "\"Gear OD\" = \"500in\": The gear outside diameter, 500in, is larger than the largest part",
+       false, "\"Gear OD\" = \"500in\": The gear's outside diameter is its throat"},
       {{{"Worm lead", "\"-1in\""}}, "\"Worm lead\" = \"-1in\": Please enter a number greater than 0."},
       {{{"iWormDirection", " 2 "}}, "\"iWormDirection\" = \"2\": The hand is 1 (right hand) or -1 (left hand)."},
       {{{"PitchData", "\"12.0 Diametral Pitch\""}}, "\"PitchData\" = \"12.0 Diametral Pitch\": The pitch list"},
@@ -183,7 +201,8 @@ TEST_F(WormDesignRefusalTest, BuildAndOpenRefuseABadWormSetNamingFieldAndValueAn
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    ExpectRefusedByBuildAndOpen(dir_.path(), WormFileWith(c.values), c.message);
+    ExpectRefusedByBuildAndOpen(dir_.path(), WormFileWith(c.values), c.message, c.byCreate ? c.values : Edits{},
+                                c.openRefusal);
   }
   // The example's left-hand worm, its hand given in words as the right.
   ExpectRefusedByBuildAndOpen(dir_.path(), WormExampleWith({{"Direction", "\"RIGHT HAND\""}}),
@@ -206,6 +225,7 @@ TEST_F(WormDesignRefusalTest, TheExampleWithADerivedValueThatDisagreesOrALengthO
   const struct {
     std::vector<std::pair<std::string, std::string>> values;
     std::string message;  // how the line begins
+    bool byCreate = false;  // taken back by Open, refused by Create
   } cases[] = {
       {{{"Gear Number of Teeth", " 40 "}},
        "\"Worm Gear Pitch Diameter\" = \"3.0000in\": The gear's pitch diameter is its teeth over the diametral "
@@ -240,17 +260,17 @@ TEST_F(WormDesignRefusalTest, TheExampleWithADerivedValueThatDisagreesOrALengthO
       // Two chamfers of a hundredth of the 1.45 in outside diameter.
       {{{"Worm Length", "\"0.02in\""}},
        "\"Worm Length\" = \"0.02in\": The worm must be longer than its two end chamfers, each a hundredth of its "
-       "outside diameter: 0.0290in."},
+       "outside diameter: 0.0290in.", true},
       {{{"Worm Pitch Diameter", "\"0.2in\""}},
        "\"Worm Pitch Diameter\" = \"0.2in\": The worm pitch diameter must be greater than twice the dedendum, "
-       "0.2500in, so that the thread has a root."},
+       "0.2500in, so that the thread has a root.", true},
       // The gear's root circle: 3 - 2 x 0.125 in.
-      {{{"Bore", "\"2.75in\""}}, "\"Bore\" = \"2.75in\" (Mounting page: Bore): The bore must be smaller than the root diameter"},
+      {{{"Bore", "\"2.75in\""}}, "\"Bore\" = \"2.75in\" (Mounting page: Bore): The bore must be smaller than the root diameter", true},
       {{{"Bore", "\"-1in\""}}, "\"Bore\" = \"-1in\" (Mounting page: Bore): Please enter a number equal to or greater than 0."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    ExpectRefusedByBuildAndOpen(dir_.path(), WormExampleWith(c.values), c.message);
+    ExpectRefusedByBuildAndOpen(dir_.path(), WormExampleWith(c.values), c.message, c.byCreate ? c.values : Edits{});
   }
 }
 
