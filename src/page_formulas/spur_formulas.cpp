@@ -29,19 +29,29 @@ std::string LengthText(const Program& program, double value) {
 }  // namespace
 
 std::optional<int> PutCompanyStandardInForce(Program& program, int standard) {
-  SpurDesign& s = program.design.spur;
   double field[5] = {};
   for (int j = 1; j <= 4; ++j) {
     const std::optional<double> v = LocaleNumber(program.strCompanyStandards(standard, j), NumberLocale{});
     if (!v) return j;
     field[j] = *v;
   }
+  PutCompanyStandardValues(program, {.title = program.strCompanyStandards(standard, 0),
+                                     .addendum = field[1],
+                                     .clearance = field[2],
+                                     .fillet = field[3],
+                                     .pressureAngle = field[4]});
+  return std::nullopt;
+}
+
+void PutCompanyStandardValues(Program& program, const CompanyStandardValues& standard) {
+  SpurDesign& s = program.design.spur;
+  s.CompanyStandardTitle = standard.title;
   for (int m = 1; m <= 2; ++m) {
-    s.AddendumCoef[m] = field[1];
-    s.ClearanceCoef[m] = field[2];
-    s.FilletCoeff[m] = field[3];
+    s.AddendumCoef[m] = standard.addendum;
+    s.ClearanceCoef[m] = standard.clearance;
+    s.FilletCoeff[m] = standard.fillet;
   }
-  s.NormalPressureAngle = field[4];
+  s.NormalPressureAngle = standard.pressureAngle;
   s.PressureAngle =
       std::atan(std::tan(s.NormalPressureAngle * kRadiansPerDegree) / std::cos(s.HelixAngle * kRadiansPerDegree)) /
       kRadiansPerDegree;
@@ -52,7 +62,6 @@ std::optional<int> PutCompanyStandardInForce(Program& program, int standard) {
     s.StandardDedendum = (s.ClearanceCoef[2] + s.AddendumCoef[2]) / s.NormalDiametralPitch * upi;
   }
   ComputeShiftedAddendumDedendum(s);
-  return std::nullopt;
 }
 
 void CalcPitchDiameters(Program& program) {

@@ -24,6 +24,18 @@ inline constexpr int16_t kFirstCompanyPitchOption = 3;
 // given back.
 std::optional<int> PutCompanyStandardInForce(Program& program, int standard);
 
+// A company standard's values on the spur set as above: its title, its
+// addendum, clearance and fillet radius coefficients and its normal pressure
+// angle, in degrees.
+struct CompanyStandardValues {
+  std::string title;
+  double addendum = 0;
+  double clearance = 0;
+  double fillet = 0;
+  double pressureAngle = 0;
+};
+void PutCompanyStandardValues(Program& program, const CompanyStandardValues& standard);
+
 void CalcPitchDiameters(Program& program);
 
 void ShowPitch(Program& program);

@@ -10,6 +10,7 @@
 #include "core/number_entry.h"
 #include "core/spur_limits.h"
 #include "core/units.h"
+#include "page_formulas/spur_formulas.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_value_check.h"
 #include "persistence/property_set.h"
@@ -236,6 +237,11 @@ void CheckAnglesAndCoefficients(DesignValueCheck& in) {
     if (angle && (*angle < 10 || *angle > 60)) in.Refuse(*field, in.Messages().strMsgBetween10And60);
   }
   for (const char* name : {"Addendum Modification Coefficient", "mgPinionFilletCoeff", "mgGearFilletCoeff"})
+    if (const auto field = in.Find(name); field && !in.Failed()) in.Number(*field);
+  // A company standard's set reads its coefficients too.
+  const auto kind = in.Find("PitchOption");
+  if (!kind || LeadingNumber(kind->value) < kFirstCompanyPitchOption) return;
+  for (const char* name : {"mgAddendumCoef", "mgClearanceCoef"})
     if (const auto field = in.Find(name); field && !in.Failed()) in.Number(*field);
 }
 

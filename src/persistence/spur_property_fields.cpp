@@ -9,6 +9,7 @@
 #include "core/number_entry.h"
 #include "core/part_kinds.h"
 #include "page_formulas/gear_measurements.h"
+#include "page_formulas/spur_formulas.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
 #include "standards/spur_page_texts.h"
@@ -147,6 +148,7 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   out.Number("PitchOption", s.PitchOption);
   out.Text("PitchData", shown.pitchData);
   out.Text("ToothProportions", shown.toothProportions);
+  if (s.PitchOption >= kFirstCompanyPitchOption) out.Text(kCompanyStandardName, shown.pitchKind);
   out.Number("GearType", s.GearType);
   out.Number("ToothCreation", s.ToothCreation);
   out.Number("ManufacturingMethod", s.ManufacturingMethod);

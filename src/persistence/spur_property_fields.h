@@ -10,6 +10,10 @@ namespace rovindel {
 
 class Program;
 
+// The title of the company standard a set of one is of, written after the
+// tooth standard; the standard's coefficients are its members' own.
+inline constexpr const char* kCompanyStandardName = "CompanyStandard";
+
 // Writes the section with the set prefix (already closed by its ".") and the
 // writer's mode. Unless the options keep them, the pin diameters and
 // measurements are recomputed before they are written.

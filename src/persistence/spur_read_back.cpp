@@ -19,6 +19,7 @@
 #include "page_formulas/tooth_proportion_selection.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/property_set.h"
+#include "persistence/spur_property_fields.h"
 #include "persistence/tooth_pattern_read_back.h"
 #include "page_formulas/gear_measurements.h"
 #include "page_formulas/internal_gear_proportions.h"
@@ -229,6 +230,25 @@ void ReadSelectors(Program& program, Reader& in) {
   in.CurveCounts();
 }
 
+// A company standard is the set's own: the title and coefficients the set
+// keeps, at its normal pressure angle, whatever the settings hold under its
+// number. A set of an earlier version keeps no title and takes the
+// settings'; its coefficients are those of its members.
+void ReadCompanyStandard(Program& program, Reader& in) {
+  SpurDesign& s = program.design.spur;
+  if (s.PitchOption < kFirstCompanyPitchOption) return;
+  CompanyStandardValues own{.title = s.CompanyStandardTitle,
+                            .addendum = s.AddendumCoef[2],
+                            .clearance = s.ClearanceCoef[2],
+                            .fillet = s.FilletCoeff[2],
+                            .pressureAngle = s.NormalPressureAngle};
+  if (std::string title = in.Text(kCompanyStandardName); !title.empty()) own.title = std::move(title);
+  in.Coefficient("mgAddendumCoef", own.addendum);
+  in.Coefficient("mgClearanceCoef", own.clearance);
+  in.Coefficient(program.design.active.blnGearActive ? "mgPinionFilletCoeff" : "mgGearFilletCoeff", own.fillet);
+  PutCompanyStandardValues(program, own);
+}
+
 void ReadPitches(Program& program, Reader& in) {
   SpurDesign& s = program.design.spur;
   in.Value("Diametral Pitch", s.DiametralPitch);
@@ -240,6 +260,7 @@ void ReadPitches(Program& program, Reader& in) {
   PutPitchKindInForce(program);
   in.Value("Pressure Angle", s.PressureAngle);
   in.Value("Normal Pressure Angle", s.NormalPressureAngle);
+  ReadCompanyStandard(program, in);
 }
 
 void ReadTeeth(Program& program, Reader& in) {

@@ -38,6 +38,10 @@ struct SpurDesign {
   std::array<double, 3> ClearanceCoef{};
   std::array<double, 3> FilletCoeff{};
   bool blnUseCoefficients = false;
+  // The title of the company standard the set is of (a pitch kind of 3 or
+  // more), which the set carries with the standard's coefficients above and
+  // its normal pressure angle, whatever the settings hold under its number.
+  std::string CompanyStandardTitle;
   double CircularPitch = 0;
   double NormalCircularPitch = 0;
   // A spur set has no helix, so the cosine holds 1 from the start; the

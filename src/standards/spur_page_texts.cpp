@@ -37,7 +37,11 @@ SpurPageTexts SpurPageTextsOf(const DesignRecord& design, const CompanyStandards
   const int m = ActiveSpurMember(design);
   SpurPageTexts t;
   t.pitchData = PitchListText(s.DiametralPitch, s.PitchOption);
-  t.pitchKind = SpurPitchKindText(s.PitchOption, companies);
+  // A company standard is the one the set carries, under whatever title the
+  // settings now hold under its number.
+  const bool company = s.PitchOption >= static_cast<int>(kSpurBuiltInPitchKinds.size());
+  t.pitchKind = company && !s.CompanyStandardTitle.empty() ? s.CompanyStandardTitle
+                                                           : SpurPitchKindText(s.PitchOption, companies);
   t.toothProportions = ToothProportionsText(s);
   t.standardNormalPitch =
       FormatNumber(s.PitchOption == kModulePitches ? s.NormalModularPitch : s.NormalDiametralPitch, "##0.0000");

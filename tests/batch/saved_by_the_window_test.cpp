@@ -180,5 +180,60 @@ TEST(SavedByTheWindow, ADesignTheWindowCannotBuildIsTakenBackForCreateToRefuse) 
   }
 }
 
+// A company standard's design carries its own standard. Saved where the
+// settings hold "Works A" as standard 1 (addendum 0.8, clearance 0.3, fillet
+// 0.25, 22.5 degrees), and opened where standard 1 is the fresh store's
+// "Company Standard #1" (1, 0.25, 0.3, 20 degrees), it keeps its title and
+// coefficients: opened, built from its file, and after an Options > OK with
+// nothing changed, the set is the one saved, where once it took the
+// settings' standard (its teeth 29,180 mm3 became 29,737 mm3).
+TEST(SavedByTheWindow, ACompanyStandardsDesignCarriesItsOwnStandard) {
+  const TempDir folder;
+  const fs::path file = folder / "company.rvd";
+  Desk d(kInches, [](Program& program) {
+    for (const auto& [field, text] : {std::pair{"1-0", "Works A"}, std::pair{"1-1", "0.8000"},
+                                      std::pair{"1-2", "0.3000"}, std::pair{"1-3", "0.2500"},
+                                      std::pair{"1-4", "22.5000"}})
+      SaveSetting(program, field, text, "Company");
+  });
+  d.Open(Example("spur_gear.rvd"));
+  Choose(d.w().cmbDiametralPitch, "Works A");
+  const SpurDesign& s = d.spur();
+  ASSERT_EQ(s.AddendumCoef[2], 0.8);
+  ASSERT_EQ(s.NormalPressureAngle, 22.5);
+  // The addendum of the standard: its coefficient over the normal pitch.
+  ASSERT_NEAR(s.StandardAddendum, 0.8 / s.NormalDiametralPitch, 1e-15);
+  d.Save(file);
+  const std::string saved = WithoutIdentifier(FileText(file));
+  EXPECT_EQ(FileValue(saved, "CompanyStandard"), "\"Works A\"");
+
+  const auto expectAsSaved = [&saved](Program& program) {
+    const SpurDesign& own = program.design.spur;
+    EXPECT_EQ(own.CompanyStandardTitle, "Works A");
+    for (int m : {1, 2}) {
+      EXPECT_EQ(own.AddendumCoef[m], 0.8);
+      EXPECT_EQ(own.ClearanceCoef[m], 0.3);
+      EXPECT_EQ(own.FilletCoeff[m], 0.25);
+    }
+    EXPECT_EQ(own.NormalPressureAngle, 22.5);
+    EXPECT_EQ(WithoutIdentifier(DesignFileText(program)), saved);
+  };
+  Desk e(kInches);
+  e.Open(file);
+  {
+    SCOPED_TRACE("Open where the settings hold another standard 1");
+    expectAsSaved(e.p());
+  }
+  e.Options({}, Close::kOk);
+  {
+    SCOPED_TRACE("Options > OK with nothing changed");
+    expectAsSaved(e.p());
+  }
+  SCOPED_TRACE("rovindel build");
+  const auto built = OpenedByTheBuild(file, folder.path(), kInches);
+  ASSERT_TRUE(built->opened) << built->err.str();
+  expectAsSaved(built->batch->program());
+}
+
 }  // namespace
 }  // namespace rovindel::testing

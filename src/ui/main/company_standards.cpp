@@ -32,10 +32,20 @@ int ShownStandard(const Program& program) {
   return program.optionsState.shownStandard == 0 ? 1 : program.optionsState.shownStandard;
 }
 
-void RecordEditor(Program& program, int standard) {
+// Whether the editor's texts changed the standard.
+bool RecordEditor(Program& program, int standard) {
   OptionsWindowControls& o = program.options;
+  const auto before = program.strCompanyStandards.fields.at(standard);
   for (int j = 0; j <= 4; ++j) program.strCompanyStandards(standard, j) = o.txtCompany(j).Text();
   program.strCompanyStandards(standard, 5) = o.cmbCompany(0).Text();
+  return program.strCompanyStandards.fields.at(standard) != before;
+}
+
+// A set of a company standard carries its own, which an opened design keeps
+// whatever the settings hold under its number: only the designer's change
+// of the standard in force puts the settings' on it again.
+bool ChangedInForce(const Program& program, int standard, bool changed) {
+  return changed && program.design.spur.PitchOption == standard + kFirstCompanyPitchOption - 1;
 }
 
 std::string NotANumberMessage(const Program& program, int standard, int field, const std::string& text) {
@@ -81,8 +91,7 @@ void ShowCompanyStandard(Program& program, int standard) {
 
 void cmdCompanyIndex_Click(Program& program, int16_t Index) {
   int s = ShownStandard(program);
-  RecordEditor(program, s);
-  if (program.design.spur.PitchOption == s + kFirstCompanyPitchOption - 1) {
+  if (ChangedInForce(program, s, RecordEditor(program, s))) {
     // Through the spur page's own pitch-kind choice, so that the standard
     // is applied with its angle as the normal one and the set recomputed.
     program.main.cmbDiametralPitch.FireClick();
@@ -105,7 +114,8 @@ void txtCompany_LostFocus(Program& program, int16_t Index) {
 void SaveCompanyStandards(Program& program) {
   // The boxes count as typed: a title changed without pressing a button is
   // saved as shown, not the one recorded before.
-  RecordEditor(program, ShownStandard(program));
+  const int shown = ShownStandard(program);
+  const bool changed = ChangedInForce(program, shown, RecordEditor(program, shown));
   forms::Control& list = program.main.cmbDiametralPitch;
   list.Clear();
   for (const char* kind : kSpurBuiltInPitchKinds) list.AddItem(kind);
@@ -116,11 +126,12 @@ void SaveCompanyStandards(Program& program) {
   }
   const int16_t kind = program.design.spur.PitchOption;
   if (kind < 0 || kind >= list.ListCount()) return;
-  // Only a company standard in force takes its saved fields again; the
-  // list shows any other kind as it was, without choosing it again, which
-  // would put the tooth standard's pitch and modifications back to its
-  // defaults.
-  if (kind >= kFirstCompanyPitchOption) {
+  // Only a company standard in force that the designer changed takes its
+  // saved fields again; the list shows any other kind as it was, without
+  // choosing it again, which would put the tooth standard's pitch and
+  // modifications back to its defaults, or a standard's settings on a set
+  // that carries its own.
+  if (changed) {
     list.SetListIndex(kind);
     return;
   }
