@@ -12,6 +12,7 @@
 #include "core/units.h"
 #include "persistence/design_value_check.h"
 #include "persistence/property_set.h"
+#include "persistence/sprocket_property_fields.h"
 #include "persistence/written_length.h"
 #include "platform/cad/solid.h"
 #include "standards/standard_list_pages.h"
@@ -147,6 +148,13 @@ void CheckSprocketDesign(DesignValueCheck& in) {
     chain.ChainPitch = *pitch;
     chain.RollerDiameter = *roller;
     chain.SprocketToothWidth[chain.StrandWidthClass] = *width;
+    // Its strand spacings and hub clearance are kept as lengths of 0 or
+    // more; whether its strands stand apart is Create's to say.
+    for (const char* name : kSpecialChainLengthNames)
+      if (const auto field = in.Find(name); field && !in.Failed())
+        if (const auto inches = in.Inches(*field); inches && *inches < 0)
+          in.Refuse(*field, in.Messages().strMsgZeroOrGreater);
+    if (in.Failed()) return;
   }
   if (LoadChainValues(chain, chainField->value, 1) == ChainFound::kNotFound) {
     std::string chains;

@@ -1,6 +1,8 @@
 #include "persistence/sprocket_property_fields.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "core/chain_catalogue.h"
@@ -47,6 +49,14 @@ bool StatesSingleDuty(const Program& program, const std::string& pitchDiameter) 
 
 constexpr const char* kPatternName = "ToothPattern";
 
+// A special chain has no catalogue row: it is built with the strand spacings
+// and the hub clearance the chain chosen before it left, which its file
+// keeps under these names.
+// In the order of kSpecialChainLengthNames.
+std::array<double*, 3> SpecialChainValues(ChainData& chain) {
+  return {&chain.TransversePitch[0], &chain.TransversePitch[1], &chain.SprocketHubClearance};
+}
+
 // The pattern tick of a file: under a name of its own, or, in a file of an
 // earlier version without one, the "Yes" or "No" given again under the
 // pattern's name.
@@ -91,6 +101,9 @@ void WriteSprocketPropertyFields(Program& program, const std::string& prefix, co
   put("Roller Diameter", kTypeText, chainLength(c.RollerDiameter));
   const int16_t widthClass = c.StrandWidthClass == 0 ? 1 : c.StrandWidthClass;
   put("Sprocket Width", kTypeText, chainLength(c.SprocketToothWidth.at(widthClass)));
+  if (ReadChainKey(c.ChainName).special)
+    for (size_t k = 0; k < std::size(kSpecialChainLengthNames); ++k)
+      put(kSpecialChainLengthNames[k], kTypeText, chainLength(*SpecialChainValues(c)[k]));
   put("Pointed Tooth", kTypeYesNo, yesNo(c.PointedTooth));
   // The pattern box has a name of its own: under "ToothPattern" it would
   // overwrite the pattern's name and never be read back.
@@ -126,6 +139,14 @@ void ReadSprocketDesign(Program& program, int16_t mode, const std::string& /*bui
   ReadCustomInfoNumber(program, mode, "Chain Pitch", c.ChainPitch);
   ReadCustomInfoNumber(program, mode, "Roller Diameter", c.RollerDiameter);
   ReadCustomInfoNumber(program, mode, "Sprocket Width", c.SprocketToothWidth[c.StrandWidthClass]);
+  // A special chain's file of an earlier version keeps none: it has none,
+  // not those of the design before it.
+  if (ReadChainKey(c.ChainName).special)
+    for (size_t k = 0; k < std::size(kSpecialChainLengthNames); ++k) {
+      double& value = *SpecialChainValues(c)[k];
+      value = 0;
+      ReadCustomInfoNumber(program, mode, kSpecialChainLengthNames[k], value);
+    }
   const bool standard = WordPosition(GetCustomInfoString(program, mode, "Series"), {kStandardSeries, kHeavySeries}) == 0;
   c.ChainSeries = standard ? 0 : 1;
   c.SingleDuty = StatesSingleDuty(program, pitchDiameter);

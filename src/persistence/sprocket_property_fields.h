@@ -10,6 +10,12 @@ namespace rovindel {
 
 class Program;
 
+// What a special chain's file keeps beside its pitch, roller and tooth
+// width: the strand spacings of both series and the hub clearance it is
+// built with, which no catalogue row gives it.
+inline constexpr const char* kSpecialChainLengthNames[] = {"Transverse Pitch", "Heavy Transverse Pitch",
+                                                            "Hub Clearance"};
+
 // Writes the section with the set prefix and the writer's mode. A count of
 // no strands is stored, and kept, as one strand.
 void WriteSprocketPropertyFields(Program& program, const std::string& prefix, const std::string& mode);

@@ -33,6 +33,22 @@ constexpr const char* kInches = " 3";
 
 fs::path Example(const std::string& name) { return fs::path(ROVINDEL_EXAMPLES) / name; }
 
+// The design `file` holds passes `expect` as Open reads it in a fresh
+// program and as `rovindel build` reads it.
+void ExpectOpenedAndBuiltAs(const fs::path& file, const fs::path& folder,
+                            const std::function<void(Program&)>& expect) {
+  {
+    SCOPED_TRACE("Open in a fresh program");
+    Desk e(kInches);
+    e.Open(file);
+    expect(e.p());
+  }
+  SCOPED_TRACE("rovindel build");
+  const auto built = OpenedByTheBuild(file, folder, kInches);
+  ASSERT_TRUE(built->opened) << built->err.str();
+  expect(built->batch->program());
+}
+
 // A helical set the designer gives no helix: the page's box takes 0, and the
 // set is a helical one whose transverse pitch is its normal one. Reopened,
 // built from its file and read back from its data sheet it kept 0, where
@@ -59,18 +75,7 @@ TEST(SavedByTheWindow, AHelicalSetOfNoHelixComesBackWithNone) {
     EXPECT_NEAR(design.spur.DiametralPitch, 20, 1e-12);
     EXPECT_NEAR(design.spur.PitchDiameter[2], 1.4, 1e-12);
   };
-  {
-    SCOPED_TRACE("Open in a fresh program");
-    Desk e(kInches);
-    e.Open(file);
-    expectNoHelix(e.design());
-  }
-  {
-    SCOPED_TRACE("rovindel build");
-    const auto built = OpenedByTheBuild(file, folder.path(), kInches);
-    ASSERT_TRUE(built->opened) << built->err.str();
-    expectNoHelix(built->batch->program().design);
-  }
+  ExpectOpenedAndBuiltAs(file, folder.path(), [&](Program& program) { expectNoHelix(program.design); });
   SCOPED_TRACE("rovindel sheet, then read-sheet");
   BatchServices services;
   services.settings = SettingsOf(folder.path(), kInches);
@@ -112,6 +117,50 @@ TEST(SavedByTheWindow, ASprocketFileWithItsPatternTickUnderThePatternsNameOpens)
     ASSERT_TRUE(built->opened) << built->err.str();
     expectAsWritten(built->batch->program());
   }
+}
+
+// Three strands of chain 40 switched to the special chain: the chain keeps
+// the strand spacing (0.566 in) and the hub clearance of the chain chosen
+// before, which the window builds with. The saved file keeps them, so
+// reopened and built from the file the sprocket is the window's, where
+// once they were refused ("strands are 0.0000in apart").
+TEST(SavedByTheWindow, ASpecialChainKeepsTheStrandSpacingItIsBuiltWith) {
+  const TempDir folder;
+  const fs::path file = folder / "sprocket.rvd";
+  Desk d(kInches);
+  d.Open(Example("ansi_sprocket.rvd"));
+  Tick(d.w().chkMultiStrand);
+  Enter(d.w().txtMultiStrand, "3");
+  Choose(d.w().cmbChainNumber, "Special geometry (ASA)");
+  d.w().txtSprocket(0).UserMovesFocusHere();
+  const ChainData chain = d.design().chain;
+  ASSERT_EQ(chain.ChainName, "Special geometry (ASA)");
+  ASSERT_EQ(chain.NumberOfStrands, 3);
+  ASSERT_NEAR(chain.TransversePitch[0], 0.566, 1e-12);
+  ASSERT_TRUE(CreateAccepts(d.p(), DesktopCreateBuilders()));
+  d.Save(file);
+
+  const auto expectTheWindowsChain = [&chain](Program& program) {
+    const ChainData& c = program.design.chain;
+    EXPECT_EQ(c.ChainName, "Special geometry (ASA)");
+    EXPECT_EQ(c.NumberOfStrands, 3);
+    EXPECT_EQ(c.TransversePitch, chain.TransversePitch);
+    EXPECT_EQ(c.SprocketHubClearance, chain.SprocketHubClearance);
+    EXPECT_TRUE(CreateAccepts(program, AvailableCreateBuilders()));
+  };
+  ExpectOpenedAndBuiltAs(file, folder.path(), expectTheWindowsChain);
+  // A special chain's file of an earlier version keeps neither: opened
+  // after the window's design, it has no spacing of the design before.
+  Desk e(kInches);
+  e.Open(Example("ansi_sprocket.rvd"));
+  Tick(e.w().chkMultiStrand);
+  Enter(e.w().txtMultiStrand, "3");
+  std::string earlier = FileText(file);
+  for (const char* name : {"Transverse Pitch", "Heavy Transverse Pitch", "Hub Clearance"}) earlier = Without(earlier, name);
+  std::ofstream(file, std::ios::binary) << earlier;
+  e.Open(file);
+  EXPECT_EQ(e.design().chain.TransversePitch[0], 0);
+  EXPECT_EQ(e.design().chain.SprocketHubClearance, 0);
 }
 
 // The design file's text but for its identifier, which each Save draws anew.
