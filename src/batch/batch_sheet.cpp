@@ -205,13 +205,14 @@ int ReadSheet(const std::optional<Arguments>& a, std::ostream& out, std::ostream
   }
   // The design is written as Save writes it, and checked as Open checks it
   // first: only a design that Open takes replaces the target, which keeps
-  // its mode, and a link stays a link.
+  // its mode, and a link stays a link. One Create cannot build is written,
+  // as the sheet was written of it, for Create to refuse.
   try {
     const std::string text = DesignFileText(program);
     DesignTemplateFile saved;
     ReadDesignPairs(text, saved);
-    if (const auto fault =
-            CheckDesignValues(saved, program.messages, program.partKinds, kInchesUnit, KindSectionsOf(program))) {
+    if (const auto fault = CheckDesignValues(saved, program.messages, program.partKinds, kInchesUnit,
+                                             KindSectionsOf(program), DesignCheckFor::kOpen)) {
       err << "rovindel: " << *a->input << ": " << *fault << "\n";
       return 1;
     }

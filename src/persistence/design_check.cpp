@@ -174,8 +174,8 @@ bool ReadsAsNumber(const std::string& value, const UnitSystem& units) {
 
 std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages,
                                              std::span<const PartKindRow> kinds, int unitInForce,
-                                             std::span<const KindSections> sections) {
-  return Check(file, messages, kinds, sections, unitInForce, {}, DesignCheckFor::kCreate);
+                                             std::span<const KindSections> sections, DesignCheckFor checkFor) {
+  return Check(file, messages, kinds, sections, unitInForce, {}, checkFor);
 }
 
 void GiveBareLengthsTheirUnit(Program& program, DesignTemplateFile& file) {

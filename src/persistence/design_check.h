@@ -31,11 +31,12 @@ class Document;
 // then checks its values. A name the file gives twice must give one value.
 // A length without its unit is read in the unit the file's lengths carry
 // (design_file_unit.h), or where they carry none in `unitInForce`, as the
-// reader takes it.
+// reader takes it. Create's check unless `checkFor` says Open's.
 std::optional<std::string> CheckDesignValues(const DesignTemplateFile& file, const MessageTexts& messages,
                                              std::span<const PartKindRow> kinds = BuiltInPartKinds(),
                                              int unitInForce = kInchesUnit,
-                                             std::span<const KindSections> sections = BuiltInKindSections());
+                                             std::span<const KindSections> sections = BuiltInKindSections(),
+                                             DesignCheckFor checkFor = DesignCheckFor::kCreate);
 
 // Gives each length of a design file just read that it gives without a unit
 // (a name its kind writes as a length, a number other than 0 alone) the unit

@@ -174,7 +174,9 @@ std::string WithoutIdentifier(std::string text) { return Without(text, "Internal
 // 0.175 - 2 x 0.58 = 0.19 in across). The window saves each; Open in a fresh
 // program takes it back as saved, where it once refused it, and Create
 // there refuses it as the window's Create does; `rovindel build` refuses it
-// in one line naming the field, and writes nothing.
+// in one line naming the field, and writes nothing. A gear's data sheet is
+// written of it, and `rovindel read-sheet` reads it back into a design Open
+// takes, where read-sheet once refused what the sheet held.
 TEST(SavedByTheWindow, ADesignTheWindowCannotBuildIsTakenBackForCreateToRefuse) {
   const TempDir folder;
   const struct {
@@ -182,6 +184,7 @@ TEST(SavedByTheWindow, ADesignTheWindowCannotBuildIsTakenBackForCreateToRefuse) 
     std::function<void(Desk&)> edit;
     std::string create;  // Create's message in the window
     std::string build;   // how the build's line begins, after the file's name
+    bool sheet = true;   // whether its kind has a data sheet
   } cases[] = {
       {"internal_gear.rvd", [](Desk& d) { Enter(d.w().txtGearNumberofTeeth, "90"); },
        "Outside diameter of the internal gear is to small.",
@@ -199,7 +202,7 @@ TEST(SavedByTheWindow, ADesignTheWindowCannotBuildIsTakenBackForCreateToRefuse) 
          Enter(d.w().txtPulleyPitch, "1");
        },
        "Bore 1.0000in: the bore must be smaller than the groove bottom diameter (0.1900in).",
-       "\"Bore\" = \"1in\": The bore must be smaller than the groove bottom diameter (0.1900in)."},
+       "\"Bore\" = \"1in\": The bore must be smaller than the groove bottom diameter (0.1900in).", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.example);
@@ -226,6 +229,21 @@ TEST(SavedByTheWindow, ADesignTheWindowCannotBuildIsTakenBackForCreateToRefuse) 
     EXPECT_EQ(RunBuild({file.string(), "--out", (folder / "out").string()}, printed, messages, services), 1);
     EXPECT_EQ(messages.str().rfind("rovindel: " + file.string() + ": " + c.build, 0), 0u) << messages.str();
     EXPECT_FALSE(fs::exists(folder / "out"));
+
+    if (!c.sheet) continue;
+    SCOPED_TRACE("rovindel sheet, then read-sheet");
+    const fs::path sheet = folder / "design.xlsx", back = folder / "back.rvd";
+    fs::remove(sheet);
+    fs::remove(back);
+    std::ostringstream sheetMessages;
+    ASSERT_EQ(RunSheet({file.string(), "--out", sheet.string()}, printed, sheetMessages, services), 0)
+        << sheetMessages.str();
+    ASSERT_EQ(RunReadSheet({sheet.string(), "--out", back.string()}, printed, sheetMessages, services), 0)
+        << sheetMessages.str();
+    Desk f(kInches);
+    f.Open(back);
+    EXPECT_EQ(f.design().spur.NumberOfTeeth[2], e.design().spur.NumberOfTeeth[2]);
+    EXPECT_EQ(f.design().spur.InternalOD, e.design().spur.InternalOD);
   }
 }
 
