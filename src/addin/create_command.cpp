@@ -261,6 +261,9 @@ PageField CreateDesignPart(Program& program, const CreateBuilders& builders, con
   counters.LineCount = counters.ArcCount = counters.SplineCount = 0;
 
   // D. The kind's builder: body, teeth and pattern.
+  part.mountOpenPart = [&builders, kind](Program& p, double offset) {
+    AddMountingFeatures(p, builders, PlanMounting(p, *kind), MountingAngle(p, *kind), offset, kind->width(p.design));
+  };
   if (!builder->build(program, part)) return part.focus;
 
   // E. Mounting features, of the part the build leaves open.

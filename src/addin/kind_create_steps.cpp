@@ -334,7 +334,10 @@ KindBuilder SplineCreateSteps(SplinePageBuilder spline) {
             s.intSplineToothCreation = CurveMode(program.optionValues, program.optionValues.SplineCurves, false);
             const SplineMembers members = ChosenSplineMembers(program);
             const bool pair = members.external && members.internal;
-            const NextSplinePart next = [&write](Program& p) {
+            // The external member carries the pair's mounting, as it does
+            // built alone.
+            const NextSplinePart next = [&write, &part](Program& p) {
+              if (part.mountOpenPart) part.mountOpenPart(p, p.design.spline.SplineLengthExt / 2);
               if (write) write(p);
               return RecordBuiltPart(p, "external") && OpenNextPart(p, "internal spline", NextPartFrom::kHostDefault);
             };

@@ -19,6 +19,7 @@
 #include "core/spur_limits.h"
 #include "core/units.h"
 #include "persistence/design_value_check.h"
+#include "persistence/mounting_check.h"
 #include "persistence/property_set.h"
 #include "persistence/spur_read_back.h"
 #include "platform/cad/solid.h"
@@ -587,6 +588,7 @@ void CheckBevelDesign(DesignValueCheck& in) {
   // lacks is taken for no hand at all.
   in.Word("Spiral Direction", {"Right hand", "Left hand"}, "The spiral hand is \"Right hand\" or \"Left hand\".");
   in.Word("Involute Precision", {"Medium", "High", "Low"}, kInvolutePrecisionRule);
+  for (const char* member : {"BevelPinion", "BevelGear"}) CheckMemberMountingChoices(in, member);
   const bool gearActive = gearType && WordPosition(gearType->value, {"Pinion Active", "Gear Active"}) == 1;
   if (const std::optional<double> teeth = gearActive ? gear : pinion)
     CheckTeethToDraw(in, std::nearbyint(*teeth), gearActive ? "gear's" : "pinion's");

@@ -4,6 +4,7 @@
 
 #include "core/bevel_set.h"
 #include "core/part_kinds.h"
+#include "persistence/member_mounting.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
 #include "standards/bevel_page_texts.h"
@@ -125,8 +126,7 @@ void WriteBevelPropertyFields(Program& program, const std::string& prefix, const
   length("mgMinHubDist", b.MinHubDist[m]);
   length("mgMaxHubDist", b.MaxHubDist[m]);
 
-  put("BevelPinionMountingStyle", kTypeNumber, static_cast<int>(slots.BevelPinion.mountingStyle));
-  put("BevelPinionSetScrew", kTypeNumber, static_cast<int>(slots.BevelPinion.setScrew));
+  WriteMateMountingChoices(program, "BevelPinion", slots.BevelPinion, "BevelGear", slots.BevelGear, gearActive, mode);
   text("BevelPinionHub1", std::to_string(slots.BevelPinion.hub[1]));
   text("BevelPinionHub2", std::to_string(slots.BevelPinion.hub[2]));
   text("BevelGearHub1", std::to_string(slots.BevelGear.hub[1]));

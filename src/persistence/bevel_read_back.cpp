@@ -10,6 +10,7 @@
 #include "page_formulas/bevel_gear_set.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_value_check.h"
+#include "persistence/member_mounting.h"
 #include "persistence/property_set.h"
 #include "persistence/spur_read_back.h"
 #include "persistence/tooth_pattern_read_back.h"
@@ -34,6 +35,9 @@ class Reader {
   // A number of the set, a length converted into the current unit.
   void Value(const std::string& name, double& number) { ReadCustomInfoNumber(program_, mode_, name, number); }
   void CurveCounts() { ReadCurveCounts(program_, mode_); }
+  void MemberChoices(const std::string& slotName, MountingSlot& slot) {
+    ReadMemberMountingChoices(program_, mode_, slotName, slot);
+  }
 
  private:
   Program& program_;
@@ -234,8 +238,8 @@ void ComputeSetAsRead(Program& program, Reader& in, int a) {
 void ReadStoredMountings(Program& program, Reader& in) {
   MountingSlots& slots = program.design.mountingSlots;
   CurrentMounting& hubs = program.design.mounting;
-  slots.BevelPinion.mountingStyle = in.Integer("BevelPinionMountingStyle");
-  slots.BevelPinion.setScrew = in.Integer("BevelPinionSetScrew");
+  in.MemberChoices("BevelPinion", slots.BevelPinion);
+  in.MemberChoices("BevelGear", slots.BevelGear);
   slots.BevelPinion.hub[1] = in.Integer("BevelPinionHub1");
   slots.BevelPinion.hub[2] = in.Integer("BevelPinionHub2");
   slots.BevelGear.hub[1] = in.Integer("BevelGearHub1");

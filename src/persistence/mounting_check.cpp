@@ -12,12 +12,15 @@
 #include "persistence/design_value_check.h"
 #include "persistence/property_set.h"
 #include "platform/cad/solid.h"
+#include "platform/forms/control.h"
 
 namespace rovindel {
 
 namespace {
 
 constexpr const char* kBoreRule = "Please enter a number equal to or greater than 0.";
+constexpr const char* kStyleRule =
+    "The mounting style is 0 (none), 1 to 3 (a keyway of the three standards) or 4 (split tapered bushing).";
 constexpr const char* kProjectionRule = "Please enter a number not equal to 0.";
 constexpr const char* kBoreAboveHub =
     "The bore with key is larger than the hub diameter. Set the bore size in the Mounting tab.";
@@ -104,9 +107,7 @@ void CheckMountingValues(DesignValueCheck& in) {
     if (!number) return;
     if (*number != std::nearbyint(*number) || *number < mounting_style::kNone ||
         *number > mounting_style::kSplitTaperBushing) {
-      in.Refuse(*field,
-                "The mounting style is 0 (none), 1 to 3 (a keyway of the three standards) or 4 (split tapered "
-                "bushing).");
+      in.Refuse(*field, kStyleRule);
       return;
     }
     style = static_cast<int>(*number);
@@ -134,6 +135,11 @@ void CheckMountingValues(DesignValueCheck& in) {
     for (const char* text : TaperBushingTexts()) known += (known.empty() ? "" : ", ") + std::string(text).substr(0, 6);
     in.Refuse(*bushing, "Invalid Bushing Type. The bushings are " + known + ".");
   }
+}
+
+void CheckMemberMountingChoices(DesignValueCheck& in, const std::string& slotName) {
+  in.WholeNumber(slotName + "MountingStyle", mounting_style::kNone, mounting_style::kSplitTaperBushing, kStyleRule);
+  in.WholeNumber(slotName + "SetScrew", forms::kUnchecked, forms::kChecked, "A set screw is asked for (1) or not (0).");
 }
 
 }  // namespace rovindel

@@ -13,6 +13,7 @@
 #include "page_formulas/spur_formulas.h"
 #include "persistence/custom_info_readers.h"
 #include "persistence/design_value_check.h"
+#include "persistence/mounting_check.h"
 #include "persistence/property_set.h"
 #include "persistence/written_length.h"
 #include "platform/cad/solid.h"
@@ -308,6 +309,7 @@ void CheckSelectors(DesignValueCheck& in) {
   in.Word("Involute Precision", {"Medium", "High", "Low"}, kInvolutePrecisionRule);
   for (const char* hub : {"SpurPinionHub1", "SpurPinionHub2", "SpurGearHub1", "SpurGearHub2"})
     in.WholeNumber(hub, 0, 1, "A side has a hub (1) or none (0).");
+  for (const char* member : {"SpurPinion", "SpurGear"}) CheckMemberMountingChoices(in, member);
   if (in.Failed() || type.value_or(0) == 0) return;
   const auto hand = in.Word("Hand of Helix", {"Right Hand", "Left Hand", "Helical, R.H.", "Helical, L.H."},
                             "The hand of helix is \"Right Hand\" or \"Left Hand\".");
@@ -342,6 +344,8 @@ void CheckSpurDesign(DesignValueCheck& in) {
   if (pitch && !in.Failed() && in.Find("Normal Diametral Pitch")) CheckPitchesAgree(in, *pitch, helix);
   CheckToothStandard(in);
   in.PartLength("GearFaceWidth", "face width");
+  in.PartLength("mgPinionFaceWidth", "pinion's face width");
+  in.PartLength("mgGearFaceWidth", "gear's face width");
   if (internalSet) in.PartLength("InternalOD", "outside diameter");
   CheckStoredLengths(in);
   CheckAnglesAndCoefficients(in);

@@ -10,6 +10,7 @@
 #include "core/part_kinds.h"
 #include "page_formulas/gear_measurements.h"
 #include "page_formulas/spur_formulas.h"
+#include "persistence/member_mounting.h"
 #include "persistence/property_set.h"
 #include "program/program.h"
 #include "standards/spur_page_texts.h"
@@ -37,6 +38,7 @@ class SectionWriter {
   void Unprefixed(const std::string& name, const std::string& typeCode, const PropertyValue& value) {
     Put(name, typeCode, value);
   }
+  const std::string& Mode() const { return mode_; }
 
  private:
   void Put(const std::string& name, const std::string& typeCode, const PropertyValue& value) {
@@ -125,6 +127,8 @@ constexpr MateRow kMateRows[] = {
     {"mgPinionToothThickness", "mgGearToothThickness", &SpurDesign::ToothThickness, true, Kept::kThickness},
     {"mgNormalPinionToothThickness", "mgNormalGearToothThickness", &SpurDesign::NormalToothThickness, true,
      Kept::kThickness},
+    // The information window gives each member a face width of its own.
+    {"mgPinionFaceWidth", "mgGearFaceWidth", &SpurDesign::FaceWidth, true, Kept::kInput},
 };
 
 void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& tol) {
@@ -280,8 +284,7 @@ void WriteStoredMounting(Program& program, SectionWriter& out) {
   const MountingSlots& m = program.design.mountingSlots;
   const std::string& unit = program.design.units.strUnit;
   const bool gear = program.design.active.blnGearActive;
-  out.Unprefixed("SpurPinionMountingStyle", kTypeNumber, m.SpurPinion.mountingStyle);
-  out.Unprefixed("SpurPinionSetScrew", kTypeNumber, m.SpurPinion.setScrew);
+  WriteMateMountingChoices(program, "SpurPinion", m.SpurPinion, "SpurGear", m.SpurGear, gear, out.Mode());
   out.Unprefixed("SpurPinionHub1", kTypeText, m.SpurPinion.hub[1]);
   out.Unprefixed("SpurPinionHub2", kTypeText, m.SpurPinion.hub[2]);
   out.Unprefixed("SpurGearHub1", kTypeText, m.SpurGear.hub[1]);

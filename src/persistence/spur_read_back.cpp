@@ -18,6 +18,7 @@
 #include "page_formulas/spur_set.h"
 #include "page_formulas/tooth_proportion_selection.h"
 #include "persistence/custom_info_readers.h"
+#include "persistence/member_mounting.h"
 #include "persistence/property_set.h"
 #include "persistence/spur_property_fields.h"
 #include "persistence/tooth_pattern_read_back.h"
@@ -69,6 +70,9 @@ class Reader {
   }
   bool FromPart() const { return mode_ == kLinkMode; }
   void CurveCounts() { ReadCurveCounts(program_, mode_); }
+  void MemberChoices(const std::string& slotName, MountingSlot& slot) {
+    ReadMemberMountingChoices(program_, mode_, slotName, slot);
+  }
 
  private:
   struct StoredPin {
@@ -421,6 +425,8 @@ constexpr MateRead kMateReadsAfterCoefficients[] = {
     {"mgPinionBacklash", "mgGearBacklash", &SpurDesign::Backlash},
     {"mgPinionToothThickness", "mgGearToothThickness", &SpurDesign::ToothThickness},
     {"mgNormalPinionToothThickness", "mgNormalGearToothThickness", &SpurDesign::NormalToothThickness},
+    // A set written without it has one face width for both members.
+    {"mgPinionFaceWidth", "mgGearFaceWidth", &SpurDesign::FaceWidth},
 };
 
 template <size_t N>
@@ -454,6 +460,8 @@ void ReadMatingValues(Program& program, Reader& in) {
 
 void ReadStoredHubs(Program& program, Reader& in) {
   MountingSlots& m = program.design.mountingSlots;
+  in.MemberChoices("SpurPinion", m.SpurPinion);
+  in.MemberChoices("SpurGear", m.SpurGear);
   m.SpurPinion.hub[1] = in.Integer("SpurPinionHub1");
   m.SpurPinion.hub[2] = in.Integer("SpurPinionHub2");
   m.SpurGear.hub[1] = in.Integer("SpurGearHub1");

@@ -451,7 +451,7 @@ TEST_F(BatchBuildTest, ATruncatedFileBuildsAndListsTheNamesItLacks) {
   WriteText(design, spur.substr(0, spur.find("\"Measurement Over Pins\"")));
   const BuildRun run = Build({design.string()});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.err.find("rovindel: warning: " + design.string() + " lacks 51 of the values its kind writes"),
+  EXPECT_NE(run.err.find("rovindel: warning: " + design.string() + " lacks 52 of the values its kind writes"),
             std::string::npos)
       << run.err;
   for (const char* name : {"\"Measurement Over Pins\"", "\"mgPinionPitchDiameter\"", "\"Fillet2\""})

@@ -53,8 +53,19 @@ inline PartOutline BatchOutline(const std::filesystem::path& design, const std::
   return outline;
 }
 
-// The settings of a batch program of the unit, as the store keeps "RV
-// Units": " 3" inches, " 0" millimetres.
+// The units of a session as the settings keep them.
+inline constexpr const char* kMillimetres = " 0";
+inline constexpr const char* kInches = " 3";
+
+// One of the example designs.
+inline std::filesystem::path ExampleDesign(const std::string& name) {
+  return std::filesystem::path(ROVINDEL_EXAMPLES) / name;
+}
+
+inline double CubicMillimetres(const cad::Document& part) { return cad::CheckSolid(part).volume * 1e9; }
+
+// The settings of a batch program of the unit, "RV Units" as the store
+// keeps it, in the folder.
 inline std::filesystem::path SettingsOf(const std::filesystem::path& folder, const char* unit) {
   const std::filesystem::path settings = folder / "settings.ini";
   std::ofstream(settings) << "[Rovindel]\n\"RV Units\"=\"" << unit << "\"\n";
@@ -67,6 +78,7 @@ struct BatchOpen {
   std::unique_ptr<BatchProgram> batch;
   std::ostringstream err;
   bool opened = false;
+  DesignRecord& design() { return batch->program().design; }
 };
 inline std::unique_ptr<BatchOpen> OpenedByTheBuild(const std::filesystem::path& file,
                                                    const std::filesystem::path& folder, const char* unit) {

@@ -20,6 +20,7 @@
 #include "core/number_entry.h"
 #include "core/tooth_pattern_choice.h"
 #include "core/units.h"
+#include "built_by_batch.h"
 #include "desk.h"
 #include "edited_example.h"
 #include "persistence/design_check.h"
@@ -35,13 +36,6 @@ namespace rovindel::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kMillimetres = " 0";
-constexpr const char* kInches = " 3";
-
-fs::path Example(const std::string& name) { return fs::path(ROVINDEL_EXAMPLES) / name; }
-
-double CubicMillimetres(const cad::Document& part) { return cad::CheckSolid(part).volume * 1e9; }
 
 // The file without the line of the name.
 std::string WithoutLine(std::string text, const std::string& name) {
@@ -67,7 +61,7 @@ TEST(SavedDesign, ABacklashAfterAChangeOfUnitReopensToTheDigit) {
   const TempDir folder;
   const fs::path file = folder / "spur.rvd";
   Desk d(kMillimetres);
-  d.Open(Example("spur_gear.rvd"));
+  d.Open(ExampleDesign("spur_gear.rvd"));
   d.Units(kInchesUnit);
   const double volume = CubicMillimetres(d.Build());
   EXPECT_NEAR(volume, 157284.583, 0.001);
@@ -93,7 +87,7 @@ TEST(SavedDesign, AModificationTheWindowWorksOutReopensToTheDigit) {
   const TempDir folder;
   const fs::path file = folder / "spur.rvd";
   Desk d(kInches);
-  d.Open(Example("spur_gear.rvd"));
+  d.Open(ExampleDesign("spur_gear.rvd"));
   Tick(d.w().chkEnlargedPinion);
   d.SpurGroup(17, [](MoreSpurInformationControls& info) { Enter(info.txtMoreInfo(0), "2.793467"); });
   ASSERT_NE(d.spur().AddendumModification[1], 0);
@@ -111,7 +105,7 @@ TEST(SavedDesign, ABevelWebScaledByAPitchChangeReopensToTheDigit) {
   const TempDir folder;
   const fs::path file = folder / "bevel.rvd";
   Desk d(kInches);
-  d.Open(Example("straight_bevel_gear.rvd"));
+  d.Open(ExampleDesign("straight_bevel_gear.rvd"));
   d.services().modal().OnModal("frmMoreBevelInformation", [&d](forms::Form&) {
     Enter(d.p().moreBevelInfo.txtMoreInfo(0), "6");
     d.p().moreBevelInfo.cmdOK(0).UserClicks();
@@ -131,7 +125,7 @@ TEST(SavedDesign, AMetricSplineAfterAChangeToInchesReopensAsTheSamePart) {
   const TempDir folder;
   const fs::path file = folder / "spline.rvd";
   Desk d(kMillimetres);
-  d.Open(Example("metric_spline.rvd"));
+  d.Open(ExampleDesign("metric_spline.rvd"));
   d.Units(kInchesUnit);
   const double volume = CubicMillimetres(d.Build());
   EXPECT_NEAR(volume, 32842.325, 0.001);
@@ -153,11 +147,11 @@ TEST(SavedDesign, TheBevelExamplesBuildInMetresAndFeet) {
     for (const char* example : {"straight_bevel_gear.rvd", "straight_bevel_pinion.rvd"}) {
       SCOPED_TRACE(std::string(example) + " in unit" + unit);
       Desk d(unit);
-      d.Open(Example(example));
+      d.Open(ExampleDesign(example));
       EXPECT_EQ(CheckDesignInForce(d.p()), std::nullopt);
     }
   Desk d(" 4");
-  d.Open(Example("straight_bevel_pinion.rvd"));
+  d.Open(ExampleDesign("straight_bevel_pinion.rvd"));
   EXPECT_GT(CubicMillimetres(d.Build()), 0);
 }
 
@@ -181,7 +175,7 @@ TEST(SavedDesign, AFileWrittenInFullIsCheckedAsOneWrittenToTheDecimals) {
     const fs::path file = folder / "saved.rvd";
     fs::remove(file);
     Desk d(kInches);
-    d.Open(Example(c.example));
+    d.Open(ExampleDesign(c.example));
     d.Save(file);
     const std::string saved = FileText(file);
     EXPECT_EQ(CheckDesignFile(d.p(), Pairs(saved)), std::nullopt);
@@ -200,7 +194,7 @@ TEST(SavedDesign, TheWormKeepsItsOwnBore) {
   const TempDir folder;
   const fs::path file = folder / "worm.rvd";
   Desk d(kMillimetres);
-  d.Open(Example("worm_set.rvd"));
+  d.Open(ExampleDesign("worm_set.rvd"));
   d.Page(kMountingPage);
   Enter(d.w().txtBore(1), "6");
   Enter(d.w().txtBore(2), "12");
@@ -219,7 +213,7 @@ TEST(SavedDesign, TheWormKeepsItsOwnBore) {
   EXPECT_EQ(built->batch->program().design.mountingSlots.Worm.bore, 6);
   // A set that keeps no worm bore has a solid worm, whatever design came
   // before it.
-  e.Open(Example("worm_set.rvd"));
+  e.Open(ExampleDesign("worm_set.rvd"));
   EXPECT_EQ(e.design().mountingSlots.Worm.bore, 0);
 }
 
@@ -230,7 +224,7 @@ TEST(SavedDesign, AnExternalSplineKeepsItsBoreAndHub) {
   const TempDir folder;
   const fs::path file = folder / "spline.rvd";
   Desk d(kMillimetres);
-  d.Open(Example("metric_spline.rvd"));
+  d.Open(ExampleDesign("metric_spline.rvd"));
   d.Page(kMountingPage);
   Tick(d.w().chkHub(1));
   Enter(d.w().txtHubDiameter, "60");
@@ -252,7 +246,7 @@ TEST(SavedDesign, AnExternalSplineKeepsItsBoreAndHub) {
   EXPECT_EQ(built->batch->program().design.mountingSlots.Spline.bore, 12);
   // The example keeps no mounting: opened after the mounted spline, it has
   // none.
-  e.Open(Example("metric_spline.rvd"));
+  e.Open(ExampleDesign("metric_spline.rvd"));
   EXPECT_EQ(e.design().mountingSlots.Spline.bore, 0);
   EXPECT_EQ(e.design().mountingSlots.Spline.hub[1], 0);
 }
@@ -264,7 +258,7 @@ TEST(SavedDesign, ASplinePairKeepsItsInternalLength) {
   const TempDir folder;
   const fs::path file = folder / "pair.rvd";
   Desk d(kInches);
-  d.Open(Example("inch_spline.rvd"));
+  d.Open(ExampleDesign("inch_spline.rvd"));
   Enter(d.w().txtSplineIntLength, "0.5");
   d.Save(file);
   Desk e(kInches);
@@ -288,14 +282,14 @@ TEST(SavedDesign, ASavedDesignNamesItsOwnPart) {
   const TempDir folder;
   const fs::path first = folder / "first.rvd", second = folder / "second.rvd", third = folder / "third.rvd";
   Desk d(kInches);
-  d.Open(Example("helical_gear.rvd"));
+  d.Open(ExampleDesign("helical_gear.rvd"));
   d.Build();
   ASSERT_NE(d.p().counters.SplineCount + d.p().counters.ArcCount, 0);
-  d.Open(Example("internal_gear.rvd"));
+  d.Open(ExampleDesign("internal_gear.rvd"));
   d.Save(first);
   {
     Desk fresh(kInches);
-    fresh.Open(Example("internal_gear.rvd"));
+    fresh.Open(ExampleDesign("internal_gear.rvd"));
     fresh.Save(second);
   }
   const std::string saved = FileText(first);
@@ -304,7 +298,7 @@ TEST(SavedDesign, ASavedDesignNamesItsOwnPart) {
   EXPECT_EQ(FileValue(saved, "ToothExtrusionName"), "\"\"");
 
   Desk built(kInches);
-  built.Open(Example("spur_gear.rvd"));
+  built.Open(ExampleDesign("spur_gear.rvd"));
   built.Build();
   fs::remove(first);
   built.Save(first);
@@ -335,7 +329,7 @@ TEST(SavedDesign, AFileWrittenBeforeThePatternChoiceWasKeptOpensAsItWasBuilt) {
     for (const char* count : {"1", "5", ""}) {
       SCOPED_TRACE(std::string(c.example) + " with \"TeethToDraw\" \"" + count + "\"");
       const fs::path file = folder / "older.rvd";
-      std::string text = WithoutLine(FileText(Example(c.example)), "CreateToothPattern");
+      std::string text = WithoutLine(FileText(ExampleDesign(c.example)), "CreateToothPattern");
       text = *count == 0 ? WithoutLine(text, "TeethToDraw") : WithValues(text, {{"TeethToDraw", "\"" + std::string(count) + "\""}});
       Write(file, text);
       const auto built = OpenedByTheBuild(file, folder.path(), kInches);
@@ -346,7 +340,7 @@ TEST(SavedDesign, AFileWrittenBeforeThePatternChoiceWasKeptOpensAsItWasBuilt) {
     }
   // The spur example so written with a count of 1 builds without a pattern.
   const fs::path file = folder / "spur.rvd";
-  Write(file, WithValues(WithoutLine(FileText(Example("spur_gear.rvd")), "CreateToothPattern"),
+  Write(file, WithValues(WithoutLine(FileText(ExampleDesign("spur_gear.rvd")), "CreateToothPattern"),
                          {{"TeethToDraw", "\"1\""}}));
   BatchServices services;
   services.settings = SettingsOf(folder.path(), kInches);

@@ -72,7 +72,11 @@ std::vector<std::string> SectionNames(bool gearActive, bool precision) {
         "mgBevelWholeDepth", "mgBevelFillet", "mgBevelBacklash", "mgBevelToothThickness", "mgBevelFaceAngle",
         "mgBevelRootAngle", "mgBevelDedendumAngle", "mgBevelFaceAngleofBlank", "mgPitchApexToCrown",
         "mgPitchApextoBack", "mgCrowntoBack", "mgMinHubDist", "mgMaxHubDist", "BevelPinionMountingStyle",
-        "BevelPinionSetScrew", "BevelPinionHub1", "BevelPinionHub2", "BevelGearHub1", "BevelGearHub2"})
+        "BevelPinionSetScrew"})
+    names.push_back(name);
+  // The gear's choices stand beside the pinion's where the gear is the mate.
+  if (!gearActive) names.insert(names.end(), {"BevelGearMountingStyle", "BevelGearSetScrew"});
+  for (const char* name : {"BevelPinionHub1", "BevelPinionHub2", "BevelGearHub1", "BevelGearHub2"})
     names.push_back(name);
   const std::string mate = gearActive ? "mgBevelPinion" : "mgBevelGear";
   for (const char* side : {"1", "2"})
@@ -109,7 +113,7 @@ TEST(BevelProperties, EveryRowInItsPlaceForEitherActiveMember) {
     Designer d(kInches);
     ShapeBevelSet(d, gearActive);
     const std::vector<std::string> names = SectionNames(gearActive, true);
-    ASSERT_EQ(names.size(), 86u);
+    ASSERT_EQ(names.size(), gearActive ? 86u : 88u);
     const std::vector<Row> rows = Section(RowsOf(d.SaveText()), names.size());
     ASSERT_EQ(rows.size(), names.size()) << gearActive;
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(rows[i].name, names[i]) << "row " << i + 1;

@@ -3,7 +3,9 @@
 // has none. A builder that makes several parts (a worm and its gear, a
 // spline pair) builds each part but the last in full, records it with
 // RecordBuiltPart and opens the next; Create then mounts, records and keeps
-// the last one.
+// the last one. Where an earlier part carries the design's mounting (a
+// spline pair's external member), its builder mounts it through the build's
+// `mountOpenPart` before opening the next.
 #pragma once
 
 #include <functional>
@@ -34,6 +36,10 @@ struct PartBuild {
   PageField focus{};
   // The designer asked for the assembly of the parts built.
   bool assembly = false;
+  // Makes Create's mounting features on the part open now, its first face
+  // at the offset (current unit), for a kind whose mounting is carried by a
+  // part before the one it leaves open: a spline pair's external member.
+  std::function<void(Program&, double firstFaceOffset)> mountOpenPart{};
 };
 
 struct KindBuilder {

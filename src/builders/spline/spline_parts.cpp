@@ -108,10 +108,15 @@ void DrawExternalSplineTooth(Program& program, const std::string& mode) {
 
 namespace {
 
+// The member the page's values and the builder's steps are of.
+void PutBuiltMember(SplineData& s, bool internal) {
+  s.intSplineInternal = internal ? 1 : 0;
+  s.blnSplineExternal = !internal;
+}
+
 void ExternalPart(Program& program) {
   SplineData& s = program.design.spline;
-  s.blnSplineExternal = true;
-  s.intSplineInternal = 0;
+  PutBuiltMember(s, false);
   DrawSplineBaseSketch(program, 0);
   if (!GetExternalSplineInvolute(program))
     throw RuntimeError(err::InvalidCall,
@@ -128,8 +133,7 @@ void ExternalPart(Program& program) {
 
 void InternalPart(Program& program) {
   SplineData& s = program.design.spline;
-  s.blnSplineExternal = false;
-  s.intSplineInternal = 1;
+  PutBuiltMember(s, true);
   DrawSplineBaseSketch(program, 1);
   if (!GetInternalSplineInvolute(program))
     throw RuntimeError(err::InvalidCall,
@@ -183,10 +187,9 @@ void TellBasicWidths(Program& program, const SplineMembers& members) {
 bool CheckSplineBuild(Program& program) {
   SplineData& s = program.design.spline;
   const SplineMembers members = ChosenSplineMembers(program);
-  // The part left open at the end takes Create's mounting features and
-  // property set: the internal one whenever it is built.
-  s.intSplineInternal = members.internal ? 1 : 0;
-  s.blnSplineExternal = !members.internal;
+  // The mounting is checked on the member that carries it: the external
+  // one whenever it is built, a pair's too.
+  PutBuiltMember(s, !members.external);
   const SplineOutcome outcome = ComputeSplineForBuild(program);
   if (outcome == SplineOutcome::kNoFit) {
     Tell(program, "Type of Fit: no fit is chosen, so the spline has no dimensions. Choose a fit on the spline page.");
@@ -224,8 +227,17 @@ bool CheckSplineBuild(Program& program) {
 
 bool CreateSplineParts(Program& program, const NextSplinePart& next) {
   SplineData& s = program.design.spline;
-  const int16_t kept = s.intSplineInternal;
-  ScopeGuard restore([&] { s.intSplineInternal = kept; });
+  // The part left open at the end, the last built, takes Create's mounting
+  // features and property set: the internal one whenever it is built, which
+  // carries no mounting. A build that stops gives the side back.
+  const int16_t keptInternal = s.intSplineInternal;
+  const bool keptExternal = s.blnSplineExternal;
+  bool built = false;
+  ScopeGuard giveBack([&] {
+    if (built) return;
+    s.intSplineInternal = keptInternal;
+    s.blnSplineExternal = keptExternal;
+  });
   program.counters.SketchPointCount = 0;
   const SplineMembers members = ChosenSplineMembers(program);
   if (members.external) ExternalPart(program);
@@ -239,6 +251,7 @@ bool CreateSplineParts(Program& program, const NextSplinePart& next) {
     }
     InternalPart(program);
   }
+  built = true;
   return true;
 }
 

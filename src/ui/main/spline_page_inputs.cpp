@@ -13,6 +13,7 @@
 #include "core/spline_model.h"
 #include "core/spline_pitch.h"
 #include "core/units.h"
+#include "page_formulas/mounting_services.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/page_text.h"
 #include "page_formulas/spline_calculation.h"
@@ -356,13 +357,18 @@ void AttachSplinePageHandlers(Program& program) {
   });
 }
 
+// The external member carries the mounting whenever it is built, a pair's
+// as well as one built alone. An internal spline alone carries none, and
+// the page keeps none it does not offer.
 void PrepareSplineMounting(Program& program) {
   MainWindowControls& w = program.main;
-  if (w.optSplineInternal(1).Value() != 0) {
+  if (w.optSplineInternal(2).Value() == 0) {
     w.Label1(35).SetCaption("Hub mounting for external involute splines");
     return;
   }
   w.Label1(35).SetCaption("No hub mounting for internal involute splines");
+  program.design.mountingSlots.Spline = MountingSlot{};
+  SetMountingValues(program, kSplinePage, program.design.mountingPage.ActiveHubSide);
   ClearHubBoxes(program);
   w.chkSetScrew.Enabled = false;
   LockHubSizeBoxes(program);

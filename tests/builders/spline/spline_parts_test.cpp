@@ -40,7 +40,7 @@ struct Config {
   const char* fit;
   int teeth;
   bool arcs;  // flanks of three-point arcs, else host splines
-  double bore = 0;  // of the external spline's base sketch, with a keyed mounting
+  double bore = 0;  // of the external spline's base sketch, a plain bore
 };
 
 std::string PrintName(const ::testing::TestParamInfo<Config>& info) { return info.param.name; }
@@ -125,7 +125,6 @@ class SplineBuild : public ::testing::TestWithParam<Config> {
       if (c.bore > 0) {
         MountingSlots& slots = t.program().design.mountingSlots;
         slots.Spline.bore = c.bore;
-        slots.Spline.mountingStyle = 1;
       }
       AttachCreateCommand(t.program(), AvailableCreateBuilders());
       t.window().cmdDraw.UserClicks();
@@ -181,7 +180,7 @@ TEST_P(SplineBuild, BothPartsAreSolidsWithTheirCircles) {
   EXPECT_NEAR(b.externalCheck.boxMax.z - b.externalCheck.boxMin.z, s.SplineLengthExt * kMetresPerInch, 1e-9);
   // The pair leaves the internal part open, which takes no mounting: only
   // the tooth space is cut into either part, and the external one keeps the
-  // bore of its own base sketch.
+  // plain bore of its own base sketch.
   EXPECT_EQ(b.externalCuts, 1);
   EXPECT_EQ(b.internalCuts, 1);
   const double bore = GetParam().bore;

@@ -160,13 +160,21 @@ TEST_F(PageSwitchingTest, PartsWithoutHubsLockTheHubAndBoreBoxes) {
   EXPECT_FALSE(w.cmbSettings.Enabled.Get());
   EXPECT_TRUE(w.txtOutsideDiameter2.Locked.Get());
 
-  w.optSplineInternal(0).SetValue(1);
+  // An internal spline alone carries none; a pair's external member carries
+  // the mounting as the external spline alone does.
+  w.optSplineInternal(2).SetValue(1);
   OpenMountingFrom(6);
   EXPECT_EQ(w.Label1(35).Caption(), "No hub mounting for internal involute splines");
   EXPECT_FALSE(w.cmbKeySeat.Enabled.Get());
   EXPECT_FALSE(w.chkHub(1).Enabled.Get());
   EXPECT_TRUE(w.txtFillet.Locked.Get());
   EXPECT_TRUE(w.txtBore(2).Locked.Get());
+  w.optSplineInternal(0).SetValue(1);
+  OpenMountingFrom(6);
+  EXPECT_EQ(w.Label1(35).Caption(), "Hub mounting for external involute splines");
+  EXPECT_TRUE(w.cmbKeySeat.Enabled.Get());
+  EXPECT_TRUE(w.chkHub(1).Enabled.Get());
+  EXPECT_FALSE(w.txtBore(2).Locked.Get());
 }
 
 // What the mounting page shows of a part, and what the design holds for it.
