@@ -143,13 +143,19 @@ void ComputeModifiedThicknesses(SpurDesign& s, double upi) {
   const double widening = 2 * std::tan(s.PressureAngle * k);
   for (int i : {2, 1}) {
     s.ToothThickness[i] = standard + widening * s.AddendumModification[i] - TransverseBacklash(s, i);
-    s.NormalToothThickness[i] = s.CosHelixAngle * s.ToothThickness[i];
   }
+  ComputeNormalThicknesses(s);
 }
 
 void ComputeToothThickness(SpurDesign& s, double upi) {
   s.NormalCircularThickness = Divide(upi * (kPi / 2), s.NormalDiametralPitch);
   ComputeModifiedThicknesses(s, upi);
+}
+
+bool KeepsGivenThicknesses(const SpurDesign& s) { return s.PitchOption >= 2 && !s.blnUseCoefficients; }
+
+void ComputeNormalThicknesses(SpurDesign& s) {
+  for (int i : {2, 1}) s.NormalToothThickness[i] = s.CosHelixAngle * s.ToothThickness[i];
 }
 
 void ComputeMajorMinorDiameters(SpurDesign& s, bool gearActive) {

@@ -66,6 +66,12 @@ double TransverseBacklash(const SpurDesign& spur, int member);
 void ComputeModifiedThicknesses(SpurDesign& spur, double unitsPerInch);
 // The thicknesses above and the standard normal circular thickness.
 void ComputeToothThickness(SpurDesign& spur, double unitsPerInch);
+// Whether the set keeps the thicknesses it is given, which its proportions
+// never work out again: a non-standard pitch or a company standard not based
+// on its coefficients. Its transverse thickness is the one given and built.
+bool KeepsGivenThicknesses(const SpurDesign& spur);
+// Each member's normal thickness, of its transverse one.
+void ComputeNormalThicknesses(SpurDesign& spur);
 // Outside and root diameters; for an internal set the gear's addendum points
 // inwards. InternalMinorDiameter is kept when the gear is active.
 void ComputeMajorMinorDiameters(SpurDesign& spur, bool gearActive);

@@ -106,7 +106,7 @@ void CalcToothThickness(Program& program) {
 bool WorkOutToothThickness(Program& program) {
   SpurDesign& s = program.design.spur;
   // A non-standard or company pitch keeps the thicknesses that were entered.
-  if (s.PitchOption >= 2 && !s.blnUseCoefficients) return false;
+  if (KeepsGivenThicknesses(s)) return false;
   ComputeToothThickness(s, program.design.units.UnitsPerInch);
   // An internal set's table gives its teeth their own thicknesses, which the
   // modification its addenda give would not.

@@ -88,6 +88,9 @@ void WorkOutSpurSet(DesignRecord& design, bool centerDistanceHeld) {
   WorkOutSpurGearSet(design, centerDistanceHeld);
   WorkOutNormalPitches(s);
   SetHelixAngle(s);
+  // The thicknesses given are the transverse ones the teeth are built to,
+  // whatever way they came in: the normal ones follow them.
+  if (KeepsGivenThicknesses(s)) ComputeNormalThicknesses(s);
   s.NormalCircularThickness = s.CosHelixAngle * s.ToothThickness[ActiveSpurMember(design)];
   if (s.InternalOD == 0) s.InternalOD = kDefaultInternalOD;
 }

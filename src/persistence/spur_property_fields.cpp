@@ -74,8 +74,10 @@ ToleranceInputs ToleranceInputsOf(Program& program) {
 // What a length of the set is to the design opened again: an input it is
 // built from, kept as it stands; a proportion or a thickness, kept where a
 // non-standard pitch or a company standard holds the designer's own and
-// else worked out again; or a value Open always works out again.
-enum class Kept { kInput, kProportion, kThickness, kDerived };
+// else worked out again; or a value Open always works out again. Open
+// takes a non-standard set's thicknesses as stored whether or not the page
+// based them on coefficients.
+enum class Kept { kInput, kProportion, kDerived };
 
 // Whether Open keeps a length of the kind: it is then written as the design
 // holds it, else as the page shows it.
@@ -85,8 +87,6 @@ bool KeptAsHeld(const SpurDesign& s, Kept kept) {
       return true;
     case Kept::kProportion:
       return s.PitchOption > 1;
-    case Kept::kThickness:
-      return s.PitchOption >= 2 && !s.blnUseCoefficients;
     case Kept::kDerived:
       break;
   }
@@ -124,9 +124,9 @@ constexpr MateRow kMateRows[] = {
     {"mgPinionWholeDepth", "mgGearWholeDepth", &SpurDesign::WholeDepth, true, Kept::kProportion},
     {"mgPinionFillet", "mgGearFillet", &SpurDesign::FilletRadius, true, Kept::kProportion},
     {"mgPinionBacklash", "mgGearBacklash", &SpurDesign::Backlash, true, Kept::kInput},
-    {"mgPinionToothThickness", "mgGearToothThickness", &SpurDesign::ToothThickness, true, Kept::kThickness},
+    {"mgPinionToothThickness", "mgGearToothThickness", &SpurDesign::ToothThickness, true, Kept::kProportion},
     {"mgNormalPinionToothThickness", "mgNormalGearToothThickness", &SpurDesign::NormalToothThickness, true,
-     Kept::kThickness},
+     Kept::kProportion},
     // The information window gives each member a face width of its own.
     {"mgPinionFaceWidth", "mgGearFaceWidth", &SpurDesign::FaceWidth, true, Kept::kInput},
 };
@@ -218,8 +218,9 @@ void WriteSpurTable(Program& program, SectionWriter& out) {
   const int a = gear ? 2 : 1;
   out.Text("Pitch Diameter", shown.pitchDiameter);
   out.Text("Base Diameter", shown.baseDiameter);
-  out.Text("Tooth Thickness", KeptAsHeld(s, Kept::kThickness) ? HeldLengthText(s.NormalToothThickness[a], units.strUnit)
-                                                               : shown.toothThickness);
+  // Open takes the transverse thickness, the one the teeth are built to.
+  out.Text("Tooth Thickness", KeptAsHeld(s, Kept::kProportion) ? HeldLengthText(s.ToothThickness[a], units.strUnit)
+                                                                : shown.toothThickness);
   if (program.design.spur.Internal == 1 && gear)
     out.Text("Measurement Between Pins", PinCalculatorText(pins.Measurement[0], units));
   else
@@ -236,8 +237,8 @@ void WriteHelicalTable(Program& program, SectionWriter& out) {
   const bool gear = program.design.active.blnGearActive;
   const int a = gear ? 2 : 1;
   const SpurPageTexts shown = SpurPageTextsOf(program.design, program.strCompanyStandards);
-  out.Text("Axial Tooth Thickness", KeptAsHeld(s, Kept::kThickness)
-                                        ? HeldLengthText(s.NormalToothThickness[a], units.strUnit)
+  out.Text("Axial Tooth Thickness", KeptAsHeld(s, Kept::kProportion)
+                                        ? HeldLengthText(s.ToothThickness[a], units.strUnit)
                                         : shown.toothThickness);
   out.Number("Helical Angle - Ref", s.HelixAngle);
   out.Text("Hand of Helix", s.GearType == 1 ? "Right Hand" : "Left Hand");
@@ -265,7 +266,10 @@ void WriteTableD(Program& program, SectionWriter& out) {
   out.Text("mgClearanceCoef", FormatNumber(s.ClearanceCoef[2], kMateMask));
   out.Number("intToothProportions", s.intToothProportions);
   out.Text("Normal center distance", FormatNumber(s.NormalCenterDistance, kMateMask) + unit);
-  out.Text("Center distance extension", FormatNumber(s.CenterDistanceExtension, kMateMask) + unit);
+  // A non-standard or company pitch takes the extension as an input.
+  out.Text("Center distance extension", KeptAsHeld(s, Kept::kProportion)
+                                            ? HeldLengthText(s.CenterDistanceExtension, unit)
+                                            : FormatNumber(s.CenterDistanceExtension, kMateMask) + unit);
 }
 
 void WriteMateValues(Program& program, SectionWriter& out) {

@@ -1,7 +1,9 @@
 // A saved design keeps what either member of a pair is built from, not only
 // the member shown at Save: the mate's key style, set screw and bushing, the
 // pinion's own face width, the spline member not chosen, a spline pair's
-// mounting. Each case is driven as a designer drives the window; the part
+// mounting; and a set of non-standard pitch keeps one transverse thickness,
+// the one its teeth are built to, with the normal one worked out of it on
+// every path. Each case is driven as a designer drives the window; the part
 // the window builds, the part a fresh program builds of the saved file and
 // what `rovindel build` makes of it are compared, records first and solids
 // where the fault is in the solid.
@@ -243,6 +245,157 @@ TEST(BothMembers, ASplinePairCarriesItsMountingOnItsExternalMember) {
   d.Page(kSplinePage);
   d.Build();
   EXPECT_EQ(d.p().builtParts.size(), 1u);
+}
+
+// The page's answer to the coefficient question when "Non-standard pitches"
+// is chosen.
+void ChooseNonStandard(Desk& d, int answer) {
+  d.services().messageBoxes().ExpectStartingWith("Settings for the following coefficients are:", answer);
+  Choose(d.w().cmbDiametralPitch, "Non-standard pitches");
+}
+
+// The normal thickness of each member is its transverse one times the
+// cosine of the helix.
+void ExpectOneThickness(const SpurDesign& s) {
+  for (int m : {1, 2})
+    EXPECT_NEAR(s.NormalToothThickness[m], s.ToothThickness[m] * std::cos(s.HelixAngle * kPi / 180), 1e-15) << m;
+}
+
+// A set made non-standard, nothing else changed, is the set it was: the
+// helical example is 572,259 mm3 in the window and was 569,075.7 mm3 opened
+// again and in `rovindel build`, which printed a normal thickness of 0.0735
+// in; the spur example saved a second time wrote "Tooth Thickness" 1.8679
+// mm, which built 147,474.6 mm3 for 157,284.6. Whichever answer the
+// coefficient question takes, the file keeps the transverse thickness the
+// teeth are built to, and every path works the normal one out of it.
+TEST(BothMembers, ANonStandardSetKeepsOneNormalAndOneTransverseThickness) {
+  const TempDir folder;
+  struct Case {
+    const char* example;
+    int answer;
+    bool build;
+  };
+  const Case cases[] = {{"helical_gear.rvd", forms::msgbox::No, true},
+                        {"spur_gear.rvd", forms::msgbox::No, true},
+                        {"helical_gear.rvd", forms::msgbox::Yes, false},
+                        {"spur_gear.rvd", forms::msgbox::Yes, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + (c.answer == forms::msgbox::Yes ? ", coefficients" : ", lengths"));
+    const fs::path file = folder / (std::to_string(c.answer) + c.example), again = folder / "again.rvd";
+    fs::remove(again);
+    Desk d(kInches);
+    d.Open(ExampleDesign(c.example));
+    const SpurDesign before = d.spur();
+    ChooseNonStandard(d, c.answer);
+    for (int m : {1, 2}) EXPECT_EQ(d.spur().ToothThickness[m], before.ToothThickness[m]) << m;
+    ExpectOneThickness(d.spur());
+    const double window = c.build ? CubicMillimetres(d.Build()) : 0;
+    d.Save(file);
+
+    Desk e(kInches);
+    e.Open(file);
+    for (int m : {1, 2}) EXPECT_NEAR(e.spur().ToothThickness[m], d.spur().ToothThickness[m], 1e-15) << m;
+    ExpectOneThickness(e.spur());
+    const auto batch = OpenedByTheBuild(file, folder.path(), kInches);
+    ASSERT_TRUE(batch->opened) << batch->err.str();
+    EXPECT_NEAR(batch->design().spur.NormalToothThickness[2], d.spur().NormalToothThickness[2], 1e-15);
+    e.Save(again);
+    const std::string thickness = c.example == std::string("spur_gear.rvd") ? "Tooth Thickness" : "Axial Tooth Thickness";
+    EXPECT_EQ(FileValue(FileText(again), thickness), FileValue(FileText(file), thickness));
+    if (!c.build) continue;
+    EXPECT_NEAR(CubicMillimetres(e.Build()), window, 1e-9 * window);
+    EXPECT_NEAR(BatchOutline(file, folder / "out").solid.volume * 1e9, window, 1e-9 * window);
+  }
+}
+
+// "Non-standard pitches" answered No after an addendum modification keeps
+// the set's lengths as shown and the modification with neither its lengths
+// nor its coefficients: once the lengths went and the coefficients and the
+// thickness stayed, and the set reopened with another thickness, 0.07354
+// in. Its centre distance extension, an input of the kind, reopens to the
+// digit.
+TEST(BothMembers, ANonStandardAnswerOfNoKeepsNoHalfOfTheModification) {
+  const TempDir folder;
+  const fs::path file = folder / "lengths.rvd";
+  Desk d(kInches);
+  d.SpurGroup(7, [](MoreSpurInformationControls& info) {
+    Enter(info.txtMoreInfo(0), "0.01");
+    Enter(info.txtMoreInfo(1), "0.02");
+  });
+  const SpurDesign modified = d.spur();
+  ASSERT_NE(modified.AddendumModificationCoef[1], 0);
+  ChooseNonStandard(d, forms::msgbox::No);
+  const SpurDesign& s = d.spur();
+  for (int m : {1, 2}) {
+    SCOPED_TRACE(m);
+    EXPECT_EQ(s.AddendumModification[m], 0);
+    EXPECT_EQ(s.AddendumModificationCoef[m], 0);
+    EXPECT_EQ(s.Addendum[m], modified.Addendum[m]);
+    EXPECT_EQ(s.Dedendum[m], modified.Dedendum[m]);
+    EXPECT_EQ(s.ToothThickness[m], modified.ToothThickness[m]);
+  }
+  EXPECT_EQ(s.SumAddModCoef, 0);
+  d.Save(file);
+
+  // Each length to the last digits of a double.
+  Desk e(kInches);
+  e.Open(file);
+  for (int m : {1, 2}) {
+    SCOPED_TRACE(m);
+    EXPECT_EQ(e.spur().AddendumModificationCoef[m], 0);
+    EXPECT_NEAR(e.spur().Addendum[m], s.Addendum[m], 1e-15);
+    EXPECT_NEAR(e.spur().ToothThickness[m], s.ToothThickness[m], 1e-15);
+    EXPECT_NEAR(e.spur().NormalToothThickness[m], s.NormalToothThickness[m], 1e-15);
+  }
+  EXPECT_NEAR(e.spur().CenterDistanceExtension, s.CenterDistanceExtension, 1e-15);
+  EXPECT_NEAR(e.spur().CenterDistance, s.CenterDistance, 1e-15);
+}
+
+// On the bevel page "Non-standard pitches" makes the gear the member shown:
+// from the pinion it does so as the member switch does, with the gear's own
+// blank, which takes a web past 45 degrees. Create built the gear without
+// its web (184,210 mm3), its saved file with it (175,730 mm3).
+TEST(BothMembers, ABevelPinionMadeNonStandardShowsTheGearWithItsBlank) {
+  const TempDir folder;
+  const fs::path file = folder / "bevel.rvd";
+  Desk d(kInches);
+  d.Open(ExampleDesign("straight_bevel_pinion.rvd"));
+  d.Page(kBevelPage);
+  ASSERT_FALSE(d.design().active.blnBevelGearActive);
+  Choose(d.w().cmbBevelDiametralModule, "Non-standard pitches");
+  EXPECT_TRUE(d.design().active.blnBevelGearActive);
+  const PartOutline built = OutlineOf(d.Build());
+  d.Save(file);
+  Desk e(kInches);
+  e.Open(file);
+  EXPECT_EQ(e.design().bevel.BevelBaseStyle, d.design().bevel.BevelBaseStyle);
+  ExpectSamePart(built, OutlineOf(e.Build()));
+}
+
+// A pinion with an addendum of its own keeps it when the set is made
+// non-standard, on the page, in its file and opened again: a 6-tooth
+// pinion modified by 0.02 in at 20 diametral pitch has a 0.07 in addendum
+// and a 0.0425 in dedendum, the gear 0.05 and 0.0625 in.
+TEST(BothMembers, APinionMadeNonStandardKeepsItsOwnAddendum) {
+  const TempDir folder;
+  const fs::path file = folder / "pinion.rvd";
+  Desk d(kInches);
+  d.w().cmdGearActive.UserClicks();
+  Enter(d.w().txtPinionNumberofTeeth, "6");
+  d.SpurGroup(7, [](MoreSpurInformationControls& info) { Enter(info.txtMoreInfo(1), "0.02"); });
+  ChooseNonStandard(d, forms::msgbox::Yes);
+  EXPECT_NEAR(d.spur().Addendum[1], 0.07, 1e-12);
+  EXPECT_NEAR(d.spur().Dedendum[1], 0.0425, 1e-12);
+  EXPECT_NEAR(d.spur().Addendum[2], 0.05, 1e-12);
+  EXPECT_EQ(d.w().txtAddendum.Text(), "0.0700in");
+  EXPECT_EQ(d.w().txtDedendum.Text(), "0.0425in");
+  d.Save(file);
+  EXPECT_NEAR(LeadingNumber(FileValue(FileText(file), "Addendum").substr(1)), 0.07, 1e-12);
+  Desk e(kInches);
+  e.Open(file);
+  EXPECT_NEAR(e.spur().Addendum[1], d.spur().Addendum[1], 1e-15);
+  EXPECT_NEAR(e.spur().Dedendum[1], d.spur().Dedendum[1], 1e-15);
+  EXPECT_NEAR(e.spur().Addendum[2], d.spur().Addendum[2], 1e-15);
 }
 
 }  // namespace

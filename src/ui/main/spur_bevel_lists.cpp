@@ -149,7 +149,10 @@ void cmbBevelDiametralModule_Click(Program& program) {
     case 0: w.lblBevel(16).SetCaption("Diametral pitch:"); break;
     case 1: w.lblBevel(16).SetCaption("Module:"); break;
     case 2:
-      SetBevelGearActive(program);
+      // The gear becomes the member shown as the member switch makes it so:
+      // its own mounting and its own blank, a web past 45 degrees.
+      if (program.design.active.blnBevelGearActive) SetBevelGearActive(program);
+      else cmdBevelGearActive_Click(program);
       w.lblBevel(16).SetCaption("Diametral pitch:");
       CalcBevelToothThickness(program);
       b.KFactor = 0;

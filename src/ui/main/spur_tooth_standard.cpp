@@ -176,8 +176,12 @@ void AskCoefficientBasis(Program& program) {
   if (program.messageBoxes.MsgBox(prompt, msgbox::YesNo | msgbox::Question) == msgbox::Yes) {
     s.blnUseCoefficients = true;
   } else {
+    // The set is its given lengths now: its addenda, dedenda and
+    // thicknesses stand as shown, and no modification is kept beside them,
+    // neither its lengths nor its coefficients.
     s.blnUseCoefficients = false;
-    s.AddendumModification[2] = s.AddendumModification[1] = 0;
+    for (int m : {1, 2}) s.AddendumModification[m] = s.AddendumModificationCoef[m] = 0;
+    s.SumAddModCoef = 0;
   }
 }
 
@@ -256,6 +260,10 @@ void cmbDiametralPitch_Click(Program& program) {
       SetPitchKindControls(w, PitchKindControlsOf(s.PitchOption));
       s.MinGearTeeth = s.MinPinionTeeth = 3;
       AskCoefficientBasis(program);
+      // The pitch list shows no pitch now: the set's circular pitch is its
+      // own diametral pitch's, as the set opened again works it out, not
+      // the one the list of the kind before showed.
+      SetCircularPitch(program);
       break;
     case 3:
     case 4:
