@@ -37,10 +37,13 @@ class Desk {
   explicit Desk(const char* unit = " 3", const std::function<void(Program&)>& store = {}) {
     SaveSetting(*t_, "RV Units", unit);
     if (store) store(*t_);
-    LoadMainWindowWithCommands(*t_);
-    // The designer wants no workbook of tooth points from any build.
-    t_.messageBoxes().AlwaysAnswer("Would you like to create an excel sheet with spline point data?",
-                                   forms::msgbox::No);
+    Load();
+  }
+  // The designer's next program, over the settings file an earlier one left
+  // (`SettingsText`).
+  explicit Desk(const std::filesystem::path& settings) {
+    if (!t_.settings().Load(settings)) ADD_FAILURE() << settings << " is no settings file";
+    Load();
   }
   Desk(const Desk&) = delete;
   Desk& operator=(const Desk&) = delete;
@@ -51,6 +54,8 @@ class Desk {
   DesignRecord& design() { return t_->design; }
   SpurDesign& spur() { return t_->design.spur; }
   TestProgram& services() { return t_; }
+  // The settings the program holds, as a settings file gives them.
+  std::string SettingsText() { return t_.settings().FileText(); }
 
   void Page(int page) { w().SSTab1.UserSelectsTab(page); }
   // The Units menu's item.
@@ -107,6 +112,13 @@ class Desk {
   }
 
  private:
+  void Load() {
+    LoadMainWindowWithCommands(*t_);
+    // The designer wants no workbook of tooth points from any build.
+    t_.messageBoxes().AlwaysAnswer("Would you like to create an excel sheet with spline point data?",
+                                   forms::msgbox::No);
+  }
+
   TestProgram t_;
 };
 

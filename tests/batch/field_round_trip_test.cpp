@@ -25,6 +25,7 @@
 #include "batch/batch_design_open.h"
 #include "core/number_entry.h"
 #include "desk.h"
+#include "one_part.h"
 #include "persistence/design_file_unit.h"
 #include "persistence/write_custom_info.h"
 #include "platform/cad/document_json.h"
@@ -80,14 +81,6 @@ const KindCase kKinds[] = {
 };
 
 fs::path Example(const std::string& name) { return fs::path(ROVINDEL_EXAMPLES) / name; }
-
-forms::Control* ControlNamed(Desk& d, const std::string& fullName) {
-  for (forms::Control* c : d.w().Controls())
-    if (c->FullName() == fullName) return c;
-  return nullptr;
-}
-
-bool Editable(const forms::Control& c) { return c.Visible.Get() && c.Enabled.Get() && !c.Locked.Get(); }
 
 // A box of the page the designer can type a number with decimals into.
 bool TakesDecimals(const forms::Control& c, int page) {
@@ -151,53 +144,10 @@ std::vector<std::pair<int, std::string>> EditedFields(Desk& d) {
 void SetField(Desk& d, int page, const std::string& name) {
   const int partPage = d.w().SSTab1.Tab();
   d.Page(page);
-  forms::Control* box = ControlNamed(d, name);
+  forms::Control* box = ControlNamed(d.w(), name);
   ASSERT_NE(box, nullptr) << name;
   TypeAndLeave(d, *box, Digits(LeadingNumber(box->Text()) * (1 + 3.14159e-5) + 1.2345e-7));
   d.Page(partPage);
-}
-
-// The numbers of the records that hold the design.
-std::vector<std::pair<std::string, double>> RecordNumbers(DesignRecord& design, const std::vector<std::string>& records) {
-  std::vector<std::pair<std::string, double>> numbers;
-  for (const Member& member : AllMembers()) {
-    bool held = false;
-    for (const std::string& prefix : records) held = held || member.name.starts_with(prefix);
-    if (!held) continue;
-    member.numbers(design, [&](double& value, bool) { numbers.emplace_back(member.name, value); });
-  }
-  return numbers;
-}
-
-// What differs between two designs, number by number, beyond `digits` of
-// the numbers: "" when they are the same design.
-std::string RecordDifference(DesignRecord& a, DesignRecord& b, const std::vector<std::string>& records,
-                             double digits) {
-  const auto want = RecordNumbers(a, records), have = RecordNumbers(b, records);
-  if (have.size() != want.size()) return "another count of numbers";
-  std::string text;
-  for (size_t i = 0; i < want.size(); ++i) {
-    const double w = want[i].second, h = have[i].second;
-    if ((std::isnan(w) && std::isnan(h)) || std::abs(h - w) <= digits * std::abs(w)) continue;
-    text += "\n  " + want[i].first + " " + CharsOf(w) + " became " + CharsOf(h);
-  }
-  return text;
-}
-
-// The file opened as `rovindel build` opens it, and saved again.
-std::string BatchOpened(const fs::path& file, const char* unit, const fs::path& folder,
-                        std::unique_ptr<BatchProgram>& batch) {
-  BatchServices services;
-  services.settings = folder / "settings.ini";
-  std::ofstream(services.settings) << "[Rovindel]\n\"RV Units\"=\"" << unit << "\"\n";
-  std::ostringstream err;
-  batch = std::make_unique<BatchProgram>(services, err, nullptr);
-  EXPECT_TRUE(batch->Connect());
-  DesignTemplateFile read;
-  const bool opened = ReadDesignForBatch(file, read, err) &&
-                      OpenDesignForBatch(batch->program(), read, file.string(), batch->messages(), err);
-  EXPECT_TRUE(opened) << err.str();
-  return DesignFileText(batch->program());
 }
 
 // The session's unit after the change, the one the design is saved in.
@@ -228,8 +178,9 @@ void ExpectFieldComesBack(const KindCase& kind, const Session& session, int page
     EXPECT_EQ(RecordDifference(d.design(), e.design(), kind.records, kReopenedTolerance), "") << "opened";
   }
   std::unique_ptr<BatchProgram> batch;
-  EXPECT_EQ(FileDifference(saved, BatchOpened(first, SavedUnit(session), folder, batch)), "")
-      << "opened by the build";
+  std::ostringstream err;
+  EXPECT_EQ(FileDifference(saved, BatchOpened(first, UnitSettings(folder, SavedUnit(session)), batch, err)), "")
+      << "opened by the build: " << err.str();
   EXPECT_EQ(RecordDifference(d.design(), batch->program().design, kind.records, kReopenedTolerance), "")
       << "opened by the build";
 }
@@ -252,45 +203,6 @@ TEST_P(FieldRoundTrip, EveryFieldComesBackToTheDigit) {
     ExpectFieldComesBack(kind, session, page, name, folder.path());
 }
 
-// Each part built, by its features: its solid, features and property set.
-std::vector<PartOutline> Outlines(const std::vector<const cad::Document*>& parts) {
-  std::vector<PartOutline> outlines;
-  for (const cad::Document* part : parts) outlines.push_back(OutlineOf(*part));
-  std::sort(outlines.begin(), outlines.end(),
-            [](const PartOutline& a, const PartOutline& b) { return a.features < b.features; });
-  return outlines;
-}
-
-std::vector<const cad::Document*> BuiltBy(Desk& d) {
-  d.Build();
-  std::vector<const cad::Document*> parts;
-  for (const BuiltPart& part : d.p().builtParts) parts.push_back(part.document);
-  return parts;
-}
-
-// The parts `rovindel build` writes for the file, read back.
-std::vector<std::unique_ptr<cad::Document>> BuiltByTheBuild(const fs::path& file, const Session& session,
-                                                            const fs::path& folder) {
-  BatchServices services;
-  services.settings = folder / "settings.ini";
-  std::ofstream(services.settings) << "[Rovindel]\n\"RV Units\"=\"" << SavedUnit(session) << "\"\n";
-  std::ostringstream printed, messages;
-  const fs::path out = folder / "built";
-  EXPECT_EQ(RunBuild({file.string(), "--out", out.string()}, printed, messages, services), 0) << messages.str();
-  std::vector<std::unique_ptr<cad::Document>> parts;
-  for (const auto& entry : fs::directory_iterator(out))
-    if (entry.path().extension() == ".json")
-      if (auto document = cad::LoadDocument(entry.path());
-          document->GetType() == static_cast<int>(cad::DocumentType::Part))
-        parts.push_back(std::move(document));
-  return parts;
-}
-
-void ExpectSameParts(const std::vector<PartOutline>& a, const std::vector<PartOutline>& b) {
-  ASSERT_EQ(b.size(), a.size());
-  for (size_t k = 0; k < a.size(); ++k) ExpectSamePart(a[k], b[k]);
-}
-
 // With every field set to more digits, the part Create builds in the
 // window, the part of the saved file opened in a fresh program and the part
 // `rovindel build` makes of it are one part.
@@ -311,7 +223,8 @@ void ExpectOnePart(const KindCase& kind, const Session& session) {
   }
   {
     SCOPED_TRACE("built by rovindel build");
-    const std::vector<std::unique_ptr<cad::Document>> built = BuiltByTheBuild(file, session, folder.path());
+    const std::vector<std::unique_ptr<cad::Document>> built =
+        BuiltByTheBuild(file, UnitSettings(folder.path(), SavedUnit(session)), folder.path());
     std::vector<const cad::Document*> parts;
     for (const auto& part : built) parts.push_back(part.get());
     ExpectSameParts(window, Outlines(parts));

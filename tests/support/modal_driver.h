@@ -31,17 +31,24 @@ class ModalDriver : public forms::WindowSystem {
     script_.emplace_back(std::move(formName), std::move(action));
     return *this;
   }
+  // Every modal form the script does not name, from now on, goes to
+  // `action`, which must close it.
+  void OtherwiseRun(Action action) { otherwise_ = std::move(action); }
   // Runs `action` at every DoEvents until it is replaced.
   void OnDoEvents(std::function<void()> action) { onDoEvents_ = std::move(action); }
 
   void RunModal(forms::Form& form) override {
-    if (script_.empty() || script_.front().first != form.Name()) {
+    Action action;
+    if (!script_.empty() && script_.front().first == form.Name()) {
+      action = std::move(script_.front().second);
+      script_.pop_front();
+    } else if (otherwise_) {
+      action = otherwise_;
+    } else {
       ADD_FAILURE() << "Unexpected modal form: " << form.Name();
       form.Hide();
       return;
     }
-    Action action = std::move(script_.front().second);
-    script_.pop_front();
     action(form);
     if (form.IsLoaded() && form.IsVisible()) {
       ADD_FAILURE() << "Modal form " << form.Name() << " was left open";
@@ -62,6 +69,7 @@ class ModalDriver : public forms::WindowSystem {
 
  private:
   std::deque<std::pair<std::string, Action>> script_;
+  Action otherwise_;
   std::function<void()> onDoEvents_;
   int doEventsCalls_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,10 +46,19 @@ class ScriptedMessageBoxes : public forms::MessageBoxes {
     return *this;
   }
 
+  // Every message neither the script nor a standing answer takes, from now
+  // on, goes to `answer`, which gives the button pressed, or none where the
+  // message was not to come (the test then fails as for any unexpected one).
+  void OtherwiseAnswer(std::function<std::optional<int>(const forms::Message&)> answer) {
+    otherwise_ = std::move(answer);
+  }
+
   int Show(const forms::Message& message) override {
     shown_.push_back(message);
     for (const Step& standing : standing_)
       if (message.prompt.rfind(standing.prompt, 0) == 0) return standing.answer;
+    if (script_.empty() && otherwise_)
+      if (const std::optional<int> answer = otherwise_(message)) return *answer;
     if (script_.empty()) {
       ADD_FAILURE() << "Unexpected message box: \"" << message.prompt << "\" (style " << message.style << ")";
       return forms::msgbox::DefaultAnswer(message.style);
@@ -89,6 +99,7 @@ class ScriptedMessageBoxes : public forms::MessageBoxes {
   };
   std::deque<Step> script_;
   std::vector<Step> standing_;
+  std::function<std::optional<int>(const forms::Message&)> otherwise_;
   std::vector<forms::Message> shown_;
 };
 

@@ -4,6 +4,7 @@
 // dialog or a modal form the test did not script fails it.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/cad/application.h"
@@ -15,6 +16,20 @@
 #include "support/scripted_message_boxes.h"
 
 namespace rovindel::testing {
+
+// The in-memory store, which a test may also write out as a settings file
+// and fill from one: the settings a designer's next program, or a batch
+// command of the same designer, starts from.
+class TestSettingsStore : public MemorySettingsStore {
+ public:
+  using MemorySettingsStore::FileText;
+  // Replaces what the store holds with what the file holds; false where
+  // the file was not understood.
+  bool Load(const std::filesystem::path& file) {
+    tree_.clear();
+    return LoadFile(file).failure.empty();
+  }
+};
 
 // Tests of the layers below the options window open the main window
 // without it: this gives its controls what its load step gives them over a
@@ -34,7 +49,7 @@ class TestProgram {
   Program& operator*() { return program_; }
   Program* operator->() { return &program_; }
   Program& program() { return program_; }
-  MemorySettingsStore& settings() { return settings_; }
+  TestSettingsStore& settings() { return settings_; }
   cad::Application& cad() { return cad_; }
   ScriptedMessageBoxes& messageBoxes() { return messageBoxes_; }
   ScriptedCommonDialogs& dialogs() { return dialogs_; }
@@ -53,7 +68,7 @@ class TestProgram {
     return services;
   }
 
-  MemorySettingsStore settings_;
+  TestSettingsStore settings_;
   cad::Application cad_;
   ScriptedMessageBoxes messageBoxes_;
   ScriptedCommonDialogs dialogs_;
