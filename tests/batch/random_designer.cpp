@@ -672,8 +672,11 @@ class Walker {
 
   void OpenExample(Step& step) {
     if (dice_) step.text = dice_->Of(kExamples);
-    const fs::path file = fs::path(ROVINDEL_EXAMPLES) / step.text;
-    if (!fs::exists(file)) return;
+    // A copy in the walk's own folder: a design opened makes its folder the
+    // one Create saves a worm set's members in.
+    const fs::path example = fs::path(ROVINDEL_EXAMPLES) / step.text, file = folder_ / step.text;
+    if (!fs::exists(example)) return;
+    fs::copy_file(example, file, fs::copy_options::overwrite_existing);
     desk_->Open(file);
   }
 
