@@ -50,15 +50,16 @@ inline std::vector<std::pair<std::string, double>> RecordNumbers(DesignRecord& d
 }
 
 // What differs between two designs, number by number, beyond `digits` of
-// the numbers: "" when they are the same design.
+// the numbers, or of `floor` for a number smaller than it (one worked out as
+// a difference of larger ones): "" when they are the same design.
 inline std::string RecordDifference(DesignRecord& a, DesignRecord& b, const std::vector<std::string>& records,
-                                    double digits) {
+                                    double digits, double floor = 0) {
   const auto want = RecordNumbers(a, records), have = RecordNumbers(b, records);
   if (have.size() != want.size()) return "another count of numbers";
   std::string text;
   for (size_t i = 0; i < want.size(); ++i) {
     const double w = want[i].second, h = have[i].second;
-    if ((std::isnan(w) && std::isnan(h)) || std::abs(h - w) <= digits * std::abs(w)) continue;
+    if ((std::isnan(w) && std::isnan(h)) || std::abs(h - w) <= digits * std::max(std::abs(w), floor)) continue;
     text += "\n  " + want[i].first + " " + CharsOf(w) + " became " + CharsOf(h);
   }
   return text;

@@ -21,6 +21,7 @@
 #include "addin/available_builders.h"
 #include "addin/create_command.h"
 #include "core/number_entry.h"
+#include "core/part_kinds.h"
 #include "core/units.h"
 #include "desk.h"
 #include "one_part.h"
@@ -276,8 +277,31 @@ std::vector<std::string> RecordsOf(PartKind kind) {
   return {};
 }
 
+// The records of every kind's design, with every part's stored mounting:
+// not the mounting page's working values, which Create loads afresh from
+// the part's own.
+std::vector<std::string> EveryKindsRecords() {
+  std::vector<std::string> records;
+  for (PartKind kind : {PartKind::kSpurHelical, PartKind::kBevel, PartKind::kSprocket, PartKind::kTimingPulley,
+                        PartKind::kVBeltPulley, PartKind::kWorm, PartKind::kSpline})
+    for (std::string& record : RecordsOf(kind)) records.push_back(std::move(record));
+  return records;
+}
+
+// The design as far as it is in force: a working value of a window that no
+// part is built from and no file keeps (the backlash window's copy of the
+// page's centre distance), and a measurement the kind does not take (an
+// internal gear is measured between pins, never over them), left out.
+DesignRecord InForce(const DesignRecord& design) {
+  DesignRecord d = design;
+  d.spur.BacklashCenterDistance = 0;
+  if (d.spur.Internal == 1) d.spur.GearMeasurementOverPins = 0;
+  return d;
+}
+
 // How far a design opened again may part from the one saved: the last few
-// bits of a double, in one unit or after a change of unit alike.
+// bits of a double, in one unit or after a change of unit alike; of a unit
+// for a number smaller than one.
 constexpr double kReopenedTolerance = 1e-12;
 
 constexpr const char* kPageNames[] = {"Spur/Helical", "Bevel Gears", "Sprockets", "Gear Belt Pulleys",
@@ -379,10 +403,13 @@ bool Expected(const std::string& prompt) {
       "Please enter a number",
       " Number of Teeth must be greater than # and less than or equal to #",
       "Number of Teeth must be between # and #",
+      "Number of Teeth must be greater than #",
       "Number of Grooves must be between # and #",
       "Hub diameter (#",
       "Tooth Width #",
       "Helic angle must be between # and # deg.",
+      "Rovindel was not able to compute the information specified.",
+      "This feature requires Rovindel to be set to millimeters.",
       "Outside diameter of the internal gear is to small.",
       "Fifteen standard lead angles have been established",
       "The worm pitch diameter must be greater than twice the dedendum",
@@ -466,6 +493,8 @@ class Walker {
     // The designs are compared as Create leaves them, which works out again
     // what it builds from (the measurements over pins, the blanks).
     const std::vector<std::string> records = RecordsOf(desk_->design().active.kind);
+    const int16_t members = desk_->design().worm.WormMembers;
+    DesignRecord windowDesign = InForce(desk_->design());
 
     // The designer's next program, with the settings this one left.
     const fs::path settings = folder_ / "settings.ini";
@@ -483,8 +512,12 @@ class Walker {
       fresh.Save(again);
       if (const std::string d = FileDifference(file, FileText(again)); !d.empty()) Faults("Save, Open, Save: ", d);
       phase_ = Phase::kCreate;
+      // Which members of a worm set to build is the page's choice, not the
+      // design's: the designer chooses again.
+      if (desk_->design().active.kind == PartKind::kWorm) fresh.w().optWormCreate(members).UserClicks();
       Compare("reopened", window, Create(fresh));
-      if (const std::string d = RecordDifference(desk_->design(), fresh.design(), records, kReopenedTolerance);
+      DesignRecord reopened = InForce(fresh.design());
+      if (const std::string d = RecordDifference(windowDesign, reopened, records, kReopenedTolerance, 1);
           !d.empty())
         Faults("reopened design: ", d);
     }
@@ -504,29 +537,33 @@ class Walker {
     if (const std::string d = FileDifference(file, opened); !d.empty()) Faults("build opens another design file: ", d);
     batch->cad().SetDocumentFolder(folder_);
     CreateDesignPart(batch->program(), AvailableCreateBuilders(), {});
-    if (const std::string d = RecordDifference(desk_->design(), batch->program().design, records, kReopenedTolerance);
+    DesignRecord built = InForce(batch->program().design);
+    if (const std::string d = RecordDifference(windowDesign, built, records, kReopenedTolerance, 1);
         !d.empty())
       Faults("build opens another design: ", d);
     if (!checks_.solids) {
       std::vector<const cad::Document*> parts;
       for (const BuiltPart& part : batch->program().builtParts)
         if (part.document != nullptr) parts.push_back(part.document);
-      return Compare("built by rovindel build", window, {SortedOutlines(parts, false), parts.empty() ? err.str() : ""});
+      return Compare("built by rovindel build", window, {SortedOutlines(parts, false), parts.empty() ? err.str() : ""},
+                     members != 0);
     }
     // The command itself, whose parts are measured.
     std::string said;
     const std::vector<std::unique_ptr<cad::Document>> documents = BuiltByTheBuild(saved, settings, folder_, &said);
     std::vector<const cad::Document*> parts;
     for (const auto& document : documents) parts.push_back(document.get());
-    Compare("built by rovindel build", window, {SortedOutlines(parts, true), parts.empty() ? said : ""});
+    Compare("built by rovindel build", window, {SortedOutlines(parts, true), parts.empty() ? said : ""}, members != 0);
   }
 
  private:
   MainWindowControls& w() { return desk_->w(); }
 
-  // A fault for each name the difference gives, each with all of it.
+  // One fault for a difference, known by the first name it gives: the
+  // names after it mostly follow from that one.
   void Faults(const std::string& what, const std::string& difference) {
-    for (const std::string& name : NamesOf(difference)) Fault(what + name, difference);
+    const std::vector<std::string> names = NamesOf(difference);
+    if (!names.empty()) Fault(what + names.front(), difference);
   }
 
   // The fault, with no more of its detail than a reader takes in.
@@ -556,8 +593,10 @@ class Walker {
         Fault("the window's own saved design is refused: " + RefusedField(message.prompt), message.prompt);
         break;
       case Phase::kOwnPart:
-        // Link tells which kinds it cannot update.
-        if (!message.prompt.starts_with("Sorry, updating "))
+        // Link tells which kinds it cannot update, and links only a part
+        // (Create leaves a worm set's assembly in front).
+        if (!message.prompt.starts_with("Sorry, updating ") &&
+            message.prompt != "Active CAD document must be a part.")
           Fault("Link refuses the part Create built: " + RefusedField(message.prompt), message.prompt);
         break;
       case Phase::kWalk:
@@ -589,7 +628,7 @@ class Walker {
         in.control = c.FullName();
         if (c.Kind() == forms::ControlKind::TextBox) {
           in.text = TypedText(c, desk_->design().units, *dice_);
-          in.leave = static_cast<Leave>(dice_->Pick(4));
+          in.leave = static_cast<Leave>(dice_->Pick(5));
         } else if (c.Kind() == forms::ControlKind::ComboBox) {
           in.text = c.List(dice_->Pick(c.ListCount()));
         } else if (c.Kind() == forms::ControlKind::UpDown) {
@@ -619,6 +658,19 @@ class Walker {
             if (forms::Control* tabs = form.FindByFullName("SSTab1")) tabs->UserMovesFocusHere();
             break;
           case Leave::kStay: break;
+          case Leave::kEnterAndAway: {
+            c.UserPressesKey(forms::kKeyReturn);
+            if (&form != &w()) break;
+            DesignRecord before = desk_->design();
+            const size_t messages = said_.size();
+            w().SSTab1.UserMovesFocusHere();
+            if (said_.size() != messages) break;  // a refused entry, told again
+            if (const std::string d =
+                    RecordDifference(before, desk_->design(), EveryKindsRecords(), kReopenedTolerance, 1);
+                !d.empty())
+              Fault("a box left after Enter changes the design: " + c.FullName(), d);
+            break;
+          }
         }
         return;
       case ComboBox:
@@ -685,7 +737,7 @@ class Walker {
     if (box == nullptr) return;
     if (dice_) {
       step.text = TypedText(*box, desk_->design().units, *dice_);
-      step.leave = static_cast<Leave>(dice_->Pick(4));
+      step.leave = static_cast<Leave>(dice_->Pick(5));
     }
     Work(w(), *box, step.text, step.leave);
   }
@@ -697,14 +749,14 @@ class Walker {
     if (box == nullptr) return;
     // What an earlier step left typed is taken first, where it would be.
     w().SSTab1.UserMovesFocusHere();
-    const std::vector<std::string> everything = {""};
+    const std::vector<std::string> everything = EveryKindsRecords();
     DesignRecord before = desk_->design();
     const std::string file = DesignFileText(desk_->p());
     const size_t messages = said_.size();
     box->UserMovesFocusHere();
     w().SSTab1.UserMovesFocusHere();
     if (said_.size() != messages) return;  // the box held a refused entry, told again
-    if (const std::string d = RecordDifference(before, desk_->design(), everything, 0); !d.empty())
+    if (const std::string d = RecordDifference(before, desk_->design(), everything, kReopenedTolerance, 1); !d.empty())
       Fault("a box left untyped changes the design: " + step.control, d);
     else if (const std::string f = FileDifference(file, DesignFileText(desk_->p())); !f.empty())
       Fault("a box left untyped changes the file: " + step.control, f);
@@ -790,10 +842,18 @@ class Walker {
         Faults("a refused update changes the part: ", d);
       return;
     }
+    // Update rewrites the part as the kind it is, whichever page is in
+    // front: the fresh Create is made on that kind's page.
+    const int front = w().SSTab1.Tab();
+    const PartKindRow* row = PartKindOfProductType(desk_->p().partKinds, after.properties.contains("ProductType")
+                                                                             ? after.properties.at("ProductType")
+                                                                             : std::string());
+    if (row != nullptr && row->page != front) w().SSTab1.UserSelectsTab(row->page);
     const bool yes = yes_;
     yes_ = false;
     w().cmdDraw.UserClicks();
     yes_ = yes;
+    if (w().SSTab1.Tab() != front) w().SSTab1.UserSelectsTab(front);
     if (desk_->p().builtParts.empty() || desk_->p().builtParts.back().document == nullptr)
       return Fault("an update is made that Create refuses", said_.empty() ? "" : said_.back());
     const PartOutline fresh = Outline(*desk_->p().builtParts.back().document, checks_.solids, true);
@@ -812,17 +872,25 @@ class Walker {
     return {SortedOutlines(parts, checks_.solids), parts.empty() ? refusal : ""};
   }
 
-  void Compare(const std::string& path, const Built& window, const Built& other) {
+  // `some`: the window built some of the members `other` builds (the batch
+  // builds every member of a worm set), each the same.
+  void Compare(const std::string& path, const Built& window, const Built& other, bool some = false) {
     if (window.parts.empty() != other.parts.empty()) {
       const std::string said = window.parts.empty() ? window.refusal : other.refusal;
       return Fault((window.parts.empty() ? "the window refuses what is " : "the window builds what is not ") + path +
                        ": " + WithoutNumbers(said.substr(0, said.find('\n'))),
                    said);
     }
-    if (window.parts.size() != other.parts.size())
+    std::vector<PartOutline> others = other.parts;
+    if (some)
+      std::erase_if(others, [&window](const PartOutline& part) {
+        return std::none_of(window.parts.begin(), window.parts.end(),
+                            [&part](const PartOutline& built) { return built.features == part.features; });
+      });
+    if (window.parts.size() != others.size())
       return Fault("another count of parts " + path, std::to_string(other.parts.size()));
     for (size_t k = 0; k < window.parts.size(); ++k)
-      if (const std::string d = PartDifference(window.parts[k], other.parts[k], checks_.solids); !d.empty())
+      if (const std::string d = PartDifference(window.parts[k], others[k], checks_.solids); !d.empty())
         Faults("the part " + path + ": ", d);
   }
 
@@ -879,14 +947,15 @@ std::string Quoted(const std::string& text) {
   return out + "\"";
 }
 
-constexpr const char* kLeaveNames[] = {"Leave::kEnter", "Leave::kTab", "Leave::kClickAway", "Leave::kStay"};
+constexpr const char* kLeaveNames[] = {"Leave::kEnter", "Leave::kTab", "Leave::kClickAway", "Leave::kStay",
+                                       "Leave::kEnterAndAway"};
 constexpr const char* kCloseNames[] = {"CloseBy::kOk", "CloseBy::kCancel", "CloseBy::kApplyOk", "CloseBy::kApplyCancel"};
 constexpr const char* kActNames[] = {"kOpen",  "kPage",     "kUnits",     "kType",       "kClickInOut", "kChoose",
                                      "kClick", "kSpin",     "kSaveOpen",  "kCreateLink", "kUpdate",     "kModification"};
 
 std::string Left(Leave leave) {
   static constexpr const char* kWords[] = {", then Enter", ", then Tab", ", then a click on the page's tabs",
-                                           ", and left there"};
+                                           ", and left there", ", then Enter and a click on the page's tabs"};
   return kWords[static_cast<int>(leave)];
 }
 

@@ -38,8 +38,9 @@ enum class Act {
 };
 
 // How a typed box is left: Enter, the Tab key, a click on the page's tabs,
-// or not at all (whatever the next step does takes it from there).
-enum class Leave { kEnter, kTab, kClickAway, kStay };
+// or not at all (whatever the next step does takes it from there); or Enter
+// and then a click on the page's tabs, which takes nothing more from it.
+enum class Leave { kEnter, kTab, kClickAway, kStay, kEnterAndAway };
 
 // How a window is closed; Apply where it has the button, then OK or Cancel.
 enum class CloseBy { kOk, kCancel, kApplyOk, kApplyCancel };

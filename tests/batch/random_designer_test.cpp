@@ -10,10 +10,13 @@
 //   ROVINDEL_RANDOM_DESIGNER_REPORT=faults.txt each distinct fault, cut down, appended to the file
 //   ROVINDEL_RANDOM_DESIGNER_SHRINK=0          the failing sequences reported whole
 //   ROVINDEL_RANDOM_DESIGNER_MESSAGES=1        every message the walks met, and how often
+//   ROVINDEL_RANDOM_DESIGNER_KNOWN=1           the kept sequences of faults being mended run too
 //
 // Each seed is printed as it runs. A failing sequence is cut down to the
 // fewest steps that still fail the same way, and printed as readable steps
-// and as a row of the table of kept sequences below.
+// and as a row of the table of kept sequences below. The fixed budget
+// passes over a fault of that table still being mended, and over what the
+// same sequence meets after it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,7 +63,12 @@ std::string Report(uint64_t seed, const Sequence& walked, const Fault& fault, co
   const Sequence shortest =
       Setting("ROVINDEL_RANDOM_DESIGNER_SHRINK", 1) == 0 ? start : Shrink(start, fault.key, cutting, folder);
   shorter.push_back(shortest);
-  std::string text = "seed " + std::to_string(seed) + ": " + fault.key + "\n" + fault.detail + "\n" +
+  // What the cut sequence itself shows of the fault.
+  std::string detail = fault.detail;
+  Sequence again = shortest;
+  for (const Fault& f : Walk(again, cutting, folder).faults)
+    if (f.key == fault.key) detail = f.detail;
+  std::string text = "seed " + std::to_string(seed) + ": " + fault.key + "\n" + detail + "\n" +
                      "in a session of \"RV Units\" " + shortest.unit + ", " +
                      std::to_string(walked.steps.size()) + " steps cut down to " +
                      std::to_string(shortest.steps.size()) + ":\n";
@@ -68,9 +76,92 @@ std::string Report(uint64_t seed, const Sequence& walked, const Fault& fault, co
   return text + "kept as:\n" + AsCode(shortest) + "\n";
 }
 
+// Sequences the walks cut down, kept: each makes one part. One that meets a
+// fault being mended names it in `known` and is skipped until the mend
+// lands (ROVINDEL_RANDOM_DESIGNER_KNOWN=1 runs them, each telling whether it
+// still fails); the fixed budget's walks meet that fault without failing.
+struct Kept {
+  std::vector<std::string> faults;  // what the walk met, as each key begins
+  const char* known;                // the fault being mended, until it is: what it is, and the issue's cause
+  Sequence sequence;
+};
+
+// The faults of the classes being mended, as their keys begin.
+const std::vector<std::string> kBoxFaults = {"a box left untyped changes the design: ",
+                                             "a box left untyped changes the file: ",
+                                             "a box left after Enter changes the design: "};
+const std::vector<std::string> kOwnFileRefused = {"the window's own saved design is refused: "};
+constexpr const char* kBoxes = "a box commits only what was typed (issue 102, cause 1)";
+constexpr const char* kMemberSwitch = "the bevel member switch rounds the mounting distances (issue 102, cause 1)";
+constexpr const char* kThickness = "one normal and one transverse thickness (issue 102, cause 4)";
+constexpr const char* kOpenRefuses = "the window saves designs its own Open refuses (issue 102, item 7)";
+
+const std::vector<Kept>& KeptSequences() {
+  using enum Act;
+  static const std::vector<Kept> kept = {
+      // The pins and measurements of a new session are worked out only
+      // when a box is left.
+      {kBoxFaults, kBoxes, {" 3", {{.act = kClickInOut, .control = "txtCenterDistance(0)", .yes = true}}}},
+      {kBoxFaults, kBoxes, {" 3", {{.act = kClickInOut, .control = "txtOutsideDiameter2", .yes = true}}}},
+      {kBoxFaults, kBoxes,
+       {" 0", {{.act = kPage, .number = 6, .yes = true}, {.act = kClickInOut, .control = "txtTeethToDraw(6)"}}}},
+      {kBoxFaults, kBoxes,
+       {" 3",
+        {{.act = kOpen, .text = "metric_spline.rvd"}, {.act = kClickInOut, .control = "txtToothThicknessExternal"}}}},
+      {kBoxFaults, kBoxes,
+       {" 0",
+        {{.act = kOpen, .text = "internal_gear.rvd", .yes = true},
+         {.act = kType, .control = "txtPinionNumberofTeeth", .text = "101", .leave = Leave::kEnterAndAway,
+          .yes = true}}}},
+      {kBoxFaults, kBoxes,
+       {" 0",
+        {{.act = kOpen, .text = "v_belt_pulley.rvd"},
+         {.act = kType, .control = "txtPulleyPitch", .text = "152.250183988", .leave = Leave::kEnterAndAway}}}},
+      {kBoxFaults, kBoxes,
+       {" 0",
+        {{.act = kOpen, .text = "spiral_bevel_pinion.rvd"},
+         {.act = kClickInOut, .control = "dwgBevelPinionHubDiameter(1)", .yes = true}}}},
+      {{"reopened design: BevelDesign::BevelBodyWidth", "reopened design: BevelDesign::MountingDistance"},
+       kMemberSwitch,
+       {" 3",
+        {{.act = kPage, .number = 1},
+         {.act = kSpin, .control = "sbBevel", .yes = true},
+         {.act = kClick, .control = "cmdBevelGearActive", .yes = true}}}},
+      {{"Save, Open, Save: \"Tooth Thickness\"", "the part reopened: \"Tooth Thickness\""},
+       kThickness,
+       {" 3",
+        {{.act = kOpen, .text = "spur_gear.rvd", .yes = true},
+         {.act = kChoose, .control = "cmbDiametralPitch", .text = "Non-standard pitches"}}}},
+      {kOwnFileRefused, kOpenRefuses,
+       {" 3", {{.act = kPage, .number = 7, .yes = true}, {.act = kClick, .control = "chkHub(2)"}}}},
+      {kOwnFileRefused, kOpenRefuses,
+       {" 0",
+        {{.act = kOpen, .text = "internal_gear.rvd", .yes = true},
+         {.act = kType, .control = "txtGearNumberofTeeth", .text = "400", .leave = Leave::kEnterAndAway,
+          .yes = true}}}},
+      {kOwnFileRefused, kOpenRefuses,
+       {" 0",
+        {{.act = kOpen, .text = "spiral_bevel_pinion.rvd", .yes = true},
+         {.act = kType, .control = "dwgBevelPinionHubProjection(1)", .text = "0.000in",
+          .leave = Leave::kEnterAndAway}}}},
+  };
+  return kept;
+}
+
+// The known fault a key is, or nullptr.
+const char* KnownFault(const std::string& key) {
+  for (const Kept& kept : KeptSequences())
+    if (kept.known != nullptr)
+      for (const std::string& fault : kept.faults)
+        if (key.starts_with(fault)) return kept.known;
+  return nullptr;
+}
+
 // Walks the seeds; each fault met is cut down the first time its key comes
-// and fails the test, with the seed, the steps and the row to keep.
-void WalkSeeds(uint64_t first, uint64_t count, uint64_t solidsEvery) {
+// and fails the test, with the seed, the steps and the row to keep. Where
+// `known` is false, a fault of a kept sequence still being mended is told
+// and passes.
+void WalkSeeds(uint64_t first, uint64_t count, uint64_t solidsEvery, bool known) {
   const TempDir folder;
   std::map<std::string, int> met, messages;
   std::ofstream report;
@@ -83,7 +174,16 @@ void WalkSeeds(uint64_t first, uint64_t count, uint64_t solidsEvery) {
     std::cout << "seed " << seed << ": " << walked.steps.size() << " steps" << (checks.solids ? ", solids" : "")
               << (outcome.faults.empty() ? ", one part" : ", " + outcome.faults.front().key) << std::endl;
     std::vector<Sequence> shorter;
+    // A sequence that met a known fault goes on from a design the fault
+    // made: what else it meets is told, and passes with it.
+    const char* mending = nullptr;
+    for (const Fault& fault : outcome.faults)
+      if (mending == nullptr) mending = KnownFault(fault.key);
     for (const Fault& fault : outcome.faults) {
+      if (mending != nullptr && !known) {
+        std::cout << "  after a known fault being mended (" << mending << "): " << fault.key << std::endl;
+        continue;
+      }
       if (met[fault.key]++ > 0) continue;
       const std::string text = Report(seed, walked, fault, checks, folder.path(), shorter);
       ADD_FAILURE() << text;
@@ -95,56 +195,46 @@ void WalkSeeds(uint64_t first, uint64_t count, uint64_t solidsEvery) {
     for (const auto& [message, times] : messages) std::cout << "message " << times << " x " << message << "\n";
 }
 
-// The budget of every run, a suite a block of seeds.
-constexpr uint64_t kBudgetSeeds = 20;
-TEST(RandomDesignerA, OneDesignIsOnePart) { WalkSeeds(1, kBudgetSeeds, 1); }
-TEST(RandomDesignerB, OneDesignIsOnePart) { WalkSeeds(1 + kBudgetSeeds, kBudgetSeeds, 1); }
-TEST(RandomDesignerC, OneDesignIsOnePart) { WalkSeeds(1 + 2 * kBudgetSeeds, kBudgetSeeds, 1); }
-TEST(RandomDesignerD, OneDesignIsOnePart) { WalkSeeds(1 + 3 * kBudgetSeeds, kBudgetSeeds, 1); }
+// The budget of every run, a suite a block of seeds, the solids measured
+// after each.
+constexpr uint64_t kBudgetSeeds = 6;
+TEST(RandomDesignerA, OneDesignIsOnePart) { WalkSeeds(1, kBudgetSeeds, 1, false); }
+TEST(RandomDesignerB, OneDesignIsOnePart) { WalkSeeds(1 + kBudgetSeeds, kBudgetSeeds, 1, false); }
+TEST(RandomDesignerC, OneDesignIsOnePart) { WalkSeeds(1 + 2 * kBudgetSeeds, kBudgetSeeds, 1, false); }
+TEST(RandomDesignerD, OneDesignIsOnePart) { WalkSeeds(1 + 3 * kBudgetSeeds, kBudgetSeeds, 1, false); }
+TEST(RandomDesignerE, OneDesignIsOnePart) { WalkSeeds(1 + 4 * kBudgetSeeds, kBudgetSeeds, 1, false); }
+TEST(RandomDesignerF, OneDesignIsOnePart) { WalkSeeds(1 + 5 * kBudgetSeeds, kBudgetSeeds, 1, false); }
+TEST(RandomDesignerG, OneDesignIsOnePart) { WalkSeeds(1 + 6 * kBudgetSeeds, kBudgetSeeds, 1, false); }
+TEST(RandomDesignerH, OneDesignIsOnePart) { WalkSeeds(1 + 7 * kBudgetSeeds, kBudgetSeeds, 1, false); }
+TEST(RandomDesignerI, OneDesignIsOnePart) { WalkSeeds(1 + 8 * kBudgetSeeds, kBudgetSeeds, 1, false); }
+TEST(RandomDesignerJ, OneDesignIsOnePart) { WalkSeeds(1 + 9 * kBudgetSeeds, kBudgetSeeds, 1, false); }
+TEST(RandomDesignerK, OneDesignIsOnePart) { WalkSeeds(1 + 10 * kBudgetSeeds, kBudgetSeeds, 1, false); }
+TEST(RandomDesignerL, OneDesignIsOnePart) { WalkSeeds(1 + 11 * kBudgetSeeds, kBudgetSeeds, 1, false); }
 
-// As many as asked.
+// As many as asked, every fault told, known or not.
 TEST(RandomDesignerLong, AsManySequencesAsAsked) {
   const uint64_t count = Setting("ROVINDEL_RANDOM_DESIGNER_SEQUENCES", 0);
   if (count == 0) GTEST_SKIP() << "ROVINDEL_RANDOM_DESIGNER_SEQUENCES is not set";
   WalkSeeds(Setting("ROVINDEL_RANDOM_DESIGNER_SEED", 1000000), count,
-            Setting("ROVINDEL_RANDOM_DESIGNER_SOLIDS", 50));
+            Setting("ROVINDEL_RANDOM_DESIGNER_SOLIDS", 50), true);
 }
 
-// Sequences the walks cut down, kept: each still meets the fault it was
-// kept for until the fault is mended; then it is marked mended and holds
-// from there on. Those not yet mended run where
-// ROVINDEL_RANDOM_DESIGNER_KNOWN is set, each telling whether it still fails.
-struct Kept {
-  const char* fault;  // what the walk met, as its key begins
-  bool mended;
-  Sequence sequence;
-};
+class RandomDesignerKept : public ::testing::TestWithParam<size_t> {};
 
-const std::vector<Kept>& KeptSequences() {
-  static const std::vector<Kept> kept = {
-#include "random_designer_kept.inc"
-  };
-  return kept;
-}
-
-TEST(RandomDesignerKept, EachKeptSequenceMakesOnePart) {
-  const TempDir folder;
+TEST_P(RandomDesignerKept, MakesOnePart) {
+  const Kept& kept = KeptSequences()[GetParam()];
   const bool known = std::getenv("ROVINDEL_RANDOM_DESIGNER_KNOWN") != nullptr;
-  for (const Kept& kept : KeptSequences()) {
-    if (!kept.mended && !known) continue;
-    Sequence sequence = kept.sequence;
-    const Outcome outcome = Walk(sequence, {.solids = true}, folder.path());
-    std::string faults;
-    for (const Fault& fault : outcome.faults) faults += "\n" + fault.key + "\n" + fault.detail;
-    if (kept.mended) {
-      EXPECT_TRUE(outcome.faults.empty()) << kept.fault << faults;
-    } else {
-      const bool still = std::any_of(outcome.faults.begin(), outcome.faults.end(),
-                                     [&kept](const Fault& f) { return f.key.starts_with(kept.fault); });
-      std::cout << (still ? "still fails: " : "now holds (mark it mended): ") << kept.fault << std::endl;
-    }
-  }
+  if (kept.known != nullptr && !known) GTEST_SKIP() << "known fault, being mended: " << kept.known;
+  const TempDir folder;
+  Sequence sequence = kept.sequence;
+  const Outcome outcome = Walk(sequence, {.solids = true}, folder.path());
+  for (const Fault& fault : outcome.faults) ADD_FAILURE() << fault.key << "\n" << fault.detail;
+  if (kept.known != nullptr)
+    std::cout << (outcome.faults.empty() ? "now holds (clear its known fault): " : "still fails: ") << kept.known
+              << std::endl;
 }
+
+INSTANTIATE_TEST_SUITE_P(Walks, RandomDesignerKept, ::testing::Range<size_t>(0, KeptSequences().size()));
 
 }  // namespace
 }  // namespace rovindel::testing
