@@ -455,6 +455,9 @@ void ReadMatingValues(Program& program, Reader& in) {
   // Stored with a length unit after it, but a coefficient all the same: no
   // change of unit may rescale it.
   in.Coefficient("mgAddendum Modification Coefficient", s.AddendumModificationCoef[mate]);
+  // The file keeps each member's coefficient, not their sum, which the
+  // modification window starts from.
+  s.SumAddModCoef = s.AddendumModificationCoef[1] + s.AddendumModificationCoef[2];
   ReadMates(program, in, kMateReadsAfterCoefficients);
 }
 

@@ -14,6 +14,7 @@
 #include "built_by_batch.h"
 #include "desk.h"
 #include "records/main_window_page.h"
+#include "ui/dialogs/add_mod_coef_window.h"
 #include "support/designer_input.h"
 #include "support/temp_dir.h"
 
@@ -172,6 +173,26 @@ TEST(OpenedDesign, AWindowOpenedAgainStartsTheDesignAfresh) {
     d.Page(page);
     ExpectSamePart(expected, OutlineOf(d.Build()));
   }
+}
+
+// The sum of the addendum modification coefficients is the two members'
+// coefficients added: the modification window opened on a design opened
+// starts from the sum the saved set holds, not from none.
+TEST(OpenedDesign, TheModificationSumIsTheCoefficientsAdded) {
+  const TempDir folder;
+  Desk d;
+  d.services().modal().OnModal("frmAddModCoef", [&d](forms::Form&) {
+    d.p().addModCoef.udSumAddModCoef.UserSpins(false);
+    d.p().addModCoef.cmdOK.UserClicks();
+  });
+  CheckMetricToothProportions(d.p());
+  const SpurDesign& s = d.spur();
+  ASSERT_NE(s.SumAddModCoef, 0);
+  EXPECT_NEAR(s.SumAddModCoef, s.AddendumModificationCoef[1] + s.AddendumModificationCoef[2], 1e-12);
+  d.Save(folder / "shifted.rvd");
+  Desk fresh;
+  fresh.Open(folder / "shifted.rvd");
+  EXPECT_NEAR(fresh.spur().SumAddModCoef, s.SumAddModCoef, 1e-12);
 }
 
 }  // namespace
