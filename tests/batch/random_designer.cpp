@@ -288,13 +288,15 @@ std::vector<std::string> EveryKindsRecords() {
   return records;
 }
 
-// The design as far as it is in force: a working value of a window that no
+// The design as far as it is in force: working values of a window that no
 // part is built from and no file keeps (the backlash window's copy of the
-// page's centre distance), and a measurement the kind does not take (an
-// internal gear is measured between pins, never over them), left out.
+// page's centre distance, the modification window's split of the sum between
+// the members), and a measurement the kind does not take (an internal gear
+// is measured between pins, never over them), left out.
 DesignRecord InForce(const DesignRecord& design) {
   DesignRecord d = design;
   d.spur.BacklashCenterDistance = 0;
+  d.spur.AddModVariation = 0;
   if (d.spur.Internal == 1) d.spur.GearMeasurementOverPins = 0;
   return d;
 }
@@ -404,6 +406,8 @@ bool Expected(const std::string& prompt) {
       " Number of Teeth must be greater than # and less than or equal to #",
       "Number of Teeth must be between # and #",
       "Number of Teeth must be greater than #",
+      "SOMETHING = #",
+      "A gear with Pitch diameter:",
       "Number of Grooves must be between # and #",
       "Hub diameter (#",
       "Tooth Width #",
