@@ -754,8 +754,10 @@ class Walker {
     // What an earlier step left typed is taken first, where it would be.
     w().SSTab1.UserMovesFocusHere();
     const std::vector<std::string> everything = EveryKindsRecords();
-    DesignRecord before = desk_->design();
+    // Writing the file works the pins out into the design, as Save does, so
+    // the design is taken after it.
     const std::string file = DesignFileText(desk_->p());
+    DesignRecord before = desk_->design();
     const size_t messages = said_.size();
     box->UserMovesFocusHere();
     w().SSTab1.UserMovesFocusHere();

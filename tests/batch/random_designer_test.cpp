@@ -91,38 +91,36 @@ const std::vector<std::string> kBoxFaults = {"a box left untyped changes the des
                                              "a box left untyped changes the file: ",
                                              "a box left after Enter changes the design: "};
 const std::vector<std::string> kOwnFileRefused = {"the window's own saved design is refused: "};
-constexpr const char* kBoxes = "a box commits only what was typed (issue 102, cause 1)";
-constexpr const char* kMemberSwitch = "the bevel member switch rounds the mounting distances (issue 102, cause 1)";
 constexpr const char* kThickness = "one normal and one transverse thickness (issue 102, cause 4)";
 constexpr const char* kOpenRefuses = "the window saves designs its own Open refuses (issue 102, item 7)";
 
 const std::vector<Kept>& KeptSequences() {
   using enum Act;
   static const std::vector<Kept> kept = {
-      // The pins and measurements of a new session are worked out only
-      // when a box is left.
-      {kBoxFaults, kBoxes, {" 3", {{.act = kClickInOut, .control = "txtCenterDistance(0)", .yes = true}}}},
-      {kBoxFaults, kBoxes, {" 3", {{.act = kClickInOut, .control = "txtOutsideDiameter2", .yes = true}}}},
-      {kBoxFaults, kBoxes,
+      // The pins and measurements of a new session are worked out when
+      // its file is written.
+      {kBoxFaults, nullptr, {" 3", {{.act = kClickInOut, .control = "txtCenterDistance(0)", .yes = true}}}},
+      {kBoxFaults, nullptr, {" 3", {{.act = kClickInOut, .control = "txtOutsideDiameter2", .yes = true}}}},
+      {kBoxFaults, nullptr,
        {" 0", {{.act = kPage, .number = 6, .yes = true}, {.act = kClickInOut, .control = "txtTeethToDraw(6)"}}}},
-      {kBoxFaults, kBoxes,
+      {kBoxFaults, nullptr,
        {" 3",
         {{.act = kOpen, .text = "metric_spline.rvd"}, {.act = kClickInOut, .control = "txtToothThicknessExternal"}}}},
-      {kBoxFaults, kBoxes,
+      {kBoxFaults, nullptr,
        {" 0",
         {{.act = kOpen, .text = "internal_gear.rvd", .yes = true},
          {.act = kType, .control = "txtPinionNumberofTeeth", .text = "101", .leave = Leave::kEnterAndAway,
           .yes = true}}}},
-      {kBoxFaults, kBoxes,
+      {kBoxFaults, nullptr,
        {" 0",
         {{.act = kOpen, .text = "v_belt_pulley.rvd"},
          {.act = kType, .control = "txtPulleyPitch", .text = "152.250183988", .leave = Leave::kEnterAndAway}}}},
-      {kBoxFaults, kBoxes,
+      {kBoxFaults, nullptr,
        {" 0",
         {{.act = kOpen, .text = "spiral_bevel_pinion.rvd"},
          {.act = kClickInOut, .control = "dwgBevelPinionHubDiameter(1)", .yes = true}}}},
       {{"reopened design: BevelDesign::BevelBodyWidth", "reopened design: BevelDesign::MountingDistance"},
-       kMemberSwitch,
+       nullptr,
        {" 3",
         {{.act = kPage, .number = 1},
          {.act = kSpin, .control = "sbBevel", .yes = true},
