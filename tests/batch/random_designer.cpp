@@ -532,6 +532,8 @@ class Walker {
     std::ostringstream err;
     const std::string opened = BatchOpened(saved, settings, batch, err);
     if (opened.empty()) {
+      // A design the window's Create refuses is one the build refuses too.
+      if (window.parts.empty()) return;
       const std::string said = err.str();
       const size_t named = said.find(".rvd: ");
       return Fault("build refuses the saved design: " +
