@@ -61,14 +61,11 @@ void FillFits(forms::Control& list, bool all) {
 
 // A length or diameter refused for being 0 or less shows a length of one
 // for the designer to correct; an unreadable one shows what is stored.
+// A refused entry changes nothing: the box shows the stored length again,
+// so that leaving it commits nothing the designer did not type.
 void RefuseLength(Program& program, forms::Control& box, double stored, bool readable) {
-  const UnitSystem& units = program.design.units;
-  if (readable) {
-    program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero, forms::msgbox::Critical);
-    box.ProposeText("1.000" + units.strUnit);
-  } else {
-    box.SetText(LengthText(stored, units));
-  }
+  if (readable) program.messageBoxes.MsgBox(program.messages.strMsgGreaterThanZero, forms::msgbox::Critical);
+  box.SetText(LengthText(stored, program.design.units));
   box.SetFocus();
 }
 

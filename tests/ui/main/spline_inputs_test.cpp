@@ -223,13 +223,15 @@ TEST_F(SplineInputsTest, LengthsTakeOnlyPositiveValues) {
   EXPECT_DOUBLE_EQ(design().spline.SplineLengthExt, 2.5);
   EXPECT_DOUBLE_EQ(spline().SplineLengthInt, 1);
 
-  // 0 or less: the box offers a length of one, the record keeps its own.
+  // 0 or less: refused; the box shows the record's length again, so leaving
+  // it keeps that length.
   services().messageBoxes().Expect("Please enter a number greater than 0.", forms::msgbox::Critical,
                                    forms::msgbox::Ok);
   Commit(w.txtSplineExtLength, "0");
-  EXPECT_EQ(w.txtSplineExtLength.Text(), "1.000in");
-  EXPECT_DOUBLE_EQ(design().spline.SplineLengthExt, 2.5);
+  EXPECT_EQ(w.txtSplineExtLength.Text(), "2.5000in");
   EXPECT_TRUE(w.txtSplineExtLength.HasFocus());
+  w.txtSplineIntLength.UserMovesFocusHere();
+  EXPECT_DOUBLE_EQ(design().spline.SplineLengthExt, 2.5);
 
   // Unreadable: the stored length comes back without a message.
   Commit(w.txtSplineIntLength, "long");
@@ -250,7 +252,11 @@ TEST_F(SplineInputsTest, OutsideDiameterIsYellowUntilItClearsTheMajorDiameter) {
   services().messageBoxes().Expect("Please enter a number greater than 0.", forms::msgbox::Critical,
                                    forms::msgbox::Ok);
   Commit(w.txtSplineOD, "-1");
-  EXPECT_EQ(w.txtSplineOD.Text(), "1.000in");
+  EXPECT_EQ(w.txtSplineOD.Text(), "3.0100in");
+  EXPECT_TRUE(w.txtSplineOD.HasFocus());
+  // Leaving the refused box, as a click on the page's tabs does, changes
+  // nothing.
+  w.SSTab1.UserMovesFocusHere();
   EXPECT_DOUBLE_EQ(spline().SplineOD, 3.01);
 }
 
