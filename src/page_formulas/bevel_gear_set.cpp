@@ -6,6 +6,7 @@
 #include "core/angle_functions.h"
 #include "core/bevel_gear_set.h"
 #include "core/bevel_section.h"
+#include "core/bevel_set.h"
 #include "core/checked_arithmetic.h"
 #include "core/units.h"
 #include "page_formulas/page_text.h"
@@ -78,6 +79,19 @@ void ComputeBevelPageValues(DesignRecord& design) {
 
 int16_t BevelBaseStyleOf(const DesignRecord& design) {
   return design.active.blnBevelGearActive && design.bevel.BevelPitchAngle[2] > 45 ? 1 : 0;
+}
+
+bool ComputeHeldBevelSet(DesignRecord& design, bool givesModification) {
+  BevelDesign& b = design.bevel;
+  const double UPI = design.units.UnitsPerInch;
+  const BevelProportionSystem system =
+      BevelSystemOfFile(HeldBevelSystem(b, b.BevelSpiral, UPI), givesModification, b.BevelSpiral);
+  const CurrentMounting& hubs = design.mounting;
+  if (!ComputeBevelSet(b, system, UPI, hubs.BevelPinionHubProjection[1], hubs.BevelGearHubProjection[1]))
+    return false;
+  ComputeBevelPageValues(design);
+  b.BevelBaseStyle = BevelBaseStyleOf(design);
+  return true;
 }
 
 void ShowBevelPitch(Program& program) {

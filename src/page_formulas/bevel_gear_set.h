@@ -42,6 +42,13 @@ void ComputeBevelPageValues(DesignRecord& design);
 // The blank the builder draws: a gear past 45 degrees takes the web.
 int16_t BevelBaseStyleOf(const DesignRecord& design);
 
+// The set the design holds worked out again in the record's unit, by the
+// proportion system its values follow (modifications by hand only where the
+// design gives them), with what the page derives from it: a design read from
+// a file and one put into another unit hold the same doubles. False, with
+// nothing changed, for a set without a pitch or without teeth.
+bool ComputeHeldBevelSet(DesignRecord& design, bool givesModification);
+
 // Puts a missing diametral pitch at 5, derives the module and shows the
 // pitch of the chosen pitch kind on the bevel page.
 void ShowBevelPitch(Program& program);

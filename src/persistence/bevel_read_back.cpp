@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "core/bevel_set.h"
 #include "core/number_entry.h"
 #include "page_formulas/bevel_gear_set.h"
 #include "persistence/custom_info_readers.h"
@@ -228,11 +227,7 @@ void ComputeSetAsRead(Program& program, Reader& in, int a) {
   MountingSlots& slots = program.design.mountingSlots;
   take("Bore", (a == 2 ? slots.BevelGear : slots.BevelPinion).bore);
   const bool givesModification = !in.Text("Addendum Modification").empty() || !in.Text("Tooth Thickness").empty();
-  ComputeBevelSet(b,
-                  BevelSystemOfFile(HeldBevelSystem(b, b.BevelSpiral, units.UnitsPerInch), givesModification,
-                                    b.BevelSpiral),
-                  units.UnitsPerInch, hubs.BevelPinionHubProjection[1], hubs.BevelGearHubProjection[1]);
-  PutPageValuesInForce(program.design);
+  if (!ComputeHeldBevelSet(program.design, givesModification)) PutPageValuesInForce(program.design);
 }
 
 void ReadStoredMountings(Program& program, Reader& in) {

@@ -8,6 +8,7 @@
 
 #include "core/chain_catalogue.h"
 #include "core/unit_conversion.h"
+#include "page_formulas/bevel_gear_set.h"
 #include "page_formulas/number_entry.h"
 #include "page_formulas/spline_calculation.h"
 #include "page_formulas/units.h"
@@ -116,7 +117,10 @@ void RecomputePages(Program& program) {
 // handlers above refill the pages in the new unit, and where their formulas
 // take another path to a length than the one the design came by (a tooth
 // thickness, a catalogue value held to fewer digits), the rescaled length
-// stands. The spline is left to its calculation in the new unit.
+// stands. The spline is left to its calculation in the new unit, and a
+// bevel set's proportions to their system's in the new unit, as Open works
+// them out from the design saved in it: a length converted from millimetres
+// to feet is not the double the formula gives in feet.
 void KeepRescaledLengths(DesignRecord& design, const DesignRecord& rescaled) {
   design.spur = rescaled.spur;
   design.bevel = rescaled.bevel;
@@ -129,6 +133,7 @@ void KeepRescaledLengths(DesignRecord& design, const DesignRecord& rescaled) {
   design.mountingSlots = rescaled.mountingSlots;
   design.bushing = rescaled.bushing;
   design.pins = rescaled.pins;
+  if (design.active.kind == PartKind::kBevel) ComputeHeldBevelSet(design, true);
 }
 
 }  // namespace

@@ -206,6 +206,25 @@ TEST_F(UnitsMenuTest, ATimingPulleyKeepsItsFlangeAndTypedWidths) {
   EXPECT_EQ(w.txtGearBelt(4).Text(), "12.7000mm");
 }
 
+// A straight bevel set put into feet by way of millimetres holds the
+// addendum modifications its system gives in feet, a - 1/P inches times the
+// foot's units per inch, with the gear's addendum 0.54/P + 0.46/(P (N2/N1)^2)
+// and the pinion's the rest of 2/P: the doubles Open works out again from
+// the saved design, not millimetres divided by 304.8.
+TEST_F(UnitsMenuTest, ABevelSetInFeetHoldsItsSystemsModifications) {
+  window().SSTab1.UserSelectsTab(kBevelPage);
+  const BevelDesign& b = design().bevel;
+  ASSERT_FALSE(b.BevelSpiral);
+  window().mnuUnit(kMillimetreItem).FireClick();
+  window().mnuUnit(kFootItem).FireClick();
+  const double P = b.BevelDiametralPitch;
+  const double ratio = static_cast<double>(b.BevelNumberOfTeeth[2]) / b.BevelNumberOfTeeth[1];
+  const double gear = 0.54 / P + 0.46 / (P * ratio * ratio);
+  const double pinion = 2 / P - gear;
+  EXPECT_EQ(b.BevelAddendumModification[2], (gear - 1 / P) * (1.0 / 12));
+  EXPECT_EQ(b.BevelAddendumModification[1], (pinion - 1 / P) * (1.0 / 12));
+}
+
 TEST_F(UnitsMenuTest, ABoreFieldShowingOneInchShows25Point4Millimetres) {
   window().SSTab1.UserSelectsTab(kMountingPage);
   window().txtBore(2).SetText("1.0000in");
