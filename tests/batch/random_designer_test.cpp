@@ -91,8 +91,17 @@ const std::vector<std::string> kBoxFaults = {"a box left untyped changes the des
                                              "a box left untyped changes the file: ",
                                              "a box left after Enter changes the design: "};
 const std::vector<std::string> kOwnFileRefused = {"the window's own saved design is refused: "};
-constexpr const char* kThickness = "one normal and one transverse thickness (issue 102, cause 4)";
-constexpr const char* kOpenRefuses = "the window saves designs its own Open refuses (issue 102, item 7)";
+// Faults still open, each kept with its walk.
+constexpr const char* kThickness =
+    "a set made non-standard on the page keeps the standard addendum and dedendum of its pitch before, where Open "
+    "works them out of the pitch it is given";
+constexpr const char* kSolvedPressureAngle =
+    "an internal gear's tooth count typed on the page is worked out at an operating pressure angle solved to a "
+    "tolerance, where Open works the standard centre distance out exactly";
+constexpr const char* kExternalRingDiameter =
+    "an external set's ring diameter is written as the page shows it, so it reopens rounded to the page's digits";
+constexpr const char* kSplineInformationPitch =
+    "a pitch the spline information window works out off the pitch list is saved, and Open refuses it";
 
 const std::vector<Kept>& KeptSequences() {
   using enum Act;
@@ -130,18 +139,31 @@ const std::vector<Kept>& KeptSequences() {
        {" 3",
         {{.act = kOpen, .text = "spur_gear.rvd", .yes = true},
          {.act = kChoose, .control = "cmbDiametralPitch", .text = "Non-standard pitches"}}}},
-      {kOwnFileRefused, kOpenRefuses,
+      {kOwnFileRefused, nullptr,
        {" 3", {{.act = kPage, .number = 7, .yes = true}, {.act = kClick, .control = "chkHub(2)"}}}},
-      {kOwnFileRefused, kOpenRefuses,
+      {{"reopened design: SpurDesign::OperatingPressureAngle", "build opens another design: SpurDesign::OperatingPressureAngle"},
+       kSolvedPressureAngle,
        {" 0",
         {{.act = kOpen, .text = "internal_gear.rvd", .yes = true},
          {.act = kType, .control = "txtGearNumberofTeeth", .text = "400", .leave = Leave::kEnterAndAway,
           .yes = true}}}},
-      {kOwnFileRefused, kOpenRefuses,
+      {kOwnFileRefused, nullptr,
        {" 0",
         {{.act = kOpen, .text = "spiral_bevel_pinion.rvd", .yes = true},
          {.act = kType, .control = "dwgBevelPinionHubProjection(1)", .text = "0.000in",
           .leave = Leave::kEnterAndAway}}}},
+      {{"reopened design: SpurDesign::InternalOD", "build opens another design: SpurDesign::InternalOD"},
+       kExternalRingDiameter,
+       {" 0",
+        {{.act = kType, .control = "txtOutsideDiameter2", .text = "50,4399", .leave = Leave::kStay},
+         {.act = kUnits, .number = 2, .yes = true}}}},
+      {{"the window's own saved design is refused: \"Pitch\""},
+       kSplineInformationPitch,
+       {" 3",
+        {{.act = kPage, .number = 6},
+         {.act = kClick,
+          .control = "cmdSpline(2)",
+          .inside = {.page = -1, .control = "txtMoreInfo(0)", .text = "7.4618", .leave = Leave::kTab, .close = CloseBy::kOk}}}}},
   };
   return kept;
 }
