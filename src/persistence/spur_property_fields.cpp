@@ -161,11 +161,9 @@ void WriteTableA(Program& program, SectionWriter& out, const ToleranceInputs& to
   out.Text("TeethToDraw", s.SpurToothPattern.TeethToDraw);
   out.Text("GearFaceWidth", held(s.FaceWidth[a]));
   out.YesNo("Internal", s.Internal);
-  // An external set is built from no outside diameter of a ring: the one
-  // it keeps is written as the page shows it, and no digit of it, which a
-  // unit change leaves a bit off, tells two such designs apart.
-  out.Text("InternalOD", s.Internal == 1 ? held(s.InternalOD)
-                                         : FormatNumber(s.InternalOD, units.strNumberFormat) + units.strUnit);
+  // An external set keeps the ring's outside diameter too: ticked internal
+  // again, it is built from it.
+  out.Text("InternalOD", held(s.InternalOD));
   out.Number("LineCount", program.counters.LineCount);
   out.Number("ArcCount", program.counters.ArcCount);
   out.Number("SplineCount", program.counters.SplineCount);
