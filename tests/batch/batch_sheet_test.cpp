@@ -335,14 +335,17 @@ TEST_F(BatchSheet, ReadingASheetSaysTheMountingIsNotReadBack) {
 
 // A part's document as a build saved it, line by line, but for the value of
 // the identifier each build draws afresh.
-std::vector<std::string> DocumentLines(const std::filesystem::path& document) {
+// `ring`: whether the ring's outside diameter is compared, which a sheet
+// holds only of an internal set.
+std::vector<std::string> DocumentLines(const std::filesystem::path& document, bool ring = true) {
   std::ifstream in(document);
   std::vector<std::string> lines;
-  bool identifier = false;
+  bool skipped = false;
   for (std::string line; std::getline(in, line);) {
-    identifier = identifier || line.find("\"InternalID\"") != std::string::npos;
-    if (identifier && line.find("\"value\"") != std::string::npos) {
-      identifier = false;
+    skipped = skipped || line.find("\"InternalID\"") != std::string::npos ||
+              (!ring && line.find("\"InternalOD\"") != std::string::npos);
+    if (skipped && line.find("\"value\"") != std::string::npos) {
+      skipped = false;
       continue;
     }
     lines.push_back(line);
@@ -385,7 +388,11 @@ TEST_F(BatchSheet, EachKindsSheetReadBackBuildsThePartsItsDesignBuilds) {
     for (const auto& file : std::filesystem::directory_iterator(folders[0])) {
       if (file.path().extension() != ".json") continue;
       ++parts;
-      EXPECT_EQ(FirstDifference(DocumentLines(file.path()), DocumentLines(folders[1] / file.path().filename())), "")
+      // An external set's sheet holds no ring: the one read back is the
+      // default's.
+      const bool ring = std::string(example) == "internal_gear";
+      EXPECT_EQ(FirstDifference(DocumentLines(file.path(), ring), DocumentLines(folders[1] / file.path().filename(), ring)),
+                "")
           << file.path().filename();
     }
     EXPECT_GT(parts, 0);

@@ -98,8 +98,6 @@ constexpr const char* kThickness =
 constexpr const char* kSolvedPressureAngle =
     "an internal gear's tooth count typed on the page is worked out at an operating pressure angle solved to a "
     "tolerance, where Open works the standard centre distance out exactly";
-constexpr const char* kExternalRingDiameter =
-    "an external set's ring diameter is written as the page shows it, so it reopens rounded to the page's digits";
 constexpr const char* kSplineInformationPitch =
     "a pitch the spline information window works out off the pitch list is saved, and Open refuses it";
 
@@ -153,7 +151,7 @@ const std::vector<Kept>& KeptSequences() {
          {.act = kType, .control = "dwgBevelPinionHubProjection(1)", .text = "0.000in",
           .leave = Leave::kEnterAndAway}}}},
       {{"reopened design: SpurDesign::InternalOD", "build opens another design: SpurDesign::InternalOD"},
-       kExternalRingDiameter,
+       nullptr,
        {" 0",
         {{.act = kType, .control = "txtOutsideDiameter2", .text = "50,4399", .leave = Leave::kStay},
          {.act = kUnits, .number = 2, .yes = true}}}},
