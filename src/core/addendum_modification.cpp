@@ -4,7 +4,7 @@
 
 namespace rovindel {
 
-double DerivedModification(float pinionAddendumFactor, float gearAddendumFactor, double pitch, double unitsPerInch,
+double DerivedModification(double pinionAddendumFactor, double gearAddendumFactor, double pitch, double unitsPerInch,
                            bool internalSet, double pinionAddendumCoef) {
   if (internalSet) return (pinionAddendumFactor - pinionAddendumCoef) / pitch * unitsPerInch;
   return (pinionAddendumFactor - gearAddendumFactor) / pitch / 2 * unitsPerInch;

@@ -12,7 +12,7 @@ namespace rovindel {
 // working depth, so half their difference is no shift of either member;
 // there the pinion carries the modification: its lengthening over the
 // standard's addendum coefficient.
-double DerivedModification(float pinionAddendumFactor, float gearAddendumFactor, double pitch, double unitsPerInch,
+double DerivedModification(double pinionAddendumFactor, double gearAddendumFactor, double pitch, double unitsPerInch,
                            bool internalSet, double pinionAddendumCoef);
 
 }  // namespace rovindel

@@ -138,13 +138,14 @@ std::string NormalPitchText(const SpurDesign& s) { return FormatNumber(s.NormalD
 
 double TransverseBacklash(const SpurDesign& s, int member) { return Divide(s.Backlash[member], s.CosHelixAngle); }
 
-void ComputeModifiedThicknesses(SpurDesign& s, double upi) {
+void PutMemberThickness(SpurDesign& s, double upi, int member, double modification) {
   const double standard = Divide(upi * (kPi / 2), s.DiametralPitch);
-  const double widening = 2 * std::tan(s.PressureAngle * k);
-  for (int i : {2, 1}) {
-    s.ToothThickness[i] = standard + widening * s.AddendumModification[i] - TransverseBacklash(s, i);
-  }
-  ComputeNormalThicknesses(s);
+  s.ToothThickness[member] = standard + 2 * std::tan(s.PressureAngle * k) * modification - TransverseBacklash(s, member);
+  s.NormalToothThickness[member] = s.CosHelixAngle * s.ToothThickness[member];
+}
+
+void ComputeModifiedThicknesses(SpurDesign& s, double upi) {
+  for (int i : {2, 1}) PutMemberThickness(s, upi, i, s.AddendumModification[i]);
 }
 
 void ComputeToothThickness(SpurDesign& s, double upi) {

@@ -60,9 +60,12 @@ void ComputeShiftedAddendumDedendum(SpurDesign& spur);
 // gear standards state it and where the stored designs took it: the
 // transverse tooth loses B / cos(helix).
 double TransverseBacklash(const SpurDesign& spur, int member);
-// Each member's circular thickness at the pitch circle, transverse and
-// normal: the standard half pitch widened by the addendum modification and
-// thinned by the member's backlash.
+// A member's circular thickness at the pitch circle, transverse and normal:
+// the standard half pitch widened by `modification` and thinned by the
+// member's backlash. The one formula of every path that works a set out, so
+// that the page and a file opened give the same teeth to the last bit.
+void PutMemberThickness(SpurDesign& spur, double unitsPerInch, int member, double modification);
+// Both members' thicknesses above, each widened by its own modification.
 void ComputeModifiedThicknesses(SpurDesign& spur, double unitsPerInch);
 // The thicknesses above and the standard normal circular thickness.
 void ComputeToothThickness(SpurDesign& spur, double unitsPerInch);

@@ -20,10 +20,6 @@ void SetProportionCoefficients(SpurDesign& spur, double addendumCoef, double cle
   spur.FilletCoeff[1] = spur.FilletCoeff[2];
 }
 
-double ModifiedThickness(double pitch, double unitsPerInch, double tanPhi, double modification) {
-  return kPi / 2 / pitch * unitsPerInch + 2 * tanPhi * modification;
-}
-
 void StoreToothThicknesses(SpurDesign& spur, double gearLength, double pinionLength) {
   spur.ToothThickness[2] = Divide(gearLength - spur.Backlash[2], spur.CosHelixAngle);
   spur.ToothThickness[1] = Divide(pinionLength - spur.Backlash[1], spur.CosHelixAngle);
@@ -36,10 +32,10 @@ ProportionFactors ManualFactors(const SpurDesign& spur, double pitch, double uni
   const double x1 = Divide(spur.AddendumModification[1] * pitch, unitsPerInch);
   const double x2 = Divide(spur.AddendumModification[2] * pitch, unitsPerInch);
   ProportionFactors factors;
-  factors.pinionAddendum = static_cast<float>(x1 + 1);
-  factors.gearAddendum = static_cast<float>(x2 + 1);
-  factors.pinionThickness = static_cast<float>(kPi / 2 + 2 * t * x1);
-  factors.gearThickness = static_cast<float>(kPi / 2 + 2 * t * x2);
+  factors.pinionAddendum = x1 + 1;
+  factors.gearAddendum = x2 + 1;
+  factors.pinionThickness = kPi / 2 + 2 * t * x1;
+  factors.gearThickness = kPi / 2 + 2 * t * x2;
   return factors;
 }
 

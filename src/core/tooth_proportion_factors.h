@@ -1,27 +1,27 @@
 // The factor set a long-and-short-addendum routine hands to the finishing
 // step, and the small pieces of arithmetic the tooth-proportion routines
-// share. Factors are numbers of units of 1/pitch, held in single precision as
-// the standard tables carry them.
+// share. Factors are numbers of units of 1/pitch, held in double precision on
+// every path, so that the set the page works out is the set a file opens to.
 #pragma once
 
+#include "core/angle_functions.h"
 #include "records/spur_design.h"
 
 namespace rovindel {
 
-inline constexpr float kStandardThicknessFactor = 1.570796f;
+inline constexpr double kStandardThicknessFactor = kPi / 2;
 
 struct ProportionFactors {
-  float pinionThickness = kStandardThicknessFactor;
-  float gearThickness = kStandardThicknessFactor;
-  float pinionAddendum = 1.0f;
-  float gearAddendum = 1.0f;
+  double pinionThickness = kStandardThicknessFactor;
+  double gearThickness = kStandardThicknessFactor;
+  double pinionAddendum = 1.0;
+  double gearAddendum = 1.0;
   bool outOfTable = false;  // the tooth counts lie outside the standard's table
 };
 
 // Standard proportions for both members, marked as lying outside the table:
 // with equal addendum factors no modification is derived from them.
-inline constexpr ProportionFactors kOutOfTable{kStandardThicknessFactor, kStandardThicknessFactor, 1.0f, 1.0f,
-                                               true};
+inline constexpr ProportionFactors kOutOfTable{kStandardThicknessFactor, kStandardThicknessFactor, 1.0, 1.0, true};
 
 // tan of the set's pressure angle in the normal plane, where the routines
 // take their thickness lengths, so that each member's modification widens
@@ -30,10 +30,6 @@ double TanNormalPressureAngle(const SpurDesign& spur);
 
 // Sets the addendum, clearance and fillet coefficients of both members.
 void SetProportionCoefficients(SpurDesign& spur, double addendumCoef, double clearanceCoef, double filletCoef);
-
-// The circular thickness, in the current unit, of a member with the given
-// modification: the standard half pitch widened by 2 tan(phi) x.
-double ModifiedThickness(double pitch, double unitsPerInch, double tanPhi, double modification);
 
 // Stores both members' thicknesses from their circular thickness lengths
 // before backlash: ToothThickness in the transverse plane and

@@ -18,19 +18,19 @@ namespace rovindel {
 struct LongShortRow {
   int16_t pinionTeeth;
   int16_t smallestGear;
-  float pinionThickness;
-  float gearThickness;
-  float pinionAddendum;
-  float gearAddendum;
+  double pinionThickness;
+  double gearThickness;
+  double pinionAddendum;
+  double gearAddendum;
 };
 
 // One row of the 14.5 degree fine-pitch table: m is twice the pinion's
 // modification coefficient.
 struct FinePitch145Row {
   int16_t pinionTeeth;
-  float pinionThickness;
-  float gearThickness;
-  float m;
+  double pinionThickness;
+  double gearThickness;
+  double m;
 };
 
 std::span<const LongShortRow> CoarsePitch20Table();
@@ -55,7 +55,7 @@ LongShortChoice FinePitch25Factors(int16_t n1, int16_t n2);
 // pinion's modification coefficient, the gear's is -x.
 struct FinePitch145Choice {
   ProportionFactors factors;
-  float m = 0;
+  double m = 0;
 };
 FinePitch145Choice FinePitch145Factors(int16_t n1, int16_t n2);
 

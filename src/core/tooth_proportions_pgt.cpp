@@ -44,10 +44,10 @@ PgtAutomatic PgtAutomaticFactors(const PgtForm& form, int16_t n1) {
     a.m = 0;
     a.smallestGear = n1;
   }
-  a.pinionAddendum = static_cast<float>(form.addendumCoef + a.m);
-  a.gearAddendum = static_cast<float>(form.addendumCoef - a.m);
-  a.pinionDedendum = static_cast<float>(form.dedendumCoef - a.m);
-  a.gearDedendum = static_cast<float>(form.dedendumCoef + a.m);
+  a.pinionAddendum = form.addendumCoef + a.m;
+  a.gearAddendum = form.addendumCoef - a.m;
+  a.pinionDedendum = form.dedendumCoef - a.m;
+  a.gearDedendum = form.dedendumCoef + a.m;
   return a;
 }
 

@@ -27,7 +27,7 @@ struct PgtAutomatic {
   double gearThickness;    // pi - w
   double m;                // modification coefficient of the pinion; the gear's is -m
   int16_t smallestGear;
-  float pinionAddendum, gearAddendum, pinionDedendum, gearDedendum;
+  double pinionAddendum, gearAddendum, pinionDedendum, gearDedendum;
 };
 PgtAutomatic PgtAutomaticFactors(const PgtForm& form, int16_t n1);
 

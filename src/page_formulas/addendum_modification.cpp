@@ -27,7 +27,7 @@ bool ModificationsAreTheStandards(const Program& program, double x1, double x2) 
          std::abs(ModificationCoefficient(program, spur.AddendumModification[2]) - x2) <= kWrittenCoefficient;
 }
 
-void SetAddendumModification(Program& program, float gearAddendumFactor, float pinionAddendumFactor, double pitch) {
+void SetAddendumModification(Program& program, double gearAddendumFactor, double pinionAddendumFactor, double pitch) {
   SpurDesign& spur = program.design.spur;
   if (SpurSetDesigned(program) && EnlargedPinionTicked(program)) {
     // An enlarged pinion meshes with a standard gear.

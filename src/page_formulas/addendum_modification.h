@@ -22,7 +22,7 @@ bool ModificationsAreTheStandards(const Program& program, double x1, double x2);
 // Sets AddendumModification from the two factors (unless the enlarged-pinion
 // box or "Manual only" keeps them), recomputes AddendumModificationCoef
 // while a standard addendum exists, and shows the active member's values.
-void SetAddendumModification(Program& program, float gearAddendumFactor, float pinionAddendumFactor, double pitch);
+void SetAddendumModification(Program& program, double gearAddendumFactor, double pinionAddendumFactor, double pitch);
 
 // Shows the active member's modification and coefficient in the spur page's
 // two boxes.

@@ -22,10 +22,7 @@ void FinishOutOfTable(Program& program, double pitch, double& addendum, double& 
   ColorToothCountBoxes(program, false);
   addendum += spur.AddendumModification[isGear ? 2 : 1];
   dedendum = wholeDepth - addendum;
-  const double t = TanNormalPressureAngle(spur);
-  const double sg = 2 * spur.AddendumModification[2] * t + upi * kStandardThicknessFactor / pitch;
-  const double sp = 2 * spur.AddendumModification[1] * t + upi * kStandardThicknessFactor / pitch;
-  StoreToothThicknesses(spur, sg, sp);
+  ComputeModifiedThicknesses(spur, upi);
   spur.StandardAddendum = Divide(1, spur.NormalDiametralPitch) * upi;
   const double dedendumCoef = spur.ManufacturingMethod == 2 ? 1.335 : 1.25;
   spur.StandardDedendum = dedendumCoef / pitch * upi + program.design.rack.ProportionDedendumAllowance * upi;
@@ -33,7 +30,7 @@ void FinishOutOfTable(Program& program, double pitch, double& addendum, double& 
 
 }  // namespace
 
-void ShowToothProportions(Program& program, float, float, float pinionAddendumFactor, float gearAddendumFactor,
+void ShowToothProportions(Program& program, double pinionAddendumFactor, double gearAddendumFactor,
                           bool outOfTable, double pitch, double& addendum, double& dedendum, double wholeDepth,
                           bool isGear) {
   if (outOfTable) {
@@ -42,7 +39,6 @@ void ShowToothProportions(Program& program, float, float, float pinionAddendumFa
   }
   SpurDesign& spur = program.design.spur;
   const double upi = program.design.units.UnitsPerInch;
-  const double t = TanNormalPressureAngle(spur);
   SetAddendumModification(program, gearAddendumFactor, pinionAddendumFactor, pitch);
   ColorToothCountBoxes(program, true);
   spur.StandardAddendum = addendum;
@@ -52,12 +48,8 @@ void ShowToothProportions(Program& program, float, float, float pinionAddendumFa
     // The gear stays standard; only the pinion is enlarged.
     if (!isGear) addendum += spur.AddendumModification[1];
     dedendum = wholeDepth - addendum;
-    spur.ToothThickness[2] = Divide(upi * kStandardThicknessFactor / pitch - spur.Backlash[2], spur.CosHelixAngle);
-    spur.ToothThickness[1] = Divide(
-        upi * kStandardThicknessFactor / pitch + 2 * spur.AddendumModification[1] * t - spur.Backlash[1],
-        spur.CosHelixAngle);
-    spur.NormalToothThickness[2] = spur.CosHelixAngle * spur.ToothThickness[2];
-    spur.NormalToothThickness[1] = spur.CosHelixAngle * spur.ToothThickness[1];
+    PutMemberThickness(spur, upi, 2, 0);
+    PutMemberThickness(spur, upi, 1, spur.AddendumModification[1]);
   } else {
     ComputeModifiedThicknesses(spur, upi);
     addendum *= isGear ? gearAddendumFactor : pinionAddendumFactor;

@@ -9,11 +9,10 @@ namespace rovindel {
 class Program;
 
 // On entry addendum and dedendum hold the member's standard lengths and
-// wholeDepth their sum; isGear true for the gear member. The thickness
-// factors are accepted as the routines pass them but do not enter the
-// results: the thicknesses follow from the modifications.
-void ShowToothProportions(Program& program, float pinionThicknessFactor, float gearThicknessFactor,
-                          float pinionAddendumFactor, float gearAddendumFactor, bool outOfTable, double pitch,
-                          double& addendum, double& dedendum, double wholeDepth, bool isGear);
+// wholeDepth their sum; isGear true for the gear member. The thicknesses
+// follow from the modifications the addendum factors stand for.
+void ShowToothProportions(Program& program, double pinionAddendumFactor, double gearAddendumFactor,
+                          bool outOfTable, double pitch, double& addendum, double& dedendum, double wholeDepth,
+                          bool isGear);
 
 }  // namespace rovindel

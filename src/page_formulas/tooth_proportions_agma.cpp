@@ -32,9 +32,7 @@ void FinishManually(Program& program, double pitch, double& addendum, double& de
   SpurDesign& spur = program.design.spur;
   const double upi = program.design.units.UnitsPerInch;
   const int i = isGear ? 2 : 1;
-  const double t = TanNormalPressureAngle(spur);
-  StoreToothThicknesses(spur, ModifiedThickness(pitch, upi, t, spur.AddendumModification[2]),
-                        ModifiedThickness(pitch, upi, t, spur.AddendumModification[1]));
+  ComputeModifiedThicknesses(spur, upi);
   // The standard depths stay in the design: whatever moves a modification
   // later (the information window, the modification window) moves the
   // member's addendum and dedendum about them.
@@ -47,9 +45,8 @@ void FinishManually(Program& program, double pitch, double& addendum, double& de
 
 void Finish(Program& program, const ProportionFactors& factors, double pitch, double& addendum, double& dedendum,
             bool isGear) {
-  ShowToothProportions(program, factors.pinionThickness, factors.gearThickness, factors.pinionAddendum,
-                       factors.gearAddendum, factors.outOfTable, pitch, addendum, dedendum, addendum + dedendum,
-                       isGear);
+  ShowToothProportions(program, factors.pinionAddendum, factors.gearAddendum, factors.outOfTable, pitch, addendum,
+                       dedendum, addendum + dedendum, isGear);
 }
 
 }  // namespace
@@ -156,7 +153,7 @@ void FinePitch145(Program& program, int16_t n1, int16_t n2, double pitch, double
     spur.MinGearTeeth = MatingTeethLimitB(program, tooth_standard::FinePitch145, n1);
     const FinePitch145Choice choice = FinePitch145Factors(n1, n2);
     factors = choice.factors;
-    const float x = choice.m / 2;
+    const double x = choice.m / 2;
     spur.AddendumModification[1] = x / pitch * upi;
     spur.AddendumModification[2] = -spur.AddendumModification[1];
     ShowModification(program, spur.AddendumModification[1]);

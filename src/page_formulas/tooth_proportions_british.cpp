@@ -45,9 +45,7 @@ void BritishStandardProportions(Program& program, int16_t n1, int16_t n2, double
   // standard's, its pinion's tip eased, however it came to hold them.
   if (AllowModification(program) == ModificationMode::Manual &&
       !ModificationsAreTheStandards(program, shifts.x1, shifts.x2)) {
-    const double t = TanNormalPressureAngle(spur);
-    StoreToothThicknesses(spur, ModifiedThickness(pitch, upi, t, spur.AddendumModification[2]),
-                          ModifiedThickness(pitch, upi, t, spur.AddendumModification[1]));
+    ComputeModifiedThicknesses(spur, upi);
     dedendum = spur.StandardDedendum - spur.AddendumModification[i];
     addendum += spur.AddendumModification[i];
     return;

@@ -7,6 +7,7 @@
 #include "core/angle_functions.h"
 #include "core/checked_arithmetic.h"
 #include "core/mating_teeth_limits.h"
+#include "core/spur_formulas.h"
 #include "core/tooth_proportion_factors.h"
 #include "core/tooth_proportions_pgt.h"
 #include "page_formulas/addendum_modification.h"
@@ -38,9 +39,7 @@ void PgtProportions(Program& program, int form, int16_t n1, int16_t n2, double p
   filletRadius = spur.FilletCoeff[2] / pitch * upi;
 
   if (AllowModification(program) == ModificationMode::Manual) {
-    const double t = TanNormalPressureAngle(spur);
-    StoreToothThicknesses(spur, ModifiedThickness(pitch, upi, t, spur.AddendumModification[2]),
-                          ModifiedThickness(pitch, upi, t, spur.AddendumModification[1]));
+    ComputeModifiedThicknesses(spur, upi);
     dedendum = spur.StandardDedendum - spur.AddendumModification[i];
     addendum = f.addendumCoef / pitch * upi + spur.AddendumModification[i];
     return;
@@ -48,7 +47,6 @@ void PgtProportions(Program& program, int form, int16_t n1, int16_t n2, double p
 
   const PgtAutomatic choice = PgtAutomaticFactors(f, n1);
   spur.MinGearTeeth = choice.smallestGear;
-  StoreToothThicknesses(spur, choice.gearThickness / pitch * upi, choice.pinionThickness / pitch * upi);
   addendum = (isGear ? choice.gearAddendum : choice.pinionAddendum) / pitch * upi;
   dedendum = (isGear ? choice.gearDedendum : choice.pinionDedendum) / pitch * upi;
   if (form != 1) {
@@ -57,6 +55,9 @@ void PgtProportions(Program& program, int form, int16_t n1, int16_t n2, double p
   }
   ColorToothCountBoxes(program, true);
   SetAddendumModification(program, choice.gearAddendum, choice.pinionAddendum, pitch);
+  // The thickness rule and the modification it stands for are one: the
+  // teeth follow from the modification, as they do when the set is opened.
+  ComputeModifiedThicknesses(spur, upi);
 }
 
 }  // namespace

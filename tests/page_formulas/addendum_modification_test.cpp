@@ -85,7 +85,7 @@ TEST_F(AddendumModification, OutOfTableKeepsStandardProportionsAndColoursTheBoxe
   spur.Backlash = {0, 0.001, 0.002};
   double addendum = 0.5;  // whatever the routine passed, the standard addendum is the pitch's
   double dedendum = 0.2;
-  ShowToothProportions(program, 1.9f, 1.2f, 1.4f, 0.6f, true, 10, addendum, dedendum, 0.7f, false);
+  ShowToothProportions(program, 1.4, 0.6, true, 10, addendum, dedendum, 0.7f, false);
   EXPECT_TRUE(BoxesYellow());
   EXPECT_NEAR(addendum, 0.51, 1e-12);
   EXPECT_NEAR(dedendum, 0.7f - 0.51, 1e-12);
@@ -100,7 +100,7 @@ TEST_F(AddendumModification, OutOfTableKeepsStandardProportionsAndColoursTheBoxe
 TEST_F(AddendumModification, InTableAppliesTheFactorsToTheMember) {
   double addendum = 0.1;
   double dedendum = 0.125;
-  ShowToothProportions(program, 1.826f, 1.315f, 1.351f, 0.649f, false, 10, addendum, dedendum, 0.225f, true);
+  ShowToothProportions(program, 1.351, 0.649, false, 10, addendum, dedendum, 0.225f, true);
   EXPECT_TRUE(BoxesWhite());
   EXPECT_NEAR(addendum, 0.0649, 1e-7);
   EXPECT_NEAR(dedendum, 0.1601, 1e-7);
