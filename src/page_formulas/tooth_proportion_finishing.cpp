@@ -11,49 +11,33 @@
 
 namespace rovindel {
 
-namespace {
-
-// Out of table the set keeps standard proportions; only a modification the
-// set already carries moves the addendum.
-void FinishOutOfTable(Program& program, double pitch, double& addendum, double& dedendum, double wholeDepth,
-                      bool isGear) {
-  SpurDesign& spur = program.design.spur;
-  const double upi = program.design.units.UnitsPerInch;
-  ColorToothCountBoxes(program, false);
-  addendum += spur.AddendumModification[isGear ? 2 : 1];
-  dedendum = wholeDepth - addendum;
-  ComputeModifiedThicknesses(spur, upi);
-  spur.StandardAddendum = Divide(1, spur.NormalDiametralPitch) * upi;
-  const double dedendumCoef = spur.ManufacturingMethod == 2 ? 1.335 : 1.25;
-  spur.StandardDedendum = dedendumCoef / pitch * upi + program.design.rack.ProportionDedendumAllowance * upi;
-}
-
-}  // namespace
-
 void ShowToothProportions(Program& program, double pinionAddendumFactor, double gearAddendumFactor,
                           bool outOfTable, double pitch, double& addendum, double& dedendum, double wholeDepth,
                           bool isGear) {
-  if (outOfTable) {
-    FinishOutOfTable(program, pitch, addendum, dedendum, wholeDepth, isGear);
-    return;
-  }
   SpurDesign& spur = program.design.spur;
   const double upi = program.design.units.UnitsPerInch;
-  SetAddendumModification(program, gearAddendumFactor, pinionAddendumFactor, pitch);
-  ColorToothCountBoxes(program, true);
+  // Out of table the set keeps standard proportions; only a modification
+  // the set already carries moves the addendum.
+  if (!outOfTable) SetAddendumModification(program, gearAddendumFactor, pinionAddendumFactor, pitch);
+  ColorToothCountBoxes(program, !outOfTable);
+  // The form's own standard depths, in or out of its table: a set opened
+  // works its members out about them.
   spur.StandardAddendum = addendum;
   spur.StandardDedendum = dedendum;
   spur.NormalCircularThickness = Divide(upi * kStandardThicknessFactor / pitch, spur.CosHelixAngle);
-  if (EnlargedPinionTicked(program)) {
+  if (!outOfTable && EnlargedPinionTicked(program)) {
     // The gear stays standard; only the pinion is enlarged.
     if (!isGear) addendum += spur.AddendumModification[1];
     dedendum = wholeDepth - addendum;
     PutMemberThickness(spur, upi, 2, 0);
     PutMemberThickness(spur, upi, 1, spur.AddendumModification[1]);
   } else {
+    // The member's depths moved by its modification, as a set opened works
+    // them out from the modification it stores.
     ComputeModifiedThicknesses(spur, upi);
-    addendum *= isGear ? gearAddendumFactor : pinionAddendumFactor;
-    dedendum = wholeDepth - addendum;
+    const int i = isGear ? 2 : 1;
+    addendum = spur.StandardAddendum + spur.AddendumModification[i];
+    dedendum = spur.StandardDedendum - spur.AddendumModification[i];
   }
 }
 

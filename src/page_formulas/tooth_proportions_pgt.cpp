@@ -38,26 +38,19 @@ void PgtProportions(Program& program, int form, int16_t n1, int16_t n2, double p
   spur.NormalCircularThickness = Divide(upi * kStandardThicknessFactor / pitch, spur.CosHelixAngle);
   filletRadius = spur.FilletCoeff[2] / pitch * upi;
 
-  if (AllowModification(program) == ModificationMode::Manual) {
-    ComputeModifiedThicknesses(spur, upi);
-    dedendum = spur.StandardDedendum - spur.AddendumModification[i];
-    addendum = f.addendumCoef / pitch * upi + spur.AddendumModification[i];
-    return;
+  if (AllowModification(program) == ModificationMode::Automatic) {
+    const PgtAutomatic choice = PgtAutomaticFactors(f, n1);
+    spur.MinGearTeeth = choice.smallestGear;
+    ColorToothCountBoxes(program, true);
+    SetAddendumModification(program, choice.gearAddendum, choice.pinionAddendum, pitch);
   }
-
-  const PgtAutomatic choice = PgtAutomaticFactors(f, n1);
-  spur.MinGearTeeth = choice.smallestGear;
-  addendum = (isGear ? choice.gearAddendum : choice.pinionAddendum) / pitch * upi;
-  dedendum = (isGear ? choice.gearDedendum : choice.pinionDedendum) / pitch * upi;
-  if (form != 1) {
-    spur.StandardAddendum = addendum;
-    spur.StandardDedendum = dedendum;
-  }
-  ColorToothCountBoxes(program, true);
-  SetAddendumModification(program, choice.gearAddendum, choice.pinionAddendum, pitch);
   // The thickness rule and the modification it stands for are one: the
-  // teeth follow from the modification, as they do when the set is opened.
+  // teeth, addendum and dedendum follow from the modification about the
+  // form's standard depths, which stay in the design, as they do when the
+  // set is opened.
   ComputeModifiedThicknesses(spur, upi);
+  dedendum = spur.StandardDedendum - spur.AddendumModification[i];
+  addendum = spur.StandardAddendum + spur.AddendumModification[i];
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 // whichever unit saved it, and saving what was opened writes the same file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "batch/batch_design_open.h"
 #include "core/bore_key_table.h"
@@ -18,7 +21,9 @@
 #include "desk.h"
 #include "edited_example.h"
 #include "records/main_window_page.h"
+#include "support/design_record_members.h"
 #include "support/designer_input.h"
+#include "support/number_format.h"
 #include "support/temp_dir.h"
 
 namespace rovindel::testing {
@@ -127,12 +132,34 @@ TEST(WrittenNumbers, AnInchBoundTypedInMillimetresTakesTheInchDesignersKey) {
   }
 }
 
+// The numbers of the gear set that differ between two designs, bit for bit,
+// but for an external set's ring diameter: built from by no part, its file
+// keeps it as the page shows it.
+std::string SpurDifference(DesignRecord& a, DesignRecord& b) {
+  std::vector<double> theirs;
+  for (const Member& member : AllMembers())
+    if (member.name.starts_with("SpurDesign::")) member.numbers(b, [&](double& v, bool) { theirs.push_back(v); });
+  std::string text;
+  size_t k = 0;
+  for (const Member& member : AllMembers())
+    if (member.name.starts_with("SpurDesign::"))
+      member.numbers(a, [&](double& v, bool) {
+        const double w = theirs.at(k++);
+        if (member.name == "SpurDesign::InternalOD" && a.spur.Internal != 1) return;
+        if (v != w && !(std::isnan(v) && std::isnan(w))) text += "\n  " + member.name + " " + CharsOf(v) + " became " + CharsOf(w);
+      });
+  return text;
+}
+
 // A design saved, opened in a fresh program and saved again is the same
 // file: a helical set whose helix the designer typed, where the normal pitch
 // worked back from the transverse one drifted in its last digits (8 written
 // as 7.99999999999999), and the automatic PGT and fine-pitch sets of a
 // 13-tooth pinion, whose spur pressure angle Open worked out again through
-// its tangent (14.500000000000002).
+// its tangent (14.500000000000002). The set opened is the set saved, to the
+// last bit of every number: the PGT and fine-pitch factors the page worked in
+// single precision gave a pinion whose tooth sketch changed its arcs when
+// opened.
 TEST(WrittenNumbers, SaveOpenSaveWritesTheSameFile) {
   const TempDir folder;
   const auto saveOpenSave = [&](const char* unit, const std::function<void(Desk&)>& design) {
@@ -146,13 +173,16 @@ TEST(WrittenNumbers, SaveOpenSaveWritesTheSameFile) {
     e.Open(first);
     e.Save(second);
     EXPECT_EQ(FileDifference(FileText(first), FileText(second)), "");
+    EXPECT_EQ(SpurDifference(d.design(), e.design()), "") << "opened";
     return FileText(first);
   };
   for (const char* unit : {kMillimetres, kInches})
+    for (const char* modification : {"Manual only", "Automatic only"})
     for (const char* form : {"PGT-2 Tooth Form", "PGT-3 Tooth Form", "Fine Pitch Involute 14.5 deg",
                              "Fine Pitch Involute 20 deg", "Fine Pitch Involute 25 deg"}) {
-      SCOPED_TRACE(std::string(form) + ", unit" + unit);
-      saveOpenSave(unit, [form](Desk& d) {
+      SCOPED_TRACE(std::string(form) + ", " + modification + ", unit" + unit);
+      saveOpenSave(unit, [form, modification](Desk& d) {
+        d.Options([&d, modification] { Choose(d.o().cmbAllowModification, modification); }, Close::kOk);
         d.Open(fs::path(ROVINDEL_EXAMPLES) / "spur_gear.rvd");
         Choose(d.w().cmbToothProportions, form);
         Enter(d.w().txtPinionNumberofTeeth, "13");
@@ -171,6 +201,34 @@ TEST(WrittenNumbers, SaveOpenSaveWritesTheSameFile) {
       });
       EXPECT_EQ(FileValue(file, "Normal Diametral Pitch"), " 8 ");
     }
+  }
+}
+
+// Automatic PGT-2 and PGT-3 pinions, thickened by the forms' rule: the
+// pinion's tooth sketch built from the page and from the design reopened
+// has the same lines, arcs and splines (one held four arcs where the other
+// drew two), as every number of the set is the same.
+TEST(WrittenNumbers, AnAutomaticPgtPinionReopenedDrawsTheSameToothSketch) {
+  const TempDir folder;
+  for (const char* form : {"PGT-2 Tooth Form", "PGT-3 Tooth Form"}) {
+    SCOPED_TRACE(form);
+    const fs::path file = folder / (std::string(form) + ".rvd");
+    Desk d(kInches);
+    d.Options([&d] { Choose(d.o().cmbAllowModification, "Automatic only"); }, Close::kOk);
+    d.Open(fs::path(ROVINDEL_EXAMPLES) / "spur_gear.rvd");
+    Choose(d.w().cmbToothProportions, form);
+    Enter(d.w().txtPinionNumberofTeeth, "10");
+    d.w().cmdGearActive.UserClicks();
+    ASSERT_TRUE(d.design().active.blnPinionActive);
+    ASSERT_GT(d.spur().AddendumModification[1], 0);
+    const std::map<std::string, std::string> built = d.Create();
+    d.Save(file);
+    Desk e(kInches);
+    e.Open(file);
+    ASSERT_TRUE(e.design().active.blnPinionActive);
+    const std::map<std::string, std::string> reopened = e.Create();
+    for (const char* count : {"LineCount", "ArcCount", "SplineCount"})
+      EXPECT_EQ(reopened.at(count), built.at(count)) << count;
   }
 }
 

@@ -79,18 +79,21 @@ TEST_F(AddendumModification, InternalSetPinionCarriesTheModification) {
   EXPECT_EQ(spur.AddendumModification[1], 0);
 }
 
-TEST_F(AddendumModification, OutOfTableKeepsStandardProportionsAndColoursTheBoxes) {
-  spur.NormalDiametralPitch = 8;
+// A fine-pitch form's member out of its table (1.2 / P deep below the pitch
+// circle): the set keeps the form's own standard depths, where the design's
+// standard dedendum once became a coarse form's 1.25 / P and a set opened
+// held another.
+TEST_F(AddendumModification, OutOfTableKeepsTheFormsStandardProportionsAndColoursTheBoxes) {
   spur.AddendumModification = {0, 0.01, -0.01};
   spur.Backlash = {0, 0.001, 0.002};
-  double addendum = 0.5;  // whatever the routine passed, the standard addendum is the pitch's
-  double dedendum = 0.2;
-  ShowToothProportions(program, 1.4, 0.6, true, 10, addendum, dedendum, 0.7f, false);
+  double addendum = 0.1;
+  double dedendum = 0.12;
+  ShowToothProportions(program, 1.4, 0.6, true, 10, addendum, dedendum, 0.22, false);
   EXPECT_TRUE(BoxesYellow());
-  EXPECT_NEAR(addendum, 0.51, 1e-12);
-  EXPECT_NEAR(dedendum, 0.7f - 0.51, 1e-12);
-  EXPECT_NEAR(spur.StandardAddendum, 1.0 / 8, 1e-12);
-  EXPECT_NEAR(spur.StandardDedendum, 0.125, 1e-12);
+  EXPECT_NEAR(addendum, 0.11, 1e-12);
+  EXPECT_NEAR(dedendum, 0.11, 1e-12);
+  EXPECT_NEAR(spur.StandardAddendum, 0.1, 1e-12);
+  EXPECT_NEAR(spur.StandardDedendum, 0.12, 1e-12);
   // The thicknesses follow the modifications the set already carries.
   const double tan20 = std::tan(20 * 3.14159265358979323846 / 180);
   EXPECT_NEAR(spur.NormalToothThickness[1], 0.1570796 + 0.02 * tan20 - 0.001, 1e-7);
