@@ -98,6 +98,9 @@ constexpr const char* kThickness =
 constexpr const char* kSolvedPressureAngle =
     "an internal gear's tooth count typed on the page is worked out at an operating pressure angle solved to a "
     "tolerance, where Open works the standard centre distance out exactly";
+constexpr const char* kInternalUnticked =
+    "an internal gear made external keeps the ring's minor diameter and pins in the window, where the reopened "
+    "external set has none";
 constexpr const char* kSplineInformationPitch =
     "a pitch the spline information window works out off the pitch list is saved, and Open refuses it";
 
@@ -132,7 +135,7 @@ const std::vector<Kept>& KeptSequences() {
         {{.act = kPage, .number = 1},
          {.act = kSpin, .control = "sbBevel", .yes = true},
          {.act = kClick, .control = "cmdBevelGearActive", .yes = true}}}},
-      {{"Save, Open, Save: \"Tooth Thickness\"", "the part reopened: \"Tooth Thickness\""},
+      {{"reopened design: SpurDesign::StandardDedendum", "build opens another design: SpurDesign::StandardDedendum"},
        kThickness,
        {" 3",
         {{.act = kOpen, .text = "spur_gear.rvd", .yes = true},
@@ -162,6 +165,9 @@ const std::vector<Kept>& KeptSequences() {
          {.act = kClick,
           .control = "cmdSpline(2)",
           .inside = {.page = -1, .control = "txtMoreInfo(0)", .text = "7.4618", .leave = Leave::kTab, .close = CloseBy::kOk}}}}},
+      {{"reopened design: SpurDesign::InternalMinorDiameter", "build opens another design: SpurDesign::InternalMinorDiameter"},
+       kInternalUnticked,
+       {" 0", {{.act = kOpen, .text = "internal_gear.rvd"}, {.act = kClick, .control = "chkInternal", .yes = true}}}},
   };
   return kept;
 }
