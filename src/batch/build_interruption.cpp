@@ -61,6 +61,10 @@ void RemoveUnfinished(const fs::path& folder) {
 // Each call that makes a temporary, renames one into place or removes one is
 // made with the interruption's lock held, so that an interruption finds
 // every temporary either made and kept here, or gone.
+// How many times an interruption empties a library's folder that is being
+// written into.
+constexpr int kFolderRemovalAttempts = 100;
+
 class BuildInterruption::TrackingCalls : public FileSystemCalls {
  public:
   TrackingCalls(const FileSystemCalls& calls, std::recursive_mutex& mutex) : calls_(calls), mutex_(mutex) {}
@@ -105,8 +109,13 @@ class BuildInterruption::TrackingCalls : public FileSystemCalls {
   // Called with the lock held.
   void RemoveAll() const {
     for (const fs::path& file : files_) ::unlink(file.c_str());
-    std::error_code ec;
-    for (const fs::path& folder : folders_) fs::remove_all(folder, ec);
+    // A library may still be writing into its folder from the command's own
+    // thread: what it adds while the folder is emptied is emptied again.
+    for (const fs::path& folder : folders_)
+      for (int attempt = 0; attempt < kFolderRemovalAttempts; ++attempt) {
+        std::error_code ec;
+        if (fs::remove_all(folder, ec) != static_cast<std::uintmax_t>(-1) && !ec) break;
+      }
   }
 
  private:
